@@ -1,0 +1,75 @@
+# How a folder of src/ becomes a library, a test program and a benchmark.
+
+include(GoogleTest)
+
+# One precompiled header for each level of the toolkit, shared by all libraries of that level.
+function(virn_precompiled_header name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;HEADERS;OPTIONS")
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
+    add_library(pch_${name} OBJECT EXCLUDE_FROM_ALL "${PROJECT_BINARY_DIR}/empty.cpp")
+    target_link_libraries(pch_${name} PRIVATE ${arg_LINK})
+    target_compile_options(pch_${name} PRIVATE ${arg_OPTIONS})
+    target_precompile_headers(pch_${name} PRIVATE ${arg_HEADERS})
+endfunction()
+
+set(core_headers <algorithm> <array> <atomic> <cmath> <functional> <map> <memory> <mutex> <optional> <span> <vector>
+    <QCoreApplication> <QDateTime> <QFile> <QHash> <QMap> <QMutex> <QObject> <QString> <QThread> <QVariant>)
+set(gui_headers ${core_headers} <QColor> <QImage>)
+set(widgets_headers ${gui_headers} <QApplication> <QMouseEvent> <QPainter> <QWidget>)
+set(VIRN_TEST_OPTIONS -O1) # Tests are compiled more often than they are run.
+
+virn_precompiled_header(Core LINK Qt6::Core HEADERS ${core_headers})
+virn_precompiled_header(Gui LINK Qt6::Gui HEADERS ${gui_headers})
+virn_precompiled_header(Widgets LINK Qt6::Widgets HEADERS ${widgets_headers})
+virn_precompiled_header(Test LINK Qt6::Widgets Qt6::Test GTest::gtest OPTIONS ${VIRN_TEST_OPTIONS}
+    HEADERS ${widgets_headers} <QSignalSpy> <QTest> <gtest/gtest.h>)
+
+add_custom_target(benchmarks)
+
+# virn_library(<folder> TOOLKIT Core|Gui|Widgets [LINK <libraries>...] [TEST_LINK <libraries>...] [DISPLAY])
+#
+# Declares the static library <folder> from all sources and forms below the current folder, <folder>_test from
+# tests/<folder> and <folder>_bench from bench/<folder>. Sources in tests/<folder>/shared (plain twins, fixtures) go
+# into both programs. TEST_LINK names what only those two need. With DISPLAY they get an X server of their own;
+# without it they run offscreen.
+function(virn_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY" "TOOLKIT" "LINK;TEST_LINK")
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h *.ui)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC Qt6::${arg_TOOLKIT} ${arg_LINK})
+    target_precompile_headers(${name} REUSE_FROM pch_${arg_TOOLKIT})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+
+    set(links ${name} ${arg_TEST_LINK} $<IF:$<BOOL:${arg_DISPLAY}>,display_x11,display_offscreen>)
+    virn_test_program(${name} ${links})
+    virn_benchmark_program(${name} ${links})
+endfunction()
+
+function(virn_test_program name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp"
+        "${PROJECT_SOURCE_DIR}/tests/${name}/*.h")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name}_test ${sources})
+    target_link_libraries(${name}_test PRIVATE ${ARGN} test_main)
+    target_compile_options(${name}_test PRIVATE ${VIRN_TEST_OPTIONS})
+    target_precompile_headers(${name}_test REUSE_FROM pch_Test)
+    set_target_properties(${name}_test PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${name} TIMEOUT 600)
+endfunction()
+
+function(virn_benchmark_program name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/bench/${name}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    file(GLOB_RECURSE shared CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${name}/shared/*.cpp")
+    add_executable(${name}_bench ${sources} ${shared})
+    target_link_libraries(${name}_bench PRIVATE ${ARGN} bench_main)
+    target_precompile_headers(${name}_bench REUSE_FROM pch_Widgets)
+    add_dependencies(benchmarks ${name}_bench)
+endfunction()

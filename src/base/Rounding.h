@@ -1,0 +1,52 @@
+// The ways from a floating-point value to an integer. All are defined for every input: values beyond the target's
+// range saturate, and NaN gives 0.
+#pragma once
+
+#include <concepts>
+#include <limits>
+
+namespace Nirax {
+
+/// Drops the fraction.
+template <std::integral I = int, std::floating_point F>
+constexpr I truncateTo(F value) {
+    using Limits = std::numeric_limits<I>;
+    if (value >= F(Limits::max()))
+        return Limits::max();
+    if (value > F(Limits::min()))
+        return I(value);
+    return value <= F(Limits::min()) ? Limits::min() : I(0);
+}
+
+/// Rounds to the nearest integer, halves away from zero.
+template <std::integral I = int, std::floating_point F>
+constexpr I roundTo(F value) {
+    return truncateTo<I>(value < 0 ? value - F(0.5) : value + F(0.5));
+}
+
+template <std::integral I = int, std::floating_point F>
+constexpr I floorTo(F value) {
+    const I whole = truncateTo<I>(value);
+    return value < F(whole) && whole != std::numeric_limits<I>::min() ? I(whole - 1) : whole;
+}
+
+template <std::integral I = int, std::floating_point F>
+constexpr I ceilTo(F value) {
+    const I whole = truncateTo<I>(value);
+    return value > F(whole) && whole != std::numeric_limits<I>::max() ? I(whole + 1) : whole;
+}
+
+/// Limits a value to 0..1.
+template <std::floating_point F>
+constexpr F clampUnit(F value) {
+    const F low = value > 0 ? value : F(0);
+    return low < 1 ? low : F(1);
+}
+
+/// The number of pieces of size `divisor` that cover `value`, which is not negative.
+template <std::integral I>
+constexpr I divideRoundingUp(I value, I divisor) {
+    return value / divisor + (value % divisor != 0);
+}
+
+} // namespace Nirax

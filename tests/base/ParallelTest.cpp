@@ -1,0 +1,30 @@
+#include "base/Parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+using namespace Nirax;
+
+TEST(Parallel, NestedLoopsVisitEveryIndexOnce) {
+    std::vector<std::atomic<int>> visits(40 * 50);
+    parallelFor(40, [&](int outer) { parallelFor(50, [&](int inner) { ++visits[outer * 50 + inner]; }); });
+    for (const auto& count : visits)
+        ASSERT_EQ(count, 1);
+}
+
+TEST(Parallel, AWorkerNumberBelongsToOneThreadAtATime) {
+    std::vector<int> sums(3);
+    const auto count = [&](int, int worker) { ++sums.at(worker); };
+    parallelForWorkers(300000, count, 3);
+    EXPECT_EQ(sums[0] + sums[1] + sums[2], 300000);
+}
+
+TEST(Parallel, AnExceptionReachesTheCaller) {
+    const auto failing = [](int index) {
+        if (index == 77)
+            throw std::bad_alloc();
+    };
+    EXPECT_THROW(parallelFor(100, failing), std::bad_alloc);
+}
