@@ -1,0 +1,37 @@
+#include "settings/AppVars.h"
+
+#include "settings/AppSettings.h"
+
+namespace Nirax::AppVars {
+
+QString applicationName() {
+    return QStringLiteral("Virn");
+}
+
+QString companyName() {
+    return QStringLiteral("NIRAX");
+}
+
+QString applicationVersion() {
+    return QStringLiteral("2.0");
+}
+
+QString applicationBuildRev() {
+    return QStringLiteral("2.0.332.12985 (64bit)");
+}
+
+QString companyDomain() {
+    return QStringLiteral("nirax.example");
+}
+
+QString companyUrl() {
+    return "https://" + companyDomain();
+}
+
+QString productUrl() {
+    // The application object stores the language whenever it switches, so the stored one is the current one.
+    const QString slug = applicationName().toLower().replace(' ', '-');
+    return QStringLiteral("%1/%2/%3/index.php?ref=btn").arg(companyUrl(), storedLanguage(), slug);
+}
+
+} // namespace Nirax::AppVars
