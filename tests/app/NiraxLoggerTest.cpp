@@ -1,0 +1,55 @@
+#include "app/NiraxLogger.h"
+
+#include "settings/Locations.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <thread>
+
+namespace {
+
+void touch(const QString& path) {
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+TEST(RunLog, RotationKeepsTheNewestAndLeavesOtherFiles) {
+    const QTemporaryDir folder;
+    const QStringList others{"Nirax_.log", "Nirax_2.logs", "Nirax_99999.lo", "Other_3.log"};
+    for (const QString& name : others)
+        touch(folder.filePath(name));
+    for (int run = 1; run <= 60; ++run)
+        touch(folder.filePath(QStringLiteral("Nirax_%1.log").arg(run)));
+
+    EXPECT_EQ(NiraxLogger::prepareLog(folder.path()), folder.filePath("Nirax_61.log"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("Nirax_11.log")));
+    EXPECT_TRUE(QFile::exists(folder.filePath("Nirax_12.log")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 49 + others.size());
+
+    touch(folder.filePath("NiraxRPC_70.log"));
+    EXPECT_EQ(NiraxLogger::prepareLog(folder.path()), folder.filePath("Nirax_71.log"));
+}
+
+TEST(RunLog, ThreadsWriteOneHeaderAndWholeLines) {
+    QFile log(NiraxLogger::prepareLog(Nirax::Locations::logsFolder()));
+    qWarning("dropped");
+    qWarning("QObject::connect: Cannot queue arguments of type 'T'");
+    EXPECT_FALSE(log.exists());
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < 8; ++i)
+            threads.emplace_back([] { qCritical("trouble\n"); });
+    }
+    qInfo("note");
+
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.startsWith("\n\n\nAPPLICATION: Virn\nREVISION:    2.0.332.12985 (64bit)\nDATE:        2"));
+    EXPECT_TRUE(text.endsWith("\n\n" + QByteArray(" C: trouble\n").repeated(8) + "U[4] :note\n")) << text.constData();
+}
+
+TEST(RunLog, AConnectionToAMissingSlotIsFatal) {
+    EXPECT_DEATH(QObject::connect(qApp, SIGNAL(quitting()), qApp, SLOT(missing())), " F: QObject::connect");
+}

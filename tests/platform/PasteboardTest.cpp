@@ -1,0 +1,63 @@
+#include "platform/Pasteboard.h"
+
+#include <QProcess>
+
+namespace {
+
+constexpr QRgb copiedColor = 0xFF123456;
+
+/// A picture that counts how often it is made.
+struct PromisedPicture : QMimeData {
+    QStringList formats() const override { return {"application/x-qt-image"}; }
+    QVariant retrieveData(const QString&, QMetaType) const override {
+        ++made;
+        QImage picture(5, 3, QImage::Format_RGB32);
+        picture.fill(copiedColor);
+        return picture;
+    }
+
+    mutable int made = 0;
+};
+
+} // namespace
+
+TEST(Pasteboard, APictureIsMadeOnlyWhenAnotherProcessPastesIt) {
+    auto* picture = new PromisedPicture;
+    const QSignalSpy changes(NiraxClipboard(), &TMacPasteboard::dataChanged);
+    NiraxClipboard()->setMimeData(picture);
+    EXPECT_EQ(NiraxClipboard()->mimeData(), picture);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(picture->made, 0);
+
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=*PastingProcess", "-display", qgetenv("DISPLAY")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.state() == QProcess::NotRunning; }, 120000));
+    EXPECT_EQ(other.exitCode(), 0) << other.readAll().constData();
+    EXPECT_GT(picture->made, 0);
+}
+
+// The other end of the test above, which starts it.
+TEST(Pasteboard, DISABLED_PastingProcess) {
+    const QImage picture = NiraxClipboard()->image();
+    ASSERT_EQ(picture.size(), QSize(5, 3));
+    EXPECT_EQ(picture.pixel(4, 2), copiedColor);
+}
+
+TEST(Pasteboard, TheFindBufferKeepsAndDecodesItsOwnText) {
+    TMacPasteboard board;
+    board.setText("clipboard");
+    const QPointer data = new QMimeData;
+    data->setData("text/html", "<meta charset=\"ISO-8859-1\">\xe9");
+    board.setMimeData(data, TMacPasteboard::FindBuffer);
+
+    QString subtype;
+    EXPECT_TRUE(board.text(subtype, TMacPasteboard::FindBuffer).endsWith(u'é'));
+    EXPECT_EQ(subtype, "html");
+    EXPECT_EQ(board.text(), "clipboard");
+    EXPECT_EQ(board.mimeData(TMacPasteboard::Selection), nullptr);
+
+    board.clear(TMacPasteboard::FindBuffer);
+    EXPECT_TRUE(data.isNull());
+    EXPECT_TRUE(board.mimeData(TMacPasteboard::FindBuffer)->formats().isEmpty());
+}

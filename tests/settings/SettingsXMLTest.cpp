@@ -1,0 +1,105 @@
+#include "settings/SettingsXML.h"
+
+#include "support/Sandbox.h"
+
+#include <QBuffer>
+
+using namespace Nirax;
+
+namespace {
+
+bool readXml(QByteArray xml, QSettings::SettingsMap& map) {
+    QBuffer device(&xml);
+    return device.open(QIODevice::ReadOnly) && SettingsXML::ReadXmlFile(device, map);
+}
+
+} // namespace
+
+TEST(SettingsXML, EveryKindOfValueSurvivesTheFile) {
+    const QSettings::SettingsMap values{
+        {"a/x", 0.35},
+        {"a/x/y", 1e-7},
+        {"a/1 & 2/Name", QString("Закат")},
+        {"a/1 & 2/name", QString("two\nlines")},
+        {"b/c/time", QString("12:30")},
+        {"b/c/whole", 2.0},
+        {"b/d/big", Q_INT64_C(-5000000000)},
+        {"b/d/huge", ~Q_UINT64_C(0)},
+        {"bytes", QByteArray("\0\xff", 2)},
+        {"enum", QVariant::fromValue(AdobeEnumerated{0x426C6E4D, 0x4E726D6C})},
+        {"flag", false},
+        {"int", -7},
+        {"list", QStringList{"a", "b"}},
+        {"lookalike", QString("@Rect(1 2 3 4)")},
+        {"nothing", QVariant()},
+        {"point", QPoint(-1, 2)},
+        {"rect", QRect(10, 20, 30, 40)},
+        {"size", QSize(3, 4)},
+    };
+    const QString path = Nirax::Test::scratchPath("all.presets");
+    {
+        SettingsXML store(path);
+        for (const auto& [key, value] : values.asKeyValueRange())
+            store.setValue(key, value);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QSettings::SettingsMap read;
+    ASSERT_TRUE(SettingsXML::ReadXmlFile(file, read));
+    EXPECT_EQ(read.keys(), values.keys());
+    for (const auto& [key, value] : values.asKeyValueRange()) {
+        EXPECT_EQ(read[key].typeId(), value.typeId()) << qPrintable(key);
+        EXPECT_TRUE(read[key] == value) << qPrintable(key);
+    }
+}
+
+TEST(SettingsXML, ValuesAreSpeltAsFilesExpect) {
+    EXPECT_EQ(valueToText(0.35f), "0.35");
+    EXPECT_EQ(valueToText(1e-7), "0.0000001");
+    EXPECT_EQ(valueToText(QRect(10, 20, 30, 40)), "@Rect(10 20 30 40)");
+    EXPECT_EQ(valueToText(QByteArray("A")), "@Variant(AAAADAAAAAFB)");
+    for (const char* text : {"@Size(1 2 3)", "@Size(1  2)", "@Rect(2147483647 0 9 9)", "1.2.3", "-", "@"})
+        EXPECT_EQ(valueFromText(text), QVariant(QString(text))) << text;
+}
+
+TEST(SettingsXML, ArraysAndUnknownElementsAreRead) {
+    QSettings::SettingsMap map;
+    ASSERT_TRUE(readXml("<r><x><array name='l' size='2'><aitem idx='1' v='5'/><aitem idx='2' v='true'/></array></x>"
+                        "<item top='t'/></r>",
+                        map));
+    EXPECT_EQ(map, (QSettings::SettingsMap{{"l/1/v", 5}, {"l/2/v", true}, {"top", "t"}}));
+}
+
+TEST(SettingsXML, BadFilesNameTheirFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<r><group/></r>", "Error[2]: Expectied Attributes (L: 1, C: 11)"},
+        {"<r><group id='1'/></r>", "Error[2]: Expectied Group Name"},
+        {"<r><array size='1'/></r>", "Error[2]: Expectied Array Name"},
+        {"<r><array name='a' size='1'/><array name='b' size='1'/></r>", "Error[2]: Invalid Array Size"},
+        {"<r><aitem idx='1' v='1'/></r>", "Error[2]: Invalid Array item"},
+        {"<r>", "Error[4]"},
+    };
+    QSettings::SettingsMap map;
+    for (const auto& [xml, error] : cases) {
+        EXPECT_FALSE(readXml(xml, map));
+        EXPECT_TRUE(SettingsXML::LastTextError().startsWith(error)) << qPrintable(SettingsXML::LastTextError());
+    }
+    EXPECT_TRUE(readXml("<r/>", map));
+    EXPECT_TRUE(SettingsXML::LastTextError().isEmpty());
+}
+
+TEST(SettingsXML, AFailedWriteIsReportedAndKeepsTheFile) {
+    const QString path = Nirax::Test::scratchPath("kept.presets");
+    SettingsXML(path).setValue("good", 1);
+    SettingsXML store(path);
+    store.setValue("1 bad", 2);
+    store.sync();
+    EXPECT_NE(store.status(), QSettings::NoError);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QSettings::SettingsMap map;
+    EXPECT_TRUE(SettingsXML::ReadXmlFile(file, map));
+    EXPECT_EQ(map.keys(), QStringList{"good"});
+    EXPECT_FALSE(SettingsXML::WriteXmlFile(file, map));
+}
