@@ -7,7 +7,7 @@ using namespace Nirax;
 TEST(HostExchange, ParametersKeepTheirOrderAndBrokenOnesAreSkipped) {
     ptree tree;
     glue_addIntParam(tree, "kPA1"_key, -3);
-    tree.add("z.v", 5);
+    tree.add_child("z", {});
     glue_addDoubleParam(tree, "kPA1"_key, 0.1);
     glue_addBooleanParam(tree, 1, true);
     glue_addStringParam(tree, "kSTB"_key, "a.b");
