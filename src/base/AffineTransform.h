@@ -42,9 +42,12 @@ struct tAffineTransform {
 
     constexpr tAffineTransform operator*(const tAffineTransform& then) const {
         const PointT<T> origin = then.map({dx, dy});
-        return {m11 * then.m11 + m12 * then.m21, m11 * then.m12 + m12 * then.m22,
-                m21 * then.m11 + m22 * then.m21, m21 * then.m12 + m22 * then.m22,
-                origin.x, origin.y};
+        return {m11 * then.m11 + m12 * then.m21,
+                m11 * then.m12 + m12 * then.m22,
+                m21 * then.m11 + m22 * then.m21,
+                m21 * then.m12 + m22 * then.m22,
+                origin.x,
+                origin.y};
     }
     constexpr tAffineTransform& operator*=(const tAffineTransform& then) { return *this = *this * then; }
 
@@ -56,7 +59,8 @@ struct tAffineTransform {
         const T d = determinant();
         if (!std::isnormal(d))
             return std::nullopt;
-        return tAffineTransform{m22 / d, -m12 / d, -m21 / d, m11 / d, (m21 * dy - m22 * dx) / d, (m12 * dx - m11 * dy) / d};
+        return tAffineTransform{
+            m22 / d, -m12 / d, -m21 / d, m11 / d, (m21 * dy - m22 * dx) / d, (m12 * dx - m11 * dy) / d};
     }
 };
 

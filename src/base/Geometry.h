@@ -132,8 +132,9 @@ struct RectT {
             return 1;
         }
         int count = 0;
-        for (const RectT& band : {RectT(left, top, right, hole.top), RectT(left, hole.top, hole.left, hole.bottom),
-                                  RectT(hole.right, hole.top, right, hole.bottom), RectT(left, hole.bottom, right, bottom)})
+        for (const RectT& band :
+             {RectT(left, top, right, hole.top), RectT(left, hole.top, hole.left, hole.bottom),
+              RectT(hole.right, hole.top, right, hole.bottom), RectT(left, hole.bottom, right, bottom)})
             if (!band.isEmpty())
                 bands[count++] = band;
         return count;

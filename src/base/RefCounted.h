@@ -52,7 +52,8 @@ public:
     SmartPtr(const SmartPtr& other) noexcept : SmartPtr(other.m_object) {}
     SmartPtr(SmartPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
     template <class U>
-    requires std::convertible_to<U*, T*> SmartPtr(const SmartPtr<U>& other) noexcept : SmartPtr(other.get()) {}
+    requires std::convertible_to<U*, T*> SmartPtr(const SmartPtr<U>& other)
+    noexcept : SmartPtr(other.get()) {}
     ~SmartPtr() {
         if (m_object)
             m_object->decRef();

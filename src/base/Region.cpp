@@ -117,7 +117,8 @@ tRegion<T>& tRegion<T>::adjust(T dLeft, T dTop, T dRight, T dBottom) {
         ClipTo(BoundsBox().adjusted(dLeft, dTop, dRight, dBottom));
     if (dLeft < 0 || dTop < 0 || dRight > 0 || dBottom > 0)
         for (const Rect& rect : std::exchange(m_rects, {}))
-            Include(rect.adjusted(std::min(dLeft, T()), std::min(dTop, T()), std::max(dRight, T()), std::max(dBottom, T())));
+            Include(rect.adjusted(std::min(dLeft, T()), std::min(dTop, T()), std::max(dRight, T()),
+                                  std::max(dBottom, T())));
     return *this;
 }
 

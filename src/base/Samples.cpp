@@ -99,32 +99,43 @@ void fillBySample(void* destination, const void* sample, int elementSize, int co
     fillBySample2D(destination, sample, elementSize, count, 1, 0);
 }
 
-void fillBySample2D(void* destination, const void* sample, int elementSize, int width, int height, ptrdiff_t rowStride) {
+void fillBySample2D(void* destination, const void* sample, int elementSize, int width, int height,
+                    ptrdiff_t rowStride) {
     fillBySample2D(destination, sample, elementSize, width, height, elementSize, rowStride);
 }
 
 void fillBySample2D(void* destination, const void* sample, int elementSize, int width, int height, ptrdiff_t pixelStep,
                     ptrdiff_t rowStride) {
-    copyBlock({static_cast<byte*>(destination), static_cast<const byte*>(sample), width, height, pixelStep, 0, rowStride, 0}, elementSize);
+    copyBlock(
+        {static_cast<byte*>(destination), static_cast<const byte*>(sample), width, height, pixelStep, 0, rowStride, 0},
+        elementSize);
 }
 
 namespace DataStorage {
 
-bool convertMemory(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType, int count) {
+bool convertMemory(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType,
+                   int count) {
     return convertMemory(destination, source, destinationType, sourceType, count, elementSize(destinationType),
                          elementSize(sourceType));
 }
 
-bool convertMemory(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType, int count,
-                   ptrdiff_t destinationStep, ptrdiff_t sourceStep) {
-    return convertMemory2D(destination, source, destinationType, sourceType, count, 1, destinationStep, sourceStep, 0, 0);
+bool convertMemory(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType,
+                   int count, ptrdiff_t destinationStep, ptrdiff_t sourceStep) {
+    return convertMemory2D(destination, source, destinationType, sourceType, count, 1, destinationStep, sourceStep, 0,
+                           0);
 }
 
 bool convertMemory2D(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType,
                      int width, int height, ptrdiff_t destinationStep, ptrdiff_t sourceStep,
                      ptrdiff_t destinationStride, ptrdiff_t sourceStride) {
-    const Block block{static_cast<byte*>(destination), static_cast<const byte*>(source), width, height,
-                      destinationStep, sourceStep, destinationStride, sourceStride};
+    const Block block{static_cast<byte*>(destination),
+                      static_cast<const byte*>(source),
+                      width,
+                      height,
+                      destinationStep,
+                      sourceStep,
+                      destinationStride,
+                      sourceStride};
     if (destinationType == sourceType && elementSize(sourceType) > 0) {
         copyBlock(block, elementSize(sourceType));
         return true;
@@ -149,10 +160,10 @@ bool interpolateMemory(void* destination, const void* source, const void* mask, 
     if (weight <= 0)
         return true;
     return destinationType == sourceType && withSampleType(sourceType, [&]<class T>(T) {
-        interpolateRun<T>(static_cast<byte*>(destination), static_cast<const byte*>(source),
-                          static_cast<const byte*>(mask), std::min(weight, 1.0f), count);
-        return true;
-    });
+               interpolateRun<T>(static_cast<byte*>(destination), static_cast<const byte*>(source),
+                                 static_cast<const byte*>(mask), std::min(weight, 1.0f), count);
+               return true;
+           });
 }
 
 } // namespace DataStorage

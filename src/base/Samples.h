@@ -55,8 +55,9 @@ constexpr int elementSize(ChannelType type) {
 }
 
 template <class T>
-concept Sample = std::same_as<T, std::uint8_t> || std::same_as<T, std::uint16_t> || std::same_as<T, float>
-    || std::same_as<T, double>;
+concept Sample =
+    std::same_as<T, std::uint8_t> || std::same_as<T, std::uint16_t> || std::same_as<T, float> || std::same_as<T,
+                                                                                                              double>;
 
 template <Sample T>
 constexpr ChannelType channelTypeOf = sizeof(T) == 1   ? ChannelType::UInt8
