@@ -26,6 +26,15 @@ virn_precompiled_header(Test LINK Qt6::Widgets Qt6::Test GTest::gtest OPTIONS ${
 
 add_custom_target(benchmarks)
 
+# Runs moc for a target. CMake repeats that step when a file that it has read changes, but not when a source merely
+# appears in a folder: so the list of sources is such a file.
+function(virn_automoc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    get_target_property(sources ${target} SOURCES)
+    file(CONFIGURE OUTPUT ${target}_sources.cmake CONTENT "# ${sources}\n")
+    include("${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake")
+endfunction()
+
 # virn_library(<folder> TOOLKIT Core|Gui|Widgets [LINK <libraries>...] [TEST_LINK <libraries>...] [DISPLAY])
 #
 # Declares the static library <folder> from all sources and forms below the current folder, <folder>_test from
@@ -40,7 +49,8 @@ function(virn_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC Qt6::${arg_TOOLKIT} ${arg_LINK})
     target_precompile_headers(${name} REUSE_FROM pch_${arg_TOOLKIT})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    set_target_properties(${name} PROPERTIES AUTOUIC ON)
+    virn_automoc(${name})
 
     set(links ${name} ${arg_TEST_LINK} $<IF:$<BOOL:${arg_DISPLAY}>,display_x11,display_offscreen>)
     virn_test_program(${name} ${links})
@@ -57,7 +67,7 @@ function(virn_test_program name)
     target_link_libraries(${name}_test PRIVATE ${ARGN} test_main)
     target_compile_options(${name}_test PRIVATE ${VIRN_TEST_OPTIONS})
     target_precompile_headers(${name}_test REUSE_FROM pch_Test)
-    set_target_properties(${name}_test PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    virn_automoc(${name}_test)
     gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${name} TIMEOUT 600)
 endfunction()
