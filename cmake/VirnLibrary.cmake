@@ -27,12 +27,14 @@ virn_precompiled_header(Test LINK Qt6::Widgets Qt6::Test GTest::gtest OPTIONS ${
 add_custom_target(benchmarks)
 
 # Runs moc for a target. CMake repeats that step when a file that it has read changes, but not when a source merely
-# appears in a folder: so the list of sources is such a file.
+# appears in a folder: then its time stamp has to go.
 function(virn_automoc target)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     get_target_property(sources ${target} SOURCES)
-    file(CONFIGURE OUTPUT ${target}_sources.cmake CONTENT "# ${sources}\n")
-    include("${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake")
+    if(NOT sources STREQUAL VIRN_SOURCES_OF_${target})
+        set(VIRN_SOURCES_OF_${target} "${sources}" CACHE INTERNAL "")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
 endfunction()
 
 # virn_library(<folder> TOOLKIT Core|Gui|Widgets [LINK <libraries>...] [TEST_LINK <libraries>...] [DISPLAY])

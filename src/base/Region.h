@@ -27,7 +27,7 @@ public:
     AreaOf<T> area() const;
     bool intersects(const Rect& rect) const;
 
-    /// Adds the rectangle's area, merging rectangles that share a whole edge. True when the area grew.
+    /// Adds the rectangle's area, merging rectangles that share a whole edge. False only if the area did not grow.
     bool Include(const Rect& rect);
     /// Removes the rectangle's area. True when the area shrank.
     bool Exclude(const Rect& cut);
