@@ -35,3 +35,8 @@ extern "C" void __wrap__ZN11QMetaObject8activateEP7QObjectPKS_iPPv(QObject* send
     __real__ZN11QMetaObject8activateEP7QObjectPKS_iPPv(sender, type, signal, arguments);
     __tsan_acquire(&delivered);
 }
+
+/// What the sanitizer sees of the toolkit's own locking is incomplete, and proves nothing.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:QWaitCondition::\n";
+}
