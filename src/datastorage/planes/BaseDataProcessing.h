@@ -1,0 +1,55 @@
+// The interface of a pixel kernel: one operation, for fixed sample types, on blocks of one to five inputs.
+// DataProcessing runs it over a region. Once configured a kernel does not change, so threads may share it.
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/RefCounted.h"
+#include "base/Samples.h"
+
+#include <algorithm>
+#include <span>
+
+namespace Nirax::DataStorage {
+
+/// The answers of MonotoneHint. A number k from 1 to the input count says that the result equals input k.
+namespace Hint {
+inline constexpr int Compute = 0;    // no shortcut
+inline constexpr int Uniform = -1;   // the result is one value: Do is called on a single sample
+inline constexpr int Unchanged = -2; // the result keeps its samples
+} // namespace Hint
+
+class BaseDataProcessing : public RefCounted<MultiThreadedLocks> {
+public:
+    static constexpr int maxInputs = 5;
+    /// One address for each input, in order.
+    using Inputs = std::span<const void* const>;
+
+    explicit BaseDataProcessing(float masterCoeff = 0) : m_masterCoeff(masterCoeff) {}
+
+    /// A factor of the whole operation, such as the opacity of a blend.
+    virtual void SetMasterCoeff(float coeff) { m_masterCoeff = coeff; }
+    float masterCoeff() const { return m_masterCoeff; }
+    /// For the inks of CMYK: a kernel that honours this complements its colours and its result.
+    void setInverted(bool inverted) { m_inverted = inverted; }
+    bool inverted() const { return m_inverted; }
+
+    /// The sample type expected of the result (index 0) or of an input (from 1); None for any other index.
+    virtual ChannelType ArgumentType(int index) const = 0;
+
+    /// Asks for MonotoneHint even where no input is uniform.
+    virtual bool ForceMonotoneHint() const { return false; }
+    /// `values` holds the one value of each uniform input tile, and null for the others.
+    virtual int MonotoneHint(Inputs values) const {
+        return std::ranges::find(values, nullptr) == values.end() ? Hint::Uniform : Hint::Compute;
+    }
+
+    /// Computes a block. In every buffer rows lie 64 samples apart; a block as wide as a tile may come as one long
+    /// row. `out` may be one of the inputs. `tile` is the index of the result tile in its channel.
+    virtual void Do(void* out, Inputs in, const ISize& size, int tile) const = 0;
+
+private:
+    float m_masterCoeff;
+    bool m_inverted = false;
+};
+
+} // namespace Nirax::DataStorage

@@ -1,0 +1,45 @@
+// Turns a mask into outlines, as the viewport draws them around a selection: Make traces the borders,
+// PolylineSegments chains them and Simplify thins the result. Plain functions, for any thread.
+#pragma once
+
+#include "datastorage/tiles/DataChannel.h"
+
+#include <limits>
+#include <vector>
+
+namespace Nirax::DataStorage::Vectorizer {
+
+/// On which side of a segment the inside lies.
+enum InsideSide : int { East, West, South, North };
+
+/// A vertical or horizontal border in pixel-edge coordinates: the line x = k runs between columns k - 1 and k.
+struct sSegment {
+    int x0, y0, x1, y1;
+    int code; // an InsideSide
+
+    bool operator==(const sSegment&) const = default;
+};
+
+/// A polyline list holds, for each polyline, a header whose y is the index of the next header, and then its points.
+struct sPolyPoint {
+    static constexpr int headerX = -777;
+    static constexpr int headerCode = std::numeric_limits<int>::min();
+
+    int x, y;
+    int code; // of the segment that starts here
+
+    bool isHeader() const { return code == headerCode; }
+    bool operator==(const sPolyPoint&) const = default;
+};
+
+/// Replaces `segments` by the borders, inside `rect`, of the samples above the threshold. Only 8-bit channels have any.
+void Make(const DataChannel& channel, const IRect& rect, std::uint8_t threshold, std::vector<sSegment>& segments);
+
+/// Replaces `points` by a polyline list whose vertices lie on the inside's border pixels; returns the polyline count.
+int PolylineSegments(const std::vector<sSegment>& segments, std::vector<sPolyPoint>& points);
+
+/// Appends the first `count` polylines (all, if it is below 1) without the vertices on nearly straight stretches;
+/// returns how many it went through.
+int Simplify(std::vector<sPolyPoint>& out, const std::vector<sPolyPoint>& in, int count);
+
+} // namespace Nirax::DataStorage::Vectorizer

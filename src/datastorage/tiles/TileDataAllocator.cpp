@@ -1,0 +1,198 @@
+#include "datastorage/tiles/TileDataAllocator.h"
+
+#include "datastorage/tiles/TileStorage.h"
+
+#include <stdexcept>
+
+namespace Nirax::DataStorage {
+namespace {
+
+constexpr int clockSteps = 3 * TileDataAllocator::maxChunkLimit;
+
+bool tryBind(TileDataChunk& chunk, TileDescriptor& tile) {
+    const std::lock_guard guard(chunk.mutex);
+    if (!chunk.hasFreeSlot())
+        return false;
+    chunk.bind(tile);
+    return true;
+}
+
+} // namespace
+
+TileDataAllocator& TileDataAllocator::instance() {
+    return TileStorage::instance().allocator;
+}
+
+void TileDataAllocator::setLimit(int chunks) {
+    TileDataAllocator& self = instance();
+    const std::lock_guard guard(self.m_listLock);
+    self.m_chunkLimit = std::clamp(chunks, minChunkLimit, maxChunkLimit);
+    while (self.m_chunkCount > self.m_chunkLimit && self.shrinkTileData()) {
+    }
+}
+
+int TileDataAllocator::chunkLimit() {
+    return instance().m_chunkLimit;
+}
+
+int TileDataAllocator::chunkCount() {
+    return instance().m_chunkCount;
+}
+
+void TileDataAllocator::allocateTileData(TileDescriptor& tile) {
+    tile.m_chunk.store(&bindAndPin(tile), std::memory_order_release);
+    tileUnlocked(tile);
+}
+
+void TileDataAllocator::tileLocked(TileDescriptor& tile) {
+    for (;;) {
+        if (TileDataChunk* chunk = tile.m_chunk.load(std::memory_order_acquire)) {
+            const std::lock_guard guard(chunk->mutex);
+            if (tile.m_chunk.load(std::memory_order_acquire) == chunk)
+                return chunk->pin();
+        } else if (restoreTileData(tile)) {
+            return;
+        }
+    }
+}
+
+void TileDataAllocator::tileUnlocked(TileDescriptor& tile) {
+    TileDataChunk& chunk = *tile.m_chunk;
+    const std::lock_guard guard(chunk.mutex);
+    chunk.unpin();
+}
+
+void TileDataAllocator::tileChanged(TileDescriptor& tile) {
+    TileDataChunk& chunk = *tile.m_chunk;
+    const std::lock_guard guard(chunk.mutex);
+    chunk.markDirty(tile.m_slot);
+}
+
+void TileDataAllocator::tileDropped(TileDescriptor& tile) {
+    deallocateTileData(tile);
+    if (tile.m_swapBlock != SwapFile::noBlock)
+        m_swap.dropFromSwap(tile.m_swapBlock);
+}
+
+// Leaves the tile pinned; false when another thread has restored it meanwhile. The slot is pinned while it is read
+// back, and the tile learns of its chunk only afterwards.
+bool TileDataAllocator::restoreTileData(TileDescriptor& tile) {
+    const std::lock_guard guard(m_restoreMutexes[std::uintptr_t(&tile) % m_restoreMutexes.size()]);
+    if (tile.m_chunk.load(std::memory_order_acquire))
+        return false;
+    TileDataChunk& chunk = bindAndPin(tile);
+    if (tile.m_swapBlock != SwapFile::noBlock)
+        m_swap.restoreFromSwap(tile.m_swapBlock, chunk.slotData(tile.m_slot));
+    tile.m_chunk.store(&chunk, std::memory_order_release);
+    return true;
+}
+
+void TileDataAllocator::deallocateTileData(TileDescriptor& tile) {
+    TileDataChunk* chunk = tile.m_chunk.load(std::memory_order_acquire);
+    if (!chunk)
+        return;
+    {
+        const std::lock_guard guard(chunk->mutex);
+        if (tile.m_chunk.load(std::memory_order_acquire) != chunk)
+            return; // evicted meanwhile
+        const bool wasFull = !chunk->hasFreeSlot();
+        chunk->unbind(tile.m_slot);
+        if (!wasFull && !chunk->isUnused())
+            return;
+    }
+
+    // Anything may have happened to the chunk between the two locks, so its state is read afresh.
+    const std::lock_guard listGuard(m_listLock);
+    const std::lock_guard guard(chunk->mutex);
+    Bin& bin = m_bins[chunk->elementSize()];
+    if (chunk->isUnused())
+        dropChunk(*chunk);
+    else if (chunk->hasFreeSlot() && std::ranges::find(bin, chunk) == bin.end())
+        bin.push_back(chunk);
+}
+
+TileDataChunk& TileDataAllocator::bindAndPin(TileDescriptor& tile) {
+    Bin& bin = m_bins[tile.elementSize()];
+    {
+        const std::shared_lock guard(m_listLock);
+        if (!bin.empty() && tryBind(*bin.back(), tile))
+            return *bin.back();
+    }
+
+    auto block = newBlock();
+    const std::lock_guard guard(m_listLock);
+    for (; !bin.empty(); bin.pop_back())
+        if (tryBind(*bin.back(), tile))
+            return *bin.back();
+    // The list lock keeps the chunk for this tile.
+    TileDataChunk& chunk = chunkWithFreeSlot(tile.elementSize(), std::move(block));
+    bin.push_back(&chunk);
+    tryBind(chunk, tile);
+    return chunk;
+}
+
+// Null at the limit or when memory has run out; eviction then makes room.
+std::unique_ptr<TileDataChunk::Block> TileDataAllocator::newBlock() const {
+    return std::unique_ptr<TileDataChunk::Block>(m_chunkCount < m_chunkLimit ? new (std::nothrow) TileDataChunk::Block
+                                                                             : nullptr);
+}
+
+TileDataChunk& TileDataAllocator::chunkWithFreeSlot(int elementSize, std::unique_ptr<TileDataChunk::Block> block) {
+    if (m_chunkCount >= m_chunkLimit)
+        block.reset();
+    else if (!block)
+        block = newBlock();
+
+    TileDataChunk* chunk = block ? &addChunk() : preparePrey();
+    if (!chunk) {
+        qCritical("findPrey() failed\n");
+        throw std::logic_error("findPrey() failed");
+    }
+    const std::lock_guard guard(chunk->mutex);
+    chunk->init(elementSize, std::move(block));
+    return *chunk;
+}
+
+TileDataChunk& TileDataAllocator::addChunk() {
+    if (m_spareRecords.empty())
+        m_spareRecords.push_back(&m_records.emplace_back());
+    m_chunks.push_back(m_spareRecords.back());
+    m_spareRecords.pop_back();
+    ++m_chunkCount;
+    return *m_chunks.back();
+}
+
+// The prey comes back empty and in no bin; null when there is none.
+TileDataChunk* TileDataAllocator::preparePrey() {
+    for (int step = 0; step < clockSteps && !m_chunks.empty(); ++step) {
+        m_clock = (m_clock + 1) % m_chunks.size();
+        TileDataChunk* chunk = m_chunks[m_clock];
+        const std::lock_guard guard(chunk->mutex);
+        if (chunk->isPrey()) {
+            chunk->evictTiles(m_swap);
+            std::erase(m_bins[chunk->elementSize()], chunk);
+            return chunk;
+        }
+    }
+    return nullptr;
+}
+
+bool TileDataAllocator::shrinkTileData() {
+    TileDataChunk* prey = preparePrey();
+    if (!prey)
+        return false;
+    const std::lock_guard guard(prey->mutex);
+    dropChunk(*prey);
+    return true;
+}
+
+// The chunk is unused, and its mutex is held too.
+void TileDataAllocator::dropChunk(TileDataChunk& chunk) {
+    std::erase(m_bins[chunk.elementSize()], &chunk);
+    std::erase(m_chunks, &chunk);
+    --m_chunkCount;
+    chunk.releaseBlock();
+    m_spareRecords.push_back(&chunk);
+}
+
+} // namespace Nirax::DataStorage

@@ -1,0 +1,63 @@
+// The owner of all tile memory. When the limit of chunks is reached, a clock picks a chunk without locked tiles,
+// whose changed tiles go to the swap file until they are locked again. Owned by TileStorage; thread-safe.
+//
+// Locks nest in this order: a restore mutex, the list lock, one chunk's mutex, the swap file's mutex.
+#pragma once
+
+#include "datastorage/tiles/TileDataChunk.h"
+
+#include <deque>
+#include <shared_mutex>
+
+namespace Nirax::DataStorage {
+
+class TileDataAllocator {
+public:
+    static constexpr int minChunkLimit = 32;
+    static constexpr int maxChunkLimit = 1536;
+
+    explicit TileDataAllocator(SwapFile& swap) : m_swap(swap) {}
+    static TileDataAllocator& instance();
+
+    /// In chunks of 1 MiB, clamped to the range above. Tiles are evicted at once to meet it.
+    static void setLimit(int chunks);
+    static int chunkLimit();
+    static int chunkCount();
+
+    /// What descriptors ask for. Getting a slot throws std::logic_error when every chunk holds locked tiles.
+    void allocateTileData(TileDescriptor& tile);
+    void tileLocked(TileDescriptor& tile);
+    void tileUnlocked(TileDescriptor& tile);
+    void tileChanged(TileDescriptor& tile);
+    void tileDropped(TileDescriptor& tile);
+
+private:
+    /// The chunks of one element size that may have free slots. Full ones are taken off when they come to the top.
+    using Bin = std::vector<TileDataChunk*>;
+
+    bool restoreTileData(TileDescriptor& tile);
+    void deallocateTileData(TileDescriptor& tile);
+    TileDataChunk& bindAndPin(TileDescriptor& tile);
+    std::unique_ptr<TileDataChunk::Block> newBlock() const;
+
+    /// The list lock is held for writing.
+    TileDataChunk& chunkWithFreeSlot(int elementSize, std::unique_ptr<TileDataChunk::Block> block);
+    TileDataChunk& addChunk();
+    TileDataChunk* preparePrey();
+    bool shrinkTileData();
+    void dropChunk(TileDataChunk& chunk);
+
+    SwapFile& m_swap;
+    std::shared_mutex m_listLock;
+    /// A record outlives its block, since a thread may be about to lock the chunk that it last saw a tile in.
+    std::deque<TileDataChunk> m_records;
+    std::vector<TileDataChunk*> m_spareRecords;
+    std::vector<TileDataChunk*> m_chunks;
+    std::array<Bin, maxElementSize + 1> m_bins;
+    std::size_t m_clock = 0;
+    std::atomic<int> m_chunkCount = 0;
+    std::atomic<int> m_chunkLimit = maxChunkLimit;
+    std::array<std::mutex, 61> m_restoreMutexes; // chosen by the descriptor's address
+};
+
+} // namespace Nirax::DataStorage

@@ -1,0 +1,125 @@
+#include "datastorage/transfer/Interleave.h"
+
+#include <array>
+#include <cstring>
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "datastorage/transfer/Interleave.cpp"
+#include <hwy/foreach_target.h> // before highway.h
+
+#include <hwy/highway.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace Nirax::DataStorage::HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+using SourceRows = std::span<const SampleRows<const std::byte>>;
+using TargetRows = std::span<const SampleRows<std::byte>>;
+
+// A block is a narrow column of the picture, a pattern that the processor does not foresee. Blocks are visited from
+// left to right, so each fetches the pixels of the next.
+HWY_INLINE void fetchNextBlock(const std::byte* row, int rowBytes) {
+    constexpr int cacheLine = 64;
+    for (int offset = 0; offset < rowBytes; offset += cacheLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(std::uintptr_t(row) + rowBytes + offset), 0, 2);
+}
+
+template <class T, int count>
+void joinBlock(std::byte* pixels, std::ptrdiff_t stride, SourceRows channels, ISize size) {
+    const hn::ScalableTag<T> d;
+    const int lanes = int(hn::Lanes(d));
+    for (int y = 0; y < size.height; ++y) {
+        std::byte* row = pixels + y * stride;
+        fetchNextBlock(row, size.width * count * sizeof(T));
+        const T* in[count];
+        for (int c = 0; c < count; ++c)
+            in[c] = reinterpret_cast<const T*>(channels[c].first + y * channels[c].stride);
+
+        int x = 0;
+        for (; x + lanes <= size.width; x += lanes) {
+            T* out = reinterpret_cast<T*>(row + x * count * sizeof(T));
+            const auto v0 = hn::LoadU(d, in[0] + x), v1 = hn::LoadU(d, in[1] + x), v2 = hn::LoadU(d, in[2] + x);
+            if constexpr (count == 3)
+                hn::StoreInterleaved3(v0, v1, v2, d, out);
+            else
+                hn::StoreInterleaved4(v0, v1, v2, hn::LoadU(d, in[3] + x), d, out);
+        }
+        for (; x < size.width; ++x)
+            for (int c = 0; c < count; ++c)
+                std::memcpy(row + (x * count + c) * sizeof(T), in[c] + x, sizeof(T));
+    }
+}
+
+template <class T, int count>
+void splitBlock(TargetRows channels, const std::byte* pixels, std::ptrdiff_t stride, ISize size) {
+    const hn::ScalableTag<T> d;
+    const int lanes = int(hn::Lanes(d));
+    for (int y = 0; y < size.height; ++y) {
+        const std::byte* row = pixels + y * stride;
+        fetchNextBlock(row, size.width * count * sizeof(T));
+        T* out[count];
+        for (int c = 0; c < count; ++c)
+            out[c] = reinterpret_cast<T*>(channels[c].first + y * channels[c].stride);
+
+        int x = 0;
+        for (; x + lanes <= size.width; x += lanes) {
+            const T* in = reinterpret_cast<const T*>(row + x * count * sizeof(T));
+            hn::Vec<decltype(d)> v0, v1, v2;
+            if constexpr (count == 3) {
+                hn::LoadInterleaved3(d, in, v0, v1, v2);
+            } else {
+                hn::Vec<decltype(d)> v3;
+                hn::LoadInterleaved4(d, in, v0, v1, v2, v3);
+                hn::StoreU(v3, d, out[3] + x);
+            }
+            hn::StoreU(v0, d, out[0] + x);
+            hn::StoreU(v1, d, out[1] + x);
+            hn::StoreU(v2, d, out[2] + x);
+        }
+        for (; x < size.width; ++x)
+            for (int c = 0; c < count; ++c)
+                std::memcpy(out[c] + x, row + (x * count + c) * sizeof(T), sizeof(T));
+    }
+}
+
+template <class Function>
+void withLayout(std::size_t count, int elementSize, Function function) {
+    const auto withCount = [&]<class T>(T) {
+        count == 3 ? function.template operator()<T, 3>() : function.template operator()<T, 4>();
+    };
+    elementSize == 1   ? withCount(std::uint8_t())
+    : elementSize == 2 ? withCount(std::uint16_t())
+                       : withCount(std::uint32_t());
+}
+
+void join(std::byte* pixels, std::ptrdiff_t stride, SourceRows channels, int elementSize, ISize size) {
+    withLayout(channels.size(), elementSize,
+               [&]<class T, int count>() { joinBlock<T, count>(pixels, stride, channels, size); });
+}
+
+void split(TargetRows channels, const std::byte* pixels, std::ptrdiff_t stride, int elementSize, ISize size) {
+    withLayout(channels.size(), elementSize,
+               [&]<class T, int count>() { splitBlock<T, count>(channels, pixels, stride, size); });
+}
+
+} // namespace Nirax::DataStorage::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace Nirax::DataStorage {
+
+HWY_EXPORT(join);
+HWY_EXPORT(split);
+
+void joinSamples(std::byte* pixels, std::ptrdiff_t stride, std::span<const SampleRows<const std::byte>> channels,
+                 int elementSize, const ISize& size) {
+    HWY_DYNAMIC_DISPATCH(join)(pixels, stride, channels, elementSize, size);
+}
+
+void splitSamples(std::span<const SampleRows<std::byte>> channels, const std::byte* pixels, std::ptrdiff_t stride,
+                  int elementSize, const ISize& size) {
+    HWY_DYNAMIC_DISPATCH(split)(channels, pixels, stride, elementSize, size);
+}
+
+} // namespace Nirax::DataStorage
+#endif

@@ -1,0 +1,28 @@
+// The vector loops between tiles and interleaved pixels of three or four samples of one size (1, 2 or 4 bytes).
+// Pixels need no alignment. Safe from any thread.
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <cstddef>
+#include <span>
+
+namespace Nirax::DataStorage {
+
+constexpr bool hasInterleavedLoop(int samplesPerPixel, int elementSize) {
+    return (samplesPerPixel == 3 || samplesPerPixel == 4) && (elementSize == 1 || elementSize == 2 || elementSize == 4);
+}
+
+/// One channel's side of a block: its first sample, and the bytes from row to row (0 repeats one row).
+template <class Byte>
+struct SampleRows {
+    Byte* first = nullptr;
+    int stride = 0;
+};
+
+void joinSamples(std::byte* pixels, std::ptrdiff_t stride, std::span<const SampleRows<const std::byte>> channels,
+                 int elementSize, const ISize& size);
+void splitSamples(std::span<const SampleRows<std::byte>> channels, const std::byte* pixels, std::ptrdiff_t stride,
+                  int elementSize, const ISize& size);
+
+} // namespace Nirax::DataStorage

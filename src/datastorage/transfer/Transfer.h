@@ -1,0 +1,190 @@
+// getData, setData, fill and copy for every kind of store: planes, lone channels and, with their own header,
+// pyramids and their levels. Sample types are converted, colours are not. Areas are clipped, and a channel that
+// either side lacks is left alone. All run on the caller's thread.
+#pragma once
+
+#include "datastorage/transfer/ChannelTransfer.h"
+#include "datastorage/transfer/StoreTraits.h"
+
+#include <optional>
+
+namespace Nirax::DataStorage {
+
+class ChannelsDirty;
+
+namespace Private {
+
+/// Lets the forms that take a dirty record do without its definition until they are used.
+template <class T>
+concept DirtyRecord = std::same_as<T, ChannelsDirty>;
+
+/// One rectangle or the rectangles of a region, without copying either.
+class Area {
+public:
+    Area(const IRect& rect) : m_rects(&rect, 1) {}
+    Area(const IRegion& region) : m_rects(region.rects()) {}
+
+    auto begin() const { return m_rects.begin(); }
+    auto end() const { return m_rects.end(); }
+
+private:
+    std::span<const IRect> m_rects;
+};
+
+/// In whose coordinates the area of a copy is given.
+enum class Side { Source, Target };
+
+template <Store S>
+void fillChannel(S& store, Channel channel, Area area, const void* pixel, const PixelFormat& format) {
+    const int entry = format.entryIndex(channel);
+    const ChannelType type = typeIn(store, channel);
+    if (!canTransfer(type, format.type(entry)))
+        return;
+    SampleValue value;
+    convertMemory(&value, static_cast<const std::byte*>(pixel) + format.offset(entry), type, format.type(entry), 1);
+    for (const IRect& rect : area)
+        if (const IRect part = rect & boundsOf(store); !part.isEmpty())
+            StoreTraits<S>::write(store, part, channel)->fillRect(part, &value);
+}
+
+template <Store Target, Store Source>
+void copyChannel(Target& target, const Source& source, Channel channel, Area area, Side side, IPoint offset) {
+    if (!canTransfer(typeIn(target, channel), typeIn(source, channel)))
+        return;
+    const IRect common = boundsOf(source) & boundsOf(target).translated(-offset);
+    const auto inSource = [&](const IRect& rect) {
+        return (side == Side::Source ? rect : rect.translated(-offset)) & common;
+    };
+    IRect needed{};
+    for (const IRect& rect : area)
+        needed |= inSource(rect);
+    if (needed.isEmpty())
+        return;
+
+    const DataChannel* from = StoreTraits<Source>::read(source, needed, channel);
+    std::optional<DataChannel> snapshot;
+    if (static_cast<const void*>(&target) == &source)
+        from = &snapshot.emplace(*from);
+    for (const IRect& rect : area)
+        if (const IRect part = inSource(rect); !part.isEmpty())
+            StoreTraits<Target>::write(target, part.translated(offset), channel)
+                ->copy(*from, part, part.topLeft() + offset);
+}
+
+template <Store Target, Store Source, class RectOrRegion>
+void tCopy(Target& target, const Source& source, const ChannelSet& channels, const RectOrRegion& area, Side side,
+           IPoint offset) {
+    if constexpr (requires { StoreTraits<Target>::tryFastCopy(target, source, channels, IRegion(area)); }) {
+        if (offset == IPoint{} && StoreTraits<Target>::tryFastCopy(target, source, channels, IRegion(area)))
+            return;
+    }
+    for (Channel channel : channels)
+        copyChannel(target, source, channel, area, side, offset);
+}
+
+/// The channels of a copy: a set, or one id.
+struct Selection : ChannelSet {
+    using ChannelSet::ChannelSet;
+    Selection(const ChannelSet& channels) : ChannelSet(channels) {}
+    Selection(Channel channel) : ChannelSet({channel}) {}
+};
+
+} // namespace Private
+
+/// Reads a rectangle as interleaved pixels. The buffer starts at the corner of `rect`, also where that lies outside
+/// the store, and its rows lie `stride` bytes apart. A missing Alpha reads as opaque.
+template <ImageStore S>
+void getData(const S& store, const IRect& rect, void* buffer, std::ptrdiff_t stride, const PixelFormat& format) {
+    const IRect area = rect & boundsOf(store);
+    if (area.isEmpty())
+        return;
+    Private::EntryChannels<const DataChannel> channels{};
+    for (Channel channel : format.channels())
+        if (typeIn(store, channel) != ChannelType::None)
+            channels[format.entryIndex(channel)] = StoreTraits<S>::read(store, area, channel);
+    Private::readPixels(channels, area, buffer, {rect.topLeft(), stride, format.pixelSize()}, format);
+}
+
+/// Reads the 8-bit Indexed channel as 32-bit palette entries; without one, the buffer is not touched.
+template <ImageStore S>
+void getData(const S& store, const IRect& rect, void* buffer, std::ptrdiff_t stride, const DataPalette& palette) {
+    const IRect area = rect & boundsOf(store);
+    if (area.isEmpty() || typeIn(store, Channel::Indexed) != ChannelType::UInt8)
+        return;
+    Private::readColors(*StoreTraits<S>::read(store, area, Channel::Indexed), area, buffer,
+                        {rect.topLeft(), stride, sizeof(std::uint32_t)}, palette);
+}
+
+/// Writes a buffer laid out as for getData.
+template <ImageStore S>
+void setData(S& store, const IRect& rect, const void* buffer, std::ptrdiff_t stride, const PixelFormat& format) {
+    const IRect area = rect & boundsOf(store);
+    if (area.isEmpty())
+        return;
+    Private::EntryChannels<DataChannel> channels{};
+    for (Channel channel : format.channels())
+        if (const int entry = format.entryIndex(channel);
+            Private::canTransfer(typeIn(store, channel), format.type(entry)))
+            channels[entry] = StoreTraits<S>::write(store, area, channel);
+    Private::writePixels(channels, area, buffer, {rect.topLeft(), stride, format.pixelSize()}, format);
+}
+
+/// Paints one pixel over a rectangle, a region, or each channel's region of a dirty record.
+template <ImageStore S>
+void fill(S& store, const IRect& rect, const void* pixel, const PixelFormat& format) {
+    for (Channel channel : format.channels())
+        Private::fillChannel(store, channel, rect, pixel, format);
+}
+
+template <ImageStore S>
+void fill(S& store, const IRegion& region, const void* pixel, const PixelFormat& format) {
+    for (Channel channel : format.channels())
+        Private::fillChannel(store, channel, region, pixel, format);
+}
+
+template <ImageStore S, Private::DirtyRecord Dirty>
+void fill(S& store, const Dirty& dirty, const void* pixel, const PixelFormat& format) {
+    for (Channel channel : format.channels())
+        Private::fillChannel(store, channel, dirty[channel], pixel, format);
+}
+
+/// Tiles are found to be uniform when they are written, so there is never anything left to mark.
+template <ImageStore S>
+void markMonotones(const S&, Private::Area) {}
+template <ImageStore S>
+void markMonotones(const S&, const ChannelSet&, Private::Area) {}
+
+/// Copies a ChannelSet, or one Channel, so that the corner of the rectangle lands at `position`.
+template <Store Target, Store Source>
+void copy(Target& target, const Source& source, const Private::Selection& channels, const IRect& sourceRect,
+          IPoint position) {
+    Private::tCopy(target, source, channels, sourceRect, Private::Side::Source, position - sourceRect.topLeft());
+}
+
+/// In the other forms the target is the source moved by `offset`, and the region or dirty record follows the store
+/// in whose coordinates it is given.
+template <Store Target, Store Source>
+void copy(Target& target, const Source& source, const Private::Selection& channels, const IRegion& sourceRegion,
+          IPoint offset) {
+    Private::tCopy(target, source, channels, sourceRegion, Private::Side::Source, offset);
+}
+
+template <Store Target, Store Source>
+void copy(Target& target, const IRegion& targetRegion, const Source& source, const Private::Selection& channels,
+          IPoint offset) {
+    Private::tCopy(target, source, channels, targetRegion, Private::Side::Target, offset);
+}
+
+template <ImageStore Target, ImageStore Source, Private::DirtyRecord Dirty>
+void copy(Target& target, const Source& source, const Dirty& sourceDirty, IPoint offset) {
+    for (Channel channel : sourceDirty.channels())
+        Private::copyChannel(target, source, channel, sourceDirty[channel], Private::Side::Source, offset);
+}
+
+template <ImageStore Target, Private::DirtyRecord Dirty, ImageStore Source>
+void copy(Target& target, const Dirty& targetDirty, const Source& source, IPoint offset) {
+    for (Channel channel : targetDirty.channels())
+        Private::copyChannel(target, source, channel, targetDirty[channel], Private::Side::Target, offset);
+}
+
+} // namespace Nirax::DataStorage
