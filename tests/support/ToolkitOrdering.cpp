@@ -1,9 +1,11 @@
-// The toolkit is not built with the thread sanitizer, which therefore cannot see that a queued call happens after it
-// was sent, and that a blocking one ends before its sender goes on. This file tells it so; the linker routes the
-// sending functions through here.
+// The toolkit is not built with the thread sanitizer, which therefore cannot see the order that it guarantees: a queued
+// call happens after it was sent, a blocking one ends before its sender goes on, and a thread ends before wait()
+// returns. This file tells the sanitizer so. The linker routes the toolkit's functions through the wrappers here.
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QThread>
 
 #include <sanitizer/tsan_interface.h>
 
@@ -25,18 +27,51 @@ bool deliverQueuedCall(void** arguments) {
 
 const bool registered = QInternal::registerCallback(QInternal::EventNotifyCallback, deliverQueuedCall);
 
+/// Publishes what the thread has done, also to the receivers of its finished() signal.
+void watchEnd(QThread* thread) {
+    const auto release = [thread] {
+        __tsan_release(thread);
+        __tsan_release(&sent);
+    };
+    if (thread->property("endIsWatched").isValid())
+        return;
+    thread->setProperty("endIsWatched", true);
+    QObject::connect(thread, &QThread::finished, release);
+}
+
 } // namespace
 
-// QMetaObject::activate, behind every signal.
-extern "C" void __real__ZN11QMetaObject8activateEP7QObjectPKS_iPPv(QObject*, const QMetaObject*, int, void**);
-extern "C" void __wrap__ZN11QMetaObject8activateEP7QObjectPKS_iPPv(QObject* sender, const QMetaObject* type, int signal,
-                                                                   void** arguments) {
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" {
+
+// QMetaObject::activate, which is behind every signal.
+void __real__ZN11QMetaObject8activateEP7QObjectPKS_iPPv(QObject*, const QMetaObject*, int, void**);
+void __wrap__ZN11QMetaObject8activateEP7QObjectPKS_iPPv(QObject* sender, const QMetaObject* type, int signal,
+                                                        void** arguments) {
     __tsan_release(&sent);
     __real__ZN11QMetaObject8activateEP7QObjectPKS_iPPv(sender, type, signal, arguments);
     __tsan_acquire(&delivered);
 }
 
-/// What the sanitizer sees of the toolkit's own locking is incomplete, and proves nothing.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:QWaitCondition::\n";
+// QThread::start
+void __real__ZN7QThread5startENS_8PriorityE(QThread*, QThread::Priority);
+void __wrap__ZN7QThread5startENS_8PriorityE(QThread* thread, QThread::Priority priority) {
+    watchEnd(thread);
+    __tsan_acquire(thread);
+    __real__ZN7QThread5startENS_8PriorityE(thread, priority);
 }
+
+// QThread::wait
+bool __real__ZN7QThread4waitE14QDeadlineTimer(QThread*, QDeadlineTimer);
+bool __wrap__ZN7QThread4waitE14QDeadlineTimer(QThread* thread, QDeadlineTimer deadline) {
+    const bool ended = __real__ZN7QThread4waitE14QDeadlineTimer(thread, deadline);
+    __tsan_acquire(thread);
+    return ended;
+}
+
+/// What the sanitizer sees of the toolkit's own allocating and locking is incomplete, and proves nothing.
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:libQt6Core.so\n";
+}
+}
+// NOLINTEND(bugprone-reserved-identifier)
