@@ -1,0 +1,103 @@
+// Fixed-point interpolation in 16-bit curves and grids. An interpolator describes a table that it does not own,
+// allocates nothing and may serve any number of threads.
+#pragma once
+
+#include "cmm/FixedPoint.h"
+
+#include <cstddef>
+
+namespace Nirax::CMM {
+
+/// Where a 16-bit input falls on an axis of `domain` + 1 nodes. 65535 lands exactly on the last node.
+struct sAxisPosition {
+    constexpr sAxisPosition(std::uint16_t input, int domain) : step(input != MaxWord) {
+        std::uint32_t position = input * std::uint32_t(domain);
+        position += (position + 32767) / 65535;
+        cell = int(position >> 16);
+        fraction = int(position & 0xFFFF);
+    }
+
+    constexpr std::uint16_t Blend(std::uint16_t lower, std::uint16_t upper) const {
+        return std::uint16_t(lower + ((std::int64_t(upper - lower) * fraction + 0x8000) >> 16));
+    }
+
+    int cell = 0;
+    int fraction = 0;
+    int step; // from the cell to its upper neighbour: 1, or 0 at the last node
+};
+
+/// For tables of 2 to 65536 samples.
+class cLinearIpol1D {
+public:
+    /// The inputs between which a table rises: its flat runs at 0 and 65535 left out.
+    struct sRisingRange {
+        int low = 1;
+        int high = 0x10000;
+    };
+
+    constexpr explicit cLinearIpol1D(int samples = 0) : m_samples(samples), m_domain(std::max(samples - 1, 0)) {}
+
+    constexpr int Samples() const { return m_samples; }
+
+    std::uint16_t Eval016(std::uint16_t input, const std::uint16_t* table) const {
+        const sAxisPosition at(input, m_domain);
+        return at.Blend(table[at.cell], table[at.cell + at.step]);
+    }
+
+    fixed15_16_t Eval016To1516(std::uint16_t input, const std::uint16_t* table) const {
+        return {Eval016(input, table)};
+    }
+
+    /// The input at which a non-decreasing table reaches `output`. Callers with many values find the range once.
+    std::uint16_t EvalReverse016(std::uint16_t output, const std::uint16_t* table) const;
+    std::uint16_t EvalReverse016(std::uint16_t output, const std::uint16_t* table, sRisingRange range) const;
+    sRisingRange RisingRange(const std::uint16_t* table) const;
+
+private:
+    std::uint16_t InterpolateReverse(std::uint16_t output, const std::uint16_t* table, int near) const;
+
+    int m_samples;
+    int m_domain;
+};
+
+/// For grids of one or three to eight inputs. The first input varies slowest; the outputs of a node are adjacent.
+class cIpol3D {
+public:
+    static constexpr int MaxInputs = 8;
+
+    using Evaluator = void (cIpol3D::*)(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const;
+
+    cIpol3D() = default;
+    cIpol3D(int points, int inputs, int outputs, bool tetrahedral);
+
+    static constexpr bool Serves(int inputs) { return inputs == 1 || (inputs >= 3 && inputs <= MaxInputs); }
+
+    void swap(cIpol3D& other) { std::swap(*this, other); }
+
+    int Points() const { return m_points; }
+    bool IsTetrahedral() const { return m_tetrahedral; }
+    void SetTetrahedral(bool on) { m_tetrahedral = on; }
+
+    /// Null for an input count that is not served.
+    Evaluator CalcEvaluator() const;
+
+    /// Where the node that `in` hits exactly starts in the grid, or -1.
+    int PatchLUTIndex(const std::uint16_t* in, int inputs) const;
+
+    void Eval1Input(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const;
+    void Eval3Inputs(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const;
+    void EvalTetrahedral16(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const;
+
+private:
+    template <int Inputs>
+    void EvalInputs(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const;
+
+    int m_points = 0;
+    int m_inputs = 0;
+    int m_outputs = 0;
+    int m_domain = 0;
+    std::array<std::ptrdiff_t, MaxInputs> m_strides{}; // of the last input first
+    bool m_tetrahedral = false;
+};
+
+} // namespace Nirax::CMM
