@@ -33,6 +33,7 @@ public:
     struct sRisingRange {
         int low = 1;
         int high = 0x10000;
+        bool hasFlatRun = false;
     };
 
     constexpr explicit cLinearIpol1D(int samples = 0) : m_samples(samples), m_domain(std::max(samples - 1, 0)) {}
