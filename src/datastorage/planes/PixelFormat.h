@@ -59,6 +59,10 @@ public:
     Channel channel(int index) const { return m_entries[index].channel; }
     ChannelType type(int index) const { return m_entries[index].type; }
     int offset(int index) const { return m_offsets[index]; }
+    /// False for a gap, and for an entry whose channel entryIndex() finds elsewhere.
+    bool carriesChannel(int index) const {
+        return channel(index) != Channel::None && entryIndex(channel(index)) == index;
+    }
 
     bool operator==(const PixelFormat& other) const;
 

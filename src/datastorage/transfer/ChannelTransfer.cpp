@@ -148,8 +148,8 @@ void readPixels(const EntryChannels<const DataChannel>& channels, const IRect& a
                 const BufferLayout& layout, const PixelFormat& format) {
     std::array<EntrySource, PixelFormat::maxEntries> storage;
     const std::span sources(storage.data(), format.count());
-    for (Channel channel : format.channels())
-        if (const int entry = format.entryIndex(channel); channel != Channel::None)
+    for (int entry = 0; entry < format.count(); ++entry)
+        if (format.carriesChannel(entry))
             sources[entry] = sourceOf(channels[entry], format.entries()[entry]);
     const auto isWritten = [](const EntrySource& source) { return source.type != ChannelType::None; };
     const bool interleaved = isPlainlyInterleaved(channels, format) && std::ranges::all_of(sources, isWritten);

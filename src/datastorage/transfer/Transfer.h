@@ -35,10 +35,10 @@ private:
 enum class Side { Source, Target };
 
 template <Store S>
-void fillChannel(S& store, Channel channel, Area area, const void* pixel, const PixelFormat& format) {
-    const int entry = format.entryIndex(channel);
+void fillChannel(S& store, Area area, const void* pixel, const PixelFormat& format, int entry) {
+    const Channel channel = format.channel(entry);
     const ChannelType type = typeIn(store, channel);
-    if (!canTransfer(type, format.type(entry)))
+    if (!format.carriesChannel(entry) || !canTransfer(type, format.type(entry)))
         return;
     SampleValue value;
     convertMemory(&value, static_cast<const std::byte*>(pixel) + format.offset(entry), type, format.type(entry), 1);
@@ -99,9 +99,9 @@ void getData(const S& store, const IRect& rect, void* buffer, std::ptrdiff_t str
     if (area.isEmpty())
         return;
     Private::EntryChannels<const DataChannel> channels{};
-    for (Channel channel : format.channels())
-        if (typeIn(store, channel) != ChannelType::None)
-            channels[format.entryIndex(channel)] = StoreTraits<S>::read(store, area, channel);
+    for (int entry = 0; entry < format.count(); ++entry)
+        if (format.carriesChannel(entry) && typeIn(store, format.channel(entry)) != ChannelType::None)
+            channels[entry] = StoreTraits<S>::read(store, area, format.channel(entry));
     Private::readPixels(channels, area, buffer, {rect.topLeft(), stride, format.pixelSize()}, format);
 }
 
@@ -122,30 +122,30 @@ void setData(S& store, const IRect& rect, const void* buffer, std::ptrdiff_t str
     if (area.isEmpty())
         return;
     Private::EntryChannels<DataChannel> channels{};
-    for (Channel channel : format.channels())
-        if (const int entry = format.entryIndex(channel);
-            Private::canTransfer(typeIn(store, channel), format.type(entry)))
-            channels[entry] = StoreTraits<S>::write(store, area, channel);
+    for (int entry = 0; entry < format.count(); ++entry)
+        if (format.carriesChannel(entry)
+            && Private::canTransfer(typeIn(store, format.channel(entry)), format.type(entry)))
+            channels[entry] = StoreTraits<S>::write(store, area, format.channel(entry));
     Private::writePixels(channels, area, buffer, {rect.topLeft(), stride, format.pixelSize()}, format);
 }
 
 /// Paints one pixel over a rectangle, a region, or each channel's region of a dirty record.
 template <ImageStore S>
 void fill(S& store, const IRect& rect, const void* pixel, const PixelFormat& format) {
-    for (Channel channel : format.channels())
-        Private::fillChannel(store, channel, rect, pixel, format);
+    for (int entry = 0; entry < format.count(); ++entry)
+        Private::fillChannel(store, rect, pixel, format, entry);
 }
 
 template <ImageStore S>
 void fill(S& store, const IRegion& region, const void* pixel, const PixelFormat& format) {
-    for (Channel channel : format.channels())
-        Private::fillChannel(store, channel, region, pixel, format);
+    for (int entry = 0; entry < format.count(); ++entry)
+        Private::fillChannel(store, region, pixel, format, entry);
 }
 
 template <ImageStore S, Private::DirtyRecord Dirty>
 void fill(S& store, const Dirty& dirty, const void* pixel, const PixelFormat& format) {
-    for (Channel channel : format.channels())
-        Private::fillChannel(store, channel, dirty[channel], pixel, format);
+    for (int entry = 0; entry < format.count(); ++entry)
+        Private::fillChannel(store, dirty[format.channel(entry)], pixel, format, entry);
 }
 
 /// Tiles are found to be uniform when they are written, so there is never anything left to mark.

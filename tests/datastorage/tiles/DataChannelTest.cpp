@@ -1,0 +1,122 @@
+#include "datastorage/tiles/TileDataAllocator.h"
+#include "support/Planes.h"
+
+#include <gtest/gtest.h>
+
+namespace Nirax::DataStorage {
+namespace {
+
+using namespace Test;
+using Strategy = DataChannel::TileReadWrite::MonotoneStrategy;
+
+constexpr std::uint8_t seven = 7;
+
+DataChannel sevens(ISize size) {
+    DataChannel channel(size, ChannelType::UInt8);
+    channel.fillRect(channel.rect(), &seven);
+    return channel;
+}
+
+TEST(DataChannel, RefusesTypesThatTilesCannotHold) {
+    for (ChannelType type : {ChannelType::None, rawChannelType(128), ChannelType(-9)})
+        EXPECT_THROW(DataChannel({1, 1}, type), std::runtime_error);
+    EXPECT_THROW(sevens({1, 1}).pointer_by_number(1), std::out_of_range);
+}
+
+TEST(DataChannel, HugeUniformChannelsAndCopiesCostNoTiles) {
+    const PixelPlane plane = seededPlane({Channel::Gray}, ChannelType::UInt16, {1000, 1000}, 1);
+    const int chunksBefore = TileDataAllocator::chunkCount();
+    const DataChannel huge = sevens({20000, 20000});
+    const DataChannel converted(huge, ChannelType::Float);
+    std::vector<PixelPlane> copies(100, plane);
+    for (PixelPlane& each : copies)
+        each.channelReadWrite(Channel::Gray);
+    EXPECT_LE(TileDataAllocator::chunkCount(), chunksBefore + 2);
+
+    float value = 0;
+    EXPECT_TRUE(converted.isMonotone(&value));
+    EXPECT_EQ(value, convertSample<float>(seven));
+}
+
+TEST(DataChannel, AWrittenSampleChangesOneTileOfOneCopy) {
+    const DataChannel original = seededChannel({200, 100}, ChannelType::UInt8, 1);
+    const auto before = flat<std::uint8_t>(original);
+    DataChannel copy = original;
+    EXPECT_TRUE(copy.fastIsClone(original));
+
+    ++DataChannel::TileReadWrite(copy, copy.tileIndex({3, 1})).samples<std::uint8_t>()[0];
+    IRegion differences;
+    copy.fastAddDifferences(original, differences);
+    EXPECT_EQ(differences.rects(), std::vector{IRect(192, 64, 200, 100)});
+    EXPECT_FALSE(copy.fastIsClone(original));
+    EXPECT_EQ(flat<std::uint8_t>(original), before);
+    auto expected = before;
+    ++expected[64 * 200 + 192];
+    EXPECT_EQ(flat<std::uint8_t>(copy), expected);
+}
+
+TEST(DataChannel, TilesWrittenWithOneValueFoldBackIntoTheSharedTile) {
+    const DataChannel expected = sevens({100, 64});
+    for (Strategy strategy : {Strategy::Probe, Strategy::FullCheck}) {
+        DataChannel channel({100, 64}, ChannelType::UInt8);
+        DataChannel::TileReadWrite(channel, 0, strategy).fill({0, 0, 64, 64}, &seven);
+        DataChannel::TileReadWrite(channel, 1, strategy).fill({0, 0, 36, 64}, &seven); // all that lies inside
+        const DataChannel sharedBeforeExamined = channel;
+        EXPECT_TRUE(channel.fastIsClone(expected));
+        EXPECT_TRUE(sharedBeforeExamined.fastIsClone(expected));
+
+        DataChannel::TileReadWrite(channel, 0, strategy).fill({30, 30, 31, 31}, nullptr); // unseen by the probe
+        EXPECT_FALSE(channel.isTileMonotone(0));
+    }
+}
+
+TEST(DataChannel, OnlyTheLastWriterGivesUpAUniformTile) {
+    DataChannel channel = sevens({10, 10});
+    {
+        const DataChannel::TileReadWrite writer(channel, 0);
+        { const DataChannel::TileReadWrite second = writer; }
+        writer.samples<std::uint8_t>()[0] = 1;
+    }
+    EXPECT_EQ(sampleAt<std::uint8_t>(channel, 0, 0), 1);
+}
+
+TEST(DataChannel, AReaderIsNotDisturbedByTheTilesOtherHolder) {
+    DataChannel first = seededChannel({64, 64}, ChannelType::UInt8, 1);
+    DataChannel second = first;
+    const DataChannel::TileReadOnly reader(first, 0);
+    const std::uint8_t sample = reader.samples<std::uint8_t>()[0];
+    first.tileFill(0, nullptr);
+    ++DataChannel::TileReadWrite(second, 0).samples<std::uint8_t>()[0];
+    EXPECT_EQ(reader.samples<std::uint8_t>()[0], sample);
+}
+
+TEST(DataChannel, IsMonotoneLooksOnlyAtTheAreaAsked) {
+    DataChannel channel = sevens({128, 64});
+    channel.fillRect({100, 0, 128, 64}, nullptr);
+    std::uint8_t value = 0;
+    EXPECT_TRUE(channel.isMonotone(IRect(-5, 0, 100, 99), &value));
+    EXPECT_EQ(value, 7);
+    EXPECT_FALSE(channel.isMonotone(IRect(0, 0, 101, 64)));
+    EXPECT_FALSE(channel.isMonotone(IRect(200, 0, 300, 64)));
+    EXPECT_TRUE(channel.isMonotone(IRegion({0, 0, 5, 5}) | IRegion({70, 9, 80, 20})));
+    EXPECT_FALSE(channel.isMonotone(IRegion({0, 0, 5, 5}) | IRegion({110, 9, 120, 20})));
+}
+
+TEST(DataChannel, AlignedCopiesShareTiles) {
+    const DataChannel source = seededChannel({200, 200}, ChannelType::Float, 1);
+    DataChannel target({300, 300}, ChannelType::Float);
+    target.copy(source, {64, 0, 192, 128}, {128, 64});
+    EXPECT_EQ(target.pointer_by_number(target.tileIndex({3, 2})), source.pointer_by_number(source.tileIndex({2, 1})));
+}
+
+TEST(DataChannel, CopiesOntoItselfReadTheOldSamples) {
+    DataChannel channel = seededChannel({150, 150}, ChannelType::UInt8, 1);
+    DataChannel expected = channel;
+    expected.copy(channel, channel.rect(), {3, 5});
+    channel.copy(channel, channel.rect(), {3, 5});
+    channel.swap(channel);
+    EXPECT_EQ(difference(channel, expected), "");
+}
+
+} // namespace
+} // namespace Nirax::DataStorage
