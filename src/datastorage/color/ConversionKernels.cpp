@@ -1,0 +1,101 @@
+#include "datastorage/color/ConversionKernels.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
+
+namespace Nirax::DataStorage {
+
+using namespace CMM;
+
+namespace {
+
+/// A word's layout as constants.
+template <unsigned Word>
+struct tLayout {
+    static constexpr cColorFormat format{Word};
+    static constexpr int colors = format.ColorChannels();
+    static constexpr bool hasAlpha = format.ExtraChannels() == 1;
+
+    using Sample =
+        std::tuple_element_t<std::size_t(format.SampleCode()), std::tuple<float, std::uint8_t, std::uint16_t>>;
+    using Adapter = tAdapter<Sample, Detail::sLabCoding, LayoutOf(format)>;
+};
+
+template <unsigned InputWord, unsigned OutputWord>
+void convertRun(const cXForm& xform, const void* source, void* destination, int pixels) {
+    using In = tLayout<InputWord>;
+    using Out = tLayout<OutputWord>;
+    constexpr int inputAlphaSlot = std::max(In::colors, 3);
+
+    WorkingPixel in{};
+    WorkingPixel out{};
+    for (int i = 0; i < pixels; ++i) {
+        source = In::Adapter::Unpack(source, in.data(), In::format.Channels());
+        xform.Eval(in.data(), out.data());
+        if constexpr (Out::hasAlpha)
+            out[Out::colors] = In::hasAlpha ? in[inputAlphaSlot] : MaxWord;
+        destination = Out::Adapter::Pack(out.data(), destination, Out::format.Channels());
+    }
+}
+
+struct Kernel {
+    unsigned input;
+    unsigned output;
+    void (*run)(const cXForm&, const void*, void*, int);
+};
+
+/// One class serves all kernels, so that each of them costs a loop and no more.
+class cCompiledProcessing final : public cProcessing {
+public:
+    cCompiledProcessing(const cXForm::ptr_t& xform, const Kernel& kernel) : cProcessing(xform), m_kernel(kernel) {}
+
+    void Do(const void* in, void* out, int pixels) const override { m_kernel.run(XForm(), in, out, pixels); }
+
+private:
+    const Kernel& m_kernel;
+};
+
+/// The four colour spaces, without and with alpha, in each of the sample types.
+template <eSampleCode... Samples>
+constexpr auto commonWords = [] {
+    constexpr std::pair<eColorSpace, int> spaces[] = {
+        {eColorSpace::Lab, 3}, {eColorSpace::Gray, 1}, {eColorSpace::RGB, 3}, {eColorSpace::CMYK, 4}};
+    std::array<unsigned, std::size(spaces) * 2 * sizeof...(Samples)> words{};
+    auto next = words.begin();
+    for (const eSampleCode sample : {Samples...}) {
+        for (const auto& [space, colors] : spaces) {
+            for (const int alphas : {0, 1})
+                *next++ = cColorFormat(space, colors, sample, alphas).Word();
+        }
+    }
+    return words;
+}();
+
+/// A kernel for every ordered pair of the common words of these sample types.
+template <eSampleCode... Samples>
+constexpr auto kernels = []<std::size_t... Pair>(std::index_sequence<Pair...>) {
+    constexpr auto& words = commonWords<Samples...>;
+    constexpr std::size_t n = words.size();
+    return std::array{Kernel{words[Pair / n], words[Pair % n], convertRun<words[Pair / n], words[Pair % n]>}...};
+}
+(std::make_index_sequence<commonWords<Samples...>.size() * commonWords<Samples...>.size()>());
+
+std::span<const Kernel> kernelsFrom(cColorFormat input) {
+    if (input.SampleCode() == eSampleCode::Float)
+        return kernels<eSampleCode::Float>;
+    return kernels<eSampleCode::UInt8, eSampleCode::UInt16>;
+}
+
+} // namespace
+
+cProcessing::ptr_t MakeCompiledProcessing(const cXForm::ptr_t& xform) {
+    for (const Kernel& kernel : kernelsFrom(cColorFormat(xform->InputFormat()))) {
+        if (kernel.input == xform->InputFormat() && kernel.output == xform->OutputFormat())
+            return cProcessing::ptr_t(new cCompiledProcessing(xform, kernel));
+    }
+    return {};
+}
+
+} // namespace Nirax::DataStorage
