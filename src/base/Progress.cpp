@@ -73,9 +73,17 @@ void ProgressData::reset() {
     m_enclosing.clear();
 }
 
+void ProgressData::setBarRange(int base, int span) {
+    if (m_frozen)
+        return;
+    const std::lock_guard lock(m_mutex);
+    m_barBase = base;
+    m_barSpan = span;
+}
+
 int ProgressData::progressBarDone() const {
     const std::lock_guard lock(m_mutex);
-    return roundTo(m_overall * 100);
+    return roundTo(m_barBase + m_overall * m_barSpan);
 }
 
 ProgressDataIsolation::ProgressDataIsolation(ProgressData* progress)

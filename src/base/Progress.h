@@ -43,7 +43,9 @@ public:
     void reset();
 
     bool isFrozen() const { return m_frozen; }
-    /// How far the whole job is, from 0 to 100.
+    /// What progressBarDone() gives at the start, and how much more at the end. A frozen record ignores it.
+    void setBarRange(int base, int span);
+    /// How far the whole job is: from 0 to 100, or within the range that was set.
     int progressBarDone() const;
 
 private:
@@ -66,6 +68,8 @@ private:
     void finishCounting();
 
     const bool m_frozen;
+    int m_barBase = 0;
+    int m_barSpan = 100;
     double m_overall = 0;
     Range m_range;
     std::vector<sIsolationInfo> m_enclosing;

@@ -16,6 +16,8 @@ class ParamRow : public QFrame {
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
+    ~ParamRow() override;
+
     QString text() const;
     void setText(const QString& caption);
     void setSuffix(const QString& suffix);
@@ -51,6 +53,7 @@ protected:
 private:
     void sliderMoved(int position);
     void spinBoxChanged(int value);
+    void cancelPauses();
     void finish();
 
     QLabel* m_caption;

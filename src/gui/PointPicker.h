@@ -27,8 +27,8 @@ protected:
     virtual void moved() {}
     virtual void paintField(QPainter& painter, const QRectF& field) = 0;
 
-    /// The outline that shows hover and focus.
-    QPen outline() const;
+    /// Marks the held point.
+    void paintMarker(QPainter& painter, const QRectF& field) const;
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,0 +1,39 @@
+#include "gui/Swatch.h"
+
+#include "gui/Outline.h"
+#include "style/StyleManager.h"
+
+#include <QColorDialog>
+#include <QPainter>
+
+namespace Nirax::GUI {
+
+QSize swatchSize() {
+    return {Style::scaled(40), Style::scaled(22)};
+}
+
+void paintSwatch(QWidget& widget, const QColor& color) {
+    QPainter painter(&widget);
+    painter.setOpacity(widget.isEnabled() ? 1 : 0.3);
+    if (color.alpha() == 0) {
+        const int inset = Style::scaled(4);
+        const QRectF inner = widget.rect().adjusted(inset, inset, -inset, -inset);
+        paintOutlined(painter, widget, widget.rect(), widget.palette().base());
+        painter.setPen(QPen(QColor(229, 72, 77), 1.5 * Style::StyleManager::StyleScale(), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(inner.bottomLeft(), inner.topRight());
+        return;
+    }
+    if (color.alpha() < 255)
+        paintOutlined(painter, widget, widget.rect(), chequerboard());
+    paintOutlined(painter, widget, widget.rect(), color);
+}
+
+void chooseColor(QWidget& swatch, QColor initial, std::function<void(const QColor&)> chosen) {
+    initial.setAlpha(255);
+    auto* dialog = new QColorDialog(initial, &swatch);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QColorDialog::colorSelected, &swatch, std::move(chosen));
+    dialog->open();
+}
+
+} // namespace Nirax::GUI
