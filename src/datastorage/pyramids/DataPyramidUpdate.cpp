@@ -1,0 +1,124 @@
+// How a pyramid takes new content while its viewers stay connected.
+#include "datastorage/pyramids/DataPyramid.h"
+#include "datastorage/pyramids/PyramidPP.h"
+#include "datastorage/pyramids/PyramidScaledPP.h"
+
+namespace Nirax::DataStorage {
+
+DataPyramid::DataPyramid(const PyramidPP& pyramid) : DataPyramid(pyramid.finestPlane()) {}
+
+DataPyramid::DataPyramid(const PyramidScaledPP& pyramid) : DataPyramid(pyramid.finestPlane()) {}
+
+bool DataPyramid::hasLayoutOf(const PixelPlane& source) const {
+    return !isEmpty() && size() == source.size() && channelType() == source.channelType()
+           && channelSet() == source.channelSet() && bool(m_palette) == bool(source.palette());
+}
+
+DataPyramid& DataPyramid::operator=(const DataPyramid& source) {
+    if (this == &source)
+        return *this;
+    // Equal base levels do not make equal pyramids: 99 and 100 both halve to 50.
+    const bool inPlace = !isEmpty() && size() == source.size() && pixelFormat() == source.pixelFormat()
+                         && bool(m_palette) == bool(source.m_palette);
+    return inPlace ? updateInPlace(PixelPlane(source.base()), source.m_baseLevel, source.m_smoothing) : rebuild(source);
+}
+
+DataPyramid& DataPyramid::operator=(const PyramidLevel& source) {
+    const PixelPlane plane(source);
+    return hasLayoutOf(plane) ? updateInPlace(plane, 0, source.isSmooth()) : rebuild(DataPyramid(plane));
+}
+
+DataPyramid& DataPyramid::operator=(const PixelPlane& source) {
+    return hasLayoutOf(source) ? updateInPlace(source, 0, m_smoothing) : rebuild(DataPyramid(source));
+}
+
+DataPyramid& DataPyramid::operator=(const PyramidPP& source) {
+    return *this = source.finestPlane();
+}
+
+DataPyramid& DataPyramid::operator=(const PyramidScaledPP& source) {
+    return *this = source.finestPlane();
+}
+
+DataPyramid& DataPyramid::operator=(const DataChannel& source) {
+    if (channelSet().count() != 1)
+        return rebuild(DataPyramid(source, Channel::Alpha));
+
+    const Channel channel = channelSet().first();
+    if (source.size() == size() && source.type() == channelType()) {
+        PixelPlane plane(source, channel);
+        plane.setPalette(m_palette);
+        plane.setProfile(m_profile);
+        return updateInPlace(plane, 0, m_smoothing);
+    }
+    return rebuild(channel == Channel::Indexed ? DataPyramid(source, m_palette, m_profile)
+                                               : DataPyramid(source, channel));
+}
+
+/// `source` has the layout of the level that is to be the base.
+DataPyramid& DataPyramid::updateInPlace(const PixelPlane& source, int baseLevel, int smoothing) {
+    IRegion region;
+    {
+        const auto guard = lock();
+        SetBaseLevel(baseLevel, false);
+        region = m_profile == source.profile() && m_smoothing == smoothing ? base().m_invalid : IRegion(baseRect());
+        for (Channel channel : channelSet())
+            base().slot(channel)->fastAddDifferences(*source.channelReadOnly(channel), region);
+        m_smoothing = smoothing;
+    }
+    return FastUpdate(source, region);
+}
+
+void DataPyramid::takeChannel(Channel channel, SmartPtr<DataChannel> data, const IRegion& region) {
+    if (!data || !hasChannel(channel) || data->size() != base().size() || data->type() != channelType())
+        return;
+    const auto guard = lock();
+    base().slot(channel) = std::move(data);
+    for (const IRect& rect : region)
+        level(m_baseLevel).InvalidateData(rect, channel);
+}
+
+DataPyramid& DataPyramid::FastUpdate(const PixelPlane& source, const IRegion& region) {
+    const bool newProfile = m_profile != source.profile();
+    const bool newPalette = m_palette && !samePalette(m_palette, source.palette());
+    {
+        const auto guard = lock();
+        for (Channel channel : channelSet())
+            takeChannel(channel, source.sharedChannel(channel), region);
+        if (newProfile || newPalette)
+            m_palette = source.palette();
+        m_profile = source.profile();
+    }
+    if (newProfile)
+        NotifyProfileChanged();
+    else if (newPalette)
+        NotifyPaletteChanged();
+    else
+        NotifyChanges();
+    return *this;
+}
+
+DataPyramid& DataPyramid::FastUpdate(const DataPyramid& source, const IRegion& region) {
+    return m_baseLevel < source.levelCount() ? FastUpdate(source.level(m_baseLevel), region) : *this;
+}
+
+DataPyramid& DataPyramid::FastUpdate(const PyramidLevel& source, const IRegion& region) {
+    // The whole channel object is taken, so the whole of it must be up to date.
+    return source.owner() ? FastUpdate(PixelPlane(source), region) : *this;
+}
+
+DataPyramid& DataPyramid::FastUpdate(const PyramidPP& source, const IRegion& region) {
+    return FastUpdate(source.finestPlane(), region);
+}
+
+DataPyramid& DataPyramid::FastUpdate(const PyramidScaledPP& source, const IRegion& region) {
+    return FastUpdate(source.finestPlane(), region);
+}
+
+DataPyramid& DataPyramid::FastUpdate(Channel channel, const DataChannel& source, const IRegion& region) {
+    takeChannel(channel, makeSmart<DataChannel>(source), region);
+    NotifyChanges();
+    return *this;
+}
+
+} // namespace Nirax::DataStorage

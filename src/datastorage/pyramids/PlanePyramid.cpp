@@ -1,0 +1,110 @@
+#include "datastorage/pyramids/PlanePyramid.h"
+
+#include "datastorage/pyramids/PyramidPP.h"
+#include "datastorage/pyramids/PyramidScaledPP.h"
+
+namespace Nirax::DataStorage {
+
+template <class Level>
+PlanePyramid<Level>::PlanePyramid(const PlanePyramid& other)
+    : m_levels(other.m_levels), m_minimumLevelSize(other.m_minimumLevelSize) {
+    adoptLevels();
+}
+
+template <class Level>
+PlanePyramid<Level>& PlanePyramid<Level>::operator=(const PlanePyramid& other) {
+    PlanePyramid(other).swap(*this);
+    return *this;
+}
+
+template <class Level>
+void PlanePyramid<Level>::swap(PlanePyramid& other) noexcept {
+    std::swap(m_levels, other.m_levels);
+    std::swap(m_minimumLevelSize, other.m_minimumLevelSize);
+    adoptLevels();
+    other.adoptLevels();
+}
+
+template <class Level>
+void PlanePyramid<Level>::Init(const PixelPlane& source, int minimumLevelSize) {
+    build(source, ChannelFilter::All, minimumLevelSize);
+}
+
+template <class Level>
+void PlanePyramid<Level>::Init(const DataPyramid& source, int minimumLevelSize) {
+    build(PixelPlane(source), ChannelFilter::ColorAndAuxiliary, minimumLevelSize);
+}
+
+template <class Level>
+void PlanePyramid<Level>::Init(const PyramidPP& source, int minimumLevelSize) {
+    build(source.finestPlane(), ChannelFilter::ColorAndAuxiliary,
+          minimumLevelSize < 0 ? source.minimumLevelSize() : minimumLevelSize);
+}
+
+template <class Level>
+void PlanePyramid<Level>::Init(const PyramidScaledPP& source, int minimumLevelSize) {
+    build(source.finestPlane(), ChannelFilter::ColorAndAuxiliary,
+          minimumLevelSize < 0 ? source.minimumLevelSize() : minimumLevelSize);
+}
+
+template <class Level>
+void PlanePyramid<Level>::Init(const ISize& size, const PixelFormat& format, const ProfilePtr& profile,
+                               int minimumLevelSize) {
+    build(PixelPlane(format, levelSizes(size).front(), profile), ChannelFilter::All, minimumLevelSize);
+    level(0).m_dirty.Set(level(0).m_plane.channelSet(ChannelFilter::ColorAndAuxiliary), rect());
+}
+
+template <class Level>
+void PlanePyramid<Level>::build(const PixelPlane& finest, ChannelFilter filter, int minimumLevelSize) {
+    const std::vector<ISize> sizes = levelSizes(finest.size(), minimumLevelSize);
+    std::vector<Level> levels(sizes.size());
+    for (int index = 0; Level & level : levels) {
+        level.m_index = index;
+        level.m_plane = index == 0 ? finest : PixelPlane(finest.pixelFormat(filter), sizes[index], finest.profile());
+        // Derived levels hold the source's own indices, so they need its palette; and the source needs no deriving.
+        if (Level::isDerived)
+            level.m_plane.setPalette(finest.palette());
+        if (!Level::isDerived || index > 0)
+            level.m_dirty.Set(finest.channelSet(ChannelFilter::ColorAndAuxiliary), level.rect());
+        ++index;
+    }
+    m_levels = std::move(levels);
+    m_minimumLevelSize = minimumLevelSize;
+    adoptLevels();
+}
+
+template <class Level>
+void PlanePyramid<Level>::adoptLevels() noexcept {
+    for (Level& level : m_levels)
+        level.m_owner = this;
+}
+
+template <class Level>
+ChannelsDirty PlanePyramid<Level>::recordOf(const IRegion& area, const ChannelSet& channels) {
+    ChannelsDirty change;
+    change.Include(channels, area);
+    return change;
+}
+
+template <class Level>
+ChannelsDirty PlanePyramid<Level>::onTileGrid(ChannelsDirty change) const {
+    change.ClipTo(rect().aligned(tileSide)); // Rounding a huge rectangle up could overflow.
+    change.AlignTo(tileSide, false);
+    change.ClipTo(rect());
+    return change;
+}
+
+template <class Level>
+bool PlanePyramid<Level>::log(Level& level, const ChannelsDirty& change) {
+    bool grew = false;
+    for (Channel group : ChannelsDirty::groups)
+        for (const IRect& rect : change[group])
+            grew |= level.m_dirty.Include(change.channels() & ChannelsDirty::groupOf(group),
+                                          coarserRect(rect, level.index()));
+    return grew;
+}
+
+template class PlanePyramid<PyramidLevelPP>;
+template class PlanePyramid<PyramidLevelScaledPP>;
+
+} // namespace Nirax::DataStorage

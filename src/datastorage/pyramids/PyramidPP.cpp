@@ -1,0 +1,82 @@
+#include "datastorage/pyramids/PyramidPP.h"
+
+namespace Nirax::DataStorage {
+namespace {
+
+constexpr std::size_t maxLoggedRects = 99;
+constexpr int maxGridStep = 1 << 29;
+
+} // namespace
+
+void PyramidLevelPP::PackDirty() {
+    for (std::size_t group = 0; group < m_gridSteps.size(); ++group) {
+        const Channel channel = ChannelsDirty::groups[group];
+        int& step = m_gridSteps[group];
+        if (m_dirty[channel].rects().size() > maxLoggedRects) {
+            step = std::min(2 * step, maxGridStep);
+            m_dirty.AlignTo(channel, step, true);
+        } else {
+            step = std::max(step / 2, tileSide);
+        }
+    }
+}
+
+int PyramidLevelPP::gridStep(Channel channel) const {
+    for (std::size_t group = 0; group < m_gridSteps.size(); ++group)
+        if (ChannelsDirty::groupOf(ChannelsDirty::groups[group]).hasChannel(channel))
+            return m_gridSteps[group];
+    return tileSide;
+}
+
+void PyramidLevelPP::markWhole(const ChannelSet& channels) {
+    m_dirty.Set(channels, rect());
+    for (std::size_t group = 0; group < m_gridSteps.size(); ++group)
+        if (!(channels & ChannelsDirty::groupOf(ChannelsDirty::groups[group])).empty())
+            m_gridSteps[group] = tileSide;
+}
+
+PixelPlane PyramidPP::finestPlane() const {
+    return isEmpty() ? PixelPlane() : level(0).plane();
+}
+
+void PyramidPP::setPalette(const PalettePtr& palette) {
+    for (PyramidLevelPP& level : m_levels)
+        level.plane().setPalette(palette);
+    InvalidateData(finestPlane().channelSet(ChannelFilter::ColorAndAuxiliary));
+}
+
+void PyramidPP::setProfile(const ProfilePtr& profile) {
+    for (PyramidLevelPP& level : m_levels)
+        level.plane().setProfile(profile);
+    InvalidateData(finestPlane().channelSet(ChannelFilter::ColorAndAuxiliary));
+}
+
+void PyramidPP::InvalidateData(const ChannelSet& channels) {
+    if (!channels.empty())
+        for (PyramidLevelPP& level : m_levels)
+            level.markWhole(channels);
+}
+
+void PyramidPP::InvalidateData(const IRegion& area, const ChannelSet& channels) {
+    InvalidateData(recordOf(area, channels));
+}
+
+void PyramidPP::InvalidateData(const ChannelsDirty& change) {
+    const ChannelsDirty tiles = onTileGrid(change);
+    for (PyramidLevelPP& level : m_levels)
+        if (log(level, tiles))
+            level.PackDirty();
+}
+
+void PyramidPP::InvalidateData(const PyramidPP& other) {
+    for (int index = 0; index < std::min(levelCount(), other.levelCount()); ++index)
+        if (level(index).dirty().Include(other.level(index).dirty()))
+            level(index).PackDirty();
+}
+
+void PyramidPP::ClearDirty() {
+    for (PyramidLevelPP& level : m_levels)
+        level.dirty().clear();
+}
+
+} // namespace Nirax::DataStorage

@@ -1,0 +1,49 @@
+// A pyramid of planes whose owner renders every level itself: it reads a level's log, redraws that area and clears
+// the log. Used by one thread at a time.
+#pragma once
+
+#include "datastorage/pyramids/PlanePyramid.h"
+
+namespace Nirax::DataStorage {
+
+class PyramidLevelPP : public PlaneLevel<PyramidLevelPP> {
+public:
+    static constexpr bool isDerived = false;
+
+    /// Keeps the log short: a region that has fallen into many rectangles is moved to a grid twice as coarse as the
+    /// last time, and for any other the next grid becomes finer again.
+    void PackDirty();
+    /// The grid to which the region of a channel's group was last coarsened.
+    int gridStep(Channel channel) const;
+
+private:
+    friend class PyramidPP;
+
+    void markWhole(const ChannelSet& channels);
+
+    std::array<int, ChannelsDirty::groups.size()> m_gridSteps{tileSide, tileSide, tileSide, tileSide, tileSide};
+};
+
+class PyramidPP : public PlanePyramid<PyramidLevelPP> {
+public:
+    using PlanePyramid::PlanePyramid;
+    using PlanePyramid::operator=;
+
+    /// The plane of level 0; an empty one without levels.
+    PixelPlane finestPlane() const;
+
+    /// Both make every level wholly dirty.
+    void setPalette(const PalettePtr& palette);
+    void setProfile(const ProfilePtr& profile);
+
+    /// Whole levels. The channels replace those that the logs named.
+    void InvalidateData(const ChannelSet& channels);
+    /// Areas of level 0, which are widened to whole tiles and logged on every level.
+    void InvalidateData(const IRegion& area, const ChannelSet& channels);
+    void InvalidateData(const ChannelsDirty& change);
+    /// The logs of another pyramid of the same image, level by level.
+    void InvalidateData(const PyramidPP& other);
+    void ClearDirty();
+};
+
+} // namespace Nirax::DataStorage

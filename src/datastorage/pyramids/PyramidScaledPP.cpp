@@ -1,0 +1,87 @@
+#include "datastorage/pyramids/PyramidScaledPP.h"
+
+#include "datastorage/pyramids/ScaleData.h"
+
+namespace Nirax::DataStorage {
+namespace {
+
+bool isLastOfItsGroup(Channel channel, const ChannelSet& channels) {
+    return (channels & ChannelsDirty::groupOf(channel)).last() == channel;
+}
+
+} // namespace
+
+const PixelPlane& PyramidLevelScaledPP::ValidateData(const IRegion& area, Channel channel, bool removeFromLog) const {
+    if (index() > 0 && m_plane.hasChannel(channel))
+        for (const IRect& part : area)
+            if (const IRect inside = part & rect(); m_dirty[channel].intersects(inside))
+                for (const TilePiece& piece : TileRange(inside))
+                    deriveTile(tileRect(piece.tile) & rect(), channel, removeFromLog);
+    if (removeFromLog)
+        m_dirty.Exclude(channel, area);
+    return m_plane;
+}
+
+const PixelPlane& PyramidLevelScaledPP::ValidateData(const IRegion& area, const ChannelSet& channels) const {
+    ChannelsDirty areas;
+    areas.Include(channels, area);
+    return ValidateData(areas);
+}
+
+const PixelPlane& PyramidLevelScaledPP::ValidateData(const ChannelsDirty& areas) const {
+    const ChannelSet channels = areas.channels();
+    for (Channel channel : channels)
+        ValidateData(areas[channel], channel, isLastOfItsGroup(channel, channels));
+    return m_plane;
+}
+
+void PyramidLevelScaledPP::deriveTile(const IRect& tile, Channel channel, bool removeFromLog) const {
+    const PyramidLevelScaledPP& finer = owner()->level(index() - 1);
+    const IRect sourceRect = finerRect(tile) & finer.rect();
+    const PixelPlane& source = finer.ValidateData(sourceRect, channel, removeFromLog);
+    if (source.hasChannel(channel))
+        scaleData(source.palette() ? ScalingMethod::HalfPick : ScalingMethod::HalfMean, m_plane.channelReadWrite(channel),
+                  source.channelReadOnly(channel), tile, sourceRect);
+}
+
+PixelPlane PyramidScaledPP::finestPlane() const {
+    return isEmpty() ? PixelPlane() : level(0).ValidateData(rect(), level(0).plane().channelSet());
+}
+
+void PyramidScaledPP::setPalette(const PalettePtr& palette) {
+    for (PyramidLevelScaledPP& level : m_levels)
+        level.plane().setPalette(palette);
+}
+
+void PyramidScaledPP::setProfile(const ProfilePtr& profile) {
+    for (PyramidLevelScaledPP& level : m_levels)
+        level.plane().setProfile(profile);
+}
+
+void PyramidScaledPP::InvalidateData(const ChannelSet& channels, bool baseIsCurrent) {
+    if (channels.empty() || isEmpty())
+        return;
+    for (PyramidLevelScaledPP& level : m_levels)
+        level.dirty().Set(channels, level.rect());
+    if (baseIsCurrent)
+        level(0).dirty().clear();
+}
+
+void PyramidScaledPP::InvalidateData(const IRegion& area, const ChannelSet& channels, bool baseIsCurrent) {
+    InvalidateData(recordOf(area, channels), baseIsCurrent);
+}
+
+void PyramidScaledPP::InvalidateData(const ChannelsDirty& change, bool baseIsCurrent) {
+    const ChannelsDirty tiles = onTileGrid(change);
+    if (tiles.isEmpty())
+        return;
+    // What level 0 has logged already, the coarser levels have too.
+    if (baseIsCurrent)
+        level(0).dirty().clear();
+    else if (!log(level(0), tiles))
+        return;
+    for (int index = 1; index < levelCount(); ++index)
+        log(level(index), tiles);
+}
+
+} // namespace Nirax::DataStorage
