@@ -15,7 +15,8 @@ namespace Nirax::DataStorage {
 class ChannelsDirty {
 public:
     /// One channel of each group, to walk the groups with.
-    static constexpr std::array groups{Channel::Gray, Channel::Alpha, Channel::Mask, Channel::Selection, Channel::Extra};
+    static constexpr std::array groups{Channel::Gray, Channel::Alpha, Channel::Mask, Channel::Selection,
+                                       Channel::Extra};
 
     /// The channels that share a region with this one; none for an id without a region.
     static ChannelSet groupOf(Channel channel);

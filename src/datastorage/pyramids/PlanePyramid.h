@@ -17,7 +17,8 @@ template <class Level>
 class PlanePyramid;
 
 template <class S>
-concept PyramidSource = (std::same_as<S, PixelPlane>) || (std::same_as<S, DataPyramid>) || (std::same_as<S, PyramidPP>) || (std::same_as<S, PyramidScaledPP>);
+concept PyramidSource = (std::same_as<S, PixelPlane>) || (std::same_as<S, DataPyramid>) || (std::same_as<S, PyramidPP>)
+                        || (std::same_as<S, PyramidScaledPP>);
 
 /// The base of both kinds of level.
 template <class Level>

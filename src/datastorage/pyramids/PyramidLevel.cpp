@@ -118,8 +118,8 @@ void PyramidLevel::deriveTile(const IRect& tile, Channel channel) const {
     const PyramidLevel& source = m_owner->level(shrinks ? m_index - 1 : m_index + 1);
     const IRect sourceRect = (shrinks ? finerRect(tile) : coarserRect(tile)) & source.rect();
     const ScalingMethod halving = isSmooth() && !palette() ? ScalingMethod::HalfMean : ScalingMethod::HalfPick;
-    scaleData(shrinks ? halving : ScalingMethod::Nearest, unshared(channel), source.channelReadOnly(sourceRect, channel),
-              tile, sourceRect);
+    scaleData(shrinks ? halving : ScalingMethod::Nearest, unshared(channel),
+              source.channelReadOnly(sourceRect, channel), tile, sourceRect);
 }
 
 void PyramidLevel::InvalidateData(const IRect& area, Channel channel) {

@@ -40,8 +40,8 @@ void PyramidLevelScaledPP::deriveTile(const IRect& tile, Channel channel, bool r
     const IRect sourceRect = finerRect(tile) & finer.rect();
     const PixelPlane& source = finer.ValidateData(sourceRect, channel, removeFromLog);
     if (source.hasChannel(channel))
-        scaleData(source.palette() ? ScalingMethod::HalfPick : ScalingMethod::HalfMean, m_plane.channelReadWrite(channel),
-                  source.channelReadOnly(channel), tile, sourceRect);
+        scaleData(source.palette() ? ScalingMethod::HalfPick : ScalingMethod::HalfMean,
+                  m_plane.channelReadWrite(channel), source.channelReadOnly(channel), tile, sourceRect);
 }
 
 PixelPlane PyramidScaledPP::finestPlane() const {

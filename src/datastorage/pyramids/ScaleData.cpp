@@ -27,9 +27,9 @@ void averageBoxes(const Private::ScaleJob& job, ISize box) {
     BoxSums<T> sums;
     for (const TilePiece& piece : TileRange(job.targetRect & job.target.rect())) {
         const WideRect cells = piece.rect.as<std::int64_t>().translated(-job.targetRect.topLeft().as<std::int64_t>());
-        const WideRect boxes = WideRect(cells.left * box.width, cells.top * box.height, cells.right * box.width,
-                                        cells.bottom * box.height)
-                                   .translated(job.sourceRect.topLeft().as<std::int64_t>());
+        const WideRect boxes =
+            WideRect(cells.left * box.width, cells.top * box.height, cells.right * box.width, cells.bottom * box.height)
+                .translated(job.sourceRect.topLeft().as<std::int64_t>());
         if (!boxes.intersects(readable))
             continue;
         const IRect area = (boxes & readable).as<int>();

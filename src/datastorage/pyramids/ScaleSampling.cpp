@@ -76,8 +76,8 @@ void pickNearest(const ScaleJob& job) {
 /// The source samples of one target column or row.
 template <class Filter>
 struct RescaleWeights {
-    int index;                              ///< The sample at or before the position, in the source channel.
-    std::array<int, Filter::taps> inBlock;  ///< The taps in the block that was read, whose edges repeat.
+    int index;                             ///< The sample at or before the position, in the source channel.
+    std::array<int, Filter::taps> inBlock; ///< The taps in the block that was read, whose edges repeat.
     std::array<float, Filter::taps> weight;
 
     static RescaleWeights at(const Axis& axis, int target, int blockStart, int blockLength) {

@@ -74,7 +74,8 @@ private:
     }
 
     template <class T>
-    static void filterDown(const SampleBlock<T>& in, int firstRow, std::array<float, taps> weight, float* __restrict line) {
+    static void filterDown(const SampleBlock<T>& in, int firstRow, std::array<float, taps> weight,
+                           float* __restrict line) {
         const auto [width, height] = in.size();
         std::array<const T*, taps> rows;
         for (int tap = 0; tap < taps; ++tap)
@@ -109,7 +110,8 @@ bool filterChannels(const PixelPlane& source, PixelPlane& target, ProgressData* 
     setEstimate(progress, source.channelCount() * target.tilesDown());
     return std::ranges::all_of(source.channelSet(), [&](Channel channel) {
         return withPictureType(source.channelType(channel), [&]<class T>(T) {
-            return filter.template run<T>(*source.channelReadOnly(channel), *target.channelWriteOnly(channel), progress);
+            return filter.template run<T>(*source.channelReadOnly(channel), *target.channelWriteOnly(channel),
+                                          progress);
         });
     });
 }

@@ -17,12 +17,15 @@ bool rescaleBSpline(const PixelPlane& source, PixelPlane& target, ProgressData* 
 
 /// The same with Lanczos-3, for saving one. A pyramid gives its level 0.
 bool rescaleLanczos(const PixelPlane& source, PixelPlane& target, ProgressData* progress = nullptr, bool clamp = false);
-bool rescaleLanczos(const DataPyramid& source, PixelPlane& target, ProgressData* progress = nullptr, bool clamp = false);
+bool rescaleLanczos(const DataPyramid& source, PixelPlane& target, ProgressData* progress = nullptr,
+                    bool clamp = false);
 
 /// Each target sample becomes the mean of the source area that it covers. The target is not larger than the source.
 bool rescaleSumming(const PixelPlane& source, PixelPlane& target, ProgressData* progress = nullptr, bool clamp = false);
-bool rescaleSumming(const DataPyramid& source, PixelPlane& target, ProgressData* progress = nullptr, bool clamp = false);
-bool rescaleSumming(const DataPyramid& source, DataPyramid& target, ProgressData* progress = nullptr, bool clamp = false);
+bool rescaleSumming(const DataPyramid& source, PixelPlane& target, ProgressData* progress = nullptr,
+                    bool clamp = false);
+bool rescaleSumming(const DataPyramid& source, DataPyramid& target, ProgressData* progress = nullptr,
+                    bool clamp = false);
 
 /// Each target sample becomes the rounded mean of a box of factorX x factorY samples, or of what the source holds of
 /// it. Every box holds some.

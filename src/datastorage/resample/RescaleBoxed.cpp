@@ -13,7 +13,8 @@ struct Scratch {
 };
 
 template <class T>
-void reduceTile(const DataChannel& source, DataChannel& target, const TilePiece& piece, ISize box, Scratch<T>& scratch) {
+void reduceTile(const DataChannel& source, DataChannel& target, const TilePiece& piece, ISize box,
+                Scratch<T>& scratch) {
     const auto scaled = [](int cell, int side, int limit) {
         return int(std::min<std::int64_t>(std::int64_t(cell) * side, limit));
     };

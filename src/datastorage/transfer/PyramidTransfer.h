@@ -36,7 +36,8 @@ struct StoreTraits<DataPyramid> : Private::PyramidTraits<DataPyramid> {
     static bool isShareable(const DataPyramid& pyramid) { return pyramid.baseLevel() == 0; }
 
     template <ImageStore Source>
-    static bool tryFastCopy(DataPyramid& target, const Source& source, const ChannelSet& channels, const IRegion& area) {
+    static bool tryFastCopy(DataPyramid& target, const Source& source, const ChannelSet& channels,
+                            const IRegion& area) {
         if (!isWholeImageCopy(target, source, channels, area))
             return false;
         target.FastUpdate(source, area);
@@ -46,7 +47,8 @@ struct StoreTraits<DataPyramid> : Private::PyramidTraits<DataPyramid> {
     /// A channel of the pyramid's size and type is taken over whole, also outside the area.
     static bool tryFastCopy(DataPyramid& target, const DataChannel& source, const ChannelSet& channels,
                             const IRegion& area) {
-        if (channels.count() != 1 || source.rect() != bounds(target) || source.type() != typeIn(target, channels.first()))
+        if (channels.count() != 1 || source.rect() != bounds(target)
+            || source.type() != typeIn(target, channels.first()))
             return false;
         target.FastUpdate(channels.first(), source, area);
         return true;

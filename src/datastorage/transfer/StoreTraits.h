@@ -12,11 +12,14 @@
 //     static bool tryFastCopy(S& target, const Source& source, const ChannelSet&, const IRegion&);
 //     // False when a whole-image copy of the store would not show what `read` shows.
 //     static bool isShareable(const S&);
+//     // Held for as long as a channel from `read` or `write` is in use.
+//     static std::unique_lock<std::recursive_mutex> lock(const S&);
 #pragma once
 
 #include "datastorage/planes/PixelPlane.h"
 
 #include <concepts>
+#include <mutex>
 
 namespace Nirax::DataStorage {
 
@@ -41,6 +44,14 @@ IRect boundsOf(const S& store) {
 template <Store S>
 ChannelType typeIn(const S& store, Channel channel) {
     return channel == Channel::None ? ChannelType::None : StoreTraits<S>::type(store, channel);
+}
+
+template <Store S>
+std::unique_lock<std::recursive_mutex> lockOf(const S& store) {
+    if constexpr (requires { StoreTraits<S>::lock(store); })
+        return StoreTraits<S>::lock(store);
+    else
+        return {};
 }
 
 template <Store S>

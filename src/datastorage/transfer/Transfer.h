@@ -40,6 +40,7 @@ void fillChannel(S& store, Area area, const void* pixel, const PixelFormat& form
     const ChannelType type = typeIn(store, channel);
     if (!format.carriesChannel(entry) || !canTransfer(type, format.type(entry)))
         return;
+    const auto guard = lockOf(store);
     SampleValue value;
     convertMemory(&value, static_cast<const std::byte*>(pixel) + format.offset(entry), type, format.type(entry), 1);
     for (const IRect& rect : area)
@@ -61,6 +62,8 @@ void copyChannel(Target& target, const Source& source, Channel channel, Area are
     if (needed.isEmpty())
         return;
 
+    const auto targetGuard = lockOf(target);
+    const auto sourceGuard = lockOf(source);
     const DataChannel* from = StoreTraits<Source>::read(source, needed, channel);
     std::optional<DataChannel> snapshot;
     if (static_cast<const void*>(&target) == &source)
@@ -98,6 +101,7 @@ void getData(const S& store, const IRect& rect, void* buffer, std::ptrdiff_t str
     const IRect area = rect & boundsOf(store);
     if (area.isEmpty())
         return;
+    const auto guard = lockOf(store);
     Private::EntryChannels<const DataChannel> channels{};
     for (int entry = 0; entry < format.count(); ++entry)
         if (format.carriesChannel(entry) && typeIn(store, format.channel(entry)) != ChannelType::None)
@@ -111,6 +115,7 @@ void getData(const S& store, const IRect& rect, void* buffer, std::ptrdiff_t str
     const IRect area = rect & boundsOf(store);
     if (area.isEmpty() || typeIn(store, Channel::Indexed) != ChannelType::UInt8)
         return;
+    const auto guard = lockOf(store);
     Private::readColors(*StoreTraits<S>::read(store, area, Channel::Indexed), area, buffer,
                         {rect.topLeft(), stride, sizeof(std::uint32_t)}, palette);
 }
@@ -121,6 +126,7 @@ void setData(S& store, const IRect& rect, const void* buffer, std::ptrdiff_t str
     const IRect area = rect & boundsOf(store);
     if (area.isEmpty())
         return;
+    const auto guard = lockOf(store);
     Private::EntryChannels<DataChannel> channels{};
     for (int entry = 0; entry < format.count(); ++entry)
         if (format.carriesChannel(entry)
