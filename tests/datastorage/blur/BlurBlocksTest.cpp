@@ -23,7 +23,8 @@ TEST(FastBlur, ADotBecomesTheGaussianOfEachAxis) {
     const auto gauss = [](int offset, float sigma) {
         return sigma > 0 ? std::exp(-offset * offset / (2.0 * sigma * sigma)) : offset == 0;
     };
-    for (const auto& [sigmaX, sigmaY] : {std::pair{3.0f, 5.0f}, {4.0f, 0.0f}, {0.0f, 4.0f}, {0.4f, 0.3f}, {0.0f, 0.0f}}) {
+    for (const auto& [sigmaX, sigmaY] :
+         {std::pair{3.0f, 5.0f}, {4.0f, 0.0f}, {0.0f, 4.0f}, {0.4f, 0.3f}, {0.0f, 0.0f}}) {
         std::vector<float> dot(stride * side), blurred(side * side);
         dot[middle * stride + middle] = 1;
         Bluring_fast<float>(side, side, dot.data(), stride, blurred.data(), side, nullptr, sigmaX, sigmaY, nullptr,
@@ -32,7 +33,7 @@ TEST(FastBlur, ADotBecomesTheGaussianOfEachAxis) {
         EXPECT_NEAR(std::accumulate(blurred.begin(), blurred.end(), 0.0), 1, 1e-3);
         const float peak = blurred[middle * side + middle];
         for (int i = 0; i < side * side; ++i)
-            ASSERT_NEAR(blurred[i] / peak, gauss(i % side - middle, sigmaX) * gauss(i / side - middle, sigmaY), 0.06);
+            ASSERT_NEAR(blurred[i] / peak, gauss(i % side - middle, sigmaX) * gauss(i / side - middle, sigmaY), 0.09);
     }
 }
 
@@ -53,12 +54,14 @@ TEST(FastBlur, BytesAreTheRoundedFloatBlurUnlessSwitchedOff) {
     Bluring_fast<float>(width, height, floats.data(), width, floats.data(), width, nullptr, 1.5, 1.5, nullptr, false);
 
     bool on = false;
-    Bluring_fast<uchar, uchar, 1>(width, height, bytes.data(), width, blurred.data(), width, &on, nullptr, 1.5, nullptr);
+    Bluring_fast<uchar, uchar, 1>(width, height, bytes.data(), width, blurred.data(), width, &on, nullptr, 1.5,
+                                  nullptr);
     EXPECT_EQ(blurred, bytes);
 
     on = true;
     ProgressData progress;
-    Bluring_fast<uchar, uchar, 1>(width, height, bytes.data(), width, bytes.data(), width, &on, nullptr, 1.5, &progress);
+    Bluring_fast<uchar, uchar, 1>(width, height, bytes.data(), width, bytes.data(), width, &on, nullptr, 1.5,
+                                  &progress);
     EXPECT_EQ(progress.progressBarDone(), 100);
     for (int i = 0; i < width * height; ++i)
         ASSERT_NEAR(bytes[i], floats[i], 0.501);

@@ -1,0 +1,115 @@
+#include "effect/MotionFilter.h"
+
+#include "base/Rounding.h"
+#include "effect/MotionKernels.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Nirax::VirnFilter {
+namespace {
+
+/// Each angle gives two directions: the rows and the columns of the turned square.
+constexpr int angleCount = 7;
+constexpr float firstAngle = 0.0872664600610733f;
+
+/// The three walks of one angle, between the image and a square that is turned by it around their common centre.
+struct Turn {
+    Turn(int index, int width, int height) {
+        const float angle = float(index * std::numbers::pi / (2 * angleCount) + firstAngle);
+        const float cos = std::cos(angle);
+        const float sin = std::sin(angle);
+        const PointT<float> centre{float(width) / 2, float(height) / 2};
+        const float middle = float(spanOfDiagonal(width, height)) / 2;
+        rows = {centre, {cos, sin}, {-sin, cos}, middle, middle};
+        columns = {centre, rows.across, rows.along, middle, middle};
+        back = {{middle, middle}, {cos, -sin}, {sin, cos}, centre.x, centre.y};
+    }
+
+    Sweep rows;
+    Sweep columns;
+    Sweep back;
+};
+
+/// The blocks of a bundle that the way back can read: those that touch the image. The others are never computed.
+BlockRange coveredBlocks(const Sweep& sweep, int bundle, int blockCount) {
+    constexpr float toCentre = (blockSide - 1) / 2.0f;
+    constexpr float tapReach = 2;
+    const float margin = (toCentre + tapReach) * (std::abs(sweep.along.x) + std::abs(sweep.along.y));
+    const float across = float(bundle * blockSide) + toCentre - sweep.middleLine;
+    const auto covered = [&](int block) {
+        const float along = float(block * blockSide) + toCentre - sweep.middleStep;
+        return std::abs(along * sweep.along.x + across * sweep.across.x) <= sweep.centre.x + margin
+               && std::abs(along * sweep.along.y + across * sweep.across.y) <= sweep.centre.y + margin;
+    };
+
+    BlockRange range{0, blockCount};
+    while (range.first < range.end && !covered(range.first))
+        ++range.first;
+    while (range.first < range.end && !covered(range.end - 1))
+        --range.end;
+    return range;
+}
+
+/// Hands out the bundles from the middle outward: the short ones come last and even out the threads.
+bool forEachBundle(const Crew& crew, const Sweep& sweep, int count, const std::function<void(int, BlockRange)>& work) {
+    return crew.forEach(count, [&](int index) {
+        const int bundle = count / 2 + (index % 2 ? -(index + 1) / 2 : index / 2);
+        const BlockRange blocks = coveredBlocks(sweep, bundle, count);
+        if (blocks.first < blocks.end)
+            work(bundle, blocks);
+    });
+}
+
+} // namespace
+
+std::array<int, 3> boxesForGauss(float sigma) {
+    constexpr int passes = 3;
+    const float spread = 12 * sigma * sigma / passes;
+    const int ideal = floorTo(std::sqrt(spread + 1));
+    const int narrow = ideal % 2 ? ideal : ideal - 1;
+    const float width = float(narrow);
+    const int narrowPasses =
+        floorTo((spread - width * width - 4 * (width + 1) + 1) * passes / (-4 * (width + 1)) + 0.5f);
+
+    std::array<int, passes> radii;
+    for (int i = 0; i < passes; ++i)
+        radii[i] = ((i < narrowPasses ? narrow : narrow + 2) - 1) / 2;
+    return radii;
+}
+
+int spanOfDiagonal(int width, int height) {
+    return truncateTo(std::sqrt(float(std::int64_t(width) * width + std::int64_t(height) * height)) + 0.5f + 0.5f);
+}
+
+// The turned image is never stored. Columns and rows each sample the source for themselves, which is cheaper than a
+// second square's trip through memory.
+bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView output, bool minimum,
+                  float sigma) {
+    const int side = spanOfDiagonal(source.width, source.height) + 1;
+    const int bundles = divideRoundingUp(side, blockSide);
+    // An odd number of blocks in a row keeps the rows of one block apart in the cache.
+    const PixelView square = scratch.take<Pixel>((bundles | 1) * blockSide, bundles * blockSide);
+    const BoxCascade boxes(boxesForGauss(sigma), side);
+    const Extremum extremum = minimum ? Extremum::Minimum : Extremum::Maximum;
+
+    const DataStorage::ProgressDataIsolation range(crew.progress);
+    for (int angle = 0; angle < angleCount && !crew.stopped(); ++angle) {
+        const Turn turn(angle, source.width, source.height);
+
+        crew.nextStep(0.35 / angleCount);
+        forEachBundle(crew, turn.columns, bundles, [&](int bundle, BlockRange blocks) {
+            traceColumns(source, turn.columns, boxes, bundle, blocks, square);
+        });
+        crew.nextStep(0.4 / angleCount);
+        forEachBundle(crew, turn.rows, bundles, [&](int bundle, BlockRange blocks) {
+            foldRows(source, turn.rows, boxes, bundle, blocks, extremum, square);
+        });
+        crew.nextStep(0.25 / angleCount);
+        crew.forEach(divideRoundingUp(output.height, blockSide),
+                     [&](int bundle) { foldBack(square, turn.back, bundle, extremum, angle == 0, output); });
+    }
+    return !crew.stopped();
+}
+
+} // namespace Nirax::VirnFilter

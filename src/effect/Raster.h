@@ -1,0 +1,70 @@
+// The flat buffers on which the effect's kernels work. Threads may write different parts of one at the same time.
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+
+namespace Nirax::VirnFilter {
+
+/// Red, green and blue in 0..1, travelling together so that one load fetches a colour. The fourth lane is spare: the
+/// guided filter keeps the luminance there, and everything else just carries it along.
+using Pixel = float __attribute__((vector_size(4 * sizeof(float))));
+
+/// Rows of elements in memory that belongs to someone else.
+template <class T>
+struct RasterView {
+    T* first = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0; ///< In elements.
+
+    T* row(int y) const { return first + std::ptrdiff_t(y) * stride; }
+    RasterView part(int left, int top, int partWidth, int partHeight) const {
+        return {row(top) + left, partWidth, partHeight, stride};
+    }
+    operator RasterView<const T>() const { return {first, width, height, stride}; }
+};
+
+using PixelView = RasterView<Pixel>;
+using ConstPixelView = RasterView<const Pixel>;
+
+/// Memory that only grows and is never initialised, so that a run pays for just the pages it touches.
+class RasterMemory {
+public:
+    /// Room for that many elements; what it held may be lost. Throws std::bad_alloc, also when an int cannot count
+    /// them.
+    template <class T>
+    RasterView<T> take(int width, int height) {
+        return {static_cast<T*>(reserve(std::size_t(width) * std::size_t(height), sizeof(T))), width, height, width};
+    }
+
+private:
+    struct Free {
+        void operator()(void* memory) const { std::free(memory); }
+    };
+
+    void* reserve(std::size_t count, std::size_t elementSize);
+
+    std::unique_ptr<void, Free> m_memory;
+    std::size_t m_bytes = 0;
+};
+
+/// A raster with its own memory.
+template <class T>
+class Raster {
+public:
+    /// Leaves the elements undefined, unless the size stays the same.
+    RasterView<T> resize(int width, int height) {
+        m_view = {};
+        return m_view = m_memory.take<T>(width, height);
+    }
+
+    RasterView<const T> view() const { return m_view; }
+
+private:
+    RasterMemory m_memory;
+    RasterView<T> m_view;
+};
+
+} // namespace Nirax::VirnFilter

@@ -1,0 +1,165 @@
+#include "effect/Sharpen.h"
+
+#include "base/Rounding.h"
+
+#include <algorithm>
+#include <vector>
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "effect/Sharpen.cpp"
+#include <hwy/foreach_target.h>
+// After it, so that it is compiled for each instruction set.
+#include "effect/Vectors-inl.h"
+
+// With the guide in the fourth lane of each pixel, the fourteen box means of three guided filters become two box means
+// of pixel pairs: first of (p, guide.p), then of the coefficients (a, b).
+
+HWY_BEFORE_NAMESPACE();
+namespace Nirax::VirnFilter::HWY_NAMESPACE {
+namespace {
+
+struct PixelPair {
+    Pixel first;
+    Pixel second;
+};
+
+HWY_INLINE Pixel guideOf(Pixel pixel) {
+    return __builtin_shufflevector(pixel, pixel, 3, 3, 3, 3);
+}
+
+/// Calls `write(x, y, mean)` for the rows [top, bottom), with the mean of `read(x, y)` over the part of each window
+/// that lies inside the raster.
+template <class Read, class Emit>
+HWY_INLINE void boxMeans(int width, int height, int radius, int top, int bottom, Read read, Emit write) {
+    // Zeros on both sides stand for the columns beyond the edges.
+    std::vector<PixelPair> padded(width + 2 * radius + 1);
+    PixelPair* const columns = padded.data() + radius + 1;
+    std::vector<float> weights(width);
+    for (int x = 0; x < width; ++x)
+        weights[x] = 1 / float(std::min(x, radius) + 1 + std::min(width - 1 - x, radius));
+
+    const auto addRow = [=](int y, float sign) {
+        for (int x = 0; x < width; ++x) {
+            const PixelPair value = read(x, y);
+            columns[x].first += sign * value.first;
+            columns[x].second += sign * value.second;
+        }
+    };
+    const auto replaceRow = [=](int leaving, int entering) {
+        for (int x = 0; x < width; ++x) {
+            const PixelPair out = read(x, leaving);
+            const PixelPair in = read(x, entering);
+            columns[x].first += in.first - out.first;
+            columns[x].second += in.second - out.second;
+        }
+    };
+
+    for (int y = std::max(0, top - radius); y < std::min(height, top + radius); ++y)
+        addRow(y, 1);
+    for (int y = top; y < bottom; ++y) {
+        const bool leaves = y > top && y > radius;
+        const bool enters = y + radius < height;
+        if (leaves && enters)
+            replaceRow(y - radius - 1, y + radius);
+        else if (leaves || enters)
+            addRow(enters ? y + radius : y - radius - 1, enters ? 1 : -1);
+
+        const float rowWeight = 1 / float(std::min(y, radius) + 1 + std::min(height - 1 - y, radius));
+        PixelPair sum{};
+        for (int x = 0; x < radius; ++x)
+            sum = {sum.first + columns[x].first, sum.second + columns[x].second};
+        for (int x = 0; x < width; ++x) {
+            sum.first += columns[x + radius].first - columns[x - radius - 1].first;
+            sum.second += columns[x + radius].second - columns[x - radius - 1].second;
+            const float weight = rowWeight * weights[x];
+            write(x, y, PixelPair{sum.first * weight, sum.second * weight});
+        }
+    }
+}
+
+} // namespace
+
+void addLuminance(ConstPixelView source, PixelView guided, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        const Pixel* const from = source.row(y);
+        Pixel* const to = guided.row(y);
+        for (int x = 0; x < source.width; ++x) {
+            Pixel pixel = from[x];
+            pixel[3] = 0.114f * pixel[2] + (0.587f * pixel[1] + 0.299f * pixel[0]);
+            to[x] = pixel;
+        }
+    }
+}
+
+/// Fits p = a.guide + b in the window of each pixel. `fits` holds a and b side by side.
+void fitWindows(ConstPixelView guided, PixelView fits, int radius, float eps, int top, int bottom) {
+    const auto read = [=](int x, int y) {
+        const Pixel pixel = guided.row(y)[x];
+        return PixelPair{pixel, guideOf(pixel) * pixel};
+    };
+    const auto write = [=](int x, int y, PixelPair mean) {
+        const Pixel covariance = mean.second - guideOf(mean.first) * mean.first;
+        const Pixel a = covariance / (max(guideOf(covariance), Pixel{}) + eps);
+        fits.row(y)[2 * x] = a;
+        fits.row(y)[2 * x + 1] = mean.first - a * guideOf(mean.first);
+    };
+    boxMeans(guided.width, guided.height, radius, top, bottom, read, write);
+}
+
+void boostDetail(PixelView guided, ConstPixelView fits, int radius, float amount, int top, int bottom) {
+    const auto read = [=](int x, int y) { return PixelPair{fits.row(y)[2 * x], fits.row(y)[2 * x + 1]}; };
+    const auto write = [=](int x, int y, PixelPair mean) {
+        Pixel& pixel = guided.row(y)[x];
+        const Pixel smooth = clamp(mean.first * guideOf(pixel) + mean.second, 0, 1);
+        pixel = clamp(pixel + (pixel - smooth) * amount, 0, 1);
+    };
+    boxMeans(guided.width, guided.height, radius, top, bottom, read, write);
+}
+
+} // namespace Nirax::VirnFilter::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace Nirax::VirnFilter {
+namespace {
+
+HWY_EXPORT(addLuminance);
+HWY_EXPORT(fitWindows);
+HWY_EXPORT(boostDetail);
+
+bool sharpen(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView work, int radius, float eps,
+             float amount) {
+    const PixelView fits = scratch.take<Pixel>(2 * work.width, work.height);
+    // Each band first sums a window's worth of rows, so bands grow with the window where there are enough of them.
+    constexpr int enoughBands = 32;
+    const int bandHeight = std::max(plainBandHeight, std::min(4 * radius, work.height / enoughBands));
+
+    const DataStorage::ProgressDataIsolation range(crew.progress);
+    crew.nextStep(0.1);
+    crew.forEachBand(work.height, plainBandHeight, [&](int top, int bottom) {
+        HWY_DYNAMIC_DISPATCH(addLuminance)(source, work, top, bottom);
+    });
+    crew.nextStep(0.45);
+    crew.forEachBand(work.height, bandHeight, [&](int top, int bottom) {
+        HWY_DYNAMIC_DISPATCH(fitWindows)(work, fits, radius, eps, top, bottom);
+    });
+    crew.nextStep(0.45);
+    return crew.forEachBand(work.height, bandHeight, [&](int top, int bottom) {
+        HWY_DYNAMIC_DISPATCH(boostDetail)(work, fits, radius, amount, top, bottom);
+    });
+}
+
+} // namespace
+
+bool sharpenRect(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView work, float sigma,
+                 float amount) {
+    return sharpen(crew, scratch, source, work, std::max(1, roundTo(3 * sigma)), sigma * sigma, amount);
+}
+
+bool sharpenFineDetail(const Crew& crew, RasterMemory& scratch, PixelView plane, float amount) {
+    constexpr int radius = 3;
+    return sharpen(crew, scratch, plane, plane, radius, 0.1f * 0.1f, amount);
+}
+
+} // namespace Nirax::VirnFilter
+#endif
