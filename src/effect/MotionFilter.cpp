@@ -78,8 +78,12 @@ std::array<int, 3> boxesForGauss(float sigma) {
     return radii;
 }
 
+float diagonalOf(int width, int height) {
+    return std::sqrt(float(std::int64_t(width) * width + std::int64_t(height) * height));
+}
+
 int spanOfDiagonal(int width, int height) {
-    return truncateTo(std::sqrt(float(std::int64_t(width) * width + std::int64_t(height) * height)) + 0.5f + 0.5f);
+    return truncateTo(diagonalOf(width, height) + 0.5f + 0.5f);
 }
 
 // The turned image is never stored. Columns and rows each sample the source for themselves, which is cheaper than a

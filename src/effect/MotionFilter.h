@@ -12,6 +12,8 @@ namespace Nirax::VirnFilter {
 /// The radii of three box means that together approximate a Gaussian.
 std::array<int, 3> boxesForGauss(float sigma);
 
+float diagonalOf(int width, int height);
+
 /// The whole part of the diagonal, and one more: a square that wide holds the raster at any angle.
 int spanOfDiagonal(int width, int height);
 

@@ -12,13 +12,14 @@
 
 #include <hwy/highway.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 HWY_BEFORE_NAMESPACE();
 namespace Nirax::VirnFilter::HWY_NAMESPACE {
 
-constexpr int vectorBytes = HWY_MAX_BYTES < 64 ? HWY_MAX_BYTES : 64;
+constexpr int vectorBytes = std::clamp<int>(HWY_MAX_BYTES, sizeof(Pixel), 64);
 constexpr int lanes = vectorBytes / sizeof(float);
 constexpr int pixelsPerVector = vectorBytes / sizeof(Pixel);
 

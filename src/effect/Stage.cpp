@@ -1,0 +1,59 @@
+#include "effect/Stage.h"
+
+#include "effect/MotionFilter.h"
+#include "effect/Sharpen.h"
+
+namespace Nirax::VirnFilter {
+namespace {
+
+/// Cuts half of `level` off the dark end, or inverted off the light end, and stretches the rest over 0..1.
+bool stretchLevels(const Crew& crew, PixelView plane, float level, bool invert) {
+    const float cut = level / 2;
+    const float gain = 1 / (1 - cut);
+    const auto stretch = [=](Pixel value) -> Pixel {
+        if (invert)
+            return value >= 1 - cut ? 1 : value * gain;
+        return value <= cut ? 0 : (value - cut) * gain;
+    };
+    return crew.forEachBand(plane.height, plainBandHeight, [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            std::transform(plane.row(y), plane.row(y) + plane.width, plane.row(y), stretch);
+    });
+}
+
+} // namespace
+
+Stage::Stage(const VirnStageOption& option, ISize wholeImage) {
+    const float diagonal = diagonalOf(wholeImage.width, wholeImage.height);
+    m_invert = option.invert;
+    m_sharpSigma = float(option.sigma) / 100 * diagonal / 300;
+    m_sharpAmount = float(option.amount) / 100 * 10;
+    m_radius = float(option.radius) / 100 * diagonal / 10;
+    m_darkLevel = float(option.level) / 100;
+    m_fineDetail = float(option.detail) / 100 * 5;
+}
+
+bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstPixelView input, PixelView work,
+                   PixelView output) const {
+    constexpr double stretchWeight = 0.1;
+    const DataStorage::ProgressDataIsolation range(crew.progress);
+    if (sharpens()) {
+        crew.nextStep(sharpenWeight() / weight());
+        if (!sharpenRect(crew, scratch, input, work, m_sharpSigma, m_sharpAmount))
+            return false;
+        input = work;
+    }
+
+    crew.nextStep((linesWeight - stretchWeight) / weight());
+    if (!motionFilter(crew, scratch, input, output, m_invert, m_radius))
+        return false;
+
+    crew.nextStep(stretchWeight / weight());
+    if (m_darkLevel > 0 && !stretchLevels(crew, output, m_darkLevel, m_invert))
+        return false;
+
+    crew.nextStep(detailWeight() / weight());
+    return m_fineDetail <= 0 || sharpenFineDetail(crew, scratch, output, m_fineDetail);
+}
+
+} // namespace Nirax::VirnFilter

@@ -1,0 +1,22 @@
+#include "effect/VirnCache.h"
+
+void VirnCache::allocBuf(const Nirax::IRect& area) {
+    forgetStages();
+    rect = area;
+    valid = true;
+}
+
+void VirnCache::clearBuf() {
+    *this = {};
+}
+
+void VirnCache::forgetStages() {
+    stage1.reset();
+    stage2.reset();
+}
+
+int VirnCache::stagesFor(const Nirax::IRect& area, const VirnOption& option) const {
+    if (!valid || rect != area || stage1 != option.stage1())
+        return 0;
+    return stage2 == option.stage2() ? 2 : 1;
+}
