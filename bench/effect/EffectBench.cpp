@@ -1,0 +1,84 @@
+// The effect with default options and cold caches on a ten-megapixel photograph, against its plain twin.
+#include "base/Parallel.h"
+#include "effect/Render.h"
+#include "effect/shared/Pictures.h"
+#include "support/Pair.h"
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace Nirax::Test {
+namespace {
+
+using DataStorage::PixelPlane;
+
+constexpr IRect whole(0, 0, 3872, 2592);
+constexpr IRect preview(IPoint{1500, 1000}, ISize{600, 600});
+
+const Plain::ByteImage& photo() {
+    static const Plain::ByteImage image = madeUpPhoto(whole.size());
+    return image;
+}
+
+bool render(VirnCache& cache, const VirnOption& option, const IRect& rect, const PixelPlane& source,
+            DataStorage::ProgressData& progress) {
+    PixelPlane target = blankPlane(rect.size());
+    return VirnFilter::render({&progress, idealThreadCount()}, cache, nullptr, option, rect, source, target);
+}
+
+template <const IRect& rect>
+void cold(benchmark::State& state) {
+    const PixelPlane source = toPlane(photo());
+    for (auto _ : state) {
+        VirnCache cache;
+        DataStorage::ProgressData progress;
+        render(cache, {}, rect, source, progress);
+    }
+}
+
+template <const IRect& rect>
+void plain(benchmark::State& state) {
+    const Plain::ByteImage& source = photo();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Plain::render({}, source, rect));
+}
+
+void hueShiftOnly(benchmark::State& state) {
+    const PixelPlane source = toPlane(photo());
+    VirnCache cache;
+    VirnOption option;
+    DataStorage::ProgressData progress;
+    render(cache, option, whole, source, progress);
+    for (auto _ : state) {
+        option.hueShift = option.hueShift % 180 + 1;
+        render(cache, option, whole, source, progress);
+    }
+}
+
+/// The time from a stop request to the return of the run, at ten places along the progress bar.
+void cancel(benchmark::State& state) {
+    const PixelPlane source = toPlane(photo());
+    int place = 0;
+    for (auto _ : state) {
+        VirnCache cache;
+        DataStorage::ProgressData progress;
+        auto run = std::async(std::launch::async, [&] { return render(cache, {}, whole, source, progress); });
+        for (const int percent = 10 * place++ + 1; progress.progressBarDone() < percent;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+        const auto asked = std::chrono::steady_clock::now();
+        progress.stopFlag = true;
+        run.wait();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+    }
+}
+
+BENCHMARK_PAIR("whole", cold<whole>, plain<whole>);
+BENCHMARK_PAIR("preview", cold<preview>, plain<preview>);
+BENCHMARK_PAIR("hueShift", hueShiftOnly, cold<whole>);
+BENCHMARK(cancel)->Name("cancel/ours")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(cold<whole>)->Name("cancel/yardstick")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Nirax::Test

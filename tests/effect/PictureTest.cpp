@@ -1,0 +1,186 @@
+// What the effect draws: against its plain twin, and against renderings made elsewhere.
+#include "datastorage/transfer/Transfer.h"
+#include "effect/MotionFilter.h"
+#include "effect/Render.h"
+#include "shared/Pictures.h"
+#include "support/Sandbox.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <hwy/highway.h>
+
+#include <random>
+
+namespace Nirax::Test {
+namespace {
+
+using namespace DataStorage;
+using Plain::ByteImage;
+
+ByteImage rendered(const VirnOption& option, const ByteImage& source, const IRect& rect, int threads = 4) {
+    VirnCache cache;
+    PixelPlane target = blankPlane(rect.size());
+    EXPECT_TRUE(VirnFilter::render({nullptr, threads}, cache, nullptr, option, rect, toPlane(source), target));
+    return toImage(target);
+}
+
+/// At most `share` of the samples differ by more than `usual` levels, and none by more than `worst`.
+testing::AssertionResult alike(const ByteImage& ours, const ByteImage& theirs, int usual, double share, int worst) {
+    int unusual = 0, largest = 0;
+    for (int c = 0; c < 3; ++c) {
+        for (int i = 0; i < ours.size.area(); ++i) {
+            const int difference = std::abs(ours.channels[c][i] - theirs.channels[c][i]);
+            unusual += difference > usual;
+            largest = std::max(largest, difference);
+        }
+    }
+    const double found = unusual / (3.0 * double(ours.size.area()));
+    return testing::AssertionResult(found <= share && largest <= worst)
+           << 100 * found << " % differ by more than " << usual << ", the worst by " << largest;
+}
+
+const VirnOption strong = optionWith({{"kAOA"_key, 70},
+                                      {"kAOS"_key, 60},
+                                      {"kAOL"_key, 60},
+                                      {"kAOR"_key, 8},
+                                      {"kATA"_key, 50},
+                                      {"kATS"_key, 50},
+                                      {"kATL"_key, 50},
+                                      {"kATR"_key, 6}});
+const VirnOption inverted = optionWith({{"kAOI"_key, true},
+                                        {"kAOA"_key, 60},
+                                        {"kAOS"_key, 50},
+                                        {"kAOL"_key, 40},
+                                        {"kAOR"_key, 5},
+                                        {"kATI"_key, true},
+                                        {"kATA"_key, 40},
+                                        {"kATL"_key, 40},
+                                        {"kATR"_key, 5},
+                                        {"kATd"_key, 20},
+                                        {"kACn"_key, 20}});
+
+ByteImage sample(const QString& name) {
+    const QImage file(samplePath(name));
+    ByteImage image({file.width(), file.height()});
+    for (int i = 0; i < image.size.area(); ++i)
+        for (int c = 0; c < 3; ++c)
+            image.channels[c][i] = std::uint8_t(file.pixel(i % file.width(), i / file.width()) >> (16 - 8 * c));
+    return image;
+}
+
+TEST(EffectPicture, MatchesTheSampleRenderings) {
+    SKIP_WITHOUT_SAMPLES();
+    const ByteImage cat = sample("photos/cat.png");
+    for (const auto& [name, option] :
+         {std::pair{"default", VirnOption()}, {"strong", strong}, {"inverted", inverted}}) {
+        const ByteImage expected = sample(QString("effect/cat-%1.png").arg(name));
+        ASSERT_EQ(expected.size, (ISize{451, 300}));
+        EXPECT_TRUE(alike(rendered(option, cat, IRect(cat.size)), expected, 0, 0.01, 1)) << name;
+    }
+}
+
+TEST(EffectPicture, StagesMatchThePlainTwin) {
+    const VirnOption widest = optionWith({{"kAOS"_key, 100},
+                                          {"kAOR"_key, 25},
+                                          {"kAOL"_key, 0},
+                                          {"kATI"_key, true},
+                                          {"kATR"_key, 25},
+                                          {"kATA"_key, 0},
+                                          {"kAOd"_key, 30},
+                                          {"kABr"_key, -40}});
+    const struct {
+        const char* name;
+        VirnOption option;
+        ISize size;
+        IRect rect;
+    } cases[] = {
+        {"default", {}, {331, 203}, {0, 0, 331, 203}},
+        {"strong, upright", strong, {97, 260}, {0, 0, 97, 260}},
+        {"inverted part", inverted, {600, 400}, {61, 130, 230, 271}},
+        {"smallest", {}, {10, 10}, {0, 0, 10, 10}},
+        {"sliver", strong, {400, 10}, {0, 0, 400, 10}},
+        {"windows wider than the part", widest, {1500, 1000}, {700, 500, 712, 545}},
+    };
+    for (const auto& [name, option, size, rect] : cases) {
+        const ByteImage photo = madeUpPhoto(size);
+        EXPECT_TRUE(alike(rendered(option, photo, rect), Plain::render(option, photo, rect), 0, 0.01, 1)) << name;
+    }
+}
+
+TEST(EffectPicture, ColorStepsMatchThePlainTwin) {
+    // The cache is given stages of all kinds of colours, with greys and the faces of the cube among them.
+    const IRect rect(0, 0, 203, 131);
+    ByteImage colors(rect.size());
+    std::vector<std::uint8_t> alpha(rect.area());
+    VirnCache cache;
+    cache.allocBuf(rect);
+    cache.stage1 = cache.stage2 = VirnOption().stage1();
+    VirnFilter::Pixel* const stages = cache.stage2Plane.resize(rect.width(), rect.height()).first;
+    std::minstd_rand random;
+    for (int i = 0; i < rect.area(); ++i) {
+        alpha[i] = std::uint8_t(random() % 8);
+        for (int c = 0; c < 3; ++c) {
+            colors.channels[c][i] = std::uint8_t(i % 10 == 0 ? random() % 4 * 85 : random());
+            stages[i][c] = float(colors.channels[c][i]) / 255;
+        }
+    }
+    PixelPlane source = blankPlane(rect.size(), true);
+    setData(*source.channelWriteOnly(Channel::Alpha), rect, alpha.data(), rect.width());
+
+    const auto tint = [](const char* color, int amount) {
+        return optionWith({{"kACi"_key, true}, {"kACv"_key, color}, {"kACz"_key, amount}});
+    };
+    for (const VirnOption& option :
+         {tint("RGB(255/255/0)", 50), tint("RGB(20/200/90)", 80), tint("RGB(0/0/255)", 100),
+          tint("RGB(200/90/160)", 33), tint("RGB(9/9/9)", 100), optionWith({{"kASt"_key, 100}}),
+          optionWith({{"kASt"_key, 37}}), optionWith({{"kASt"_key, -43}}), optionWith({{"kASt"_key, -100}}),
+          optionWith({{"kASH"_key, -75}}), optionWith({{"kAWS"_key, 180}, {"kABS"_key, -50}, {"kASH"_key, 20}}),
+          optionWith({{"kANA"_key, 100}}), optionWith({{"kANA"_key, 60}, {"kANS"_key, 0}}),
+          optionWith({{"kANA"_key, 60}, {"kANS"_key, 0}, {"kANG"_key, -90}}),
+          optionWith({{"kACi"_key, true}, {"kASt"_key, -43}, {"kABS"_key, 90}, {"kANA"_key, 30}})}) {
+        PixelPlane target = blankPlane(rect.size(), true);
+        ASSERT_TRUE(VirnFilter::render({nullptr, 4}, cache, nullptr, option, rect, source, target));
+        ByteImage expected = colors;
+        Plain::adjustColors(expected, option, alpha);
+        EXPECT_TRUE(alike(toImage(target), expected, 0, 0.01, 1));
+    }
+}
+
+TEST(EffectPicture, IsTheSameOnAnyThreadsAndInstructionSet) {
+    VirnOption option = inverted;
+    option.colorizeOn = true;
+    option.saturation = option.lightHueShift = option.hueShift = option.noiseAmount = 40;
+    const ByteImage photo = madeUpPhoto({259, 190});
+    const ByteImage expected = rendered(option, photo, IRect(photo.size), 1);
+    for (const auto target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        EXPECT_TRUE(rendered(option, photo, IRect(photo.size), 8) == expected) << hwy::TargetName(target);
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
+// The twin shares these two with the fast path, so they are held against known values.
+
+TEST(EffectPicture, BoxRadii) {
+    const std::pair<float, std::array<int, 3>> cases[] = {{0, {0, 0, 0}}, {0.5, {0, 0, 0}}, {1, {0, 0, 1}},
+                                                          {2, {1, 1, 2}}, {10, {9, 9, 10}}, {25, {24, 24, 25}}};
+    for (const auto& [sigma, radii] : cases)
+        EXPECT_EQ(VirnFilter::boxesForGauss(sigma), radii) << sigma;
+    EXPECT_EQ(VirnFilter::spanOfDiagonal(60'000, 80'000), 100'001);
+}
+
+TEST(EffectPicture, ToneCurves) {
+    VirnFilter::s_basicCache quarters[] = {{0, 100, {0, 0.0625, 0.5, 0.9375, 1}},
+                                           {0, -100, {0, 0.39685, 0.5, 0.60315, 1}},
+                                           {100, 0, {0, 0.625, 0.853553, 0.966506, 1}},
+                                           {-100, 0, {0, 0.033494, 0.146447, 0.375, 1}}};
+    for (auto& tone : quarters) {
+        const std::vector<float> expected = tone.table;
+        tone.makeBasicTable(0.5f);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(tone.table[64 * i], expected[i], 1e-5) << tone.brightness << ' ' << tone.contrast;
+    }
+}
+
+} // namespace
+} // namespace Nirax::Test
