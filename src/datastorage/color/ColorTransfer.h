@@ -7,7 +7,7 @@
 
 #include "datastorage/color/FormatWords.h"
 #include "datastorage/color/ProcessingFactory.h"
-#include "datastorage/transfer/Transfer.h"
+#include "datastorage/transfer/PyramidTransfer.h"
 
 namespace Nirax::DataStorage {
 
@@ -57,6 +57,15 @@ ConvertedChannels<DataChannel> channelsToWrite(S& store, const IRect& area, cons
     return side;
 }
 
+/// A plane copies a pyramid's finest level; every other pair of stores meets a pyramid on its base level.
+template <ImageStore Target, ImageStore Source, class Work>
+void withSource(const Source& source, Work work) {
+    if constexpr (!std::same_as<Target, PixelPlane> || !std::same_as<Source, DataPyramid>)
+        work(source);
+    else if (const auto guard = lockOf(source); !source.isEmpty())
+        work(source.level(0));
+}
+
 template <ImageStore Target, ImageStore Source>
 void copyConverted(Target& target, const Source& source, const CMM::cProcessing& processing, Area area, IPoint offset) {
     const PixelFormat input = wholePixelFormat(processing.XForm().InputFormat());
@@ -71,6 +80,8 @@ void copyConverted(Target& target, const Source& source, const CMM::cProcessing&
     if (needed.isEmpty())
         return;
 
+    const auto targetGuard = lockOf(target);
+    const auto sourceGuard = lockOf(source);
     auto from = channelsToRead(source, needed, input);
     std::array<std::optional<DataChannel>, PixelFormat::maxEntries> snapshots;
     if (static_cast<const void*>(&target) == &source) {
@@ -99,14 +110,17 @@ void fillConverted(S& store, const RectOrRegion& area, const void* pixel, const 
 template <ImageStore Target, ImageStore Source>
 void copy(Target& target, const Source& source, const CMM::cProcessing* processing, const IRect& sourceRect,
           IPoint position) {
-    Private::copyConverted(target, source, *processing, sourceRect, position - sourceRect.topLeft());
+    Private::withSource<Target>(source, [&](const auto& from) {
+        Private::copyConverted(target, from, *processing, sourceRect, position - sourceRect.topLeft());
+    });
 }
 
 /// Copies the region, moved by `offset`.
 template <ImageStore Target, ImageStore Source>
 void copy(Target& target, const Source& source, const CMM::cProcessing* processing, const IRegion& sourceRegion,
           IPoint offset) {
-    Private::copyConverted(target, source, *processing, sourceRegion, offset);
+    Private::withSource<Target>(
+        source, [&](const auto& from) { Private::copyConverted(target, from, *processing, sourceRegion, offset); });
 }
 
 /// Paints one pixel, given in the processing's input layout.
@@ -124,6 +138,7 @@ void fill(S& store, const IRegion& region, const void* pixel, const CMM::cProces
 template <ImageStore S>
 void getData(const S& store, const IRect& rect, void* buffer, std::ptrdiff_t stride,
              const CMM::cProcessing* processing) {
+    const auto guard = lockOf(store);
     const IRect area = rect & boundsOf(store);
     const PixelFormat input = Private::wholePixelFormat(processing->XForm().InputFormat());
     if (!area.isEmpty() && Private::holds(store, input)) {
@@ -136,6 +151,7 @@ void getData(const S& store, const IRect& rect, void* buffer, std::ptrdiff_t str
 template <ImageStore S>
 void setData(S& store, const IRect& rect, const void* buffer, std::ptrdiff_t stride,
              const CMM::cProcessing* processing) {
+    const auto guard = lockOf(store);
     const IRect area = rect & boundsOf(store);
     const PixelFormat output = Private::wholePixelFormat(processing->XForm().OutputFormat());
     if (!area.isEmpty() && Private::holds(store, output)) {
@@ -169,12 +185,14 @@ void copyAllChannels(Target& target, const Source& source, const RectOrRegion& a
 /// Copies every channel that both stores hold, and converts the colours where their spaces or profiles differ.
 template <ImageStore Target, ImageStore Source>
 void copy(Target& target, const Source& source, const IRect& sourceRect, IPoint position) {
-    Private::copyAllChannels(target, source, sourceRect, position);
+    Private::withSource<Target>(
+        source, [&](const auto& from) { Private::copyAllChannels(target, from, sourceRect, position); });
 }
 
 template <ImageStore Target, ImageStore Source>
 void copy(Target& target, const Source& source, const IRegion& sourceRegion, IPoint offset) {
-    Private::copyAllChannels(target, source, sourceRegion, offset);
+    Private::withSource<Target>(
+        source, [&](const auto& from) { Private::copyAllChannels(target, from, sourceRegion, offset); });
 }
 
 /// Whether the profile can describe the store's colours. No profile, and a store of no size, always can.

@@ -2,6 +2,7 @@
 
 #include "datastorage/color/CheatScaled.h"
 #include "datastorage/color/ColorTransfer.h"
+#include "datastorage/pyramids/PyramidScaledPP.h"
 
 #include <algorithm>
 
@@ -157,6 +158,7 @@ bool QImage2DataStorage(S& store, const QImage& image, bool intoExisting, bool a
 }
 
 template bool QImage2DataStorage(PixelPlane&, const QImage&, bool, bool);
+template bool QImage2DataStorage(DataPyramid&, const QImage&, bool, bool);
 
 bool DataStorage2QImage(QImage& image, const PixelPlane& plane, bool forceRGB) {
     const PixelFormat visible = visibleFormat(plane);
@@ -171,6 +173,10 @@ bool DataStorage2QImage(QImage& image, const PixelPlane& plane, bool forceRGB) {
     else
         image = rgbImageOf(plane, visible);
     return !image.isNull();
+}
+
+bool DataStorage2QImage(QImage& image, const PyramidScaledPP& pyramid, bool forceRGB) {
+    return DataStorage2QImage(image, pyramid.finestPlane(), forceRGB);
 }
 
 void DataChannel2QImage(QImage& image, const DataChannel* channel, const QColor& color, bool asRGB) {
