@@ -1,0 +1,22 @@
+#include "fileformat/FileFormatError.h"
+
+#include <QCoreApplication>
+
+namespace Nirax::Document::FileFormat {
+
+QString errorText(ErrorText text) {
+    switch (text) {
+    case ErrorText::BadFileFormat: return QCoreApplication::translate("FileFormat", "Bad File Format");
+    case ErrorText::DamagedFile: return QCoreApplication::translate("FileFormat", "Damaged file!");
+    case ErrorText::ReadError: return QCoreApplication::translate("FileFormat", "Read error!");
+    case ErrorText::WriteError: return QCoreApplication::translate("FileFormat", "Write error!");
+    case ErrorText::SeekError: return QCoreApplication::translate("FileFormat", "Seek error!");
+    case ErrorText::Canceled: return QCoreApplication::translate("FileFormat", "Canceled by user");
+    case ErrorText::UnsupportedColorSpace: return QCoreApplication::translate("FileFormat", "Unsupported color space!");
+    case ErrorText::BadTiffTag: return QCoreApplication::translate("FileFormat", "Bad TIFF tag!");
+    case ErrorText::UnknownException: break;
+    }
+    return QCoreApplication::translate("FileFormat", "Unknown exception");
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,44 @@
+// The exception of all readers and writers, and the texts that they share. It never leaves a format's operation, which
+// stores the message as its error text. Any thread.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace Nirax::Document::FileFormat {
+
+enum class ErrorText {
+    BadFileFormat, ///< The file is not of this format: the registry tries the next one.
+    DamagedFile,
+    ReadError,
+    WriteError,
+    SeekError,
+    Canceled,
+    UnsupportedColorSpace,
+    BadTiffTag,
+    UnknownException,
+};
+
+/// The text in the interface language. The registry compares these, so nobody else translates them.
+QString errorText(ErrorText text);
+
+class FileFormatError : public std::exception {
+public:
+    explicit FileFormatError(ErrorText text) : FileFormatError(errorText(text)) {}
+    explicit FileFormatError(const QString& message) : m_message(message.toUtf8()) {}
+
+    QString message() const { return QString::fromUtf8(m_message); }
+    const char* what() const noexcept override { return m_message.constData(); }
+
+private:
+    QByteArray m_message;
+};
+
+/// Throws unless the condition holds.
+inline void require(bool condition, ErrorText otherwise) {
+    if (!condition) [[unlikely]]
+        throw FileFormatError(otherwise);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,92 @@
+#include "fileformat/codec/ZipCodecs.h"
+
+#include <numeric>
+
+namespace Nirax::Document::FileFormat::Codecs {
+namespace {
+
+constexpr int floatSlices = sizeof(float);
+
+template <class T>
+int decodeDifferences(ZipCodec& zip, T* row, int count) {
+    const int decoded = zip.DecodeRow(row, count);
+    std::partial_sum(row, row + decoded, row, [](T sum, T difference) { return T(sum + difference); });
+    return decoded;
+}
+
+/// The row may be the scratch array itself.
+template <class T>
+int encodeDifferences(ZipCodec& zip, const T* row, int count, std::vector<T>& scratch) {
+    scratch.resize(std::size_t(count));
+    std::adjacent_difference(row, row + count, scratch.data(), [](T sample, T left) { return T(sample - left); });
+    return zip.EncodeRow(scratch.data(), count);
+}
+
+} // namespace
+
+ZipCodec::~ZipCodec() {
+    m_stream.returnUnusedInput();
+}
+
+int ZipCodec::DecodeRow(uchar* row, int count) {
+    const int decoded = m_stream.read(row, count);
+    if (m_stream.exhausted())
+        m_stream.returnUnusedInput();
+    return decoded;
+}
+
+int ZipCodec::EncodeRow(const uchar* row, int count) {
+    return m_stream.write(row, count);
+}
+
+int ZipCodec::FlushData() {
+    m_stream.returnUnusedInput();
+    return m_stream.finish();
+}
+
+int ZipPredCodec::DecodeRow(uchar* row, int count) {
+    return decodeDifferences(m_zip, row, count);
+}
+
+int ZipPredCodec::DecodeRow(quint16* row, int count) {
+    return decodeDifferences(m_zip, row, count);
+}
+
+int ZipPredCodec::DecodeRow(float* row, int count) {
+    m_bytes.resize(std::size_t(count) * floatSlices);
+    const int bytes = decodeDifferences(m_zip, m_bytes.data(), count * floatSlices);
+    const int complete = std::max(bytes - (floatSlices - 1) * count, 0);
+    for (int i = 0; i < complete; ++i) {
+        quint32 bits = 0;
+        for (int slice = 0; slice < floatSlices; ++slice)
+            bits = bits << 8 | m_bytes[std::size_t(slice * count + i)];
+        row[i] = std::bit_cast<float>(bits);
+    }
+    return complete;
+}
+
+int ZipPredCodec::EncodeRow(const uchar* row, int count) {
+    return encodeDifferences(m_zip, row, count, m_bytes);
+}
+
+int ZipPredCodec::EncodeRow(const quint16* row, int count) {
+    return encodeDifferences(m_zip, row, count, m_words);
+}
+
+int ZipPredCodec::EncodeRow(const float* row, int count) {
+    m_bytes.resize(std::size_t(count) * floatSlices);
+    uchar* next = m_bytes.data();
+    for (int shift = 8 * (floatSlices - 1); shift >= 0; shift -= 8)
+        for (int i = 0; i < count; ++i)
+            *next++ = uchar(std::bit_cast<quint32>(row[i]) >> shift);
+    return encodeDifferences(m_zip, m_bytes.data(), count * floatSlices, m_bytes);
+}
+
+int PngZipCodec::DecodeRow(uchar* row, int count) {
+    const int decoded = m_stream.read(row, count);
+    if (m_stream.exhausted())
+        m_stream.finish();
+    return decoded;
+}
+
+} // namespace Nirax::Document::FileFormat::Codecs

@@ -1,0 +1,26 @@
+#include "metadata/Scriptable.h"
+
+namespace Nirax::Document {
+
+Scriptable::Scriptable(const QString& name) {
+    setObjectName(name);
+}
+
+Scriptable::Scriptable(const Scriptable& other) : QObject(other.parent()), RefCounted() {
+    setObjectName(other.objectName());
+}
+
+QWidget* Scriptable::MakePropertyUI(void*) const {
+    return nullptr;
+}
+
+void Scriptable::SaveParameters(ISettings&) const {}
+
+void Scriptable::RestoreParameters(ISettings&) {}
+
+void BaseScriptablePtr::ExclusiveData() {
+    if (object() && object()->refCount() > 1)
+        m_object = SmartPtr<Scriptable>(object()->Clone());
+}
+
+} // namespace Nirax::Document
