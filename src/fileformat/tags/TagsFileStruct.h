@@ -1,0 +1,99 @@
+// Reads TIFF-structured data (TIFF files, Exif blocks, most camera raw files) into the node tree, one data node an
+// entry, and writes containers of that tree as directories. One thread.
+#pragma once
+
+#include "fileformat/BaseReadWrite.h"
+#include "fileformat/NodeTree.h"
+#include "fileformat/tags/TagTypes.h"
+
+#include <functional>
+#include <set>
+
+namespace Nirax::Document::FileFormat {
+
+class TagsFileStruct : public BaseReadWrite {
+public:
+    /// The offsets of the directories read so far, before any base is added.
+    using Visited = std::set<unsigned>;
+
+    using BaseReadWrite::BaseReadWrite;
+
+    /// Reads the byte-order word at the start of the device, adopts the order and returns the word.
+    quint16 ReadFormat();
+
+    /// Fills "TMP/IFD0" and its siblings, "EXIF", "GPS" and "IPTC". False only when the header cannot be read: damaged
+    /// directories leave a partial tree.
+    virtual bool ReadMetaData(PContainerNode root);
+
+    // The walks leave the position as they found it. An error ends a walk with false, and keeps what was read.
+
+    /// Walks a chain of directories, whose offsets are relative to `base`, into children of `parent`. Those of a chain
+    /// named "IFD" are numbered; those of any other merge into one container.
+    bool ReadIFD(PContainerNode root, PContainerNode parent, unsigned offset, const QByteArray& name, Visited& visited,
+                 unsigned base);
+    bool ReadEXIF(PContainerNode root, unsigned offset, Visited& visited);
+    bool ReadGPS(PContainerNode root, unsigned offset, Visited& visited);
+    bool ReadNiraxIFD(PContainerNode ifd, unsigned offset, Visited& visited);
+
+    /// Reads the entry at the current position into an empty node: its attributes and values, but no name.
+    void GetTiffTag(PDataNode node, unsigned base);
+
+    // Hooks for the camera raw readers. The walk puts its position back after each.
+    virtual void ReadMakerNote(PContainerNode root, unsigned offset, unsigned length, Visited* visited);
+    virtual void ReadDNGPrivateData(PContainerNode ifd, unsigned offset);
+
+    // These name a node by its "Id". The main table also decodes texts, dates and the user's comment.
+    virtual void SetDescription(PDataNode node);
+    virtual void SetMakerNoteDescription(PDataNode node);
+    void SetNiraxDescription(PDataNode node);
+    static void SetGPSDescription(PDataNode node);
+    static void SetDNGDescription(PDataNode node);
+    static void SetIPTCDescription(PDataNode node);
+
+    /// Reads IPTC-IIM datasets into the child "IPTC". False when a read error stopped it.
+    static bool ParseIPTC(PContainerNode container, const QByteArray& block);
+
+    /// Stores the packet as the node "XMP" of the child "XMP".
+    static bool ParseXMP(PContainerNode container, const void* packet, unsigned length);
+
+    /// The "IPTC" section as IPTC-IIM datasets; empty when there are none.
+    static QByteArray WriteIPTC(const shared_ptr<MetaData>& metadata);
+
+    /// Appends the container to `out`, whose end the caller has made even, as one directory with its values and its
+    /// children "EXIF", "GPS" and "SubIFD...". Nodes whose names have no writable tag are left out. The positions of
+    /// all offsets written are added to `patches`, and `next` gets that of the link to the next directory. Returns the
+    /// number of entries; with none, nothing is written.
+    static unsigned SaveTiffIfd(const PContainerNode& ifd, BaseReadWrite& out, std::vector<unsigned>& patches,
+                                unsigned& next);
+
+    /// Also tells where the values of the strip or tile offsets and byte counts stand, for filling them in later.
+    static unsigned SaveTiffIfd(const PContainerNode& ifd, BaseReadWrite& out, std::vector<unsigned>& patches,
+                                unsigned& next, unsigned& offsetsPosition, unsigned& byteCountsPosition);
+
+private:
+    enum class Follow { Chain, FirstOnly };
+
+    /// Gets the offset of a directory that has entries and their number, with the position at the first of them.
+    using DirectoryReader = std::function<void(unsigned offset, int entries)>;
+
+    bool walk(unsigned offset, unsigned base, Visited& visited, Follow follow, const DirectoryReader& readDirectory);
+    PDataNode readEntry(unsigned base);
+    bool followSubDirectories(const PDataNode& entry, const PContainerNode& root, const PContainerNode& directory,
+                              int& subIfdCount, Visited& visited, unsigned base);
+    bool followImagePointer(const PDataNode& entry, const PContainerNode& root, const PContainerNode& directory,
+                            Visited& visited, unsigned base);
+    void followMakerNote(const PDataNode& entry, const PContainerNode& root, Visited& visited);
+    void readThumbnail(PContainerNode directory, quint64 offset, quint32 length);
+
+    void readValues(PDataNode& node, FieldType type, quint64 count, const QByteArray& field, unsigned base);
+    QByteArray readPointed(quint64 position, quint64 length);
+    void spend(quint64 memory);
+
+    int m_depth = 0;
+    quint64 m_memorySpent = 0;
+};
+
+/// The IPTC id, record x 65536 + dataset, under which the entry is written; false for a name that has none.
+bool GetIPTCId(const MetaDataSection::Entry& entry, unsigned& id);
+
+} // namespace Nirax::Document::FileFormat

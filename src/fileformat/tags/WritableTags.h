@@ -1,0 +1,20 @@
+// The tags that are written, of image, Exif and interoperability directories alike, each with its field type. Any
+// thread.
+#pragma once
+
+#include "fileformat/tags/TagTypes.h"
+
+#include <QByteArray>
+
+namespace Nirax::Document::FileFormat {
+
+struct TAG {
+    quint16 id;
+    FieldType type;
+    quint32 defaultCount; ///< How many zeros stand for a node without values.
+};
+
+/// The tag of exactly that name; null when nodes of the name are not written.
+const TAG* findWritableTag(const QByteArray& name);
+
+} // namespace Nirax::Document::FileFormat
