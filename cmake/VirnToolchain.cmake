@@ -39,3 +39,6 @@ find_program(VIRN_LLD ld.lld)
 if(VIRN_LLD)
     add_link_options(-fuse-ld=lld)
 endif()
+
+# moc cannot parse the standard <concepts>, and needs nothing of it: it is told that it has read that header already.
+set(CMAKE_AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
