@@ -1,8 +1,8 @@
 // The steps that the rescalers of Rescale.h share.
 #pragma once
 
-#include "base/Parallel.h"
 #include "datastorage/resample/Filters.h"
+#include "datastorage/resample/Pieces.h"
 #include "datastorage/resample/Rescale.h"
 
 namespace Nirax::DataStorage::Private {
@@ -32,19 +32,5 @@ ChannelSet fillUniformChannels(const PixelPlane& source, Target& target) {
 
 /// reduceBoxed for every channel of the source.
 bool reduceChannels(const PixelPlane& source, PixelPlane& target, ISize box, ProgressData* progress);
-
-/// Calls `work(piece, scratch)` for pieces 0 to count - 1 on all cores, with a Scratch for each thread, and counts a
-/// step for each. False after a stop request.
-template <class Scratch, class Work>
-bool runPieces(int count, ProgressData* progress, Work work) {
-    std::vector<Scratch> scratch(idealThreadCount());
-    parallelForWorkers(count, [&](int piece, int worker) {
-        if (!stopRequested(progress)) {
-            work(piece, scratch[worker]);
-            countStep(progress);
-        }
-    });
-    return !stopRequested(progress);
-}
 
 } // namespace Nirax::DataStorage::Private
