@@ -128,9 +128,9 @@ private:
 
     bool Load_V2(const sTagIO& io);
     bool Save_V2(const sTagIO& io) const;
-    bool ReadGrid(QDataStream& stream, int gridPoints, int inputs, int outputs, int precision);
+    bool ReadGrid(QDataStream& stream, int gridPoints, int precision);
     bool ReadCurves_V2(QDataStream& stream, eCurveStage stage, int samples, int precision);
-    void WriteCurves_V2(QDataStream& stream, eCurveStage stage, int precision) const;
+    void WriteCurves_V2(QDataStream& stream, eCurveStage stage, int samples, int precision) const;
     void AdaptLab8(const sTagIO& io);
     void ChooseLabShift(icColorSpaceSignature deviceSpace);
 
