@@ -1,0 +1,134 @@
+// The interface of every image format. A registry owns one object of each, which keeps nothing between calls but its
+// switches and the text of its last failure, and so serves one thread at a time.
+#pragma once
+
+#include "fileformat/FileFormatError.h"
+#include "fileformat/FileSaveOptionsBase.h"
+#include "fileformat/FormatTypes.h"
+
+#include <functional>
+#include <limits>
+#include <list>
+
+class QImage;
+
+namespace Nirax::Document::FileFormat {
+
+/// Operations throw nothing. They fail with false and an error text, which is ErrorText::BadFileFormat exactly when the
+/// file is not of this format.
+class FileFormatBase {
+public:
+    FileFormatBase() = default;
+    FileFormatBase(const FileFormatBase&) = delete;
+    FileFormatBase& operator=(const FileFormatBase&) = delete;
+    virtual ~FileFormatBase() = default;
+
+    virtual int Priority() const { return 0; }
+
+    /// The main extension, without its dot.
+    virtual const char* Extension() const = 0;
+
+    /// The filter text: a name, and the patterns in parentheses.
+    virtual const char* SupportedExtensions() const = 0;
+
+    /// Tests the signature.
+    virtual bool CanLoadFile(QIODevice* device) const = 0;
+    virtual Caps BaseCaps() const = 0;
+
+    /// The longest side that can be saved.
+    virtual unsigned MaxImageDimension() const { return std::numeric_limits<unsigned>::max(); }
+    virtual eFileType FileFormatType() const = 0;
+
+    // What the format stores for a picture of the given kind.
+    virtual ColorSpace TrueColorSpace(ColorSpace space) const { return space; }
+    virtual ChannelType TrueChannelType(ChannelType type) const { return type; }
+    virtual ChannelSet TrueChannelSet(const ChannelSet& channels) const { return channels; }
+
+    /// Tells which features the picture has, and which of them this format would lose.
+    virtual void CollectFeatures(const PixelPlane& plane, const SmartPtr<cProfile>& profile,
+                                 const shared_ptr<MetaData>& metaData, Caps& caps, LostFeatures& lost) const;
+
+    /// The metadata handle, the thumbnail and the progress record may be null.
+    virtual bool LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
+                           shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const = 0;
+    virtual bool LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const = 0;
+    virtual bool GetImageInfo(QIODevice* device, ImageInfoStruct& info) const;
+
+    /// The sizes of the pictures that the file holds.
+    virtual std::list<ISize> GetThumbnailSizes(QIODevice* device) const;
+    virtual bool LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const;
+    virtual bool LoadMask(QIODevice* device, SharedPtr<DataChannel>& mask) const;
+
+    /// Reads a camera's data without developing it.
+    virtual bool LoadRawData(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
+                             shared_ptr<MetaData>& metaData, ProgressData* progress) const;
+
+    /// A record without a panel, and one with. Null from a format that cannot save.
+    virtual SaveOptionsPtr CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize& size, Caps caps,
+                                                   LostFeatures lost) const = 0;
+    virtual SaveOptionsPtr CreateSaveOptions(ColorSpace space, ChannelType type, const ISize& size, Caps caps,
+                                             LostFeatures lost) const = 0;
+
+    /// Puts the picture into the record. The profile travels with the plane.
+    virtual void FinalizeSaveOptions(SaveOptionsPtr& options, const PixelPlane& plane,
+                                     const SmartPtr<cProfile>& profile, const shared_ptr<MetaData>& metaData) const;
+
+    /// Converts the record's picture to what the format stores. False when its colours cannot be converted.
+    virtual bool ConvertDataToCaps(const SaveOptionsPtr& options) const;
+
+    /// Writes to the record's device.
+    virtual bool Save(const SaveOptionsPtr& options, ProgressData* progress) const = 0;
+
+    /// Whether the format can write a picture whose longer side is that long.
+    bool CanSave(unsigned size) const { return BaseCaps().testFlag(eBaseCaps::Save) && MaxImageDimension() >= size; }
+
+    /// Collects the picture's features and makes a record for them, which is still to be finalized.
+    SaveOptionsPtr MakeSaveOptions(const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool withPanel) const;
+
+    const QString& LastError() const { return m_lastError; }
+    void ClearLastError() const { m_lastError.clear(); }
+
+    eDemosaicMode DemosaicMode() const { return m_demosaicMode; }
+    void SetDemosaicMode(eDemosaicMode mode) { m_demosaicMode = mode; }
+    LoadCapabilities LoadingCapabilities() const { return m_loadingCapabilities; }
+    void SetLoadingCapabilities(LoadCapabilities capabilities) { m_loadingCapabilities = capabilities; }
+
+    /// Replaces a profile read from a file by the standard one of the space when it claims to be that one, or is of
+    /// another space. A profile without a description stays.
+    static void VerificationProfile(SmartPtr<cProfile>& profile, ColorSpace space);
+
+    /// Lays the picture over the white of its colour space, and drops its Alpha channel.
+    static void UniteWithWhite(PixelPlane& plane);
+
+protected:
+    /// Stores the error text and returns false.
+    bool fail(const QString& text) const;
+    bool fail(ErrorText text) const { return fail(errorText(text)); }
+
+    /// Runs the body of an operation, and turns what it throws into the error text and false. With a name such as
+    /// "FileFormatBMP::LoadPlane", a failure other than a foreign file is logged too.
+    bool guarded(const char* operation, const std::function<void()>& body) const;
+    bool guarded(const std::function<void()>& body) const { return guarded(nullptr, body); }
+
+private:
+    eDemosaicMode m_demosaicMode = eDemosaicMode::Default;
+    LoadCapabilities m_loadingCapabilities;
+    mutable QString m_lastError;
+};
+
+/// Lets every tile that holds a single value share its storage. Every LoadPlane() ends with it.
+void CheckMonotone(DataChannel& channel);
+void CheckMonotone(PixelPlane& plane);
+
+/// The longer side, which decides what formats can save the picture.
+inline unsigned saveSizeOf(const PixelPlane& plane) {
+    return unsigned(std::max(plane.width(), plane.height()));
+}
+
+/// How the product signs the files that it writes.
+const QByteArray& NiraxSoftware();
+
+/// Pixels per inch for files that state none.
+int screenResolution();
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,54 @@
+// Everything that one save needs: the picture, where it goes, and what the user chose to keep. Each writable format
+// derives its record from it. A panel edits it on the GUI thread; afterwards any one thread may save it and drop it.
+#pragma once
+
+#include "datastorage/planes/PixelPlane.h"
+#include "fileformat/FormatTypes.h"
+#include "metadata/MetaData.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QIODevice;
+
+namespace Nirax::Document::FileFormat {
+
+class FileFormatBase;
+
+class FileSaveOptionsBase : public RefCounted<MultiThreadedLocks> {
+public:
+    FileSaveOptionsBase(const FileFormatBase* writer, Caps imageCaps, LostFeatures lostFeatures)
+        : caps(imageCaps), lost(lostFeatures), format(writer) {}
+    FileSaveOptionsBase(const FileSaveOptionsBase&) = delete;
+    FileSaveOptionsBase& operator=(const FileSaveOptionsBase&) = delete;
+
+    /// Deletes the panel, unless a parent has taken it.
+    ~FileSaveOptionsBase() override;
+
+    /// Marks as lost exactly those features that the picture has and the user does not keep.
+    virtual LostFeatures OptionsToLostFeatures();
+
+    /// Whether the picture has the feature and the user keeps it.
+    bool Keeps(eBaseCaps feature) const { return caps.testFlag(feature) && used.testFlag(feature); }
+
+    void SetUsedAlpha(bool on) { used.setFlag(eBaseCaps::Alpha, on); }
+    void SetUsedProfile(bool on) { used.setFlag(eBaseCaps::Profile, on); }
+    void SetUsedExif(bool on) { used.setFlag(eBaseCaps::Exif, on); }
+    void SetUsedSnapshots(bool on) { used.setFlag(eBaseCaps::Snapshots, on); }
+    void SetUsedLayers(bool on) { used.setFlag(eBaseCaps::Layers, on); }
+    void SetUsedNiraxSpecific(bool on) { used.setFlag(eBaseCaps::NiraxSpecific, on); }
+
+    Caps caps; ///< What the picture has.
+    Caps used; ///< What the user keeps, whether or not the picture has it.
+    LostFeatures lost;
+    PixelPlane plane;
+    shared_ptr<MetaData> metaData; ///< May be null.
+    QPointer<QWidget> panel;
+    const FileFormatBase* format; ///< Belongs to a registry, which must outlive the save.
+    QString fileName;
+    QIODevice* device = nullptr; ///< Where the format writes. When null, the registry opens a file for fileName.
+};
+
+using SaveOptionsPtr = SmartPtr<FileSaveOptionsBase>;
+
+} // namespace Nirax::Document::FileFormat

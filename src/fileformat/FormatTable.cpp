@@ -1,0 +1,30 @@
+#include "fileformat/FormatTable.h"
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+struct FormatRow {
+    bool FormatSwitches::*family;
+    std::unique_ptr<FileFormatBase> (*make)();
+};
+
+template <class Format>
+constexpr FormatRow row(bool FormatSwitches::*family) {
+    return {family, []() -> std::unique_ptr<FileFormatBase> { return std::make_unique<Format>(); }};
+}
+
+// The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
+// A row reads row<FileFormatPNG>(&FormatSwitches::images).
+constexpr std::initializer_list<FormatRow> formatTable = {};
+
+} // namespace
+
+FormatList makeFormats(const FormatSwitches& switches) {
+    FormatList formats;
+    for (const FormatRow& format : formatTable)
+        if (switches.*format.family)
+            formats.push_back(format.make());
+    return formats;
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,198 @@
+// Loading through the registry: the formats are tried in turn until one takes the file as its own.
+#include "fileformat/FileFormatManager.h"
+#include "fileformat/dialog/LoadFileDialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+auto planeLoader(PixelPlane& plane, shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) {
+    return [=, &plane, &metaData](const FileFormatBase& format, QIODevice* device, SmartPtr<cProfile>& profile) {
+        return format.LoadPlane(device, plane, profile, metaData, thumbnail, progress);
+    };
+}
+
+auto rawLoader(PixelPlane& plane, shared_ptr<MetaData>& metaData, ProgressData* progress) {
+    return [=, &plane, &metaData](const FileFormatBase& format, QIODevice* device, SmartPtr<cProfile>& profile) {
+        return format.LoadRawData(device, plane, profile, metaData, progress);
+    };
+}
+
+/// Gives each try a null profile of its own, and the plane that of the try which succeeds.
+auto keepingProfile(PixelPlane& plane, const auto& loader) {
+    return [&](const FileFormatBase& format, QIODevice* device) {
+        SmartPtr<cProfile> profile;
+        if (!loader(format, device, profile))
+            return false;
+        plane.setProfile(profile);
+        return true;
+    };
+}
+
+auto metaInfoLoader(shared_ptr<MetaData>& metaData) {
+    return [&](const FileFormatBase& format, QIODevice* device) { return format.LoadMetaInfo(device, metaData); };
+}
+
+auto thumbnailLoader(QImage& image, unsigned size, ProgressData* progress) {
+    return [=, &image](const FileFormatBase& format, QIODevice* device) {
+        return format.LoadThumbnail(device, image, size, progress);
+    };
+}
+
+} // namespace
+
+void SetTimeTags(shared_ptr<MetaData>& metaData, const QDateTime& creation, const QDateTime& modification) {
+    if (!metaData)
+        return;
+    const auto stamp = [&](const char* name, const QVariant& recorded, const QDateTime& otherwise) {
+        MetaDataSection* standard = metaData.rw()->rwGetSection("/STD").rw();
+        if (const QDateTime time = recorded.isValid() ? recorded.toDateTime() : otherwise; time.isValid())
+            standard->SetValue(name, time);
+    };
+    stamp("DateTime", metaData->GetValue("/TMP/IFD0", "DateTime"), modification);
+    stamp("CreationDate", metaData->GetValue("/EXIF", "DateTimeOriginal"), creation);
+}
+
+bool FileFormatManager::tryFormats(QIODevice* device, OnFailure onFailure, const Attempt& attempt) const {
+    const QString foreignFile = errorText(ErrorText::BadFileFormat);
+    for (const auto& format : m_formats) {
+        format->ClearLastError();
+        if (attempt(*format, device))
+            return true;
+        const QString& error = format->LastError();
+        if (onFailure == OnFailure::Stop && !error.isEmpty() && !error.contains(foreignFile))
+            return fail(error);
+        device->seek(0);
+    }
+    return fail(foreignFile);
+}
+
+bool FileFormatManager::tryFile(const QString& path, OnFailure onFailure, const Attempt& attempt) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    GetCodec(path.section('.', -1), eAction::Open, 0, false);
+    return tryFormats(&file, onFailure, attempt);
+}
+
+bool FileFormatManager::knowsExtension(const QString& extension) const {
+    return GetCodec(extension, eAction::Open, 0, true) || fail(errorText(ErrorText::BadFileFormat));
+}
+
+bool FileFormatManager::loaded(const QString& path) const {
+    m_lastError.clear();
+    m_lastLoadedFileName = path;
+    return true;
+}
+
+bool FileFormatManager::loadFile(const QString& path, PixelPlane& plane, shared_ptr<MetaData>& metaData,
+                                 const PixelLoader& loader) const {
+    if (!tryFile(path, OnFailure::Stop, keepingProfile(plane, loader)))
+        return false;
+    const QFileInfo info(path);
+    SetTimeTags(metaData, info.birthTime().isValid() ? info.birthTime() : info.lastModified(), info.lastModified());
+    if (metaData)
+        metaData.rw()->SetValue("/TMP/FileHints", "OriginalFilename", path);
+    return loaded(path);
+}
+
+bool FileFormatManager::loadDevice(QIODevice* device, const QString& extension, PixelPlane& plane,
+                                   shared_ptr<MetaData>& metaData, const PixelLoader& loader) const {
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!knowsExtension(extension) || !tryFormats(device, OnFailure::Stop, keepingProfile(plane, loader))) {
+        ShowLoadError();
+        return false;
+    }
+    SetTimeTags(metaData, now, now);
+    return loaded({});
+}
+
+bool FileFormatManager::LoadPlane(const QString& path, PixelPlane& plane, shared_ptr<MetaData>& metaData,
+                                  QImage* thumbnail, ProgressData* progress) const {
+    return loadFile(path, plane, metaData, planeLoader(plane, metaData, thumbnail, progress));
+}
+
+bool FileFormatManager::LoadPlane(QIODevice* device, const QString& extension, PixelPlane& plane,
+                                  shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
+    return loadDevice(device, extension, plane, metaData, planeLoader(plane, metaData, thumbnail, progress));
+}
+
+bool FileFormatManager::LoadRawData(const QString& path, PixelPlane& plane, shared_ptr<MetaData>& metaData,
+                                    ProgressData* progress) const {
+    return loadFile(path, plane, metaData, rawLoader(plane, metaData, progress));
+}
+
+bool FileFormatManager::LoadRawData(QIODevice* device, const QString& extension, PixelPlane& plane,
+                                    shared_ptr<MetaData>& metaData, ProgressData* progress) const {
+    return loadDevice(device, extension, plane, metaData, rawLoader(plane, metaData, progress));
+}
+
+bool FileFormatManager::LoadMetaInfo(const QString& path, shared_ptr<MetaData>& metaData) const {
+    return tryFile(path, OnFailure::GoOn, metaInfoLoader(metaData));
+}
+
+bool FileFormatManager::LoadMetaInfo(QIODevice* device, const QString& extension,
+                                     shared_ptr<MetaData>& metaData) const {
+    return knowsExtension(extension) && tryFormats(device, OnFailure::GoOn, metaInfoLoader(metaData));
+}
+
+bool FileFormatManager::GetImageInfo(const QString& path, ImageInfoStruct& info) const {
+    return tryFile(path, OnFailure::GoOn,
+                   [&](const FileFormatBase& format, QIODevice* device) { return format.GetImageInfo(device, info); });
+}
+
+std::list<ISize> FileFormatManager::GetThumbnailSizes(const QString& path) const {
+    std::list<ISize> sizes;
+    tryFile(path, OnFailure::Stop, [&](const FileFormatBase& format, QIODevice* device) {
+        sizes = format.GetThumbnailSizes(device);
+        return !sizes.empty();
+    });
+    return sizes;
+}
+
+bool FileFormatManager::LoadThumbnail(const QString& path, QImage& image, unsigned size, ProgressData* progress) const {
+    return tryFile(path, OnFailure::Stop, thumbnailLoader(image, size, progress)) && loaded({});
+}
+
+bool FileFormatManager::LoadThumbnail(QIODevice* device, const QString& extension, QImage& image, unsigned size,
+                                      ProgressData* progress) const {
+    GetCodec(extension, eAction::Open, 0, false);
+    return tryFormats(device, OnFailure::Stop, thumbnailLoader(image, size, progress)) && loaded({});
+}
+
+QStringList FileFormatManager::GetOpenFileNames(QWidget* parent, const QString& path, bool single) const {
+    LoadFileDialog dialog(parent, this, path, single);
+    return dialog.exec() ? dialog.files() : QStringList();
+}
+
+bool FileFormatManager::loadWithDialog(QWidget* parent, const QString& path,
+                                       const std::function<bool(const QString&)>& load) const {
+    LoadFileDialog dialog(parent, this, path, true);
+    while (dialog.exec()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool success = load(dialog.files().first());
+        QApplication::restoreOverrideCursor();
+        if (success)
+            return true;
+        ShowLoadError();
+    }
+    return fail(errorText(ErrorText::Canceled));
+}
+
+bool FileFormatManager::LoadPlaneWithDialog(QWidget* parent, const QString& path, PixelPlane& plane,
+                                            shared_ptr<MetaData>& metaData, QImage* thumbnail,
+                                            ProgressData* progress) const {
+    return loadWithDialog(parent, path,
+                          [&](const QString& file) { return LoadPlane(file, plane, metaData, thumbnail, progress); });
+}
+
+bool FileFormatManager::LoadRawDataWithDialog(QWidget* parent, const QString& path, PixelPlane& plane,
+                                              shared_ptr<MetaData>& metaData, ProgressData* progress) const {
+    return loadWithDialog(parent, path,
+                          [&](const QString& file) { return LoadRawData(file, plane, metaData, progress); });
+}
+
+} // namespace Nirax::Document::FileFormat

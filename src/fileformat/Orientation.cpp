@@ -1,0 +1,46 @@
+#include "fileformat/Orientation.h"
+
+#include "datastorage/planes/PixelPlane.h"
+#include "datastorage/planes/Rotation.h"
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+/// The mirroring that is left to do after the quarter turn, if there is one.
+FlipModes flipsOf(unsigned short orientation) {
+    switch (orientation) {
+    case Orientation::MirrorLeftRight:
+    case Orientation::Transpose: return eFlipMode::Horizontal;
+    case Orientation::MirrorTopBottom:
+    case Orientation::Transverse: return eFlipMode::Vertical;
+    case Orientation::Turn180: return FlipModes(eFlipMode::Horizontal) | eFlipMode::Vertical;
+    default: return {};
+    }
+}
+
+DataChannel rotateChannel(const DataChannel& source, unsigned short orientation) {
+    DataChannel turned(source);
+    if (swapsSides(orientation))
+        rotateStorage90(orientation == Orientation::TurnCounterClockwise, turned, nullptr);
+    const FlipModes flips = flipsOf(orientation);
+    if (!flips)
+        return turned;
+    DataChannel mirrored(turned.size(), turned.type());
+    flipCopy(mirrored, turned, turned.rect(), {}, flips);
+    return mirrored;
+}
+
+} // namespace
+
+void Rotate(PixelPlane& plane, unsigned short orientation) {
+    if (orientation <= Orientation::AsStored || orientation > Orientation::TurnCounterClockwise)
+        return;
+    PixelPlane upright;
+    for (const Channel channel : plane.channelSet())
+        upright.addChannel(channel, rotateChannel(*plane.channelReadOnly(channel), orientation));
+    upright.setPalette(plane.palette());
+    upright.setProfile(plane.profile());
+    plane.swap(upright);
+}
+
+} // namespace Nirax::Document::FileFormat

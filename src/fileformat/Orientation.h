@@ -1,0 +1,30 @@
+// The geometric steps that stand a freshly read picture upright. They swap a new plane in, on the caller's thread.
+#pragma once
+
+#include "fileformat/FormatTypes.h"
+
+namespace Nirax::Document::FileFormat {
+
+/// The Exif orientation codes, named by what has to be done to the stored picture.
+namespace Orientation {
+enum : unsigned short {
+    AsStored = 1,
+    MirrorLeftRight,
+    Turn180,
+    MirrorTopBottom,
+    Transpose,
+    TurnClockwise,
+    Transverse,
+    TurnCounterClockwise,
+};
+}
+
+/// Whether Rotate() exchanges width and height.
+constexpr bool swapsSides(unsigned orientation) {
+    return orientation >= Orientation::Transpose && orientation <= Orientation::TurnCounterClockwise;
+}
+
+/// Turns and mirrors all channels as the code says. Any other code changes nothing.
+void Rotate(PixelPlane& plane, unsigned short orientation);
+
+} // namespace Nirax::Document::FileFormat

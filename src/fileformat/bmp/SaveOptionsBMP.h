@@ -1,0 +1,27 @@
+// The panel that edits the options of a BMP save. Its record owns it. GUI thread.
+#pragma once
+
+#include "fileformat/options/SaveOptionsPanel.h"
+
+#include <memory>
+
+namespace Ui {
+class SaveOptionsBMPClass;
+}
+
+namespace Nirax::Document::FileFormat {
+
+class FileSaveOptionsBMP;
+
+class SaveOptionsBMP : public SaveOptionsPanel {
+    Q_OBJECT
+
+public:
+    explicit SaveOptionsBMP(FileSaveOptionsBMP* options);
+    ~SaveOptionsBMP() override;
+
+private:
+    std::unique_ptr<Ui::SaveOptionsBMPClass> m_ui;
+};
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,53 @@
+#include "fileformat/dialog/SaveOptionsDialog.h"
+
+#include "fileformat/options/SaveOptionsPanel.h"
+#include "ui_SaveOptionsDialog.h"
+
+namespace Nirax::Document::FileFormat {
+
+QString lostFeaturesText(LostFeatures lost) {
+    const std::pair<eLostFeatures, QString> features[] = {
+        {eLostFeatures::Alpha, QCoreApplication::translate("FileFormat", "Transparency", "Attention")},
+        {eLostFeatures::Profile, QCoreApplication::translate("FileFormat", "Profile", "Attention")},
+        {eLostFeatures::Exif, QCoreApplication::translate("FileFormat", "EXIF/IPTC", "Attention")},
+        {eLostFeatures::Layers, QCoreApplication::translate("FileFormat", "Layers", "Attention")},
+        {eLostFeatures::ColorSpace, QCoreApplication::translate("FileFormat", "Color Space", "Attention")},
+        {eLostFeatures::BitDepth, QCoreApplication::translate("FileFormat", "Bit Depth", "Attention")},
+        {eLostFeatures::NiraxSpecific, QCoreApplication::translate("FileFormat", "Nirax Info", "Attention")},
+    };
+    QStringList names;
+    for (const auto& [feature, name] : features)
+        if (lost.testFlag(feature))
+            names.append(name);
+    if (names.isEmpty())
+        return {};
+    return QCoreApplication::translate("FileFormat", "Attention! Lost data:", "Attention") + ' ' + names.join(", ");
+}
+
+SaveOptionsDialog::SaveOptionsDialog(const FileSaveOptionsBase& options, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::SaveOptionsDialogClass>()), m_panel(options.panel) {
+    m_ui->setupUi(this);
+    m_ui->lbWarningIcon->setPixmap(warningIcon().pixmap(fontMetrics().height()));
+    m_ui->gridLayout->addWidget(m_panel, 0, 0, 1, -1);
+    m_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (const auto* panel = qobject_cast<SaveOptionsPanel*>(m_panel))
+        connect(panel, &SaveOptionsPanel::Attention, this, &SaveOptionsDialog::OnAttention);
+    OnAttention(options.lost.toInt());
+}
+
+SaveOptionsDialog::~SaveOptionsDialog() {
+    if (m_panel)
+        m_panel->setParent(nullptr);
+}
+
+void SaveOptionsDialog::OnAttention(int lostFeatures) {
+    const QString text = lostFeaturesText(LostFeatures::fromInt(lostFeatures));
+    m_ui->lbWarning->setText(text);
+    m_ui->lbWarning->setVisible(!text.isEmpty());
+    m_ui->lbWarningIcon->setVisible(!text.isEmpty());
+}
+
+} // namespace Nirax::Document::FileFormat
