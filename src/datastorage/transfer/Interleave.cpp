@@ -1,6 +1,7 @@
 #include "datastorage/transfer/Interleave.h"
 
-#include <array>
+#include "datastorage/tiles/TileGrid.h"
+
 #include <cstring>
 
 #undef HWY_TARGET_INCLUDE
@@ -16,12 +17,25 @@ namespace hn = hwy::HWY_NAMESPACE;
 using SourceRows = std::span<const SampleRows<const std::byte>>;
 using TargetRows = std::span<const SampleRows<std::byte>>;
 
-// A block is a narrow column of the picture, a pattern that the processor does not foresee. Blocks are visited from
-// left to right, so each fetches the pixels of the next.
-HWY_INLINE void fetchNextBlock(const std::byte* row, int rowBytes) {
+// Only a hint, so the address need not be valid.
+HWY_INLINE void fetchAhead(const std::byte* address, std::ptrdiff_t distance, int bytes) {
     constexpr int cacheLine = 64;
-    for (int offset = 0; offset < rowBytes; offset += cacheLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(std::uintptr_t(row) + rowBytes + offset), 0, 2);
+    constexpr int forReading = 0, usedOnce = 0;
+    for (int offset = 0; offset < bytes; offset += cacheLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(std::uintptr_t(address) + distance + offset), forReading,
+                           usedOnce);
+}
+
+// A block is a narrow column of the picture, a pattern that the processor does not foresee, so each row fetches its
+// counterpart in the next block. Those pixels lie to the right, and tiles written together lie in turn in memory.
+template <class T, int count, class Rows>
+HWY_INLINE void fetchNextBlock(const std::byte* pixelRow, Rows channels, int y, ISize size) {
+    if (size.height == 1)
+        return;
+    const int rowBytes = size.width * sizeof(T);
+    fetchAhead(pixelRow, count * rowBytes, count * rowBytes);
+    for (int c = 0; c < count; ++c)
+        fetchAhead(channels[c].first + y * channels[c].stride, count * tileSide * channels[c].stride, rowBytes);
 }
 
 template <class T, int count>
@@ -30,7 +44,7 @@ void joinBlock(std::byte* pixels, std::ptrdiff_t stride, SourceRows channels, IS
     const int lanes = int(hn::Lanes(d));
     for (int y = 0; y < size.height; ++y) {
         std::byte* row = pixels + y * stride;
-        fetchNextBlock(row, size.width * count * sizeof(T));
+        fetchNextBlock<T, count>(row, channels, y, size);
         const T* in[count];
         for (int c = 0; c < count; ++c)
             in[c] = reinterpret_cast<const T*>(channels[c].first + y * channels[c].stride);
@@ -56,7 +70,7 @@ void splitBlock(TargetRows channels, const std::byte* pixels, std::ptrdiff_t str
     const int lanes = int(hn::Lanes(d));
     for (int y = 0; y < size.height; ++y) {
         const std::byte* row = pixels + y * stride;
-        fetchNextBlock(row, size.width * count * sizeof(T));
+        fetchNextBlock<T, count>(row, channels, y, size);
         T* out[count];
         for (int c = 0; c < count; ++c)
             out[c] = reinterpret_cast<T*>(channels[c].first + y * channels[c].stride);
