@@ -1,0 +1,141 @@
+#include "datastorage/color/ColorTransfer.h"
+
+#include "../shared/WideGamut.h"
+#include "datastorage/color/ProfileRegistry.h"
+
+#include <random>
+
+using namespace Nirax;
+using namespace Nirax::DataStorage;
+using Nirax::Test::wideGamutProfile;
+
+namespace {
+
+using Pixel = std::array<std::uint8_t, 3>;
+
+const PixelFormat rgb(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8);
+
+/// Noise, with a few uniform tiles.
+PixelPlane widePlane(ISize size) {
+    std::mt19937 random(2);
+    std::vector<std::uint8_t> noise(size.area() * 3);
+    std::ranges::generate(noise, random);
+    PixelPlane plane(rgb, size, wideGamutProfile());
+    setData(plane, plane.rect(), noise.data(), size.width * 3, rgb);
+    fill(plane, IRect(64, 0, 192, 128), Pixel{200, 100, 50}.data(), rgb);
+    return plane;
+}
+
+/// Zero outside the plane.
+std::vector<Pixel> pixelsOf(const PixelPlane& plane, const IRect& rect) {
+    std::vector<Pixel> pixels(rect.area());
+    getData(plane, rect, pixels.data(), rect.width() * 3, rgb);
+    return pixels;
+}
+
+/// The plain twin: the whole plane as one run.
+PixelPlane convertedFlat(const PixelPlane& plane, const CMM::cProcessing& processing) {
+    std::vector<Pixel> pixels(plane.size().area());
+    processing.Do(pixelsOf(plane, plane.rect()).data(), pixels.data(), int(pixels.size()));
+    PixelPlane result(rgb, plane.size());
+    setData(result, result.rect(), pixels.data(), plane.width() * 3, rgb);
+    return result;
+}
+
+struct ColorTransfer : testing::Test {
+    PixelPlane blank(ISize size = {300, 310}) const { return {rgb, size}; }
+    static bool same(const PixelPlane& a, const PixelPlane& b) {
+        return pixelsOf(a, a.rect()) == pixelsOf(b, b.rect());
+    }
+
+    PixelPlane source = widePlane({330, 270});
+    CMM::cProcessing::ptr_t processing = tGetProcessingCMM(source, blank());
+    PixelPlane expected = convertedFlat(source, *processing);
+};
+
+} // namespace
+
+TEST_F(ColorTransfer, CopiesEqualThePlainCopyOfAConvertedPlane) {
+    const std::pair<IRect, IPoint> cases[] = {{source.rect(), {0, 0}},
+                                              {{-10, -10, 400, 400}, {-27, 9}},
+                                              {{70, 3, 131, 66}, {128, 64}},
+                                              {{0, 0, 9, 9}, {500, 0}}};
+    for (const auto& [rect, position] : cases) {
+        PixelPlane converted = blank(), plain = blank();
+        copy(converted, source, rect, position);
+        copy(plain, expected, rgb.channels(), rect, position);
+        EXPECT_TRUE(same(converted, plain)) << rect.left;
+    }
+
+    IRegion region(IRect(0, 0, 10, 10));
+    region.Include(IRect(60, 20, 200, 140));
+    PixelPlane converted = blank(), plain = blank();
+    copy(converted, source, region, {5, 5});
+    copy(plain, expected, rgb.channels(), region, {5, 5});
+    EXPECT_TRUE(same(converted, plain));
+}
+
+TEST_F(ColorTransfer, PyramidsAndLevelsTakePart) {
+    const DataPyramid wide(source);
+    DataPyramid screen(rgb, source.size());
+    copy(screen, wide, wide.rect(), {});
+    EXPECT_TRUE(same(PixelPlane(screen), expected));
+    EXPECT_FALSE(screen.changedRegion().isEmpty());
+
+    PixelPlane whole = blank(source.size()), half = blank(wide.level(1).size());
+    copy(whole, wide, wide.rect(), {});
+    EXPECT_TRUE(same(whole, expected));
+    copy(half, wide.level(1), half.rect(), {});
+    EXPECT_TRUE(same(half, convertedFlat(PixelPlane(wide.level(1)), *processing)));
+    copy(whole, DataPyramid(), wide.rect(), {});
+    EXPECT_TRUE(same(whole, expected));
+}
+
+TEST_F(ColorTransfer, APlaneCanBeItsOwnSource) {
+    PixelPlane plain = source;
+    copy(plain, expected, rgb.channels(), source.rect(), {3, 70});
+    copy(source, source, processing.get(), source.rect(), {3, 70});
+    EXPECT_TRUE(same(source, plain));
+}
+
+TEST_F(ColorTransfer, BuffersStartAtTheRequestedCorner) {
+    const IRect rect(-5, -7, 340, 200);
+    std::vector<Pixel> read(rect.area());
+    getData(source, rect, read.data(), rect.width() * 3, processing.get());
+    EXPECT_TRUE(read == pixelsOf(expected, rect));
+
+    PixelPlane target = blank(source.size());
+    setData(target, rect, pixelsOf(source, rect).data(), rect.width() * 3, processing.get());
+    EXPECT_TRUE(pixelsOf(target, rect) == read);
+
+    const IRect spot(100, 250, 101, 251);
+    fill(target, IRect(90, 240, 999, 999), pixelsOf(source, spot).data(), processing.get());
+    EXPECT_EQ(pixelsOf(target, spot), pixelsOf(expected, spot));
+}
+
+TEST_F(ColorTransfer, AStoreOfOtherChannelsOrTypesIsLeftAlone) {
+    for (const PixelFormat& format :
+         {PixelFormat({Channel::Red}, ChannelType::UInt8), PixelFormat(rgb.channels(), ChannelType::UInt16)}) {
+        PixelPlane target(format, source.size());
+        copy(target, source, processing.get(), source.rect(), {});
+        EXPECT_TRUE(target.channelReadOnly(Channel::Red)->isMonotone());
+    }
+}
+
+TEST(ColorCopy, ConvertsInksAndCarriesAlphaAlong) {
+    const PixelFormat cmyka(standardChannels(ColorSpace::CMYK, true), ChannelType::UInt16);
+    PixelPlane inks(cmyka, {70, 70});
+    fill(inks, inks.rect(), std::array<std::uint16_t, 5>{65535, 0, 0, 0, 100 * 257}.data(), cmyka);
+    PixelPlane screen(qrgbaFormat(), inks.size());
+    copy(screen, inks, inks.rect(), {});
+
+    QRgb pixel = 0;
+    getData(screen, IRect(69, 69, 70, 70), &pixel, 4, qrgbaFormat());
+    EXPECT_EQ(qAlpha(pixel), 100);
+    EXPECT_NEAR(QColor(pixel).hue(), 190, 15);
+
+    EXPECT_TRUE(isCompatible(inks, DefaultProfile(ColorSpace::CMYK)));
+    EXPECT_FALSE(isCompatible(screen, DefaultProfile(ColorSpace::CMYK)));
+    EXPECT_TRUE(isCompatible(PixelPlane(), DefaultProfile(ColorSpace::CMYK)));
+    EXPECT_TRUE(isCompatible(PixelPlane(ChannelSet{Channel::Indexed}, ChannelType::UInt8, {1, 1}), wideGamutProfile()));
+}
