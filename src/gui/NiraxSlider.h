@@ -26,6 +26,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QTimer m_pause;
+    QTimer m_pause{this};
     bool m_held = false;
 };

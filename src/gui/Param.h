@@ -33,7 +33,7 @@ private:
     void finished() override;
     void reportSettled();
 
-    QTimer m_settle;
+    QTimer m_settle{this};
     bool m_deferred = false;
     int m_settled = 0;
 };

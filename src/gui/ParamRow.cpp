@@ -44,7 +44,11 @@ ParamRow::ParamRow(QWidget* parent)
     connect(m_slider, &QSlider::sliderPressed, &m_pause, &QTimer::stop);
     connect(m_slider, &NiraxSlider::calculateNowSignal, this, &ParamRow::finish);
     connect(m_spinBox, &QSpinBox::valueChanged, this, &ParamRow::spinBoxChanged);
-    connect(m_spinBox, &QSpinBox::editingFinished, this, &ParamRow::finish);
+    connect(m_spinBox, &QSpinBox::editingFinished, this, [this] {
+        // The focus merely passing through the box is no editing.
+        if (m_pause.isActive() || m_spinBox->hasFocus())
+            finish();
+    });
 }
 
 // A window that closes takes the focus from the spin box, which must not reach a row that is half destroyed.

@@ -59,7 +59,7 @@ private:
     QLabel* m_caption;
     QSpinBox* m_spinBox;
     NiraxSlider* m_slider;
-    QTimer m_pause;
+    QTimer m_pause{this};
 };
 
 /// A row that reports a value once, when the user commits it.
@@ -87,7 +87,7 @@ protected:
 private:
     void commit();
 
-    QTimer m_delay;
+    QTimer m_delay{this};
     int m_repeatTime = 0;
     int m_committed = 0;
 };

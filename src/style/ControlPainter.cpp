@@ -45,6 +45,7 @@ bool ControlPainter::draw(QStyle::PrimitiveElement element) {
     case QStyle::PE_Frame: box(rect, 0, {}, focusedByKey() ? color(QPalette::Link) : color(Skin::Border)); return true;
     case QStyle::PE_PanelMenu: box(rect, 0, color(Skin::Popup), color(Skin::Border)); return true;
     case QStyle::PE_PanelTipLabel: box(rect, 0, color(QPalette::ToolTipBase), color(Skin::Border)); return true;
+    case QStyle::PE_FrameGroupBox: return drawAs(&ControlPainter::groupFrame);
     case QStyle::PE_FrameTabWidget: return drawAs(&ControlPainter::tabPages);
     case QStyle::PE_FrameTabBarBase: rule(rect, Qt::Horizontal, Qt::AlignBottom); return true;
     case QStyle::PE_FrameFocusRect: // The other controls show their focus themselves.

@@ -72,6 +72,7 @@ private:
     bool progress(const QStyleOptionProgressBar& bar);
 
     bool shapedFrame(const QStyleOptionFrame& frame);
+    bool groupFrame(const QStyleOptionFrame& frame);
     bool groupBox(const QStyleOptionGroupBox& group);
     void tabMarker(bool selected, Qt::Alignment edge);
     bool tab(const QStyleOptionTab& tab);

@@ -4,6 +4,7 @@
 #include "style/Shapes.h"
 
 #include <QFrame>
+#include <QGroupBox>
 
 namespace Nirax::Style {
 namespace {
@@ -33,15 +34,28 @@ bool ControlPainter::shapedFrame(const QStyleOptionFrame& frame) {
     }
 }
 
+// A flat group has only a line that continues its title.
+bool ControlPainter::groupFrame(const QStyleOptionFrame& frame) {
+    const auto* group = qobject_cast<const QGroupBox*>(m_widget);
+    if (!(frame.features & QStyleOptionFrame::Flat)) {
+        box(frame.rect, 5, veil(0.025f), color(Skin::SepartingLines));
+    } else if (group && !group->title().isEmpty()) {
+        const QFontMetrics metrics(Measure::titleFont(group->font()));
+        const int check = group->isCheckable() ? px(Measure::indicator + 6) : 0;
+        const int start = check + metrics.size(Qt::TextShowMnemonic, group->title()).width() + px(12);
+        rule(QRect(start, 1, group->width() - start - px(2), metrics.height() + px(8)), Qt::Horizontal);
+    }
+    return true;
+}
+
 bool ControlPainter::groupBox(const QStyleOptionGroupBox& group) {
-    const QRect label = part(QStyle::CC_GroupBox, QStyle::SC_GroupBoxLabel);
-    if (!(group.features & QStyleOptionFrame::Flat))
-        box(part(QStyle::CC_GroupBox, QStyle::SC_GroupBoxFrame), 5, veil(0.025f), color(Skin::SepartingLines));
-    else if (!group.text.isEmpty())
-        rule(QRect(label.topRight() + QPoint(px(8), 1), QPoint(group.rect.right(), label.bottom())), Qt::Horizontal);
+    QStyleOptionFrame frame;
+    frame.rect = part(QStyle::CC_GroupBox, QStyle::SC_GroupBoxFrame);
+    frame.features = group.features;
+    groupFrame(frame);
 
     m_painter.setFont(Measure::titleFont(m_painter.font()));
-    text(label, Qt::AlignLeft, group.text, color(QPalette::WindowText));
+    text(part(QStyle::CC_GroupBox, QStyle::SC_GroupBoxLabel), Qt::AlignLeft, group.text, color(QPalette::WindowText));
     if (group.subControls & QStyle::SC_GroupBoxCheckBox) {
         QStyleOptionButton check;
         check.QStyleOption::operator=(group);

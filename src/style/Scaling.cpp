@@ -78,10 +78,10 @@ void rescaleLayout(QLayout* layout, const QWidget* widget, double scale) {
 void rescaleLimits(QWidget* widget, const Lengths& lengths) {
     const QSize minimum = lengths("minimum", widget->minimumSize());
     const QSize maximum = lengths("maximum", widget->maximumSize());
-    if (maximum != widget->maximumSize())
-        widget->setMaximumSize(maximum);
     if (minimum != widget->minimumSize())
         widget->setMinimumSize(minimum);
+    if (maximum != widget->maximumSize())
+        widget->setMaximumSize(maximum);
 }
 
 void rescaleIcon(QAbstractButton* button, const Lengths& lengths) {

@@ -45,27 +45,23 @@ struct Entry {
 };
 using Entries = std::map<QString, Entry>;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Nirax::Style::Skin", text);
-}
-
 Entry readEntry(QXmlStreamReader& xml) {
     const QXmlStreamAttributes attributes = xml.attributes();
     const QColor value(attributes.value("value"));
     const QColor disabled = attributes.hasAttribute("disabled") ? QColor(attributes.value("disabled")) : value;
     if (!value.isValid() || !disabled.isValid())
-        xml.raiseError(tr(QT_TRANSLATE_NOOP("Nirax::Style::Skin", "This is not a color.")));
+        xml.raiseError(Skin::tr("This is not a color."));
     return {value, disabled};
 }
 
 std::optional<Entries> readPalette(const QHash<QString, QByteArray>& files, const char* fileName, QString& error) {
     if (!files.contains(fileName)) {
-        error = tr(QT_TRANSLATE_NOOP("Nirax::Style::Skin", "%1 is missing or cannot be read.")).arg(fileName);
+        error = Skin::tr("%1 is missing or cannot be read.").arg(fileName);
         return {};
     }
     QXmlStreamReader xml(files.value(fileName));
     if (xml.readNextStartElement() && xml.name() != u"palette")
-        xml.raiseError(tr(QT_TRANSLATE_NOOP("Nirax::Style::Skin", "This is not a palette.")));
+        xml.raiseError(Skin::tr("This is not a palette."));
 
     Entries entries;
     for (; xml.readNextStartElement(); xml.skipCurrentElement()) {
@@ -120,7 +116,7 @@ std::optional<Skin> Skin::load(const QString& path, QString& error) {
     if (!extended)
         return {};
     if (!standard->contains("Window")) {
-        error = tr(QT_TRANSLATE_NOOP("Nirax::Style::Skin", "%1 gives no Window color.")).arg(standardPaletteFile);
+        error = Skin::tr("%1 gives no Window color.").arg(standardPaletteFile);
         return {};
     }
 

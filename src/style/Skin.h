@@ -2,6 +2,7 @@
 // value, owned by the style that paints it; getColor() is for the GUI thread.
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPalette>
 
@@ -11,6 +12,8 @@
 namespace Nirax::Style {
 
 class Skin {
+    Q_DECLARE_TR_FUNCTIONS(Nirax::Style::Skin)
+
 public:
     /// The extended colours. docs/themes.md says where each one shows.
     enum ColorId {

@@ -22,10 +22,6 @@ constexpr const char* scaleKey = "UIScale";
 constexpr std::array offeredScales = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 constexpr double fontPoints = 9;
 
-struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(Nirax::Style::StyleManager)
-};
-
 QString themePath(const QString& name) {
     if (name == defaultStyleName || name == darkStyleName)
         return ":/themes/" + name;
@@ -33,7 +29,7 @@ QString themePath(const QString& name) {
 }
 
 void reportBrokenTheme(const QString& name, const QString& reason) {
-    const QString text = Texts::tr("The theme \"%1\" cannot be used.").arg(name);
+    const QString text = StyleManager::tr("The theme \"%1\" cannot be used.").arg(name);
     qCritical("%s %s", qUtf8Printable(text), qUtf8Printable(reason));
 
     // Shown without waiting: at start-up no event loop runs yet.
@@ -102,6 +98,8 @@ void StyleManager::applyStyle(QStyle* style, double scale) {
     const QFont font = fontFor(own);
     QApplication::setFont(font);
     QApplication::setPalette(own ? own->standardPalette() : QPalette());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
     QApplication::setStyle(style);
     QToolTip::setFont(font);
     QToolTip::setPalette(QApplication::palette());
@@ -143,9 +141,9 @@ int scaled(int length) {
 
 void FillThemeCombo(QComboBox* combo) {
     combo->clear();
-    combo->addItem(Texts::tr("Light"), QString(defaultStyleName));
-    combo->addItem(Texts::tr("Dark"), QString(darkStyleName));
-    combo->addItem(Texts::tr("Classic"), QString(oldStyleName));
+    combo->addItem(StyleManager::tr("Light"), QString(defaultStyleName));
+    combo->addItem(StyleManager::tr("Dark"), QString(darkStyleName));
+    combo->addItem(StyleManager::tr("Classic"), QString(oldStyleName));
 
     const QDir folder(StyleManager::userThemesFolder());
     for (const QFileInfo& entry : folder.entryInfoList({"*.zip"}, QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot)) {
@@ -157,7 +155,7 @@ void FillThemeCombo(QComboBox* combo) {
 
 void FillUIScaleCombo(QComboBox* combo) {
     combo->clear();
-    combo->addItem(Texts::tr("Auto"), autoScale);
+    combo->addItem(StyleManager::tr("Auto"), autoScale);
     for (const double scale : offeredScales)
         combo->addItem(QString("%1%").arg(scale * 100), scale);
     select(combo, storedScale());

@@ -2,7 +2,7 @@
 // Widgets learn of a change by QEvent::StyleChange.
 #pragma once
 
-#include <QString>
+#include <QCoreApplication>
 
 class QComboBox;
 class QStyle;
@@ -16,6 +16,8 @@ inline constexpr const char* oldStyleName = "OldStyle"; ///< The toolkit's own l
 inline constexpr double autoScale = 0; ///< The scale that suits the screen.
 
 class StyleManager {
+    Q_DECLARE_TR_FUNCTIONS(Nirax::Style::StyleManager)
+
 public:
     StyleManager() = delete;
 

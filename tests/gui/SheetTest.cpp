@@ -148,6 +148,7 @@ void addViews(QBoxLayout* column) {
     auto* tree = add<QTreeWidget>(column);
     tree->setHeaderLabels({"Name", "Size"});
     tree->setFixedHeight(120);
+    tree->header()->setSectionResizeMode(QHeaderView::Stretch);
     for (int row = 0; row < 9; ++row)
         new QTreeWidgetItem(new QTreeWidgetItem(tree, {"Soft glow", "12 kB"}), {"Variant"});
     tree->setCurrentItem(tree->topLevelItem(1));
@@ -192,6 +193,7 @@ TEST(Sheet, FollowsEveryThemeAndScaleWithoutClippingText) {
         fill(nest<QVBoxLayout>(columns));
     sheet.show();
 
+    std::map<int, QSize> sizes;
     for (const char* name : {Style::oldStyleName, Style::defaultStyleName, Style::darkStyleName}) {
         for (const int scale : {2, 1}) {
             SCOPED_TRACE(testing::Message() << name << " at " << scale);
@@ -200,10 +202,14 @@ TEST(Sheet, FollowsEveryThemeAndScaleWithoutClippingText) {
             sheet.resize(sheet.sizeHint());
             const QPixmap picture = sheet.grab();
             expectNothingClipped(sheet);
+            if (name != Style::oldStyleName) {
+                EXPECT_EQ(sizes.try_emplace(scale, sheet.size()).first->second, sheet.size());
+            }
             if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
                 picture.save(QString("%1/%2-%3.png").arg(folder, name).arg(scale * 100));
         }
     }
+    EXPECT_NEAR(sizes[2].height(), 2 * sizes[1].height(), 0.05 * sizes[2].height());
 }
 
 } // namespace
