@@ -1,0 +1,201 @@
+// The effect as its callers meet it: arguments, caches, cancelling and the worker thread.
+#include "datastorage/transfer/Transfer.h"
+#include "effect/DataUtils.h"
+#include "effect/VirnFilter.h"
+#include "effect/VirnFilterThread.h"
+#include "shared/Pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace Nirax::Test {
+namespace {
+
+using namespace DataStorage;
+using Plain::ByteImage;
+using Outcome = VirnFilterThread::Outcome;
+using VirnFilter::FilterCore;
+
+/// Counts the pieces of work of a run, and asks it to stop after some number of them.
+class Watcher : public ProgressData {
+public:
+    explicit Watcher(int stopAfter = -1) : m_stopAfter(stopAfter) {}
+
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        if (++pieces == m_stopAfter)
+            stopFlag = true;
+    }
+
+    std::atomic<int> pieces = 0;
+
+private:
+    int m_stopAfter;
+};
+
+class FilterCoreTest : public testing::Test {
+protected:
+    ByteImage run(DataUtils* holder, const VirnOption& option, const IRect& rect) {
+        Watcher watcher;
+        PixelPlane target = blankPlane(rect.size());
+        EXPECT_TRUE(FilterCore(holder, option, rect, source, target, &watcher));
+        EXPECT_EQ(watcher.progressBarDone(), 100);
+        work = watcher.pieces;
+        return toImage(target);
+    }
+
+    static ByteImage cut(const ByteImage& image, const IRect& rect) {
+        PixelPlane piece = blankPlane(rect.size());
+        copy(piece, toPlane(image), piece.channelSet(), rect, {});
+        return toImage(piece);
+    }
+
+    const PixelPlane source = toPlane(madeUpPhoto({150, 110}));
+    const IRect whole = source.rect();
+    const IRect part{40, 30, 120, 100};
+    DataUtils utils;
+    int work = 0; ///< The pieces of the last run.
+};
+
+TEST_F(FilterCoreTest, UnfitArgumentsChangeNothing) {
+    const PixelPlane gray(standardChannels(ColorSpace::Gray, false), ChannelType::UInt8, source.size());
+    const struct {
+        const char* name;
+        const PixelPlane& source;
+        IRect rect;
+        PixelPlane target;
+    } cases[] = {
+        {"narrow", source, {0, 0, 9, 50}, blankPlane({9, 50})},
+        {"outside", source, {100, 0, 160, 50}, blankPlane({60, 50})},
+        {"small target", source, part, blankPlane({20, 20})},
+        {"deep target", source, part, {standardChannels(ColorSpace::RGB, false), ChannelType::UInt16, part.size()}},
+        {"gray source", gray, part, blankPlane(part.size())},
+    };
+    for (const auto& test : cases) {
+        PixelPlane target = test.target;
+        EXPECT_FALSE(FilterCore(&utils, {}, test.rect, test.source, target, nullptr)) << test.name;
+        EXPECT_TRUE(target.fastIsClone(test.target) && !utils.previewCache.valid) << test.name;
+    }
+}
+
+TEST_F(FilterCoreTest, DeepSourcesAndRenderingInPlaceGiveTheSamePicture) {
+    const ByteImage before = toImage(source);
+    const ByteImage expected = run(nullptr, {}, whole);
+    PixelPlane deep = source, target = blankPlane(source.size()), inPlace = source;
+    deep.setDataType(ChannelType::Float, true);
+    ASSERT_TRUE(FilterCore(nullptr, {}, whole, deep, target, nullptr));
+    ASSERT_TRUE(FilterCore(nullptr, {}, whole, inPlace, inPlace, nullptr));
+    EXPECT_TRUE(toImage(target) == expected);
+    EXPECT_TRUE(toImage(inPlace) == expected);
+    EXPECT_TRUE(toImage(source) == before);
+}
+
+TEST_F(FilterCoreTest, AlphaIsCopiedOrOpaque) {
+    PixelPlane translucent = source, target = blankPlane(part.size(), true);
+    std::uint8_t alpha = 77;
+    translucent.addChannel(Channel::Alpha, ChannelType::UInt8);
+    translucent.channelReadWrite(Channel::Alpha)->fillRect(part, &alpha);
+
+    for (const auto& [from, expected] : {std::pair{translucent, 77}, {source, 255}}) {
+        ASSERT_TRUE(FilterCore(nullptr, {}, part, from, target, nullptr));
+        EXPECT_TRUE(target.channelReadOnly(Channel::Alpha)->isMonotone(&alpha));
+        EXPECT_EQ(alpha, expected);
+    }
+}
+
+TEST_F(FilterCoreTest, CachesSaveWorkAndChangeNoByte) {
+    VirnOption option;
+    const auto shareOfWork = [&](int VirnOption::*field, int value) {
+        option.*field = value;
+        const ByteImage expected = run(nullptr, option, whole);
+        const double cold = work;
+        EXPECT_TRUE(run(&utils, option, whole) == expected);
+        return work / cold;
+    };
+    EXPECT_EQ(shareOfWork(&VirnOption::noiseAmount, 50), 1);
+    EXPECT_NEAR(shareOfWork(&VirnOption::radius2, 20), 0.5, 0.1);
+    EXPECT_GT(shareOfWork(&VirnOption::level1, 5), 0.9);
+    for (const auto field : {&VirnOption::hueShift, &VirnOption::contrast, &VirnOption::brightness,
+                             &VirnOption::noiseAmount, &VirnOption::noiseAngle, &VirnOption::noiseSmooth})
+        EXPECT_LT(shareOfWork(field, 70), 0.1);
+
+    utils.wholeCache.forgetStages();
+    EXPECT_GT(shareOfWork(&VirnOption::hueShift, 0), 0.9);
+    utils.wholeCache.clearBuf();
+    EXPECT_EQ(shareOfWork(&VirnOption::hueShift, 0), 1);
+}
+
+TEST_F(FilterCoreTest, APreviewBorrowsTheStagesOfTheWholeImage) {
+    const ByteImage result = run(&utils, {}, whole);
+    EXPECT_TRUE(run(&utils, {}, part) == cut(result, part));
+
+    // With the first stage borrowed, only the second one feels the preview's edges.
+    const VirnOption option = optionWith({{"kATR"_key, 4}});
+    const IRect middle = IRect(part.size()).adjusted(-10, -10);
+    const ByteImage expected = cut(run(nullptr, option, whole), middle.translated(part.topLeft()));
+    run(nullptr, option, part);
+    const int cold = work;
+    const ByteImage preview = cut(run(&utils, option, part), middle);
+    EXPECT_LT(work, cold * 0.6);
+    for (int i = 0; i < middle.area(); ++i)
+        ASSERT_NEAR(preview.channels[0][i], expected.channels[0][i], 12);
+
+    const IRect moved = part.translated({5, 5});
+    EXPECT_TRUE(run(&utils, optionWith({{"kAOR"_key, 4}}), moved)
+                == run(nullptr, optionWith({{"kAOR"_key, 4}}), moved));
+}
+
+TEST_F(FilterCoreTest, ACancelledRunLeavesNothingWrongInTheCache) {
+    const VirnOption old = optionWith({{"kANA"_key, 40}});
+    const ByteImage oldPicture = run(&utils, old, whole);
+    for (const FourCharCode key : {"kAOA"_key, "kATA"_key, "kANG"_key}) {
+        const VirnOption changed = optionWith({{"kANA"_key, 40}, {key, 80}});
+        const ByteImage changedPicture = run(nullptr, changed, whole);
+        run(&utils, changed, whole);
+        const int pieces = work;
+
+        for (int stopAfter = 1; stopAfter <= pieces; stopAfter += 1 + pieces / 23) {
+            for (const bool goBack : {true, false}) {
+                run(&utils, old, whole);
+                Watcher watcher(stopAfter);
+                PixelPlane target = blankPlane(source.size());
+                ASSERT_FALSE(FilterCore(&utils, changed, whole, source, target, &watcher));
+                ASSERT_TRUE(run(&utils, goBack ? old : changed, whole) == (goBack ? oldPicture : changedPicture))
+                    << unpackCode(key) << " stopped after " << stopAfter;
+            }
+        }
+        run(&utils, old, whole);
+    }
+}
+
+TEST_F(FilterCoreTest, TheThreadRendersOnlyWhatChangedAndTellsHowItEnded) {
+    VirnFilterThread thread(&utils);
+    const auto start = [&](const VirnOption& option, bool cancelled = false) {
+        thread.setFilterParam(option);
+        thread.progress().reset();
+        thread.progress().stopFlag = cancelled;
+        thread.start();
+        thread.wait();
+        return thread.outcome();
+    };
+    utils.source = source;
+    ASSERT_EQ(start({}), Outcome::Done);
+    const PixelPlane first = utils.workPlane;
+    EXPECT_TRUE(toImage(first) == run(nullptr, {}, whole));
+
+    const VirnOption shifted = optionWith({{"kASH"_key, 90}});
+    EXPECT_EQ(start(shifted, true), Outcome::Cancelled);
+    EXPECT_EQ(start(optionWith({{"kACv"_key, "RGB(1/2/3)"}})), Outcome::Done);
+    EXPECT_TRUE(utils.workPlane.fastIsClone(first));
+    EXPECT_EQ(start(shifted), Outcome::Done);
+    EXPECT_TRUE(toImage(utils.workPlane) == run(nullptr, shifted, whole));
+
+    utils.source = blankPlane({9, 40});
+    thread.initOption();
+    EXPECT_EQ(start(shifted), Outcome::UnfitImage);
+
+    utils.source = blankPlane({70'000, 10}); // Its square has more pixels than can be addressed.
+    EXPECT_EQ(start({}), Outcome::Failed);
+}
+
+} // namespace
+} // namespace Nirax::Test
