@@ -2,6 +2,7 @@
 
 #include "gui/NiraxSlider.h"
 #include "gui/SignalBlocker.h"
+#include "style/Measures.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -22,6 +23,7 @@ ParamRow::ParamRow(QWidget* parent)
     m_spinBox->setObjectName("ParamBox");
     m_spinBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_spinBox->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    m_spinBox->setMinimumHeight(Style::Measure::fieldHeight); // A style sheet further up would make it lower.
     m_spinBox->installEventFilter(this);
     m_slider->setObjectName("ParamSlider");
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

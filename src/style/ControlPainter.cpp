@@ -31,8 +31,10 @@ bool ControlPainter::draw(QStyle::PrimitiveElement element) {
     case QStyle::PE_IndicatorArrowLeft: chevron(rect, Qt::LeftArrow, quietText()); return true;
     case QStyle::PE_IndicatorArrowRight: chevron(rect, Qt::RightArrow, quietText()); return true;
     case QStyle::PE_IndicatorBranch:
-        if (is(QStyle::State_Children))
-            chevron(rect, is(QStyle::State_Open) ? Qt::DownArrow : Qt::RightArrow, quietText());
+        if (is(QStyle::State_Children)) {
+            chevron(rect, is(QStyle::State_Open) ? Qt::DownArrow : Qt::RightArrow,
+                    is(QStyle::State_Selected) ? color(QPalette::HighlightedText) : quietText());
+        }
         return true;
     case QStyle::PE_IndicatorHeaderArrow: return drawAs(&ControlPainter::sortArrow);
     case QStyle::PE_IndicatorToolBarSeparator:
@@ -41,6 +43,7 @@ bool ControlPainter::draw(QStyle::PrimitiveElement element) {
         else
             rule(rect.adjusted(px(6), 0, -px(6), 0), Qt::Horizontal);
         return true;
+    case QStyle::PE_PanelItemViewItem: return drawAs(&ControlPainter::selectedItem);
     case QStyle::PE_PanelLineEdit: return drawAs(&ControlPainter::lineEdit);
     case QStyle::PE_Frame: box(rect, 0, {}, focusedByKey() ? color(QPalette::Link) : color(Skin::Border)); return true;
     case QStyle::PE_PanelMenu: box(rect, 0, color(Skin::Popup), color(Skin::Border)); return true;
@@ -71,6 +74,10 @@ bool ControlPainter::draw(QStyle::ControlElement element) {
     case QStyle::CE_HeaderSection: return drawAs(&ControlPainter::headerSection);
     case QStyle::CE_Splitter:
         rule(m_option.rect, is(QStyle::State_Horizontal) ? Qt::Vertical : Qt::Horizontal);
+        return true;
+    case QStyle::CE_SizeGrip:
+        stroke(m_option.rect.bottomRight(), {{-8, -2}, {-2, -8}}, color(Skin::ScrollHandle), 1);
+        stroke(m_option.rect.bottomRight(), {{-4, -2}, {-2, -4}}, color(Skin::ScrollHandle), 1);
         return true;
     case QStyle::CE_MenuBarEmptyArea:
     case QStyle::CE_ToolBar: m_painter.fillRect(m_option.rect, color(QPalette::Window)); return true;

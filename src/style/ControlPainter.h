@@ -79,6 +79,7 @@ private:
     bool tabPages(const QStyleOptionTabWidgetFrame& frame);
     bool menuItem(const QStyleOptionMenuItem& item);
     bool menuBarItem(const QStyleOptionMenuItem& item);
+    bool selectedItem(const QStyleOptionViewItem& item);
     bool headerSection(const QStyleOptionHeader& header);
     bool sortArrow(const QStyleOptionHeader& header);
 

@@ -48,6 +48,11 @@ QIcon NiraxStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, 
     }
 }
 
+// A selected thumbnail keeps its colours.
+QPixmap NiraxStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const {
+    return mode == QIcon::Selected ? pixmap : QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+}
+
 void NiraxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
     if (!ControlPainter(*this, *option, *painter, widget).draw(element))

@@ -113,13 +113,10 @@ QSize NiraxStyle::sizeFromContents(ContentsType type, const QStyleOption* option
             return padded(4, 4);
         return hasShape(widget, niraxShapeToolType) ? padded(10, 10) : padded(8, 8);
     case CT_LineEdit: {
-        // Under a style sheet a spin box takes its height from its text field alone.
-        if (widget && qobject_cast<const QAbstractSpinBox*>(widget->parent()))
-            return padded(0, 0, Measure::fieldHeight);
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
         return frame && frame->lineWidth > 0 ? padded(2 * fieldPadding, 4, Measure::fieldHeight + 2) : contents;
     }
-    case CT_SpinBox: return padded(fieldPadding + spinButtonWidth + 4, 0, Measure::fieldHeight);
+    case CT_SpinBox: return padded(fieldPadding + spinButtonWidth + 4, 2, Measure::fieldHeight);
     case CT_ComboBox: return padded(2 * fieldPadding + comboArrowWidth + 4, 4, Measure::fieldHeight + 2);
     case CT_CheckBox:
     case CT_RadioButton: return padded(Measure::indicator + 8, 4, Measure::indicator + 4);

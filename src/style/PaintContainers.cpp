@@ -137,6 +137,15 @@ bool ControlPainter::menuBarItem(const QStyleOptionMenuItem& item) {
     return true;
 }
 
+// The selection lies behind an item's picture too, not only behind its text.
+bool ControlPainter::selectedItem(const QStyleOptionViewItem& item) {
+    if (!is(QStyle::State_Selected))
+        return false;
+    box(item.rect, item.decorationPosition == QStyleOptionViewItem::Top ? Measure::radius : 0,
+        color(QPalette::Highlight));
+    return true;
+}
+
 bool ControlPainter::headerSection(const QStyleOptionHeader& header) {
     m_painter.fillRect(header.rect, color(QPalette::Window));
     rule(header.rect, Qt::Horizontal, Qt::AlignBottom);
