@@ -1,0 +1,103 @@
+#include "datastorage/blur/TiledBlur.h"
+
+#include "datastorage/blur/ExtendedBox.h"
+#include "support/Planes.h"
+
+#include <gtest/gtest.h>
+
+namespace Nirax::DataStorage {
+namespace {
+
+using namespace Test;
+
+/// Three direct convolutions of the rows in double precision, written as columns.
+DataChannel blurAndTurn(const DataChannel& source, const ns_cltBlur::TB_AlgData& box) {
+    std::vector<double> samples = flat<double>(source);
+    const int width = source.width();
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::vector<double> in = samples;
+        for (int i = 0; i < std::ssize(in); ++i) {
+            const int x = i % width;
+            double sum = 0;
+            for (int d = -box.radius; d <= box.radius; ++d)
+                sum += in[i - x + std::clamp(x + d, 0, width - 1)] * (std::abs(d) == box.radius ? box.c1 : box.inner);
+            samples[i] = sum;
+        }
+    }
+    return channelOf<double>(source.size().transposed(), [&](int y, int x) { return samples[y * width + x]; });
+}
+
+DataChannel reference(const DataChannel& source, PointT<float> sigma, const IRect& rect, const IRect& bounds) {
+    const ns_cltBlur::TB_AlgData2D boxes(sigma.x, sigma.y, 3);
+    DataChannel cut(bounds.size(), source.type()), result = source;
+    cut.copy(source, bounds, {});
+    result.copy(blurAndTurn(blurAndTurn(cut, boxes.x), boxes.y), rect.translated(-bounds.topLeft()), rect.topLeft());
+    return result;
+}
+
+/// Noise at both ends of a long uniform stretch, in which one value steps to another.
+DataChannel longStretch(ChannelType type) {
+    DataChannel channel = seededChannel({70, 1400}, ChannelType::UInt16, 2);
+    const std::uint16_t values[] = {50000, 9000};
+    channel.fillRect({0, 64, 70, 1024}, &values[0]);
+    channel.fillRect({0, 1024, 70, 1344}, &values[1]);
+    return {channel, type};
+}
+
+TEST(TiledBlur, EqualsThreeDirectPassesInPlace) {
+    for (auto [type, tolerance] : {std::pair{ChannelType::UInt8, 1.001 / 255},
+                                   {ChannelType::UInt16, 1.001 / 65535},
+                                   {ChannelType::Float, 1e-5}}) {
+        const DataChannel patchy = seededChannel({270, 203}, type, 1, Texture::Patchy), stretch = longStretch(type);
+        const struct {
+            const DataChannel& source;
+            PointT<float> sigma;
+            IRect rect, bounds;
+        } cases[] = {
+            {patchy, {2, 1}, patchy.rect(), patchy.rect()},
+            {patchy, {0, 3.3f}, patchy.rect(), patchy.rect()},
+            {patchy, {70, 250}, patchy.rect(), patchy.rect()},
+            {patchy, {4, 4}, {150, 100, 201, 139}, patchy.rect()},
+            {patchy, {5, 2}, {30, 70, 150, 150}, {21, 66, 150, 170}},
+            {stretch, {1, 3}, stretch.rect(), stretch.rect()},
+            {stretch, {1, 64.2f}, stretch.rect(), stretch.rect()}, // A radius of exactly one tile.
+        };
+        for (const auto& test : cases) {
+            DataChannel blurred = test.source;
+            ASSERT_TRUE(Bluring_CLT(&blurred, &blurred, test.sigma, test.rect, test.bounds));
+            EXPECT_EQ(difference(blurred, reference(test.source, test.sigma, test.rect, test.bounds), tolerance), "")
+                << &test - cases;
+        }
+    }
+}
+
+TEST(TiledBlur, BlursTheChosenChannelsOfAPlaneAndKeepsUniformTiles) {
+    PixelPlane source(longStretch(ChannelType::UInt8), Channel::Alpha);
+    source.addChannel(Channel::Gray, *source.channelReadOnly(Channel::Alpha));
+    PixelPlane target = source;
+    ProgressData progress;
+    ASSERT_TRUE(Bluring_CLT(&source, &target, {2, 2}, source.rect(), {Channel::Alpha}, source.rect(), &progress));
+    EXPECT_EQ(progress.progressBarDone(), 100);
+
+    const DataChannel &before = *source.channelReadOnly(Channel::Alpha),
+                      &after = *target.channelReadOnly(Channel::Alpha);
+    EXPECT_EQ(difference(after, reference(before, {2, 2}, source.rect(), source.rect()), 1.001 / 255), "");
+    EXPECT_EQ(after.pointer_by_number(after.tileIndex({0, 8})), before.pointer_by_number(before.tileIndex({0, 8})));
+    EXPECT_EQ(target.channelReadOnly(Channel::Gray), source.channelReadOnly(Channel::Gray));
+}
+
+TEST(TiledBlur, CopiesWithoutSigmaAndWritesNothingWhenRefusedOrStopped) {
+    const DataChannel source = seededChannel({90, 90}, ChannelType::UInt8, 1);
+    DataChannel target(source.size(), source.type()), floats(source.size(), ChannelType::Float);
+    ProgressData stopped;
+    stopped.stopFlag = true;
+    EXPECT_FALSE(Bluring_CLT(&source, &floats, {1, 1}, source.rect(), source.rect()));
+    EXPECT_FALSE(Bluring_CLT(&source, &target, {1, 1}, source.rect(), source.rect(), &stopped));
+    EXPECT_TRUE(target.isMonotone() && floats.isMonotone());
+    EXPECT_TRUE(Bluring_CLT(&source, &target, {0, -1}, source.rect(), source.rect()));
+    EXPECT_EQ(difference(target, source), "");
+    EXPECT_TRUE(Bluring_CLT(&source, &target, {NAN, INFINITY}, source.rect(), source.rect()));
+}
+
+} // namespace
+} // namespace Nirax::DataStorage

@@ -1,0 +1,269 @@
+#include "datastorage/pyramids/PyramidScaledPP.h"
+#include "datastorage/transfer/PyramidTransfer.h"
+#include "support/Planes.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace Nirax::DataStorage {
+namespace {
+
+using namespace Test;
+using enum Channel;
+
+constexpr ChannelSet rgb{Red, Green, Blue};
+constexpr std::uint8_t orange[] = {250, 130, 7};
+const PixelFormat rgb8(rgb, ChannelType::UInt8);
+
+PixelPlane photo(ISize size = {301, 203}, unsigned seed = 1) {
+    return seededPlane(rgb, ChannelType::UInt8, size, seed, Texture::Patchy);
+}
+
+PalettePtr paletteOf(std::initializer_list<std::uint32_t> colors) {
+    return makeSmart<DataPalette>(std::span(colors.begin(), colors.size()));
+}
+
+/// Writes down each signal as its name and the bounds of the changed region.
+class Signals : public QObject {
+public:
+    explicit Signals(const DataPyramid& pyramid) {
+        const auto record = [&](auto signal, const char* name) {
+            connect(&pyramid, signal, this, [this, &pyramid, name](int number) {
+                const IRect box = pyramid.changedRegion().BoundsBox();
+                m_log += QString::asprintf("%s %d,%d,%d,%d;", name, box.left, box.top, box.right, box.bottom);
+                transaction = number;
+            });
+        };
+        record(&DataPyramid::Recreated, "Recreated");
+        record(&DataPyramid::Updated, "Updated");
+        record(&DataPyramid::PaletteChanged, "Palette");
+        record(&DataPyramid::ProfileChanged, "Profile");
+    }
+
+    std::string take() { return std::exchange(m_log, {}).toStdString(); }
+
+    int transaction = 0;
+
+private:
+    QString m_log;
+};
+
+void readAndNotify(DataPyramid& pyramid) {
+    for (int level = 0; level < pyramid.levelCount(); ++level)
+        pyramid.internalValidateLevel(level);
+    pyramid.NotifyChanges();
+}
+
+void expectLevelsOf(const PixelPlane& image, const DataPyramid& pyramid) {
+    const DataPyramid fresh(image);
+    ASSERT_EQ(pyramid.levelCount(), fresh.levelCount());
+    for (int level = fresh.levelCount() - 1; level >= 0; --level)
+        EXPECT_EQ(difference(PixelPlane(pyramid.level(level)), PixelPlane(fresh.level(level))), "") << level;
+}
+
+TEST(LevelGeometry, CountsAndChoosesLevels) {
+    EXPECT_EQ(CalcPyramidLevels({0, 0}), 0);
+    EXPECT_EQ(levelSizes({100, 0}), (std::vector<ISize>{{64, 64}}));
+    EXPECT_EQ(levelSizes({100, 1}), (std::vector<ISize>{{100, 1}, {50, 1}}));
+    EXPECT_EQ(levelSizes({4000, 3000}).back(), (ISize{63, 47}));
+    EXPECT_EQ(levelSizes({1000, 600}, 200).back(), (ISize{250, 150}));
+    EXPECT_EQ(levelSizes({1000, 600}, 4096).size(), 1u);
+
+    const DataPyramid pyramid(ChannelType::UInt8, {500, 100});
+    for (auto [scale, level, rest] : {std::tuple{2.0, 0, 2.0},
+                                      {0.7, 0, 0.7},
+                                      {0.5, 1, 1.0},
+                                      {0.3, 1, 0.6},
+                                      {0.2500005, 2, 1.000002},
+                                      {0.01, 3, 0.08}}) {
+        EXPECT_EQ(pyramid.GetLevelForScale(scale), level);
+        EXPECT_DOUBLE_EQ(scale, rest);
+    }
+    for (auto [side, level] : {std::pair{1, 3}, {63, 3}, {64, 2}, {250, 1}, {251, 0}})
+        EXPECT_EQ(pyramid.GetLevelForSize(side), level);
+}
+
+TEST(DataPyramid, AWriteReachesEveryLevelButNoSnapshotAndIsAnnouncedOnce) {
+    PixelPlane image = photo();
+    DataPyramid pyramid(image);
+    readAndNotify(pyramid);
+    const PixelPlane coarseBefore(pyramid.level(2));
+    Signals seen(pyramid);
+
+    fill(pyramid, IRect(70, 70, 100, 100), orange, rgb8);
+    EXPECT_EQ(seen.take(), "");
+    pyramid.NotifyChanges();
+    pyramid.NotifyChanges();
+    EXPECT_EQ(seen.take(), "Updated 64,64,128,128;");
+
+    EXPECT_EQ(difference(image, photo()), "");
+    fill(image, IRect(70, 70, 100, 100), orange, rgb8);
+    expectLevelsOf(image, pyramid);
+    EXPECT_EQ(difference(coarseBefore, PixelPlane(DataPyramid(photo()).level(2))), "");
+}
+
+TEST(DataPyramid, StaysRightUnderRandomWritesAndPartialReads) {
+    std::mt19937 random(5);
+    const auto below = [&](int limit) { return int(random() % limit); };
+    const auto someRect = [&] { return IRect({below(400) - 40, below(260) - 40}, {below(150), below(150)}); };
+    PixelPlane image = photo({390, 257});
+    const PixelPlane other = photo({200, 200}, 2);
+    DataPyramid pyramid(image);
+
+    for (int step = 0; step < 200; ++step) {
+        const IRect rect = someRect();
+        const IPoint position = someRect().topLeft();
+        copy(image, other, rgb, rect, position);
+        if (below(3))
+            copy(pyramid, other, rgb, rect, position);
+        else
+            pyramid = image;
+        pyramid.level(below(pyramid.levelCount())).ValidateData(someRect(), Channel(int(Red) + below(3)));
+        if (step % 20 == 19)
+            expectLevelsOf(image, DataPyramid(pyramid));
+    }
+}
+
+TEST(DataPyramid, AssignmentUpdatesInPlaceWhereItCan) {
+    PixelPlane image = photo();
+    DataPyramid pyramid(image);
+    readAndNotify(pyramid);
+    Signals seen(pyramid);
+
+    pyramid = image;
+    EXPECT_EQ(seen.take(), "");
+    fill(image, IRect(290, 10, 291, 11), orange, rgb8);
+    pyramid = PyramidScaledPP(image);
+    EXPECT_EQ(seen.take(), "Updated 256,0,301,64;");
+    expectLevelsOf(image, pyramid);
+
+    image.setProfile(makeSmart<CMM::cProfile>());
+    pyramid = image;
+    EXPECT_EQ(seen.take(), "Profile 0,0,301,203;");
+    image.addChannel(UserType0, ChannelType::UInt8);
+    pyramid = image;
+    EXPECT_EQ(seen.take(), "Recreated 0,0,301,203;");
+    EXPECT_EQ(pyramid.channelSet(), rgb);
+
+    pyramid = seededChannel({70, 70}, ChannelType::Float, 1);
+    EXPECT_EQ(pyramid.channelSet(), ChannelSet{Alpha});
+    pyramid = PixelPlane(rgb, ChannelType::UInt8, {0, 0});
+    EXPECT_EQ(flat<std::uint8_t>(PixelPlane(pyramid), Red), std::vector<std::uint8_t>(tileSamples));
+}
+
+TEST(DataPyramid, TakesAllOfADerivedLevelThatNobodyHasRead) {
+    const DataPyramid large(photo({400, 300}));
+    DataPyramid small(rgb8, {200, 150});
+    readAndNotify(small);
+    small = large.level(1);
+    expectLevelsOf(PixelPlane(DataPyramid(photo({400, 300})).level(1)), small);
+    EXPECT_FALSE(small.level(0).fastIsClone(large.level(1)));
+    EXPECT_TRUE(DataPyramid(large).level(1).fastIsClone(large.level(1)));
+}
+
+TEST(DataPyramid, DerivesFinerLevelsFromAMovedBaseAndComesBack) {
+    const PixelPlane image = photo({300, 200});
+    DataPyramid pyramid(image);
+    pyramid.SetBaseLevel(1, true);
+    pyramid.NotifyChanges();
+    EXPECT_EQ(difference(PixelPlane(pyramid), image), "");
+
+    fill(pyramid, IRect(70, 10, 80, 20), orange, rgb8);
+    EXPECT_EQ(pyramid.changedRegion().BoundsBox(), IRect(128, 0, 256, 128));
+    const PixelPlane fine(pyramid), base(pyramid.level(1));
+    for (const IPoint at : {IPoint{140, 20}, {159, 39}, {201, 101}})
+        EXPECT_EQ(sampleAt<std::uint8_t>(fine, Green, at.x, at.y),
+                  sampleAt<std::uint8_t>(base, Green, at.x / 2, at.y / 2));
+    EXPECT_EQ(sampleAt<std::uint8_t>(fine, Green, 140, 20), orange[1]);
+
+    DataPyramid follower(image);
+    follower = pyramid;
+    EXPECT_EQ(follower.baseLevel(), 1);
+    EXPECT_TRUE(follower.fastIsClone(pyramid, false));
+    pyramid = image;
+    EXPECT_EQ(pyramid.baseLevel(), 0);
+    expectLevelsOf(image, pyramid);
+}
+
+TEST(DataPyramid, PicksIndicesAndFollowsThePalette) {
+    const auto stripes = channelOf<std::uint8_t>({130, 2}, [](int x, int) { return x % 2 ? 200 : 0; });
+    DataPyramid pyramid(stripes, paletteOf({1, 2}), {});
+    readAndNotify(pyramid);
+    EXPECT_EQ(flat<std::uint8_t>(PixelPlane(pyramid.level(1)), Indexed), std::vector<std::uint8_t>(65, 200));
+
+    Signals seen(pyramid);
+    pyramid.setPalette(paletteOf({1, 2}));
+    pyramid = PixelPlane(stripes, paletteOf({3}), {});
+    EXPECT_EQ(seen.take(), "Palette 0,0,0,0;");
+    pyramid.resize({10, 10});
+    EXPECT_EQ(seen.take(), "Recreated 0,0,10,10;");
+    EXPECT_EQ(pyramid.palette()->count(), 1);
+}
+
+TEST(DataPyramid, SwapTellsBothSidesUnderOneNumber) {
+    DataPyramid a(photo()), b;
+    Signals seenA(a), seenB(b);
+    a.swap(b);
+    EXPECT_EQ(seenA.take() + seenB.take(), "Recreated 0,0,0,0;Recreated 0,0,301,203;");
+    EXPECT_EQ(seenA.transaction, seenB.transaction);
+    EXPECT_TRUE(PixelPlane(a).isEmpty());
+    expectLevelsOf(photo(), b);
+}
+
+TEST(PyramidTransfer, WholeImagesAndChannelsAreTakenOverAndSignalAtOnce) {
+    const PixelPlane image = photo();
+    DataPyramid pyramid(rgb8, image.size());
+    readAndNotify(pyramid);
+    Signals seen(pyramid);
+
+    copy(pyramid, image, rgb, image.rect(), {});
+    EXPECT_EQ(seen.take(), "Updated 0,0,301,203;");
+    EXPECT_EQ(pyramid.channelReadOnly(Red), image.channelReadOnly(Red));
+
+    copy(pyramid, *image.channelReadOnly(Blue), Red, IRect(10, 10, 20, 20), {10, 10});
+    EXPECT_EQ(seen.take(), "Updated 0,0,64,64;");
+    EXPECT_EQ(difference(*pyramid.channelReadOnly(Red), *image.channelReadOnly(Blue)), "");
+
+    copy(pyramid, image, Red, image.rect(), {});
+    EXPECT_EQ(seen.take(), "");
+    expectLevelsOf(image, pyramid);
+}
+
+TEST(PyramidTransfer, LevelsAreReadUpToDateAndForgetWhatIsWrittenToThem) {
+    DataPyramid pyramid(photo());
+    const PixelPlane half(DataPyramid(photo()).level(1));
+    setData(pyramid.level(1), {5, 5, 6, 6}, orange, 3, rgb8);
+
+    std::array<std::uint8_t, 4> read{}, expected{};
+    getData(pyramid.level(1), {5, 5, 6, 6}, read.data(), 4, qrgbaFormat());
+    getData(half, {5, 5, 6, 6}, expected.data(), 4, qrgbaFormat());
+    EXPECT_EQ(read, expected);
+
+    ChannelsDirty everything;
+    everything.Set(rgb, half.rect());
+    PixelPlane copied(rgb8, half.size());
+    copy(copied, pyramid.level(1), everything, {});
+    EXPECT_EQ(difference(copied, half), "");
+
+    DataPyramid nothing;
+    copy(nothing, half, rgb, half.rect(), {});
+    fill(nothing, everything, orange, rgb8);
+    EXPECT_TRUE(nothing.changedRegion().isEmpty());
+}
+
+TEST(DataPyramid, AnotherThreadTakesWholeSnapshotsWhileTheOwnerPaints) {
+    DataPyramid pyramid(ChannelType::UInt8, {200, 200});
+    const PixelFormat alpha = pyramid.pixelFormat();
+    std::jthread reader([&](std::stop_token stop) {
+        for (int turn = 0; !stop.stop_requested(); ++turn)
+            EXPECT_TRUE(PixelPlane(pyramid.level(turn % 3)).channelReadOnly(Alpha)->isMonotone());
+    });
+    for (int value = 0; value < 300; ++value) {
+        const std::vector<std::uint8_t> samples(pyramid.size().area(), std::uint8_t(value));
+        setData(pyramid, pyramid.rect(), samples.data(), pyramid.width(), alpha);
+    }
+}
+
+} // namespace
+} // namespace Nirax::DataStorage

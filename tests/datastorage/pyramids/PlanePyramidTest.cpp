@@ -1,0 +1,146 @@
+#include "datastorage/pyramids/DataPyramid.h"
+#include "datastorage/pyramids/PyramidPP.h"
+#include "datastorage/pyramids/PyramidScaledPP.h"
+#include "support/Planes.h"
+
+#include <gtest/gtest.h>
+
+namespace Nirax::DataStorage {
+namespace {
+
+using namespace Test;
+using enum Channel;
+
+constexpr ChannelSet rgb{Red, Green, Blue};
+constexpr ChannelSet rgba{Red, Green, Blue, Alpha};
+constexpr IRect left(0, 0, 10, 10), right(20, 0, 30, 10);
+
+ChannelsDirty colorsLeftAlphaRight() {
+    ChannelsDirty dirty;
+    dirty.Include(rgb, left);
+    dirty.Include(Alpha, right);
+    return dirty;
+}
+
+template <class Pyramid>
+std::vector<IRect> loggedBounds(const Pyramid& pyramid, Channel channel) {
+    std::vector<IRect> bounds;
+    for (int level = 0; level < pyramid.levelCount(); ++level)
+        bounds.push_back(pyramid.level(level).dirty()[channel].BoundsBox());
+    return bounds;
+}
+
+TEST(ChannelsDirty, ColoursShareOneRegionAndUserChannelsHaveNone) {
+    ChannelsDirty dirty = colorsLeftAlphaRight();
+    EXPECT_FALSE(dirty.Include(Gray, left));
+    EXPECT_FALSE(dirty.Include(UserType0, right));
+    EXPECT_FALSE(dirty.Include(ChannelSet{Mask}, IRect()));
+    EXPECT_FALSE(dirty.Include(dirty));
+    EXPECT_EQ(dirty.channels(), rgba | ChannelSet{Gray});
+    EXPECT_EQ(dirty.TotalDirty().area(), 200);
+    EXPECT_EQ(dirty.TotalDirty({Alpha, Cyan}).BoundsBox(), right);
+
+    EXPECT_FALSE(dirty.Exclude(Cyan, left));
+    EXPECT_TRUE(dirty.Exclude(Green, dirty[Green]));
+    EXPECT_EQ(dirty.channels(), ChannelSet{Alpha});
+}
+
+TEST(ChannelsDirty, EachOperationLeavesTheSetAndTheRegionsAsPromised) {
+    ChannelsDirty redRight;
+    redRight.Set({Red}, right);
+    const struct {
+        std::function<void(ChannelsDirty&)> change;
+        ChannelSet channels;
+        IRect color, alpha;
+    } cases[] = {
+        {[](auto& d) { d.Set({Red}, right); }, {Red}, right, right},
+        {[](auto& d) { d.Set({Alpha}, {}); }, rgb, left, {}},
+        {[](auto& d) { d.clear(ChannelSet{Red}); }, {Green, Blue, Alpha}, {}, right},
+        {[](auto& d) { d.clear(Red); }, {Alpha}, {}, right},
+        {[](auto& d) { d.ClipTo(IRect(25, 0, 99, 99)); }, {Alpha}, {}, {25, 0, 30, 10}},
+        {[](auto& d) { d.ClipTo(Alpha, {}); }, rgb, left, {}},
+        {[&](auto& d) { d.ClipTo(redRight); }, {Alpha}, {}, right},
+        {[](auto& d) { d.ClipTo(ChannelsDirty()); }, {}, {}, {}},
+        {[&](auto& d) { d.Exclude(redRight); }, rgba, left, right},
+        {[](auto& d) { d.Exclude(d); }, {}, {}, {}},
+        {[&](auto& d) { d.Include(redRight); }, rgba, left | right, right},
+        {[](auto& d) { d.AlignTo(16, false); }, rgba, {0, 0, 16, 16}, {16, 0, 32, 16}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        ChannelsDirty dirty = colorsLeftAlphaRight();
+        test.change(dirty);
+        EXPECT_EQ(dirty.channels(), test.channels);
+        EXPECT_EQ(dirty[Blue].BoundsBox(), test.color);
+        EXPECT_EQ(dirty[Alpha].BoundsBox(), test.alpha);
+    }
+}
+
+TEST(PyramidPP, LogsChangesByTileOnEveryLevel) {
+    PyramidPP pyramid(rgba, ChannelType::UInt8, {1000, 600}, {}, 200);
+    EXPECT_EQ(pyramid.level(2).dirty()[Red].BoundsBox(), IRect(0, 0, 250, 150));
+    pyramid.ClearDirty();
+    pyramid.InvalidateData(IRect(10, 10, 20, 20), {Red});
+    pyramid.InvalidateData(IRect(990, 590, INT_MAX, INT_MAX), {Alpha});
+    pyramid.InvalidateData(IRect(-90, 0, -70, 50), {Mask});
+    EXPECT_EQ(loggedBounds(pyramid, Red), (std::vector<IRect>{{0, 0, 64, 64}, {0, 0, 32, 32}, {0, 0, 16, 16}}));
+    EXPECT_EQ(loggedBounds(pyramid, Alpha),
+              (std::vector<IRect>{{960, 576, 1000, 600}, {480, 288, 500, 300}, {240, 144, 250, 150}}));
+    EXPECT_EQ(pyramid.level(1).dirty().channels(), (ChannelSet{Red, Alpha}));
+
+    PyramidPP deeper(rgba, ChannelType::UInt8, {1000, 600}, {});
+    deeper.ClearDirty();
+    deeper.InvalidateData(pyramid);
+    EXPECT_EQ(loggedBounds(deeper, Red)[2], IRect(0, 0, 16, 16));
+    EXPECT_TRUE(deeper.level(3).dirty().isEmpty());
+    deeper.setProfile({});
+    EXPECT_EQ(loggedBounds(deeper, Red)[4], IRect(0, 0, 63, 38));
+}
+
+TEST(PyramidPP, CoarsensALogThatFallsIntoTooManyPieces) {
+    PyramidPP pyramid(rgb, ChannelType::UInt8, {2000, 2000}, {});
+    pyramid.ClearDirty();
+    const PyramidLevelPP& level = pyramid.level(0);
+    for (int i = 0; i < 100; ++i)
+        pyramid.InvalidateData(tileRect({i % 10 * 2, i / 10 * 2}), rgb);
+    EXPECT_EQ(level.gridStep(Red), 128);
+    EXPECT_EQ(level.dirty()[Red].area(), 19 * 19 * tileSamples);
+    pyramid.InvalidateData(tileRect({25, 25}), rgb);
+    EXPECT_EQ(level.gridStep(Red), 64);
+}
+
+TEST(PyramidScaledPP, DerivesWhatIsStaleAndTakesItOffTheLogs) {
+    PyramidScaledPP pyramid(seededPlane(rgba, ChannelType::UInt16, {1000, 600}, 1));
+    EXPECT_TRUE(pyramid.level(0).dirty().isEmpty());
+    pyramid.level(4).ValidateData(pyramid.level(4).dirty());
+
+    pyramid.level(0).plane().channelReadWrite(Green)->fillRect({10, 10, 20, 20}, nullptr);
+    pyramid.InvalidateData(IRect(10, 10, 20, 20), rgb, false);
+    const PyramidScaledPP copied = pyramid;
+    pyramid.SetEmpty();
+    const PixelPlane& quarter = copied.level(2).ValidateData(IRect(0, 0, 16, 16), rgb);
+    EXPECT_EQ(difference(quarter, PixelPlane(DataPyramid(copied).level(2))), "");
+    EXPECT_EQ(loggedBounds(copied, Red), (std::vector<IRect>{{}, {}, {}, {0, 0, 8, 8}, {0, 0, 4, 4}}));
+}
+
+TEST(PyramidScaledPP, NeverAveragesIndices) {
+    const auto stripes = channelOf<std::uint8_t>({256, 4}, [](int x, int) { return x % 4 == 3 ? 200 : 0; });
+    const PyramidScaledPP pyramid(PixelPlane(stripes, makeSmart<DataPalette>(), {}));
+    const PixelPlane& quarter = pyramid.level(2).ValidateData(pyramid.level(2).rect(), ChannelSet{Indexed});
+    EXPECT_EQ(flat<std::uint8_t>(quarter, Indexed), std::vector<std::uint8_t>(64, 200));
+    EXPECT_TRUE(quarter.palette());
+}
+
+TEST(PlanePyramid, AssignmentPassesOnTheMinimumSizeAndTakesEmptySources) {
+    PyramidPP pyramid;
+    pyramid = PyramidScaledPP(rgb, ChannelType::Float, {1000, 600}, {}, 300);
+    EXPECT_EQ(pyramid.minimumLevelSize(), 300);
+    EXPECT_EQ(pyramid.levelCount(), 2);
+    pyramid = DataPyramid();
+    EXPECT_EQ(pyramid.minimumLevelSize(), noMinimumLevelSize);
+    EXPECT_TRUE(pyramid.level(0).plane().isEmpty());
+    EXPECT_TRUE(PyramidScaledPP(PyramidPP()).finestPlane().isEmpty());
+}
+
+} // namespace
+} // namespace Nirax::DataStorage

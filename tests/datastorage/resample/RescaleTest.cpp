@@ -1,0 +1,142 @@
+#include "datastorage/resample/Rescale.h"
+
+#include "datastorage/pyramids/DataPyramid.h"
+#include "support/Planes.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace Nirax::DataStorage {
+namespace {
+
+using namespace Test;
+using enum Channel;
+using Bytes = std::vector<std::uint8_t>;
+
+/// The weight of source sample `from` in target sample `to`, along an axis of these lengths, before normalising.
+using Kernel = std::function<double(int from, int to, int sourceLength, int targetLength)>;
+
+double distance(int from, int to, int sourceLength, int targetLength) {
+    return std::abs(std::max(0.0, (to + 0.5) * sourceLength / targetLength - 0.5) - from);
+}
+
+double cubic(int from, int to, int sourceLength, int targetLength) {
+    const double d = distance(from, to, sourceLength, targetLength);
+    return d < 1 ? 1.25 * d * d * d - 2.25 * d * d + 1 : d < 2 ? -0.75 * d * d * d + 3.75 * d * d - 6 * d + 3 : 0;
+}
+
+double lanczos(int from, int to, int sourceLength, int targetLength) {
+    const double p = distance(from, to, sourceLength, targetLength) * std::numbers::pi;
+    return p < 1e-9 ? 1 : p < 3 * std::numbers::pi ? 3 * std::sin(p) * std::sin(p / 3) / (p * p) : 0;
+}
+
+double overlap(int from, int to, int sourceLength, int targetLength) {
+    const double ratio = double(sourceLength) / targetLength;
+    return std::max(0.0, std::min(from + 1.0, (to + 1) * ratio) - std::max<double>(from, to * ratio));
+}
+
+double wholeBox(int from, int to, int sourceLength, int targetLength) {
+    return from >= 0 && from < sourceLength && from / (sourceLength / targetLength) == to;
+}
+
+/// Resamples the rows in double precision, and writes them as columns.
+DataChannel resampleAndTurn(const DataChannel& source, int length, const Kernel& kernel) {
+    const std::vector<double> in = flat<double>(source);
+    const int width = source.width(), reach = width / length + 5;
+    return channelOf<double>({source.height(), length}, [&](int row, int to) {
+        double sum = 0, total = 0;
+        for (int from = to * width / length - reach; from < (to + 1) * width / length + reach; ++from) {
+            const double weight = kernel(from, to, width, length);
+            sum += weight * in[row * width + std::clamp(from, 0, width - 1)];
+            total += weight;
+        }
+        return sum / total;
+    });
+}
+
+DataChannel reference(const DataChannel& source, ISize size, const Kernel& kernel) {
+    return {resampleAndTurn(resampleAndTurn(source, size.width, kernel), size.height, kernel), source.type()};
+}
+
+TEST(Rescale, EverySizeCaseMatchesDoublePrecision) {
+    using Rescaler = bool (*)(const PixelPlane&, PixelPlane&, ProgressData*, bool);
+    for (auto [type, tolerance] :
+         {std::pair{ChannelType::UInt8, 1.001 / 255}, {ChannelType::UInt16, 1e-4}, {ChannelType::Float, 1e-4}}) {
+        for (const auto& [rescale, filter] :
+             {std::pair<Rescaler, Kernel>{rescaleBSpline, cubic}, {rescaleLanczos, lanczos}}) {
+            const DataChannel source = seededChannel({300, 140}, type, 7, Texture::Patchy);
+            const DataChannel expectations[] = {
+                reference(source, {160, 77}, filter),
+                reference(source, {401, 333}, filter),
+                reference(source, {100, 70}, wholeBox),
+                reference(source, {130, 41}, overlap),
+                reference(reference(source, {100, 140}, overlap), {90, 200}, filter),
+            };
+            for (const DataChannel& expected : expectations) {
+                PixelPlane target({Gray}, type, expected.size());
+                ProgressData progress;
+                ASSERT_TRUE(rescale(PixelPlane(source, Gray), target, &progress, false));
+                EXPECT_EQ(difference(*target.channelReadOnly(Gray), expected, tolerance), "") << expected.width();
+                EXPECT_EQ(progress.progressBarDone(), 100);
+            }
+        }
+    }
+}
+
+TEST(Rescale, FloatsOvershootUnlessClampedOrUniform) {
+    PixelPlane source(channelOf<float>({4, 1}, std::vector<float>{0, 0, 1, 1}), Gray);
+    source.addChannel(Alpha, channelOf<float>({4, 1}, std::vector<float>(4, 1.5f)));
+    PixelPlane target(source.pixelFormat(), {8, 1});
+    rescaleBSpline(source, target);
+    EXPECT_FLOAT_EQ(sampleAt<float>(target, Gray, 5, 0), 1.10546875f);
+    rescaleLanczos(DataPyramid(source), target, nullptr, true);
+    EXPECT_EQ(std::ranges::max(flat<float>(target, Gray)), 1);
+    EXPECT_EQ(flat<float>(target, Alpha), std::vector<float>(8, 1.5f));
+}
+
+TEST(Rescale, RefusesATargetThatDoesNotFitAndStopsWhenAsked) {
+    const PixelPlane source = seededPlane({Gray, Alpha}, ChannelType::UInt8, {300, 300}, 1);
+    for (PixelPlane target :
+         {PixelPlane({Gray}, ChannelType::UInt8, {200, 200}), PixelPlane({Gray, Alpha}, ChannelType::UInt16, {9, 9}),
+          PixelPlane(source.pixelFormat(), {0, 5})}) {
+        const PixelPlane before = target;
+        EXPECT_FALSE(rescaleBSpline(source, target));
+        EXPECT_FALSE(rescaleSumming(source, target));
+        EXPECT_TRUE(target.fastIsClone(before));
+    }
+    for (const ISize size : {ISize{200, 200}, {100, 100}, {130, 130}, {100, 400}}) {
+        ProgressData progress;
+        progress.stopFlag = true;
+        PixelPlane target(source.pixelFormat(), size);
+        EXPECT_FALSE(rescaleLanczos(source, target, &progress));
+        EXPECT_TRUE(target.channelReadOnly(Alpha)->isMonotone());
+    }
+}
+
+TEST(Rescale, SumsIntoAPyramidAndOverLargeBoxes) {
+    const DataPyramid source(channelOf<std::uint8_t>({4, 3}, [](int x, int y) { return 1 + x + 4 * y; }), Gray);
+    DataPyramid target(source.pixelFormat(), {2, 2});
+    ASSERT_TRUE(rescaleSumming(source, target));
+    EXPECT_EQ(flat<std::uint8_t>(PixelPlane(target), Gray), (Bytes{3, 5, 8, 10}));
+
+    const auto bright = channelOf<std::uint16_t>({400, 400}, [](int x, int) { return 65535 - x % 2; });
+    DataChannel one({1, 1}, ChannelType::UInt16);
+    ASSERT_TRUE(reduceBoxed(bright, one, 2000, 2000));
+    EXPECT_EQ(sampleAt<std::uint16_t>(one, 0, 0), 65535);
+}
+
+TEST(Rescale, BuffersKeepTheirBytesApart) {
+    const Bytes pixels{0, 1, 7, 200, 90, 2, 7, 100, 180, 2, 7, 50};
+    Bytes out(8);
+    ASSERT_TRUE(rescaleSumming({pixels.data(), {3, 1}}, {out.data(), {2, 1}}, 4));
+    EXPECT_EQ(out, (Bytes{30, 1, 7, 167, 150, 2, 7, 67}));
+    ASSERT_TRUE(reduceBoxed({pixels.data(), {3, 1}}, {out.data(), {2, 1}}, 4, 2, 1));
+    EXPECT_EQ(out, (Bytes{45, 2, 7, 150, 180, 2, 7, 50}));
+    out.resize(pixels.size());
+    ASSERT_TRUE(rescaleBSpline({pixels.data(), {4, 3}}, {out.data(), {4, 3}}, 1));
+    EXPECT_EQ(out, pixels);
+}
+
+} // namespace
+} // namespace Nirax::DataStorage
