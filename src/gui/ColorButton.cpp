@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QMimeData>
 
 using namespace Nirax::GUI;
 
@@ -23,7 +22,6 @@ colorButton::colorButton(QWidget* parent) : QToolButton(parent) {
 
 void colorButton::SetButtonColor(const QColor& color) {
     m_color = color;
-    m_shown = color;
     update();
     emit valueChanged(int(color.rgba()));
 }
@@ -38,7 +36,7 @@ QSize colorButton::sizeHint() const {
 }
 
 void colorButton::paintEvent(QPaintEvent*) {
-    paintSwatch(*this, m_shown);
+    paintSwatch(*this, m_color);
 }
 
 void colorButton::mousePressEvent(QMouseEvent* event) {
@@ -64,13 +62,15 @@ void colorButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void colorButton::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasColor())
+    if (draggedColor(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void colorButton::dropEvent(QDropEvent* event) {
-    SetButtonColor(event->mimeData()->colorData().value<QColor>());
-    event->acceptProposedAction();
+    if (const auto color = draggedColor(event->mimeData())) {
+        SetButtonColor(color->GetQColor().rgb());
+        event->acceptProposedAction();
+    }
 }
 
 void colorButton::choose() {

@@ -38,8 +38,7 @@ private:
     void choose();
 
     QColor m_color = Qt::black;
-    QColor m_shown = Qt::black; ///< In the monitor's profile.
-    QTimer m_singleClick;       ///< Runs while a click may still become a double click.
+    QTimer m_singleClick; ///< Runs while a click may still become a double click.
     bool m_emptyAllowed = false;
     bool m_takenOver = false;
 };

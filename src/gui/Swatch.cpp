@@ -1,5 +1,7 @@
 #include "gui/Swatch.h"
 
+#include "datastorage/color/DragAndDropColorExchange.h"
+#include "datastorage/color/ProfileRegistry.h"
 #include "gui/Outline.h"
 #include "style/StyleManager.h"
 
@@ -12,10 +14,12 @@ QSize swatchSize() {
     return {Style::scaled(40), Style::scaled(22)};
 }
 
-void paintSwatch(QWidget& widget, const QColor& color) {
+void paintSwatch(QWidget& widget, const DataStorage::ColorExchange& color) {
+    const auto* profiles = DataStorage::ManagerCMM_Profile();
+    const QColor shown = color.GetQColor(profiles->Get(profiles->ProfileName(&widget)));
     QPainter painter(&widget);
     painter.setOpacity(widget.isEnabled() ? 1 : 0.3);
-    if (color.alpha() == 0) {
+    if (shown.alpha() == 0) {
         const int inset = Style::scaled(4);
         const QRectF inner = widget.rect().adjusted(inset, inset, -inset, -inset);
         paintOutlined(painter, widget, widget.rect(), widget.palette().base());
@@ -23,9 +27,17 @@ void paintSwatch(QWidget& widget, const QColor& color) {
         painter.drawLine(inner.bottomLeft(), inner.topRight());
         return;
     }
-    if (color.alpha() < 255)
+    if (shown.alpha() < 255)
         paintOutlined(painter, widget, widget.rect(), chequerboard());
-    paintOutlined(painter, widget, widget.rect(), color);
+    paintOutlined(painter, widget, widget.rect(), shown);
+}
+
+std::optional<DataStorage::ColorExchange> draggedColor(const QMimeData* data) {
+    if (const auto* own = DataStorage::cast_to_ColorExchange(data))
+        return *own;
+    if (const auto color = data->colorData().value<QColor>(); color.isValid())
+        return color;
+    return {};
 }
 
 void chooseColor(QWidget& swatch, QColor initial, std::function<void(const QColor&)> chosen) {
