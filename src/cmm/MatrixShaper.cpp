@@ -40,8 +40,10 @@ std::optional<Curves> GrayCurves(const cProfile& profile) {
     return curves;
 }
 
-Curves Reversed(const Curves& curves) {
-    return {curves[0].Reverse(0), curves[1].Reverse(0), curves[2].Reverse(0)};
+Curves Reversed(Curves curves, int fewestSamples = 0) {
+    for (cGammaTable& curve : curves)
+        curve = curve.Reverse(std::max(curve.Size(), fewestSamples));
+    return curves;
 }
 
 std::optional<Model> InverseRGBModel(const cProfile& profile) {
@@ -124,13 +126,14 @@ cMatrixShaper& cMatrixShaper::BuildGrayToPCS(const cProfile& profile, cMatrixSha
     return out = {mat33real_t::FromColumns(third, third, third), curves->data(), MtxShaper_DeviceInput};
 }
 
-// The grey is the relative luminance.
+// The grey is the relative luminance. The inverse of a power curve is steep at black, and with the 256 samples that
+// grey profiles often have it would halve the darkest greys.
 cMatrixShaper& cMatrixShaper::BuildGrayFromPCS(const cProfile& profile, cMatrixShaper& out) {
     const auto curves = GrayCurves(profile);
     if (!curves)
         return out = {};
     const vec3real_t luminance{0, 1 / profile.Illuminant().Y, 0};
-    return out = {mat33real_t::FromRows(luminance, luminance, luminance), Reversed(*curves).data(),
+    return out = {mat33real_t::FromRows(luminance, luminance, luminance), Reversed(*curves, 4096).data(),
                   MtxShaper_DeviceOutput};
 }
 

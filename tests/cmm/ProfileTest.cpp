@@ -1,0 +1,286 @@
+#include "Fixtures.h"
+#include "cmm/Colorimetry.h"
+#include "cmm/IccStream.h"
+#include "support/Sandbox.h"
+
+#include <QCryptographicHash>
+#include <QtEndian>
+
+#include <random>
+
+namespace Nirax::CMM::Test {
+namespace {
+
+using Tag = icTagSignature;
+using Type = icTagTypeSignature;
+
+constexpr int OnlyTagOffset = 144;
+
+// Big-endian numbers, each of its own width.
+QByteArray numbers(auto... values) {
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    (stream << ... << values);
+    return bytes;
+}
+
+QByteArray bytes(std::initializer_list<char> values) {
+    return {values.begin(), qsizetype(values.size())};
+}
+
+QByteArray typed(Type type, const QByteArray& body) {
+    return numbers(type, 0) + body;
+}
+
+// An RGB profile with Lab as connection space and one tag.
+QByteArray withTag(Tag tag, const QByteArray& data, std::uint32_t version = ProfileVersion2_3) {
+    icHeader header;
+    header.size = OnlyTagOffset + data.size();
+    header.version = version;
+    header.colorSpace = Space::RGB;
+    header.pcs = Space::Lab;
+    return numbers(header, 1, icTag{tag, OnlyTagOffset, std::uint32_t(data.size())}) + data;
+}
+
+QByteArray patched(QByteArray profile, int offset, std::uint32_t value) {
+    qToBigEndian(value, profile.data() + offset);
+    return profile;
+}
+
+QByteArray lut16Head(char inputs, char outputs, char points, std::uint16_t curveSamples = 0) {
+    return typed(Type::Lut16,
+                 bytes({inputs, outputs, points, 0}) + numbers(mat33fixed_t(), curveSamples, curveSamples));
+}
+
+QByteArray gridOnlyAtoB(char inputs, const QByteArray& points, char precision) {
+    return typed(Type::LutAtoB, bytes({inputs, 3, 0, 0}) + numbers(0, 0, 0, 32, 0) + points.leftJustified(16, 0)
+                                    + bytes({precision, 0, 0, 0}) + QByteArray(400, 1));
+}
+
+// A small Lab profile whose tables use every stage of their types.
+cProfile::ptr_t tableProfile(Type toLab, Type fromLab, int precision) {
+    const bool version4 = toLab == Type::LutAtoB;
+    const float toe[] = {2, 0.75f, 0.25f, 0.5f, 0.125f};
+    const cGammaTable curves[] = {gammaCurve(1.25f, 256), cGammaTable().Build(256, Curve_LinearToe, toe),
+                                  gammaCurve(0.75f, 256)};
+    const auto matrix = mat33real_t::FromRows({0.75f, 0.25f, 0}, {0, 1, 0}, {0.125f, 0, 0.75f});
+
+    const auto profile = makeSmart<cProfile>();
+    profile->SetPCS(Space::Lab);
+    profile->SetFormatVersion(version4 ? ProfileVersion4 : ProfileVersion2_3);
+    for (const bool input : {true, false}) {
+        cLUT lut(3, 3, 3, false);
+        lut.SetEncoding(input ? toLab : fromLab, precision);
+        lut.Sample3DGrid([](const std::uint16_t* in, std::uint16_t* out) {
+            std::rotate_copy(in, in + 1, in + 3, out);
+            return true;
+        });
+        lut.SetLinearTable(eCurveStage::PreLinearization, curves)
+            .SetLinearTable(eCurveStage::PostLinearization, curves);
+        if (version4)
+            lut.SetLinearTable(input ? eCurveStage::OutputCurves : eCurveStage::InputCurves, curves)
+                .SetMatrix(input ? LUT_OutputMatrix : LUT_InputMatrix, matrix, {0, 0.0625f, 0});
+        else if (!input)
+            lut.SetMatrix(matrix);
+        profile->SetTag(input ? Tag::A2B0 : Tag::B2A0, lut);
+    }
+    return profile;
+}
+
+std::vector<cProfile::ptr_t> tableProfiles() {
+    return {tableProfile(Type::Lut8, Type::Lut8, 1), tableProfile(Type::Lut16, Type::Lut16, 2),
+            tableProfile(Type::LutAtoB, Type::LutBtoA, 1), tableProfile(Type::LutAtoB, Type::LutBtoA, 2)};
+}
+
+cProfile::ptr_t profileWithEveryTagClass() {
+    const auto profile = cProfile::Create_sRGB();
+    mat33real_t adaptation;
+    profile->ChromaticAdaptationMatrix(adaptation);
+    profile->SetFormatVersion(ProfileVersion4);
+    profile->SetTag(Tag::MediaWhite, D50);
+    profile->SetTag(Tag::Adaptation, adaptation);
+    profile->SetTag(Tag::Description, QString::fromUtf16(u"\u0426\u0432\u0435\u0442"));
+    profile->SetTag(Tag::Target, QString::fromUtf16(u"d\u00e9j\u00e0"));
+    profile->SetTag(Tag::CalibrationTime, QDateTime(QDate(2020, 2, 29), QTime(1, 2, 3)));
+    profile->SetTag(Tag(Signature("priv")), sUnknownTag{"odd\0bytes"});
+    return profile;
+}
+
+TEST(Profile, SavingIsByteStable) {
+    std::vector<cProfile::ptr_t> profiles = tableProfiles();
+    profiles.insert(profiles.end(),
+                    {cProfile::Create_sRGB(), cProfile::Create_CMYK(), cProfile::CreateXYZ(), cProfile::CreateNULL(),
+                     cProfile::CreateLab_V4(nullptr), labProfile(), grayProfile(), profileWithEveryTagClass()});
+    for (const auto& profile : profiles) {
+        const QByteArray first = saved(*profile);
+        const auto again = loaded(first);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(saved(cProfile(*again)) == first) << &profile - profiles.data();
+    }
+}
+
+TEST(Profile, TablesEvaluateAlikeAfterSaving) {
+    for (const auto& profile : tableProfiles())
+        for (const Tag tag : {Tag::A2B0, Tag::B2A0}) {
+            const auto again = loaded(saved(*profile));
+            const WorkingPixel in{0x9000, 0xB000, 0xC000};
+            WorkingPixel before{}, after{};
+            profile->Tag<cLUT>(tag)->Eval(in.data(), before.data());
+            again->Tag<cLUT>(tag)->Eval(in.data(), after.data());
+            EXPECT_LT(distance8(before, after), 2);
+            EXPECT_EQ(again->Tag<cLUT>(tag)->Flags().testFlag(LUT_OutputLabV4ToV2), profile->IsVersion4());
+        }
+}
+
+TEST(Profile, Lut8LabEndsAtTheEnginesWhiteAndIsWrittenBackUnchanged) {
+    QByteArray ramps;
+    for (int i = 0; i < 3 * 256; ++i)
+        ramps += char(i);
+    const QByteArray table = typed(Type::Lut8, bytes({3, 3, 2, 0}) + numbers(mat33fixed_t()) + ramps
+                                                   + QByteArray("\xFF\x80\x80").repeated(8) + ramps);
+    for (const Tag tag : {Tag::A2B0, Tag::B2A0}) {
+        const auto profile = loaded(withTag(tag, table));
+        const cLUT& lut = *profile->Tag<cLUT>(tag);
+        EXPECT_EQ(lut.Flags(), tag == Tag::A2B0 ? LUT_CLUT : LUT_CLUT | LUT_Matrix);
+        EXPECT_EQ(lut.Grid()[0], tag == Tag::A2B0 ? 0xFF00 : 0xFFFF);
+        EXPECT_TRUE(saved(*profile).mid(OnlyTagOffset) == table);
+    }
+}
+
+TEST(Profile, Version4KeepsItsTagsAndGetsItsDigest) {
+    const auto original = profileWithEveryTagClass();
+    const QByteArray file = saved(*original);
+    const auto profile = loaded(file);
+    EXPECT_EQ(profile->Text(Tag::Description), original->Text(Tag::Description));
+    EXPECT_EQ(profile->Text(Tag::Target), original->Text(Tag::Target));
+    EXPECT_EQ(profile->Tag<QDateTime>(Tag::CalibrationTime)->time(), QTime(1, 2, 3));
+    EXPECT_EQ(profile->Tag<cGammaTable>(Tag::RedCurve)->Type(), Curve_LinearToe);
+    EXPECT_NEAR(profile->MediaWhitePoint().Z, 1.0883, 1e-3); // D65, from D50 and the adaptation
+
+    const QByteArray blank = QByteArray(file).replace(icHeader::IDOffset, 16, QByteArray(16, 0));
+    EXPECT_EQ(file.mid(icHeader::IDOffset, 16), QCryptographicHash::hash(blank, QCryptographicHash::Md5));
+    original->SetRenderingIntent(Saturation);
+    saved(*original);
+    EXPECT_EQ(original->ProfileID(), profile->ProfileID());
+}
+
+TEST(Profile, BuiltInsCarryTheNamesThatReadersRecognise) {
+    EXPECT_EQ(grayProfile()->DisplayName(), "Gray D50 virtual profile");
+    EXPECT_EQ(labProfile()->DisplayName(), "Lab D50 identity");
+    EXPECT_EQ(saved(*cProfile::Create_sRGB()).mid(128, 12), numbers(11, Tag::BlueCurve, 264));
+
+    cProfile profile;
+    profile.SetTag(Tag::DeviceManufacturer, QString("Acme"));
+    profile.SetTag(Tag::DeviceModel, QString("X1"));
+    for (const auto& [description, name] :
+         {std::pair("Copyright Acme", "X1 - Acme"), {"Screen", "Acme - Screen"}, {"ACME screen", "ACME screen"}}) {
+        profile.SetTag(Tag::Description, QString(description));
+        EXPECT_EQ(profile.DisplayName(), name);
+    }
+}
+
+TEST(Profile, ToleratesOddButReadableFiles) {
+    const auto record = [](const char(&locale)[5], int offset) { return numbers(Signature(locale), 2, offset); };
+    const auto localized = [&](const char(&second)[5]) {
+        const QByteArray body = numbers(2, 12) + record("frFR", 40) + record(second, 42) + bytes({0, 'f', 0, 'x'});
+        return loaded(withTag(Tag::Description, typed(Type::LocalizedText, body)))->DisplayName();
+    };
+    EXPECT_EQ(localized("enGB"), "x");
+    EXPECT_EQ(localized("esES"), "f");
+
+    const auto percent = loaded(withTag(Tag::MediaWhite, typed(Type::OddXYZ, numbers(ToFixed({96.42f, 100, 82.49f})))));
+    EXPECT_NEAR(percent->MediaWhitePoint().X, 0.9642, 1e-5);
+
+    const QByteArray srgb = saved(*cProfile::Create_sRGB());
+    const auto cutShort = loaded(patched(srgb, 256, srgb.size() + 4)); // the offset of the last tag
+    ASSERT_TRUE(cutShort);
+    EXPECT_EQ(cutShort->Tags().size(), 10u);
+
+    const Tag unknown = Tag(Signature("priv"));
+    EXPECT_EQ(loaded(patched(withTag(unknown, "abc"), 140, 0xFFFFFFF0))->Tag<sUnknownTag>(unknown)->bytes, "abc");
+}
+
+TEST(Profile, RefusesWhatItCannotTrust) {
+    const QByteArray text = withTag(Tag::Copyright, typed(Type::Text, "some text"));
+    const QByteArray padding(4000, 0);
+    QByteArray manyViewsOfOneBlock = patched(text.left(128), 0, 1 << 20) + numbers(100);
+    for (int i = 0; i < 100; ++i)
+        manyViewsOfOneBlock += numbers(i, 1332, 4000);
+
+    const std::pair<QByteArray, const char*> cases[] = {
+        {text.left(100), "Corrupted profile header"},
+        {patched(text, 0, 127), "Invalid 'MemoryBlock' profile header"},
+        {patched(patched(text, 0, 0xFFFFFFFF), 128, 0x10000000), "profile structure"},
+        {patched(text, 136, 100), "Invalid icTags1[63707274], offset: 100, size: 17"},
+        {patched(text, 140, 4), "Invalid plane text"},
+        {patched(text, 140, 0xF0000000), "Invalid plane text"},
+        {manyViewsOfOneBlock + padding, "profile structure"},
+        {withTag(Tag::Description, typed(Type::TextDescription, numbers(5, 0))), "Invalid TextDescriptionType"},
+        {withTag(Tag::MediaWhite, typed(Type::Text, padding)), "Bad tag signature 74657874 found"},
+        {withTag(Tag::Adaptation, typed(Type::FixedArray, QByteArray(48, 0))), "Bad array size of 4 entries"},
+        {withTag(Tag::GrayCurve, typed(Type::Curve, numbers(65536))), "Too large curve table"},
+        {withTag(Tag::GrayCurve, typed(Type::ParametricCurve, numbers(5 << 16))), "Unknown parametric curve type '5'"},
+        {withTag(Tag::A2B0, lut16Head(4, 16, 100) + padding), "exceeds the profile"},
+        {withTag(Tag::A2B0, lut16Head(8, 16, 100) + padding), "Unsupported LUT"},
+        {withTag(Tag::A2B0, lut16Head(1, 3, 120) + padding), "Unsupported LUT"},
+        {withTag(Tag::A2B0, lut16Head(3, 20, 2) + padding), "Unsupported LUT"},
+        {withTag(Tag::A2B0, lut16Head(3, 3, 1) + padding), "Unsupported LUT"},
+        {withTag(Tag::A2B0, lut16Head(2, 3, 2) + padding), "Unsupported LUT"},
+        {withTag(Tag::A2B0, lut16Head(3, 3, 2, 1) + padding), "at least two entries"},
+        {withTag(Tag::A2B0, gridOnlyAtoB(17, bytes({2, 2, 2}), 1)), "Unsupported LUT"},
+        {withTag(Tag::A2B0, gridOnlyAtoB(3, bytes({2, 3, 2}), 1)), "Invalid CLUT structure"},
+        {withTag(Tag::A2B0, gridOnlyAtoB(3, bytes({2, 2, 2}), 4)), "precission of '4'"},
+    };
+    Log log;
+    for (const auto& [file, complaint] : cases) {
+        EXPECT_FALSE(loaded(file)) << complaint;
+        EXPECT_NE(log.take().find(complaint), std::string::npos) << complaint;
+    }
+    EXPECT_TRUE(loaded(withTag(Tag::A2B0, gridOnlyAtoB(3, bytes({2, 2, 2}), 1))));
+}
+
+TEST(Profile, FilesReportTheirFailures) {
+    const QString path = Nirax::Test::scratchPath("gray.icc");
+    ASSERT_TRUE(grayProfile()->Save(path));
+    EXPECT_TRUE(cProfile().Load(path));
+    Log log;
+    EXPECT_FALSE(grayProfile()->Save(path + "/below a file"));
+    EXPECT_FALSE(cProfile().Load(path + ".missing"));
+}
+
+// Its worth is in the sanitizer builds.
+TEST(Profile, DamagedFilesFailCleanlyOrConvert) {
+    std::vector<cProfile::ptr_t> seeds = tableProfiles();
+    seeds.insert(seeds.end(), {profileWithEveryTagClass(), grayProfile(), labProfile()});
+    const auto srgb = cProfile::Create_sRGB();
+    std::mt19937 random(7);
+    Log log;
+    int converted = 0;
+    for (int round = 0; round < 2100; ++round) {
+        QByteArray file = saved(*seeds[round % seeds.size()]);
+        for (int damage = 0; damage < 3; ++damage) {
+            constexpr char values[] = {0, 1, 2, 3, 4, 9, 16, 100, 127, -128, -1};
+            const auto reach = std::min<qsizetype>(file.size(), damage == 0 ? file.size() : 600);
+            file[random() % reach] = random() % 4 ? values[random() % sizeof values] : char(random());
+        }
+        if (round % 10 == 0)
+            file.truncate(random() % file.size());
+        const auto profile = loaded(file);
+        log.take();
+        if (!profile)
+            continue;
+
+        EXPECT_TRUE(loaded(saved(*profile)) || profile->Tags().empty());
+        const XFormFlags flags = XForm_BlackPointCompensation | (round % 9 ? XForm_NoPrecalc : XForm_LowResPrecalc);
+        const auto intent = icRenderingIntent(random() % 4);
+        for (const cXForm& xform : {transform(profile, srgb, intent, flags), transform(srgb, profile, intent, flags)})
+            if (xform.IsValid()) {
+                convert(xform, {MaxWord, 0, std::uint16_t(random())});
+                ++converted;
+            }
+    }
+    EXPECT_GT(converted, 1000);
+}
+
+} // namespace
+} // namespace Nirax::CMM::Test
