@@ -104,6 +104,11 @@ void NiraxLogger::SetLogFileName(const char* path) {
     qstrncpy(filePath.data(), path, filePath.size());
 }
 
+QString NiraxLogger::logFileName() {
+    const std::scoped_lock lock(fileMutex);
+    return QFile::decodeName(filePath.data());
+}
+
 void NiraxLogger::niraxMessageOutput(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (reportsBrokenWiring(text))
         type = QtFatalMsg;

@@ -16,6 +16,7 @@ public:
     /// Creates the folder, deletes its oldest logs to make room, and names this run's file, whose path it returns.
     static QString prepareLog(const QString& folder);
     static void SetLogFileName(const char* path);
+    static QString logFileName();
 
     /// The message handler. A failed connection is fatal, so that broken wiring is found at once.
     static void niraxMessageOutput(QtMsgType type, const QMessageLogContext& context, const QString& text);

@@ -38,9 +38,9 @@ public:
     DRect ScreenBounds() const;
 
     /// Widens `dirty` by the part of the viewport in which clipped decorations may show.
-    virtual void GetDirtyBackground(IRect& dirty, const IRect& viewportRect);
+    void GetDirtyBackground(IRect& dirty, const IRect& viewportRect);
     /// Draws the shapes, inside the viewport's clipper pass.
-    virtual void PaintGPU(FastViewport* viewport, const IRegion& region);
+    void PaintGPU(FastViewport* viewport, const IRegion& region);
 
 signals:
     void Invalidate();

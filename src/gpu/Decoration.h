@@ -148,6 +148,8 @@ private:
     void AddShape(bool visible, int id, const Geometry&... geometry);
     template <class Shape, class... Geometry>
     void UpdateShape(int id, const Geometry&... geometry);
+    template <class Value>
+    void UpdatePen(int id, Value sPen::*field, const Value& value);
     sPen PenOf(int id) const;
 
     void CalcActualVisible();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/AffineTransform.h"
-#include "base/RefCounted.h"
+#include "cmm/Profile.h"
 #include "gpu/Decoration.h"
 #include "gpu/GPUWidget.h"
 
@@ -12,10 +12,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace Nirax::CMM {
-class cProfile;
-}
 
 namespace Nirax::GPU {
 
@@ -35,10 +31,10 @@ class FastViewport : public GPUWidget {
 
 public:
     using Pyramid = DataStorage::DataPyramid;
-    using Profile = SmartPtr<CMM::cProfile>;
+    using Profile = CMM::cProfile::ptr_t;
 
     /// The argument of EffectSchemeChanged.
-    enum eScheme { SchemeBackground, SchemeTransparent, SchemeProtect, SchemeMaskColor, SchemeAnts };
+    enum eScheme { SchemeBackground, SchemeTransparent, SchemeProtect, SchemeMask, SchemeAnts };
 
     /// Lets the image be scrolled up to half a viewport beyond its edges.
     static inline bool UseOuterBounds = false;
@@ -167,6 +163,7 @@ public:
 
     void StartAnimationTimer(int period);
     void StopAnimationTimer();
+    bool IsAnimationTimerRunning() const;
     /// What draw items paint with.
     DrawPasses& Passes() { return *m_passes; }
 
@@ -176,8 +173,7 @@ public slots:
     void Repaint() { Repaint(0); }
     /// Asks for a frame that redraws everything, not only what changed.
     void RepaintAll();
-    void MonitorProfileChanged(Nirax::GPU::FastViewport::Profile newProfile,
-                               Nirax::GPU::FastViewport::Profile oldProfile);
+    void MonitorProfileChanged(Nirax::CMM::cProfile::ptr_t newProfile, Nirax::CMM::cProfile::ptr_t oldProfile);
 
 signals:
     void SetBaseImage();
@@ -207,6 +203,7 @@ private:
     bool Holds(const QObject* decoration) const;
     void Attach(Decoration* decoration);
     void Detach(Decoration* decoration);
+    void DetachAll();
     void ReleaseResources(DrawItemGPU& item);
     void ShowNextBaseImage(const DrawItemWO* except);
     void ItemChanged(const DrawItemWO& item, bool repaint);
@@ -218,7 +215,6 @@ private:
     void DecorationUpdated(bool fullRepaint);
     void DecorationDestroyed(QObject* object);
 
-    DPoint OffsetOf(const Pyramid* pyramid) const;
     void FitAround(const DRect& rect, double zoom, bool snap);
     void SchemeChanged(eScheme scheme);
     Profile ScreenProfile() const;

@@ -1,0 +1,144 @@
+#include "gpu/items/VectorSelection.h"
+
+#include "base/GeometryRounding.h"
+#include "datastorage/pyramids/DataPyramid.h"
+#include "gpu/shapes/ScreenGeometry.h"
+
+namespace Nirax::GPU {
+
+using namespace DataStorage;
+
+namespace {
+
+constexpr std::uint8_t threshold = 127;
+constexpr double simplifiedBelowScale = 0.5;
+constexpr std::size_t maxShapes = 50;
+
+Channel selectionChannel(const ChannelSet& channels) {
+    const ChannelSet auxiliary = channels.filter(ChannelFilter::Auxiliary);
+    return !channels.hasChannel(Channel::Gray) && auxiliary.count() > 1 ? auxiliary.first() : channels.first();
+}
+
+/// Vertices lie on border pixels. Zoomed in, those of right and bottom borders move to their pixel's last screen pixel.
+std::vector<FPoint> toScreen(std::span<const Vectorizer::sPolyPoint> points, const DAffineTransform& transform,
+                             double scale) {
+    const double shift = 1 - 1 / scale;
+    std::vector<FPoint> result;
+    result.reserve(points.size());
+    bool afterRight = false;
+    bool afterBottom = false;
+    for (const Vectorizer::sPolyPoint& point : points) {
+        const int side = point.code & Vectorizer::North;
+        const bool right = side == Vectorizer::West;
+        const bool bottom = side == Vectorizer::North;
+        const DPoint move = shift > 0 ? DPoint{right || afterRight ? shift : 0, bottom || afterBottom ? shift : 0}
+                                      : DPoint{shift / 2, shift / 2};
+        result.push_back(ToPixel(transform, IPoint{point.x, point.y}.as<double>() + move));
+        afterRight = right;
+        afterBottom = bottom;
+    }
+    return result;
+}
+
+} // namespace
+
+bool cVectorSelection::Init(const DataPyramid& pyramid) {
+    if (!m_dirty)
+        return true;
+    const Channel channel = selectionChannel(pyramid.channelSet());
+    return Init(channel == Channel::None ? nullptr : pyramid.level(0).channelReadOnly(pyramid.rect(), channel));
+}
+
+bool cVectorSelection::Init(const DataChannel* channel) {
+    if (!std::exchange(m_dirty, false) || !channel)
+        return true;
+    std::vector<Vectorizer::sSegment> segments;
+    Vectorizer::Make(DataChannel(*channel, ChannelType::UInt8), channel->rect(), threshold, segments);
+    Vectorizer::PolylineSegments(segments, m_points);
+    FillGroups(m_points);
+    return !m_groups.empty();
+}
+
+void cVectorSelection::MarkFullDirty() {
+    IRegion lastDirty = std::move(m_lastDirty);
+    for (const sShape& shape : m_shapes)
+        lastDirty.Include(shape.bounds);
+    *this = {};
+    m_lastDirty = std::move(lastDirty);
+}
+
+void cVectorSelection::FillGroups(const std::vector<PolyPoint>& points) {
+    m_groups.clear();
+    for (std::size_t header = 0; header < points.size(); header = points[header].y) {
+        sGroup group{std::span(points).subspan(header + 1, points[header].y - header - 1), {}};
+        for (const PolyPoint& point : group.points)
+            group.bounds |= IRect({point.x, point.y}, {1, 1});
+        if (group.points.size() > 1)
+            m_groups.push_back(group);
+    }
+}
+
+void cVectorSelection::UseSimplified(bool simplified) {
+    if (std::exchange(m_simplifiedInUse, simplified) == simplified)
+        return;
+    if (simplified && m_simplified.empty())
+        Vectorizer::Simplify(m_simplified, m_points, 0);
+    FillGroups(simplified ? m_simplified : m_points);
+}
+
+void cVectorSelection::Transform(const IRect& imageRect, const DAffineTransform& toViewport) {
+    if (imageRect == m_shownRect && toViewport == m_shownTransform)
+        return;
+    m_shownRect = imageRect;
+    m_shownTransform = toViewport;
+    const double scale = LargestScale(toViewport);
+    UseSimplified(scale < simplifiedBelowScale);
+
+    // Many small outlines are batched, so that the dirty region and the number of draw calls stay small.
+    const bool batched = m_groups.size() >= maxShapes;
+    const std::size_t groupsPerShape = divideRoundingUp(m_groups.size(), maxShapes);
+    m_shapes.assign(std::min(m_groups.size(), maxShapes), {{}, !batched, {}});
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+        const IRect visible = m_groups[i].bounds & imageRect;
+        if (visible.isEmpty())
+            continue;
+        sShape& shape = m_shapes[i / groupsPerShape];
+        shape.bounds |= enclosing(toViewport.mapBounds(visible.as<double>()));
+        std::vector<FPoint> line = toScreen(m_groups[i].points, toViewport, scale);
+        if (!batched)
+            shape.points.swap(line);
+        for (std::size_t k = 1; k < line.size(); ++k)
+            shape.points.insert(shape.points.end(), {line[k - 1], line[k]});
+    }
+}
+
+bool cVectorSelection::AddLastDirtyBackground(IRegion& region, const IRect& clip) {
+    const IRegion last = std::exchange(m_lastDirty, {}) & clip;
+    region |= last;
+    return !last.isEmpty();
+}
+
+bool cVectorSelection::AddDirtyBackground(IRegion& region, const IRect& clip) {
+    bool added = AddLastDirtyBackground(region, clip);
+    for (const sShape& shape : m_shapes) {
+        region.Include(shape.bounds & clip);
+        added |= shape.bounds.intersects(clip);
+    }
+    return added;
+}
+
+void cVectorSelection::Paint(DrawPasses& passes, const IRegion& region) const {
+    for (const sShape& shape : m_shapes) {
+        if (region.intersects(shape.bounds))
+            passes.Draw_LineAnts(shape.points, shape.strip, Qt::white);
+    }
+}
+
+DRect cVectorSelection::GroupsBounds() const {
+    IRect bounds;
+    for (const sGroup& group : m_groups)
+        bounds |= group.bounds;
+    return bounds.as<double>();
+}
+
+} // namespace Nirax::GPU

@@ -1,0 +1,194 @@
+#include "gpu/tiles/CacheEntry.h"
+
+#include "datastorage/color/FormatWords.h"
+#include "datastorage/color/ProcessingFactory.h"
+#include "datastorage/color/ProfileRegistry.h"
+#include "datastorage/transfer/PyramidTransfer.h"
+#include "datastorage/transfer/Staging.h"
+
+namespace Nirax::GPU {
+
+using namespace DataStorage;
+
+namespace {
+
+constexpr ChannelType byteType = ChannelType::UInt8;
+
+ChannelSet shownChannels(const DataPyramid& pyramid, const ChannelSet& filter) {
+    const ChannelSet colors = pyramid.channelSet(ChannelFilter::Color);
+    const ChannelSet wanted = filter & colors;
+    return wanted.empty() ? colors : wanted;
+}
+
+ChannelSet withAlpha(ChannelSet channels, bool alpha) {
+    if (alpha)
+        channels.add(Channel::Alpha);
+    return channels;
+}
+
+/// Gives the hidden channels of `count` pixels their value: the middle grey in Lab, elsewhere none of that colour.
+void fillNeutral(std::byte* pixels, int count, const PixelFormat& layout, ColorSpace space) {
+    constexpr float midLab[] = {0.5f, 128.f / 255, 128.f / 255};
+    SampleValue pixel;
+    if (space == ColorSpace::Lab)
+        convertMemory(&pixel, midLab, layout.commonType(), ChannelType::Float, std::size(midLab));
+    fillBySample(pixels, &pixel, layout.pixelSize(), count);
+}
+
+} // namespace
+
+std::shared_ptr<sCacheEntry> sCacheEntry::Get(const DataPyramid* pyramid, const ChannelSet& channels,
+                                              const ProfilePtr& monitor) {
+    static std::vector<std::weak_ptr<sCacheEntry>> entries;
+    std::erase_if(entries, [](const auto& entry) { return entry.expired(); });
+
+    const ChannelSet shown = shownChannels(*pyramid, channels);
+    for (const auto& known : entries) {
+        if (auto entry = known.lock();
+            entry->m_pyramid == pyramid && entry->m_channels == shown && entry->m_monitor == monitor)
+            return entry;
+    }
+    auto entry = std::make_shared<sCacheEntry>(pyramid, shown, monitor);
+    entries.push_back(entry);
+    return entry;
+}
+
+sCacheEntry::sCacheEntry(const DataPyramid* pyramid, const ChannelSet& channels, const ProfilePtr& monitor)
+    : m_pyramid(pyramid), m_channels(channels), m_monitor(monitor) {}
+
+void sCacheEntry::Prepare() {
+    if (std::exchange(m_stale, false))
+        InitData();
+}
+
+void sCacheEntry::SourcePartialDirty(int stamp) {
+    if (std::exchange(m_stamp, stamp) != stamp && m_converter && !m_stale)
+        m_converted.InvalidateData(m_pyramid->changedRegion(), {Channel::Red});
+}
+
+void sCacheEntry::InitData() {
+    const ChannelSet colors = m_pyramid->channelSet(ChannelFilter::Color);
+    const ColorSpace space = colors.incompleteColorSpace();
+    const bool alpha = m_pyramid->hasChannel(Channel::Alpha);
+    m_channels = shownChannels(*m_pyramid, m_channels);
+    m_hidden = colors - m_channels;
+    m_format = eTexFormat::None;
+    m_palette.reset();
+    m_converter.reset();
+    m_converted.SetEmpty();
+
+    if (m_pyramid->isEmpty())
+        return;
+    if (colors.empty()) {
+        m_format = eTexFormat::A8;
+        m_textureLayout = PixelFormat({m_pyramid->channelSet().first()}, byteType);
+    } else if (space == ColorSpace::Indexed) {
+        InitIndexed();
+    } else if (space != ColorSpace::None && m_channels.count() == 1) {
+        m_format = alpha ? eTexFormat::LA8 : eTexFormat::L8;
+        m_textureLayout = PixelFormat(withAlpha(m_channels, alpha), byteType);
+    } else {
+        InitColor(colors.colorSpace(), alpha);
+    }
+    if (m_format == eTexFormat::None)
+        qCritical("Unsupported channel set format\n");
+}
+
+void sCacheEntry::InitIndexed() {
+    if (!m_pyramid->palette())
+        return;
+    m_format = eTexFormat::BGRA8;
+    const DataPalette& own = *m_pyramid->palette();
+    m_palette = own;
+    if (const auto converter = ConverterFor(m_pyramid->profile(), qrgbaFormat(), qrgbaFormat()))
+        converter->Do(own.colors().data(), m_palette->colors().data(), own.count());
+}
+
+void sCacheEntry::InitColor(ColorSpace space, bool alpha) {
+    if (space == ColorSpace::None)
+        return;
+    const PixelFormat source(standardChannels(space, alpha), m_pyramid->channelType());
+    m_sourceLayout = source.skipped(m_hidden);
+    // In the standard order, for which the storage has compiled kernels. Reading the copy puts blue first.
+    m_convertedLayout = PixelFormat(standardChannels(ColorSpace::RGB, alpha), byteType);
+
+    // RGB without a profile is shown as it is; inks and Lab cannot be.
+    const bool isRGB = space == ColorSpace::RGB;
+    m_converter = ConverterFor(isRGB ? m_pyramid->profile() : ProfileOrDefault(m_pyramid->profile(), space), source,
+                               m_convertedLayout);
+    if (m_converter)
+        m_converted.Init(m_pyramid->size(), m_convertedLayout, {});
+    else if (!isRGB)
+        return;
+
+    // The fourth byte is Alpha in any case: where there is none it reads as opaque, and four channels interleave
+    // fastest.
+    m_format = alpha ? eTexFormat::BGRA8 : eTexFormat::BGRX8;
+    m_textureLayout = qrgbaFormat();
+}
+
+CMM::cProcessing::ptr_t sCacheEntry::ConverterFor(const ProfilePtr& profile, const PixelFormat& input,
+                                                  const PixelFormat& output) const {
+    const ProfilePtr monitor = ProfileOrDefault(m_monitor, ColorSpace::RGB);
+    const unsigned inputWord = PixelFormat2CMM_PF(input);
+    if (!profile || profile == monitor || inputWord == 0)
+        return {};
+    return GetXFormProcessing(ManagerCMM_XForm()->Get(profile, inputWord, monitor, PixelFormat2CMM_PF(output)));
+}
+
+void sCacheEntry::GetData(int level, const IRect& rect, std::uint8_t* texels, int pitch) {
+    if (m_palette)
+        getData(m_pyramid->level(level), rect, texels, pitch, *m_palette);
+    else if (m_converter)
+        ReadConverted(level, rect, texels, pitch);
+    else
+        ReadDirect(m_pyramid->level(level), rect, texels, pitch);
+}
+
+void sCacheEntry::ReadDirect(const PyramidLevel& level, const IRect& rect, std::uint8_t* texels, int pitch) const {
+    const int texelSize = m_textureLayout.pixelSize();
+    const PixelFormat layout = m_textureLayout.skipped(m_hidden);
+    if (layout != m_textureLayout)
+        fillBySample2D(texels, SampleValue().bytes, texelSize, rect.width(), rect.height(), pitch);
+    getData(level, rect, texels, pitch, layout);
+
+    if (m_channels.incompleteColorSpace() != ColorSpace::CMYK)
+        return;
+    // A single ink is shown as its plate: the more ink, the darker.
+    for (int y = 0; y < rect.height(); ++y, texels += pitch) {
+        for (int x = 0; x < rect.width(); ++x)
+            texels[x * texelSize] ^= 0xFF;
+    }
+}
+
+void sCacheEntry::ReadConverted(int level, const IRect& rect, std::uint8_t* texels, int pitch) {
+    PyramidLevelPP& copy = m_converted.level(level);
+    for (const IRect& outdated : copy.dirty()[Channel::Red] & rect) {
+        for (const TilePiece& piece : TileRange(outdated))
+            ConvertPiece(m_pyramid->level(level), copy.plane(), piece.rect);
+    }
+    copy.dirty().Exclude(Channel::Red, rect);
+    getData(copy.plane(), rect, texels, pitch, m_textureLayout);
+}
+
+/// A piece lies within one tile. One of a single colour is converted as one pixel.
+void sCacheEntry::ConvertPiece(const PyramidLevel& source, PixelPlane& target, const IRect& rect) const {
+    const bool uniform = std::ranges::all_of(m_sourceLayout.channels(), [&](Channel channel) {
+        return channel == Channel::None || source.channelReadOnly(rect, channel)->isMonotone(rect);
+    });
+    const IRect read = uniform ? IRect(rect.topLeft(), {1, 1}) : rect;
+    const int count = int(read.area());
+    std::byte* const input = GetCMMInpBuf(std::size_t(count) * m_sourceLayout.pixelSize(), false);
+    std::byte* const output = GetCMMOutBuf(std::size_t(count) * m_convertedLayout.pixelSize(), false);
+
+    if (!m_hidden.empty())
+        fillNeutral(input, count, m_sourceLayout, m_channels.incompleteColorSpace());
+    getData(source, read, input, read.width() * m_sourceLayout.pixelSize(), m_sourceLayout);
+    m_converter->Do(input, output, count);
+    if (uniform)
+        fill(target, rect, output, m_convertedLayout);
+    else
+        setData(target, rect, output, rect.width() * m_convertedLayout.pixelSize(), m_convertedLayout);
+}
+
+} // namespace Nirax::GPU
