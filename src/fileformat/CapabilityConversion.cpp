@@ -58,11 +58,11 @@ bool convertInto(PixelPlane& target, const PixelPlane& source, bool keepProfile)
 /// Inks are absent from white, and Lab's two axes of colour have it in their middle.
 template <class T>
 T whiteOf(Channel channel) {
-    constexpr std::uint8_t neutralLabAxis = 128;
+    constexpr std::uint16_t neutralAxis = 0x8000;
     if (channel >= Channel::Cyan && channel <= Channel::Black)
         return 0;
     if (channel == Channel::A || channel == Channel::B)
-        return convertSample<T>(neutralLabAxis);
+        return sizeof(T) == 1 ? T(neutralAxis >> 8) : convertSample<T>(neutralAxis);
     return fullScale<T>;
 }
 

@@ -2,6 +2,8 @@
 
 #include "datastorage/planes/PixelPlane.h"
 #include "datastorage/planes/Rotation.h"
+#include "datastorage/pyramids/ScaleData.h"
+#include "fileformat/SizeGuard.h"
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -41,6 +43,17 @@ void Rotate(PixelPlane& plane, unsigned short orientation) {
     upright.setPalette(plane.palette());
     upright.setProfile(plane.profile());
     plane.swap(upright);
+}
+
+void AdjustToScale(PixelPlane& plane, float scaleH, float scaleV) {
+    const auto scaled = [](int side, float factor) { return truncateTo<qint64>(float(side) * factor + 0.5f); };
+    const ISize size = checkedImageSize(scaled(plane.width(), scaleH), scaled(plane.height(), scaleV));
+    PixelPlane stretched(plane.channelSet(), plane.channelType(), size, plane.profile());
+    for (const Channel channel : plane.channelSet())
+        if (channel <= Channel::Alpha)
+            scaleData(DataStorage::ScalingMethod::Bicubic, stretched.channelWriteOnly(channel),
+                      plane.channelReadOnly(channel), stretched.rect(), plane.rect());
+    plane.swap(stretched);
 }
 
 } // namespace Nirax::Document::FileFormat

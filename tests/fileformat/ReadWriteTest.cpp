@@ -1,0 +1,219 @@
+#include "fileformat/MemoryReadWrite.h"
+#include "fileformat/RowViews.h"
+#include "fileformat/SizeGuard.h"
+#include "fileformat/codec/PackBitsCodec.h"
+#include "fileformat/codec/ZipCodecs.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace Nirax::Document::FileFormat;
+using namespace Codecs;
+
+namespace {
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
+
+/// Noise with runs in it.
+template <class T>
+std::vector<T> noise(std::size_t count) {
+    std::mt19937 random(7);
+    std::vector<T> samples;
+    while (samples.size() < count)
+        samples.insert(samples.end(), random() % 50 == 0 ? random() % 200 : 1, T(random()));
+    samples.resize(count);
+    return samples;
+}
+
+template <class Codec, class T>
+QByteArray encoded(const std::vector<T>& row) {
+    MemoryReadWrite writer(littleEndian);
+    writer.SetCodec(std::make_shared<Codec>(&writer));
+    writer.WriteEncoded(row.data(), unsigned(row.size()));
+    writer.ReleaseCodec(); // Finishes the stream without a flush.
+    return writer.Bytes();
+}
+
+QByteArray inflated(const QByteArray& stream) {
+    return qUncompress(hex("00001000") + stream);
+}
+
+TEST(BaseReadWrite, ConvertsByteOrder) {
+    MemoryReadWrite writer(bigEndian);
+    const std::vector<quint16> words(3000, 0x0102);
+    EXPECT_EQ(writer.WriteBuffer(words.data(), 3000), 6000);
+    writer.WriteFloat(1.0f);
+    writer.WriteBuffer("AB");
+    EXPECT_EQ(writer.Bytes(), hex("0102").repeated(3000) + hex("3f800000 414200"));
+
+    MemoryReadWrite reader(bigEndian, hex("010203 040506 1234 1234 aabbcc"));
+    uint24 triples[2];
+    EXPECT_EQ(reader.ReadBuffer(triples, 2), 2);
+    EXPECT_EQ(triples[1].bits(), 0x040506u);
+    EXPECT_EQ(reader.ReadWord(), 0x1234);
+    reader.SetByteOrder(0);
+    EXPECT_EQ(reader.ReadWord(), 0x3412);
+    quint16 rest[2];
+    EXPECT_EQ(reader.ReadDecoded(rest, 2), 1);
+    EXPECT_THROW(reader.GetChar(), FileFormatError);
+}
+
+TEST(BaseReadWrite, ReadingAheadNeverShows) {
+    const auto bytes = noise<char>(30000);
+    MemoryReadWrite reader(littleEndian, QByteArray(bytes.data(), std::ssize(bytes)));
+    std::mt19937 random(1);
+    for (qint64 at = 0; at < 24000;) {
+        ASSERT_EQ(reader.GetChar(), uchar(bytes[at++]));
+        uchar block[5000];
+        switch (quint64 elsewhere = random() % 30000; random() % 400) {
+        case 0:
+            block[0] = reader.GetChar(elsewhere);
+            ASSERT_EQ(block[0], uchar(bytes[elsewhere - 1]));
+            break;
+        case 1: ASSERT_EQ(reader.Device()->pos(), at); break;
+        case 2: ASSERT_EQ(reader.Read(1)[0], bytes[at++]); break;
+        case 3: reader.ungetChar(uchar(bytes[--at])); break;
+        case 4: {
+            const qint64 count = reader.ReadBuffer(block, qint64(elsewhere % 5000));
+            ASSERT_EQ(std::memcmp(block, &bytes[at], std::size_t(count)), 0);
+            at += count;
+        }
+        }
+        ASSERT_EQ(reader.Position(), at);
+    }
+}
+
+TEST(BaseReadWrite, AFailedPositionedReadKeepsThePosition) {
+    MemoryReadWrite reader(littleEndian, hex("010203"));
+    reader.GetChar();
+    for (quint64 position : {quint64(2), quint64(4), ~quint64(0)}) {
+        EXPECT_THROW(reader.ReadWord(position), FileFormatError);
+        EXPECT_EQ(reader.Position(), 1);
+    }
+    EXPECT_THROW(reader.ReadArrayAt<double>(0, 0xFFFFFFFF), FileFormatError);
+    EXPECT_EQ(reader.Read(qint64(1) << 40), hex("0203"));
+}
+
+TEST(SizeGuard, RefusesWhatNoFileCanHold) {
+    EXPECT_EQ(checkedImageSize(65535, 65535).width, 65535);
+    for (const qint64 side : {qint64(0), qint64(INT_MIN), qint64(1) << 17, qint64(1) << 40})
+        EXPECT_THROW(checkedImageSize(side, side), FileFormatError);
+    EXPECT_EQ(checkedBufferSize({6000, 4, 2}), 48000u);
+    EXPECT_THROW(checkedBufferSize({qint64(1) << 32, qint64(1) << 32}), FileFormatError);
+    EXPECT_THROW(checkedBufferSize({-4, -4}), FileFormatError);
+    EXPECT_NO_THROW(requireBackedByFile({1000, 1000}, 1000, Expansion::deflate));
+    EXPECT_THROW(requireBackedByFile({1000, 1000}, 900, Expansion::deflate), FileFormatError);
+}
+
+/// Two units back to back, then a byte that must be the next one read.
+template <class Codec, class T>
+void expectRoundTrip(quint16 byteOrder) {
+    constexpr int width = 3001;
+    const auto samples = noise<T>(width * 4);
+    MemoryReadWrite writer(byteOrder);
+    writer.SetCodec(std::make_shared<Codec>(&writer));
+    qint64 reported = 0;
+    for (int row = 0; row < 4; ++row) {
+        reported += writer.WriteEncoded(&samples[row * width], width);
+        reported += row % 2 ? writer.GetCodec()->FlushData() : 0;
+    }
+    EXPECT_EQ(reported, writer.Size());
+
+    MemoryReadWrite reader(byteOrder, writer.Bytes() + '!');
+    reader.SetCodec(std::make_shared<Codec>(&reader));
+    std::vector<T> decoded(samples.size());
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(reader.ReadDecoded(&decoded[row * width], width), width);
+        if (row % 2)
+            reader.GetCodec()->FlushData();
+    }
+    EXPECT_EQ(decoded, samples);
+    EXPECT_EQ(reader.GetChar(), '!');
+}
+
+template <class... Codec>
+void expectRoundTrips(quint16 byteOrder) {
+    (expectRoundTrip<Codec, uchar>(byteOrder), ...);
+    (expectRoundTrip<Codec, quint16>(byteOrder), ...);
+    (expectRoundTrip<Codec, float>(byteOrder), ...);
+}
+
+TEST(RowCodecs, RowsSurviveInBothByteOrders) {
+    for (const quint16 byteOrder : {littleEndian, bigEndian})
+        expectRoundTrips<BaseCodec, ZipCodec, ZipPredCodec, PackBitsCodec>(byteOrder);
+}
+
+TEST(RowCodecs, WriteTheAgreedBytes) {
+    using Bytes = std::vector<uchar>;
+    EXPECT_EQ(encoded<PackBitsCodec>(Bytes{1, 1, 1, 2, 3}), hex("fe01 010203"));
+    EXPECT_EQ(encoded<PackBitsCodec>(Bytes{1, 2, 3, 3, 7}), hex("010102 ff03 0007"));
+    EXPECT_EQ(encoded<PackBitsCodec>(Bytes(130, 9)), hex("8109 ff09"));
+    EXPECT_EQ(inflated(encoded<ZipPredCodec>(Bytes{0x10, 0x12, 0x11})), hex("1002ff"));
+    EXPECT_EQ(inflated(encoded<ZipPredCodec>(std::vector{1.0f, 2.0f})), hex("3f014080 00000000"));
+}
+
+TEST(RowCodecs, DamagedDataEndsCleanly) {
+    uchar row[4] = {};
+    MemoryReadWrite runs(littleEndian, hex("80 8105 0301"));
+    PackBitsCodec packBits(&runs);
+    EXPECT_EQ(packBits.DecodeRow(row, 3), 3);
+    EXPECT_EQ(QByteArrayView(row, 4), hex("05050500"));
+    EXPECT_THROW(packBits.DecodeRow(row, 4), FileFormatError);
+
+    const QByteArray stream = qCompress("abc").mid(4);
+    MemoryReadWrite whole(littleEndian, stream + stream);
+    ZipCodec zip(&whole);
+    EXPECT_EQ(zip.DecodeRow(row, 4), 3);
+    EXPECT_EQ(zip.DecodeRow(row, 4), 0);
+    EXPECT_EQ(whole.Position(), stream.size());
+
+    MemoryReadWrite cut(littleEndian, stream.left(4));
+    EXPECT_EQ(ZipCodec(&cut).DecodeRow(row, 3), 0);
+    MemoryReadWrite raw(littleEndian, stream.mid(2));
+    EXPECT_EQ(PngZipCodec(&raw, true, -1).DecodeRow(row, 4), 3);
+    raw.Seek(0);
+    EXPECT_THROW(PngZipCodec(&raw, false, -1).DecodeRow(row, 4), FileFormatError);
+}
+
+TEST(RowCodecs, OnlyAnExplicitFlushReportsAFailedWrite) {
+    MemoryReadWrite writer(littleEndian);
+    ZipCodec flushed(&writer);
+    ZipCodec forgotten(&writer);
+    const uchar row[] = {1, 2, 3};
+    flushed.EncodeRow(row, 3);
+    forgotten.EncodeRow(row, 3);
+    writer.Device()->close();
+    EXPECT_THROW(flushed.FlushData(), FileFormatError);
+}
+
+template <unsigned Bits>
+void expectUnpacks() {
+    constexpr std::size_t count = 19;
+    const auto bytes = noise<uchar>((count * Bits + 7) / 8);
+    const std::vector<uchar> exact(bytes);
+    for (std::size_t i = 0; i < count; ++i) {
+        unsigned expected = 0;
+        for (std::size_t bit = i * Bits; bit < (i + 1) * Bits; ++bit)
+            expected = expected << 1 | (bytes[bit / 8] >> (7 - bit % 8) & 1);
+        EXPECT_EQ(PackedRow<Bits>(exact.data())[i], expected) << Bits << " bits, sample " << i;
+    }
+    if constexpr (Bits < 15)
+        expectUnpacks<Bits + 1>();
+}
+
+TEST(RowViews, YieldEveryWidth) {
+    expectUnpacks<1>();
+    EXPECT_EQ(LoadArray7pixel(hex("81fc").constData()).Value(0), 128);
+    EXPECT_EQ(LoadArray7pixel(hex("81fc").constData()).Value(1), 255);
+    EXPECT_EQ(LoadArrayFloat16(hex("00b8").constData())[0], -0.5f);
+
+    const QByteArray floats = hex("00003f 0000bf 000040 00803e 000000");
+    const float expected[] = {1, 0, 1, 0.75f, 0};
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(LoadArrayFloat24(floats.constData()).Value(i), expected[i]);
+}
+
+} // namespace
