@@ -1,5 +1,7 @@
 #include "fileformat/BaseReadWrite.h"
 
+#include <QBuffer>
+
 #include <cstring>
 
 namespace Nirax::Document::FileFormat {
@@ -36,8 +38,8 @@ qint64 BaseReadWrite::Position() const {
 }
 
 bool BaseReadWrite::Seek(qint64 position) {
-    // A buffer in memory would log a complaint about these, and files can ask for any number of them.
-    const bool outside = position < 0 || (!m_device->isWritable() && position > m_device->size());
+    // Beyond its end, a buffer in memory would log a complaint or, if writable, grow to whatever a file asks for.
+    const bool outside = position < 0 || (qobject_cast<QBuffer*>(m_device) && position > m_device->size());
     if (outside || !m_device->seek(position))
         return false;
     m_next = m_end;

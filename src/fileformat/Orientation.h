@@ -27,8 +27,8 @@ constexpr bool swapsSides(unsigned orientation) {
 /// Turns and mirrors all channels as the code says. Any other code changes nothing.
 void Rotate(PixelPlane& plane, unsigned short orientation);
 
-/// Stretches a picture whose pixels are not square. Only colours and Alpha are carried over: other channels become zero.
-/// The factors come from files, so a size that is no size throws "Damaged file!".
+/// Stretches a picture whose pixels are not square. Only colours and Alpha are carried over: other channels become
+/// zero. The factors come from files, so a size that is no size throws "Damaged file!".
 void AdjustToScale(PixelPlane& plane, float scaleH, float scaleV);
 
 } // namespace Nirax::Document::FileFormat

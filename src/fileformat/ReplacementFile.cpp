@@ -47,8 +47,10 @@ bool ReplacementFile::open() {
 }
 
 bool ReplacementFile::commit() {
+    // QFile has no text of its own for a write that was only cut short.
+    errno = EIO;
     if (!m_file.flush())
-        return fail(m_file.errorString());
+        return fail(qt_error_string());
     if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
         return fail(qt_error_string());
     m_file.close();

@@ -153,8 +153,8 @@ TEST_F(Registry, AFullDiskFailsTheSave) {
     put("a.one", "old");
     // The small picture stays in the file's buffer until the last flush; the large one fails while it is written.
     for (const int side : {40, 400}) {
-        const auto options =
-            manager.GetNativeSaveOptions(path("a.one"), PixelPlane(ToyFormat::rgb, ChannelType::UInt8, {side, side}), {});
+        const auto options = manager.GetNativeSaveOptions(
+            path("a.one"), PixelPlane(ToyFormat::rgb, ChannelType::UInt8, {side, side}), {});
         rlimit usual{};
         getrlimit(RLIMIT_FSIZE, &usual);
         const rlimit tight{1000, usual.rlim_max};
@@ -185,7 +185,8 @@ TEST_F(Registry, TransparentPicturesAreSavedWhite) {
 TEST_F(Registry, AProfileIsKeptOrItsColoursAreConverted) {
     const CMM::sCIExyY white{0.3127f, 0.3290f, 1};
     const CMM::sCIExyYTriple swapped{{0.30f, 0.60f, 1}, {0.64f, 0.33f, 1}, {0.15f, 0.06f, 1}};
-    const auto* curve = DataStorage::DefaultProfile(ColorSpace::RGB)->Tag<CMM::cGammaTable>(CMM::icTagSignature::RedCurve);
+    const auto* curve =
+        DataStorage::DefaultProfile(ColorSpace::RGB)->Tag<CMM::cGammaTable>(CMM::icTagSignature::RedCurve);
     const CMM::cGammaTable curves[] = {*curve, *curve, *curve};
     PixelPlane plane(ToyFormat::rgb, ChannelType::UInt16, {1, 1}, cProfile::CreateRGB(&white, &swapped, curves));
     plane.addChannel(Channel::Red, channelOf<quint16>({1, 1}, {65535}));

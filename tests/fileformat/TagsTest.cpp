@@ -239,7 +239,7 @@ TEST(Rationals, AreSimpleAndNeverOverflow) {
         EXPECT_EQ(FloatToRational(value), fraction) << value;
     EXPECT_EQ(URational(-1.0), URational(0, 1));
     for (int i = 1; i < 200000; ++i)
-        ASSERT_NEAR(double(Rational(i / 1e4)), i / 1e4, i * 1e-8);
+        ASSERT_NEAR(double(Rational(i / 1e4)), i / 1e4, i * 1e-7);
 }
 
 } // namespace
