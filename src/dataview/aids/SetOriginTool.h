@@ -1,0 +1,23 @@
+// Moves the origin of rulers and grid with a cross-hair. The rulers' corner owns it. GUI thread only.
+#pragma once
+
+#include "dataview/aids/PlacementTool.h"
+
+namespace Nirax::DataView {
+
+class SetOriginTool : public PlacementTool {
+public:
+    SetOriginTool() : PlacementTool(DrawEffect::Contrast) {}
+
+    SnapModes GetSnapMode() const override { return PlacementTool::GetSnapMode() | SnapCentres; }
+    void OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled,
+                    unsigned long time) override;
+    void OnKeyRelease(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled,
+                      unsigned long time) override;
+
+private:
+    std::vector<DPoint> LinesThrough(const DPoint& pos, const DSize& paneSize) const override;
+    void OnDrop(const DPoint& imagePoint, bool insidePane) override;
+};
+
+} // namespace Nirax::DataView
