@@ -31,6 +31,18 @@ std::vector<cGammaTable> ToneResponse(std::span<const cProcessing* const> chain,
     return curves;
 }
 
+// Fixed-point rounding leaves white a few units short, which would disqualify the curve. From linear light that costs
+// ten levels in the shadows, so a curve that the first cell of the grid cannot follow is completed.
+void CompleteIfSteep(cGammaTable& curve, int gridPoints) {
+    constexpr int visibleError = 512;
+    constexpr int roundingLoss = 32;
+    const std::uint16_t firstNode = RampValue(1, gridPoints);
+    const int error = std::abs(curve.Eval(firstNode / 2) - curve.Eval(firstNode) / 2);
+    std::uint16_t& white = curve.Samples().back();
+    if (error > visibleError && white >= MaxWord - roundingLoss)
+        white = MaxWord;
+}
+
 bool IsWorthInstalling(const cGammaTable& curve) {
     constexpr int tolerance = 768;
     constexpr int firstTested = 5;
@@ -87,6 +99,8 @@ void cLUT::ComputePrelinearizationTables(std::span<const cProcessing* const> cha
         return;
 
     std::vector<cGammaTable> curves = ToneResponse(chain, m_inputs);
+    for (cGammaTable& curve : curves)
+        CompleteIfSteep(curve, m_gridInterpolator.Points());
     if (!std::ranges::all_of(curves, &IsWorthInstalling))
         return;
     std::ranges::for_each(curves, &cGammaTable::SlopeLimiting);

@@ -60,6 +60,14 @@ TEST(Transform, AgreesWithQtOnItsWideGamutProfiles) {
     }
 }
 
+TEST(Transform, PrecalculationKeepsTheShadowsOfLinearLight) {
+    const auto linear = loaded(QColorSpace(QColorSpace::SRgbLinear).iccProfile()), srgb = cProfile::Create_sRGB();
+    const cXForm exact = transform(linear, srgb), precalculated = transform(linear, srgb, Perceptual, {});
+    for (std::uint16_t gray = 0; gray < 4000; gray += 20)
+        EXPECT_LT(distance8(convert(precalculated, {gray, gray, gray}), convert(exact, {gray, gray, gray})), 1) << gray;
+    EXPECT_LT(distance8(convert(precalculated, White), White), 0.1);
+}
+
 TEST(Transform, SampleProfilesLoadAndConvert) {
     SKIP_WITHOUT_SAMPLES();
     const auto srgb = cProfile::Create_sRGB();
