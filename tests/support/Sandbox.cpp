@@ -24,6 +24,7 @@ Sandbox::Sandbox() : m_root(QDir::tempPath() + "/virn-test-XXXXXX") {
         qputenv(variable, QFile::encodeName(path));
     }
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("XDG_CURRENT_DESKTOP");
 }
