@@ -1,0 +1,84 @@
+// Texels on their way to the card, and the judgement of the card.
+#include "ViewportFixture.h"
+#include "gpu/gl/Requirements.h"
+
+#include <QScopedValueRollback>
+
+namespace Nirax::GPU {
+namespace {
+
+using Texture = ViewportFixture;
+
+TEST_F(Texture, FallsBackToWiderFormatsAndMakesItsOwnMipmaps) {
+    tGPUCaps& caps = *viewport.getGPUCaps();
+    const QScopedValueRollback restore(caps);
+    caps.textureFormats = {};
+    caps.textureFormats[int(eTexFormat::BGRA8)] = true;
+    caps.extensions.setFlag(OGL::SGIS_generate_mipmap, false);
+    caps.maxTextureSize = 4;
+    ASSERT_TRUE(viewport.MakeCurrentGPU());
+
+    cTexture2D texture;
+    texture.Init(100, 3, eTexFormat::L8, eTexAddr::Clamp, true, eTexFilter::Linear, eTexFilter::Linear);
+    EXPECT_EQ(texture.Shape().size, (ISize{4, 2}));
+    sTexLockInfo lock;
+    ASSERT_TRUE(texture.Lock(lock, eTexCheck::Monotone));
+    std::ranges::copy(std::array<std::uint8_t, 8>{0, 1, 10, 10, 1, 1, 12, 12}, lock.data.get());
+    texture.Unlock(lock);
+
+    std::array<QRgb, 2> texels{};
+    glGetTexImage(GL_TEXTURE_2D, 1, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(texels, (std::array{qRgb(0, 0, 0), qRgb(11, 11, 11)}));
+    glGetTexImage(GL_TEXTURE_2D, 2, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(texels[0], qRgb(6, 6, 6));
+    EXPECT_FALSE(texture.Lock(lock, {0, 0, 5, 2}, eTexCheck::Upload));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    viewport.DoneCurrentGPU();
+}
+
+TEST(Texels, AreTestedForASingleColor) {
+    struct Case {
+        eTexFormat format;
+        std::vector<std::uint8_t> twoTexels;
+        eMonotone state;
+        unsigned color;
+    };
+    const Case cases[] = {
+        {eTexFormat::A8, {0, 0}, eMonotone::UniformTransparent, 0},
+        {eTexFormat::A8, {0, 1}, eMonotone::No, 0},
+        {eTexFormat::L8, {0, 0}, eMonotone::Uniform, 0xFF000000},
+        {eTexFormat::LA8, {5, 0, 6, 0}, eMonotone::Transparent, 0x050505},
+        {eTexFormat::BGRA8, {1, 2, 3, 0, 4, 5, 6, 0}, eMonotone::Transparent, 0xFFFFFF},
+        {eTexFormat::BGRA8, {1, 2, 3, 4, 1, 2, 3, 4}, eMonotone::Uniform, 0x04030201},
+        {eTexFormat::BGRA8, {1, 2, 3, 0, 1, 2, 3, 4}, eMonotone::No, 0},
+    };
+    for (const Case& each : cases) {
+        unsigned color = 0;
+        EXPECT_EQ(CheckMonotone(color, each.twoTexels.data(), {2, 1}, each.format), each.state) << &each - cases;
+        EXPECT_TRUE(each.state == eMonotone::No || color == each.color) << &each - cases;
+    }
+}
+
+TEST(Card, ExtensionsAreWholeWords) {
+    constexpr OGL::Extensions requested = OGL::ARB_texture_env_combine | OGL::EXT_texture_env_combine | OGL::EXT_bgra | OGL::TextureStorageHint;
+    EXPECT_EQ(OGL::ProbeExtensions(requested, "GL_EXT_bgra8  GL_EXT_texture_env_combine"),
+              OGL::EXT_texture_env_combine | OGL::TextureStorageHint);
+}
+
+TEST(Card, AWeakOneIsToldWhatItLacks) {
+    tGPUCaps caps(0);
+    ASSERT_TRUE(caps.Init(viewportExtensions));
+    EXPECT_TRUE(MeetsViewportRequirements(caps));
+    EXPECT_FALSE(caps.Supports(eTexFormat::BGRX8));
+
+    caps.maxTextureSize = 64;
+    caps.textureUnits = 1;
+    caps.extensions.setFlag(OGL::ARB_multitexture, false);
+    EXPECT_FALSE(MeetsViewportRequirements(caps));
+    EXPECT_EQ(caps.testState, tGPUCaps::Failed);
+    EXPECT_TRUE(caps.InitsErrorText().contains("caps:\n Too small texture size: 64x64\n Not enough blend stages: 1\n"
+                                               " ARB_multitexture\n\nPlease send the log file"));
+}
+
+} // namespace
+} // namespace Nirax::GPU

@@ -1,0 +1,152 @@
+// The viewport's model: order, base image, transform and hit tests.
+#include "ViewportFixture.h"
+
+#include <QSignalSpy>
+
+#include <numbers>
+
+namespace Nirax::GPU {
+namespace {
+
+using Viewport = ViewportFixture;
+
+TEST_F(Viewport, PaintsByRankAndThenByInsertMode) {
+    const auto add = [&](QRgb color, DrawEffect effect, eInsertMode mode, const FastViewport::Pyramid* relative = nullptr) {
+        viewport.Connect(&pyramids.emplace_back(solidPlane({400, 300}, color | ~RGB_MASK)), {}, effect, 1, mode, relative);
+        return &pyramids.back();
+    };
+    auto* top = add(6, DrawEffect::OverlayTop, InsertAfter);
+    auto* third = add(3, DrawEffect::Overlay, InsertAfter);
+    auto* base = add(0, DrawEffect::MainPlane, InsertAfter);
+    auto* fifth = add(5, DrawEffect::Overlay, InsertBefore, top);
+    auto* second = add(2, DrawEffect::Overlay, InsertBefore);
+    auto* fourth = add(4, DrawEffect::Overlay, InsertAfter, third);
+    auto* first = add(1, DrawEffect::Overlay, InsertAfter, base);
+
+    int expected = 6;
+    for (auto* pyramid : {top, fifth, fourth, third, second, first}) {
+        EXPECT_EQ(qBlue(pixel(10, 10)), expected--);
+        viewport.SetVisible(pyramid, false);
+    }
+}
+
+TEST_F(Viewport, KeepsAtMostOneBaseImageVisible) {
+    const QSignalSpy announced(&viewport, &FastViewport::SetBaseImage);
+    auto* first = connect(solidPlane({800, 600}, 0));
+    auto* second = connect(solidPlane({1600, 1200}, 0));
+    auto* selection = connect(solidPlane({10, 10}, 0), DrawEffect::Selection);
+    EXPECT_EQ(viewport.BaseImage(), first);
+    EXPECT_EQ(announced.size(), 1);
+
+    viewport.SetImagePivot(IPoint{300, 200}, false);
+    viewport.SetVisible(second, true);
+    EXPECT_FALSE(viewport.IsVisible(first));
+    EXPECT_EQ(viewport.ImagePivot(), (DPoint{600, 400})); // The same part of a picture twice as large.
+
+    viewport.SetDrawEffect(selection, DrawEffect::MainPlane);
+    EXPECT_FALSE(viewport.IsVisible(selection));
+    viewport.SetDrawEffect(second, DrawEffect::Overlay);
+    EXPECT_EQ(viewport.BaseImage(), first);
+    viewport.Disconnect(first);
+    EXPECT_EQ(viewport.BaseImageSize(), ISize());
+    EXPECT_EQ(announced.size(), 4);
+}
+
+TEST_F(Viewport, ClampsCentresSnapsAndFits) {
+    connect(solidPlane({500, 199}, 0));
+    viewport.SetImagePivot(IPoint{100, 0}, false);
+    EXPECT_EQ(viewport.ImageOrigin(), (DPoint{0, -51}));
+    EXPECT_EQ(viewport.ImagePivot().x, 200);
+    viewport.SetImagePivot(IPoint{900, 0}, false);
+    EXPECT_EQ(viewport.ImageOrigin().x, 100);
+    viewport.SetSpecialPivot(1);
+    viewport.SetImagePivot(IPoint{900, 0}, false);
+    EXPECT_EQ(viewport.ImageOrigin().x, 700);
+    viewport.SetSpecialPivot(0);
+
+    for (const auto& [asked, snap, zoom] :
+         {std::tuple{0.04, true, 0.05}, {20, true, 16}, {1.23456, true, 1.235}, {0.9999995, false, 1}}) {
+        viewport.SetImageZoom(asked, snap);
+        EXPECT_EQ(viewport.ImageZoom(), zoom);
+    }
+
+    viewport.FitRect2Viewport({0, 0, 200, 50}, false);
+    EXPECT_EQ(viewport.ImageZoom(), 2);
+    EXPECT_EQ(viewport.Viewport2Image(IPoint{-1, 3}), (IPoint{0, 1}));
+    EXPECT_EQ(viewport.ImageViewRect(), DRect(0, 0, 200, 150));
+    auto* layer = connect(solidPlane({10, 10}, 0), DrawEffect::Overlay, 1, {10.25, 0});
+    EXPECT_EQ(viewport.Image2Viewport(IPoint{1, 1}, layer), (IPoint{23, 2}));
+    EXPECT_EQ(viewport.Viewport2Image(layer).map({22.5, 2}), (DPoint{1, 1}));
+}
+
+TEST_F(Viewport, ADeferredTransformWaitsForAVisibleBaseImage) {
+    FastViewport hidden;
+    QString heard;
+    QObject::connect(&hidden, &FastViewport::ViewportMoved, [&] { heard += "moved "; });
+    QObject::connect(&hidden, &FastViewport::ImageZoomed, [&] { heard += "zoomed "; });
+    QObject::connect(&hidden, &FastViewport::SetBaseImage, [&] { heard += "base "; });
+    QObject::connect(&hidden, &FastViewport::ViewportSized, [&] { heard += "sized "; });
+    hidden.resize(200, 100);
+    hidden.SetDefferedImagePivotScale({300, 200}, {2, 2});
+    hidden.Connect(&pyramids.emplace_back(solidPlane({800, 600}, 0)));
+    EXPECT_EQ(heard.toStdString(), "");
+
+    hidden.show();
+    EXPECT_EQ(heard.toStdString(), "moved zoomed base sized ");
+    EXPECT_EQ(hidden.ImageOrigin(), (DPoint{500, 350}));
+    hidden.resize(400, 100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hidden.ImageOrigin().x == 400; }));
+}
+
+TEST_F(Viewport, HitsOnlyVisibleShapesWithNegativeIds) {
+    decoration.BeginConstruct(DrawEffect::Overlay, 1, true, Decoration::PriorityTool);
+    decoration.DrawArea(0, 0, 19, 9, false, true, -1);
+    decoration.DrawArea(0, 0, 199, 199, false, true, 7);
+    decoration.DrawArea(0, 0, 199, 199, false, false, -7);
+    decoration.DrawPie({100, 100}, 20, 1, 0, std::numbers::pi, true, true, -2);
+    decoration.DrawLines(std::array<DPoint, 3>{{{0, 50}, {20, 50}, {20, 90}}}, true, -3);
+    decoration.DrawDots(std::array{DPoint{150, 150}}, true, -4);
+    decoration.EndConstruct();
+    decoration.SetTransform(DAffineTransform::scaling(2, 2));
+    viewport.Connect(&decoration);
+
+    constexpr auto inside = Decoration::HitInside;
+    constexpr auto outline = Decoration::HitOutline;
+    const auto hit = [&](DPoint local, Decoration::eHitTestType type) {
+        const auto hits = viewport.HitTest(local * 2, type);
+        return hits.empty() ? 0 : hits[0].ids.back();
+    };
+    const std::tuple<DPoint, Decoration::eHitTestType, int> cases[] = {
+        {{19.9, 9.9}, inside, -1}, {{20, 0}, inside, 0},    {{21, 5}, outline, -1},    {{10, 5}, outline, 0},
+        {{100, 90}, inside, -2},   {{100, 110}, inside, 0}, {{100, 122}, outline, -2}, {{10, 52}, inside, -3},
+        {{20, 70}, inside, 0},     {{152, 152}, inside, -4}};
+    for (const auto& [point, type, id] : cases)
+        EXPECT_EQ(hit(point, type), id) << point.x << ", " << point.y;
+
+    clipper.BeginConstruct(false);
+    clipper.SetArea(-10, -10, 500, 500);
+    clipper.EndConstruct();
+    decoration.SetClipperItem(&clipper);
+    EXPECT_EQ(hit({5, 5}, inside), 0);
+}
+
+TEST_F(Viewport, ADecorationAsksForOneRepaintForEachBatch) {
+    decoration.BeginConstruct(DrawEffect::Overlay, 1, true, Decoration::PriorityTool);
+    decoration.DrawLine(0, 0, 9, 9, true, 5);
+    decoration.DrawArea(0, 0, 9, 9, true, true, 5);
+    decoration.EndConstruct();
+    viewport.Connect(&decoration);
+    frame();
+
+    const QSignalSpy repaints(&decoration, &Decoration::Repaint);
+    decoration.BeginUpdate();
+    decoration.UpdateVisible(5, false);
+    decoration.UpdateArea(5, 10, 10, 29, 19, true);
+    decoration.SetTransform(DAffineTransform::translation(5, 0));
+    decoration.EndUpdate();
+    EXPECT_EQ(repaints, QList<QVariantList>{{false}});
+    EXPECT_EQ(decoration.ScreenBounds(), DRect(15, 10, 35, 20));
+}
+
+} // namespace
+} // namespace Nirax::GPU
