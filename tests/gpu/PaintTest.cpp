@@ -68,7 +68,8 @@ TEST_F(Paint, EachDrawEffectHasItsLook) {
     };
     const auto tinted = [](QRgb color, double alpha) {
         const auto mix = [&](int under, int over) { return qRound(under + (over - under) * alpha); };
-        return qRgb(mix(qRed(ground), qRed(color)), mix(qGreen(ground), qGreen(color)), mix(qBlue(ground), qBlue(color)));
+        return qRgb(mix(qRed(ground), qRed(color)), mix(qGreen(ground), qGreen(color)),
+                    mix(qBlue(ground), qBlue(color)));
     };
     constexpr QRgb protect = qRgb(15, 15, 15);
     const Case cases[] = {
@@ -105,7 +106,8 @@ TEST_F(Paint, EachDrawEffectHasItsLook) {
 
 TEST_F(Paint, AntsMarchAroundASelectionUntilItIsEmptied) {
     connect(solidPlane({400, 300}, ground));
-    auto* selection = connect(bandedPlane({300, 100}, Channel::Selection, {0, 255, 0}), DrawEffect::Selection, 1, {0, 50});
+    auto* selection =
+        connect(bandedPlane({300, 100}, Channel::Selection, {0, 255, 0}), DrawEffect::Selection, 1, {0, 50});
     const auto topEdge = [&] { return frame().copy(100, 50, 100, 1); };
 
     const QImage before = topEdge();
@@ -179,7 +181,8 @@ TEST_F(Paint, APartialRepaintEqualsAFullOne) {
     for (const ISize size : {ISize{1000, 800}, {300, 200}}) {
         viewport.DisconnectAll();
         auto* picture = connect(planeOf(noiseImage(size)));
-        connect(solidPlane({170, 150}, 0x6000FF00), DrawEffect::Overlay, 0.8f, {size.width / 2 - 90.5, size.height / 2.0 - 70});
+        connect(solidPlane({170, 150}, 0x6000FF00), DrawEffect::Overlay, 0.8f,
+                {size.width / 2 - 90.5, size.height / 2.0 - 70});
         viewport.Connect(&decoration);
         for (int step = 0; step < 12; ++step) {
             frame();
@@ -189,9 +192,11 @@ TEST_F(Paint, APartialRepaintEqualsAFullOne) {
                 picture->NotifyChanges();
             }
             if (step % 3 == 0)
-                decoration.SetTransform(DAffineTransform::rotation(step) * DAffineTransform::translation(40 * step, 25 * step));
+                decoration.SetTransform(DAffineTransform::rotation(step)
+                                        * DAffineTransform::translation(40 * step, 25 * step));
             if (step % 4 == 3)
-                viewport.SetImagePivotZoom(DPoint{size.width / 2.0 + step, size.height / 2.0}, step == 7 ? 15.3 : 0.7, true);
+                viewport.SetImagePivotZoom(DPoint{size.width / 2.0 + step, size.height / 2.0}, step == 7 ? 15.3 : 0.7,
+                                           true);
 
             const QImage partial = frame();
             viewport.RepaintAll();
@@ -266,6 +271,21 @@ TEST_F(Paint, FollowsTheMonitorProfile) {
     EXPECT_TRUE(isNear(pixel(199, 199), grey));
 }
 
+TEST_F(Paint, WorkTooHeavyForOneFrameIsFinishedInLaterOnes) {
+    viewport.resize(1900, 1100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport.GrabFrame().width() == 1900; }));
+    connect(hugePlane({8192, 2048}))->setProfile(linearProfile());
+    const QImage atOnce = frame(); // The first frame makes all tiles, and measures how many fit into one.
+
+    // The picture repeats every 1024 pixels. The view moves on before the tiles of each stop are made.
+    const DPoint start = viewport.ImagePivot();
+    for (const DPoint offset : {DPoint{3000, 700}, {3500, 300}, {4096, 0}}) {
+        viewport.SetImagePivot(start + offset, false);
+        viewport.GrabFrame();
+    }
+    EXPECT_TRUE(frame() == atOnce);
+}
+
 TEST_F(Paint, ShowsEveryColorSpaceSampleTypeAndChannelFilter) {
     using enum Channel;
     struct Case {
@@ -294,14 +314,17 @@ TEST_F(Paint, ShowsEveryColorSpaceSampleTypeAndChannelFilter) {
             fill(plane, plane.rect(), each.samples.data(), PixelFormat(channels, ChannelType::Float));
             *picture = plane;
             viewport.SetChannelsFilter(picture, each.filter);
-            EXPECT_TRUE(isNear(pixel(200, 150), each.expected, 3)) << "case " << &each - cases << ", type " << int(type);
+            EXPECT_TRUE(isNear(pixel(200, 150), each.expected, 3))
+                << "case " << &each - cases << ", type " << int(type);
         }
     }
 }
 
 TEST_F(Paint, TheTitleMovesToItsCorner) {
     connect(solidPlane({400, 300}, white));
-    const auto isMarked = [&](const QRect& area) { return frame().copy(area) != frame().copy(area.translated(0, 110 - area.y())); };
+    const auto isMarked = [&](const QRect& area) {
+        return frame().copy(area) != frame().copy(area.translated(0, 110 - area.y()));
+    };
     const QRect top(150, 0, 100, 50);
     const QRect corner(300, 250, 100, 50);
 

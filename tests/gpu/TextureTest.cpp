@@ -60,7 +60,8 @@ TEST(Texels, AreTestedForASingleColor) {
 }
 
 TEST(Card, ExtensionsAreWholeWords) {
-    constexpr OGL::Extensions requested = OGL::ARB_texture_env_combine | OGL::EXT_texture_env_combine | OGL::EXT_bgra | OGL::TextureStorageHint;
+    constexpr OGL::Extensions requested =
+        OGL::ARB_texture_env_combine | OGL::EXT_texture_env_combine | OGL::EXT_bgra | OGL::TextureStorageHint;
     EXPECT_EQ(OGL::ProbeExtensions(requested, "GL_EXT_bgra8  GL_EXT_texture_env_combine"),
               OGL::EXT_texture_env_combine | OGL::TextureStorageHint);
 }

@@ -16,7 +16,8 @@ using DataView::DrawEffect;
 inline testing::AssertionResult isNear(QRgb actual, QRgb expected, int tolerance = 1) {
     for (int shift = 0; shift < 32; shift += 8) {
         if (std::abs(int(actual >> shift & 255) - int(expected >> shift & 255)) > tolerance)
-            return testing::AssertionFailure() << qPrintable(QString("%1 is not %2").arg(actual, 0, 16).arg(expected, 0, 16));
+            return testing::AssertionFailure()
+                   << qPrintable(QString("%1 is not %2").arg(actual, 0, 16).arg(expected, 0, 16));
     }
     return testing::AssertionSuccess();
 }

@@ -11,8 +11,10 @@ namespace {
 using Viewport = ViewportFixture;
 
 TEST_F(Viewport, PaintsByRankAndThenByInsertMode) {
-    const auto add = [&](QRgb color, DrawEffect effect, eInsertMode mode, const FastViewport::Pyramid* relative = nullptr) {
-        viewport.Connect(&pyramids.emplace_back(solidPlane({400, 300}, color | ~RGB_MASK)), {}, effect, 1, mode, relative);
+    const auto add = [&](QRgb color, DrawEffect effect, eInsertMode mode,
+                         const FastViewport::Pyramid* relative = nullptr) {
+        viewport.Connect(&pyramids.emplace_back(solidPlane({400, 300}, color | ~RGB_MASK)), {}, effect, 1, mode,
+                         relative);
         return &pyramids.back();
     };
     auto* top = add(6, DrawEffect::OverlayTop, InsertAfter);

@@ -35,7 +35,7 @@ bool VirtualImage::AddDirtyBackgroundGPU(FastViewport* viewport, IRegion& dirty,
     m_screenBounds = {};
     const cTextureGrid::sView view{.area = viewport->ImageViewRect(m_pyramid, true),
                                    .toScreen = viewport->Image2Viewport(m_pyramid),
-                                   .zoom = viewport->ImageZoom(),
+                                   .zoom = viewport->ImageZoom() * viewport->devicePixelRatioF(),
                                    .shareMonotones = m_effect != DataView::DrawEffect::MainPlane};
     if (!IsVisible() || view.area.isEmpty()
         || !m_grid.InitCache(m_pyramid, ChannelsFilter(), viewport->MonitorProfile()))

@@ -84,7 +84,7 @@ bool cShapeImage::CalcScreenCoord(const Decoration& owner, FastViewport& viewpor
     return m_ready
            && m_textures.UpdateTextures({.area = inView,
                                          .toScreen = toScreen,
-                                         .zoom = LargestScale(toScreen),
+                                         .zoom = LargestScale(toScreen) * viewport.devicePixelRatioF(),
                                          .smoothMagnification = owner.IsMagnificationFiltering()})
                   > 0;
 }

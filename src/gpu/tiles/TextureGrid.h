@@ -23,7 +23,7 @@ public:
     struct sView {
         DRect area; ///< Not empty, and inside the image.
         DAffineTransform toScreen;
-        double zoom;
+        double zoom;                      ///< In device pixels, so that a dense screen gets a finer level.
         bool smoothMagnification = false; ///< Even if the pyramid does not ask for it.
         bool shareMonotones = false;      ///< Worth the test for sources that are mostly uniform.
     };

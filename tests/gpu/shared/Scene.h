@@ -14,7 +14,8 @@ QImage noiseImage(ISize size, int block = 1);
 DataStorage::PixelPlane planeOf(const QImage& image);
 DataStorage::PixelPlane solidPlane(ISize size, QRgb color);
 /// One 8-bit channel of upright bands of equal width.
-DataStorage::PixelPlane bandedPlane(ISize size, DataStorage::Channel channel, std::initializer_list<std::uint8_t> values);
+DataStorage::PixelPlane bandedPlane(ISize size, DataStorage::Channel channel,
+                                    std::initializer_list<std::uint8_t> values);
 /// A large picture without a uniform tile, in little memory.
 DataStorage::PixelPlane hugePlane(ISize size);
 
