@@ -275,10 +275,11 @@ TEST_F(Paint, WorkTooHeavyForOneFrameIsFinishedInLaterOnes) {
     viewport.resize(1900, 1100);
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewport.GrabFrame().width() == 1900; }));
     connect(hugePlane({8192, 2048}))->setProfile(linearProfile());
+    const DPoint start{1000, 600};
+    viewport.SetImagePivot(start, false);
     const QImage atOnce = frame(); // The first frame makes all tiles, and measures how many fit into one.
 
     // The picture repeats every 1024 pixels. The view moves on before the tiles of each stop are made.
-    const DPoint start = viewport.ImagePivot();
     for (const DPoint offset : {DPoint{3000, 700}, {3500, 300}, {4096, 0}}) {
         viewport.SetImagePivot(start + offset, false);
         viewport.GrabFrame();

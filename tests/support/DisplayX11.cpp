@@ -50,3 +50,10 @@ void Nirax::Test::openDisplay() {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end: what its globals hold would count as leaked once it is gone.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
