@@ -14,6 +14,10 @@ void addParam(ptree& tree, FourCharCode key, int value) {
     glue_addIntParam(tree, key, value);
 }
 
+void addParam(ptree& tree, FourCharCode key, unsigned value) {
+    glue_addIntParam(tree, key, int(value));
+}
+
 void addParam(ptree& tree, FourCharCode key, const QString& value) {
     glue_addStringParam(tree, key, value.toStdString());
 }
@@ -24,6 +28,10 @@ void readParam(const ptree& node, bool& value) {
 
 void readParam(const ptree& node, int& value) {
     value = node.get<int>(valueKey);
+}
+
+void readParam(const ptree& node, unsigned& value) {
+    value = unsigned(node.get<long long>(valueKey));
 }
 
 void readParam(const ptree& node, QString& value) {

@@ -67,11 +67,14 @@ namespace Detail {
 
 void addParam(ptree& tree, FourCharCode key, bool value);
 void addParam(ptree& tree, FourCharCode key, int value);
+/// A host knows no unsigned numbers: it gets the signed one of the same bits.
+void addParam(ptree& tree, FourCharCode key, unsigned value);
 void addParam(ptree& tree, FourCharCode key, const QString& value);
 
 /// Each throws the tree's error when the node has no value of that type.
 void readParam(const ptree& node, bool& value);
 void readParam(const ptree& node, int& value);
+void readParam(const ptree& node, unsigned& value);
 void readParam(const ptree& node, QString& value);
 
 } // namespace Detail
@@ -94,6 +97,22 @@ public:
                 range = field.member == member ? field.range : range;
         });
         return range;
+    }
+
+    /// Brings every number into its range.
+    template <class Record>
+    void clamp(Record& record) const {
+        forEach([&]<class Field>(const Field& field) {
+            if constexpr (std::is_same_v<Field, IntField<Record>>)
+                record.*field.member = field.decode(record.*field.member);
+        });
+    }
+
+    /// Unlike readPreset, leaves the fields that are not mentioned as they are.
+    void mergePreset(const BasePreset& preset, auto& record) const {
+        forEach([&](const auto& field) {
+            record.*field.member = field.decode(preset.get(field.key, field.encode(record.*field.member)));
+        });
     }
 
     void readPreset(const BasePreset& preset, auto& record) const {
