@@ -1,0 +1,86 @@
+// Read-only access to one zip archive, by entry and item data role. It is opened and asked for thumbnails on the GUI
+// thread; while it stays open, any thread may ask for the other roles.
+#pragma once
+
+#include <QCache>
+#include <QPixmap>
+#include <QVariant>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Nirax {
+
+class ZipData {
+public:
+    enum EntryType { FolderEntry = 1, FileEntry = 2 };
+
+    /// Qt::DisplayRole gives the stored name too, and Qt::DecorationRole a thumbnail as a QPixmap.
+    enum Role {
+        ByteArrayRole = Qt::UserRole + 100, ///< The whole entry; empty when it is damaged.
+        ImageRole,                          ///< The entry as the toolkit decodes it.
+        NameRole,                           ///< The stored name, a character for each byte.
+        TypeRole,                           ///< An EntryType.
+    };
+
+    static constexpr int thumbnailSize = 100;
+    static constexpr int cachedThumbnails = 200;
+
+    /// A file that is no archive at all leaves the present one open; a damaged directory leaves none.
+    bool open(const QString& fileName);
+    void clear();
+
+    /// Empty while no archive is open.
+    const QString& zipName() const { return m_zipName; }
+
+    int entriesCount() const { return int(m_entries.size()); }
+    /// Both throw std::out_of_range.
+    const char* entryName(int index) const { return m_entries.at(index).name.c_str(); }
+    int entryType(int index) const { return m_entries.at(index).type; }
+
+    QVariant zipDataByRole(int index, int role) const;
+    QVariant zipDataByRole(const char* name, int role) const;
+
+    /// Both are null when there is none.
+    const char* comment() const { return m_comment.empty() ? nullptr : m_comment.c_str(); }
+    const char* password() const { return m_password.empty() ? nullptr : m_password.c_str(); }
+    void setPassword(const char* text) { m_password = text ? text : ""; }
+
+    /// The start of the comment of any archive; empty on every failure.
+    static QString zipComment(const QString& fileName);
+
+    /// Whoever holds a ZipData takes one use of the format registry that decodes the thumbnails of all archives.
+    static void initFFMgr();
+    static void doneFFMgr();
+
+private:
+    struct Entry {
+        std::string name;
+        EntryType type;
+    };
+    struct Closer {
+        void operator()(void* handle) const;
+    };
+    using Handle = std::unique_ptr<void, Closer>;
+
+    bool readComment(const char* path);
+    bool readDirectory(const char* path);
+
+    /// These three are called with the archive's mutex held; the last two read the entry that locate() found.
+    bool locate(const char* name) const;
+    QByteArray loadByteArray(const char* name) const;
+    QImage loadQImage(const char* name) const;
+    QVariant loadThumbnail(const char* name) const;
+
+    Handle m_handle;
+    std::vector<Entry> m_entries;
+    std::string m_comment;
+    std::string m_password;
+    QString m_zipName;
+    mutable QCache<QString, QPixmap> m_thumbnails{cachedThumbnails};
+    mutable std::mutex m_mutex; ///< The handle has one current entry.
+};
+
+} // namespace Nirax

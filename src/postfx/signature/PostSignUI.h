@@ -1,0 +1,64 @@
+// The "Text" tab of the post-effect panel: the signature's text or picture, and its place. GUI thread only, except for
+// fromPresetTo().
+#pragma once
+
+#include "settings/BasePreset.h"
+#include "settings/ISettings.h"
+
+#include <QWidget>
+
+#include <memory>
+
+struct PostSignOption;
+class QToolButton;
+class Ui_PostSignUIClass;
+
+class PostSignUI : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PostSignUI(QWidget* parent = nullptr);
+    ~PostSignUI() override;
+
+    void fromScreenTo(PostSignOption& option) const;
+    void fromScreenTo(Nirax::BasePreset& preset) const;
+    /// Neither emits valueChanged().
+    void toScreenFrom(const PostSignOption& option);
+    void toScreenFrom(const Nirax::BasePreset& preset);
+
+    /// Nothing is limited to its range here: the renderer does that.
+    static void fromPresetTo(const Nirax::BasePreset& preset, PostSignOption& option);
+
+    /// Only the picture's address is a setting.
+    void loadSettings(const Nirax::TSettings<QSettings>& settings, const QString& group);
+    void saveSettings(Nirax::TSettings<QSettings>& settings, const QString& group) const;
+
+    /// Between the nine placement buttons and the two codes.
+    void signGetLocation(int& side, int& alignment) const;
+    void signSetLocation(int side, int alignment);
+
+public slots:
+    void Retranslate();
+
+signals:
+    void valueChanged();
+
+private:
+    void setUpFont();
+    void setUpPicture();
+    void setUpPlacement();
+    void connectControls();
+
+    QToolButton* placeButton(int number) const;
+    void showFamily(const QString& family);
+
+    void groupClicked(bool picture);
+    void placeClicked(int number, bool checked);
+    void my_signFontChanged();
+    void my_signCommonChanged();
+
+    std::unique_ptr<Ui_PostSignUIClass> ui;
+    QString m_missingFamily; ///< The family of the option shown, when it is not installed.
+    bool m_lastModeWasPicture = false;
+    bool m_suppressSignals = false;
+};
