@@ -46,8 +46,7 @@ TEST(ColorExchange, SRGBColoursHaveTheirPublishedLabValues) {
 TEST(ColorExchange, GreySurvivesTheWayThroughLab) {
     for (int gray = 0; gray < 256; ++gray) {
         const ColorExchange lab(colorOf({Gray}, {gray / 255.0f}).GetCIELab());
-        // The inverse curve has 256 samples, and its first step spans the 16 darkest greys.
-        EXPECT_NEAR(written(lab, {Gray})[0], gray, gray < 16 ? 4 : 1);
+        EXPECT_NEAR(written(lab, {Gray})[0], gray, 1);
     }
 }
 
