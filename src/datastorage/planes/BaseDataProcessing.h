@@ -1,5 +1,6 @@
 // The interface of a pixel kernel: one operation, for fixed sample types, on blocks of one to five inputs.
-// DataProcessing runs it over a region. Once configured a kernel does not change, so threads may share it.
+// DataProcessing runs it over a region. A kernel may carry a choice from MonotoneHint to the Do that follows it, so it
+// serves one driver call at a time.
 #pragma once
 
 #include "base/Geometry.h"

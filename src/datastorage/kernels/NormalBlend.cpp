@@ -1,0 +1,92 @@
+// The Normal blend mode: source over background. It has more shortcuts than the other modes, and each keeps its own
+// rounding, so one pixel may come out a step apart in two kinds of tile.
+
+#include "datastorage/kernels/Interpolation.h"
+#include "datastorage/kernels/TypedKernel.h"
+
+#include <functional>
+#include <utility>
+
+namespace Nirax::DataStorage {
+namespace {
+
+using namespace Kernels;
+
+/// The general formula, in type G. `opacity` turns a source alpha into the one that counts.
+template <class G>
+void sourceOver(const Block& out, TypedKernel::Operands in, auto opacity) {
+    Reader<G> readBack(in[Background]), readBackAlpha(in[BackgroundAlpha]);
+    Reader<G> readSource(in[Source]), readSourceAlpha(in[SourceAlpha]);
+    out.forEachRun([&](const Run& run) {
+        const G *back = readBack(run), *backAlpha = readBackAlpha(run);
+        const G *source = readSource(run), *sourceAlpha = readSourceAlpha(run);
+        BlendedRun<G> blended;
+        for (int i = 0; i < run.length; ++i) {
+            const Wide<G> cover = opacity(sourceAlpha[i]);
+            const Wide<G> alpha = unite<G>(backAlpha[i], cover);
+            const Wide<G> colour = mul<G>(back[i], backAlpha[i], full<G> - cover) + mul<G>(source[i], cover);
+            blended.colour[i] = G(unpremultiply<G>(colour, alpha));
+            blended.empty[i] = alpha == 0;
+        }
+        out.store(run, blended, in[Background]);
+    });
+}
+
+class DataProcessing_blend final : public WeightedKernel {
+public:
+    DataProcessing_blend(ChannelType result, ChannelType background, ChannelType source, ChannelType sourceAlpha)
+        : WeightedKernel(1, result, background, background, source, sourceAlpha) {}
+
+    bool ForceMonotoneHint() const override { return coefficient().isZero() || coefficient().isFull(); }
+
+private:
+    struct Case {
+        bool opaqueBackground = false; // then the blend is an interpolation, without a division
+        Weighting weighting = Weighting::Scaled;
+    };
+
+    int hint(Operands in) const override {
+        const Operand k = coefficient();
+        if (k.isZero())
+            return sameAsInput(Background);
+        if (in[BackgroundAlpha].isZero() || (in[SourceAlpha].isFull() && k.isFull()))
+            return sameAsInput(Source);
+        if (in[SourceAlpha].isZero())
+            return sameAsInput(Background);
+        m_next = {in[BackgroundAlpha].isFull(), weightingFor(in[SourceAlpha], k)};
+        return TypedKernel::hint(in);
+    }
+
+    void compute(const Block& out, Operands in) const override {
+        const Case next = std::exchange(m_next, {});
+        if (next.opaqueBackground)
+            interpolate(out, in[Background], in[Source], in[SourceAlpha], coefficient(), next.weighting);
+        else if (workingType() == ChannelType::Float)
+            computeGeneral<float>(out, in, next.weighting);
+        else
+            computeGeneral<U16>(out, in, next.weighting);
+    }
+
+    template <class G>
+    void computeGeneral(const Block& out, Operands in, Weighting weighting) const {
+        switch (weighting) {
+        case Weighting::Scaled:
+            return sourceOver<G>(out, in, [k = coefficient().first<G>()](G alpha) { return mul<G>(alpha, k); });
+        case Weighting::Plain: return sourceOver<G>(out, in, std::identity());
+        case Weighting::Uniform:
+            return sourceOver<G>(out, in,
+                                 [alpha = uniformWeight<G>(in[SourceAlpha], coefficient())](G) { return alpha; });
+        }
+    }
+
+    mutable Case m_next; // from a hint to the Do that follows it
+};
+
+} // namespace
+
+KernelPtr GetDataProcessing_blend(ChannelType result, ChannelType background, ChannelType backgroundAlpha,
+                                  ChannelType source, ChannelType sourceAlpha) {
+    return makeBlendKernel<DataProcessing_blend>(result, background, backgroundAlpha, source, sourceAlpha);
+}
+
+} // namespace Nirax::DataStorage

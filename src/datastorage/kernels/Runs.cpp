@@ -1,0 +1,69 @@
+#include "datastorage/kernels/Runs.h"
+
+namespace Nirax::DataStorage::Kernels {
+
+template <class W>
+const W* Operand::load(const Run& run, RunBuffer<W>& buffer) const {
+    if (type == channelTypeOf<W> && !inverted)
+        return static_cast<const W*>(samples) + run.offset();
+
+    withKernelType(type, [&]<class T>(T) {
+        const T* in = static_cast<const T*>(samples) + run.offset();
+        if (inverted)
+            std::transform(in, in + run.length, buffer.data(), [](T value) { return convert<W>(complement(value)); });
+        else
+            std::transform(in, in + run.length, buffer.data(), [](T value) { return convert<W>(value); });
+    });
+    return buffer.data();
+}
+
+template <class W>
+W Operand::first() const {
+    return withKernelType(type, [&]<class T>(T) {
+        const T value = loadUnaligned<T>(samples);
+        return convert<W>(inverted ? complement(value) : value);
+    });
+}
+
+template <class W>
+void Block::store(const Run& run, const W* values) const {
+    withKernelType(type, [&]<class R>(R) {
+        std::transform(values, values + run.length, static_cast<R*>(samples) + run.offset(),
+                       [](W value) { return convert<R>(value); });
+    });
+}
+
+template <class W>
+void Block::store(const Run& run, const BlendedRun<W>& blended, const Operand& background) const {
+    withKernelType(type, [&]<class R>(R) {
+        const int length = run.length;
+        Reader<R> reader(background);
+        const R* kept = reader(run);
+        RunBuffer<R> merged;
+        for (int i = 0; i < length; ++i) {
+            const R colour = convert<R>(blended.colour[i]), original = kept[i];
+            merged[i] = blended.empty[i] ? original : colour;
+        }
+
+        R* out = static_cast<R*>(samples) + run.offset();
+        if (background.inverted)
+            std::transform(merged.data(), merged.data() + length, out, [](R value) { return complement(value); });
+        else
+            std::copy_n(merged.data(), length, out);
+    });
+}
+
+template const U8* Operand::load(const Run&, RunBuffer<U8>&) const;
+template const U16* Operand::load(const Run&, RunBuffer<U16>&) const;
+template const float* Operand::load(const Run&, RunBuffer<float>&) const;
+template U8 Operand::first() const;
+template U16 Operand::first() const;
+template float Operand::first() const;
+template void Block::store(const Run&, const U8*) const;
+template void Block::store(const Run&, const U16*) const;
+template void Block::store(const Run&, const float*) const;
+template void Block::store(const Run&, const BlendedRun<U8>&, const Operand&) const;
+template void Block::store(const Run&, const BlendedRun<U16>&, const Operand&) const;
+template void Block::store(const Run&, const BlendedRun<float>&, const Operand&) const;
+
+} // namespace Nirax::DataStorage::Kernels

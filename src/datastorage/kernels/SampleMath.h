@@ -1,0 +1,126 @@
+// The arithmetic of the pixel kernels on single samples of a working type W, whose full scale stands for 1. Results
+// are exact to the bit: mind the rounding terms and the order of the float operations. Any thread.
+#pragma once
+
+#include "base/Samples.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Nirax::DataStorage::Kernels {
+
+using U8 = std::uint8_t;
+using U16 = std::uint16_t;
+
+/// What samples of type W are computed in. The product of two 16-bit samples overflows a signed int.
+template <class W>
+using Wide = std::conditional_t<std::is_integral_v<W>, std::uint32_t, float>;
+
+template <class W>
+constexpr Wide<W> full = fullScale<W>;
+
+template <class A, class B>
+using Wider = std::conditional_t<(sizeof(A) > sizeof(B)), A, B>;
+
+constexpr ChannelType widest(std::initializer_list<ChannelType> types) {
+    return std::ranges::max(types, {}, elementSize);
+}
+
+/// Like withSampleType(), for the three types that kernels take.
+template <class Function>
+auto withKernelType(ChannelType type, Function&& function) {
+    switch (type) {
+    case ChannelType::UInt8: return function(U8{});
+    case ChannelType::UInt16: return function(U16{});
+    default: return function(float{});
+    }
+}
+
+/// Unlike convertSample(), this does not limit a float: it keeps the low bits of the rounded value, so that 1.5 becomes
+/// 127 in 8 bits. NaN, and whatever does not fit 32 bits, gives 0.
+template <class To, class From>
+To convert(From value) {
+    if constexpr (std::is_integral_v<To> && std::is_floating_point_v<From>) {
+        const float scaled = value * fullScale<To>;
+        const float rounded = scaled + std::copysign(0.5f, scaled);
+        return To(std::int32_t(std::abs(rounded) < 0x1p31f ? rounded : 0));
+    } else {
+        return convertSample<To>(value);
+    }
+}
+
+template <class W>
+W complement(W value) {
+    return W(fullScale<W> - value);
+}
+
+/// Brings a product of two samples, or a sum of such products, back to the scale of W. A float loses the sign of zero.
+template <class W>
+Wide<W> descale(Wide<W> product) {
+    if constexpr (std::is_integral_v<W>)
+        return (product + full<W> / 2) / full<W>;
+    else
+        return product + 0.0f;
+}
+
+template <class W>
+Wide<W> mul(Wide<W> a, Wide<W> b) {
+    return descale<W>(a * b);
+}
+
+/// The same for products of three 8-bit samples. The rounding term is 2 * 127 * 127, a little less than a half.
+constexpr std::uint32_t descaleTriple(std::uint32_t product) {
+    return (product + 32258) / 65025;
+}
+
+/// (a b) c; in 8 bits with a single rounding.
+template <class W>
+Wide<W> mul(Wide<W> a, Wide<W> b, Wide<W> c) {
+    if constexpr (std::is_same_v<W, U8>)
+        return descaleTriple(a * b * c);
+    else
+        return mul<W>(mul<W>(a, b), c);
+}
+
+/// From a at t = 0 to b at t = 1.
+template <class W>
+Wide<W> lerp(Wide<W> a, Wide<W> b, Wide<W> t) {
+    if constexpr (std::is_integral_v<W>)
+        return descale<W>(a * (full<W> - t) + b * t);
+    else
+        return descale<W>((b - a) * t + a);
+}
+
+/// The coverage of two alphas together.
+template <class W>
+Wide<W> unite(Wide<W> a, Wide<W> b) {
+    return (a + b) - mul<W>(a, b);
+}
+
+/// Limits a float to 0..1 without a branch. Its last bits differ from std::clamp's: 0.3 gives 0.29999998.
+inline float clamp01(float value) {
+    const float twice = std::abs(value) + value;
+    return ((twice + 2) - std::abs(twice - 2)) * 0.25f;
+}
+
+template <class W>
+Wide<W> saturate(Wide<W> value) {
+    if constexpr (std::is_integral_v<W>)
+        return std::min(value, full<W>);
+    else
+        return clamp01(value);
+}
+
+/// colour / alpha on the scale of W. Integers truncate and stop at the full scale; a zero alpha is harmless.
+template <class W>
+Wide<W> unpremultiply(Wide<W> colour, Wide<W> alpha) {
+    if constexpr (std::is_integral_v<W>) {
+        // Floating-point division vectorises, and with these mantissas it truncates to the exact quotient.
+        using Real = std::conditional_t<std::is_same_v<W, U8>, float, double>;
+        return int(Real(int(std::min(colour, alpha))) * Real(full<W>) / Real(int(alpha + (alpha == 0))));
+    } else {
+        return colour / alpha + 0.0f;
+    }
+}
+
+} // namespace Nirax::DataStorage::Kernels
