@@ -71,10 +71,7 @@ R mixWithAlphas(A from, A fromAlpha, B to, B toAlpha, W mask, W coefficient) {
     using T = Wider<A, B>;
     const Wide<W> colour = lerp<W>(convert<W>(A(mul<A>(from, fromAlpha))), convert<W>(B(mul<B>(to, toAlpha))), weight);
     const Wide<W> alpha = convert<W>(T(lerp<T>(convert<T>(fromAlpha), convert<T>(toAlpha), convert<T>(weight))));
-    if constexpr (std::is_integral_v<W>)
-        return convert<R>(W(std::min((colour * full<W> + alpha / 2) / alpha, full<W>)));
-    else
-        return convert<R>(std::min(colour / alpha, 1.0f));
+    return convert<R>(W(roundedQuotient<W>(colour, alpha)));
 }
 
 class DataProcessing_ipol5 final : public TypedKernel {

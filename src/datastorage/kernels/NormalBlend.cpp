@@ -1,8 +1,8 @@
 // The Normal blend mode: source over background. It has more shortcuts than the other modes, and each keeps its own
 // rounding, so one pixel may come out a step apart in two kinds of tile.
 
+#include "datastorage/kernels/Compositing.h"
 #include "datastorage/kernels/Interpolation.h"
-#include "datastorage/kernels/TypedKernel.h"
 
 #include <functional>
 #include <utility>
@@ -12,23 +12,11 @@ namespace {
 
 using namespace Kernels;
 
-/// The general formula, in type G. `opacity` turns a source alpha into the one that counts.
+/// The general formula, in type G.
 template <class G>
 void sourceOver(const Block& out, TypedKernel::Operands in, auto opacity) {
-    Reader<G> readBack(in[Background]), readBackAlpha(in[BackgroundAlpha]);
-    Reader<G> readSource(in[Source]), readSourceAlpha(in[SourceAlpha]);
-    out.forEachRun([&](const Run& run) {
-        const G *back = readBack(run), *backAlpha = readBackAlpha(run);
-        const G *source = readSource(run), *sourceAlpha = readSourceAlpha(run);
-        BlendedRun<G> blended;
-        for (int i = 0; i < run.length; ++i) {
-            const Wide<G> cover = opacity(sourceAlpha[i]);
-            const Wide<G> alpha = unite<G>(backAlpha[i], cover);
-            const Wide<G> colour = mul<G>(back[i], backAlpha[i], full<G> - cover) + mul<G>(source[i], cover);
-            blended.colour[i] = G(unpremultiply<G>(colour, alpha));
-            blended.empty[i] = alpha == 0;
-        }
-        out.store(run, blended, in[Background]);
+    composite<G>(out, in, false, opacity, [](const Layers<G>& p) {
+        return divide<G>(mul<G>(p.backPart, full<G> - p.sourceAlpha) + p.sourcePart, p.alpha);
     });
 }
 

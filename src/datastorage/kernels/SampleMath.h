@@ -111,16 +111,37 @@ Wide<W> saturate(Wide<W> value) {
         return clamp01(value);
 }
 
-/// colour / alpha on the scale of W. Integers truncate and stop at the full scale; a zero alpha is harmless.
+/// (a * full scale + offset) / b for integer samples, truncated; the full scale wherever a >= b, even if b is 0.
+template <std::integral W>
+Wide<W> quotient(Wide<W> a, Wide<W> b, Wide<W> offset = 0) {
+    // Floating-point division vectorises, and with these mantissas it truncates to the exact result.
+    using Real = std::conditional_t<std::is_same_v<W, U8>, float, double>;
+    const int guard = b == 0, dividend = std::min(int(a), int(b)) + guard, divisor = int(b) + guard;
+    return int((Real(dividend) * Real(full<W>) + Real(int(offset))) / Real(divisor));
+}
+
+/// a / b on the scale of W. Integers truncate; only they are limited.
 template <class W>
-Wide<W> unpremultiply(Wide<W> colour, Wide<W> alpha) {
-    if constexpr (std::is_integral_v<W>) {
-        // Floating-point division vectorises, and with these mantissas it truncates to the exact quotient.
-        using Real = std::conditional_t<std::is_same_v<W, U8>, float, double>;
-        return int(Real(int(std::min(colour, alpha))) * Real(full<W>) / Real(int(alpha + (alpha == 0))));
-    } else {
-        return colour / alpha + 0.0f;
-    }
+Wide<W> divide(Wide<W> a, Wide<W> b) {
+    if constexpr (std::is_integral_v<W>)
+        return quotient<W>(a, b);
+    else
+        return a / b + 0.0f;
+}
+
+/// The same, but for floats too it is 1 wherever a >= b, whatever their signs.
+template <class W>
+Wide<W> limitedQuotient(Wide<W> a, Wide<W> b) {
+    return std::is_floating_point_v<W> && a >= b ? full<W> : divide<W>(a, b);
+}
+
+/// a / b on the scale of W, rounded, and at most 1.
+template <class W>
+Wide<W> roundedQuotient(Wide<W> a, Wide<W> b) {
+    if constexpr (std::is_integral_v<W>)
+        return quotient<W>(a, b, b / 2);
+    else
+        return std::min(a / b, 1.0f);
 }
 
 } // namespace Nirax::DataStorage::Kernels

@@ -1,5 +1,7 @@
 #include "datastorage/kernels/TypedKernel.h"
 
+#include <QtGlobal>
+
 namespace Nirax::DataStorage::Kernels {
 
 ChannelType TypedKernel::ArgumentType(int index) const {

@@ -5,8 +5,6 @@
 #include "datastorage/kernels/Kernels.h"
 #include "datastorage/kernels/Runs.h"
 
-#include <QtGlobal>
-
 #include <variant>
 
 namespace Nirax::DataStorage::Kernels {
@@ -65,17 +63,6 @@ bool areKernelTypes(std::initializer_list<ChannelType> types);
 template <class Family, class... Types>
 KernelPtr tGetDataProcessing(Types... types) {
     return areKernelTypes({types...}) ? KernelPtr(makeSmart<Family>(types...)) : KernelPtr();
-}
-
-/// The inputs of every blend mode.
-enum BlendInput { Background, BackgroundAlpha, Source, SourceAlpha };
-
-template <class Mode>
-KernelPtr makeBlendKernel(ChannelType result, ChannelType background, ChannelType backgroundAlpha, ChannelType source,
-                          ChannelType sourceAlpha) {
-    if (background != backgroundAlpha)
-        qFatal("Assert x1 channelType same as a1 channelType\n");
-    return tGetDataProcessing<Mode>(result, background, source, sourceAlpha);
 }
 
 } // namespace Nirax::DataStorage::Kernels

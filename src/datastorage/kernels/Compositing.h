@@ -1,0 +1,53 @@
+// The frame of all blend modes: one pixel of two layers, the loop that lays one over the other, and the factories' check.
+#pragma once
+
+#include "datastorage/kernels/TypedKernel.h"
+
+#include <QtGlobal>
+
+namespace Nirax::DataStorage::Kernels {
+
+/// The inputs of every blend mode.
+enum BlendInput { Background, BackgroundAlpha, Source, SourceAlpha };
+
+template <class Mode>
+KernelPtr makeBlendKernel(ChannelType result, ChannelType background, ChannelType backgroundAlpha, ChannelType source,
+                          ChannelType sourceAlpha) {
+    if (background != backgroundAlpha)
+        qFatal("Assert x1 channelType same as a1 channelType\n");
+    return tGetDataProcessing<Mode>(result, background, source, sourceAlpha);
+}
+
+/// One pixel of a source over a background, in the working type W.
+template <class W>
+struct Layers {
+    Wide<W> back, backAlpha;
+    Wide<W> source, sourceAlpha; // the opacity included
+
+    Wide<W> backPart = mul<W>(back, backAlpha); // premultiplied
+    Wide<W> sourcePart = mul<W>(source, sourceAlpha);
+    Wide<W> overlap = mul<W>(backAlpha, sourceAlpha); // covered by both
+    Wide<W> alpha = (backAlpha + sourceAlpha) - overlap; // covered by either
+};
+
+/// Writes colour(layers) for every pixel, and the background where nothing covers it. `opacity` turns a sample of the
+/// source alpha into the alpha that counts. If `inverted`, the colours and the result are complemented.
+template <class W>
+void composite(const Block& out, TypedKernel::Operands in, bool inverted, auto opacity, auto colour) {
+    const Operand background = in[Background].invertedIf(inverted);
+    Reader<W> readBack(background), readBackAlpha(in[BackgroundAlpha]);
+    Reader<W> readSource(in[Source].invertedIf(inverted)), readSourceAlpha(in[SourceAlpha]);
+    out.forEachRun([&](const Run& run) {
+        const W *back = readBack(run), *backAlpha = readBackAlpha(run);
+        const W *source = readSource(run), *sourceAlpha = readSourceAlpha(run);
+        BlendedRun<W> blended;
+        for (int i = 0; i < run.length; ++i) {
+            const Layers<W> layers{back[i], backAlpha[i], source[i], opacity(sourceAlpha[i])};
+            blended.colour[i] = W(colour(layers));
+            blended.empty[i] = layers.alpha == 0;
+        }
+        out.store(run, blended, background);
+    });
+}
+
+} // namespace Nirax::DataStorage::Kernels
