@@ -34,7 +34,8 @@ class DataProcessing_combiner_fn final : public Combiner {
             if (k == fullScale<W>)
                 composite<W>(out, in, inverted(), std::identity(), colour);
             else
-                composite<W>(out, in, inverted(), [k](W alpha) { return mul<W>(alpha, k); }, colour);
+                composite<W>(
+                    out, in, inverted(), [k](W alpha) { return mul<W>(alpha, k); }, colour);
         });
     }
 };

@@ -1,4 +1,5 @@
-// The frame of all blend modes: one pixel of two layers, the loop that lays one over the other, and the factories' check.
+// The frame of all blend modes: one pixel of two layers, the loop that lays one over the other, and the factories'
+// check.
 #pragma once
 
 #include "datastorage/kernels/TypedKernel.h"
@@ -26,7 +27,7 @@ struct Layers {
 
     Wide<W> backPart = mul<W>(back, backAlpha); // premultiplied
     Wide<W> sourcePart = mul<W>(source, sourceAlpha);
-    Wide<W> overlap = mul<W>(backAlpha, sourceAlpha); // covered by both
+    Wide<W> overlap = mul<W>(backAlpha, sourceAlpha);    // covered by both
     Wide<W> alpha = (backAlpha + sourceAlpha) - overlap; // covered by either
 };
 

@@ -1,0 +1,249 @@
+// The kernels on whole channels, through the driver, and their factories.
+
+#include "datastorage/kernels/Factories.h"
+#include "datastorage/planes/DataProcessing.h"
+#include "support/Planes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Nirax::Test {
+namespace {
+
+using namespace DataStorage;
+
+constexpr ISize size{150, 70};
+constexpr ChannelType u8 = ChannelType::UInt8, u16 = ChannelType::UInt16, f32 = ChannelType::Float;
+
+/// What a kernel should give for one pixel; NaN where the test does not care.
+using Formula = std::function<double(const double* in)>;
+
+/// Runs a kernel over patchy noise that every type holds exactly. Returns the largest distance from the formula.
+double largestError(const BaseDataProcessing& kernel, const Formula& formula, unsigned seed) {
+    std::vector<DataChannel> channels;
+    std::vector<std::vector<double>> samples;
+    for (int i = 1; kernel.ArgumentType(i) != ChannelType::None; ++i) {
+        const DataChannel bytes = seededChannel(size, u8, seed * 8 + i, Texture::Patchy);
+        channels.emplace_back(bytes, kernel.ArgumentType(i));
+        samples.push_back(flat<double>(bytes));
+    }
+    std::vector<DataProcessingArgument> arguments;
+    for (const DataChannel& channel : channels)
+        arguments.emplace_back(&channel);
+    DataChannel result(size, kernel.ArgumentType(0));
+    DataProcessing(kernel, {&result, result.rect()}, arguments, nullptr);
+
+    double largest = 0;
+    for (std::size_t at = 0; const double actual : flat<double>(result)) {
+        double in[BaseDataProcessing::maxInputs];
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            in[i] = samples[i][at];
+        if (const double expected = formula(in); !std::isnan(expected))
+            largest = std::isnan(actual) ? INFINITY : std::max(largest, std::abs(actual - expected));
+        ++at;
+    }
+    return largest;
+}
+
+constexpr double k = 0.8; // exact in 8 bits
+
+void sweep(const Factory& factory, const Formula& formula, bool inverted = false) {
+    for (unsigned seed = 0; const TypeLetters& types : factory.allTypes()) {
+        const KernelPtr kernel = factory(types);
+        kernel->SetMasterCoeff(k);
+        kernel->setInverted(inverted);
+        // Roundings in 8 bits add up, and dividing by an alpha of one half doubles them.
+        const double tolerance = types.ends_with("bbb") ? 7.0 / 255 : types.find('b') != types.npos ? 3.0 / 255 : 2e-4;
+        EXPECT_LE(largestError(*kernel, formula, ++seed), tolerance) << factory.name << ' ' << types << ' ' << inverted;
+    }
+}
+
+double inRange(double value) {
+    return value > 0.001 && value < 0.999 ? value : NAN;
+}
+
+TEST(Kernels, ArithmeticFollowsItsFormulasInAllTypes) {
+    using In = const double*;
+    sweep(Op::invert, [](In v) { return 1 - v[0]; });
+    sweep(Op::min, [](In v) { return std::min(v[0], v[1]); });
+    sweep(Op::max, [](In v) { return std::max(v[0], v[1]); });
+    sweep(Op::mul, [](In v) { return v[0] * v[1]; });
+    sweep(Op::mul3, [](In v) { return v[0] * v[1] * v[2]; });
+    sweep(Op::invert_mul, [](In v) { return v[0] * (1 - v[1]); });
+    sweep(Op::add, [](In v) { return inRange(v[0] + v[1]); });
+    sweep(Op::add_sat, [](In v) { return std::min(v[0] + k * v[1], 1.0); });
+    sweep(Op::sub, [](In v) { return inRange(v[0] - v[1]); });
+    sweep(Op::sub_sat, [](In v) { return std::max(v[0] - v[1], 0.0); });
+    sweep(Op::alpha_blend, [](In v) { return 1 - (1 - v[0]) * (1 - k * v[1]); });
+    sweep(Op::copy_not_zero, [](In v) { return v[1] != 0 ? v[0] : 0; });
+    sweep(Op::zero_threshold, [](In v) { return std::abs(v[1] - k) < 0.001 ? NAN : v[1] > k ? v[0] : 0; });
+    sweep(Op::ipol, [](In v) { return std::lerp(v[0], v[1], k); });
+    sweep(Op::ipol3, [](In v) { return std::lerp(v[0], v[1], k * v[2]); });
+    sweep(Op::ipol5, [](In v) {
+        const double alpha = std::lerp(v[1], v[3], k * v[4]);
+        return alpha < 0.5 ? NAN : std::lerp(v[0] * v[1], v[2] * v[3], k * v[4]) / alpha;
+    });
+}
+
+double hardLight(double x, double y) {
+    return y <= 0.5 ? 2 * x * y : 1 - 2 * (1 - x) * (1 - y);
+}
+
+double softLight(double x, double y) {
+    const double lifted = x <= 0.25 ? ((16 * x - 12) * x + 4) * x : std::sqrt(x);
+    return y <= 0.5 ? x - (1 - 2 * y) * x * (1 - x) : x + (2 * y - 1) * (lifted - x);
+}
+
+const struct Mode {
+    const Factory& factory;
+    double (*blend)(double background, double source); // NaN near a jump
+} modes[] = {
+    {Op::darken, [](double x, double y) { return std::min(x, y); }},
+    {Op::multiply, [](double x, double y) { return x * y; }},
+    {Op::color_burn, [](double x, double y) { return y < 0.2 ? NAN : 1 - std::min((1 - x) / y, 1.0); }},
+    {Op::lighten, [](double x, double y) { return std::max(x, y); }},
+    {Op::screen, [](double x, double y) { return x + y - x * y; }},
+    {Op::color_dodge, [](double x, double y) { return y > 0.8 ? NAN : std::min(x / (1 - y), 1.0); }},
+    {Op::plus, [](double x, double y) { return std::min(x + y, 1.0); }},
+    {Op::plus_noclip, [](double x, double y) { return x + y; }},
+    {Op::overlay, [](double x, double y) { return hardLight(y, x); }},
+    {Op::soft_light, softLight},
+    {Op::hard_light, hardLight},
+    {Op::difference, [](double x, double y) { return std::abs(x - y); }},
+    {Op::exclusion, [](double x, double y) { return x + y - 2 * x * y; }},
+    {Op::subtract, [](double x, double y) { return std::max(x - y, 0.0); }},
+    {Op::divide, [](double x, double y) { return y < 0.02 ? NAN : std::min(x / y, 1.0); }},
+};
+
+Formula composite(double (*blend)(double, double), bool inverted) {
+    return [=](const double* v) {
+        const auto flip = [=](double value) { return inverted ? 1 - value : value; };
+        const double x = flip(v[0]), b = v[1], y = flip(v[2]), s = k * v[3], alpha = b + s - b * s;
+        const double sum = (1 - s) * b * x + (1 - b) * s * y + b * s * blend(x, y);
+        return alpha < 0.5 ? NAN : flip(std::min(sum / alpha, 1.0));
+    };
+}
+
+TEST(Kernels, BlendModesFollowTheirFormulasInAllTypes) {
+    sweep(Op::blend, composite([](double, double y) { return y; }, false));
+    for (const Mode& mode : modes)
+        for (bool inverted : {false, true})
+            sweep(mode.factory, composite(mode.blend, inverted), inverted);
+}
+
+TEST(Kernels, BlendingInPlaceAtAnOffsetEqualsBlendingSingleSamples) {
+    constexpr IPoint offset{-13, -5};
+    const DataChannel background = seededChannel(size, u16, 1, Texture::Patchy), alpha = seededChannel(size, u16, 2);
+    const ISize sourceSize{size.width - offset.x, size.height - offset.y};
+    const DataChannel source = seededChannel(sourceSize, u8, 3, Texture::Patchy);
+    DataChannel mask = channelOf<std::uint8_t>(sourceSize, [](int x, int y) { return (x * y) % 255 + 1; });
+    const std::uint8_t zero = 0;
+    mask.tileFill(1, &zero);
+    const auto back = flat<std::uint16_t>(background), backAlpha = flat<std::uint16_t>(alpha);
+    const auto colour = flat<std::uint8_t>(source), cover = flat<std::uint8_t>(mask);
+
+    for (const Mode& mode : modes) {
+        const KernelPtr kernel = mode.factory("wwbb");
+        kernel->SetMasterCoeff(0.7f);
+        const DataChannel expected = channelOf<std::uint16_t>(size, [&](int x, int y) {
+            const int at = y * size.width + x, from = (y - offset.y) * sourceSize.width + x - offset.x;
+            const std::array<const void*, 4> in{&back[at], &backAlpha[at], &colour[from], &cover[from]};
+            std::uint16_t sample = back[at];
+            if (cover[from] != 0)
+                kernel->Do(&sample, in, {1, 1}, 0);
+            return sample;
+        });
+        DataChannel result = background;
+        DataProcessing(*kernel, {&result, result.rect()}, &result, &alpha, {&source, offset}, {&mask, offset}, nullptr);
+        EXPECT_EQ(difference(result, expected), "") << mode.factory.name;
+
+        kernel->SetMasterCoeff(0);
+        DataProcessing(*kernel, {&result, result.rect()}, &result, &alpha, {&source, offset}, {&mask, offset}, nullptr);
+        EXPECT_EQ(difference(result, expected), "") << mode.factory.name << " at opacity 0";
+    }
+}
+
+TEST(Kernels, UniformInputsGiveUniformTiles) {
+    DataChannel grey(size, u8), result = seededChannel(size, f32, 1);
+    const std::uint8_t value = 100;
+    grey.fillRect(grey.rect(), &value);
+    DataProcessing(*Op::blend("fbbb"), {&result, result.rect()}, &grey, &grey, &grey, &grey, nullptr);
+    for (int tile = 0; tile < result.tileCount(); ++tile) {
+        float sample = 0;
+        EXPECT_TRUE(result.isTileMonotone(tile, &sample));
+        EXPECT_NEAR(sample, 100.0 / 255, 1e-4);
+    }
+}
+
+TEST(Kernels, CopyNotZeroKeepsTheResultUnderAZeroMask) {
+    const DataChannel values = seededChannel(size, u8, 1);
+    const DataChannel mask = channelOf<float>(size, [](int x, int) { return x % 2; });
+    DataChannel result = channelOf<std::uint8_t>(size, [](int, int y) { return y; });
+    DataProcessing(*Op::copy_not_zero("bbf"), {&result, result.rect()}, &values, &mask, nullptr);
+    const auto taken = flat<std::uint8_t>(values);
+    const auto expected = [&](int x, int y) { return x % 2 ? taken[y * size.width + x] : y; };
+    EXPECT_EQ(difference(result, channelOf<std::uint8_t>(size, expected)), "");
+}
+
+TEST(Kernels, DissolveDrawsAFixedPatternFromSeedTileAndPlace) {
+    const KernelPtr kernel = GetDataProcessing_alpha_dissolve(u8, u16, 7);
+    kernel->SetMasterCoeff(0.5f);
+    const std::vector<std::uint16_t> opaque(2 * tileSide, 65535);
+    std::vector<std::uint8_t> out(opaque.size(), 1);
+    kernel->Do(out.data(), std::array<const void*, 1>{opaque.data()}, {24, 2}, 3);
+
+    const auto row = [&](int y) {
+        std::string text;
+        for (int x = 0; x < 25; ++x)
+            text += out[y * tileSide + x] == 255 ? '#' : out[y * tileSide + x] == 0 ? '.' : '|';
+        return text;
+    };
+    EXPECT_EQ(row(0), "##.#..##...##.##.#.##...|");
+    EXPECT_EQ(row(1), "...###.#...#...#..#.....|");
+}
+
+TEST(Kernels, DissolveCoversTheShareThatAlphaAndCoefficientGive) {
+    for (const TypeLetters& types : Op::dissolve.allTypes()) {
+        const KernelPtr kernel = Op::dissolve(types);
+        kernel->SetMasterCoeff(0.5f);
+        const DataChannel alpha = seededChannel(size, kernel->ArgumentType(1), 1);
+        DataChannel result(size, kernel->ArgumentType(0));
+        DataProcessing(*kernel, {&result, result.rect()}, &alpha, nullptr);
+        const std::vector<double> samples = flat<double>(result);
+        const auto covered = std::ranges::count(samples, 1.0);
+        EXPECT_EQ(covered + std::ranges::count(samples, 0.0), std::ssize(samples)) << types;
+        EXPECT_NEAR(double(covered) / samples.size(), 0.25, 0.04) << types;
+    }
+}
+
+TEST(KernelFactories, RefuseOtherTypesAndNameTheFirstThree) {
+    const struct {
+        const Factory& factory;
+        std::vector<ChannelType> types;
+        const char* named;
+    } table[] = {
+        {Op::invert, {u8, ChannelType::Double}, "( -1, -4 )"},
+        {Op::dissolve, {ChannelType::None, u8}, "( 0, -1 )"},
+        {Op::ipol, {f32, f32, rawChannelType(5)}, "( -3, -3, 5 )"},
+        {Op::ipol5, {u8, u16, f32, ChannelType::Double}, "( -1, -2, -3 )"},
+        {Op::blend, {ChannelType::Double, u8, u16, u8}, "( -4, -1, -2 )"},
+        {Op::divide, {u16, u8, f32, ChannelType::Double}, "( -2, -1, -3 )"},
+    };
+    static QString logged;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { logged = text; });
+    for (const auto& row : table) {
+        EXPECT_FALSE(row.factory.make(row.types));
+        EXPECT_EQ(logged.toStdString(), std::string(row.named) + " unsupported parameters type\n");
+    }
+    qInstallMessageHandler(previous);
+}
+
+TEST(KernelFactories, DifferentBackgroundTypesAreFatalBeforeAnyOtherCheck) {
+    EXPECT_DEATH(GetDataProcessing_plus(ChannelType::None, u8, u16, u8, u8),
+                 "Assert x1 channelType same as a1 channelType");
+}
+
+} // namespace
+} // namespace Nirax::Test
