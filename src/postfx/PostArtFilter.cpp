@@ -1,0 +1,65 @@
+#include "postfx/PostArtFilter.h"
+
+#include "datastorage/transfer/PyramidTransfer.h"
+
+#include <QScopedValueRollback>
+
+using namespace Nirax;
+using namespace Nirax::DataStorage;
+
+namespace {
+
+/// How far at most the canvas carries a pixel along its relief.
+int smearReach(const PostSurfOption& surf) {
+    constexpr int largestDistortion = 50;
+    return surf.isApply && surf.distortion > 0 ? std::min(surf.distortion, largestDistortion) + 1 : 0;
+}
+
+} // namespace
+
+void PostArtFilter::DisconnectData() {
+    lastOption.clear();
+    currentOption.clear();
+    m_result = PixelPlane();
+    connected = changesScale = false;
+    source = nullptr;
+    target = nullptr;
+}
+
+bool PostArtFilter::MakeData(const IRegion& region) {
+    if (region.isEmpty() || !connected)
+        return true;
+    const PixelFormat format = target->pixelFormat(ChannelFilter::ColorAndAuxiliary);
+    if (m_rendering || source->size().isEmpty() || target->baseRect() != source->rect()
+        || format != source->pixelFormat())
+        return false;
+    const QScopedValueRollback rendering(m_rendering, true);
+
+    const bool decorated = currentOption.appliedCount() > 0;
+    const IRegion affected = affectedBy(region);
+    if (decorated && !render(affected.BoundsBox()))
+        return false;
+
+    // Taking over the whole image signals at once, so the filter's state comes first.
+    lastOption = currentOption;
+    changesScale = currentOption.frame.scalesImage();
+    copy(*target, decorated ? m_result : *source, format.channels(), affected, IPoint{});
+    target->NotifyChanges();
+    return true;
+}
+
+IRegion PostArtFilter::affectedBy(const IRegion& changed) const {
+    if (changesScale || currentOption.frame.scalesImage())
+        return source->rect();
+    const int reach = smearReach(currentOption.surf);
+    return changed.adjusted(reach, reach) & source->rect();
+}
+
+bool PostArtFilter::render(const IRect& rect) {
+    if (m_result.size() != source->size() || m_result.pixelFormat() != source->pixelFormat()
+        || m_result.profile() != source->profile())
+        m_result = *source;
+    // The canvas reads around the rectangle, and there too it must find what the effects before it draw.
+    const int reach = smearReach(currentOption.surf);
+    return art.MakeResult(currentOption, rect.adjusted(reach, reach) & source->rect(), *source, m_result, nullptr);
+}

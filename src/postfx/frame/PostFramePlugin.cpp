@@ -1,0 +1,38 @@
+#include "postfx/frame/PostFramePlugin.h"
+
+#include "postfx/frame/FrameFields.h"
+
+using namespace Nirax;
+
+void PostFramePlugin::loadFrom(const PostFrameOption& option) {
+    PostFrameOption::operator=(option);
+    for (QString* url : {&classic.texture, &objects.texture}) {
+        char cut[1024];
+        glue_strcpy(cut, *url, sizeof cut);
+        *url = glue_strcpy(cut);
+    }
+}
+
+void PostFramePlugin::unloadTo(PostFrameOption& option) const {
+    if (style == NoStyle)
+        option.isApply = false;
+    else
+        option = *this;
+}
+
+void PostFramePlugin::loadFrom(const ptree& tree) {
+    PostFrameOption option;
+    FrameFields::forEachTable(option, [&](const auto& table, auto& record) { table.readTree(tree, record); });
+    loadFrom(option);
+}
+
+void PostFramePlugin::unloadTo(ptree& tree) const {
+    FrameFields::isApply.writeTree(*this, tree);
+    if (!isApply)
+        return;
+    FrameFields::style.writeTree(*this, tree);
+    FrameFields::forEachStyle(*this, [&](int recordStyle, const auto& table, const auto& record) {
+        if (recordStyle == style)
+            table.writeTree(record, tree);
+    });
+}
