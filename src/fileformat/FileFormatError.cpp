@@ -7,6 +7,7 @@ namespace Nirax::Document::FileFormat {
 QString errorText(ErrorText text) {
     switch (text) {
     case ErrorText::BadFileFormat: return QCoreApplication::translate("FileFormat", "Bad File Format");
+    case ErrorText::CanNotOpenFile: return QCoreApplication::translate("FileFormat", "Can not open file");
     case ErrorText::DamagedFile: return QCoreApplication::translate("FileFormat", "Damaged file!");
     case ErrorText::ReadError: return QCoreApplication::translate("FileFormat", "Read error!");
     case ErrorText::WriteError: return QCoreApplication::translate("FileFormat", "Write error!");
@@ -17,6 +18,11 @@ QString errorText(ErrorText text) {
     case ErrorText::UnknownException: break;
     }
     return QCoreApplication::translate("FileFormat", "Unknown exception");
+}
+
+void require(bool condition, const char* otherwise) {
+    if (!condition)
+        throw FileFormatError(QCoreApplication::translate("FileFormat", otherwise));
 }
 
 } // namespace Nirax::Document::FileFormat

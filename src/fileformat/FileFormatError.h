@@ -10,6 +10,7 @@ namespace Nirax::Document::FileFormat {
 
 enum class ErrorText {
     BadFileFormat, ///< The file is not of this format: the registry tries the next one.
+    CanNotOpenFile,
     DamagedFile,
     ReadError,
     WriteError,
@@ -40,5 +41,8 @@ inline void require(bool condition, ErrorText otherwise) {
     if (!condition) [[unlikely]]
         throw FileFormatError(otherwise);
 }
+
+/// The same for a text that only one format has, marked with QT_TRANSLATE_NOOP("FileFormat", ...).
+void require(bool condition, const char* otherwise);
 
 } // namespace Nirax::Document::FileFormat

@@ -1,5 +1,8 @@
 #include "fileformat/FormatTable.h"
 
+#include "fileformat/jpeg/FileFormatJpeg.h"
+#include "fileformat/png/FileFormatPNG.h"
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -14,8 +17,10 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 }
 
 // The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
-// A row reads row<FileFormatPNG>(&FormatSwitches::images).
-constexpr std::initializer_list<FormatRow> formatTable = {};
+constexpr FormatRow formatTable[] = {
+    row<FileFormatPNG>(&FormatSwitches::images),
+    row<FileFormatJpeg>(&FormatSwitches::images),
+};
 
 } // namespace
 

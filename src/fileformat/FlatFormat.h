@@ -1,0 +1,51 @@
+// What the formats of one flat picture have in common. Like every format they serve one thread at a time.
+#pragma once
+
+#include "fileformat/FileFormatBase.h"
+
+namespace Nirax::Document::FileFormat {
+
+/// The longer side of the preview that comes with a load.
+inline constexpr int previewSize = 256;
+
+/// Renders the plane, whose colours the profile describes, with a longer side of at most `size`.
+bool renderThumbnail(QImage& image, PixelPlane plane, const SmartPtr<cProfile>& profile, unsigned size);
+
+class FlatFormat : public FileFormatBase {
+public:
+    /// The one size that GetImageInfo() gives.
+    std::list<ISize> GetThumbnailSizes(QIODevice* device) const override;
+
+protected:
+    /// Opens a device that cannot be read yet. A null device fails without a text.
+    bool makeReadable(QIODevice* device) const;
+
+    /// Whether the device, made readable and left at its start, begins with these bytes.
+    bool hasSignature(QIODevice* device, QByteArrayView signature) const;
+
+    /// Runs a reading operation, guarded, on a file of this format.
+    bool reading(QIODevice* device, const char* operation, const std::function<void()>& body) const {
+        return CanLoadFile(device) && guarded(operation, body);
+    }
+    bool reading(QIODevice* device, const std::function<void()>& body) const { return reading(device, nullptr, body); }
+};
+
+/// A flat format that saves with records of the class `Options`.
+template <class Options>
+class FlatFormatWith : public FlatFormat {
+public:
+    SaveOptionsPtr CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
+                                           LostFeatures lost) const override {
+        return SaveOptionsPtr(new Options(this, space, type, caps, lost, false));
+    }
+    SaveOptionsPtr CreateSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
+                                     LostFeatures lost) const override {
+        return SaveOptionsPtr(new Options(this, space, type, caps, lost, true));
+    }
+
+protected:
+    /// Throws for a record that another format made.
+    static const Options& own(const SaveOptionsPtr& options) { return dynamic_cast<const Options&>(*options); }
+};
+
+} // namespace Nirax::Document::FileFormat

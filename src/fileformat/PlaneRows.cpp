@@ -1,0 +1,92 @@
+#include "fileformat/PlaneRows.h"
+
+#include "datastorage/transfer/Transfer.h"
+#include "fileformat/SizeGuard.h"
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+using namespace DataStorage;
+
+/// Very wide pictures get bands of a half, a quarter and so on of a tile.
+int bandHeight(std::size_t rowBytes) {
+    constexpr std::size_t budget = 8 << 20;
+    return int(std::bit_floor(std::clamp<std::size_t>(budget / std::max<std::size_t>(rowBytes, 1), 1, tileSide)));
+}
+
+} // namespace
+
+int reductionFactor(const ISize& size, unsigned side) {
+    const auto longer = unsigned(std::max(size.width, size.height));
+    unsigned factor = 8;
+    while (factor > 1 && longer / factor < side)
+        factor /= 2;
+    return int(factor);
+}
+
+ISize reducedSize(const ISize& size, int factor) {
+    return ISize(divideRoundingUp(size.width, factor), divideRoundingUp(size.height, factor));
+}
+
+void makeOpaque(PixelPlane& plane) {
+    if (DataChannel* alpha = plane.channelWriteOnly(Channel::Alpha))
+        withSampleType(alpha->type(), [&]<class T>(T) { alpha->fillRect(alpha->rect(), &fullScale<T>); });
+}
+
+RowBand::RowBand(const ISize& size, const PixelFormat& format)
+    : m_size(size), m_format(format), m_rowBytes(checkedBufferSize({size.width, format.pixelSize()})),
+      m_rows(bandHeight(m_rowBytes)), m_bytes(m_rowBytes * std::size_t(std::min(m_rows, size.height))) {}
+
+void RowBand::moveTo(int y) {
+    const int top = bandOf(y) * m_rows;
+    m_area = IRect(0, top, m_size.width, std::min(top + m_rows, m_size.height));
+}
+
+const uchar* RowReader::row(int y) {
+    if (!holds(y)) {
+        moveTo(y);
+        getData(*m_plane, m_area, m_bytes.data(), std::ptrdiff_t(m_rowBytes), m_format);
+    }
+    return address(y);
+}
+
+RowWriter::RowWriter(PixelPlane& plane, const PixelFormat& format)
+    : RowBand(plane.size(), format), m_plane(&plane), m_visited(std::size_t(bandOf(plane.height())) + 1) {}
+
+uchar* RowWriter::row(int y) {
+    if (!holds(y)) {
+        flush();
+        moveTo(y);
+        if (m_visited[std::size_t(bandOf(y))])
+            getData(*m_plane, m_area, m_bytes.data(), std::ptrdiff_t(m_rowBytes), m_format);
+        m_visited[std::size_t(bandOf(y))] = true;
+    }
+    return address(y);
+}
+
+void RowWriter::flush() {
+    setData(*m_plane, std::exchange(m_area, {}), m_bytes.data(), std::ptrdiff_t(m_rowBytes), m_format);
+}
+
+DecodeTargets::DecodeTargets(Requests requests, const ISize& size, const PixelFormat& format) {
+    for (const auto& [plane, factor] : requests) {
+        *plane = PixelPlane(format.channels() | ChannelSet{Channel::Alpha}, format.commonType(),
+                            reducedSize(size, factor));
+        m_targets.push_back({RowWriter(*plane, format), factor, plane->size()});
+    }
+}
+
+int DecodeTargets::rowsNeeded() const {
+    const Target& finest = m_targets.front();
+    return (finest.size.height - 1) * finest.factor + 1;
+}
+
+void DecodeTargets::finish() {
+    for (Target& target : m_targets) {
+        target.rows.flush();
+        if (!target.rows.format().hasChannel(Channel::Alpha))
+            makeOpaque(target.rows.plane());
+    }
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,107 @@
+// A plane seen as rows of interleaved pixels, the way files hold it. Rows pass through a band of one tile's height, so
+// that a tile is opened once and not for each of its rows. These borrow their planes and serve one thread.
+#pragma once
+
+#include "datastorage/planes/PixelPlane.h"
+#include "fileformat/FormatTypes.h"
+
+#include <vector>
+
+namespace Nirax::Document::FileFormat {
+
+using DataStorage::PixelFormat;
+
+/// The largest of 8, 4 and 2 that leaves either side at least `side` long; else 1.
+int reductionFactor(const ISize& size, unsigned side);
+
+/// The size that every `factor`-th pixel of every `factor`-th row makes.
+ISize reducedSize(const ISize& size, int factor);
+
+/// Fills the Alpha channel, if there is one, with full opacity.
+void makeOpaque(PixelPlane& plane);
+
+/// The memory of some neighbouring rows.
+class RowBand {
+public:
+    const PixelFormat& format() const { return m_format; }
+    std::size_t rowBytes() const { return m_rowBytes; }
+
+protected:
+    RowBand(const ISize& size, const PixelFormat& format);
+
+    int bandOf(int y) const { return y / m_rows; }
+    bool holds(int y) const { return y >= m_area.top && y < m_area.bottom; }
+    void moveTo(int y);
+    uchar* address(int y) { return m_bytes.data() + std::size_t(y - m_area.top) * m_rowBytes; }
+
+    ISize m_size;
+    PixelFormat m_format;
+    std::size_t m_rowBytes;
+    int m_rows;
+    IRect m_area{};
+    std::vector<uchar> m_bytes;
+};
+
+/// Rows may be asked for in any order, and are cheapest in turn, up or down.
+class RowReader : public RowBand {
+public:
+    RowReader(const PixelPlane& plane, const PixelFormat& format) : RowBand(plane.size(), format), m_plane(&plane) {}
+
+    /// Valid until the next call.
+    const uchar* row(int y);
+
+private:
+    const PixelPlane* m_plane;
+};
+
+/// Every pixel is to be written once, in any number of visits to its row, and then flush() called.
+class RowWriter : public RowBand {
+public:
+    RowWriter(PixelPlane& plane, const PixelFormat& format);
+
+    PixelPlane& plane() const { return *m_plane; }
+
+    /// Holds what earlier visits wrote. Valid until the next call.
+    uchar* row(int y);
+    void flush();
+
+private:
+    PixelPlane* m_plane;
+    std::vector<bool> m_visited; ///< For each band.
+};
+
+/// The planes that one pass over a file fills: the picture, a reduced one, or both.
+class DecodeTargets {
+public:
+    struct Request {
+        PixelPlane* plane;
+        int factor;
+    };
+    using Requests = std::initializer_list<Request>;
+
+    struct Target {
+        RowWriter rows;
+        int factor;
+        ISize size;
+    };
+
+    /// Replaces each plane by a new one with the channels of `format`, and with Alpha in any case.
+    DecodeTargets(Requests requests, const ISize& size, const PixelFormat& format);
+
+    auto begin() { return m_targets.begin(); }
+    auto end() { return m_targets.end(); }
+
+    /// The first target, which is the finest.
+    Target& front() { return m_targets.front(); }
+
+    /// How many rows of the picture, from the first on, it takes to fill them all.
+    int rowsNeeded() const;
+
+    /// Ends the writing. Where the rows carried no Alpha, the planes become opaque.
+    void finish();
+
+private:
+    std::vector<Target> m_targets;
+};
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,33 @@
+// What every format tells of a picture in "/STD", and the resolution that writers take from there. Any thread.
+#pragma once
+
+#include "base/Geometry.h"
+#include "fileformat/NodeTree.h"
+
+namespace Nirax::Document::FileFormat {
+
+/// Pixels per unit.
+struct Resolution {
+    /// Coded as in TIFF. Writers take any other code for centimetres.
+    enum Unit : int { Inch = 2, Centimetre = 3 };
+
+    double x = 72;
+    double y = 72;
+    Unit unit = Inch;
+
+    /// The user's setting for files that state none.
+    static Resolution ofScreen();
+
+    /// That of "/STD" where the metadata, which may be null, has all three values; else that of the screen.
+    static Resolution of(const shared_ptr<MetaData>& metaData);
+
+    /// What turns x and y into pixels per metre. Formats differ in how long they take an inch to be.
+    double unitsPerMetre(double inchesPerMetre) const { return unit == Inch ? inchesPerMetre : 100; }
+};
+
+/// Adds the format's name, such as "PNG", to "TMP/FileHints" and the size and resolution to "STD", and then puts the
+/// whole tree into the metadata, unless that is null.
+void storeMetaData(shared_ptr<MetaData>& metaData, PContainerNode root, const char* format, const ISize& size,
+                   const Resolution& resolution);
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,174 @@
+#include "fileformat/jpeg/FileFormatJpeg.h"
+
+#include "fileformat/EmbeddedProfile.h"
+#include "fileformat/Orientation.h"
+#include "fileformat/PlaneRows.h"
+#include "fileformat/jpeg/JpegFileStruct.h"
+#include "fileformat/tags/TagTypes.h"
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+constexpr char formatName[] = "JPEG";
+
+/// A file whose header and metadata have been read.
+struct OpenJpeg : JpegFileStruct {
+    enum class Density { ExifOnly, AnyStated };
+
+    explicit OpenJpeg(QIODevice* device, Density density = Density::ExifOnly) : JpegFileStruct(device, true) {
+        ReadHeader(true, true);
+        if (density == Density::AnyStated)
+            GetResolution();
+        hasMetaData = ReadMetaData(root);
+    }
+
+    SmartPtr<cProfile> profile() const {
+        SmartPtr<cProfile> found;
+        if (!LoadExifICCProfile(root, found))
+            LoadICCProfile(found);
+        return profileOfPicture(found, OutputColorSpace());
+    }
+
+    void store(shared_ptr<MetaData>& metaData) const {
+        storeMetaData(metaData, root, formatName, StoredSize(), StoredResolution());
+    }
+
+    /// From the Exif thumbnail where that is large enough, else from a decoding that keeps a side of `decodedSide`.
+    bool render(QImage& image, unsigned size, unsigned decodedSide, ProgressData* progress) {
+        PixelPlane small;
+        if (LoadThumbnail(root, small, size, progress))
+            return renderThumbnail(image, small, {}, size);
+        const SmartPtr<cProfile> colors = profile();
+        ReadHeader(true, false);
+        ReadScaledImage(small, unsigned(reductionFactor(StoredSize(), decodedSide)), false, StoredOrientation(),
+                        progress);
+        return renderThumbnail(image, small, colors, size);
+    }
+
+    PContainerNode root;
+    bool hasMetaData = false;
+};
+
+PContainerNode imageDirectory(const char* name, const Resolution& resolution) {
+    PContainerNode directory(name);
+    directory.AddNode(PDataNode("Orientation", int(Orientation::AsStored)));
+    directory.AddNode(PDataNode("XResolution", resolution.x));
+    directory.AddNode(PDataNode("YResolution", resolution.y));
+    directory.AddNode(PDataNode("ResolutionUnit", int(resolution.unit)));
+    return directory;
+}
+
+int exifColorSpace(const PixelPlane& plane) {
+    constexpr int sRGB = 1, uncalibrated = 0xFFFF;
+    const bool standard = plane.profile() ? plane.profile()->Text(CMM::icTagSignature::Description).startsWith(u"sRGB")
+                                          : plane.channelSet().colorSpace() == ColorSpace::RGB;
+    return standard ? sRGB : uncalibrated;
+}
+
+PContainerNode exifDirectory(const PixelPlane& plane, const MetaData& metaData) {
+    PContainerNode exif("EXIF");
+    MetaDataSectionToNodeContainer(exif, metaData.GetSection("/EXIF"));
+    exif.RemoveDataNode("InterColorProfile"); // It would prevail over the profile that is embedded now.
+    exif.AddNode(PDataNode("ExifVersion", QByteArray("0220")));
+    exif.AddNode(PDataNode("PixelXDimension", plane.width()));
+    exif.AddNode(PDataNode("PixelYDimension", plane.height()));
+    exif.AddNode(PDataNode("ColorSpace", exifColorSpace(plane)));
+    if (const QDateTime taken = metaData.GetValue("/STD", "CreationDate").toDateTime(); taken.isValid())
+        exif.AddNode(PDataNode("DateTimeOriginal", taken));
+    return exif;
+}
+
+PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolution& resolution) {
+    PContainerNode directory = imageDirectory("IFD0", resolution);
+    directory.AddNode(PDataNode("Software", NiraxSoftware()));
+    directory.AddNode(PDataNode("DateTime", QDateTime::currentDateTime()));
+    if (!options.Keeps(eBaseCaps::Exif))
+        return directory;
+    for (const auto& [key, tag] : {std::pair("Author", "Artist"), {"Copyright", "Copyright"}})
+        if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
+            directory.AddNode(PDataNode(tag, text.toLocal8Bit()));
+    directory.AddNode(exifDirectory(options.plane, *options.metaData));
+    return directory;
+}
+
+PContainerNode thumbnailDirectory(const PixelPlane& plane) {
+    constexpr int jpegCompression = 6;
+    PContainerNode directory = imageDirectory("IFD1", {});
+    directory.AddNode(PDataNode("Compression", jpegCompression));
+    directory.AddNode(PDataNode(thumbnailNodeName, JpegFileStruct::MakeThumbnail(plane)));
+    return directory;
+}
+
+} // namespace
+
+bool FileFormatJpeg::CanLoadFile(QIODevice* device) const {
+    constexpr QByteArrayView startOfImage("\xFF\xD8");
+    return hasSignature(device, startOfImage) && guarded([&] {
+               require(JpegFileStruct(device, true).ReadHeader(false, false) == JPEG_HEADER_OK,
+                       ErrorText::BadFileFormat);
+           });
+}
+
+bool FileFormatJpeg::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
+                               shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
+    return reading(device, "FileFormatJpeg::LoadPlane", [&] {
+        OpenJpeg file(device, OpenJpeg::Density::AnyStated);
+        file.ReadImage(plane, file.StoredOrientation(), progress);
+        profile = file.profile();
+        file.store(metaData);
+        if (thumbnail)
+            file.render(*thumbnail, previewSize, TwoMaxThumbnailSize, nullptr);
+        CheckMonotone(plane);
+    });
+}
+
+bool FileFormatJpeg::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
+    bool found = false;
+    return reading(device, [&] {
+        const OpenJpeg file(device);
+        found = metaData && file.hasMetaData;
+        if (found)
+            file.store(metaData);
+    }) && found;
+}
+
+bool FileFormatJpeg::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
+    return reading(device, [&] {
+        JpegFileStruct file(device, true);
+        file.ReadHeader(true, true);
+        require(file.GetImageInfo(info), ErrorText::DamagedFile);
+    });
+}
+
+std::list<ISize> FileFormatJpeg::GetThumbnailSizes(QIODevice* device) const {
+    std::list<ISize> sizes;
+    reading(device, [&] {
+        const OpenJpeg file(device);
+        sizes = file.GetSizesOfImages(file.root);
+    });
+    return sizes;
+}
+
+bool FileFormatJpeg::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
+    return reading(device, [&] { require(OpenJpeg(device).render(image, size, size, progress), ErrorText::ReadError); });
+}
+
+bool FileFormatJpeg::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
+    return guarded("FileFormatJpeg::Save", [&] {
+        const FileSaveOptionsJpeg& options = own(record);
+        const PixelPlane& plane = options.plane;
+        const Resolution resolution = Resolution::of(options.metaData);
+
+        JpegFileStruct file(options.device);
+        file.Prepare(plane.size(), plane.channelSet().colorSpace(), int(options.quality), resolution);
+        file.StartCompress(true);
+        if (options.metaData)
+            file.WriteExif(mainDirectory(options, resolution), thumbnailDirectory(plane));
+        if (options.Keeps(eBaseCaps::Exif))
+            file.WriteIPTC(options.metaData);
+        file.WriteProfile(profileBytes(*profileToEmbed(options)));
+        file.WriteImage(plane, progress);
+    });
+}
+
+} // namespace Nirax::Document::FileFormat

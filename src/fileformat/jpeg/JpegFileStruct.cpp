@@ -1,0 +1,144 @@
+// The life of the library's records, and decoding.
+#include "fileformat/jpeg/JpegFileStruct.h"
+
+#include "fileformat/Orientation.h"
+#include "fileformat/PlaneRows.h"
+#include "fileformat/ProgressHelper.h"
+#include "fileformat/SizeGuard.h"
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+QIODevice* existing(QIODevice* device) {
+    require(device, QT_TRANSLATE_NOOP("FileFormat", "Can not create JpegFileStruct!"));
+    return device;
+}
+
+/// A block of 64 pixels takes a bit at the very least. A stream may be cut short, so it gets credit for some bytes
+/// that it lacks: enough for 64 megapixels.
+void requirePlausible(const ISize& size, qint64 streamBytes) {
+    constexpr qint64 pixelsPerByte = 1024, credit = 1 << 16;
+    requireBackedByFile({size.width, size.height}, streamBytes + credit, pixelsPerByte);
+}
+
+} // namespace
+
+JpegFileStruct::JpegFileStruct(QIODevice* device, bool)
+    : JpegFileStruct(device, std::make_unique<FileJpegSourceMgr>(existing(device))) {}
+
+JpegFileStruct::JpegFileStruct(BaseReadWrite* reader, unsigned offset)
+    : JpegFileStruct(nullptr, std::make_unique<ExternalJpegSourceMgr>(reader, offset)) {}
+
+JpegFileStruct::JpegFileStruct(QIODevice* device, std::unique_ptr<MyJpegSourceMgr> source)
+    : BaseReadWrite(device, bigEndian), m_source(std::move(source)),
+      m_decompressor(std::make_unique<jpeg_decompress_struct>()) {
+    attach(*m_decompressor);
+    callLibrary([this] { jpeg_create_decompress(m_decompressor.get()); });
+    m_decompressor->src = m_source.get();
+}
+
+JpegFileStruct::JpegFileStruct(QIODevice* device)
+    : BaseReadWrite(nullptr, bigEndian), m_destination(std::make_unique<my_jpeg_destination_mgr>(existing(device))),
+      m_compressor(std::make_unique<jpeg_compress_struct>()) {
+    attach(*m_compressor);
+    callLibrary([this] { jpeg_create_compress(m_compressor.get()); });
+    m_compressor->dest = m_destination.get();
+}
+
+JpegFileStruct::~JpegFileStruct() {
+    if (m_decompressor)
+        jpeg_destroy_decompress(m_decompressor.get());
+    if (m_compressor)
+        jpeg_destroy_compress(m_compressor.get());
+}
+
+void JpegFileStruct::MyErrorExit(j_common_ptr record) {
+    auto* self = static_cast<JpegFileStruct*>(record->client_data);
+    record->err->format_message(record, self->m_message);
+    std::longjmp(self->m_returnPoint, 1);
+}
+
+uchar JpegFileStruct::GetChar() {
+    uchar byte = 0;
+    require(m_source->getChar(byte), ErrorText::ReadError);
+    return byte;
+}
+
+int JpegFileStruct::ReadHeader(bool requireImage, bool installMarkerReaders) {
+    if (installMarkerReaders) {
+        using Source = MyJpegSourceMgr;
+        SetMarkerProcessor(JpegMarker::ExifOrXmp, Source::markerParser<&JpegSegments::ExifMarkerParserMethod>);
+        SetMarkerProcessor(JpegMarker::Icc, Source::markerParser<&JpegSegments::ICCMarkerParserMethod>);
+        SetMarkerProcessor(JpegMarker::Comment, Source::markerParser<&JpegSegments::ComMarkerParserMethod>);
+        SetMarkerProcessor(JpegMarker::Resources, Source::markerParser<&JpegSegments::App13MarkerParserMethod>);
+    }
+    return callLibrary([&] {
+        jpeg_abort_decompress(m_decompressor.get());
+        return jpeg_read_header(m_decompressor.get(), requireImage);
+    });
+}
+
+void JpegFileStruct::SetMarkerProcessor(int marker, jpeg_marker_parser_method routine) {
+    callLibrary([&] { jpeg_set_marker_processor(m_decompressor.get(), marker, routine); });
+}
+
+void JpegFileStruct::SaveMarkers(int marker, unsigned lengthLimit) {
+    callLibrary([&] { jpeg_save_markers(m_decompressor.get(), marker, lengthLimit); });
+}
+
+int JpegFileStruct::ConsumeInput() {
+    return callLibrary([this] { return jpeg_consume_input(m_decompressor.get()); });
+}
+
+bool JpegFileStruct::StartDecompress() {
+    requirePlausible(StoredSize(), Size());
+    return callLibrary([this] { return jpeg_start_decompress(m_decompressor.get()); });
+}
+
+void JpegFileStruct::ReadScanlines(uchar** rows, unsigned count) {
+    callLibrary([&] { jpeg_read_scanlines(m_decompressor.get(), rows, count); });
+}
+
+bool JpegFileStruct::FinishDecompress() {
+    return callLibrary([this] { return jpeg_finish_decompress(m_decompressor.get()); });
+}
+
+ColorSpace JpegFileStruct::OutputColorSpace() const {
+    switch (m_decompressor->out_color_space) {
+    case JCS_GRAYSCALE: return ColorSpace::Gray;
+    case JCS_RGB: return ColorSpace::RGB;
+    case JCS_CMYK: return ColorSpace::CMYK;
+    default: return ColorSpace::None;
+    }
+}
+
+void JpegFileStruct::ReadScaledImage(PixelPlane& plane, unsigned denominator, bool withAlpha, unsigned orientation,
+                                     ProgressData* progress) {
+    const ColorSpace space = OutputColorSpace();
+    require(space != ColorSpace::None, ErrorText::UnsupportedColorSpace);
+    m_decompressor->scale_num = 1;
+    m_decompressor->scale_denom = denominator;
+    StartDecompress();
+
+    const ISize size(int(m_decompressor->output_width), int(m_decompressor->output_height));
+    const bool inverted = space == ColorSpace::CMYK && m_decompressor->saw_Adobe_marker;
+    const DataStorage::ProgressDataIsolation range(progress);
+    ProgressHelper steps(progress);
+    steps.setEstimate(size.height);
+
+    plane = PixelPlane(standardChannels(space, withAlpha), ChannelType::UInt8, size);
+    RowWriter rows(plane, plane.pixelFormat(ChannelFilter::Color));
+    for (int y = 0; y < size.height; ++y) {
+        uchar* row = rows.row(y);
+        ReadScanlines(&row, 1);
+        if (inverted)
+            invertInks(row, row, rows.rowBytes());
+        steps.NextStep();
+    }
+    rows.flush();
+    makeOpaque(plane);
+    FinishDecompress();
+    Rotate(plane, quint16(orientation));
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,96 @@
+#include "fileformat/png/FileFormatPNG.h"
+
+#include "fileformat/EmbeddedProfile.h"
+#include "fileformat/png/PngFileStruct.h"
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+/// A file whose header has been read.
+struct OpenPng : PngFileStruct {
+    explicit OpenPng(QIODevice* device) : PngFileStruct(device) { ReadHeader(); }
+
+    void store(shared_ptr<MetaData>& metaData) {
+        PContainerNode root;
+        if (const QDateTime time = ReadtIME(); time.isValid())
+            root.GetOrCreateContainer("TMP").GetOrCreateContainer("IFD0").AddNode(PDataNode("DateTime", time));
+        storeMetaData(metaData, root, "PNG", header.size, ReadpHYs());
+    }
+};
+
+PngHeader headerFor(const FileSaveOptionsPNG& options) {
+    using enum PngHeader::ColorType;
+    const bool gray = options.plane.channelSet().colorSpace() == ColorSpace::Gray;
+    const bool alpha = options.Keeps(eBaseCaps::Alpha);
+    return {options.plane.size(), options.bitDepth == 16 ? 16 : 8,
+            gray ? (alpha ? GrayAlpha : Gray) : (alpha ? RGBAlpha : RGB), options.interlaced};
+}
+
+} // namespace
+
+bool FileFormatPNG::CanLoadFile(QIODevice* device) const {
+    return hasSignature(device, pngSignature);
+}
+
+bool FileFormatPNG::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
+                              shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
+    return reading(device, "FileFormatPNG::LoadPlane", [&] {
+        OpenPng file(device);
+        profile = file.ReadProfile();
+        if (thumbnail) {
+            PixelPlane preview;
+            file.ReadImage(plane, preview, TwoMaxThumbnailSize, progress);
+            renderThumbnail(*thumbnail, preview, profile, previewSize);
+        } else {
+            file.ReadImage(plane, progress);
+        }
+        file.store(metaData);
+        CheckMonotone(plane);
+    });
+}
+
+bool FileFormatPNG::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
+    return metaData && reading(device, [&] { OpenPng(device).store(metaData); });
+}
+
+bool FileFormatPNG::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
+    return reading(device, [&] {
+        const OpenPng file(device);
+        info.width = file.header.size.width;
+        info.height = file.header.size.height;
+        info.bitsPerSample = file.header.bitDepth;
+        info.channelCount = file.header.samplesPerPixel();
+        info.colorSpace = file.colorSpace();
+    });
+}
+
+bool FileFormatPNG::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
+    return reading(device, [&] {
+        OpenPng file(device);
+        const SmartPtr<cProfile> profile = file.ReadProfile();
+        PixelPlane plane;
+        file.ReadScaledImage(plane, reductionFactor(file.header.size, size), progress);
+        require(renderThumbnail(image, plane, profile, size), ErrorText::ReadError);
+    });
+}
+
+bool FileFormatPNG::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
+    if (const ColorSpace space = record->plane.channelSet().colorSpace(); TrueColorSpace(space) != space)
+        return false;
+    return guarded("FileFormatPNG::Save", [&] {
+        const FileSaveOptionsPNG& options = own(record);
+        require(!options.plane.isEmpty(), ErrorText::WriteError);
+        PngFileStruct file(options.device);
+        file.header = headerFor(options);
+        file.WriteHeader();
+        file.WritetIME(QDateTime::currentDateTime());
+        file.WritetEXt();
+        if (options.resolution)
+            file.WritepHYs(Resolution::of(options.metaData));
+        file.WriteProfile(*profileToEmbed(options));
+        file.WriteImage(options.plane, int(options.compression), progress);
+        file.WriteEnd();
+    });
+}
+
+} // namespace Nirax::Document::FileFormat
