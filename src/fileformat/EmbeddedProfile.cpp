@@ -12,7 +12,7 @@ namespace Nirax::Document::FileFormat {
 using DataStorage::DefaultProfile;
 
 SmartPtr<cProfile> profileFromBytes(QByteArrayView bytes) {
-    SmartPtr<cProfile> profile(new cProfile);
+    const auto profile = makeSmart<cProfile>();
     if (bytes.isEmpty() || !profile->Load(reinterpret_cast<const uchar*>(bytes.data()), std::size_t(bytes.size())))
         return {};
     return profile;
@@ -39,7 +39,7 @@ bool Chromaticities::isNear(const Chromaticities& other) const {
 }
 
 SmartPtr<cProfile> Chromaticities::profile() const {
-    return profile(*DefaultProfile(ColorSpace::RGB)->Tag<CMM::cGammaTable>(CMM::icTagSignature::RedTRC));
+    return profile(*DefaultProfile(ColorSpace::RGB)->Tag<CMM::cGammaTable>(CMM::icTagSignature::RedCurve));
 }
 
 SmartPtr<cProfile> Chromaticities::profile(const CMM::cGammaTable& curve) const {

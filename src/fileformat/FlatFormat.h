@@ -36,11 +36,11 @@ class FlatFormatWith : public FlatFormat {
 public:
     SaveOptionsPtr CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
                                            LostFeatures lost) const override {
-        return SaveOptionsPtr(new Options(this, space, type, caps, lost, false));
+        return makeSmart<Options>(this, space, type, caps, lost, false);
     }
     SaveOptionsPtr CreateSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
                                      LostFeatures lost) const override {
-        return SaveOptionsPtr(new Options(this, space, type, caps, lost, true));
+        return makeSmart<Options>(this, space, type, caps, lost, true);
     }
 
 protected:

@@ -70,8 +70,8 @@ void RowWriter::flush() {
 
 DecodeTargets::DecodeTargets(Requests requests, const ISize& size, const PixelFormat& format) {
     for (const auto& [plane, factor] : requests) {
-        *plane = PixelPlane(format.channels() | ChannelSet{Channel::Alpha}, format.commonType(),
-                            reducedSize(size, factor));
+        *plane =
+            PixelPlane(format.channels() | ChannelSet{Channel::Alpha}, format.commonType(), reducedSize(size, factor));
         m_targets.push_back({RowWriter(*plane, format), factor, plane->size()});
     }
 }

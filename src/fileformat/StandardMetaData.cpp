@@ -19,7 +19,9 @@ Resolution Resolution::of(const shared_ptr<MetaData>& metaData) {
 
 void storeMetaData(shared_ptr<MetaData>& metaData, PContainerNode root, const char* format, const ISize& size,
                    const Resolution& resolution) {
-    root.GetOrCreateContainer("TMP").GetOrCreateContainer("FileHints").AddNode(PDataNode("FileFormat", QString(format)));
+    root.GetOrCreateContainer("TMP")
+        .GetOrCreateContainer("FileHints")
+        .AddNode(PDataNode("FileFormat", QString(format)));
 
     PContainerNode standard = root.GetOrCreateContainer("STD");
     standard.AddNode(PDataNode("XResolution", resolution.x));

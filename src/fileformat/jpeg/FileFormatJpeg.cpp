@@ -124,12 +124,14 @@ bool FileFormatJpeg::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cP
 
 bool FileFormatJpeg::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
     bool found = false;
-    return reading(device, [&] {
-        const OpenJpeg file(device);
-        found = metaData && file.hasMetaData;
-        if (found)
-            file.store(metaData);
-    }) && found;
+    return reading(device,
+                   [&] {
+                       const OpenJpeg file(device);
+                       found = metaData && file.hasMetaData;
+                       if (found)
+                           file.store(metaData);
+                   })
+           && found;
 }
 
 bool FileFormatJpeg::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
@@ -150,7 +152,8 @@ std::list<ISize> FileFormatJpeg::GetThumbnailSizes(QIODevice* device) const {
 }
 
 bool FileFormatJpeg::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
-    return reading(device, [&] { require(OpenJpeg(device).render(image, size, size, progress), ErrorText::ReadError); });
+    return reading(device,
+                   [&] { require(OpenJpeg(device).render(image, size, size, progress), ErrorText::ReadError); });
 }
 
 bool FileFormatJpeg::Save(const SaveOptionsPtr& record, ProgressData* progress) const {

@@ -162,7 +162,8 @@ QByteArray JpegFileStruct::MakeThumbnail(const PixelPlane& plane) {
     constexpr int quality = 90;
     QImage image;
     PixelPlane small;
-    require(ThumbnailToQImage(image, plane, previewSize) && QImage2DataStorage(small, image.convertToFormat(QImage::Format_ARGB32), false, true),
+    require(ThumbnailToQImage(image, plane, previewSize)
+                && QImage2DataStorage(small, image.convertToFormat(QImage::Format_ARGB32), false, true),
             ErrorText::WriteError);
     FileFormatBase::UniteWithWhite(small);
 

@@ -89,7 +89,8 @@ private:
         const bool isKey = color == m_colors.key;
         const PngColors::Triple& shown = isKey && m_colors.background ? *m_colors.background : color;
         Pixel pixel{};
-        std::ranges::transform(shown, pixel.begin(), [](quint16 sample) { return T(sample * (fullScale<T> / maxSample)); });
+        std::ranges::transform(shown, pixel.begin(),
+                               [](quint16 sample) { return T(sample * (fullScale<T> / maxSample)); });
         pixel[std::min(m_samples, color.size())] = isKey && !m_colors.background ? 0 : fullScale<T>;
         return pixel;
     }

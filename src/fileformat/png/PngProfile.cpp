@@ -35,7 +35,8 @@ QByteArray inflated(const QByteArray& coded, bool raw) {
 QByteArray keywordFor(const cProfile& profile) {
     constexpr qsizetype longest = 79;
     QString name = profile.Text(CMM::icTagSignature::Description);
-    std::ranges::replace_if(name, [](QChar letter) { return !letter.isPrint(); }, QChar(' '));
+    std::ranges::replace_if(
+        name, [](QChar letter) { return !letter.isPrint(); }, QChar(' '));
     name = name.simplified().left(longest).trimmed();
     return name.isEmpty() ? "P" : name.toLatin1();
 }
@@ -68,7 +69,7 @@ SmartPtr<cProfile> PngFileStruct::readStandardProfile() {
     const auto intent = CMM::icRenderingIntent(criticalChunk(ChunkType::sRGB).field<uchar>(0));
     if (!IsValidIntent(intent) || intent == shared->RenderingIntent())
         return shared;
-    SmartPtr<cProfile> own(new cProfile(*shared));
+    const auto own = makeSmart<cProfile>(*shared);
     own->SetRenderingIntent(intent);
     return own;
 }

@@ -111,7 +111,8 @@ std::span<const uchar> PngFilterChooser::filterLine() {
 
     m_line.swap(m_prior);
     m_hasPrior = true;
-    return m_candidates[std::size_t(std::min_element(entropies.begin(), entropies.begin() + count) - entropies.begin())];
+    return m_candidates[std::size_t(std::min_element(entropies.begin(), entropies.begin() + count)
+                                    - entropies.begin())];
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -1,0 +1,86 @@
+// Loading and saving in memory through a registry with the real formats, and comparing with the toolkit's reader.
+#pragma once
+
+#include "fileformat/FileFormatManager.h"
+#include "fileformat/MemoryReadWrite.h"
+#include "settings/AppSettings.h"
+#include "support/Planes.h"
+#include "support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+namespace Nirax::Test {
+
+using namespace Document;
+using namespace Document::FileFormat;
+
+inline QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QFileInfoList samplesIn(const char* folder, const char* pattern) {
+    const QFileInfoList files = QDir(samplePath(folder)).entryInfoList({pattern});
+    EXPECT_FALSE(files.isEmpty()) << folder;
+    return files;
+}
+
+/// The greatest difference of any sample, on the scale of 8 bits; 256 when the sizes differ.
+inline int distance(const PixelPlane& plane, const QImage& image) {
+    if (plane.size() != ISize(image.width(), image.height()))
+        return 256;
+    using enum Channel;
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    int worst = 0, offset = 0;
+    for (const Channel channel : {Red, Green, Blue, Alpha}) {
+        const auto samples = flat<uchar>(plane, channel != Alpha && plane.hasChannel(Gray) ? Gray : channel);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            worst = std::max(worst, std::abs(samples[i] - rgba.constBits()[4 * i + offset]));
+        ++offset;
+    }
+    return worst;
+}
+
+inline PixelPlane noise(ColorSpace space, bool alpha, ChannelType type = ChannelType::UInt8, ISize size = {75, 67}) {
+    return seededPlane(standardChannels(space, alpha), type, size, 1);
+}
+
+class FormatTest : public testing::Test {
+protected:
+    FormatTest() { manager.SetSilentMode(true); }
+    void TearDown() override { applicationSettings().clear(); }
+
+    /// Into `loaded` and `metaData`.
+    bool load(const QByteArray& bytes, QImage* preview = nullptr) {
+        MemoryDevice file(bytes);
+        metaData = makeShared<MetaData>();
+        return manager.LoadPlane(&file.buffer, "png", loaded, metaData, preview);
+    }
+
+    /// With `metaData`, and with the options as `adjust` leaves them.
+    template <class Options = FileSaveOptionsBase>
+    QByteArray saved(const char* extension, const PixelPlane& plane, std::function<void(Options&)> adjust = {}) {
+        MemoryDevice file;
+        const SaveOptionsPtr options = manager.GetNativeSaveOptions(&file.buffer, extension, plane, metaData);
+        if (adjust)
+            adjust(dynamic_cast<Options&>(*options));
+        options->OptionsToLostFeatures();
+        EXPECT_TRUE(manager.Save(options)) << error();
+        return file.buffer.data();
+    }
+
+    std::string error() const { return manager.LastError().toStdString(); }
+    std::vector<int> samples(Channel channel) const {
+        const auto bytes = flat<uchar>(loaded, channel);
+        return {bytes.begin(), bytes.end()};
+    }
+
+    FileFormatManager manager{false, false, false, true, true};
+    PixelPlane loaded;
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+};
+
+} // namespace Nirax::Test

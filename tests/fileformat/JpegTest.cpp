@@ -1,0 +1,144 @@
+#include "FormatFixture.h"
+#include "cmm/GammaTable.h"
+#include "datastorage/color/ProfileRegistry.h"
+#include "fileformat/EmbeddedProfile.h"
+#include "fileformat/jpeg/FileSaveOptionsJpeg.h"
+#include "fileformat/jpeg/JpegFileStruct.h"
+
+#include <QImageReader>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+using DataStorage::DefaultProfile;
+
+namespace {
+
+using Jpeg = FormatTest;
+
+QImage upright(const QByteArray& bytes) {
+    MemoryDevice file(bytes);
+    QImageReader reader(&file.buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+void atBest(FileSaveOptionsJpeg& options) {
+    options.quality = 100;
+}
+
+TEST_F(Jpeg, SamplesOpenUprightAndStaySoWhenSaved) {
+    SKIP_WITHOUT_SAMPLES();
+    for (const char* folder : {"jpeg/cameras", "jpeg/orientation", "jpeg/damaged"}) {
+        for (const QFileInfo& file : samplesIn(folder, "*.jpg")) {
+            SCOPED_TRACE(qPrintable(file.fileName()));
+            const QByteArray bytes = contentsOf(file.filePath());
+            QImage preview;
+            ASSERT_TRUE(load(bytes, &preview)) << error();
+            EXPECT_EQ(distance(loaded, upright(bytes)), 0);
+            EXPECT_EQ(std::max(preview.width(), preview.height()), std::min<int>(256, saveSizeOf(loaded)));
+            ImageInfoStruct info;
+            EXPECT_TRUE(manager.GetImageInfo(file.filePath(), info));
+            EXPECT_EQ(ISize(info.width, info.height), loaded.size());
+            EXPECT_LE(distance(loaded, upright(saved<FileSaveOptionsJpeg>("jpg", loaded, atBest))), 5);
+        }
+    }
+}
+
+TEST_F(Jpeg, GreyAndInksSurvive) {
+    for (const ColorSpace space : {ColorSpace::Gray, ColorSpace::CMYK}) {
+        const PixelPlane picture = noise(space, false);
+        ASSERT_TRUE(load(saved<FileSaveOptionsJpeg>("jpg", picture, atBest)));
+        EXPECT_EQ(loaded.profile(), DefaultProfile(space));
+        EXPECT_EQ(samples(Channel::Alpha), std::vector(75 * 67, 255));
+        loaded.dropChannel(Channel::Alpha);
+        EXPECT_EQ(difference(loaded, picture, 2.1 / 255), "");
+    }
+}
+
+TEST_F(Jpeg, TransparencyBecomesWhiteAndIsReported) {
+    for (const ColorSpace space : {ColorSpace::RGB, ColorSpace::CMYK}) {
+        PixelPlane picture = noise(space, false, ChannelType::UInt16);
+        picture.addChannel(Channel::Alpha, ChannelType::UInt16);
+        const QImage image = upright(saved<FileSaveOptionsJpeg>("jpg", picture, [](auto& options) {
+            EXPECT_EQ(options.lost, eLostFeatures::Alpha | eLostFeatures::BitDepth);
+        }));
+        EXPECT_EQ(image.pixel(30, 30), qRgb(255, 255, 255));
+    }
+}
+
+TEST_F(Jpeg, ProfileExifAndIptcSurviveUnlessUnticked) {
+    const auto large = makeSmart<cProfile>(*DefaultProfile(ColorSpace::RGB));
+    large->SetTag(CMM::icTagSignature::Description, QString("Large profile"));
+    for (const auto tag : {CMM::icTagSignature::RedCurve, CMM::icTagSignature::BlueCurve}) {
+        std::vector<quint16> ramp(tag == CMM::icTagSignature::RedCurve ? 50000 : 51000);
+        for (std::size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = quint16(i * 65535 / (ramp.size() - 1));
+        large->SetTag(tag, CMM::cGammaTable(ramp));
+    }
+    ASSERT_GT(profileBytes(*large).size(), 200000);
+    PixelPlane picture = noise(ColorSpace::RGB, false);
+    picture.setProfile(large);
+    metaData.rw()->SetValue("/STD", "Author", "Ada Author");
+    metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);
+    metaData.rw()->SetValue("/IPTC", "City", "Reykjavik");
+    for (const auto& [key, value] : {std::pair("XResolution", 118.11), {"YResolution", 59.0}, {"ResolutionUnit", 3.0}})
+        metaData.rw()->SetValue("/STD", key, value);
+
+    const QByteArray full = saved("jpg", picture), png = saved("png", picture);
+    const QByteArray bare = saved<FileSaveOptionsJpeg>("jpg", picture, [](auto& options) { options.used = {}; });
+    for (const char* text : {"Large profile", "Ada Author", "Reykjavik", "0220"}) {
+        EXPECT_TRUE(full.contains(text)) << text;
+        EXPECT_FALSE(bare.contains(text)) << text;
+    }
+    for (const QByteArray& bytes : {png, full}) {
+        ASSERT_TRUE(load(bytes));
+        EXPECT_EQ(profileBytes(*loaded.profile()), profileBytes(*large));
+    }
+    EXPECT_DOUBLE_EQ(metaData->GetValue("/EXIF", "FNumber").toDouble(), 2.8);
+    EXPECT_EQ(metaData->GetValue("/IPTC", "City").toString(), "Reykjavik");
+    EXPECT_NEAR(metaData->GetValue("/STD", "XResolution").toDouble(), 118.11, 1e-4);
+    EXPECT_EQ(metaData->GetValue("/STD", "ResolutionUnit").toInt(), 3);
+}
+
+TEST_F(Jpeg, LargeExifLosesOnlyItsThumbnail) {
+    const PixelPlane picture = noise(ColorSpace::RGB, false, ChannelType::UInt8, {300, 150});
+    const auto sizesWith = [&](int commentLength) {
+        metaData.rw()->SetValue("/EXIF", "UserComment", QString(commentLength, 'x'));
+        MemoryDevice file(saved("jpg", picture));
+        EXPECT_TRUE(load(file.buffer.data()));
+        EXPECT_EQ(metaData->GetValue("/EXIF", "UserComment").toString().size(), commentLength);
+        return manager.GetCodec("jpg", FileFormatManager::eAction::Open, 0, true)->GetThumbnailSizes(&file.buffer);
+    };
+    EXPECT_EQ(sizesWith(10), (std::list<ISize>{{300, 150}, {256, 128}}));
+    EXPECT_EQ(sizesWith(60000), (std::list<ISize>{{300, 150}}));
+}
+
+TEST_F(Jpeg, EmbeddedStreamsDecodeReducedAndLeaveTheReaderBehindThem) {
+    const QByteArray stream = saved("jpg", noise(ColorSpace::RGB, false));
+    MemoryReadWrite reader(littleEndian, QByteArray(1000, 'a') + stream + QByteArray(5000, 'z'));
+    JpegFileStruct jpeg(&reader, 1000);
+    EXPECT_EQ(jpeg.Position(), 0);
+    jpeg.ReadHeader(true, false);
+    jpeg.ReadScaledImage(loaded, 8, false, 6, nullptr);
+    EXPECT_EQ(loaded.size(), ISize(9, 10));
+    EXPECT_FALSE(loaded.hasChannel(Channel::Alpha));
+    EXPECT_EQ(reader.Position(), 1000 + stream.size());
+
+    EXPECT_THROW(JpegFileStruct(&reader, 999).ReadHeader(true, false), FileFormatError);
+    EXPECT_TRUE(load(stream.chopped(2000))) << "a stream that is cut short still decodes";
+}
+
+TEST(JpegSegmentsTest, SortsChunksAndStaysInsideThePayload) {
+    JpegSegments segments;
+    for (const char* chunk : {"0203 62", "0003 78", "0103 61", "0409 79", "0303 63"})
+        segments.ICCMarkerParserMethod(JpegIdentifier::icc.toByteArray() + QByteArray::fromHex(chunk));
+    EXPECT_EQ(segments.iccChunks.join(), "abc");
+
+    const QByteArray head = JpegIdentifier::resources.toByteArray() + JpegIdentifier::iptcResource.toByteArray();
+    segments.App13MarkerParserMethod(head + QByteArray::fromHex("ff00 00000003 61626300"));
+    EXPECT_EQ(segments.iptc, "");
+    segments.App13MarkerParserMethod(head + QByteArray::fromHex("0000 ffffffff 616263"));
+    EXPECT_EQ(segments.iptc, "abc");
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "FormatFixture.h"
+#include "datastorage/color/ProfileRegistry.h"
+#include "fileformat/png/FileSaveOptionsPNG.h"
+#include "fileformat/png/PngFileStruct.h"
+
+using namespace Nirax;
+using namespace Nirax::Test;
+using DataStorage::DefaultProfile;
+using enum ChunkType;
+
+namespace {
+
+using Png = FormatTest;
+using Chunks = std::vector<std::pair<ChunkType, QByteArray>>;
+
+QByteArray hex(const char* digits) {
+    return QByteArray::fromHex(digits);
+}
+
+QByteArray deflated(const QByteArray& bytes) {
+    return qCompress(bytes).sliced(4);
+}
+
+QByteArray pngOf(const PngHeader& header, const Chunks& chunks) {
+    MemoryDevice device;
+    PngFileStruct file(&device.buffer);
+    file.header = header;
+    file.WriteHeader();
+    for (const auto& [type, data] : chunks)
+        Chunk::write(file, type, data);
+    file.WriteEnd();
+    return device.buffer.data();
+}
+
+PixelPlane everyNth(const PixelPlane& plane, int n) {
+    PixelPlane small(plane.channelSet(), plane.colorChannelType(), reducedSize(plane.size(), n));
+    for (const Channel channel : plane.channelSet()) {
+        const auto pick = [&](int x, int y) { return sampleAt<quint16>(plane, channel, x * n, y * n); };
+        small.addChannel(channel, DataChannel(channelOf<quint16>(small.size(), pick), plane.colorChannelType()));
+    }
+    return small;
+}
+
+TEST_F(Png, SamplesMatchTheToolkitAndCorruptOnesAreRefused) {
+    SKIP_WITHOUT_SAMPLES();
+    for (const QFileInfo& file : samplesIn("png", "*.png")) {
+        SCOPED_TRACE(qPrintable(file.fileName()));
+        const QByteArray bytes = contentsOf(file.filePath());
+        const bool corrupt = file.fileName().startsWith('x');
+        EXPECT_EQ(load(bytes), !corrupt) << error();
+        const bool keyOnBackground = bytes.contains("tRNS") && bytes.contains("bKGD") && !bytes.contains("PLTE");
+        if (!corrupt && !keyOnBackground) {
+            EXPECT_LE(distance(loaded, QImage::fromData(bytes)), int(loaded.colorChannelType() != ChannelType::UInt8));
+        }
+    }
+}
+
+TEST_F(Png, EveryLayoutSurvivesSavingAndReadsReduced) {
+    for (int variant = 0; variant < 16; ++variant) {
+        SCOPED_TRACE(variant);
+        const PixelPlane picture = noise(variant & 1 ? ColorSpace::Gray : ColorSpace::RGB, variant & 2,
+                                         variant & 4 ? ChannelType::UInt16 : ChannelType::UInt8);
+        const QByteArray bytes =
+            saved<FileSaveOptionsPNG>("png", picture, [&](auto& options) { options.interlaced = variant & 8; });
+        EXPECT_LE(distance(picture, QImage::fromData(bytes)), 1);
+
+        PixelPlane expected = picture;
+        if (!expected.hasChannel(Channel::Alpha)) {
+            expected.addChannel(Channel::Alpha, picture.colorChannelType());
+            makeOpaque(expected);
+        }
+        MemoryDevice device(bytes);
+        PngFileStruct file(&device.buffer);
+        file.ReadHeader();
+        for (const int factor : {1, 2, 4, 8}) {
+            PixelPlane preview, reduced;
+            file.ReadImage(loaded, preview, 75 / factor, nullptr);
+            file.ReadScaledImage(reduced, factor, nullptr);
+            EXPECT_EQ(difference(loaded, expected), "");
+            EXPECT_EQ(difference(preview, everyNth(expected, factor)), "");
+            EXPECT_EQ(difference(reduced, preview), "");
+        }
+    }
+}
+
+TEST_F(Png, ChoosesFiltersByEntropy) {
+    PngFilterChooser filters(256, 1);
+    for (const PngFilter expected : {PngFilter::Sub, PngFilter::Up}) {
+        std::iota(filters.line(), filters.line() + 256, 0);
+        EXPECT_EQ(PngFilter(filters.filterLine().front()), expected);
+    }
+    std::fill_n(filters.line(), 256, 7);
+    EXPECT_EQ(PngFilter(filters.filterLine().front()), PngFilter::None);
+}
+
+TEST_F(Png, OddButUsableFiles) {
+    const QByteArray lines = deflated(hex("000102 070304"));
+    ASSERT_TRUE(load(pngOf({{2, 3}}, {{IDAT, {}}, {IDAT, lines.first(4)}, {IDAT, {}}, {IDAT, lines.sliced(4)}})));
+    EXPECT_EQ(samples(Channel::Gray), (std::vector{1, 2, 3, 4, 3, 4})) << "empty chunks, an unknown filter, short data";
+
+    ASSERT_TRUE(load(pngOf({{2, 1}, 8, PngHeader::Palette},
+                           {{PLTE, hex("0a141e")}, {tRNS, hex("80")}, {IDAT, deflated(hex("0000c8"))}})));
+    EXPECT_EQ(samples(Channel::Green), (std::vector{20, 0}));
+    EXPECT_EQ(samples(Channel::Alpha), (std::vector{128, 255}));
+
+    Chunks keyed{{tRNS, hex("000f")}, {IDAT, deflated(hex("00f1"))}};
+    ASSERT_TRUE(load(pngOf({{2, 1}, 4}, keyed)));
+    EXPECT_EQ(samples(Channel::Alpha), (std::vector{0, 255}));
+    keyed.push_back({bKGD, hex("0003")});
+    ASSERT_TRUE(load(pngOf({{2, 1}, 4}, keyed)));
+    EXPECT_EQ(samples(Channel::Gray), (std::vector{51, 17}));
+    EXPECT_EQ(samples(Channel::Alpha), (std::vector{255, 255}));
+
+    const QByteArray blueFirst = deflated(hex("00010203040506 02000000000010")).sliced(2).chopped(4);
+    ASSERT_TRUE(load(pngOf({{2, 2}, 8, PngHeader::RGB}, {{CgBI, "1234"}, {IDAT, blueFirst}}))) << error();
+    EXPECT_EQ(samples(Channel::Red), (std::vector{3, 6, 3, 22}));
+}
+
+TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {
+    const std::pair pixel(IDAT, deflated(hex("00010203")));
+    const std::pair wide(cHRM, hex("00007a26 00008084 0000fa00 000080e8 00005208 00011558 00003a98 00001770"));
+    ASSERT_TRUE(load(pngOf({{1, 1}, 8, PngHeader::RGB}, {wide, pixel})));
+    EXPECT_NE(loaded.profile(), DefaultProfile(ColorSpace::RGB));
+    ASSERT_TRUE(load(pngOf({{1, 1}}, {wide, pixel})));
+    EXPECT_EQ(loaded.profile(), DefaultProfile(ColorSpace::Gray));
+    ASSERT_TRUE(load(pngOf({{1, 1}, 8, PngHeader::RGB}, {{sRGB, hex("02")}, pixel})));
+    EXPECT_EQ(loaded.profile()->RenderingIntent(), CMM::icRenderingIntent::Saturation);
+    EXPECT_EQ(DefaultProfile(ColorSpace::RGB)->RenderingIntent(), CMM::icRenderingIntent::Perceptual);
+
+    const std::pair<QByteArray, const char*> refused[] = {
+        {pngOf({{1, 1}}, {wide, {gAMA, hex("00000000")}, pixel}), "Damaged file!"},
+        {pngOf({{1, 1}}, {{iCCP, "no end"}, pixel}), "Damaged file!"},
+        {pngOf({{1, 1}}, {{iCCP, hex("500000") + deflated(QByteArray(70 << 20, 0))}, pixel}), "Damaged file!"},
+        {pngOf({{60000, 60000}}, {pixel}), "Damaged file!"},
+        {pngOf({{1, 1}, 4, PngHeader::RGB}, {pixel}), "Invalid bit depth!"},
+        {pngOf({{1, 1}}, {pixel}).chopped(18), "Missing 'IEND' chunk!"},
+    };
+    for (const auto& [bytes, text] : refused) {
+        EXPECT_FALSE(load(bytes));
+        EXPECT_EQ(error(), text);
+    }
+}
+
+} // namespace
