@@ -17,8 +17,6 @@
 namespace Nirax::Style {
 namespace {
 
-constexpr const char* styleKey = "Style";
-constexpr const char* scaleKey = "UIScale";
 constexpr std::array offeredScales = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 constexpr double fontPoints = 9;
 

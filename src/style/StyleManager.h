@@ -15,6 +15,10 @@ inline constexpr const char* oldStyleName = "OldStyle"; ///< The toolkit's own l
 
 inline constexpr double autoScale = 0; ///< The scale that suits the screen.
 
+// The keys of the stored theme and interface scale.
+inline constexpr const char* styleKey = "Style";
+inline constexpr const char* scaleKey = "UIScale";
+
 class StyleManager {
     Q_DECLARE_TR_FUNCTIONS(Nirax::Style::StyleManager)
 

@@ -2,6 +2,440 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Redraws a photograph in glowing lines.</source>
+        <translation>Redraws a photograph in glowing lines.</translation>
+    </message>
+</context>
+<context>
+    <name>MacMenu</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;help...</source>
+        <translation>&amp;help...</translation>
+    </message>
+    <message>
+        <source>NIRAX web-site</source>
+        <translation>NIRAX web-site</translation>
+    </message>
+    <message>
+        <source>About NIRAX</source>
+        <translation>About NIRAX</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferences...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Clear Recent</translation>
+    </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>%1 home page...</translation>
+    </message>
+    <message>
+        <source>Batch processing...</source>
+        <translation>Batch processing...</translation>
+    </message>
+</context>
+<context>
+    <name>MacMenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Load preset...</source>
+        <translation>Load preset...</translation>
+    </message>
+    <message>
+        <source>Save preset...</source>
+        <translation>Save preset...</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::AboutDialog</name>
+    <message>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1</source>
+        <translation>Built with Qt %1</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::FileCommands</name>
+    <message>
+        <source>Save Error</source>
+        <translation>Save Error</translation>
+    </message>
+    <message>
+        <source>The result for &quot;%1&quot; has not been saved. Save it now?</source>
+        <translation>The result for &quot;%1&quot; has not been saved. Save it now?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Interrupt image processing?</source>
+        <translation>Interrupt image processing?</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::Workbench</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.</source>
+        <translation>&quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Load Error</source>
+        <translation>Load Error</translation>
+    </message>
+    <message>
+        <source>The picture is too small. The effect needs at least %1 pixels on each side.</source>
+        <translation>The picture is too small. The effect needs at least %1 pixels on each side.</translation>
+    </message>
+    <message>
+        <source>Processing Error</source>
+        <translation>Processing Error</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to process the picture. A lower processing size limit in the options may help.</source>
+        <translation>There is not enough memory to process the picture. A lower processing size limit in the options may help.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved.</source>
+        <translation>&quot;%1&quot; cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Save Error</source>
+        <translation>Save Error</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::Worker</name>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsUIClass</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Interface Scale</source>
+        <translation>Interface Scale</translation>
+    </message>
+    <message>
+        <source>Interface Theme</source>
+        <translation>Interface Theme</translation>
+    </message>
+    <message>
+        <source>Preview window size (pixels)</source>
+        <translation>Preview window size (pixels)</translation>
+    </message>
+    <message>
+        <source>Processing size limit (megapixels)</source>
+        <translation>Processing size limit (megapixels)</translation>
+    </message>
+    <message>
+        <source>Initial Scale</source>
+        <translation>Initial Scale</translation>
+    </message>
+    <message>
+        <source>Fit to view</source>
+        <translation>Fit to view</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Hints Panel</source>
+        <translation>Hints Panel</translation>
+    </message>
+    <message>
+        <source>Under Settings Panel</source>
+        <translation>Under Settings Panel</translation>
+    </message>
+    <message>
+        <source>Under Image Window</source>
+        <translation>Under Image Window</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>Use OS File Dialog</source>
+        <translation>Use OS File Dialog</translation>
+    </message>
+    <message>
+        <source>Lock the Control Panel</source>
+        <translation>Lock the Control Panel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>PluginUI</name>
+    <message>
+        <source>%1 pixels</source>
+        <translation>%1 pixels</translation>
+    </message>
+    <message>
+        <source>%1 pixels, processed at %2</source>
+        <translation>%1 pixels, processed at %2</translation>
+    </message>
+    <message>
+        <source>HINT_Empty</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Welcome&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Open a picture to begin. Point at any control to learn here what it does.</translation>
+    </message>
+    <message>
+        <source>HINT_Result</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Result&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Compare it with &lt;b&gt;Before&lt;/b&gt;, and press &lt;b&gt;Save&lt;/b&gt; to keep it. Changing a setting brings the preview back.</translation>
+    </message>
+    <message>
+        <source>HINT_Previewing</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Preview&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The frame shows the effect as you change the settings. Drag it to look elsewhere, and press &lt;b&gt;Run&lt;/b&gt; to process the whole picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PluginUIClass</name>
+    <message>
+        <source>Open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>HINT_Open</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Open&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Opens a picture. You can also drop a file on the window.</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Save Image</translation>
+    </message>
+    <message>
+        <source>HINT_Save</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Save&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Saves the result at the full size of the opened file. The effect is run first if the settings have changed.</translation>
+    </message>
+    <message>
+        <source>Print Image</source>
+        <translation>Print Image</translation>
+    </message>
+    <message>
+        <source>HINT_Print</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Print&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Prints the result, on one page or as a poster.</translation>
+    </message>
+    <message>
+        <source>Batch Processing</source>
+        <translation>Batch Processing</translation>
+    </message>
+    <message>
+        <source>HINT_Batch</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Batch Processing&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Applies a preset to whole folders of pictures.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>HINT_Undo</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Takes back the last brush stroke.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>HINT_Redo</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Redo&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Brings back the brush stroke that was taken back.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>HINT_Run</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Run&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Applies the effect to the whole picture and shows the result on the &lt;b&gt;After&lt;/b&gt; tab.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>HINT_Options</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Options&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Changes the language, the theme, the size of the preview and more.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>HINT_Help</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Help&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Opens a short guide in your browser.</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Home Page</translation>
+    </message>
+    <message>
+        <source>HINT_Link</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Home Page&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Opens the web page of the program in your browser.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>HINT_About</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;About&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Shows the version of the program.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>HINT_PreviewTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Preview&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Shows the effect inside a frame. Drag the frame, or double-click where it should go. Hold the mouse button in it to see the original.</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>HINT_HandTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Hand&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drag to scroll the picture. Holding the &lt;b&gt;Space&lt;/b&gt; bar does the same with any tool.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>HINT_ZoomTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Zoom&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click to zoom in; hold &lt;b&gt;Alt&lt;/b&gt; to zoom out. The keys &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; work with any tool.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>HINT_Before</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Before&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The original picture, with the preview of the current settings.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>HINT_After</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;After&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The result of the last run.</translation>
+    </message>
+    <message>
+        <source>Fold or unfold the control panel</source>
+        <translation>Fold or unfold the control panel</translation>
+    </message>
+    <message>
+        <source>Redraw a photo in glowing lines</source>
+        <translation>Redraw a photo in glowing lines</translation>
+    </message>
+    <message>
+        <source>Drop a picture on this window, or choose one.</source>
+        <translation>Drop a picture on this window, or choose one.</translation>
+    </message>
+    <message>
+        <source>Open a Picture...</source>
+        <translation>Open a Picture...</translation>
+    </message>
+    <message>
+        <source>Navigator</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Express</source>
+        <translation>Express</translation>
+    </message>
+    <message>
+        <source>HINT_Express</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Express&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Shows only the presets and the five main controls. Switch it off to reach every setting.</translation>
+    </message>
+</context>
+<context>
     <name>VirnUIClass</name>
     <message>
         <source>VirnUI</source>

@@ -1,0 +1,107 @@
+#include "mainwindow/FileCommands.h"
+
+#include "mainwindow/Preferences.h"
+#include "mainwindow/picture/WorkingImage.h"
+#include "platform/SystemLocations.h"
+#include "settings/AppVars.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace Nirax {
+using namespace Document::FileFormat;
+
+FileCommands::FileCommands(QWidget* window, Workbench& workbench)
+    : m_window(window), m_workbench(workbench), m_recentFiles(window) {
+    connect(&m_recentFiles, &RecentFiles::chosen, this, &FileCommands::open);
+    connect(&workbench, &Workbench::activityChanged, this, &FileCommands::resume, Qt::QueuedConnection);
+    connect(&workbench, &Workbench::failed, this, [this](const QString& title, const QString& text) {
+        m_closeWhenSaved = false;
+        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, m_window);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        resume();
+    });
+}
+
+void FileCommands::askToOpen() {
+    const QString start = RecentFiles::paths().value(0, Locations::userPicturesFolder());
+    const QStringList chosen = m_workbench.formats().GetOpenFileNames(m_window, start, true);
+    if (!chosen.isEmpty())
+        open(chosen.first());
+}
+
+void FileCommands::open(const QString& path) {
+    if (!m_workbench.isIdle() || QApplication::activeModalWidget())
+        m_waitingFile = path;
+    else if (mayDropResult([=, this] { open(path); }))
+        m_workbench.load(path, Preferences::maxMegaPixels.value(), [=, this] { m_recentFiles.add(path); });
+}
+
+/// Does what had to wait for the end of a job.
+void FileCommands::resume() {
+    if (!m_workbench.isIdle())
+        return;
+    if (std::exchange(m_closeWhenSaved, false))
+        m_window->close();
+    else if (!m_waitingFile.isEmpty())
+        open(std::exchange(m_waitingFile, {}));
+}
+
+/// Beside the original, and not under its name.
+QString FileCommands::proposedPath() const {
+    const QFileInfo original(m_workbench.picture().loaded().path);
+    const QString name = original.completeBaseName() + '-' + AppVars::applicationName().toLower();
+    return original.dir().filePath(name + '.' + original.suffix());
+}
+
+void FileCommands::saveResult(Workbench::Sequel sequel) {
+    const OpenPicture& picture = m_workbench.picture();
+    const FileFormatManager& formats = m_workbench.formats();
+    const PixelPlane outline = fileImageOutline(PixelPlane(picture.data().resultPyramid), picture.saveSize());
+    if (SaveOptionsPtr options = formats.GetSaveOptions(m_window, proposedPath(), outline, picture.loaded().metaData))
+        m_workbench.save(std::move(options), std::move(sequel));
+    else if (formats.LastError() != errorText(ErrorText::Canceled))
+        QMessageBox::critical(m_window, tr("Save Error"), formats.LastError());
+}
+
+bool FileCommands::mayDropResult(Workbench::Sequel retry) {
+    if (!m_workbench.picture().hasUnsavedResult())
+        return true;
+    const QString name = QFileInfo(m_workbench.picture().loaded().path).fileName();
+    QMessageBox box(QMessageBox::Question, AppVars::applicationName(),
+                    tr("The result for \"%1\" has not been saved. Save it now?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.button(QMessageBox::Discard)->setText(tr("Don't Save"));
+    const int answer = box.exec();
+    if (answer == QMessageBox::Save)
+        saveResult(std::move(retry));
+    return answer == QMessageBox::Discard;
+}
+
+bool FileCommands::mayInterrupt() {
+    return QMessageBox::question(m_window, AppVars::applicationName(), tr("Interrupt image processing?"))
+           == QMessageBox::Yes;
+}
+
+bool FileCommands::mayClose() {
+    using enum Workbench::Activity;
+    if (m_workbench.activity() == Saving) {
+        m_closeWhenSaved = true;
+        return false;
+    }
+    if (m_workbench.activity() == Rendering && !mayInterrupt())
+        return false;
+
+    // Before a load the user has been asked about the result already.
+    const bool asked = m_workbench.activity() == Loading;
+    m_waitingFile.clear();
+    m_workbench.cancelAndWait();
+    return asked || mayDropResult([this] { m_window->close(); });
+}
+
+} // namespace Nirax

@@ -1,0 +1,128 @@
+#include "mainwindow/PictureView.h"
+
+#include "dataview/ImageWindow.h"
+#include "dataview/Navigator.h"
+#include "gpu/FastViewport.h"
+#include "mainwindow/Preferences.h"
+#include "mainwindow/picture/OpenPicture.h"
+#include "settings/ImageScale.h"
+#include "style/Skin.h"
+
+namespace Nirax {
+using Document::EvalProgressBar;
+
+PictureView::PictureView(const OpenPicture& picture, DataView::ImageWindow* window, DataView::Navigator* navigator)
+    : m_picture(picture), m_window(window), m_navigator(navigator) {
+    navigator->setVisibleCaption(false);
+    window->SetNavigator(navigator);
+    m_previewTool.setMaskEnabled(true);
+    applyTheme();
+
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.callOnTimeout(this, [this] { m_window->SetProgressWidget(m_progressBar); });
+    connect(&picture, &OpenPicture::sourceChanged, this, &PictureView::sourceChanged);
+    connect(
+        &window->SplitView(), &DataView::MultiViewport::ViewportSized, this,
+        [this] {
+            if (m_fittedZoom == m_window->ImageZoom())
+                fit();
+        },
+        Qt::QueuedConnection);
+}
+
+PictureView::~PictureView() {
+    hideProgress();
+    connectPyramid(nullptr);
+    m_window->SetNavigator(nullptr);
+}
+
+void PictureView::applyTheme() {
+    m_window->SetBgrColor(Style::Skin::getColor(Style::Skin::Workspace));
+}
+
+void PictureView::connectPyramid(const DataStorage::DataPyramid* pyramid) {
+    for (GPU::FastViewport* viewport : {m_window->MasterViewport(), m_navigator->Viewport()}) {
+        if (m_connected)
+            viewport->Disconnect(m_connected);
+        if (pyramid)
+            viewport->Connect(pyramid);
+    }
+    m_connected = pyramid;
+}
+
+void PictureView::show(Side side) {
+    if (side == m_side || m_picture.isEmpty())
+        return;
+    const DPoint pivot = m_window->ImagePivot();
+    const double zoom = m_window->ImageZoom();
+    m_side = side;
+    connectPyramid(side == Side::Before ? &m_picture.data().source : &m_picture.data().resultPyramid);
+    m_window->SetImagePivotZoom(pivot, zoom, false);
+    emit sideChanged();
+}
+
+void PictureView::sourceChanged() {
+    m_side = Side::Before;
+    m_previewTool.setEffectImage({});
+    connectPyramid(&m_picture.data().source);
+    m_fittedZoom.reset();
+    if (Preferences::openAtFullScale.value())
+        m_window->Reset();
+    else
+        fit();
+    placePreviewRect(m_picture.data().source.rect().center());
+    emit sideChanged();
+}
+
+void PictureView::fit() {
+    m_window->Fit2Viewport();
+    m_fittedZoom = m_window->ImageZoom();
+}
+
+void PictureView::resizePreviewRect() {
+    if (!m_picture.isEmpty())
+        placePreviewRect(m_previewTool.effectRect().center());
+}
+
+void PictureView::placePreviewRect(IPoint centre) {
+    const ISize image = m_picture.data().source.size();
+    const int side = Preferences::previewRectSize.value();
+    const ISize size{std::min(side, image.width), std::min(side, image.height)};
+    const IRect rect({std::clamp(centre.x - size.width / 2, 0, image.width - size.width),
+                      std::clamp(centre.y - size.height / 2, 0, image.height - size.height)},
+                     size);
+    if (rect != m_previewTool.effectRect())
+        m_previewTool.setEffectImage({});
+    m_previewTool.setEffectRect(rect, true);
+}
+
+void PictureView::showPreview(const IRect& rect, const DataStorage::PixelPlane& plane) {
+    if (rect == m_previewTool.effectRect())
+        m_previewTool.setEffectImage(plane);
+}
+
+void PictureView::showProgress(DataStorage::ProgressData* progress, EvalProgressBar::ButtonRole role, int delayMs) {
+    hideProgress();
+    m_progressBar = new EvalProgressBar(progress, m_window);
+    m_progressBar->setButtonRole(role);
+    connect(m_progressBar, &EvalProgressBar::Canceled, this, &PictureView::cancelRequested);
+    m_progressDelay.start(delayMs);
+}
+
+void PictureView::hideProgress() {
+    m_progressDelay.stop();
+    m_window->SetProgressWidget(nullptr);
+    delete std::exchange(m_progressBar, nullptr);
+}
+
+void PictureView::zoomIn() {
+    if (m_connected)
+        m_window->SetImageZoom(ImageScale(m_window->ImageZoom()).ZoomIn());
+}
+
+void PictureView::zoomOut() {
+    if (m_connected)
+        m_window->SetImageZoom(ImageScale(m_window->ImageZoom()).ZoomOut());
+}
+
+} // namespace Nirax

@@ -1,0 +1,74 @@
+// Shows the open picture in the image window and the navigator: Before, with the preview rectangle, or After, at the
+// same zoom and position. The window owns it, and destroys it before the picture and the widgets; GUI thread.
+#pragma once
+
+#include "dataview/PreviewRectTool.h"
+#include "gui/EvalProgressBar.h"
+
+#include <QTimer>
+
+#include <optional>
+
+namespace Nirax::DataView {
+class Navigator;
+}
+
+namespace Nirax {
+
+class OpenPicture;
+
+class PictureView : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Side { Before, After };
+
+    /// Work that is usually brief shows no progress for this long.
+    static constexpr int patienceMs = 1000;
+
+    PictureView(const OpenPicture& picture, DataView::ImageWindow* window, DataView::Navigator* navigator);
+    ~PictureView() override;
+
+    Side side() const { return m_side; }
+    void show(Side side);
+
+    DataView::PreviewRectTool& previewTool() { return m_previewTool; }
+
+    /// Gives the rectangle the size set in the options, around its centre.
+    void resizePreviewRect();
+
+    /// A preview of an area that the rectangle has left meanwhile is ignored.
+    void showPreview(const IRect& rect, const DataStorage::PixelPlane& plane);
+
+    /// The bar appears after the delay. The record stays alive until hideProgress().
+    void showProgress(DataStorage::ProgressData* progress, Document::EvalProgressBar::ButtonRole role, int delayMs);
+    void hideProgress();
+
+    void zoomIn();
+    void zoomOut();
+
+    /// Takes the colour around the picture from the theme.
+    void applyTheme();
+
+signals:
+    void sideChanged();
+    void cancelRequested();
+
+private:
+    void sourceChanged();
+    void connectPyramid(const DataStorage::DataPyramid* pyramid);
+    void placePreviewRect(IPoint centre);
+    void fit();
+
+    const OpenPicture& m_picture;
+    DataView::ImageWindow* m_window;
+    DataView::Navigator* m_navigator;
+    DataView::PreviewRectTool m_previewTool;
+    const DataStorage::DataPyramid* m_connected = nullptr;
+    Side m_side = Side::Before;
+    std::optional<double> m_fittedZoom; ///< While the view keeps this zoom, the picture follows the window's size.
+    Document::EvalProgressBar* m_progressBar = nullptr;
+    QTimer m_progressDelay;
+};
+
+} // namespace Nirax

@@ -1,0 +1,232 @@
+#include "mainwindow/PluginUI.h"
+
+#include "dataview/MoveTool.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/PictureView.h"
+#include "mainwindow/ToolBox.h"
+#include "mainwindow/WindowLayout.h"
+#include "mainwindow/actions/TVirnActionSet.h"
+#include "mainwindow/dialogs/AboutDialog.h"
+#include "mainwindow/dialogs/OptionsUI.h"
+#include "settings/AppVars.h"
+#include "ui_PluginUI.h"
+
+#include <QFileInfo>
+#include <QMimeData>
+
+using namespace Nirax;
+using Document::EvalProgressBar;
+using Side = PictureView::Side;
+
+namespace {
+
+QString droppedFile(const QDropEvent& event) {
+    const QString path = event.mimeData()->urls().value(0).toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+QString sizeText(const OpenPicture& picture) {
+    if (picture.isEmpty())
+        return {};
+    const auto dimensions = [](const ISize& size) {
+        return QStringLiteral("%1 × %2").arg(size.width).arg(size.height);
+    };
+    const ISize working = picture.data().source.size();
+    if (working == picture.saveSize())
+        return PluginUI::tr("%1 pixels").arg(dimensions(working));
+    return PluginUI::tr("%1 pixels, processed at %2").arg(dimensions(picture.saveSize()), dimensions(working));
+}
+
+} // namespace
+
+QMenu* PluginUI::recentFilesMenu() {
+    return m_files->recentFiles().menu();
+}
+
+VirnOption PluginUI::currentOption() const {
+    VirnOption option;
+    m_form->settings->fromScreenTo(option);
+    return option;
+}
+
+BasePreset PluginUI::currentSettings() const {
+    BasePreset preset;
+    m_form->settings->fromScreenTo(preset);
+    return preset;
+}
+
+void PluginUI::showSettings(const BasePreset& preset) {
+    m_form->settings->toScreenFrom(preset);
+    settingsChanged();
+}
+
+/// Brings the preview into sight, unless the result on screen still matches.
+void PluginUI::settingsChanged() {
+    if (!m_workbench->isIdle())
+        return;
+    if (m_view->side() == Side::After && m_workbench->picture().hasResultFor(currentOption()))
+        return;
+    m_view->show(Side::Before);
+    m_tools->select(&m_view->previewTool());
+    updatePreview();
+}
+
+void PluginUI::updatePreview() {
+    if (m_workbench->isIdle() && !m_workbench->picture().isEmpty() && m_view->side() == Side::Before)
+        m_workbench->preview().request({currentOption(), m_view->previewTool().effectRect()});
+}
+
+void PluginUI::loadImage(const QString& path) {
+    m_files->open(path);
+}
+
+void PluginUI::my_btnFileLoad_clicked() {
+    m_files->askToOpen();
+}
+
+void PluginUI::my_btnFileSave_clicked() {
+    withCurrentResult([this] { m_files->saveResult(); });
+}
+
+void PluginUI::runFilter() {
+    withCurrentResult({});
+}
+
+void PluginUI::withCurrentResult(std::function<void()> sequel) {
+    // A shortcut leaves the focus in a field whose number may be half typed.
+    m_form->imageWindow->setFocus();
+    const VirnOption option = currentOption();
+    if (!m_workbench->picture().hasResultFor(option))
+        return m_workbench->render(option, std::move(sequel));
+    showAfter();
+    showState();
+    if (sequel)
+        sequel();
+}
+
+void PluginUI::exitCancel() {
+    m_workbench->cancel();
+}
+
+void PluginUI::showAfter() {
+    if (m_workbench->picture().hasResult())
+        m_view->show(Side::After);
+    else
+        runFilter();
+}
+
+void PluginUI::sideChanged() {
+    DataView::AbstractTool* previewTool = &m_view->previewTool();
+    if (m_view->side() == Side::After && m_tools->current() == previewTool) {
+        m_handStandsIn = true;
+        m_tools->select(m_handTool.get());
+    } else if (m_view->side() == Side::Before && std::exchange(m_handStandsIn, false)) {
+        m_tools->select(previewTool);
+    }
+    showState();
+    updatePreview();
+}
+
+void PluginUI::toolChosen(DataView::AbstractTool* tool) {
+    m_handStandsIn = false;
+    if (tool == &m_view->previewTool())
+        m_view->show(Side::Before);
+}
+
+void PluginUI::activityChanged() {
+    const bool running = m_workbench->activity() == Workbench::Activity::Rendering;
+    if (m_workbench->isIdle())
+        m_view->hideProgress();
+    else if (running)
+        m_view->showProgress(m_workbench->progress(), EvalProgressBar::StopButton, 0);
+    else
+        m_view->showProgress(m_workbench->progress(), EvalProgressBar::CancelButton, PictureView::patienceMs);
+    setEnableGui(m_workbench->isIdle(), running);
+    updatePreview();
+}
+
+void PluginUI::setEnableGui(bool enable, bool runMode) {
+    m_actions->setMenuState(enable ? TVirnActionSet::Normal : runMode ? TVirnActionSet::Running : TVirnActionSet::Busy);
+    showState();
+}
+
+void PluginUI::showState() {
+    const OpenPicture& picture = m_workbench->picture();
+    const bool enabled = m_actions->menuState() == TVirnActionSet::Normal;
+    const bool workable = enabled && !picture.isEmpty();
+    const bool after = m_view->side() == Side::After;
+
+    for (TActionWrapper* action : {m_actions->fileSaveAction(), m_actions->printAction(), m_actions->runAction()})
+        action->setEnabled(workable);
+    m_actions->runAction()->setChecked(m_actions->menuState() == TVirnActionSet::Running);
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{m_form->presetsArea, m_form->settingsArea, m_form->toolOptions})
+        panel->setEnabled(enabled);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_form->toolStrip, m_form->tabBefore, m_form->tabAfter})
+        control->setEnabled(workable);
+
+    (after ? m_form->tabAfter : m_form->tabBefore)->setChecked(true);
+    m_form->pages->setCurrentWidget(picture.isEmpty() && enabled ? m_form->welcomePage : m_form->imageWindow);
+    m_form->sizeLabel->setText(sizeText(picture));
+    m_form->hints->setAdvice(picture.isEmpty() ? tr("HINT_Empty") : after ? tr("HINT_Result") : tr("HINT_Previewing"));
+
+    const QString name = QFileInfo(picture.loaded().path).fileName();
+    setWindowTitle(name.isEmpty() ? AppVars::applicationName() : name + " — " + AppVars::applicationName());
+}
+
+void PluginUI::showOption() {
+    if (OptionsUI(this).exec() != QDialog::Accepted)
+        return;
+    m_layout->applyPreferences();
+    m_view->resizePreviewRect();
+    updatePreview();
+}
+
+void PluginUI::OnShowAboutTriggered() {
+    AboutDialog(this).exec();
+}
+
+void PluginUI::zoomIn() {
+    m_view->zoomIn();
+}
+
+void PluginUI::zoomOut() {
+    m_view->zoomOut();
+}
+
+void PluginUI::keyBraceLeft() {
+    emit toolSizeStepped(-1);
+}
+
+void PluginUI::keyBraceRight() {
+    emit toolSizeStepped(1);
+}
+
+bool PluginUI::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FileOpen: loadImage(static_cast<QFileOpenEvent*>(event)->file()); return true;
+    case QEvent::StatusTip: m_form->hints->showHint(static_cast<QStatusTipEvent*>(event)->tip()); return true;
+    case QEvent::LanguageChange: setLang(); break;
+    case QEvent::StyleChange: m_view->applyTheme(); break;
+    default: break;
+    }
+    return QMainWindow::event(event);
+}
+
+void PluginUI::closeEvent(QCloseEvent* event) {
+    event->setAccepted(m_files->mayClose());
+}
+
+void PluginUI::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(*event).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void PluginUI::dropEvent(QDropEvent* event) {
+    // Posted, since the program that the file came from waits for this call to return.
+    QCoreApplication::postEvent(this, new QFileOpenEvent(droppedFile(*event)));
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}

@@ -1,0 +1,152 @@
+// How the main window is put together, and taken apart.
+#include "dataview/MoveTool.h"
+#include "dataview/ZoomTool.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/PictureView.h"
+#include "mainwindow/PluginUI.h"
+#include "mainwindow/ToolBox.h"
+#include "mainwindow/WindowLayout.h"
+#include "mainwindow/actions/Hotkeys.h"
+#include "mainwindow/actions/TVirnActionSet.h"
+#include "settings/AppSettings.h"
+#include "ui_PluginUI.h"
+
+using namespace Nirax;
+
+namespace {
+
+constexpr char lastSettingsKey[] = "LastSettings";
+
+BasePreset storedSettings() {
+    BasePreset preset;
+    return preset.loadFrom(applicationSettings().value(lastSettingsKey).toString()) ? preset : BasePreset();
+}
+
+void storeSettings(const BasePreset& preset) {
+    QString text;
+    preset.saveTo(text);
+    applicationSettings().setValue(lastSettingsKey, text);
+}
+
+/// The button and the action of a feature that the program lacks.
+void withhold(TActionWrapper* action, QToolButton* button) {
+    action->becomeDefaultFor(button);
+    action->setVisible(false);
+    button->hide();
+}
+
+} // namespace
+
+PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
+    : QMainWindow(parent), m_form(std::make_unique<Ui_PluginUIClass>()) {
+    m_form->setupUi(this);
+    m_form->express->mirror(*m_form->settings);
+    m_layout = std::make_unique<WindowLayout>(this, *m_form);
+    m_workbench = std::make_unique<Workbench>();
+    m_files = std::make_unique<FileCommands>(this, *m_workbench);
+    m_view = std::make_unique<PictureView>(m_workbench->picture(), m_form->imageWindow, m_form->navigator);
+    m_actions = std::make_unique<TVirnActionSet>(this);
+    setMenuBar(m_actions->menuBar());
+
+    setUpTools();
+    bindActions();
+    declareHotkeys();
+    connectCollaborators();
+    showSettings(storedSettings());
+    setLang();
+}
+
+PluginUI::~PluginUI() {
+    storeSettings(currentSettings());
+    hotKeyList.clear();
+
+    // The widgets outlive the collaborators, and commit an edit when they lose the focus.
+    m_form->settings->disconnect(this);
+}
+
+void PluginUI::setUpTools() {
+    m_handTool = std::make_unique<DataView::MoveTool>();
+    m_zoomTool = std::make_unique<DataView::ZoomTool>();
+    m_tools = std::make_unique<ToolBox>(m_form->imageWindow, m_form->toolOptions);
+    m_tools->add(m_form->btnPreviewTool, &m_view->previewTool());
+    m_tools->add(m_form->btnHandTool, m_handTool.get());
+    m_tools->add(m_form->btnZoomTool, m_zoomTool.get());
+    m_tools->select(&m_view->previewTool());
+    m_form->btnUndo->hide();
+    m_form->btnRedo->hide();
+}
+
+void PluginUI::bindActions() {
+    const Ui_PluginUIClass& form = *m_form;
+    m_actions->fileLoadAction()->connect(form.btnFileLoad, this, &PluginUI::my_btnFileLoad_clicked);
+    m_actions->fileSaveAction()->connect(form.btnFileSave, this, &PluginUI::my_btnFileSave_clicked);
+    withhold(m_actions->printAction(), form.btnPrint);
+    withhold(m_actions->batchProcessingAction(), form.btnBatch);
+    m_actions->runAction()->connect(form.btnRun, this, &PluginUI::runFilter);
+    m_actions->showOptionsAction()->connect(form.btnOption, this, &PluginUI::showOption);
+    m_actions->productWebPageAction()->becomeDefaultFor(form.btnLink);
+    m_actions->showAboutAction()->becomeDefaultFor(form.btnInfo);
+    m_actions->showHelpAction()->becomeDefaultFor(form.btnHelp);
+    connect(m_actions->stopAction(), &QAction::triggered, this, &PluginUI::exitCancel);
+    connect(form.btnWelcomeOpen, &QPushButton::clicked, m_actions->fileLoadAction(), &QAction::trigger);
+}
+
+void PluginUI::declareHotkeys() {
+    using namespace Qt;
+    const Ui_PluginUIClass& form = *m_form;
+    hotKeyList = {
+        {form.btnHelp, "Help", m_actions->showHelpAction()},
+        {form.btnInfo, "About", m_actions->showAboutAction()},
+        {form.btnFileLoad, "Open Image", m_actions->fileLoadAction()},
+        {form.btnFileSave, "Save Image", m_actions->fileSaveAction()},
+        {form.btnPrint, "Print Image", m_actions->printAction()},
+        {form.btnRun, "Run", m_actions->runAction()},
+        {nullptr, "Zoom In", {Key_Plus, CTRL | Key_Plus, Key_Equal, CTRL | Key_Equal}, [this] { zoomIn(); }},
+        {nullptr,
+         "Zoom Out",
+         {Key_Minus, CTRL | Key_Minus, Key_Underscore, CTRL | Key_Underscore},
+         [this] { zoomOut(); }},
+        {nullptr, "Size down", {QKeySequence(Key_BracketLeft), Key_BraceLeft}, [this] { keyBraceLeft(); }},
+        {nullptr, "Size up", {QKeySequence(Key_BracketRight), Key_BraceRight}, [this] { keyBraceRight(); }},
+        {form.btnUndo, "Undo", CTRL | Key_Z},
+        {form.btnRedo, "Redo", CTRL | Key_Y},
+        {form.btnHandTool, "Hand", Key_H},
+        {form.btnZoomTool, "Zoom", Key_Z},
+    };
+    initApplicationHotkeys(this);
+}
+
+void PluginUI::connectCollaborators() {
+    connect(m_form->settings, &VirnUI::valueChanged, this, &PluginUI::settingsChanged);
+    connect(m_form->settings, &VirnUI::valueChanged, this, &PluginUI::settingsEdited);
+    connect(m_form->tabBefore, &QPushButton::clicked, this, [this] { m_view->show(PictureView::Side::Before); });
+    connect(m_form->tabAfter, &QPushButton::clicked, this, &PluginUI::showAfter);
+    connect(m_tools.get(), &ToolBox::chosen, this, &PluginUI::toolChosen);
+
+    connect(m_workbench.get(), &Workbench::activityChanged, this, &PluginUI::activityChanged);
+    connect(&m_workbench->picture(), &OpenPicture::resultAccepted, this, &PluginUI::showAfter);
+    connect(m_view.get(), &PictureView::sideChanged, this, &PluginUI::sideChanged);
+    connect(m_view.get(), &PictureView::cancelRequested, this, &PluginUI::exitCancel);
+
+    connect(&m_view->previewTool(), &DataView::PreviewRectTool::effectRectChanged, this, &PluginUI::updatePreview);
+    connect(&m_workbench->preview(), &Preview::finished, m_view.get(), &PictureView::showPreview);
+    connect(&m_workbench->preview(), &Preview::finished, m_view.get(), &PictureView::hideProgress);
+    connect(&m_workbench->preview(), &Preview::started, this, [this] {
+        m_view->showProgress(&m_workbench->preview().progress(), Document::EvalProgressBar::NoButton,
+                             PictureView::patienceMs);
+    });
+}
+
+void PluginUI::setLang() {
+    m_form->retranslateUi(this);
+    m_form->settings->Retranslate();
+    m_form->express->copyTexts();
+
+    // The form has given the new tips to the buttons, which lose them unless their actions have them too.
+    for (QToolButton* button : m_form->topBar->findChildren<QToolButton*>()) {
+        if (auto* action = qobject_cast<TActionWrapper*>(button->defaultAction()))
+            action->becomeDefaultFor(button);
+    }
+    initTooltipHotkeys();
+    showState();
+}

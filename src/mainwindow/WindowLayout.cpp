@@ -1,0 +1,84 @@
+#include "mainwindow/WindowLayout.h"
+
+#include "mainwindow/Preferences.h"
+#include "style/Icons.h"
+#include "style/Shapes.h"
+#include "style/StyleManager.h"
+#include "ui_PluginUI.h"
+
+#include <QScreen>
+
+namespace Nirax {
+namespace {
+
+constexpr char geometryKey[] = "MainWindow/Geometry";
+constexpr QSize firstSize(1440, 920);
+
+} // namespace
+
+WindowLayout::WindowLayout(QMainWindow* window, Ui_PluginUIClass& form)
+    : m_window(window), m_form(form), m_switches{{"MainWindow/Navigator", form.navigatorHeader},
+                                                 {"MainWindow/Presets", form.presetsHeader},
+                                                 {"MainWindow/Express", form.chkExpress},
+                                                 {"Topbar/Folded", form.btnFold}} {
+    dressButtons();
+    restoreGeometry();
+    for (const auto& [key, button] : m_switches) {
+        button->setChecked(applicationSettings().value(key, button->isChecked()).toBool());
+        connect(button, &QAbstractButton::toggled, this, &WindowLayout::showPanels);
+    }
+    applyPreferences();
+}
+
+WindowLayout::~WindowLayout() {
+    QSettings settings = applicationSettings();
+    settings.setValue(geometryKey, m_window->saveGeometry());
+    for (const auto& [key, button] : m_switches)
+        settings.setValue(key, button->isChecked());
+}
+
+/// The form names each button's icon and shape in two properties.
+void WindowLayout::dressButtons() {
+    for (QAbstractButton* button : m_form.centralWidget->findChildren<QAbstractButton*>()) {
+        if (const QString icon = button->property(Style::iconProperty).toString(); button->icon().isNull())
+            button->setIcon(icon.isEmpty() ? QIcon() : Style::iconByPrefix(icon));
+    }
+}
+
+void WindowLayout::restoreGeometry() {
+    if (m_window->restoreGeometry(applicationSettings().value(geometryKey).toByteArray()))
+        return;
+    const QSize wanted = firstSize * Style::StyleManager::StyleScale();
+    const QSize available = m_window->screen()->availableSize();
+    m_window->resize(wanted.boundedTo(available));
+    if (m_window->size() != wanted)
+        m_window->setWindowState(Qt::WindowMaximized);
+}
+
+void WindowLayout::applyPreferences() {
+    placeHints();
+    showPanels();
+}
+
+void WindowLayout::placeHints() {
+    using enum Preferences::HintsMode;
+    const auto mode = Preferences::hintsMode.value();
+    (mode == UnderImage ? m_form.viewLayout : m_form.sideLayout)->addWidget(m_form.hintsArea);
+    m_form.hintsArea->setVisible(mode != Hidden);
+}
+
+void WindowLayout::showPanels() {
+    const bool foldable = !Preferences::lockTopBar.value();
+    const bool folded = foldable && m_form.btnFold->isChecked();
+    m_form.btnFold->setVisible(foldable);
+    m_form.btnFold->setIcon(Style::iconByPrefix(folded ? "chevron-down" : "chevron-up"));
+    m_form.topBar->setVisible(!folded);
+
+    m_form.navigator->setVisible(m_form.navigatorHeader->isChecked());
+    m_form.presetsArea->setVisible(m_form.presetsHeader->isChecked());
+    const bool express = m_form.chkExpress->isChecked();
+    m_form.settings->setVisible(!express);
+    m_form.express->setVisible(express);
+}
+
+} // namespace Nirax

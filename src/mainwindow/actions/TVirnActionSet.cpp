@@ -1,0 +1,139 @@
+#include "mainwindow/actions/TVirnActionSet.h"
+
+#include "app/NiraxApplication.h"
+#include "mainwindow/PluginUI.h"
+#include "mainwindow/actions/MacMenuStrings.h"
+#include "mainwindow/actions/WebPages.h"
+
+using namespace Nirax;
+namespace Text = MacMenuStrings;
+
+TVirnActionSet::TVirnActionSet(PluginUI* mainWindow) : m_window(mainWindow), m_menuBar(new QMenuBar) {
+    createActions();
+    createMenus();
+    if (const NiraxApplication* application = NiraxApplication::running())
+        connect(application, &NiraxApplication::languageChanged, this, &TVirnActionSet::OnLanguageChanged);
+}
+
+TVirnActionSet::~TVirnActionSet() {
+    delete m_menuBar;
+}
+
+void TVirnActionSet::createActions() {
+    m_save = m_texts.makeAction(Text::Save, QKeySequence::Save);
+    m_print = m_texts.makeAction(Text::Print, QKeySequence::Print);
+    m_open = m_texts.makeAction(Text::Open, QKeySequence::Open);
+    m_batch = m_texts.makeAction(Text::BatchProcessing);
+    m_help = m_texts.makeAction(Text::Help_item, QKeySequence::HelpContents);
+    m_site = m_texts.makeAction(Text::Site);
+    m_about = m_texts.makeAction(Text::About, {}, QAction::AboutRole);
+    m_options = m_texts.makeAction(Text::Preferences);
+    m_stop = m_texts.makeAction(Text::Cancel);
+    m_run = m_texts.makeAction(Text::Run, Qt::CTRL | Qt::Key_R);
+    m_run->setCheckable(true);
+    m_productPage = m_texts.makeAction(Text::ProductWebPage);
+
+    connect(m_help, &QAction::triggered, this, &TVirnActionSet::showHelp);
+    connect(m_site, &QAction::triggered, this, &TVirnActionSet::visitSite);
+    connect(m_about, &QAction::triggered, this, &TVirnActionSet::showAbout);
+    connect(m_productPage, &QAction::triggered, this, &TVirnActionSet::openProductWebPage);
+}
+
+void TVirnActionSet::createMenus() {
+    m_fileMenu = addMenu(Text::File);
+    m_fileMenu->addAction(m_open);
+    m_texts.track(m_fileMenu->addMenu(m_window->recentFilesMenu()), Text::OpenRecent);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_save);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_print);
+
+    m_proxyRun = m_texts.makeAction(Text::Run);
+    m_proxyTarget = m_run;
+    connect(m_proxyRun, &QAction::triggered, this, &TVirnActionSet::OnProxyRunTriggered);
+    m_runMenu = addMenu(Text::Run);
+    m_runMenu->addAction(m_proxyRun);
+    m_runMenu->addSeparator();
+    m_runMenu->addAction(m_batch);
+
+    QAction* quit = m_texts.makeAction(Text::Quit, {}, QAction::QuitRole);
+    QAction* preferences = m_texts.makeAction(Text::Preferences, {}, QAction::PreferencesRole);
+    connect(quit, &QAction::triggered, this, &TVirnActionSet::OnQuitTriggered);
+    connect(preferences, &QAction::triggered, this, &TVirnActionSet::OnShowOptionsTriggered);
+    QMenu* help = addMenu(Text::Help_menu);
+    help->addActions({m_help, m_site, m_productPage});
+    help->addSeparator();
+    help->addActions({m_about, quit, preferences});
+}
+
+QMenu* TVirnActionSet::addMenu(ActionTexts::Text title) {
+    QMenu* menu = m_texts.makeMenu(m_menuBar, title);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { OnMenuAboutToShow(menu); });
+    return menu;
+}
+
+void TVirnActionSet::setMenuState(EMenuState state) {
+    if (state == m_state)
+        return;
+    if (state == Running && m_state == Busy)
+        return m_stop->suspend();
+    if (state == Busy && m_state == Running)
+        return m_stop->restore();
+
+    m_state = state;
+    for (TActionWrapper* action :
+         {m_save, m_open, m_print, m_batch, m_stop, m_help, m_site, m_about, m_options, m_productPage}) {
+        if (state == Normal)
+            action->restore();
+        else
+            action->suspend(action == m_stop && state == Running);
+    }
+}
+
+void TVirnActionSet::OnMenuAboutToShow(const QMenu* menu) {
+    if (menu == m_runMenu) {
+        m_proxyTarget = m_state == Running ? m_stop : m_run;
+        m_proxyRun->setEnabled(m_state == Running || (m_run->isVisible() && m_run->isEnabled()));
+        m_proxyRun->setText(m_proxyTarget->text());
+    } else if (menu == m_fileMenu) {
+        if (QMenu* recent = m_window->recentFilesMenu(); !recent->isEmpty())
+            recent->setEnabled(m_open->isEnabled());
+    }
+}
+
+void TVirnActionSet::OnProxyRunTriggered() {
+    // The state may have changed while the menu was open.
+    if ((m_proxyTarget == m_stop) == (m_state == Running))
+        m_proxyTarget->trigger();
+}
+
+void TVirnActionSet::showHelp() {
+    WebPages::openHelp();
+}
+
+void TVirnActionSet::visitSite() {
+    WebPages::openCompanySite();
+}
+
+void TVirnActionSet::openProductWebPage() {
+    WebPages::openProductPage();
+}
+
+void TVirnActionSet::showAbout() {
+    if (m_window)
+        m_window->OnShowAboutTriggered();
+}
+
+void TVirnActionSet::OnLanguageChanged() {
+    m_texts.retranslate();
+}
+
+void TVirnActionSet::OnQuitTriggered() {
+    if (m_window)
+        m_window->close();
+}
+
+void TVirnActionSet::OnShowOptionsTriggered() {
+    if (m_options->isEnabled())
+        m_options->trigger();
+}

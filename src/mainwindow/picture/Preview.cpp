@@ -1,0 +1,60 @@
+#include "mainwindow/picture/Preview.h"
+
+#include "effect/VirnFilter.h"
+
+namespace Nirax {
+using namespace DataStorage;
+
+void FilterPreviewThread::prepare(PreviewRequest request) {
+    m_source = m_data.source;
+    m_request = std::move(request);
+    m_request.rect &= m_source.rect();
+}
+
+bool FilterPreviewThread::work() {
+    if (rect().isEmpty())
+        return false;
+    m_result = PixelPlane(m_source.pixelFormat(), rect().size(), m_source.profile());
+    progress().nextStep(1);
+    return VirnFilter::FilterCore(&m_data, m_request.option, rect(), m_source, m_result, &progress())
+           && (!m_request.afterEffect || m_request.afterEffect(rect(), m_source.size(), m_result, &progress()));
+}
+
+Preview::Preview(DataUtils& data) : m_thread(data) {
+    connect(&m_thread, &QThread::finished, this, &Preview::threadFinished);
+}
+
+void Preview::request(PreviewRequest request) {
+    m_pending = std::move(request);
+    if (m_busy)
+        progress().stopFlag = true;
+    else
+        startPending();
+}
+
+void Preview::cancel() {
+    m_pending.reset();
+    m_thread.stop();
+    m_busy = false;
+}
+
+void Preview::startPending() {
+    m_thread.prepare(*std::exchange(m_pending, {}));
+    progress().reset();
+    m_busy = true;
+    emit started();
+    m_thread.start();
+}
+
+void Preview::threadFinished() {
+    if (!m_busy || m_thread.isRunning())
+        return; // The late word of a job that was cancelled.
+    m_thread.wait();
+    m_busy = false;
+    if (m_pending)
+        startPending();
+    else
+        emit finished(m_thread.rect(), m_thread.succeeded() ? m_thread.result() : PixelPlane());
+}
+
+} // namespace Nirax

@@ -1,0 +1,85 @@
+// The open picture and the long jobs on it, of which one runs at a time and none beside a preview. It has no widget
+// and asks no questions. The window owns it; GUI thread.
+#pragma once
+
+#include "effect/VirnFilterThread.h"
+#include "mainwindow/picture/FileThreads.h"
+#include "mainwindow/picture/Preview.h"
+
+namespace Nirax {
+
+class Workbench : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Activity { Idle, Loading, Rendering, Saving };
+
+    /// What follows a job that has succeeded. It may start the next one.
+    using Sequel = std::function<void()>;
+
+    Workbench();
+
+    OpenPicture& picture() { return m_picture; }
+    const OpenPicture& picture() const { return m_picture; }
+    Preview& preview() { return m_preview; }
+
+    /// Only while idle.
+    const Document::FileFormat::FileFormatManager& formats() const { return m_formats; }
+
+    Activity activity() const { return m_job.activity; }
+    bool isIdle() const { return activity() == Activity::Idle; }
+
+    /// Of the job that runs; null while idle.
+    DataStorage::ProgressData* progress() const { return m_job.progress; }
+
+    // Each starts a job and returns at once. Unless idle, it does nothing.
+    void load(const QString& path, double megaPixelLimit, Sequel sequel = {});
+    void render(const VirnOption& option, Sequel sequel = {});
+
+    /// Saves the result pyramid. The options were made for a fileImageOutline().
+    void save(Document::FileFormat::SaveOptionsPtr options, Sequel sequel = {});
+
+    /// Asks the job to stop. It then ends without a failure, and without its sequel.
+    void cancel();
+
+    /// The same, but idle on return.
+    void cancelAndWait();
+
+signals:
+    /// A job is about to start, or has ended and its outcome is in the picture.
+    void activityChanged();
+    void failed(const QString& title, const QString& text);
+
+private:
+    struct Failure {
+        QString title;
+        QString text;
+    };
+    using Outcome = std::optional<Failure>;
+
+    struct Job {
+        Activity activity = Activity::Idle;
+        QThread* thread = nullptr;
+        DataStorage::ProgressData* progress = nullptr;
+        std::function<Outcome()> conclude;
+        Sequel sequel;
+    };
+
+    void start(Job job);
+    void threadFinished();
+    void finish();
+    Outcome concludeLoad(const QString& path);
+    Outcome concludeRender(const VirnOption& option);
+    Outcome concludeSave(const QString& path);
+
+    // The threads come last, and so stop before what they work on goes.
+    OpenPicture m_picture;
+    Document::FileFormat::FileFormatManager m_formats;
+    Job m_job;
+    Preview m_preview{m_picture.data()};
+    VirnFilterThread m_filter{&m_picture.data()};
+    FileLoadThread m_loader{m_formats};
+    FileSaveThread m_saver{m_formats};
+};
+
+} // namespace Nirax
