@@ -59,6 +59,7 @@ private:
     struct Entry {
         std::string name;
         EntryType type;
+        std::uint64_t position; ///< Of its record in the archive's directory.
     };
     struct Closer {
         void operator()(void* handle) const;
@@ -68,11 +69,9 @@ private:
     bool readComment(const char* path);
     bool readDirectory(const char* path);
 
-    /// These three are called with the archive's mutex held; the last two read the entry that locate() found.
-    bool locate(const char* name) const;
-    QByteArray loadByteArray(const char* name) const;
-    QImage loadQImage(const char* name) const;
-    QVariant loadThumbnail(const char* name) const;
+    QByteArray loadByteArray(const Entry& entry) const;
+    QImage loadQImage(const Entry& entry) const;
+    QVariant loadThumbnail(const Entry& entry) const;
 
     Handle m_handle;
     std::vector<Entry> m_entries;
