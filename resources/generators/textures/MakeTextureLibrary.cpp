@@ -21,8 +21,9 @@ struct Entry {
 };
 
 std::vector<Entry> catalogue() {
-    const std::pair<QByteArray, std::vector<Picture>> sections[] = {
-        {"1-Classic/", Textures::mouldings()}, {"2-Pattern/", Textures::ornaments()}, {"3-Surface/", Textures::surfaces()}};
+    const std::pair<QByteArray, std::vector<Picture>> sections[] = {{"1-Classic/", Textures::mouldings()},
+                                                                    {"2-Pattern/", Textures::ornaments()},
+                                                                    {"3-Surface/", Textures::surfaces()}};
     std::vector<Entry> entries;
     for (const auto& [section, pictures] : sections)
         for (const Picture& picture : pictures)

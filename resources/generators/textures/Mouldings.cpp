@@ -76,15 +76,21 @@ QImage patterned(const Relief& strip) {
             const auto shifted = [&](int level) {
                 return std::clamp(level, chequer, 255 - chequer) + ((x + y) % 2 ? chequer : -chequer);
             };
-            picture.setPixel(x, y, qRgba(shifted(qRed(pixel)), shifted(qGreen(pixel)), shifted(qBlue(pixel)), qAlpha(pixel)));
+            picture.setPixel(x, y,
+                             qRgba(shifted(qRed(pixel)), shifted(qGreen(pixel)), shifted(qBlue(pixel)), qAlpha(pixel)));
         }
     return picture;
 }
 
 QImage laurel(const Finish& metal) {
-    Relief strip = profile({{26, 26, 26, 12, metal}, {52, 30, 14, -7, metal}, {60, 18, 18, 3, metal},
-                            {164, 6, 6, 20, metal}, {172, 18, 18, 3, metal}, {198, 6, 6, 0, metal},
-                            {240, 22, 2, 0, metal}, {256, 2, -4, 6, metal}});
+    Relief strip = profile({{26, 26, 26, 12, metal},
+                            {52, 30, 14, -7, metal},
+                            {60, 18, 18, 3, metal},
+                            {164, 6, 6, 20, metal},
+                            {172, 18, 18, 3, metal},
+                            {198, 6, 6, 0, metal},
+                            {240, 22, 2, 0, metal},
+                            {256, 2, -4, 6, metal}});
     along(12, [&](float x, int) {
         for (const float side : {-1.f, 1.f}) {
             addLeaf(strip, leafShape(), {length - x, 112 + 12 * side}, 90 + 25 * side, 84, metal, metal);
@@ -97,9 +103,14 @@ QImage laurel(const Finish& metal) {
 }
 
 QImage eggAndDart(const Finish& metal) {
-    Relief strip = profile({{14, 30, 40, 0, metal}, {26, 42, 42, 0, metal}, {108, 24, 14, 0, metal},
-                            {120, 34, 34, 5, metal}, {200, 34, 6, -14, metal}, {210, 10, 10, 0, metal},
-                            {232, 0, 0, 0, metal}, {256, 6, -6, 7, metal}});
+    Relief strip = profile({{14, 30, 40, 0, metal},
+                            {26, 42, 42, 0, metal},
+                            {108, 24, 14, 0, metal},
+                            {120, 34, 34, 5, metal},
+                            {200, 34, 6, -14, metal},
+                            {210, 10, 10, 0, metal},
+                            {232, 0, 0, 0, metal},
+                            {256, 6, -6, 7, metal}});
     along(12, [&](float x, int) {
         strip.raise(placed(symmetric("M 0 28 L 4 28 L 3 74 L 11 70 L 0 106"), x + 32, 0), metal, 6, 1.3f);
         strip.raise(stroke(placed(path("M -25 31 C -27 122 27 122 25 31"), x, 0), 9), metal, 4.5f, 2);
@@ -110,16 +121,21 @@ QImage eggAndDart(const Finish& metal) {
 }
 
 QImage scrollwork(const Finish& ground, const Finish& metal) {
-    Relief strip = profile({{10, 20, 28, 0, metal}, {46, 22, 22, 13, twisted(10, 46, 36, metal, metal)},
-                            {54, 26, 26, 0, metal}, {196, 8, 6, 0, ground}, {204, 20, 20, 3, metal},
-                            {242, 22, 4, -6, metal}, {256, 4, 0, 5, metal}});
+    Relief strip = profile({{10, 20, 28, 0, metal},
+                            {46, 22, 22, 13, twisted(10, 46, 36, metal, metal)},
+                            {54, 26, 26, 0, metal},
+                            {196, 8, 6, 0, ground},
+                            {204, 20, 20, 3, metal},
+                            {242, 22, 4, -6, metal},
+                            {256, 4, 0, 5, metal}});
     const QPainterPath tendril = path("M -96 10 C -64 60 -20 56 14 52 C 62 44 62 -36 14 -46 C -26 -52 -44 -10 -26 12");
     along(6, [&](float x, int number) {
         const float side = number % 2 ? -1 : 1;
         const QTransform flip = QTransform::fromScale(1, side);
         strip.raise(stroke(placed(flip.map(tendril), x, 125), 9), metal, 4.5f, 1.4f);
         for (const float angle : {-4.f, -42.f, -80.f})
-            addLeaf(strip, leafShape(), {x - 58, 125 - 8 * side}, side > 0 ? angle + 36 : 144 - angle, 50, metal, metal);
+            addLeaf(strip, leafShape(), {x - 58, 125 - 8 * side}, side > 0 ? angle + 36 : 144 - angle, 50, metal,
+                    metal);
         for (int petal = 0; petal < 10; ++petal)
             strip.raise(placed(petalShape(), x + 6, 125 + 3 * side, 36 * petal, 0.33), metal, 5, 1);
         strip.raise(disc(x + 6, 125 + 3 * side, 9), metal, 9, 1);
@@ -128,13 +144,23 @@ QImage scrollwork(const Finish& ground, const Finish& metal) {
 }
 
 QImage scoop(const Finish& body, const Finish& lip) {
-    return plain(profile({{52, 44, 48, 20, body}, {62, 50, 50, 0, body}, {176, 46, 8, -18, body}, {186, 14, 14, 0, body},
-                          {216, 12, 10, 12, body}, {226, 6, 6, 0, lip}, {256, 6, -8, 7, lip}}));
+    return plain(profile({{52, 44, 48, 20, body},
+                          {62, 50, 50, 0, body},
+                          {176, 46, 8, -18, body},
+                          {186, 14, 14, 0, body},
+                          {216, 12, 10, 12, body},
+                          {226, 6, 6, 0, lip},
+                          {256, 6, -8, 7, lip}}));
 }
 
 QImage ogee(const Finish& body, const Finish& lip) {
-    return plain(profile({{20, 36, 52, 4, body}, {48, 54, 54, 0, body}, {58, 46, 46, 0, body}, {180, 52, 6, 4, body},
-                          {204, 8, 8, 10, body}, {228, 4, 4, 0, body}, {256, 6, -10, 6, lip}}));
+    return plain(profile({{20, 36, 52, 4, body},
+                          {48, 54, 54, 0, body},
+                          {58, 46, 46, 0, body},
+                          {180, 52, 6, 4, body},
+                          {204, 8, 8, 10, body},
+                          {228, 4, 4, 0, body},
+                          {256, 6, -10, 6, lip}}));
 }
 
 QImage cushion(const Finish& body, const Finish& lip) {
@@ -146,8 +172,12 @@ QImage plank(const Finish& body) {
 }
 
 QImage reeded(const Finish& body) {
-    return plain(profile({{40, 14, 14, 12, body}, {84, 6, 6, 19, body}, {128, 6, 6, 19, body}, {172, 6, 6, 19, body},
-                          {216, 6, 6, 19, body}, {256, 14, 0, 10, body}}));
+    return plain(profile({{40, 14, 14, 12, body},
+                          {84, 6, 6, 19, body},
+                          {128, 6, 6, 19, body},
+                          {172, 6, 6, 19, body},
+                          {216, 6, 6, 19, body},
+                          {256, 14, 0, 10, body}}));
 }
 
 Finish cloth(int threads, int skip, std::function<QRgb(const Thread&)> dye) {
@@ -169,7 +199,12 @@ QImage padded(const Finish& cover, QRgb yarn) {
 
 QRgb tartan(const Thread& thread) {
     const int place = std::abs(thread.number % 64 - 32);
-    return place < 1 ? 0xF0D070 : place < 13 ? 0xB81E26 : place < 15 ? 0x141820 : place < 26 ? 0x1C5638 : place < 31 ? 0x1A2A5A : 0xE8E4D8;
+    return place < 1    ? 0xF0D070
+           : place < 13 ? 0xB81E26
+           : place < 15 ? 0x141820
+           : place < 26 ? 0x1C5638
+           : place < 31 ? 0x1A2A5A
+                        : 0xE8E4D8;
 }
 
 /// Knotted: a row of stepped medallions between two guard stripes.
@@ -209,7 +244,8 @@ QImage bricks(QRgb light, QRgb dark, QRgb mortar) {
     return patterned(profile({{256, 0, 0, 0, [=](float u, float v) {
                                    const Brick brick = brickAt(u, v, 5, 4, 2.4f);
                                    const float burn = brick.tag + 0.3f * noise(u, v, 12, 6, 2, 6);
-                                   return masonry(u, v, 64 * brick.toJoint - 5, mix(rgb(light), rgb(dark), burn), mortar, 7);
+                                   return masonry(u, v, 64 * brick.toJoint - 5, mix(rgb(light), rgb(dark), burn),
+                                                  mortar, 7);
                                }}}));
 }
 
@@ -237,7 +273,8 @@ QImage bamboo() {
 /// Calls `add` at scattered places, each with two numbers of chance.
 void scatter(int count, float margin, const std::function<void(QPointF, float, float)>& add) {
     for (int i = 0; i < count; ++i) {
-        const QPointF place(length * fraction(i * 0.7548777f), std::lerp(margin, breadth - margin, fraction(i * 0.5698403f)));
+        const QPointF place(length * fraction(i * 0.7548777f),
+                            std::lerp(margin, breadth - margin, fraction(i * 0.5698403f)));
         add(place, chance(i, 0, 1), chance(i, 1, 1));
     }
 }
@@ -251,7 +288,8 @@ QImage foliage(const QPainterPath& shape, std::array<QRgb, 4> tints, float gloss
     });
     scatter(berries, 40, [&](QPointF place, float angle, float) {
         for (int berry = 0; berry < 3; ++berry)
-            strip.raise(placed(disc(0, 13, 12), place.x(), place.y(), 120 * (berry + angle)), paint(0xD0121C, 1), 12, 1);
+            strip.raise(placed(disc(0, 13, 12), place.x(), place.y(), 120 * (berry + angle)), paint(0xD0121C, 1), 12,
+                        1);
     });
     return patterned(strip);
 }
@@ -276,7 +314,8 @@ QImage candyCane() {
 
 QImage starry() {
     const Finish metal = gilt(gold, 0.2f);
-    Relief strip = profile({{30, 8, 8, 12, twisted(0, 30, 40, metal, metal)}, {226, 0, 0, 18, mottled(0x14245C, 0x22388A, 0.3f)},
+    Relief strip = profile({{30, 8, 8, 12, twisted(0, 30, 40, metal, metal)},
+                            {226, 0, 0, 18, mottled(0x14245C, 0x22388A, 0.3f)},
                             {256, 8, 4, 12, metal}});
     along(5, [&](float x, int number) {
         const float side = number % 2 ? -1 : 1;
@@ -293,7 +332,8 @@ QImage stamp(QRgb paper, std::function<QRgb(float x, float y)> ink) {
                                    const float x = u * length, y = v * breadth;
                                    Color color;
                                    for (int i = 0; i < samples * samples; ++i) {
-                                       const QRgb print = ink(x + float(i % samples) / samples, y + float(i / samples) / samples);
+                                       const QRgb print =
+                                           ink(x + float(i % samples) / samples, y + float(i / samples) / samples);
                                        color += rgb(print ? print : paper) / (samples * samples);
                                    }
                                    const float fibre = noise(u, v, 150, 50, 2, 1);
@@ -342,19 +382,40 @@ std::vector<Picture> mouldings() {
         {"3-Plastic/White.jpg", [=] { return ogee(white, white); }},
         {"3-Plastic/Red.jpg", [=] { return cushion(paint(0xC4141E, 0.95f), chrome); }},
         {"3-Plastic/Blue.jpg", [] { return reeded(paint(0x1C5CB0, 0.9f)); }},
-        {"4-Fabric/Linen.png", [] { return padded(cloth(144, 1, [](const Thread& t) { return t.isWarp ? 0xDCD0B6 : 0xC8B898; }), 0x7A5C3C); }},
-        {"4-Fabric/Denim.png", [] { return padded(cloth(192, 2, [](const Thread& t) { return t.isWarp ? 0x28467C : 0x6080AC; }), 0xE09A3C); }},
+        {"4-Fabric/Linen.png",
+         [] {
+             return padded(cloth(144, 1, [](const Thread& t) { return t.isWarp ? 0xDCD0B6 : 0xC8B898; }), 0x7A5C3C);
+         }},
+        {"4-Fabric/Denim.png",
+         [] {
+             return padded(cloth(192, 2, [](const Thread& t) { return t.isWarp ? 0x28467C : 0x6080AC; }), 0xE09A3C);
+         }},
         {"4-Fabric/Tartan.png", [] { return padded(cloth(192, 2, tartan), 0xD8C890); }},
-        {"5-Carpet/Madder.png", [] { return carpet({0x9C1E22, 0x1E2848, 0xE6D6B0, 0xC88C38}); }},
-        {"5-Carpet/Indigo.png", [] { return carpet({0x22386C, 0xA8402C, 0xE2D8C0, 0x5C9498}); }},
+        {"5-Carpet/Madder.png",
+         [] {
+             return carpet({0x9C1E22, 0x1E2848, 0xE6D6B0, 0xC88C38});
+         }},
+        {"5-Carpet/Indigo.png",
+         [] {
+             return carpet({0x22386C, 0xA8402C, 0xE2D8C0, 0x5C9498});
+         }},
         {"6-Brick/Red Brick.png", [] { return bricks(0xC0643C, 0x7A3020, 0xC2B8A8); }},
         {"6-Brick/White Brick.png", [] { return bricks(0xF0ECE4, 0xD2CCC0, 0xB0AAA0); }},
         {"6-Brick/Fieldstone.png", fieldstone},
         {"7-Nature/Bamboo.png", bamboo},
-        {"7-Nature/Green Leaves.png", [] { return foliage(leafShape(), {0x2C6424, 0x4C8C2C, 0x78A838, 0x387430}, 0.4f, 0); }},
-        {"7-Nature/Autumn Leaves.png", [] { return foliage(leafShape(), {0xA82C14, 0xDC7418, 0xE8B42C, 0x8C5420}, 0.2f, 0); }},
+        {"7-Nature/Green Leaves.png",
+         [] {
+             return foliage(leafShape(), {0x2C6424, 0x4C8C2C, 0x78A838, 0x387430}, 0.4f, 0);
+         }},
+        {"7-Nature/Autumn Leaves.png",
+         [] {
+             return foliage(leafShape(), {0xA82C14, 0xDC7418, 0xE8B42C, 0x8C5420}, 0.2f, 0);
+         }},
         {"7-Nature/Pebbles.png", pebbles},
-        {"8-Holidays/Holly.png", [] { return foliage(hollyShape(), {0x14502C, 0x246C34, 0x38803C, 0x1A5C30}, 0.7f, 9); }},
+        {"8-Holidays/Holly.png",
+         [] {
+             return foliage(hollyShape(), {0x14502C, 0x246C34, 0x38803C, 0x1A5C30}, 0.7f, 9);
+         }},
         {"8-Holidays/Candy Cane.png", candyCane},
         {"8-Holidays/Stars.png", starry},
         {"9-Post Stamps/Carmine.png", [] { return engravedStamp(0xF2E8D0, 0xA82838); }},

@@ -11,7 +11,8 @@ int wrapped(int index, int count) {
 }
 
 std::uint32_t scramble(int x, int y, int seed) {
-    std::uint32_t bits = std::uint32_t(x) * 0x9E3779B1u ^ std::uint32_t(y) * 0x85EBCA77u ^ std::uint32_t(seed) * 0xC2B2AE3Du;
+    std::uint32_t bits =
+        std::uint32_t(x) * 0x9E3779B1u ^ std::uint32_t(y) * 0x85EBCA77u ^ std::uint32_t(seed) * 0xC2B2AE3Du;
     bits = (bits ^ bits >> 16) * 0x7FEB352Du;
     bits = (bits ^ bits >> 15) * 0x846CA68Bu;
     return bits ^ bits >> 16;

@@ -18,7 +18,9 @@ public:
         m_relief.stain(shape.translated(half, half), finish, sink);
     }
     void ball(float x, float y, float radius, const Finish& finish) { raise(disc(x, y, radius), finish, radius, 1); }
-    void wire(const QPainterPath& line, float width, const Finish& finish) { raise(stroke(line, width), finish, width / 2, 1); }
+    void wire(const QPainterPath& line, float width, const Finish& finish) {
+        raise(stroke(line, width), finish, width / 2, 1);
+    }
 
     /// A shape and its mirror image.
     void raisePair(const QPainterPath& shape, const Finish& finish, float bevel, float depth = 0.8f) {
@@ -30,7 +32,8 @@ public:
         stain(mirrored(shape), finish, sink);
     }
     /// So many copies around the middle.
-    void raiseRing(const QPainterPath& shape, int count, float firstAngle, const Finish& finish, float bevel, float depth) {
+    void raiseRing(const QPainterPath& shape, int count, float firstAngle, const Finish& finish, float bevel,
+                   float depth) {
         for (int i = 0; i < count; ++i)
             raise(placed(shape, 0, 0, firstAngle + 360.f * i / count), finish, bevel, depth);
     }
@@ -91,7 +94,8 @@ void gift(Sheet& sheet) {
     const Finish ribbon = gilt(gold, 0.05f), paper = paint(0x1E8CA8, 0.4f);
     sheet.raise(box(-33, -8, 66, 52, 2), paper, 3);
     for (int dot = 0; dot < 21; ++dot)
-        sheet.stain(disc(-27 + 18 * (dot % 7 % 4) + 9 * (dot % 7 / 4), 6 + 14 * (dot / 7) + 7 * (dot % 7 / 4), 2.2), paint(0xF4F4EC));
+        sheet.stain(disc(-27 + 18 * (dot % 7 % 4) + 9 * (dot % 7 / 4), 6 + 14 * (dot / 7) + 7 * (dot % 7 / 4), 2.2),
+                    paint(0xF4F4EC));
     sheet.raise(box(-38, -19, 76, 17, 2), paper, 3, 1.2f);
     sheet.raise(box(-6, -19, 12, 63, 1), ribbon, 5, 0.5f);
     sheet.raisePair(stroke(path("M 0 -21 C 14 -54 46 -36 24 -25 Q 14 -21 0 -21"), 6), ribbon, 3);
@@ -100,14 +104,18 @@ void gift(Sheet& sheet) {
 
 void lollipop(Sheet& sheet) {
     sheet.wire(path("M 0 10 L 0 45"), 4.5f, paint(0xF0E8D8));
-    sheet.raise(disc(0, -13, 33), [](float u, float v) {
-        constexpr QRgb flavours[] = {0xE8244C, 0xFFF4E8, 0xF8A81C, 0xFFF4E8, 0x28A8D8, 0xFFF4E8};
-        const float x = u - 0.5f, y = v - 0.375f;
-        const float phase = 6 * fraction(std::atan2(y, x) / turn + 3.2f * std::hypot(x, y));
-        const int stripe = int(phase) % 6;
-        const Color color = mix(rgb(flavours[stripe]), rgb(flavours[(stripe + 1) % 6]), ramp(0.88f, 1, fraction(phase)));
-        return Texel{color, -1.2f * std::cos(turn * phase), 0.9f};
-    }, 14);
+    sheet.raise(
+        disc(0, -13, 33),
+        [](float u, float v) {
+            constexpr QRgb flavours[] = {0xE8244C, 0xFFF4E8, 0xF8A81C, 0xFFF4E8, 0x28A8D8, 0xFFF4E8};
+            const float x = u - 0.5f, y = v - 0.375f;
+            const float phase = 6 * fraction(std::atan2(y, x) / turn + 3.2f * std::hypot(x, y));
+            const int stripe = int(phase) % 6;
+            const Color color =
+                mix(rgb(flavours[stripe]), rgb(flavours[(stripe + 1) % 6]), ramp(0.88f, 1, fraction(phase)));
+            return Texel{color, -1.2f * std::cos(turn * phase), 0.9f};
+        },
+        14);
 }
 
 void pumpkin(Sheet& sheet) {
@@ -117,8 +125,9 @@ void pumpkin(Sheet& sheet) {
     sheet.raisePair(oval(13, 7, 20, 35), rind, 20, 0.4f);
     sheet.raise(oval(0, 7, 14, 36), rind, 14, 0.4f);
     const Finish cut = paint(0x301004, 0);
-    for (const QPainterPath& hole : {path("M 8 0 L 18 -15 L 27 1 Z"), path("M -8 0 L -18 -15 L -27 1 Z"), path("M -5 11 L 0 2 L 5 11 Z"),
-                                     symmetric("M 0 20 L 7 20 L 8 25 L 14 24 L 15 18 L 31 12 Q 24 32 5 34 L 4 29 L 0 29")}) {
+    for (const QPainterPath& hole :
+         {path("M 8 0 L 18 -15 L 27 1 Z"), path("M -8 0 L -18 -15 L -27 1 Z"), path("M -5 11 L 0 2 L 5 11 Z"),
+          symmetric("M 0 20 L 7 20 L 8 25 L 14 24 L 15 18 L 31 12 Q 24 32 5 34 L 4 29 L 0 29")}) {
         sheet.stain(stroke(hole, 2.4), cut, 0.5f);
         sheet.stain(hole, glow, 1);
     }
@@ -127,7 +136,8 @@ void pumpkin(Sheet& sheet) {
 void bat(Sheet& sheet) {
     const Finish skin = mottled(0x3C3048, 0x282030, 0.45f);
     sheet.raisePair(path("M 3 -4 Q 16 -8 22 -26 Q 42 -20 48 6 Q 39 0 34 12 Q 26 4 20 16 Q 12 8 3 20 Z"), skin, 6, 0.4f);
-    sheet.raisePair(stroke(path("M 3 -4 Q 16 -8 22 -25 Q 33 -10 34 10 M 22 -25 Q 23 -4 20 14"), 1.5), paint(0x584868, 0.5f), 0.8f);
+    sheet.raisePair(stroke(path("M 3 -4 Q 16 -8 22 -25 Q 33 -10 34 10 M 22 -25 Q 23 -4 20 14"), 1.5),
+                    paint(0x584868, 0.5f), 0.8f);
     sheet.raise(oval(0, 8, 8, 16), skin, 8);
     sheet.raise(symmetric("M 0 -16 L 4 -16 L 9 -26 C 12 -8 9 0 0 0"), skin, 7);
     sheet.stainPair(placed(oval(0, 0, 2.6, 1.6), 4, -9, -25), paint(0xFFD838));
@@ -135,7 +145,8 @@ void bat(Sheet& sheet) {
 
 void ghost(Sheet& sheet) {
     sheet.raise(symmetric("M 0 -45 C 20 -45 25 -28 26 -12 Q 36 -18 43 -14 Q 42 -2 28 6 Q 29 24 37 40 Q 28 46 21 37 "
-                          "Q 14 49 7 40 Q 3 36 0 38"), paint(0xF2F4FC, 0.3f), 22, 0.6f);
+                          "Q 14 49 7 40 Q 3 36 0 38"),
+                paint(0xF2F4FC, 0.3f), 22, 0.6f);
     sheet.stainPair(oval(9, -21, 4.5, 6.5), ink, 1);
     sheet.stain(oval(0, -3, 5.5, 8), ink, 1);
 }
@@ -164,26 +175,37 @@ void rose(Sheet& sheet) {
     const QPainterPath petal = symmetric("M 0 10 C 50 6 84 -40 56 -78 C 40 -100 12 -96 0 -100");
     for (int i = 0; i < petals; ++i) {
         const float size = 0.4f * std::pow(0.935f, i);
-        sheet.raise(placed(petal, 0, 0, 137.5 * i, size), radial(0x500410, 0xE0243C, 0.3f * size, 0.95f * size, 0.2f), 14 * size, 0.7f);
+        sheet.raise(placed(petal, 0, 0, 137.5 * i, size), radial(0x500410, 0xE0243C, 0.3f * size, 0.95f * size, 0.2f),
+                    14 * size, 0.7f);
     }
 }
 
 void mapleLeaf(Sheet& sheet) {
     sheet.wire(path("M 0 18 Q 0 36 5 46"), 2.2f, paint(0x7C3818));
-    sheet.raise(symmetric("M 0 -47 Q 3 -37 8 -32 L 15 -35 Q 10 -20 10 -11 Q 20 -17 24 -26 L 28 -19 L 43 -23 Q 38 -13 39 -5 L 45 -2 "
-                          "Q 32 5 24 13 L 32 24 Q 14 26 0 20"),
-                radial(0xF0B028, 0xC42C10, 0.03f, 0.36f, 0.3f), 7, 0.3f);
-    sheet.stainPair(stroke(path("M 0 19 L 0 -40 M 0 19 Q 16 0 38 -19 M 0 19 L 27 21 M 0 -18 L 11 -31 M 18 -1 L 38 -2 M 18 -1 L 23 -19"), 0.9),
-                    paint(0xF4CC68), 0.4f);
+    sheet.raise(
+        symmetric(
+            "M 0 -47 Q 3 -37 8 -32 L 15 -35 Q 10 -20 10 -11 Q 20 -17 24 -26 L 28 -19 L 43 -23 Q 38 -13 39 -5 L 45 -2 "
+            "Q 32 5 24 13 L 32 24 Q 14 26 0 20"),
+        radial(0xF0B028, 0xC42C10, 0.03f, 0.36f, 0.3f), 7, 0.3f);
+    sheet.stainPair(
+        stroke(
+            path(
+                "M 0 19 L 0 -40 M 0 19 Q 16 0 38 -19 M 0 19 L 27 21 M 0 -18 L 11 -31 M 18 -1 L 38 -2 M 18 -1 L 23 -19"),
+            0.9),
+        paint(0xF4CC68), 0.4f);
 }
 
 void daisy(Sheet& sheet, QRgb root, QRgb tip, QRgb eye, float eyeRadius) {
     for (const float firstAngle : {0.f, 15.f})
-        sheet.raiseRing(placed(petalShape(), 0, 0, 0, 0.47 - firstAngle / 600), 12, firstAngle, radial(root, tip, 0.08f, 0.3f, 0.1f), 5, 0.4f);
-    sheet.raise(disc(0, 0, eyeRadius), [=](float u, float v) {
-        const float floret = 1 - cellAt(u, v, 48, 48, 1).nearest;
-        return Texel{rgb(eye) * (0.5f + 0.7f * floret), 2.5f * floret, 0.2f};
-    }, eyeRadius, 0.6f);
+        sheet.raiseRing(placed(petalShape(), 0, 0, 0, 0.47 - firstAngle / 600), 12, firstAngle,
+                        radial(root, tip, 0.08f, 0.3f, 0.1f), 5, 0.4f);
+    sheet.raise(
+        disc(0, 0, eyeRadius),
+        [=](float u, float v) {
+            const float floret = 1 - cellAt(u, v, 48, 48, 1).nearest;
+            return Texel{rgb(eye) * (0.5f + 0.7f * floret), 2.5f * floret, 0.2f};
+        },
+        eyeRadius, 0.6f);
 }
 
 void scallop(Sheet& sheet) {
@@ -213,7 +235,8 @@ void rosette(Sheet& sheet, QRgb color) {
 
 void lily(Sheet& sheet) {
     const Finish metal = gilt(gold, 0.35f);
-    sheet.raisePair(path("M 4 12 C 6 -30 46 -30 44 -4 C 43 8 30 13 25 5 C 36 2 30 -12 21 -6 Q 14 0 13 12 Z"), metal, 6, 1);
+    sheet.raisePair(path("M 4 12 C 6 -30 46 -30 44 -4 C 43 8 30 13 25 5 C 36 2 30 -12 21 -6 Q 14 0 13 12 Z"), metal, 6,
+                    1);
     sheet.raisePair(path("M 4 14 C 4 40 28 40 26 25 C 20 31 13 27 12 14 Z"), metal, 4, 1);
     sheet.raise(symmetric("M 0 14 C 2 24 12 34 0 47"), metal, 8, 1);
     sheet.raise(symmetric("M 0 14 L 4 12 C 4 -8 28 -22 0 -48"), metal, 14, 0.8f);
@@ -224,7 +247,9 @@ void pearl(Sheet& sheet) {
     const Finish metal = gilt(gold, 0.15f);
     sheet.raise(disc(0, 0, 41), metal, 5);
     sheet.raiseRing(disc(0, -41, 5.2), 24, 0, metal, 5.2f, 1);
-    sheet.ball(0, 0, 33, [](float u, float v) { return Texel{mix(rgb(0xFFF0EC), rgb(0xE0E8F8), u + v - 0.5f), 0, 0.85f, 0.25f}; });
+    sheet.ball(0, 0, 33, [](float u, float v) {
+        return Texel{mix(rgb(0xFFF0EC), rgb(0xE0E8F8), u + v - 0.5f), 0, 0.85f, 0.25f};
+    });
 }
 
 void button(Sheet& sheet) {
@@ -237,7 +262,10 @@ void button(Sheet& sheet) {
 }
 
 void ladybird(Sheet& sheet) {
-    sheet.raisePair(stroke(path("M 22 -10 L 36 -17 L 40 -26 M 28 8 L 41 7 L 46 13 M 24 26 L 35 33 L 36 42 M 5 -34 Q 8 -44 16 -45"), 2.2), ink, 1.1f);
+    sheet.raisePair(
+        stroke(path("M 22 -10 L 36 -17 L 40 -26 M 28 8 L 41 7 L 46 13 M 24 26 L 35 33 L 36 42 M 5 -34 Q 8 -44 16 -45"),
+               2.2),
+        ink, 1.1f);
     sheet.raise(oval(0, -23, 18, 15), paint(0x18161A, 0.9f), 15);
     sheet.stainPair(oval(10, -29, 3.6, 3), paint(0xF8F4EC));
     sheet.raise(oval(0, 11, 32, 33), paint(0xE01C14, 1), 32, 0.8f);
@@ -260,7 +288,8 @@ void butterfly(Sheet& sheet, QRgb root, QRgb tip) {
         }
     };
     wing("M 1 0 C 24 -4 42 8 35 26 C 28 46 6 40 1 0 Z", "M 1 0 L 30 13 M 1 0 Q 16 12 26 25 M 1 0 Q 10 16 16 29");
-    wing("M 1 -2 C 10 -26 34 -42 46 -36 C 52 -26 42 -12 38 0 Q 20 6 1 -2 Z", "M 1 -2 Q 18 -20 36 -29 M 1 -2 Q 20 -14 38 -19 M 1 -2 Q 18 -7 34 -8");
+    wing("M 1 -2 C 10 -26 34 -42 46 -36 C 52 -26 42 -12 38 0 Q 20 6 1 -2 Z",
+         "M 1 -2 Q 18 -20 36 -29 M 1 -2 Q 20 -14 38 -19 M 1 -2 Q 18 -7 34 -8");
     sheet.raisePair(stroke(path("M 1 -16 Q 4 -30 11 -35"), 1), ink, 0.5f);
     sheet.raise(oval(0, 5, 3.2, 19), border, 3.2f, 1.4f);
     sheet.ball(0, -15, 3.6f, ink);
@@ -289,7 +318,8 @@ std::vector<Picture> ornaments() {
         ornament("1-Christmas & NY/Red Bauble.png", [](Sheet& s) { bauble(s, 0xDC1824); }),
         ornament("1-Christmas & NY/Blue Bauble.png", [](Sheet& s) { bauble(s, 0x2860D8); }),
         ornament("1-Christmas & NY/Holly.png", holly),
-        ornament("1-Christmas & NY/Star.png", [](Sheet& s) { s.raise(star(0, 3, 49, 21, 5), gilt(gold, 0.15f), 24, 0.55f); }),
+        ornament("1-Christmas & NY/Star.png",
+                 [](Sheet& s) { s.raise(star(0, 3, 49, 21, 5), gilt(gold, 0.15f), 24, 0.55f); }),
         ornament("2-Happy Birthday/Pink Balloon.png", [](Sheet& s) { balloon(s, 0xF03C88); }),
         ornament("2-Happy Birthday/Yellow Balloon.png", [](Sheet& s) { balloon(s, 0xF8C018); }),
         ornament("2-Happy Birthday/Gift.png", gift),

@@ -25,7 +25,9 @@ public:
     }
 
     /// Two box passes each way.
-    Field blurred(int radius) const { return boxed(radius, 1, 0).boxed(radius, 0, 1).boxed(radius, 1, 0).boxed(radius, 0, 1); }
+    Field blurred(int radius) const {
+        return boxed(radius, 1, 0).boxed(radius, 0, 1).boxed(radius, 1, 0).boxed(radius, 0, 1);
+    }
 
 private:
     Field boxed(int radius, int dx, int dy) const {
@@ -69,7 +71,8 @@ struct Coverage {
 /// The distance of each pixel from the shape's edge, up to `reach`: first within its column, then over the columns.
 Field depthInside(Coverage& shape, float reach) {
     Field upright(shape.box.size());
-    shape.field.forEach([&](int x, int y, float cover) { upright(x, y) = cover < 1 ? cover : upright.around(x, y - 1) + 1; });
+    shape.field.forEach(
+        [&](int x, int y, float cover) { upright(x, y) = cover < 1 ? cover : upright.around(x, y - 1) + 1; });
     for (int y = shape.box.height() - 2; y >= 0; --y)
         for (int x = 0; x < shape.box.width(); ++x)
             upright(x, y) = std::min(upright(x, y), upright(x, y + 1) + 1);

@@ -60,7 +60,8 @@ QPainterPath box(qreal left, qreal top, qreal width, qreal height, qreal cornerR
 QPainterPath star(qreal x, qreal y, qreal radius, qreal innerRadius, int points) {
     QPainterPath outline({0, -radius});
     for (int corner = 1; corner < 2 * points; ++corner)
-        outline.lineTo(QTransform().rotate(180.0 * corner / points).map(QPointF(0, corner % 2 ? -innerRadius : -radius)));
+        outline.lineTo(
+            QTransform().rotate(180.0 * corner / points).map(QPointF(0, corner % 2 ? -innerRadius : -radius)));
     outline.closeSubpath();
     return outline.translated(x, y);
 }

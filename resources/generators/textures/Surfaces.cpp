@@ -22,7 +22,8 @@ Picture surface(const char* name, float spread, float (*heightAt)(float u, float
 
                 QImage picture(side, side, QImage::Format_Grayscale8);
                 for (int i = 0; i < side * side; ++i)
-                    picture.scanLine(i / side)[i % side] = std::clamp(qRound(meanLevel + gain * (heights[i] - mean)), 16, 255);
+                    picture.scanLine(i / side)[i % side] =
+                        std::clamp(qRound(meanLevel + gain * (heights[i] - mean)), 16, 255);
                 return picture;
             }};
 }
@@ -46,7 +47,8 @@ float laidPaper(float u, float v) {
 float crumpledPaper(float u, float v) {
     float height = 0;
     for (int cells = 5; cells <= 40; cells *= 2)
-        height += (cellAt(u, v, cells, cells, cells).toBorder() - 0.6f * cellAt(v, u, cells, cells, cells + 9).nearest) / std::sqrt(float(cells));
+        height += (cellAt(u, v, cells, cells, cells).toBorder() - 0.6f * cellAt(v, u, cells, cells, cells + 9).nearest)
+                  / std::sqrt(float(cells));
     return height + 0.012f * noise(u, v, 170, 170, 1, 1);
 }
 

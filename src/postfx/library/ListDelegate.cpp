@@ -15,18 +15,10 @@ QRect centred(const QSize& size, const QRect& area) {
 QRect decorationRect(const QStyleOptionViewItem& option) {
     QRect square = centred(option.decorationSize, option.rect);
     switch (option.decorationPosition) {
-    case QStyleOptionViewItem::Left:
-        square.moveLeft(option.rect.left());
-        return square;
-    case QStyleOptionViewItem::Right:
-        square.moveRight(option.rect.right());
-        return square;
-    case QStyleOptionViewItem::Top:
-        square.moveTop(option.rect.top());
-        return square;
-    case QStyleOptionViewItem::Bottom:
-        square.moveBottom(option.rect.bottom());
-        return square;
+    case QStyleOptionViewItem::Left: square.moveLeft(option.rect.left()); return square;
+    case QStyleOptionViewItem::Right: square.moveRight(option.rect.right()); return square;
+    case QStyleOptionViewItem::Top: square.moveTop(option.rect.top()); return square;
+    case QStyleOptionViewItem::Bottom: square.moveBottom(option.rect.bottom()); return square;
     }
     return option.rect;
 }
@@ -46,7 +38,8 @@ void cListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QRect area = inset(square, margin);
     const bool fits = image.width() <= area.width() && image.height() <= area.height();
     const QSize size = fits ? image.size() : image.size().scaled(area.size(), Qt::KeepAspectRatio);
-    const QColor color = option.palette.color(option.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Base);
+    const QColor color =
+        option.palette.color(option.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Base);
 
     painter->save();
     painter->setPen(QPen(color, frameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

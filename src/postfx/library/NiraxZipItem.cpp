@@ -163,7 +163,8 @@ void NiraxZipItem::OnComboLibIndexChanged(int index) {
         return;
     }
     if (!custom) {
-        m_lastSectionIndex = hasFolders() && m_tree ? showFolder(m_tree->indexByName(m_sections[index].key), index) : index;
+        m_lastSectionIndex =
+            hasFolders() && m_tree ? showFolder(m_tree->indexByName(m_sections[index].key), index) : index;
         selectItem(m_lastSectionIndex);
     }
     emit imageChanged();

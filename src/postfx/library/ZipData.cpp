@@ -115,18 +115,12 @@ QVariant ZipData::zipDataByRole(int index, int role) const {
     const Entry& entry = m_entries.at(index);
     switch (role) {
     case Qt::DisplayRole:
-    case NameRole:
-        return QString::fromLatin1(entry.name.c_str());
-    case TypeRole:
-        return int(entry.type);
-    case ByteArrayRole:
-        return loadByteArray(entry);
-    case ImageRole:
-        return loadQImage(entry);
-    case Qt::DecorationRole:
-        return loadThumbnail(entry);
-    default:
-        return {};
+    case NameRole: return QString::fromLatin1(entry.name.c_str());
+    case TypeRole: return int(entry.type);
+    case ByteArrayRole: return loadByteArray(entry);
+    case ImageRole: return loadQImage(entry);
+    case Qt::DecorationRole: return loadThumbnail(entry);
+    default: return {};
     }
 }
 
