@@ -31,7 +31,6 @@ public:
     explicit EyeDropperTool(Source source = {}, bool pointTypes = false);
     /// The copy is not attached to a window.
     EyeDropperTool(const EyeDropperTool& other);
-    ~EyeDropperTool() override;
 
     void SetDataSource(Source source) { m_source = source; }
     void SetPointType(ePointType type);

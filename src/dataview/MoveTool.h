@@ -7,8 +7,6 @@ namespace Nirax::DataView {
 
 class MoveTool : public ViewTool {
 public:
-    ~MoveTool() override;
-
     void OnDisconnectImageWindow() override;
     void OnMousePress(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                       Qt::MouseButton button, bool& handled, unsigned long time, const TabletInfo* tablet) override;

@@ -67,6 +67,7 @@ private:
     void OnSyncVRect();
     void OnSyncImageZoomed(double zoom);
     void OnSyncViewportEffectSchemeChanged(int effect);
+    void CopyScheme(const GPU::FastViewport& source, int effect);
     void OnZoomEdit();
     void OnZoomSlider(int value);
     void ZoomByClick(double zoom);

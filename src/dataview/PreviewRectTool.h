@@ -37,11 +37,11 @@ public:
     void OnDisconnectNavigator() override;
     int SupportedViewports() const override { return m_slave ? SlavePane : MasterPane; }
     void UpdateCursor(eCursorUpdateMode mode) override;
-    void OnImageZoom(double) override { updateViewportDecoration(); }
-    void OnViewportMove(const DPoint&) override { updateViewportDecoration(); }
-    void OnViewportSize(const ISize&) override { updateViewportDecoration(); }
-    void OnNavigatorSize(const ISize&) override { updateNavigatorDecoration(); }
-    void OnSplitModeChanged(eSplitMode) override { updateViewportDecoration(); }
+    void OnImageZoom(double) override { updateDecorations(); }
+    void OnViewportMove(const DPoint&) override { updateDecorations(); }
+    void OnViewportSize(const ISize&) override { updateDecorations(); }
+    void OnNavigatorSize(const ISize&) override { updateDecorations(); }
+    void OnSplitModeChanged(eSplitMode) override { updateDecorations(); }
     void OnSplitTabbedIndexChanged(eSplitIndex index) override;
     void OnMousePress(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                       Qt::MouseButton button, bool& handled, unsigned long time, const TabletInfo* tablet) override;
@@ -59,18 +59,17 @@ signals:
 private:
     enum class Drag { None, Pressed, Moving };
 
-    bool hasImage() const;
     bool isOperable() const;
-    void updateViewportDecoration();
-    void updateNavigatorDecoration();
-    void updateDecorationTransform(const GPU::FastViewport& viewport, GPU::Decoration& decoration, const DPoint& scale);
+    void updateDecorations();
+    void updateMaskVisibility();
+    void placeDecoration(GPU::Decoration& decoration, const GPU::FastViewport* viewport, const DPoint& reduction);
     void rebuildMask();
     void showPreview(bool shown);
 
     void beginDrag(const IPoint& pos, const IRect& from, Drag state);
     void cancelDrag();
     void recalculateEffect(const IPoint& pos);
-    bool reportMove();
+    bool finishDrag(const IPoint& pos);
     void decideScrolling(const IPoint& pos);
     void defferedScroll();
 

@@ -8,6 +8,7 @@
 #include "gpu/Decoration.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace Nirax::DataView {
@@ -94,6 +95,10 @@ private:
         GPU::Decoration guides;
     };
 
+    static constexpr int linesId = 1;
+    static constexpr int minorLinesId = 2;
+
+    void ForEachPane(const std::function<void(GPU::FastViewport&, PaneAids&)>& action);
     void ConnectPanes();
     void RedrawGrid(const GPU::FastViewport& viewport, GPU::Decoration& decoration) const;
     void RedrawGuides(const GPU::FastViewport& viewport, GPU::Decoration& decoration) const;

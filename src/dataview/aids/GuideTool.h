@@ -11,6 +11,7 @@ public:
     GuideTool();
 
     void OnConnectImageWindow(ImageWindow* window) override;
+    void OnDisconnectImageWindow() override;
     SnapModes GetSnapMode() const override;
     void OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled,
                     unsigned long time) override;
