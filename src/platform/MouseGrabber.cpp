@@ -20,18 +20,23 @@ public:
     }
 
     void arm(const QObject* owner, std::function<void()> callback) {
+        ++m_armings;
         m_owner = owner;
         m_callback = std::move(callback);
     }
 
 protected:
-    // A release visits the window before the widget. It must pass the window, where the toolkit ends its mouse grab.
+    // A release visits the window before the widget. It must pass the window, where the toolkit ends its mouse grab,
+    // and it gets no further if the pressed widget has been hidden.
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!m_callback || !m_owner || event->type() != QEvent::MouseButtonRelease || !receiver->isWidgetType()
+        if (!m_callback || event->type() != QEvent::MouseButtonRelease
             || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
-        std::exchange(m_callback, nullptr)();
-        return true;
+        if (receiver->isWidgetType())
+            return fire();
+        const auto fireIfMissed = [this, arming = m_armings] { return arming == m_armings && fire(); };
+        QMetaObject::invokeMethod(this, fireIfMissed, Qt::QueuedConnection);
+        return false;
     }
 
 private:
@@ -39,6 +44,14 @@ private:
         application->installEventFilter(this);
     }
 
+    bool fire() {
+        if (!m_callback || !m_owner)
+            return false;
+        std::exchange(m_callback, nullptr)();
+        return true;
+    }
+
+    unsigned m_armings = 0;
     QPointer<const QObject> m_owner;
     std::function<void()> m_callback;
 };
