@@ -9,6 +9,7 @@ namespace Nirax::DataView {
 namespace {
 
 constexpr double maxEscape = 5;
+constexpr double deltaPerNotch = 120;
 
 } // namespace
 
@@ -24,15 +25,20 @@ void AbstractTool::OnLeaveEvent(const IPoint&) {
     UpdateCursor(CursorHide);
 }
 
-void AbstractTool::OnMousePress(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton, bool&, unsigned long, const TabletInfo*) {}
+void AbstractTool::OnMousePress(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton, bool&,
+                                unsigned long, const TabletInfo*) {}
 
-void AbstractTool::OnMouseRelease(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton, bool&, unsigned long, const TabletInfo*) {}
+void AbstractTool::OnMouseRelease(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton, bool&,
+                                  unsigned long, const TabletInfo*) {}
 
-void AbstractTool::OnMouseDblClick(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton, bool&, unsigned long, const TabletInfo*) {}
+void AbstractTool::OnMouseDblClick(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton, bool&,
+                                   unsigned long, const TabletInfo*) {}
 
-void AbstractTool::OnMouseMove(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, bool&, unsigned long, const TabletInfo*) {}
+void AbstractTool::OnMouseMove(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, bool&, unsigned long,
+                               const TabletInfo*) {}
 
-void AbstractTool::OnMouseWheel(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, int, Qt::Orientation, bool&, unsigned long) {}
+void AbstractTool::OnMouseWheel(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, int, Qt::Orientation, bool&,
+                                unsigned long) {}
 
 bool AbstractTool::IsToolCursorVisible() const {
     return GetImageWindow() && GetImageWindow()->IsToolCursorVisible(this);
@@ -66,7 +72,7 @@ void AbstractTool::CreateSnapShift(int delta, bool preferX) {
     if (m_snapped == IPoint())
         return;
     double& escape = m_snapped.x && (preferX || !m_snapped.y) ? m_escape.x : m_escape.y;
-    escape = std::clamp(escape + double(delta) / QWheelEvent::DefaultDeltasPerStep, -maxEscape, maxEscape);
+    escape = std::clamp(escape + delta / deltaPerNotch, -maxEscape, maxEscape);
 }
 
 template <class Shape>

@@ -62,12 +62,14 @@ ColorExchange meanColor(const PyramidScaledPP& pyramid, const IRect& rect) {
 } // namespace
 
 EyeDropperTool::EyeDropperTool(Source source, bool pointTypes)
-    : m_source(source), m_pointTypes(pointTypes),
-      m_cursors{dropperCursor("EyeDrop_32x32.png"), dropperCursor("EyeDropAdd_32x32.png"), dropperCursor("EyeDropSub_32x32.png")} {}
+    : m_source(source),
+      m_pointTypes(pointTypes), m_cursors{dropperCursor("EyeDrop_32x32.png"), dropperCursor("EyeDropAdd_32x32.png"),
+                                          dropperCursor("EyeDropSub_32x32.png")} {}
 
 EyeDropperTool::EyeDropperTool(const EyeDropperTool& other)
-    : QObject(other.parent()), AbstractTool(), m_source(other.m_source), m_pointTypes(other.m_pointTypes), m_pressing(other.m_pressing),
-      m_pointType(other.m_pointType), m_defaultPointType(other.m_defaultPointType), m_cursors(other.m_cursors) {}
+    : QObject(other.parent()), AbstractTool(), m_source(other.m_source), m_pointTypes(other.m_pointTypes),
+      m_pressing(other.m_pressing), m_pointType(other.m_pointType), m_defaultPointType(other.m_defaultPointType),
+      m_cursors(other.m_cursors) {}
 
 void EyeDropperTool::SetPointType(ePointType type) {
     if (!m_pointTypes)
@@ -98,7 +100,8 @@ IRect EyeDropperTool::ImageRect() const {
 }
 
 ColorExchange EyeDropperTool::getDataColor(const IRect& rect) const {
-    return std::visit([&](const auto* source) { return source ? meanColor(*source, rect) : ColorExchange(); }, m_source);
+    return std::visit([&](const auto* source) { return source ? meanColor(*source, rect) : ColorExchange(); },
+                      m_source);
 }
 
 bool EyeDropperTool::MarkColor(const IPoint& point, ColorExchange& color) const {
@@ -126,7 +129,8 @@ void EyeDropperTool::OnEnterEvent(const IPoint& pos) {
     AbstractTool::OnEnterEvent(pos);
 }
 
-void EyeDropperTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void EyeDropperTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
+                                  Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
     if (ImageRect().isEmpty())
         return;
     const IPoint point = ImageWindowMasterViewport()->Viewport2Image(pos);
@@ -141,7 +145,8 @@ void EyeDropperTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keybo
         emit pointSelected(point, m_pointType);
 }
 
-void EyeDropperTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled, unsigned long, const TabletInfo*) {
+void EyeDropperTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled,
+                                 unsigned long, const TabletInfo*) {
     if (!m_pressing || !(buttons & Qt::LeftButton) || ImageRect().isEmpty())
         return;
     handled = true;
@@ -150,7 +155,8 @@ void EyeDropperTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt
         emit colorSelected(color, point);
 }
 
-void EyeDropperTool::OnMouseRelease(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void EyeDropperTool::OnMouseRelease(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
+                                    Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
     if (button != Qt::LeftButton || !std::exchange(m_pressing, false))
         return;
     if (!ImageRect().isEmpty()) {
@@ -165,7 +171,8 @@ void EyeDropperTool::OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, b
         FollowModifiers(modifiers);
 }
 
-void EyeDropperTool::OnKeyRelease(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled, unsigned long time) {
+void EyeDropperTool::OnKeyRelease(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled,
+                                  unsigned long time) {
     OnKeyPress(key, modifiers, autoRepeat, handled, time);
 }
 

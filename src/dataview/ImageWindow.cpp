@@ -122,19 +122,14 @@ void ImageWindow::Retranslate() {
 
 bool ImageWindow::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseTrackingChange:
-        m_view.setMouseTracking(hasMouseTracking());
-        return true;
+    case QEvent::MouseTrackingChange: m_view.setMouseTracking(hasMouseTracking()); return true;
     case QEvent::ContextMenu:
         if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
             break;
         event->ignore();
         return true;
-    case QEvent::Paint:
-        m_layout->OnPaint(static_cast<QPaintEvent*>(event));
-        return true;
-    default:
-        break;
+    case QEvent::Paint: m_layout->OnPaint(static_cast<QPaintEvent*>(event)); return true;
+    default: break;
     }
     return QFrame::event(event);
 }

@@ -8,21 +8,24 @@ void MoveTool::OnDisconnectImageWindow() {
     ViewTool::OnDisconnectImageWindow();
 }
 
-void MoveTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void MoveTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
+                            bool& handled, unsigned long, const TabletInfo*) {
     if (!AcceptPress(button))
         return;
     handled = true;
     BeginPan(pos);
 }
 
-void MoveTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, bool& handled, unsigned long, const TabletInfo*) {
+void MoveTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, bool& handled, unsigned long,
+                           const TabletInfo*) {
     if (!m_pressed || m_action != Action::Pan)
         return;
     handled = true;
     Pan(pos);
 }
 
-void MoveTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void MoveTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
+                              bool& handled, unsigned long, const TabletInfo*) {
     if (button != Qt::LeftButton || !m_pressed)
         return;
     handled = true;
@@ -35,7 +38,8 @@ void MoveTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardM
     EndPan();
 }
 
-void MoveTool::OnMouseWheel(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, int, Qt::Orientation, bool& handled, unsigned long) {
+void MoveTool::OnMouseWheel(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, int, Qt::Orientation, bool& handled,
+                            unsigned long) {
     handled |= m_pressed;
 }
 

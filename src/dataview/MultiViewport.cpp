@@ -1,9 +1,10 @@
-// The split view's panes, its answers about the view and its changes of it. MultiViewportSync.cpp keeps the panes in step.
+// The split view's panes, its answers about the view and its changes of it. MultiViewportSync.cpp keeps the panes in
+// step.
 #include "dataview/MultiViewport.h"
 
 #include "base/QtGeometry.h"
-#include "dataview/ImageWindow.h"
 #include "dataview/Axes.h"
+#include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
 
 #include <QApplication>
@@ -242,9 +243,10 @@ void MultiViewport::SetImagePivotScale(const DPoint& imagePivot, const DPoint& i
         return;
     const QScopedValueRollback source(m_syncSource, VisibleMasterIndex());
     // The pane's pivot must suit the scale that it will really take, or the halves would not meet.
-    const DPoint taken = testZoomRange && imageScale != ImageScale()
-        ? DPoint{FastViewport::SnapZoom(imageScale.x, true), FastViewport::SnapZoom(imageScale.y, true)}
-        : imageScale;
+    const DPoint taken =
+        testZoomRange && imageScale != ImageScale()
+            ? DPoint{FastViewport::SnapZoom(imageScale.x, true), FastViewport::SnapZoom(imageScale.y, true)}
+            : imageScale;
     ViewPane()->SetImagePivotScale(TakeUnitPivot(imagePivot, taken), imageScale, testZoomRange);
 }
 

@@ -1,6 +1,6 @@
 // How the split view keeps its panes in step, and passes their signals on as those of one view.
-#include "dataview/MultiViewport.h"
 #include "dataview/Axes.h"
+#include "dataview/MultiViewport.h"
 #include "gpu/FastViewport.h"
 
 #include <QScopedValueRollback>

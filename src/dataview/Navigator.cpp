@@ -96,7 +96,8 @@ void Navigator::SetUpControls() {
 void Navigator::SetUpPlainLook() {
     auto* buttonStyle = new NiraxToolButtonStyle;
     buttonStyle->setParent(this);
-    for (const auto& [button, icon] : {std::pair(m_ui->ZoomButtonOut, "minus"), std::pair(m_ui->ZoomButtonIn, "plus")}) {
+    for (const auto& [button, icon] :
+         {std::pair(m_ui->ZoomButtonOut, "minus"), std::pair(m_ui->ZoomButtonIn, "plus")}) {
         button->setIcon(GUI::iconByPrefix(icon));
         button->setStyle(buttonStyle);
         button->setFixedSize(16, 16);
@@ -171,7 +172,8 @@ void Navigator::SetSyncViewport(MultiViewport* view) {
     connect(view, &MultiViewport::ViewportSized, this, &Navigator::OnSyncVRect);
     connect(view, &MultiViewport::ViewportMoved, this, &Navigator::OnSyncVRect);
     connect(view, &MultiViewport::EffectSchemeChanged, this, &Navigator::OnSyncViewportEffectSchemeChanged);
-    for (int scheme : {FastViewport::SchemeMask, FastViewport::SchemeAnts, FastViewport::SchemeProtect, FastViewport::SchemeTransparent})
+    for (int scheme : {FastViewport::SchemeMask, FastViewport::SchemeAnts, FastViewport::SchemeProtect,
+                       FastViewport::SchemeTransparent})
         OnSyncViewportEffectSchemeChanged(scheme);
     OnSyncImageZoomed(view->ImageZoom());
 }
@@ -201,13 +203,9 @@ void Navigator::OnSyncViewportEffectSchemeChanged(int effect) {
 void Navigator::CopyScheme(const FastViewport& source, int effect) {
     SpecialScheme scheme;
     switch (effect) {
-    case FastViewport::SchemeBackground:
-        return m_viewport->SetBgrColor(source.BgrColor());
-    case FastViewport::SchemeMask:
-        return m_viewport->SetSchemeMaskColor(source.SchemeMaskColor());
-    case FastViewport::SchemeAnts:
-        source.GetSchemeAnts(scheme);
-        return m_viewport->SetSchemeAnts(scheme);
+    case FastViewport::SchemeBackground: return m_viewport->SetBgrColor(source.BgrColor());
+    case FastViewport::SchemeMask: return m_viewport->SetSchemeMaskColor(source.SchemeMaskColor());
+    case FastViewport::SchemeAnts: source.GetSchemeAnts(scheme); return m_viewport->SetSchemeAnts(scheme);
     case FastViewport::SchemeTransparent:
         source.GetSchemeTransparent(scheme);
         scheme.size = thumbnailPatternSize;
@@ -235,7 +233,8 @@ void Navigator::OnFitImage() {
 
 void Navigator::OnSyncVRect() {
     const bool hasImage = SyncBaseImageExist();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->ZoomEdit, m_ui->ZoomSlider, m_ui->ZoomButtonOut, m_ui->ZoomButtonIn})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui->ZoomEdit, m_ui->ZoomSlider, m_ui->ZoomButtonOut, m_ui->ZoomButtonIn})
         control->setEnabled(hasImage);
     if (hasImage && m_fitted)
         UpdateDecoration();

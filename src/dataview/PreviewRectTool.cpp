@@ -155,7 +155,8 @@ void PreviewRectTool::placeDecoration(Decoration& decoration, const FastViewport
     decoration.SetVisible(isOperable() && !viewport->BaseImageSize().isEmpty());
     if (decoration.IsVisible())
         decoration.SetTransform(DAffineTransform::translation(m_rect.left, m_rect.top)
-                                * DAffineTransform::scaling(1 / reduction.x, 1 / reduction.y) * viewport->Image2Viewport());
+                                * DAffineTransform::scaling(1 / reduction.x, 1 / reduction.y)
+                                * viewport->Image2Viewport());
 }
 
 void PreviewRectTool::OnConnectImageWindow(ImageWindow* window) {
@@ -218,7 +219,8 @@ void PreviewRectTool::UpdateCursor(eCursorUpdateMode mode) {
     ApplyCursor(supportViewport(), mode, m_drag != Drag::None ? m_moveCursor : QCursor(Qt::ArrowCursor));
 }
 
-void PreviewRectTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void PreviewRectTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
+                                   bool& handled, unsigned long, const TabletInfo*) {
     if (!isOperable())
         return;
     m_pressed = true;
@@ -233,7 +235,8 @@ void PreviewRectTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyb
     }
 }
 
-void PreviewRectTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, bool& handled, unsigned long, const TabletInfo*) {
+void PreviewRectTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, bool& handled,
+                                  unsigned long, const TabletInfo*) {
     if (!isOperable() || m_drag == Drag::None)
         return;
     handled = true;
@@ -241,7 +244,8 @@ void PreviewRectTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::Keybo
     decideScrolling(pos);
 }
 
-void PreviewRectTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton, bool& handled, unsigned long, const TabletInfo*) {
+void PreviewRectTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton,
+                                     bool& handled, unsigned long, const TabletInfo*) {
     if (!isOperable() || !std::exchange(m_pressed, false))
         return;
     handled |= m_drag != Drag::None || m_hasPreview;
@@ -250,7 +254,8 @@ void PreviewRectTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::Ke
     showPreview(true);
 }
 
-void PreviewRectTool::OnMouseDblClick(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void PreviewRectTool::OnMouseDblClick(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers,
+                                      Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
     if (!isOperable())
         return;
     m_pressed = true;

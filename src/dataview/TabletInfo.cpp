@@ -14,7 +14,8 @@ constexpr unsigned long doubleClickMS = 60;
 void Tablet2MouseCache::Record(const QTabletEvent* event, unsigned long time) {
     const QEvent::Type type = event->type();
     Slot& slot = type == QEvent::TabletPress ? m_press : type == QEvent::TabletRelease ? m_release : m_move;
-    slot = {time, Slot::Fresh,
+    slot = {time,
+            Slot::Fresh,
             {int(event->z()), float(event->pressure()), float(event->tangentialPressure()), int(event->xTilt()),
              int(event->yTilt()), float(event->rotation()), event->deviceType(), event->pointerType()}};
 }

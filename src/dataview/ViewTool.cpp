@@ -23,7 +23,8 @@ QCursor lensCursor(const char* name) {
 
 ViewTool::ViewTool()
     : m_handOpen(handCursor("HandOpen.png")), m_handClosed(handCursor("HandClose.png")),
-      m_zoomIn(lensCursor("ZoomIn.png")), m_zoomOut(lensCursor("ZoomOut.png")), m_zoomNone(lensCursor("ZoomNone.png")) {}
+      m_zoomIn(lensCursor("ZoomIn.png")), m_zoomOut(lensCursor("ZoomOut.png")), m_zoomNone(lensCursor("ZoomNone.png")) {
+}
 
 void ViewTool::OnConnectImageWindow(ImageWindow* window) {
     AbstractTool::OnConnectImageWindow(window);
@@ -48,7 +49,8 @@ void ViewTool::OnImageZoom(double) {
     UpdateCursor(CursorRefresh);
 }
 
-void ViewTool::OnMouseDblClick(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, Qt::MouseButton button, bool& handled, unsigned long time, const TabletInfo* tablet) {
+void ViewTool::OnMouseDblClick(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                               Qt::MouseButton button, bool& handled, unsigned long time, const TabletInfo* tablet) {
     OnMousePress(pos, buttons, modifiers, button, handled, time, tablet);
 }
 

@@ -46,7 +46,8 @@ DPoint ZoomTool::Snapped(const IPoint& pos) {
     return pos.as<double>() + multiplied(SnapToGuides(point), GetImageWindow()->ImageScale());
 }
 
-void ZoomTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void ZoomTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
+                            bool& handled, unsigned long, const TabletInfo*) {
     if (!AcceptPress(button))
         return;
     handled = true;
@@ -57,7 +58,8 @@ void ZoomTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardMod
     m_pressPoint = truncated(Snapped(pos)).as<double>();
 }
 
-void ZoomTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled, unsigned long, const TabletInfo*) {
+void ZoomTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled,
+                           unsigned long, const TabletInfo*) {
     if (buttons != Qt::LeftButton || !m_pressed || m_zoomOutKey)
         return;
     handled = true;
@@ -93,7 +95,8 @@ void ZoomTool::DisconnectRubberBand() {
     m_rubberBandViewport = nullptr;
 }
 
-void ZoomTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void ZoomTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
+                              bool& handled, unsigned long, const TabletInfo*) {
     if (button != Qt::LeftButton || !m_pressed)
         return;
     handled = true;
@@ -120,7 +123,8 @@ void ZoomTool::ZoomToRubberBand() {
     window.EmitDefferedUpdate(false);
 }
 
-void ZoomTool::OnMouseWheel(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int delta, Qt::Orientation, bool& handled, unsigned long time) {
+void ZoomTool::OnMouseWheel(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int delta,
+                            Qt::Orientation, bool& handled, unsigned long time) {
     if (!m_pressed || m_panning || !CanSnap())
         return;
     CreateSnapShift(delta, modifiers.testFlag(Qt::ShiftModifier));

@@ -103,13 +103,13 @@ int Assistant::RulerSize() {
 void Assistant::SetRulersGeometry(IRect& area) {
     if (!m_rulersEnabled)
         return;
-        // Each ruler begins one pixel before the view, under the other's edge line.
-        const int size = RulerSize();
-        m_corner->setGeometry(area.left, area.top, size - 1, size - 1);
-        m_horizontalRuler->setGeometry(area.left + size - 1, area.top, area.width() - size, size);
-        m_verticalRuler->setGeometry(area.left, area.top + size - 1, size, area.height() - size);
-        area = area.adjusted(size, size, 0, 0);
-        Update(true, true, true);
+    // Each ruler begins one pixel before the view, under the other's edge line.
+    const int size = RulerSize();
+    m_corner->setGeometry(area.left, area.top, size - 1, size - 1);
+    m_horizontalRuler->setGeometry(area.left + size - 1, area.top, area.width() - size, size);
+    m_verticalRuler->setGeometry(area.left, area.top + size - 1, size, area.height() - size);
+    area = area.adjusted(size, size, 0, 0);
+    Update(true, true, true);
 }
 
 void Assistant::SetRulersEnabled(bool enabled) {
@@ -157,7 +157,8 @@ void Assistant::RedrawGuides(const FastViewport& viewport, Decoration& decoratio
     std::vector<DPoint> points;
     for (const auto& [position, orientation] : m_guides) {
         if (orientation == Qt::Horizontal || orientation == Qt::Vertical)
-            AddGuideLine(points, orientation, viewport.Image2Viewport(DPoint{position, position}), fromQt(viewport.size()).as<double>());
+            AddGuideLine(points, orientation, viewport.Image2Viewport(DPoint{position, position}),
+                         fromQt(viewport.size()).as<double>());
     }
     ShowLinesIn(decoration, linesId, points, m_guidesScheme.color, m_guidesScheme.lineStyle);
 }
@@ -172,7 +173,9 @@ void Assistant::RedrawGrid(const FastViewport& viewport, Decoration& decoration)
     std::vector<DPoint> major, minor;
     for (Qt::Orientation axis : bothAxes) {
         const double unit = GetZoom(zoom, m_gridScheme.units, oriented(axis, m_dpi).x, oriented(axis, image).width());
-        AddGridLines({axis, image, visible, oriented(axis, m_origin).x * zoom, unit * m_gridScheme.spacing, m_gridScheme.subdivisions}, major, minor);
+        AddGridLines({axis, image, visible, oriented(axis, m_origin).x * zoom, unit * m_gridScheme.spacing,
+                      m_gridScheme.subdivisions},
+                     major, minor);
     }
     ShowLinesIn(decoration, linesId, major, m_gridScheme.color, m_gridScheme.lineStyle);
     ShowLinesIn(decoration, minorLinesId, minor, m_gridScheme.color, m_gridScheme.subLineStyle);

@@ -66,8 +66,9 @@ void Assistant::SetSnapEnabled(bool enabled) {
 bool Assistant::CanSnap(SnapModes mode, const GPU::FastViewport* viewport) const {
     const auto wants = [&](eSnapMode kind) { return m_snapEnabled && (mode & m_snapMode).testFlag(kind); };
     return (wants(SnapGrid) && m_gridEnabled) || (wants(SnapImage) && viewport && !viewport->BaseImageSize().isEmpty())
-           || (wants(SnapGuides) && m_guidesEnabled && !m_guides.empty()) || (wants(SnapLayers) && !m_snapLayers.empty())
-           || (wants(SnapPoints) && !m_snapPoints.empty()) || (wants(SnapSelection) && viewport && !viewport->AntsBounds().isEmpty());
+           || (wants(SnapGuides) && m_guidesEnabled && !m_guides.empty())
+           || (wants(SnapLayers) && !m_snapLayers.empty()) || (wants(SnapPoints) && !m_snapPoints.empty())
+           || (wants(SnapSelection) && viewport && !viewport->AntsBounds().isEmpty());
 }
 
 SnapSearch Assistant::Search(Qt::Orientation axis, const DPoint& point, SnapModes mode) const {
@@ -137,7 +138,8 @@ DPoint Assistant::Conclude(std::span<const SnapSearch> searches, IPoint& snapped
         const SnapSearch* winner = search.axis == Qt::Horizontal ? alongX : alongY;
         if (!search.target || search.distance != winner->distance || search.isAmbiguous)
             continue;
-        const DRect reach = (dragged ? oriented(search.axis, *dragged) : DRect(search.point, {})).translated(oriented(search.axis, shift));
+        const DRect reach = (dragged ? oriented(search.axis, *dragged) : DRect(search.point, {}))
+                                .translated(oriented(search.axis, shift));
         const double top = std::min(search.top, reach.top), bottom = std::max(search.bottom, reach.bottom);
         const double zoom = master.ImageZoom();
         const double extension = (bottom - top) * zoom < snapRadius ? pointHighlightReach / zoom : 0;
@@ -164,7 +166,8 @@ DPoint Assistant::SnapToGuides(const std::vector<DPoint>& points, IPoint& snappe
 
 DPoint Assistant::SnapToGuides(const DRect& rect, IPoint& snapped, SnapModes mode) {
     const DPoint centre = rect.center();
-    const SnapSearch sides[] = {Search(Qt::Horizontal, {rect.left, centre.y}, mode), Search(Qt::Vertical, {centre.x, rect.top}, mode),
+    const SnapSearch sides[] = {
+        Search(Qt::Horizontal, {rect.left, centre.y}, mode), Search(Qt::Vertical, {centre.x, rect.top}, mode),
         Search(Qt::Horizontal, {rect.right, centre.y}, mode), Search(Qt::Vertical, {centre.x, rect.bottom}, mode)};
     return Conclude(sides, snapped, &rect);
 }

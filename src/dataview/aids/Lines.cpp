@@ -51,7 +51,8 @@ void AddGridLines(const GridAxis& grid, std::vector<DPoint>& major, std::vector<
     }
 }
 
-void ShowLinesIn(GPU::Decoration& decoration, int id, std::span<const DPoint> points, const QColor& color, LineStyle style) {
+void ShowLinesIn(GPU::Decoration& decoration, int id, std::span<const DPoint> points, const QColor& color,
+                 LineStyle style) {
     decoration.BeginUpdate();
     decoration.UpdateLineColor(id, color);
     decoration.UpdateLineStyle(id, style);

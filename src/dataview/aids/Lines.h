@@ -31,6 +31,7 @@ struct GridAxis {
 void AddGridLines(const GridAxis& grid, std::vector<DPoint>& major, std::vector<DPoint>& minor);
 
 /// Replaces the points and the pen of a decoration's lines.
-void ShowLinesIn(GPU::Decoration& decoration, int id, std::span<const DPoint> points, const QColor& color, LineStyle style);
+void ShowLinesIn(GPU::Decoration& decoration, int id, std::span<const DPoint> points, const QColor& color,
+                 LineStyle style);
 
 } // namespace Nirax::DataView

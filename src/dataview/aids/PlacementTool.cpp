@@ -66,7 +66,8 @@ void PlacementTool::ShowLines(std::span<const DPoint> points) {
     m_lines.EndUpdate();
 }
 
-void PlacementTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void PlacementTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
+                                 bool& handled, unsigned long, const TabletInfo*) {
     if (button != Qt::LeftButton || !GetImageWindow())
         return;
     handled = m_dragging = true;
@@ -75,14 +76,16 @@ void PlacementTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboa
     BeginSnapping();
 }
 
-void PlacementTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, bool& handled, unsigned long, const TabletInfo*) {
+void PlacementTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, bool& handled,
+                                unsigned long, const TabletInfo*) {
     if (!m_dragging)
         return;
     handled = true;
     MoveTo(pos, modifiers);
 }
 
-void PlacementTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+void PlacementTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
+                                   Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
     if (button != Qt::LeftButton || !std::exchange(m_dragging, false))
         return;
     handled = true;
@@ -91,7 +94,8 @@ void PlacementTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::Keyb
     UnsetTool();
 }
 
-void PlacementTool::OnMouseWheel(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, int delta, Qt::Orientation, bool& handled, unsigned long) {
+void PlacementTool::OnMouseWheel(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, int delta,
+                                 Qt::Orientation, bool& handled, unsigned long) {
     if (!m_dragging || !CanSnap())
         return;
     handled = true;

@@ -18,8 +18,9 @@ namespace {
 
 /// In the order of eRulerUnits.
 constexpr const char* unitNames[] = {
-    QT_TRANSLATE_NOOP("Rulers", "Pixels"), QT_TRANSLATE_NOOP("Rulers", "Inches"), QT_TRANSLATE_NOOP("Rulers", "Centimeters"),
-    QT_TRANSLATE_NOOP("Rulers", "Millimeters"), QT_TRANSLATE_NOOP("Rulers", "Points"), QT_TRANSLATE_NOOP("Rulers", "Picas"),
+    QT_TRANSLATE_NOOP("Rulers", "Pixels"),      QT_TRANSLATE_NOOP("Rulers", "Inches"),
+    QT_TRANSLATE_NOOP("Rulers", "Centimeters"), QT_TRANSLATE_NOOP("Rulers", "Millimeters"),
+    QT_TRANSLATE_NOOP("Rulers", "Points"),      QT_TRANSLATE_NOOP("Rulers", "Picas"),
     QT_TRANSLATE_NOOP("Rulers", "Percent")};
 constexpr int unitCount = std::size(unitNames);
 
@@ -60,7 +61,8 @@ void DragSource::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DragSource::keyPressEvent(QKeyEvent* event) {
-    QCoreApplication::postEvent(m_window.MasterViewport(), new QKeyEvent(event->type(), event->key(), event->modifiers()));
+    QCoreApplication::postEvent(m_window.MasterViewport(),
+                                new QKeyEvent(event->type(), event->key(), event->modifiers()));
 }
 
 void DragSource::PostToPane(const QMouseEvent* event) {
@@ -68,7 +70,8 @@ void DragSource::PostToPane(const QMouseEvent* event) {
     // The second press of a double click begins a drag like any other.
     const QEvent::Type type = event->type() == QEvent::MouseButtonDblClick ? QEvent::MouseButtonPress : event->type();
     const QPointF global = event->globalPosition();
-    QCoreApplication::postEvent(pane, new QMouseEvent(type, pane->mapFromGlobal(global), global, event->button(), event->buttons(), event->modifiers()));
+    QCoreApplication::postEvent(pane, new QMouseEvent(type, pane->mapFromGlobal(global), global, event->button(),
+                                                      event->buttons(), event->modifiers()));
 }
 
 Ruler::Ruler(Qt::Orientation orientation, Assistant& assistant, ImageWindow* window)
@@ -143,7 +146,8 @@ void Ruler::PaintCache() {
     m_cache.fill(scheme.background);
     QPainter painter(&m_cache);
 
-    const RulerScale scale{m_orientation, thickness, scheme.units, double(oriented(m_orientation, m_assistant.GetOrigin()).x),
+    const RulerScale scale{m_orientation, thickness, scheme.units,
+                           double(oriented(m_orientation, m_assistant.GetOrigin()).x),
                            oriented(m_orientation, m_assistant.GetRulersDPI()).x};
     const MultiViewport& view = m_window.SplitView();
     const bool twoPanes = ShowsTwoPanes(view.SplitMode());
@@ -152,7 +156,9 @@ void Ruler::PaintCache() {
     if (twoPanes && view.IsStacked() == (m_orientation == Qt::Vertical)) {
         const int offset = oriented(m_orientation, fromQt(view.Viewport(first)->size())).width + splitterWidth;
         PaintRulerScale(painter, scale, *view.Viewport(OtherPane(first)), offset);
-        painter.fillRect(toQt(oriented(m_orientation, IRect({offset + 1 - splitterWidth, 0}, {splitterWidth, thickness}))), scheme.background);
+        painter.fillRect(
+            toQt(oriented(m_orientation, IRect({offset + 1 - splitterWidth, 0}, {splitterWidth, thickness}))),
+            scheme.background);
     }
 
     QColor faint = scheme.lineColor;

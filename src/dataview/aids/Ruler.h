@@ -2,6 +2,7 @@
 // window. GUI thread only.
 #pragma once
 
+#include "dataview/aids/Schemes.h"
 #include "dataview/aids/SetOriginTool.h"
 
 #include <QActionGroup>

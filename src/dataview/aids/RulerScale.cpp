@@ -16,7 +16,8 @@ namespace {
 constexpr double mostStepPixels = 70;
 constexpr double leastMinorPixels = 3.5;
 
-constexpr RulerSteps pointSteps[] = {{3, 3, 1}, {6, 2, 3}, {12, 2, 2}, {36, 3, 4}, {72, 2, 3}, {144, 2, 2}, {360, 5, 2}, {720, 2, 5}, {1440, 2, 5}};
+constexpr RulerSteps pointSteps[] = {{3, 3, 1},   {6, 2, 3},   {12, 2, 2},  {36, 3, 4},  {72, 2, 3},
+                                     {144, 2, 2}, {360, 5, 2}, {720, 2, 5}, {1440, 2, 5}};
 constexpr RulerSteps picaSteps[] = {{3, 3, 4}, {6, 2, 3}, {12, 2, 2}, {30, 5, 2}, {60, 2, 5}, {120, 2, 5}};
 constexpr RulerSteps decimalSteps[] = {{2, 2, 1}, {5, 5, 1}, {10, 2, 5}, {20, 2, 5}, {50, 5, 2}};
 
@@ -119,7 +120,8 @@ void PaintRulerScale(QPainter& painter, const RulerScale& scale, const GPU::Fast
     const DRect paneRect = fromQt(pane.rect()).as<double>();
     const bool hasImage = !pane.BaseImageSize().isEmpty();
     const double zoom = hasImage ? pane.ImageZoom() : 1;
-    const DRect image = oriented(scale.axis, hasImage ? pane.Image2Viewport(DRect(pane.BaseImageSize().as<double>())) : paneRect);
+    const DRect image =
+        oriented(scale.axis, hasImage ? pane.Image2Viewport(DRect(pane.BaseImageSize().as<double>())) : paneRect);
     const int length = int(oriented(scale.axis, paneRect).width());
 
     const double unit = GetZoom(zoom, scale.unit, scale.dpi, image.width());

@@ -27,7 +27,9 @@ public:
 
     /// Before the first geometry pass.
     void SetAssistant(Assistant* assistant) { m_assistant = assistant; }
-    QScrollBar* ScrollBar(Qt::Orientation axis) const { return axis == Qt::Horizontal ? m_horizontalBar : m_verticalBar; }
+    QScrollBar* ScrollBar(Qt::Orientation axis) const {
+        return axis == Qt::Horizontal ? m_horizontalBar : m_verticalBar;
+    }
     QHBoxLayout* InfoBarLayout() const { return m_infoBar; }
     QAbstractButton* Tab(eSplitIndex index) const { return m_tabs.at(index); }
     QFrame* SplitterLine() const { return m_splitter; }
@@ -101,7 +103,8 @@ private:
     QPointer<QWidget> m_progress;
     NativeWindowWidget* m_progressHost = nullptr;
 
-    std::array<QString, 2> m_titles{QT_TRANSLATE_NOOP("ImageWindow", "After"), QT_TRANSLATE_NOOP("ImageWindow", "Before")};
+    std::array<QString, 2> m_titles{QT_TRANSLATE_NOOP("ImageWindow", "After"),
+                                    QT_TRANSLATE_NOOP("ImageWindow", "Before")};
     eSplitIndex m_tabbedIndex = SplitIndexMaster;
     std::optional<IPoint> m_grab;
     IRect m_viewArea; ///< What the last geometry pass left for the panes.

@@ -70,17 +70,10 @@ bool PaneInput::DividerEvent(QEvent* event) {
         else if (mouse()->buttons() == Qt::LeftButton)
             layout.StartDragSplitter(positionOf(mouse()));
         return true;
-    case QEvent::MouseMove:
-        layout.DragSplitter(inWindow());
-        return true;
-    case QEvent::MouseButtonRelease:
-        layout.StopDragSplitter(inWindow());
-        return true;
-    case QEvent::MouseButtonDblClick:
-        layout.SetDivideFactor(0.5);
-        return true;
-    default:
-        return false;
+    case QEvent::MouseMove: layout.DragSplitter(inWindow()); return true;
+    case QEvent::MouseButtonRelease: layout.StopDragSplitter(inWindow()); return true;
+    case QEvent::MouseButtonDblClick: layout.SetDivideFactor(0.5); return true;
+    default: return false;
     }
 }
 
@@ -104,25 +97,20 @@ void PaneInput::PopupEvent(QEvent* event) {
         m_popups = std::max(m_popups - 1, 0);
     } else if (event->type() == QEvent::MouseMove && m_popups > 0) {
         const auto* move = static_cast<QMouseEvent*>(event);
-        ForwardMove(m_tools.Receiver(), move, m_window.ActiveViewport()->mapFromGlobal(move->globalPosition().toPoint()));
+        ForwardMove(m_tools.Receiver(), move,
+                    m_window.ActiveViewport()->mapFromGlobal(move->globalPosition().toPoint()));
     }
 }
 
 bool PaneInput::PaneEvent(eSplitIndex pane, QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return MousePress(pane, static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        return MouseRelease(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonDblClick:
-        return MouseDoubleClick(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseMove:
-        return MouseMove(static_cast<QMouseEvent*>(event));
-    case QEvent::Wheel:
-        return Wheel(static_cast<QWheelEvent*>(event));
+    case QEvent::MouseButtonPress: return MousePress(pane, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease: return MouseRelease(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonDblClick: return MouseDoubleClick(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove: return MouseMove(static_cast<QMouseEvent*>(event));
+    case QEvent::Wheel: return Wheel(static_cast<QWheelEvent*>(event));
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return !m_window.IgnoreKeyEvents() && Key(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return !m_window.IgnoreKeyEvents() && Key(static_cast<QKeyEvent*>(event));
     case QEvent::Enter:
         m_window.m_view.SetActiveIndex(pane);
         m_window.ActiveViewport()->setFocus(Qt::MouseFocusReason);
@@ -142,8 +130,7 @@ bool PaneInput::PaneEvent(eSplitIndex pane, QEvent* event) {
         if (!m_tools.LocalTool() && m_tools.ServingReceiver())
             m_tablet.Record(static_cast<QTabletEvent*>(event), EventTime());
         return false; // Left unaccepted, it comes back as a mouse event.
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -182,8 +169,9 @@ bool PaneInput::MouseRelease(const QMouseEvent* event) {
         return false;
     const unsigned long time = EventTime();
     bool handled = false;
-    m_tools.Receiver()->OnMouseRelease(positionOf(event), m_tools.Seen(event->buttons()), m_tools.Seen(event->modifiers()),
-                                       event->button(), handled, time, m_tablet.Find(event, time));
+    m_tools.Receiver()->OnMouseRelease(positionOf(event), m_tools.Seen(event->buttons()),
+                                       m_tools.Seen(event->modifiers()), event->button(), handled, time,
+                                       m_tablet.Find(event, time));
     return handled;
 }
 
@@ -210,7 +198,8 @@ bool PaneInput::ForwardMove(AbstractTool* tool, const QMouseEvent* event, const 
     const TabletInfo* tablet = m_tablet.Find(event, time);
     bool handled = false;
     if (tool)
-        tool->OnMouseMove(fromQt(pos), m_tools.Seen(event->buttons()), m_tools.Seen(event->modifiers()), handled, time, tablet);
+        tool->OnMouseMove(fromQt(pos), m_tools.Seen(event->buttons()), m_tools.Seen(event->modifiers()), handled, time,
+                          tablet);
     return handled;
 }
 

@@ -1,0 +1,286 @@
+#include "Stage.h"
+#include "dataview/AbstractFilter.h"
+#include "dataview/AbstractTool.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+
+namespace Nirax::DataView {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Recorder : public AbstractTool {
+public:
+    Log take() { return std::exchange(m_log, {}); }
+
+    bool CanInternalToolInDragging() const override { return yields; }
+    void UpdateCursor(eCursorUpdateMode mode) override { m_log.push_back(std::array{"refresh", "show", "hide"}[mode]); }
+    void OnEnterEvent(const IPoint&) override { m_log.push_back("enter"); }
+    void OnMousePress(const IPoint&, Qt::MouseButtons buttons, Qt::KeyboardModifiers, Qt::MouseButton, bool&,
+                      unsigned long, const TabletInfo*) override {
+        note("press", buttons);
+    }
+    void OnMouseRelease(const IPoint&, Qt::MouseButtons buttons, Qt::KeyboardModifiers, Qt::MouseButton, bool&,
+                        unsigned long, const TabletInfo*) override {
+        note("release", buttons);
+    }
+    void OnMouseMove(const IPoint&, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool&, unsigned long,
+                     const TabletInfo*) override {
+        note("move", buttons);
+    }
+    void OnKeyPress(unsigned key, Qt::KeyboardModifiers, bool, bool& handled, unsigned long) override {
+        handled = key == Qt::Key_T;
+    }
+
+    bool yields = true;
+
+private:
+    void note(const std::string& what, Qt::MouseButtons buttons) {
+        m_log.push_back(buttons & Qt::LeftButton ? what + " held" : what);
+    }
+
+    Log m_log;
+};
+
+using ImageWindowTest = Stage;
+
+TEST_F(ImageWindowTest, AltWheelKeepsThePointAndBarsAndNavigatorFollow) {
+    const IPoint pos{90, 300};
+    const DPoint point = under(pos);
+    mouse.with(Qt::AltModifier).wheel(pos, {120, 0}); // As X11 reports it.
+    EXPECT_EQ(window->ImageZoom(), 1.25);
+    EXPECT_LT(distance(under(pos), point), 1);
+    EXPECT_EQ(child<QScrollBar>("HorzScroll")->value(), pane->ImageOrigin().x * 100);
+    EXPECT_EQ(child<QScrollBar>("VertScroll")->maximum(), (1000 - pane->height()) * 100);
+    EXPECT_EQ(child<QComboBox>("ZoomEdit")->currentText(), "125%");
+
+    child<QScrollBar>("HorzScroll")->setValue(12300);
+    EXPECT_EQ(pane->ImageOrigin().x, 123);
+}
+
+TEST_F(ImageWindowTest, ABurstOfScrollingIsAnnouncedOnce) {
+    const QSignalSpy settled(window, &ImageWindow::DefferedUpdate);
+    const DPoint start = pane->ImageOrigin();
+    for (int delta : {-120, -240, -30})
+        mouse.wheel({50, 50}, {0, delta});
+    mouse.with(Qt::ControlModifier).wheel({50, 50}, {0, 120});
+    EXPECT_EQ(pane->ImageOrigin() - start, (DPoint{-20, 60}));
+    EXPECT_EQ(settled.count(), 0);
+    settle();
+    EXPECT_EQ(settled.count(), 1);
+
+    mouse.wheel({50, 50}, {0, 120});
+    EXPECT_TRUE(window->HasDefferedUpdate());
+    mouse.wheel({50, 50}, {0, -120});
+    EXPECT_FALSE(window->HasDefferedUpdate());
+}
+
+TEST_F(ImageWindowTest, SpaceDuringADragPansAndTheToolGoesOnSeeingItsButton) {
+    Recorder tool;
+    window->SetTool(&tool);
+    mouse.press({100, 100});
+    tool.take();
+    const DPoint start = pane->ImageOrigin();
+
+    mouse.keyDown(Qt::Key_Space);
+    mouse.move({130, 90});
+    mouse.release({130, 90});
+    EXPECT_EQ(pane->ImageOrigin() - start, (DPoint{-30, 10}));
+    EXPECT_EQ(tool.take(), Log{"hide"});
+
+    mouse.keyUp(Qt::Key_Space);
+    mouse.move({140, 90});
+    mouse.click({140, 90});
+    EXPECT_EQ(tool.take(), (Log{"enter", "show", "move held", "release"}));
+}
+
+TEST_F(ImageWindowTest, AButtonPressedUnderSpaceStaysHiddenAndABusyToolKeepsItsDrag) {
+    Recorder tool;
+    window->SetTool(&tool);
+    mouse.keyDown(Qt::Key_Space);
+    mouse.press({100, 100});
+    mouse.keyUp(Qt::Key_Space);
+    tool.take();
+    mouse.move({110, 100});
+    mouse.release({110, 100});
+    EXPECT_EQ(tool.take(), Log{"move"});
+
+    tool.yields = false;
+    mouse.press({110, 100});
+    mouse.keyDown(Qt::Key_Space);
+    mouse.release({110, 100});
+    EXPECT_EQ(tool.take(), (Log{"press held", "release"}));
+}
+
+TEST_F(ImageWindowTest, TheFilterGetsTheKeysThatTheToolLeavesAndBothFollowTheNavigator) {
+    struct Keys : AbstractFilter {
+        void OnKeyPress(unsigned key, Qt::KeyboardModifiers, bool, bool&, unsigned long) override { seen += char(key); }
+        std::string seen;
+    } filter;
+    Recorder tool;
+    window->SetFilter(&filter);
+    window->SetTool(&tool);
+    mouse.keyDown(Qt::Key_T);
+    mouse.keyDown(Qt::Key_F);
+    EXPECT_EQ(filter.seen, "F");
+
+    navigator->hide();
+    EXPECT_FALSE(tool.GetNavigator() || filter.GetNavigator());
+    navigator->show();
+    EXPECT_TRUE(tool.NavigatorViewport() && filter.NavigatorViewport());
+    window->SetFilter(&filter);
+    EXPECT_FALSE(window->Tool() || tool.GetImageWindow());
+}
+
+TEST_F(ImageWindowTest, TheDividedViewIsContinuousWithImagesOfTwoSizes) {
+    window->SetSplitMode(SplitDivided);
+    GPU::FastViewport* slave = window->SlaveViewport();
+    slave->Connect(&before);
+    const auto expectContinuous = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents();
+        const QWidget* first = window->SplitSwapped() ? pane : slave;
+        const DPoint seam = window->SplitDirection() == SplitHorizontal ? DPoint{double(first->width()), 0}
+                                                                        : DPoint{0, double(first->height())};
+        const DPoint inMaster = pane->Viewport2Image(first == pane ? seam : DPoint());
+        const DPoint inSlave = slave->Viewport2Image(first == slave ? seam : DPoint()) * 2;
+        EXPECT_LT(distance(inMaster, inSlave) * pane->ImageZoom(), 1.5);
+        EXPECT_NEAR(slave->ImageZoom(), 2 * pane->ImageZoom(), 1e-5);
+    };
+    expectContinuous("at first");
+    const QSignalSpy zoomed(&window->SplitView(), &MultiViewport::ImageZoomed);
+    window->SetImagePivotZoom({980, 100}, 100);
+    window->SetImagePivotZoom({980, 100}, 2);
+    expectContinuous("at the image's edge");
+    EXPECT_EQ(zoomed.count(), 1);
+
+    QWidget* line = child("SplitterLine");
+    const MouseDriver inWindow(window);
+    inWindow.drag(fromQt(line->geometry().center()), {2, 100});
+    EXPECT_DOUBLE_EQ(window->SplitView().DivideFactor(), 0.9);
+    expectContinuous("after a drag");
+    const QRect where = line->geometry();
+    window->SetSplitSwapped(true);
+    EXPECT_EQ(line->geometry(), where);
+    expectContinuous("swapped");
+    window->SetSplitDirection(SplitVertical);
+    expectContinuous("stacked");
+    window->Fit2Viewport();
+    expectContinuous("fitted");
+
+    window->SetImagePivotZoom({400, 300}, 2);
+    window->SetSplitMode(SplitSingle);
+    EXPECT_LT(distance(window->ImagePivot(), {400, 300}), 1);
+    EXPECT_FALSE(slave->isVisible());
+}
+
+TEST_F(ImageWindowTest, AnEmptyPaneDoesNotSpoilTheView) {
+    for (eSplitMode mode : {SplitDivided, SplitSideBySide, SplitTabbed, SplitDivided, SplitSingle})
+        window->SetSplitMode(mode);
+    EXPECT_LT(distance(window->ImagePivot(), {500, 400}), 2);
+    EXPECT_EQ(window->SlaveViewport()->DefferedImageScale(), (DPoint{1, 1}));
+}
+
+TEST_F(ImageWindowTest, HoldingTheButtonPeeksAtTheOtherTab) {
+    window->SetSplitMode(SplitTabbed);
+    window->SlaveViewport()->Connect(&before);
+    window->SetImagePivotZoom({300, 500}, 2);
+    mouse.click({100, 100});
+    EXPECT_TRUE(pane->isVisible());
+
+    window->SetMouseAutoSwitchTabs(true);
+    mouse.press({100, 100});
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_EQ(window->ImageZoom(), 4);
+    EXPECT_LT(distance(window->ImagePivot(), {150, 250}), 1);
+    mouse.release({100, 100});
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(window->SplitTabbedIndex(), SplitIndexMaster);
+}
+
+TEST_F(ImageWindowTest, TheProgressWidgetSurvivesHidingAndReturnsToItsParent) {
+    const QPointer<QLabel> label = new QLabel("Working", top.get());
+    window->SetProgressWidget(label, 1);
+    EXPECT_FALSE(label->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }));
+    EXPECT_EQ(window->childAt(pane->pos() + QPoint(pane->width() - 1, 0)), label);
+
+    window->hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->show();
+    ASSERT_TRUE(label && label->isVisible());
+    window->SetProgressWidget(nullptr);
+    EXPECT_EQ(label->parentWidget(), top.get());
+    EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(ImageWindowTest, TheNavigatorZoomsByTextAndSlider) {
+    QLineEdit* edit = child<QComboBox>("ZoomEdit")->lineEdit();
+    const std::pair<const char*, double> cases[] = {{"250%abc", 2.5}, {"nan", 2.5},     {"inf", 2.5},
+                                                    {"wide", 2.5},    {"33.33", 0.333}, {"1e30", 16}};
+    for (const auto& [text, zoom] : cases) {
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(window->ImageZoom(), zoom) << text;
+    }
+    edit->setText(child<QComboBox>("ZoomEdit")->itemText(0));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_NEAR(window->ImageZoom(), pane->height() / 800.0, 1e-5);
+
+    child<QSlider>("ZoomSlider")->setValue(0);
+    EXPECT_EQ(edit->text(), "5%");
+    pane->Disconnect(&image);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(edit->text(), "100%");
+}
+
+TEST_F(ImageWindowTest, TheNavigatorPansByClickAndByDraggingItsFrame) {
+    window->SetImageZoom(4);
+    const GPU::FastViewport& thumbnail = *navigator->Viewport();
+    const MouseDriver there(navigator->Viewport());
+    const double pixel = 2 / thumbnail.ImageZoom(); // Of the thumbnail, in the image.
+    const IPoint target = thumbnail.Image2Viewport(IPoint{100, 300});
+    there.click(target);
+    EXPECT_LT(distance(window->ImagePivot(), {200, 600}), pixel);
+
+    const DPoint pivot = window->ImagePivot();
+    there.press(target + IPoint{5, 5});
+    EXPECT_EQ(window->ImagePivot(), pivot);
+    there.move(target + IPoint{25, 5});
+    there.release(target + IPoint{25, 5});
+    EXPECT_LT(distance(window->ImagePivot(), pivot + DPoint{20 * pixel, 0}), pixel);
+}
+
+TEST(TabletCache, EachTabletEventServesOneMouseEventAndAStrokeEndsWithPenData) {
+    Tablet2MouseCache cache;
+    const auto pen = [&](QEvent::Type type, double pressure, unsigned long time) {
+        const QTabletEvent event(type, QPointingDevice::primaryPointingDevice(), {}, {}, pressure, 0, 0, 0, 0, 0, {},
+                                 {}, {});
+        cache.Record(&event, time);
+    };
+    const auto pressure = [&](QEvent::Type type, unsigned long time) {
+        const QMouseEvent event(type, QPointF(), QPointF(), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                                Qt::LeftButton, {});
+        const TabletInfo* info = cache.Find(&event, time);
+        return info ? info->pressure : -1;
+    };
+    pen(QEvent::TabletPress, 0.25, 1000);
+    EXPECT_EQ(pressure(QEvent::MouseButtonPress, 1010), 0.25);
+    EXPECT_EQ(pressure(QEvent::MouseButtonDblClick, 1059), 0.25);
+    EXPECT_EQ(pressure(QEvent::MouseButtonDblClick, 1060), -1);
+    pen(QEvent::TabletMove, 0.5, 1100);
+    EXPECT_EQ(pressure(QEvent::MouseMove, 1200), 0.5);
+    EXPECT_EQ(pressure(QEvent::MouseMove, 1201), -1);
+    pen(QEvent::TabletMove, 0.75, 1300);
+    EXPECT_EQ(pressure(QEvent::MouseMove, 1500), -1);
+    EXPECT_EQ(pressure(QEvent::MouseButtonRelease, 2000), 0.75);
+    EXPECT_EQ(pressure(QEvent::MouseButtonRelease, 2001), -1);
+}
+
+} // namespace
+} // namespace Nirax::DataView

@@ -1,0 +1,107 @@
+#include "Stage.h"
+#include "dataview/aids/Assistant.h"
+#include "dataview/aids/GuideTool.h"
+#include "dataview/aids/Lines.h"
+#include "dataview/aids/RulerScale.h"
+
+namespace Nirax::DataView {
+namespace {
+
+class ViewAids : public Stage {
+protected:
+    void SetUp() override {
+        assistant.SetRulersEnabled(true);
+        assistant.SetGuidelinesEnabled(true);
+        assistant.SetGuideTool(&guideTool);
+        Stage::SetUp();
+    }
+
+    /// Onto a point of the pane.
+    void dragFrom(const char* name, const IPoint& to, Qt::KeyboardModifiers modifiers = {}) {
+        const QWidget* source = child(name);
+        mouse.with(modifiers).drag(fromQt(pane->mapFromGlobal(source->mapToGlobal(source->rect().center()))), to);
+    }
+
+    Assistant& assistant = *window->GetAssistantRW();
+    GuideTool guideTool;
+};
+
+TEST_F(ViewAids, AGuideDraggedFromARulerSnapsWithinFiveScreenPixels) {
+    window->SetImagePivotZoom({500, 400}, 2);
+    const IPoint centre = at(500, 400);
+    dragFrom("HorzRuler", centre + IPoint{50, 4});
+    dragFrom("HorzRuler", centre + IPoint{50, -3}); // The same guide again.
+    dragFrom("HorzRuler", centre + IPoint{50, 5});
+    dragFrom("VertRuler", centre + IPoint{2, 50}, Qt::ControlModifier);
+    dragFrom("VertRuler", centre + IPoint{38, 50}, Qt::ShiftModifier);
+    dragFrom("VertRuler", {-5, 50});
+    const std::vector<Guideline> expected{
+        {400, Qt::Horizontal}, {402.5, Qt::Horizontal}, {501, Qt::Vertical}, {510, Qt::Vertical}};
+    EXPECT_EQ(assistant.GetGuidelines(), expected);
+    EXPECT_EQ(guideTool.GetImageWindow(), nullptr);
+    EXPECT_EQ(pane->GrabFrame().pixelColor(20, centre.y - 1), QColor(Qt::cyan));
+}
+
+TEST_F(ViewAids, TheCornerMovesAndResetsTheOrigin) {
+    dragFrom("RulersCorner", at(497, 320));
+    EXPECT_EQ(assistant.GetOrigin(), (IPoint{500, 320}));
+    MouseDriver(child("RulersCorner")).doubleClick({4, 4});
+    EXPECT_EQ(assistant.GetOrigin(), IPoint());
+}
+
+TEST_F(ViewAids, TheNearestTargetOfEachAxisWins) {
+    assistant.SetGuidelines({{100, Qt::Vertical}, {300, Qt::Vertical}, {50, Qt::Horizontal}});
+    IPoint snapped;
+    EXPECT_EQ(assistant.SnapToGuides(DRect(103, 200, 298, 600), snapped), (DPoint{2, 0}));
+    EXPECT_EQ(snapped, (IPoint{1, 0}));
+    EXPECT_EQ(assistant.SnapToGuides(std::vector<DPoint>{{104, 51}, {301, 797}}, snapped), (DPoint{-1, -1}));
+    EXPECT_EQ(assistant.SnapToGuides(DPoint{101, 51}, snapped, SnapGuides | SnapNotY), (DPoint{-1, 0}));
+
+    assistant.SetGridEnabled(true);
+    assistant.SetOrigin({3, 0});
+    assistant.SetSchemeGrid({.spacing = 1, .subdivisions = 9, .units = UnitInches});
+    EXPECT_EQ(assistant.SnapToGuides(DPoint{-1, 17}, snapped, SnapGrid), (DPoint{-4, -1}));
+    for (const GridScheme& senseless : {GridScheme{.spacing = 0}, GridScheme{.subdivisions = 0}}) {
+        assistant.SetSchemeGrid(senseless);
+        assistant.Update(true, true, true);
+        EXPECT_EQ(assistant.SnapToGuides(DPoint{4, 1}, snapped, SnapGrid), DPoint());
+    }
+}
+
+TEST_F(ViewAids, TheWheelPushesASnappedPointOffItsTarget) {
+    window->SetGuideTool(&guideTool);
+    EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -1}));
+    for (int notch = 0; notch < 6; ++notch)
+        guideTool.CreateSnapShift(120, true);
+    EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -6}));
+    EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 300}), DPoint());
+    EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -1}));
+}
+
+TEST(GridLines, AreThinnedOutToFivePixels) {
+    const struct {
+        double spacing;
+        int subdivisions;
+        std::size_t major, minor;
+        double firstMajor;
+    } cases[] = {{4, 10, 7, 0, 7}, {30, 10, 2, 8, 29}, {30, 7, 2, 0, 29}, {30, 2, 2, 2, 29}};
+    for (const auto& each : cases) {
+        std::vector<DPoint> major, minor;
+        AddGridLines({Qt::Vertical, {0, 0, 90, 60}, {10, 0, 50, 60}, 0, each.spacing, each.subdivisions}, major, minor);
+        ASSERT_EQ(major.size(), 2 * each.major);
+        EXPECT_EQ(minor.size(), 2 * each.minor);
+        EXPECT_EQ(major[1], (DPoint{50, each.firstMajor}));
+    }
+}
+
+TEST(RulerSteps, StayWithinSeventyPixels) {
+    EXPECT_EQ(GetSteps(UnitPixels, 1), (RulerSteps{50, 5, 2}));
+    EXPECT_EQ(GetSteps(UnitPixels, 0.1), (RulerSteps{500, 5, 2}));
+    EXPECT_EQ(GetSteps(UnitPixels, 16), (RulerSteps{2, 2, 1}));
+    EXPECT_EQ(GetSteps(UnitPixels, 100), (RulerSteps{1, 1, 1}));
+    EXPECT_EQ(GetSteps(UnitInches, 72), (RulerSteps{1, 4, 4}));
+    EXPECT_EQ(GetSteps(UnitPoints, 0.05), (RulerSteps{720, 2, 5}));
+}
+
+} // namespace
+} // namespace Nirax::DataView

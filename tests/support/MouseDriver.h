@@ -1,0 +1,64 @@
+// Drives a shown widget, such as an image window's pane, as a user would: the events enter through its window, so that
+// grabs, focus and the application's button state all take part.
+#pragma once
+
+#include "base/QtGeometry.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace Nirax::Test {
+
+/// Positions are in the widget's pixels, and may lie outside it.
+class MouseDriver {
+public:
+    explicit MouseDriver(QWidget* widget, Qt::KeyboardModifiers modifiers = {})
+        : m_widget(widget), m_modifiers(modifiers) {}
+
+    /// The same, with modifiers held during the mouse events.
+    MouseDriver with(Qt::KeyboardModifiers modifiers) const { return MouseDriver(m_widget, modifiers); }
+
+    void move(IPoint pos) const { send(QTest::MouseMove, pos, Qt::NoButton); }
+    void press(IPoint pos, Qt::MouseButton button = Qt::LeftButton) const { send(QTest::MousePress, pos, button); }
+    void release(IPoint pos, Qt::MouseButton button = Qt::LeftButton) const { send(QTest::MouseRelease, pos, button); }
+    void click(IPoint pos, Qt::MouseButton button = Qt::LeftButton) const { send(QTest::MouseClick, pos, button); }
+    void doubleClick(IPoint pos) const { send(QTest::MouseDClick, pos, Qt::LeftButton); }
+
+    /// For a widget that stays where it is.
+    void drag(IPoint from, IPoint to, int steps = 4) const {
+        press(from);
+        for (int step = 1; step <= steps; ++step)
+            move(from + (to - from) * step / steps);
+        release(to);
+    }
+
+    /// One notch is 120.
+    void wheel(IPoint pos, QPoint angle) const {
+        QWheelEvent event(toQt(pos), m_widget->mapToGlobal(toQt(pos)), {}, angle, QApplication::mouseButtons(),
+                          m_modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_widget, &event);
+    }
+
+    void keyDown(Qt::Key key) const { QTest::keyPress(m_widget, key); }
+    void keyUp(Qt::Key key) const { QTest::keyRelease(m_widget, key); }
+
+    /// Puts the display's own pointer there, for code that asks QCursor::pos(). Not while a button is down.
+    void warp(IPoint pos) const {
+        QCursor::setPos(m_widget->mapToGlobal(toQt(pos)));
+        QGuiApplication::sync();
+    }
+
+private:
+    void send(QTest::MouseAction action, IPoint pos, Qt::MouseButton button) const {
+        QWidget* window = m_widget->window();
+        QTest::mouseEvent(action, window->windowHandle(), button, m_modifiers, m_widget->mapTo(window, toQt(pos)));
+        QApplication::sendPostedEvents();
+    }
+
+    QWidget* m_widget;
+    Qt::KeyboardModifiers m_modifiers;
+};
+
+} // namespace Nirax::Test
