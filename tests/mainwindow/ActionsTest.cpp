@@ -1,0 +1,116 @@
+#include "WindowFixture.h"
+
+#include "dataview/ImageWindow.h"
+#include "mainwindow/actions/ActionSet.h"
+#include "mainwindow/actions/Hotkeys.h"
+#include "mainwindow/actions/TVirnActionSet.h"
+
+#include <QDesktopServices>
+#include <QToolButton>
+
+namespace Nirax::Test {
+
+class Browser : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+namespace {
+
+using Actions = WindowFixture;
+
+TEST_F(Actions, ABusyPeriodRestoresWhatWasBeforeIt) {
+    TVirnActionSet& actions = window->actionSet();
+    actions.setMenuState(TVirnActionSet::Busy);
+    actions.setMenuState(TVirnActionSet::Busy);
+    actions.setMenuState(TVirnActionSet::Running);
+    EXPECT_EQ(actions.menuState(), TVirnActionSet::Busy);
+    EXPECT_FALSE(actions.fileLoadAction()->isEnabled());
+    EXPECT_FALSE(actions.stopAction()->isEnabled());
+    actions.showHelpAction()->setEnabled(false);
+
+    actions.setMenuState(TVirnActionSet::Normal);
+    EXPECT_TRUE(actions.fileLoadAction()->isEnabled());
+    EXPECT_FALSE(actions.fileSaveAction()->isEnabled());
+    EXPECT_FALSE(actions.showHelpAction()->isEnabled());
+}
+
+TEST_F(Actions, TheRunMenuStandsForRunOrForStop) {
+    TVirnActionSet& actions = window->actionSet();
+    QMenu* menu = window->menuBar()->actions().at(1)->menu();
+    QAction* entry = menu->actions().first();
+    QSignalSpy stops(actions.stopAction(), &QAction::triggered);
+    emit menu->aboutToShow();
+    EXPECT_FALSE(entry->isEnabled());
+
+    actions.setMenuState(TVirnActionSet::Running);
+    actions.OnProxyRunTriggered(); // Chosen in the menu that opened before the run began.
+    EXPECT_EQ(stops.count(), 0);
+    emit menu->aboutToShow();
+    EXPECT_EQ(entry->text(), "Cancel");
+    entry->trigger();
+    EXPECT_EQ(stops.count(), 1);
+}
+
+TEST_F(Actions, HotkeysWorkAnywhereAndCanBeSwitchedOff) {
+    open(writeFile(testPicture({320, 240}), "picture.png"));
+    QWidget* elsewhere = find("chkExpress");
+    elsewhere->setFocus();
+    QTest::keyClick(elsewhere, Qt::Key_H);
+    EXPECT_TRUE(find<QToolButton>("btnHandTool")->isChecked());
+
+    const auto* view = window->findChild<DataView::ImageWindow*>();
+    const double zoom = view->ImageZoom();
+    setEnableHotkeys(false, {"Zoom In"});
+    QTest::keyClick(elsewhere, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(elsewhere, Qt::Key_Plus);
+    EXPECT_TRUE(workbench().isIdle());
+    EXPECT_GT(view->ImageZoom(), zoom);
+
+    setEnableHotkeys(true);
+    QTest::keyClick(elsewhere, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_FALSE(workbench().isIdle());
+}
+
+TEST_F(Actions, HelpOpensAPageThatExists) {
+    Browser browser;
+    QDesktopServices::setUrlHandler("file", &browser, "open");
+    click("btnHelp");
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_TRUE(QFile::exists(browser.opened.first().toLocalFile()));
+}
+
+TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {
+    struct PlugInActions : ActionSet {
+        PlugInActions() : ActionSet(nullptr, true) {}
+        void createMenu() override {
+            menuBar()->addActions({m_apply, m_run, m_busyRun, m_stop});
+            createBaseMenu();
+        }
+        QString offered() const {
+            QStringList texts;
+            for (const QAction* action : menuBar()->actions())
+                if (action->isVisible() && action->isEnabled())
+                    texts.append(action->iconText());
+            return texts.join(' ');
+        }
+    } actions;
+    actions.initActions();
+    EXPECT_EQ(actions.offered(), "Apply Run Help");
+    actions.setRunMode(true);
+    actions.setMenuEnabled(false);
+    EXPECT_EQ(actions.offered(), "Cancel Help");
+    actions.setRunMode(false);
+    EXPECT_EQ(actions.offered(), "Apply Run Help");
+}
+
+} // namespace
+} // namespace Nirax::Test
+
+#include "ActionsTest.moc"

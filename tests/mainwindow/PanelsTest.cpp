@@ -1,0 +1,139 @@
+#include "WindowFixture.h"
+
+#include "app/NiraxApplication.h"
+#include "gui/NiraxParam.h"
+#include "gui/NiraxSlider.h"
+#include "mainwindow/Preferences.h"
+#include "mainwindow/panels/HintsPanel.h"
+#include "mainwindow/panels/VirnUI.h"
+#include "style/StyleManager.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+
+namespace Nirax::Test {
+namespace {
+
+using Panels = WindowFixture;
+
+TEST_F(Panels, EveryFieldHasItsControl) {
+    const std::pair<const char*, FourCharCode> rows[] = {
+        {"fractSigma_1", "kAOS"_key},    {"fractAmount_1", "kAOA"_key},   {"fractLevel_1", "kAOL"_key},
+        {"fractRadius_1", "kAOR"_key},   {"fractDetail_1", "kAOd"_key},   {"fractSigma_2", "kATS"_key},
+        {"fractAmount_2", "kATA"_key},   {"fractLevel_2", "kATL"_key},    {"fractRadius_2", "kATR"_key},
+        {"fractDetail_2", "kATd"_key},   {"fractBrightness", "kABr"_key}, {"fractContrast", "kACn"_key},
+        {"fractSaturation", "kASt"_key}, {"adjWhiteShift", "kAWS"_key},   {"adjBlackShift", "kABS"_key},
+        {"adjShiftHue", "kASH"_key},     {"noiseAmount", "kANA"_key},     {"noiseSmooth", "kANS"_key},
+        {"noiseAngle", "kANG"_key},
+    };
+    BasePreset preset = window->currentSettings();
+    int value = 2;
+    for (const auto& [name, key] : rows)
+        preset.set(key, value++);
+    preset.set("kATI"_key, true);
+    preset.set("kACi"_key, true);
+    preset.set("kACz"_key, 77);
+    preset.set("kACv"_key, "RGB(1/2/3)");
+
+    QSignalSpy edits(window.get(), &PluginUI::settingsEdited);
+    window->showSettings(preset);
+    EXPECT_EQ(edits.count(), 0);
+    for (const auto& [name, key] : rows)
+        EXPECT_EQ(find<NiraxParam>(name)->intValue(), preset.get(key, 0)) << name;
+    EXPECT_TRUE(find<QCheckBox>("fractInvert_2")->isChecked());
+    EXPECT_EQ(find<QSpinBox>("fractColorizeBox")->value(), 77);
+
+    restart();
+    EXPECT_EQ(window->currentSettings().entries, preset.entries);
+}
+
+TEST_F(Panels, ColorizingCommitsOnceAndOnlyWhileOn) {
+    QSignalSpy edits(window.get(), &PluginUI::settingsEdited);
+    find<QTabWidget>("tabBase")->setCurrentIndex(1);
+    auto* slider = find<QSlider>("fractColorize");
+    EXPECT_FALSE(slider->isEnabled());
+    click("fractIsColorize");
+    EXPECT_EQ(edits.count(), 1);
+
+    QTest::mousePress(slider, Qt::LeftButton);
+    QTest::mouseMove(slider, {slider->width() - 1, slider->height() / 2});
+    EXPECT_EQ(find<QSpinBox>("fractColorizeBox")->value(), 100);
+    EXPECT_EQ(edits.count(), 1);
+    QTest::mouseRelease(slider, Qt::LeftButton);
+    EXPECT_EQ(edits.count(), 2);
+}
+
+TEST_F(Panels, TheExpressViewMirrorsTheFirstStageAndIsRemembered) {
+    click("chkExpress");
+    restart();
+    EXPECT_FALSE(find("fractAmount_1")->isVisible());
+    const QList<NiraxParam*> copies = find("express")->findChildren<NiraxParam*>();
+    ASSERT_EQ(copies.size(), 4);
+    EXPECT_EQ(copies[2]->text(), "Image Blur");
+
+    QSignalSpy edits(window.get(), &PluginUI::settingsEdited);
+    QTest::mouseClick(copies[2]->slider(), Qt::LeftButton, {}, {copies[2]->slider()->width() - 1, 5});
+    EXPECT_EQ(window->currentSettings().get("kAOR"_key, 0), 25);
+    EXPECT_EQ(edits.count(), 1);
+    window->showSettings(BasePreset());
+    EXPECT_EQ(copies[2]->intValue(), 10);
+}
+
+TEST_F(Panels, HintsExplainTheControlUnderThePointerAndNeverShowAKey) {
+    QEnterEvent entering({}, {}, {});
+    QApplication::sendEvent(find("fractLevel_1"), &entering);
+    EXPECT_TRUE(find<HintsPanel>("hints")->toPlainText().contains("darker shades"));
+
+    NiraxApplication::running()->switchLanguage("de");
+    QApplication::processEvents();
+    for (const QWidget* widget : window->findChildren<QWidget*>())
+        EXPECT_FALSE(widget->statusTip().contains("HINT")) << widget->statusTip().toStdString();
+    EXPECT_EQ(find("btnRun")->toolTip().count("(Ctrl+R)"), 1);
+    NiraxApplication::running()->switchLanguage("en");
+}
+
+TEST_F(Panels, TheWindowFitsASmallScreen) {
+    EXPECT_LE(window->minimumSizeHint().width(), 1280);
+    EXPECT_LE(window->minimumSizeHint().height(), 660);
+}
+
+TEST_F(Panels, OptionsAreStoredOnlyOnOk) {
+    applicationSettings().setValue("PreviewRectSize", 1500);
+    applicationSettings().setValue("HintsMode", 7);
+    const auto showOptions = [this](std::function<void(QDialog&)> edit) {
+        expectDialog(std::move(edit));
+        window->showOption();
+    };
+
+    showOptions([this](QDialog& dialog) {
+        EXPECT_TRUE(find<QAbstractButton>("btnHintsOnRight", &dialog)->isChecked());
+        click("btnReset", &dialog);
+        EXPECT_EQ(find<NiraxParam>("previewSize", &dialog)->intValue(), 600);
+        click("btnCancel", &dialog);
+    });
+    EXPECT_EQ(applicationSettings().value("PreviewRectSize").toInt(), 1500);
+
+    const QStyle* style = QApplication::style();
+    showOptions([this](QDialog& dialog) {
+        for (const char* name : {"btnHintsOnLeft", "chkLockTopPanel", "btnOk"})
+            click(name, &dialog);
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(applicationSettings().value("PreviewRectSize").toInt(), 1000);
+    EXPECT_EQ(QApplication::style(), style);
+    EXPECT_LT(find("hintsArea")->mapTo(window.get(), QPoint()).x(), window->width() / 2);
+    click("btnFold");
+    EXPECT_FALSE(find("btnRun")->isVisible());
+
+    showOptions([this](QDialog& dialog) {
+        auto* themes = find<QComboBox>("themeCombo", &dialog);
+        themes->setCurrentIndex(themes->findData(Style::darkStyleName));
+        click("btnOk", &dialog);
+    });
+    EXPECT_LT(window->palette().window().color().lightness(), 128);
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName));
+}
+
+} // namespace
+} // namespace Nirax::Test

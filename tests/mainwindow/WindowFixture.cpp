@@ -1,0 +1,145 @@
+#include "WindowFixture.h"
+
+#include "app/NiraxApplication.h"
+#include "datastorage/color/QImageBridge.h"
+#include "gui/NiraxParam.h"
+#include "settings/AppSettings.h"
+#include "style/StyleManager.h"
+#include "support/Application.h"
+#include "support/Sandbox.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace Nirax::Test {
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    auto application = std::make_unique<NiraxApplication>(argc, argv);
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName));
+    return application;
+}
+
+bool eventually(const std::function<bool()>& condition) {
+    constexpr int patienceMs = 120'000;
+    return QTest::qWaitFor(condition, patienceMs);
+}
+
+QImage testPicture(const QSize& size) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int rings = 128 + int(100 * std::sin(std::hypot(x - size.width() / 3, y - size.height() / 2) / 9));
+            picture.setPixel(x, y, qRgb(rings, 255 * x / size.width(), 255 * y / size.height()));
+        }
+    }
+    return picture;
+}
+
+QString writeFile(const QImage& picture, const QString& name) {
+    EXPECT_TRUE(picture.save(scratchPath(name)));
+    return scratchPath(name);
+}
+
+QImage toImage(const DataStorage::PixelPlane& plane) {
+    QImage image;
+    DataStorage2QImage(image, plane, true);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+WindowFixture::WindowFixture() {
+    applicationSettings().clear();
+    // Queued, since a timer does not fire again while an answer that opens the next dialog is under way.
+    m_watch.callOnTimeout(
+        &m_watch, [this] { answerDialog(); }, Qt::QueuedConnection);
+    m_watch.start(10);
+    restart();
+}
+
+WindowFixture::~WindowFixture() {
+    EXPECT_TRUE(m_answers.empty()) << "A dialog never came";
+}
+
+void WindowFixture::restart() {
+    window.reset();
+    window = std::make_unique<PluginUI>();
+    QObject::connect(&workbench().preview(), &Preview::finished,
+                     [this](const IRect& rect, const DataStorage::PixelPlane& plane) {
+                         lastPreviewRect = rect;
+                         lastPreview = plane;
+                     });
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void WindowFixture::click(const char* name, const QWidget* parent) const {
+    QWidget* widget = find(name, parent);
+    EXPECT_TRUE(widget->isVisible()) << name;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, {8, widget->height() / 2});
+}
+
+void WindowFixture::enter(const char* row, int value) const {
+    QSpinBox* box = find<NiraxParam>(row)->spinBox();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(value));
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void WindowFixture::open(const QString& path) {
+    QFileOpenEvent event(path);
+    QApplication::sendEvent(window.get(), &event);
+    settle();
+}
+
+void WindowFixture::settle() {
+    EXPECT_TRUE(eventually([this] {
+        QApplication::processEvents();
+        return workbench().isIdle() && !workbench().preview().isBusy() && m_answers.empty();
+    }));
+}
+
+void WindowFixture::expectDialog(std::function<void(QDialog&)> answer) {
+    m_answers.push_back(std::move(answer));
+}
+
+void WindowFixture::expectMessage(const QString& textPart, QMessageBox::StandardButton answer) {
+    expectDialog([=](QDialog& dialog) {
+        const auto& box = dynamic_cast<QMessageBox&>(dialog);
+        const QString text = box.windowTitle() + ": " + box.text();
+        EXPECT_TRUE(text.contains(textPart)) << text.toStdString();
+        QTest::mouseClick(box.button(answer), Qt::LeftButton);
+    });
+}
+
+void WindowFixture::expectFileDialog(const QString& path) {
+    expectDialog([=, this](QDialog& dialog) {
+        find<QLineEdit>("fileNameEdit", &dialog)->setText(path);
+        dialog.accept();
+    });
+}
+
+void WindowFixture::expectSaveDialogs(const QString& path) {
+    QFile::remove(path);
+    expectFileDialog(path);
+    expectDialog(&QDialog::accept);
+}
+
+void WindowFixture::answerDialog() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog)
+        return;
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "Unexpected dialog: " << dialog->windowTitle().toStdString();
+        return dialog->done(QDialog::Rejected);
+    }
+    const auto answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    answer(*dialog);
+}
+
+} // namespace Nirax::Test

@@ -1,0 +1,74 @@
+// A shown main window with fresh settings, and a user who answers its dialogs.
+#pragma once
+
+#include "mainwindow/PluginUI.h"
+#include "mainwindow/picture/Workbench.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace Nirax::Test {
+
+/// Lets events flow until the condition holds; false when it never does.
+[[nodiscard]] bool eventually(const std::function<bool()>& condition);
+
+/// Rings and gradients, in which the effect finds lines.
+QImage testPicture(const QSize& size);
+
+/// Writes the picture under that name into the scratch folder, and gives its path.
+QString writeFile(const QImage& picture, const QString& name);
+QImage toImage(const DataStorage::PixelPlane& plane);
+
+class WindowFixture : public testing::Test {
+protected:
+    WindowFixture();
+    ~WindowFixture() override;
+
+    /// Replaces the window, as a new start of the program would.
+    void restart();
+
+    template <class Widget = QWidget>
+    Widget* find(const char* name, const QWidget* parent = nullptr) const {
+        Widget* widget = (parent ? parent : window.get())->findChild<Widget*>(name);
+        if (!widget)
+            throw std::runtime_error(std::string("There is no ") + name);
+        return widget;
+    }
+
+    void click(const char* name, const QWidget* parent = nullptr) const;
+
+    /// Types a number into a parameter row and commits it.
+    void enter(const char* row, int value) const;
+
+    /// Sends the open-file event, and waits for the load and the preview.
+    void open(const QString& path);
+
+    /// Waits until no job and no preview runs, and all expected dialogs have come.
+    void settle();
+
+    // Each expects one more modal dialog. One that is not expected fails the test.
+    void expectDialog(std::function<void(QDialog&)> answer);
+    void expectMessage(const QString& textPart, QMessageBox::StandardButton answer = QMessageBox::Ok);
+    void expectFileDialog(const QString& path);
+
+    /// The file dialog and the format's options.
+    void expectSaveDialogs(const QString& path);
+
+    Workbench& workbench() const { return window->workbench(); }
+    OpenPicture& picture() const { return workbench().picture(); }
+
+    std::unique_ptr<PluginUI> window;
+    DataStorage::PixelPlane lastPreview;
+    IRect lastPreviewRect;
+
+private:
+    void answerDialog();
+
+    std::deque<std::function<void(QDialog&)>> m_answers;
+    QTimer m_watch;
+};
+
+} // namespace Nirax::Test
