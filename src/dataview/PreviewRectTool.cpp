@@ -172,6 +172,7 @@ void PreviewRectTool::OnConnectImageWindow(ImageWindow* window) {
         viewport->SetSchemeMaskColor(Qt::transparent);
     }
     viewport->Connect(&m_decoration);
+    connect(viewport, &FastViewport::SetBaseImage, this, &PreviewRectTool::updateDecorations);
     updateDecorations();
     UpdateCursor(CursorRefresh);
 }
@@ -179,6 +180,7 @@ void PreviewRectTool::OnConnectImageWindow(ImageWindow* window) {
 void PreviewRectTool::OnDisconnectImageWindow() {
     cancelDrag();
     if (FastViewport* viewport = supportViewport()) {
+        viewport->disconnect(this);
         viewport->Disconnect(&m_decoration);
         if (viewport->IsConnected(&m_mask)) {
             viewport->SetSchemeMaskColor(m_savedMaskColor);
@@ -196,7 +198,6 @@ void PreviewRectTool::OnConnectNavigator(Navigator* navigator) {
     m_navigatorAntsSize = ants.size;
     replaceAntsSize(viewport, ants.size, ants.size / 2);
     viewport.Connect(&m_navigatorDecoration);
-    // The thumbnail may arrive, or be replaced, after the rectangle is set.
     connect(&viewport, &FastViewport::SetBaseImage, this, &PreviewRectTool::updateDecorations);
     updateDecorations();
 }

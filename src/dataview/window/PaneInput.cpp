@@ -253,7 +253,7 @@ bool PaneInput::SpacePress(const QKeyEvent* event) {
     const AbstractTool* tool = m_tools.Tool();
     const bool isBusy = tool && !tool->CanInternalToolInDragging() && (QApplication::mouseButtons() & Qt::LeftButton);
     if (m_tools.LocalTool() || isBusy)
-        return false;
+        return m_tools.IsHandLocal() && event->isAutoRepeat();
     if (!event->isAutoRepeat()) {
         m_tools.StartHand();
         m_tools.HandOverDrag();
