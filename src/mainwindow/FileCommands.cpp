@@ -40,7 +40,7 @@ void FileCommands::open(const QString& path) {
         m_workbench.load(path, Preferences::maxMegaPixels.value(), [=, this] { m_recentFiles.add(path); });
 }
 
-/// Does what had to wait for the end of a job.
+/// Does what had to wait for the end of a job or of a dialog.
 void FileCommands::resume() {
     if (!m_workbench.isIdle())
         return;
@@ -65,6 +65,7 @@ void FileCommands::saveResult(Workbench::Sequel sequel) {
         m_workbench.save(std::move(options), std::move(sequel));
     else if (formats.LastError() != errorText(ErrorText::Canceled))
         QMessageBox::critical(m_window, tr("Save Error"), formats.LastError());
+    resume();
 }
 
 bool FileCommands::mayDropResult(Workbench::Sequel retry) {

@@ -206,6 +206,7 @@ bool PluginUI::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::FileOpen: loadImage(static_cast<QFileOpenEvent*>(event)->file()); return true;
     case QEvent::StatusTip: m_form->hints->showHint(static_cast<QStatusTipEvent*>(event)->tip()); return true;
+    case QEvent::WindowBlocked: m_form->hints->showHint({}); break;
     case QEvent::LanguageChange: setLang(); break;
     case QEvent::StyleChange: m_view->applyTheme(); break;
     default: break;

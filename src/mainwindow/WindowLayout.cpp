@@ -14,6 +14,9 @@ namespace {
 constexpr char geometryKey[] = "MainWindow/Geometry";
 constexpr QSize firstSize(1440, 920);
 
+/// On a lower screen the navigator starts folded, to leave room for the settings.
+constexpr int heightForAllPanels = 800;
+
 } // namespace
 
 WindowLayout::WindowLayout(QMainWindow* window, Ui_PluginUIClass& form)
@@ -53,6 +56,7 @@ void WindowLayout::restoreGeometry() {
     m_window->resize(wanted.boundedTo(available));
     if (m_window->size() != wanted)
         m_window->setWindowState(Qt::WindowMaximized);
+    m_form.navigatorHeader->setChecked(available.height() >= Style::scaled(heightForAllPanels));
 }
 
 void WindowLayout::applyPreferences() {

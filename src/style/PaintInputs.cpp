@@ -108,8 +108,10 @@ bool ControlPainter::toolButton(const QStyleOptionToolButton& button) {
 
     QStyleOptionToolButton label = button;
     label.rect = part(QStyle::CC_ToolButton, QStyle::SC_ToolButton);
+    // A main button is often made wider than its label needs.
+    const int spare = shaped(niraxShapeAccent) ? std::max(button.rect.width() - m_widget->sizeHint().width(), 0) : 0;
     if (button.toolButtonStyle == Qt::ToolButtonTextBesideIcon)
-        label.rect.adjust(px(3), 0, 0, 0);
+        label.rect.adjust(px(3) + spare / 2, 0, 0, 0);
     else if (button.toolButtonStyle == Qt::ToolButtonTextUnderIcon)
         label.rect.adjust(0, px(2), 0, -px(2));
     if (isProminent(button, m_widget)) {

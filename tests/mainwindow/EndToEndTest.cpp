@@ -168,11 +168,18 @@ TEST_F(EndToEnd, TheCameraDataSurvives) {
 
 TEST_F(EndToEnd, EveryKindOfPictureComesOutRight) {
     const QImage plain = testPicture({100, 80});
-    QImage wide = plain;
-    wide.setColorSpace(QColorSpace::DisplayP3);
+    const auto tagged = [](QImage image, const QColorSpace& space) {
+        image.setColorSpace(space);
+        return image;
+    };
+    QImage wide = tagged(plain, QColorSpace::DisplayP3);
+    QPainter(&wide).fillRect(wide.rect(), QColor(128, 128, 128, 140)); // At the edge of the gamut, engines differ.
     QImage transparent = plain.convertToFormat(QImage::Format_ARGB32);
     transparent.setAlphaChannel(plain.convertToFormat(QImage::Format_Grayscale8));
     const QImage grey = plain.convertToFormat(QImage::Format_Grayscale8);
+    // A grey file without a profile is taken to be in the default one.
+    const QImage greyAsMeant = tagged(grey.convertToFormat(QImage::Format_RGB32),
+                                      {QColorSpace::Primaries::SRgb, QColorSpace::TransferFunction::Gamma, 2.0f});
     const QImage indexed = plain.convertToFormat(QImage::Format_Indexed8);
 
     const struct {
@@ -182,7 +189,7 @@ TEST_F(EndToEnd, EveryKindOfPictureComesOutRight) {
         int tolerance;
     } cases[] = {
         {"deep.png", plain.convertToFormat(QImage::Format_RGBX64), plain, 0},
-        {"grey.png", grey, grey, 1},
+        {"grey.png", grey, greyAsMeant.convertedToColorSpace(QColorSpace::SRgb), 2},
         {"indexed.png", indexed, indexed, 0},
         {"wide.png", wide, wide.convertedToColorSpace(QColorSpace::SRgb), 3},
         {"transparent.png", transparent, transparent, 0},

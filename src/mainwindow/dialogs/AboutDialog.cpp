@@ -11,7 +11,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     const QString product = AppVars::companyName() + ' ' + AppVars::applicationName();
     setWindowTitle(tr("About %1").arg(product));
     form.name->setText(product);
-    form.version->setText(tr("Version %1 (%2)").arg(AppVars::applicationVersion(), AppVars::applicationBuildRev()));
+    form.version->setText(tr("Version %1").arg(AppVars::applicationBuildRev()));
     form.toolkit->setText(tr("Built with Qt %1").arg(qVersion()));
     connect(form.buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
