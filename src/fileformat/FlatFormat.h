@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fileformat/FileFormatBase.h"
+#include "fileformat/PlaneRows.h"
 
 namespace Nirax::Document::FileFormat {
 
@@ -10,6 +11,29 @@ inline constexpr int previewSize = 256;
 
 /// Renders the plane, whose colours the profile describes, with a longer side of at most `size`.
 bool renderThumbnail(QImage& image, PixelPlane plane, const SmartPtr<cProfile>& profile, unsigned size);
+
+/// Reads the picture of an open file and, where one is wanted, its preview in the same pass.
+template <class File>
+void readWithPreview(File& file, PixelPlane& plane, const SmartPtr<cProfile>& profile, QImage* preview,
+                     ProgressData* progress) {
+    if (preview) {
+        PixelPlane reduced;
+        file.ReadImage(plane, reduced, TwoMaxThumbnailSize, progress);
+        renderThumbnail(*preview, reduced, profile, previewSize);
+    } else {
+        file.ReadImage(plane, progress);
+    }
+    CheckMonotone(plane);
+}
+
+/// Reads no more of an open file's picture than a thumbnail of that size needs.
+template <class File>
+void readThumbnail(File& file, const ISize& picture, const SmartPtr<cProfile>& profile, QImage& image, unsigned size,
+                   ProgressData* progress) {
+    PixelPlane reduced;
+    file.ReadScaledImage(reduced, reductionFactor(picture, size), progress);
+    require(renderThumbnail(image, reduced, profile, size), ErrorText::ReadError);
+}
 
 class FlatFormat : public FileFormatBase {
 public:

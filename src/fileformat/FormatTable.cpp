@@ -1,5 +1,7 @@
 #include "fileformat/FormatTable.h"
 
+#include "fileformat/bmp/FileFormatBMP.h"
+#include "fileformat/hdr/FileFormatHDR.h"
 #include "fileformat/jpeg/FileFormatJpeg.h"
 #include "fileformat/png/FileFormatPNG.h"
 
@@ -19,7 +21,9 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 // The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
 constexpr FormatRow formatTable[] = {
     row<FileFormatPNG>(&FormatSwitches::images),
+    row<FileFormatBMP>(&FormatSwitches::images),
     row<FileFormatJpeg>(&FormatSwitches::images),
+    row<FileFormatHDR>(&FormatSwitches::hdr),
 };
 
 } // namespace

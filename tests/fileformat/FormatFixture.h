@@ -17,6 +17,10 @@ namespace Nirax::Test {
 using namespace Document;
 using namespace Document::FileFormat;
 
+inline QByteArray hex(const char* digits) {
+    return QByteArray::fromHex(digits);
+}
+
 inline QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

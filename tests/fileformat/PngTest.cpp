@@ -13,10 +13,6 @@ namespace {
 using Png = FormatTest;
 using Chunks = std::vector<std::pair<ChunkType, QByteArray>>;
 
-QByteArray hex(const char* digits) {
-    return QByteArray::fromHex(digits);
-}
-
 QByteArray deflated(const QByteArray& bytes) {
     return qCompress(bytes).sliced(4);
 }

@@ -37,15 +37,8 @@ bool FileFormatPNG::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
     return reading(device, "FileFormatPNG::LoadPlane", [&] {
         OpenPng file(device);
         profile = file.ReadProfile();
-        if (thumbnail) {
-            PixelPlane preview;
-            file.ReadImage(plane, preview, TwoMaxThumbnailSize, progress);
-            renderThumbnail(*thumbnail, preview, profile, previewSize);
-        } else {
-            file.ReadImage(plane, progress);
-        }
+        readWithPreview(file, plane, profile, thumbnail, progress);
         file.store(metaData);
-        CheckMonotone(plane);
     });
 }
 
@@ -67,10 +60,7 @@ bool FileFormatPNG::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
 bool FileFormatPNG::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
     return reading(device, [&] {
         OpenPng file(device);
-        const SmartPtr<cProfile> profile = file.ReadProfile();
-        PixelPlane plane;
-        file.ReadScaledImage(plane, reductionFactor(file.header.size, size), progress);
-        require(renderThumbnail(image, plane, profile, size), ErrorText::ReadError);
+        readThumbnail(file, file.header.size, file.ReadProfile(), image, size, progress);
     });
 }
 

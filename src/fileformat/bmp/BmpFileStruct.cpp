@@ -1,0 +1,103 @@
+// The headers, the palette and the profile.
+#include "fileformat/bmp/BmpFileStruct.h"
+
+#include "fileformat/EmbeddedProfile.h"
+#include "fileformat/SizeGuard.h"
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+constexpr std::size_t mostColors = 256;
+
+} // namespace
+
+BmpFileStruct::BmpFileStruct(QIODevice* device) : BaseReadWrite(device, littleEndian) {
+    device->seek(0);
+}
+
+void BmpFileStruct::GetFileHeader() {
+    require(Seek(bmpSignature.size()), ErrorText::ReadError);
+    header.fileSize = ReadLong();
+    ReadLong(); // Reserved.
+    header.pixelOffset = ReadLong();
+}
+
+void BmpFileStruct::GetInfoHeader() {
+    require(Seek(BmpHeader::infoPosition), ErrorText::ReadError);
+    header.infoSize = ReadLong();
+    const bool core = header.infoSize == BmpHeader::Core;
+    require(core || header.infoSize >= BmpHeader::Shortest, ErrorText::DamagedFile);
+    require(Holds(BmpHeader::infoPosition, header.infoSize), ErrorText::ReadError);
+
+    const auto side = [&]() -> qint64 { return core ? ReadWord() : ReadValue<qint32>(); };
+    const qint64 width = side(), height = side();
+    header.size = checkedImageSize(width, std::abs(height));
+    header.topDown = height < 0;
+    ReadWord(); // The number of planes.
+    header.bitsPerPixel = ReadWord();
+    if (header.infoSize >= BmpHeader::Plain) {
+        header.compression = BmpHeader::Compression(ReadLong());
+        ReadLong(); // The bytes of all rows.
+        header.xPerMetre = ReadLong();
+        header.yPerMetre = ReadLong();
+        header.colorsUsed = ReadLong();
+    }
+    GetPalette();
+}
+
+void BmpFileStruct::GetPalette() {
+    if (header.bitsPerPixel > 8)
+        return;
+    const bool core = header.infoSize == BmpHeader::Core;
+    const quint64 start = quint64(BmpHeader::infoPosition) + header.infoSize, entryBytes = core ? 3 : 4;
+    quint64 count = header.colorsUsed != 0 ? header.colorsUsed : 1u << header.bitsPerPixel;
+    if (core && header.pixelOffset > start) // Its palette tells its length only by where the rows begin.
+        count = std::min(count, (header.pixelOffset - start) / entryBytes);
+    require(Holds(start, count * entryBytes) && Seek(qint64(start)), ErrorText::ReadError);
+
+    m_palette.resize(std::min<std::size_t>(count, mostColors));
+    for (Private::RGBQUAD& entry : m_palette)
+        entry = {GetChar(), GetChar(), GetChar(), core ? uchar(0) : GetChar()};
+}
+
+bool BmpFileStruct::IsGray() const {
+    return m_palette.size() == mostColors && std::ranges::all_of(m_palette, [](const Private::RGBQUAD& entry) {
+               return entry.blue == entry.green && entry.green == entry.red;
+           });
+}
+
+Resolution BmpFileStruct::GetResolution() const {
+    if (header.xPerMetre == 0 || header.yPerMetre == 0)
+        return {};
+    return {header.xPerMetre / 100.0, header.yPerMetre / 100.0, Resolution::Centimetre};
+}
+
+SmartPtr<cProfile> BmpFileStruct::LoadICCProfile() {
+    constexpr quint32 embedded = CMM::Signature("MBED");
+    quint64 spaceField = 70, profileFields = 126;
+    QByteArray bytes;
+    if (header.infoSize >= BmpHeader::WithProfile && ReadLong(spaceField) == embedded) {
+        const quint64 start = quint64(BmpHeader::infoPosition) + ReadLong(profileFields);
+        if (const quint32 length = ReadLong(profileFields); Holds(start, length) && Seek(qint64(start)))
+            bytes = Read(length);
+    }
+    return profileOfPicture(profileFromBytes(bytes), GetColorSpace());
+}
+
+void BmpFileStruct::WriteHeader() {
+    constexpr quint32 reserved = 0, notStated = 0;
+    constexpr quint16 planes = 1;
+    require(Seek(0), ErrorText::WriteError);
+    Write(bmpSignature);
+    for (const quint32 field : {header.fileSize, reserved, header.pixelOffset, quint32(BmpHeader::Plain)})
+        WriteLong(field);
+    WriteValue<qint32>(header.size.width);
+    WriteValue<qint32>(header.topDown ? -header.size.height : header.size.height);
+    WriteWord(planes);
+    WriteWord(quint16(header.bitsPerPixel));
+    for (const quint32 field :
+         {quint32(header.compression), notStated, header.xPerMetre, header.yPerMetre, header.colorsUsed, notStated})
+        WriteLong(field);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,92 @@
+// One BMP file, being read or written: its headers, palette, profile and rows. It borrows the device, serves one thread
+// and throws FileFormatError.
+#pragma once
+
+#include "fileformat/BaseReadWrite.h"
+#include "fileformat/PlaneRows.h"
+#include "fileformat/StandardMetaData.h"
+
+namespace Nirax::Document::FileFormat {
+
+inline constexpr QByteArrayView bmpSignature("BM");
+
+namespace Private {
+struct RGBQUAD {
+    uchar blue = 0, green = 0, red = 0, reserved = 0;
+};
+} // namespace Private
+
+/// The fields of the file header and the info header that mean something to us.
+struct BmpHeader {
+    /// Any other code is read as None.
+    enum class Compression : quint32 { None, RunLength8, RunLength4, BitFields };
+
+    /// The info header has grown over time; its size tells which fields it has.
+    enum InfoSize : quint32 { Core = 12, Shortest = 16, Plain = 40, WithAlphaMask = 56, WithProfile = 124 };
+    static constexpr quint32 infoPosition = 14;
+
+    quint32 fileSize = 0;
+    quint32 pixelOffset = 0;
+    quint32 infoSize = Plain;
+    ISize size;
+    bool topDown = false;
+    int bitsPerPixel = 0;
+    Compression compression = Compression::None;
+    quint32 xPerMetre = 0;
+    quint32 yPerMetre = 0;
+    quint32 colorsUsed = 0;
+
+    /// The bytes of an uncompressed row, which fill whole 32-bit words.
+    qint64 storedRowBytes() const { return (qint64(size.width) * bitsPerPixel + 31) / 32 * 4; }
+
+    /// Where the i-th stored row of a picture of that height belongs.
+    int rowAt(int i, int height) const { return topDown ? i : height - 1 - i; }
+};
+
+class BmpFileStruct : public BaseReadWrite {
+public:
+    explicit BmpFileStruct(QIODevice* device);
+
+    BmpHeader header;
+
+    // Reading. All else needs these two first.
+    void GetFileHeader();
+    void GetInfoHeader();
+
+    /// Gray for a palette of 256 greys or more, else RGB.
+    ColorSpace GetColorSpace() const { return IsGray() ? ColorSpace::Gray : ColorSpace::RGB; }
+    Resolution GetResolution() const;
+
+    /// The embedded profile where there is a usable one, else the default one of the colour space.
+    SmartPtr<cProfile> LoadICCProfile();
+
+    // These replace the planes by new ones, which have an Alpha channel whether or not the file has.
+    void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) { decode({{&plane, factor}}, progress); }
+    void ReadImage(PixelPlane& plane, ProgressData* progress) { ReadScaledImage(plane, 1, progress); }
+    void ReadImage(PixelPlane& plane, PixelPlane& preview, unsigned previewSide, ProgressData* progress) {
+        decode({{&plane, 1}, {&preview, reductionFactor(header.size, previewSide)}}, progress);
+    }
+
+    /// Writes the whole file as `header` describes it: 8 bits of grey, or 24 or 32 of colour.
+    void WriteImage(const PixelPlane& plane, ProgressData* progress);
+
+private:
+    void GetPalette();
+    bool IsGray() const;
+    void WriteHeader();
+
+    void SetCodec();
+    void requirePixelData() const;
+
+    /// The bytes of a row as the codec delivers it.
+    unsigned ScanlineSize() const { return unsigned(header.storedRowBytes() * (header.bitsPerPixel == 16 ? 2 : 1)); }
+
+    void decode(DecodeTargets::Requests requests, ProgressData* progress);
+
+    template <class View>
+    void Processing(DecodeTargets& targets, ProgressData* progress);
+
+    std::vector<Private::RGBQUAD> m_palette;
+};
+
+} // namespace Nirax::Document::FileFormat

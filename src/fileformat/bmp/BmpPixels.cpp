@@ -1,0 +1,152 @@
+// Between the rows of a BMP file and planes.
+#include "fileformat/ProgressHelper.h"
+#include "fileformat/RowViews.h"
+#include "fileformat/SizeGuard.h"
+#include "fileformat/bmp/BmpCodecs.h"
+#include "fileformat/bmp/BmpFileStruct.h"
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+using DataStorage::ProgressDataIsolation;
+using Compression = BmpHeader::Compression;
+using Palette = std::array<Private::RGBQUAD, 256>;
+
+/// The channels in the order in which files and palettes have them.
+PixelFormat storedFormat(ColorSpace space, bool alpha) {
+    using enum Channel;
+    if (space == ColorSpace::Gray)
+        return PixelFormat({Gray}, ChannelType::UInt8);
+    return alpha ? DataStorage::qrgbaFormat() : PixelFormat({Blue, Green, Red}, ChannelType::UInt8);
+}
+
+/// Fills a row of the target from every `factor`-th pixel, whose bytes `pixelAt` finds.
+template <class PixelAt>
+void sampleRow(DecodeTargets::Target& target, int y, PixelAt pixelAt) {
+    const int pixelBytes = target.rows.format().pixelSize();
+    uchar* out = target.rows.row(y);
+    for (int x = 0; x < target.size.width; ++x) {
+        const uchar* pixel = pixelAt(std::size_t(x) * target.factor);
+        for (int i = 0; i < pixelBytes; ++i)
+            *out++ = pixel[i];
+    }
+}
+
+/// Many writers leave the fourth byte of a pixel zero, and mean nothing by it.
+void repairAlpha(DecodeTargets& targets) {
+    uchar opacity = 0;
+    if (targets.front().rows.plane().channelReadOnly(Channel::Alpha)->isMonotone(&opacity) && opacity == 0)
+        for (DecodeTargets::Target& target : targets)
+            makeOpaque(target.rows.plane());
+}
+
+} // namespace
+
+void BmpFileStruct::SetCodec() {
+    using namespace Codecs;
+    BitFieldMasks masks{0x7C00, 0x03E0, 0x001F};
+    if (header.compression == Compression::BitFields) {
+        // They follow a plain header, and have the same place inside a longer one.
+        quint64 position = BmpHeader::infoPosition + BmpHeader::Plain;
+        masks = {ReadLong(position), ReadLong(position), ReadLong(position),
+                 header.infoSize >= BmpHeader::WithAlphaMask ? ReadLong(position) : 0};
+    }
+    if (header.compression == Compression::RunLength8)
+        BaseReadWrite::SetCodec(std::make_shared<RLE8>(this));
+    else if (header.compression == Compression::RunLength4)
+        BaseReadWrite::SetCodec(std::make_shared<RLE4>(this));
+    else if (header.bitsPerPixel == 16)
+        BaseReadWrite::SetCodec(std::make_shared<BitFields16>(this, masks));
+    else if (header.compression == Compression::BitFields)
+        BaseReadWrite::SetCodec(std::make_shared<BitFields32>(this, masks));
+    else
+        ReleaseCodec();
+}
+
+/// The last row may be short. Run-length codes can skip any part of a picture, so they get credit for 128 megabytes.
+void BmpFileStruct::requirePixelData() const {
+    const bool coded = header.compression == Compression::RunLength8 || header.compression == Compression::RunLength4;
+    const qint64 credit = coded ? 1 << 20 : 0;
+    requireBackedByFile({header.storedRowBytes(), header.size.height - 1}, BytesLeft() + credit,
+                        coded ? Expansion::runLength : Expansion::none, ErrorText::ReadError);
+}
+
+template <class View>
+void BmpFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
+    Palette palette{}; // Black beyond the file's entries.
+    std::ranges::copy(m_palette, palette.begin());
+    std::vector<uchar> line(ScanlineSize());
+    const View indices(line.data());
+    const auto lookUp = [&](std::size_t x) { return reinterpret_cast<const uchar*>(&palette[indices[x]]); };
+    const auto asStored = [&, bytes = targets.front().rows.format().pixelSize()](std::size_t x) {
+        return &line[x * bytes];
+    };
+
+    const int count = targets.rowsNeeded();
+    const ProgressDataIsolation range(progress);
+    ProgressHelper steps(progress);
+    steps.setEstimate(count);
+    for (int i = 0; i < count; ++i) {
+        require(ReadDecoded(line.data(), ScanlineSize()) == std::ssize(line) || i == count - 1, ErrorText::ReadError);
+        for (DecodeTargets::Target& target : targets) {
+            if (i % target.factor != 0)
+                continue;
+            const int y = header.rowAt(i / target.factor, target.size.height);
+            if (header.bitsPerPixel <= 8)
+                sampleRow(target, y, lookUp);
+            else if (target.factor > 1)
+                sampleRow(target, y, asStored);
+            else
+                std::copy_n(line.data(), target.rows.rowBytes(), target.rows.row(y));
+        }
+        steps.NextStep();
+    }
+}
+
+void BmpFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progress) {
+    const int bits = header.bitsPerPixel;
+    const bool alpha = bits == 16 || bits == 32;
+    require(alpha || bits == 1 || bits == 4 || bits == 8 || bits == 24, ErrorText::UnsupportedColorSpace);
+    SetCodec();
+    require(Holds(header.pixelOffset, 0) && Seek(header.pixelOffset), ErrorText::ReadError);
+    requirePixelData();
+
+    DecodeTargets targets(requests, header.size, storedFormat(GetColorSpace(), alpha));
+    if (bits == 1)
+        Processing<LoadArray1pixel>(targets, progress);
+    else if (bits == 4)
+        Processing<LoadArray4pixel>(targets, progress);
+    else
+        Processing<LoadArray8>(targets, progress);
+    targets.finish();
+    repairAlpha(targets);
+}
+
+void BmpFileStruct::WriteImage(const PixelPlane& plane, ProgressData* progress) {
+    const ColorSpace space = plane.channelSet().colorSpace();
+    require(space == ColorSpace::Gray || space == ColorSpace::RGB, ErrorText::UnsupportedColorSpace);
+    RowReader rows(plane, storedFormat(space, header.bitsPerPixel == 32));
+    require(header.bitsPerPixel == 8 * rows.format().pixelSize(),
+            QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
+
+    WriteHeader();
+    for (quint32 level = 0; space == ColorSpace::Gray && level < std::tuple_size_v<Palette>; ++level)
+        WriteLong(level << 16 | level << 8 | level);
+    header.pixelOffset = quint32(Position());
+    SetCodec();
+
+    const ProgressDataIsolation range(progress);
+    ProgressHelper steps(progress);
+    steps.setEstimate(plane.height());
+    std::vector<uchar> line(ScanlineSize());
+    for (int i = 0; i < plane.height(); ++i) {
+        std::copy_n(rows.row(header.rowAt(i, plane.height())), rows.rowBytes(), line.data());
+        WriteEncoded(line.data(), ScanlineSize());
+        steps.NextStep();
+    }
+    require(std::in_range<quint32>(Position()), ErrorText::WriteError);
+    header.fileSize = quint32(Position());
+    WriteHeader();
+}
+
+} // namespace Nirax::Document::FileFormat

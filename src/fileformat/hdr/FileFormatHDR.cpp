@@ -1,0 +1,72 @@
+#include "fileformat/hdr/FileFormatHDR.h"
+
+#include "fileformat/StandardMetaData.h"
+#include "fileformat/hdr/HdrFileStruct.h"
+
+#include <QCoreApplication>
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+/// A file that has been read up to its first scanline.
+struct OpenHdr : HdrFileStruct {
+    explicit OpenHdr(QIODevice* device) : HdrFileStruct(device) {
+        ReadFileHeader(root);
+        ReadResolutionString();
+    }
+
+    void store(shared_ptr<MetaData>& metaData) const {
+        storeMetaData(metaData, root, "HDR", ShownSize(), Resolution::ofScreen());
+    }
+
+    PContainerNode root;
+};
+
+} // namespace
+
+bool FileFormatHDR::CanLoadFile(QIODevice* device) const {
+    if (!makeReadable(device))
+        return false;
+    if (device->isSequential())
+        return fail(QCoreApplication::translate("FileFormat", "File is sequential!"));
+    return hasSignature(device, hdrSignature);
+}
+
+bool FileFormatHDR::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
+                              shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
+    return reading(device, "FileFormatHDR::LoadPlane", [&] {
+        OpenHdr file(device);
+        profile = file.Profile();
+        readWithPreview(file, plane, profile, thumbnail, progress);
+        file.store(metaData);
+    });
+}
+
+bool FileFormatHDR::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
+    return metaData && reading(device, [&] { OpenHdr(device).store(metaData); });
+}
+
+bool FileFormatHDR::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
+    return reading(device, [&] {
+        const ISize size = OpenHdr(device).ShownSize();
+        info = {size.width, size.height, 8, 4, ColorSpace::RGB, info.channelType};
+    });
+}
+
+bool FileFormatHDR::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
+    return reading(device, [&] {
+        OpenHdr file(device);
+        readThumbnail(file, file.ShownSize(), file.Profile(), image, size, progress);
+    });
+}
+
+bool FileFormatHDR::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
+    return guarded("FileFormatHDR::Save", [&] {
+        require(record->plane.channelSet().colorSpace() == ColorSpace::RGB, ErrorText::UnsupportedColorSpace);
+        HdrFileStruct file(record->device);
+        file.WriteHeader(record->plane.size());
+        file.WriteImage(record->plane, progress);
+    });
+}
+
+} // namespace Nirax::Document::FileFormat

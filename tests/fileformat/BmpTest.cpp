@@ -1,0 +1,94 @@
+#include "FormatFixture.h"
+#include "fileformat/bmp/BmpCodecs.h"
+#include "fileformat/bmp/BmpFileStruct.h"
+#include "fileformat/bmp/FileSaveOptionsBMP.h"
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+using Bmp = FormatTest;
+
+/// The rows of four bytes that the codes give, up to the first short one.
+template <class Codec>
+QByteArray decoded(const char* codes, int rows) {
+    MemoryReadWrite file(littleEndian, hex(codes));
+    Codec codec(&file);
+    QByteArray bytes;
+    for (uchar row[4]; rows-- > 0 && codec.DecodeRow(row, 4) == 4;)
+        bytes.append(reinterpret_cast<const char*>(row), 4);
+    return bytes;
+}
+
+TEST_F(Bmp, SamplesMatchTheirPicturesAndBadOnesFailCleanly) {
+    SKIP_WITHOUT_SAMPLES();
+    for (const QFileInfo& file : samplesIn("bmp/good", "*.bmp")) {
+        SCOPED_TRACE(qPrintable(file.fileName()));
+        ASSERT_TRUE(load(contentsOf(file.filePath()))) << error();
+        const QImage expected(samplePath("bmp/expected/" + file.fileName() + ".png"));
+        EXPECT_LE(distance(loaded, expected), int(file.fileName().contains("R5")));
+    }
+    for (const char* folder : {"bmp/doubtful", "bmp/bad"})
+        for (const QFileInfo& file : samplesIn(folder, "*.bmp"))
+            EXPECT_TRUE(load(contentsOf(file.filePath())) || error() != "Unknown exception") << qPrintable(file.fileName());
+}
+
+TEST_F(Bmp, EveryLayoutSurvivesSaving) {
+    struct Layout {
+        ColorSpace space;
+        bool alpha, compress, flipped;
+    };
+    for (const Layout layout : {Layout{ColorSpace::Gray, false, false, true}, {ColorSpace::Gray, false, true, false},
+                                {ColorSpace::RGB, false, false, false}, {ColorSpace::RGB, true, false, true}}) {
+        PixelPlane picture = seededPlane(standardChannels(layout.space, layout.alpha), ChannelType::UInt8, {333, 70}, 2,
+                                         Texture::Patchy);
+        const QByteArray bytes = saved<FileSaveOptionsBMP>("bmp", picture, [&](auto& options) {
+            options.compress = layout.compress;
+            options.flipped = layout.flipped;
+        });
+        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 2), bytes.size());
+        ASSERT_TRUE(load(bytes));
+        EXPECT_DOUBLE_EQ(metaData->GetValue("/STD", "XResolution").toDouble(), 28.35);
+        if (!layout.alpha)
+            loaded.dropChannel(Channel::Alpha);
+        EXPECT_EQ(difference(loaded, picture), "");
+        picture.dropChannel(Channel::Alpha); // Under a plain header the toolkit ignores it.
+        EXPECT_EQ(distance(picture, QImage::fromData(bytes)), 0);
+    }
+}
+
+TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
+    const QByteArray bytes =
+        saved("bmp", PixelPlane(channelOf<uchar>({10, 10}, [](int x, int y) { return 10 * y + x; }), Channel::Gray));
+    MemoryDevice device(bytes);
+    BmpFileStruct file(&device.buffer);
+    file.GetFileHeader();
+    file.GetInfoHeader();
+    file.ReadScaledImage(loaded, 4, nullptr);
+    EXPECT_EQ(samples(Channel::Gray), (std::vector{10, 14, 18, 50, 54, 58, 90, 94, 98}));
+
+    EXPECT_TRUE(load(bytes.chopped(12)));
+    EXPECT_FALSE(load(bytes.chopped(13)));
+    EXPECT_EQ(error(), "Read error!");
+}
+
+TEST(BmpCodecsTest, RunLengths) {
+    using namespace Codecs;
+    EXPECT_EQ(decoded<RLE8>("0341 0000 0442 0000 0543 0003 010203 00 0104", 4), hex("41414100 42424242 43434343 01020304"));
+    EXPECT_EQ(decoded<RLE8>("0241 0002 0101 0142", 2), hex("41410000 00000042")) << "a delta";
+    EXPECT_EQ(decoded<RLE8>("0002 0102 0000 0441", 4), hex("00000000 00000000 00000000 41414141"));
+    EXPECT_EQ(decoded<RLE8>("0141 0001", 3), hex("41000000 00000000 00000000")) << "an early end";
+    EXPECT_EQ(decoded<RLE8>("0441 0242", 2), hex("41414141")) << "data that break off";
+    EXPECT_EQ(decoded<RLE4>("0512 0000 0107 0005 12345000 02ab", 2), hex("12121000 712345ab"));
+
+    for (const auto& [row, codes] : {std::pair("1010101020", "0410 0120 0000"), {"01020304", "0004 01020304 0000"},
+                                     {"0102", "0101 0102 0000"}, {"0102030505", "0003 01020300 0205 0000"}}) {
+        MemoryReadWrite file(littleEndian);
+        const QByteArray pixels = hex(row);
+        RLE8(&file).EncodeRow(reinterpret_cast<const uchar*>(pixels.constData()), int(pixels.size()));
+        EXPECT_EQ(file.Bytes(), hex(codes));
+    }
+}
+
+} // namespace

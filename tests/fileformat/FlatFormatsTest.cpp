@@ -1,0 +1,113 @@
+// What must hold for JPEG, PNG, BMP and Radiance files alike.
+#include "FormatFixture.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+/// Takes so many bytes, and of the write that exceeds them only a part.
+class FullDisk : public QBuffer {
+public:
+    explicit FullDisk(qint64 room) : m_room(room) { open(ReadWrite); }
+
+protected:
+    qint64 writeData(const char* bytes, qint64 count) override {
+        return QBuffer::writeData(bytes, std::min(count, m_room - pos()));
+    }
+
+private:
+    qint64 m_room;
+};
+
+class FlatFormats : public FormatTest, public testing::WithParamInterface<const char*> {
+protected:
+    QString write(const char* name, const QByteArray& bytes) const {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return file.fileName();
+    }
+
+    /// Either outcome will do, but a failure must say why.
+    void expectOrderly(const QByteArray& bytes) {
+        QImage preview;
+        EXPECT_TRUE(load(bytes, &preview) || (!error().empty() && error() != "Unknown exception")) << error();
+    }
+
+    QTemporaryDir folder;
+    const PixelPlane picture = noise(ColorSpace::RGB, true);
+};
+
+INSTANTIATE_TEST_SUITE_P(, FlatFormats, testing::Values("jpg", "png", "bmp", "hdr"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(FlatFormats, OpensUnderAnotherFormatsNameAndTellsOfItself) {
+    const QString path = write(GetParam()[0] == 'j' ? "a.png" : "a.jpg", saved(GetParam(), picture));
+    EXPECT_TRUE(manager.LoadPlane(path, loaded, metaData)) << error();
+    EXPECT_EQ(loaded.size(), picture.size());
+
+    metaData = makeShared<MetaData>();
+    EXPECT_TRUE(manager.LoadMetaInfo(path, metaData));
+    EXPECT_EQ(metaData->GetValue("/STD", "Height").toInt(), 67);
+    EXPECT_EQ(manager.GetThumbnailSizes(path).front(), picture.size());
+    QImage thumbnail;
+    EXPECT_TRUE(manager.LoadThumbnail(path, thumbnail, 16));
+    EXPECT_EQ(thumbnail.width(), 16);
+}
+
+TEST_P(FlatFormats, CancellingStopsLoadsAndLeavesTheOldFile) {
+    ProgressData progress;
+    progress.stopFlag = true;
+    const QByteArray old = saved(GetParam(), noise(ColorSpace::Gray, false));
+    const QString path = write(QByteArray("old.").append(GetParam()), old);
+    EXPECT_FALSE(manager.Save(manager.GetNativeSaveOptions(path, picture, metaData), &progress));
+    EXPECT_EQ(error(), "Canceled by user");
+    EXPECT_EQ(contentsOf(path), old);
+    EXPECT_FALSE(manager.LoadPlane(path, loaded, metaData, nullptr, &progress));
+    EXPECT_EQ(error(), "Canceled by user");
+}
+
+TEST_P(FlatFormats, AFullDiskFailsTheSave) {
+    const qint64 size = saved(GetParam(), picture).size();
+    for (const qint64 room : {qint64(10), size / 2, size - 20, size - 1}) {
+        FullDisk disk(room);
+        EXPECT_FALSE(manager.Save(manager.GetNativeSaveOptions(&disk, GetParam(), picture, metaData))) << room;
+        EXPECT_TRUE(manager.LastError().contains("write error", Qt::CaseInsensitive)) << error();
+    }
+}
+
+TEST_P(FlatFormats, CutAndMutatedFilesEndInOrder) {
+    metaData.rw()->SetValue("/IPTC", "City", "Oslo");
+    const QByteArray whole = saved(GetParam(), noise(ColorSpace::RGB, true, ChannelType::UInt8, {19, 9}));
+    std::minstd_rand random;
+    for (int round = 0; round < 300; ++round) {
+        expectOrderly(whole.first(1 + qsizetype(random()) % (whole.size() - 1)));
+        QByteArray mutated = whole;
+        for (const qsizetype reach : {qsizetype(64), whole.size(), whole.size()})
+            mutated[qsizetype(random()) % reach] = char(random());
+        expectOrderly(mutated);
+    }
+}
+
+TEST_F(FlatFormats, IndependentCheckersFindNoError) {
+    SKIP_WITHOUT_SAMPLES();
+    if (QStandardPaths::findExecutable("pngcheck").isEmpty() || QStandardPaths::findExecutable("exiftool").isEmpty())
+        GTEST_SKIP() << "pngcheck or exiftool is not installed.";
+    ASSERT_TRUE(load(contentsOf(samplePath("jpeg/cameras/Canon_40D.jpg"))));
+    metaData.rw()->SetValue("/IPTC", "City", "Oslo");
+    const QString png = write("a.png", saved("png", loaded)), jpeg = write("a.jpg", saved("jpg", loaded));
+    EXPECT_EQ(QProcess::execute("pngcheck", {"-q", png}), 0);
+
+    QProcess checker;
+    checker.start("exiftool", {"-validate", "-error", "-warning", "-a", png, jpeg});
+    ASSERT_TRUE(checker.waitForFinished());
+    const QByteArray report = checker.readAllStandardOutput();
+    EXPECT_EQ(report.count("Validate"), 2);
+    EXPECT_FALSE(report.contains("Error")) << report.constData();
+}
+
+} // namespace

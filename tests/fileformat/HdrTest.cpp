@@ -1,0 +1,94 @@
+#include "FormatFixture.h"
+#include "fileformat/hdr/HdrCodecs.h"
+#include "fileformat/hdr/ToneMapping.h"
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+using Hdr = FormatTest;
+
+/// With flat scanlines of grey pixels.
+QByteArray hdrOf(const char* header, const std::vector<int>& mantissas) {
+    QByteArray bytes = QByteArray("#?RADIANCE\n") + header + '\n';
+    for (const int mantissa : mantissas)
+        bytes.append(3, char(mantissa)).append(char(128));
+    return bytes;
+}
+
+TEST_F(Hdr, SamplesOpenWithinRange) {
+    SKIP_WITHOUT_SAMPLES();
+    for (const char* name : {"hdr/image1.hdr", "hdr/rgbr4x4.hdr", "hdr/scale.hdr"}) {
+        QImage preview;
+        ASSERT_TRUE(load(contentsOf(samplePath(name)), &preview)) << name << error();
+        const auto [darkest, lightest] = std::ranges::minmax(flat<float>(loaded, Channel::Red));
+        EXPECT_TRUE(darkest >= 0 && darkest < lightest && lightest <= 1) << name;
+        EXPECT_FALSE(preview.isNull());
+    }
+}
+
+TEST_F(Hdr, EveryPairOfAxesGivesTheSamePicture) {
+    const std::pair<const char*, std::vector<int>> stored[] = {
+        {"\n-Y 2 +X 3", {0, 1, 2, 3, 4, 5}}, {"\n-Y 2 -X 3", {2, 1, 0, 5, 4, 3}}, {"\n+Y 2 -X 3", {5, 4, 3, 2, 1, 0}},
+        {"\n+Y 2 +X 3", {3, 4, 5, 0, 1, 2}}, {"\n+X 3 -Y 2", {0, 3, 1, 4, 2, 5}}, {"\n+X 3 +Y 2", {3, 0, 4, 1, 5, 2}},
+        {"\n-X 3 +Y 2", {5, 2, 4, 1, 3, 0}}, {"\n-X 3 -Y 2", {2, 5, 1, 4, 0, 3}},
+    };
+    for (const auto& [axes, mantissas] : stored) {
+        ASSERT_TRUE(load(hdrOf(axes, mantissas))) << axes;
+        EXPECT_EQ(loaded.size(), ISize(3, 2)) << axes;
+        EXPECT_EQ(samples(Channel::Green), (std::vector{0, 51, 102, 153, 204, 255})) << axes;
+    }
+    for (const char* bad : {"\n-Y 2  +X 3", "\n-Y 2 +X", "\n-Y -2 +X 3", "\n-Y 60000 +X 60000", "\n-Y 3 +X 3"}) {
+        EXPECT_FALSE(load(hdrOf(bad, stored[0].second))) << bad;
+        EXPECT_EQ(error(), "Read error!");
+    }
+}
+
+TEST_F(Hdr, HeaderGivesMetadataAndProfile) {
+    ASSERT_TRUE(load(hdrOf("EXPOSURE=2.5\nPRIMARIES=0.6419 0.33 0.29 0.6 0.15 0.06 0.333 0.333\n\n-Y 1 +X 1", {9})));
+    EXPECT_EQ(metaData->GetValue("/IFD0", "Exposure"), 2.5);
+    EXPECT_FALSE(loaded.profile());
+    ASSERT_TRUE(load(hdrOf("PRIMARIES=0.7 0.3 0.29 0.6 0.15 0.06 0.333 0.333\n\n-Y 1 +X 1", {9})));
+    EXPECT_TRUE(loaded.profile());
+}
+
+TEST_F(Hdr, ToneMappingCentresTheMiddleAndSparesNearlyUniformPictures) {
+    PixelPlane plane(channelOf<float>({3, 1}, {0.05f, 0.4f, 3.0f}), Channel::Gray);
+    Correction(plane, {0.1f, 0.4f, 1.0f});
+    EXPECT_EQ(difference(plane, PixelPlane(channelOf<float>({3, 1}, {0.0f, 0.5f, 1.0f}), Channel::Gray), 1e-6), "");
+
+    std::vector<int> mantissas(400, 127);
+    mantissas[1] = 255;
+    ASSERT_TRUE(load(hdrOf("\n-Y 20 +X 20", mantissas)));
+    EXPECT_EQ(sampleAt<float>(loaded, Channel::Red, 0, 0), 127.5f / 256);
+}
+
+TEST_F(Hdr, WritesRunsOfClampedPixels) {
+    constexpr float infinite = std::numeric_limits<float>::infinity();
+    PixelPlane plane(standardChannels(ColorSpace::RGB, false), ChannelType::Float, {4, 1});
+    const float pixels[] = {0.75f, 0.25f, 0.1f, infinite, std::nanf(""), -1, 1, 0.5f, 0, 1, 0.5f, 0};
+    setData(plane, plane.rect(), pixels, 0, plane.pixelFormat());
+    EXPECT_EQ(saved("hdr", plane).split('\n').mid(2),
+              (QByteArrayList{"FORMAT=32-bit_rle_rgbe", "", "-Y 1 +X 4",
+                              hex("02020004 02bffe827f 023f00823f 01198300 0280ff8281")}));
+
+    ASSERT_TRUE(load(saved("hdr", noise(ColorSpace::Lab, false, ChannelType::UInt16, {300, 5}))));
+    EXPECT_FALSE(loaded.channelReadOnly(Channel::Red)->isMonotone()) << "Lab is converted";
+}
+
+TEST(HdrCodecsTest, LongCodesRoundTripAndOverrunsAreShort) {
+    std::vector<uchar> row(4 * 400), back(row.size());
+    std::generate(row.begin() + 800, row.end(), std::minstd_rand());
+    MemoryReadWrite file(bigEndian);
+    Codecs::NewRleCodec codec(&file);
+    codec.EncodeRow(row.data(), 1600);
+    EXPECT_EQ(file.Bytes().mid(4, 4), hex("ff00 c900"));
+    file.Seek(0);
+    EXPECT_EQ(codec.DecodeRow(back.data(), 1600), 1600);
+    EXPECT_EQ(back, row);
+    file.Seek(0);
+    EXPECT_EQ(codec.DecodeRow(back.data(), 200), 50);
+}
+
+} // namespace
