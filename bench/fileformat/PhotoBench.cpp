@@ -2,7 +2,7 @@
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/FileFormatManager.h"
 #include "fileformat/MemoryReadWrite.h"
-#include "fileformat/jpeg/FileSaveOptionsJpeg.h"
+#include "fileformat/jpeg/JpegFileStruct.h"
 #include "support/Pair.h"
 
 #include <QImageReader>
@@ -16,8 +16,7 @@ namespace {
 constexpr char jpeg[] = "jpg";
 constexpr char png[] = "png";
 
-/// From 91 on, the toolkit does not subsample either.
-constexpr int jpegQuality = 92;
+constexpr int jpegQuality = 90;
 
 /// Soft shapes under a sensor's noise.
 const QImage& photo() {
@@ -52,8 +51,6 @@ QByteArray savedByUs(const char* extension) {
     FileFormatManager manager;
     MemoryDevice file;
     const SaveOptionsPtr options = manager.GetNativeSaveOptions(&file.buffer, extension, photoPlane(), {});
-    if (auto* jpegOptions = dynamic_cast<FileSaveOptionsJpeg*>(options.get()))
-        jpegOptions->quality = jpegQuality;
     return manager.Save(options) ? file.buffer.data() : QByteArray();
 }
 
@@ -81,11 +78,25 @@ void toolkitLoad(benchmark::State& state) {
             state.SkipWithError("The file did not load.");
 }
 
-template <const char* extension>
-void ourSave(benchmark::State& state) {
+/// The toolkit always halves the chroma in both directions. Our files keep it, which is twice the samples, so here our
+/// writer is told to do as the toolkit does.
+void ourJpegSave(benchmark::State& state) {
+    photoPlane();
+    for (auto _ : state) {
+        MemoryDevice file;
+        JpegFileStruct writer(&file.buffer);
+        writer.Prepare(photoPlane().size(), ColorSpace::RGB, jpegQuality);
+        jpeg_component_info& luma = writer.Compressor().comp_info[0];
+        luma.h_samp_factor = luma.v_samp_factor = 2;
+        writer.StartCompress(true);
+        writer.WriteImage(photoPlane(), nullptr);
+    }
+}
+
+void ourPngSave(benchmark::State& state) {
     photoPlane();
     for (auto _ : state)
-        if (savedByUs(extension).isEmpty())
+        if (savedByUs(png).isEmpty())
             state.SkipWithError("The picture was not saved.");
 }
 
@@ -106,8 +117,8 @@ void toolkitSave(benchmark::State& state) {
 
 BENCHMARK_PAIR("jpeg_load", ourLoad<jpeg>, toolkitLoad<jpeg>);
 BENCHMARK_PAIR("png_load", ourLoad<png>, toolkitLoad<png>);
-BENCHMARK_PAIR("jpeg_save", ourSave<jpeg>, toolkitSave<jpeg>);
-BENCHMARK_PAIR("png_save", ourSave<png>, toolkitSave<png>);
+BENCHMARK_PAIR("jpeg_save", ourJpegSave, toolkitSave<jpeg>);
+BENCHMARK_PAIR("png_save", ourPngSave, toolkitSave<png>);
 
 } // namespace
 } // namespace Nirax::Document::FileFormat

@@ -26,12 +26,15 @@ TEST_F(Bmp, SamplesMatchTheirPicturesAndBadOnesFailCleanly) {
     for (const QFileInfo& file : samplesIn("bmp/good", "*.bmp")) {
         SCOPED_TRACE(qPrintable(file.fileName()));
         ASSERT_TRUE(load(contentsOf(file.filePath()))) << error();
-        const QImage expected(samplePath("bmp/expected/" + file.fileName() + ".png"));
+        QImage expected(samplePath("bmp/expected/" + file.fileName() + ".png"));
+        if (file.fileName().startsWith("V3_A")) // Their alpha is zero throughout, which we take for opaque.
+            expected.reinterpretAsFormat(QImage::Format_RGB32);
         EXPECT_LE(distance(loaded, expected), int(file.fileName().contains("R5")));
     }
     for (const char* folder : {"bmp/doubtful", "bmp/bad"})
         for (const QFileInfo& file : samplesIn(folder, "*.bmp"))
-            EXPECT_TRUE(load(contentsOf(file.filePath())) || error() != "Unknown exception") << qPrintable(file.fileName());
+            EXPECT_TRUE(load(contentsOf(file.filePath())) || error() != "Unknown exception")
+                << qPrintable(file.fileName());
 }
 
 TEST_F(Bmp, EveryLayoutSurvivesSaving) {
@@ -39,8 +42,10 @@ TEST_F(Bmp, EveryLayoutSurvivesSaving) {
         ColorSpace space;
         bool alpha, compress, flipped;
     };
-    for (const Layout layout : {Layout{ColorSpace::Gray, false, false, true}, {ColorSpace::Gray, false, true, false},
-                                {ColorSpace::RGB, false, false, false}, {ColorSpace::RGB, true, false, true}}) {
+    for (const Layout layout : {Layout{ColorSpace::Gray, false, false, true},
+                                {ColorSpace::Gray, false, true, false},
+                                {ColorSpace::RGB, false, false, false},
+                                {ColorSpace::RGB, true, false, true}}) {
         PixelPlane picture = seededPlane(standardChannels(layout.space, layout.alpha), ChannelType::UInt8, {333, 70}, 2,
                                          Texture::Patchy);
         const QByteArray bytes = saved<FileSaveOptionsBMP>("bmp", picture, [&](auto& options) {
@@ -75,15 +80,18 @@ TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
 
 TEST(BmpCodecsTest, RunLengths) {
     using namespace Codecs;
-    EXPECT_EQ(decoded<RLE8>("0341 0000 0442 0000 0543 0003 010203 00 0104", 4), hex("41414100 42424242 43434343 01020304"));
+    EXPECT_EQ(decoded<RLE8>("0341 0000 0442 0000 0543 0003 010203 00 0104", 4),
+              hex("41414100 42424242 43434343 01020304"));
     EXPECT_EQ(decoded<RLE8>("0241 0002 0101 0142", 2), hex("41410000 00000042")) << "a delta";
     EXPECT_EQ(decoded<RLE8>("0002 0102 0000 0441", 4), hex("00000000 00000000 00000000 41414141"));
     EXPECT_EQ(decoded<RLE8>("0141 0001", 3), hex("41000000 00000000 00000000")) << "an early end";
     EXPECT_EQ(decoded<RLE8>("0441 0242", 2), hex("41414141")) << "data that break off";
-    EXPECT_EQ(decoded<RLE4>("0512 0000 0107 0005 12345000 02ab", 2), hex("12121000 712345ab"));
+    EXPECT_EQ(decoded<RLE4>("0512 0000 0170 0005 12345000 02ab", 2), hex("12121000 712345ab"));
 
-    for (const auto& [row, codes] : {std::pair("1010101020", "0410 0120 0000"), {"01020304", "0004 01020304 0000"},
-                                     {"0102", "0101 0102 0000"}, {"0102030505", "0003 01020300 0205 0000"}}) {
+    for (const auto& [row, codes] : {std::pair("1010101020", "0410 0120 0000"),
+                                     {"01020304", "0004 01020304 0000"},
+                                     {"0102", "0101 0102 0000"},
+                                     {"0102030505", "0003 01020300 0205 0000"}}) {
         MemoryReadWrite file(littleEndian);
         const QByteArray pixels = hex(row);
         RLE8(&file).EncodeRow(reinterpret_cast<const uchar*>(pixels.constData()), int(pixels.size()));

@@ -61,7 +61,9 @@ public:
     SmartPtr<cProfile> LoadICCProfile();
 
     // These replace the planes by new ones, which have an Alpha channel whether or not the file has.
-    void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) { decode({{&plane, factor}}, progress); }
+    void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) {
+        decode({{&plane, factor}}, progress);
+    }
     void ReadImage(PixelPlane& plane, ProgressData* progress) { ReadScaledImage(plane, 1, progress); }
     void ReadImage(PixelPlane& plane, PixelPlane& preview, unsigned previewSide, ProgressData* progress) {
         decode({{&plane, 1}, {&preview, reductionFactor(header.size, previewSide)}}, progress);

@@ -26,10 +26,14 @@ public:
     ISize ShownSize() const { return swapsSides(m_orientation) ? ISize(m_raster.height, m_raster.width) : m_raster; }
 
     /// Null for the standard primaries.
-    SmartPtr<cProfile> Profile() const { return m_primaries.isNear(standardPrimaries) ? nullptr : m_primaries.profile(); }
+    SmartPtr<cProfile> Profile() const {
+        return m_primaries.isNear(standardPrimaries) ? nullptr : m_primaries.profile();
+    }
 
     // One of these. They replace the planes by upright, opaque ones of floats, mapped into 0 to 1.
-    void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) { decode({{&plane, factor}}, progress); }
+    void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) {
+        decode({{&plane, factor}}, progress);
+    }
     void ReadImage(PixelPlane& plane, ProgressData* progress) { ReadScaledImage(plane, 1, progress); }
     void ReadImage(PixelPlane& plane, PixelPlane& preview, unsigned previewSide, ProgressData* progress) {
         decode({{&plane, 1}, {&preview, reductionFactor(m_raster, previewSide)}}, progress);
