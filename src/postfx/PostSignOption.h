@@ -42,6 +42,14 @@ struct PostSignOption {
         QString url;
     };
 
+    /// The side of a name such as "Top side"; the bottom for an unknown one.
+    static int alongCode(const QString& name);
+
+    /// "RGB(r/g/b)", with a fourth number unless the colour is opaque.
+    static QString ColorToStr(const QColor& color);
+    /// Also reads "Lab(l/a/b)". Any other text gives transparent black.
+    static QColor StrToColor(const QString& text);
+
     /// Whether both render the same picture: what is switched off does not count.
     bool operator==(const PostSignOption& other) const {
         if (!isApply || !other.isApply)

@@ -76,4 +76,10 @@ QString glue_strcpy(const char* text) {
     return QString::fromUtf8(text);
 }
 
+QString glue_fitted(const QString& text, int size) {
+    std::string buffer(static_cast<std::size_t>(size), '\0');
+    glue_strcpy(buffer.data(), text, size);
+    return glue_strcpy(buffer.c_str());
+}
+
 } // namespace Nirax

@@ -33,4 +33,7 @@ FourCharCode codeFromString(const std::string& text);
 void glue_strcpy(char* buffer, const QString& text, int size);
 QString glue_strcpy(const char* text);
 
+/// What is left of a text that has been through such a buffer.
+QString glue_fitted(const QString& text, int size);
+
 } // namespace Nirax

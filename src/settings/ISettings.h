@@ -74,6 +74,11 @@ private:
     Settings* m_settings;
 };
 
+/// The path of a key inside a group, which may be empty: the way into a group of settings that are const.
+inline QString keyIn(const QString& group, const QString& key) {
+    return group.isEmpty() ? key : group + '/' + key;
+}
+
 /// Keeps a group of a QSettings or an ISettings open for one scope.
 template <class Settings>
 class SettingsGroup {

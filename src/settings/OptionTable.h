@@ -57,6 +57,16 @@ struct TextField {
 };
 
 template <class Record>
+struct StringField {
+    FourCharCode key;
+    QString Record::*member;
+    const char* fallback = "";
+
+    QString decode(const QString& stored) const { return stored; }
+    QString encode(const QString& value) const { return value; }
+};
+
+template <class Record>
 BoolField(FourCharCode, bool Record::*, bool) -> BoolField<Record>;
 template <class Record>
 IntField(FourCharCode, int Record::*, int, IntRange = {}) -> IntField<Record>;
@@ -117,6 +127,15 @@ public:
 
     void readPreset(const BasePreset& preset, auto& record) const {
         forEach([&](const auto& field) { record.*field.member = field.decode(preset.get(field.key, field.fallback)); });
+    }
+
+    /// Unlike readPreset, takes a number that is outside its range as it is.
+    void readPresetAsStored(const BasePreset& preset, auto& record) const {
+        forEach([&](auto field) {
+            if constexpr (requires { field.range; })
+                field.range = {};
+            record.*field.member = field.decode(preset.get(field.key, field.fallback));
+        });
     }
 
     void writePreset(const auto& record, BasePreset& preset) const {

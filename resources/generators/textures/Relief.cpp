@@ -89,7 +89,7 @@ Field depthInside(Coverage& shape, float reach) {
     return depth;
 }
 
-const QVector3D toLamp = QVector3D(-0.32f, -0.62f, 0.72f).normalized();
+const QVector3D toLamp = QVector3D(-0.17f, -0.66f, 0.73f).normalized();
 
 /// What a mirror sees in a direction: a large lamp above, a dim room, and a reflector below.
 float studio(QVector3D ray) {

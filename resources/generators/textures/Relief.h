@@ -35,7 +35,7 @@ Finish wood(QRgb light, QRgb dark, float gloss, int seed);
 /// Two colours in clouds, as on leaves and petals.
 Finish mottled(QRgb first, QRgb second, float gloss);
 
-inline constexpr QRgb gold = 0xE8B84E;
+inline constexpr QRgb gold = 0xEEB85C;
 inline constexpr QRgb silver = 0xD9DCE0;
 
 class Relief {

@@ -45,6 +45,9 @@ public slots:
 signals:
     void valueChanged();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void my_applyChanged();
     /// A change of any setting switches the effect on.

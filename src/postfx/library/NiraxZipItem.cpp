@@ -25,10 +25,6 @@ constexpr char isCustomKey[] = "isCustom";
 constexpr char diskFileKey[] = "diskFile";
 constexpr char zipFileKey[] = "zipFile";
 
-QString keyIn(const QString& group, const char* key) {
-    return group.isEmpty() ? key : group + '/' + key;
-}
-
 QString storedName(const QModelIndex& index) {
     return index.data(ZipData::NameRole).toString();
 }

@@ -13,6 +13,10 @@ struct PostSignOption;
 class QToolButton;
 class Ui_PostSignUIClass;
 
+namespace Nirax {
+struct SignPosition;
+}
+
 class PostSignUI : public QWidget {
     Q_OBJECT
 
@@ -43,19 +47,25 @@ public slots:
 signals:
     void valueChanged();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void setUpText();
     void setUpFont();
     void setUpPicture();
     void setUpPlacement();
-    void connectControls();
 
-    QToolButton* placeButton(int number) const;
+    QToolButton* buttonOf(const Nirax::SignPosition& position) const;
+    /// The first position at a checked corner, of one side or, with 0, of any.
+    const Nirax::SignPosition* checkedCorner(int side) const;
     void showFamily(const QString& family);
 
     void groupClicked(bool picture);
-    void placeClicked(int number, bool checked);
-    void my_signFontChanged();
-    void my_signCommonChanged();
+    void placeClicked(const Nirax::SignPosition& clicked, bool checked);
+    /// A change of any setting switches the signature on, in the mode that it had last.
+    void settingChanged();
+    void enableGlow();
 
     std::unique_ptr<Ui_PostSignUIClass> ui;
     QString m_missingFamily; ///< The family of the option shown, when it is not installed.

@@ -1,0 +1,96 @@
+#include "postfx/canvas/PostSurf.h"
+
+#include "datastorage/transfer/Transfer.h"
+#include "postfx/canvas/Relief.h"
+#include "postfx/canvas/Shading.h"
+#include "postfx/canvas/SurfFields.h"
+#include "postfx/library/PictureUrl.h"
+
+namespace Nirax {
+namespace {
+
+using namespace DataStorage;
+
+/// A preset may hold any numbers. An unknown mode stays, and counts as alignment.
+PostSurfOption withinRanges(const PostSurfOption& option) {
+    SurfValues values(option);
+    SurfFields::all.clamp(values);
+    PostSurfOption limited = values.option();
+    limited.texture.url = option.texture.url;
+    limited.texture.mode = option.texture.mode;
+    return limited;
+}
+
+bool isRgb(const PixelPlane& plane) {
+    return plane.channelSet().colorSpace() == ColorSpace::RGB;
+}
+
+} // namespace
+
+bool PostSurf::MakePreview(const ZipModelTree* library, const PostSurfOption& option, IRect rect, ISize imageSize,
+                           PixelPlane& plane, ProgressData* progress) {
+    if (!option.isApply)
+        return true;
+    const PostSurfOption limited = withinRanges(option);
+    const ProgressDataIsolation isolation(progress);
+    const double loading = limited.texture.url != m_textureUrl ? 0.2 : 0;
+    nextStep(progress, loading);
+    if (!isRgb(plane) || !loadTexture(library, limited.texture.url))
+        return false;
+
+    nextStep(progress, (1 - loading) / 2);
+    const IPoint origin = plane.size() == imageSize ? IPoint() : rect.topLeft();
+    const PixelPlane normals = reliefNormals(m_texture, limited.texture, imageSize, {origin, plane.size()}, progress);
+    nextStep(progress, (1 - loading) / 2);
+    PixelPlane shaded = plane;
+    if (normals.isEmpty() || !shadeCanvas(limited, normals, plane, shaded, plane.rect(), progress))
+        return false;
+    plane.swap(shaded);
+    return true;
+}
+
+bool PostSurf::MakeResult(const ZipModelTree* library, const PostSurfOption& option, IRect rect,
+                          const PixelPlane& source, PixelPlane& target, ProgressData* progress) {
+    const auto copySource = [&] {
+        if (&source != &target)
+            copy(target, source, target.channelSet(), rect, rect.topLeft());
+    };
+    if (!option.isApply) {
+        copySource();
+        return true;
+    }
+
+    const PostSurfOption limited = withinRanges(option);
+    const bool stale = limited.texture != m_reliefKey || m_normals.size() != source.size();
+    const double loading = limited.texture.url != m_textureUrl ? 0.1 : 0;
+    const double rebuilding = stale ? 0.4 : 0;
+    const ProgressDataIsolation isolation(progress);
+    nextStep(progress, loading);
+    if (!isRgb(source) || !isRgb(target) || !loadTexture(library, limited.texture.url))
+        return false;
+    nextStep(progress, rebuilding);
+    if (stale && !rebuildNormals(limited.texture, source.size(), progress))
+        return false;
+
+    nextStep(progress, 1 - loading - rebuilding);
+    copySource();
+    // The smear must read pixels that are not yet shaded, also where the source is the target.
+    const PixelPlane unshaded = source;
+    return shadeCanvas(limited, m_normals, unshaded, target, rect, progress);
+}
+
+bool PostSurf::loadTexture(const ZipModelTree* library, const QString& url) {
+    if (url != m_textureUrl && !LoadImageByUrl(library, url, m_texture))
+        return false;
+    m_textureUrl = url;
+    return !m_texture.isNull();
+}
+
+bool PostSurf::rebuildNormals(const PostSurfOption::TextureOption& option, ISize size, ProgressData* progress) {
+    m_normals = PixelPlane(); // The old ones make room for the new.
+    m_normals = reliefNormals(m_texture, option, size, IRect(size), progress);
+    m_reliefKey = option;
+    return !m_normals.isEmpty();
+}
+
+} // namespace Nirax

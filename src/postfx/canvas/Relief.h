@@ -1,0 +1,21 @@
+// Turns a texture into the relief that covers an image. Any thread.
+#pragma once
+
+#include "base/Progress.h"
+#include "datastorage/planes/PixelPlane.h"
+#include "postfx/PostSurfOption.h"
+
+#include <QImage>
+
+namespace Nirax {
+
+/// The three float channels of a plane of unit normals: x, y and z.
+inline constexpr std::array normalChannels{DataStorage::Channel::UserType0, DataStorage::Channel::UserType1,
+                                           DataStorage::Channel::UserType2};
+
+/// The normals of the relief over `area` of an image. Empty when the texture is too small at its scale, or when the
+/// work was stopped.
+DataStorage::PixelPlane reliefNormals(const QImage& texture, const PostSurfOption::TextureOption& option,
+                                      ISize imageSize, IRect area, DataStorage::ProgressData* progress);
+
+} // namespace Nirax

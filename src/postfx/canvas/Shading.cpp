@@ -1,0 +1,134 @@
+#include "postfx/canvas/Shading.h"
+
+#include "base/Parallel.h"
+#include "base/Rounding.h"
+#include "datastorage/transfer/Transfer.h"
+#include "postfx/YCbCr.h"
+#include "postfx/canvas/Relief.h"
+
+#include <cmath>
+
+namespace Nirax {
+namespace {
+
+using namespace DataStorage;
+
+struct Vector {
+    float x;
+    float y;
+    float z;
+};
+
+/// A part of the unshaded image, addressed in the image's coordinates.
+struct Window {
+    void read(const PixelPlane& source, const IRect& wanted) {
+        area = wanted & source.rect();
+        pixels.resize(area.area());
+        getData(source, area, pixels.data(), area.width() * sizeof(QRgb), qrgbaFormat());
+    }
+
+    QRgb operator()(int x, int y) const { return pixels[(y - area.top) * area.width() + x - area.left]; }
+
+    IRect area;
+    std::vector<QRgb> pixels;
+};
+
+/// The mean along the line from a pixel, in which samples count by their alpha and less with each step.
+QRgb smeared(const Window& window, IPoint from, IPoint to) {
+    const IPoint line = to - from;
+    const int steps = std::max(std::abs(line.x), std::abs(line.y));
+    const QRgb own = window(from.x, from.y);
+    if (steps == 0)
+        return own;
+
+    int red = 0, green = 0, blue = 0, total = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const auto along = [&](int start, int length) { return roundTo(float(start) + float(i * length) / float(steps)); };
+        const QRgb sample = window(along(from.x, line.x), along(from.y, line.y));
+        const int weight = (steps + 1 - i) * qAlpha(sample);
+        red += weight * qRed(sample);
+        green += weight * qGreen(sample);
+        blue += weight * qBlue(sample);
+        total += weight;
+    }
+    const int alpha = total / ((steps + 1) * (steps + 2) / 2);
+    if (alpha == 0)
+        return own & RGB_MASK;
+    const auto mean = [&](int sum) { return (sum + total / 2) / total; };
+    return qRgba(mean(red), mean(green), mean(blue), alpha);
+}
+
+class Shader {
+public:
+    explicit Shader(const PostSurfOption& option)
+        : m_light{float(option.lightX), float(option.lightY), 0}, m_neutral(1 - float(option.brightness) / 150),
+          m_depth(float(option.embossment) / 100), m_reach(float(option.distortion) * 0.8f) {
+        m_light.z = std::sqrt(std::max(0.f, 1 - m_light.x * m_light.x - m_light.y * m_light.y));
+    }
+
+    /// How far from a pixel its samples may lie.
+    int margin() const { return m_reach > 0 ? int(m_reach + 1) : 0; }
+
+    QRgb shaded(const Window& window, int x, int y, const Vector& normal) const {
+        if (m_reach <= 0)
+            return lit(window(x, y), normal);
+        const IRect& area = window.area;
+        const IPoint end{std::clamp(int(float(x) + m_reach * normal.x), area.left, area.right - 1),
+                         std::clamp(int(float(y) + m_reach * normal.y), area.top, area.bottom - 1)};
+        return lit(smeared(window, {x, y}, end), normal);
+    }
+
+private:
+    QRgb lit(QRgb pixel, const Vector& normal) const {
+        const float level = std::max(0.f, normal.z * m_light.z - normal.x * m_light.x - normal.y * m_light.y);
+        if (qAlpha(pixel) == 0 || level == m_neutral)
+            return pixel;
+        YCbCr color = YCbCr::fromRgb(float(qRed(pixel)), float(qGreen(pixel)), float(qBlue(pixel)));
+        color.y += (level - m_neutral) * m_depth * 255;
+        return qRgba(roundTo<uchar>(color.red()), roundTo<uchar>(color.green()), roundTo<uchar>(color.blue()), qAlpha(pixel));
+    }
+
+    Vector m_light;
+    float m_neutral; ///< The light that leaves a colour as it is.
+    float m_depth;
+    float m_reach;
+};
+
+void shadeTile(const Shader& shader, const PixelPlane& normals, const Window& window, const TilePiece& piece,
+               PixelPlane& target) {
+    const auto open = [&](Channel id) {
+        const DataChannel* channel = normals.channelReadOnly(id);
+        return DataChannel::TileReadOnly(channel, channel->tileIndex(piece.tile));
+    };
+    const auto xs = open(normalChannels[0]), ys = open(normalChannels[1]), zs = open(normalChannels[2]);
+    std::array<QRgb, tileSamples> pixels;
+    for (int y = piece.rect.top; y < piece.rect.bottom; ++y)
+        for (int x = piece.rect.left; x < piece.rect.right; ++x) {
+            const int i = sampleIndex(x, y);
+            pixels[i] = shader.shaded(window, x, y, {xs.samples<float>()[i], ys.samples<float>()[i], zs.samples<float>()[i]});
+        }
+    setData(target, piece.rect, &pixels[piece.firstSample()], tileSide * sizeof(QRgb), qrgbaFormat());
+}
+
+} // namespace
+
+bool shadeCanvas(const PostSurfOption& option, const PixelPlane& normals, const PixelPlane& source, PixelPlane& target,
+                 IRect rect, ProgressData* progress) {
+    // The target takes its channels for its own here, so that the threads need not.
+    for (Channel channel : qrgbaFormat().channels())
+        target.channelReadWrite(channel);
+
+    const Shader shader(option);
+    const TileRange tiles(rect & source.rect());
+    std::vector<Window> windows(idealThreadCount());
+    setEstimate(progress, tiles.count());
+    parallelForWorkers(tiles.count(), [&](int tile, int worker) {
+        if (!countStep(progress))
+            return;
+        windows[worker].read(source, tiles[tile].rect.adjusted(shader.margin(), shader.margin()));
+        shadeTile(shader, normals, windows[worker], tiles[tile], target);
+    });
+    return !stopRequested(progress);
+}
+
+} // namespace Nirax

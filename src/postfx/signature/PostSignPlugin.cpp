@@ -1,0 +1,124 @@
+#include "postfx/signature/PostSignPlugin.h"
+
+#include "datastorage/color/ColorExchange.h"
+#include "postfx/signature/SignFields.h"
+
+using namespace Nirax;
+
+namespace {
+
+struct NamedCode {
+    int code;
+    const char* name;
+};
+
+// The first of each list stands for whatever is unknown.
+constexpr NamedCode sideNames[] = {
+    {PostSignOption::BottomSide, "Bottom side"}, {PostSignOption::TopSide, "Top side"},
+    {PostSignOption::LeftSide, "Left side"},     {PostSignOption::RightSide, "Right side"},
+    {PostSignOption::InnerSide, "Inner side"},
+};
+constexpr NamedCode alignNames[] = {
+    {PostSignOption::AlignRight, "Right"}, {PostSignOption::AlignLeft, "Left"}, {PostSignOption::AlignCenter, "Center"}};
+
+template <const auto& names>
+int codeOf(const QString& name) {
+    const auto found = std::ranges::find_if(names, [&](const NamedCode& entry) { return name == entry.name; });
+    return (found == std::end(names) ? names[0] : *found).code;
+}
+
+template <const auto& names>
+QString nameOf(const int& code) {
+    const auto found = std::ranges::find(names, code, &NamedCode::code);
+    return (found == std::end(names) ? names[0] : *found).name;
+}
+
+template <const auto& names>
+constexpr auto byName(const IntField<SignValues>& field) {
+    return TextField{field.key, field.member, names[0].name, &codeOf<names>, &nameOf<names>};
+}
+
+template <class Record>
+constexpr IntField<Record> withHostLimit(IntField<Record> field) {
+    field.range.maximum = 200;
+    return field;
+}
+
+constexpr auto inTree = [] {
+    using namespace SignFields;
+    return OptionTable{isApply, opacity, family, body, bold, italic, underline, withHostLimit(size), stretch,
+        byName<sideNames>(side), byName<alignNames>(align), color, outlineColor, isOutline, outlineSize, isImage,
+        withHostLimit(scale), grayscale, url};
+}();
+
+void fitTexts(SignValues& values) {
+    constexpr int familyBytes = 400, bodyBytes = 512, urlBytes = 1024;
+    values.family = glue_fitted(values.family, familyBytes);
+    values.body = glue_fitted(values.body, bodyBytes);
+    values.url = glue_fitted(values.url, urlBytes);
+}
+
+/// The parts of "name(a/b/c)"; none for a text of another form.
+QStringList argumentsOf(const QString& text, QLatin1String opening) {
+    if (!text.startsWith(opening, Qt::CaseInsensitive) || !text.endsWith(')'))
+        return {};
+    return text.mid(opening.size()).chopped(1).split('/', Qt::KeepEmptyParts);
+}
+
+} // namespace
+
+int PostSignOption::alongCode(const QString& name) {
+    return codeOf<sideNames>(name);
+}
+
+QString PostSignOption::ColorToStr(const QColor& color) {
+    const QString form = color.alpha() == 255 ? "RGB(%1/%2/%3)" : QString("RGB(%1/%2/%3/%4)");
+    const QString text = form.arg(color.red()).arg(color.green()).arg(color.blue());
+    return color.alpha() == 255 ? text : text.arg(color.alpha());
+}
+
+QColor PostSignOption::StrToColor(const QString& text) {
+    if (const QStringList rgb = argumentsOf(text, QLatin1String("RGB(")); rgb.size() == 3 || rgb.size() == 4) {
+        const auto level = [&](int i) { return i < rgb.size() ? std::clamp(rgb[i].toInt(), 0, 255) : 255; };
+        return {level(0), level(1), level(2), level(3)};
+    }
+    QColor color(0, 0, 0, 0);
+    if (const QStringList lab = argumentsOf(text, QLatin1String("Lab(")); lab.size() == 3) {
+        const auto number = [&](int i) { return std::isfinite(lab[i].toFloat()) ? lab[i].toFloat() : 0.f; };
+        DataStorage::CIELabToQColor({number(0), number(1), number(2)}, color);
+        color.setAlpha(255);
+    }
+    return color;
+}
+
+SignValues::SignValues(const PostSignOption& option)
+    : FontOption(option.font), TextOption(option.text), ImageOption(option.image), isApply(option.isApply),
+      opacity(option.opacity), isImage(option.isImage), side(option.side), align(option.align) {}
+
+PostSignOption SignValues::option() const {
+    return {isApply, opacity, isImage, FontOption(*this), side, align, TextOption(*this), ImageOption(*this)};
+}
+
+void PostSignPlugin::loadFrom(const PostSignOption& option) {
+    SignValues::operator=(SignValues(option));
+    fitTexts(*this);
+}
+
+void PostSignPlugin::unloadTo(PostSignOption& target) const {
+    if (opacity == 0 || family.isEmpty())
+        target.isApply = false;
+    else
+        target = option();
+}
+
+void PostSignPlugin::loadFrom(const ptree& tree) {
+    inTree.readTree(tree, *this);
+    fitTexts(*this);
+}
+
+void PostSignPlugin::unloadTo(ptree& tree) const {
+    if (isApply)
+        inTree.writeTree(*this, tree);
+    else
+        OptionTable{SignFields::isApply}.writeTree(*this, tree);
+}
