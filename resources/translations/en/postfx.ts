@@ -247,4 +247,304 @@
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;When the check-box is enabled, the lines are transparent.</translation>
     </message>
 </context>
+<context>
+    <name>NiraxZipItemClass</name>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+</context>
+<context>
+    <name>ZipLibrary</name>
+    <message>
+        <source>1-Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>2-Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>3-Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>1-Antique</source>
+        <translation>Antique</translation>
+    </message>
+    <message>
+        <source>1-Christmas &amp; NY</source>
+        <translation>Christmas &amp; NY</translation>
+    </message>
+    <message>
+        <source>2-Happy Birthday</source>
+        <translation>Happy Birthday</translation>
+    </message>
+    <message>
+        <source>2-Wooden</source>
+        <translation>Wooden</translation>
+    </message>
+    <message>
+        <source>3-Halloween</source>
+        <translation>Halloween</translation>
+    </message>
+    <message>
+        <source>3-Plastic</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>4-Fabric</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <source>4-St.Valentine</source>
+        <translation>St.Valentine</translation>
+    </message>
+    <message>
+        <source>5-Carpet</source>
+        <translation>Carpet</translation>
+    </message>
+    <message>
+        <source>5-Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>6-Brick</source>
+        <translation>Brick</translation>
+    </message>
+    <message>
+        <source>6-Miscellaneous</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>7-Animals</source>
+        <translation>Animals</translation>
+    </message>
+    <message>
+        <source>7-Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>8-Holidays</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>9-Post Stamps</source>
+        <translation>Post Stamps</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>&lt;Custom&gt;...</source>
+        <translation>Custom...</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+</context>
+<context>
+    <name>PostSignUIClass</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Italic Style</source>
+        <translation>Italic Style</translation>
+    </message>
+    <message>
+        <source>Bold Style</source>
+        <translation>Bold Style</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Stretch, %</source>
+        <translation>Stretch, %</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>Font</comment>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Image Scale</source>
+        <comment>Font</comment>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>page_Text Use Text</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Sign the picture with a line of text, or with an image such as a logo or a watermark.</translation>
+    </message>
+    <message>
+        <source>HINT_signColorBox</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable the &lt;b&gt;Text&lt;/b&gt; check-box and type the text into the field. </translation>
+    </message>
+    <message>
+        <source>HINT_signTextBody</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Type the text into the field (max 250 characters).</translation>
+    </message>
+    <message>
+        <source>HINT_signColorText</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;To change the color of the text, click on the plate and select a new color from the dialog.</translation>
+    </message>
+    <message>
+        <source>HINT_signColorOutline</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Outline&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;You can change the color of the outer glow in the dialog that opens with a click on the plate. &lt;br&gt;Right-click to reset the color and clear the color plate.</translation>
+    </message>
+    <message>
+        <source>HINT_signFontBox</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Font&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The drop-down list contains a set of system fonts that can be used when typing the text.</translation>
+    </message>
+    <message>
+        <source>HINT_signFontName</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Font&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The drop-down list contains a set of system fonts that can be used when typing the text.</translation>
+    </message>
+    <message>
+        <source>HINT_signFontItalic</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Italic Style&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Apply the italic formatting.</translation>
+    </message>
+    <message>
+        <source>HINT_signFontBold</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bold Style&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Apply the bold formatting.</translation>
+    </message>
+    <message>
+        <source>HINT_signFontUnderline</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Underline&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>HINT_signFontSize</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter sets the size of the characters.</translation>
+    </message>
+    <message>
+        <source>HINT_signFontStretch</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Stretch&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter allows tightening or stretching the text by changing the interval between characters.</translation>
+    </message>
+    <message>
+        <source>HINT_signImageBox</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Image&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable the &lt;b&gt;Image&lt;/b&gt; check-box.  Double-click on the square box with a sample and load your picture.</translation>
+    </message>
+    <message>
+        <source>HINT_signImgScale</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Scale&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter allows you resize the inserted image.</translation>
+    </message>
+    <message>
+        <source>HINT_signImgGrayscale</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Grayscale&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Activate the check box to turn the inserted image in black and white.</translation>
+    </message>
+    <message>
+        <source>HINT_signOpacity</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Opacity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter defines the transparency of the text/image.</translation>
+    </message>
+    <message>
+        <source>HINT_signLocationBox</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Location&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Use the arrows to define the position of the inscription. You can move the text/image to any side and align it with the diagonal arrows or place it in the middle of the picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PostSurfUIClass</name>
+    <message>
+        <source>Use Canvas</source>
+        <translation>Use Canvas</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Repetition</source>
+        <translation>Repetition</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>Embossment</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>Forming</source>
+        <comment>tab name</comment>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <comment>tab name</comment>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>page_Face Use Canvas</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Canvas&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable &lt;b&gt;Use Canvas&lt;/b&gt; to make the picture look as if it were painted on canvas, paper or stone. Choose a surface from the library, or &lt;b&gt;Custom...&lt;/b&gt; to load your own: its light parts stand out, its dark parts lie deep.</translation>
+    </message>
+    <message>
+        <source>page_Face Scale Hint</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Scale&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The size of the texture. Large photographs usually need a larger texture.</translation>
+    </message>
+    <message>
+        <source>page_Face Repetition</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Repetition&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The texture is repeated side by side, like tiles. Best for textures whose edges match, as those of the library do.</translation>
+    </message>
+    <message>
+        <source>page_Face Reflection</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Reflection&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Every other copy of the texture is mirrored, so that neighboring copies always meet without a seam.</translation>
+    </message>
+    <message>
+        <source>page_Face Alignment</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Alignment&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A new surface of the size of the picture is pieced together from matching patches of the texture. The result can differ a little from the preview.</translation>
+    </message>
+    <message>
+        <source>page_Face facePointS hint</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Light&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drag the point to where the light comes from. The nearer it is to the rim, the lower the light and the stronger the relief.</translation>
+    </message>
+    <message>
+        <source>page_Face Brightness Hint</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How light the surface is. Higher values lighten the picture, lower values darken it.</translation>
+    </message>
+    <message>
+        <source>page_Face Embossment Hint</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Embossing&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The strength of the lights and shadows that the texture casts on the picture.</translation>
+    </message>
+    <message>
+        <source>pageFace Distortion HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Distortion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How far the colors run along the slopes of the texture, as paint does on a rough surface.</translation>
+    </message>
+</context>
 </TS>

@@ -16,7 +16,7 @@ using TextureOption = PostSurfOption::TextureOption;
 constexpr char chooserGroup[] = "Surface";
 constexpr int scaleKnee = 100;
 
-constexpr std::pair<NiraxParam* Form::*, int SurfValues::*> sliders[] = {
+constexpr std::pair<NiraxParam * Form::*, int SurfValues::*> sliders[] = {
     {&Form::faceBase, &SurfValues::brightness},
     {&Form::faceDiff, &SurfValues::embossment},
     {&Form::faceDistort, &SurfValues::distortion},
@@ -53,7 +53,9 @@ void PostSurfUI::toScreenFrom(const PostSurfOption& option) {
     ui->faceIsApply->setChecked(option.isApply);
     ui->faceTexture->setImage(option.texture.url);
     ui->faceTScale->setValue(option.texture.scale);
-    (mode == TextureOption::Repetition ? ui->faceTSimple : mode == TextureOption::Reflection ? ui->faceTMirror : ui->faceTGenerate)
+    (mode == TextureOption::Repetition   ? ui->faceTSimple
+     : mode == TextureOption::Reflection ? ui->faceTMirror
+                                         : ui->faceTGenerate)
         ->setChecked(true);
     ui->facePointS->setValue({option.lightX, option.lightY});
     ui->faceBase->setIntValue(option.brightness);

@@ -22,7 +22,8 @@ int neededLength(int textureLength, int imageLength, float scale) {
 
 /// The middle of the texture, laid over white.
 Heights greyWindow(const QImage& texture, ISize size) {
-    const QImage window = texture.copy((texture.width() - size.width) / 2, (texture.height() - size.height) / 2, size.width, size.height)
+    const QImage window =
+        texture.copy((texture.width() - size.width) / 2, (texture.height() - size.height) / 2, size.width, size.height)
             .convertToFormat(QImage::Format_ARGB32);
     Heights grey(window.isNull() ? ISize() : size);
     grey.fill([pixels = reinterpret_cast<const QRgb*>(window.constBits()), size](int x, int y) {
@@ -35,12 +36,14 @@ Heights greyWindow(const QImage& texture, ISize size) {
 /// Empty on failure.
 Heights scaledGrey(const QImage& texture, int percent, ISize imageSize, ProgressData* progress) {
     const float scale = float(percent) / 100;
-    const ISize needed{neededLength(texture.width(), imageSize.width, scale), neededLength(texture.height(), imageSize.height, scale)};
+    const ISize needed{neededLength(texture.width(), imageSize.width, scale),
+                       neededLength(texture.height(), imageSize.height, scale)};
     Heights grey = greyWindow(texture, needed);
     if (percent == 100)
         return grey;
     Heights scaled({roundTo(float(needed.width) * scale), roundTo(float(needed.height) * scale)});
-    if (scaled.size().isEmpty() || !rescaleBSpline({grey.data(), grey.size()}, {scaled.data(), scaled.size()}, 1, progress))
+    if (scaled.size().isEmpty()
+        || !rescaleBSpline({grey.data(), grey.size()}, {scaled.data(), scaled.size()}, 1, progress))
         return Heights();
     return scaled;
 }
@@ -91,7 +94,8 @@ std::array<float, 3> normalAt(const Heights& relief, int x, int y) {
 PixelPlane normalsOf(const Heights& relief, ProgressData* progress) {
     const auto [xId, yId, zId] = normalChannels;
     PixelPlane normals(ChannelSet{xId, yId, zId}, channelTypeOf<float>, relief.size());
-    const std::array channels{normals.channelWriteOnly(xId), normals.channelWriteOnly(yId), normals.channelWriteOnly(zId)};
+    const std::array channels{normals.channelWriteOnly(xId), normals.channelWriteOnly(yId),
+                              normals.channelWriteOnly(zId)};
     const TileRange tiles(normals.rect());
     setEstimate(progress, tiles.count());
     parallelFor(tiles.count(), [&](int tile) {

@@ -43,7 +43,9 @@ QRgb smeared(const Window& window, IPoint from, IPoint to) {
 
     int red = 0, green = 0, blue = 0, total = 0;
     for (int i = 0; i <= steps; ++i) {
-        const auto along = [&](int start, int length) { return roundTo(float(start) + float(i * length) / float(steps)); };
+        const auto along = [&](int start, int length) {
+            return roundTo(float(start) + float(i * length) / float(steps));
+        };
         const QRgb sample = window(along(from.x, line.x), along(from.y, line.y));
         const int weight = (steps + 1 - i) * qAlpha(sample);
         red += weight * qRed(sample);
@@ -85,7 +87,8 @@ private:
             return pixel;
         YCbCr color = YCbCr::fromRgb(float(qRed(pixel)), float(qGreen(pixel)), float(qBlue(pixel)));
         color.y += (level - m_neutral) * m_depth * 255;
-        return qRgba(roundTo<uchar>(color.red()), roundTo<uchar>(color.green()), roundTo<uchar>(color.blue()), qAlpha(pixel));
+        return qRgba(roundTo<uchar>(color.red()), roundTo<uchar>(color.green()), roundTo<uchar>(color.blue()),
+                     qAlpha(pixel));
     }
 
     Vector m_light;
@@ -105,7 +108,8 @@ void shadeTile(const Shader& shader, const PixelPlane& normals, const Window& wi
     for (int y = piece.rect.top; y < piece.rect.bottom; ++y)
         for (int x = piece.rect.left; x < piece.rect.right; ++x) {
             const int i = sampleIndex(x, y);
-            pixels[i] = shader.shaded(window, x, y, {xs.samples<float>()[i], ys.samples<float>()[i], zs.samples<float>()[i]});
+            pixels[i] =
+                shader.shaded(window, x, y, {xs.samples<float>()[i], ys.samples<float>()[i], zs.samples<float>()[i]});
         }
     setData(target, piece.rect, &pixels[piece.firstSample()], tileSide * sizeof(QRgb), qrgbaFormat());
 }

@@ -24,7 +24,9 @@ public:
         m_levels[0].fill([&](int x, int y) { return heights.clamped(origin.x + x, origin.y + y); });
         for (std::size_t level = 1; level < m_levels.size(); ++level)
             m_levels[level].fill([&finer = m_levels[level - 1]](int x, int y) {
-                return 0.25f * (finer(2 * x, 2 * y) + finer(2 * x + 1, 2 * y) + finer(2 * x, 2 * y + 1) + finer(2 * x + 1, 2 * y + 1));
+                return 0.25f
+                       * (finer(2 * x, 2 * y) + finer(2 * x + 1, 2 * y) + finer(2 * x, 2 * y + 1)
+                          + finer(2 * x + 1, 2 * y + 1));
             });
         return *this;
     }
@@ -59,8 +61,8 @@ class Quilter {
 public:
     Quilter(const Heights& source, Heights& target, const Quilting& quilting)
         : m_source(source), m_target(target), m_patch(quilting.patch), m_coarsest(quilting.levels),
-          m_sourceLevels(std::move(Pyramid(source.size(), m_coarsest).read(source, {}))), m_written(m_patch, m_coarsest),
-          m_squares(m_sourceLevels[m_coarsest]),
+          m_sourceLevels(std::move(Pyramid(source.size(), m_coarsest).read(source, {}))),
+          m_written(m_patch, m_coarsest), m_squares(m_sourceLevels[m_coarsest]),
           m_correlator(m_sourceLevels[m_coarsest].size(), std::cref(m_sourceLevels[m_coarsest])) {}
 
     /// `overlap` is 0 towards a side that has no neighbour.
@@ -100,7 +102,8 @@ private:
         float lowest = 2e8f;
         for (IPoint offset; offset.y <= last.y; ++offset.y)
             for (offset.x = 0; offset.x <= last.x; ++offset.x) {
-                const double squares = m_squares.over(strips[0].translated(offset)) + m_squares.over(strips[1].translated(offset));
+                const double squares =
+                    m_squares.over(strips[0].translated(offset)) + m_squares.over(strips[1].translated(offset));
                 if (const auto cost = float(squares - 2 * m_correlator.at(offset)); cost < lowest) {
                     lowest = cost;
                     best = offset;
@@ -115,7 +118,8 @@ private:
         double lowest = std::numeric_limits<double>::infinity();
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
-                const IPoint offset{std::clamp(2 * coarser.x + dx, 0, last.x), std::clamp(2 * coarser.y + dy, 0, last.y)};
+                const IPoint offset{std::clamp(2 * coarser.x + dx, 0, last.x),
+                                    std::clamp(2 * coarser.y + dy, 0, last.y)};
                 if (const double cost = mismatch(offset, level, strips); cost < lowest) {
                     lowest = cost;
                     best = offset;
@@ -163,7 +167,8 @@ bool holds(ISize outer, ISize inner) {
 
 } // namespace
 
-bool TextureBuild(const Heights& source, Heights& target, const Quilting& quilting, DataStorage::ProgressData* progress) {
+bool TextureBuild(const Heights& source, Heights& target, const Quilting& quilting,
+                  DataStorage::ProgressData* progress) {
     const DataStorage::ProgressDataIsolation isolation(progress);
     const ISize size = target.size();
     if (holds(source.size(), size)) {

@@ -15,6 +15,7 @@ struct Quilting {
 
 /// Fills the target, which has the size wanted; from a source that is large enough, with its middle. False when the
 /// work was stopped, or when the patch exceeds the source, does not exceed the overlap or is halved to nothing.
-bool TextureBuild(const Heights& source, Heights& target, const Quilting& quilting, DataStorage::ProgressData* progress);
+bool TextureBuild(const Heights& source, Heights& target, const Quilting& quilting,
+                  DataStorage::ProgressData* progress);
 
 } // namespace Nirax

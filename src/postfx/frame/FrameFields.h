@@ -29,16 +29,6 @@ struct NumberedSwitchField {
     int encode(bool value) const { return value; }
 };
 
-template <class Record>
-struct UrlField {
-    FourCharCode key;
-    QString Record::*member;
-    const char* fallback = "";
-
-    QString decode(const QString& stored) const { return stored; }
-    QString encode(const QString& value) const { return value; }
-};
-
 inline constexpr QRgb white = qRgb(255, 255, 255);
 inline constexpr QRgb cardboard = qRgb(226, 212, 186);
 
@@ -46,7 +36,7 @@ inline constexpr OptionTable isApply{BoolField{"kPap"_key, &PostFrameOption::isA
 inline constexpr OptionTable style{IntField{"kPty"_key, &PostFrameOption::style, PostFrameOption::Classic}};
 
 inline constexpr OptionTable classic{
-    UrlField<s_FrameClassic>{"kCTe"_key, &s_FrameClassic::texture},
+    StringField<s_FrameClassic>{"kCTe"_key, &s_FrameClassic::texture},
     IntField{"kCBr"_key, &s_FrameClassic::brightness, 0, {-100, 100}},
     IntField{"kCSz"_key, &s_FrameClassic::width, 40, {1, 100}},
     BoolField{"kCVe"_key, &s_FrameClassic::flipVertical, false},
@@ -56,7 +46,7 @@ inline constexpr OptionTable classic{
 };
 
 inline constexpr OptionTable objects{
-    UrlField<s_FrameObjects>{"kOTe"_key, &s_FrameObjects::texture},
+    StringField<s_FrameObjects>{"kOTe"_key, &s_FrameObjects::texture},
     IntField{"kOBr"_key, &s_FrameObjects::brightness, 0, {-100, 100}},
     IntField{"kOSz"_key, &s_FrameObjects::width, 40, {1, 100}},
     BoolField{"kOVe"_key, &s_FrameObjects::flipVertical, false},

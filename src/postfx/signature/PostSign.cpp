@@ -70,7 +70,8 @@ bool blend(const Stamp& stamp, PixelPlane& plane, double share, ProgressData* pr
 /// Only the sum of the two codes counts; an unknown one means the top left corner.
 const SignPosition& positionOf(const PostSignOption& option) {
     const std::int64_t code = std::int64_t(option.side) + option.align;
-    const SignPosition* position = findSignPosition([&](const SignPosition& p) { return int(p.side) + int(p.align) == code; });
+    const SignPosition* position =
+        findSignPosition([&](const SignPosition& p) { return int(p.side) + int(p.align) == code; });
     return position ? *position : signPositions[0];
 }
 
@@ -94,7 +95,8 @@ bool PlaceSignature(const PostSignOption& option, IRect rect, ISize size, PixelP
     }
     const IPoint shift = plane.size() == size ? IPoint() : -rect.topLeft();
     const float opacity = option.opacity > 0 && option.opacity < 100 ? float(option.opacity) / 100 : 1;
-    return blend({signature, origin + shift, area.translated(shift) & plane.rect(), opacity}, plane, 1 - turning, progress);
+    return blend({signature, origin + shift, area.translated(shift) & plane.rect(), opacity}, plane, 1 - turning,
+                 progress);
 }
 
 bool isRgb(const PixelPlane& plane) {
@@ -108,7 +110,8 @@ bool PostSign::MakePreview(const PostSignOption& option, IRect rect, ISize size,
     if (!option.isApply)
         return true;
     const ProgressDataIsolation isolation(progress);
-    return isRgb(plane) && prepare(option, progress) && PlaceSignature(option, rect, size, m_signaturePlane, plane, progress);
+    return isRgb(plane) && prepare(option, progress)
+           && PlaceSignature(option, rect, size, m_signaturePlane, plane, progress);
 }
 
 bool PostSign::MakeResult(const PostSignOption& option, IRect rect, const PixelPlane& source, PixelPlane& target,

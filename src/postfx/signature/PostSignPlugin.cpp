@@ -18,8 +18,9 @@ constexpr NamedCode sideNames[] = {
     {PostSignOption::LeftSide, "Left side"},     {PostSignOption::RightSide, "Right side"},
     {PostSignOption::InnerSide, "Inner side"},
 };
-constexpr NamedCode alignNames[] = {
-    {PostSignOption::AlignRight, "Right"}, {PostSignOption::AlignLeft, "Left"}, {PostSignOption::AlignCenter, "Center"}};
+constexpr NamedCode alignNames[] = {{PostSignOption::AlignRight, "Right"},
+                                    {PostSignOption::AlignLeft, "Left"},
+                                    {PostSignOption::AlignCenter, "Center"}};
 
 template <const auto& names>
 int codeOf(const QString& name) {
@@ -46,9 +47,25 @@ constexpr IntField<Record> withHostLimit(IntField<Record> field) {
 
 constexpr auto inTree = [] {
     using namespace SignFields;
-    return OptionTable{isApply, opacity, family, body, bold, italic, underline, withHostLimit(size), stretch,
-        byName<sideNames>(side), byName<alignNames>(align), color, outlineColor, isOutline, outlineSize, isImage,
-        withHostLimit(scale), grayscale, url};
+    return OptionTable{isApply,
+                       opacity,
+                       family,
+                       body,
+                       bold,
+                       italic,
+                       underline,
+                       withHostLimit(size),
+                       stretch,
+                       byName<sideNames>(side),
+                       byName<alignNames>(align),
+                       color,
+                       outlineColor,
+                       isOutline,
+                       outlineSize,
+                       isImage,
+                       withHostLimit(scale),
+                       grayscale,
+                       url};
 }();
 
 void fitTexts(SignValues& values) {

@@ -85,7 +85,8 @@ void PostSignUI::setUpFont() {
             settingChanged();
     });
 
-    for (const auto& [button, icon] : {std::pair{ui->signFontItalic, "texttab/italic"}, {ui->signFontBold, "texttab/bold"},
+    for (const auto& [button, icon] : {std::pair{ui->signFontItalic, "texttab/italic"},
+                                       {ui->signFontBold, "texttab/bold"},
                                        {ui->signFontUnderline, "texttab/underline"}}) {
         Style::setStyleIcon(button, icon, Style::niraxShapeNone);
         connect(button, &QToolButton::clicked, this, &PostSignUI::settingChanged);
@@ -106,7 +107,9 @@ void PostSignUI::setUpPicture() {
     });
     ui->signImage->setChooser([this](QWidget* parent) {
         const QString path = PictureUrl::split(ui->signImage->address()).value_or(PictureUrl()).name;
-        return Document::FileFormat::FileFormatManager().GetOpenFileNames(parent, path.startsWith(':') ? QString() : path, true).value(0);
+        return Document::FileFormat::FileFormatManager()
+            .GetOpenFileNames(parent, path.startsWith(':') ? QString() : path, true)
+            .value(0);
     });
     ui->signImgScale->setRange(SignFields::scale.range.minimum, SignFields::scale.range.maximum, sliderKnee);
     ui->signImgScale->setSuffix("%");
@@ -126,7 +129,8 @@ void PostSignUI::setUpPlacement() {
             continue;
         const QByteArray icon = "png/arrow_" + QByteArray::number(3 * position.cell.y + position.cell.x + 1);
         Style::setStyleIcon(buttonOf(position), icon.constData(), Style::niraxShapeNone);
-        connect(buttonOf(position), &QToolButton::clicked, this, [this, &position](bool checked) { placeClicked(position, checked); });
+        connect(buttonOf(position), &QToolButton::clicked, this,
+                [this, &position](bool checked) { placeClicked(position, checked); });
     }
     signSetLocation(SignFields::side.fallback, SignFields::align.fallback);
 }
@@ -243,7 +247,8 @@ void PostSignUI::signSetLocation(int side, int alignment) {
     for (const SignPosition& position : signPositions)
         buttonOf(position)->setChecked(false);
     for (const SignPosition& position : signPositions)
-        if (position.side == side && (position.align == alignment || (!position.isCorner() && ui->signBoxText->isChecked())))
+        if (position.side == side
+            && (position.align == alignment || (!position.isCorner() && ui->signBoxText->isChecked())))
             buttonOf(position)->setChecked(true);
 }
 
@@ -253,11 +258,14 @@ void PostSignUI::placeClicked(const SignPosition& clicked, bool checked) {
     if (isText && clicked.isCorner()) {
         // The text stays upright if it is.
         const bool upright = ui->btnMove_4->isChecked() || ui->btnMove_6->isChecked();
-        chosen = findSignPosition([&](const SignPosition& p) { return p.cell == clicked.cell && p.isUpright() == upright; });
+        chosen =
+            findSignPosition([&](const SignPosition& p) { return p.cell == clicked.cell && p.isUpright() == upright; });
     } else if (const SignPosition* corner = checkedCorner(anySide); isText && corner) {
         // The text moves to the side, and keeps to the end at which it is.
-        const IPoint cell = clicked.isUpright() ? IPoint{clicked.cell.x, corner->cell.y} : IPoint{corner->cell.x, clicked.cell.y};
-        if (const auto* end = findSignPosition([&](const SignPosition& p) { return p.side == clicked.side && p.cell == cell; }))
+        const IPoint cell =
+            clicked.isUpright() ? IPoint{clicked.cell.x, corner->cell.y} : IPoint{corner->cell.x, clicked.cell.y};
+        if (const auto* end =
+                findSignPosition([&](const SignPosition& p) { return p.side == clicked.side && p.cell == cell; }))
             chosen = end;
     }
     signSetLocation(chosen->side, isText && !checked ? PostSignOption::AlignCenter : chosen->align);

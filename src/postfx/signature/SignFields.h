@@ -35,7 +35,8 @@ inline constexpr IntField scale{"kSIs"_key, &Image::scale, 100, {10, 400}};
 inline constexpr BoolField grayscale{"kSIg"_key, &Image::grayscale, false};
 inline constexpr StringField<Image> url{"kSIF"_key, &Image::url};
 
-inline constexpr OptionTable inPreset{isApply, opacity, family, bold, italic, underline, size, stretch, side, align,
-    color, outlineColor, body, isOutline, outlineSize, isImage, scale, grayscale, url};
+inline constexpr OptionTable inPreset{isApply,     opacity, family, bold,      italic,       underline, size,
+                                      stretch,     side,    align,  color,     outlineColor, body,      isOutline,
+                                      outlineSize, isImage, scale,  grayscale, url};
 
 } // namespace Nirax::SignFields

@@ -91,7 +91,8 @@ QRgb overGlow(int letterAlpha, QRgb letter, int glowAlpha, QRgb glow) {
     const Fixed front = widened(letterAlpha), back = widened(glowAlpha);
     const Fixed both = back + front - times(back, front);
     const auto component = [&](int (*of)(QRgb)) {
-        return narrowed((times(front, widened(of(letter))) + times(one - front, times(back, widened(of(glow))))) * one / both);
+        return narrowed((times(front, widened(of(letter))) + times(one - front, times(back, widened(of(glow))))) * one
+                        / both);
     };
     return qRgba(component(qRed), component(qGreen), component(qBlue), narrowed(both));
 }
