@@ -71,6 +71,7 @@ void PictureView::sourceChanged() {
     else
         fit();
     placePreviewRect(m_picture.data().source.rect().center());
+    m_window->setFocus();
     emit sideChanged();
 }
 

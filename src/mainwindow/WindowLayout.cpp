@@ -1,6 +1,7 @@
 #include "mainwindow/WindowLayout.h"
 
 #include "mainwindow/Preferences.h"
+#include "mainwindow/panels/WheelGuard.h"
 #include "style/Icons.h"
 #include "style/Shapes.h"
 #include "style/StyleManager.h"
@@ -25,6 +26,7 @@ WindowLayout::WindowLayout(QMainWindow* window, Ui_PluginUIClass& form)
                                                  {"MainWindow/Express", form.chkExpress},
                                                  {"Topbar/Folded", form.btnFold}} {
     dressButtons();
+    guardAgainstWheel(form.settingsPage);
     restoreGeometry();
     for (const auto& [key, button] : m_switches) {
         button->setChecked(applicationSettings().value(key, button->isChecked()).toBool());

@@ -267,8 +267,16 @@ TEST_F(EndToEnd, AStoppedRunLeavesNoResultAndCanBeRepeated) {
 
 TEST_F(EndToEnd, ClosingDuringARunAsksAndStopsIt) {
     openTestPicture({1000, 800});
+    auto holdingTheRun = picture().data().source.lock();
     click("btnRun");
-    expectMessage("Interrupt image processing?", QMessageBox::Yes);
+    expectMessage("Interrupt image processing?", QMessageBox::No);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(workbench().activity(), Activity::Rendering);
+
+    expectDialog([&](QDialog& question) {
+        dynamic_cast<QMessageBox&>(question).button(QMessageBox::Yes)->click();
+        holdingTheRun.unlock();
+    });
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(workbench().isIdle());
 }

@@ -93,6 +93,18 @@ TEST_F(Panels, HintsExplainTheControlUnderThePointerAndNeverShowAKey) {
     NiraxApplication::running()->switchLanguage("en");
 }
 
+TEST_F(Panels, TheWheelChangesOnlyTheControlInFocus) {
+    const auto* row = find<NiraxParam>("fractLevel_1");
+    const auto turnWheel = [&] {
+        QWheelEvent notch({}, {}, {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(row->spinBox(), &notch);
+        return row->intValue();
+    };
+    EXPECT_EQ(turnWheel(), 30);
+    row->spinBox()->setFocus();
+    EXPECT_EQ(turnWheel(), 31);
+}
+
 TEST_F(Panels, TheWindowFitsASmallScreen) {
     EXPECT_LE(window->minimumSizeHint().width(), 1280);
     EXPECT_LE(window->minimumSizeHint().height(), 660);
