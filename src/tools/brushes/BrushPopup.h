@@ -1,0 +1,75 @@
+// The small window in which a brush is set up, made from a table of its settings. The controls act at once; Escape
+// brings back the values that it opened with. It deletes itself once it is left. GUI thread only.
+#pragma once
+
+#include <QFrame>
+
+#include <functional>
+#include <vector>
+
+class QBoxLayout;
+class QPushButton;
+
+namespace Nirax {
+
+/// A text of the translation context "Brushes", as QT_TRANSLATE_NOOP3 gives it.
+struct BrushText {
+    const char* source;
+    const char* disambiguation = nullptr;
+
+    QString translated() const;
+};
+
+struct BrushSetting {
+    enum class Control { Size, Slider, Switch, Choice };
+
+    Control control;
+    BrushText caption;
+    BrushText hint;
+    std::function<int()> value;
+    std::function<void(int)> setValue;
+
+    // Of a size or a slider.
+    int minimum = 0;
+    int maximum = 100;
+    int repeatTime = 0; ///< In milliseconds; with 0 it acts when it is let go.
+
+    std::vector<BrushText> choices = {}; ///< The value is an index.
+};
+
+class BrushPopup : public QFrame {
+    Q_OBJECT
+
+public:
+    /// There is a button "Default" if `setDefaults` is given.
+    BrushPopup(std::vector<BrushSetting> settings, std::function<void()> setDefaults, QWidget* parent);
+
+    void showAtPointer();
+    void AcceptContextUI(bool accepted);
+    void Retranslate();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    struct Row {
+        BrushSetting setting;
+        int savedValue;
+        std::function<int()> shownValue = {};
+        std::function<void(int)> showValue = {};
+        std::function<void(const QString& caption, const QString& hint)> showTexts = {};
+    };
+
+    void addSize(Row& row, QBoxLayout& layout);
+    void addSlider(Row& row, QBoxLayout& layout);
+    void addSwitch(Row& row, QBoxLayout& layout);
+    void addChoice(Row& row, QBoxLayout& layout);
+    std::function<void(int)> setterOf(const Row& row);
+    void showValues();
+
+    std::vector<Row> m_rows;
+    QPushButton* m_defaultButton = nullptr;
+    bool m_closed = false;
+};
+
+} // namespace Nirax

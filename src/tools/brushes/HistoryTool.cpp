@@ -1,0 +1,68 @@
+#include "tools/brushes/HistoryTool.h"
+
+#include "datastorage/pyramids/DataPyramid.h"
+#include "dataview/ImageWindow.h"
+#include "tools/MaskedMix.h"
+
+namespace Nirax {
+
+using namespace DataStorage;
+
+namespace {
+
+bool hasTransparency(const PixelPlane& plane) {
+    const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha);
+    if (!alpha)
+        return false;
+    SampleValue value;
+    return !alpha->isMonotone(&value)
+           || withSampleType(alpha->type(), [&]<class T>(T) { return loadUnaligned<T>(&value) != fullScale<T>; });
+}
+
+} // namespace
+
+HistoryTool::HistoryTool() : MaskingTool(100) {}
+
+HistoryTool::~HistoryTool() {
+    shutDown();
+}
+
+void HistoryTool::OnDisconnectImageWindow() {
+    MaskingTool::OnDisconnectImageWindow();
+    m_loaded = m_result = {};
+}
+
+void HistoryTool::TransactionBegin() {
+    MaskingTool::TransactionBegin();
+    const auto snapshot = [](const auto* picture) {
+        const PixelPlane plane = picture && !picture->isEmpty() ? PixelPlane(*picture) : PixelPlane();
+        return RestoreSource{plane, hasTransparency(plane)};
+    };
+    m_loaded = snapshot(loadedImage);
+    m_result = snapshot(effectResult);
+}
+
+void HistoryTool::mixDataOnMask(const IRegion& region, const DataChannel& mask) {
+    const RestoreSource& restored = m_restoreOriginal ? m_loaded : m_result;
+    const MaskedMix mix{region, mask, strength()};
+    if (restored.hasTransparency && sourcePlane.hasChannel(Channel::Alpha))
+        mix.weighedByAlpha(sourcePlane, restored.plane, workPlane);
+    else
+        mix.plain(sourcePlane.channelSet(ChannelFilter::Color), sourcePlane, restored.plane, workPlane);
+}
+
+BrushPopup* HistoryTool::MakeContextUI() {
+    BrushSetting hardness = hardnessSetting(sliderRepeatTime);
+    hardness.caption = QT_TRANSLATE_NOOP3("Brushes", "Hardness, %", "HistoryBrush");
+    hardness.hint = QT_TRANSLATE_NOOP3("Brushes", "All_HINT_Hardness", "HistoryBrush");
+    const BrushSetting strength = strengthSetting(QT_TRANSLATE_NOOP3("Brushes", "Strength, %", "Common"),
+                                                  {QT_TRANSLATE_NOOP("Brushes", "HistoryBrush_HINT_Strength")});
+    const BrushSetting source{.control = BrushSetting::Control::Switch,
+                              .caption = {QT_TRANSLATE_NOOP("Brushes", "Restore Original")},
+                              .hint = {QT_TRANSLATE_NOOP("Brushes", "RESTORE_PARAM_HINT")},
+                              .value = [this] { return int(restoreOriginal()); },
+                              .setValue = [this](int on) { setSourceOne(on != 0); }};
+    return new BrushPopup({sizeSetting(), hardness, strength, source}, [this] { setDefaults(); }, GetImageWindow());
+}
+
+} // namespace Nirax

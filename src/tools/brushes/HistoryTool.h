@@ -1,0 +1,37 @@
+// The history brush: paints back the effect's result as it was before any retouching, or the picture as it was loaded.
+#pragma once
+
+#include "tools/brushes/MaskingTool.h"
+
+namespace Nirax {
+
+class HistoryTool final : public MaskingTool {
+public:
+    // Set by the owner, and not owned. While the chosen one is null, the brush changes nothing.
+    const DataStorage::DataPyramid* loadedImage = nullptr;
+    const DataStorage::PixelPlane* effectResult = nullptr;
+
+    HistoryTool();
+    ~HistoryTool() override;
+
+    bool restoreOriginal() const { return m_restoreOriginal; }
+    void setSourceOne(bool restoreOriginal) { m_restoreOriginal = restoreOriginal; }
+
+    void OnDisconnectImageWindow() override;
+
+private:
+    /// The worker's snapshot of a picture to paint back.
+    struct RestoreSource {
+        DataStorage::PixelPlane plane;
+        bool hasTransparency = false;
+    };
+
+    void TransactionBegin() override;
+    void mixDataOnMask(const IRegion& region, const DataStorage::DataChannel& mask) override;
+    BrushPopup* MakeContextUI() override;
+
+    std::atomic<bool> m_restoreOriginal = false;
+    RestoreSource m_loaded, m_result;
+};
+
+} // namespace Nirax

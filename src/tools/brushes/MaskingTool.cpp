@@ -1,0 +1,44 @@
+#include "tools/brushes/MaskingTool.h"
+
+namespace Nirax {
+
+constexpr int largestMaskingBrush = 1000;
+
+MaskingTool::MaskingTool(int strengthPercent)
+    : BrushTool(largestMaskingBrush, strengthPercent), m_defaultStrength(strengthPercent) {}
+
+void MaskingTool::OnDisconnectImageWindow() {
+    BrushTool::OnDisconnectImageWindow();
+    m_stroke.reset({});
+}
+
+void MaskingTool::setDefaults() {
+    setBrushSize(BrushShape().brushSize);
+    setInnerSize(BrushShape().innerSize);
+    setStrength(m_defaultStrength);
+}
+
+void MaskingTool::TransactionBegin() {
+    BrushTool::TransactionBegin();
+    m_stroke.reset(sourcePlane.size());
+}
+
+void MaskingTool::DrawOne(const NodeInfo& node) {
+    if (node.kind == NodeInfo::Begin)
+        m_stroke.step1_makeMaskTrack(node.point.as<float>());
+}
+
+void MaskingTool::DrawPair(const NodeInfo& previous, const NodeInfo& node) {
+    m_stroke.step1_makeMaskTrack(previous.point.as<float>(), node.point.as<float>(), spacing(),
+                                 [this] { return IsEnabledJobContext(); });
+}
+
+void MaskingTool::Apply() {
+    const IRegion reached = m_stroke.takeChanges();
+    if (reached.isEmpty())
+        return;
+    mixDataOnMask(reached, m_stroke.coverage());
+    dirtyRegion |= reached;
+}
+
+} // namespace Nirax

@@ -1,0 +1,32 @@
+// The brush that drags colour along a stroke, like a finger through wet paint. A stroke keeps the size with which it
+// began; a click changes nothing.
+#pragma once
+
+#include "tools/brushes/BrushTool.h"
+#include "tools/brushes/Smudger.h"
+
+namespace Nirax {
+
+class SmudgeTool final : public BrushTool {
+public:
+    SmudgeTool();
+    ~SmudgeTool() override;
+
+    void OnDisconnectImageWindow() override;
+
+private:
+    void TransactionBegin() override;
+    void DrawOne(const NodeInfo& node) override;
+    void DrawPair(const NodeInfo& previous, const NodeInfo& node) override;
+    BrushPopup* MakeContextUI() override;
+
+    template <class Real>
+    IRect reachOf(PointT<Real> a, PointT<Real> b) const;
+
+    std::unique_ptr<Smudger> m_smudger;
+    int m_strokeSize = 0;
+    /// Where the finger rests while the pointer has not left that pixel.
+    std::optional<IPoint> m_restingPixel;
+};
+
+} // namespace Nirax
