@@ -1,6 +1,6 @@
 #include "tools/MaskedMix.h"
 
-#include "datastorage/kernels/Arithmetic.h"
+#include "datastorage/kernels/Kernels.h"
 #include "datastorage/planes/DataProcessing.h"
 
 namespace Nirax {

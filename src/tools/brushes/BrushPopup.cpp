@@ -3,7 +3,7 @@
 #include "gui/ContextUiEvent.h"
 #include "gui/NiraxParam.h"
 #include "gui/PowerParam.h"
-#include "style/Scaling.h"
+#include "style/Measures.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Brushes</name>
+    <message>
+        <source>Brush size, px</source>
+        <translation>Size, px</translation>
+    </message>
+    <message>
+        <source>BRUSH_SIZE_PARAM_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The maximum width of a line drawn with the tool.</translation>
+    </message>
+    <message>
+        <source>Hardness, %</source>
+        <translation>Hardness, %</translation>
+    </message>
+    <message>
+        <source>HARDNESS_PARAM_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Hardness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The amount of blurriness of the outer edge. The higher the value, the harder the brush edge is.</translation>
+    </message>
+    <message>
+        <source>Hardness, %</source>
+        <comment>HistoryBrush</comment>
+        <translation>Hardness, %</translation>
+    </message>
+    <message>
+        <source>All_HINT_Hardness</source>
+        <comment>HistoryBrush</comment>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Hardness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The blurriness of the tool&apos;s edges. The higher the value, the harder the brush edge is. </translation>
+    </message>
+    <message>
+        <source>Strength, %</source>
+        <comment>Common</comment>
+        <translation>Strength, %</translation>
+    </message>
+    <message>
+        <source>HistoryBrush_HINT_Strength</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The degree of restoration to the original state. At lower values there will be less restoration and more blending with the effect; at value 100% the original image will be restored more completely.</translation>
+    </message>
+    <message>
+        <source>Restore Original</source>
+        <translation>Restore to Original</translation>
+    </message>
+    <message>
+        <source>RESTORE_PARAM_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Restore to Original&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;If the check-box is enabled, the brush edits all changes, weakening the virn effect, as well as the result of other post-processing tools. If the check-box is disabled, the brush edits only changes made with the tools, but does not affect the virn effect.</translation>
+    </message>
+    <message>
+        <source>BurnTool_HINT_Strength</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The intensity of the Darken effect.  </translation>
+    </message>
+    <message>
+        <source>DodgeTool_HINT_Strength</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The intensity of the Lighten effect.  </translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <comment>DodgeTool/BurnTool</comment>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>BurnTool_HINT_Range</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Range&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The way the pixels are processed:&lt;br&gt;&lt;b&gt;Shadows&lt;/b&gt;. Darker areas are processed more than lighter areas.&lt;br&gt;&lt;b&gt;Midtones&lt;/b&gt;. The brush affects both light and dark areas equally.&lt;br&gt;&lt;b&gt;Highlights&lt;/b&gt;. Lighter areas of the image are processed more than darker areas.</translation>
+    </message>
+    <message>
+        <source>DodgeTool_HINT_Range</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Range&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The way the pixels are processed:&lt;br&gt;&lt;b&gt;Shadows&lt;/b&gt;. Darker areas are processed more than lighter areas.&lt;br&gt;&lt;b&gt;Midtones&lt;/b&gt;. The brush affects both light and dark areas equally.&lt;br&gt;&lt;b&gt;Highlights&lt;/b&gt;. Lighter areas of the image are processed more than darker areas.</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <comment>DodgeTool/BurnTool</comment>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <comment>DodgeTool/BurnTool</comment>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <comment>DodgeTool/BurnTool</comment>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Strength, %</source>
+        <comment>SmudgeTool</comment>
+        <translation>Strength, %</translation>
+    </message>
+    <message>
+        <source>SmudgeTool_HINT_Strength</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The intensity of smearing the paint in the brush stroke. The higher the value, the more color is smeared. </translation>
+    </message>
+    <message>
+        <source>Point Sample</source>
+        <translation>Point Sample</translation>
+    </message>
+    <message>
+        <source>3 x 3 Average</source>
+        <translation>3 x 3 Average</translation>
+    </message>
+    <message>
+        <source>5 x 5 Average</source>
+        <translation>5 x 5 Average</translation>
+    </message>
+    <message>
+        <source>11 x 11 Average</source>
+        <translation>11 x 11 Average</translation>
+    </message>
+    <message>
+        <source>31 x 31 Average</source>
+        <translation>31 x 31 Average</translation>
+    </message>
+    <message>
+        <source>51 x 51 Average</source>
+        <translation>51 x 51 Average</translation>
+    </message>
+    <message>
+        <source>Show Sampling Ring</source>
+        <translation>Show Color Ring</translation>
+    </message>
+</context>
+<context>
+    <name>BrushTool</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Post processing changes the scale, it&apos;s not support by tool</source>
+        <translation>Can&apos;t use the tool after resizing (&quot;Scale Image&quot; option in Frame). 
+Please disable that option, use the tool, then enable the check-box again.  </translation>
+    </message>
+</context>
+<context>
+    <name>CropEditor</name>
+    <message>
+        <source>Shield Color</source>
+        <translation>Shield Color</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacity:</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shield Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Shades the part of the image that will be cut off, in a color and an opacity of your choice. The result is not affected.</translation>
+    </message>
+</context>
+<context>
+    <name>CropToolUI</name>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Invalid size for crop operation.</source>
+        <translation>Invalid size for crop operation.</translation>
+    </message>
+    <message>
+        <source>Crop area outside of source rectangle.</source>
+        <translation>Crop area is outside of the source rectangle.</translation>
+    </message>
+</context>
+<context>
+    <name>CropToolUIClass</name>
+    <message>
+        <source>Without restriction</source>
+        <translation>Freehand</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Swap width and height</source>
+        <translation>Swap width and height</translation>
+    </message>
+    <message>
+        <source>To fix the size</source>
+        <translation>To fix the size</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HINT_CropTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Crop&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drag the handles to resize the frame, its inside to move it, and anywhere outside to rotate it. &lt;b&gt;Shift&lt;/b&gt; keeps the proportions, &lt;b&gt;Alt&lt;/b&gt; resizes from the center or rotates in steps, and &lt;b&gt;Ctrl&lt;/b&gt; draws a new frame.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>Crop Tool</source>
+        <translation>Crop Tool</translation>
+    </message>
+</context>
+</TS>

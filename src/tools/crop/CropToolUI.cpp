@@ -1,0 +1,255 @@
+#include "tools/crop/CropToolUI.h"
+
+#include "base/Rounding.h"
+#include "dataview/ImageWindow.h"
+#include "style/Shapes.h"
+#include "style/Skin.h"
+
+#include "ui_CropToolUI.h"
+
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+#include <numbers>
+
+using namespace Nirax;
+
+namespace {
+
+/// The list's entries before the presets. Each entry's data is its short side over its long one, or one of the codes.
+enum Entry { FreeEntry, CustomEntry, OriginalEntry };
+constexpr double freeRatio = 0, customRatio = -1, unknownRatio = -2;
+
+struct RatioPreset {
+    const char* text;
+    double ratio;
+    int shortSide, longSide; ///< What the boxes of "Custom" start with for an image of about this shape.
+};
+
+constexpr RatioPreset presets[] = {
+    {"1:1", 1, 10, 10},
+    {"6:7", 6. / 7, 6, 7},
+    {"4:5", 0.8, 8, 10},
+    {"8.5:11 (Letter)", 8.5 / 11, 85, 110},
+    {"3:4", 0.75, 6, 8},
+    {"1:√2 (A/B/C)", 1 / std::numbers::sqrt2, 70, 99},
+    {"2:3", 2. / 3, 6, 9},
+    {"11:17 (Tabloid)", 11. / 17, 11, 17},
+    {"8.5:14 (Legal)", 8.5 / 14, 85, 140},
+    {"9:16", 0.5625, 9, 16},
+    {"1:2", 0.5, 3, 6},
+    {"1:3", 1. / 3, 3, 9},
+    {"1:4", 0.25, 2, 8},
+};
+
+enum Unit { Pixels, Inches };
+
+/// The first frame leaves room to grab its handles.
+constexpr double startingSize = 0.95;
+constexpr int smallestCrop = 5;
+
+void setColor(QWidget* widget, QPalette::ColorRole role, Style::Skin::ColorId id) {
+    QPalette palette;
+    palette.setColor(role, Style::Skin::getColor(id, QColor(112, 112, 112)));
+    widget->setPalette(palette);
+}
+
+void setQuietly(QDoubleSpinBox* box, double value) {
+    const QSignalBlocker blocker(box);
+    box->setValue(value);
+}
+
+} // namespace
+
+CropToolUI::CropToolUI(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui_CropToolUIClass>()) {
+    m_ui->setupUi(this);
+    Style::setOnePixelStyle(m_ui->line_1);
+    Style::setOnePixelStyle(m_ui->line_2);
+    setUpShading();
+    setUpRatios();
+    setUpFixedSize();
+
+    connect(m_ui->btnCropOk, &QPushButton::clicked, this, [this] { emit downTool(true); });
+    connect(m_ui->btnCropCancel, &QPushButton::clicked, this, [this] { emit downTool(false); });
+    connect(m_ui->btnCropReset, &QPushButton::clicked, this, [this] { startAt({}); });
+    connect(&m_frame, &CropTransform::zoomChanged, this, &CropToolUI::cropZoomChanged);
+    connect(&m_frame, &CropTransform::modeChanged, m_ui->cropToolFrame, &QWidget::setDisabled);
+
+    OnStyleChanged();
+    Retranslate();
+}
+
+CropToolUI::~CropToolUI() = default;
+
+void CropToolUI::setUpShading() {
+    const CropShading& shading = m_frame.shading();
+    m_ui->cropEnable->setChecked(shading.outerEnable);
+    m_ui->cropColorFrame->setEnabled(shading.outerEnable);
+    m_ui->cropColor->SetButtonColor(shading.outerColor);
+    m_ui->cropOpacity->setRange(1, 100, 0.01, 1);
+    m_ui->cropOpacity->setRepeatTime(200);
+    m_ui->cropOpacity->setDoubleValue(shading.outerOpacity);
+
+    connect(m_ui->cropEnable, &QCheckBox::toggled, &m_frame, &CropTransform::setOuterEnable);
+    connect(m_ui->cropEnable, &QCheckBox::toggled, m_ui->cropColorFrame, &QWidget::setEnabled);
+    connect(m_ui->cropColor, &colorButton::valueChanged, this,
+            [this] { m_frame.setOuterColor(m_ui->cropColor->GetButtonColor()); });
+    connect(m_ui->cropOpacity, qOverload<double>(&NiraxParam::valueChanged), &m_frame, &CropTransform::setOuterOpacity);
+}
+
+void CropToolUI::setUpRatios() {
+    QComboBox* list = m_ui->comboAspList;
+    for (double code : {freeRatio, customRatio, unknownRatio})
+        list->addItem({}, code);
+    list->insertSeparator(list->count());
+    for (const RatioPreset& preset : presets)
+        list->addItem(preset.text, preset.ratio);
+    Style::setStyleIcon(m_ui->btnAspRotate, "tools/rotate_crop", Style::niraxShapeToolType);
+    m_ui->btnAspRotate->setIconSize({16, 16});
+
+    connect(list, &QComboBox::activated, this, &CropToolUI::applyAspect);
+    connect(m_ui->btnAspRotate, &QToolButton::clicked, this, &CropToolUI::turnAspect);
+    for (QDoubleSpinBox* box : {m_ui->boxAspWidth, m_ui->boxAspHeight})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &CropToolUI::applyAspect);
+}
+
+/// These controls are not offered to the user.
+void CropToolUI::setUpFixedSize() {
+    m_ui->valueMaxSize->hide();
+    m_ui->cropSizeFrame->hide();
+    const auto showUnit = [this] {
+        const int unit = m_ui->comboUnitList->currentIndex();
+        m_ui->cropDotsFrame->setEnabled(unit > Pixels);
+        m_ui->cropDotsLabel->setText(unit > Inches ? "dpm" : "dpi");
+        for (QDoubleSpinBox* box : {m_ui->boxAspWidth, m_ui->boxAspHeight})
+            box->setDecimals(m_ui->cropFixSize->isChecked() && unit > Pixels ? 2 : 0);
+        applyAspect();
+    };
+    connect(m_ui->cropFixSize, &QCheckBox::toggled, this, showUnit);
+    connect(m_ui->comboUnitList, &QComboBox::activated, this, showUnit);
+}
+
+void CropToolUI::cropAspectInit(ISize imageSize) {
+    freeAspect();
+    if (imageSize.isEmpty())
+        return;
+    m_landscape = imageSize.width > imageSize.height;
+    const int shortSide = std::min(imageSize.width, imageSize.height);
+    const int longSide = std::max(imageSize.width, imageSize.height);
+    m_ui->comboAspList->setItemData(OriginalEntry, double(shortSide) / longSide);
+
+    const RatioPreset& nearest = *std::ranges::min_element(
+        presets, {}, [&](const RatioPreset& preset) { return std::abs(longSide - roundTo(shortSide / preset.ratio)); });
+    for (QDoubleSpinBox* box : {m_ui->boxAspWidth, m_ui->boxAspHeight}) {
+        box->setRange(1, longSide);
+        box->setValue((box == m_ui->boxAspWidth) == m_landscape ? nearest.longSide : nearest.shortSide);
+    }
+}
+
+double CropToolUI::cropAspectVal() const {
+    const double ratio = m_ui->comboAspList->currentData().toDouble();
+    if (ratio < 0)
+        return m_ui->boxAspWidth->value() / m_ui->boxAspHeight->value();
+    return ratio != freeRatio && m_landscape ? 1 / ratio : ratio;
+}
+
+void CropToolUI::execCropTool(DataView::ImageWindow* window, bool okEnabled) {
+    const bool hasImage = !m_engine.source.size().isEmpty();
+    setOkEnabled(hasImage && okEnabled);
+    m_ui->btnCropReset->setEnabled(hasImage);
+    if (!hasImage)
+        return cropZoomChanged({});
+    startAt(m_engine.lastOption.isIdentity() ? s_CropOption{.size = {startingSize, startingSize}}
+                                             : m_engine.lastOption);
+    window->SetTool(&m_frame);
+}
+
+bool CropToolUI::downCropTool(bool& apply, s_CropOption& option) {
+    const ISize image = m_engine.source.size();
+    option = m_frame.getTransform();
+    apply = apply && !image.isEmpty() && option != m_engine.lastOption;
+    if (!apply)
+        return true;
+    if (image.width * option.size.x < smallestCrop || image.height * option.size.y < smallestCrop)
+        return refuse(tr("Invalid size for crop operation."));
+    return m_engine.checkCrop(option) || refuse(tr("Crop area outside of source rectangle."));
+}
+
+bool CropToolUI::refuse(const QString& reason) {
+    QMessageBox::information(this, tr("Warning"), reason);
+    return false;
+}
+
+void CropToolUI::setOkEnabled(bool enabled) {
+    m_ui->btnCropOk->setEnabled(enabled);
+}
+
+void CropToolUI::startAt(const s_CropOption& option) {
+    freeAspect();
+    m_frame.setTransform(m_engine.source.size(), option);
+}
+
+void CropToolUI::freeAspect() {
+    m_ui->comboAspList->setCurrentIndex(FreeEntry);
+    applyAspect();
+}
+
+void CropToolUI::applyAspect() {
+    const bool fixedSize = m_ui->cropFixSize->isChecked();
+    for (QDoubleSpinBox* box : {m_ui->boxAspWidth, m_ui->boxAspHeight})
+        box->setEnabled(fixedSize || m_ui->comboAspList->currentIndex() == CustomEntry);
+    if (!fixedSize)
+        m_frame.setAspectFixed(cropAspectVal());
+}
+
+void CropToolUI::turnAspect() {
+    if (const int entry = m_ui->comboAspList->currentIndex(); entry == CustomEntry) {
+        const double width = m_ui->boxAspWidth->value();
+        setQuietly(m_ui->boxAspWidth, m_ui->boxAspHeight->value());
+        setQuietly(m_ui->boxAspHeight, width);
+    } else if (entry != FreeEntry) {
+        m_landscape = !m_landscape;
+    } else if (const ISize image = m_engine.source.size(); !image.isEmpty()) {
+        const DPoint size = m_frame.getTransform().size;
+        m_frame.setAspectFixed((size.y * image.height) / (size.x * image.width));
+    }
+    applyAspect();
+}
+
+void CropToolUI::cropZoomChanged(QPointF zoom) {
+    const ISize image = m_engine.source.size();
+    const int width = roundTo(std::abs(zoom.x()) * image.width), height = roundTo(std::abs(zoom.y()) * image.height);
+    if (width != height)
+        m_landscape = width > height;
+    m_ui->valueCropSize->setText(QStringLiteral("%1 x %2").arg(width).arg(height));
+}
+
+void CropToolUI::OnStyleChanged() {
+    setColor(m_ui->line_1, QPalette::WindowText, Style::Skin::SepartingLines);
+    setColor(m_ui->line_2, QPalette::WindowText, Style::Skin::SepartingLines);
+    setColor(m_ui->cropLabel, QPalette::Window, Style::Skin::RollupHeaderColor);
+}
+
+void CropToolUI::Retranslate() {
+    m_ui->retranslateUi(this);
+    m_ui->cropLabel->setText(QCoreApplication::translate("UndoRedo", "Crop Tool"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->cropLabel, m_ui->cropToolFrame})
+        widget->setStatusTip(QCoreApplication::translate("DocumentTools", "HINT_CropTool"));
+    m_ui->cropEnable->setText(QCoreApplication::translate("CropEditor", "Shield Color"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->cropEnable, m_ui->cropColorFrame})
+        widget->setStatusTip(QCoreApplication::translate("CropEditor", "HINT_ComponentCurrentColor"));
+    m_ui->cropOpacity->setText(QCoreApplication::translate("CropEditor", "Opacity:"));
+
+    QComboBox* list = m_ui->comboAspList;
+    list->setItemText(FreeEntry, QCoreApplication::translate("CropToolUIClass", "Without restriction"));
+    list->setItemText(CustomEntry, QCoreApplication::translate("CropToolUIClass", "Custom"));
+    list->setItemText(OriginalEntry, QCoreApplication::translate("CropToolUIClass", "Original"));
+}
+
+void CropToolUI::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    else if (event->type() == QEvent::StyleChange)
+        OnStyleChanged();
+    QWidget::changeEvent(event);
+}

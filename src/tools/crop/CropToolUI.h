@@ -1,0 +1,63 @@
+// The panel that shows while the user crops: the frame's size, its aspect ratio, the shading around it, and OK, Cancel
+// and Reset. It owns the crop engine and the frame tool; the main window applies the crop. GUI thread only.
+#pragma once
+
+#include "tools/crop/CropTool.h"
+#include "tools/crop/CropTransform.h"
+
+#include <QWidget>
+
+class Ui_CropToolUIClass;
+
+class CropToolUI : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CropToolUI(QWidget* parent = nullptr);
+    ~CropToolUI() override;
+
+    /// Its source is the image that the frame lies on.
+    Nirax::CropTool& engine() { return m_engine; }
+    Nirax::CropTransform& frameTool() { return m_frame; }
+
+    /// Prepares the ratio controls for a newly loaded image.
+    void cropAspectInit(Nirax::ISize imageSize);
+    /// Width over height, as the controls ask for it; 0 for a free frame.
+    double cropAspectVal() const;
+
+    /// Makes the frame the window's tool, where the last crop was or a little inside the image.
+    void execCropTool(Nirax::DataView::ImageWindow* window, bool okEnabled);
+    /// Reads the frame; `apply` stays true only if that is a new crop. False, after a message, if the user must
+    /// correct the frame first.
+    bool downCropTool(bool& apply, Nirax::s_CropOption& option);
+
+    void OnStyleChanged();
+
+public slots:
+    void Retranslate();
+    void setOkEnabled(bool enabled);
+
+signals:
+    /// True for OK, false for Cancel.
+    void downTool(bool apply);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setUpShading();
+    void setUpRatios();
+    void setUpFixedSize();
+
+    void startAt(const Nirax::s_CropOption& option);
+    void freeAspect();
+    void applyAspect();
+    void turnAspect();
+    void cropZoomChanged(QPointF zoom);
+    bool refuse(const QString& reason);
+
+    std::unique_ptr<Ui_CropToolUIClass> m_ui;
+    Nirax::CropTool m_engine;
+    Nirax::CropTransform m_frame;
+    bool m_landscape = false; ///< Whether the preset ratios are wider than high.
+};

@@ -1,0 +1,100 @@
+#include "tools/eyedropper/ColorSampling.h"
+
+#include "datastorage/transfer/PyramidTransfer.h"
+
+namespace Nirax {
+
+using namespace DataStorage;
+
+constexpr float faintestAlpha = 2.f / 255;
+
+float& alphaOf(ColorExchange& color) {
+    return color.components[color.AlphaIndex()];
+}
+
+bool isColor(const ColorExchange& color) {
+    return color.components[color.AlphaIndex()] != 0;
+}
+
+bool isPickable(const ColorExchange& color) {
+    return color.components[color.AlphaIndex()] >= faintestAlpha;
+}
+
+SampledBlock::SampledBlock(const DataPyramid& picture, const IRect& rect)
+    : m_noColor(picture.pixelFormat(ChannelFilter::ColorAndAuxiliary), picture.profile()),
+      m_rect(rect & picture.baseRect()), m_colors(m_noColor.AlphaIndex()), m_channels(m_noColor.PF().count()),
+      m_samples(m_rect.area() * m_channels) {
+    alphaOf(m_noColor) = 0;
+    getData(picture, m_rect, m_samples.data(), m_rect.width() * m_channels * sizeof(float), m_noColor.PF());
+}
+
+/// Calls `visit(colours, alpha)`.
+template <class Visit>
+void SampledBlock::forEachPixel(const IRect& rect, Visit visit) const {
+    const IRect part = (rect & m_rect).translated(-m_rect.topLeft());
+    for (int y = part.top; y < part.bottom; ++y) {
+        for (int x = part.left; x < part.right; ++x) {
+            const float* pixel = &m_samples[(std::size_t(y) * m_rect.width() + x) * m_channels];
+            visit(pixel, m_channels > m_colors ? pixel[m_colors] : 1);
+        }
+    }
+}
+
+ColorExchange SampledBlock::getDataColor() const {
+    std::array<double, 5> sums{};
+    double opacity = 0;
+    forEachPixel(m_rect, [&](const float* pixel, float alpha) {
+        if (alpha < faintestAlpha)
+            return;
+        for (int i = 0; i < m_colors; ++i)
+            sums[i] += pixel[i] * alpha;
+        opacity += alpha;
+    });
+
+    ColorExchange color = m_noColor;
+    if (opacity == 0)
+        return color;
+    for (int i = 0; i < m_colors; ++i)
+        color.components[i] = float(sums[i] / opacity);
+    alphaOf(color) = float(opacity / double(m_rect.area()));
+    return color;
+}
+
+ColorExchange SampledBlock::meanOf(const IRect& rect) const {
+    ColorExchange color = m_noColor;
+    std::array<float, 5> sums{};
+    int count = 0;
+    forEachPixel(rect, [&](const float* pixel, float alpha) {
+        if (alpha == 0)
+            return;
+        for (int i = 0; i < m_colors; ++i)
+            sums[i] += pixel[i];
+        ++count;
+    });
+
+    if (count == 0)
+        return color;
+    for (int i = 0; i < m_colors; ++i)
+        color.components[i] = clampUnit(sums[i] / float(count));
+    alphaOf(color) = 1;
+    return color;
+}
+
+void ColorAverage::ColorAdd(const ColorExchange& pixel) {
+    if (!isPickable(pixel))
+        return;
+    if (m_count++ == 0)
+        m_first = pixel;
+    for (int i = 0; i < pixel.AlphaIndex(); ++i)
+        m_sums[i] += pixel.components[i];
+}
+
+ColorExchange ColorAverage::mean() const {
+    ColorExchange color = m_first;
+    for (int i = 0; m_count > 0 && i < color.AlphaIndex(); ++i)
+        color.components[i] = float(m_sums[i] / m_count);
+    alphaOf(color) = m_count > 0 ? 1 : 0;
+    return color;
+}
+
+} // namespace Nirax

@@ -1,0 +1,64 @@
+// The colours that the eyedropper reads from a picture. Its owner's thread only.
+#pragma once
+
+#include "base/Geometry.h"
+#include "datastorage/color/ColorExchange.h"
+
+namespace Nirax {
+
+namespace DataStorage {
+class DataPyramid;
+}
+
+/// A colour whose alpha is 0 is no colour. A single channel's value has its alpha in the component after it.
+float& alphaOf(DataStorage::ColorExchange& color);
+bool isColor(const DataStorage::ColorExchange& color);
+
+/// Whether a pick may take it: an almost transparent colour is mostly rounding error.
+bool isPickable(const DataStorage::ColorExchange& color);
+
+/// `side` is odd.
+constexpr IRect squareAround(IPoint centre, int side) {
+    return {centre - IPoint{side / 2, side / 2}, ISize{side, side}};
+}
+
+/// A part of a picture, read once for several averages.
+class SampledBlock {
+public:
+    /// The rectangle is clipped to the picture.
+    SampledBlock(const DataStorage::DataPyramid& picture, const IRect& rect);
+
+    bool isEmpty() const { return m_rect.isEmpty(); }
+    bool contains(IPoint point) const { return m_rect.contains(point); }
+
+    /// The mean in which each pixel counts as much as it is opaque. Its alpha is the mean alpha.
+    DataStorage::ColorExchange getDataColor() const;
+    /// The plain mean of those pixels of a rectangle that are not fully transparent: opaque, or no colour.
+    DataStorage::ColorExchange meanOf(const IRect& rect) const;
+
+private:
+    template <class Visit>
+    void forEachPixel(const IRect& rect, Visit visit) const;
+
+    DataStorage::ColorExchange m_noColor; ///< In the picture's colour space.
+    IRect m_rect;
+    int m_colors;   ///< The samples of a pixel before its alpha.
+    int m_channels; ///< All of them.
+    std::vector<float> m_samples;
+};
+
+/// The plain mean of the pixels along a way.
+class ColorAverage {
+public:
+    /// What cannot be picked is left out.
+    void ColorAdd(const DataStorage::ColorExchange& pixel);
+    /// No colour while nothing has been added.
+    DataStorage::ColorExchange mean() const;
+
+private:
+    DataStorage::ColorExchange m_first;
+    std::array<double, 5> m_sums{};
+    int m_count = 0;
+};
+
+} // namespace Nirax

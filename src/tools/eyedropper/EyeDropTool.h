@@ -1,0 +1,73 @@
+// The eyedropper behind the colour buttons. A click picks the average of a square, a drag with Shift that of the
+// pointer's way; with Control held the colour ring stands still, and a click picks from it. GUI thread only.
+#pragma once
+
+#include "dataview/AbstractTool.h"
+#include "tools/eyedropper/ColorRing.h"
+
+#include <QCursor>
+
+namespace Nirax {
+
+class EyeDropTool : public QObject, public DataView::AbstractTool {
+    Q_OBJECT
+
+public:
+    /// The picture to pick from, set by the owner and not owned. While it is null there is nothing to pick.
+    const DataStorage::DataPyramid* dataSource = nullptr;
+
+    EyeDropTool();
+    ~EyeDropTool() override;
+
+    void OnConnectImageWindow(DataView::ImageWindow* window) override;
+    void OnDisconnectImageWindow() override;
+    void UpdateCursor(DataView::eCursorUpdateMode mode) override;
+
+    void OnEnterEvent(const IPoint& pos) override;
+    void OnLeaveEvent(const IPoint&) override;
+    void OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, Qt::MouseButton button,
+                      bool& handled, unsigned long, const TabletInfo*) override;
+    void OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled, unsigned long,
+                     const TabletInfo*) override;
+    void OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
+                        bool& handled, unsigned long, const TabletInfo*) override;
+    void OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool, bool& handled, unsigned long) override;
+    void OnKeyRelease(unsigned key, Qt::KeyboardModifiers, bool, bool& handled, unsigned long) override;
+
+public slots:
+    /// Opens the menu of sample sizes at the pointer.
+    void paramMenuExec();
+    /// The side of the sampled square, an odd number.
+    void setAroundSize(int side) { m_sampleSize = side; }
+    void setShowRing(bool show);
+
+signals:
+    /// The receiver may take the tool off the window.
+    void colorSelected(QColor color);
+
+private:
+    bool canSample() const;
+    IPoint toImage(IPoint pos) const;
+    void followPointer();
+    void moveRingTo(IPoint pos);
+    void queueMenu();
+
+    void StrokeStart(IPoint point, bool averaging);
+    void StrokeAdd(IPoint point);
+    void MarkColor(IPoint point);
+    void ColorAdd(IPoint point);
+    void announce(DataStorage::ColorExchange color);
+
+    QCursor m_cursor;
+    int m_sampleSize = 1;
+    bool m_showRing = true;
+
+    ColorRing m_ring;
+    std::optional<IPoint> m_ringPoint; ///< The image point whose colours the ring shows.
+    bool m_ringPick = false;           ///< The ring stands still.
+
+    std::optional<IPoint> m_strokePoint;   ///< The last image point of a press that picks from the picture.
+    std::optional<ColorAverage> m_average; ///< Of a press with Shift.
+};
+
+} // namespace Nirax
