@@ -3,7 +3,7 @@
 #include "gui/ContextUiEvent.h"
 #include "gui/NiraxParam.h"
 #include "gui/PowerParam.h"
-#include "style/Measures.h"
+#include "style/StyleManager.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

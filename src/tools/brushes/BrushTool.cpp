@@ -36,7 +36,7 @@ void BrushTool::OnDisconnectImageWindow() {
     if (GPU::FastViewport* viewport = ImageWindowMasterViewport())
         m_outline.disconnectFrom(*viewport);
     AbstractTool::OnDisconnectImageWindow();
-    sourcePlane = workPlane = {};
+    sourcePlane = workPlane = DataStorage::PixelPlane();
 }
 
 void BrushTool::setIsEllipse(bool isEllipse) {

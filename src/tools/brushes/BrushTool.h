@@ -35,6 +35,9 @@ public:
         DPoint point; ///< In image pixels.
     };
 
+    /// The tags with which the worker asks for a step of the transaction.
+    enum Request { BeginRequest = -1, CommitRequest = -2, RollbackRequest = -3, PublishRequest = -4 };
+
     static constexpr int minSize = 1;
     const int maxSize;
 
@@ -62,11 +65,11 @@ public:
     void OnEnterEvent(const IPoint& pos) override;
     void OnLeaveEvent(const IPoint& pos) override;
     void OnMousePress(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                      Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) override;
+                      Qt::MouseButton button, bool& handled, unsigned long, const DataView::TabletInfo*) override;
     void OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, bool& handled, unsigned long,
-                     const TabletInfo*) override;
+                     const DataView::TabletInfo*) override;
     void OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, Qt::MouseButton button,
-                        bool& handled, unsigned long, const TabletInfo*) override;
+                        bool& handled, unsigned long, const DataView::TabletInfo*) override;
     void OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool, bool& handled, unsigned long) override;
     void OnKeyRelease(unsigned key, Qt::KeyboardModifiers, bool, bool&, unsigned long) override;
 
@@ -115,7 +118,6 @@ protected:
     Document::Tool::s_MaskBuild maskBuilder;
 
 private:
-    enum Request { BeginRequest = -1, CommitRequest = -2, RollbackRequest = -3, PublishRequest = -4 };
     enum class AxisLock { None, Horizontal, Vertical };
 
     void DoFillJobData(const void* node) override;

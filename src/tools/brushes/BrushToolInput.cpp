@@ -32,7 +32,7 @@ void BrushTool::OnLeaveEvent(const IPoint&) {
 }
 
 void BrushTool::OnMousePress(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                             Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+                             Qt::MouseButton button, bool& handled, unsigned long, const DataView::TabletInfo*) {
     const GPU::FastViewport* viewport = ImageWindowMasterViewport();
     if (!showsImage(viewport))
         return;
@@ -60,7 +60,7 @@ void BrushTool::beginStroke(DPoint point, bool fromLastPoint) {
 }
 
 void BrushTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, bool& handled,
-                            unsigned long, const TabletInfo*) {
+                            unsigned long, const DataView::TabletInfo*) {
     const IPoint move = pos - m_trackedPoint;
     const bool counts = std::max(std::abs(move.x), std::abs(move.y)) >= smallestMove;
     if (counts)
@@ -82,7 +82,7 @@ void BrushTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardMod
 }
 
 void BrushTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
-                               Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+                               Qt::MouseButton button, bool& handled, unsigned long, const DataView::TabletInfo*) {
     if (button != Qt::LeftButton || !m_pressed || !showsImage(ImageWindowMasterViewport()))
         return;
     handled = true;

@@ -20,7 +20,7 @@ void DodgeBurnTool::setDefaults() {
 
 void DodgeBurnTool::OnDisconnectImageWindow() {
     MaskingTool::OnDisconnectImageWindow();
-    m_tonedPlane = {};
+    m_tonedPlane = PixelPlane();
 }
 
 void DodgeBurnTool::TransactionBegin() {

@@ -103,7 +103,7 @@ void CropTransform::UpdateCursor(DataView::eCursorUpdateMode mode) {
 }
 
 void CropTransform::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
-                                 Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+                                 Qt::MouseButton button, bool& handled, unsigned long, const DataView::TabletInfo*) {
     if (button != Qt::LeftButton)
         return;
     m_leftDown = true;
@@ -119,7 +119,7 @@ void CropTransform::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboa
 }
 
 void CropTransform::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-                                bool& handled, unsigned long, const TabletInfo*) {
+                                bool& handled, unsigned long, const DataView::TabletInfo*) {
     if (!showsImage(ImageWindowMasterViewport()))
         return;
     // A key may have changed while another window had the keyboard.
@@ -140,7 +140,7 @@ void CropTransform::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt:
 }
 
 void CropTransform::OnMouseRelease(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
-                                   bool& handled, unsigned long, const TabletInfo*) {
+                                   bool& handled, unsigned long, const DataView::TabletInfo*) {
     if (button != Qt::LeftButton || !std::exchange(m_leftDown, false) || !showsImage(ImageWindowMasterViewport()))
         return;
     handled = true;

@@ -42,11 +42,11 @@ public:
     void OnNavigatorSize(const ISize&) override { m_overlay.placeInNavigator(m_frame); }
 
     void OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, Qt::MouseButton button,
-                      bool& handled, unsigned long, const TabletInfo*) override;
+                      bool& handled, unsigned long, const DataView::TabletInfo*) override;
     void OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, bool& handled,
-                     unsigned long, const TabletInfo*) override;
+                     unsigned long, const DataView::TabletInfo*) override;
     void OnMouseRelease(const IPoint&, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button, bool& handled,
-                        unsigned long, const TabletInfo*) override;
+                        unsigned long, const DataView::TabletInfo*) override;
     void OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled,
                     unsigned long) override;
     void OnKeyRelease(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled,

@@ -87,7 +87,7 @@ void EyeDropTool::OnLeaveEvent(const IPoint&) {
 }
 
 void EyeDropTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
-                               Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+                               Qt::MouseButton button, bool& handled, unsigned long, const DataView::TabletInfo*) {
     const GPU::FastViewport* viewport = ImageWindowMasterViewport();
     if (!showsImage(viewport))
         return;
@@ -104,7 +104,7 @@ void EyeDropTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboard
 }
 
 void EyeDropTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled,
-                              unsigned long, const TabletInfo*) {
+                              unsigned long, const DataView::TabletInfo*) {
     if (!showsImage(ImageWindowMasterViewport()) || m_ringPick)
         return;
     handled = true;
@@ -114,7 +114,7 @@ void EyeDropTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::K
 }
 
 void EyeDropTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
-                                 Qt::MouseButton button, bool& handled, unsigned long time, const TabletInfo* tablet) {
+                                 Qt::MouseButton button, bool& handled, unsigned long time, const DataView::TabletInfo* tablet) {
     if (button != Qt::LeftButton || !m_strokePoint)
         return;
     OnMouseMove(pos, Qt::LeftButton, modifiers, handled, time, tablet);

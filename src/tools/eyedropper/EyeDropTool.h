@@ -26,11 +26,11 @@ public:
     void OnEnterEvent(const IPoint& pos) override;
     void OnLeaveEvent(const IPoint&) override;
     void OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, Qt::MouseButton button,
-                      bool& handled, unsigned long, const TabletInfo*) override;
+                      bool& handled, unsigned long, const DataView::TabletInfo*) override;
     void OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled, unsigned long,
-                     const TabletInfo*) override;
+                     const DataView::TabletInfo*) override;
     void OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
-                        bool& handled, unsigned long, const TabletInfo*) override;
+                        bool& handled, unsigned long, const DataView::TabletInfo*) override;
     void OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool, bool& handled, unsigned long) override;
     void OnKeyRelease(unsigned key, Qt::KeyboardModifiers, bool, bool& handled, unsigned long) override;
 

@@ -1,0 +1,259 @@
+// The brushes in an image window, under real mouse events.
+#include "Easel.h"
+
+#include "gui/ParamRow.h"
+#include "postfx/BasePostFilter.h"
+#include "tools/brushes/BrushUndoRedo.h"
+#include "tools/brushes/DodgeBurnTool.h"
+#include "tools/brushes/HistoryTool.h"
+#include "tools/brushes/SmudgeTool.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace Nirax::Test {
+namespace {
+
+/// Shows the source as it is.
+struct CopyingFilter : GUI::PostFilter::BasePostFilter {
+    void DisconnectData() override { connected = false; }
+    bool MakeData(IRect rect) override { return MakeData(IRegion(rect)); }
+    bool MakeData(const IRegion& region) override {
+        copy(copied, *source, rgba, region, {});
+        return true;
+    }
+
+    PixelPlane copied;
+};
+
+IRect boundsOfDifference(const PixelPlane& a, const PixelPlane& b) {
+    IRect bounds;
+    for (Channel channel : a.channelSet()) {
+        const auto first = flat<std::uint8_t>(a, channel), second = flat<std::uint8_t>(b, channel);
+        for (int i = 0; i < int(first.size()); ++i)
+            if (first[i] != second[i])
+                bounds |= IRect({i % a.width(), i / a.width()}, ISize{1, 1});
+    }
+    return bounds;
+}
+
+class Brushes : public Easel {
+protected:
+    Brushes() {
+        filter.ConnectData(picture, shown);
+        filter.copied = picture;
+    }
+
+    template <class Brush, class... Arguments>
+    Brush& take(Arguments... arguments) {
+        auto* made = new Brush(arguments...);
+        brush.reset(made);
+        made->targetPlane = &picture;
+        made->postFilter = &filter;
+        made->undoStore = &undo;
+        if constexpr (std::is_same_v<Brush, HistoryTool>)
+            made->effectResult = &earlier;
+        made->setBrushSize(40);
+        window.SetTool(made);
+        return *made;
+    }
+
+    void forEachBrush(const std::function<void()>& check) {
+        take<HistoryTool>();
+        check();
+        take<SmudgeTool>();
+        check();
+        for (bool burn : {false, true}) {
+            take<DodgeBurnTool>(burn);
+            check();
+        }
+    }
+
+    void stroke(IPoint from, IPoint to) {
+        mouse.drag(at(from.x, from.y), at(to.x, to.y), 8);
+        brush->WaitEndProcessing();
+    }
+
+    void takeBack() {
+        IRegion region;
+        undo.undo(picture, region);
+        filter.SourceChanged(region);
+    }
+
+    QWidget* openPopup() {
+        mouse.click(at(200, 150), Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        return QApplication::activePopupWidget();
+    }
+
+    const PixelPlane original = seededPlane(rgba, ChannelType::UInt8, size, 1);
+    PixelPlane picture = original;
+    PixelPlane earlier = seededPlane(rgb, ChannelType::UInt8, size, 2);
+    CopyingFilter filter;
+    BrushUndoRedo undo;
+    std::unique_ptr<BrushTool> brush;
+};
+
+TEST_F(Brushes, ChangeOnlyWhatLiesUnderTheStrokeAndUndoExactly) {
+    forEachBrush([&] {
+        stroke({60, 100}, {300, 100});
+        const IRect changed = boundsOfDifference(picture, original);
+        EXPECT_TRUE(IRect(39, 79, 322, 122).contains(changed));
+        EXPECT_TRUE(changed.contains(IRect(50, 85, 310, 115)));
+        EXPECT_EQ(difference(filter.copied, picture), "");
+
+        const PixelPlane painted = picture;
+        takeBack();
+        EXPECT_EQ(difference(picture, original), "");
+        EXPECT_FALSE(undo.canUndo());
+        IRegion region;
+        undo.redo(picture, region);
+        EXPECT_EQ(difference(picture, painted), "");
+        takeBack();
+    });
+}
+
+TEST_F(Brushes, OneStrokeStopsAtTheStrengthAndTwoCompound) {
+    const auto thereAndBackThenAgain = [&] {
+        picture = evenPlane(rgb, size, 100);
+        mouse.press(at(100, 100));
+        for (int x : {200, 100, 200, 100})
+            mouse.move(at(x, 100));
+        mouse.release(at(100, 100));
+        brush->WaitEndProcessing();
+        const int once = sample(picture, 150, 100);
+        stroke({100, 100}, {200, 100});
+        return std::pair(once, sample(picture, 150, 100));
+    };
+    earlier = evenPlane(rgb, size, 200);
+    take<HistoryTool>().setStrength(40);
+    EXPECT_EQ(thereAndBackThenAgain(), std::pair(140, 164));
+    take<DodgeBurnTool>(false);
+    EXPECT_EQ(thereAndBackThenAgain(), std::pair(137, 169));
+    take<DodgeBurnTool>(true).setRangeMode(TonalRange::Highlights);
+    EXPECT_EQ(thereAndBackThenAgain(), std::pair(83, 69));
+}
+
+TEST_F(Brushes, HistoryRestoresTheLoadedPictureWithItsTransparency) {
+    const DataPyramid loaded(evenPlane(rgba, size, 51));
+    HistoryTool& history = take<HistoryTool>();
+    history.setSourceOne(true);
+    stroke({100, 100}, {200, 100});
+    EXPECT_EQ(difference(picture, original), "") << "There is nothing to restore yet";
+
+    history.loadedImage = &loaded;
+    history.setStrength(50);
+    picture = evenPlane(rgba, size, 255);
+    stroke({100, 100}, {200, 100});
+    EXPECT_NEAR(sample(picture, 150, 100, Channel::Alpha), 153, 1);
+    EXPECT_NEAR(sample(picture, 150, 100), (255 + 0.2 * 51) / 1.2, 1);
+
+    picture = evenPlane(rgb, size, 255);
+    stroke({100, 100}, {200, 100});
+    EXPECT_NEAR(sample(picture, 150, 100), 153, 1);
+}
+
+TEST_F(Brushes, ShiftDrawsStraightLines) {
+    take<DodgeBurnTool>(true);
+    const MouseDriver shifted = mouse.with(Qt::ShiftModifier);
+    shifted.click(at(50, 50));
+    brush->WaitEndProcessing();
+    EXPECT_TRUE(IRect(30, 30, 71, 71).contains(boundsOfDifference(picture, original)));
+
+    const PixelPlane dabbed = picture;
+    shifted.click(at(350, 50));
+    brush->WaitEndProcessing();
+    EXPECT_GT(boundsOfDifference(picture, dabbed).width(), 320);
+
+    const PixelPlane lined = picture;
+    mouse.press(at(100, 200));
+    shifted.move(at(150, 210));
+    shifted.move(at(300, 280));
+    shifted.release(at(300, 280));
+    brush->WaitEndProcessing();
+    EXPECT_TRUE(IRect(80, 180, 321, 221).contains(boundsOfDifference(picture, lined)));
+}
+
+TEST_F(Brushes, SmudgeIgnoresAClickAndMayComeFromOutside) {
+    take<SmudgeTool>();
+    mouse.click(at(100, 100));
+    brush->WaitEndProcessing();
+    EXPECT_FALSE(undo.canUndo());
+
+    picture = evenPlane(rgba, size, 77);
+    stroke({-80, -60}, {450, 330});
+    EXPECT_TRUE(undo.canUndo());
+    EXPECT_EQ(difference(picture, evenPlane(rgba, size, 77)), "") << "Nothing comes in from beyond the edge";
+}
+
+TEST_F(Brushes, AStrokeSurvivesAChangeOfSizeOfToolAndTheBrushsEnd) {
+    for (const bool destroy : {false, true}) {
+        forEachBrush([&] {
+            mouse.press(at(100, 100));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return brush->strokeOpen(); }));
+            for (int x = 120; x < 300; x += 20) {
+                mouse.move(at(x, 100));
+                brush->setBrushSize(x);
+                brush->setStrength(x / 3);
+            }
+            destroy ? brush.reset() : window.SetTool(nullptr);
+            mouse.release(at(300, 100));
+
+            EXPECT_LE(boundsOfDifference(picture, original).height(), 42);
+            ASSERT_TRUE(undo.canUndo());
+            takeBack();
+            EXPECT_EQ(difference(picture, original), "");
+        });
+    }
+}
+
+TEST_F(Brushes, DisablingRollsBackOnlyAnOpenStroke) {
+    take<DodgeBurnTool>(false);
+    stroke({100, 100}, {200, 100});
+    const PixelPlane committed = picture;
+    brush->SignalFromWorkThread(BrushTool::RollbackRequest, nullptr);
+    EXPECT_EQ(difference(picture, committed), "");
+
+    mouse.press(at(100, 200));
+    brush->WaitEndProcessing();
+    EXPECT_NE(difference(picture, committed), "");
+    brush->SignalFromWorkThread(BrushTool::RollbackRequest, nullptr);
+    mouse.move(at(200, 200));
+    mouse.release(at(200, 200));
+    brush->WaitEndProcessing();
+    EXPECT_EQ(difference(picture, committed), "");
+    EXPECT_EQ(difference(filter.copied, committed), "");
+}
+
+TEST_F(Brushes, RefuseToPaintOnAScaledResult) {
+    take<HistoryTool>();
+    filter.changesScale = true;
+    EXPECT_TRUE(messageDuring([&] { mouse.press(at(100, 100)); }).contains("scale", Qt::CaseInsensitive));
+    mouse.release(at(100, 100));
+    brush->WaitEndProcessing();
+    EXPECT_EQ(difference(picture, original), "");
+}
+
+TEST_F(Brushes, ThePopupActsAtOnceAndEscapeRestores) {
+    const HistoryTool& history = take<HistoryTool>();
+    QWidget* popup = openPopup();
+    ASSERT_TRUE(popup);
+    popup->findChild<QCheckBox*>()->click();
+    popup->findChild<QPushButton*>()->click();
+    EXPECT_TRUE(history.restoreOriginal());
+    EXPECT_EQ(history.shape().brushSize, 100);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_FALSE(history.restoreOriginal());
+    EXPECT_EQ(history.shape().brushSize, 40);
+
+    popup = openPopup();
+    ASSERT_TRUE(popup);
+    popup->findChildren<GUI::ParamRow*>().at(2)->spinBox()->setValue(25);
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_EQ(history.strength(), 0.25f);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+} // namespace
+} // namespace Nirax::Test

@@ -1,0 +1,101 @@
+#include "Easel.h"
+
+#include "tools/eyedropper/EyeDropTool.h"
+
+#include <QMenu>
+
+namespace Nirax::Test {
+namespace {
+
+class EyeDrop : public Easel {
+protected:
+    void SetUp() override {
+        Easel::SetUp();
+        dropper.dataSource = &source;
+        QObject::connect(&dropper, &EyeDropTool::colorSelected, [this](QColor color) { picked.push_back(color.rgba()); });
+        window.SetTool(&dropper);
+    }
+
+    /// Red is the column, green the row.
+    static PixelPlane coordinates() {
+        PixelPlane plane = evenPlane(rgba, size, 255);
+        plane.addChannel(Channel::Red, channelOf<std::uint8_t>(size, [](int x, int) { return x; }));
+        plane.addChannel(Channel::Green, channelOf<std::uint8_t>(size, [](int, int y) { return y; }));
+        return plane;
+    }
+
+    void paint(const IRect& rect, QRgb color) {
+        PixelPlane plane(source);
+        fill(plane, rect, &color, qrgbaFormat());
+        source = plane;
+    }
+
+    using Picks = std::vector<QRgb>;
+    Picks takePicks() { return std::exchange(picked, {}); }
+
+    DataPyramid source{coordinates()};
+    Picks picked;
+    EyeDropTool dropper;
+};
+
+TEST_F(EyeDrop, PicksAPixelOrTheSquareWeighedByOpacity) {
+    mouse.click(at(30, 40));
+    mouse.click(at(-5, 40));
+    EXPECT_EQ(takePicks(), Picks{qRgb(30, 40, 255)});
+
+    mouse.click(at(30, 40), Qt::RightButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    menu->actions().at(2)->trigger();
+    menu->close();
+    mouse.click(at(0, 0));
+    EXPECT_EQ(takePicks(), Picks{qRgb(1, 1, 255)}) << "Nine pixels of the square of five lie in the picture";
+
+    paint({90, 90, 110, 110}, qRgba(0, 255, 0, 1));
+    mouse.click(at(100, 100));
+    EXPECT_EQ(takePicks(), Picks{});
+    paint({100, 100, 101, 101}, qRgba(255, 0, 0, 200));
+    paint({101, 100, 102, 101}, qRgba(0, 0, 255, 100));
+    mouse.click(at(100, 100));
+    EXPECT_EQ(takePicks(), Picks{qRgb(170, 0, 85)});
+}
+
+TEST_F(EyeDrop, AShiftDragAveragesTheWay) {
+    mouse.with(Qt::ShiftModifier).drag(at(10, 10), at(14, 12), 1);
+    EXPECT_EQ(takePicks(), (Picks{qRgb(10, 10, 255), qRgb(12, 11, 255)}));
+}
+
+TEST_F(EyeDrop, WithControlAClickPicksFromTheRing) {
+    mouse.click(at(20, 30));
+    takePicks();
+    const IPoint centre = at(200, 150);
+    mouse.move(centre);
+    mouse.keyDown(Qt::Key_Control);
+    for (IPoint offset : {IPoint{-30, -30}, {30, -30}, {40, 5}, {5, 40}, {0, 0}, {-30, 30}, {70, 0}, {-54, 0}})
+        mouse.click(centre + offset);
+    mouse.keyUp(Qt::Key_Control);
+
+    // Each pick becomes the current colour, of which the scale's left end is darker.
+    const Picks picks = takePicks();
+    ASSERT_EQ(picks.size(), 5u);
+    EXPECT_EQ(Picks(picks.begin(), picks.end() - 1),
+              (Picks{qRgb(20, 30, 255), qRgb(20, 30, 255), qRgb(200, 149, 255), qRgb(199, 150, 255)}));
+    EXPECT_NEAR(QColor(picks[4]).lightnessF(), QColor(picks[3]).lightnessF() - 0.3, 0.01);
+    EXPECT_NEAR(QColor(picks[4]).hslHueF(), QColor(picks[3]).hslHueF(), 0.01);
+}
+
+TEST_F(EyeDrop, NeedsNoSourceAndMayBeRemovedByItsReceiver) {
+    dropper.dataSource = nullptr;
+    mouse.with(Qt::ShiftModifier).drag(at(10, 10), at(50, 50));
+    mouse.click(at(10, 10));
+    EXPECT_EQ(takePicks(), Picks{});
+
+    dropper.dataSource = &source;
+    QObject::connect(&dropper, &EyeDropTool::colorSelected, [this] { window.SetTool(nullptr); });
+    mouse.drag(at(10, 10), at(50, 50));
+    EXPECT_EQ(takePicks(), Picks{qRgb(10, 10, 255)});
+    EXPECT_FALSE(pane->IsBlankCursor());
+}
+
+} // namespace
+} // namespace Nirax::Test
