@@ -23,7 +23,9 @@ void strokeOn(const ISize& size, benchmark::State& state) {
     for (auto _ : state) {
         constexpr int nodes = 50;
         for (int i = 0; i <= nodes; ++i) {
-            const Node node{i == 0 ? Node::Begin : i == nodes ? Node::End : Node::Continue,
+            const Node node{i == 0       ? Node::Begin
+                            : i == nodes ? Node::End
+                                         : Node::Continue,
                             {100 + 20. * i, 400 + 250 * std::sin(i / 8.)}};
             brush.FillJobData(&node);
         }

@@ -114,8 +114,8 @@ protected:
     IRect frameRect() const {
         const s_CropOption option = frame.getTransform();
         const DPoint first = option.center - option.size / 2, last = option.center + option.size / 2;
-        return rounded(DRect(first.x * shown.width(), first.y * shown.height(), last.x * shown.width(),
-                             last.y * shown.height()));
+        return rounded(
+            DRect(first.x * shown.width(), first.y * shown.height(), last.x * shown.width(), last.y * shown.height()));
     }
 
     template <class Widget>

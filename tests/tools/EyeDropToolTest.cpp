@@ -12,7 +12,8 @@ protected:
     void SetUp() override {
         Easel::SetUp();
         dropper.dataSource = &source;
-        QObject::connect(&dropper, &EyeDropTool::colorSelected, [this](QColor color) { picked.push_back(color.rgba()); });
+        QObject::connect(&dropper, &EyeDropTool::colorSelected,
+                         [this](QColor color) { picked.push_back(color.rgba()); });
         window.SetTool(&dropper);
     }
 

@@ -55,8 +55,9 @@ BrushPopup* DodgeBurnTool::MakeContextUI() {
                              .choices = {QT_TRANSLATE_NOOP3("Brushes", "Shadows", "DodgeTool/BurnTool"),
                                          QT_TRANSLATE_NOOP3("Brushes", "Midtones", "DodgeTool/BurnTool"),
                                          QT_TRANSLATE_NOOP3("Brushes", "Highlights", "DodgeTool/BurnTool")}};
-    return new BrushPopup({sizeSetting(), hardnessSetting(sliderRepeatTime), strength, range},
-                          [this] { setDefaults(); }, GetImageWindow());
+    return new BrushPopup(
+        {sizeSetting(), hardnessSetting(sliderRepeatTime), strength, range}, [this] { setDefaults(); },
+        GetImageWindow());
 }
 
 } // namespace Nirax

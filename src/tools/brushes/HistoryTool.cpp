@@ -62,7 +62,8 @@ BrushPopup* HistoryTool::MakeContextUI() {
                               .hint = {QT_TRANSLATE_NOOP("Brushes", "RESTORE_PARAM_HINT")},
                               .value = [this] { return int(restoreOriginal()); },
                               .setValue = [this](int on) { setSourceOne(on != 0); }};
-    return new BrushPopup({sizeSetting(), hardness, strength, source}, [this] { setDefaults(); }, GetImageWindow());
+    return new BrushPopup(
+        {sizeSetting(), hardness, strength, source}, [this] { setDefaults(); }, GetImageWindow());
 }
 
 } // namespace Nirax

@@ -17,8 +17,8 @@ public:
     struct Placement {
         static constexpr std::uint32_t unit = 10000;
 
-        IPoint anchor; ///< The pixel on which the central cell lies.
-        IPoint step;   ///< Towards the neighbouring cells that take part: -1 or 1.
+        IPoint anchor;                    ///< The pixel on which the central cell lies.
+        IPoint step;                      ///< Towards the neighbouring cells that take part: -1 or 1.
         std::uint32_t w00, w10, w01, w11; ///< The bilinear weights, in units.
     };
 

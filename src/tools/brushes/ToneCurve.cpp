@@ -29,7 +29,9 @@ void makeBuffer(const ToneCurve& curve, std::span<T> samples, bool inks) {
         else
             return T(clampUnit(toned));
     };
-    const auto map = [&](T value) { return inks ? T(fullScale<T> - lightened(fullScale<T> - value)) : lightened(value); };
+    const auto map = [&](T value) {
+        return inks ? T(fullScale<T> - lightened(fullScale<T> - value)) : lightened(value);
+    };
 
     if constexpr (sizeof(T) == 1) {
         std::array<T, 256> table;

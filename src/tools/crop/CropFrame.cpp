@@ -20,9 +20,9 @@ double signOf(double value) {
 } // namespace
 
 CropFrame::CropFrame(const ISize& imageSize, const s_CropOption& option)
-    : imageSize(imageSize), pivot(handlePoint({})),
-      position{option.center.x * imageSize.width, option.center.y * imageSize.height}, angle(option.angle),
-      zoom(option.size) {}
+    : imageSize(imageSize),
+      pivot(handlePoint({})), position{option.center.x * imageSize.width, option.center.y * imageSize.height},
+      angle(option.angle), zoom(option.size) {}
 
 s_CropOption CropFrame::option() const {
     if (imageSize.isEmpty())

@@ -114,7 +114,8 @@ void EyeDropTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::K
 }
 
 void EyeDropTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
-                                 Qt::MouseButton button, bool& handled, unsigned long time, const DataView::TabletInfo* tablet) {
+                                 Qt::MouseButton button, bool& handled, unsigned long time,
+                                 const DataView::TabletInfo* tablet) {
     if (button != Qt::LeftButton || !m_strokePoint)
         return;
     OnMouseMove(pos, Qt::LeftButton, modifiers, handled, time, tablet);
