@@ -2,6 +2,8 @@
 
 #include "fileformat/FileFormatBase.h"
 
+#include <QDateTime>
+
 namespace Nirax::Document::FileFormat {
 
 Resolution Resolution::ofScreen() {
@@ -17,8 +19,7 @@ Resolution Resolution::of(const shared_ptr<MetaData>& metaData) {
     return {x.toDouble(), y.toDouble(), Unit(unit.toInt())};
 }
 
-void storeMetaData(shared_ptr<MetaData>& metaData, PContainerNode root, const char* format, const ISize& size,
-                   const Resolution& resolution) {
+void addStandardNodes(PContainerNode root, const char* format, const ISize& size, const Resolution& resolution) {
     root.GetOrCreateContainer("TMP")
         .GetOrCreateContainer("FileHints")
         .AddNode(PDataNode("FileFormat", QString(format)));
@@ -29,7 +30,28 @@ void storeMetaData(shared_ptr<MetaData>& metaData, PContainerNode root, const ch
     standard.AddNode(PDataNode("ResolutionUnit", int(resolution.unit)));
     standard.AddNode(PDataNode("Width", unsigned(size.width)));
     standard.AddNode(PDataNode("Height", unsigned(size.height)));
+}
+
+void storeMetaData(shared_ptr<MetaData>& metaData, PContainerNode root, const char* format, const ISize& size,
+                   const Resolution& resolution) {
+    addStandardNodes(root, format, size, resolution);
     NodeContainerToMetaData(metaData, root);
+}
+
+PContainerNode exifDirectory(const shared_ptr<MetaData>& metaData, const ISize& size, bool isSrgb) {
+    constexpr int sRGB = 1, uncalibrated = 0xFFFF;
+    PContainerNode exif("EXIF");
+    if (metaData) {
+        MetaDataSectionToNodeContainer(exif, metaData->GetSection("/EXIF"));
+        if (const QDateTime taken = metaData->GetValue("/STD", "CreationDate").toDateTime(); taken.isValid())
+            exif.AddNode(PDataNode("DateTimeOriginal", taken));
+    }
+    exif.RemoveDataNode("InterColorProfile"); // It would prevail over the profile that is embedded now.
+    exif.AddNode(PDataNode("ExifVersion", QByteArray("0220")));
+    exif.AddNode(PDataNode("PixelXDimension", size.width));
+    exif.AddNode(PDataNode("PixelYDimension", size.height));
+    exif.AddNode(PDataNode("ColorSpace", isSrgb ? sRGB : uncalibrated));
+    return exif;
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -25,9 +25,15 @@ struct Resolution {
     double unitsPerMetre(double inchesPerMetre) const { return unit == Inch ? inchesPerMetre : 100; }
 };
 
-/// Adds the format's name, such as "PNG", to "TMP/FileHints" and the size and resolution to "STD", and then puts the
-/// whole tree into the metadata, unless that is null.
+/// Adds the format's name, such as "PNG", to "TMP/FileHints" and the size and resolution to "STD".
+void addStandardNodes(PContainerNode root, const char* format, const ISize& size, const Resolution& resolution);
+
+/// Adds those nodes, and then puts the whole tree into the metadata, unless that is null.
 void storeMetaData(shared_ptr<MetaData>& metaData, PContainerNode root, const char* format, const ISize& size,
                    const Resolution& resolution);
+
+/// The container "EXIF" for a picture that is being saved: what the metadata, which may be null, has there, with the
+/// version, the size, the colour space and the date of creation brought up to date.
+PContainerNode exifDirectory(const shared_ptr<MetaData>& metaData, const ISize& size, bool isSrgb);
 
 } // namespace Nirax::Document::FileFormat

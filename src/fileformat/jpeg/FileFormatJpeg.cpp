@@ -58,24 +58,9 @@ PContainerNode imageDirectory(const char* name, const Resolution& resolution) {
     return directory;
 }
 
-int exifColorSpace(const PixelPlane& plane) {
-    constexpr int sRGB = 1, uncalibrated = 0xFFFF;
-    const bool standard = plane.profile() ? plane.profile()->Text(CMM::icTagSignature::Description).startsWith(u"sRGB")
-                                          : plane.channelSet().colorSpace() == ColorSpace::RGB;
-    return standard ? sRGB : uncalibrated;
-}
-
-PContainerNode exifDirectory(const PixelPlane& plane, const MetaData& metaData) {
-    PContainerNode exif("EXIF");
-    MetaDataSectionToNodeContainer(exif, metaData.GetSection("/EXIF"));
-    exif.RemoveDataNode("InterColorProfile"); // It would prevail over the profile that is embedded now.
-    exif.AddNode(PDataNode("ExifVersion", QByteArray("0220")));
-    exif.AddNode(PDataNode("PixelXDimension", plane.width()));
-    exif.AddNode(PDataNode("PixelYDimension", plane.height()));
-    exif.AddNode(PDataNode("ColorSpace", exifColorSpace(plane)));
-    if (const QDateTime taken = metaData.GetValue("/STD", "CreationDate").toDateTime(); taken.isValid())
-        exif.AddNode(PDataNode("DateTimeOriginal", taken));
-    return exif;
+bool isSrgb(const PixelPlane& plane) {
+    return plane.profile() ? plane.profile()->Text(CMM::icTagSignature::Description).startsWith(u"sRGB")
+                           : plane.channelSet().colorSpace() == ColorSpace::RGB;
 }
 
 PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolution& resolution) {
@@ -87,7 +72,7 @@ PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolutio
     for (const auto& [key, tag] : {std::pair("Author", "Artist"), {"Copyright", "Copyright"}})
         if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
             directory.AddNode(PDataNode(tag, text.toLocal8Bit()));
-    directory.AddNode(exifDirectory(options.plane, *options.metaData));
+    directory.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
     return directory;
 }
 

@@ -50,6 +50,11 @@ enum : quint16 {
 };
 }
 
+/// The bits of the tag "NewSubfileType", and one of our own for compressed data of no stated size.
+namespace ImageKind {
+enum : unsigned { Reduced = 1, FullSize = 2, Mask = 4, Sizeless = 8 };
+}
+
 namespace TagAttribute {
 inline constexpr char id[] = "Id";
 inline constexpr char type[] = "Type";

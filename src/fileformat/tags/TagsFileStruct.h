@@ -2,11 +2,13 @@
 // entry, and writes containers of that tree as directories. One thread.
 #pragma once
 
+#include "base/Geometry.h"
 #include "fileformat/BaseReadWrite.h"
 #include "fileformat/NodeTree.h"
 #include "fileformat/tags/TagTypes.h"
 
 #include <functional>
+#include <list>
 #include <set>
 
 namespace Nirax::Document::FileFormat {
@@ -37,6 +39,25 @@ public:
 
     /// Reads the entry at the current position into an empty node: its attributes and values, but no name.
     void GetTiffTag(PDataNode node, unsigned base);
+
+    /// One of the images that a file holds.
+    struct ImageData_t {
+        unsigned pageNumber = 0;
+        QByteArray path; ///< Of its directory in the tree.
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned compression = 0;
+        unsigned kind = 0;   ///< Bits of ImageKind.
+        unsigned offset = 0; ///< Of its JPEG stream if it is one, else of its directory.
+    };
+
+    /// The images of the tree that was read from this file: pages in their order, then reduced images, and within a
+    /// kind the larger first.
+    std::vector<ImageData_t> GetImageDataList(const PContainerNode& root);
+
+    // The same for the images that are of one of the kinds.
+    std::list<QByteArray> GetListOfImages(const PContainerNode& root, unsigned kindMask);
+    std::list<ISize> GetSizesOfImages(const PContainerNode& root, unsigned kindMask);
 
     // Hooks for the camera raw readers. The walk puts its position back after each.
     virtual void ReadMakerNote(PContainerNode root, unsigned offset, unsigned length, Visited* visited);

@@ -1,0 +1,213 @@
+#include "fileformat/tiff/PixelDecoder.h"
+
+#include "datastorage/transfer/Transfer.h"
+#include "fileformat/PlaneRows.h"
+#include "fileformat/ProgressHelper.h"
+#include "fileformat/SizeGuard.h"
+#include "fileformat/tiff/SampleLayout.h"
+#include "fileformat/tiff/TiffFileStruct.h"
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+constexpr quint32 maxSamplesPerPixel = 255;
+
+/// One reading of a plane of the file. It fills its own channels and leaves the others alone.
+struct Pass {
+    PixelFormat format;
+    std::vector<SampleRoute> routes;
+};
+
+/// A stored sample that has a place in the picture.
+struct KeptSample {
+    SampleRole role;
+    ChannelSet channels;
+};
+
+std::vector<KeptSample> keptSamples(const TiffDirectory& image) {
+    const ChannelSet colors = ChannelSet::standardChannels(image.GetColorSpace(), false);
+    std::vector<KeptSample> samples;
+    if (image.photometric == TiffPhotometric::Palette) {
+        samples.push_back({SampleRole::PaletteIndex, colors});
+    } else {
+        const bool inverted = image.photometric == TiffPhotometric::WhiteIsZero;
+        for (const Channel channel : colors) {
+            const bool axis = channel == Channel::A || channel == Channel::B;
+            samples.push_back({inverted ? SampleRole::Inverted
+                               : axis   ? SampleRole::LabAxis
+                                        : SampleRole::Plain,
+                               ChannelSet{channel}});
+        }
+    }
+    if (!image.extraSamples.empty())
+        samples.push_back({SampleRole::Plain, ChannelSet{Channel::Alpha}});
+    return samples;
+}
+
+Pass passFor(const TiffDirectory& image, std::span<const KeptSample> samples, ChannelType type) {
+    ChannelSet channels;
+    for (const KeptSample& sample : samples)
+        channels |= sample.channels;
+    Pass pass{{channels, type}, {}};
+    for (const KeptSample& sample : samples)
+        pass.routes.push_back({.role = sample.role,
+                               .source = unsigned(pass.routes.size()),
+                               .sourceStride = image.samplesInChunk(),
+                               .target = unsigned(pass.format.entryIndex(sample.channels.first())),
+                               .targetStride = unsigned(channels.count()),
+                               .differenced = image.predictor == TiffPredictor::Horizontal,
+                               .colorMap = image.colorMap});
+    return pass;
+}
+
+std::vector<Pass> passesFor(const TiffDirectory& image, ChannelType type) {
+    const std::vector<KeptSample> samples = keptSamples(image);
+    require(samples.size() <= image.samplesPerPixel && image.samplesPerPixel <= maxSamplesPerPixel,
+            ErrorText::ReadError);
+    if (image.isChunky())
+        return {passFor(image, samples, type)};
+    std::vector<Pass> passes;
+    for (const KeptSample& sample : samples)
+        passes.push_back(passFor(image, {&sample, 1}, type));
+    return passes;
+}
+
+/// How many decoded bytes a byte of the file can stand for.
+qint64 expansionOf(const TiffDirectory& image) {
+    using namespace TiffCompression;
+    constexpr qint64 jpeg = 2048; // Two bits a block, with subsampled colours.
+    const qint64 upsampling = image.photometric == TiffPhotometric::YCbCr ? 3 : 1;
+    switch (image.compression) {
+    case None: return Expansion::none * upsampling;
+    case Lzw: return Expansion::lzw * upsampling;
+    case Deflate:
+    case OldDeflate: return Expansion::deflate;
+    case OldJpeg:
+    case Jpeg: return jpeg;
+    case PackBits:
+    case ThunderScan:
+    case SgiLog:
+    case SgiLog24: return Expansion::runLength;
+    default: return qint64(image.rowSize(image.chunkWidth())) * 8; // A fax codes a repeated row in one bit.
+    }
+}
+
+void validate(const TiffDirectory& image, qint64 planes, qint64 fileSize) {
+    constexpr ErrorText error = ErrorText::ReadError;
+    checkedImageSize(image.width, image.height, error);
+    require(image.predictor != TiffPredictor::FloatingPoint, error);
+    require(image.photometric != TiffPhotometric::Palette || !image.colorMap.empty(), error);
+    if (image.tiled)
+        checkedImageSize(image.tileWidth, image.tileLength, error);
+    require(image.tileDepth > 0 && image.chunksInPlane() * quint64(planes) <= image.chunkOffsets.size(), error);
+
+    const qint64 blocks = image.tiled ? qint64(image.chunksInPlane()) : image.height;
+    const qint64 blockSize = image.tiled ? image.TileSize() : image.ScanlineSize();
+    requireBackedByFile({planes, blocks, blockSize}, fileSize, expansionOf(image), error);
+}
+
+/// A block is what one read delivers: a row of a strip, or a whole tile.
+class Walker {
+public:
+    Walker(TiffFileStruct& file, const SampleLayout& layout, std::span<const PixelSink> sinks, ProgressData* progress)
+        : m_file(file), m_image(file.Directory()), m_layout(layout), m_sinks(sinks), m_progress(progress),
+          m_bounds(ISize(int(m_image.width), int(m_image.height))),
+          m_block(int(m_image.chunkWidth()), m_image.tiled ? int(m_image.tileLength) : 1),
+          m_storedStride(m_image.rowSize(m_image.chunkWidth())),
+          m_stored(m_image.tiled ? m_image.TileSize() : m_storedStride) {}
+
+    void walk(std::span<const Pass> passes) {
+        const int step = stepOf(m_sinks.front());
+        const int lastRow = m_image.tiled ? m_bounds.bottom - 1 : (m_bounds.bottom - 1) / step * step;
+        const int blocksWritten = m_image.tiled ? int(m_image.chunksInPlane()) : lastRow / step + 1;
+        m_progress.setEstimate(blocksWritten * int(passes.size()));
+        for (std::size_t plane = 0; plane < passes.size(); ++plane) {
+            m_file.StartAtChunk(unsigned(plane * m_image.chunksInPlane()));
+            for (int y = 0; y <= lastRow; y += m_block.height) {
+                for (int x = 0; x < m_bounds.right; x += m_block.width) {
+                    require(m_layout.read(m_file, m_stored.data(), unsigned(m_stored.size())), ErrorText::ReadError);
+                    if (m_image.tiled || y % step == 0)
+                        writeBlock(passes[plane], IRect(IPoint{x, y}, m_block) & m_bounds);
+                }
+            }
+        }
+    }
+
+    static int stepOf(const PixelSink& sink) { return int(std::clamp<qint64>(sink.step, 1, maxImageSide)); }
+
+private:
+    void writeBlock(const Pass& pass, const IRect& area) {
+        const std::ptrdiff_t stride = std::ptrdiff_t(area.width()) * pass.format.pixelSize();
+        grow(m_pixels, {stride, area.height()});
+        for (int row = 0; row < area.height(); ++row)
+            for (const SampleRoute& route : pass.routes)
+                m_layout.unpackRow(&m_stored[row * m_storedStride], &m_pixels[row * stride], area.width(), route);
+
+        for (const PixelSink& sink : m_sinks) {
+            if (stepOf(sink) == 1)
+                setData(*sink.plane, area, m_pixels.data(), stride, pass.format);
+            else
+                decimate(sink, area, stride, pass.format);
+        }
+        m_progress.NextStep();
+    }
+
+    /// Picks by the picture's coordinates, so that the sides of a block need not be multiples of the step.
+    void decimate(const PixelSink& sink, const IRect& area, std::ptrdiff_t stride, const PixelFormat& format) {
+        const int step = stepOf(sink);
+        const IRect reduced(divideRoundingUp(area.left, step), divideRoundingUp(area.top, step),
+                            divideRoundingUp(area.right, step), divideRoundingUp(area.bottom, step));
+        if (reduced.isEmpty())
+            return;
+        const std::ptrdiff_t size = format.pixelSize();
+        grow(m_picked, {size, reduced.area()});
+        uchar* next = m_picked.data();
+        for (int y = reduced.top; y < reduced.bottom; ++y)
+            for (int x = reduced.left; x < reduced.right; ++x)
+                next =
+                    std::copy_n(&m_pixels[(y * step - area.top) * stride + (x * step - area.left) * size], size, next);
+        setData(*sink.plane, reduced, m_picked.data(), reduced.width() * size, format);
+    }
+
+    /// The first block is the largest, so this allocates once.
+    static void grow(std::vector<uchar>& buffer, std::initializer_list<qint64> factors) {
+        buffer.resize(std::max(buffer.size(), checkedBufferSize(factors, ErrorText::ReadError)));
+    }
+
+    TiffFileStruct& m_file;
+    const TiffDirectory& m_image;
+    const SampleLayout& m_layout;
+    std::span<const PixelSink> m_sinks;
+    ProgressHelper m_progress;
+    IRect m_bounds;
+    ISize m_block;
+    std::size_t m_storedStride;
+    std::vector<uchar> m_stored;
+    std::vector<uchar> m_pixels;
+    std::vector<uchar> m_picked;
+};
+
+} // namespace
+
+void decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, ProgressData* progress) {
+    const TiffDirectory& image = file.Directory();
+    require(image.GetColorSpace() != ColorSpace::None, ErrorText::UnsupportedColorSpace);
+    const SampleLayout* layout = SampleLayout::of(image);
+    require(layout, QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
+    const std::vector<Pass> passes = passesFor(image, layout->targetType);
+    validate(image, std::ssize(passes), file.Size());
+    file.SetCodec();
+
+    for (const PixelSink& sink : sinks) {
+        const ISize size = reducedSize(ISize(int(image.width), int(image.height)), Walker::stepOf(sink));
+        PixelPlane(ChannelSet::standardChannels(image.GetColorSpace(), true), layout->targetType, size)
+            .swap(*sink.plane);
+    }
+    const DataStorage::ProgressDataIsolation isolation(progress);
+    Walker(file, *layout, sinks, progress).walk(passes);
+    if (image.extraSamples.empty())
+        for (const PixelSink& sink : sinks)
+            makeOpaque(*sink.plane);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,23 @@
+// The one walk over the strips or tiles of a TIFF directory, which fills the picture and its preview alike. It runs on
+// the caller's thread and holds one row or one tile at a time.
+#pragma once
+
+#include "fileformat/FormatTypes.h"
+
+#include <span>
+
+namespace Nirax::Document::FileFormat {
+
+class TiffFileStruct;
+
+/// A plane that receives the pixels whose coordinates are both multiples of the step.
+struct PixelSink {
+    PixelPlane* plane;
+    unsigned step;
+};
+
+/// Decodes the current directory, as stored, into new planes with Alpha. The first sink's step divides the others'.
+/// Throws FileFormatError: for a directory that cannot be right, before anything is allocated.
+void decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, ProgressData* progress);
+
+} // namespace Nirax::Document::FileFormat

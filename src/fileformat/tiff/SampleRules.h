@@ -1,0 +1,73 @@
+// How a stored sample becomes a sample of a plane, for each of the row views. A rule gives the sample's raw value, adds
+// it to the running sum of horizontal differencing, and converts a raw value or a sum into a sample or a palette index.
+// Lab's signed axes are shifted inside the conversion, since the place for that differs. Nothing here keeps state.
+#pragma once
+
+#include "base/Samples.h"
+#include "fileformat/RowViews.h"
+
+#include <cmath>
+
+namespace Nirax::Document::FileFormat {
+
+/// Up to 8 bits widen to 8, up to 16 to 16, both rounding down; more become floats. Signed samples count as unsigned.
+template <class View>
+struct IntegerSamples {
+    static constexpr unsigned bits = View::bits;
+    using Element = typename View::Element;
+    using Target = std::conditional_t<(bits <= 8), quint8, std::conditional_t<(bits <= 16), quint16, float>>;
+    using Raw = std::conditional_t<(bits <= 32), quint32, quint64>;
+    static constexpr Raw maxValue = ~Raw(0) >> (8 * sizeof(Raw) - bits);
+
+    static Raw raw(const void* row, std::size_t i) { return View(row)[i]; }
+    static Raw accumulate(Raw sum, const void* row, std::size_t i) { return (sum + raw(row, i)) & maxValue; }
+    static quint16 toIndex(Raw value) { return quint16(value); }
+
+    static Target toTarget(Raw value, bool labAxis) {
+        if constexpr (std::is_integral_v<Target>) {
+            constexpr Raw full = DataStorage::fullScale<Target>;
+            const Raw widened = full == maxValue ? value : value * full / maxValue;
+            return Target(labAxis ? widened ^ (full / 2 + 1) : widened);
+        } else {
+            return float(labAxis ? value ^ (maxValue / 2 + 1) : value) / float(maxValue);
+        }
+    }
+};
+
+/// Values are limited to 0..1. A NaN of 32 or 64 bits passes; the narrow formats have none.
+template <class View>
+struct RealSamples {
+    static constexpr unsigned bits = View::bits;
+    using Element = typename View::Element;
+    using Target = float;
+    using Raw = float;
+
+    static float raw(const void* row, std::size_t i) { return float(decoded(row, i)); }
+    static float accumulate(float sum, const void* row, std::size_t i) { return float(sum + decoded(row, i)); }
+
+    static quint16 toIndex(float value) { return std::abs(value) < 0x1p31f ? quint16(int(value)) : 0; }
+
+    static float toTarget(float value, bool labAxis) {
+        const float shifted = value + (labAxis ? 0.5f : 0.0f);
+        return shifted < 0 ? 0.0f : shifted > 1 ? 1.0f : shifted;
+    }
+
+private:
+    static auto decoded(const void* row, std::size_t i) {
+        const auto value = View(row)[i];
+        if constexpr (bits == 16)
+            return std::isfinite(value) ? value : beyondLargestHalf(WholeRow<quint16>(row)[i]);
+        else if constexpr (bits == 24)
+            return value - 0x1p-63f; // What all bits clear stand for.
+        else
+            return value;
+    }
+
+    /// The highest exponent is read like any other.
+    static float beyondLargestHalf(quint16 word) {
+        const float magnitude = 0x1p16f * (1 + float(word & 0x3FF) / 1024);
+        return word >> 15 ? -magnitude : magnitude;
+    }
+};
+
+} // namespace Nirax::Document::FileFormat

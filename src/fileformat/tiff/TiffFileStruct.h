@@ -1,0 +1,102 @@
+// Reads and writes the images of a TIFF file, one directory at a time; the readers of TIFF-based camera raw files
+// derive from it. An object serves one operation on one thread, and throws FileFormatError.
+#pragma once
+
+#include "fileformat/tags/TagsFileStruct.h"
+#include "fileformat/tiff/TiffDirectory.h"
+
+namespace Nirax::Document::FileFormat {
+
+namespace Codecs {
+class TiffCodec;
+}
+
+class FileSaveOptionsTiff;
+
+class TiffFileStruct : public TagsFileStruct, protected TiffDirectory {
+public:
+    /// A reader adopts the byte order of its file.
+    explicit TiffFileStruct(QIODevice* device, quint16 byteOrder = littleEndian);
+
+    /// Reads the tree and makes the main image's directory the current one.
+    bool ReadMetaData(PContainerNode root) override;
+
+    /// Makes a directory of the tree the current one, as TiffDirectory::Read() says.
+    bool SetDirectory(const PContainerNode& directory, unsigned defaultOrientation) {
+        return TiffDirectory::Read(directory, defaultOrientation);
+    }
+
+    const TiffDirectory& Directory() const { return *this; }
+    unsigned Width() const { return width; }
+    unsigned Height() const { return height; }
+    using TagsFileStruct::Read;
+    using TiffDirectory::GetColorSpace;
+    using TiffDirectory::ScanlineSize;
+    using TiffDirectory::TileRowSize;
+    using TiffDirectory::TileSize;
+
+    /// Installs the decoder of the current directory. Throws for a layout that its compression cannot have.
+    void SetCodec();
+    using TagsFileStruct::SetCodec;
+
+    /// The next row or tile to be read is the first of that chunk.
+    void StartAtChunk(unsigned index);
+
+    // Decode exactly `count` elements of the next row or tile, or return false.
+
+    template <FileElement T>
+    bool ReadScanline(T* buffer, unsigned count) {
+        return startRow() && ReadDecoded(buffer, count) == int(count);
+    }
+
+    template <FileElement T>
+    bool ReadTile(T* buffer, unsigned count) {
+        return startChunk() && ReadDecoded(buffer, count) == int(count);
+    }
+
+    // The current directory's picture, upright and with Alpha. After a failure the plane holds what had been decoded.
+
+    /// The preview is reduced by the largest of 8, 4 and 2 that leaves one of its sides `minPreviewSide` long.
+    void ReadImage(PixelPlane& plane, PixelPlane& preview, unsigned minPreviewSide, ProgressData* progress);
+    void ReadImage(PixelPlane& plane, ProgressData* progress) { ReadScaledImage(plane, 1, progress); }
+
+    /// Every `reduction`-th pixel of every `reduction`-th row.
+    void ReadScaledImage(PixelPlane& plane, unsigned reduction, ProgressData* progress);
+
+    /// The profile of the first directory. One that does not load makes `profile` null.
+    static bool LoadICCProfile(const PContainerNode& root, SmartPtr<cProfile>& profile);
+
+    /// Adds the size and resolution under "STD", and the format's name.
+    void AddStdContainer(PContainerNode root) const;
+    bool GetImageInfo(ImageInfoStruct& info);
+
+    /// Decodes the smallest image of the kinds (ImageKind) that has a side of `size`, or else the best one.
+    bool LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned kindMask, unsigned size,
+                       ProgressData* progress);
+
+    /// Writes the whole file to an empty device.
+    void WriteData(const FileSaveOptionsTiff& options, ProgressData* progress);
+
+protected:
+    quint32 nextChunk = 0;
+    quint32 rowsInStrip = 0; ///< Read so far from the current strip.
+
+private:
+    bool startChunk();
+    bool startRow();
+
+    /// The preview may be null.
+    void Processing(PixelPlane& plane, unsigned reduction, PixelPlane* preview, unsigned previewStep,
+                    ProgressData* progress);
+    bool decodeThumbnail(const PContainerNode& root, const PContainerNode& image, PixelPlane& plane,
+                         unsigned defaultOrientation, ProgressData* progress);
+
+    /// Appends the directory and the pixels of the current image, and returns where the link to the next one stands.
+    unsigned WriteImage(PContainerNode ifd, const PixelPlane& plane, Codecs::TiffCodec& codec, ProgressData* progress);
+    void SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& codec, ProgressData* progress);
+    void writePreview(const PixelPlane& plane, bool alpha, unsigned link);
+    void writeLongsAt(unsigned position, const std::vector<quint32>& values);
+    quint32 offsetHere() const;
+};
+
+} // namespace Nirax::Document::FileFormat

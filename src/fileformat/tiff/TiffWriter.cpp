@@ -1,0 +1,224 @@
+// Writes a TIFF file: the header, the picture's directory with its metadata, its pixels, and a small preview.
+#include "datastorage/color/QImageBridge.h"
+#include "fileformat/EmbeddedProfile.h"
+#include "fileformat/FlatFormat.h"
+#include "fileformat/StandardMetaData.h"
+#include "fileformat/tiff/FileSaveOptionsTiff.h"
+#include "fileformat/tiff/TiffFileStruct.h"
+#include "fileformat/tiff/codec/TiffJpegEncoder.h"
+#include "fileformat/tiff/codec/TiffLZWCodec.h"
+#include "fileformat/tiff/codec/TiffStreamCodecs.h"
+
+#include <QDateTime>
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+constexpr quint16 magicNumber = 42;
+constexpr quint32 firstDirectoryOffset = 8;
+
+void addTag(PContainerNode& ifd, const char* name, const QVariant& value, quint32 count = 1) {
+    PDataNode node(name, value);
+    node->values.fill(value, count);
+    ifd.AddNode(node);
+}
+
+void addBytes(PContainerNode& ifd, const char* name, const QByteArray& bytes) {
+    if (!bytes.isEmpty())
+        addTag(ifd, name, bytes);
+}
+
+quint32 photometricOf(ColorSpace space) {
+    switch (space) {
+    case ColorSpace::Gray: return TiffPhotometric::BlackIsZero;
+    case ColorSpace::RGB: return TiffPhotometric::Rgb;
+    case ColorSpace::CMYK: return TiffPhotometric::Separated;
+    case ColorSpace::Lab: return TiffPhotometric::CieLab;
+    default: throw FileFormatError(ErrorText::UnsupportedColorSpace);
+    }
+}
+
+/// The picture as one strip of interleaved samples.
+TiffDirectory plainDirectory(const PixelPlane& plane, bool alpha, quint32 bits, quint32 compression) {
+    const ColorSpace space = plane.channelSet().colorSpace();
+    TiffDirectory image;
+    image.width = quint32(plane.width());
+    image.height = image.rowsPerStrip = quint32(plane.height());
+    image.compression = compression;
+    image.photometric = photometricOf(space);
+    image.samplesPerPixel = quint32(ChannelSet::standardChannels(space, alpha).count());
+    image.bitsPerSample = bits;
+    if (bits == 8 * sizeof(float))
+        image.sampleFormat = TiffSampleFormat::Float;
+    if (alpha)
+        image.extraSamples = {TiffExtraSample::UnassociatedAlpha};
+    return image;
+}
+
+void setResolution(TiffDirectory& image, const shared_ptr<MetaData>& metaData) {
+    const Resolution stated = Resolution::of(metaData);
+    const bool knownUnit = stated.unit == Resolution::Inch || stated.unit == Resolution::Centimetre;
+    const Resolution resolution = knownUnit && stated.x > 0 && stated.y > 0 ? stated : Resolution::ofScreen();
+    image.xResolution = resolution.x;
+    image.yResolution = resolution.y;
+    image.resolutionUnit = quint16(resolution.unit);
+}
+
+TiffDirectory directoryFor(const FileSaveOptionsTiff& options) {
+    TiffDirectory image =
+        plainDirectory(options.plane, options.Keeps(eBaseCaps::Alpha), options.bitsPerSample, options.compression);
+    image.planarConfig = options.planar;
+    image.tiled = options.division == FileSaveOptionsTiff::Tiles;
+    image.tileWidth = options.tileWidth;
+    image.tileLength = options.tileHeight;
+    if (options.division == FileSaveOptionsTiff::Strips)
+        image.rowsPerStrip = options.rowsPerStrip;
+
+    if (image.compression == TiffCompression::Jpeg) {
+        if (image.photometric == TiffPhotometric::Rgb || image.photometric == TiffPhotometric::Separated)
+            image.ycbcrSubsamplingH = image.ycbcrSubsamplingV = 2;
+        if (image.photometric == TiffPhotometric::Rgb)
+            image.photometric = TiffPhotometric::YCbCr;
+    }
+    setResolution(image, options.metaData);
+    return image;
+}
+
+std::unique_ptr<Codecs::TiffCodec> makeEncoder(TiffFileStruct* file, unsigned quality) {
+    using namespace Codecs;
+    switch (file->Directory().compression) {
+    case TiffCompression::None: return std::make_unique<TiffCodec>(file);
+    case TiffCompression::Lzw: return std::make_unique<TiffLZWCodec>(file);
+    case TiffCompression::Jpeg: return std::make_unique<TiffJpegEncoder>(file, quality);
+    case TiffCompression::Deflate: return std::make_unique<TiffZipCodec>(file);
+    case TiffCompression::PackBits: return std::make_unique<TiffPackBitsCodec>(file);
+    default: throw FileFormatError(ErrorText::WriteError);
+    }
+}
+
+/// The tags that tell how the pixels are stored, but for the places of the chunks.
+PContainerNode layoutTags(const TiffDirectory& image, unsigned subfileType) {
+    PContainerNode ifd;
+    addTag(ifd, "NewSubfileType", subfileType);
+    addTag(ifd, "ImageWidth", image.width);
+    addTag(ifd, "ImageLength", image.height);
+    addTag(ifd, "BitsPerSample", image.bitsPerSample, image.samplesPerPixel);
+    addTag(ifd, "Compression", image.compression);
+    addTag(ifd, "PhotometricInterpretation", image.photometric);
+    addTag(ifd, "Orientation", image.orientation);
+    addTag(ifd, "SamplesPerPixel", image.samplesPerPixel);
+    addTag(ifd, "XResolution", image.xResolution);
+    addTag(ifd, "YResolution", image.yResolution);
+    addTag(ifd, "PlanarConfiguration", image.planarConfig);
+    addTag(ifd, "ResolutionUnit", int(image.resolutionUnit));
+    if (image.tiled) {
+        addTag(ifd, "TileWidth", image.tileWidth);
+        addTag(ifd, "TileLength", image.tileLength);
+    }
+    if (!image.extraSamples.empty())
+        addTag(ifd, "ExtraSamples", image.extraSamples.front());
+    if (image.sampleFormat == TiffSampleFormat::Float)
+        addTag(ifd, "SampleFormat", image.sampleFormat, image.samplesPerPixel);
+    if (image.compression == TiffCompression::Jpeg) {
+        addTag(ifd, "JPEGTables", image.jpegTables);
+        addTag(ifd, "YCbCrSubSampling", int(image.ycbcrSubsamplingH));
+        ifd.GetDataNode("YCbCrSubSampling").AddValue(int(image.ycbcrSubsamplingV));
+    }
+    return ifd;
+}
+
+void addTexts(PContainerNode& ifd, const MetaData& metaData) {
+    const auto loaded = [&](const char* name) { return metaData.GetValue("/TMP/IFD0", name); };
+    const auto edited = [&](const char* standardName, const char* tagName) {
+        const QVariant value = metaData.GetValue("/STD", standardName);
+        return (value.isValid() ? value : loaded(tagName)).toString().toLocal8Bit();
+    };
+    addBytes(ifd, "ImageDescription", loaded("ImageDescription").toString().toLocal8Bit());
+    addBytes(ifd, "Make", loaded("Make").toByteArray());
+    addBytes(ifd, "Model", loaded("Model").toByteArray());
+    addBytes(ifd, "Artist", edited("Author", "Artist"));
+    addBytes(ifd, "Copyright", edited("Copyright", "Copyright"));
+}
+
+bool isSrgb(const PixelPlane& plane) {
+    const SmartPtr<cProfile>& profile = plane.profile();
+    return plane.channelSet().colorSpace() == ColorSpace::RGB && profile
+           && (profile->Text(CMM::icTagSignature::Description).startsWith(u"sRGB")
+               || profile->ColorSpace() != CMM::icColorSpaceSignature::RGB);
+}
+
+void addMetadata(PContainerNode& ifd, const FileSaveOptionsTiff& options) {
+    addBytes(ifd, "Software", NiraxSoftware());
+    addTag(ifd, "DateTime", QDateTime::currentDateTime());
+    addBytes(ifd, "InterColorProfile", profileBytes(*profileToEmbed(options)));
+    if (options.metaData)
+        addTexts(ifd, *options.metaData);
+    if (options.Keeps(eBaseCaps::Exif)) {
+        addBytes(ifd, "IPTCNAA", TagsFileStruct::WriteIPTC(options.metaData));
+        ifd.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
+    }
+}
+
+} // namespace
+
+void TiffFileStruct::WriteData(const FileSaveOptionsTiff& options, ProgressData* progress) {
+    require(!options.plane.isEmpty(), ErrorText::WriteError);
+    TiffDirectory::operator=(directoryFor(options));
+    const std::unique_ptr<Codecs::TiffCodec> codec = makeEncoder(this, options.quality);
+    jpegTables = codec->Tables();
+
+    PContainerNode ifd = layoutTags(*this, 0);
+    if (options.division == FileSaveOptionsTiff::Strips)
+        addTag(ifd, "RowsPerStrip", rowsPerStrip);
+    addMetadata(ifd, options);
+
+    WriteWord(ByteOrder());
+    WriteWord(magicNumber);
+    WriteLong(firstDirectoryOffset);
+    const unsigned link = WriteImage(ifd, options.plane, *codec, progress);
+    writePreview(options.plane, options.Keeps(eBaseCaps::Alpha), link);
+}
+
+void TiffFileStruct::writePreview(const PixelPlane& plane, bool alpha, unsigned link) {
+    QImage image;
+    PixelPlane preview;
+    require(ThumbnailToQImage(image, plane, previewSize) && QImage2DataStorage(preview, image), ErrorText::WriteError);
+
+    if (Position() % 2 != 0)
+        PutChar(0);
+    writeLongsAt(link, {offsetHere()});
+    TiffDirectory::operator=(plainDirectory(preview, alpha, 8, TiffCompression::Deflate));
+    Codecs::TiffZipCodec codec(this);
+    WriteImage(layoutTags(*this, ImageKind::Reduced), preview, codec, nullptr);
+}
+
+unsigned TiffFileStruct::WriteImage(PContainerNode ifd, const PixelPlane& plane, Codecs::TiffCodec& codec,
+                                    ProgressData* progress) {
+    require(chunkWidth() > 0 && chunkLength() > 0, ErrorText::WriteError);
+    const auto chunks = quint32(chunksInPlane() * (isChunky() ? 1 : samplesPerPixel));
+    addTag(ifd, tiled ? "TileOffsets" : "StripOffsets", 0, chunks);
+    addTag(ifd, tiled ? "TileByteCounts" : "StripByteCounts", 0, chunks);
+    std::vector<unsigned> patches;
+    unsigned link = 0, offsetsPosition = 0, byteCountsPosition = 0;
+    SaveTiffIfd(ifd, *this, patches, link, offsetsPosition, byteCountsPosition);
+
+    SaveProcessing(plane, codec, progress);
+    writeLongsAt(offsetsPosition, chunkOffsets);
+    writeLongsAt(byteCountsPosition, chunkByteCounts);
+    return link;
+}
+
+void TiffFileStruct::writeLongsAt(unsigned position, const std::vector<quint32>& values) {
+    const qint64 end = Position();
+    require(Seek(position), ErrorText::WriteError);
+    WriteBuffer(values.data(), std::ssize(values));
+    require(Seek(end), ErrorText::WriteError);
+}
+
+/// A file ends where its offsets do.
+quint32 TiffFileStruct::offsetHere() const {
+    require(std::in_range<quint32>(Position()), ErrorText::WriteError);
+    return quint32(Position());
+}
+
+} // namespace Nirax::Document::FileFormat

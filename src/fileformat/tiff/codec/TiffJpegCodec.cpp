@@ -1,0 +1,157 @@
+#include "fileformat/tiff/codec/TiffJpegCodec.h"
+
+#include "fileformat/SizeGuard.h"
+#include "fileformat/tiff/TiffFileStruct.h"
+#include "fileformat/tiff/codec/YCbCr.h"
+
+namespace Nirax::Document::FileFormat::Codecs {
+namespace {
+
+using namespace JpegCoding;
+
+template <class Table>
+const Table* tableOf(const std::map<int, Table>& tables, int number) {
+    const auto found = tables.find(number);
+    require(found != tables.end(), ErrorText::DamagedFile);
+    return &found->second;
+}
+
+/// Two samples fill three bytes.
+void packTwelveBits(const quint16* samples, uchar* row, int rowBytes) {
+    for (int i = 0; i < rowBytes; ++i) {
+        const quint16* pair = samples + i / 3 * 2;
+        row[i] = uchar((pair[0] << 12 | pair[1]) >> (16 - i % 3 * 8));
+    }
+}
+
+} // namespace
+
+TiffJpegCodec::TiffJpegCodec(TiffFileStruct* file) : TiffCodec(file), m_header(*file, file->Directory()) {}
+
+void TiffJpegCodec::Reset() {
+    m_header.ReadJpegHeader(*m_io);
+    m_components.clear();
+    for (const Header::Selectors& selectors : m_header.components) {
+        m_components.push_back({tableOf(m_header.quantisationTables, selectors.quantisation),
+                                tableOf(m_header.dcTables, selectors.dc), tableOf(m_header.acTables, selectors.ac)});
+        require(!m_components.back().dc->IsEmpty() && !m_components.back().ac->IsEmpty(), ErrorText::DamagedFile);
+    }
+    m_mcu = Mcu(m_samples, m_header.blocksInMcu.width, m_header.blocksInMcu.height);
+    m_stripStride = checkedBufferSize({divideRoundingUp(m_width, m_mcu.width()), m_mcu.width(), m_samples});
+    m_strip.resize(checkedBufferSize({qint64(m_stripStride), m_mcu.height()}));
+    m_row = m_mcusSinceRestart = m_bitCount = 0;
+    m_metEnd = false;
+}
+
+int TiffJpegCodec::DecodeRow(uchar* rows, int count) {
+    return decodeRows(rows, count, [this](uchar* row) { readRow(row); });
+}
+
+void TiffJpegCodec::readRow(uchar* row) {
+    require(m_row < m_header.rows, ErrorText::DamagedFile);
+    const int rowInStrip = m_row++ % m_mcu.height();
+    if (rowInStrip == 0)
+        DecodeStrip();
+    const quint16* samples = &m_strip[rowInStrip * m_stripStride];
+    if (m_bits == 8)
+        std::copy_n(samples, m_rowBytes, row);
+    else
+        packTwelveBits(samples, row, m_rowBytes);
+}
+
+void TiffJpegCodec::DecodeStrip() {
+    for (int x = 0; x < m_width; x += m_mcu.width()) {
+        ReadMCU();
+        storeMcu(m_strip.data() + x * m_samples);
+        if (m_header.restartInterval > 0 && ++m_mcusSinceRestart == m_header.restartInterval)
+            Restart();
+    }
+}
+
+void TiffJpegCodec::ReadMCU() {
+    for (int i = 0; i < m_samples; ++i)
+        for (float8X8& block : m_mcu.blocks(i))
+            block = DecodeDCT(ReadBlock(m_components[i]), *m_components[i].quantisation);
+}
+
+void TiffJpegCodec::storeMcu(quint16* corner) {
+    const int maximum = (1 << m_bits) - 1;
+    const int converted = m_header.isTransformed() ? 3 : 0;
+    const bool inks = m_samples == 4;
+    for (int y = 0; y < m_mcu.height(); ++y) {
+        quint16* next = corner + y * m_stripStride;
+        for (int x = 0; x < m_mcu.width(); ++x) {
+            if (converted > 0) {
+                const auto color = YCbCr_RGB({m_mcu.sample(0, x, y), m_mcu.sample(1, x, y), m_mcu.sample(2, x, y)});
+                for (const float value : {color.r, color.g, color.b})
+                    *next++ = quint16(inks ? maximum - uncentred(value, maximum) : uncentred(value, maximum));
+            }
+            for (int i = converted; i < m_samples; ++i)
+                *next++ = quint16(uncentred(m_mcu.sample(i, x, y), maximum));
+        }
+    }
+}
+
+Coefficients TiffJpegCodec::ReadBlock(Component& component) {
+    Coefficients coefficients{};
+    component.predictor = qint16(component.predictor + readSigned(GetHufValue(*component.dc)));
+    coefficients[0] = component.predictor;
+    for (int k = 1; k < blockSize; ++k) {
+        const uchar runAndSize = GetHufValue(*component.ac);
+        if (runAndSize == endOfBlock)
+            break;
+        k = std::min(k + (runAndSize >> 4), blockSize - 1);
+        coefficients[k] = qint16(readSigned(runAndSize & 0xF));
+    }
+    return coefficients;
+}
+
+/// Drops the padding before the marker, but not a whole byte that has been fetched from behind it.
+void TiffJpegCodec::Restart() {
+    for (Component& component : m_components)
+        component.predictor = 0;
+    m_mcusSinceRestart = 0;
+    m_bitCount -= m_bitCount % 8;
+}
+
+int TiffJpegCodec::readSigned(int size) {
+    const int value = int(GetBits(size));
+    return size == 0 || value >> (size - 1) ? value : value - (1 << size) + 1;
+}
+
+uchar TiffJpegCodec::GetHufValue(const HuffmanTree& tree) {
+    constexpr int lookupBits = HuffmanTreeData::lookupBits;
+    fetchBits(lookupBits);
+    const HuffmanTreeData::Entry& entry = tree.Node(uchar(m_bitBuffer >> (m_bitCount - lookupBits)));
+    m_bitCount -= entry.bits > 0 ? entry.bits : lookupBits;
+    return entry.bits > 0 ? entry.value : entry.node->Decode([this] { return GetBits(1); });
+}
+
+unsigned TiffJpegCodec::GetBits(int count) {
+    fetchBits(count);
+    m_bitCount -= count;
+    return m_bitBuffer >> m_bitCount & ((1u << count) - 1);
+}
+
+void TiffJpegCodec::fetchBits(int count) {
+    for (; m_bitCount < count; m_bitCount += 8)
+        m_bitBuffer = m_bitBuffer << 8 | GetNextByte();
+}
+
+/// The end marker counts as one zero byte, which is as far as a sound stream makes the decoder look ahead.
+uchar TiffJpegCodec::GetNextByte() {
+    require(!m_metEnd, ErrorText::DamagedFile);
+    for (;;) {
+        uchar byte = ReadDataByte();
+        if (byte != markerPrefix)
+            return byte;
+        while (byte == markerPrefix)
+            byte = ReadDataByte();
+        if (byte >= RST0 && byte <= RST7)
+            continue;
+        m_metEnd = byte == EOI;
+        return m_metEnd ? 0 : markerPrefix;
+    }
+}
+
+} // namespace Nirax::Document::FileFormat::Codecs

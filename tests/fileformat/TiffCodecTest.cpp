@@ -1,0 +1,228 @@
+// The TIFF decoders on streams with known pixels.
+#include "TiffBuilder.h"
+#include "fileformat/codec/HuffmanTree.h"
+#include "fileformat/tiff/FileSaveOptionsTiff.h"
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+using TiffCodecs = TiffTest;
+using Bytes = std::vector<uchar>;
+using Words = std::vector<quint16>;
+
+QByteArray mirrored(QByteArray bytes) {
+    for (char& byte : bytes) {
+        QByteArray digits = digitsOf(uchar(byte), 8);
+        std::ranges::reverse(digits);
+        byte = bitString(digits)[0];
+    }
+    return bytes;
+}
+
+QByteArray lzw(std::initializer_list<int> codes, bool oldStyle = false) {
+    QByteArray digits;
+    for (const int code : codes) {
+        QByteArray word = digitsOf(code, 9);
+        if (oldStyle)
+            std::ranges::reverse(word);
+        digits += word;
+    }
+    return oldStyle ? mirrored(bitString(digits)) : bitString(digits);
+}
+
+TEST(HuffmanTrees, AssignCanonicalCodesAndRefuseTooMany) {
+    const auto walk = [](const HuffmanNode& root, const char* code) {
+        return root.Decode([&] { return *code++ == '1'; });
+    };
+    const uchar counts[16] = {0, 1, 2, 0, 0, 0, 0, 0, 1}, tooMany[16] = {3}, symbols[] = {5, 6, 7, 8};
+    const auto root = HuffmanNode::BuildTree(counts, symbols);
+    for (const auto& [code, symbol] : {std::pair("00", 5), {"011", 7}, {"100000000", 8}, {"11", 0}})
+        EXPECT_EQ(walk(*root, code), symbol) << code;
+    EXPECT_FALSE(HuffmanNode::BuildTree(tooMany, symbols));
+    EXPECT_EQ(walk(*HuffmanNode::BuildTree(Words{2, 0x8000, 2, 0xC000, 1, 0}), "11"), 1);
+
+    HuffmanTree tree;
+    tree.BuildTree(counts, symbols);
+    EXPECT_EQ(std::pair(tree.Node(0x7F).bits, tree.Node(0x7F).value), std::pair(uchar(3), uchar(7)));
+    EXPECT_EQ(walk(*tree.Node(0x80).node, "0"), 8);
+}
+
+TEST_F(TiffCodecs, LzwInBothBitOrders) {
+    const auto image = [](const QByteArray& strip) {
+        return grayImage(4, 3, 8, strip).with({{Tag::Compression, {5}}});
+    };
+    for (const bool oldStyle : {false, true})
+        EXPECT_EQ(decoded(image(lzw({256, 7, 258, 259, 256, 256, 1, 2, 258, 257}, oldStyle))),
+                  (Bytes{7, 7, 7, 7, 7, 7, 1, 2, 1, 2, 0, 0}));
+    for (const QByteArray& strip : {lzw({7, 7, 257}), lzw({256, 258, 257}), lzw({256, 7, 259, 257}), lzw({256, 7})})
+        EXPECT_EQ(refusal(image(strip)), "Read error!") << strip.toHex().data();
+    EXPECT_EQ(refusal(image(hex("80") + QByteArray(9000, 0)).with({{Tag::Length, {1400}}})), "Read error!")
+        << "the table is never cleared";
+}
+
+TEST_F(TiffCodecs, SubsampledYCbCr) {
+    const TiffTags ycbcr{{Tag::Photometric, {6}}, {Tag::Samples, {3}}, {Tag::Subsampling, {2, 2}}};
+    const TiffImage plain = grayImage(3, 2, 8, hex("000A14FF 8080  4C004C00 55FF")).with(ycbcr);
+    const TiffImage packed{plain.with({{Tag::Compression, {5}}}).tags,
+                           {lzw({256, 0, 10, 20, 255, 128, 128, 76, 0, 76, 0, 85, 255, 257})}};
+    for (const TiffImage& image : {plain, packed}) {
+        EXPECT_EQ(decoded(image, Channel::Red), (Bytes{0, 10, 254, 20, 255, 254}));
+        EXPECT_EQ(flat<uchar>(loaded, Channel::Green), (Bytes{0, 10, 0, 20, 255, 0}));
+    }
+    EXPECT_EQ(refusal(plain.with({{Tag::Length, {3}}})), "Read error!");
+}
+
+TEST_F(TiffCodecs, FaxCodings) {
+    const auto fax = [](quint32 width, quint32 height, quint32 compression, const QByteArray& digits) {
+        return grayImage(width, height, 1, bitString(digits)).with({{Tag::Compression, {compression}}});
+    };
+    const auto picture = [&](const TiffImage& image) {
+        std::string text;
+        for (const uchar sample : decoded(image))
+            text += sample ? '#' : '.';
+        return text;
+    };
+    const char* expected = "..###....."
+                           "...###...."
+                           ".......##."
+                           "#.........";
+    const QByteArray rows[] = {"0111 10 1100", "1000 10 1011", "1111 11 000111", "00110101 010 10100"};
+    const QByteArray deltas[] = {"001 0111 10 1", "011 011 1", "0001 001 000111 11 1", "001 00110101 010 0001 1"};
+    const QByteArray eol = "000000000001";
+    QByteArray bytes, words, lines, mixed, block;
+    for (int y = 0; y < 4; ++y) {
+        const QByteArray row = QByteArray(rows[y]).replace(' ', "");
+        bytes += row.leftJustified((row.size() + 7) / 8 * 8, '0');
+        words += y < 3 ? row.leftJustified(16, '0') : row;
+        lines += "000" + eol + row;
+        mixed += eol + (y == 1 ? '1' + row : '0' + deltas[y]);
+        block += deltas[y];
+    }
+    const TiffImage t6 = fax(10, 4, 4, block);
+    const TiffImage reversed{t6.with({{Tag::FillOrder, {2}}}).tags, {mirrored(t6.chunks[0])}};
+    for (const TiffImage& image : {fax(10, 4, 2, bytes), fax(10, 4, 32771, words), fax(10, 4, 3, lines), t6, reversed,
+                                   fax(10, 4, 3, mixed).with({{Tag::T4Options, {1}}}),
+                                   t6.with({{Tag::TileWidth, {10}}, {Tag::TileLength, {4}}})})
+        EXPECT_EQ(picture(image), expected) << image.tags.at(Tag::Compression)[0];
+
+    EXPECT_EQ(picture(fax(1990, 1, 2, "00000001000 0111 000011001001 011")),
+              std::string(1794, '.') + std::string(196, '#'));
+    EXPECT_EQ(picture(fax(32, 2, 4,
+                          "001 00110101 010" + QByteArray("001 000111 010").repeated(15) + "1" + QByteArray(33, '1'))),
+              QByteArray("#.").repeated(32).data());
+    EXPECT_EQ(refusal(fax(10, 5, 4, block + eol + eol)), "Read error!");
+    EXPECT_EQ(refusal(fax(10, 5, 3, lines)), "Read error!");
+    EXPECT_EQ(refusal(fax(10, 1, 2, QByteArray("00110101 0000110111").repeated(500))), "Read error!");
+}
+
+TEST_F(TiffCodecs, ThunderScan) {
+    const TiffImage image = grayImage(5, 2, 4, hex("C7 3F  01 66 9C 7A AA")).with({{Tag::Compression, {32809}}});
+    Bytes expected{7, 7, 7, 7, 7, 0, 1, 4, 3, 0};
+    for (uchar& sample : expected)
+        sample *= 17;
+    EXPECT_EQ(decoded(image), expected);
+}
+
+TEST_F(TiffCodecs, SgiLog) {
+    const TiffImage logL = grayImage(5, 1, 16, hex("803F 0340BF00  05FF8000FF00"))
+                               .with({{Tag::Compression, {34676}}, {Tag::Photometric, {32844}}});
+    EXPECT_EQ(decoded<quint16>(logL), (Words{65490, 55145, 65535, 0, 0}));
+
+    const auto color = [&](quint32 compression, const char* stream) {
+        EXPECT_TRUE(
+            load(grayImage(1, 1, 16, hex(stream))
+                     .with({{Tag::Compression, {compression}}, {Tag::Photometric, {32845}}, {Tag::Samples, {3}}})));
+        return std::array{samples(Channel::Red).at(0), samples(Channel::Green).at(0), samples(Channel::Blue).at(0)};
+    };
+    for (const auto& neutral : {color(34676, "013E 0100 0156 01C2"), color(34677, "A03FFF")})
+        for (const int sample : neutral)
+            EXPECT_NEAR(sample, 128, 1);
+    const auto [r, g, b] = color(34677, "400040"); // The low cells are blue.
+    EXPECT_TRUE(b > r && b > g);
+}
+
+TiffImage jpegImage(const QByteArray& stream, const PixelPlane& like) {
+    const auto count = quint32(like.channelSet(ChannelFilter::Color).count());
+    return grayImage(like.width(), like.height(), 8, stream)
+        .with({{Tag::Compression, {7}}, {Tag::Samples, {count}}, {Tag::Photometric, {count == 1 ? 1u : 6u}}});
+}
+
+TEST_F(TiffCodecs, WholeJpegStreamsDecodeAsJpegFilesDo) {
+    for (const ColorSpace space : {ColorSpace::Gray, ColorSpace::RGB}) {
+        const QByteArray stream = saved("jpg", noise(space, false));
+        ASSERT_TRUE(load(stream));
+        const PixelPlane expected = loaded;
+        ASSERT_TRUE(load(jpegImage(stream, expected))) << error();
+        // Noise leaves the range of YCbCr, where the JPEG library clips before it converts.
+        EXPECT_EQ(difference(loaded, expected, 4.0 / 255), "");
+    }
+}
+
+/// Steps of 8, so that a DC value is a sample value. The DC codes 00, 01 and 10 are the sizes 0, 4 and 11, and the one
+/// AC code 0 ends a block.
+const QByteArray quantisation(64, 8);
+const QByteArray dcTable = hex("0003") + QByteArray(14, 0) + hex("00040B");
+const QByteArray acTable = hex("01") + QByteArray(15, 0) + hex("00");
+
+QByteArray jpegStream(const char* frame, const QByteArray& data, const QByteArray& dc = dcTable) {
+    return hex("FFD8 FFDB004300") + quantisation + hex("FFC4001600") + dc + hex("FFC4001410") + acTable + hex(frame)
+           + hex("FFDA0008 01 0100 003F00") + data + hex("FFD9");
+}
+
+TEST_F(TiffCodecs, JpegRestartsTwelveBitsAndTheOldStyle) {
+    const QByteArray ten = bitString("01 1010 0 1"), tenAndTwenty = bitString("01 1010 0  01 1010 0") + hex("FF00");
+    const auto image = [](quint32 bits, const QByteArray& stream) {
+        return grayImage(9, 1, bits, stream).with({{Tag::Compression, {7}}});
+    };
+    const auto ends = [&](const auto& row) { return row.empty() ? Words() : Words{row.front(), row.back()}; };
+    EXPECT_EQ(
+        ends(decoded(image(8, jpegStream("FFDD00040001 FFC0000B 08 0001 0009 01 011100", ten + hex("FFD0") + ten)))),
+        (Words{138, 138}));
+    EXPECT_EQ(ends(decoded<quint16>(
+                  image(12, jpegStream("FFC1000B 0C 0001 0009 01 011100", bitString("10 11111111111 0  01 0000 0"))))),
+              (Words{65535, 4080 * 65535u / 4095}));
+
+    const TiffTags oldStyle{
+        {Tag::Compression, {6}}, {Tag::JpegQTables, {8}}, {Tag::JpegDcTables, {72}}, {Tag::JpegAcTables, {91}}};
+    ASSERT_TRUE(load(image(8, tenAndTwenty).with(oldStyle), quantisation + dcTable + acTable)) << error();
+    EXPECT_EQ(ends(flat<uchar>(loaded, Channel::Gray)), (Words{138, 148}));
+
+    const char* sound = "FFC0000B 08 0001 0009 01 011100";
+    for (const char* frame :
+         {"FFC2000B 08 0001 0009 01 011100", "FFC0000B 10 0001 0009 01 011100", "FFC0000B 08 0001 0900 01 011100",
+          "FFC0000B 08 0001 0009 05 011100", "FFC0000B 08 0001 0009 01 010100", "FFC0000B 08 0001 0009 01 011103",
+          "FFC00001 08 0001 0009 01 011100", "FFC00008 08 0001 0009 01"})
+        EXPECT_EQ(refusal(image(8, jpegStream(frame, tenAndTwenty))), "Damaged file!") << frame;
+    EXPECT_EQ(refusal(image(8, jpegStream(sound, tenAndTwenty, dcTable.chopped(1) + char(17)))), "Damaged file!");
+    EXPECT_EQ(refusal(image(8, jpegStream(sound, {}) + QByteArray(9, 0))), "Read error!");
+}
+
+TEST_F(TiffCodecs, DamagedFilesNeverCrash) {
+    std::vector<QByteArray> files;
+    for (const quint16 compression : {1, 5, 7, 8, 32773})
+        files.push_back(saved<FileSaveOptionsTiff>("tif", noise(ColorSpace::RGB, false, ChannelType::UInt8, {19, 18}),
+                                                   [&](auto& options) { options.SetCompression(compression); }));
+    std::mt19937 random(1);
+    QByteArray junk(600, 0);
+    std::ranges::generate(junk, [&] { return char(random() | random()); });
+    for (const auto& [compression, bits] : {std::pair(2u, 1u), {3u, 1u}, {4u, 1u}, {32809u, 4u}, {34676u, 16u}})
+        files.push_back(tiffFile({grayImage(40, 5, bits, junk)
+                                      .with({{Tag::Compression, {compression}},
+                                             {Tag::T4Options, {1}},
+                                             {Tag::Photometric, {bits == 16 ? 32844u : 0u}}})}));
+
+    const QtMessageHandler logger = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    for (const QByteArray& sound : files) {
+        for (int round = 0; round < 150; ++round) {
+            QByteArray bytes = sound;
+            for (int hit = 0; hit < 4; ++hit)
+                bytes[random() % (hit == 0 ? 300 : bytes.size())] = char(random() >> random() % 32);
+            EXPECT_TRUE(load(bytes) || error() != "Unknown exception");
+        }
+    }
+    qInstallMessageHandler(logger);
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+// Directories, sample layouts and the walk over strips and tiles, on files built by hand.
+#include "TiffBuilder.h"
+#include "fileformat/tiff/TiffFileStruct.h"
+
+#include <QFloat16>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+using TiffLayout = TiffTest;
+using Bytes = std::vector<uchar>;
+using Words = std::vector<quint16>;
+using Floats = std::vector<float>;
+
+constexpr ISize pictureSize{37, 21};
+constexpr ISize tileSize{20, 12};
+constexpr int storedSamples = 5; // RGB, Alpha and one that has no channel.
+
+struct Encoding {
+    int bits;
+    bool real;
+
+    quint64 mask() const { return ~0ull >> (64 - bits); }
+
+    /// Floats are multiples of 1/256, which all formats hold and add exactly.
+    quint64 valueAt(int x, int y, int sample) const {
+        const quint64 hash = (quint64(x) * 7919 + quint64(y) * 104729 + quint64(sample) * 31 + 1) * 0x9E3779B97F4A7C15;
+        return hash >> (real ? 56 : 64 - bits);
+    }
+
+    quint64 stored(quint64 value, quint64 left) const {
+        if (!real)
+            return (value - left) & mask();
+        const float number = (float(value) - float(left)) / 256;
+        const auto single = std::bit_cast<quint32>(number);
+        switch (bits) {
+        case 16: return std::bit_cast<quint16>(qfloat16(number));
+        case 24: return number == 0 ? 0 : single >> 31 << 23 | ((single << 1 >> 8) - (64 << 16));
+        case 32: return single;
+        default: return std::bit_cast<quint64>(double(number));
+        }
+    }
+
+    DataChannel expected(int sample, int step) const {
+        const ISize size(divideRoundingUp(pictureSize.width, step), divideRoundingUp(pictureSize.height, step));
+        const auto at = [&](int x, int y) { return valueAt(x * step, y * step, sample); };
+        if (bits <= 8)
+            return channelOf<uchar>(size, [&](int x, int y) { return at(x, y) * 255 / mask(); });
+        if (bits <= 16 && !real)
+            return channelOf<quint16>(size, [&](int x, int y) { return at(x, y) * 65535 / mask(); });
+        return channelOf<float>(size, [&](int x, int y) { return float(at(x, y)) / (real ? 256 : float(mask())); });
+    }
+};
+
+struct Layout {
+    bool tiled, planar, differenced, big;
+
+    QByteArray row(const Encoding& encoding, int left, int width, int y, int plane) const {
+        QByteArray digits;
+        for (int x = left; x < left + width; ++x) {
+            for (int sample = plane; sample < (planar ? plane + 1 : storedSamples); ++sample) {
+                const quint64 before = differenced && x > left ? encoding.valueAt(x - 1, y, sample) : 0;
+                const quint64 value = encoding.stored(encoding.valueAt(x, y, sample), before);
+                const bool swapped = !big && encoding.bits % 8 == 0;
+                digits += digitsOf(swapped ? qbswap(value) >> (64 - encoding.bits) : value, encoding.bits);
+            }
+        }
+        return bitString(digits);
+    }
+
+    QByteArray file(const Encoding& encoding) const {
+        const ISize chunk = tiled ? tileSize : ISize(pictureSize.width, 1 + 3 * differenced);
+        TiffImage image = grayImage(pictureSize.width, pictureSize.height, encoding.bits, {})
+                              .with({{Tag::Photometric, {2}},
+                                     {Tag::Samples, {storedSamples}},
+                                     {Tag::ExtraSamples, {2, 0}},
+                                     {Tag::SampleFormat, {encoding.real ? 3u : 1u}},
+                                     {Tag::Planar, {1u + planar}},
+                                     {Tag::Predictor, {1u + differenced}},
+                                     {tiled ? Tag::TileLength : Tag::RowsPerStrip, {quint32(chunk.height)}}});
+        if (tiled)
+            image.tags[Tag::TileWidth] = {quint32(chunk.width)};
+        image.chunks.clear();
+        for (int plane = 0; plane < (planar ? storedSamples : 1); ++plane) {
+            for (int top = 0; top < pictureSize.height; top += chunk.height) {
+                for (int left = 0; left < pictureSize.width; left += chunk.width) {
+                    QByteArray& bytes = image.chunks.emplace_back();
+                    for (int y = top; y < top + chunk.height; ++y)
+                        bytes += row(encoding, left, chunk.width, y, plane);
+                    bytes += "gap";
+                }
+            }
+        }
+        return tiffFile({image}, big);
+    }
+};
+
+void expectPicture(const PixelPlane& plane, const Encoding& encoding, int step) {
+    int sample = 0;
+    for (const Channel channel : standardChannels(ColorSpace::RGB, true))
+        ASSERT_EQ(difference(*plane.channelReadOnly(channel), encoding.expected(sample++, step), 1e-12), "") << step;
+}
+
+TEST_F(TiffLayout, EveryDepthInEveryLayoutGivesThePictureAtEveryReduction) {
+    for (const Encoding encoding : {Encoding{1, false},
+                                    {3, false},
+                                    {8, false},
+                                    {12, false},
+                                    {15, false},
+                                    {16, false},
+                                    {24, false},
+                                    {32, false},
+                                    {64, false},
+                                    {16, true},
+                                    {24, true},
+                                    {32, true},
+                                    {64, true}}) {
+        for (int flags = 0; flags < 16; ++flags) {
+            SCOPED_TRACE(testing::Message() << encoding.bits << (encoding.real ? " float, " : " bits, ") << flags);
+            MemoryDevice device(
+                Layout{bool(flags & 1), bool(flags & 2), bool(flags & 4), bool(flags & 8)}.file(encoding));
+            TiffFileStruct file(&device.buffer);
+            ASSERT_TRUE(file.ReadMetaData({}));
+            PixelPlane plane, preview;
+            file.ReadImage(plane, preview, 4, nullptr);
+            expectPicture(plane, encoding, 1);
+            expectPicture(preview, encoding, 8);
+            for (const int step : {1, 2, 3, 25}) {
+                file.ReadScaledImage(plane, step, nullptr);
+                expectPicture(plane, encoding, step);
+            }
+        }
+    }
+}
+
+TEST_F(TiffLayout, WhiteIsZeroLabAndOutOfRangeFloats) {
+    const TiffImage inverted =
+        grayImage(2, 1, 2, hex("36")).with({{Tag::Photometric, {0}}, {Tag::Samples, {2}}, {Tag::ExtraSamples, {1}}});
+    EXPECT_EQ(decoded(inverted), (Bytes{255, 170}));
+    EXPECT_EQ(decoded(inverted, Channel::Alpha), (Bytes{255, 170}));
+    EXPECT_EQ(decoded(grayImage(2, 1, 1, hex("01")).with({{Tag::FillOrder, {2}}})), (Bytes{255, 0}));
+
+    const TiffTags lab{{Tag::Photometric, {8}}, {Tag::Samples, {3}}};
+    EXPECT_EQ(decoded<quint16>(grayImage(2, 1, 12, hex("FFF800000 000FFF000")).with(lab), Channel::A),
+              (Words{7, 32767}));
+    EXPECT_EQ(decoded<float>(grayImage(1, 1, 24, hex("000000 FFFFFF 000000")).with(lab), Channel::A),
+              Floats{0.49999997f});
+    const TiffTags real{{Tag::SampleFormat, {3}}};
+    EXPECT_EQ(decoded<float>(grayImage(1, 1, 16, hex("0000 00B4 0000")).with(lab).with(real), Channel::A),
+              Floats{0.25f});
+    EXPECT_EQ(decoded<float>(grayImage(5, 1, 16, hex("003C 0100 00C0 017E 01FE")).with(real)),
+              (Floats{1, 0x1p-24f, 0, 1, 0}));
+    EXPECT_TRUE(std::isnan(decoded<float>(grayImage(1, 1, 32, hex("0000C07F")).with(real)).at(0)));
+}
+
+TEST_F(TiffLayout, PalettesExpandWithAlphaInAllLayouts) {
+    const TiffTags palette{{Tag::Photometric, {}},
+                           {Tag::ColorMap, {0x1234, 0xFF00, 0x8000, 0x80FF, 0x00FF, 0x7FFF}},
+                           {Tag::Samples, {2}},
+                           {Tag::ExtraSamples, {2}},
+                           {Tag::Predictor, {2}}};
+    const TiffTags tiles{{Tag::TileWidth, {4}}, {Tag::TileLength, {1}}};
+    const TiffImage chunky = grayImage(3, 1, 4, hex("1F F1 71 00")).with(palette);
+    const TiffImage planar{chunky.with({{Tag::Planar, {2}}}).tags, {hex("1F70"), hex("F110")}};
+    for (const TiffImage& image : {chunky, planar, chunky.with(tiles), planar.with(tiles)}) {
+        EXPECT_EQ(decoded(image, Channel::Red), (Bytes{0xFF, 0x12, 0})) << "an index beyond the map is black";
+        EXPECT_EQ(flat<uchar>(loaded, Channel::Blue), (Bytes{0x7F, 0, 0}));
+        EXPECT_EQ(flat<uchar>(loaded, Channel::Alpha), (Bytes{255, 0, 17}));
+    }
+}
+
+TEST_F(TiffLayout, BrokenDirectoriesAreRefused) {
+    const TiffImage sound = grayImage(16, 16, 8, QByteArray(256, 'x'));
+    ASSERT_EQ(refusal(sound), "loaded");
+    ASSERT_EQ(refusal(sound.with({{Tag::RowsPerStrip, {0}}})), "loaded");
+    const auto tiles = [](quint32 width, quint32 length, quint32 depth = 1) {
+        return TiffTags{{Tag::TileWidth, {width}}, {Tag::TileLength, {length}}, {Tag::TileDepth, {depth}}};
+    };
+    const std::pair<TiffTags, const char*> cases[] = {
+        {{{Tag::Width, {0}}}, "Image width is zero!"},
+        {{{Tag::Length, {}}}, "Image height is zero!"},
+        {{{Tag::Bits, {65}}}, "Invalid bit depth!"},
+        {{{Tag::Bits, {17}}}, "Unsupported bit depth!"},
+        {{{Tag::Compression, {32909}}}, "Unsupported compression: PixarLog"},
+        {{{Tag::Compression, {9}}}, "Unsupported compression: 9"},
+        {{{Tag::Photometric, {9}}}, "Unsupported color space!"},
+        {{{Tag::Photometric, {7}}}, "Damaged file!"},
+        {{{Tag::StripOffsets, {}}}, "Damaged file!"},
+        {{{Tag::Subsampling, {1, 2}}}, "Damaged file!"},
+        {{{Tag::Compression, {32809}}}, "Damaged file!"},
+        {{{Tag::Compression, {34677}}}, "Damaged file!"},
+        {{{Tag::Compression, {4}}}, "Damaged file!"},
+        {{{Tag::Width, {1}}, {Tag::Photometric, {6}}, {Tag::Samples, {3}}, {Tag::Bits, {12}}}, "Damaged file!"},
+        {{{Tag::Length, {17}}}, "Read error!"},
+        {{{Tag::StripOffsets, {0xFFFFFFF0}}}, "Read error!"},
+        {{{Tag::RowsPerStrip, {8}}}, "Read error!"},
+        {{{Tag::Samples, {0}}}, "Read error!"},
+        {{{Tag::Samples, {256}}, {Tag::Planar, {2}}}, "Read error!"},
+        {{{Tag::Photometric, {2}}}, "Read error!"},
+        {{{Tag::ExtraSamples, {2}}}, "Read error!"},
+        {{{Tag::Photometric, {3}}}, "Read error!"},
+        {{{Tag::Predictor, {3}}}, "Read error!"},
+        {{{Tag::Width, {0x20000002}}}, "Read error!"},
+        {{{Tag::Width, {60000}}, {Tag::Length, {60000}}, {Tag::Compression, {5}}}, "Read error!"},
+        {tiles(0, 16), "Read error!"},
+        {tiles(16, 0), "Read error!"},
+        {tiles(16, 16, 0), "Read error!"},
+        {tiles(16, 16, 0x1000001), "Read error!"},
+        {tiles(65536, 65536), "Read error!"},
+        {tiles(8, 16), "Read error!"},
+    };
+    for (const auto& [changes, message] : cases)
+        EXPECT_EQ(refusal(sound.with(changes)), message) << testing::PrintToString(changes);
+}
+
+TEST_F(TiffLayout, OnlyFilesNamedLikeTiffAreTakenAndLoadsCanBeCancelled) {
+    const QByteArray bytes = tiffFile({grayImage(2, 2, 8, "abcd")});
+    for (const auto& [name, taken] : {std::pair("a.TIFF", true), {"a.nef", false}}) {
+        QFile file(scratchPath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write(bytes) > 0);
+        EXPECT_EQ(format.CanLoadFile(&file), taken) << name;
+    }
+    ProgressData progress;
+    progress.stopFlag = true;
+    EXPECT_FALSE(manager.LoadPlane(scratchPath("a.TIFF"), loaded, metaData, nullptr, &progress));
+    EXPECT_EQ(error(), "Canceled by user");
+}
+
+TEST_F(TiffLayout, ChoosesAmongTheImagesOfAFile) {
+    const auto uniform = [](quint32 width, quint32 height, char value, quint32 kind) {
+        return grayImage(width, height, 8, QByteArray(width * height, value)).with({{Tag::SubfileType, {kind}}});
+    };
+    const QByteArray jpeg = saved("jpg", PixelPlane({Channel::Gray}, ChannelType::UInt8, {8, 4}));
+    const TiffImage embedded{{{Tag::JpegStream, {8}}, {Tag::JpegStreamLength, {quint32(jpeg.size())}}}, {}};
+    MemoryDevice file(
+        tiffFile({uniform(20, 10, 10, 1), uniform(60, 30, 20, 0).with({{Tag::Orientation, {6}}}),
+                  uniform(40, 20, 30, 1), uniform(60, 30, 40, 4).with({{Tag::Photometric, {4}}}), embedded},
+                 false, jpeg));
+    ASSERT_TRUE(load(file.buffer.data()));
+    EXPECT_EQ(loaded.size(), ISize(30, 60));
+    EXPECT_EQ(samples(Channel::Gray).front(), 20);
+    ImageInfoStruct info;
+    ASSERT_TRUE(format.GetImageInfo(&file.buffer, info));
+    EXPECT_EQ(ISize(info.width, info.height), loaded.size());
+    EXPECT_EQ(format.GetThumbnailSizes(&file.buffer), (std::list<ISize>{{60, 30}, {8, 4}, {40, 20}, {20, 10}}));
+
+    for (const auto& [side, gray] : {std::pair(20u, 10), {21u, 30}, {500u, 20}}) {
+        QImage thumbnail;
+        ASSERT_TRUE(format.LoadThumbnail(&file.buffer, thumbnail, side, nullptr));
+        EXPECT_NEAR(qGray(thumbnail.pixel(0, 0)), gray, 7) << side;
+    }
+    MemoryDevice withJpeg(tiffFile({uniform(60, 30, 99, 0), embedded}, false, jpeg));
+    QImage thumbnail;
+    ASSERT_TRUE(format.LoadThumbnail(&withJpeg.buffer, thumbnail, 8, nullptr));
+    EXPECT_EQ(qGray(thumbnail.pixel(0, 0)), 0);
+
+    for (const ISize size : {ISize(60, 30), ISize(40, 20)}) {
+        SharedPtr<DataChannel> mask(new DataChannel(size, ChannelType::UInt8));
+        EXPECT_EQ(format.LoadMask(&file.buffer, mask), size.width == 60);
+        EXPECT_EQ(sampleAt<uchar>(*std::as_const(mask), 5, 5), size.width == 60 ? 40 : 0);
+    }
+}
+
+} // namespace

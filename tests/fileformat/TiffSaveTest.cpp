@@ -1,0 +1,232 @@
+// Saving TIFF files, their options, and the exchange with an independent reader and writer.
+#include "TiffBuilder.h"
+#include "datastorage/color/ProfileRegistry.h"
+#include "fileformat/EmbeddedProfile.h"
+#include "fileformat/PlaneRows.h"
+#include "fileformat/tiff/FileSaveOptionsTiff.h"
+#include "fileformat/tiff/TiffFileStruct.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QProcess>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+using Options = FileSaveOptionsTiff;
+
+constexpr ColorSpace spaces[] = {ColorSpace::Gray, ColorSpace::RGB, ColorSpace::CMYK, ColorSpace::Lab};
+constexpr ChannelType types[] = {ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float};
+
+class TiffSave : public TiffTest {
+protected:
+    /// The variant's bits choose the byte order and the planar configuration; the rest of it is the division.
+    QByteArray savedAs(const PixelPlane& plane, quint16 compression, int variant) {
+        return saved<Options>("tif", plane, [&](Options& options) {
+            options.byteOrder = variant & 1 ? bigEndian : littleEndian;
+            options.planar = variant & 2 ? 2 : 1;
+            options.division = Options::Division(variant / 4);
+            options.SetCompression(compression);
+        });
+    }
+
+    static SmartPtr<Options> optionsFor(ChannelType type, ISize size, Caps caps, bool withPanel) {
+        return makeSmart<Options>(nullptr, ColorSpace::RGB, type, size, caps, LostFeatures(), withPanel);
+    }
+};
+
+PixelPlane withAlpha(PixelPlane plane) {
+    if (!plane.hasChannel(Channel::Alpha)) {
+        plane.addChannel(Channel::Alpha, plane.colorChannelType());
+        makeOpaque(plane);
+    }
+    return plane;
+}
+
+PixelPlane gradient(ColorSpace space) {
+    PixelPlane plane(standardChannels(space, false), ChannelType::UInt8, {75, 67});
+    for (const Channel channel : plane.channelSet())
+        plane.addChannel(channel, channelOf<uchar>(plane.size(), [id = int(channel)](int x, int y) {
+                             return id % 3 * 55 + (id % 2 ? x : 75 - x) + y;
+                         }));
+    return plane;
+}
+
+void store(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+QByteArray interleaved(const PixelPlane& plane) {
+    const int stride = plane.width() * plane.pixelFormat().pixelSize();
+    QByteArray bytes(stride * plane.height(), 0);
+    getData(plane, plane.rect(), bytes.data(), stride, plane.pixelFormat());
+    return bytes;
+}
+
+bool python(const char* script) {
+    return QProcess::execute("/usr/bin/python3",
+                             {"-c", QString("import tifffile, numpy, sys\n") + script, scratchPath("x")})
+           == 0;
+}
+
+TEST_F(TiffSave, LosslessSavesReloadExactly) {
+    int round = 0;
+    for (const ColorSpace space : spaces) {
+        for (const ChannelType type : types) {
+            ++round;
+            const PixelPlane plane =
+                seededPlane(standardChannels(space, round % 2), type, {70, 66}, round, Texture::Patchy);
+            // A float file holds Lab's axes less a half, which can cost their last bits.
+            const double tolerance = space == ColorSpace::Lab && type == ChannelType::Float ? 0x1p-25 : 0;
+            for (const quint16 compression : {1, 5, 8, 32773}) {
+                for (int variant = 0; variant < 12; ++variant) {
+                    ASSERT_TRUE(load(savedAs(plane, compression, variant))) << error();
+                    ASSERT_EQ(difference(loaded, withAlpha(plane), tolerance), "")
+                        << round << ' ' << compression << ' ' << variant;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TiffSave, JpegSavesReloadCloselyUpToTheEdges) {
+    for (const ColorSpace space : spaces) {
+        for (const int variant : {0, 7}) {
+            ASSERT_TRUE(load(savedAs(gradient(space), 7, variant))) << error();
+            EXPECT_EQ(metaData->GetValue("/TMP/IFD0", "Compression").toInt(), 7);
+            const double levels = space == ColorSpace::Lab ? 8 : 4; // Its stored axes jump where they cross zero.
+            EXPECT_EQ(difference(loaded, withAlpha(gradient(space)), levels / 255), "") << int(space) << ' ' << variant;
+        }
+    }
+}
+
+TEST_F(TiffSave, JpegStripsAreStreamsThatTheJpegLibraryReads) {
+    MemoryDevice device(savedAs(noise(ColorSpace::Gray, false), 7, 0));
+    TiffFileStruct file(&device.buffer);
+    ASSERT_TRUE(file.ReadMetaData({}));
+    const TiffDirectory& image = file.Directory();
+    EXPECT_EQ(image.jpegTables.size(), 574);
+    ASSERT_TRUE(load(image.jpegTables.chopped(2)
+                     + device.buffer.data().mid(image.chunkOffsets[0] + 2, image.chunkByteCounts[0] - 2)));
+    EXPECT_EQ(difference(loaded, withAlpha(noise(ColorSpace::Gray, false)), 3.0 / 255), "");
+}
+
+TEST_F(TiffSave, WhatJpegCannotHoldFailsTheSave) {
+    for (const PixelPlane& plane : {noise(ColorSpace::RGB, true), noise(ColorSpace::Gray, false, ChannelType::UInt16),
+                                    PixelPlane({Channel::Gray}, ChannelType::UInt8, {65536, 1})}) {
+        MemoryDevice file;
+        const SaveOptionsPtr options = manager.GetNativeSaveOptions(&file.buffer, "tif", plane, metaData);
+        dynamic_cast<Options&>(*options).compression = 7;
+        EXPECT_FALSE(manager.Save(options));
+        EXPECT_EQ(error(), "Write error!");
+    }
+}
+
+TEST_F(TiffSave, MetadataAndProfileSurviveJpegToTiffToJpeg) {
+    const auto profile = makeSmart<cProfile>(*DataStorage::DefaultProfile(ColorSpace::RGB));
+    profile->SetTag(CMM::icTagSignature::Description, QString("Studio"));
+    loaded = noise(ColorSpace::RGB, false, ChannelType::UInt8, {300, 150});
+    loaded.setProfile(profile);
+    const std::tuple<const char*, const char*, QVariant> values[] = {{"/EXIF", "FNumber", 2.5},
+                                                                     {"/IPTC", "City", "Reykjavik"},
+                                                                     {"/STD", "XResolution", 120},
+                                                                     {"/STD", "YResolution", 60},
+                                                                     {"/STD", "ResolutionUnit", 3}};
+    for (const auto& [section, name, value] : values)
+        metaData.rw()->SetValue(section, name, value);
+
+    for (const char* extension : {"jpg", "tif", "jpg"}) {
+        MemoryDevice file(saved(extension, loaded));
+        QImage preview;
+        ASSERT_TRUE(load(file.buffer.data(), &preview));
+        EXPECT_EQ(preview.size(), QSize(256, 128));
+        EXPECT_EQ(profileBytes(*loaded.profile()), profileBytes(*profile));
+        for (const auto& [section, name, value] : values)
+            EXPECT_EQ(metaData->GetValue(section, name).toString(), value.toString()) << extension << ' ' << name;
+        if (format.CanLoadFile(&file.buffer)) {
+            EXPECT_EQ(format.GetThumbnailSizes(&file.buffer), (std::list<ISize>{{300, 150}, {256, 128}}));
+        }
+    }
+    const QByteArray bare = saved<Options>("tif", loaded, [](Options& options) { options.used = {}; });
+    EXPECT_FALSE(bare.contains("Studio") || bare.contains("Reykjavik"));
+}
+
+TEST_F(TiffSave, AnIndependentLibraryReadsOursAndWeReadIts) {
+    if (!python(""))
+        GTEST_SKIP() << "python3-tifffile is not installed.";
+    std::vector<PixelPlane> planes;
+    for (const ChannelType type : types) {
+        for (const auto& [compression, variant] : {std::pair(1, 1), {8, 6}, {8, 11}, {32773, 4}, {32773, 8}}) {
+            const QString name = scratchPath("x") + QString::number(planes.size());
+            store(name + ".raw", interleaved(planes.emplace_back(noise(ColorSpace::RGB, true, type))));
+            store(name + ".tif", savedAs(planes.back(), quint16(compression), variant));
+        }
+    }
+    ASSERT_TRUE(python(R"(
+for i in range(15):
+    name = sys.argv[1] + str(i)
+    with tifffile.TiffFile(name + '.tif') as file:
+        page = file.pages[0]
+        pixels = numpy.moveaxis(page.asarray(), page.axes.index('S'), 2)
+        assert pixels.tobytes() == open(name + '.raw', 'rb').read(), i
+        assert page.extrasamples == (2,) and file.pages[1].asarray().shape == (67, 75, 4), i
+    planar = i % 2 == 1
+    tifffile.imwrite(name + '.tiff', numpy.moveaxis(pixels, 2, 0) if planar else pixels, photometric='rgb',
+                     planarconfig=1 + planar, byteorder='<>'[i % 3 == 0], compression='zlib', rowsperstrip=9,
+                     predictor=i < 10 and i % 5 > 0, tile=(32, 48) if i % 4 > 1 else None)
+)"));
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        ASSERT_TRUE(manager.LoadPlane(scratchPath("x") + QString("%1.tiff").arg(i), loaded, metaData)) << error();
+        EXPECT_EQ(difference(loaded, planes[i]), "") << i;
+    }
+}
+
+TEST_F(TiffSave, SampleFilesOpen) {
+    SKIP_WITHOUT_SAMPLES();
+    for (const QFileInfo& file : samplesIn("tiff", "*.tiff"))
+        EXPECT_TRUE(manager.LoadPlane(file.filePath(), loaded, metaData)) << error();
+}
+
+TEST_F(TiffSave, OptionsBoundStoredValuesAndDivideBySize) {
+    const auto stored = [](const char* key, int value) {
+        applicationSettings().setValue(QString("FileOptions/Tiff/") + key, value);
+    };
+    const auto plain = [](ISize size, ChannelType type = ChannelType::UInt8) {
+        return optionsFor(type, size, {}, false);
+    };
+    EXPECT_EQ(plain({2000, 2499})->division, Options::Whole);
+    EXPECT_EQ(plain({2000, 2500})->division, Options::Strips);
+    EXPECT_EQ(plain({8388609, 1})->division, Options::Tiles);
+    EXPECT_EQ(plain({30000, 1}, ChannelType::UInt16)->maxRowsPerStrip, 139u);
+
+    for (const auto& [code, expected] : {std::pair(32946, 8), {2, 1}}) {
+        stored("Compression", code);
+        EXPECT_EQ(plain({})->compression, expected);
+    }
+    stored("Compression", 7);
+    stored("Planar", 2);
+    const auto jpeg = plain({3000, 2000});
+    EXPECT_EQ(std::tuple(jpeg->compression, jpeg->planar, jpeg->rowsPerStrip), std::tuple(7, 1, 16u));
+    EXPECT_EQ(plain({9, 9}, ChannelType::UInt16)->compression, 1);
+}
+
+TEST_F(TiffSave, PanelOffersJpegOnlyWithoutTransparency) {
+    const auto options = optionsFor(ChannelType::UInt8, {9, 9}, eBaseCaps::Alpha, true);
+    const auto button = [&](const char* name) { return options->panel->findChild<QAbstractButton*>(name); };
+    EXPECT_EQ(options->panel->findChild<QLabel*>("LabelCS")->text(), "RGB 8 (Alpha)");
+    EXPECT_FALSE(button("radioButtonJPEG")->isEnabled());
+
+    for (const char* name : {"radioButtonMM", "radioButtonPlanar", "chAlpha", "radioButtonJPEG"})
+        button(name)->click();
+    EXPECT_EQ(std::tuple(options->compression, options->planar, options->byteOrder), std::tuple(7, 1, bigEndian));
+    EXPECT_TRUE(button("radioButtonContig")->isChecked() && !button("radioButtonPlanar")->isEnabled());
+
+    button("chAlpha")->click();
+    EXPECT_EQ(options->compression, 8);
+    EXPECT_TRUE(button("radioButtonPlanar")->isEnabled() && !button("radioButtonJPEG")->isEnabled());
+}
+
+} // namespace
