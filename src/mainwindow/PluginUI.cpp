@@ -3,11 +3,15 @@
 #include "dataview/MoveTool.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/PictureView.h"
+#include "mainwindow/Preferences.h"
 #include "mainwindow/ToolBox.h"
 #include "mainwindow/WindowLayout.h"
 #include "mainwindow/actions/TVirnActionSet.h"
+#include "mainwindow/batch/BatchDialog.h"
+#include "mainwindow/batch/VirnBatchThread.h"
 #include "mainwindow/dialogs/AboutDialog.h"
 #include "mainwindow/dialogs/OptionsUI.h"
+#include "mainwindow/presets/PresetPanel.h"
 #include "settings/AppVars.h"
 #include "ui_PluginUI.h"
 
@@ -172,6 +176,16 @@ void PluginUI::showState() {
 
     const QString name = QFileInfo(picture.loaded().path).fileName();
     setWindowTitle(name.isEmpty() ? AppVars::applicationName() : name + " — " + AppVars::applicationName());
+}
+
+void PluginUI::showBatch() {
+    const auto makeThread = [](const BasePreset& preset) {
+        auto thread = std::make_unique<VirnBatchThread>();
+        thread->megaPixelLimit = Preferences::maxMegaPixels.value();
+        VirnUI::fromPresetTo(preset, thread->option);
+        return thread;
+    };
+    BatchDialog(currentSettings(), m_presets->store().presets(), makeThread, this).exec();
 }
 
 void PluginUI::showOption() {

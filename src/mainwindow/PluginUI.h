@@ -17,6 +17,7 @@ struct FilterRecord;
 namespace Nirax {
 class FileCommands;
 class PictureView;
+class PresetPanel;
 class ToolBox;
 class WindowLayout;
 class Workbench;
@@ -55,6 +56,7 @@ public slots:
     void my_btnFileSave_clicked();
     void runFilter();
     void exitCancel();
+    void showBatch();
     void showOption();
     void OnShowAboutTriggered();
     void zoomIn();
@@ -78,6 +80,7 @@ protected:
 private:
     // Construction, in PluginUISetup.cpp.
     void setUpTools();
+    void setUpPresets();
     void bindActions();
     void declareHotkeys();
     void connectCollaborators();
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<Nirax::DataView::ZoomTool> m_zoomTool;
     std::unique_ptr<Nirax::ToolBox> m_tools;
     std::unique_ptr<TVirnActionSet> m_actions;
+    std::unique_ptr<Nirax::PresetPanel> m_presets;
 
     bool m_handStandsIn = false; ///< For the preview tool, which has no use on After.
 };

@@ -8,6 +8,7 @@
 #include "mainwindow/WindowLayout.h"
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
+#include "mainwindow/presets/PresetPanel.h"
 #include "settings/AppSettings.h"
 #include "ui_PluginUI.h"
 
@@ -49,6 +50,7 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     setMenuBar(m_actions->menuBar());
 
     setUpTools();
+    setUpPresets();
     bindActions();
     declareHotkeys();
     connectCollaborators();
@@ -76,12 +78,21 @@ void PluginUI::setUpTools() {
     m_form->btnRedo->hide();
 }
 
+void PluginUI::setUpPresets() {
+    m_presets = std::make_unique<PresetPanel>([this] { return currentSettings(); });
+    m_form->presetsLayout->addWidget(m_presets.get());
+    connect(m_presets.get(), &PresetPanel::presetChosen, this, &PluginUI::showSettings);
+    connect(this, &PluginUI::settingsEdited, m_presets.get(), &PresetPanel::markEdited);
+    connect(&m_workbench->picture(), &OpenPicture::sourceChanged, m_presets.get(),
+            [this] { m_presets->setPicture(DataStorage::PixelPlane(m_workbench->picture().data().source)); });
+}
+
 void PluginUI::bindActions() {
     const Ui_PluginUIClass& form = *m_form;
     m_actions->fileLoadAction()->connect(form.btnFileLoad, this, &PluginUI::my_btnFileLoad_clicked);
     m_actions->fileSaveAction()->connect(form.btnFileSave, this, &PluginUI::my_btnFileSave_clicked);
     withhold(m_actions->printAction(), form.btnPrint);
-    withhold(m_actions->batchProcessingAction(), form.btnBatch);
+    m_actions->batchProcessingAction()->connect(form.btnBatch, this, &PluginUI::showBatch);
     m_actions->runAction()->connect(form.btnRun, this, &PluginUI::runFilter);
     m_actions->showOptionsAction()->connect(form.btnOption, this, &PluginUI::showOption);
     m_actions->productWebPageAction()->becomeDefaultFor(form.btnLink);

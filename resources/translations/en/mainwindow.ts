@@ -9,6 +9,65 @@
     </message>
 </context>
 <context>
+    <name>BatchDialogClass</name>
+    <message>
+        <source>Batch Processing</source>
+        <translation>Batch Processing</translation>
+    </message>
+    <message>
+        <source>Source &amp;folders</source>
+        <translation>Source &amp;folders</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Target folder</source>
+        <translation>&amp;Target folder</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>Your originals are never overwritten.</source>
+        <translation>Your originals are never overwritten.</translation>
+    </message>
+    <message>
+        <source>&amp;Preset</source>
+        <translation>&amp;Preset</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>&amp;New Batch</source>
+        <translation>&amp;New Batch</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
     <name>MacMenu</name>
     <message>
         <source>Apply</source>
@@ -110,6 +169,109 @@
     </message>
 </context>
 <context>
+    <name>Nirax::BatchDialog</name>
+    <message>
+        <source>The batch has been stopped</source>
+        <translation>The batch has been stopped</translation>
+    </message>
+    <message>
+        <source>The batch has been canceled</source>
+        <translation>The batch has been canceled</translation>
+    </message>
+    <message>
+        <source>The batch is finished</source>
+        <translation>The batch is finished</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n picture(s) saved in &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 of %n picture saved in &quot;%2&quot;.</numerusform>
+            <numerusform>%1 of %n pictures saved in &quot;%2&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped:</source>
+        <translation>
+            <numerusform>%n skipped:</numerusform>
+            <numerusform>%n skipped:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current settings</source>
+        <translation>Current settings</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Add a Source Folder</source>
+        <translation>Add a Source Folder</translation>
+    </message>
+    <message>
+        <source>Choose the Target Folder</source>
+        <translation>Choose the Target Folder</translation>
+    </message>
+    <message>
+        <source>There are no pictures in the source folders.</source>
+        <translation>There are no pictures in the source folders.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the target folder would be replaced.</source>
+        <translation>
+            <numerusform>%n file in the target folder would be replaced.</numerusform>
+            <numerusform>%n files in the target folder would be replaced.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Picture %1 of %2</source>
+        <translation>Picture %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::BatchThread</name>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>The folder cannot be read.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be created.</source>
+        <translation>The folder cannot be created.</translation>
+    </message>
+    <message>
+        <source>The folder is write-protected.</source>
+        <translation>The folder is write-protected.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>&quot;%1&quot; exists already.</translation>
+    </message>
+    <message>
+        <source>The chosen format cannot hold this picture.</source>
+        <translation>The chosen format cannot hold this picture.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be saved: %2</source>
+        <translation>&quot;%1&quot; cannot be saved: %2</translation>
+    </message>
+</context>
+<context>
     <name>Nirax::FileCommands</name>
     <message>
         <source>Save Error</source>
@@ -126,6 +288,142 @@
     <message>
         <source>Interrupt image processing?</source>
         <translation>Interrupt image processing?</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::PresetFile</name>
+    <message>
+        <source>A value has no valid key.</source>
+        <translation>A value has no valid key.</translation>
+    </message>
+    <message>
+        <source>This is not a preset file.</source>
+        <translation>This is not a preset file.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>The file holds no presets.</source>
+        <translation>The file holds no presets.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 presets.</source>
+        <translation>The file holds more than %1 presets.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>A preset needs a name.</source>
+        <translation>A preset needs a name.</translation>
+    </message>
+    <message>
+        <source>The name of a preset cannot contain &quot;{;}&quot; or &quot;{=}&quot;.</source>
+        <translation>The name of a preset cannot contain &quot;{;}&quot; or &quot;{=}&quot;.</translation>
+    </message>
+    <message>
+        <source>A text in a preset cannot contain &quot;{;}&quot; or &quot;{=}&quot;.</source>
+        <translation>A text in a preset cannot contain &quot;{;}&quot; or &quot;{=}&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::PresetPanel</name>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Presets (*.%1)</source>
+        <translation>Presets (*.%1)</translation>
+    </message>
+    <message>
+        <source>%1 (edited)</source>
+        <translation>%1 (edited)</translation>
+    </message>
+    <message>
+        <source>My Preset</source>
+        <translation>My Preset</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Save Preset</translation>
+    </message>
+    <message>
+        <source>Save the current settings as:</source>
+        <translation>Save the current settings as:</translation>
+    </message>
+    <message>
+        <source>The preset &quot;%1&quot; exists already. Replace it?</source>
+        <translation>The preset &quot;%1&quot; exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Delete the preset &quot;%1&quot;?</source>
+        <translation>Delete the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete all your own presets, and keep only the built-in ones?</source>
+        <translation>Delete all your own presets, and keep only the built-in ones?</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>Import Presets</translation>
+    </message>
+    <message>
+        <source>Export Presets</source>
+        <translation>Export Presets</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported.
+%2</source>
+        <translation>&quot;%1&quot; cannot be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>You have all the presets of &quot;%1&quot; already.</source>
+        <translation>You have all the presets of &quot;%1&quot; already.</translation>
+    </message>
+    <message>
+        <source>The presets cannot be exported to &quot;%1&quot;.
+%2</source>
+        <translation>The presets cannot be exported to &quot;%1&quot;.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::PresetStore</name>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset. Please choose another name.</source>
+        <translation>&quot;%1&quot; is a built-in preset. Please choose another name.</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::VirnBatchThread</name>
+    <message>
+        <source>Its colors cannot be converted to RGB.</source>
+        <translation>Its colors cannot be converted to RGB.</translation>
+    </message>
+    <message>
+        <source>The effect needs at least %1 × %1 pixels.</source>
+        <translation>The effect needs at least %1 × %1 pixels.</translation>
+    </message>
+    <message>
+        <source>It cannot be brought back to its size.</source>
+        <translation>It cannot be brought back to its size.</translation>
     </message>
 </context>
 <context>
@@ -433,6 +731,53 @@
     <message>
         <source>HINT_Express</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Express&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Shows only the presets and the five main controls. Switch it off to reach every setting.</translation>
+    </message>
+</context>
+<context>
+    <name>PresetPanelClass</name>
+    <message>
+        <source>HINT_Presets</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Presets&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click a thumbnail to use its settings. Each shows the open picture as that preset draws it.</translation>
+    </message>
+    <message>
+        <source>Save preset</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <source>HINT_PresetSave</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Save Preset&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Keeps the current settings under a name of your choice.</translation>
+    </message>
+    <message>
+        <source>Delete preset</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>HINT_PresetDelete</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Delete Preset&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Removes the chosen preset. The built-in ones cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Reset the list</source>
+        <translation>Reset the list</translation>
+    </message>
+    <message>
+        <source>HINT_PresetReset</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Reset the List&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Removes all your own presets and leaves the built-in ones.</translation>
+    </message>
+    <message>
+        <source>Import presets</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>HINT_PresetImport</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Import Presets&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Adds the presets of a file to the list. None of yours is replaced.</translation>
+    </message>
+    <message>
+        <source>Export presets</source>
+        <translation>Export presets</translation>
+    </message>
+    <message>
+        <source>HINT_PresetExport</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Export Presets&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Writes your own presets into a file, to keep them safe or to pass them on.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,53 @@
+// Keeps a small rendering of one picture for each preset, and makes the missing ones in the background. The preset
+// panel owns it; GUI thread.
+#pragma once
+
+#include "datastorage/planes/PixelPlane.h"
+#include "mainwindow/picture/Worker.h"
+#include "settings/BasePreset.h"
+
+#include <QHash>
+#include <QImage>
+
+namespace Nirax {
+
+class PresetThumbnails : public Worker {
+    Q_OBJECT
+
+public:
+    ~PresetThumbnails() override { cancel(); }
+
+    /// Takes a snapshot of a working image, which may be empty.
+    void setPicture(const DataStorage::PixelPlane& picture);
+
+    /// Presets are told apart by their ids.
+    void setPresets(const QList<BasePreset>& presets);
+
+    /// Null while it is being made, and when it cannot be made.
+    QImage thumbnail(int presetId) const { return m_thumbnails.value(presetId); }
+
+signals:
+    void thumbnailMade(int presetId);
+
+private:
+    void cancel();
+    void makeMissing();
+    void accept(int pictureNumber, int presetId, const QImage& thumbnail);
+
+    // On the workers.
+    bool work() override;
+    QImage render(const BasePreset& preset);
+
+    QList<BasePreset> m_presets;
+    QHash<int, QImage> m_thumbnails;
+
+    // Changed only while the thread rests.
+    DataStorage::PixelPlane m_picture;
+    ISize m_pictureSize; ///< As it was given: the first job reduces m_picture.
+    int m_pictureNumber = 0;
+    QList<BasePreset> m_missing;
+
+    DataStorage::ProgressData m_stop{/*frozen*/ true}; ///< Shared by all renderings of a job.
+};
+
+} // namespace Nirax

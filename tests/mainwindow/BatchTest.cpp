@@ -1,0 +1,217 @@
+#include "WindowFixture.h"
+
+#include "datastorage/color/ProfileRegistry.h"
+#include "mainwindow/batch/BatchDialog.h"
+#include "mainwindow/batch/VirnBatchThread.h"
+#include "support/Planes.h"
+#include "support/Sandbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+namespace Nirax::Test {
+namespace {
+
+using namespace DataStorage;
+
+/// Fresh folders "in" and "out" in the scratch folder.
+struct Folders {
+    Folders() {
+        for (QDir folder : {in, out}) {
+            folder.removeRecursively();
+            folder.mkpath(folder.path());
+        }
+    }
+
+    void add(const QString& name, const QByteArray& bytes) const {
+        QFile file(scratchPath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+
+    QByteArray bytesOf(const QString& name) const {
+        QFile file(scratchPath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    BatchSettings settings() const { return {{in.path()}, out.path(), "png"}; }
+    QStringList results() const { return out.entryList(QDir::Files, QDir::Name); }
+
+    QDir in{scratchPath("in")};
+    QDir out{scratchPath("out")};
+};
+
+BatchReport runBatch(const BatchSettings& settings) {
+    VirnBatchThread thread;
+    thread.settings = settings;
+    thread.start();
+    thread.wait();
+    return thread.report();
+}
+
+TEST(BatchImage, ComesBackAtItsSizeAsOpaqueRgb) {
+    for (const auto& [space, type] : {std::pair{ColorSpace::RGB, ChannelType::UInt8},
+                                      {ColorSpace::RGB, ChannelType::UInt16},
+                                      {ColorSpace::Gray, ChannelType::UInt8},
+                                      {ColorSpace::CMYK, ChannelType::UInt8}}) {
+        VirnBatchThread thread;
+        thread.megaPixelLimit = 0.01;
+        PixelPlane plane = seededPlane(standardChannels(space, false), type, {201, 99}, 1);
+        ProgressData progress;
+        QString error;
+        ASSERT_TRUE(thread.makeImage(plane, progress, error)) << error.toStdString();
+        EXPECT_EQ(plane.size(), ISize(201, 99));
+        EXPECT_EQ(plane.channelSet(), standardChannels(ColorSpace::RGB, false));
+        EXPECT_EQ(plane.colorChannelType(), ChannelType::UInt8);
+        const bool converted = space != ColorSpace::RGB || type != ChannelType::UInt8;
+        EXPECT_EQ(plane.profile(), converted ? DefaultProfile(ColorSpace::RGB) : ProfilePtr());
+        EXPECT_EQ(progress.progressBarDone(), 100);
+    }
+}
+
+TEST(Batch, NeverOverwritesASourceOrItsOwnResults) {
+    const Folders folders;
+    for (const char* name : {"in/a.bmp", "in/a.png", "in/a-virn.png", "in/B.PNG"})
+        writeFile(testPicture({40, 30}), name);
+    const QByteArray original = folders.bytesOf("in/a.png");
+    const QString alias = scratchPath("out/alias");
+    ASSERT_TRUE(QFile::link(folders.in.path(), alias));
+
+    EXPECT_EQ(runBatch({{folders.in.path(), alias}, alias, "png", true}).written, 4);
+    EXPECT_EQ(folders.in.entryList({"*virn*"}, QDir::Files, QDir::Name),
+              QStringList({"B-virn.png", "a-virn-2.png", "a-virn-3.png", "a-virn-virn.png", "a-virn.png"}));
+    for (const char* name : {"in/a.png", "in/a-virn.png", "in/B.PNG"})
+        EXPECT_EQ(folders.bytesOf(name), original) << name;
+}
+
+TEST(Batch, SkipsWhatCannotBeSavedAndEndsAtWhatCannotBeRendered) {
+    const Folders folders;
+    for (const char* name : {"in/a.png", "in/b.png", "in/d.png"})
+        writeFile(testPicture({40, 30}), name);
+    const QString tiny = writeFile(testPicture({40, 9}), "in/c.png");
+    folders.out.mkpath("a.png/occupied");
+    BatchSettings settings = folders.settings();
+    settings.replaceExisting = true;
+
+    const BatchReport report = runBatch(settings);
+    EXPECT_EQ(folders.results(), QStringList{"b.png"});
+    ASSERT_EQ(report.skipped.size(), 1);
+    EXPECT_TRUE(report.skipped[0].reason.contains("cannot be saved"));
+    ASSERT_TRUE(report.fatal);
+    EXPECT_EQ(report.fatal->path, tiny);
+    EXPECT_TRUE(report.fatal->reason.contains("10"));
+
+    settings.targetFolder = tiny;
+    EXPECT_EQ(runBatch(settings).fatal.value().path, tiny);
+}
+
+class BatchWindow : public WindowFixture {
+protected:
+    using Step = std::function<void(QDialog&)>;
+
+    void fillIn(QDialog& dialog) const {
+        dynamic_cast<BatchDialog&>(dialog).addSourceFolder(folders.in.path());
+        find<QLineEdit>("targetEdit", &dialog)->setText(folders.out.path());
+    }
+
+    /// Opens the dialog, and plays the user's part up to the start and from the report on.
+    void batch(const Step& prepare, const Step& inspect, const std::function<void()>& expectQuestion = {}) {
+        expectDialog([&](QDialog& dialog) {
+            prepare(dialog);
+            if (expectQuestion)
+                expectQuestion();
+            click("btnStart", &dialog);
+            whenReported(inspect);
+        });
+        click("btnBatch");
+    }
+
+    void whenReported(const Step& inspect) {
+        expectDialog([&](QDialog& dialog) {
+            if (!find("reportPage", &dialog)->isVisible())
+                return whenReported(inspect);
+            inspect(dialog);
+            click("btnClose", &dialog);
+        });
+    }
+
+    Folders folders;
+};
+
+TEST_F(BatchWindow, WritesAllButTheDamagedFileAndAsksOnceBeforeReplacing) {
+    writeFile(testPicture({120, 80}), "in/a.jpg");
+    writeFile(testPicture({80, 120}).convertToFormat(QImage::Format_Indexed8), "in/c.png");
+    folders.add("in/b.png", folders.bytesOf("in/c.png").left(60));
+    folders.add("in/notes.txt", "Not a picture");
+    const auto choose = [this](const char* preset, int quality) {
+        return [=, this](QDialog& dialog) {
+            fillIn(dialog);
+            find<QComboBox>("presetList", &dialog)->setCurrentText(preset);
+            find<QSpinBox>("spinBoxQ", &dialog)->setValue(quality);
+        };
+    };
+    const auto skips = [this](const QStringList& expected) {
+        return [=, this](QDialog& dialog) {
+            const auto* list = find<QTreeWidget>("skippedList", &dialog);
+            QStringList names;
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                names.append(list->topLevelItem(row)->text(0));
+                EXPECT_FALSE(list->topLevelItem(row)->text(1).isEmpty());
+            }
+            EXPECT_EQ(names, expected);
+        };
+    };
+
+    batch(choose("Pencil", 100), skips({"b.png"}));
+    EXPECT_EQ(folders.results(), QStringList({"a.jpg", "c.jpg"}));
+    const QImage result(folders.out.filePath("c.jpg"));
+    EXPECT_EQ(result.size(), QSize(80, 120));
+    EXPECT_TRUE(result.allGray());
+    EXPECT_GT(qGray(result.pixel(40, 100)), 50);
+
+    const QByteArray fine = folders.bytesOf("out/a.jpg");
+    const auto answer = [this](QMessageBox::StandardButton button) {
+        return [=, this] { expectMessage("2 files", button); };
+    };
+    batch(choose("Pencil", 10), skips({"a.jpg", "b.png", "c.png"}), answer(QMessageBox::No));
+    EXPECT_EQ(folders.bytesOf("out/a.jpg"), fine);
+    batch(choose("Pencil", 10), skips({"b.png"}), answer(QMessageBox::Yes));
+    EXPECT_LT(folders.bytesOf("out/a.jpg").size(), fine.size());
+}
+
+/// Dwells on the second picture until it is told to stop.
+struct DwellingThread : VirnBatchThread {
+    ~DwellingThread() override { stop(); }
+
+    bool makeImage(PixelPlane& plane, ProgressData& progress, QString& error) override {
+        while (report().written == 1 && !progress.stopFlag)
+            yieldCurrentThread();
+        return VirnBatchThread::makeImage(plane, progress, error);
+    }
+};
+
+TEST_F(BatchWindow, ShowsProgressAndCancelsWithoutBlamingAFile) {
+    for (const char* name : {"in/a.png", "in/b.png", "in/c.png"})
+        writeFile(testPicture({40, 30}), name);
+    BatchDialog dialog(BasePreset(), {}, [](const BasePreset&) { return std::make_unique<DwellingThread>(); });
+    fillIn(dialog);
+    dialog.show();
+    click("btnStart", &dialog);
+    const auto* fileBar = find<QProgressBar>("fileBar", &dialog);
+    ASSERT_TRUE(
+        eventually([&] { return find<QLabel>("fileLabel", &dialog)->text() == "b.png" && fileBar->value() > 0; }));
+    EXPECT_EQ(find<QProgressBar>("totalBar", &dialog)->value(), BatchThread::barPerFile + fileBar->value());
+
+    EXPECT_FALSE(dialog.close());
+    ASSERT_TRUE(eventually([&] { return find("reportPage", &dialog)->isVisible(); }));
+    EXPECT_TRUE(find<QLabel>("headline", &dialog)->text().contains("canceled"));
+    EXPECT_FALSE(find("skippedList", &dialog)->isVisible());
+    EXPECT_EQ(folders.results(), QStringList{"a.jpg"});
+}
+
+} // namespace
+} // namespace Nirax::Test
