@@ -1,0 +1,185 @@
+#include "platform/SystemLocations.h"
+#include "postfx/canvas/Correlator.h"
+#include "postfx/canvas/PostSurf.h"
+#include "postfx/canvas/PostSurfPlugin.h"
+#include "postfx/canvas/PostSurfUI.h"
+#include "postfx/canvas/TextureBuild.h"
+#include "support/Planes.h"
+#include "support/Sandbox.h"
+
+#include <QRadioButton>
+#include <boost/property_tree/ptree.hpp>
+
+namespace {
+
+using namespace Nirax;
+using namespace DataStorage;
+using Nirax::Test::difference;
+using Mode = PostSurfOption::TextureOption::Mode;
+
+constexpr ISize imageSize{150, 131};
+
+int scattered(int x, int y) {
+    return int((unsigned(x) * 2654435761u + unsigned(y) * 40503u) * (unsigned(x + 3 * y) * 2246822519u + 1) >> 24);
+}
+
+PostSurfOption canvasOf(QSize size, const std::function<int(int x, int y)>& height) {
+    static int number = 0;
+    QImage texture(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            texture.scanLine(y)[x] = uchar(height(x, y));
+    PostSurfOption option;
+    option.isApply = true;
+    option.texture.url = Nirax::Test::scratchPath(QString("texture%1.png").arg(++number));
+    texture.save(option.texture.url);
+    return option;
+}
+
+PixelPlane photo(bool alpha) {
+    return Nirax::Test::seededPlane(standardChannels(ColorSpace::RGB, alpha), ChannelType::UInt8, imageSize, 1);
+}
+
+PixelPlane withCanvas(const PostSurfOption& option, PixelPlane plane) {
+    EXPECT_TRUE(PostSurf().MakeResult(nullptr, option, plane.rect(), plane, plane, nullptr));
+    return plane;
+}
+
+/// What the canvas makes of a middle grey without alpha, in the first row.
+std::vector<std::uint8_t> shadedGrey(const PostSurfOption& option) {
+    PixelPlane plane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {398, 1});
+    const QRgb grey = qRgb(128, 128, 128);
+    fill(plane, plane.rect(), &grey, qrgbaFormat());
+    return Nirax::Test::flat<std::uint8_t>(withCanvas(option, plane), Channel::Green);
+}
+
+TEST(Quilting, CorrelationEqualsTheDirectSum) {
+    const auto pattern = [](int x, int y) { return scattered(y + 50, x); };
+    Correlator correlator({21, 8}, scattered);
+    correlator.correlate({6, 5}, pattern);
+    for (IPoint offset; offset.y <= 3; ++offset.y)
+        for (offset.x = 0; offset.x <= 15; ++offset.x) {
+            double sum = 0;
+            for (int i = 0; i < 30; ++i)
+                sum += pattern(i % 6, i / 6) * scattered(i % 6 + offset.x, i / 6 + offset.y);
+            EXPECT_NEAR(correlator.at(offset), sum, 1e-6);
+        }
+}
+
+TEST(Quilting, GrowsAPeriodicTextureWithoutSeamsAndCropsALargeOne) {
+    const auto periodic = [](int x, int y) { return scattered(x % 20, y % 28); };
+    const Quilting quilting{{64, 64}, {16, 16}, 2};
+    Heights source({110, 120});
+    source.fill(periodic);
+    for (const auto& [size, corner] : {std::pair{ISize{336, 251}, IPoint()}, {{50, 130}, {}}, {{6, 4}, {52, 58}}}) {
+        Heights grown(size), expected(size);
+        expected.fill([at = corner, periodic](int x, int y) { return periodic(at.x + x, at.y + y); });
+        ASSERT_TRUE(TextureBuild(source, grown, quilting, nullptr));
+        EXPECT_TRUE(std::equal(grown.data(), grown.data() + size.area(), expected.data()));
+    }
+}
+
+TEST(Canvas, FlatTextureDarkensALittleAndLightComesFromItsSide) {
+    PostSurfOption flat = canvasOf({100, 100}, [](int, int) { return 200; });
+    flat.texture.scale = 400; // The part needed for 398 pixels rounds to more than there is.
+    EXPECT_EQ(shadedGrey(flat), std::vector<std::uint8_t>(398, 126));
+
+    // Mirrored, a rising ramp makes ridges.
+    PostSurfOption ridges = canvasOf({10, 4}, [](int x, int) { return 60 + 20 * x; });
+    ridges.lightY = 0;
+    const auto fromLeft = shadedGrey(ridges);
+    ridges.lightX = -ridges.lightX;
+    const auto fromRight = shadedGrey(ridges);
+    EXPECT_GT(fromLeft[25], fromLeft[34] + 15);
+    EXPECT_EQ(fromLeft[25], fromRight[34]);
+    EXPECT_EQ(fromLeft[34], fromRight[25]);
+    ridges.texture.mode = Mode::Repetition;
+    EXPECT_EQ(shadedGrey(ridges)[35], fromRight[25]);
+}
+
+TEST(Canvas, RegionsWithDistortionEqualTheWhole) {
+    PostSurfOption option = canvasOf({70, 66}, scattered);
+    const PixelPlane source = photo(true), unsmeared = withCanvas(option, source);
+    option.distortion = 20;
+    EXPECT_NE(difference(withCanvas(option, source), unsmeared), "");
+    PostSurf surf;
+    for (const Mode mode : {Mode::Repetition, Mode::Reflection, Mode::Alignment}) {
+        option.texture.mode = mode;
+        PixelPlane target(source.pixelFormat(), imageSize);
+        for (const IRect& rect : {IRect(0, 0, 77, 131), IRect(77, 0, 150, 50), IRect(70, 40, 150, 131)})
+            ASSERT_TRUE(surf.MakeResult(nullptr, option, rect, source, target, nullptr));
+        EXPECT_EQ(difference(target, withCanvas(option, source)), "");
+    }
+}
+
+TEST(Canvas, PreviewEqualsTheResultAwayFromItsEdges) {
+    PostSurfOption option = canvasOf({31, 23}, scattered);
+    option.texture.scale = 150;
+    const IRect rect(41, 37, 140, 120), inner = IRect(rect.size()).adjusted(-2, -2);
+    const PixelPlane source = photo(false);
+    PixelPlane preview(source.pixelFormat(), rect.size());
+    copy(preview, source, source.channelSet(), rect, IPoint());
+    ASSERT_TRUE(PostSurf().MakePreview(nullptr, option, rect, imageSize, preview, nullptr));
+    PixelPlane patched = withCanvas(option, source);
+    copy(patched, preview, source.channelSet(), inner, rect.topLeft() + inner.topLeft());
+    EXPECT_EQ(difference(patched, withCanvas(option, source)), "");
+}
+
+TEST(Canvas, RecoversFromAStopAndRefusesUselessTextures) {
+    const PostSurfOption option = canvasOf({70, 66}, scattered);
+    const PixelPlane source = photo(true);
+    PixelPlane target = source;
+    PostSurf surf;
+    const auto render = [&](const PostSurfOption& chosen, ProgressData* progress = nullptr) {
+        return surf.MakeResult(nullptr, chosen, source.rect(), source, target, progress);
+    };
+    ASSERT_TRUE(render(option));
+    PostSurfOption other = option;
+    other.texture.mode = Mode::Alignment;
+    ProgressData stopped;
+    stopped.stopFlag = true;
+    EXPECT_FALSE(render(other, &stopped));
+    ASSERT_TRUE(render(option));
+    EXPECT_EQ(difference(target, withCanvas(option, source)), "");
+
+    PostSurfOption tiny = canvasOf({3, 3}, scattered);
+    EXPECT_TRUE(render(tiny));
+    tiny.texture.mode = 7;
+    EXPECT_FALSE(render(tiny));
+    tiny.texture = {tiny.texture.url, 10, Mode::Repetition};
+    EXPECT_FALSE(render(tiny));
+    tiny.texture = {};
+    EXPECT_FALSE(render(tiny));
+}
+
+TEST(CanvasExchange, SplitsTheUrlAndLimitsValues) {
+    PostSurfPlugin record;
+    record.loadFrom(PostSurfOption{true, {"bare.png", 500, -3}, -2.5, 0.236, 50, 25, 7});
+    ptree tree;
+    record.unloadTo(tree);
+    record = {};
+    record.loadFrom(tree);
+    PostSurfOption back;
+    record.unloadTo(back);
+    EXPECT_EQ(back, (PostSurfOption{true, {"osfile://bare.png", 400, 0}, -1, 0.24, 50, 25, 7}));
+}
+
+TEST(CanvasTab, KeepsAPresetAndAnyChangeSwitchesItOn) {
+    BasePreset preset, back;
+    preset.entries = {{"kFap"_key, false}, {"kFzp"_key, true}, {"kFfn"_key, "3-Surface/Slate.png"}, {"kFsc"_key, 275},
+        {"kFgn"_key, 2}, {"kFpx"_key, 29}, {"kFpy"_key, -57}, {"kFba"_key, 140}, {"kFdf"_key, 3}, {"kFds"_key, 44}};
+    PostSurfUI tab;
+    ASSERT_TRUE(tab.openArchive(Locations::bundleResourcesFolder() + "VirnTextureLibrary.zip", "3-Surface"));
+    const QSignalSpy changed(&tab, &PostSurfUI::valueChanged);
+    tab.toScreenFrom(preset);
+    tab.fromScreenTo(back);
+    EXPECT_EQ(back.entries, preset.entries);
+    EXPECT_EQ(changed.count(), 0);
+
+    tab.findChild<QRadioButton*>("faceTSimple")->click();
+    tab.fromScreenTo(back);
+    EXPECT_TRUE(back.get("kFap"_key, false));
+    EXPECT_GT(changed.count(), 0);
+}
+
+} // namespace

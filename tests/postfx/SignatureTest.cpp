@@ -1,0 +1,225 @@
+#include "postfx/signature/PostSign.h"
+#include "postfx/signature/PostSignPlugin.h"
+#include "postfx/signature/PostSignUI.h"
+#include "support/Planes.h"
+#include "support/Sandbox.h"
+
+#include <QGroupBox>
+#include <QToolButton>
+#include <boost/property_tree/ptree.hpp>
+
+namespace {
+
+using namespace Nirax;
+using namespace DataStorage;
+using Nirax::Test::difference;
+using Nirax::Test::sampleAt;
+
+constexpr ISize imageSize{401, 301};
+
+PixelPlane filled(QRgb color) {
+    PixelPlane plane(qrgbaFormat(), imageSize);
+    fill(plane, plane.rect(), &color, qrgbaFormat());
+    return plane;
+}
+
+PixelPlane withSignature(const PostSignOption& option, PixelPlane plane = filled(0xffffffff)) {
+    EXPECT_TRUE(PostSign().MakeResult(option, plane.rect(), plane, plane, nullptr));
+    return plane;
+}
+
+PostSignOption textOption(const QString& body) {
+    PostSignOption option;
+    option.isApply = true;
+    option.font.size = 12;
+    option.text.body = body;
+    return option;
+}
+
+/// A red picture of 40 x 20.
+PostSignOption pictureOption() {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = Nirax::Test::scratchPath("mark.png");
+    picture.save(path);
+    PostSignOption option;
+    option.isApply = option.isImage = true;
+    option.image.url = "osfile://" + path;
+    return option;
+}
+
+struct Ink {
+    IRect bounds;
+    DPoint centre;
+};
+
+/// Whatever has taken green from a white image.
+Ink inkOf(const PixelPlane& plane) {
+    const auto green = Nirax::Test::flat<std::uint8_t>(plane, Channel::Green);
+    Ink ink;
+    double total = 0;
+    for (int i = 0; i < int(green.size()); ++i)
+        if (const double weight = 255 - green[i]; weight > 0) {
+            const IPoint point{i % plane.width(), i / plane.width()};
+            ink.bounds |= IRect(point, ISize{1, 1});
+            ink.centre += point.as<double>() * weight;
+            total += weight;
+        }
+    ink.centre = ink.centre / total;
+    return ink;
+}
+
+TEST(Signature, LandsAtEachPositionAndTextTurnsOnTheSides) {
+    constexpr IPoint right{1, 0}, down{0, 1}, up{0, -1};
+    const struct {
+        int code;
+        IPoint pictureAt;
+        IPoint reading;
+    } cases[] = {{11, {0, 0}, right},     {12, {361, 0}, right},   {13, {180, 0}, right}, {21, {0, 281}, right},
+                 {22, {361, 281}, right}, {23, {180, 281}, right}, {31, {0, 0}, down},    {32, {0, 281}, down},
+                 {33, {0, 140}, down},    {41, {361, 281}, up},    {42, {361, 0}, up},    {43, {361, 140}, up},
+                 {53, {180, 140}, right}, {51, {0, 0}, right}};
+    PostSignOption picture = pictureOption(), text = textOption("MM....");
+    for (const auto& [code, pictureAt, reading] : cases) {
+        SCOPED_TRACE(code);
+        picture.side = text.side = code / 10 * 10;
+        picture.align = text.align = code % 10;
+        const IRect place(pictureAt, ISize{40, 20});
+        EXPECT_EQ(inkOf(withSignature(picture)).bounds, place);
+
+        const Ink ink = inkOf(withSignature(text));
+        EXPECT_TRUE(ink.bounds.intersects(place));
+        EXPECT_EQ(ink.bounds.width() > ink.bounds.height(), reading == right);
+        // The heavy letters come first.
+        const DPoint toMiddle = ink.bounds.as<double>().center() - ink.centre;
+        EXPECT_GT(toMiddle.x * reading.x + toMiddle.y * reading.y, 5);
+    }
+}
+
+TEST(Signature, ScalesGreysAndBlendsAPicture) {
+    PostSignOption option = pictureOption();
+    option.side = PostSignOption::TopSide;
+    option.align = PostSignOption::AlignLeft;
+    for (const auto& [scale, size] : {std::pair{50, ISize{20, 10}}, {200, {80, 40}}, {99999, {160, 80}}, {0, {}}}) {
+        option.image.scale = scale;
+        EXPECT_EQ(inkOf(withSignature(option)).bounds, IRect(size));
+    }
+    option.image.scale = 100;
+    for (const auto& [opacity, green] : {std::pair{50, 127}, {0, 0}, {150, 0}}) {
+        option.opacity = opacity;
+        EXPECT_NEAR(sampleAt<std::uint8_t>(withSignature(option), Channel::Green, 5, 5), green, 1);
+    }
+    option.opacity = 50;
+    option.image.grayscale = true;
+    const PixelPlane onNothing = withSignature(option, filled(0x00ffffff));
+    EXPECT_EQ(sampleAt<std::uint8_t>(onNothing, Channel::Green, 5, 5), 255 * 11 / 32);
+    EXPECT_NEAR(sampleAt<std::uint8_t>(onNothing, Channel::Alpha, 5, 5), 128, 1);
+}
+
+TEST(Signature, GlowSurroundsTheLettersAndPiecesEqualTheWhole) {
+    PostSignOption option = textOption("Glow");
+    option.font.size = 40;
+    option.side = PostSignOption::LeftSide;
+    option.text.outlineColor = Qt::red;
+    option.text.outlineSize = 0;
+    const IRect letters = inkOf(withSignature(option)).bounds;
+    PostSign sign;
+    PixelPlane whole = filled(0xffffffff);
+    ASSERT_TRUE(sign.MakeResult(option, whole.rect(), filled(0xffffffff), whole, nullptr));
+    option.text.outlineSize = 10;
+    ASSERT_TRUE(sign.MakeResult(option, whole.rect(), filled(0xffffffff), whole, nullptr));
+    EXPECT_TRUE(inkOf(whole).bounds.contains(letters.adjusted(3, 3)));
+
+    const IRect rect(30, 150, 130, 260);
+    PixelPlane piece(qrgbaFormat(), rect.size()), expected = piece;
+    copy(piece, filled(0xffffffff), piece.channelSet(), rect, IPoint());
+    copy(expected, whole, piece.channelSet(), rect, IPoint());
+    ASSERT_TRUE(sign.MakePreview(option, rect, imageSize, piece, nullptr));
+    EXPECT_EQ(difference(piece, expected), "");
+}
+
+TEST(Signature, FailsWithoutItsPictureOrOnAGreyPlane) {
+    PostSignOption option = pictureOption();
+    PixelPlane grey(ChannelSet{Channel::Gray}, ChannelType::UInt8, imageSize), target = filled(0xff000000);
+    EXPECT_FALSE(PostSign().MakePreview(option, grey.rect(), imageSize, grey, nullptr));
+    option.image.url += ".absent";
+    EXPECT_FALSE(PostSign().MakeResult(option, target.rect(), filled(0xffffffff), target, nullptr));
+    EXPECT_EQ(difference(target, filled(0xff000000)), "");
+}
+
+TEST(SignatureExchange, ReadsAndWritesColors) {
+    const std::pair<const char*, QColor> cases[] = {{"rgb(10/20/30)", {10, 20, 30}}, {"RGB(10/20/30/40)", {10, 20, 30, 40}},
+        {"RGB(300/-5/x)", {255, 0, 0}}, {"RGB(1//3)", {1, 0, 3}}, {"RGB(10/20)", {0, 0, 0, 0}}, {"RGB(", {0, 0, 0, 0}},
+        {"Lab(100/0/0)", {255, 255, 255}}};
+    for (const auto& [text, color] : cases)
+        EXPECT_EQ(PostSignOption::StrToColor(text).rgba(), color.rgba()) << text;
+    EXPECT_EQ(PostSignOption::ColorToStr(Qt::red), "RGB(255/0/0)");
+    EXPECT_EQ(PostSignOption::ColorToStr({255, 0, 0, 128}), "RGB(255/0/0/128)");
+}
+
+TEST(SignatureExchange, TreeNamesThePlaceAndLimitsValues) {
+    PostSignOption option = textOption(QString(600, 'x'));
+    option.side = PostSignOption::RightSide;
+    option.font.size = 300;
+    PostSignPlugin record;
+    record.loadFrom(option);
+    ptree tree;
+    record.unloadTo(tree);
+    ASSERT_EQ(tree.size(), 19u);
+    EXPECT_EQ(std::next(tree.begin(), 9)->second.get<std::string>("v"), "Right side");
+
+    glue_addStringParam(tree, "kSSr"_key, "wide");
+    record = {};
+    record.loadFrom(tree);
+    PostSignOption back;
+    record.unloadTo(back);
+    option.font.size = 200;
+    option.text.body.truncate(511);
+    EXPECT_EQ(back, option);
+}
+
+TEST(SignatureTab, KeepsAPresetWithAFontThatIsNotInstalled) {
+    BasePreset preset, back;
+    preset.entries = {{"kSap"_key, true}, {"kSOp"_key, 70}, {"kSFa"_key, "No Such Font"}, {"kSBo"_key, true},
+        {"kSIt"_key, false}, {"kSUl"_key, true}, {"kSpS"_key, 333}, {"kSSr"_key, 120}, {"kSAS"_key, 40}, {"kSAT"_key, 1},
+        {"kSTC"_key, "RGB(1/2/3)"}, {"kSGC"_key, "RGB(4/5/6)"}, {"kSTB"_key, "Zoë 2031"}, {"kSiG"_key, true},
+        {"kSGS"_key, 9}, {"kSUI"_key, false}, {"kSIs"_key, 250}, {"kSIg"_key, true}, {"kSIF"_key, pictureOption().image.url}};
+    PostSignUI tab;
+    const QSignalSpy changed(&tab, &PostSignUI::valueChanged);
+    tab.toScreenFrom(preset);
+    tab.fromScreenTo(back);
+    EXPECT_EQ(back.entries, preset.entries);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(SignatureTab, ButtonsAndGroupsLeadThroughThePositions) {
+    PostSignUI tab;
+    tab.show();
+    const auto shown = [&] {
+        PostSignOption option;
+        tab.fromScreenTo(option);
+        return option;
+    };
+    const auto walk = [&](std::initializer_list<std::pair<int, int>> buttonsAndCodes) {
+        for (const auto& [button, code] : buttonsAndCodes) {
+            QTest::mouseClick(tab.findChild<QToolButton*>(QString("btnMove_%1").arg(button)), Qt::LeftButton);
+            EXPECT_EQ(shown().side + shown().align, code) << "button " << button;
+        }
+    };
+    walk({{2, 12}, {4, 31}, {7, 32}, {6, 41}, {3, 42}, {3, 43}, {1, 31}, {8, 21}, {8, 23}, {5, 53}, {5, 53}, {9, 22}});
+
+    const QSignalSpy changed(&tab, &PostSignUI::valueChanged);
+    auto* imageGroup = tab.findChild<QGroupBox*>("signBoxImage");
+    QTest::keyClick(imageGroup, Qt::Key_Space);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(tab.findChild<QGroupBox*>("signBoxText")->isChecked());
+    EXPECT_FALSE(tab.findChild<QToolButton*>("btnMove_8")->isChecked());
+    walk({{4, 33}, {1, 11}, {1, 11}, {6, 43}});
+
+    QTest::keyClick(imageGroup, Qt::Key_Space);
+    EXPECT_FALSE(shown().isApply);
+    walk({{7, 21}});
+    EXPECT_TRUE(shown().isApply && shown().isImage);
+}
+
+} // namespace
