@@ -148,11 +148,12 @@ TEST(Signature, FailsWithoutItsPictureOrOnAGreyPlane) {
 }
 
 TEST(SignatureExchange, ReadsAndWritesColors) {
-    const std::pair<const char*, QColor> cases[] = {{"rgb(10/20/30)", {10, 20, 30}}, {"RGB(10/20/30/40)", {10, 20, 30, 40}},
-        {"RGB(300/-5/x)", {255, 0, 0}}, {"RGB(1//3)", {1, 0, 3}}, {"RGB(10/20)", {0, 0, 0, 0}}, {"RGB(", {0, 0, 0, 0}},
-        {"Lab(100/0/0)", {255, 255, 255}}};
+    const std::pair<const char*, QColor> cases[] = {
+        {"rgb(10/20/30)", {10, 20, 30}}, {"RGB(10/20/30/40)", {10, 20, 30, 40}}, {"RGB(300/-5/x)", {255, 0, 0}},
+        {"RGB(1//3)", {1, 0, 3}},        {"RGB(10/20)", {0, 0, 0, 0}},           {"RGB(", {0, 0, 0, 0}}};
     for (const auto& [text, color] : cases)
         EXPECT_EQ(PostSignOption::StrToColor(text).rgba(), color.rgba()) << text;
+    EXPECT_NEAR(PostSignOption::StrToColor("Lab(50/0/0)").green(), 119, 1);
     EXPECT_EQ(PostSignOption::ColorToStr(Qt::red), "RGB(255/0/0)");
     EXPECT_EQ(PostSignOption::ColorToStr({255, 0, 0, 128}), "RGB(255/0/0/128)");
 }
@@ -180,10 +181,25 @@ TEST(SignatureExchange, TreeNamesThePlaceAndLimitsValues) {
 
 TEST(SignatureTab, KeepsAPresetWithAFontThatIsNotInstalled) {
     BasePreset preset, back;
-    preset.entries = {{"kSap"_key, true}, {"kSOp"_key, 70}, {"kSFa"_key, "No Such Font"}, {"kSBo"_key, true},
-        {"kSIt"_key, false}, {"kSUl"_key, true}, {"kSpS"_key, 333}, {"kSSr"_key, 120}, {"kSAS"_key, 40}, {"kSAT"_key, 1},
-        {"kSTC"_key, "RGB(1/2/3)"}, {"kSGC"_key, "RGB(4/5/6)"}, {"kSTB"_key, "Zoë 2031"}, {"kSiG"_key, true},
-        {"kSGS"_key, 9}, {"kSUI"_key, false}, {"kSIs"_key, 250}, {"kSIg"_key, true}, {"kSIF"_key, pictureOption().image.url}};
+    preset.entries = {{"kSap"_key, true},
+                      {"kSOp"_key, 70},
+                      {"kSFa"_key, "No Such Font"},
+                      {"kSBo"_key, true},
+                      {"kSIt"_key, false},
+                      {"kSUl"_key, true},
+                      {"kSpS"_key, 333},
+                      {"kSSr"_key, 120},
+                      {"kSAS"_key, 40},
+                      {"kSAT"_key, 1},
+                      {"kSTC"_key, "RGB(1/2/3)"},
+                      {"kSGC"_key, "RGB(4/5/6)"},
+                      {"kSTB"_key, "Zoë 2031"},
+                      {"kSiG"_key, true},
+                      {"kSGS"_key, 9},
+                      {"kSUI"_key, false},
+                      {"kSIs"_key, 250},
+                      {"kSIg"_key, true},
+                      {"kSIF"_key, pictureOption().image.url}};
     PostSignUI tab;
     const QSignalSpy changed(&tab, &PostSignUI::valueChanged);
     tab.toScreenFrom(preset);

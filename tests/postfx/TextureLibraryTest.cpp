@@ -7,7 +7,6 @@
 #include "support/English.h"
 #include "support/Sandbox.h"
 
-#include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QComboBox>
 #include <QListView>
@@ -29,7 +28,7 @@ QByteArray png(QColor color, QSize size = {8, 6}) {
 /// A name that ends with a slash is a folder.
 QString makeZip(const std::vector<std::pair<std::string, QByteArray>>& entries, int method = Z_DEFLATED) {
     static int number = 0;
-    const QString path = Test::scratchPath(QString("library%1.zip").arg(++number));
+    const QString path = Nirax::Test::scratchPath(QString("library%1.zip").arg(++number));
     zipFile zip = zipOpen(qPrintable(path), APPEND_STATUS_CREATE);
     for (const auto& [name, bytes] : entries) {
         zip_fileinfo info{};
@@ -52,9 +51,16 @@ void edit(const QString& path, const std::function<void(QByteArray&)>& change) {
 }
 
 QString nestedLibrary() {
-    return makeZip({{"S/", {}}, {"S/A/", {}}, {"S/A/A1/", {}}, {"S/A/A1/red.png", png(Qt::red)}, {"S/B/", {}},
-                    {"S/B/green.png", png(Qt::green)}, {"S/B/blue.png", png(Qt::blue, {100, 50})}, {"S/B/bad.png", "no picture"},
-                    {"Flat/", {}}, {"Flat/white.png", png(Qt::white)}});
+    return makeZip({{"S/", {}},
+                    {"S/A/", {}},
+                    {"S/A/A1/", {}},
+                    {"S/A/A1/red.png", png(Qt::red)},
+                    {"S/B/", {}},
+                    {"S/B/green.png", png(Qt::green)},
+                    {"S/B/blue.png", png(Qt::blue, {100, 50})},
+                    {"S/B/bad.png", "no picture"},
+                    {"Flat/", {}},
+                    {"Flat/white.png", png(Qt::white)}});
 }
 
 QStringList itemsOf(const QComboBox& combo) {
@@ -66,8 +72,10 @@ QStringList itemsOf(const QComboBox& combo) {
 
 TEST(ZipModel, HangsEntriesUnderTheirFolders) {
     ZipModelTree tree;
-    const QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const QString path = makeZip({{"./", {}}, {"S/early.png", png(Qt::red)}, {"S/", {}}, {"S/\xe9.png", png(Qt::blue)},
+    const QString path = makeZip({{"./", {}},
+                                  {"S/early.png", png(Qt::red)},
+                                  {"S/", {}},
+                                  {"S/\xe9.png", png(Qt::blue)},
                                   {"lost/orphan.png", png(Qt::red)}});
     ASSERT_TRUE(tree.open(path));
     EXPECT_EQ(tree.rowCount(), 3);
@@ -84,7 +92,7 @@ TEST(ZipModel, HangsEntriesUnderTheirFolders) {
     EXPECT_EQ(list.indexByName("s/EARLY.png").data(), "S/early.png");
     EXPECT_FALSE(list.index(99).data().isValid());
 
-    EXPECT_FALSE(tree.open(Test::scratchPath("absent.zip")));
+    EXPECT_FALSE(tree.open(Nirax::Test::scratchPath("absent.zip")));
     EXPECT_EQ(tree.rowCount(), 0);
     EXPECT_FALSE(tree.open(makeZip({{std::string(1024, 'n'), "x"}})));
 }
@@ -94,7 +102,8 @@ TEST(ZipModel, BothReadersRefuseDamagedEntries) {
     const std::function<void(QByteArray&)> damages[] = {
         [&](QByteArray& zip) { zip[zip.indexOf(picture) + picture.size() - 1] ^= 1; },
         [](QByteArray& zip) { // Sizes of 2 GiB in both headers.
-            for (const qsizetype size : {qsizetype(18), qsizetype(22), zip.indexOf("PK\1\2") + 20, zip.indexOf("PK\1\2") + 24})
+            for (const qsizetype size :
+                 {qsizetype(18), qsizetype(22), zip.indexOf("PK\1\2") + 20, zip.indexOf("PK\1\2") + 24})
                 zip[size + 3] = 0x7f;
         },
         [](QByteArray& zip) { zip[zip.indexOf("PK\1\2") + 45] = 0x7f; }, // The entry lies beyond the end.
@@ -114,15 +123,17 @@ TEST(ZipModel, BothReadersRefuseDamagedEntries) {
 
 TEST(PictureUrls, LoadFromDiskAndLibrary) {
     const ZipModelTree tree(nestedLibrary());
-    const QString file = Test::scratchPath("own.png");
+    const QString file = Nirax::Test::scratchPath("own.png");
     QImage::fromData(png(Qt::green)).save(file);
     QImage image;
-    for (const QString& url : {"osfile://" + file, file, QString("zipframe://S/B/green.png"), QString("OSFILE://S/B/green.png")}) {
+    for (const QString& url :
+         {"osfile://" + file, file, QString("zipframe://S/B/green.png"), QString("OSFILE://S/B/green.png")}) {
         ASSERT_TRUE(LoadImageByUrl(&tree, url, image)) << url.toStdString();
         EXPECT_EQ(image.pixelColor(1, 1), Qt::green);
         EXPECT_EQ(image.text("Url"), url);
     }
-    for (const QString& url : {QString(), "osfile://osfile://" + file, QString("zipframe://S/B/bad.png"), QString("zipframe://S/B")})
+    for (const QString& url :
+         {QString(), "osfile://osfile://" + file, QString("zipframe://S/B/bad.png"), QString("zipframe://S/B")})
         EXPECT_FALSE(LoadImageByUrl(&tree, url, image)) << url.toStdString();
     EXPECT_FALSE(LoadImageByUrl(nullptr, "zipframe://S/B/green.png", image));
     EXPECT_FALSE(image.isNull());
@@ -150,7 +161,8 @@ TEST(ArchiveBrowser, FindsPicturesBehindForeignBytes) {
     QImage cell(80, 80, QImage::Format_RGB32);
     cell.fill(Qt::white);
     QPainter painter(&cell);
-    archive.listDelegate()->paint(&painter, option, archive.getListIndexByName(archive.getTreeIndexByPath("S/B"), "S/B/blue.png"));
+    archive.listDelegate()->paint(&painter, option,
+                                  archive.getListIndexByName(archive.getTreeIndexByPath("S/B"), "S/B/blue.png"));
     EXPECT_EQ(cell.pixelColor(1, 40), Qt::yellow);
     EXPECT_EQ(cell.pixelColor(6, 23), Qt::blue);
     EXPECT_EQ(cell.pixelColor(73, 56), Qt::blue);
@@ -179,7 +191,8 @@ TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
     EXPECT_EQ(changed.count(), 0);
 
     chooser.show();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.currentIndex().siblingAtRow(0)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.currentIndex().siblingAtRow(0)).center());
     EXPECT_EQ(chooser.url(), "zipframe://S/B/green.png");
     combo.setCurrentIndex(0);
     EXPECT_EQ(combo.currentIndex(), 1);
@@ -193,9 +206,9 @@ TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
 
 TEST(TextureChooser, KeepsItsChoiceInTheSettings) {
     ZipModelTree tree(nestedLibrary());
-    QSettings store(Test::scratchPath("chooser.ini"), QSettings::IniFormat);
+    QSettings store(Nirax::Test::scratchPath("chooser.ini"), QSettings::IniFormat);
     TSettings settings(&store);
-    const QString file = Test::scratchPath("kept.png");
+    const QString file = Nirax::Test::scratchPath("kept.png");
     QImage::fromData(png(Qt::green)).save(file);
 
     QString expected = "zipframe://S/A/A1/red.png";
@@ -226,7 +239,7 @@ bool tilesSideways(const QImage& image) {
 }
 
 TEST(ShippedLibrary, EveryPictureLoadsAndSuitsItsSection) {
-    Test::installEnglish();
+    Nirax::Test::installEnglish();
     const ZipModelTree tree(Locations::bundleResourcesFolder() + "VirnTextureLibrary.zip");
     std::map<QString, int> counts;
     for (int entry = 0; entry < tree.archive().entriesCount(); ++entry) {

@@ -32,10 +32,8 @@ std::vector<Entry> catalogue() {
 }
 
 void encode(Entry& entry) {
-    constexpr int jpegQuality = 93;
-    const bool jpeg = entry.name.endsWith(".jpg");
     QBuffer buffer(&entry.bytes);
-    if (!entry.make().save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? jpegQuality : -1))
+    if (!entry.make().save(&buffer, "PNG"))
         entry.bytes.clear();
 }
 

@@ -61,13 +61,9 @@ Finish twisted(float top, float bottom, int strands, Finish even, Finish odd) {
     };
 }
 
-QImage plain(const Relief& strip) {
-    return strip.lit(false);
-}
-
 // The frame's "Average Brightness" flattens every row whose neighbours differ by 7 levels or less on average, which
-// would wipe out a pattern. A chequer too fine to be seen keeps every row above that.
-QImage patterned(const Relief& strip) {
+// would wipe out grain and pattern. A chequer too fine to be seen keeps every row above that.
+QImage finished(const Relief& strip) {
     constexpr int chequer = 4;
     QImage picture = strip.lit(false);
     for (int y = 0; y < breadth; ++y)
@@ -99,7 +95,7 @@ QImage laurel(const Finish& metal) {
         addLeaf(strip, leafShape(), {length - x - 24, 112}, 90, 66, metal, metal);
     });
     addBeads(strip, 185, 32, metal);
-    return patterned(strip);
+    return finished(strip);
 }
 
 QImage eggAndDart(const Finish& metal) {
@@ -117,7 +113,7 @@ QImage eggAndDart(const Finish& metal) {
         strip.raise(placed(symmetric("M 0 29 C 25 29 19 90 0 91"), x, 0), metal, 17, 1);
     });
     addBeads(strip, 221, 36, metal);
-    return patterned(strip);
+    return finished(strip);
 }
 
 QImage scrollwork(const Finish& ground, const Finish& metal) {
@@ -140,44 +136,44 @@ QImage scrollwork(const Finish& ground, const Finish& metal) {
             strip.raise(placed(petalShape(), x + 6, 125 + 3 * side, 36 * petal, 0.33), metal, 5, 1);
         strip.raise(disc(x + 6, 125 + 3 * side, 9), metal, 9, 1);
     });
-    return patterned(strip);
+    return finished(strip);
 }
 
 QImage scoop(const Finish& body, const Finish& lip) {
-    return plain(profile({{52, 44, 48, 20, body},
-                          {62, 50, 50, 0, body},
-                          {176, 46, 8, -18, body},
-                          {186, 14, 14, 0, body},
-                          {216, 12, 10, 12, body},
-                          {226, 6, 6, 0, lip},
-                          {256, 6, -8, 7, lip}}));
+    return finished(profile({{52, 44, 48, 20, body},
+                             {62, 50, 50, 0, body},
+                             {176, 46, 8, -18, body},
+                             {186, 14, 14, 0, body},
+                             {216, 12, 10, 12, body},
+                             {226, 6, 6, 0, lip},
+                             {256, 6, -8, 7, lip}}));
 }
 
 QImage ogee(const Finish& body, const Finish& lip) {
-    return plain(profile({{20, 36, 52, 4, body},
-                          {48, 54, 54, 0, body},
-                          {58, 46, 46, 0, body},
-                          {180, 52, 6, 4, body},
-                          {204, 8, 8, 10, body},
-                          {228, 4, 4, 0, body},
-                          {256, 6, -10, 6, lip}}));
+    return finished(profile({{20, 36, 52, 4, body},
+                             {48, 54, 54, 0, body},
+                             {58, 46, 46, 0, body},
+                             {180, 52, 6, 4, body},
+                             {204, 8, 8, 10, body},
+                             {228, 4, 4, 0, body},
+                             {256, 6, -10, 6, lip}}));
 }
 
 QImage cushion(const Finish& body, const Finish& lip) {
-    return plain(profile({{216, 6, 6, 52, body}, {226, 2, 2, 0, lip}, {256, 4, -4, 12, lip}}));
+    return finished(profile({{216, 6, 6, 52, body}, {226, 2, 2, 0, lip}, {256, 4, -4, 12, lip}}));
 }
 
 QImage plank(const Finish& body) {
-    return plain(profile({{14, 10, 20, 2, body}, {216, 20, 20, 3, body}, {256, 20, -6, 0, body}}));
+    return finished(profile({{14, 10, 20, 2, body}, {216, 20, 20, 3, body}, {256, 20, -6, 0, body}}));
 }
 
 QImage reeded(const Finish& body) {
-    return plain(profile({{40, 14, 14, 12, body},
-                          {84, 6, 6, 19, body},
-                          {128, 6, 6, 19, body},
-                          {172, 6, 6, 19, body},
-                          {216, 6, 6, 19, body},
-                          {256, 14, 0, 10, body}}));
+    return finished(profile({{40, 14, 14, 12, body},
+                             {84, 6, 6, 19, body},
+                             {128, 6, 6, 19, body},
+                             {172, 6, 6, 19, body},
+                             {216, 6, 6, 19, body},
+                             {256, 14, 0, 10, body}}));
 }
 
 Finish cloth(int threads, int skip, std::function<QRgb(const Thread&)> dye) {
@@ -194,7 +190,7 @@ QImage padded(const Finish& cover, QRgb yarn) {
         for (const float y : {48.f, 208.f})
             strip.raise(placed(oval(0, 0, 10, 2.6), x, y, -8), paint(yarn), 2.6f, 1.4f);
     });
-    return patterned(strip);
+    return finished(strip);
 }
 
 QRgb tartan(const Thread& thread) {
@@ -229,7 +225,7 @@ QImage carpet(std::array<QRgb, 4> wool) {
         const float tone = 0.8f + 0.3f * chance(int(x), int(y), 2) + 0.16f * noise(u, v, 3, 14, 3, 3);
         return Texel{color * tone, arch(fraction(x)) * arch(fraction(y))};
     };
-    return patterned(profile({{8, 0, 0, 4, pile}, {248, 2, 2, 4, pile}, {256, 0, 0, 4, pile}}));
+    return finished(profile({{8, 0, 0, 4, pile}, {248, 2, 2, 4, pile}, {256, 0, 0, 4, pile}}));
 }
 
 /// Stones where `inward`, the distance from a joint in pixels, is positive; mortar elsewhere.
@@ -241,20 +237,20 @@ Texel masonry(float u, float v, float inward, Color stone, QRgb mortar, float ro
 }
 
 QImage bricks(QRgb light, QRgb dark, QRgb mortar) {
-    return patterned(profile({{256, 0, 0, 0, [=](float u, float v) {
-                                   const Brick brick = brickAt(u, v, 5, 4, 2.4f);
-                                   const float burn = brick.tag + 0.3f * noise(u, v, 12, 6, 2, 6);
-                                   return masonry(u, v, 64 * brick.toJoint - 5, mix(rgb(light), rgb(dark), burn),
-                                                  mortar, 7);
-                               }}}));
+    return finished(profile({{256, 0, 0, 0, [=](float u, float v) {
+                                  const Brick brick = brickAt(u, v, 5, 4, 2.4f);
+                                  const float burn = brick.tag + 0.3f * noise(u, v, 12, 6, 2, 6);
+                                  return masonry(u, v, 64 * brick.toJoint - 5, mix(rgb(light), rgb(dark), burn), mortar,
+                                                 7);
+                              }}}));
 }
 
 QImage fieldstone() {
-    return patterned(profile({{256, 0, 0, 10, [](float u, float v) {
-                                   const Cell cell = cellAt(u, v, 8, 3, 9);
-                                   const Color stone = mix(rgb(0xC4AE8A), rgb(0x6E7278), cell.tag);
-                                   return masonry(u, v, 48 * cell.toBorder() - 4, stone, 0x6A645A, 20);
-                               }}}));
+    return finished(profile({{256, 0, 0, 10, [](float u, float v) {
+                                  const Cell cell = cellAt(u, v, 8, 3, 9);
+                                  const Color stone = mix(rgb(0xC4AE8A), rgb(0x6E7278), cell.tag);
+                                  return masonry(u, v, 48 * cell.toBorder() - 4, stone, 0x6A645A, 20);
+                              }}}));
 }
 
 QImage bamboo() {
@@ -267,7 +263,7 @@ QImage bamboo() {
             return texel;
         };
     };
-    return patterned(profile({{96, 0, 0, 44, cane(1)}, {184, 0, 0, 40, cane(2)}, {256, 0, 0, 32, cane(3)}}));
+    return finished(profile({{96, 0, 0, 44, cane(1)}, {184, 0, 0, 40, cane(2)}, {256, 0, 0, 32, cane(3)}}));
 }
 
 /// Calls `add` at scattered places, each with two numbers of chance.
@@ -291,7 +287,7 @@ QImage foliage(const QPainterPath& shape, std::array<QRgb, 4> tints, float gloss
             strip.raise(placed(disc(0, 13, 12), place.x(), place.y(), 120 * (berry + angle)), paint(0xD0121C, 1), 12,
                         1);
     });
-    return patterned(strip);
+    return finished(strip);
 }
 
 QImage pebbles() {
@@ -303,13 +299,13 @@ QImage pebbles() {
         strip.raise(placed(oval(0, 0, 1.35 * size, size), place.x(), place.y(), 180 * angle),
                     mottled(stone.rgb(), stone.darker(125).rgb(), 0.3f), size, 0.6f);
     });
-    return patterned(strip);
+    return finished(strip);
 }
 
 QImage candyCane() {
     const Finish metal = gilt(gold, 0.1f);
     const Finish cane = twisted(30, 226, 12, paint(0xD41A24, 0.9f), paint(0xFBF6EE, 0.9f));
-    return patterned(profile({{30, 6, 6, 13, metal}, {226, 0, 0, 66, cane}, {256, 6, 6, 13, metal}}));
+    return finished(profile({{30, 6, 6, 13, metal}, {226, 0, 0, 66, cane}, {256, 6, 6, 13, metal}}));
 }
 
 QImage starry() {
@@ -322,25 +318,25 @@ QImage starry() {
         strip.raise(placed(star(0, 0, 54, 23, 5), x, 128 + 18 * side, 25 * number), metal, 60, 0.45f);
         strip.raise(placed(star(0, 0, 22, 9, 5), x + 70, 128 - 52 * side, 40 * number), gilt(silver, 0.1f), 24, 0.5f);
     });
-    return patterned(strip);
+    return finished(strip);
 }
 
 /// Paper whose outer edge is punched; `ink` gives the print at a place in pixels, or 0 for none.
 QImage stamp(QRgb paper, std::function<QRgb(float x, float y)> ink) {
     constexpr int samples = 3;
-    return patterned(profile({{256, 0, 0, 0, [&](float u, float v) {
-                                   const float x = u * length, y = v * breadth;
-                                   Color color;
-                                   for (int i = 0; i < samples * samples; ++i) {
-                                       const QRgb print =
-                                           ink(x + float(i % samples) / samples, y + float(i / samples) / samples);
-                                       color += rgb(print ? print : paper) / (samples * samples);
-                                   }
-                                   const float fibre = noise(u, v, 150, 50, 2, 1);
-                                   const float toHole = std::hypot(std::fmod(x, 96.f) - 48, y - 6) - 30;
-                                   const float cover = ramp(-1, 1, toHole + 0.7f * fibre);
-                                   return Texel{color * (1.02f + 0.04f * fibre), 0.2f * fibre + 2 * cover, 0, 0, cover};
-                               }}}));
+    return finished(profile({{256, 0, 0, 0, [&](float u, float v) {
+                                  const float x = u * length, y = v * breadth;
+                                  Color color;
+                                  for (int i = 0; i < samples * samples; ++i) {
+                                      const QRgb print =
+                                          ink(x + float(i % samples) / samples, y + float(i / samples) / samples);
+                                      color += rgb(print ? print : paper) / (samples * samples);
+                                  }
+                                  const float fibre = noise(u, v, 150, 50, 2, 1);
+                                  const float toHole = std::hypot(std::fmod(x, 96.f) - 48, y - 6) - 30;
+                                  const float cover = ramp(-1, 1, toHole + 0.7f * fibre);
+                                  return Texel{color * (1.02f + 0.04f * fibre), 0.2f * fibre + 2 * cover, 0, 0, cover};
+                              }}}));
 }
 
 QImage engravedStamp(QRgb paper, QRgb color) {
@@ -371,17 +367,17 @@ std::vector<Picture> mouldings() {
         {"1-Antique/Black and Gold.png", [=] { return scrollwork(paint(0x221C18, 0.5f), oldGold); }},
         {"1-Antique/Silver Scrolls.png", [=] { return scrollwork(gilt(0x8A8C90, 0.7f), oldSilver); }},
         {"1-Antique/Bronze Laurel.png", [] { return laurel(gilt(0xB47844, 0.6f)); }},
-        {"1-Antique/Gilt Scoop.jpg", [=] { return scoop(oldGold, brightGold); }},
-        {"2-Wooden/Oak.jpg", [=] { return ogee(oak, oak); }},
-        {"2-Wooden/Walnut.jpg", [=] { return scoop(wood(0x845632, 0x3A2010, 0.6f, 5), brightGold); }},
-        {"2-Wooden/Mahogany.jpg", [=] { return cushion(wood(0x9A4426, 0x48160C, 0.75f, 13), brightGold); }},
-        {"2-Wooden/Pine.jpg", [=] { return reeded(pine); }},
-        {"2-Wooden/Driftwood.jpg", [] { return plank(wood(0xC4BCB0, 0x5E564E, 0, 17)); }},
-        {"2-Wooden/Ebony.jpg", [=] { return ogee(wood(0x40342C, 0x14100E, 0.7f, 21), oldSilver); }},
-        {"3-Plastic/Black.jpg", [=] { return scoop(black, chrome); }},
-        {"3-Plastic/White.jpg", [=] { return ogee(white, white); }},
-        {"3-Plastic/Red.jpg", [=] { return cushion(paint(0xC4141E, 0.95f), chrome); }},
-        {"3-Plastic/Blue.jpg", [] { return reeded(paint(0x1C5CB0, 0.9f)); }},
+        {"1-Antique/Gilt Scoop.png", [=] { return scoop(oldGold, brightGold); }},
+        {"2-Wooden/Oak.png", [=] { return ogee(oak, oak); }},
+        {"2-Wooden/Walnut.png", [=] { return scoop(wood(0x845632, 0x3A2010, 0.6f, 5), brightGold); }},
+        {"2-Wooden/Mahogany.png", [=] { return cushion(wood(0x9A4426, 0x48160C, 0.75f, 13), brightGold); }},
+        {"2-Wooden/Pine.png", [=] { return reeded(pine); }},
+        {"2-Wooden/Driftwood.png", [] { return plank(wood(0xC4BCB0, 0x5E564E, 0, 17)); }},
+        {"2-Wooden/Ebony.png", [=] { return ogee(wood(0x40342C, 0x14100E, 0.7f, 21), oldSilver); }},
+        {"3-Plastic/Black.png", [=] { return scoop(black, chrome); }},
+        {"3-Plastic/White.png", [=] { return ogee(white, white); }},
+        {"3-Plastic/Red.png", [=] { return cushion(paint(0xC4141E, 0.95f), chrome); }},
+        {"3-Plastic/Blue.png", [] { return reeded(paint(0x1C5CB0, 0.9f)); }},
         {"4-Fabric/Linen.png",
          [] {
              return padded(cloth(144, 1, [](const Thread& t) { return t.isWarp ? 0xDCD0B6 : 0xC8B898; }), 0x7A5C3C);

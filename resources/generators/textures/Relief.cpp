@@ -95,7 +95,7 @@ const QVector3D toLamp = QVector3D(-0.17f, -0.66f, 0.73f).normalized();
 float studio(QVector3D ray) {
     const float lamp = QVector3D::dotProduct(ray, toLamp);
     const float reflector = QVector3D::dotProduct(ray, QVector3D(0.3f, 0.9f, 0.3f));
-    return 0.07f + 0.75f * ramp(0.1f, 1, lamp) + 1.3f * ramp(0.82f, 1, lamp) + 0.3f * ramp(0.6f, 1, reflector);
+    return 0.08f + 0.95f * ramp(0.15f, 1, lamp) + 1.5f * ramp(0.82f, 1, lamp) + 0.3f * ramp(0.6f, 1, reflector);
 }
 
 Color shaded(const Texel& texel, QVector3D normal, float openness, float sunshine) {

@@ -44,11 +44,15 @@ float laidPaper(float u, float v) {
     return 0.55f * wires * (1 - chain) - 1.1f * chain + 0.7f * noise(u, v, 60, 110, 2, 3);
 }
 
+/// Flat facets between sharp creases: folds in all directions, each of which fades out before long.
 float crumpledPaper(float u, float v) {
     float height = 0;
-    for (int cells = 5; cells <= 40; cells *= 2)
-        height += (cellAt(u, v, cells, cells, cells).toBorder() - 0.6f * cellAt(v, u, cells, cells, cells + 9).nearest)
-                  / std::sqrt(float(cells));
+    for (int fold = 0; fold < 14; ++fold) {
+        const float angle = turn * 0.381966f * fold, count = 9 + fold;
+        const float phase = u * std::round(count * std::cos(angle)) + v * std::round(count * std::sin(angle));
+        const float ridge = std::abs(fraction(phase + 0.9f * noise(u, v, 4, 4, 1, fold)) - 0.5f) - 0.25f;
+        height += ridge * ramp(0, 0.6f, noise(u, v, 5, 5, 1, 40 + fold));
+    }
     return height + 0.012f * noise(u, v, 170, 170, 1, 1);
 }
 

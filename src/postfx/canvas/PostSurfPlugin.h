@@ -8,7 +8,8 @@
 namespace Nirax {
 
 struct SurfValues {
-    explicit SurfValues(const PostSurfOption& option = {});
+    SurfValues() : SurfValues(PostSurfOption()) {}
+    explicit SurfValues(const PostSurfOption& option);
     PostSurfOption option() const;
 
     bool isApply;

@@ -21,7 +21,8 @@ QStringList partsOf(const QString& path) {
 }
 
 QPixmap folderPixmap(const QString& state) {
-    return {Style::StyleManager::realName("skin/zip_folder_" + state + (AppVars::usingNiraxStyle ? "_bw.png" : ".png"))};
+    return {
+        Style::StyleManager::realName("skin/zip_folder_" + state + (AppVars::usingNiraxStyle ? "_bw.png" : ".png"))};
 }
 
 } // namespace
@@ -36,7 +37,8 @@ void cListModel::setList(const QList<s_item>& items) {
     endResetModel();
 }
 
-bool cListModel::decode(const QModelIndex& index, const std::function<bool(QIODevice*, const QString&)>& decoder) const {
+bool cListModel::decode(const QModelIndex& index,
+                        const std::function<bool(QIODevice*, const QString&)>& decoder) const {
     if (!index.isValid() || index.row() >= m_items.size())
         return false;
     const s_item& item = m_items[index.row()];
@@ -76,8 +78,7 @@ QVariant cListModel::data(const QModelIndex& index, int role) const {
         if (!loadImage(index, image))
             qCritical("ZipViewer::cListModel::loadImage() failed\n");
         break;
-    case NameRole:
-        return m_reader.nameAt(m_items[index.row()].position).value_or("Not available");
+    case NameRole: return m_reader.nameAt(m_items[index.row()].position).value_or("Not available");
     }
     return image.isNull() ? QVariant() : image;
 }
@@ -142,7 +143,8 @@ void cArchive::addFile(const ArchiveReader::Record& record) {
     const QString suffix = QFileInfo(record.name).suffix().toLower();
     for (const auto& [extension, format] : formatsByExtension)
         if (suffix == extension)
-            m_lists[getTreeIndexByName(record.name).data(ListNumberRole).toInt()].append(s_item{format, record.position});
+            m_lists[getTreeIndexByName(record.name).data(ListNumberRole).toInt()].append(
+                s_item{format, record.position});
 }
 
 QModelIndex cArchive::walk(const QStringList& names) const {

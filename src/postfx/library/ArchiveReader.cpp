@@ -90,7 +90,8 @@ bool ArchiveReader::readDirectory(std::vector<Record>& records) {
     for (qint64 entry = 0; entry < m_entryCount; ++entry) {
         if (rest.size() < Central::size || !rest.startsWith(Central::signature))
             return false;
-        const qint64 length = Central::size + Central::nameLength(rest) + Central::extraLength(rest) + Central::commentLength(rest);
+        const qint64 length =
+            Central::size + Central::nameLength(rest) + Central::extraLength(rest) + Central::commentLength(rest);
         if (length > rest.size())
             return false;
         const QString name = QString::fromLatin1(rest.sliced(Central::size, Central::nameLength(rest)));
@@ -125,7 +126,9 @@ std::optional<QByteArray> ArchiveReader::contentAt(qint64 position) {
     auto bytes = read(position + Local::size + Local::nameLength(*header) + Local::extraLength(*header), packedSize);
     if (bytes && method == Local::deflated)
         bytes = inflated(*bytes, size);
-    const bool intact = bytes && qint64(crc32(0, reinterpret_cast<const Bytef*>(bytes->constData()), uInt(size))) == Local::checksum(*header);
+    const bool intact =
+        bytes
+        && qint64(crc32(0, reinterpret_cast<const Bytef*>(bytes->constData()), uInt(size))) == Local::checksum(*header);
     return intact ? bytes : std::nullopt;
 }
 

@@ -7,7 +7,8 @@
 namespace Nirax {
 
 struct SignValues : PostSignOption::FontOption, PostSignOption::TextOption, PostSignOption::ImageOption {
-    explicit SignValues(const PostSignOption& option = {});
+    SignValues() : SignValues(PostSignOption()) {}
+    explicit SignValues(const PostSignOption& option);
     PostSignOption option() const;
 
     bool isApply;
