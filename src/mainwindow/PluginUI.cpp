@@ -1,6 +1,7 @@
 #include "mainwindow/PluginUI.h"
 
 #include "dataview/MoveTool.h"
+#include "mainwindow/Decorator.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/PictureView.h"
 #include "mainwindow/Preferences.h"
@@ -56,11 +57,13 @@ VirnOption PluginUI::currentOption() const {
 BasePreset PluginUI::currentSettings() const {
     BasePreset preset;
     m_form->settings->fromScreenTo(preset);
+    m_form->decoration->fromScreenTo(preset);
     return preset;
 }
 
 void PluginUI::showSettings(const BasePreset& preset) {
     m_form->settings->toScreenFrom(preset);
+    m_form->decoration->toScreenFrom(preset);
     settingsChanged();
 }
 
@@ -69,15 +72,22 @@ void PluginUI::settingsChanged() {
     if (!m_workbench->isIdle())
         return;
     if (m_view->side() == Side::After && m_workbench->picture().hasResultFor(currentOption()))
-        return;
+        return decorationChanged();
     m_view->show(Side::Before);
     m_tools->select(&m_view->previewTool());
     updatePreview();
 }
 
+void PluginUI::decorationChanged() {
+    if (m_view->side() == Side::After)
+        m_decorator->updateResult();
+    else
+        settingsChanged();
+}
+
 void PluginUI::updatePreview() {
     if (m_workbench->isIdle() && !m_workbench->picture().isEmpty() && m_view->side() == Side::Before)
-        m_workbench->preview().request({currentOption(), m_view->previewTool().effectRect()});
+        m_workbench->preview().request({currentOption(), m_view->previewTool().effectRect(), m_decorator->previewStep()});
 }
 
 void PluginUI::loadImage(const QString& path) {
@@ -100,12 +110,15 @@ void PluginUI::withCurrentResult(std::function<void()> sequel) {
     // A shortcut leaves the focus in a field whose number may be half typed.
     m_form->imageWindow->setFocus();
     const VirnOption option = currentOption();
+    const auto decorateAndGoOn = [this, sequel] {
+        if (m_decorator->completeResult() && sequel)
+            sequel();
+    };
     if (!m_workbench->picture().hasResultFor(option))
-        return m_workbench->render(option, std::move(sequel));
+        return m_workbench->render(option, decorateAndGoOn);
     showAfter();
     showState();
-    if (sequel)
-        sequel();
+    decorateAndGoOn();
 }
 
 void PluginUI::exitCancel() {
@@ -127,6 +140,8 @@ void PluginUI::sideChanged() {
     } else if (m_view->side() == Side::Before && std::exchange(m_handStandsIn, false)) {
         m_tools->select(previewTool);
     }
+    if (m_view->side() == Side::After)
+        m_decorator->updateResult();
     showState();
     updatePreview();
 }

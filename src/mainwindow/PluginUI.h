@@ -15,6 +15,7 @@ class Ui_PluginUIClass;
 struct FilterRecord;
 
 namespace Nirax {
+class Decorator;
 class FileCommands;
 class PictureView;
 class PresetPanel;
@@ -88,6 +89,7 @@ private:
 
     VirnOption currentOption() const;
     void settingsChanged();
+    void decorationChanged();
     void updatePreview();
 
     /// Makes the result that of the current settings and shows it; `sequel` follows unless that fails.
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<Ui_PluginUIClass> m_form;
     std::unique_ptr<Nirax::WindowLayout> m_layout;
     std::unique_ptr<Nirax::Workbench> m_workbench;
+    std::unique_ptr<Nirax::Decorator> m_decorator;
     std::unique_ptr<Nirax::FileCommands> m_files;
     std::unique_ptr<Nirax::PictureView> m_view;
     std::unique_ptr<Nirax::DataView::MoveTool> m_handTool;

@@ -1,6 +1,7 @@
 // How the main window is put together, and taken apart.
 #include "dataview/MoveTool.h"
 #include "dataview/ZoomTool.h"
+#include "mainwindow/Decorator.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/PictureView.h"
 #include "mainwindow/PluginUI.h"
@@ -44,6 +45,7 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     m_form->express->mirror(*m_form->settings);
     m_layout = std::make_unique<WindowLayout>(this, *m_form);
     m_workbench = std::make_unique<Workbench>();
+    m_decorator = std::make_unique<Decorator>(*m_form->decoration, m_workbench->picture());
     m_files = std::make_unique<FileCommands>(this, *m_workbench);
     m_view = std::make_unique<PictureView>(m_workbench->picture(), m_form->imageWindow, m_form->navigator);
     m_actions = std::make_unique<TVirnActionSet>(this);
@@ -64,6 +66,7 @@ PluginUI::~PluginUI() {
 
     // The widgets outlive the collaborators, and commit an edit when they lose the focus.
     m_form->settings->disconnect(this);
+    m_form->decoration->disconnect(this);
 }
 
 void PluginUI::setUpTools() {
@@ -130,6 +133,8 @@ void PluginUI::declareHotkeys() {
 void PluginUI::connectCollaborators() {
     connect(m_form->settings, &VirnUI::valueChanged, this, &PluginUI::settingsChanged);
     connect(m_form->settings, &VirnUI::valueChanged, this, &PluginUI::settingsEdited);
+    connect(m_form->decoration, &PostArtUI::valueChanged, this, &PluginUI::decorationChanged);
+    connect(m_form->decoration, &PostArtUI::valueChanged, this, &PluginUI::settingsEdited);
     connect(m_form->tabBefore, &QPushButton::clicked, this, [this] { m_view->show(PictureView::Side::Before); });
     connect(m_form->tabAfter, &QPushButton::clicked, this, &PluginUI::showAfter);
     connect(m_tools.get(), &ToolBox::chosen, this, &PluginUI::toolChosen);
@@ -152,6 +157,8 @@ void PluginUI::setLang() {
     m_form->retranslateUi(this);
     m_form->settings->Retranslate();
     m_form->express->copyTexts();
+    m_form->decoration->Retranslate();
+    m_form->tabDecoration->setStatusTip(m_form->decoration->statusTip());
 
     // The form has given the new tips to the buttons, which lose them unless their actions have them too.
     for (QToolButton* button : m_form->topBar->findChildren<QToolButton*>()) {

@@ -24,7 +24,8 @@ WindowLayout::WindowLayout(QMainWindow* window, Ui_PluginUIClass& form)
     : m_window(window), m_form(form), m_switches{{"MainWindow/Navigator", form.navigatorHeader},
                                                  {"MainWindow/Presets", form.presetsHeader},
                                                  {"MainWindow/Express", form.chkExpress},
-                                                 {"Topbar/Folded", form.btnFold}} {
+                                                 {"MainWindow/Decoration", form.tabDecoration},
+{"Topbar/Folded", form.btnFold}} {
     dressButtons();
     guardAgainstWheel(form.settingsPage);
     restoreGeometry();
@@ -83,7 +84,12 @@ void WindowLayout::showPanels() {
     m_form.navigator->setVisible(m_form.navigatorHeader->isChecked());
     m_form.presetsArea->setVisible(m_form.presetsHeader->isChecked());
     const bool express = m_form.chkExpress->isChecked();
-    m_form.settings->setVisible(!express);
+    if (express)
+        m_form.tabSettings->setChecked(true);
+    const bool decorating = !express && m_form.tabDecoration->isChecked();
+    m_form.tabDecoration->setVisible(!express);
+    m_form.decoration->setVisible(decorating);
+    m_form.settings->setVisible(!express && !decorating);
     m_form.express->setVisible(express);
 }
 

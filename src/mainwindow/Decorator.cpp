@@ -1,0 +1,79 @@
+#include "mainwindow/Decorator.h"
+
+#include "mainwindow/picture/OpenPicture.h"
+#include "platform/SystemLocations.h"
+#include "postfx/PostArtUI.h"
+#include "settings/AppSettings.h"
+#include "settings/AppVars.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace Nirax {
+
+namespace {
+
+PostArtOption optionOf(const PostArtUI& panel) {
+    PostArtOption option;
+    panel.fromScreenTo(option);
+    return option;
+}
+
+} // namespace
+
+Decorator::Decorator(PostArtUI& panel, OpenPicture& picture)
+    : m_panel(panel), m_picture(picture), m_previewHost(std::make_shared<PostArt>(panel.filter.art)) {
+    openLibrary();
+    QSettings settings = applicationSettings();
+    panel.loadSettings(TSettings(&settings), {});
+    panel.filter.ConnectData(picture.data().resultPlane, picture.data().resultPyramid);
+
+    connect(&picture, &OpenPicture::resultAccepted, this, [this] {
+        m_outOfDate = true;
+        updateResult();
+    });
+}
+
+Decorator::~Decorator() {
+    m_panel.filter.DisconnectData();
+    QSettings settings = applicationSettings();
+    TSettings store(&settings);
+    m_panel.saveSettings(store, {});
+}
+
+void Decorator::openLibrary() {
+    const QString path = Locations::bundleResourcesFolder() + "VirnTextureLibrary.zip";
+    if (m_panel.openArchive(path, "3-Surface", "1-Classic", "2-Pattern"))
+        return;
+    qCritical("Error opening texture library %s", qUtf8Printable(path));
+    // Once the window is there.
+    QTimer::singleShot(0, this, [this] {
+        QMessageBox::critical(m_panel.window(), AppVars::applicationName(), tr("Error opening texture library"));
+    });
+}
+
+PreviewRequest::Step Decorator::previewStep() const {
+    return [host = m_previewHost, option = optionOf(m_panel)](const IRect& rect, const ISize& imageSize,
+                                                              DataStorage::PixelPlane& plane,
+                                                              DataStorage::ProgressData* progress) {
+        return host->MakePreview(option, rect, imageSize, plane, progress);
+    };
+}
+
+bool Decorator::updateResult() {
+    if (!m_picture.hasResult() || (!m_outOfDate && optionOf(m_panel) == m_panel.filter.lastOption))
+        return true;
+    m_outOfDate = !m_panel.recalcResult(m_picture.data().resultPlane.rect());
+    return !m_outOfDate;
+}
+
+bool Decorator::completeResult() {
+    if (updateResult())
+        return true;
+    QMessageBox::critical(m_panel.window(), tr("Processing Error"),
+                          tr("The decoration cannot be applied. Choose another texture or picture for it, or switch "
+                             "it off."));
+    return false;
+}
+
+} // namespace Nirax

@@ -1,0 +1,45 @@
+// Joins the post-effect panel to the open picture: it opens the texture library, keeps the result pyramid decorated as
+// the panel says, and decorates previews. The window owns it; GUI thread.
+#pragma once
+
+#include "mainwindow/picture/Preview.h"
+
+#include <memory>
+
+class PostArtUI;
+
+namespace Nirax {
+
+class OpenPicture;
+class PostArt;
+
+class Decorator : public QObject {
+    Q_OBJECT
+
+public:
+    /// Restores the panel's settings, which may switch an effect on: show the preset afterwards.
+    Decorator(PostArtUI& panel, OpenPicture& picture);
+
+    /// Stores the panel's settings.
+    ~Decorator() override;
+
+    /// Draws what the panel shows now.
+    PreviewRequest::Step previewStep() const;
+
+    /// Decorates the result anew if the panel has changed since. False when the result remains out of date.
+    bool updateResult();
+
+    /// The same before the result leaves the program; a failure is shown to the user.
+    bool completeResult();
+
+private:
+    void openLibrary();
+
+    PostArtUI& m_panel;
+    OpenPicture& m_picture;
+    /// The filter's host renders on the GUI thread, perhaps while a preview is under way.
+    std::shared_ptr<PostArt> m_previewHost;
+    bool m_outOfDate = false; ///< Whatever option the filter has rendered last.
+};
+
+} // namespace Nirax
