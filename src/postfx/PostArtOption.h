@@ -17,6 +17,9 @@ struct PostArtOption {
     static constexpr Order defaultOrder{Text, Canvas, Frame};
     /// Under which presets and hosts hold the entries of `order`.
     static constexpr std::array orderKeys{"kPA1"_key, "kPA2"_key, "kPA3"_key};
+    /// The opacities of the signature and of the frame's strokes share a key, and the frame is written last. So the
+    /// signature's is written once more under this one, which holds where it is present.
+    static constexpr Nirax::FourCharCode signOpacityKey = "kPAo"_key;
 
     /// Whether each effect has one step.
     static bool isValid(const Order& order) { return std::ranges::is_permutation(order, defaultOrder); }

@@ -1,6 +1,6 @@
 #include "postfx/PostArtPlugin.h"
 
-#include "settings/OptionTable.h"
+#include "postfx/signature/SignFields.h"
 
 using namespace Nirax;
 
@@ -21,18 +21,22 @@ void PostArtPlugin::unloadTo(PostArtOption& option) const {
 }
 
 void PostArtPlugin::loadFrom(const ptree& tree) {
+    sign.loadFrom(tree);
+    surf.loadFrom(tree);
+    frame.loadFrom(tree);
+
     order = PostArtOption::defaultOrder;
     glue_readParams(tree, [&](FourCharCode key, const ptree& node) {
         for (std::size_t step = 0; step < order.size(); ++step)
             if (key == PostArtOption::orderKeys[step])
                 Detail::readParam(node, order[step]);
+        if (key == PostArtOption::signOpacityKey) {
+            Detail::readParam(node, sign.opacity);
+            sign.opacity = SignFields::opacity.decode(sign.opacity);
+        }
     });
     if (!PostArtOption::isValid(order))
         order = PostArtOption::defaultOrder;
-
-    sign.loadFrom(tree);
-    surf.loadFrom(tree);
-    frame.loadFrom(tree);
 }
 
 void PostArtPlugin::unloadTo(ptree& tree) const {
@@ -41,4 +45,6 @@ void PostArtPlugin::unloadTo(ptree& tree) const {
     sign.unloadTo(tree);
     surf.unloadTo(tree);
     frame.unloadTo(tree);
+    if (sign.isApply && frame.isApply && frame.style == PostFrameOption::Strokes)
+        glue_addIntParam(tree, PostArtOption::signOpacityKey, sign.opacity);
 }

@@ -65,15 +65,17 @@ void PostArtUI::fromScreenTo(PostArtOption& option) const {
 }
 
 void PostArtUI::fromScreenTo(BasePreset& preset) const {
-    const PostArtOption::Order order = tabOrder();
-    for (std::size_t step = 0; step < order.size(); ++step)
-        preset.set(PostArtOption::orderKeys[step], order[step]);
+    PostArtOption option;
+    fromScreenTo(option);
+    for (std::size_t step = 0; step < option.order.size(); ++step)
+        preset.set(PostArtOption::orderKeys[step], option.order[step]);
     ui->signPanel->fromScreenTo(preset);
     ui->surfPanel->fromScreenTo(preset);
     if (ui->pageFrame)
         ui->framePanel->fromScreenTo(preset);
     else
         PostFrameUI::disablePreset(preset);
+    preset.set(PostArtOption::signOpacityKey, option.sign.opacity);
 }
 
 void PostArtUI::toScreenFrom(const PostArtOption& option) {
@@ -98,6 +100,7 @@ void PostArtUI::fromPresetTo(const BasePreset& preset, PostArtOption& option) {
         option.order = PostArtOption::defaultOrder;
 
     PostSignUI::fromPresetTo(preset, option.sign);
+    option.sign.opacity = preset.get(PostArtOption::signOpacityKey, option.sign.opacity);
     PostSurfUI::fromPresetTo(preset, option.surf);
     if (useFrameTab_) {
         PostFrameUI::fromPresetTo(preset, option.frame);
