@@ -87,7 +87,8 @@ void PluginUI::decorationChanged() {
 
 void PluginUI::updatePreview() {
     if (m_workbench->isIdle() && !m_workbench->picture().isEmpty() && m_view->side() == Side::Before)
-        m_workbench->preview().request({currentOption(), m_view->previewTool().effectRect(), m_decorator->previewStep()});
+        m_workbench->preview().request(
+            {currentOption(), m_view->previewTool().effectRect(), m_decorator->previewStep()});
 }
 
 void PluginUI::loadImage(const QString& path) {
@@ -194,10 +195,12 @@ void PluginUI::showState() {
 }
 
 void PluginUI::showBatch() {
-    const auto makeThread = [](const BasePreset& preset) {
+    const auto makeThread = [this](const BasePreset& preset) {
         auto thread = std::make_unique<VirnBatchThread>();
         thread->megaPixelLimit = Preferences::maxMegaPixels.value();
         VirnUI::fromPresetTo(preset, thread->option);
+        PostArtUI::fromPresetTo(preset, thread->postOption);
+        thread->postArt.OpenArchive(m_form->decoration->archiveName());
         return thread;
     };
     BatchDialog(currentSettings(), m_presets->store().presets(), makeThread, this).exec();

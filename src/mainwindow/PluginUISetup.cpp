@@ -83,6 +83,7 @@ void PluginUI::setUpTools() {
 
 void PluginUI::setUpPresets() {
     m_presets = std::make_unique<PresetPanel>([this] { return currentSettings(); });
+    m_presets->shareLibrary(m_form->decoration->filter.art);
     m_form->presetsLayout->addWidget(m_presets.get());
     connect(m_presets.get(), &PresetPanel::presetChosen, this, &PluginUI::showSettings);
     connect(this, &PluginUI::settingsEdited, m_presets.get(), &PresetPanel::markEdited);

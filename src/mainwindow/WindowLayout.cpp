@@ -25,7 +25,7 @@ WindowLayout::WindowLayout(QMainWindow* window, Ui_PluginUIClass& form)
                                                  {"MainWindow/Presets", form.presetsHeader},
                                                  {"MainWindow/Express", form.chkExpress},
                                                  {"MainWindow/Decoration", form.tabDecoration},
-{"Topbar/Folded", form.btnFold}} {
+                                                 {"Topbar/Folded", form.btnFold}} {
     dressButtons();
     guardAgainstWheel(form.settingsPage);
     restoreGeometry();

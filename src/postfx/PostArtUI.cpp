@@ -41,17 +41,17 @@ QString PostArtUI::archiveName() const {
 }
 
 void PostArtUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
-    ui->signPanel->loadSettings(settings, group + "/PostText");
-    ui->surfPanel->loadSettings(settings, group + "/PostCanvas");
+    ui->signPanel->loadSettings(settings, keyIn(group, "PostText"));
+    ui->surfPanel->loadSettings(settings, keyIn(group, "PostCanvas"));
     if (ui->pageFrame)
-        ui->framePanel->loadSettings(settings, group + "/PostFrame");
+        ui->framePanel->loadSettings(settings, keyIn(group, "PostFrame"));
 }
 
 void PostArtUI::saveSettings(TSettings<QSettings>& settings, const QString& group) const {
-    ui->signPanel->saveSettings(settings, group + "/PostText");
-    ui->surfPanel->saveSettings(settings, group + "/PostCanvas");
+    ui->signPanel->saveSettings(settings, keyIn(group, "PostText"));
+    ui->surfPanel->saveSettings(settings, keyIn(group, "PostCanvas"));
     if (ui->pageFrame)
-        ui->framePanel->saveSettings(settings, group + "/PostFrame");
+        ui->framePanel->saveSettings(settings, keyIn(group, "PostFrame"));
 }
 
 void PostArtUI::fromScreenTo(PostArtOption& option) const {

@@ -26,7 +26,8 @@ bool VirnBatchThread::makeImage(PixelPlane& plane, ProgressData& progress, QStri
     const ISize fullSize = plane.size();
     const bool staysUntagged = isUntaggedRgb(plane);
     const double rescaleWeight = workingSize(fullSize, megaPixelLimit) == fullSize ? 0 : 1;
-    const double totalWeight = 2 * rescaleWeight + effectWeight;
+    const double postWeight = postOption.appliedCount() > 0 ? 1 : 0;
+    const double totalWeight = 2 * rescaleWeight + effectWeight + postWeight;
     const ProgressDataIsolation range(&progress);
 
     progress.nextStep(rescaleWeight / totalWeight);
@@ -36,6 +37,10 @@ bool VirnBatchThread::makeImage(PixelPlane& plane, ProgressData& progress, QStri
     progress.nextStep(effectWeight / totalWeight);
     if (!VirnFilter::FilterCore(nullptr, option, plane.rect(), plane, plane, &progress))
         return refuse(tr("The effect needs at least %1 × %1 pixels.").arg(VirnFilter::smallestSide));
+
+    progress.nextStep(postWeight / totalWeight);
+    if (!postArt.MakeResult(postOption, plane.rect(), plane, plane, &progress) && !progress.stopFlag)
+        throw std::runtime_error(tr("The decoration cannot be applied. Its texture may be missing.").toStdString());
 
     progress.nextStep(rescaleWeight / totalWeight);
     if (!toFileImage(plane, fullSize, &progress))

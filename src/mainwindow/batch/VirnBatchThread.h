@@ -1,8 +1,10 @@
-// The batch that applies the Virn effect. Its owner fills in the members before the start, and leaves them alone then.
+// The batch that applies the Virn effect and the post-effects. Its owner fills in the members before the start, and
+// leaves them alone then.
 #pragma once
 
 #include "effect/VirnOption.h"
 #include "mainwindow/batch/BatchThread.h"
+#include "postfx/PostArt.h"
 
 namespace Nirax {
 
@@ -18,6 +20,8 @@ public:
 
     double megaPixelLimit = 1.5; ///< A larger image is rendered reduced, and enlarged again.
     VirnOption option;
+    PostArtOption postOption;
+    PostArt postArt; ///< With a texture library of its own, which the owner opens.
 };
 
 } // namespace Nirax

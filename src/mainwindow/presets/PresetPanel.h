@@ -27,6 +27,7 @@ public:
 
     /// The working image that the thumbnails show.
     void setPicture(const DataStorage::PixelPlane& picture);
+    void shareLibrary(const PostArt& host) { m_thumbnails.shareLibrary(host); }
 
     /// The settings no longer are those of the chosen preset.
     void markEdited();

@@ -5,6 +5,7 @@
 #include "effect/VirnFilter.h"
 #include "mainwindow/panels/VirnUI.h"
 #include "mainwindow/picture/WorkingImage.h"
+#include "postfx/PostArtUI.h"
 
 namespace Nirax {
 using namespace DataStorage;
@@ -80,6 +81,11 @@ QImage PresetThumbnails::render(const BasePreset& preset) {
     VirnUI::fromPresetTo(preset, option);
     PixelPlane plane = m_picture;
     if (!VirnFilter::FilterCore(nullptr, option, plane.rect(), plane, plane, &m_stop))
+        return {};
+
+    PostArtOption decoration;
+    PostArtUI::fromPresetTo(preset, decoration);
+    if (!PostArt(*m_host).MakePresetPreview(decoration, m_pictureSize, plane, &m_stop))
         return {};
 
     QImage image;

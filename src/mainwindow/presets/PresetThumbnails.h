@@ -4,6 +4,7 @@
 
 #include "datastorage/planes/PixelPlane.h"
 #include "mainwindow/picture/Worker.h"
+#include "postfx/PostArt.h"
 #include "settings/BasePreset.h"
 
 #include <QHash>
@@ -16,6 +17,10 @@ class PresetThumbnails : public Worker {
 
 public:
     ~PresetThumbnails() override { cancel(); }
+
+    /// Frames take their textures from the library of this host; without one, only from files. Call it before
+    /// setPicture().
+    void shareLibrary(const PostArt& host) { m_host = std::make_unique<PostArt>(host); }
 
     /// Takes a snapshot of a working image, which may be empty.
     void setPicture(const DataStorage::PixelPlane& picture);
@@ -46,6 +51,7 @@ private:
     ISize m_pictureSize; ///< As it was given: the first job reduces m_picture.
     int m_pictureNumber = 0;
     QList<BasePreset> m_missing;
+    std::unique_ptr<const PostArt> m_host = std::make_unique<PostArt>(); ///< Each thumbnail renders with a copy.
 
     DataStorage::ProgressData m_stop{/*frozen*/ true}; ///< Shared by all renderings of a job.
 };

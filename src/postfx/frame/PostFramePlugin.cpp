@@ -6,11 +6,9 @@ using namespace Nirax;
 
 void PostFramePlugin::loadFrom(const PostFrameOption& option) {
     PostFrameOption::operator=(option);
-    for (QString* url : {&classic.texture, &objects.texture}) {
-        char cut[1024];
-        glue_strcpy(cut, *url, sizeof cut);
-        *url = glue_strcpy(cut);
-    }
+    constexpr int urlBytes = 1024;
+    classic.texture = glue_fitted(classic.texture, urlBytes);
+    objects.texture = glue_fitted(objects.texture, urlBytes);
 }
 
 void PostFramePlugin::unloadTo(PostFrameOption& option) const {

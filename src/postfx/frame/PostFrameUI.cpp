@@ -219,13 +219,13 @@ bool PostFrameUI::openArchive(const QString& fileName, const char* classicSectio
 }
 
 void PostFrameUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
-    ui->frameTexture->loadSettings(settings, group + "/Classic");
-    ui->objectTexture->loadSettings(settings, group + "/Objects");
+    ui->frameTexture->loadSettings(settings, keyIn(group, "Classic"));
+    ui->objectTexture->loadSettings(settings, keyIn(group, "Objects"));
 }
 
 void PostFrameUI::saveSettings(TSettings<QSettings>& settings, const QString& group) const {
-    ui->frameTexture->saveSettings(settings, group + "/Classic");
-    ui->objectTexture->saveSettings(settings, group + "/Objects");
+    ui->frameTexture->saveSettings(settings, keyIn(group, "Classic"));
+    ui->objectTexture->saveSettings(settings, keyIn(group, "Objects"));
 }
 
 void PostFrameUI::Retranslate() {
