@@ -91,6 +91,10 @@ void WindowLayout::showPanels() {
     m_form.decoration->setVisible(decorating);
     m_form.settings->setVisible(!express && !decorating);
     m_form.express->setVisible(express);
+
+    // The few controls of the Express view leave half of the room to the presets.
+    for (QWidget* area : std::initializer_list<QWidget*>{m_form.presetsArea, m_form.settingsArea})
+        m_form.sideLayout->setStretchFactor(area, express ? 1 : 0);
 }
 
 } // namespace Nirax

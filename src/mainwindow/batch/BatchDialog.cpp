@@ -214,6 +214,7 @@ void BatchDialog::showReport() {
     m_form->skippedList->resizeColumnToContents(FileColumn);
     m_form->skippedList->setVisible(!report.skipped.isEmpty());
     showPage(m_form->reportPage);
+    m_form->btnClose->setFocus();
 }
 
 } // namespace Nirax

@@ -17,6 +17,7 @@ namespace {
 constexpr char chosenKey[] = "Presets/Chosen";
 constexpr char editedKey[] = "Presets/Edited";
 constexpr char folderKey[] = "Presets/Folder";
+constexpr QSize commandIconSize(20, 20);
 
 /// Names and paths are never taken for markup.
 void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
@@ -55,6 +56,7 @@ PresetPanel::PresetPanel(std::function<BasePreset()> currentSettings, QWidget* p
     };
     for (const auto& [button, icon, command] : commands) {
         Style::setStyleIcon(button, icon, Style::niraxShapeNone);
+        button->setIconSize(commandIconSize);
         connect(button, &QToolButton::clicked, this, command);
     }
     connect(m_form->gallery, &QListWidget::itemSelectionChanged, this, &PresetPanel::chooseSelected);
