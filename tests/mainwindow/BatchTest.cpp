@@ -88,6 +88,28 @@ TEST(Batch, NeverOverwritesASourceOrItsOwnResults) {
         EXPECT_EQ(folders.bytesOf(name), original) << name;
 }
 
+TEST(Batch, FramesEachPictureAndSkipsThoseThatItCannot) {
+    const Folders folders;
+    for (const char* name : {"in/a.png", "in/b.png"})
+        writeFile(testPicture({100, 80}), name);
+    const auto run = [&](const QString& texture) {
+        VirnBatchThread thread;
+        thread.settings = folders.settings();
+        thread.postOption.frame.isApply = true;
+        thread.postOption.frame.classic.texture = texture;
+        thread.start();
+        thread.wait();
+        return thread.report();
+    };
+    EXPECT_EQ(run("zipframe://1-Classic/gone.png").skipped.size(), 2);
+    EXPECT_EQ(folders.results(), QStringList());
+
+    QImage green(8, 8, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    EXPECT_EQ(run("osfile://" + writeFile(green, "green.png")).written, 2);
+    EXPECT_EQ(QImage(folders.out.filePath("b.png")).pixel(50, 3), qRgb(0, 255, 0));
+}
+
 TEST(Batch, SkipsWhatCannotBeSavedAndEndsAtWhatCannotBeRendered) {
     const Folders folders;
     for (const char* name : {"in/a.png", "in/b.png", "in/d.png"})

@@ -6,6 +6,7 @@
 #include "settings/AppSettings.h"
 #include "support/Sandbox.h"
 
+#include <QAbstractButton>
 #include <QInputDialog>
 #include <QListWidget>
 
@@ -185,6 +186,20 @@ TEST_F(Presets, ThumbnailsDifferAndFollowThePicture) {
     expectMessage("Replace it?", QMessageBox::Yes);
     click("btnSave", &panel());
     EXPECT_EQ(finishedThumbnails().last(), thumbnails[panel().store().indexOf("Neon")]);
+}
+
+TEST_F(Presets, KeepAFrameFromTheLibraryAndShowItInTheirThumbnail) {
+    open(writeFile(testPicture({200, 150}), "picture.png"));
+    auto* frameSwitch = find<QAbstractButton>("frameIsApply");
+    frameSwitch->click();
+    expectName("Framed");
+    click("btnSave", &panel());
+    EXPECT_NE(finishedThumbnails().last(), finishedThumbnails().first());
+
+    choose("Neon");
+    EXPECT_FALSE(frameSwitch->isChecked());
+    choose("Framed");
+    EXPECT_TRUE(frameSwitch->isChecked());
 }
 
 } // namespace
