@@ -3,6 +3,8 @@
 #include "Relief.h"
 #include "Shapes.h"
 
+#include <span>
+
 namespace Textures {
 namespace {
 
@@ -62,19 +64,22 @@ Finish twisted(float top, float bottom, int strands, Finish even, Finish odd) {
 }
 
 // The frame's "Average Brightness" flattens every row whose neighbours differ by 7 levels or less on average, which
-// would wipe out grain and pattern. A chequer too fine to be seen keeps every row above that.
+// would wipe out grain and pattern. A chequer too fine to be seen keeps such rows above that.
 QImage finished(const Relief& strip) {
     constexpr int chequer = 4;
     QImage picture = strip.lit(false);
-    for (int y = 0; y < breadth; ++y)
-        for (int x = 0; x < length; ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            const auto shifted = [&](int level) {
-                return std::clamp(level, chequer, 255 - chequer) + ((x + y) % 2 ? chequer : -chequer);
-            };
-            picture.setPixel(x, y,
-                             qRgba(shifted(qRed(pixel)), shifted(qGreen(pixel)), shifted(qBlue(pixel)), qAlpha(pixel)));
+    for (int y = 0; y < breadth; ++y) {
+        const std::span row(reinterpret_cast<QRgb*>(picture.scanLine(y)), length);
+        const auto [darkest, lightest] = std::ranges::minmax(row, {}, [](QRgb pixel) { return qGray(pixel); });
+        if (qGray(lightest) - qGray(darkest) <= chequer)
+            continue;
+        int shift = y % 2 ? chequer : -chequer;
+        const auto shifted = [&](int level) { return std::clamp(level, chequer, 255 - chequer) + shift; };
+        for (QRgb& pixel : row) {
+            pixel = qRgba(shifted(qRed(pixel)), shifted(qGreen(pixel)), shifted(qBlue(pixel)), qAlpha(pixel));
+            shift = -shift;
         }
+    }
     return picture;
 }
 
