@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers, and the tools that make building quick.
 
 option(VIRN_WERROR "Treat warnings as errors" OFF)
+option(VIRN_FUZZ "Link the programs of fuzz/ with libFuzzer; needs clang" OFF)
 set(VIRN_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -26,6 +27,10 @@ if(VIRN_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-Wno-tsan -Wno-maybe-uninitialized) # Both are raised by the instrumentation itself.
     endif()
+endif()
+
+if(VIRN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(VIRN_CCACHE ccache)

@@ -1,0 +1,44 @@
+// PNG files.
+#include "fileformat/png/FileSaveOptionsPNG.h"
+#include "support/Files.h"
+#include "support/Pictures.h"
+#include "support/Target.h"
+
+#include <QtEndian>
+#include <zlib.h>
+
+namespace Nirax::Fuzz {
+namespace {
+
+/// An attacker has no trouble with checksums, but a random change would never get past one.
+QByteArray withRightChecksums(QByteArray file) {
+    constexpr qsizetype signatureSize = 8, fieldSize = 4, frameSize = 3 * fieldSize; // Length, type and checksum.
+    for (qsizetype chunk = signatureSize; file.size() - chunk >= frameSize;) {
+        const qsizetype length = qFromBigEndian<quint32>(file.constData() + chunk);
+        if (length > file.size() - chunk - frameSize)
+            break;
+        auto* checked = reinterpret_cast<uchar*>(file.data() + chunk + fieldSize);
+        qToBigEndian(quint32(crc32(0, checked, uInt(fieldSize + length))), checked + fieldSize + length);
+        chunk += frameSize + length;
+    }
+    return file;
+}
+
+} // namespace
+
+QByteArrayList seeds() {
+    return writtenPictures("png") + writtenPictures<FileSaveOptionsPNG>("png", [](FileSaveOptionsPNG& options) {
+        options.compression = 0; // Leaves the scan lines open to mutation.
+        options.interlaced = true;
+    });
+}
+
+QByteArrayList samples() {
+    return samplesIn("png", "*.png");
+}
+
+bool attack(const QByteArray& bytes) {
+    return attackPicture("png", withRightChecksums(bytes));
+}
+
+} // namespace Nirax::Fuzz

@@ -1,0 +1,133 @@
+#include "support/Pictures.h"
+
+#include "fileformat/FileFormatManager.h"
+#include "fileformat/MemoryReadWrite.h"
+#include "settings/AppSettings.h"
+#include "support/Files.h"
+#include "support/Planes.h"
+#include "support/Target.h"
+
+#include <QImage>
+
+namespace Nirax::Fuzz {
+namespace {
+
+/// A few bytes can rightly stand for a large picture, which takes its time. Such a load gets as far as its allocations
+/// and its first rows, and is then cancelled.
+class Impatience : public ProgressData {
+public:
+    explicit Impatience(bool impatient) : m_stepsLeft(impatient ? 4 : std::numeric_limits<int>::max()) {}
+
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        if (--m_stepsLeft <= 0)
+            stopFlag = true;
+    }
+
+private:
+    std::atomic<int> m_stepsLeft;
+};
+
+bool isLarge(qint64 width, qint64 height) {
+    return width * height > 256 * 256;
+}
+
+struct SilentRegistry : FileFormatManager {
+    SilentRegistry() : FileFormatManager(true, true, true, true, true) { SetSilentMode(true); }
+};
+
+std::vector<PixelPlane> seedPictures() {
+    using enum ChannelType;
+    const ISize size(19, 17);
+    const auto noise = [&](ColorSpace space, bool alpha, ChannelType type) {
+        return Test::seededPlane(standardChannels(space, alpha), type, size, 1);
+    };
+    const std::uint32_t colors[] = {0xff000000, 0xffff8000, 0x800080ff, 0xffffffff};
+    const PixelPlane indexed(Test::channelOf<uchar>(size, [](int x, int y) { return (x / 5 + y) % 4; }),
+                             DataStorage::PalettePtr(new DataStorage::DataPalette(colors)), {});
+    return {noise(ColorSpace::RGB, false, UInt8),  noise(ColorSpace::RGB, true, UInt8),
+            noise(ColorSpace::RGB, true, UInt16),  noise(ColorSpace::RGB, false, Float),
+            noise(ColorSpace::Gray, false, UInt8), noise(ColorSpace::Gray, true, UInt16),
+            noise(ColorSpace::CMYK, false, UInt8), noise(ColorSpace::Lab, false, UInt16),
+            indexed};
+}
+
+/// Empty when the format refuses the picture.
+QByteArray written(const char* extension, const PixelPlane& plane, const shared_ptr<MetaData>& metaData,
+                   const std::function<void(FileSaveOptionsBase&)>& adjust = {}) {
+    const SilentRegistry registry;
+    MemoryDevice file;
+    const SaveOptionsPtr options = registry.GetNativeSaveOptions(&file.buffer, extension, plane, metaData);
+    if (!options)
+        return {};
+    if (adjust)
+        adjust(*options);
+    options->OptionsToLostFeatures();
+    return registry.Save(options) ? file.buffer.data() : QByteArray();
+}
+
+void saveAndLoadAgain(const char* extension, const PixelPlane& plane, const shared_ptr<MetaData>& metaData) {
+    const QByteArray bytes = written(extension, plane, metaData);
+    if (bytes.isEmpty())
+        return;
+    MemoryDevice file(bytes);
+    PixelPlane again;
+    auto metaDataAgain = makeShared<MetaData>();
+    insist(SilentRegistry().LoadPlane(&file.buffer, extension, again, metaDataAgain), "a saved file loads");
+    insist(again.size() == plane.size(), "a saved file keeps its size");
+}
+
+} // namespace
+
+shared_ptr<MetaData> seedMetaData() {
+    auto metaData = makeShared<MetaData>();
+    MetaData& values = *metaData.rw();
+    values.SetValue("/STD", "Author", "Ada Author");
+    values.SetValue("/STD", "DateTime", QDateTime(QDate(2020, 2, 29), QTime(12, 0)));
+    values.SetValue("/EXIF", "FNumber", 2.8);
+    values.SetValue("/EXIF", "UserComment", "A comment");
+    values.SetValue("/GPS", "GPSLatitude", QVariantList{64.0, 8.0, 47.5});
+    values.SetValue("/IPTC", "City", "Reykjavik");
+    values.SetValue("/IPTC", "Keywords", QVariantList{"light", "lines"});
+    values.SetValue("/XMP", "XMP", QByteArray("<x:xmpmeta xmlns:x='adobe:ns:meta/'/>"));
+    return metaData;
+}
+
+QByteArrayList writtenPictures(const char* extension, const std::function<void(FileSaveOptionsBase&)>& adjust) {
+    QByteArrayList files;
+    for (const PixelPlane& plane : seedPictures()) {
+        files.append(written(extension, plane, seedMetaData(), adjust));
+        applicationSettings().clear(); // Else the next save would start from these options.
+    }
+    files.removeAll(QByteArray());
+    return files;
+}
+
+bool attackPicture(const char* extension, const QByteArray& bytes) {
+    constexpr unsigned thumbnailSize = 16;
+    const SilentRegistry registry;
+    const QString path = asFile(QString("input.") + extension, bytes);
+
+    ImageInfoStruct info;
+    const bool large = !registry.GetImageInfo(path, info) || isLarge(info.width, info.height);
+    registry.GetThumbnailSizes(path);
+    auto metaData = makeShared<MetaData>();
+    registry.LoadMetaInfo(path, metaData);
+    QImage image;
+    Impatience forThumbnail(large), forPicture(large);
+    registry.LoadThumbnail(path, image, thumbnailSize, &forThumbnail);
+
+    PixelPlane plane;
+    metaData = makeShared<MetaData>();
+    if (!registry.LoadPlane(path, plane, metaData, &image, &forPicture))
+        return false;
+    insist(!plane.isEmpty(), "a loaded picture has pixels");
+
+    // One format for each input, so that in time every reader feeds every writer.
+    constexpr std::array writers{"bmp", "hdr", "jpg", "png", "tif"};
+    if (!isLarge(plane.width(), plane.height()))
+        saveAndLoadAgain(writers[std::size_t(bytes.size()) % writers.size()], plane, metaData);
+    return true;
+}
+
+} // namespace Nirax::Fuzz
