@@ -16,6 +16,9 @@ constexpr QLatin1String arrayElement("array");
 constexpr QLatin1String arrayItemElement("aitem");
 constexpr QLatin1String nameAttribute("name");
 
+/// Every key repeats the names of its groups, so that a small file could else fill the memory.
+constexpr qsizetype longestPath = 1024;
+
 thread_local QString lastError;
 
 QSettings::Format xmlFormat() {
@@ -36,6 +39,8 @@ public:
                 openElement();
             else if (token == QXmlStreamReader::EndElement)
                 closeElement();
+            else if (token == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty())
+                m_xml.raiseError("Entities Not Allowed"); // They too blow a small file up.
         }
         if (!m_xml.hasError())
             return {};
@@ -73,9 +78,11 @@ private:
         const QStringView name = attributes.value(nameAttribute);
         if (name.isEmpty())
             m_xml.raiseError(errorWithoutName);
+        else if (m_path.size() + name.size() >= longestPath)
+            m_xml.raiseError("Path Too Long");
         else
             m_path.append(name).append('/');
-        return !name.isEmpty();
+        return !m_xml.hasError();
     }
 
     void openArray(const QXmlStreamAttributes& attributes) {
@@ -136,7 +143,8 @@ bool SettingsXML::WriteXmlFile(QIODevice& device, const QSettings::SettingsMap& 
     for (const auto& [key, value] : map.asKeyValueRange()) {
         QStringList groups = key.split('/');
         const QString name = groups.takeLast();
-        if (!isAttributeName(name))
+        groups.removeAll(QString()); // A group without a name would make the file unreadable.
+        if (!isAttributeName(name) || key.size() - name.size() > longestPath)
             return false;
 
         const auto [firstToClose, firstToOpen] = std::ranges::mismatch(openGroups, groups);

@@ -1,9 +1,8 @@
 #include "settings/ValueText.h"
 
 #include "settings/FourCharCode.h"
+#include "settings/VariantStream.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QRect>
 #include <QStringList>
 
@@ -17,7 +16,6 @@ namespace Nirax {
 namespace {
 
 constexpr QLatin1String invalidText("@Invalid()");
-constexpr QDataStream::Version streamVersion = QDataStream::Qt_4_0;
 
 /// A value spelt as its opening, its tokens with blanks between them, and ")".
 struct Form {
@@ -52,22 +50,6 @@ QString realToText(Real value) {
 
 QString codeToText(quint32 code) {
     return QString::fromLatin1(keyToStr(code).constData());
-}
-
-QString serialise(const QVariant& value) {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(streamVersion);
-    stream << value;
-    return QString::fromLatin1(bytes.toBase64());
-}
-
-QVariant deserialise(const QString& base64) {
-    QDataStream stream(QByteArray::fromBase64(base64.toLatin1()));
-    stream.setVersion(streamVersion);
-    QVariant value;
-    stream >> value;
-    return stream.status() == QDataStream::Ok ? value : QVariant();
 }
 
 ValueKind numberOrText(QStringView text) {
@@ -162,7 +144,7 @@ QString valueToText(const QVariant& value) {
         const auto pair = value.value<AdobeEnumerated>();
         return enumForm.spell({codeToText(pair.type), codeToText(pair.value)});
     }
-    return value.typeId() >= QMetaType::User ? QString() : variantForm.spell({serialise(value)});
+    return value.typeId() >= QMetaType::User ? QString() : variantForm.spell({variantToBytes(value).toBase64()});
 }
 
 QVariant valueFromText(const QString& text) {
@@ -178,7 +160,7 @@ QVariant valueFromText(const QString& text) {
     case ValueKind::Size: return pairFromText<QSize>(sizeForm, text, integer);
     case ValueKind::Point: return pairFromText<QPoint>(pointForm, text, integer);
     case ValueKind::Enum: return pairFromText<AdobeEnumerated>(enumForm, text, code);
-    case ValueKind::Variant: return deserialise(variantForm.contents(text));
+    case ValueKind::Variant: return variantFromBytes(QByteArray::fromBase64(variantForm.contents(text).toLatin1()));
     case ValueKind::EscapedText: return text.sliced(1);
     case ValueKind::Text: break;
     }

@@ -3,6 +3,7 @@
 #include "support/Sandbox.h"
 
 #include <QBuffer>
+#include <QPolygon>
 
 using namespace Nirax;
 
@@ -71,12 +72,14 @@ TEST(SettingsXML, ArraysAndUnknownElementsAreRead) {
 }
 
 TEST(SettingsXML, BadFilesNameTheirFault) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<QByteArray, const char*> cases[] = {
         {"<r><group/></r>", "Error[2]: Expectied Attributes (L: 1, C: 11)"},
         {"<r><group id='1'/></r>", "Error[2]: Expectied Group Name"},
         {"<r><array size='1'/></r>", "Error[2]: Expectied Array Name"},
         {"<r><array name='a' size='1'/><array name='b' size='1'/></r>", "Error[2]: Invalid Array Size"},
         {"<r><aitem idx='1' v='1'/></r>", "Error[2]: Invalid Array item"},
+        {"<r>" + QByteArray("<group name='a'>").repeated(1000), "Error[2]: Path Too Long"},
+        {"<!DOCTYPE r [<!ENTITY a 'b'>]><r/>", "Error[2]: Entities Not Allowed"},
         {"<r>", "Error[4]"},
     };
     QSettings::SettingsMap map;
@@ -86,6 +89,24 @@ TEST(SettingsXML, BadFilesNameTheirFault) {
     }
     EXPECT_TRUE(readXml("<r/>", map));
     EXPECT_TRUE(SettingsXML::LastTextError().isEmpty());
+}
+
+TEST(SettingsXML, SerialisedValuesMayNestButNotExhaustStackOrMemory) {
+    const QVariant nested = QVariantList{1, QVariantMap{{"key", QStringList{"a"}}}, QVariant(), QPolygon({{1, 2}})};
+    EXPECT_EQ(valueFromText(valueToText(nested)), nested);
+
+    const QByteArray listOfOne = QByteArray::fromHex("00000009 00000001");
+    const QByteArray endlessStringList = QByteArray::fromHex("0000000b ffffffff");
+    for (const QByteArray& bytes : {listOfOne.repeated(200'000), endlessStringList, listOfOne + endlessStringList})
+        EXPECT_FALSE(valueFromText("@Variant(" + bytes.toBase64() + ')').isValid());
+}
+
+TEST(SettingsXML, AKeyWithAnEmptyStepLeavesTheFileReadable) {
+    QBuffer file;
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && SettingsXML::WriteXmlFile(file, {{"a//b", 1}}));
+    QSettings::SettingsMap map;
+    ASSERT_TRUE(readXml(file.data(), map));
+    EXPECT_EQ(map.value("a/b"), 1);
 }
 
 TEST(SettingsXML, AFailedWriteIsReportedAndKeepsTheFile) {

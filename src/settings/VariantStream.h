@@ -1,0 +1,13 @@
+// A value as the toolkit serialises it, in the stream format that settings files use. Any thread.
+#pragma once
+
+#include <QVariant>
+
+namespace Nirax {
+
+QByteArray variantToBytes(const QVariant& value);
+
+/// No value when the bytes are damaged, claim more elements than they hold, or nest too deeply.
+QVariant variantFromBytes(const QByteArray& bytes);
+
+} // namespace Nirax
