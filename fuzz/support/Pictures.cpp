@@ -29,7 +29,7 @@ private:
 };
 
 bool isLarge(qint64 width, qint64 height) {
-    return width * height > 256 * 256;
+    return width * height > 128 * 128;
 }
 
 struct SilentRegistry : FileFormatManager {
@@ -66,6 +66,17 @@ QByteArray written(const char* extension, const PixelPlane& plane, const shared_
     return registry.Save(options) ? file.buffer.data() : QByteArray();
 }
 
+/// What a file dialog asks of a file.
+void browse(const FileFormatManager& registry, const QString& path, bool large) {
+    constexpr unsigned thumbnailSize = 16;
+    registry.GetThumbnailSizes(path);
+    auto metaData = makeShared<MetaData>();
+    registry.LoadMetaInfo(path, metaData);
+    QImage thumbnail;
+    Impatience progress(large);
+    registry.LoadThumbnail(path, thumbnail, thumbnailSize, &progress);
+}
+
 void saveAndLoadAgain(const char* extension, const PixelPlane& plane, const shared_ptr<MetaData>& metaData) {
     const QByteArray bytes = written(extension, plane, metaData);
     if (bytes.isEmpty())
@@ -96,7 +107,7 @@ shared_ptr<MetaData> seedMetaData() {
 QByteArrayList writtenPictures(const char* extension, const std::function<void(FileSaveOptionsBase&)>& adjust) {
     QByteArrayList files;
     for (const PixelPlane& plane : seedPictures()) {
-        files.append(written(extension, plane, seedMetaData(), adjust));
+        files.append(written(extension, plane, files.isEmpty() ? seedMetaData() : shared_ptr<MetaData>(), adjust));
         applicationSettings().clear(); // Else the next save would start from these options.
     }
     files.removeAll(QByteArray());
@@ -104,29 +115,27 @@ QByteArrayList writtenPictures(const char* extension, const std::function<void(F
 }
 
 bool attackPicture(const char* extension, const QByteArray& bytes) {
-    constexpr unsigned thumbnailSize = 16;
     const SilentRegistry registry;
     const QString path = asFile(QString("input.") + extension, bytes);
-
     ImageInfoStruct info;
     const bool large = !registry.GetImageInfo(path, info) || isLarge(info.width, info.height);
-    registry.GetThumbnailSizes(path);
-    auto metaData = makeShared<MetaData>();
-    registry.LoadMetaInfo(path, metaData);
-    QImage image;
-    Impatience forThumbnail(large), forPicture(large);
-    registry.LoadThumbnail(path, image, thumbnailSize, &forThumbnail);
+
+    // Doing everything to every input would cost most of the speed, so its contents choose.
+    enum Errand { Browse, Preview, Save, Errands };
+    constexpr std::array writers{"bmp", "hdr", "jpg", "png", "tif"};
+    const std::size_t choice = qHash(bytes), errand = choice % Errands;
+    if (errand == Browse)
+        browse(registry, path, large);
 
     PixelPlane plane;
-    metaData = makeShared<MetaData>();
-    if (!registry.LoadPlane(path, plane, metaData, &image, &forPicture))
+    auto metaData = makeShared<MetaData>();
+    QImage preview;
+    Impatience progress(large);
+    if (!registry.LoadPlane(path, plane, metaData, errand == Preview ? &preview : nullptr, &progress))
         return false;
     insist(!plane.isEmpty(), "a loaded picture has pixels");
-
-    // One format for each input, so that in time every reader feeds every writer.
-    constexpr std::array writers{"bmp", "hdr", "jpg", "png", "tif"};
-    if (!isLarge(plane.width(), plane.height()))
-        saveAndLoadAgain(writers[std::size_t(bytes.size()) % writers.size()], plane, metaData);
+    if (errand == Save && !isLarge(plane.width(), plane.height()))
+        saveAndLoadAgain(writers[choice % writers.size()], plane, metaData);
     return true;
 }
 

@@ -13,8 +13,8 @@ using namespace Document::FileFormat;
 /// Something of every kind that a file can carry.
 shared_ptr<MetaData> seedMetaData();
 
-/// Small pictures of every colour space and of several sample types, with metadata, as the format's writer stores them
-/// once `adjust` has had the options.
+/// Small pictures of every colour space and of several sample types, the first with metadata, as the format's writer
+/// stores them once `adjust` has had the options.
 QByteArrayList writtenPictures(const char* extension, const std::function<void(FileSaveOptionsBase&)>& adjust = {});
 
 template <class Options>
@@ -22,7 +22,7 @@ QByteArrayList writtenPictures(const char* extension, std::invocable<Options&> a
     return writtenPictures(extension, [&](FileSaveOptionsBase& options) { adjust(dynamic_cast<Options&>(options)); });
 }
 
-/// Asks for the file's info, metadata, thumbnails, picture and preview. What loads is saved again, and must load again.
+/// Loads the file's info and picture, and one of: its metadata and thumbnails, its preview, or a newly saved copy.
 bool attackPicture(const char* extension, const QByteArray& bytes);
 
 } // namespace Nirax::Fuzz

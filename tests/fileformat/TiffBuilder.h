@@ -1,11 +1,11 @@
-// Builds small TIFF files by hand, without any of the code under test, and reads them back through the format.
+// Builds small TIFF files by hand, without any of the code under test.
 #pragma once
 
-#include "FormatFixture.h"
-
 #include <QDataStream>
+#include <QIODevice>
 
 #include <map>
+#include <vector>
 
 namespace Nirax::Test {
 
@@ -107,21 +107,5 @@ inline QByteArray bitString(QByteArray digits) {
 inline QByteArray digitsOf(quint64 value, int bits) {
     return QByteArray::number(value, 2).rightJustified(bits, '0');
 }
-
-class TiffTest : public FormatTest {
-protected:
-    using FormatTest::load;
-    bool load(const TiffImage& image, const QByteArray& extra = {}) { return load(tiffFile({image}, false, extra)); }
-
-    /// The samples of a channel in their own type, or nothing when the file is refused.
-    template <class T = uchar>
-    std::vector<T> decoded(const TiffImage& image, Channel channel = Channel::Gray) {
-        return load(image) ? flat<T>(loaded, channel) : std::vector<T>();
-    }
-
-    std::string refusal(const TiffImage& image) { return load(image) ? "loaded" : error(); }
-
-    const FileFormatBase& format = *manager.GetCodec("tif", FileFormatManager::eAction::Open, 0, true);
-};
 
 } // namespace Nirax::Test

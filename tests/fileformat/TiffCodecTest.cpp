@@ -1,5 +1,5 @@
 // The TIFF decoders on streams with known pixels.
-#include "TiffBuilder.h"
+#include "TiffFixture.h"
 #include "fileformat/codec/HuffmanTree.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 

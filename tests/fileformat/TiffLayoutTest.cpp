@@ -1,5 +1,5 @@
 // Directories, sample layouts and the walk over strips and tiles, on files built by hand.
-#include "TiffBuilder.h"
+#include "TiffFixture.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
 #include <QFloat16>

@@ -1,5 +1,5 @@
 // Saving TIFF files, their options, and the exchange with an independent reader and writer.
-#include "TiffBuilder.h"
+#include "TiffFixture.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/PlaneRows.h"
