@@ -28,9 +28,9 @@ QByteArray withRightChecksums(QByteArray file) {
 
 QByteArrayList seeds() {
     return writtenPictures("png") + writtenPictures<FileSaveOptionsPNG>("png", [](FileSaveOptionsPNG& options) {
-        options.compression = 0; // Leaves the scan lines open to mutation.
-        options.interlaced = true;
-    });
+               options.compression = 0; // Leaves the scan lines open to mutation.
+               options.interlaced = true;
+           });
 }
 
 QByteArrayList samples() {

@@ -1,6 +1,7 @@
 // Settings files in the program's XML format, or the bytes of one serialised value, which a file hides in Base64.
 #include "fileformat/MemoryReadWrite.h"
 #include "settings/SettingsXML.h"
+#include "settings/VariantStream.h"
 #include "support/Target.h"
 
 #include <QColor>
@@ -35,8 +36,13 @@ QByteArrayList seeds() {
     return files;
 }
 
+/// An empty value of each of the toolkit's types, with room to grow.
 QByteArrayList samples() {
-    return {};
+    QByteArrayList values;
+    for (int id = QMetaType::Bool; id <= QMetaType::LastGuiType; ++id)
+        if (const QMetaType type(id); type.hasRegisteredDataStreamOperators())
+            values.append(variantToBytes(QVariant(type)) + QByteArray(16, 0));
+    return values;
 }
 
 bool attack(const QByteArray& bytes) {

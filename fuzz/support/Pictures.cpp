@@ -45,10 +45,14 @@ std::vector<PixelPlane> seedPictures() {
     const std::uint32_t colors[] = {0xff000000, 0xffff8000, 0x800080ff, 0xffffffff};
     const PixelPlane indexed(Test::channelOf<uchar>(size, [](int x, int y) { return (x / 5 + y) % 4; }),
                              DataStorage::PalettePtr(new DataStorage::DataPalette(colors)), {});
-    return {noise(ColorSpace::RGB, false, UInt8),  noise(ColorSpace::RGB, true, UInt8),
-            noise(ColorSpace::RGB, true, UInt16),  noise(ColorSpace::RGB, false, Float),
-            noise(ColorSpace::Gray, false, UInt8), noise(ColorSpace::Gray, true, UInt16),
-            noise(ColorSpace::CMYK, false, UInt8), noise(ColorSpace::Lab, false, UInt16),
+    return {noise(ColorSpace::RGB, false, UInt8),
+            noise(ColorSpace::RGB, true, UInt8),
+            noise(ColorSpace::RGB, true, UInt16),
+            noise(ColorSpace::RGB, false, Float),
+            noise(ColorSpace::Gray, false, UInt8),
+            noise(ColorSpace::Gray, true, UInt16),
+            noise(ColorSpace::CMYK, false, UInt8),
+            noise(ColorSpace::Lab, false, UInt16),
             indexed};
 }
 
