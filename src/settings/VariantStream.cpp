@@ -44,6 +44,13 @@ public:
             if (m_input.take<quint32>() > m_bytes.size())
                 return false;
             break;
+        // These keep counts of their own deep inside, and no setting is of their kind.
+        case QMetaType::QBrush:
+        case QMetaType::QIcon:
+        case QMetaType::QPalette:
+        case QMetaType::QPen:
+        case QMetaType::QRegion:
+        case QMetaType::QTextFormat: return false;
         default: break;
         }
         m_input.device()->seek(start);

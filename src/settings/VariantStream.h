@@ -7,7 +7,8 @@ namespace Nirax {
 
 QByteArray variantToBytes(const QVariant& value);
 
-/// No value when the bytes are damaged, claim more elements than they hold, or nest too deeply.
+/// No value when the bytes are damaged, claim more elements than they hold, or nest too deeply; nor for pens, brushes,
+/// palettes, regions, icons and text formats, whose claims cannot be checked.
 QVariant variantFromBytes(const QByteArray& bytes);
 
 } // namespace Nirax

@@ -97,7 +97,9 @@ TEST(SettingsXML, SerialisedValuesMayNestButNotExhaustStackOrMemory) {
 
     const QByteArray listOfOne = QByteArray::fromHex("00000009 00000001");
     const QByteArray endlessStringList = QByteArray::fromHex("0000000b ffffffff");
-    for (const QByteArray& bytes : {listOfOne.repeated(200'000), endlessStringList, listOfOne + endlessStringList})
+    const QByteArray penOfEndlessDashes = QByteArray::fromHex("0000004d") + QByteArray(64, '\xad');
+    for (const QByteArray& bytes :
+         {listOfOne.repeated(200'000), endlessStringList, listOfOne + endlessStringList, penOfEndlessDashes})
         EXPECT_FALSE(valueFromText("@Variant(" + bytes.toBase64() + ')').isValid());
 }
 
