@@ -1,4 +1,5 @@
-// Texture libraries: a zip archive as a tree and as a list, with every role of every entry.
+// Texture libraries: a zip archive as a tree and as a list, with every role of every entry, and as the browser reads it.
+#include "postfx/library/ArchiveReader.h"
 #include "postfx/library/ZipModelList.h"
 #include "postfx/library/ZipModelTree.h"
 #include "support/Files.h"
@@ -24,6 +25,17 @@ void walk(const ZipModelTree& tree, const QModelIndex& folder) {
     }
 }
 
+void browse(const QString& path) {
+    ZipViewer::ArchiveReader reader;
+    std::vector<ZipViewer::ArchiveReader::Record> records;
+    if (reader.open(path))
+        reader.readDirectory(records);
+    for (const auto& record : records) {
+        reader.nameAt(record.position);
+        reader.contentAt(record.position);
+    }
+}
+
 } // namespace
 
 QByteArrayList seeds() {
@@ -40,6 +52,7 @@ QByteArrayList samples() {
 
 bool attack(const QByteArray& bytes) {
     const QString path = asFile("library.zip", bytes);
+    browse(path);
     ZipData::zipComment(path);
     ZipModelTree tree;
     if (!tree.open(path))
