@@ -1,4 +1,5 @@
-// Texture libraries: a zip archive as a tree and as a list, with every role of every entry, and as the browser reads it.
+// Texture libraries: a zip archive as a tree and as a list, with every role of every entry, and as the browser reads
+// it.
 #include "postfx/library/ArchiveReader.h"
 #include "postfx/library/ZipModelList.h"
 #include "postfx/library/ZipModelTree.h"

@@ -128,6 +128,22 @@ TEST_F(Jpeg, EmbeddedStreamsDecodeReducedAndLeaveTheReaderBehindThem) {
     EXPECT_TRUE(load(stream.chopped(2000))) << "a stream that is cut short still decodes";
 }
 
+TEST_F(Jpeg, ProgressiveStreamsGetNeitherEndlessScansNorUnbackedMemory) {
+    const auto stream = [](const char* sides, int scans) {
+        const QByteArray noLongerCodes(15, 0);
+        return hex("FFD8 FFDB0043 00") + QByteArray(64, 1) + hex("FFC20011 08") + hex(sides)
+               + hex("03 011100 021100 031100") + hex("FFC40014 00 01") + noLongerCodes + hex("00")
+               + hex("FFC40014 10 01") + noLongerCodes + hex("00") + hex("FFDA000C 03 0100 0200 0300 000000 1F")
+               + hex("FFDA0008 01 0100 013F00 7F").repeated(scans) + hex("FFD9");
+    };
+    ASSERT_TRUE(load(stream("0008 0008", 1))) << error();
+    EXPECT_EQ(samples(Channel::Red), std::vector(64, 128));
+    for (const QByteArray& hostile : {stream("0008 0008", 1000), stream("4000 4000", 1) + QByteArray(250'000, 0)}) {
+        EXPECT_FALSE(load(hostile));
+        EXPECT_EQ(error(), "Damaged file!");
+    }
+}
+
 TEST(JpegSegmentsTest, SortsChunksAndStaysInsideThePayload) {
     JpegSegments segments;
     for (const char* chunk : {"0203 62", "0003 78", "0103 61", "0409 79", "0303 63"})

@@ -21,6 +21,15 @@ void requirePlausible(const ISize& size, qint64 streamBytes) {
     requireBackedByFile({size.width, size.height}, streamBytes + credit, pixelsPerByte);
 }
 
+/// Between several scans the library keeps all coefficients, and allocates them at once. Again a block takes a bit.
+void requirePlausibleCoefficients(const jpeg_decompress_struct& stream, qint64 streamBytes) {
+    constexpr qint64 blocksPerByte = 8, credit = 1 << 19;
+    qint64 blocks = 0;
+    for (const jpeg_component_info& component : std::span(stream.comp_info, std::size_t(stream.num_components)))
+        blocks += qint64(component.width_in_blocks) * component.height_in_blocks;
+    requireBackedByFile({blocks}, streamBytes + credit, blocksPerByte);
+}
+
 } // namespace
 
 JpegFileStruct::JpegFileStruct(QIODevice* device, bool)
@@ -90,9 +99,26 @@ int JpegFileStruct::ConsumeInput() {
     return callLibrary([this] { return jpeg_consume_input(m_decompressor.get()); });
 }
 
-bool JpegFileStruct::StartDecompress() {
+bool JpegFileStruct::StartDecompress(const ProgressData* progress) {
     requirePlausible(StoredSize(), Size());
-    return callLibrary([this] { return jpeg_start_decompress(m_decompressor.get()); });
+    const bool severalScans = callLibrary([this] { return jpeg_has_multiple_scans(m_decompressor.get()); });
+    if (severalScans)
+        requirePlausibleCoefficients(*m_decompressor, Size());
+    m_decompressor->buffered_image = severalScans;
+    const bool started = callLibrary([this] { return jpeg_start_decompress(m_decompressor.get()); });
+    if (severalScans)
+        readAllScans(progress);
+    return started;
+}
+
+/// The library would do this by itself, but without end or pause: a scan of a few bytes can visit the whole picture.
+void JpegFileStruct::readAllScans(const ProgressData* progress) {
+    constexpr int mostScans = 256; // Encoders write about ten.
+    while (ConsumeInput() != JPEG_REACHED_EOI) {
+        require(m_decompressor->input_scan_number <= mostScans, ErrorText::DamagedFile);
+        require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
+    }
+    callLibrary([this] { jpeg_start_output(m_decompressor.get(), m_decompressor->input_scan_number); });
 }
 
 void JpegFileStruct::ReadScanlines(uchar** rows, unsigned count) {
@@ -100,6 +126,8 @@ void JpegFileStruct::ReadScanlines(uchar** rows, unsigned count) {
 }
 
 bool JpegFileStruct::FinishDecompress() {
+    if (m_decompressor->buffered_image)
+        callLibrary([this] { jpeg_finish_output(m_decompressor.get()); });
     return callLibrary([this] { return jpeg_finish_decompress(m_decompressor.get()); });
 }
 
@@ -118,7 +146,7 @@ void JpegFileStruct::ReadScaledImage(PixelPlane& plane, unsigned denominator, bo
     require(space != ColorSpace::None, ErrorText::UnsupportedColorSpace);
     m_decompressor->scale_num = 1;
     m_decompressor->scale_denom = denominator;
-    StartDecompress();
+    StartDecompress(progress);
 
     const ISize size(int(m_decompressor->output_width), int(m_decompressor->output_height));
     const bool inverted = space == ColorSpace::CMYK && m_decompressor->saw_Adobe_marker;

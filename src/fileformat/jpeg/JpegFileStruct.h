@@ -38,7 +38,7 @@ public:
     void SetMarkerProcessor(int marker, jpeg_marker_parser_method routine);
     void SaveMarkers(int marker, unsigned lengthLimit);
     int ConsumeInput();
-    bool StartDecompress();
+    bool StartDecompress(const ProgressData* progress = nullptr);
     void ReadScanlines(uchar** rows, unsigned count);
 
     /// Leaves the device or reader right after the stream.
@@ -132,6 +132,7 @@ private:
         return call();
     }
 
+    void readAllScans(const ProgressData* progress);
     void writeSegment(int marker, const QByteArray& payload);
 
     Resolution m_resolution;
