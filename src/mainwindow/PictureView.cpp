@@ -56,9 +56,18 @@ void PictureView::show(Side side) {
     const DPoint pivot = m_window->ImagePivot();
     const double zoom = m_window->ImageZoom();
     m_side = side;
-    connectPyramid(side == Side::Before ? &m_picture.data().source : &m_picture.data().resultPyramid);
+    connectPyramid(pyramidOfSide());
     m_window->SetImagePivotZoom(pivot, zoom, false);
     emit sideChanged();
+}
+
+void PictureView::showInstead(const DataStorage::DataPyramid* pyramid) {
+    connectPyramid(pyramid ? pyramid : pyramidOfSide());
+    fit();
+}
+
+const DataStorage::DataPyramid* PictureView::pyramidOfSide() const {
+    return m_side == Side::Before ? &m_picture.data().source : &m_picture.data().resultPyramid;
 }
 
 void PictureView::sourceChanged() {
@@ -76,7 +85,10 @@ void PictureView::sourceChanged() {
 }
 
 void PictureView::fit() {
+    constexpr double shareWithMargin = 0.92;
     m_window->Fit2Viewport();
+    if (m_connected && m_connected != pyramidOfSide())
+        m_window->SetImageZoom(m_window->ImageZoom() * shareWithMargin, false);
     m_fittedZoom = m_window->ImageZoom();
 }
 

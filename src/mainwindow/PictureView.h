@@ -32,6 +32,9 @@ public:
     Side side() const { return m_side; }
     void show(Side side);
 
+    /// Shows another picture whole, with a margin around it, until null brings the side back.
+    void showInstead(const DataStorage::DataPyramid* pyramid);
+
     DataView::PreviewRectTool& previewTool() { return m_previewTool; }
 
     /// Gives the rectangle the size set in the options, around its centre.
@@ -56,6 +59,7 @@ signals:
 
 private:
     void sourceChanged();
+    const DataStorage::DataPyramid* pyramidOfSide() const;
     void connectPyramid(const DataStorage::DataPyramid* pyramid);
     void placePreviewRect(IPoint centre);
     void fit();

@@ -13,6 +13,8 @@
 #include "mainwindow/dialogs/AboutDialog.h"
 #include "mainwindow/dialogs/OptionsUI.h"
 #include "mainwindow/presets/PresetPanel.h"
+#include "mainwindow/retouch/Cropper.h"
+#include "mainwindow/retouch/Retoucher.h"
 #include "settings/AppVars.h"
 #include "ui_PluginUI.h"
 
@@ -116,7 +118,7 @@ void PluginUI::withCurrentResult(std::function<void()> sequel) {
             sequel();
     };
     if (!m_workbench->picture().hasResultFor(option))
-        return m_workbench->render(option, decorateAndGoOn);
+        return m_retoucher->mayDropStrokes() ? m_workbench->render(option, decorateAndGoOn) : showState();
     showAfter();
     showState();
     decorateAndGoOn();
@@ -173,7 +175,8 @@ void PluginUI::setEnableGui(bool enable, bool runMode) {
 void PluginUI::showState() {
     const OpenPicture& picture = m_workbench->picture();
     const bool enabled = m_actions->menuState() == TVirnActionSet::Normal;
-    const bool workable = enabled && !picture.isEmpty();
+    const bool cropping = m_cropper->isCropping();
+    const bool workable = enabled && !picture.isEmpty() && !cropping;
     const bool after = m_view->side() == Side::After;
 
     for (TActionWrapper* action : {m_actions->fileSaveAction(), m_actions->printAction(), m_actions->runAction()})
@@ -181,14 +184,17 @@ void PluginUI::showState() {
     m_actions->runAction()->setChecked(m_actions->menuState() == TVirnActionSet::Running);
     for (QWidget* panel :
          std::initializer_list<QWidget*>{m_form->presetsArea, m_form->settingsArea, m_form->toolOptions})
-        panel->setEnabled(enabled);
+        panel->setEnabled(enabled && (!cropping || panel == m_form->toolOptions));
     for (QWidget* control : std::initializer_list<QWidget*>{m_form->toolStrip, m_form->tabBefore, m_form->tabAfter})
         control->setEnabled(workable);
 
     (after ? m_form->tabAfter : m_form->tabBefore)->setChecked(true);
     m_form->pages->setCurrentWidget(picture.isEmpty() && enabled ? m_form->welcomePage : m_form->imageWindow);
     m_form->sizeLabel->setText(sizeText(picture));
-    m_form->hints->setAdvice(picture.isEmpty() ? tr("HINT_Empty") : after ? tr("HINT_Result") : tr("HINT_Previewing"));
+    m_form->hints->setAdvice(picture.isEmpty() ? tr("HINT_Empty")
+                             : cropping        ? QCoreApplication::translate("DocumentTools", "HINT_CropTool")
+                             : after           ? tr("HINT_Result")
+                                               : tr("HINT_Previewing"));
 
     const QString name = QFileInfo(picture.loaded().path).fileName();
     setWindowTitle(name.isEmpty() ? AppVars::applicationName() : name + " — " + AppVars::applicationName());
@@ -227,11 +233,11 @@ void PluginUI::zoomOut() {
 }
 
 void PluginUI::keyBraceLeft() {
-    emit toolSizeStepped(-1);
+    m_retoucher->stepSize(-1);
 }
 
 void PluginUI::keyBraceRight() {
-    emit toolSizeStepped(1);
+    m_retoucher->stepSize(1);
 }
 
 bool PluginUI::event(QEvent* event) {

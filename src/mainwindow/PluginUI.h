@@ -15,10 +15,13 @@ class Ui_PluginUIClass;
 struct FilterRecord;
 
 namespace Nirax {
+class ColorPicker;
+class Cropper;
 class Decorator;
 class FileCommands;
 class PictureView;
 class PresetPanel;
+class Retoucher;
 class ToolBox;
 class WindowLayout;
 class Workbench;
@@ -69,9 +72,6 @@ signals:
     /// The user has changed a control, as opposed to showSettings().
     void settingsEdited();
 
-    /// The keys ask for the current tool to be a step smaller (-1) or larger (1).
-    void toolSizeStepped(int direction);
-
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +110,9 @@ private:
     std::unique_ptr<Nirax::DataView::MoveTool> m_handTool;
     std::unique_ptr<Nirax::DataView::ZoomTool> m_zoomTool;
     std::unique_ptr<Nirax::ToolBox> m_tools;
+    std::unique_ptr<Nirax::Retoucher> m_retoucher;
+    std::unique_ptr<Nirax::Cropper> m_cropper;
+    std::unique_ptr<Nirax::ColorPicker> m_colorPicker;
     std::unique_ptr<TVirnActionSet> m_actions;
     std::unique_ptr<Nirax::PresetPanel> m_presets;
 

@@ -10,6 +10,9 @@
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
 #include "mainwindow/presets/PresetPanel.h"
+#include "mainwindow/retouch/ColorPicker.h"
+#include "mainwindow/retouch/Cropper.h"
+#include "mainwindow/retouch/Retoucher.h"
 #include "settings/AppSettings.h"
 #include "ui_PluginUI.h"
 
@@ -77,8 +80,15 @@ void PluginUI::setUpTools() {
     m_tools->add(m_form->btnHandTool, m_handTool.get());
     m_tools->add(m_form->btnZoomTool, m_zoomTool.get());
     m_tools->select(&m_view->previewTool());
-    m_form->btnUndo->hide();
-    m_form->btnRedo->hide();
+
+    // These follow the tool box and the view before the window itself does.
+    const Retoucher::Buttons buttons{m_form->btnHistoryTool, m_form->btnSmudgeTool, m_form->btnDodgeTool,
+                                     m_form->btnBurnTool,    m_form->btnUndo,       m_form->btnRedo};
+    m_retoucher = std::make_unique<Retoucher>(buttons, *m_tools, *m_workbench, *m_view, m_form->decoration->filter);
+    m_cropper = std::make_unique<Cropper>(m_form->btnCropTool, m_form->imageWindow, *m_tools, *m_workbench, *m_view,
+                                          [this] { return m_retoucher->mayDropStrokes(); });
+    m_colorPicker = std::make_unique<ColorPicker>(m_form->settings->colorSwatch, m_form->imageWindow, *m_tools,
+                                                  *m_workbench, *m_view);
 }
 
 void PluginUI::setUpPresets() {
@@ -139,6 +149,8 @@ void PluginUI::connectCollaborators() {
     connect(m_form->tabBefore, &QPushButton::clicked, this, [this] { m_view->show(PictureView::Side::Before); });
     connect(m_form->tabAfter, &QPushButton::clicked, this, &PluginUI::showAfter);
     connect(m_tools.get(), &ToolBox::chosen, this, &PluginUI::toolChosen);
+    connect(m_retoucher.get(), &Retoucher::resultNeeded, this, &PluginUI::showAfter);
+    connect(m_cropper.get(), &Cropper::croppingChanged, this, &PluginUI::showState);
 
     connect(m_workbench.get(), &Workbench::activityChanged, this, &PluginUI::activityChanged);
     connect(&m_workbench->picture(), &OpenPicture::resultAccepted, this, &PluginUI::showAfter);

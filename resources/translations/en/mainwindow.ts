@@ -427,6 +427,13 @@
     </message>
 </context>
 <context>
+    <name>Nirax::Retoucher</name>
+    <message>
+        <source>Change the result by brushes will be lost, continue?</source>
+        <translation>The changes made with the brushes will be lost. Continue?</translation>
+    </message>
+</context>
+<context>
     <name>Nirax::Workbench</name>
     <message>
         <source>&quot;%1&quot; cannot be opened.</source>
@@ -679,6 +686,46 @@
     <message>
         <source>HINT_ZoomTool</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Zoom&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click to zoom in; hold &lt;b&gt;Alt&lt;/b&gt; to zoom out. The keys &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; work with any tool.</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>HINT_CropTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Crop&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Cuts the picture to a frame that you can move, resize and rotate. A later crop can bring back what was cut off.</translation>
+    </message>
+    <message>
+        <source>History Brush</source>
+        <translation>History Brush</translation>
+    </message>
+    <message>
+        <source>HINT_HistoryTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;History Brush&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Paints back the result as it was before the other brushes, or the original picture. &lt;b&gt;Right-click&lt;/b&gt; the picture for its settings; &lt;b&gt;[&lt;/b&gt; and &lt;b&gt;]&lt;/b&gt; change its size.</translation>
+    </message>
+    <message>
+        <source>Smudge</source>
+        <translation>Smudge</translation>
+    </message>
+    <message>
+        <source>HINT_SmudgeTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Smudge&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drags the colors along, like a finger through wet paint. &lt;b&gt;Right-click&lt;/b&gt; the picture for its settings; &lt;b&gt;[&lt;/b&gt; and &lt;b&gt;]&lt;/b&gt; change its size.</translation>
+    </message>
+    <message>
+        <source>Lighten</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>HINT_DodgeTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lighten&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Makes the result lighter where you paint. &lt;b&gt;Right-click&lt;/b&gt; the picture for its settings; &lt;b&gt;[&lt;/b&gt; and &lt;b&gt;]&lt;/b&gt; change its size.</translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>HINT_BurnTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Darken&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Makes the result darker where you paint. &lt;b&gt;Right-click&lt;/b&gt; the picture for its settings; &lt;b&gt;[&lt;/b&gt; and &lt;b&gt;]&lt;/b&gt; change its size.</translation>
     </message>
     <message>
         <source>Before</source>

@@ -79,7 +79,7 @@ void BrushTool::applyShape() {
 }
 
 void BrushTool::ExecContextUI() {
-    if (!GetImageWindow() || (m_contextPopup && m_contextPopup->isVisible()))
+    if (!GetImageWindow() || isPopupOpen())
         return;
     m_contextPopup = MakeContextUI();
     m_contextPopup->showAtPointer();

@@ -136,6 +136,7 @@ private:
     DPoint lockedToAxis(DPoint point) const;
     DPoint toImage(IPoint pos) const;
     void queueContextUI();
+    bool isPopupOpen() const { return m_contextPopup && m_contextPopup->isVisible(); }
 
     void applyShape();
     void MakeCursor();

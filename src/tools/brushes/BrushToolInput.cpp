@@ -28,7 +28,9 @@ void BrushTool::OnEnterEvent(const IPoint& pos) {
 }
 
 void BrushTool::OnLeaveEvent(const IPoint&) {
-    UpdateCursor(DataView::CursorHide);
+    // Under the popup, the outline shows what its settings do.
+    if (!isPopupOpen())
+        UpdateCursor(DataView::CursorHide);
 }
 
 void BrushTool::OnMousePress(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,

@@ -1,0 +1,75 @@
+#include "mainwindow/retouch/Cropper.h"
+
+#include "mainwindow/ToolBox.h"
+#include "mainwindow/actions/Hotkeys.h"
+#include "mainwindow/picture/Workbench.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
+
+namespace Nirax {
+
+Cropper::Cropper(QAbstractButton* button, DataView::ImageWindow* window, ToolBox& tools, Workbench& workbench,
+                 PictureView& view, std::function<bool()> mayDropResult)
+    : m_window(window), m_tools(tools), m_picture(workbench.picture()), m_view(view),
+      m_mayDropResult(std::move(mayDropResult)) {
+    m_panel.engine().outputPlanes.push_back(&m_cropped);
+    tools.add(button, &m_panel.frameTool(), &m_panel);
+
+    connect(&tools, &ToolBox::chosen, this, [this](const DataView::AbstractTool* tool) {
+        if (tool == &m_panel.frameTool())
+            begin();
+    });
+    connect(&m_panel, &CropToolUI::downTool, this, &Cropper::finish);
+    connect(&m_picture, &OpenPicture::opened, this, &Cropper::pictureOpened);
+    connect(&workbench, &Workbench::activityChanged, this, [this] { finish(false); });
+}
+
+Cropper::~Cropper() {
+    if (m_cropping)
+        m_view.showInstead(nullptr);
+}
+
+void Cropper::pictureOpened() {
+    CropTool& engine = m_panel.engine();
+    engine.source = m_picture.loaded().plane;
+    engine.lastOption = {};
+    m_uncropped = engine.source;
+    m_cropped = DataStorage::PixelPlane();
+    m_panel.cropAspectInit(engine.source.size());
+}
+
+void Cropper::begin() {
+    m_cropping = true;
+    m_sideBefore = m_view.side();
+    m_view.show(PictureView::Side::Before);
+    m_view.showInstead(&m_uncropped);
+    m_tools.select(&m_panel.frameTool());
+    m_panel.execCropTool(m_window, true);
+    setEnableHotkeys(false, {"Help", "About", "Zoom In", "Zoom Out"});
+    emit croppingChanged();
+}
+
+void Cropper::finish(bool apply) {
+    s_CropOption option;
+    if (!m_cropping || !m_panel.downCropTool(apply, option) || (apply && !m_mayDropResult()))
+        return;
+    leave();
+    if (!apply)
+        return m_view.show(m_sideBefore);
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto waiting = qScopeGuard(QGuiApplication::restoreOverrideCursor);
+    if (m_panel.engine().applyCrop(option, nullptr))
+        m_picture.setSource(m_cropped);
+}
+
+void Cropper::leave() {
+    m_cropping = false;
+    m_view.showInstead(nullptr);
+    m_tools.select(&m_view.previewTool());
+    setEnableHotkeys(true);
+    emit croppingChanged();
+}
+
+} // namespace Nirax

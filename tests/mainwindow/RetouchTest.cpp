@@ -1,0 +1,158 @@
+// Brushes, eyedropper and crop in the main window, with real events.
+#include "WindowFixture.h"
+
+#include "dataview/ImageWindow.h"
+#include "gpu/FastViewport.h"
+#include "gui/ColorButton.h"
+#include "mainwindow/PictureView.h"
+#include "mainwindow/Preferences.h"
+#include "support/MouseDriver.h"
+#include "support/Sandbox.h"
+#include "tools/brushes/BrushTool.h"
+#include "tools/eyedropper/EyeDropTool.h"
+
+#include <QTabWidget>
+
+namespace Nirax::Test {
+namespace {
+
+using DataStorage::PixelPlane;
+using Side = PictureView::Side;
+
+class Retouch : public WindowFixture {
+protected:
+    void openTestPicture(QSize size = {320, 240}) {
+        Preferences::openAtFullScale.store(true);
+        open(writeFile(testPicture(size), "picture.png"));
+    }
+
+    void choose(const char* button) {
+        click(button);
+        settle();
+    }
+
+    DataView::ImageWindow& imageWindow() const { return *window->findChild<DataView::ImageWindow*>(); }
+    MouseDriver mouse() const { return MouseDriver(imageWindow().MasterViewport()); }
+    IPoint at(int x, int y) const { return imageWindow().Image2Viewport(IPoint{x, y}); }
+    BrushTool* brush() const { return dynamic_cast<BrushTool*>(imageWindow().Tool()); }
+    QImage result() const { return toImage(PixelPlane(picture().data().resultPyramid)); }
+
+    void paint() {
+        ASSERT_TRUE(brush());
+        mouse().drag(at(60, 120), at(260, 120));
+        brush()->WaitEndProcessing();
+        settle();
+    }
+
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+        settle();
+    }
+};
+
+TEST_F(Retouch, EachBrushPaintsOnTheResultAndIsUndone) {
+    openTestPicture();
+    choose("btnSmudgeTool");
+    ASSERT_EQ(window->view().side(), Side::After) << "A brush brings the result about";
+    std::vector<QImage> states{result()};
+    for (const char* button : {"btnSmudgeTool", "btnDodgeTool", "btnBurnTool", "btnHistoryTool"}) {
+        choose(button);
+        paint();
+        EXPECT_NE(result(), states.back()) << button;
+        states.push_back(result());
+    }
+    EXPECT_EQ(result().pixel(150, 120), states.front().pixel(150, 120));
+
+    type(Qt::Key_BracketRight);
+    EXPECT_EQ(brush()->shape().brushSize, 104);
+    for (int step = 3; step >= 0; --step) {
+        type(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(result(), states[step]);
+    }
+    EXPECT_FALSE(find("btnUndo")->isEnabled());
+    choose("btnRedo");
+    EXPECT_EQ(result(), states[1]);
+
+    mouse().press(at(100, 50));
+    brush()->WaitEndProcessing();
+    const QImage inMidStroke = result();
+    type(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(result(), inMidStroke);
+    restart(); // The window may go in mid-stroke.
+    mouse().release({});
+}
+
+TEST_F(Retouch, BrushWorkOutlastsALookAtBeforeButNotAnotherRun) {
+    openTestPicture();
+    choose("btnDodgeTool");
+    paint();
+    const QImage painted = result();
+    choose("tabBefore");
+    EXPECT_FALSE(brush());
+    choose("tabAfter");
+    EXPECT_TRUE(brush());
+
+    enter("fractAmount_1", 13);
+    expectMessage("brush", QMessageBox::No);
+    choose("btnRun");
+    EXPECT_EQ(result(), painted);
+    expectMessage("brush", QMessageBox::Yes);
+    choose("btnRun");
+    EXPECT_EQ(result(), toImage(picture().effectResult()));
+    EXPECT_FALSE(find("btnUndo")->isEnabled());
+}
+
+TEST_F(Retouch, TheColourButtonPicksFromThePictureOnce) {
+    openTestPicture();
+    find<QTabWidget>("tabBase")->setCurrentIndex(1);
+    choose("fractIsColorize");
+    const DataView::AbstractTool* tool = imageWindow().Tool();
+    click("fractColorVal");
+    ASSERT_TRUE(eventually([this] { return dynamic_cast<EyeDropTool*>(imageWindow().Tool()) != nullptr; }));
+    mouse().click(at(250, 60));
+    EXPECT_EQ(find<colorButton>("fractColorVal")->GetButtonColor().rgb(), testPicture({320, 240}).pixel(250, 60));
+    EXPECT_EQ(imageWindow().Tool(), tool);
+}
+
+TEST_F(Retouch, ACropIsSavedAtItsShareOfTheFileAndCanBeWidened) {
+    Preferences::maxMegaPixels.store(1);
+    openTestPicture({2048, 2048});
+    ASSERT_EQ(picture().data().source.size(), (ISize{1024, 1024}));
+    choose("btnCropTool");
+    EXPECT_FALSE(find("btnRun")->isEnabled());
+    imageWindow().Reset();
+    imageWindow().SetImagePivot({512, 512});
+    mouse().keyDown(Qt::Key_Control);
+    mouse().with(Qt::ControlModifier).drag(at(400, 420), at(600, 570));
+    mouse().keyUp(Qt::Key_Control);
+    choose("btnCropOk");
+    EXPECT_EQ(toImage(PixelPlane(picture().data().source)), toImage(picture().loaded().plane).copy(400, 420, 200, 150));
+
+    expectSaveDialogs(scratchPath("cropped.png"));
+    choose("btnFileSave");
+    EXPECT_EQ(QImage(scratchPath("cropped.png")).size(), QSize(400, 300));
+
+    choose("btnCropTool");
+    EXPECT_EQ(imageWindow().BaseImageSize(), (ISize{1024, 1024}));
+    choose("btnCropCancel");
+    EXPECT_EQ(window->view().side(), Side::After);
+    EXPECT_EQ(imageWindow().BaseImageSize(), (ISize{200, 150}));
+
+    choose("btnBurnTool");
+    paint();
+    choose("btnCropTool");
+    choose("btnCropReset");
+    expectMessage("brush", QMessageBox::Yes);
+    choose("btnCropOk");
+    EXPECT_EQ(picture().saveSize(), (ISize{2048, 2048}));
+    EXPECT_FALSE(picture().hasResult());
+
+    choose("btnCropTool");
+    openTestPicture();
+    EXPECT_FALSE(find("btnCropOk")->isVisible());
+    EXPECT_TRUE(find("btnRun")->isEnabled());
+    choose("btnCropTool"); // The window may go while it crops.
+}
+
+} // namespace
+} // namespace Nirax::Test
