@@ -52,7 +52,6 @@ struct tAffineTransform {
     constexpr tAffineTransform& operator*=(const tAffineTransform& then) { return *this = *this * then; }
 
     constexpr T determinant() const { return m11 * m22 - m12 * m21; }
-    bool isFinite() const { return std::isfinite(m11 + m12 + m21 + m22 + dx + dy); }
 
     /// Nothing for a map that flattens the plane.
     std::optional<tAffineTransform> inverted() const {

@@ -1,7 +1,8 @@
-// The ways from a floating-point value to an integer. All are defined for every input: values beyond the target's
-// range saturate, and NaN gives 0.
+// Rounding and limiting. The ways from a floating-point value to an integer are defined for every input: values beyond
+// the target's range saturate, and NaN gives 0.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 
@@ -41,6 +42,14 @@ template <std::floating_point F>
 constexpr F clampUnit(F value) {
     const F low = value > 0 ? value : F(0);
     return low < 1 ? low : F(1);
+}
+
+/// The same by arithmetic alone, which moves the last bits of values inside that range too: 0.3f gives 0.29999998f.
+/// NaN stays NaN.
+template <std::floating_point F>
+F clampUnitBranchFree(F value) {
+    const F doubled = std::abs(value) + value;
+    return (doubled + 2 - std::abs(doubled - 2)) * F(0.25);
 }
 
 /// The number of pieces of size `divisor` that cover `value`, which is not negative.

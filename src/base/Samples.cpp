@@ -113,6 +113,14 @@ void fillBySample2D(void* destination, const void* sample, int elementSize, int 
 
 namespace DataStorage {
 
+bool checkConvertible(ChannelType destinationType, ChannelType sourceType) {
+    const bool convertible = destinationType == sourceType ? elementSize(sourceType) > 0
+                                                           : isSampleType(destinationType) && isSampleType(sourceType);
+    if (!convertible)
+        qCritical("can't convert memory for src type: %d, dst type: %d\n", int(sourceType), int(destinationType));
+    return convertible;
+}
+
 bool convertMemory(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType,
                    int count) {
     return convertMemory(destination, source, destinationType, sourceType, count, elementSize(destinationType),
@@ -128,6 +136,8 @@ bool convertMemory(void* destination, const void* source, ChannelType destinatio
 bool convertMemory2D(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType,
                      int width, int height, ptrdiff_t destinationStep, ptrdiff_t sourceStep,
                      ptrdiff_t destinationStride, ptrdiff_t sourceStride) {
+    if (!checkConvertible(destinationType, sourceType))
+        return false;
     const Block block{static_cast<byte*>(destination),
                       static_cast<const byte*>(source),
                       width,
@@ -136,13 +146,9 @@ bool convertMemory2D(void* destination, const void* source, ChannelType destinat
                       sourceStep,
                       destinationStride,
                       sourceStride};
-    if (destinationType == sourceType && elementSize(sourceType) > 0) {
+    if (destinationType == sourceType) {
         copyBlock(block, elementSize(sourceType));
         return true;
-    }
-    if (!isSampleType(destinationType) || !isSampleType(sourceType)) {
-        qCritical("can't convert memory for src type: %d, dst type: %d\n", int(sourceType), int(destinationType));
-        return false;
     }
     withSampleType(destinationType, [&]<class To>(To) {
         withSampleType(sourceType, [&]<class From>(From) { convertBlock<To, From>(block); });

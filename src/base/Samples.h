@@ -49,15 +49,18 @@ constexpr bool isSampleType(ChannelType type) {
     return ChannelType::Double <= type && type <= ChannelType::UInt8;
 }
 
+/// The sample types that pictures are computed in: all but double.
+constexpr bool isPictureType(ChannelType type) {
+    return isSampleType(type) && type != ChannelType::Double;
+}
+
 /// In bytes; 0 for a code that means nothing.
 constexpr int elementSize(ChannelType type) {
     return isSampleType(type) ? 1 << ~int(type) : type > ChannelType::None ? int(type) : 0;
 }
 
 template <class T>
-concept Sample =
-    std::same_as<T, std::uint8_t> || std::same_as<T, std::uint16_t> || std::same_as<T, float> || std::same_as<T,
-                                                                                                              double>;
+concept Sample = std::same_as<T, std::uint8_t> || std::same_as<T, std::uint16_t> || std::floating_point<T>;
 
 template <Sample T>
 constexpr ChannelType channelTypeOf = sizeof(T) == 1   ? ChannelType::UInt8
@@ -82,6 +85,17 @@ constexpr auto withSampleType(ChannelType type, Function&& function) {
     }
 }
 
+/// The same for the picture types alone.
+template <class Function>
+constexpr auto withPictureType(ChannelType type, Function&& function) {
+    return withSampleType(type, [&]<class T>(T sample) {
+        if constexpr (std::is_same_v<T, double>)
+            return decltype(function(float{}))();
+        else
+            return function(sample);
+    });
+}
+
 /// One sample in another type. On the way to an integer a float is limited to 0..1, and NaN gives 0.
 template <Sample To, Sample From>
 constexpr To convertSample(From value) {
@@ -97,9 +111,18 @@ constexpr To convertSample(From value) {
         return To((value + 127u) / 257u);
 }
 
+/// A sample of some opacity in front of an opaque one. Integers truncate.
+template <Sample T>
+constexpr T composeOver(T back, T front, T alpha) {
+    using Wide = std::conditional_t<std::is_integral_v<T>, std::uint32_t, T>;
+    constexpr Wide opaque = fullScale<T>;
+    return T((back * (opaque - alpha) + Wide(front) * alpha) / opaque);
+}
+
 // These convert between the four sample types, and copy raw elements of equal size. Any other pair is logged and gives
 // false. Steps and strides are in bytes; the two sides do not overlap.
 
+bool checkConvertible(ChannelType destinationType, ChannelType sourceType);
 bool convertMemory(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType,
                    int count);
 bool convertMemory(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType,

@@ -94,7 +94,7 @@ cProfile::ptr_t cProfile::Create_sRGB() {
     constexpr sCIExyYTriple primaries{{0.64f, 0.33f, 1}, {0.30f, 0.60f, 1}, {0.15f, 0.06f, 1}};
     constexpr float parameters[] = {2.4f, float(1 / 1.055), float(0.055 / 1.055), float(1 / 12.92), 0.04045f};
     sCIExyY white;
-    white.SetWhitePointFromTemp(6504);
+    white.SetWhitePointFromTemp(D65Kelvin);
     std::array<cGammaTable, 3> curves;
     curves.fill(cGammaTable().Build(1024, Curve_LinearToe, parameters));
 

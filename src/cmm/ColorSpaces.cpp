@@ -1,5 +1,7 @@
 #include "cmm/ColorSpaces.h"
 
+#include "cmm/FixedPoint.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -40,11 +42,11 @@ struct EndPoints {
 };
 
 constexpr EndPoints KnownEndPoints[] = {
-    {Space::Gray, {0xFFFF}, {}},
-    {Space::RGB, {0xFFFF, 0xFFFF, 0xFFFF}, {}},
-    {Space::CMY, {}, {0xFFFF, 0xFFFF, 0xFFFF}},
-    {Space::CMYK, {}, {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}},
-    {Space::Lab, {0xFF00, 0x8000, 0x8000}, {0, 0x8000, 0x8000}},
+    {Space::Gray, {MaxWord}, {}},
+    {Space::RGB, {MaxWord, MaxWord, MaxWord}, {}},
+    {Space::CMY, {}, {MaxWord, MaxWord, MaxWord}},
+    {Space::CMYK, {}, {MaxWord, MaxWord, MaxWord, MaxWord}},
+    {Space::Lab, {LabV2Max, LabV2Neutral, LabV2Neutral}, {0, LabV2Neutral, LabV2Neutral}},
 };
 
 } // namespace

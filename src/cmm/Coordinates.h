@@ -28,6 +28,7 @@ struct sCIEXYZ {
 
 /// The white of the profile connection space.
 inline constexpr sCIEXYZ D50{0.9642f, 1.0f, 0.8249f};
+inline constexpr int D65Kelvin = 6504;
 
 struct sCIExyY {
     float x = 0, y = 0, Y = 0;

@@ -1,7 +1,7 @@
 // The engine's number formats (16-bit words, 15.16 fixed point, small matrices) and their rounding rules.
 #pragma once
 
-#include "base/Rounding.h"
+#include "base/Samples.h"
 
 #include <algorithm>
 #include <array>
@@ -27,11 +27,11 @@ inline std::uint16_t RampValue(int index, int count) {
 }
 
 constexpr std::uint16_t ByteToWord(std::uint8_t value) {
-    return std::uint16_t(value * 257);
+    return DataStorage::convertSample<std::uint16_t>(value);
 }
 
 constexpr std::uint8_t WordToByte(std::uint16_t value) {
-    return std::uint8_t((value + 127) / 257);
+    return DataStorage::convertSample<std::uint8_t>(value);
 }
 
 /// Lab words of ICC version 2 end at 0xFF00, those of version 4 at 0xFFFF.

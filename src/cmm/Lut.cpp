@@ -26,6 +26,33 @@ void CopyChannels(const std::uint16_t* in, int inputs, std::uint16_t* out, int o
         out[i] = i < inputs ? in[i] : 0;
 }
 
+// A table from inks to Lab as a function of its first three inks, each from 0 to 1.
+struct InkSpace {
+    const cLUT& table;
+    std::uint16_t black;
+
+    WorkingPixel InksAt(const vec3real_t& x) const {
+        return {RoundToWord(x[0] * 65535), RoundToWord(x[1] * 65535), RoundToWord(x[2] * 65535), black};
+    }
+
+    sCIELab ColorAt(const vec3real_t& x) const {
+        WorkingPixel lab{};
+        table.Eval(InksAt(x).data(), lab.data());
+        return sCIELab().SetFromFixed(lab.data());
+    }
+
+    mat33real_t JacobianAt(const vec3real_t& x, const sCIELab& here) const {
+        const auto slopeAlong = [&](int axis) {
+            const float step = x[axis] < 0.999f ? 0.001f : -0.001f;
+            vec3real_t moved = x;
+            moved[axis] += step;
+            const sCIELab there = ColorAt(moved);
+            return vec3real_t{(there.L - here.L) / step, (there.a - here.a) / step, (there.b - here.b) / step};
+        };
+        return mat33real_t::FromColumns(slopeAlong(0), slopeAlong(1), slopeAlong(2));
+    }
+};
+
 } // namespace
 
 cLUT::cLUT(int gridPoints, int inputs, int outputs, bool tetrahedral) {
@@ -265,29 +292,16 @@ float cLUT::EvalReverse(const std::uint16_t* target, std::uint16_t* result, cons
         return 0;
     }
     const sCIELab goal = sCIELab().SetFromFixed(target);
-    const std::uint16_t black = m_inputs == 4 ? target[3] : 0;
-    const auto inksAt = [black](const vec3real_t& x) {
-        return WorkingPixel{RoundToWord(x[0] * 65535), RoundToWord(x[1] * 65535), RoundToWord(x[2] * 65535), black};
-    };
-    const auto colorAt = [&](const vec3real_t& x) {
-        WorkingPixel lab{};
-        Eval(inksAt(x).data(), lab.data());
-        return sCIELab().SetFromFixed(lab.data());
-    };
-    const auto slopeAlong = [&](int axis, vec3real_t x, const sCIELab& here) {
-        const float step = x[axis] < 0.999f ? 0.001f : -0.001f;
-        x[axis] += step;
-        const sCIELab there = colorAt(x);
-        return vec3real_t{(there.L - here.L) / step, (there.a - here.a) / step, (there.b - here.b) / step};
-    };
+    const InkSpace space{*this, m_inputs == 4 ? target[3] : std::uint16_t(0)};
 
+    constexpr int mostSteps = 30;
     vec3real_t x{0.3f, 0.3f, 0.3f};
     if (hint[3] != 0)
         x = {hint[0] / 65535.0f, hint[1] / 65535.0f, hint[2] / 65535.0f};
     vec3real_t best{};
     float bestError = 1e20f;
-    for (int iteration = 0; iteration < 30; ++iteration) {
-        const sCIELab here = colorAt(x);
+    for (int step = 0; step < mostSteps; ++step) {
+        const sCIELab here = space.ColorAt(x);
         const float error = here.DeltaE(goal);
         if (error >= bestError)
             break;
@@ -295,14 +309,13 @@ float cLUT::EvalReverse(const std::uint16_t* target, std::uint16_t* result, cons
         best = x;
 
         mat33real_t inverseJacobian;
-        if (!mat33real_t::FromColumns(slopeAlong(0, x, here), slopeAlong(1, x, here), slopeAlong(2, x, here))
-                 .InverseTo(inverseJacobian))
+        if (!space.JacobianAt(x, here).InverseTo(inverseJacobian))
             break;
         const vec3real_t excess = inverseJacobian * vec3real_t{here.L - goal.L, here.a - goal.a, here.b - goal.b};
         for (int k = 0; k < 3; ++k)
             x[k] = clampUnit(x[k] - excess[k]);
     }
-    std::copy_n(inksAt(best).begin(), 4, result);
+    std::copy_n(space.InksAt(best).begin(), 4, result);
     return bestError;
 }
 

@@ -174,7 +174,7 @@ void ImageWindow::SetNavigator(DataView::Navigator* navigator) {
 }
 
 void ImageWindow::NavigatorSized(const ISize& size) {
-    m_tools->ForEachClient(1 << ActiveViewportIndex(), [&](ViewClient& client) { client.OnNavigatorSize(size); });
+    m_tools->ForEachClient(OnlyPane(ActiveViewportIndex()), [&](ViewClient& client) { client.OnNavigatorSize(size); });
 }
 
 void ImageWindow::SetLocalTool(int mode) {
@@ -243,7 +243,7 @@ void ImageWindow::ScrollBy(const IPoint& distance) {
 }
 
 void ImageWindow::UpdateScrolls() {
-    m_assistant->Update(true, true, true);
+    m_assistant->UpdateAll();
     const DPoint position = -m_view.Image2Viewport(DPoint(), false);
     for (Qt::Orientation axis : bothAxes) {
         QScrollBar& bar = *m_layout->ScrollBar(axis);
@@ -272,7 +272,8 @@ bool ImageWindow::HasDefferedUpdate() const {
 }
 
 void ImageWindow::ViewSettled() {
-    m_tools->ForEachClient(1 << ActiveViewportIndex(), [](ViewClient& client) { client.OnViewportDefferedUpdate(); });
+    m_tools->ForEachClient(OnlyPane(ActiveViewportIndex()),
+                           [](ViewClient& client) { client.OnViewportDefferedUpdate(); });
     emit DefferedUpdate();
 }
 
@@ -318,7 +319,7 @@ void ImageWindow::onTabClicked(eSplitIndex index, bool emitSignal) {
     m_layout->OnTabClicked(index);
     if (!emitSignal)
         return;
-    m_tools->ForEachClient(1 << index, [=](ViewClient& client) { client.OnSplitTabbedIndexChanged(index); });
+    m_tools->ForEachClient(OnlyPane(index), [=](ViewClient& client) { client.OnSplitTabbedIndexChanged(index); });
     emit SplitTabbedIndexChanged(index);
 }
 

@@ -135,7 +135,7 @@ void MultiViewport::SetUnitPivot(eSplitIndex reference) {
 }
 
 void MultiViewport::ResetUnitPivot() {
-    ForEachViewport([](FastViewport& pane) { pane.SetSpecialPivot(0); });
+    ForEachViewport([](FastViewport& pane) { pane.SetSpecialPivot(FastViewport::FreeNeither); });
     FastViewport* master = Viewport(SplitIndexMaster);
     if (master)
         master->SetDefferedImagePivot(m_unitPivot);

@@ -29,6 +29,10 @@ constexpr int maskBands = 4; // Their ids count from 1.
 constexpr int fitEntry = 0;
 constexpr int thumbnailPatternSize = 4;
 
+// The alphas beyond which a veil is of no use.
+constexpr int clearestVeil = 10;
+constexpr int densestVeil = 240;
+
 /// The zoom box shows tenths of a percent.
 int permilleOf(double percent) {
     return roundTo(percent * 10);
@@ -219,7 +223,7 @@ void Navigator::CopyScheme(const FastViewport& source, int effect) {
 
 void Navigator::OnSetBaseImage() {
     OnSyncImageZoomed(m_view->ImageZoom());
-    m_viewport->Repaint(1);
+    m_viewport->RepaintSoon();
 }
 
 void Navigator::OnFitImage() {
@@ -284,8 +288,7 @@ void Navigator::UpdateMask(const DRect& frame) {
         m_mask.UpdateArea(i + 1, bands[i].left, bands[i].top, bands[i].right - 1, bands[i].bottom - 1, true);
         m_mask.UpdateVisible(i + 1, i < count);
     }
-    // A veil that is almost clear or almost opaque is of no use.
-    m_mask.SetVisible(m_outFrameColor.alpha() >= 10 && m_outFrameColor.alpha() <= 240);
+    m_mask.SetVisible(m_outFrameColor.alpha() >= clearestVeil && m_outFrameColor.alpha() <= densestVeil);
     m_mask.EndUpdate();
 }
 

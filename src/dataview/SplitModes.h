@@ -22,6 +22,10 @@ enum ePaneMask { MasterPane = 1, SlavePane = 2, BothPanes = 3 };
 
 inline constexpr eSplitIndex splitIndices[] = {SplitIndexMaster, SplitIndexSlave};
 
+constexpr ePaneMask OnlyPane(eSplitIndex index) {
+    return index == SplitIndexMaster ? MasterPane : SlavePane;
+}
+
 constexpr bool HasPane(int mask, eSplitIndex index) {
     return mask >> index & 1;
 }

@@ -27,8 +27,7 @@ void copyAlpha(const PixelPlane& source, const IRect& rect, PixelPlane& target) 
     if (const DataChannel* alpha = source.channelReadOnly(Channel::Alpha)) {
         target.channelWriteOnly(Channel::Alpha)->copy(*alpha, rect, {});
     } else {
-        const std::uint8_t opaque = 255;
-        fill(target, target.rect(), &opaque, PixelFormat({Channel::Alpha}, ChannelType::UInt8));
+        fill(target, target.rect(), &fullScale<std::uint8_t>, PixelFormat({Channel::Alpha}, ChannelType::UInt8));
     }
 }
 

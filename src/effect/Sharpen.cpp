@@ -27,6 +27,30 @@ HWY_INLINE Pixel guideOf(Pixel pixel) {
     return __builtin_shufflevector(pixel, pixel, 3, 3, 3, 3);
 }
 
+/// One over the number of samples that a window around `position` has inside `length`.
+HWY_INLINE float windowWeight(int position, int radius, int length) {
+    return 1 / float(std::min(position, radius) + 1 + std::min(length - 1 - position, radius));
+}
+
+template <class Read>
+HWY_INLINE void addRow(PixelPair* columns, int width, Read read, int y, float sign) {
+    for (int x = 0; x < width; ++x) {
+        const PixelPair value = read(x, y);
+        columns[x].first += sign * value.first;
+        columns[x].second += sign * value.second;
+    }
+}
+
+template <class Read>
+HWY_INLINE void replaceRow(PixelPair* columns, int width, Read read, int leaving, int entering) {
+    for (int x = 0; x < width; ++x) {
+        const PixelPair out = read(x, leaving);
+        const PixelPair in = read(x, entering);
+        columns[x].first += in.first - out.first;
+        columns[x].second += in.second - out.second;
+    }
+}
+
 /// Calls `write(x, y, mean)` for the rows [top, bottom), with the mean of `read(x, y)` over the part of each window
 /// that lies inside the raster.
 template <class Read, class Emit>
@@ -36,35 +60,19 @@ HWY_INLINE void boxMeans(int width, int height, int radius, int top, int bottom,
     PixelPair* const columns = padded.data() + radius + 1;
     std::vector<float> weights(width);
     for (int x = 0; x < width; ++x)
-        weights[x] = 1 / float(std::min(x, radius) + 1 + std::min(width - 1 - x, radius));
-
-    const auto addRow = [=](int y, float sign) {
-        for (int x = 0; x < width; ++x) {
-            const PixelPair value = read(x, y);
-            columns[x].first += sign * value.first;
-            columns[x].second += sign * value.second;
-        }
-    };
-    const auto replaceRow = [=](int leaving, int entering) {
-        for (int x = 0; x < width; ++x) {
-            const PixelPair out = read(x, leaving);
-            const PixelPair in = read(x, entering);
-            columns[x].first += in.first - out.first;
-            columns[x].second += in.second - out.second;
-        }
-    };
+        weights[x] = windowWeight(x, radius, width);
 
     for (int y = std::max(0, top - radius); y < std::min(height, top + radius); ++y)
-        addRow(y, 1);
+        addRow(columns, width, read, y, 1);
     for (int y = top; y < bottom; ++y) {
         const bool leaves = y > top && y > radius;
         const bool enters = y + radius < height;
         if (leaves && enters)
-            replaceRow(y - radius - 1, y + radius);
+            replaceRow(columns, width, read, y - radius - 1, y + radius);
         else if (leaves || enters)
-            addRow(enters ? y + radius : y - radius - 1, enters ? 1 : -1);
+            addRow(columns, width, read, enters ? y + radius : y - radius - 1, enters ? 1 : -1);
 
-        const float rowWeight = 1 / float(std::min(y, radius) + 1 + std::min(height - 1 - y, radius));
+        const float rowWeight = windowWeight(y, radius, height);
         PixelPair sum{};
         for (int x = 0; x < radius; ++x)
             sum = {sum.first + columns[x].first, sum.second + columns[x].second};

@@ -1,4 +1,5 @@
 // What a picture has that a format might lose, and its conversion to what the format stores.
+#include "cmm/FixedPoint.h"
 #include "datastorage/color/ColorTransfer.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/FileFormatBase.h"
@@ -58,20 +59,11 @@ bool convertInto(PixelPlane& target, const PixelPlane& source, bool keepProfile)
 /// Inks are absent from white, and Lab's two axes of colour have it in their middle.
 template <class T>
 T whiteOf(Channel channel) {
-    constexpr std::uint16_t neutralAxis = 0x8000;
     if (channel >= Channel::Cyan && channel <= Channel::Black)
         return 0;
     if (channel == Channel::A || channel == Channel::B)
-        return sizeof(T) == 1 ? T(neutralAxis >> 8) : convertSample<T>(neutralAxis);
+        return sizeof(T) == 1 ? T(CMM::LabV2Neutral >> 8) : convertSample<T>(CMM::LabV2Neutral);
     return fullScale<T>;
-}
-
-template <class T>
-T overWhite(T sample, T alpha, T white) {
-    if constexpr (std::is_integral_v<T>)
-        return T((quint32(sample) * alpha + quint32(white) * (fullScale<T> - alpha)) / fullScale<T>);
-    else
-        return sample * alpha + white * (1 - alpha);
 }
 
 template <class T>
@@ -84,7 +76,7 @@ void tilePP_applyAlpha(DataChannel& color, const DataChannel& alpha, T white) {
         const DataChannel::TileReadWrite colorTile(color, index);
         T* samples = colorTile.samples<T>();
         std::transform(samples, samples + tileSamples, alphaTile.samples<T>(), samples,
-                       [white](T sample, T opacity) { return overWhite(sample, opacity, white); });
+                       [white](T sample, T opacity) { return composeOver(white, sample, opacity); });
     }
 }
 

@@ -46,7 +46,7 @@ void Rotate(PixelPlane& plane, unsigned short orientation) {
 }
 
 void AdjustToScale(PixelPlane& plane, float scaleH, float scaleV) {
-    const auto scaled = [](int side, float factor) { return truncateTo<qint64>(float(side) * factor + 0.5f); };
+    const auto scaled = [](int side, float factor) { return roundTo<qint64>(float(side) * factor); };
     const ISize size = checkedImageSize(scaled(plane.width(), scaleH), scaled(plane.height(), scaleV));
     PixelPlane stretched(plane.channelSet(), plane.channelType(), size, plane.profile());
     for (const Channel channel : plane.channelSet())

@@ -25,4 +25,15 @@ private:
     ProgressData* m_progress;
 };
 
+/// The next stage of the work, as a known number of steps, for as long as the object lives.
+class CountedSteps : public ProgressHelper {
+public:
+    CountedSteps(ProgressData* progress, int steps) : ProgressHelper(progress), m_range(progress) {
+        setEstimate(steps);
+    }
+
+private:
+    DataStorage::ProgressDataIsolation m_range;
+};
+
 } // namespace Nirax::Document::FileFormat

@@ -290,7 +290,7 @@ void Decoration::CalcScreenCoords(FastViewport* viewport, const IRect& viewportR
             m_coordinatesStale |= shape->CalcScreenCoord(*this, *viewport, viewportRect);
     }
     if (m_coordinatesStale)
-        viewport->Repaint(1);
+        viewport->RepaintSoon();
 }
 
 // Every frame repaints where the decoration was and where it is, so translucent shapes never pile up.

@@ -1,5 +1,6 @@
 #include "gpu/DrawPasses.h"
 
+#include "base/Rounding.h"
 #include "gpu/gl/Combiner.h"
 #include "gpu/gl/Extensions.h"
 
@@ -70,7 +71,7 @@ void stroked(LineStyle style, float width, float pixelRatio, Draw draw) {
         return;
     if (pattern != StipplePattern(LineStyle::Solid)) {
         glEnable(GL_LINE_STIPPLE);
-        glLineStipple(StippleFactor(style) * qRound(pixelRatio), pattern);
+        glLineStipple(StippleFactor(style) * roundTo(pixelRatio), pattern);
     }
     glLineWidth(width * pixelRatio);
     draw();
@@ -128,7 +129,7 @@ struct DrawPasses::sRecipe {
 
 DrawPasses::sRecipe DrawPasses::RecipeFor(eTilePass pass, float opacity, eTexFormat format) const {
     using enum Blending;
-    const QColor faded(255, 255, 255, qRound(opacity * 255));
+    const QColor faded(255, 255, 255, roundTo(opacity * 255));
     constexpr sCombiner coverage = Replace(textureAlpha);
     constexpr sCombiner fadedCoverage = Modulate(textureAlpha, constant);
 

@@ -72,7 +72,7 @@ void FastViewport::Repaint(int deferMS) {
 
 void FastViewport::RepaintAll() {
     m_fullRepaint = true;
-    Repaint(1);
+    RepaintSoon();
 }
 
 void FastViewport::StartAnimationTimer(int period) {

@@ -95,7 +95,8 @@ public:
     void SetImagePivotZoom(const IPoint& pivot, double zoom, bool snap);
     void SetImageScale(const DPoint& scale, bool snap);
     void SetImageZoom(double zoom, bool snap);
-    /// Above 0 the horizontal axis is not clamped to the image, below 0 the vertical one.
+    /// The axis along which the view is not kept on the image. Only the sign counts.
+    enum eFreeAxis { FreeVertical = -1, FreeNeither, FreeHorizontal };
     void SetSpecialPivot(int freeAxis) { m_specialPivot = freeAxis; }
     void Reset();
     void Fit2Viewport(bool snap);
@@ -171,6 +172,8 @@ public slots:
     /// Asks for a frame within about `deferMS` milliseconds. One frame serves a burst of requests.
     void Repaint(int deferMS);
     void Repaint() { Repaint(0); }
+    /// Lets the changes that are under way gather first.
+    void RepaintSoon() { Repaint(1); }
     /// Asks for a frame that redraws everything, not only what changed.
     void RepaintAll();
     void MonitorProfileChanged(Nirax::CMM::cProfile::ptr_t newProfile, Nirax::CMM::cProfile::ptr_t oldProfile);
@@ -232,7 +235,7 @@ private:
     DPoint m_requestedScale{1, 1};
     DPoint m_lastEmittedPivot{-1, -1};
     std::optional<ISize> m_lastBaseSize;
-    int m_specialPivot = 0;
+    int m_specialPivot = FreeNeither;
     TransformState m_transformState = TransformState::NoImage;
     int m_screensSpanned = 0;
     QPoint m_lastFramePos;

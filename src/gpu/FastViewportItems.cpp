@@ -188,7 +188,7 @@ void FastViewport::ItemChanged(const DrawItemWO& item, bool repaint) {
         return;
     m_fullRepaint = true;
     if (repaint)
-        Repaint(1);
+        RepaintSoon();
 }
 
 DrawItemWO* FastViewport::VisibleBaseImage() const {
@@ -231,7 +231,7 @@ void FastViewport::SetVisible(const Pyramid* pyramid, bool visible, bool repaint
         return;
     if (changesBase)
         EmitBaseImage();
-    Repaint(1);
+    RepaintSoon();
 }
 
 float FastViewport::Opacity(const Pyramid* pyramid) const {
@@ -282,7 +282,7 @@ void FastViewport::SetDrawEffect(const Pyramid* pyramid, Effect effect, bool rep
         EmitBaseImage();
     m_fullRepaint |= wasVisible; // Also when it is hidden now: its old look is still on screen.
     if (wasVisible && repaint)
-        Repaint(1);
+        RepaintSoon();
 }
 
 DPoint FastViewport::BaseOffset(const Pyramid* pyramid) const {
@@ -359,7 +359,7 @@ void FastViewport::SourceDestroyed(QObject* object) {
 
 void FastViewport::DecorationUpdated(bool fullRepaint) {
     m_fullRepaint |= fullRepaint;
-    Repaint(1);
+    RepaintSoon();
 }
 
 void FastViewport::DecorationDestroyed(QObject* object) {

@@ -62,12 +62,12 @@ double FastViewport::SnapZoom(double zoom, bool snap) {
 
 void FastViewport::SetImagePivot(const DPoint& pivot, bool onlyIfMoved) {
     const DSize image = VirtImageSize();
-    const DPoint origin{originFor(pivot.x * m_scale.x, image.width, width(), m_specialPivot > 0),
-                        originFor(pivot.y * m_scale.y, image.height, height(), m_specialPivot < 0)};
+    const DPoint origin{originFor(pivot.x * m_scale.x, image.width, width(), m_specialPivot >= FreeHorizontal),
+                        originFor(pivot.y * m_scale.y, image.height, height(), m_specialPivot <= FreeVertical)};
     if (onlyIfMoved && isNear(origin, m_origin))
         return;
     m_origin = origin;
-    m_pivot = m_requestedPivot = m_specialPivot != 0 ? pivot : ImageViewRect(nullptr, false).center();
+    m_pivot = m_requestedPivot = m_specialPivot != FreeNeither ? pivot : ImageViewRect(nullptr, false).center();
 
     if (m_transformState != TransformState::Live)
         return;
@@ -75,7 +75,7 @@ void FastViewport::SetImagePivot(const DPoint& pivot, bool onlyIfMoved) {
         m_lastEmittedPivot = m_pivot;
         emit ViewportMoved(m_pivot);
     }
-    Repaint(1);
+    RepaintSoon();
 }
 
 void FastViewport::SetImagePivotScale(const DPoint& pivot, const DPoint& scale, bool snap) {

@@ -31,14 +31,15 @@ QImage renderText(const QString& text, const QSize& size, const DataView::TitleS
 /// The text's colour at one coverage over black at another, in 16-bit fixed point.
 QRgb overHalo(QRgb text, int textAlpha, int haloAlpha) {
     using Word = std::uint32_t;
-    constexpr Word full = 65535;
+    constexpr Word full = fullScale<std::uint16_t>;
     const auto mul = [](Word x, Word y) { return (x * y + full / 2) / full; };
+    const auto widen = [](int byte) { return Word(convertSample<std::uint16_t>(std::uint8_t(byte))); };
     const auto narrow = [](Word word) { return int(convertSample<std::uint8_t>(std::uint16_t(word))); };
 
-    const Word a = textAlpha * 257;
-    const Word s = haloAlpha * 257;
+    const Word a = widen(textAlpha);
+    const Word s = widen(haloAlpha);
     const Word alpha = a + s - mul(a, s);
-    const auto channel = [&](int value) { return narrow(mul(a, value * 257) * full / alpha); };
+    const auto channel = [&](int value) { return narrow(mul(a, widen(value)) * full / alpha); };
     return qRgba(channel(qRed(text)), channel(qGreen(text)), channel(qBlue(text)), narrow(alpha));
 }
 

@@ -9,7 +9,7 @@
 namespace Nirax::Document {
 namespace {
 
-constexpr int refreshMs = 50;
+constexpr int refreshMS = 50;
 
 } // namespace
 
@@ -99,7 +99,7 @@ void EvalProgressBar::timerEvent(QTimerEvent* event) {
 void EvalProgressBar::showEvent(QShowEvent*) {
     if (m_progress && !m_timer.isActive()) {
         refresh();
-        m_timer.start(refreshMs, this);
+        m_timer.start(refreshMS, this);
     }
 }
 

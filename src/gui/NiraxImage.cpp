@@ -49,7 +49,7 @@ bool NiraxImage::myClicked(const QString& address) {
 
 void NiraxImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setOpacity(isEnabled() ? 1 : 0.35);
+    painter.setOpacity(opacityOf(*this));
     paintOutlined(painter, *this, rect(), chequerboard());
 
     const int margin = Style::scaled(6);

@@ -4,7 +4,7 @@
 
 NiraxSlider::NiraxSlider(QWidget* parent) : SkinnedSlider(parent) {
     m_pause.setSingleShot(true);
-    m_pause.setInterval(pauseMs);
+    m_pause.setInterval(pauseMS);
     m_pause.callOnTimeout(this, &NiraxSlider::calculateNowSignal);
 
     // Actions come from the user alone, never from setValue().

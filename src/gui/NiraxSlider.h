@@ -10,7 +10,7 @@ class NiraxSlider : public Nirax::GUI::SkinnedSlider {
 
 public:
     /// How long the wheel or the keys must rest before their change counts as finished.
-    static constexpr int pauseMs = 500;
+    static constexpr int pauseMS = 500;
 
     explicit NiraxSlider(QWidget* parent = nullptr);
 

@@ -11,6 +11,10 @@ namespace Nirax::GUI {
 
 using Style::Skin;
 
+double opacityOf(const QWidget& widget) {
+    return widget.isEnabled() ? 1 : 0.35;
+}
+
 QPen outlinePen(const QWidget& widget) {
     const int width = int(Style::StyleManager::StyleScale());
     if (widget.hasFocus())

@@ -1,4 +1,4 @@
-// The edge that the self-painted controls share with the style's fields. GUI thread only.
+// What the self-painted controls share, with each other and with the style's fields. GUI thread only.
 #pragma once
 
 #include <QPen>
@@ -7,6 +7,9 @@ class QPainter;
 class QWidget;
 
 namespace Nirax::GUI {
+
+/// What a control is painted with: it fades while it is disabled.
+double opacityOf(const QWidget& widget);
 
 /// A hairline whose colour shows hover and focus.
 QPen outlinePen(const QWidget& widget);

@@ -5,13 +5,13 @@
 namespace Nirax::GUI {
 namespace {
 
-constexpr int settleMs = 4 * 32; // Four frames without a move.
+constexpr int settleMS = 4 * 32; // Four frames without a move.
 
 } // namespace
 
 Param::Param(QWidget* parent) : ParamRow(parent) {
     m_settle.setSingleShot(true);
-    m_settle.setInterval(settleMs);
+    m_settle.setInterval(settleMS);
     m_settle.callOnTimeout(this, &Param::reportSettled);
 }
 

@@ -40,7 +40,7 @@ ParamRow::ParamRow(QWidget* parent)
     grid->setColumnStretch(0, 1);
 
     m_pause.setSingleShot(true);
-    m_pause.setInterval(NiraxSlider::pauseMs);
+    m_pause.setInterval(NiraxSlider::pauseMS);
     m_pause.callOnTimeout(this, &ParamRow::finish);
     connect(m_slider, &QSlider::valueChanged, this, &ParamRow::sliderMoved);
     connect(m_slider, &QSlider::sliderPressed, &m_pause, &QTimer::stop);

@@ -1,5 +1,6 @@
 #include "gui/PointPicker.h"
 
+#include "gui/Outline.h"
 #include "style/StyleManager.h"
 
 #include <QMouseEvent>
@@ -50,7 +51,7 @@ void PointPicker::paintMarker(QPainter& painter, const QRectF& field) const {
 void PointPicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(isEnabled() ? 1 : 0.45);
+    painter.setOpacity(opacityOf(*this));
     paintField(painter, field());
 }
 

@@ -1,6 +1,7 @@
 #include "gui/SkinnedSlider.h"
 
 #include "base/Rounding.h"
+#include "gui/Outline.h"
 #include "style/StyleManager.h"
 
 #include <QStyleOptionSlider>
@@ -54,7 +55,7 @@ void SkinnedSlider::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
-    painter.setOpacity(isEnabled() ? 1 : 0.35);
+    painter.setOpacity(opacityOf(*this));
     painter.drawRoundedRect(QRectF(lane.x(), lane.center().y() - radius, lane.width(), 2 * radius), radius, radius);
     painter.setOpacity(1);
     option.subControls = QStyle::SC_SliderHandle;

@@ -18,7 +18,7 @@ void paintSwatch(QWidget& widget, const DataStorage::ColorExchange& color) {
     const auto* profiles = DataStorage::ManagerCMM_Profile();
     const QColor shown = color.GetQColor(profiles->Get(profiles->ProfileName(&widget)));
     QPainter painter(&widget);
-    painter.setOpacity(widget.isEnabled() ? 1 : 0.3);
+    painter.setOpacity(opacityOf(widget));
     if (shown.alpha() == 0) {
         const int inset = Style::scaled(4);
         const QRectF inner = widget.rect().adjusted(inset, inset, -inset, -inset);

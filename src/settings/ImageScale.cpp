@@ -1,5 +1,7 @@
 #include "settings/ImageScale.h"
 
+#include "base/Rounding.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -53,7 +55,7 @@ double ImageScale::AsPos() const {
 void ImageScale::SetByPos(double position) {
     if (std::isnan(position))
         return;
-    const double offset = std::clamp(position, 0.0, 1.0) - 0.5;
+    const double offset = clampUnit(position) - 0.5;
     const double rung = stepsBelowOne + offset * 2 * (offset < 0 ? stepsBelowOne : stepsAboveOne);
     const std::size_t below = std::min(std::size_t(rung), ladder.size() - 2);
     m_scale = std::lerp(ladder[below], ladder[below + 1], rung - double(below));

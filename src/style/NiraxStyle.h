@@ -2,6 +2,7 @@
 // The application owns it; GUI thread only. Its measures are in NiraxStyleMetrics.cpp, its drawing in ControlPainter.
 #pragma once
 
+#include "base/Rounding.h"
 #include "style/Skin.h"
 
 #include <QProxyStyle>
@@ -25,7 +26,7 @@ public:
     double scale() const { return m_scale; }
     void setScale(double scale) { m_scale = scale; }
     /// A length of the design at this style's scale.
-    int px(double length) const { return qRound(length * m_scale); }
+    int px(double length) const { return roundTo(length * m_scale); }
 
     QPalette standardPalette() const override { return m_skin.palette(); }
     void polish(QWidget* widget) override;

@@ -277,9 +277,9 @@ bool ControlPainter::progress(const QStyleOptionProgressBar& bar) {
     double from = 0;
     double to = (double(bar.progress) - bar.minimum) / std::max(double(bar.maximum) - bar.minimum, 1.0);
     if (bar.minimum == 0 && bar.maximum == 0) {
-        constexpr int sweepMs = 1400;
+        constexpr int sweepMS = 1400;
         constexpr double length = 0.3;
-        to = (1 + length) * double(QDeadlineTimer::current().deadline() % sweepMs) / sweepMs;
+        to = (1 + length) * double(QDeadlineTimer::current().deadline() % sweepMS) / sweepMS;
         from = std::max(to - length, 0.0);
         if (auto* widget = qobject_cast<QWidget*>(bar.styleObject))
             requestFrame(widget);

@@ -1,5 +1,6 @@
 #include "style/Scaling.h"
 
+#include "base/Rounding.h"
 #include "style/Shapes.h"
 
 #include <QAbstractButton>
@@ -28,7 +29,7 @@ public:
             return length;
 
         const int base = ours ? kept.toPoint().x() : length;
-        const int result = std::min(qRound(base * m_scale), QWIDGETSIZE_MAX - 1);
+        const int result = std::min(roundTo(base * m_scale), QWIDGETSIZE_MAX - 1);
         m_owner->setProperty(key, QPoint(base, result));
         return result;
     }

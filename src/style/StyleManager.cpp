@@ -1,5 +1,6 @@
 #include "style/StyleManager.h"
 
+#include "base/Rounding.h"
 #include "settings/AppSettings.h"
 #include "settings/Locations.h"
 #include "style/NiraxStyle.h"
@@ -134,7 +135,7 @@ QString StyleManager::userThemesFolder() {
 }
 
 int scaled(int length) {
-    return qRound(length * StyleManager::StyleScale());
+    return roundTo(length * StyleManager::StyleScale());
 }
 
 void FillThemeCombo(QComboBox* combo) {

@@ -1,11 +1,11 @@
 #include "datastorage/blur/ExtendedBox.h"
 
-#include "base/Rounding.h"
+#include "base/Samples.h"
+#include "datastorage/tiles/TileGrid.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -14,20 +14,8 @@
 namespace Nirax::DataStorage::ns_cltBlur {
 namespace {
 
-constexpr int tilePositions = 64;
 constexpr int quadSize = 4;
 using Quad = float __attribute__((vector_size(quadSize * sizeof(float))));
-
-template <class V>
-V load(const float* from) {
-    V value;
-    std::memcpy(&value, from, sizeof value);
-    return value;
-}
-
-void store(float* to, Quad value) {
-    std::memcpy(to, &value, sizeof value);
-}
 
 /// The four rows that enter and leave the box when it moves onto a position.
 class BoxStep {
@@ -46,8 +34,8 @@ public:
 
     template <class V>
     V advance(V sum, int lane) const {
-        return ((load<V>(m_outerIn + lane) - load<V>(m_outerOut + lane)) * m_c1 + sum)
-               + (load<V>(m_innerIn + lane) - load<V>(m_innerOut + lane)) * m_alpha;
+        return ((loadUnaligned<V>(m_outerIn + lane) - loadUnaligned<V>(m_outerOut + lane)) * m_c1 + sum)
+               + (loadUnaligned<V>(m_innerIn + lane) - loadUnaligned<V>(m_innerOut + lane)) * m_alpha;
     }
 
 private:
@@ -100,8 +88,8 @@ void TB_AlgData2D::MakeValues(float sigma, int passes, TB_AlgData& values) {
                    / ((variance(innerWidth) - variance(outerWidth)) * innerWidth);
     values.c1 = (1 - innerWidth * values.alpha) / outerWidth;
     values.inner = values.c1 + values.alpha;
-    values.passTiles = (radius - 1) / tilePositions + 1;
-    values.totalTiles = (passes * radius - 1) / tilePositions + 1;
+    values.passTiles = tilesFor(radius);
+    values.totalTiles = tilesFor(passes * radius);
 }
 
 void cpuid(int* registers, [[maybe_unused]] int leaf) {
@@ -127,15 +115,15 @@ bool Check_SSEAvailable() {
 
 void TB_ProcessTile(const float* src, float* dst, float* acc, const TB_AlgData& values, int tile, int count, int lanes,
                     int srcStride, int dstStep, bool transposed) {
-    const int first = tile * tilePositions;
-    const int end = std::min(count, first + tilePositions);
+    const int first = tile * tileSide;
+    const int end = std::min(count, first + tileSide);
     processPositions(src, dst, acc, values, first, end, count, lanes, srcStride, dstStep, transposed);
 }
 
 void TB_ProcessTile_SSE(const float* src, float* dst, float* acc, const TB_AlgData& values, int tile, int count,
                         int lanes, int srcStride, int dstStep, bool transposed) {
-    int position = tile * tilePositions;
-    const int end = std::min(count, position + tilePositions);
+    int position = tile * tileSide;
+    const int end = std::min(count, position + tileSide);
     for (; position + quadSize <= end; position += quadSize) {
         std::array<BoxStep, quadSize> steps;
         for (int i = 0; i < quadSize; ++i)
@@ -143,16 +131,16 @@ void TB_ProcessTile_SSE(const float* src, float* dst, float* acc, const TB_AlgDa
 
         for (int lane = 0; lane < lanes; lane += quadSize) {
             std::array<Quad, quadSize> block;
-            Quad sum = load<Quad>(acc + lane);
+            Quad sum = loadUnaligned<Quad>(acc + lane);
             for (int i = 0; i < quadSize; ++i)
                 block[i] = sum = steps[i].advance(sum, lane);
-            store(acc + lane, sum);
+            storeUnaligned(acc + lane, sum);
 
             if (transposed)
                 block = transpose(block);
             const std::ptrdiff_t row = transposed ? lane : position;
             for (int i = 0; i < quadSize; ++i)
-                store(dst + (row + i) * dstStep + (transposed ? position : lane), block[i]);
+                storeUnaligned(dst + (row + i) * dstStep + (transposed ? position : lane), block[i]);
         }
     }
     processPositions(src, dst, acc, values, position, end, count, lanes, srcStride, dstStep, transposed);

@@ -36,7 +36,7 @@ struct TB_Cache {
 
 template <class T>
 void TB_ActuallyGetData(const DataChannel& channel, const TilePiece& piece, float* rows) {
-    const DataChannel::TileReadOnly tile(channel, channel.tileIndex(piece.tile));
+    const DataChannel::TileReadOnly tile(channel, piece);
     std::copy_n(tile.samples<T>(), piece.rect.height() * tileSide, rows);
 }
 
@@ -48,7 +48,7 @@ T resultOf(float value, bool clamp) {
 template <class T>
 void TB_ActuallySetData(DataChannel& channel, const TilePiece& piece, const float* rows, std::ptrdiff_t stride,
                         bool clamp) {
-    const DataChannel::TileReadWrite tile(channel, channel.tileIndex(piece.tile));
+    const DataChannel::TileReadWrite tile(channel, piece);
     T* out = tile.samples<T>() + piece.firstSample();
     for (int y = 0; y < piece.rect.height(); ++y, rows += stride, out += tileSide)
         std::transform(rows, rows + piece.rect.width(), out,
@@ -96,7 +96,7 @@ struct TB_VPass {
         tiles.values.resize(count);
         for (int tile = 0; tile < count; ++tile) {
             In value{};
-            const bool holdsOneValue = source.isTileMonotone(source.tileIndex(column[tile].tile), &value);
+            const bool holdsOneValue = source.isTileMonotone(column[tile], &value);
             tiles.values[tile] = float(value);
             tiles.uniform[tile] =
                 holdsOneValue && (tile == 0 || !tiles.uniform[tile - 1] || tiles.values[tile - 1] == float(value));

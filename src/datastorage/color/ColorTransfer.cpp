@@ -45,7 +45,7 @@ public:
         : m_format(source.format), m_firstSample(piece.firstSample()),
           m_staged(GetCMMInpBuf(std::size_t(tileSamples) * m_format.pixelSize(), false)) {
         for (int entry = 0; entry < m_format.count(); ++entry)
-            m_tiles[entry] = ReadTile(source.channels[entry], source.channels[entry]->tileIndex(piece.tile));
+            m_tiles[entry] = ReadTile(*source.channels[entry], piece);
     }
 
     bool isUniform() const { return std::all_of(m_tiles.begin(), m_tiles.begin() + m_format.count(), isOneValue); }

@@ -57,7 +57,7 @@ void cManagerCMM_Profile::RegisterBuiltIns() {
     sCIExyY d50;
     d50.Set(D50);
     sCIExyY d65;
-    d65.SetWhitePointFromTemp(6504);
+    d65.SetWhitePointFromTemp(D65Kelvin);
 
     Register(rgbName, cProfile::Create_sRGB());
     Register("*XYZ", cProfile::CreateXYZ());

@@ -117,7 +117,7 @@ uchar tableIndexOf(T sample) {
 template <class T>
 void readTableIndices(QImage& image, const DataChannel& channel) {
     for (const TilePiece& piece : TileRange(channel.rect())) {
-        const DataChannel::TileReadOnly tile(channel, channel.tileIndex(piece.tile));
+        const DataChannel::TileReadOnly tile(channel, piece);
         for (int row = 0; row < piece.rect.height(); ++row) {
             const T* samples = tile.samples<T>() + row * tileSide;
             std::transform(samples, samples + piece.rect.width(),

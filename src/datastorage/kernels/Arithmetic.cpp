@@ -15,7 +15,7 @@ class BinaryKernel : public TypedKernel {
     using TypedKernel::TypedKernel;
 
     void compute(const Block& out, Operands in) const final {
-        withKernelType(workingType(), [&]<class W>(W) {
+        withPictureType(workingType(), [&]<class W>(W) {
             mapSamples<W>(
                 out, [](W a, W b) { return Formula::template of<W>(a, b); }, in[0], in[1]);
         });
@@ -37,7 +37,7 @@ class DataProcessing_invert final : public TypedKernel {
     using TypedKernel::TypedKernel;
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(workingType(), [&]<class W>(W) {
+        withPictureType(workingType(), [&]<class W>(W) {
             mapSamples<W>(
                 out, [](W a) { return complement(a); }, in[0]);
         });
@@ -86,7 +86,7 @@ struct SaturatedDifference {
         if constexpr (std::is_integral_v<W>)
             return W(a - std::min(a, b));
         else
-            return clamp01(a - b);
+            return clampUnitBranchFree(a - b);
     }
 };
 
@@ -94,7 +94,7 @@ class TripleProduct : public TypedKernel {
     using TypedKernel::TypedKernel;
 
     void compute(const Block& out, Operands in) const final {
-        withKernelType(workingType(), [&]<class W>(W) {
+        withPictureType(workingType(), [&]<class W>(W) {
             mapSamples<W>(
                 out, [](W a, W b, W c) { return mul<W>(a, b, c); }, in[0], in[1], in[2]);
         });
@@ -111,7 +111,7 @@ class DataProcessing_invert_mul final : public TypedKernel {
     }
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(workingType(), [&]<class W>(W) {
+        withPictureType(workingType(), [&]<class W>(W) {
             mapSamples<W>(
                 out, [](W a, W b) { return mul<W>(a, b); }, in[0], in[1].invertedIf(true));
         });
@@ -147,7 +147,7 @@ private:
     }
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(workingType(), [&]<class W>(W) {
+        withPictureType(workingType(), [&]<class W>(W) {
             const W k = coefficient().first<W>();
             switch (std::exchange(m_next, Sum::Plain)) {
             case Sum::Plain:

@@ -28,7 +28,7 @@ class DataProcessing_combiner_fn final : public Combiner {
     using Combiner::Combiner;
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(workingType(), [&]<class W>(W) {
+        withPictureType(workingType(), [&]<class W>(W) {
             const auto colour = [](const Layers<W>& p) { return limitedQuotient<W>(Func::blend(p), p.alpha); };
             const W k = coefficient().template first<W>();
             if (k == fullScale<W>)

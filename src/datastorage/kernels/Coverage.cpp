@@ -47,14 +47,14 @@ private:
     }
 
     bool survivesScaling(const Operand& value) const {
-        return withKernelType(workingType(), [&]<class W>(W) {
-            return withKernelType(value.type,
-                                  [&]<class T>(T) { return convert<T>(scaled<W>(value)) == value.first<T>(); });
+        return withPictureType(workingType(), [&]<class W>(W) {
+            return withPictureType(value.type,
+                                   [&]<class T>(T) { return convert<T>(scaled<W>(value)) == value.first<T>(); });
         });
     }
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(workingType(), [&]<class W>(W) { computeIn<W>(out, in[Under], in[Over]); });
+        withPictureType(workingType(), [&]<class W>(W) { computeIn<W>(out, in[Under], in[Over]); });
     }
 
     template <class W, class U = Wider<W, U16>>
@@ -99,7 +99,7 @@ private:
     }
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(workingType(), [&]<class W>(W) {
+        withPictureType(workingType(), [&]<class W>(W) {
             const W k = coefficient().first<W>();
             Reader<W> reader(in[0]);
             out.forEachRun([&](const Run& run) {
@@ -136,8 +136,8 @@ class DataProcessing_copy_not_zero final : public TypedKernel {
     }
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(out.type, [&]<class R>(R) {
-            withKernelType(in[Mask].type, [&]<class T>(T) {
+        withPictureType(out.type, [&]<class R>(R) {
+            withPictureType(in[Mask].type, [&]<class T>(T) {
                 mapReaders<R>(
                     out, [](R value, T mask, R previous) { return mask != 0 ? value : previous; }, Reader<R>(in[Value]),
                     Reader<T>(in[Mask]), Reader<R>(out.previous()));
@@ -164,14 +164,14 @@ private:
     int hint(Operands in) const override {
         if (!in[Mask].isUniform())
             return Hint::Compute;
-        return withKernelType(in[Mask].type, [&]<class T>(T) {
+        return withPictureType(in[Mask].type, [&]<class T>(T) {
             return passes<T>()(in[Mask].first<T>()) ? sameAsInput(Value) : Hint::Uniform;
         });
     }
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(out.type, [&]<class R>(R) {
-            withKernelType(in[Mask].type, [&]<class T>(T) {
+        withPictureType(out.type, [&]<class R>(R) {
+            withPictureType(in[Mask].type, [&]<class T>(T) {
                 mapReaders<R>(
                     out, [test = passes<T>()](R value, T mask) { return test(mask) ? value : R(0); },
                     Reader<R>(in[Value]), Reader<T>(in[Mask]));

@@ -27,7 +27,7 @@ private:
     }
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(workingType(), [&]<class W>(W) { interpolateBy(coefficient().first<W>(), out, in[0], in[1]); });
+        withPictureType(workingType(), [&]<class W>(W) { interpolateBy(coefficient().first<W>(), out, in[0], in[1]); });
     }
 };
 
@@ -96,13 +96,13 @@ private:
 
     bool isOneColour(const Operand& from, const Operand& to) const {
         return from.isUniform() && to.isUniform()
-               && withKernelType(ArgumentType(0), [&]<class R>(R) { return from.first<R>() == to.first<R>(); });
+               && withPictureType(ArgumentType(0), [&]<class R>(R) { return from.first<R>() == to.first<R>(); });
     }
 
     void compute(const Block& out, Operands in) const override {
-        withKernelType(out.type, [&]<class R>(R) {
-            withKernelType(in[From].type, [&]<class A>(A) {
-                withKernelType(in[To].type, [&]<class B>(B) {
+        withPictureType(out.type, [&]<class R>(R) {
+            withPictureType(in[From].type, [&]<class A>(A) {
+                withPictureType(in[To].type, [&]<class B>(B) {
                     if (in[Weight].type == ChannelType::Float)
                         computeIn<R, float, A, B>(out, in);
                     else
@@ -130,7 +130,7 @@ Weighting weightingFor(const Operand& weight, const Operand& coefficient) {
 void interpolate(const Block& out, const Operand& from, const Operand& to, const Operand& weight,
                  const Operand& coefficient, Weighting weighting) {
     const ChannelType type = weighting == Weighting::Scaled ? coefficient.type : widest({from.type, to.type});
-    withKernelType(type, [&]<class W>(W) {
+    withPictureType(type, [&]<class W>(W) {
         switch (weighting) {
         case Weighting::Scaled: {
             const W k = coefficient.first<W>();

@@ -18,8 +18,8 @@ Weighting weightingFor(const Operand& weight, const Operand& coefficient);
 /// The first weight times the coefficient, multiplied in the coefficient's type and then converted.
 template <class T>
 T uniformWeight(const Operand& weight, const Operand& coefficient) {
-    return withKernelType(coefficient.type,
-                          [&]<class W>(W) { return convert<T>(W(mul<W>(weight.first<W>(), coefficient.first<W>()))); });
+    return withPictureType(
+        coefficient.type, [&]<class W>(W) { return convert<T>(W(mul<W>(weight.first<W>(), coefficient.first<W>()))); });
 }
 
 /// Works in the wider type of `from` and `to`; with scaled weights, in the coefficient's.

@@ -7,7 +7,7 @@ const W* Operand::load(const Run& run, RunBuffer<W>& buffer) const {
     if (type == channelTypeOf<W> && !inverted)
         return static_cast<const W*>(samples) + run.offset();
 
-    withKernelType(type, [&]<class T>(T) {
+    withPictureType(type, [&]<class T>(T) {
         const T* in = static_cast<const T*>(samples) + run.offset();
         if (inverted)
             std::transform(in, in + run.length, buffer.data(), [](T value) { return convert<W>(complement(value)); });
@@ -19,7 +19,7 @@ const W* Operand::load(const Run& run, RunBuffer<W>& buffer) const {
 
 template <class W>
 W Operand::first() const {
-    return withKernelType(type, [&]<class T>(T) {
+    return withPictureType(type, [&]<class T>(T) {
         const T value = loadUnaligned<T>(samples);
         return convert<W>(inverted ? complement(value) : value);
     });
@@ -27,7 +27,7 @@ W Operand::first() const {
 
 template <class W>
 void Block::store(const Run& run, const W* values) const {
-    withKernelType(type, [&]<class R>(R) {
+    withPictureType(type, [&]<class R>(R) {
         std::transform(values, values + run.length, static_cast<R*>(samples) + run.offset(),
                        [](W value) { return convert<R>(value); });
     });
@@ -35,7 +35,7 @@ void Block::store(const Run& run, const W* values) const {
 
 template <class W>
 void Block::store(const Run& run, const BlendedRun<W>& blended, const Operand& background) const {
-    withKernelType(type, [&]<class R>(R) {
+    withPictureType(type, [&]<class R>(R) {
         const int length = run.length;
         Reader<R> reader(background);
         const R* kept = reader(run);

@@ -26,16 +26,6 @@ constexpr ChannelType widest(std::initializer_list<ChannelType> types) {
     return std::ranges::max(types, {}, elementSize);
 }
 
-/// Like withSampleType(), for the three types that kernels take.
-template <class Function>
-auto withKernelType(ChannelType type, Function&& function) {
-    switch (type) {
-    case ChannelType::UInt8: return function(U8{});
-    case ChannelType::UInt16: return function(U16{});
-    default: return function(float{});
-    }
-}
-
 /// Unlike convertSample(), this does not limit a float: it keeps the low bits of the rounded value, so that 1.5 becomes
 /// 127 in 8 bits. NaN, and whatever does not fit 32 bits, gives 0.
 template <class To, class From>
@@ -97,18 +87,12 @@ Wide<W> unite(Wide<W> a, Wide<W> b) {
     return (a + b) - mul<W>(a, b);
 }
 
-/// Limits a float to 0..1 without a branch. Its last bits differ from std::clamp's: 0.3 gives 0.29999998.
-inline float clamp01(float value) {
-    const float twice = std::abs(value) + value;
-    return ((twice + 2) - std::abs(twice - 2)) * 0.25f;
-}
-
 template <class W>
 Wide<W> saturate(Wide<W> value) {
     if constexpr (std::is_integral_v<W>)
         return std::min(value, full<W>);
     else
-        return clamp01(value);
+        return clampUnitBranchFree(value);
 }
 
 /// (a * full scale + offset) / b for integer samples, truncated; the full scale wherever a >= b, even if b is 0.

@@ -31,7 +31,7 @@ void WeightedKernel::SetMasterCoeff(float coeff) {
     BaseDataProcessing::SetMasterCoeff(coeff);
     // Adding zero drops the sign of a negative zero. NaN stays NaN in float, and becomes 0 in the integer types.
     const float limited = std::clamp(coeff, 0.0f, 1.0f) + 0.0f;
-    withKernelType(workingType(), [&]<class W>(W) { m_maskCoeff = convert<W>(limited); });
+    withPictureType(workingType(), [&]<class W>(W) { m_maskCoeff = convert<W>(limited); });
 }
 
 Operand WeightedKernel::coefficient() const {
@@ -39,7 +39,7 @@ Operand WeightedKernel::coefficient() const {
 }
 
 bool areKernelTypes(std::initializer_list<ChannelType> types) {
-    if (std::ranges::all_of(types, [](ChannelType type) { return isSampleType(type) && type != ChannelType::Double; }))
+    if (std::ranges::all_of(types, isPictureType))
         return true;
 
     const auto code = [&](int index) { return int(std::data(types)[index]); };

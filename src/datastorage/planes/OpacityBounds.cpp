@@ -9,10 +9,10 @@ template <class T>
 IRect boundsInPiece(const DataChannel& channel, const TilePiece& piece) {
     const auto isSet = [](T sample) { return sample != T(0); };
     const IRect& area = piece.rect;
-    if (T value; channel.isTileMonotone(channel.tileIndex(piece.tile), &value))
+    if (T value; channel.isTileMonotone(piece, &value))
         return isSet(value) ? area : IRect{};
 
-    const DataChannel::TileReadOnly tile(channel, channel.tileIndex(piece.tile));
+    const DataChannel::TileReadOnly tile(channel, piece);
     IRect bounds{};
     for (int y = area.top; y < area.bottom; ++y) {
         const std::span row(tile.samples<T>() + sampleIndex(area.left, y), area.width());

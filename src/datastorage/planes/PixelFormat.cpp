@@ -11,7 +11,7 @@ bool ChannelDescriptor::valid() const {
         return type != ChannelType::None;
     const bool carriesTones = (isColorChannel(channel) && channel != Channel::Indexed) || channel == Channel::Alpha
                               || channel == Channel::Mask;
-    return carriesTones && (type == ChannelType::UInt8 || type == ChannelType::UInt16 || type == ChannelType::Float);
+    return carriesTones && isPictureType(type);
 }
 
 PixelFormat::PixelFormat(const ChannelSet& channels, ChannelType type) {

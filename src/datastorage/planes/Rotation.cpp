@@ -43,12 +43,11 @@ bool sameValue(const SampleValue& a, const SampleValue& b, ChannelType type) {
 }
 
 bool allTilesHoldOneValue(const DataChannel& channel, const TileRange& pieces, SampleValue& value) {
-    if (!channel.isTileMonotone(channel.tileIndex(pieces[0].tile), &value))
+    if (!channel.isTileMonotone(pieces[0], &value))
         return false;
     SampleValue other;
     for (int number = 1; number < pieces.count(); ++number)
-        if (!channel.isTileMonotone(channel.tileIndex(pieces[number].tile), &other)
-            || !sameValue(value, other, channel.type()))
+        if (!channel.isTileMonotone(pieces[number], &other) || !sameValue(value, other, channel.type()))
             return false;
     return true;
 }
@@ -63,14 +62,14 @@ void placePiece(DataChannel& target, const TilePiece& piece, const DataChannel& 
     if (allTilesHoldOneValue(source, sourcePieces, value))
         return target.fillRect(piece.rect, asTarget());
 
-    const DataChannel::TileReadWrite out(target, target.tileIndex(piece.tile));
+    const DataChannel::TileReadWrite out(target, piece);
     for (const TilePiece& from : sourcePieces) {
         const IRect block = placement.toTarget(from.rect);
-        if (source.isTileMonotone(source.tileIndex(from.tile), &value)) {
+        if (source.isTileMonotone(from, &value)) {
             out.fill(block, asTarget());
             continue;
         }
-        const DataChannel::TileReadOnly in(source, source.tileIndex(from.tile));
+        const DataChannel::TileReadOnly in(source, from);
         const IRect corner = placement.toSource({block.left, block.top, block.left + 1, block.top + 1});
         convertMemory2D(out.data(sampleIndex(block.left, block.top)), in.data(sampleIndex(corner.left, corner.top)),
                         target.type(), source.type(), block.width(), block.height(), target.elementSize(),
@@ -132,7 +131,7 @@ void flipCopy(DataChannel& target, const DataChannel& source, const IRect& sourc
     if (&target == &source)
         return flipCopy(target, DataChannel(source), sourceRect, position, modes);
     const IRect available = sourceRect & source.rect();
-    if (available.isEmpty() || !convertMemory(nullptr, nullptr, target.type(), source.type(), 0))
+    if (available.isEmpty() || !checkConvertible(target.type(), source.type()))
         return;
     const Placement placement{sourceRect, sourceRect.translated(position - sourceRect.topLeft()), false,
                               modes.testFlag(eFlipMode::Horizontal), modes.testFlag(eFlipMode::Vertical)};

@@ -44,12 +44,12 @@ private:
                 row.push_back(x);
         };
         const IRect& area = piece.rect;
-        if (std::uint8_t value; m_channel.isTileMonotone(m_channel.tileIndex(piece.tile), &value)) {
+        if (std::uint8_t value; m_channel.isTileMonotone(piece, &value)) {
             for (int y = area.top; y < area.bottom; ++y)
                 note(m_band[withinTile(y)], area.left, value);
             return;
         }
-        const DataChannel::TileReadOnly tile(m_channel, m_channel.tileIndex(piece.tile));
+        const DataChannel::TileReadOnly tile(m_channel, piece);
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x)
                 note(m_band[withinTile(y)], x, tile.samples<std::uint8_t>()[sampleIndex(x, y)]);

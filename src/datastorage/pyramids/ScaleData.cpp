@@ -35,10 +35,10 @@ void averageBoxes(const Private::ScaleJob& job, ISize box) {
         const IRect area = (boxes & readable).as<int>();
         sums.reset(piece.rect.size(), box, boxes.topLeft().as<int>(), area);
         for (const TilePiece& part : TileRange(area)) {
-            const DataChannel::TileReadOnly tile(job.source, job.source.tileIndex(part.tile));
+            const DataChannel::TileReadOnly tile(job.source, part);
             sums.add(part.rect, tile.samples<T>() + part.firstSample(), tileSide);
         }
-        const DataChannel::TileReadWrite tile(job.target, job.target.tileIndex(piece.tile));
+        const DataChannel::TileReadWrite tile(job.target, piece);
         sums.writeMeans(tile.samples<T>() + piece.firstSample(), tileSide, MeanRounding::Nearest);
     }
 }

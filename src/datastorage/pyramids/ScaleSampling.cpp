@@ -57,7 +57,7 @@ void pickNearest(const ScaleJob& job) {
         for (int x = piece.rect.left; x < piece.rect.right; ++x)
             sourceColumns[withinTile(x)] = columns.nearest(x);
 
-        const DataChannel::TileReadWrite out(job.target, job.target.tileIndex(piece.tile),
+        const DataChannel::TileReadWrite out(job.target, piece,
                                              DataChannel::TileReadWrite::MonotoneStrategy::FullCheck);
         for (int y = piece.rect.top; y < piece.rect.bottom; ++y) {
             const int sourceRow = rows.nearest(y);
@@ -122,7 +122,7 @@ void weighNeighbours(const ScaleJob& job) {
         for (int x = piece.rect.left; x < piece.rect.right; ++x)
             columns[withinTile(x)] = Weights::at(columnsOf(job), x, reach.left, reach.width());
 
-        const DataChannel::TileReadWrite out(job.target, job.target.tileIndex(piece.tile));
+        const DataChannel::TileReadWrite out(job.target, piece);
         for (int y = piece.rect.top; y < piece.rect.bottom; ++y) {
             const Weights row = Weights::at(rowsOf(job), y, reach.top, reach.height());
             for (int x = piece.rect.left; x < piece.rect.right; ++x)

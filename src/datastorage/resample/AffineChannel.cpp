@@ -40,7 +40,7 @@ private:
         if (m_frame.reduces())
             scratch.reducer.doBoxed(scratch.block, m_frame.box());
 
-        const DataChannel::TileReadWrite written(m_target, m_target.tileIndex(tile.piece.tile));
+        const DataChannel::TileReadWrite written(m_target, tile.piece);
         const T* in = scratch.block.row(0);
         T* out = written.samples<T>();
         if constexpr (Sampler::interpolates)

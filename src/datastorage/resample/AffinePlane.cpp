@@ -29,7 +29,8 @@ struct TilePixels {
         if (outAlpha)
             outAlpha[to] = alpha;
         for (int c = 0; c < colorCount; ++c)
-            out[c][to] = outAlpha || alpha == fullScale<T> ? in[c][from] : over(background[c], in[c][from], alpha);
+            out[c][to] =
+                outAlpha || alpha == fullScale<T> ? in[c][from] : composeOver(background[c], in[c][from], alpha);
     }
 
     template <class Sampler>
@@ -64,12 +65,6 @@ struct TilePixels {
             out[c][to] =
                 sampledValue<Sampler, T>(outAlpha ? taps.sum(in[c], Sampler::repeatsEdges ? all : present) / norm
                                                   : float(background[c]) * (1 - coverage) + taps.sum(in[c], present));
-    }
-
-    static T over(T back, T front, T alpha) {
-        using Wide = std::conditional_t<std::is_integral_v<T>, std::uint32_t, T>;
-        constexpr Wide opaque = fullScale<T>;
-        return T((back * (opaque - alpha) + Wide(front) * alpha) / opaque);
     }
 };
 
@@ -159,7 +154,7 @@ private:
         using Writer = DataChannel::TileReadWrite;
         std::array<std::optional<Writer>, maxColors + 1> writers;
         auto open = [&, next = writers.begin()](DataChannel& channel) mutable {
-            return next++->emplace(channel, channel.tileIndex(tile.piece.tile)).template samples<T>();
+            return next++->emplace(channel, tile.piece).template samples<T>();
         };
 
         TilePixels<T> pixels{.colorCount = int(m_colors.size())};

@@ -56,13 +56,6 @@ struct LanczosFilter {
     }
 };
 
-/// Limits to 0..1 by arithmetic alone, which moves the last bits of values inside that range too.
-template <std::floating_point F>
-F clampUnitBranchFree(F value) {
-    const F doubled = std::abs(value) + value;
-    return (doubled + 2 - std::abs(doubled - 2)) * F(0.25);
-}
-
 /// A sum in the sample's own units. Integers are rounded and limited to their range; floats stay as they are.
 template <Sample T>
 T toSample(float value) {
@@ -76,22 +69,6 @@ T toSample(float value) {
 template <Sample T>
 T toSample(float value, bool clamp) {
     return toSample<T>(std::is_floating_point_v<T> && clamp ? clampUnitBranchFree(value) : value);
-}
-
-/// The sample types of pictures: all but double.
-constexpr bool isPictureType(ChannelType type) {
-    return isSampleType(type) && type != ChannelType::Double;
-}
-
-/// withSampleType for those three.
-template <class Function>
-bool withPictureType(ChannelType type, Function&& function) {
-    return withSampleType(type, [&]<class T>(T sample) {
-        if constexpr (std::is_same_v<T, double>)
-            return false;
-        else
-            return function(sample);
-    });
 }
 
 } // namespace Nirax::DataStorage

@@ -29,7 +29,7 @@ void reduceTile(const DataChannel& source, DataChannel& target, const TilePiece&
         scratch.band.read(source, band);
         scratch.sums.add(band, scratch.band.row(0), scratch.band.stride());
     }
-    const DataChannel::TileReadWrite tile(target, target.tileIndex(piece.tile));
+    const DataChannel::TileReadWrite tile(target, piece);
     scratch.sums.writeMeans(tile.samples<T>(), tileSide, MeanRounding::Nearest);
 }
 

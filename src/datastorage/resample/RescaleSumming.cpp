@@ -62,12 +62,12 @@ public:
                          m_rows.after(rect.bottom));
         sums.clear();
         for (const TilePiece& part : TileRange(area & source.rect())) {
-            const DataChannel::TileReadOnly tile(source, source.tileIndex(part.tile));
+            const DataChannel::TileReadOnly tile(source, part);
             shareOut(tile.samples<T>(), part.rect, rect.topLeft(), sums);
         }
 
         const float norm = m_columns.ratio() * m_rows.ratio();
-        const DataChannel::TileReadWrite tile(target, target.tileIndex(piece.tile));
+        const DataChannel::TileReadWrite tile(target, piece);
         for (int y = 0; y < rect.height(); ++y)
             std::transform(sums.row(y) + TileSums::rim, sums.row(y) + TileSums::rim + rect.width(),
                            tile.samples<T>() + y * tileSide,

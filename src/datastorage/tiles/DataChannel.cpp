@@ -195,8 +195,7 @@ void DataChannel::copy(const DataChannel& source, const IRect& sourceRect, IPoin
         return copy(DataChannel(source), sourceRect, position);
     const IPoint offset = position - sourceRect.topLeft();
     const IRect area = (sourceRect & source.rect()).translated(offset) & rect();
-    // Converting nothing reports a pair of types that cannot be converted.
-    if (area.isEmpty() || !convertMemory(nullptr, nullptr, m_type, source.m_type, 0))
+    if (area.isEmpty() || !checkConvertible(m_type, source.m_type))
         return;
     for (const TilePiece& piece : TileRange(area))
         copyPiece(piece, source, offset);

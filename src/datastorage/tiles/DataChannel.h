@@ -48,6 +48,9 @@ public:
     void tileCopy(int index, const DataChannel& source, int sourceIndex);
     /// For a uniform tile, also writes its value when `value` is given.
     bool isTileMonotone(int index, void* value = nullptr) const;
+    bool isTileMonotone(const TilePiece& piece, void* value = nullptr) const {
+        return isTileMonotone(tileIndex(piece.tile), value);
+    }
     void getTileMonotoneValue(int index, void* value) const { isTileMonotone(index, value); }
     /// A resident tile of this channel's element size, not yet placed.
     TilePtr allocTile() const;
@@ -94,6 +97,8 @@ public:
 
     explicit TileReadOnly(const DataChannel* channel = nullptr, int index = noTile);
     TileReadOnly(const DataChannel& channel, int index) : TileReadOnly(&channel, index) {}
+    TileReadOnly(const DataChannel& channel, const TilePiece& piece)
+        : TileReadOnly(channel, channel.tileIndex(piece.tile)) {}
 
     void switchTo(int index);
 
@@ -137,6 +142,8 @@ public:
                            MonotoneStrategy strategy = MonotoneStrategy::Probe);
     TileReadWrite(DataChannel& channel, int index, MonotoneStrategy strategy = MonotoneStrategy::Probe)
         : TileReadWrite(&channel, index, strategy) {}
+    TileReadWrite(DataChannel& channel, const TilePiece& piece, MonotoneStrategy strategy = MonotoneStrategy::Probe)
+        : TileReadWrite(channel, channel.tileIndex(piece.tile), strategy) {}
     TileReadWrite(const TileReadWrite&) = default;
     TileReadWrite& operator=(const TileReadWrite& other);
     ~TileReadWrite() { done(); }

@@ -46,7 +46,7 @@ struct TilePiece {
 /// The pieces of a rectangle, row by row; none when it is empty. Clip the rectangle to the raster first.
 ///
 ///     for (const TilePiece& piece : TileRange(rect)) {
-///         const DataChannel::TileReadOnly tile(&channel, channel.tileIndex(piece.tile));
+///         const DataChannel::TileReadOnly tile(channel, piece);
 ///         const float* first = tile.samples<float>() + piece.firstSample(); // rows lie tileSide samples apart
 ///     }
 class TileRange {

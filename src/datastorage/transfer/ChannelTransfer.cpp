@@ -41,7 +41,7 @@ struct EntrySource {
 };
 
 EntrySource sourceOf(const DataChannel* channel, const ChannelDescriptor& entry) {
-    constexpr std::uint8_t opaque = 255;
+    constexpr auto opaque = fullScale<std::uint8_t>;
     EntrySource source{channel, entry.type, {}};
     const bool readable = channel ? Private::canTransfer(entry.type, channel->type())
                                   : entry.channel == Channel::Alpha
@@ -57,14 +57,14 @@ void readEntry(EntrySource& source, const TilePiece& piece, std::byte* first, co
         return;
     }
     const DataChannel& channel = *source.channel;
-    const Reader tile(channel, channel.tileIndex(piece.tile));
+    const Reader tile(channel, piece);
     convertMemory2D(first, tile.data(piece.firstSample()), source.type, channel.type(), rect.width(), rect.height(),
                     layout.pixelSize, channel.elementSize(), layout.stride, tile.rowStride());
 }
 
 void writeEntry(DataChannel& channel, ChannelType type, const TilePiece& piece, const std::byte* first,
                 const BufferLayout& layout) {
-    const Writer tile(channel, channel.tileIndex(piece.tile), fullCheck);
+    const Writer tile(channel, piece, fullCheck);
     convertMemory2D(tile.data(piece.firstSample()), first, channel.type(), type, piece.rect.width(),
                     piece.rect.height(), channel.elementSize(), layout.pixelSize, tile.rowStride(), layout.stride);
 }
@@ -79,7 +79,7 @@ void readInterleaved(std::span<EntrySource> sources, const TilePiece& piece, std
             fillBySample(&uniformRows[i], value, size, piece.rect.width());
             rows[i] = {uniformRows[i].bytes, 0};
         } else {
-            const Reader& tile = tiles[i].emplace(sources[i].channel, sources[i].channel->tileIndex(piece.tile));
+            const Reader& tile = tiles[i].emplace(*sources[i].channel, piece);
             rows[i] = {tile.data(piece.firstSample()), tile.rowStride()};
         }
     }
@@ -93,7 +93,7 @@ void writeInterleaved(std::span<DataChannel* const> channels, int size, const Ti
     std::array<SampleRows<std::byte>, maxInterleaved> rows;
     for (std::size_t i = 0; i < channels.size(); ++i) {
         if (channels[i]) {
-            const Writer& tile = tiles[i].emplace(channels[i], channels[i]->tileIndex(piece.tile), fullCheck);
+            const Writer& tile = tiles[i].emplace(*channels[i], piece, fullCheck);
             rows[i] = {tile.data(piece.firstSample()), tile.rowStride()};
         } else {
             rows[i] = {discarded.bytes, 0};
@@ -140,8 +140,7 @@ void copy(DataChannel& target, const IRegion& targetRegion, const DataChannel& s
 namespace Private {
 
 bool canTransfer(ChannelType target, ChannelType source) {
-    return target != ChannelType::None && source != ChannelType::None
-           && convertMemory(nullptr, nullptr, target, source, 0);
+    return target != ChannelType::None && source != ChannelType::None && checkConvertible(target, source);
 }
 
 void readPixels(const EntryChannels<const DataChannel>& channels, const IRect& area, void* buffer,
@@ -189,19 +188,17 @@ void readColors(const DataChannel& indices, const IRect& area, void* buffer, con
     for (const TilePiece& piece : TileRange(area)) {
         std::byte* first = static_cast<std::byte*>(buffer) + layout.offsetOf(piece.rect);
         const ISize size = piece.rect.size();
-        if (std::uint8_t index; indices.isTileMonotone(indices.tileIndex(piece.tile), &index)) {
+        if (std::uint8_t index; indices.isTileMonotone(piece, &index)) {
             const std::uint32_t color = palette[index];
             fillBySample2D(first, &color, colorSize, size.width, size.height, layout.stride);
             continue;
         }
-        const Reader tile(indices, indices.tileIndex(piece.tile));
+        const Reader tile(indices, piece);
         for (int y = 0; y < size.height; ++y) {
             const std::uint8_t* in = tile.samples<std::uint8_t>() + piece.firstSample() + y * tileSide;
             std::byte* out = first + y * layout.stride;
-            for (int x = 0; x < size.width; ++x) {
-                const std::uint32_t color = palette[in[x]];
-                std::memcpy(out + x * colorSize, &color, colorSize);
-            }
+            for (int x = 0; x < size.width; ++x)
+                storeUnaligned<std::uint32_t>(out + x * colorSize, palette[in[x]]);
         }
     }
 }

@@ -101,9 +101,11 @@ void withLayout(std::size_t count, int elementSize, Function function) {
     const auto withCount = [&]<class T>(T) {
         count == 3 ? function.template operator()<T, 3>() : function.template operator()<T, 4>();
     };
-    elementSize == 1   ? withCount(std::uint8_t())
-    : elementSize == 2 ? withCount(std::uint16_t())
-                       : withCount(std::uint32_t());
+    switch (elementSize) {
+    case sizeof(std::uint8_t): return withCount(std::uint8_t());
+    case sizeof(std::uint16_t): return withCount(std::uint16_t());
+    default: return withCount(std::uint32_t());
+    }
 }
 
 void join(std::byte* pixels, std::ptrdiff_t stride, SourceRows channels, int elementSize, ISize size) {

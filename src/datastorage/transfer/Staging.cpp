@@ -39,8 +39,7 @@ struct Run {
 template <class Byte, class Accessor>
 std::optional<Run<Byte>> findRun(const Accessor* tiles, const PixelFormat& format, int index, int count) {
     const ChannelType type = format.commonType();
-    const bool staged = type == ChannelType::UInt8 || type == ChannelType::UInt16 || type == ChannelType::Float;
-    if (!staged || count <= 0 || index < 0 || count > tileSamples - index)
+    if (!isPictureType(type) || count <= 0 || index < 0 || count > tileSamples - index)
         return std::nullopt;
     Run<Byte> run{{}, hasInterleavedLoop(format.count(), elementSize(type)) && !format.hasChannel(Channel::None)};
     for (int entry = 0; entry < format.count(); ++entry) {

@@ -69,21 +69,26 @@ void Assistant::ConnectPanes() {
 
 void Assistant::SetSplitMode(eSplitMode) {
     ConnectPanes();
-    Update(true, true, true);
+    UpdateAll();
 }
 
 void Assistant::Update(bool rulers, bool grid, bool guides) {
-    if (rulers) {
-        m_corner->update();
-        m_horizontalRuler->UpdateRuler();
-        m_verticalRuler->UpdateRuler();
-    }
-    ForEachPane([&](FastViewport& viewport, PaneAids& aids) {
-        if (grid)
-            RedrawGrid(viewport, aids.grid);
-        if (guides)
-            RedrawGuides(viewport, aids.guides);
-    });
+    if (rulers)
+        RefreshRulers();
+    if (grid)
+        RefreshGrid();
+    if (guides)
+        ForEachPane([&](FastViewport& viewport, PaneAids& aids) { RedrawGuides(viewport, aids.guides); });
+}
+
+void Assistant::RefreshRulers() {
+    m_corner->update();
+    m_horizontalRuler->UpdateRuler();
+    m_verticalRuler->UpdateRuler();
+}
+
+void Assistant::RefreshGrid() {
+    ForEachPane([&](FastViewport& viewport, PaneAids& aids) { RedrawGrid(viewport, aids.grid); });
 }
 
 void Assistant::SetMouse(const IPoint& global) {
@@ -109,7 +114,7 @@ void Assistant::SetRulersGeometry(IRect& area) {
     m_horizontalRuler->setGeometry(area.left + size - 1, area.top, area.width() - size, size);
     m_verticalRuler->setGeometry(area.left, area.top + size - 1, size, area.height() - size);
     area = area.adjusted(size, size, 0, 0);
-    Update(true, true, true);
+    UpdateAll();
 }
 
 void Assistant::SetRulersEnabled(bool enabled) {
@@ -122,17 +127,18 @@ void Assistant::SetRulersEnabled(bool enabled) {
 
 void Assistant::SetRulersDPI(const DPoint& dpi) {
     m_dpi = dpi;
-    Update(true, false, false);
+    RefreshRulers();
 }
 
 void Assistant::SetRulersUnits(eRulerUnits units) {
     m_rulersScheme.units = units;
-    Update(true, false, false);
+    RefreshRulers();
 }
 
 void Assistant::SetOrigin(const IPoint& origin) {
     m_origin = origin;
-    Update(true, true, false);
+    RefreshRulers();
+    RefreshGrid();
 }
 
 void Assistant::SetGuidelinesEnabled(bool enabled) {
@@ -147,7 +153,7 @@ void Assistant::SetGuidelines(const std::vector<Guideline>& guides) {
 
 void Assistant::SetGridEnabled(bool enabled) {
     if (std::exchange(m_gridEnabled, enabled) != enabled)
-        Update(false, true, false);
+        RefreshGrid();
 }
 
 void Assistant::RedrawGuides(const FastViewport& viewport, Decoration& decoration) const {

@@ -26,6 +26,7 @@ public:
     ~Assistant();
 
     void Update(bool rulers, bool grid, bool guides);
+    void UpdateAll() { Update(true, true, true); }
     void SetSplitMode(eSplitMode mode);
     /// Moves the rulers' markers; (0, 0) hides them.
     void SetMouse(const IPoint& global);
@@ -101,6 +102,8 @@ private:
     void ForEachPane(const std::function<void(GPU::FastViewport&, PaneAids&)>& action);
     void ConnectPanes();
     void RedrawGrid(const GPU::FastViewport& viewport, GPU::Decoration& decoration) const;
+    void RefreshRulers();
+    void RefreshGrid();
     void RedrawGuides(const GPU::FastViewport& viewport, GPU::Decoration& decoration) const;
 
     SnapSearch Search(Qt::Orientation axis, const DPoint& point, SnapModes mode) const;

@@ -54,9 +54,9 @@ public:
         const double minor = medium / steps.minorParts;
         for (int i = 0; i < steps.mediumParts; ++i) {
             if (i > 0)
-                PaintTick(int(at + i * medium + 0.5), int(4 * m_interfaceScale));
+                PaintTick(roundTo(at + i * medium), int(4 * m_interfaceScale));
             for (int j = 1; minor > leastMinorPixels && j < steps.minorParts; ++j)
-                PaintTick(int(at + i * medium + j * minor + 0.5), int(3 * m_interfaceScale));
+                PaintTick(roundTo(at + i * medium + j * minor), int(3 * m_interfaceScale));
         }
     }
 

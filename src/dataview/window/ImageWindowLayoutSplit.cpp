@@ -96,7 +96,8 @@ void ImageWindowLayout::ShowPanes(eSplitIndex previous) {
 
 /// The panes of a divided view do not keep the image in sight along the split: the split view does, for both.
 void ImageWindowLayout::FreeSplitAxis() {
-    m_view.ForEachViewport([&](FastViewport& pane) { pane.SetSpecialPivot(m_view.IsStacked() ? -1 : 1); });
+    const auto axis = m_view.IsStacked() ? FastViewport::FreeVertical : FastViewport::FreeHorizontal;
+    m_view.ForEachViewport([&](FastViewport& pane) { pane.SetSpecialPivot(axis); });
 }
 
 void ImageWindowLayout::SetSplitDirection(eSplitDirection direction) {

@@ -37,7 +37,7 @@ struct BmpHeader {
     quint32 colorsUsed = 0;
 
     /// The bytes of an uncompressed row, which fill whole 32-bit words.
-    qint64 storedRowBytes() const { return (qint64(size.width) * bitsPerPixel + 31) / 32 * 4; }
+    qint64 storedRowBytes() const { return divideRoundingUp<qint64>(qint64(size.width) * bitsPerPixel, 32) * 4; }
 
     /// Where the i-th stored row of a picture of that height belongs.
     int rowAt(int i, int height) const { return topDown ? i : height - 1 - i; }

@@ -8,7 +8,6 @@
 namespace Nirax::Document::FileFormat {
 namespace {
 
-using DataStorage::ProgressDataIsolation;
 using Compression = BmpHeader::Compression;
 using Palette = std::array<Private::RGBQUAD, 256>;
 
@@ -83,9 +82,7 @@ void BmpFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
     };
 
     const int count = targets.rowsNeeded();
-    const ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    steps.setEstimate(count);
+    CountedSteps steps(progress, count);
     for (int i = 0; i < count; ++i) {
         require(ReadDecoded(line.data(), ScanlineSize()) == std::ssize(line) || i == count - 1, ErrorText::ReadError);
         for (DecodeTargets::Target& target : targets) {
@@ -135,9 +132,7 @@ void BmpFileStruct::WriteImage(const PixelPlane& plane, ProgressData* progress) 
     header.pixelOffset = quint32(Position());
     SetCodec();
 
-    const ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    steps.setEstimate(plane.height());
+    CountedSteps steps(progress, plane.height());
     std::vector<uchar> line(ScanlineSize());
     for (int i = 0; i < plane.height(); ++i) {
         std::copy_n(rows.row(header.rowAt(i, plane.height())), rows.rowBytes(), line.data());

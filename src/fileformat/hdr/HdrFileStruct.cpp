@@ -10,8 +10,6 @@
 namespace Nirax::Document::FileFormat {
 namespace {
 
-using DataStorage::ProgressDataIsolation;
-
 /// The way from scanline to scanline, and the way along one. X points right and Y up.
 struct Axes {
     const char* across;
@@ -107,9 +105,7 @@ void HdrFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     std::vector<Rgbe> scanline(std::size_t(m_raster.width));
     const auto bytes = unsigned(scanline.size() * sizeof(Rgbe));
 
-    const ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    steps.setEstimate(targets.rowsNeeded());
+    CountedSteps steps(progress, targets.rowsNeeded());
     for (int y = 0; y < targets.rowsNeeded(); ++y) {
         require(ReadDecoded(bytesOf(scanline), bytes) == int(bytes), ErrorText::ReadError);
         for (DecodeTargets::Target& target : targets) {
@@ -145,9 +141,7 @@ void HdrFileStruct::WriteImage(const PixelPlane& plane, ProgressData* progress) 
     RowReader rows(plane, colorFormat());
     std::vector<Rgbe> scanline(std::size_t(plane.width()));
 
-    const ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    steps.setEstimate(plane.height());
+    CountedSteps steps(progress, plane.height());
     for (int y = 0; y < plane.height(); ++y) {
         const uchar* row = rows.row(y);
         for (std::size_t x = 0; x < scanline.size(); ++x)

@@ -150,9 +150,7 @@ void JpegFileStruct::ReadScaledImage(PixelPlane& plane, unsigned denominator, bo
 
     const ISize size(int(m_decompressor->output_width), int(m_decompressor->output_height));
     const bool inverted = space == ColorSpace::CMYK && m_decompressor->saw_Adobe_marker;
-    const DataStorage::ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    steps.setEstimate(size.height);
+    CountedSteps steps(progress, size.height);
 
     plane = PixelPlane(standardChannels(space, withAlpha), ChannelType::UInt8, size);
     RowWriter rows(plane, plane.pixelFormat(ChannelFilter::Color));

@@ -74,9 +74,7 @@ void JpegFileStruct::WriteImage(const PixelPlane& plane, ProgressData* progress)
             ErrorText::UnsupportedColorSpace);
     const bool inverted = space == ColorSpace::CMYK && m_compressor->write_Adobe_marker;
 
-    const DataStorage::ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    steps.setEstimate(plane.height());
+    CountedSteps steps(progress, plane.height());
     std::vector<uchar> inks(inverted ? rows.rowBytes() : 0);
     for (int y = 0; y < plane.height(); ++y) {
         auto* row = const_cast<uchar*>(rows.row(y)); // The library only reads it.

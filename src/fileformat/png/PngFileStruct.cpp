@@ -152,22 +152,24 @@ void PngFileStruct::ReadbKGD() {
 }
 
 Resolution PngFileStruct::ReadpHYs() {
+    enum Offset { X = 0, Y = 4, Unit = 8, End };
     const std::optional<Chunk> chunk = ancillaryChunk(ChunkType::pHYs);
-    if (!chunk || chunk->data.size() != 9)
+    if (!chunk || chunk->data.size() != End)
         return {};
-    const auto x = chunk->field<quint32>(0), y = chunk->field<quint32>(4);
-    if (x == 0 || y == 0 || chunk->field<uchar>(8) != perMetre)
+    const auto x = chunk->field<quint32>(X), y = chunk->field<quint32>(Y);
+    if (x == 0 || y == 0 || chunk->field<uchar>(Unit) != perMetre)
         return {};
     return {x * metresPerInch, y * metresPerInch, Resolution::Inch};
 }
 
 QDateTime PngFileStruct::ReadtIME() {
+    enum Offset { Year = 0, Month = 2, Day, Hour, Minute, Second, End };
     const std::optional<Chunk> chunk = ancillaryChunk(ChunkType::tIME);
-    if (!chunk || chunk->data.size() != 7)
+    if (!chunk || chunk->data.size() != End)
         return {};
     const auto byte = [&](int offset) { return chunk->field<uchar>(offset); };
-    const QTime time(byte(4), byte(5), byte(6));
-    return time.isValid() ? QDateTime(QDate(chunk->field<quint16>(0), byte(2), byte(3)), time) : QDateTime();
+    const QTime time(byte(Hour), byte(Minute), byte(Second));
+    return time.isValid() ? QDateTime(QDate(chunk->field<quint16>(Year), byte(Month), byte(Day)), time) : QDateTime();
 }
 
 void PngFileStruct::WriteHeader() {

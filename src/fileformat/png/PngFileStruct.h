@@ -29,7 +29,9 @@ struct PngHeader {
     ChannelType sampleType() const { return bitDepth == 16 ? ChannelType::UInt16 : ChannelType::UInt8; }
 
     /// The bytes of so many pixels, rounded up.
-    int bytesFor(int pixels) const { return int((qint64(pixels) * samplesPerPixel() * bitDepth + 7) / 8); }
+    int bytesFor(int pixels) const {
+        return int(divideRoundingUp<qint64>(qint64(pixels) * samplesPerPixel() * bitDepth, 8));
+    }
 };
 
 /// What gives samples their colours and their transparency. Grey values stand first in a triple.

@@ -13,7 +13,6 @@ namespace Nirax::Document::FileFormat {
 namespace {
 
 using DataStorage::fullScale;
-using DataStorage::ProgressDataIsolation;
 
 /// Which pixels of a scan line go where in a row of a plane.
 struct Placement {
@@ -144,9 +143,7 @@ void PngFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
     std::erase_if(passes, [&](const PngPass& pass) { return !pass.serves(targets.front().factor); });
     const ISize needed(header.size.width, targets.rowsNeeded());
 
-    const ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    steps.setEstimate(linesIn(passes, needed));
+    CountedSteps steps(progress, linesIn(passes, needed));
     std::vector<uchar> line;
     for (const PngPass& pass : passes) {
         const int width = pass.sizeIn(header.size).width;
@@ -203,9 +200,7 @@ void PngFileStruct::WriteImage(const PixelPlane& plane, int level, ProgressData*
     const int pixelBytes = header.bytesFor(1);
     const std::vector<PngPass> passes = passesOf(header.size, header.interlaced);
 
-    const ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    steps.setEstimate(linesIn(passes, header.size));
+    CountedSteps steps(progress, linesIn(passes, header.size));
     PngProxy proxy(Device());
     Codecs::PngZipCodec codec(&proxy, false, level);
     for (const PngPass& pass : passes) {

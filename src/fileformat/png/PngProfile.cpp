@@ -81,7 +81,7 @@ SmartPtr<cProfile> PngFileStruct::readChromaticities() {
         stated.values[std::size_t(i)] = fractionAt(chunk, (i + 2) % int(stated.values.size()));
 
     CMM::sCIExyY daylight;
-    daylight.SetWhitePointFromTemp(6504);
+    daylight.SetWhitePointFromTemp(CMM::D65Kelvin);
     if (stated.isNear({{0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f, daylight.x, daylight.y}}))
         return {};
     if (!has(ChunkType::gAMA))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Rounding.h"
 
 #include <QtGlobal>
 
@@ -17,8 +18,8 @@ struct PngPass {
 
     /// Empty where the picture is too small to have a pixel of the pass.
     ISize sizeIn(const ISize& picture) const {
-        return ISize((picture.width - firstColumn + columnStep - 1) / columnStep,
-                     (picture.height - firstRow + rowStep - 1) / rowStep);
+        return ISize(divideRoundingUp(std::max(picture.width - firstColumn, 0), columnStep),
+                     divideRoundingUp(std::max(picture.height - firstRow, 0), rowStep));
     }
 
     /// Whether it has any of the pixels whose x and y are multiples of the factor, a power of two.

@@ -1,5 +1,7 @@
 #include "gpu/gl/TexFormat.h"
 
+#include "base/Samples.h"
+
 #include <QRgb>
 
 #include <algorithm>
@@ -34,11 +36,8 @@ QRgb readTexel(const std::uint8_t* texel) {
         return qRgb(texel[0], texel[0], texel[0]);
     else if constexpr (Format == LA8)
         return qRgba(texel[0], texel[0], texel[0], texel[1]);
-    else {
-        QRgb color;
-        std::memcpy(&color, texel, sizeof color);
-        return Format == BGRX8 ? color | ~RGB_MASK : color;
-    }
+    else
+        return loadUnaligned<QRgb>(texel) | (Format == BGRX8 ? ~RGB_MASK : 0);
 }
 
 template <eTexFormat From, eTexFormat To>
@@ -51,7 +50,7 @@ void convertRows(std::uint8_t* dst, int pitch, const std::uint8_t* src, ISize si
                 dst[2 * x] = std::uint8_t(qBlue(color));
                 dst[2 * x + 1] = std::uint8_t(qAlpha(color));
             } else {
-                std::memcpy(dst + 4 * x, &color, sizeof color);
+                storeUnaligned(dst + x * sizeof color, color);
             }
         }
     }

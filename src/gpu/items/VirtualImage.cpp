@@ -42,7 +42,7 @@ bool VirtualImage::AddDirtyBackgroundGPU(FastViewport* viewport, IRegion& dirty,
         return false;
 
     if (m_grid.UpdateTextures(view) > 0)
-        viewport->Repaint(1);
+        viewport->RepaintSoon();
     m_screenBounds = enclosing(view.toScreen.mapBounds(view.area)) & bounds;
     m_grid.AddDirtyBackground(dirty, bounds);
     return true;
