@@ -17,7 +17,7 @@ FileSaveOptionsBase::~FileSaveOptionsBase() {
 LostFeatures FileSaveOptionsBase::OptionsToLostFeatures() {
     using enum eBaseCaps;
     for (const eBaseCaps feature : {Alpha, Profile, Exif, Layers, NiraxSpecific})
-        lost.setFlag(lossOf(feature), caps.testFlag(feature) && !used.testFlag(feature));
+        lost.setFlag(lossOf(feature), caps.testFlag(feature) && !Keeps(feature));
     return lost;
 }
 

@@ -25,11 +25,13 @@ public:
     /// Deletes the panel, unless a parent has taken it.
     ~FileSaveOptionsBase() override;
 
-    /// Marks as lost exactly those features that the picture has and the user does not keep.
+    /// Marks as lost exactly those features that the picture has and that are not kept.
     virtual LostFeatures OptionsToLostFeatures();
 
-    /// Whether the picture has the feature and the user keeps it.
-    bool Keeps(eBaseCaps feature) const { return caps.testFlag(feature) && used.testFlag(feature); }
+    /// Whether the picture has the feature and the user may choose to keep it.
+    bool Offers(eBaseCaps feature) const { return caps.testFlag(feature) && !unstorable.testFlag(feature); }
+    /// Whether the feature is offered and the user keeps it.
+    bool Keeps(eBaseCaps feature) const { return Offers(feature) && used.testFlag(feature); }
 
     void SetUsedAlpha(bool on) { used.setFlag(eBaseCaps::Alpha, on); }
     void SetUsedProfile(bool on) { used.setFlag(eBaseCaps::Profile, on); }
@@ -40,6 +42,7 @@ public:
 
     Caps caps; ///< What the picture has.
     Caps used; ///< What the user keeps, whether or not the picture has it.
+    Caps unstorable; ///< What the format keeps of other pictures, but cannot of this one.
     LostFeatures lost;
     PixelPlane plane;
     shared_ptr<MetaData> metaData; ///< May be null.

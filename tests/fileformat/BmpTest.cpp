@@ -63,6 +63,18 @@ TEST_F(Bmp, EveryLayoutSurvivesSaving) {
     }
 }
 
+TEST_F(Bmp, ATransparentGrayPictureIsReportedAndLaidOverWhite) {
+    PixelPlane picture(channelOf<uchar>({3, 1}, [](int, int) { return 0; }), Channel::Gray);
+    picture.addChannel(Channel::Alpha, channelOf<uchar>({3, 1}, [](int x, int) { return std::min(200 * x, 255); }));
+
+    ASSERT_TRUE(load(saved<FileSaveOptionsBMP>("bmp", picture, [](auto& options) {
+        EXPECT_EQ(options.lost, eLostFeatures::Alpha);
+        EXPECT_EQ(options.OptionsToLostFeatures(), eLostFeatures::Alpha);
+    })));
+    EXPECT_EQ(samples(Channel::Gray), (std::vector{255, 55, 0}));
+    EXPECT_TRUE(applicationSettings().value("FileOptions/BMP/UsedAlpha").toBool()) << "colour pictures still keep it";
+}
+
 TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
     const QByteArray bytes =
         saved("bmp", PixelPlane(channelOf<uchar>({10, 10}, [](int x, int y) { return 10 * y + x; }), Channel::Gray));

@@ -10,6 +10,10 @@ FileSaveOptionsBMP::FileSaveOptionsBMP(const FileFormatBase* writer, ColorSpace 
     LoadOptions();
     compressAllowed = space == ColorSpace::Gray;
     compress = compress && compressAllowed;
+    if (space == ColorSpace::Gray) { // Its pixels are indices into a palette.
+        unstorable = eBaseCaps::Alpha;
+        lost.setFlag(eLostFeatures::Alpha, caps.testFlag(eBaseCaps::Alpha));
+    }
     UpdateBitsPerPixel();
     if (withPanel)
         panel = new SaveOptionsBMP(this);

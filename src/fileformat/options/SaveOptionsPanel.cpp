@@ -17,7 +17,7 @@ void SaveOptionsPanel::bindFeature(QCheckBox* box, eBaseCaps feature, std::funct
     const auto showLoss = [=, this] {
         box->setIcon(m_options->lost.testFlag(lossOf(feature)) ? warningIcon() : QIcon());
     };
-    box->setEnabled(m_options->caps.testFlag(feature));
+    box->setEnabled(m_options->Offers(feature));
     box->setChecked(m_options->Keeps(feature));
     showLoss();
 

@@ -28,7 +28,7 @@ protected:
     /// Brings the record's lost features up to date.
     explicit SaveOptionsPanel(FileSaveOptionsBase* options);
 
-    /// The box says whether a feature is kept, is disabled when the picture lacks it, and warns while it is lost.
+    /// The box says whether a feature is kept, is disabled when it is not offered, and warns while it is lost.
     /// `changed` runs after the record has been changed, and before Attention().
     void bindFeature(QCheckBox* box, eBaseCaps feature, std::function<void()> changed = {});
 
