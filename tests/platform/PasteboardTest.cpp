@@ -4,15 +4,13 @@
 
 namespace {
 
-constexpr QRgb copiedColor = 0xFF123456;
-
 /// A picture that counts how often it is made.
 struct PromisedPicture : QMimeData {
     QStringList formats() const override { return {"application/x-qt-image"}; }
     QVariant retrieveData(const QString&, QMetaType) const override {
         ++made;
         QImage picture(5, 3, QImage::Format_RGB32);
-        picture.fill(copiedColor);
+        picture.fill(0xFF123456);
         return picture;
     }
 
@@ -30,18 +28,10 @@ TEST(Pasteboard, APictureIsMadeOnlyWhenAnotherProcessPastesIt) {
     EXPECT_EQ(picture->made, 0);
 
     QProcess other;
-    other.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=*PastingProcess", "-display", qgetenv("DISPLAY")});
+    other.start(QCoreApplication::applicationDirPath() + "/paste_picture");
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.state() == QProcess::NotRunning; }, 120000));
-    EXPECT_EQ(other.exitCode(), 0) << other.readAll().constData();
+    EXPECT_EQ(other.readAllStandardOutput().toStdString(), "5x3 ff123456") << other.readAllStandardError().constData();
     EXPECT_GT(picture->made, 0);
-}
-
-// The other end of the test above, which starts it.
-TEST(Pasteboard, DISABLED_PastingProcess) {
-    const QImage picture = NiraxClipboard()->image();
-    ASSERT_EQ(picture.size(), QSize(5, 3));
-    EXPECT_EQ(picture.pixel(4, 2), copiedColor);
 }
 
 TEST(Pasteboard, TheFindBufferKeepsAndDecodesItsOwnText) {
