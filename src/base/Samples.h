@@ -60,7 +60,8 @@ constexpr int elementSize(ChannelType type) {
 }
 
 template <class T>
-concept Sample = std::same_as<T, std::uint8_t> || std::same_as<T, std::uint16_t> || std::floating_point<T>;
+concept Sample = std::disjunction_v<std::is_same<T, std::uint8_t>, std::is_same<T, std::uint16_t>,
+                                    std::is_same<T, float>, std::is_same<T, double>>;
 
 template <Sample T>
 constexpr ChannelType channelTypeOf = sizeof(T) == 1   ? ChannelType::UInt8

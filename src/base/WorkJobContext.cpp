@@ -9,7 +9,7 @@ namespace Nirax::Document {
 namespace {
 
 /// One of the delivered events may destroy the context, so the condition sees only the thread.
-void deliverEventsWhile(QPointer<WorkThread> thread, auto condition) {
+void deliverEventsWhile(const QPointer<WorkThread>& thread, auto condition) {
     if (QThread::currentThread() == thread)
         return;
     while (thread && condition(*thread)) {

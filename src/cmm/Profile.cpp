@@ -77,7 +77,7 @@ void* cProfile::Tag2ClassAction(icTagSignature signature, eTagAction action, voi
 
 cProfile::cProfile() = default;
 
-cProfile::cProfile(const cProfile& other) : RefCounted(), m_header(other.m_header), m_id(other.ProfileID()) {
+cProfile::cProfile(const cProfile& other) : RefCounted(other), m_header(other.m_header), m_id(other.ProfileID()) {
     for (const auto& [signature, object] : other.m_tags)
         m_tags[signature] = Tag2ClassAction(signature, eTagAction::Copy, object);
 }

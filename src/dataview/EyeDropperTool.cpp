@@ -38,7 +38,8 @@ void average(std::span<const float> samples, ColorExchange& color) {
     }
     for (int i = 0; i < alphaIndex && sums[alphaIndex] != 0; ++i)
         color.components[i] = float(sums[i] / sums[alphaIndex]);
-    color.components[alphaIndex] = float(sums[alphaIndex] / double(samples.size() / pixelSize));
+    const std::size_t pixels = samples.size() / pixelSize;
+    color.components[alphaIndex] = float(sums[alphaIndex] / double(pixels));
 }
 
 template <class Store>

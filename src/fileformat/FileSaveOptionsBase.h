@@ -40,8 +40,8 @@ public:
     void SetUsedLayers(bool on) { used.setFlag(eBaseCaps::Layers, on); }
     void SetUsedNiraxSpecific(bool on) { used.setFlag(eBaseCaps::NiraxSpecific, on); }
 
-    Caps caps; ///< What the picture has.
-    Caps used; ///< What the user keeps, whether or not the picture has it.
+    Caps caps;       ///< What the picture has.
+    Caps used;       ///< What the user keeps, whether or not the picture has it.
     Caps unstorable; ///< What the format keeps of other pictures, but cannot of this one.
     LostFeatures lost;
     PixelPlane plane;

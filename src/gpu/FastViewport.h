@@ -176,7 +176,7 @@ public slots:
     void RepaintSoon() { Repaint(1); }
     /// Asks for a frame that redraws everything, not only what changed.
     void RepaintAll();
-    void MonitorProfileChanged(Nirax::CMM::cProfile::ptr_t newProfile, Nirax::CMM::cProfile::ptr_t oldProfile);
+    void MonitorProfileChanged(Nirax::CMM::cProfile::ptr_t newProfile, const Nirax::CMM::cProfile::ptr_t& oldProfile);
 
 signals:
     void SetBaseImage();

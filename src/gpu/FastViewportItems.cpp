@@ -367,7 +367,7 @@ void FastViewport::DecorationDestroyed(QObject* object) {
         qFatal("Decoration destroyed before disconnect from viewport\n");
 }
 
-void FastViewport::MonitorProfileChanged(Profile newProfile, Profile oldProfile) {
+void FastViewport::MonitorProfileChanged(Profile newProfile, const Profile& oldProfile) {
     if (m_monitorProfile != oldProfile || m_monitorProfile == newProfile)
         return;
     m_monitorProfile = std::move(newProfile);

@@ -6,7 +6,7 @@ Scriptable::Scriptable(const QString& name) {
     setObjectName(name);
 }
 
-Scriptable::Scriptable(const Scriptable& other) : QObject(other.parent()), RefCounted() {
+Scriptable::Scriptable(const Scriptable& other) : QObject(other.parent()), RefCounted(other) {
     setObjectName(other.objectName());
 }
 

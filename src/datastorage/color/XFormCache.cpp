@@ -116,7 +116,7 @@ void cManagerCMM_XForm::ChangeDefaults(const sOptions& defaults) {
     }
 }
 
-void cManagerCMM_XForm::ProfileChanged(cProfile::ptr_t rNewProfile, cProfile::ptr_t rOldProfile) {
+void cManagerCMM_XForm::ProfileChanged(const cProfile::ptr_t& rNewProfile, const cProfile::ptr_t& rOldProfile) {
     const auto lock = Detail::LockRegistries();
     std::vector<std::pair<cXForm::ptr_t, cXForm::ptr_t>> changes;
     for (auto& [request, xform] : m_entries) {

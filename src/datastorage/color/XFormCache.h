@@ -38,7 +38,7 @@ public slots:
     void Cleanup();
 
     /// Builds new transforms in place of those on the old profile, or drops them where the new one does not fit.
-    void ProfileChanged(Nirax::CMM::cProfile::ptr_t rNewProfile, Nirax::CMM::cProfile::ptr_t rOldProfile);
+    void ProfileChanged(const Nirax::CMM::cProfile::ptr_t& rNewProfile, const Nirax::CMM::cProfile::ptr_t& rOldProfile);
 
 signals:
     /// Emitted under the registry lock. The new transform is null when the entry was dropped.

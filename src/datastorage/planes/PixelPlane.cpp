@@ -32,7 +32,7 @@ PixelPlane::PixelPlane(const DataChannel& indices, const PalettePtr& palette, co
     addChannel(Channel::Indexed, indices);
 }
 
-PixelPlane::PixelPlane(const PixelPlane& other) : RefCounted() {
+PixelPlane::PixelPlane(const PixelPlane& other) : RefCounted(other) {
     const std::lock_guard guard(other.m_lock);
     m_size = other.m_size;
     m_channelCount = other.m_channelCount;

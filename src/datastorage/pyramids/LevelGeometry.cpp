@@ -19,9 +19,9 @@ std::vector<ISize> levelSizes(const ISize& size, int minimumLevelSize) {
     if (minimumLevelSize > tileSide)
         count = std::max(1, count - CalcPyramidLevels({minimumLevelSize, minimumLevelSize}) + 1);
 
-    std::vector<ISize> sizes;
+    std::vector<ISize> sizes(count);
     for (int level = 0; level < count; ++level)
-        sizes.push_back(coarserRect(finest, level).size());
+        sizes[level] = coarserRect(finest, level).size();
     return sizes;
 }
 

@@ -58,7 +58,7 @@ DataChannel::DataChannel(const ISize& size, ChannelType type)
     }
 }
 
-DataChannel::DataChannel(const DataChannel& other) : RefCounted(), m_type(other.m_type), m_size(other.m_size) {
+DataChannel::DataChannel(const DataChannel& other) : RefCounted(other), m_type(other.m_type), m_size(other.m_size) {
     // Even a reader changes the table, when it coalesces a tile.
     const std::lock_guard guard(other.m_lock);
     m_tiles = other.m_tiles;

@@ -21,9 +21,11 @@ using TargetRows = std::span<const SampleRows<std::byte>>;
 HWY_INLINE void fetchAhead(const std::byte* address, std::ptrdiff_t distance, int bytes) {
     constexpr int cacheLine = 64;
     constexpr int forReading = 0, usedOnce = 0;
-    for (int offset = 0; offset < bytes; offset += cacheLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(std::uintptr_t(address) + distance + offset), forReading,
-                           usedOnce);
+    for (int offset = 0; offset < bytes; offset += cacheLine) {
+        const std::uintptr_t ahead = std::uintptr_t(address) + distance + offset;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): pointer arithmetic may not leave the buffer.
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead), forReading, usedOnce);
+    }
 }
 
 // A block is a narrow column of the picture, a pattern that the processor does not foresee, so each row fetches its

@@ -30,7 +30,7 @@ int literalLength(const uchar* bytes, int left) {
 
 int PackBitsCodec::DecodeRow(uchar* row, int count) {
     for (int filled = 0; filled < count;) {
-        const int header = qint8(m_io->GetChar());
+        const auto header = qint8(m_io->GetChar());
         if (header == noOperation)
             continue;
         const int length = std::min(std::abs(header) + 1, count - filled);

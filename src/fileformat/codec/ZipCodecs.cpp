@@ -59,7 +59,7 @@ int ZipPredCodec::DecodeRow(float* row, int count) {
     for (int i = 0; i < complete; ++i) {
         quint32 bits = 0;
         for (int slice = 0; slice < floatSlices; ++slice)
-            bits = bits << 8 | m_bytes[std::size_t(slice * count + i)];
+            bits = bits << 8 | m_bytes[std::size_t(slice) * count + i];
         row[i] = std::bit_cast<float>(bits);
     }
     return complete;

@@ -33,9 +33,11 @@ double meanOf(std::span<const Bin> bins) {
 template <class Iterator, class HasReached>
 Iterator cutOff(Iterator bin, Iterator end, quint64 total, HasReached hasReached) {
     constexpr quint64 share = 128;
-    for (quint64 passed = 0; bin + 1 != end && !hasReached(bin->value); ++bin)
-        if ((passed += bin->count) * share >= total)
+    for (quint64 passed = 0; bin + 1 != end && !hasReached(bin->value); ++bin) {
+        passed += bin->count;
+        if (passed * share >= total)
             break;
+    }
     return bin;
 }
 

@@ -88,8 +88,8 @@ int cTextureGrid::UpdateTextures(const sView& view) {
         UpdateScreenCoord();
     }
 
-    if (!m_queue.empty())
-        return FillQueued(view.shareMonotones);
+    if (m_budget && !m_queue.empty())
+        return FillQueued(*m_budget, view.shareMonotones);
     FillAll(view.shareMonotones);
     return 0;
 }
@@ -158,8 +158,7 @@ void cTextureGrid::CreateQueue(IPoint direction) {
     });
 }
 
-int cTextureGrid::FillQueued(bool shareMonotones) {
-    int& budget = *m_budget;
+int cTextureGrid::FillQueued(int& budget, bool shareMonotones) {
     const int count = std::min(int(m_queue.size()), budget);
     const Clock::time_point start = Clock::now();
     for (int node : std::span(m_queue).first(count))

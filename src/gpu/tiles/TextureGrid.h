@@ -67,7 +67,7 @@ private:
     void MoveGrid(const IRect& tiles, int level);
     void UpdateScreenCoord();
     void CreateQueue(IPoint direction);
-    int FillQueued(bool shareMonotones);
+    int FillQueued(int& budget, bool shareMonotones);
     void FillAll(bool shareMonotones);
     void FillNodeTexture(sNodeInfo& node, bool shareMonotones);
 
