@@ -46,6 +46,20 @@ void useInTransforms(const cProfile& profile) {
         run({sRGB.get(), rgb, sRGB.get(), rgb, intent, flags, &profile});
 }
 
+/// A printer's profile with the smallest of tables.
+cProfile::ptr_t tableProfile(icColorSpaceSignature space, icTagTypeSignature encoding) {
+    const auto table = [&](int inputs, int outputs) {
+        cLUT lut(2, inputs, outputs, false);
+        lut.SetEncoding(encoding);
+        return lut;
+    };
+    const cProfile::ptr_t profile = cProfile::CreateNULL();
+    profile->SetColorSpace(space);
+    profile->SetTag(icTagSignature::A2B0, table(ChannelsOf(space), 3));
+    profile->SetTag(icTagSignature::B2A0, table(3, ChannelsOf(space)));
+    return profile;
+}
+
 } // namespace
 
 QByteArrayList seeds() {
@@ -64,6 +78,10 @@ QByteArrayList seeds() {
         profile->SetHeaderFlags(XForm_LowResPrecalc | XForm_BlackPointCompensation);
         files.append(profileBytes(*profile));
     }
+    using enum icColorSpaceSignature;
+    for (const icColorSpaceSignature space : {Gray, RGB, CMYK, ColorSpace_CMM2ICC(eColorSpace::SixColors)})
+        for (const icTagTypeSignature encoding : {icTagTypeSignature::Lut8, icTagTypeSignature::Lut16})
+            files.append(profileBytes(*tableProfile(space, encoding)));
     return files;
 }
 

@@ -27,10 +27,15 @@ QByteArray withRightChecksums(QByteArray file) {
 } // namespace
 
 QByteArrayList seeds() {
-    return writtenPictures("png") + writtenPictures<FileSaveOptionsPNG>("png", [](FileSaveOptionsPNG& options) {
-               options.compression = 0; // Leaves the scan lines open to mutation.
-               options.interlaced = true;
-           });
+    QByteArrayList files = writtenPictures<FileSaveOptionsPNG>("png", [](FileSaveOptionsPNG& options) {
+        options.compression = 0; // Leaves the scan lines open to mutation.
+        options.interlaced = true;
+        options.SetUsedProfile(false);
+    });
+    constexpr qsizetype endOfHeader = 33;
+    const QByteArray standardProfile = QByteArray::fromHex("00000001") + "sRGB" + QByteArray(5, 0);
+    files.append(QByteArray(files.first()).insert(endOfHeader, standardProfile));
+    return files + writtenPictures("png");
 }
 
 QByteArrayList samples() {
