@@ -118,7 +118,7 @@ bool writeList(QIODevice* device, const QList<BasePreset>& presets) {
 std::optional<QList<BasePreset>> PresetFile::read(const QString& path, QString& error) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
-        return readList(file.read(largestFile + 1), error);
+        return readList(file.read(std::min(file.size(), largestFile) + 1), error);
     error = file.errorString();
     return std::nullopt;
 }
