@@ -140,6 +140,14 @@ TEST(PictureUrls, LoadFromDiskAndLibrary) {
     EXPECT_TRUE(LoadImageByUrl(nullptr, "osfile://:/images/nirax-logo.png", image));
 }
 
+TEST(ArchiveBrowser, AnEndRecordThatIsCutShortIsNotRead) {
+    const QString path = nestedLibrary();
+    edit(path, [](QByteArray& zip) { zip.append("PK\5\6"); });
+    ZipViewer::cArchive archive;
+    ASSERT_TRUE(archive.open(path) && archive.readDir());
+    EXPECT_EQ(archive.treeModel()->rowCount(), 2);
+}
+
 TEST(ArchiveBrowser, FindsPicturesBehindForeignBytes) {
     const QString path = nestedLibrary();
     edit(path, [](QByteArray& zip) { zip.prepend(QByteArray(77, 'x')); });

@@ -61,7 +61,7 @@ bool ArchiveReader::open(const QString& fileName) {
     if (m_file.open(QIODevice::ReadOnly) && m_file.size() > End::size) {
         const qint64 tailStart = std::max<qint64>(0, m_file.size() - End::searchedBytes);
         const QByteArray tail = read(tailStart, m_file.size() - tailStart).value_or(QByteArray());
-        if (const qint64 found = tail.lastIndexOf(End::signature, -End::size); found >= 0) {
+        if (const qint64 found = tail.lastIndexOf(End::signature, tail.size() - End::size); found >= 0) {
             const QByteArrayView end = QByteArrayView(tail).sliced(found);
             m_entryCount = End::entryCount(end);
             m_directorySize = End::directorySize(end);
