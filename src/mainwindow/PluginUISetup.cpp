@@ -64,6 +64,7 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
 }
 
 PluginUI::~PluginUI() {
+    m_retoucher->stopWorkers();
     storeSettings(currentSettings());
     hotKeyList.clear();
 

@@ -95,4 +95,12 @@ bool Retoucher::mayDropStrokes() {
                   == QMessageBox::Yes;
 }
 
+void Retoucher::stopWorkers() {
+    m_chosen = nullptr;
+    for (BrushTool* brush : brushes()) {
+        brush->finishStroke();
+        brush->StopJobContext();
+    }
+}
+
 } // namespace Nirax

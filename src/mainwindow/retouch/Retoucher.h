@@ -33,6 +33,9 @@ public:
     /// Before the result is replaced: true if it holds no brush work, or the user lets that go.
     bool mayDropStrokes();
 
+    /// Ends the brushes' workers. Events are delivered meanwhile, so the window calls it while it is still whole.
+    void stopWorkers();
+
 signals:
     /// A brush was chosen, and waits for the result to show.
     void resultNeeded();
