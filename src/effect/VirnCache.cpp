@@ -15,6 +15,11 @@ void VirnCache::forgetStages() {
     stage2.reset();
 }
 
+void VirnCache::releaseWorkMemory() {
+    stageInput = {};
+    scratch = {};
+}
+
 int VirnCache::stagesFor(const Nirax::IRect& area, const VirnOption& option) const {
     if (!valid || rect != area || stage1 != option.stage1())
         return 0;

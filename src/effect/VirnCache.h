@@ -17,6 +17,8 @@ struct VirnCache {
     /// Unbinds it and gives its memory back.
     void clearBuf();
     void forgetStages();
+    /// Gives back more than half of its memory and forgets nothing; the next run only starts a little slower.
+    void releaseWorkMemory();
 
     /// How many stages, counted from the first, it holds for that rectangle and option.
     int stagesFor(const Nirax::IRect& area, const VirnOption& option) const;

@@ -52,6 +52,8 @@ void Workbench::cancelAndWait() {
 
 void Workbench::start(Job job) {
     m_preview.cancel();
+    if (job.activity != Activity::Rendering)
+        m_picture.data().wholeCache.releaseWorkMemory(); // Room for a file at its full size.
     m_job = std::move(job);
     m_job.progress->reset();
     emit activityChanged();

@@ -5,6 +5,7 @@
 #include "datastorage/color/ProfileRegistry.h"
 #include "datastorage/resample/Rescale.h"
 #include "datastorage/transfer/Transfer.h"
+#include "platform/FreeMemory.h"
 
 namespace Nirax {
 using namespace DataStorage;
@@ -50,6 +51,16 @@ bool expandPalette(PixelPlane& plane) {
     return true;
 }
 
+/// The tiles of a large original are of no use to the effect, which asks for its memory in a few huge pieces.
+bool reduce(PixelPlane& plane, double megaPixelLimit, ProgressData* progress) {
+    constexpr double largeArea = 32 * pixelsPerMegaPixel;
+    const bool large = double(plane.size().area()) > largeArea;
+    const bool reduced = rescale(plane, workingSize(plane.size(), megaPixelLimit), rescaleBSpline, progress);
+    if (large)
+        returnFreeMemory();
+    return reduced;
+}
+
 bool convertToStandard(PixelPlane& plane) {
     PixelPlane standard = blankRgba(plane.size(), DefaultProfile(ColorSpace::RGB));
     if (plane.channelSet().colorSpace() != ColorSpace::RGB && !tGetProcessingCMM(plane, standard))
@@ -85,8 +96,8 @@ ISize workingSize(const ISize& size, double megaPixelLimit) {
 }
 
 bool toWorkingImage(PixelPlane& plane, double megaPixelLimit, ProgressData* progress) {
-    return expandPalette(plane) && rescale(plane, workingSize(plane.size(), megaPixelLimit), rescaleBSpline, progress)
-           && convertToStandard(plane) && !stopRequested(progress);
+    return expandPalette(plane) && reduce(plane, megaPixelLimit, progress) && convertToStandard(plane)
+           && !stopRequested(progress);
 }
 
 bool toFileImage(PixelPlane& plane, const ISize& size, ProgressData* progress) {
