@@ -29,12 +29,12 @@ void run(const cXForm& xform) {
 }
 
 /// The header's fields of flags and attributes mean nothing to the engine: here they let the fuzzer choose the options.
-void useInTransforms(const cProfile& profile) {
+void useInTransforms(const cProfile& profile, bool withTables) {
     static const cProfile::ptr_t sRGB = cProfile::Create_sRGB();
     const auto intent = icRenderingIntent(profile.DeviceAttributes() % 4);
-    XFormFlags flags = XFormFlags::fromInt(int(profile.HeaderFlags()) & ~XForm_HighResPrecalc);
-    // Building a table takes a thousand times as long as the rest.
-    flags.setFlag(XForm_NoPrecalc, !flags.testFlag(XForm_LowResPrecalc));
+    XFormFlags flags = XFormFlags::fromInt(int(profile.HeaderFlags()) & ~XForm_HighResPrecalc) | XForm_LowResPrecalc;
+    if (!withTables)
+        flags = (flags & ~(XForm_SoftProofing | XForm_GamutCheck)) | XForm_NoPrecalc;
 
     const unsigned own = formatOf(profile.ColorSpace()), rgb = formatOf(sRGB->ColorSpace());
     run({&profile, own, sRGB.get(), rgb, intent, flags});
@@ -75,7 +75,7 @@ QByteArrayList seeds() {
           cProfile::CreateLinearizationDeviceLink(icColorSpaceSignature::CMYK, curves)}) {
         files.append(profileBytes(*profile));
         profile->SetFormatVersion(ProfileVersion4);
-        profile->SetHeaderFlags(XForm_LowResPrecalc | XForm_BlackPointCompensation);
+        profile->SetHeaderFlags(XForm_BlackPointCompensation);
         files.append(profileBytes(*profile));
     }
     using enum icColorSpaceSignature;
@@ -95,7 +95,8 @@ bool attack(const QByteArray& bytes) {
         return false;
     profile->DisplayName();
     profileFromBytes(profileBytes(cProfile(*profile)));
-    useInTransforms(*profile);
+    constexpr std::size_t rarely = 32; // Building a table takes a thousand times as long as the rest.
+    useInTransforms(*profile, qHash(bytes) % rarely == 0);
     return true;
 }
 
