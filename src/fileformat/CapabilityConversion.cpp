@@ -2,6 +2,7 @@
 #include "cmm/FixedPoint.h"
 #include "datastorage/color/ColorTransfer.h"
 #include "datastorage/color/ProfileRegistry.h"
+#include "datastorage/planes/Transparency.h"
 #include "fileformat/FileFormatBase.h"
 
 namespace Nirax::Document::FileFormat {
@@ -17,13 +18,6 @@ bool describesStandard(const QString& description, ColorSpace space) {
     case ColorSpace::Lab: return description == u"Lab D50 identity";
     default: return description.startsWith(u"sRGB");
     }
-}
-
-bool hasTransparency(const PixelPlane& plane) {
-    const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha);
-    return alpha && !withSampleType(alpha->type(), [&]<class T>(T value) {
-               return alpha->isMonotone(&value) && value == fullScale<T>;
-           });
 }
 
 Caps featuresOf(const MetaData& metaData) {

@@ -1,7 +1,7 @@
 #include "postfx/PostArt.h"
 
 #include "base/Rounding.h"
-#include "datastorage/transfer/Transfer.h"
+#include "postfx/EffectPlanes.h"
 #include "postfx/library/ZipModelTree.h"
 
 namespace Nirax {
@@ -70,8 +70,7 @@ bool PostArt::MakePresetPreview(const PostArtOption& option, ISize size, PixelPl
 bool PostArt::MakeResult(const PostArtOption& option, IRect rect, const PixelPlane& source, PixelPlane& target,
                          ProgressData* progress) {
     if (option.appliedCount() == 0) {
-        if (&source != &target)
-            copy(target, source, target.channelSet(), rect, rect.topLeft());
+        copyPart(source, target, rect);
         return true;
     }
 

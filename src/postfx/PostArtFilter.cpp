@@ -1,6 +1,7 @@
 #include "postfx/PostArtFilter.h"
 
 #include "datastorage/transfer/PyramidTransfer.h"
+#include "postfx/canvas/SurfFields.h"
 
 #include <QScopedValueRollback>
 
@@ -11,7 +12,7 @@ namespace {
 
 /// How far at most the canvas carries a pixel along its relief.
 int smearReach(const PostSurfOption& surf) {
-    constexpr int largestDistortion = 50;
+    constexpr int largestDistortion = SurfFields::all.rangeOf(&SurfValues::distortion).maximum;
     return surf.isApply && surf.distortion > 0 ? std::min(surf.distortion, largestDistortion) + 1 : 0;
 }
 

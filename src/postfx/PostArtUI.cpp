@@ -1,28 +1,27 @@
 #include "postfx/PostArtUI.h"
 
+#include "gui/WaitCursor.h"
 #include "postfx/library/ZipModelTree.h"
 #include "style/Shapes.h"
 #include "ui_PostArtUI.h"
 
-#include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QTabBar>
 
 using namespace Nirax;
 
-PostArtUI::PostArtUI(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui_PostArtUIClass>()) {
+PostArtUI::PostArtUI(QWidget* parent) : PostPanel(parent), ui(std::make_unique<Ui_PostArtUIClass>()) {
     ui->setupUi(this);
     Style::setNiraxShape(ui->tabPostArt, Style::niraxShapeBorderOver);
 
-    connect(ui->tabPostArt->tabBar(), &QTabBar::tabMoved, this, &PostArtUI::my_valueChanged);
-    connect(ui->signPanel, &PostSignUI::valueChanged, this, &PostArtUI::my_valueChanged);
-    connect(ui->surfPanel, &PostSurfUI::valueChanged, this, &PostArtUI::my_valueChanged);
-    connect(ui->framePanel, &PostFrameUI::valueChanged, this, &PostArtUI::my_valueChanged);
+    connect(ui->tabPostArt->tabBar(), &QTabBar::tabMoved, this, &PostArtUI::reportChange);
+    connect(ui->signPanel, &PostSignUI::valueChanged, this, &PostArtUI::reportChange);
+    connect(ui->surfPanel, &PostSurfUI::valueChanged, this, &PostArtUI::reportChange);
+    connect(ui->framePanel, &PostFrameUI::valueChanged, this, &PostArtUI::reportChange);
 }
 
 // The tabs show the filter's library, so they go first.
 PostArtUI::~PostArtUI() {
-    m_updating = true;
+    const auto quiet = beginUpdate();
     delete ui->tabPostArt;
 }
 
@@ -79,7 +78,7 @@ void PostArtUI::fromScreenTo(BasePreset& preset) const {
 }
 
 void PostArtUI::toScreenFrom(const PostArtOption& option) {
-    const QScopedValueRollback quiet(m_updating, true);
+    const auto quiet = beginUpdate();
     arrangeTabs(option.order);
     ui->signPanel->toScreenFrom(option.sign);
     ui->surfPanel->toScreenFrom(option.surf);
@@ -127,8 +126,7 @@ bool PostArtUI::recalcResult(const IRegion& region) {
         return true;
 
     const QScopedValueRollback busy(m_recalculating, true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto cursor = qScopeGuard(QApplication::restoreOverrideCursor);
+    const GUI::WaitCursor waiting;
     bool rendered = true;
     while (!m_pending.isEmpty()) {
         fromScreenTo(filter.currentOption);
@@ -139,17 +137,6 @@ bool PostArtUI::recalcResult(const IRegion& region) {
 
 void PostArtUI::Retranslate() {
     ui->retranslateUi(this);
-}
-
-void PostArtUI::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QWidget::changeEvent(event);
-}
-
-void PostArtUI::my_valueChanged() {
-    if (!m_updating)
-        emit valueChanged();
 }
 
 /// An effect without a tab comes last.

@@ -3,14 +3,11 @@
 #pragma once
 
 #include "postfx/PostArtFilter.h"
-#include "settings/BasePreset.h"
-#include "settings/ISettings.h"
-
-#include <QWidget>
+#include "postfx/PostPanel.h"
 
 class Ui_PostArtUIClass;
 
-class PostArtUI : public QWidget {
+class PostArtUI : public Nirax::PostPanel {
     Q_OBJECT
 
 public:
@@ -45,25 +42,16 @@ public:
     PostArtFilter filter;
     static inline std::atomic<bool> useFrameTab_ = true;
 
-public slots:
-    void Retranslate();
-
-signals:
-    /// The user changed a setting or the order.
-    void valueChanged();
-
-protected:
-    void changeEvent(QEvent* event) override;
+    void Retranslate() override;
 
 private:
-    void my_valueChanged();
     PostArtOption::Order tabOrder() const;
     void arrangeTabs(const PostArtOption::Order& order);
     /// Null for an effect without a tab.
     QWidget* pageOf(int effect) const;
 
     std::unique_ptr<Ui_PostArtUIClass> ui;
-    bool m_updating = false;
+
     bool m_recalculating = false;
     Nirax::IRegion m_pending;
 };

@@ -1,6 +1,6 @@
 #include "postfx/canvas/PostSurf.h"
 
-#include "datastorage/transfer/Transfer.h"
+#include "postfx/EffectPlanes.h"
 #include "postfx/canvas/Relief.h"
 #include "postfx/canvas/Shading.h"
 #include "postfx/canvas/SurfFields.h"
@@ -19,10 +19,6 @@ PostSurfOption withinRanges(const PostSurfOption& option) {
     limited.texture.url = option.texture.url;
     limited.texture.mode = option.texture.mode;
     return limited;
-}
-
-bool isRgb(const PixelPlane& plane) {
-    return plane.channelSet().colorSpace() == ColorSpace::RGB;
 }
 
 } // namespace
@@ -51,12 +47,8 @@ bool PostSurf::MakePreview(const ZipModelTree* library, const PostSurfOption& op
 
 bool PostSurf::MakeResult(const ZipModelTree* library, const PostSurfOption& option, IRect rect,
                           const PixelPlane& source, PixelPlane& target, ProgressData* progress) {
-    const auto copySource = [&] {
-        if (&source != &target)
-            copy(target, source, target.channelSet(), rect, rect.topLeft());
-    };
     if (!option.isApply) {
-        copySource();
+        copyPart(source, target, rect);
         return true;
     }
 
@@ -73,7 +65,7 @@ bool PostSurf::MakeResult(const ZipModelTree* library, const PostSurfOption& opt
         return false;
 
     nextStep(progress, 1 - loading - rebuilding);
-    copySource();
+    copyPart(source, target, rect);
     // The smear must read pixels that are not yet shaded, also where the source is the target.
     const PixelPlane unshaded = source;
     return shadeCanvas(limited, m_normals, unshaded, target, rect, progress);

@@ -5,12 +5,6 @@
 
 using namespace Nirax;
 
-namespace {
-
-constexpr int nameBytes = 1024;
-
-} // namespace
-
 SurfValues::SurfValues(const PostSurfOption& option)
     : isApply(option.isApply), name(option.texture.url), scale(option.texture.scale), mode(option.texture.mode),
       lightX(option.lightX), lightY(option.lightY), brightness(option.brightness), embossment(option.embossment),
@@ -28,7 +22,7 @@ PostSurfOption SurfValues::option() const {
 
 void PostSurfPlugin::loadFrom(const PostSurfOption& option) {
     SurfValues::operator=(SurfValues(option));
-    name = glue_fitted(name, nameBytes);
+    name = glue_fitted(name, PictureUrl::hostBytes);
 }
 
 void PostSurfPlugin::unloadTo(PostSurfOption& target) const {
@@ -40,7 +34,7 @@ void PostSurfPlugin::unloadTo(PostSurfOption& target) const {
 
 void PostSurfPlugin::loadFrom(const ptree& tree) {
     SurfFields::all.readTree(tree, *this);
-    name = glue_fitted(name, nameBytes);
+    name = glue_fitted(name, PictureUrl::hostBytes);
 }
 
 void PostSurfPlugin::unloadTo(ptree& tree) const {

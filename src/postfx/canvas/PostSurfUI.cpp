@@ -4,8 +4,6 @@
 #include "style/Shapes.h"
 #include "ui_PostSurfUI.h"
 
-#include <QScopedValueRollback>
-
 using namespace Nirax;
 
 namespace {
@@ -24,7 +22,7 @@ constexpr std::pair<NiraxParam * Form::*, int SurfValues::*> sliders[] = {
 
 } // namespace
 
-PostSurfUI::PostSurfUI(QWidget* parent) : QWidget(parent), ui(std::make_unique<Form>()) {
+PostSurfUI::PostSurfUI(QWidget* parent) : PostPanel(parent), ui(std::make_unique<Form>()) {
     ui->setupUi(this);
     Style::setNiraxShape(ui->tabWidget, Style::niraxShapeBorderOver);
     const IntRange scales = SurfFields::all.rangeOf(&SurfValues::scale);
@@ -37,7 +35,7 @@ PostSurfUI::PostSurfUI(QWidget* parent) : QWidget(parent), ui(std::make_unique<F
     }
     toScreenFrom(PostSurfOption());
 
-    connect(ui->faceIsApply, &QCheckBox::stateChanged, this, &PostSurfUI::my_applyChanged);
+    connect(ui->faceIsApply, &QCheckBox::stateChanged, this, &PostSurfUI::reportChange);
     connect(ui->faceTexture, &NiraxZipItem::imageChanged, this, &PostSurfUI::my_valueChanged);
     connect(ui->faceTScale, &PowerParam::valueChanged, this, &PostSurfUI::my_valueChanged);
     connect(ui->facePointS, &GUI::NiraxLight::valueChanged, this, &PostSurfUI::my_valueChanged);
@@ -48,7 +46,7 @@ PostSurfUI::PostSurfUI(QWidget* parent) : QWidget(parent), ui(std::make_unique<F
 PostSurfUI::~PostSurfUI() = default;
 
 void PostSurfUI::toScreenFrom(const PostSurfOption& option) {
-    const QScopedValueRollback filling(m_filling, true);
+    const auto quiet = beginUpdate();
     const int mode = option.texture.mode;
     ui->faceIsApply->setChecked(option.isApply);
     ui->faceTexture->setImage(option.texture.url);
@@ -114,13 +112,8 @@ void PostSurfUI::saveSettings(TSettings<QSettings>& settings, const QString& gro
     ui->faceTexture->saveSettings(settings, keyIn(group, chooserGroup));
 }
 
-void PostSurfUI::my_applyChanged() {
-    if (!m_filling)
-        emit valueChanged();
-}
-
 void PostSurfUI::my_valueChanged() {
-    if (m_filling)
+    if (isUpdating())
         return;
     {
         const QSignalBlocker blocker(ui->faceIsApply);
@@ -131,10 +124,4 @@ void PostSurfUI::my_valueChanged() {
 
 void PostSurfUI::Retranslate() {
     ui->retranslateUi(this);
-}
-
-void PostSurfUI::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QWidget::changeEvent(event);
 }

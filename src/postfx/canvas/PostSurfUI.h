@@ -1,10 +1,7 @@
 // The "Canvas" tab of the post-effect panel. GUI thread only, except for fromPresetTo().
 #pragma once
 
-#include "settings/BasePreset.h"
-#include "settings/ISettings.h"
-
-#include <QWidget>
+#include "postfx/PostPanel.h"
 
 #include <memory>
 
@@ -15,7 +12,7 @@ namespace Nirax {
 class ZipModelTree;
 }
 
-class PostSurfUI : public QWidget {
+class PostSurfUI : public Nirax::PostPanel {
     Q_OBJECT
 
 public:
@@ -39,20 +36,11 @@ public:
     void loadSettings(const Nirax::TSettings<QSettings>& settings, const QString& group);
     void saveSettings(Nirax::TSettings<QSettings>& settings, const QString& group) const;
 
-public slots:
-    void Retranslate();
-
-signals:
-    void valueChanged();
-
-protected:
-    void changeEvent(QEvent* event) override;
+    void Retranslate() override;
 
 private:
-    void my_applyChanged();
     /// A change of any setting switches the effect on.
     void my_valueChanged();
 
     std::unique_ptr<Ui_PostSurfUIClass> ui;
-    bool m_filling = false;
 };

@@ -1,8 +1,8 @@
 #include "postfx/canvas/Relief.h"
 
-#include "base/Parallel.h"
 #include "base/Rounding.h"
 #include "datastorage/resample/Rescale.h"
+#include "postfx/TileWalk.h"
 #include "postfx/canvas/TextureBuild.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ Heights greyWindow(const QImage& texture, ISize size) {
     Heights grey(window.isNull() ? ISize() : size);
     grey.fill([pixels = reinterpret_cast<const QRgb*>(window.constBits()), size](int x, int y) {
         const QRgb pixel = pixels[std::size_t(y) * size.width + x];
-        return (qGray(pixel) * qAlpha(pixel) + (255 - qAlpha(pixel)) * 255) / 255;
+        return composeOver<uchar>(fullScale<uchar>, qGray(pixel), qAlpha(pixel));
     });
     return grey;
 }
@@ -96,22 +96,17 @@ PixelPlane normalsOf(const Heights& relief, ProgressData* progress) {
     PixelPlane normals(ChannelSet{xId, yId, zId}, channelTypeOf<float>, relief.size());
     const std::array channels{normals.channelWriteOnly(xId), normals.channelWriteOnly(yId),
                               normals.channelWriteOnly(zId)};
-    const TileRange tiles(normals.rect());
-    setEstimate(progress, tiles.count());
-    parallelFor(tiles.count(), [&](int tile) {
-        if (!countStep(progress))
-            return;
-        const DataChannel::TileReadWrite xs(channels[0], tile), ys(channels[1], tile), zs(channels[2], tile);
-        const IRect area = tiles[tile].rect;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x) {
+    const bool complete = forEachTilePiece(normals.rect(), progress, [&](const TilePiece& piece) {
+        const DataChannel::TileReadWrite xs(*channels[0], piece), ys(*channels[1], piece), zs(*channels[2], piece);
+        for (int y = piece.rect.top; y < piece.rect.bottom; ++y)
+            for (int x = piece.rect.left; x < piece.rect.right; ++x) {
                 const auto [nx, ny, nz] = normalAt(relief, x, y);
                 xs.samples<float>()[sampleIndex(x, y)] = nx;
                 ys.samples<float>()[sampleIndex(x, y)] = ny;
                 zs.samples<float>()[sampleIndex(x, y)] = nz;
             }
     });
-    return stopRequested(progress) ? PixelPlane() : normals;
+    return complete ? normals : PixelPlane();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "postfx/canvas/Shading.h"
 
-#include "base/Parallel.h"
 #include "base/Rounding.h"
 #include "datastorage/transfer/Transfer.h"
+#include "postfx/TileWalk.h"
 #include "postfx/YCbCr.h"
 #include "postfx/canvas/Relief.h"
 
@@ -85,10 +85,9 @@ private:
         const float level = std::max(0.f, normal.z * m_light.z - normal.x * m_light.x - normal.y * m_light.y);
         if (qAlpha(pixel) == 0 || level == m_neutral)
             return pixel;
-        YCbCr color = YCbCr::fromRgb(float(qRed(pixel)), float(qGreen(pixel)), float(qBlue(pixel)));
+        YCbCr color = YCbCr::of(pixel);
         color.y += (level - m_neutral) * m_depth * 255;
-        return qRgba(roundTo<uchar>(color.red()), roundTo<uchar>(color.green()), roundTo<uchar>(color.blue()),
-                     qAlpha(pixel));
+        return color.toPixel(qAlpha(pixel));
     }
 
     Vector m_light;
@@ -99,10 +98,7 @@ private:
 
 void shadeTile(const Shader& shader, const PixelPlane& normals, const Window& window, const TilePiece& piece,
                PixelPlane& target) {
-    const auto open = [&](Channel id) {
-        const DataChannel* channel = normals.channelReadOnly(id);
-        return DataChannel::TileReadOnly(channel, channel->tileIndex(piece.tile));
-    };
+    const auto open = [&](Channel id) { return DataChannel::TileReadOnly(*normals.channelReadOnly(id), piece); };
     const auto xs = open(normalChannels[0]), ys = open(normalChannels[1]), zs = open(normalChannels[2]);
     std::array<QRgb, tileSamples> pixels;
     for (int y = piece.rect.top; y < piece.rect.bottom; ++y)
@@ -123,16 +119,11 @@ bool shadeCanvas(const PostSurfOption& option, const PixelPlane& normals, const 
         target.channelReadWrite(channel);
 
     const Shader shader(option);
-    const TileRange tiles(rect & source.rect());
     std::vector<Window> windows(idealThreadCount());
-    setEstimate(progress, tiles.count());
-    parallelForWorkers(tiles.count(), [&](int tile, int worker) {
-        if (!countStep(progress))
-            return;
-        windows[worker].read(source, tiles[tile].rect.adjusted(shader.margin(), shader.margin()));
-        shadeTile(shader, normals, windows[worker], tiles[tile], target);
+    return forEachTilePieceOnWorkers(rect & source.rect(), progress, [&](const TilePiece& piece, int worker) {
+        windows[worker].read(source, piece.rect.adjusted(shader.margin(), shader.margin()));
+        shadeTile(shader, normals, windows[worker], piece, target);
     });
-    return !stopRequested(progress);
 }
 
 } // namespace Nirax

@@ -1,5 +1,6 @@
 #include "postfx/canvas/TextureBuild.h"
 
+#include "base/Rounding.h"
 #include "postfx/canvas/Correlator.h"
 
 #include <array>
@@ -129,7 +130,8 @@ private:
     }
 
     double mismatch(IPoint offset, int level, const Strips& strips) const {
-        const Grid<float>&source = m_sourceLevels[level], &written = m_written[level];
+        const Grid<float>& source = m_sourceLevels[level];
+        const Grid<float>& written = m_written[level];
         double sum = 0;
         for (const IRect& strip : strips)
             for (int y = strip.top; y < strip.bottom; ++y)
@@ -147,7 +149,7 @@ private:
             for (int x = 0; x < size.width; ++x) {
                 const float weight = std::min(ramp(x, overlap.width), ramp(y, overlap.height));
                 std::uint8_t& sample = m_target(origin.x + x, origin.y + y);
-                sample = std::uint8_t(weight * m_source(match.x + x, match.y + y) + (1 - weight) * sample + 0.5f);
+                sample = roundTo<std::uint8_t>(weight * m_source(match.x + x, match.y + y) + (1 - weight) * sample);
             }
     }
 

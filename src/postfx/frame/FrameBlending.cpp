@@ -71,9 +71,7 @@ void lay(PixelPlane& image, const Placement& placement, std::span<const Coat> co
 
 bool isPaintable(const PixelPlane& image) {
     const ColorSpace space = image.channelSet().colorSpace();
-    const ChannelType type = image.channelType();
-    return space != ColorSpace::None && space != ColorSpace::Indexed
-           && (type == ChannelType::UInt8 || type == ChannelType::UInt16 || type == ChannelType::Float);
+    return space != ColorSpace::None && space != ColorSpace::Indexed && isPictureType(image.channelType());
 }
 
 /// alpha (1 - strength mask), where the strength is a byte and integers are rounded down.
@@ -109,8 +107,8 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t fullStrength = 255;
-    static constexpr std::uint32_t fullMask = 65535;
+    static constexpr std::uint32_t fullStrength = fullScale<std::uint8_t>;
+    static constexpr std::uint32_t fullMask = fullScale<std::uint16_t>;
 
     std::uint32_t cut(std::uint16_t mask) const { return m_strength * mask / fullStrength; }
 

@@ -1,5 +1,6 @@
 #include "postfx/frame/FramePicture.h"
 
+#include "base/QtGeometry.h"
 #include "base/Rounding.h"
 #include "datastorage/resample/Rescale.h"
 #include "postfx/YCbCr.h"
@@ -14,10 +15,9 @@ namespace {
 QRgb withLumaScaled(QRgb pixel, float factor) {
     if (factor == 1)
         return pixel;
-    YCbCr color = YCbCr::fromRgb(float(qRed(pixel)), float(qGreen(pixel)), float(qBlue(pixel)));
+    YCbCr color = YCbCr::of(pixel);
     color.y *= factor;
-    const auto byte = roundTo<std::uint8_t, float>;
-    return qRgba(byte(color.red()), byte(color.green()), byte(color.blue()), qAlpha(pixel));
+    return color.toPixel(qAlpha(pixel));
 }
 
 bool isSmooth(std::span<const float> luma) {
@@ -43,8 +43,7 @@ ISize FramePicture::sizeAtHeight(const QImage& picture, int height) {
     return {roundTo(float(picture.width()) * scale), roundTo(scale * float(picture.height()))};
 }
 
-FramePicture::FramePicture(const QImage& picture, int brightness)
-    : FramePicture(ISize{picture.width(), picture.height()}) {
+FramePicture::FramePicture(const QImage& picture, int brightness) : FramePicture(fromQt(picture.size())) {
     const float factor = 1 + float(brightness) / 100;
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     if (argb.isNull())
@@ -59,9 +58,7 @@ void FramePicture::levelRows() {
     std::vector<float> luma(m_size.width);
     for (int y = 0; y < m_size.height; ++y) {
         const std::span row(&at(0, y), m_size.width);
-        std::ranges::transform(row, luma.begin(), [](QRgb pixel) {
-            return YCbCr::luma(float(qRed(pixel)), float(qGreen(pixel)), float(qBlue(pixel)));
-        });
+        std::ranges::transform(row, luma.begin(), [](QRgb pixel) { return YCbCr::of(pixel).y; });
         if (!isSmooth(luma))
             continue;
         const float mean = std::accumulate(luma.begin(), luma.end(), 0.f) / float(m_size.width);

@@ -1,28 +1,15 @@
-// The walk on which the frame makers draw: the tiles of a rectangle, spread over the cores. Any thread.
+// What the frame makers draw with: the samples of a tile, the bands of a border, and a soft edge. Any thread.
 #pragma once
 
-#include "base/Parallel.h"
-#include "base/Progress.h"
 #include "datastorage/tiles/DataChannel.h"
+#include "postfx/TileWalk.h"
 
 namespace Nirax {
-
-/// Calls visit(piece) for each tile's part of the rectangle, in a progress range of its own. False when stopped.
-bool forEachTilePiece(const IRect& rect, DataStorage::ProgressData* progress, auto visit) {
-    const DataStorage::TileRange tiles(rect);
-    const DataStorage::ProgressDataIsolation range(progress);
-    setEstimate(progress, tiles.count());
-    parallelFor(tiles.count(), [&](int number) {
-        if (countStep(progress))
-            visit(tiles[number]);
-    });
-    return !stopRequested(progress);
-}
 
 /// Calls edit(x, y, sample) for each sample of the piece, which has the type T.
 template <class T>
 void editSamples(DataStorage::DataChannel& channel, const DataStorage::TilePiece& piece, auto edit) {
-    const DataStorage::DataChannel::TileReadWrite tile(channel, channel.tileIndex(piece.tile));
+    const DataStorage::DataChannel::TileReadWrite tile(channel, piece);
     for (int y = piece.rect.top; y < piece.rect.bottom; ++y) {
         T* sample = tile.samples<T>() + DataStorage::sampleIndex(piece.rect.left, y);
         for (int x = piece.rect.left; x < piece.rect.right; ++x)

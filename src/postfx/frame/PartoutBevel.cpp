@@ -1,5 +1,6 @@
 #include "postfx/frame/PartoutBevel.h"
 
+#include "base/QtGeometry.h"
 #include "base/Rounding.h"
 #include "datastorage/planes/Rotation.h"
 #include "datastorage/transfer/Transfer.h"
@@ -17,7 +18,7 @@ namespace {
 
 /// The height above the picture: 0 in the opening.
 using Height = std::uint16_t;
-constexpr Height flatMat = 65535;
+constexpr Height flatMat = fullScale<Height>;
 
 Height heightOf(float share) {
     return roundTo<Height>(share * flatMat);
@@ -135,9 +136,8 @@ void raiseCorners(DataChannel& heights, const CornerRelief& relief, const MatCut
 class BevelShader {
 public:
     BevelShader(const s_FramePartout& partout, const DataChannel& heights, const IRect& area, int bevel)
-        : m_heights(heights),
-          m_innerTiles(TileRange(area).tiles().adjusted(-1, -1)), m_sun{float(partout.getSunPoint().x()),
-                                                                        float(partout.getSunPoint().y())},
+        : m_heights(heights), m_innerTiles(TileRange(area).tiles().adjusted(-1, -1)),
+          m_sun(fromQt(partout.getSunPoint()).as<float>()),
           m_sunHeight(std::sin(float(qDegreesToRadians(double(partout.sunAltitude))))),
           m_flatness(1 / float(bevel + 1)), m_strength(float(partout.shadowPlay) / 100),
           m_matColor(partout.frameColor.rgb()),
@@ -166,8 +166,8 @@ private:
     static constexpr int windowSide = tileSide + 2;
 
     static QRgb mix(QRgb from, QRgb to, float share) {
-        const int weight = roundTo(share * 255);
-        const auto component = [&](int (*of)(QRgb)) { return (of(from) * (255 - weight) + of(to) * weight) / 255; };
+        const auto weight = roundTo<uchar>(share * fullScale<uchar>);
+        const auto component = [&](int (*of)(QRgb)) { return composeOver<uchar>(of(from), of(to), weight); };
         return qRgb(component(qRed), component(qGreen), component(qBlue));
     }
 

@@ -13,8 +13,8 @@ using namespace DataStorage;
 namespace {
 
 using Alpha = std::uint8_t;
-constexpr Alpha opaque = 255;
-constexpr Alpha halfCovered = 127;
+constexpr Alpha opaque = fullScale<Alpha>;
+constexpr Alpha halfCovered = opaque / 2;
 
 ISize cornerExtent(const s_FramePartout& partout, ISize opening) {
     const int parts = partout.cornerFully ? 3 : 2;
@@ -107,14 +107,14 @@ void coverCorners(DataChannel& alpha, const CornerShape& shape, const MatCut& cu
 
 /// Puts the mat's own shape, shifted away from the sun and softened, under the mat.
 bool castShadow(const s_FramePartout& partout, const IRect& opening, PixelPlane& mat, ProgressData* progress) {
-    constexpr std::uint16_t fullShade = 65535;
+
     constexpr int shortestBlurred = 4;
     const int length = std::max(1, shareOfThird(mat.size(), partout.shearWidth));
     const QPointF sun = partout.getSunPoint();
     const IPoint offset{roundTo(float(sun.x()) * float(length)), roundTo(float(sun.y()) * float(length))};
 
     DataChannel shade(mat.size(), ChannelType::UInt16);
-    shade.fillRect(shade.rect(), &fullShade);
+    shade.fillRect(shade.rect(), &fullScale<std::uint16_t>);
     shade.copy(*mat.channelReadOnly(Channel::Alpha), opening.adjusted(offset.x, offset.y, 0, 0), opening.topLeft());
     if (length >= shortestBlurred) {
         const float sigma = 0.2f * float(length);

@@ -1,7 +1,7 @@
 #include "postfx/frame/PostFrame.h"
 
 #include "datastorage/resample/AffineResample.h"
-#include "datastorage/transfer/Transfer.h"
+#include "postfx/EffectPlanes.h"
 #include "postfx/frame/FrameBlending.h"
 #include "postfx/frame/FrameMakers.h"
 #include "postfx/library/PictureUrl.h"
@@ -28,13 +28,9 @@ QColor withOpacity(QColor color, int percent) {
     return color;
 }
 
-void copyPart(const PixelPlane& source, PixelPlane& destination, const IRect& rect) {
-    if (&source != &destination)
-        copy(destination, source, destination.channelSet(), rect, rect.topLeft());
-}
-
 /// Shrinks the image about its centre until its longer side fits between the frame's borders.
-bool shrinkIntoFrame(const PostFrameOption& option, PixelPlane source, PixelPlane& destination, const IRect& rect) {
+bool shrinkIntoFrame(const PostFrameOption& option, const PixelPlane& source, PixelPlane& destination,
+                     const IRect& rect) {
     constexpr int narrowestBorder = 3;
     const int border = option.style == PostFrameOption::Classic
                            ? pictureBorderWidth(source.size(), option.classic.width)
@@ -74,7 +70,8 @@ bool PostFrame::MakeResult(const ZipModelTree* library, const PostFrameOption& o
         return false;
 
     copyPart(source, destination, rect);
-    if (sound.scalesImage() && !shrinkIntoFrame(sound, source, destination, rect))
+    // A snapshot, since the source may be the destination.
+    if (sound.scalesImage() && !shrinkIntoFrame(sound, PixelPlane(source), destination, rect))
         return false;
     return !stopRequested(progress) && lay(sound, destination, rect, rect.topLeft());
 }

@@ -1,14 +1,14 @@
 #include "postfx/frame/PostFramePlugin.h"
 
 #include "postfx/frame/FrameFields.h"
+#include "postfx/library/PictureUrl.h"
 
 using namespace Nirax;
 
 void PostFramePlugin::loadFrom(const PostFrameOption& option) {
     PostFrameOption::operator=(option);
-    constexpr int urlBytes = 1024;
-    classic.texture = glue_fitted(classic.texture, urlBytes);
-    objects.texture = glue_fitted(objects.texture, urlBytes);
+    classic.texture = glue_fitted(classic.texture, PictureUrl::hostBytes);
+    objects.texture = glue_fitted(objects.texture, PictureUrl::hostBytes);
 }
 
 void PostFramePlugin::unloadTo(PostFrameOption& option) const {

@@ -4,8 +4,6 @@
 #include "postfx/frame/FrameFields.h"
 #include "ui_PostFrameUI.h"
 
-#include <QScopedValueRollback>
-
 using namespace Nirax;
 
 namespace {
@@ -87,7 +85,7 @@ auto changeOf(const QDoubleSpinBox*) { return &QDoubleSpinBox::valueChanged; }
 // clang-format on
 
 bool isIn(int part, int style) {
-    return part <= 0 || part == style;
+    return part <= PostFrameOption::NoStyle || part == style;
 }
 
 /// The pages stand in the order of the styles.
@@ -97,7 +95,7 @@ int pageOf(int style) {
 
 } // namespace
 
-PostFrameUI::PostFrameUI(QWidget* parent) : QWidget(parent), ui(std::make_unique<Form>()) {
+PostFrameUI::PostFrameUI(QWidget* parent) : PostPanel(parent), ui(std::make_unique<Form>()) {
     ui->setupUi(this);
     setUpControls();
     connectControls();
@@ -105,11 +103,7 @@ PostFrameUI::PostFrameUI(QWidget* parent) : QWidget(parent), ui(std::make_unique
     toScreenFrom(PostFrameOption());
 }
 
-// A spin box that loses the focus as the window closes commits its value, which must not reach a half destroyed panel.
-PostFrameUI::~PostFrameUI() {
-    for (const QWidget* control : findChildren<QWidget*>())
-        control->disconnect(this);
-}
+PostFrameUI::~PostFrameUI() = default;
 
 void PostFrameUI::setUpControls() {
     const PostFrameOption defaults;
@@ -129,7 +123,7 @@ void PostFrameUI::setUpControls() {
 }
 
 void PostFrameUI::connectControls() {
-    connect(ui->frameIsApply, &QCheckBox::toggled, this, &PostFrameUI::my_applyChanged);
+    connect(ui->frameIsApply, &QCheckBox::toggled, this, &PostFrameUI::reportChange);
     connect(ui->comboFrame, &QComboBox::currentIndexChanged, this, &PostFrameUI::my_frameChanged);
     connect(ui->passeInnerBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
     connect(ui->passeOuterBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
@@ -172,7 +166,7 @@ void PostFrameUI::fromScreenTo(PostFrameOption& option, int part) const {
 }
 
 void PostFrameUI::toScreenFrom(const PostFrameOption& option, int part) {
-    const QScopedValueRollback quiet(m_updating, true);
+    const auto quiet = beginUpdate();
     ui->frameIsApply->setChecked(option.isApply);
     ui->comboFrame->setCurrentIndex(ui->comboFrame->findData(option.style));
     FrameFields::forEachStyle(option, [&](int style, const auto&, const auto& record) {
@@ -232,17 +226,6 @@ void PostFrameUI::Retranslate() {
     ui->retranslateUi(this);
 }
 
-void PostFrameUI::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QWidget::changeEvent(event);
-}
-
-void PostFrameUI::my_applyChanged() {
-    if (!m_updating)
-        emit valueChanged();
-}
-
 void PostFrameUI::my_frameChanged() {
     if (ui->comboFrame->currentIndex() < 0)
         return;
@@ -251,7 +234,7 @@ void PostFrameUI::my_frameChanged() {
 }
 
 void PostFrameUI::my_valueChanged() {
-    if (m_updating)
+    if (isUpdating())
         return;
     if (ui->frameIsApply->isChecked())
         emit valueChanged();

@@ -2,10 +2,7 @@
 // GUI thread only, except for the static functions.
 #pragma once
 
-#include "settings/BasePreset.h"
-#include "settings/ISettings.h"
-
-#include <QWidget>
+#include "postfx/PostPanel.h"
 
 #include <memory>
 
@@ -16,7 +13,7 @@ namespace Nirax {
 class ZipModelTree;
 }
 
-class PostFrameUI : public QWidget {
+class PostFrameUI : public Nirax::PostPanel {
     Q_OBJECT
 
 public:
@@ -42,22 +39,13 @@ public:
     void loadSettings(const Nirax::TSettings<QSettings>& settings, const QString& group);
     void saveSettings(Nirax::TSettings<QSettings>& settings, const QString& group) const;
 
-public slots:
-    void Retranslate();
-
-signals:
-    /// The user changed something.
-    void valueChanged();
-
-protected:
-    void changeEvent(QEvent* event) override;
+    void Retranslate() override;
 
 private:
     void setUpControls();
     void connectControls();
     void connectShift();
 
-    void my_applyChanged();
     void my_frameChanged();
     /// A change of any setting switches the effect on.
     void my_valueChanged();
@@ -65,5 +53,4 @@ private:
     void resetStyle(int style);
 
     std::unique_ptr<Ui_PostFrameUIClass> ui;
-    bool m_updating = false;
 };

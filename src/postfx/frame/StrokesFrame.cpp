@@ -8,6 +8,8 @@ using namespace DataStorage;
 
 namespace {
 
+constexpr std::uint32_t covered = fullScale<std::uint16_t>;
+
 /// Presets store the seed, so neither this sequence nor the order of the draws may ever change.
 class StrokeRandom {
 public:
@@ -34,7 +36,7 @@ struct Stroke {
         const auto [along, across] = vertical ? std::pair(y, x) : std::pair(x, y);
         const float profile = 1 - float(std::abs(across - line)) / float(flank);
         const float taper = 1 - float(std::abs(along - (start + end) / 2)) / float((end - start) / 2);
-        return std::uint32_t(profile * taper * 65535 + 0.5f);
+        return std::uint32_t(profile * taper * covered + 0.5f);
     }
 
     bool vertical;
@@ -77,7 +79,7 @@ void paintPiece(const std::vector<Stroke>& strokes, const TilePiece& piece, Data
             continue;
         editSamples<std::uint16_t>(mask, {piece.tile, part}, [stroke](int x, int y, std::uint16_t& painted) {
             const std::uint32_t coverage = stroke.coverageAt(x, y);
-            painted = std::uint16_t(coverage + (65535 - coverage) * painted / 65535);
+            painted = std::uint16_t(coverage + (covered - coverage) * painted / covered);
         });
     }
 }

@@ -10,7 +10,7 @@ using namespace DataStorage;
 namespace {
 
 constexpr std::uint16_t clear = 0;
-constexpr std::uint16_t covered = 65535;
+constexpr std::uint16_t covered = fullScale<std::uint16_t>;
 
 /// The vignette along one axis. Powers are doubles: the tenth power of a large image's radius overflows a float.
 struct Axis {

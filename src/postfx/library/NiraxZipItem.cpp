@@ -281,6 +281,7 @@ void NiraxZipItem::changeEvent(QEvent* event) {
         OnStyleChanged();
     else if (event->type() == QEvent::LanguageChange)
         Retranslate();
+    QWidget::changeEvent(event);
 }
 
 // Only now is the list's width known.

@@ -21,6 +21,9 @@ struct PictureUrl {
     static constexpr QLatin1String fileScheme{"osfile"};
     static constexpr QLatin1String libraryScheme{"zipframe"};
 
+    /// The room that an image-editor host has for a url.
+    static constexpr int hostBytes = 1024;
+
     static QString ofFile(const QString& path);
     static QString ofLibraryItem(const QString& name);
 

@@ -4,7 +4,8 @@
 #include "datastorage/kernels/Kernels.h"
 #include "datastorage/planes/DataProcessing.h"
 #include "datastorage/planes/Rotation.h"
-#include "datastorage/transfer/Transfer.h"
+#include "datastorage/planes/Transparency.h"
+#include "postfx/EffectPlanes.h"
 #include "postfx/library/PictureUrl.h"
 #include "postfx/signature/SignPositions.h"
 #include "postfx/signature/SignRendering.h"
@@ -33,21 +34,10 @@ struct Stamp {
     }
 };
 
-bool isOpaque(const PixelPlane& plane) {
-    const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha);
-    if (!alpha)
-        return true;
-    SampleValue stored;
-    float value = 0;
-    if (alpha->isMonotone(&stored))
-        convertMemory(&value, &stored, channelTypeOf<float>, alpha->type(), 1);
-    return value >= 1;
-}
-
 bool blend(const Stamp& stamp, PixelPlane& plane, double share, ProgressData* progress) {
     constexpr ChannelType own = ChannelType::UInt8;
     const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
-    DataChannel* alpha = isOpaque(plane) ? nullptr : plane.channelReadWrite(Channel::Alpha);
+    DataChannel* alpha = hasTransparency(plane) ? plane.channelReadWrite(Channel::Alpha) : nullptr;
     const double step = share / (colors.count() + (alpha ? 1 : 0));
     for (Channel channel : colors) {
         nextStep(progress, step);
@@ -99,10 +89,6 @@ bool PlaceSignature(const PostSignOption& option, IRect rect, ISize size, PixelP
                  progress);
 }
 
-bool isRgb(const PixelPlane& plane) {
-    return plane.channelSet().colorSpace() == ColorSpace::RGB;
-}
-
 } // namespace
 
 bool PostSign::MakePreview(const PostSignOption& option, IRect rect, ISize size, PixelPlane& plane,
@@ -119,8 +105,7 @@ bool PostSign::MakeResult(const PostSignOption& option, IRect rect, const PixelP
     const ProgressDataIsolation isolation(progress);
     if (option.isApply && !(isRgb(target) && prepare(option, progress)))
         return false;
-    if (&source != &target)
-        copy(target, source, source.channelSet(), rect, rect.topLeft());
+    copyPart(source, target, rect);
     return !option.isApply || PlaceSignature(option, rect, source.size(), m_signaturePlane, target, progress);
 }
 

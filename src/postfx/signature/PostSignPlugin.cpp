@@ -1,11 +1,14 @@
 #include "postfx/signature/PostSignPlugin.h"
 
 #include "datastorage/color/ColorExchange.h"
+#include "postfx/library/PictureUrl.h"
 #include "postfx/signature/SignFields.h"
 
 using namespace Nirax;
 
 namespace {
+
+constexpr int fullLevel = 255;
 
 struct NamedCode {
     int code;
@@ -41,7 +44,8 @@ constexpr auto byName(const IntField<SignValues>& field) {
 
 template <class Record>
 constexpr IntField<Record> withHostLimit(IntField<Record> field) {
-    field.range.maximum = 200;
+    constexpr int largestFromHost = 200;
+    field.range.maximum = largestFromHost;
     return field;
 }
 
@@ -69,10 +73,10 @@ constexpr auto inTree = [] {
 }();
 
 void fitTexts(SignValues& values) {
-    constexpr int familyBytes = 400, bodyBytes = 512, urlBytes = 1024;
+    constexpr int familyBytes = 400, bodyBytes = 512;
     values.family = glue_fitted(values.family, familyBytes);
     values.body = glue_fitted(values.body, bodyBytes);
-    values.url = glue_fitted(values.url, urlBytes);
+    values.url = glue_fitted(values.url, PictureUrl::hostBytes);
 }
 
 /// The parts of "name(a/b/c)"; none for a text of another form.
@@ -89,21 +93,20 @@ int PostSignOption::alongCode(const QString& name) {
 }
 
 QString PostSignOption::ColorToStr(const QColor& color) {
-    const QString form = color.alpha() == 255 ? "RGB(%1/%2/%3)" : QString("RGB(%1/%2/%3/%4)");
-    const QString text = form.arg(color.red()).arg(color.green()).arg(color.blue());
-    return color.alpha() == 255 ? text : text.arg(color.alpha());
+    const QString rgb = QStringLiteral("%1/%2/%3").arg(color.red()).arg(color.green()).arg(color.blue());
+    return "RGB(" + (color.alpha() == fullLevel ? rgb : rgb + '/' + QString::number(color.alpha())) + ')';
 }
 
 QColor PostSignOption::StrToColor(const QString& text) {
     if (const QStringList rgb = argumentsOf(text, QLatin1String("RGB(")); rgb.size() == 3 || rgb.size() == 4) {
-        const auto level = [&](int i) { return i < rgb.size() ? std::clamp(rgb[i].toInt(), 0, 255) : 255; };
+        const auto level = [&](int i) { return i < rgb.size() ? std::clamp(rgb[i].toInt(), 0, fullLevel) : fullLevel; };
         return {level(0), level(1), level(2), level(3)};
     }
-    QColor color(0, 0, 0, 0);
+    QColor color = Qt::transparent;
     if (const QStringList lab = argumentsOf(text, QLatin1String("Lab(")); lab.size() == 3) {
         const auto number = [&](int i) { return std::isfinite(lab[i].toFloat()) ? lab[i].toFloat() : 0.f; };
         DataStorage::CIELabToQColor({number(0), number(1), number(2)}, color);
-        color.setAlpha(255);
+        color.setAlpha(fullLevel);
     }
     return color;
 }

@@ -9,7 +9,6 @@
 #include "ui_PostSignUI.h"
 
 #include <QFontDatabase>
-#include <QScopedValueRollback>
 
 using namespace Nirax;
 
@@ -38,7 +37,7 @@ const QString& defaultFamily() {
 
 } // namespace
 
-PostSignUI::PostSignUI(QWidget* parent) : QWidget(parent), ui(std::make_unique<Form>()) {
+PostSignUI::PostSignUI(QWidget* parent) : PostPanel(parent), ui(std::make_unique<Form>()) {
     ui->setupUi(this);
     setUpText();
     setUpFont();
@@ -48,11 +47,7 @@ PostSignUI::PostSignUI(QWidget* parent) : QWidget(parent), ui(std::make_unique<F
     connect(ui->signBoxImage, &QGroupBox::clicked, this, [this] { groupClicked(true); });
 }
 
-// A window that closes takes the focus from the field, which must not reach a tab that is half destroyed.
-PostSignUI::~PostSignUI() {
-    for (QObject* control : findChildren<QWidget*>())
-        control->disconnect(this);
-}
+PostSignUI::~PostSignUI() = default;
 
 void PostSignUI::setUpText() {
     const IntRange glow = SignFields::outlineSize.range;
@@ -157,7 +152,7 @@ void PostSignUI::fromScreenTo(PostSignOption& option) const {
 }
 
 void PostSignUI::toScreenFrom(const PostSignOption& option) {
-    const QScopedValueRollback filling(m_suppressSignals, true);
+    const auto quiet = beginUpdate();
     ui->signBoxText->setChecked(option.isApply && !option.isImage);
     ui->signBoxImage->setChecked(option.isApply && option.isImage);
     if (option.isApply)
@@ -165,7 +160,7 @@ void PostSignUI::toScreenFrom(const PostSignOption& option) {
 
     ui->signTextEdit->setText(option.text.body);
     ui->signForeground->SetButtonColor(option.text.color);
-    ui->signBackground->SetButtonColor(option.text.isOutline ? option.text.outlineColor : QColor(0, 0, 0, 0));
+    ui->signBackground->SetButtonColor(option.text.isOutline ? option.text.outlineColor : QColor(Qt::transparent));
     ui->signGlowSize->setValue(option.text.outlineSize);
     ui->signGlowSize->cancelPause();
     enableGlow();
@@ -214,7 +209,7 @@ void PostSignUI::toScreenFrom(const BasePreset& preset) {
 }
 
 void PostSignUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
-    const QScopedValueRollback filling(m_suppressSignals, true);
+    const auto quiet = beginUpdate();
     if (const QString address = settings.value(keyIn(group, pictureKey)).toString(); !address.isEmpty())
         ui->signImage->myClicked(address);
 }
@@ -287,7 +282,7 @@ void PostSignUI::groupClicked(bool picture) {
 }
 
 void PostSignUI::settingChanged() {
-    if (m_suppressSignals)
+    if (isUpdating())
         return;
     if (ui->signBoxText->isChecked() || ui->signBoxImage->isChecked())
         m_lastModeWasPicture = ui->signBoxImage->isChecked();
@@ -303,10 +298,4 @@ void PostSignUI::enableGlow() {
 
 void PostSignUI::Retranslate() {
     ui->retranslateUi(this);
-}
-
-void PostSignUI::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QWidget::changeEvent(event);
 }

@@ -2,10 +2,7 @@
 // fromPresetTo().
 #pragma once
 
-#include "settings/BasePreset.h"
-#include "settings/ISettings.h"
-
-#include <QWidget>
+#include "postfx/PostPanel.h"
 
 #include <memory>
 
@@ -17,7 +14,7 @@ namespace Nirax {
 struct SignPosition;
 }
 
-class PostSignUI : public QWidget {
+class PostSignUI : public Nirax::PostPanel {
     Q_OBJECT
 
 public:
@@ -41,14 +38,7 @@ public:
     void signGetLocation(int& side, int& alignment) const;
     void signSetLocation(int side, int alignment);
 
-public slots:
-    void Retranslate();
-
-signals:
-    void valueChanged();
-
-protected:
-    void changeEvent(QEvent* event) override;
+    void Retranslate() override;
 
 private:
     void setUpText();
@@ -57,7 +47,7 @@ private:
     void setUpPlacement();
 
     QToolButton* buttonOf(const Nirax::SignPosition& position) const;
-    /// The first position at a checked corner, of one side or, with 0, of any.
+    /// The first position at a checked corner, of that side or of any.
     const Nirax::SignPosition* checkedCorner(int side) const;
     void showFamily(const QString& family);
 
@@ -70,5 +60,4 @@ private:
     std::unique_ptr<Ui_PostSignUIClass> ui;
     QString m_missingFamily; ///< The family of the option shown, when it is not installed.
     bool m_lastModeWasPicture = false;
-    bool m_suppressSignals = false;
 };

@@ -1,9 +1,10 @@
 #include "postfx/signature/SignRendering.h"
 
+#include "base/QtGeometry.h"
 #include "base/Rounding.h"
 #include "datastorage/blur/FastBlur.h"
+#include "datastorage/color/QImageBridge.h"
 #include "datastorage/resample/Rescale.h"
-#include "datastorage/transfer/Transfer.h"
 #include "postfx/signature/SignFields.h"
 
 #include <QFontMetrics>
@@ -21,7 +22,7 @@ constexpr int textMargin = 3;
 
 bool isAffordable(const QSize& size) {
     constexpr std::int64_t mostPixels = 1 << 27;
-    return ISize{size.width(), size.height()}.area() <= mostPixels;
+    return fromQt(size).area() <= mostPixels;
 }
 
 QFont fontOf(const Font& option, int pixelSize) {
@@ -83,9 +84,9 @@ std::vector<uchar> glowMask(std::span<const QRgb> letters, const QSize& size, fl
 /// The letters over their glow, in 16-bit fixed point.
 QRgb overGlow(int letterAlpha, QRgb letter, int glowAlpha, QRgb glow) {
     using Fixed = std::uint64_t;
-    constexpr Fixed one = 65535;
-    const auto widened = [](int level) { return Fixed(level) * 257; };
-    const auto narrowed = [](Fixed value) { return int(std::min<Fixed>((value + 127) / 257, 255)); };
+    constexpr Fixed one = fullScale<std::uint16_t>;
+    const auto widened = [](int level) { return Fixed(convertSample<std::uint16_t>(uchar(level))); };
+    const auto narrowed = [](Fixed value) { return convertSample<uchar>(std::uint16_t(std::min(value, Fixed(one)))); };
     const auto times = [](Fixed a, Fixed b) { return (a * b + one / 2) / one; };
 
     const Fixed front = widened(letterAlpha), back = widened(glowAlpha);
@@ -126,9 +127,9 @@ QSize scaledSize(const QImage& picture, int scale) {
 
 QImage enlarged(const QImage& image, const QSize& size) {
     QImage larger(size, QImage::Format_ARGB32);
-    const bool made = !larger.isNull()
-                      && rescaleBSpline({image.constBits(), {image.width(), image.height()}},
-                                        {larger.bits(), {size.width(), size.height()}}, sizeof(QRgb));
+    const bool made =
+        !larger.isNull()
+        && rescaleBSpline({image.constBits(), fromQt(image.size())}, {larger.bits(), fromQt(size)}, sizeof(QRgb));
     return made ? larger : QImage();
 }
 
@@ -155,11 +156,7 @@ bool RenderSignature(const PostSignOption& option, const QImage& picture, PixelP
     if (showsPicture && scaledSize(picture, option.image.scale).isEmpty())
         return true;
     const QImage image = showsPicture ? renderPicture(picture, option.image) : renderText(option.font, option.text);
-    if (image.isNull())
-        return false;
-    signature = PixelPlane(qrgbaFormat(), {image.width(), image.height()});
-    setData(signature, signature.rect(), image.constBits(), image.bytesPerLine(), qrgbaFormat());
-    return true;
+    return !image.isNull() && QImage2DataStorage(signature, image);
 }
 
 } // namespace Nirax

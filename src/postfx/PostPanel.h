@@ -1,0 +1,42 @@
+// The base of the post-effect panel and of its tabs: a form that follows the language, and reports the user's changes
+// but not the program's. GUI thread only.
+#pragma once
+
+#include "settings/BasePreset.h"
+#include "settings/ISettings.h"
+
+#include <QScopedValueRollback>
+#include <QWidget>
+
+namespace Nirax {
+
+class PostPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    ~PostPanel() override;
+
+public slots:
+    virtual void Retranslate() = 0;
+
+signals:
+    /// The user has changed something.
+    void valueChanged();
+
+protected:
+    explicit PostPanel(QWidget* parent) : QWidget(parent) {}
+
+    void changeEvent(QEvent* event) override;
+
+    /// For as long as the result lives, it is the program that sets the controls.
+    [[nodiscard]] QScopedValueRollback<bool> beginUpdate() { return QScopedValueRollback(m_updating, true); }
+    bool isUpdating() const { return m_updating; }
+
+    /// Emits valueChanged(), but not during an update.
+    void reportChange();
+
+private:
+    bool m_updating = false;
+};
+
+} // namespace Nirax
