@@ -1,6 +1,9 @@
-// Degrees and radians, as the tools convert them.
+// Degrees, radians and vectors, as the tools reckon with them.
 #pragma once
 
+#include "base/Geometry.h"
+
+#include <cmath>
 #include <numbers>
 
 namespace Nirax {
@@ -12,6 +15,15 @@ constexpr double toRadians(double degrees) {
 
 constexpr double toDegrees(double radians) {
     return radians * (180 / std::numbers::pi);
+}
+
+/// In radians, clockwise on the screen from the right.
+inline double directionOf(DPoint vector) {
+    return std::atan2(vector.y, vector.x);
+}
+
+inline float lengthOf(PointT<float> vector) {
+    return std::sqrt(vector.x * vector.x + vector.y * vector.y);
 }
 
 } // namespace Nirax

@@ -8,7 +8,8 @@ namespace Nirax {
 using namespace DataStorage;
 
 void MaskedMix::plain(const ChannelSet& channels, const PixelPlane& a, const PixelPlane& b, PixelPlane& out) const {
-    for (Channel channel : channels& a.channelSet() & b.channelSet() & out.channelSet()) {
+    const ChannelSet common = channels & a.channelSet() & b.channelSet() & out.channelSet();
+    for (Channel channel : common) {
         const auto kernel = GetDataProcessing_ipol3(out.channelType(channel), a.channelType(channel),
                                                     b.channelType(channel), mask.type());
         if (!kernel)

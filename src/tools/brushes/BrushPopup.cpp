@@ -32,7 +32,8 @@ QString BrushText::translated() const {
     return QCoreApplication::translate("Brushes", source, disambiguation);
 }
 
-BrushPopup::BrushPopup(std::vector<BrushSetting> settings, std::function<void()> setDefaults, QWidget* parent)
+BrushPopup::BrushPopup(const std::vector<BrushSetting>& settings, const std::function<void()>& setDefaults,
+                       QWidget* parent)
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setFrameShape(QFrame::StyledPanel);
     setMinimumWidth(Style::scaled(200));

@@ -22,6 +22,7 @@ struct BrushText {
 
 struct BrushSetting {
     enum class Control { Size, Slider, Switch, Choice };
+    static constexpr int onRelease = 0;
 
     Control control;
     BrushText caption;
@@ -32,7 +33,7 @@ struct BrushSetting {
     // Of a size or a slider.
     int minimum = 0;
     int maximum = 100;
-    int repeatTime = 0; ///< In milliseconds; with 0 it acts when it is let go.
+    int repeatTime = onRelease; ///< How soon a drag acts, in milliseconds.
 
     std::vector<BrushText> choices = {}; ///< The value is an index.
 };
@@ -42,7 +43,7 @@ class BrushPopup : public QFrame {
 
 public:
     /// There is a button "Default" if `setDefaults` is given.
-    BrushPopup(std::vector<BrushSetting> settings, std::function<void()> setDefaults, QWidget* parent);
+    BrushPopup(const std::vector<BrushSetting>& settings, const std::function<void()>& setDefaults, QWidget* parent);
 
     void showAtPointer();
     void AcceptContextUI(bool accepted);

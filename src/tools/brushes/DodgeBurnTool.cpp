@@ -7,7 +7,9 @@ namespace Nirax {
 
 using namespace DataStorage;
 
-DodgeBurnTool::DodgeBurnTool(bool burn) : MaskingTool(50), m_burn(burn) {}
+constexpr int toningStrength = 50;
+
+DodgeBurnTool::DodgeBurnTool(bool burn) : MaskingTool(toningStrength), m_burn(burn) {}
 
 DodgeBurnTool::~DodgeBurnTool() {
     shutDown();

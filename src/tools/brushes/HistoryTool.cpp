@@ -1,5 +1,6 @@
 #include "tools/brushes/HistoryTool.h"
 
+#include "datastorage/planes/Transparency.h"
 #include "datastorage/pyramids/DataPyramid.h"
 #include "dataview/ImageWindow.h"
 #include "tools/MaskedMix.h"
@@ -8,20 +9,9 @@ namespace Nirax {
 
 using namespace DataStorage;
 
-namespace {
+constexpr int historyStrength = 100;
 
-bool hasTransparency(const PixelPlane& plane) {
-    const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha);
-    if (!alpha)
-        return false;
-    SampleValue value;
-    return !alpha->isMonotone(&value)
-           || withSampleType(alpha->type(), [&]<class T>(T) { return loadUnaligned<T>(&value) != fullScale<T>; });
-}
-
-} // namespace
-
-HistoryTool::HistoryTool() : MaskingTool(100) {}
+HistoryTool::HistoryTool() : MaskingTool(historyStrength) {}
 
 HistoryTool::~HistoryTool() {
     shutDown();

@@ -1,6 +1,7 @@
 #include "tools/brushes/MaskBuild.h"
 
 #include "base/Rounding.h"
+#include "tools/Angles.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,10 +14,6 @@ using FPoint = PointT<float>;
 /// From 1 at t = 0 down to 0 at t = 1, level at both ends.
 float falloff(float t) {
     return 2 * t * t * t - 3 * t * t + 1;
-}
-
-float length(FPoint vector) {
-    return std::sqrt(vector.x * vector.x + vector.y * vector.y);
 }
 
 /// The tip as a function of the place, in a mask of `side` x `side` cells.
@@ -76,7 +73,7 @@ private:
     /// Whether the point lies outside the edge, moved outward by `margin`.
     bool isBeyond(FPoint point, float margin) const {
         if (m_round)
-            return (length(point - m_focus) + length(point + m_focus)) / 2 > m_radius + margin;
+            return (lengthOf(point - m_focus) + lengthOf(point + m_focus)) / 2 > m_radius + margin;
         return std::abs(point.x) > m_half.x + margin || std::abs(point.y) > m_half.y + margin;
     }
 
@@ -87,9 +84,9 @@ private:
 
     float distanceFromCore(FPoint point) const {
         if (m_round)
-            return length({point.x * m_scale.x, point.y * m_scale.y}) - (m_radius - m_softness);
-        return length({std::max(std::abs(point.x) - (m_half.x - m_softness), 0.f),
-                       std::max(std::abs(point.y) - (m_half.y - m_softness), 0.f)});
+            return lengthOf({point.x * m_scale.x, point.y * m_scale.y}) - (m_radius - m_softness);
+        return lengthOf({std::max(std::abs(point.x) - (m_half.x - m_softness), 0.f),
+                         std::max(std::abs(point.y) - (m_half.y - m_softness), 0.f)});
     }
 
     bool m_round;

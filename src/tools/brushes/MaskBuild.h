@@ -3,13 +3,14 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Samples.h"
 #include "tools/brushes/BrushShape.h"
 
 #include <vector>
 
 namespace Nirax::Document::Tool {
 
-inline constexpr std::uint32_t fullCoverage = 65535;
+inline constexpr std::uint32_t fullCoverage = DataStorage::fullScale<std::uint16_t>;
 
 class s_MaskBuild {
 public:

@@ -6,8 +6,9 @@
 namespace Nirax {
 
 constexpr int largestSmudge = 300;
+constexpr int smudgeStrength = 50;
 
-SmudgeTool::SmudgeTool() : BrushTool(largestSmudge, 50) {}
+SmudgeTool::SmudgeTool() : BrushTool(largestSmudge, smudgeStrength) {}
 
 SmudgeTool::~SmudgeTool() {
     shutDown();
@@ -61,7 +62,7 @@ void SmudgeTool::DrawPair(const NodeInfo& previous, const NodeInfo& node) {
 BrushPopup* SmudgeTool::MakeContextUI() {
     const BrushSetting strength = strengthSetting(QT_TRANSLATE_NOOP3("Brushes", "Strength, %", "SmudgeTool"),
                                                   {QT_TRANSLATE_NOOP("Brushes", "SmudgeTool_HINT_Strength")});
-    return new BrushPopup({sizeSetting(), hardnessSetting(0), strength}, {}, GetImageWindow());
+    return new BrushPopup({sizeSetting(), hardnessSetting(BrushSetting::onRelease), strength}, {}, GetImageWindow());
 }
 
 } // namespace Nirax

@@ -1,6 +1,7 @@
 #include "tools/brushes/StrokeMask.h"
 
 #include "datastorage/transfer/ChannelTransfer.h"
+#include "tools/Angles.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ void uniteRow(std::span<std::uint16_t> covered, const std::uint16_t* row, const 
 
 /// Half a pixel along the main axis of the direction.
 float smallestStep(StrokeMask::Point direction) {
-    const auto angle = float(std::atan2(double(direction.y), double(direction.x)));
+    const auto angle = float(directionOf(direction.as<double>()));
     return 0.5f / std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle)));
 }
 
@@ -66,7 +67,7 @@ bool StrokeMask::step1_makeMaskTrack(Point a, Point b, float spacing, const Keep
         return false;
 
     const Point direction = b - a;
-    const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    const float length = lengthOf(direction);
     const float step = std::max(smallestStep(direction), spacing);
     const Point lastDab = a - direction * (m_spacingRemainder / length);
     const Point stride = direction / (length / step);

@@ -38,7 +38,7 @@ void makeBuffer(const ToneCurve& curve, std::span<T> samples, bool inks) {
         for (std::size_t value = 0; value < table.size(); ++value)
             table[value] = map(T(value));
         std::ranges::transform(samples, samples.begin(), [&](T value) { return table[value]; });
-    } else if constexpr (!std::is_same_v<T, double>) {
+    } else {
         std::ranges::transform(samples, samples.begin(), map);
     }
 }
@@ -57,7 +57,7 @@ ChannelSet tonedChannels(const ChannelSet& channels) {
 
 void ToneCurve::makeData(const IRect& rect, const PixelPlane& source, PixelPlane& toned) const {
     const ChannelSet channels = source.channelSet();
-    withSampleType(source.channelType(), [&]<class T>(T) {
+    withPictureType(source.channelType(), [&]<class T>(T) {
         // `in` and `out` are pixel formats, or colour conversions.
         const auto toneThrough = [&](int samplesPerPixel, const auto& in, const auto& out) {
             std::vector<T> samples(rect.area() * samplesPerPixel);

@@ -9,10 +9,6 @@ namespace {
 /// A frame that overhangs the image by no more than this many pixels is inside it.
 constexpr double tolerance = 1e-5;
 
-double directionOf(DPoint vector) {
-    return std::atan2(vector.y, vector.x);
-}
-
 double signOf(double value) {
     return value < 0 ? -1 : 1;
 }

@@ -41,14 +41,12 @@ IPoint originOf(const s_CropOption& option, const Cut& cut) {
 }
 
 bool canResample(const PixelPlane& plane) {
-    return isSampleType(plane.channelType()) && plane.channelType() != ChannelType::Double;
+    return isPictureType(plane.channelType());
 }
 
 void fillWithFullScale(PixelPlane& plane) {
-    for (Channel channel : plane.channelSet()) {
-        const std::uint8_t full = fullScale<std::uint8_t>;
-        fill(plane, plane.rect(), &full, PixelFormat({channel}, ChannelType::UInt8));
-    }
+    for (Channel channel : plane.channelSet())
+        fill(plane, plane.rect(), &fullScale<std::uint8_t>, PixelFormat({channel}, ChannelType::UInt8));
 }
 
 /// How much of each pixel of the image a rotated crop covers.
@@ -139,8 +137,8 @@ void CropTool::copyFromCrop(const s_CropOption& option, IRect rect, const PixelP
     PixelPlane turnedBack(image.pixelFormat(), image.size(), image.profile());
     if (area.isEmpty() || !toCrop || !canResample(crop) || !bicubicTransform(crop, turnedBack, area, *toCrop, progress))
         return;
-    MaskedMix{area, coverageOf(crop.size(), image.size(), area, *toCrop)}.plain(image.channelSet(), image, turnedBack,
-                                                                                image);
+    const DataChannel coverage = coverageOf(crop.size(), image.size(), area, *toCrop);
+    MaskedMix{area, coverage}.plain(image.channelSet(), image, turnedBack, image);
 }
 
 } // namespace Nirax

@@ -47,10 +47,12 @@ enum Unit { Pixels, Inches };
 /// The first frame leaves room to grab its handles.
 constexpr double startingSize = 0.95;
 constexpr int smallestCrop = 5;
+constexpr int opacityRepeatTime = 200;
+constexpr QColor colorWithoutTheme(112, 112, 112);
 
 void setColor(QWidget* widget, QPalette::ColorRole role, Style::Skin::ColorId id) {
     QPalette palette;
-    palette.setColor(role, Style::Skin::getColor(id, QColor(112, 112, 112)));
+    palette.setColor(role, Style::Skin::getColor(id, colorWithoutTheme));
     widget->setPalette(palette);
 }
 
@@ -87,7 +89,7 @@ void CropToolUI::setUpShading() {
     m_ui->cropColorFrame->setEnabled(shading.outerEnable);
     m_ui->cropColor->SetButtonColor(shading.outerColor);
     m_ui->cropOpacity->setRange(1, 100, 0.01, 1);
-    m_ui->cropOpacity->setRepeatTime(200);
+    m_ui->cropOpacity->setRepeatTime(opacityRepeatTime);
     m_ui->cropOpacity->setDoubleValue(shading.outerOpacity);
 
     connect(m_ui->cropEnable, &QCheckBox::toggled, &m_frame, &CropTransform::setOuterEnable);

@@ -13,6 +13,7 @@ namespace {
 // In viewport pixels.
 constexpr double handleReach = 8;
 constexpr double edgeReach = 5;
+constexpr IPoint drawingHotSpot{7, 7};
 
 /// From a local point to the nearest edge; from outside, on each axis by itself.
 DPoint wayToEdge(DPoint point, const DRect& rect) {
@@ -30,7 +31,7 @@ int octantOf(int degrees) {
 }
 
 int degreesOf(DPoint direction) {
-    return roundTo(toDegrees(std::atan2(direction.y, direction.x)));
+    return roundTo(toDegrees(directionOf(direction)));
 }
 
 } // namespace
@@ -67,7 +68,8 @@ CropZone cropZoneAt(const CropFrame& frame, DPoint point, double viewZoom) {
     return resizeBy({0, local.y <= inside.top ? -1 : 1});
 }
 
-CropCursors::CropCursors() : m_drawing(DataStorage::LoadResourceCursor("crop_cursor.png", 7, 7)) {
+CropCursors::CropCursors()
+    : m_drawing(DataStorage::LoadResourceCursor("crop_cursor.png", drawingHotSpot.x, drawingHotSpot.y)) {
     // The picture is an arch over the top of the frame.
     const QPixmap arch(":/cursors/rotate_cursor.png");
     for (int octant = 0; !arch.isNull() && octant < int(m_rotate.size()); ++octant)

@@ -1,6 +1,6 @@
 #include "tools/eyedropper/ColorRing.h"
 
-#include "datastorage/transfer/Transfer.h"
+#include "datastorage/color/QImageBridge.h"
 
 #include <QImage>
 
@@ -59,9 +59,8 @@ QColor shown(const ColorExchange& color, const QColor& fallback = neutralGrey) {
 }
 
 PixelPlane planeOf(const QImage& picture) {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    PixelPlane plane(qrgbaFormat(), {image.width(), image.height()});
-    setData(plane, plane.rect(), image.constBits(), image.bytesPerLine(), qrgbaFormat());
+    PixelPlane plane;
+    QImage2DataStorage(plane, picture.convertToFormat(QImage::Format_ARGB32));
     return plane;
 }
 

@@ -41,7 +41,7 @@ void SampledBlock::forEachPixel(const IRect& rect, Visit visit) const {
 }
 
 ColorExchange SampledBlock::getDataColor() const {
-    std::array<double, 5> sums{};
+    ComponentSums<double> sums{};
     double opacity = 0;
     forEachPixel(m_rect, [&](const float* pixel, float alpha) {
         if (alpha < faintestAlpha)
@@ -62,7 +62,7 @@ ColorExchange SampledBlock::getDataColor() const {
 
 ColorExchange SampledBlock::meanOf(const IRect& rect) const {
     ColorExchange color = m_noColor;
-    std::array<float, 5> sums{};
+    ComponentSums<float> sums{};
     int count = 0;
     forEachPixel(rect, [&](const float* pixel, float alpha) {
         if (alpha == 0)

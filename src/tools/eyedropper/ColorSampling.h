@@ -17,6 +17,10 @@ bool isColor(const DataStorage::ColorExchange& color);
 /// Whether a pick may take it: an almost transparent colour is mostly rounding error.
 bool isPickable(const DataStorage::ColorExchange& color);
 
+/// A sum for each component of a colour.
+template <class T>
+using ComponentSums = std::array<T, std::tuple_size_v<decltype(DataStorage::ColorExchange::components)>>;
+
 /// `side` is odd.
 constexpr IRect squareAround(IPoint centre, int side) {
     return {centre - IPoint{side / 2, side / 2}, ISize{side, side}};
@@ -57,7 +61,7 @@ public:
 
 private:
     DataStorage::ColorExchange m_first;
-    std::array<double, 5> m_sums{};
+    ComponentSums<double> m_sums{};
     int m_count = 0;
 };
 

@@ -15,6 +15,8 @@ using DataStorage::ColorExchange;
 
 namespace {
 
+constexpr IPoint dropperTip{2, 15};
+
 struct ActionDef {
     int sampleSize;
     const char* caption;
@@ -28,7 +30,8 @@ constexpr ActionDef sizeActions[] = {
 
 } // namespace
 
-EyeDropTool::EyeDropTool() : m_cursor(DataStorage::LoadResourceCursor("EyeDrop_32x32.png", 2, 15)) {}
+EyeDropTool::EyeDropTool()
+    : m_cursor(DataStorage::LoadResourceCursor("EyeDrop_32x32.png", dropperTip.x, dropperTip.y)) {}
 
 EyeDropTool::~EyeDropTool() {
     LeaveImageWindow();
