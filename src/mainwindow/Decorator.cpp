@@ -1,12 +1,12 @@
 #include "mainwindow/Decorator.h"
 
+#include "mainwindow/dialogs/Messages.h"
 #include "mainwindow/picture/OpenPicture.h"
 #include "platform/SystemLocations.h"
 #include "postfx/PostArtUI.h"
 #include "settings/AppSettings.h"
 #include "settings/AppVars.h"
 
-#include <QMessageBox>
 #include <QTimer>
 
 namespace Nirax {
@@ -48,7 +48,8 @@ void Decorator::openLibrary() {
     qCritical("Error opening texture library %s", qUtf8Printable(path));
     // Once the window is there.
     QTimer::singleShot(0, this, [this] {
-        QMessageBox::critical(m_panel.window(), AppVars::applicationName(), tr("Error opening texture library"));
+        Messages::tell(m_panel.window(), QMessageBox::Critical, AppVars::applicationName(),
+                       tr("Error opening texture library"));
     });
 }
 
@@ -70,9 +71,9 @@ bool Decorator::updateResult() {
 bool Decorator::completeResult() {
     if (updateResult())
         return true;
-    QMessageBox::critical(m_panel.window(), tr("Processing Error"),
-                          tr("The decoration cannot be applied. Choose another texture or picture for it, or switch "
-                             "it off."));
+    Messages::tell(m_panel.window(), QMessageBox::Critical, tr("Processing Error"),
+                   tr("The decoration cannot be applied. Choose another texture or picture for it, or switch "
+                      "it off."));
     return false;
 }
 

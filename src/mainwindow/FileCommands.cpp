@@ -1,14 +1,14 @@
 #include "mainwindow/FileCommands.h"
 
 #include "mainwindow/Preferences.h"
+#include "mainwindow/dialogs/Messages.h"
 #include "mainwindow/picture/WorkingImage.h"
 #include "platform/SystemLocations.h"
 #include "settings/AppVars.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace Nirax {
 using namespace Document::FileFormat;
@@ -19,9 +19,7 @@ FileCommands::FileCommands(QWidget* window, Workbench& workbench)
     connect(&workbench, &Workbench::activityChanged, this, &FileCommands::resume, Qt::QueuedConnection);
     connect(&workbench, &Workbench::failed, this, [this](const QString& title, const QString& text) {
         m_closeWhenSaved = false;
-        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, m_window);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        Messages::tell(m_window, QMessageBox::Critical, title, text);
         resume();
     });
 }
@@ -40,7 +38,6 @@ void FileCommands::open(const QString& path) {
         m_workbench.load(path, Preferences::maxMegaPixels.value(), [=, this] { m_recentFiles.add(path); });
 }
 
-/// Does what had to wait for the end of a job or of a dialog.
 void FileCommands::resume() {
     if (!m_workbench.isIdle())
         return;
@@ -64,7 +61,7 @@ void FileCommands::saveResult(Workbench::Sequel sequel) {
     if (SaveOptionsPtr options = formats.GetSaveOptions(m_window, proposedPath(), outline, picture.loaded().metaData))
         m_workbench.save(std::move(options), std::move(sequel));
     else if (formats.LastError() != errorText(ErrorText::Canceled))
-        QMessageBox::critical(m_window, tr("Save Error"), formats.LastError());
+        Messages::tell(m_window, QMessageBox::Critical, tr("Save Error"), formats.LastError());
     resume();
 }
 
@@ -72,13 +69,9 @@ bool FileCommands::mayDropResult(Workbench::Sequel retry) {
     if (!m_workbench.picture().hasUnsavedResult())
         return true;
     const QString name = QFileInfo(m_workbench.picture().loaded().path).fileName();
-    QMessageBox box(QMessageBox::Question, AppVars::applicationName(),
-                    tr("The result for \"%1\" has not been saved. Save it now?").arg(name),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Save);
-    box.button(QMessageBox::Discard)->setText(tr("Don't Save"));
-    const int answer = box.exec();
+    const auto answer = Messages::ask(
+        m_window, AppVars::applicationName(), tr("The result for \"%1\" has not been saved. Save it now?").arg(name),
+        {{QMessageBox::Save}, {QMessageBox::Discard, tr("Don't Save")}, {QMessageBox::Cancel}}, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         saveResult(std::move(retry));
     return answer == QMessageBox::Discard;

@@ -17,7 +17,7 @@ public:
 
     void askToOpen();
 
-    /// During a job the file waits for its end; of several, the last one does.
+    /// During a job or a dialog the file waits for its end; of several, the last one does.
     void open(const QString& path);
 
     /// Asks where and how, and saves the result as it is.
@@ -26,11 +26,13 @@ public:
     /// Whether the window may close now. When it has to wait for a save, it is closed again afterwards.
     bool mayClose();
 
+    /// Does what had to wait for the end of a job or of a dialog.
+    void resume();
+
 private:
     /// True when nothing is lost or the user agrees. When they save first, it is false, and `retry` follows the save.
     bool mayDropResult(Workbench::Sequel retry);
     bool mayInterrupt();
-    void resume();
     QString proposedPath() const;
 
     QWidget* m_window;

@@ -20,6 +20,7 @@
 
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTimer>
 
 using namespace Nirax;
 using Document::EvalProgressBar;
@@ -245,6 +246,7 @@ bool PluginUI::event(QEvent* event) {
     case QEvent::FileOpen: loadImage(static_cast<QFileOpenEvent*>(event)->file()); return true;
     case QEvent::StatusTip: m_form->hints->showHint(static_cast<QStatusTipEvent*>(event)->tip()); return true;
     case QEvent::WindowBlocked: m_form->hints->showHint({}); break;
+    case QEvent::WindowUnblocked: QTimer::singleShot(0, m_files.get(), &FileCommands::resume); break;
     case QEvent::LanguageChange: setLang(); break;
     case QEvent::StyleChange: m_view->applyTheme(); break;
     default: break;

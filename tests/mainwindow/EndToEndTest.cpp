@@ -300,6 +300,18 @@ TEST_F(EndToEnd, ClosingDuringASaveWaitsForIt) {
     EXPECT_EQ(QImage(scratchPath("last.png")).size(), QSize(320, 240));
 }
 
+TEST_F(EndToEnd, AFileThatArrivesDuringADialogIsOpenedAfterIt) {
+    const QString path = writeFile(testPicture({64, 64}), "picture.png");
+    expectDialog([&](QDialog& about) {
+        window->loadImage(path);
+        EXPECT_TRUE(workbench().isIdle());
+        about.reject();
+    });
+    click("btnInfo");
+    EXPECT_TRUE(eventually([&] { return picture().loaded().path == path; }));
+    settle();
+}
+
 TEST_F(EndToEnd, AFileDroppedDuringALoadIsOpenedAfterIt) {
     const QString second = writeFile(testPicture({64, 64}), "second.png");
     window->loadImage(writeFile(testPicture({320, 240}), "first.png"));

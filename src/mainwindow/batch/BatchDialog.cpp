@@ -1,12 +1,12 @@
 #include "mainwindow/batch/BatchDialog.h"
 
+#include "mainwindow/dialogs/Messages.h"
 #include "platform/SystemLocations.h"
 #include "settings/AppSettings.h"
 #include "settings/AppVars.h"
 #include "ui_BatchDialog.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QTextDocument>
 
 namespace Nirax {
@@ -140,7 +140,8 @@ void BatchDialog::start() {
     BatchSettings settings = shownSettings();
     const QList<BatchItem> items = planBatch(settings, m_formats);
     if (items.isEmpty()) {
-        QMessageBox::information(this, windowTitle(), tr("There are no pictures in the source folders."));
+        Messages::tell(this, QMessageBox::Information, windowTitle(),
+                       tr("There are no pictures in the source folders."));
         return;
     }
     if (!settleReplacing(settings, items))
@@ -163,13 +164,9 @@ bool BatchDialog::settleReplacing(BatchSettings& settings, const QList<BatchItem
         std::ranges::count_if(items, [](const BatchItem& item) { return QFile::exists(item.target); });
     if (existing == 0)
         return true;
-    QMessageBox box(QMessageBox::Question, windowTitle(),
-                    tr("%n file(s) in the target folder would be replaced.", nullptr, int(existing)),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Yes)->setText(tr("Replace"));
-    box.button(QMessageBox::No)->setText(tr("Skip"));
-    box.setDefaultButton(QMessageBox::No);
-    const int answer = box.exec();
+    const auto answer = Messages::ask(
+        this, windowTitle(), tr("%n file(s) in the target folder would be replaced.", nullptr, int(existing)),
+        {{QMessageBox::Yes, tr("Replace")}, {QMessageBox::No, tr("Skip")}, {QMessageBox::Cancel}}, QMessageBox::No);
     settings.replaceExisting = answer == QMessageBox::Yes;
     return answer != QMessageBox::Cancel;
 }

@@ -30,10 +30,8 @@ bool BatchThread::work() {
         progress().nextStep(1.0 / count);
         try {
             process(items[index], formats);
-        } catch (const std::bad_alloc&) {
-            skip(items[index].source, Worker::tr("There is not enough memory."));
         } catch (const std::exception& error) {
-            skip(items[index].source, QString::fromUtf8(error.what()));
+            skip(items[index].source, reasonOf(error));
         }
     }
     m_report.cancelled = progress().stopFlag && m_report.written < count;

@@ -12,15 +12,18 @@ bool Worker::fail(const QString& reason) {
     return false;
 }
 
+QString Worker::reasonOf(const std::exception& error) {
+    return dynamic_cast<const std::bad_alloc*>(&error) ? tr("There is not enough memory.")
+                                                       : QString::fromUtf8(error.what());
+}
+
 void Worker::run() {
     m_error.clear();
     try {
         const DataStorage::ProgressDataIsolation range(&m_progress);
         m_succeeded = work();
-    } catch (const std::bad_alloc&) {
-        m_succeeded = fail(tr("There is not enough memory."));
     } catch (const std::exception& error) {
-        m_succeeded = fail(QString::fromUtf8(error.what()));
+        m_succeeded = fail(reasonOf(error));
     }
 }
 

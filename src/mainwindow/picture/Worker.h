@@ -29,6 +29,9 @@ protected:
     /// Stores the reason and returns false.
     bool fail(const QString& reason);
 
+    /// What the user is told of an exception.
+    static QString reasonOf(const std::exception& error);
+
 private:
     void run() final;
 

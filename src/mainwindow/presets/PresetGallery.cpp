@@ -1,5 +1,6 @@
 #include "mainwindow/presets/PresetGallery.h"
 
+#include "base/Rounding.h"
 #include "style/Icons.h"
 #include "style/Shapes.h"
 #include "style/Skin.h"
@@ -108,7 +109,7 @@ QSize PresetGallery::cellSize() const {
     // The view wraps a row that would fill it to the last pixel.
     const int width = std::max((viewport()->width() - 1) / columns, scaled(blankIconSide));
     const int margin = scaled(tileMargin);
-    return {width, qRound((width - 2 * margin) / tileAspect) + 2 * margin + fontMetrics().height()};
+    return {width, roundTo((width - 2 * margin) / tileAspect) + 2 * margin + fontMetrics().height()};
 }
 
 QSize PresetGallery::sizeHint() const {

@@ -1,5 +1,6 @@
 #include "mainwindow/presets/PresetPanel.h"
 
+#include "mainwindow/dialogs/Messages.h"
 #include "mainwindow/presets/PresetFile.h"
 #include "platform/SystemLocations.h"
 #include "settings/AppSettings.h"
@@ -8,8 +9,6 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace Nirax {
 namespace {
@@ -19,11 +18,8 @@ constexpr char editedKey[] = "Presets/Edited";
 constexpr char folderKey[] = "Presets/Folder";
 constexpr QSize commandIconSize(20, 20);
 
-/// Names and paths are never taken for markup.
 void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, PresetPanel::tr("Presets"), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Messages::tell(parent, icon, PresetPanel::tr("Presets"), text);
 }
 
 /// Empty when cancelled.
@@ -201,11 +197,9 @@ void PresetPanel::exportTo(const QString& path) {
 }
 
 bool PresetPanel::confirm(const QString& question, const QString& verb) {
-    QMessageBox box(QMessageBox::Question, tr("Presets"), question, QMessageBox::Yes | QMessageBox::Cancel, this);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText(verb);
-    box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Yes;
+    return Messages::ask(this, tr("Presets"), question, {{QMessageBox::Yes, verb}, {QMessageBox::Cancel}},
+                         QMessageBox::Cancel)
+           == QMessageBox::Yes;
 }
 
 } // namespace Nirax

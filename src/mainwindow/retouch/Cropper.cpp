@@ -1,11 +1,9 @@
 #include "mainwindow/retouch/Cropper.h"
 
+#include "gui/WaitCursor.h"
 #include "mainwindow/ToolBox.h"
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/picture/Workbench.h"
-
-#include <QGuiApplication>
-#include <QScopeGuard>
 
 namespace Nirax {
 
@@ -58,8 +56,7 @@ void Cropper::finish(bool apply) {
     if (!apply)
         return m_view.show(m_sideBefore);
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto waiting = qScopeGuard(QGuiApplication::restoreOverrideCursor);
+    const GUI::WaitCursor waiting;
     if (m_panel.engine().applyCrop(option, nullptr))
         m_picture.setSource(m_cropped);
 }
