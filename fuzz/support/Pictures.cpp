@@ -33,7 +33,9 @@ bool isLarge(qint64 width, qint64 height) {
 }
 
 struct SilentRegistry : FileFormatManager {
-    SilentRegistry() : FileFormatManager(true, true, true, true, true) { SetSilentMode(true); }
+    SilentRegistry() : FileFormatManager(/*native*/ true, /*psd*/ true, /*raw*/ true, /*images*/ true, /*hdr*/ true) {
+        SetSilentMode(true);
+    }
 };
 
 std::vector<PixelPlane> seedPictures() {

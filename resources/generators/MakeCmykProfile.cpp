@@ -6,6 +6,8 @@
 #include "cmm/Profile.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
 
 using namespace Nirax;
@@ -168,8 +170,10 @@ cLUT LabToInks(const Separator& separator, float black) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2)
-        return 2;
+    if (argc != 2) {
+        std::fputs("Usage: make_cmyk_profile <file>\n", stderr);
+        return EXIT_FAILURE;
+    }
     const Press press;
     const Separator separator(press);
     const float darkest = sCIEXYZ().Set(press.Print(separator.Separate({0, 0, 0}))).Y;
@@ -189,5 +193,5 @@ int main(int argc, char** argv) {
     profile.SetTag(B2A0, LabToInks(separator, darkest));
     profile.SetTag(B2A1, LabToInks(separator, 0));
     profile.SetTag(B2A2, *profile.Tag<cLUT>(B2A0));
-    return profile.Save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return profile.Save(QString::fromLocal8Bit(argv[1])) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,6 +1,7 @@
 // Makes the pictures of the texture library and packs them: make_texture_library <archive>.
 
 #include "Catalogue.h"
+#include "postfx/library/ZipLimits.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -39,11 +40,10 @@ void encode(Entry& entry) {
 
 // Stored, as the pictures are compressed already, and with a fixed date, so that every build gives the same file.
 bool add(zipFile zip, const QByteArray& name, const QByteArray& bytes) {
-    constexpr unsigned folderAttribute = 0x10;
     zip_fileinfo info{};
     info.tmz_date.tm_year = 1980;
     info.tmz_date.tm_mday = 1;
-    info.external_fa = name.endsWith('/') ? folderAttribute : 0;
+    info.external_fa = name.endsWith('/') ? Nirax::Zip::folderAttribute : 0;
     return zipOpenNewFileInZip(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0) == ZIP_OK
            && zipWriteInFileInZip(zip, bytes.constData(), unsigned(bytes.size())) == ZIP_OK
            && zipCloseFileInZip(zip) == ZIP_OK;

@@ -12,6 +12,14 @@ namespace {
 constexpr int length = 768;
 constexpr int breadth = 256;
 
+/// The wools of a carpet, or the shades of leaves.
+using Tints = std::array<QRgb, 4>;
+constexpr Tints madder{0x9C1E22, 0x1E2848, 0xE6D6B0, 0xC88C38};
+constexpr Tints indigo{0x22386C, 0xA8402C, 0xE2D8C0, 0x5C9498};
+constexpr Tints summer{0x2C6424, 0x4C8C2C, 0x78A838, 0x387430};
+constexpr Tints autumn{0xA82C14, 0xDC7418, 0xE8B42C, 0x8C5420};
+constexpr Tints evergreen{0x14502C, 0x246C34, 0x38803C, 0x1A5C30};
+
 /// One member of a profile, which ends at `until`: it leads in an S from one height to another, and swells between.
 struct Member {
     float until;
@@ -35,6 +43,11 @@ Relief profile(const std::vector<Member>& members) {
     return strip;
 }
 
+/// A profile of one member.
+Relief slab(const Finish& finish, float swell = 0) {
+    return profile({{breadth, 0, 0, swell, finish}});
+}
+
 /// Calls `add` with the middle of each of so many equal stretches.
 void along(int count, const std::function<void(float x, int number)>& add) {
     for (int number = 0; number < count; ++number)
@@ -53,7 +66,7 @@ void addLeaf(Relief& strip, const QPainterPath& shape, QPointF stalk, float angl
 }
 
 /// A cord of `strands` turns that fills the band from `top` to `bottom`.
-Finish twisted(float top, float bottom, int strands, Finish even, Finish odd) {
+Finish twisted(float top, float bottom, int strands, const Finish& even, const Finish& odd) {
     return [=](float u, float v) {
         const float across = std::clamp(2 * (v * breadth - top) / (bottom - top) - 1, -1.f, 1.f);
         const float phase = strands * (u + 0.36f * (bottom - top) / length * std::asin(across));
@@ -181,7 +194,7 @@ QImage reeded(const Finish& body) {
                              {256, 14, 0, 10, body}}));
 }
 
-Finish cloth(int threads, int skip, std::function<QRgb(const Thread&)> dye) {
+Finish cloth(int threads, int skip, const std::function<QRgb(const Thread&)>& dye) {
     return [=](float u, float v) {
         const Thread thread = threadAt(u, v, threads, threads / 3, skip, 0.35f);
         const float tone = 0.55f + 0.5f * thread.height + 0.25f * chance(thread.number, thread.isWarp, 7);
@@ -198,6 +211,10 @@ QImage padded(const Finish& cover, QRgb yarn) {
     return finished(strip);
 }
 
+auto warpAndWeft(QRgb warp, QRgb weft) {
+    return [=](const Thread& thread) { return thread.isWarp ? warp : weft; };
+}
+
 QRgb tartan(const Thread& thread) {
     const int place = std::abs(thread.number % 64 - 32);
     return place < 1    ? 0xF0D070
@@ -209,7 +226,7 @@ QRgb tartan(const Thread& thread) {
 }
 
 /// Knotted: a row of stepped medallions between two guard stripes.
-QImage carpet(std::array<QRgb, 4> wool) {
+QImage carpet(const Tints& wool) {
     const auto dyeOf = [](int column, int row) {
         const int fromMiddle = std::abs(2 * row - 63) / 2;
         if (fromMiddle >= 21) {
@@ -238,24 +255,25 @@ Texel masonry(float u, float v, float inward, Color stone, QRgb mortar, float ro
     const float rough = noise(u, v, 36, 12, 4, 4), grit = noise(u, v, 330, 110, 1, 5);
     const float edge = inward + 1.3f * rough;
     return {mix(rgb(mortar), stone * (1 + 0.22f * rough), ramp(-1, 1, edge)) * (1 + 0.16f * grit),
-            0.5f * rounding * arch(std::clamp(edge / rounding, 0.f, 1.f) / 2) + 1.1f * rough + 0.4f * grit};
+            0.5f * rounding * arch(clampUnit(edge / rounding) / 2) + 1.1f * rough + 0.4f * grit};
 }
 
 QImage bricks(QRgb light, QRgb dark, QRgb mortar) {
-    return finished(profile({{256, 0, 0, 0, [=](float u, float v) {
-                                  const Brick brick = brickAt(u, v, 5, 4, 2.4f);
-                                  const float burn = brick.tag + 0.3f * noise(u, v, 12, 6, 2, 6);
-                                  return masonry(u, v, 64 * brick.toJoint - 5, mix(rgb(light), rgb(dark), burn), mortar,
-                                                 7);
-                              }}}));
+    const Finish face = [=](float u, float v) {
+        const Brick brick = brickAt(u, v, 5, 4, 2.4f);
+        const float burn = brick.tag + 0.3f * noise(u, v, 12, 6, 2, 6);
+        return masonry(u, v, 64 * brick.toJoint - 5, mix(rgb(light), rgb(dark), burn), mortar, 7);
+    };
+    return finished(slab(face));
 }
 
 QImage fieldstone() {
-    return finished(profile({{256, 0, 0, 10, [](float u, float v) {
-                                  const Cell cell = cellAt(u, v, 8, 3, 9);
-                                  const Color stone = mix(rgb(0xC4AE8A), rgb(0x6E7278), cell.tag);
-                                  return masonry(u, v, 48 * cell.toBorder() - 4, stone, 0x6A645A, 20);
-                              }}}));
+    const Finish face = [](float u, float v) {
+        const Cell cell = cellAt(u, v, 8, 3, 9);
+        const Color stone = mix(rgb(0xC4AE8A), rgb(0x6E7278), cell.tag);
+        return masonry(u, v, 48 * cell.toBorder() - 4, stone, 0x6A645A, 20);
+    };
+    return finished(slab(face, 10));
 }
 
 QImage bamboo() {
@@ -280,8 +298,8 @@ void scatter(int count, float margin, const std::function<void(QPointF, float, f
     }
 }
 
-QImage foliage(const QPainterPath& shape, std::array<QRgb, 4> tints, float gloss, int berries) {
-    Relief strip = profile({{256, 0, 0, 0, paint(0x16180C)}});
+QImage foliage(const QPainterPath& shape, const Tints& tints, float gloss, int berries) {
+    Relief strip = slab(paint(0x16180C));
     scatter(130, 0, [&](QPointF place, float angle, float kind) {
         const int tint = int(kind * 4);
         addLeaf(strip, shape, place, 360 * angle, 84 + 36 * kind, mottled(tints[tint], tints[(tint + 1) % 4], gloss),
@@ -296,7 +314,7 @@ QImage foliage(const QPainterPath& shape, std::array<QRgb, 4> tints, float gloss
 }
 
 QImage pebbles() {
-    Relief strip = profile({{256, 0, 0, 0, mottled(0x3A342C, 0x5A5044, 0)}});
+    Relief strip = slab(mottled(0x3A342C, 0x5A5044, 0));
     scatter(150, 6, [&](QPointF place, float angle, float kind) {
         constexpr QRgb stones[] = {0xD8D2C6, 0x8E9298, 0xB89C7C, 0x62666C, 0xA87C62, 0xC2BAA8};
         const QColor stone = stones[int(kind * 6)];
@@ -327,21 +345,22 @@ QImage starry() {
 }
 
 /// Paper whose outer edge is punched; `ink` gives the print at a place in pixels, or 0 for none.
-QImage stamp(QRgb paper, std::function<QRgb(float x, float y)> ink) {
+QImage stamp(QRgb paper, const std::function<QRgb(float x, float y)>& ink) {
     constexpr int samples = 3;
-    return finished(profile({{256, 0, 0, 0, [&](float u, float v) {
-                                  const float x = u * length, y = v * breadth;
-                                  Color color;
-                                  for (int i = 0; i < samples * samples; ++i) {
-                                      const QRgb print =
-                                          ink(x + float(i % samples) / samples, y + float(i / samples) / samples);
-                                      color += rgb(print ? print : paper) / (samples * samples);
-                                  }
-                                  const float fibre = noise(u, v, 150, 50, 2, 1);
-                                  const float toHole = std::hypot(std::fmod(x, 96.f) - 48, y - 6) - 30;
-                                  const float cover = ramp(-1, 1, toHole + 0.7f * fibre);
-                                  return Texel{color * (1.02f + 0.04f * fibre), 0.2f * fibre + 2 * cover, 0, 0, cover};
-                              }}}));
+    const Finish face = [&](float u, float v) {
+        const float x = u * length, y = v * breadth;
+        Color color;
+        for (int i = 0; i < samples * samples; ++i) {
+            const int column = i % samples, row = i / samples;
+            const QRgb print = ink(x + float(column) / samples, y + float(row) / samples);
+            color += rgb(print ? print : paper) / (samples * samples);
+        }
+        const float fibre = noise(u, v, 150, 50, 2, 1);
+        const float toHole = std::hypot(std::fmod(x, 96.f) - 48, y - 6) - 30;
+        const float cover = ramp(-1, 1, toHole + 0.7f * fibre);
+        return Texel{color * (1.02f + 0.04f * fibre), 0.2f * fibre + 2 * cover, 0, 0, cover};
+    };
+    return finished(slab(face));
 }
 
 QImage engravedStamp(QRgb paper, QRgb color) {
@@ -383,40 +402,19 @@ std::vector<Picture> mouldings() {
         {"3-Plastic/White.png", [=] { return ogee(white, white); }},
         {"3-Plastic/Red.png", [=] { return cushion(paint(0xC4141E, 0.95f), chrome); }},
         {"3-Plastic/Blue.png", [] { return reeded(paint(0x1C5CB0, 0.9f)); }},
-        {"4-Fabric/Linen.png",
-         [] {
-             return padded(cloth(144, 1, [](const Thread& t) { return t.isWarp ? 0xDCD0B6 : 0xC8B898; }), 0x7A5C3C);
-         }},
-        {"4-Fabric/Denim.png",
-         [] {
-             return padded(cloth(192, 2, [](const Thread& t) { return t.isWarp ? 0x28467C : 0x6080AC; }), 0xE09A3C);
-         }},
+        {"4-Fabric/Linen.png", [] { return padded(cloth(144, 1, warpAndWeft(0xDCD0B6, 0xC8B898)), 0x7A5C3C); }},
+        {"4-Fabric/Denim.png", [] { return padded(cloth(192, 2, warpAndWeft(0x28467C, 0x6080AC)), 0xE09A3C); }},
         {"4-Fabric/Tartan.png", [] { return padded(cloth(192, 2, tartan), 0xD8C890); }},
-        {"5-Carpet/Madder.png",
-         [] {
-             return carpet({0x9C1E22, 0x1E2848, 0xE6D6B0, 0xC88C38});
-         }},
-        {"5-Carpet/Indigo.png",
-         [] {
-             return carpet({0x22386C, 0xA8402C, 0xE2D8C0, 0x5C9498});
-         }},
+        {"5-Carpet/Madder.png", [] { return carpet(madder); }},
+        {"5-Carpet/Indigo.png", [] { return carpet(indigo); }},
         {"6-Brick/Red Brick.png", [] { return bricks(0xC0643C, 0x7A3020, 0xC2B8A8); }},
         {"6-Brick/White Brick.png", [] { return bricks(0xF0ECE4, 0xD2CCC0, 0xB0AAA0); }},
         {"6-Brick/Fieldstone.png", fieldstone},
         {"7-Nature/Bamboo.png", bamboo},
-        {"7-Nature/Green Leaves.png",
-         [] {
-             return foliage(leafShape(), {0x2C6424, 0x4C8C2C, 0x78A838, 0x387430}, 0.4f, 0);
-         }},
-        {"7-Nature/Autumn Leaves.png",
-         [] {
-             return foliage(leafShape(), {0xA82C14, 0xDC7418, 0xE8B42C, 0x8C5420}, 0.2f, 0);
-         }},
+        {"7-Nature/Green Leaves.png", [] { return foliage(leafShape(), summer, 0.4f, 0); }},
+        {"7-Nature/Autumn Leaves.png", [] { return foliage(leafShape(), autumn, 0.2f, 0); }},
         {"7-Nature/Pebbles.png", pebbles},
-        {"8-Holidays/Holly.png",
-         [] {
-             return foliage(hollyShape(), {0x14502C, 0x246C34, 0x38803C, 0x1A5C30}, 0.7f, 9);
-         }},
+        {"8-Holidays/Holly.png", [] { return foliage(hollyShape(), evergreen, 0.7f, 9); }},
         {"8-Holidays/Candy Cane.png", candyCane},
         {"8-Holidays/Stars.png", starry},
         {"9-Post Stamps/Carmine.png", [] { return engravedStamp(0xF2E8D0, 0xA82838); }},

@@ -5,11 +5,6 @@
 namespace Textures {
 namespace {
 
-int wrapped(int index, int count) {
-    const int rest = index % count;
-    return rest < 0 ? rest + count : rest;
-}
-
 std::uint32_t scramble(int x, int y, int seed) {
     std::uint32_t bits =
         std::uint32_t(x) * 0x9E3779B1u ^ std::uint32_t(y) * 0x85EBCA77u ^ std::uint32_t(seed) * 0xC2B2AE3Du;
@@ -20,7 +15,7 @@ std::uint32_t scramble(int x, int y, int seed) {
 
 float octave(float u, float v, int across, int down, int seed) {
     const float x = u * across, y = v * down;
-    const int column = int(std::floor(x)), row = int(std::floor(y));
+    const int column = floorTo(x), row = floorTo(y);
     const float dx = x - column, dy = y - row;
     const auto corner = [&](int right, int below) {
         const std::uint32_t bits = scramble(wrapped(column + right, across), wrapped(row + below, down), seed);
@@ -48,8 +43,8 @@ float noise(float u, float v, int across, int down, int octaves, int seed) {
 Cell cellAt(float u, float v, int across, int down, int seed) {
     const float x = u * across, y = v * down;
     Cell cell{9, 9, 0};
-    for (int row = int(std::floor(y)) - 1, lastRow = row + 2; row <= lastRow; ++row)
-        for (int column = int(std::floor(x)) - 1, lastColumn = column + 2; column <= lastColumn; ++column) {
+    for (int row = floorTo(y) - 1, lastRow = row + 2; row <= lastRow; ++row)
+        for (int column = floorTo(x) - 1, lastColumn = column + 2; column <= lastColumn; ++column) {
             const int i = wrapped(column, across), j = wrapped(row, down);
             const float dx = column + 0.1f + 0.8f * chance(i, j, seed) - x;
             const float dy = row + 0.1f + 0.8f * chance(i, j, seed + 1) - y;
@@ -65,7 +60,7 @@ Cell cellAt(float u, float v, int across, int down, int seed) {
 Thread threadAt(float u, float v, int across, int down, int skip, float slub) {
     const float x = u * across + slub * noise(u, v, across / 6, down / 12, 2, 1);
     const float y = v * down + slub * noise(u, v, across / 12, down / 6, 2, 2);
-    const int column = int(std::floor(x)), row = int(std::floor(y));
+    const int column = floorTo(x), row = floorTo(y);
     const auto rise = [&](float along, int number) { return std::sin((along + number) * turn / (2 * skip)); };
     const auto yarn = [&](float sideways, float lift, float thickness) {
         return std::pow(arch(fraction(sideways)), 1.4f) * (0.62f + 0.33f * lift) * (1 + slub * thickness);
@@ -77,10 +72,10 @@ Thread threadAt(float u, float v, int across, int down, int skip, float slub) {
 
 Brick brickAt(float u, float v, int across, int courses, float lengthInCourses) {
     const float y = v * courses;
-    const int course = wrapped(int(std::floor(y)), courses);
+    const int course = wrapped(floorTo(y), courses);
     const float x = u * across + 0.5f * (course % 2);
     const auto toEdge = [](float t) { return 0.5f - std::abs(fraction(t) - 0.5f); };
-    return {std::min(toEdge(x) * lengthInCourses, toEdge(y)), chance(wrapped(int(std::floor(x)), across), course, 5)};
+    return {std::min(toEdge(x) * lengthInCourses, toEdge(y)), chance(wrapped(floorTo(x), across), course, 5)};
 }
 
 } // namespace Textures

@@ -2,13 +2,25 @@
 // them tiles.
 #pragma once
 
+#include "base/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace Textures {
 
+using Nirax::clampUnit;
+using Nirax::floorTo;
+using Nirax::roundTo;
+
 inline constexpr float turn = 2 * std::numbers::pi_v<float>;
+
+/// From 0 to `count` - 1, also for a negative index.
+inline int wrapped(int index, int count) {
+    const int rest = index % count;
+    return rest < 0 ? rest + count : rest;
+}
 
 inline float fraction(float value) {
     return value - std::floor(value);
@@ -16,7 +28,7 @@ inline float fraction(float value) {
 
 /// 0 at `from` and before, 1 at `to` and beyond, and smooth between.
 inline float ramp(float from, float to, float value) {
-    const float t = std::clamp((value - from) / (to - from), 0.f, 1.f);
+    const float t = clampUnit((value - from) / (to - from));
     return t * t * (3 - 2 * t);
 }
 

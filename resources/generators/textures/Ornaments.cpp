@@ -302,7 +302,7 @@ void paw(Sheet& sheet) {
     sheet.raisePair(placed(oval(0, 0, 9.5, 14), 34, -5, 28), pad, 9.5f);
 }
 
-Picture ornament(const char* name, std::function<void(Sheet&)> model) {
+Picture ornament(const char* name, void (*model)(Sheet&)) {
     return {name, [=] {
                 Sheet sheet;
                 model(sheet);

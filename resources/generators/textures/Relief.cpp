@@ -15,7 +15,7 @@ public:
     float& operator()(int x, int y) { return m_values[std::size_t(y) * m_size.width() + x]; }
     float around(int x, int y) const {
         const int width = m_size.width();
-        return m_values[std::size_t(std::clamp(y, 0, m_size.height() - 1)) * width + (x % width + width) % width];
+        return m_values[std::size_t(std::clamp(y, 0, m_size.height() - 1)) * width + wrapped(x, width)];
     }
 
     void forEach(const auto& visit) {
@@ -120,7 +120,7 @@ float sunshineAt(const Field& heights, int x, int y) {
 }
 
 int encoded(float light) {
-    return qRound(255 * std::sqrt(std::clamp(light, 0.f, 1.f)));
+    return roundTo(255 * std::sqrt(clampUnit(light)));
 }
 
 Texel blended(const Texel& below, const Texel& above, float share) {
@@ -138,7 +138,7 @@ Color rgb(QRgb code) {
 }
 
 Color mix(Color from, Color to, float share) {
-    return from + (to - from) * std::clamp(share, 0.f, 1.f);
+    return from + (to - from) * clampUnit(share);
 }
 
 Finish paint(QRgb color, float gloss) {
@@ -177,13 +177,17 @@ Relief::Relief(QSize size, float zoom)
 
 Texel& Relief::at(int x, int y) {
     const int width = m_size.width();
-    return m_texels[std::size_t(y) * width + (x % width + width) % width];
+    return m_texels[std::size_t(y) * width + wrapped(x, width)];
+}
+
+Texel Relief::sample(const Finish& finish, QPoint pixel) const {
+    return finish((pixel.x() + 0.5f) / m_size.width(), (pixel.y() + 0.5f) / m_size.height());
 }
 
 void Relief::fill(const Finish& finish) {
     for (int y = 0; y < m_size.height(); ++y)
         for (int x = 0; x < m_size.width(); ++x)
-            at(x, y) = finish((x + 0.5f) / m_size.width(), (y + 0.5f) / m_size.height());
+            at(x, y) = sample(finish, {x, y});
 }
 
 void Relief::raise(const QPainterPath& shape, const Finish& finish, float bevel, float depth) {
@@ -206,7 +210,7 @@ void Relief::raise(const QPainterPath& shape, const Finish& finish, float bevel,
         area += cover;
     });
     forCovered([&](Texel& below, QPoint place, float cover, float inward) {
-        Texel above = finish((place.x() + 0.5f) / m_size.width(), (place.y() + 0.5f) / m_size.height());
+        Texel above = sample(finish, place);
         above.height += sum / area + depth * reach * arch(std::min(inward, 1.f) / 2);
         below = blended(below, above, cover);
     });
@@ -223,7 +227,7 @@ void Relief::stain(const QPainterPath& shape, const Finish& finish, float sink) 
         below.height -= sink * m_zoom * groove.around(x, y) * below.cover;
         if (cover == 0)
             return;
-        Texel above = finish((place.x() + 0.5f) / m_size.width(), (place.y() + 0.5f) / m_size.height());
+        Texel above = sample(finish, place);
         above.height = below.height;
         above.cover = below.cover;
         below = blended(below, above, cover);
@@ -246,7 +250,7 @@ QImage Relief::lit(bool dropShadow) const {
         const float alpha = texel.cover + (1 - texel.cover) * 0.5f * shadow.around(x - 2, y - 4);
         const float own = alpha > 0 ? texel.cover / alpha : 1;
         const Color light = shaded(texel, normal.normalized(), openness, sunshineAt(heights, x, y)) * own * own;
-        picture.setPixel(x, y, qRgba(encoded(light.x()), encoded(light.y()), encoded(light.z()), qRound(255 * alpha)));
+        picture.setPixel(x, y, qRgba(encoded(light.x()), encoded(light.y()), encoded(light.z()), roundTo(255 * alpha)));
     });
     return picture;
 }

@@ -55,6 +55,8 @@ public:
 
 private:
     Texel& at(int x, int y);
+    /// The material in the middle of a pixel.
+    Texel sample(const Finish& finish, QPoint pixel) const;
 
     QSize m_size;
     float m_zoom;

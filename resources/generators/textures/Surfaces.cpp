@@ -6,26 +6,31 @@ namespace {
 
 constexpr int side = 512;
 
-/// The heights are brought to a mean at which the relief is lit evenly, and to a spread of so many grey levels.
-Picture surface(const char* name, float spread, float (*heightAt)(float u, float v)) {
-    return {name, [=] {
-                constexpr double meanLevel = 150;
-                std::vector<float> heights(side * side);
-                double sum = 0, squares = 0;
-                for (int i = 0; i < side * side; ++i) {
-                    heights[i] = heightAt((i % side + 0.5f) / side, (i / side + 0.5f) / side);
-                    sum += heights[i];
-                    squares += heights[i] * heights[i];
-                }
-                const double mean = sum / heights.size();
-                const double gain = spread / std::sqrt(squares / heights.size() - mean * mean);
+using HeightAt = float (*)(float u, float v);
 
-                QImage picture(side, side, QImage::Format_Grayscale8);
-                for (int i = 0; i < side * side; ++i)
-                    picture.scanLine(i / side)[i % side] =
-                        std::clamp(qRound(meanLevel + gain * (heights[i] - mean)), 16, 255);
-                return picture;
-            }};
+/// The heights are brought to a mean at which the relief is lit evenly, and to a spread of so many grey levels.
+QImage heightMap(float spread, HeightAt heightAt) {
+    constexpr double meanLevel = 150;
+    constexpr int lowestLevel = 16, highestLevel = 255;
+    std::vector<float> heights(side * side);
+    double sum = 0, squares = 0;
+    for (int i = 0; i < side * side; ++i) {
+        const int x = i % side, y = i / side;
+        heights[i] = heightAt((x + 0.5f) / side, (y + 0.5f) / side);
+        sum += heights[i];
+        squares += heights[i] * heights[i];
+    }
+    const double mean = sum / heights.size();
+    const double gain = spread / std::sqrt(squares / heights.size() - mean * mean);
+    QImage picture(side, side, QImage::Format_Grayscale8);
+    for (int i = 0; i < side * side; ++i)
+        picture.scanLine(i / side)[i % side] =
+            std::clamp(roundTo(meanLevel + gain * (heights[i] - mean)), lowestLevel, highestLevel);
+    return picture;
+}
+
+Picture surface(const char* name, float spread, HeightAt heightAt) {
+    return {name, [=] { return heightMap(spread, heightAt); }};
 }
 
 float woven(float u, float v, int threads, int skip, float slub) {

@@ -32,9 +32,8 @@ void encodeBlock(Codecs::TiffCodec& codec, std::span<T> samples, const PixelForm
 }
 
 void encodeBlock(Codecs::TiffCodec& codec, std::vector<uchar>& block, const PixelFormat& format) {
-    withSampleType(format.commonType(), [&]<class T>(T) {
-        if constexpr (sizeof(T) <= sizeof(float))
-            encodeBlock(codec, std::span(reinterpret_cast<T*>(block.data()), block.size() / sizeof(T)), format);
+    withPictureType(format.commonType(), [&]<class T>(T) {
+        encodeBlock(codec, std::span(reinterpret_cast<T*>(block.data()), block.size() / sizeof(T)), format);
     });
 }
 
@@ -62,9 +61,7 @@ void TiffFileStruct::SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& 
     const unsigned stride = rowSize(chunkWidth());
     std::vector<uchar> samples(checkedBufferSize({stride, block.height}, ErrorText::WriteError));
 
-    const DataStorage::ProgressDataIsolation isolation(progress);
-    ProgressHelper steps(progress);
-    steps.setEstimate(int((tiled ? chunksInPlane() : height) * formats.size()));
+    CountedSteps steps(progress, int((tiled ? chunksInPlane() : height) * formats.size()));
 
     const auto writeChunk = [&](const PixelFormat& format, IPoint corner) {
         const int rows = tiled ? chunk.height : std::min(chunk.height, plane.height() - corner.y);

@@ -10,7 +10,6 @@ namespace Nirax::Document::FileFormat {
 namespace {
 
 constexpr quint32 maxBitsPerSample = 64;
-constexpr quint32 lastInkSet = 2;
 
 constexpr std::pair<quint32, const char*> refusedCompressions[] = {
     {32766, "NeXT"},
@@ -95,7 +94,7 @@ void readSamples(TiffDirectory& image, const Tags& tags) {
     tags.read("SamplesPerPixel", image.samplesPerPixel);
     tags.read("PlanarConfiguration", image.planarConfig, TIFFPlanarConfiguration::Chunky,
               TIFFPlanarConfiguration::Separate);
-    tags.read("InkSet", image.inkSet, 1, lastInkSet);
+    tags.read("InkSet", image.inkSet, TiffInkSet::Cmyk, TiffInkSet::Other);
     tags.read("SampleFormat", image.sampleFormat, TiffSampleFormat::Unsigned, TiffSampleFormat::ComplexFloat);
     image.extraSamples = tags.list("ExtraSamples");
     std::erase_if(image.extraSamples, [](quint32 kind) { return kind > TiffExtraSample::UnassociatedAlpha; });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fileformat/FormatTypes.h"
+#include "fileformat/Orientation.h"
 
 #include <QByteArray>
 
@@ -64,6 +65,10 @@ namespace TiffExtraSample {
 enum : quint16 { Unspecified, AssociatedAlpha, UnassociatedAlpha };
 }
 
+namespace TiffInkSet {
+enum : quint16 { Cmyk = 1, Other };
+}
+
 namespace TiffFillOrder {
 enum : quint16 { HighBitFirst = 1, LowBitFirst };
 }
@@ -116,12 +121,12 @@ struct TiffDirectory {
     quint32 rowsPerStrip = 0;
     std::vector<quint32> chunkOffsets;
     std::vector<quint32> chunkByteCounts;
-    quint32 orientation = 1;
+    quint32 orientation = Orientation::AsStored;
     quint32 bitsPerSample = 1;
     quint32 tileDepth = 1;
     std::vector<quint32> extraSamples;
     quint32 planarConfig = TIFFPlanarConfiguration::Chunky;
-    quint32 inkSet = 1;
+    quint32 inkSet = TiffInkSet::Cmyk;
     quint16 ycbcrSubsamplingH = 1;
     quint16 ycbcrSubsamplingV = 1;
     quint32 t4Options = 0;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr quint16 magicNumber = 42;
 constexpr quint32 firstDirectoryOffset = 8;
+constexpr unsigned mainImage = 0; ///< No bit of "NewSubfileType" is set.
+constexpr quint32 previewBits = 8;
 
 void addTag(PContainerNode& ifd, const char* name, const QVariant& value, quint32 count = 1) {
     PDataNode node(name, value);
@@ -167,7 +169,7 @@ void TiffFileStruct::WriteData(const FileSaveOptionsTiff& options, ProgressData*
     const std::unique_ptr<Codecs::TiffCodec> codec = makeEncoder(this, options.quality);
     jpegTables = codec->Tables();
 
-    PContainerNode ifd = layoutTags(*this, 0);
+    PContainerNode ifd = layoutTags(*this, mainImage);
     if (options.division == FileSaveOptionsTiff::Strips)
         addTag(ifd, "RowsPerStrip", rowsPerStrip);
     addMetadata(ifd, options);
@@ -187,7 +189,7 @@ void TiffFileStruct::writePreview(const PixelPlane& plane, bool alpha, unsigned 
     if (Position() % 2 != 0)
         PutChar(0);
     writeLongsAt(link, {offsetHere()});
-    TiffDirectory::operator=(plainDirectory(preview, alpha, 8, TiffCompression::Deflate));
+    TiffDirectory::operator=(plainDirectory(preview, alpha, previewBits, TiffCompression::Deflate));
     Codecs::TiffZipCodec codec(this);
     WriteImage(layoutTags(*this, ImageKind::Reduced), preview, codec, nullptr);
 }

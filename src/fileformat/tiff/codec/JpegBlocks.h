@@ -79,8 +79,8 @@ public:
     float& sample(int component, int x, int y) {
         if (isChroma(component))
             return blocks(component).front()[m_chromaRows[y] + m_chromaColumns[x]];
-        return blocks(
-            component)[y / blockSide * m_blocksAcross + x / blockSide][y % blockSide * blockSide + x % blockSide];
+        float8X8& block = blocks(component)[y / blockSide * m_blocksAcross + x / blockSide];
+        return block[y % blockSide * blockSide + x % blockSide];
     }
 
 private:

@@ -1,5 +1,4 @@
-// The conversion between RGB and YCbCr that JFIF and TIFF share. All values are centred on 0, but for RGB on its way
-// in.
+// The conversion between RGB and YCbCr that JFIF and TIFF share. Values are centred on 0, but for incoming RGB.
 #pragma once
 
 #include "fileformat/tiff/TiffDirectory.h"
