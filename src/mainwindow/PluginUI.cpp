@@ -18,8 +18,12 @@
 #include "settings/AppVars.h"
 #include "ui_PluginUI.h"
 
+#include <QCloseEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QFileOpenEvent>
 #include <QMimeData>
+#include <QStatusTipEvent>
 #include <QTimer>
 
 using namespace Nirax;
@@ -110,7 +114,7 @@ void PluginUI::runFilter() {
     withCurrentResult({});
 }
 
-void PluginUI::withCurrentResult(std::function<void()> sequel) {
+void PluginUI::withCurrentResult(const std::function<void()>& sequel) {
     // A shortcut leaves the focus in a field whose number may be half typed.
     m_form->imageWindow->setFocus();
     const VirnOption option = currentOption();

@@ -93,7 +93,7 @@ private:
     void updatePreview();
 
     /// Makes the result that of the current settings and shows it; `sequel` follows unless that fails.
-    void withCurrentResult(std::function<void()> sequel);
+    void withCurrentResult(const std::function<void()>& sequel);
     void showAfter();
     void sideChanged();
     void toolChosen(Nirax::DataView::AbstractTool* tool);

@@ -93,9 +93,9 @@ void balloon(Sheet& sheet, QRgb color) {
 void gift(Sheet& sheet) {
     const Finish ribbon = gilt(gold, 0.05f), paper = paint(0x1E8CA8, 0.4f);
     sheet.raise(box(-33, -8, 66, 52, 2), paper, 3);
-    for (int dot = 0; dot < 21; ++dot)
-        sheet.stain(disc(-27 + 18 * (dot % 7 % 4) + 9 * (dot % 7 / 4), 6 + 14 * (dot / 7) + 7 * (dot % 7 / 4), 2.2),
-                    paint(0xF4F4EC));
+    for (int row = 0; row < 6; ++row)
+        for (int x = -27 + 9 * (row % 2); x <= 27; x += 18)
+            sheet.stain(disc(x, 6 + 7 * row, 2.2), paint(0xF4F4EC));
     sheet.raise(box(-38, -19, 76, 17, 2), paper, 3, 1.2f);
     sheet.raise(box(-6, -19, 12, 63, 1), ribbon, 5, 0.5f);
     sheet.raisePair(stroke(path("M 0 -21 C 14 -54 46 -36 24 -25 Q 14 -21 0 -21"), 6), ribbon, 3);

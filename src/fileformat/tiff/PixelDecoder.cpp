@@ -67,6 +67,7 @@ std::vector<Pass> passesFor(const TiffDirectory& image, ChannelType type) {
     if (image.isChunky())
         return {passFor(image, samples, type)};
     std::vector<Pass> passes;
+    passes.reserve(samples.size());
     for (const KeptSample& sample : samples)
         passes.push_back(passFor(image, {&sample, 1}, type));
     return passes;

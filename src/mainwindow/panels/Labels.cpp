@@ -6,6 +6,8 @@
 #include "style/Skin.h"
 #include "style/StyleManager.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QStyle>
 
 namespace Nirax {

@@ -20,14 +20,16 @@ void Workbench::load(const QString& path, double megaPixelLimit, Sequel sequel) 
     if (!isIdle())
         return;
     m_loader.prepare(path, megaPixelLimit);
-    start({Activity::Loading, &m_loader, &m_loader.progress(), [=, this] { return concludeLoad(path); }, sequel});
+    start({Activity::Loading, &m_loader, &m_loader.progress(), [=, this] { return concludeLoad(path); },
+           std::move(sequel)});
 }
 
 void Workbench::render(const VirnOption& option, Sequel sequel) {
     if (!isIdle())
         return;
     m_filter.setFilterParam(option);
-    start({Activity::Rendering, &m_filter, &m_filter.progress(), [=, this] { return concludeRender(option); }, sequel});
+    start({Activity::Rendering, &m_filter, &m_filter.progress(), [=, this] { return concludeRender(option); },
+           std::move(sequel)});
 }
 
 void Workbench::save(Document::FileFormat::SaveOptionsPtr options, Sequel sequel) {
@@ -36,7 +38,8 @@ void Workbench::save(Document::FileFormat::SaveOptionsPtr options, Sequel sequel
     const QString path = options->fileName;
     delete options->panel; // The record is dropped on the other thread, where no widget may die.
     m_saver.prepare(std::move(options), DataStorage::PixelPlane(m_picture.data().resultPyramid));
-    start({Activity::Saving, &m_saver, &m_saver.progress(), [=, this] { return concludeSave(path); }, sequel});
+    start(
+        {Activity::Saving, &m_saver, &m_saver.progress(), [=, this] { return concludeSave(path); }, std::move(sequel)});
 }
 
 void Workbench::cancel() {

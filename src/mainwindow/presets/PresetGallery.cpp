@@ -6,6 +6,7 @@
 #include "style/Skin.h"
 #include "style/StyleManager.h"
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyledItemDelegate>

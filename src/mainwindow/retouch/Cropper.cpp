@@ -5,6 +5,8 @@
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/picture/Workbench.h"
 
+#include <QAbstractButton>
+
 namespace Nirax {
 
 Cropper::Cropper(QAbstractButton* button, DataView::ImageWindow* window, ToolBox& tools, Workbench& workbench,

@@ -67,8 +67,7 @@ bool PostSurf::MakeResult(const ZipModelTree* library, const PostSurfOption& opt
     nextStep(progress, 1 - loading - rebuilding);
     copyPart(source, target, rect);
     // The smear must read pixels that are not yet shaded, also where the source is the target.
-    const PixelPlane unshaded = source;
-    return shadeCanvas(limited, m_normals, unshaded, target, rect, progress);
+    return shadeCanvas(limited, m_normals, PixelPlane(source), target, rect, progress);
 }
 
 bool PostSurf::loadTexture(const ZipModelTree* library, const QString& url) {

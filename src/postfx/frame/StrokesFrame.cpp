@@ -35,8 +35,9 @@ struct Stroke {
     std::uint32_t coverageAt(int x, int y) const {
         const auto [along, across] = vertical ? std::pair(y, x) : std::pair(x, y);
         const float profile = 1 - float(std::abs(across - line)) / float(flank);
-        const float taper = 1 - float(std::abs(along - (start + end) / 2)) / float((end - start) / 2);
-        return std::uint32_t(profile * taper * covered + 0.5f);
+        const int middle = (start + end) / 2, reach = (end - start) / 2;
+        const float taper = 1 - float(std::abs(along - middle)) / float(reach);
+        return roundTo(profile * taper * covered);
     }
 
     bool vertical;

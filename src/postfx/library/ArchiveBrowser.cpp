@@ -5,8 +5,10 @@
 #include "settings/AppVars.h"
 #include "style/StyleManager.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QPainter>
 
 namespace Nirax::ZipViewer {
 namespace {

@@ -8,6 +8,7 @@
 #include "style/StyleManager.h"
 #include "ui_NiraxZipItem.h"
 
+#include <QFile>
 #include <QScrollBar>
 #include <QTimer>
 

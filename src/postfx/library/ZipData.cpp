@@ -52,14 +52,14 @@ bool ZipData::open(const QString& fileName) {
         return false;
     }
 
-    const QString name = fileName; // The argument may be zipName() itself.
+    QString name = fileName; // The argument may be zipName() itself.
     clear();
     m_handle = std::move(handle);
     if (!readComment(path.constData()) || !readDirectory(path.constData())) {
         clear();
         return false;
     }
-    m_zipName = name;
+    m_zipName = std::move(name);
     return true;
 }
 

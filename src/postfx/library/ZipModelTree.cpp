@@ -24,7 +24,8 @@ ZipModelTree::~ZipModelTree() {
 }
 
 bool ZipModelTree::open(const QString& fileName) {
-    const QString name = fileName; // The argument may be zipName() itself.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be zipName() itself.
+    const QString name = fileName;
     beginResetModel();
     m_archive.clear();
     const bool opened = m_archive.open(name);

@@ -5,6 +5,7 @@
 #include "postfx/BasePostFilter.h"
 #include "tools/ViewportQueries.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 

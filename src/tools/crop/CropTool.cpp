@@ -8,6 +8,7 @@
 #include "tools/Angles.h"
 #include "tools/MaskedMix.h"
 
+#include <QPolygon>
 #include <QRegion>
 
 namespace Nirax {

@@ -1,6 +1,7 @@
 #include "tools/eyedropper/ColorRing.h"
 
 #include "datastorage/color/QImageBridge.h"
+#include "datastorage/planes/PixelPlane.h"
 
 #include <QImage>
 

@@ -6,6 +6,7 @@
 #include "tools/LineWalk.h"
 #include "tools/ViewportQueries.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QTimer>
 

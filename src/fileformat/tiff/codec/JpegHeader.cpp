@@ -135,19 +135,19 @@ void Header::ReadJpegHeader(BaseReadWrite& file) {
         return;
 
     for (;;) {
-        const std::optional<uchar> marker = readMarker(file);
-        requireSound(marker && marker != EOI);
+        const uchar marker = readMarker(file).value_or(EOI);
+        requireSound(marker != EOI);
         Segment segment(readSegmentData(file));
-        switch (*marker) {
+        switch (marker) {
         case SOS: return readScan(segment);
         case SOF0:
         case SOF1: readFrame(segment); break;
         case DHT:
-        case DQT: readTables(*marker, segment); break;
+        case DQT: readTables(marker, segment); break;
         case DRI: restartInterval = segment.word(); break;
         default:
-            requireSound(*marker < SOF0 || *marker > SOF15); // Progressive, lossless or arithmetic.
-            readApplicationData(*marker, segment.data());
+            requireSound(marker < SOF0 || marker > SOF15); // Progressive, lossless or arithmetic.
+            readApplicationData(marker, segment.data());
         }
     }
 }
