@@ -3,6 +3,7 @@
 #include "datastorage/color/ProfileRegistry.h"
 #include "mainwindow/batch/BatchDialog.h"
 #include "mainwindow/batch/VirnBatchThread.h"
+#include "postfx/PostArtUI.h"
 #include "support/Planes.h"
 #include "support/Sandbox.h"
 
@@ -203,6 +204,41 @@ TEST_F(BatchWindow, WritesAllButTheDamagedFileAndAsksOnceBeforeReplacing) {
     EXPECT_EQ(folders.bytesOf("out/a.jpg"), fine);
     batch(choose("Pencil", 10), skips({"b.png"}), answer(QMessageBox::Yes));
     EXPECT_LT(folders.bytesOf("out/a.jpg").size(), fine.size());
+}
+
+TEST_F(BatchWindow, SignsAndTexturesAsTheWindowDoes) {
+    open(writeFile(testPicture({320, 240}), "in/a.png"));
+    auto* panel = find<PostArtUI>("decoration");
+    PostArtOption option;
+    panel->fromScreenTo(option);
+    const auto saved = [&](const QString& name) {
+        panel->toScreenFrom(option);
+        expectSaveDialogs(scratchPath(name));
+        click("btnFileSave");
+        settle();
+        return QImage(scratchPath(name));
+    };
+    const QImage bare = saved("bare.png");
+
+    option.sign.isApply = true;
+    option.sign.text.body = "Signed";
+    const QImage withSignature = saved("signed.png");
+    const QRect top(0, 0, 320, 80);
+    EXPECT_NE(withSignature, bare);
+    EXPECT_EQ(withSignature.copy(top), bare.copy(top));
+
+    option.surf.isApply = true;
+    const QImage withBoth = saved("both.png");
+    EXPECT_NE(withBoth.copy(top), bare.copy(top));
+
+    batch(
+        [this](QDialog& dialog) {
+            fillIn(dialog);
+            auto* formats = find<QComboBox>("formatList", &dialog);
+            formats->setCurrentIndex(formats->findText("*.png", Qt::MatchContains));
+        },
+        [](QDialog&) {});
+    EXPECT_EQ(QImage(folders.out.filePath("a.png")), withBoth);
 }
 
 /// Dwells on the second picture until it is told to stop.
