@@ -25,7 +25,8 @@ FileCommands::FileCommands(QWidget* window, Workbench& workbench)
 }
 
 void FileCommands::askToOpen() {
-    const QString start = RecentFiles::paths().value(0, Locations::userPicturesFolder());
+    const QString pictures = Locations::userPicturesFolder();
+    const QString start = RecentFiles::paths().value(0, QDir(pictures).exists() ? pictures : QDir::homePath());
     const QStringList chosen = m_workbench.formats().GetOpenFileNames(m_window, start, true);
     if (!chosen.isEmpty())
         open(chosen.first());

@@ -21,6 +21,7 @@ void ToolBox::add(QAbstractButton* button, DataView::AbstractTool* tool, QWidget
     m_buttons.addButton(button);
     if (options) {
         m_optionsArea->layout()->addWidget(options);
+        m_optionsArea->layout()->setAlignment(options, Qt::AlignTop);
         options->hide();
     }
     connect(button, &QAbstractButton::clicked, this, [this, tool] {

@@ -94,7 +94,7 @@ void WindowLayout::showPanels() {
 
     // The few controls of the Express view leave half of the room to the presets.
     for (QWidget* area : std::initializer_list<QWidget*>{m_form.presetsArea, m_form.settingsArea})
-        m_form.sideLayout->setStretchFactor(area, express ? 1 : 0);
+        m_form.lookLayout->setStretchFactor(area, express ? 1 : 0);
 }
 
 } // namespace Nirax

@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>page_Text Use Text</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Sign the picture with a line of text, or with an image such as a logo or a watermark.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Signs the picture with a text or a logo. The tabs apply from left to right: drag this one to the end to sign on top of a frame.</translation>
     </message>
     <message>
         <source>HINT_signColorBox</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>page_Face Use Canvas</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Canvas&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable &lt;b&gt;Use Canvas&lt;/b&gt; to make the picture look as if it were painted on canvas, paper or stone. Choose a surface from the library, or &lt;b&gt;Custom...&lt;/b&gt; to load your own: its light parts stand out, its dark parts lie deep.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Canvas&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Lays the picture on canvas, paper or stone. In a &lt;b&gt;Custom...&lt;/b&gt; surface of your own, light parts stand out and dark parts lie deep.</translation>
     </message>
     <message>
         <source>page_Face Scale Hint</source>

@@ -213,7 +213,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     <name>DocumentTools</name>
     <message>
         <source>HINT_CropTool</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Crop&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drag the handles to resize the frame, its inside to move it, and anywhere outside to rotate it. &lt;b&gt;Shift&lt;/b&gt; keeps the proportions, &lt;b&gt;Alt&lt;/b&gt; resizes from the center or rotates in steps, and &lt;b&gt;Ctrl&lt;/b&gt; draws a new frame.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Crop&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drag the frame to move it, outside it to rotate. &lt;b&gt;Shift&lt;/b&gt; keeps its shape, &lt;b&gt;Alt&lt;/b&gt; its center; &lt;b&gt;Ctrl&lt;/b&gt; draws a new one.</translation>
     </message>
 </context>
 <context>
