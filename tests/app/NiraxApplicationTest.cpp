@@ -5,11 +5,13 @@
 #include "settings/AppVars.h"
 #include "support/Application.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 
 #include <QComboBox>
 #include <QFileOpenEvent>
 #include <QTimer>
 
+using Nirax::Test::eventually;
 using namespace Nirax;
 
 namespace {
@@ -85,7 +87,7 @@ TEST(Application, ExistingFilesAmongTheArgumentsReachTheReceiver) {
     application().postEventsOpenFileFromParams(&receiver);
     QCoreApplication::postEvent(&application(), new QFileOpenEvent(QString("missing.jpg")));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !receiver.files.isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !receiver.files.isEmpty(); }));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(receiver.files, QStringList{pictureArgument()});
 }

@@ -1,6 +1,7 @@
 #include "Stage.h"
 #include "dataview/AbstractFilter.h"
 #include "dataview/AbstractTool.h"
+#include "support/Waiting.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -207,7 +208,7 @@ TEST_F(ImageWindowTest, TheProgressWidgetSurvivesHidingAndReturnsToItsParent) {
     const QPointer<QLabel> label = new QLabel("Working", top.get());
     window->SetProgressWidget(label, 1);
     EXPECT_FALSE(label->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return label->isVisible(); }));
     EXPECT_EQ(window->childAt(pane->pos() + QPoint(pane->width() - 1, 0)), label);
 
     window->hide();

@@ -7,6 +7,7 @@
 #include "gpu/FastViewport.h"
 #include "support/MouseDriver.h"
 #include "support/Planes.h"
+#include "support/Waiting.h"
 
 #include <QHBoxLayout>
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ void PrintTo(const PointT<T>& point, std::ostream* out) {
 namespace Nirax::DataView {
 
 using namespace DataStorage;
+using Nirax::Test::comesOnScreen;
+using Nirax::Test::eventually;
 using Nirax::Test::MouseDriver;
 
 /// Red grows to the right and green downwards, whatever the size.
@@ -51,7 +54,7 @@ protected:
         pane->Connect(&image);
         navigator->Viewport()->Connect(&reduced);
         top->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top.get()));
+        ASSERT_TRUE(comesOnScreen(top.get()));
         window->Reset();
         mouse.warp({100, 100});
     }
@@ -59,7 +62,7 @@ protected:
     /// Waits for the deferred update that may be on its way.
     void settle() {
         QCoreApplication::processEvents();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->HasDefferedUpdate(); }));
+        EXPECT_TRUE(eventually([&] { return !window->HasDefferedUpdate(); }));
     }
 
     template <class Widget = QWidget>

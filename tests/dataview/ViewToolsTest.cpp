@@ -3,6 +3,7 @@
 #include "dataview/MoveTool.h"
 #include "dataview/PreviewRectTool.h"
 #include "dataview/ZoomTool.h"
+#include "support/Waiting.h"
 
 #include <QSignalSpy>
 
@@ -80,11 +81,11 @@ TEST_F(PreviewRect, ADragIsReportedOnceAndStaysInsideTheImage) {
 TEST_F(PreviewRect, ThePreviewGivesWayWhileItIsPressed) {
     const auto red = [&] { return qRed(pane->GrabFrame().pixel(toQt(at(450, 350)))); };
     tool.setEffectImage(PixelPlane(ChannelSet{Channel::Gray}, ChannelType::UInt8, {100, 100}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return red() == 0; }));
+    EXPECT_TRUE(eventually([&] { return red() == 0; }));
     mouse.press(at(450, 350));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return red() > 100; }));
+    EXPECT_TRUE(eventually([&] { return red() > 100; }));
     mouse.release(at(450, 350));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return red() == 0; }));
+    EXPECT_TRUE(eventually([&] { return red() == 0; }));
     EXPECT_EQ(moved.count(), 0);
 }
 
@@ -92,7 +93,7 @@ TEST_F(PreviewRect, TheViewScrollsAfterAMouseThatRestsBeyondIt) {
     const IPoint beyond{pane->width() + 10, at(450, 350).y};
     mouse.press(at(450, 350));
     mouse.move(beyond);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tool.effectRect().right == 1000; }));
+    EXPECT_TRUE(eventually([&] { return tool.effectRect().right == 1000; }));
     mouse.release(beyond);
     EXPECT_EQ(moved.count(), 1);
 }

@@ -1,5 +1,6 @@
 // What must hold for JPEG, PNG, BMP and Radiance files alike.
 #include "FormatFixture.h"
+#include "support/Waiting.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -104,7 +105,7 @@ TEST_F(FlatFormats, IndependentCheckersFindNoError) {
 
     QProcess checker;
     checker.start("exiftool", {"-validate", "-error", "-warning", "-a", png, jpeg});
-    ASSERT_TRUE(checker.waitForFinished());
+    ASSERT_TRUE(checker.waitForFinished(patienceMs));
     const QByteArray report = checker.readAllStandardOutput();
     EXPECT_EQ(report.count("Validate"), 2);
     EXPECT_FALSE(report.contains("Error")) << report.constData();

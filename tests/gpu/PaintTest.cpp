@@ -3,6 +3,7 @@
 #include "cmm/GammaTable.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "gpu/gl/GPUCaps.h"
+#include "support/Waiting.h"
 
 #include <QScreen>
 
@@ -11,6 +12,8 @@
 namespace Nirax::GPU {
 namespace {
 
+using Test::comesOnScreen;
+using Test::eventually;
 using namespace DataStorage;
 
 constexpr QRgb black = 0xFF000000;
@@ -114,12 +117,12 @@ TEST_F(Paint, AntsMarchAroundASelectionUntilItIsEmptied) {
     for (int x = 0; x + 4 < before.width(); ++x)
         ASSERT_EQ(before.pixel(x, 0) ^ before.pixel(x + 4, 0), RGB_MASK) << x;
     EXPECT_EQ(viewport.AntsBounds(), DRect(100, 50, 200, 150));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return topEdge() != before; }));
+    EXPECT_TRUE(eventually([&] { return topEdge() != before; }));
 
     selection->channelWriteOnly(Channel::Selection)->fillRect(selection->rect(), nullptr);
     selection->NotifyChanges();
     EXPECT_EQ(pixel(150, 50), ground);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !viewport.IsAnimationTimerRunning(); }));
+    EXPECT_TRUE(eventually([&] { return !viewport.IsAnimationTimerRunning(); }));
 }
 
 TEST_F(Paint, ClippersKeepTheInsideOrTheOutside) {
@@ -273,7 +276,7 @@ TEST_F(Paint, FollowsTheMonitorProfile) {
 
 TEST_F(Paint, WorkTooHeavyForOneFrameIsFinishedInLaterOnes) {
     viewport.resize(1900, 1100);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport.GrabFrame().width() == 1900; }));
+    ASSERT_TRUE(eventually([&] { return viewport.GrabFrame().width() == 1900; }));
     connect(hugePlane({8192, 2048}))->setProfile(linearProfile());
     const DPoint start{1000, 600};
     viewport.SetImagePivot(start, false);
@@ -354,7 +357,7 @@ TEST_F(Paint, ThePictureSurvivesHidingAndAnotherWindow) {
     viewport.hide();
     EXPECT_FALSE(viewport.IsValidGPU());
     viewport.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewport));
+    ASSERT_TRUE(comesOnScreen(&viewport));
     EXPECT_TRUE(frame() == before);
 
     // Qt replaces the native context, under one that we keep.
@@ -364,7 +367,7 @@ TEST_F(Paint, ThePictureSurvivesHidingAndAnotherWindow) {
     viewport.setParent(&window);
     viewport.move(0, 0);
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(comesOnScreen(&window));
     EXPECT_TRUE(frame() == before);
     viewport.setParent(nullptr);
 }
@@ -372,15 +375,15 @@ TEST_F(Paint, ThePictureSurvivesHidingAndAnotherWindow) {
 TEST_F(Paint, RequestsReachTheScreenAndThenTheTimerStops) {
     const auto onScreen = [&] { return viewport.screen()->grabWindow(viewport.winId()).toImage().pixel(200, 150); };
     auto* picture = connect(solidPlane({400, 300}, ground));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() == ground; }));
+    EXPECT_TRUE(eventually([&] { return onScreen() == ground; }));
 
     // A navigator's requests are deferred, also when no window is active.
     viewport.setObjectName(GPUWidget::navigatorName);
     fill(*picture, IRect(190, 140, 210, 160), &red, qrgbaFormat());
     picture->NotifyChanges();
     EXPECT_TRUE(viewport.IsAnimationTimerRunning());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() == red; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !viewport.IsAnimationTimerRunning(); }));
+    EXPECT_TRUE(eventually([&] { return onScreen() == red; }));
+    EXPECT_TRUE(eventually([&] { return !viewport.IsAnimationTimerRunning(); }));
 }
 
 TEST(WithoutOpenGL, TheReasonIsShownAndTheViewportLivesOn) {
@@ -393,10 +396,10 @@ TEST(WithoutOpenGL, TheReasonIsShownAndTheViewportLivesOn) {
     viewport.resize(400, 300);
     viewport.Connect(&picture);
     viewport.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&viewport));
+    EXPECT_TRUE(comesOnScreen(&viewport));
     viewport.Fit2Viewport(true);
     EXPECT_EQ(viewport.ImageZoom(), 0.5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !viewport.IsAnimationTimerRunning(); }));
+    EXPECT_TRUE(eventually([&] { return !viewport.IsAnimationTimerRunning(); }));
 
     QImage blank(400, 300, QImage::Format_RGB32);
     blank.fill(Qt::blue);

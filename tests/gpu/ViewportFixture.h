@@ -3,6 +3,7 @@
 
 #include "gpu/ClipperItem.h"
 #include "shared/Scene.h"
+#include "support/Waiting.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 namespace Nirax::GPU {
 
 using DataView::DrawEffect;
+using Test::comesOnScreen;
 
 inline testing::AssertionResult isNear(QRgb actual, QRgb expected, int tolerance = 1) {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -27,7 +29,7 @@ protected:
     void SetUp() override {
         viewport.resize(400, 300);
         viewport.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewport));
+        ASSERT_TRUE(comesOnScreen(&viewport));
         ASSERT_TRUE(viewport.IsValidGPU());
     }
 

@@ -1,5 +1,6 @@
 // The viewport's model: order, base image, transform and hit tests.
 #include "ViewportFixture.h"
+#include "support/Waiting.h"
 
 #include <QSignalSpy>
 
@@ -8,6 +9,7 @@
 namespace Nirax::GPU {
 namespace {
 
+using Test::eventually;
 using Viewport = ViewportFixture;
 
 TEST_F(Viewport, PaintsByRankAndThenByInsertMode) {
@@ -97,7 +99,7 @@ TEST_F(Viewport, ADeferredTransformWaitsForAVisibleBaseImage) {
     EXPECT_EQ(heard.toStdString(), "moved zoomed base sized ");
     EXPECT_EQ(hidden.ImageOrigin(), (DPoint{500, 350}));
     hidden.resize(400, 100);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return hidden.ImageOrigin().x == 400; }));
+    EXPECT_TRUE(eventually([&] { return hidden.ImageOrigin().x == 400; }));
 }
 
 TEST_F(Viewport, HitsOnlyVisibleShapesWithNegativeIds) {

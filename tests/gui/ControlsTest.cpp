@@ -4,6 +4,7 @@
 #include "gui/NiraxImage.h"
 #include "gui/NiraxLight.h"
 #include "gui/NiraxShift.h"
+#include "support/Waiting.h"
 
 #include <QLayout>
 #include <QProgressBar>
@@ -13,6 +14,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+using Nirax::Test::eventually;
 
 namespace {
 
@@ -97,7 +100,7 @@ TEST(EvalProgressBar, FollowsItsRecordWhileVisible) {
     bar.show();
     EXPECT_EQ(shown->value(), 250);
     progress.incStep();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown->value() == 500; }));
+    EXPECT_TRUE(eventually([&] { return shown->value() == 500; }));
     bar.hide();
     progress.incStep();
     bar.show();

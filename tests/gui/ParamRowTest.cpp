@@ -3,12 +3,17 @@
 #include "gui/Param.h"
 #include "gui/PowerParam.h"
 #include "style/StyleManager.h"
+#include "support/Waiting.h"
 
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using Nirax::Test::comesOnScreen;
+using Nirax::Test::eventually;
+using Nirax::Test::patienceMs;
 
 namespace {
 
@@ -20,7 +25,7 @@ void show(QWidget& row) {
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
     row.resize(300, row.sizeHint().height());
     row.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    ASSERT_TRUE(comesOnScreen(&row));
 }
 
 QPoint along(const QWidget* slider, double share) {
@@ -119,7 +124,7 @@ TEST(ParamRows, CommitOnceWhenTheUserHasFinished) {
             show(*front->row);
             gesture.perform(*front);
             EXPECT_EQ(front->commits, gesture.atOnce);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !anyTimerRuns(*front->row); }));
+            EXPECT_TRUE(eventually([&] { return !anyTimerRuns(*front->row); }));
             EXPECT_EQ(front->commits, gesture.afterPause);
             if (front->row->slider()->isSliderDown())
                 release(*front->row);
@@ -159,7 +164,7 @@ TEST(NiraxParam, RepeatTimeCommitsWhileTheSliderIsHeld) {
         QSignalSpy commits(&row, qOverload<int>(&NiraxParam::valueChanged));
         dragToEnd(row);
         EXPECT_EQ(commits.size(), repeatTime == 1 ? 2 : 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !commits.isEmpty() && commits.last() == QVariantList{100}; }));
+        EXPECT_TRUE(eventually([&] { return !commits.isEmpty() && commits.last() == QVariantList{100}; }));
         release(row);
         EXPECT_EQ(commits.size(), repeatTime == 1 ? 2 : 1);
     }
@@ -185,7 +190,7 @@ TEST(Param, ReportsEveryChangeAndSettledValuesOnce) {
     dragToEnd(row);
     EXPECT_EQ(changes.size(), 3);
     EXPECT_TRUE(settled.isEmpty());
-    EXPECT_TRUE(settled.wait());
+    EXPECT_TRUE(settled.wait(patienceMs));
     release(row);
     QTest::keyClick(row.spinBox(), Qt::Key_Down);
     EXPECT_EQ(settled, (QList<QVariantList>{{100}, {99}}));

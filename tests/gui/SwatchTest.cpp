@@ -1,12 +1,15 @@
 #include "datastorage/color/DragAndDropColorExchange.h"
 #include "gui/ColorButton.h"
 #include "gui/ColorWidget.h"
+#include "support/Waiting.h"
 
 #include <QColorDialog>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using Nirax::Test::patienceMs;
 
 namespace {
 
@@ -64,7 +67,7 @@ TEST(ColorButton, TakenOverItAsksForTheEyedropperUnlessClickedTwice) {
     EXPECT_FALSE(requests.wait(QApplication::doubleClickInterval() + 100));
 
     QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_TRUE(requests.wait());
+    EXPECT_TRUE(requests.wait(patienceMs));
     EXPECT_FALSE(answerDialog(button, teal));
 }
 

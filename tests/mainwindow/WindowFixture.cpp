@@ -22,11 +22,6 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     return application;
 }
 
-bool eventually(const std::function<bool()>& condition) {
-    constexpr int patienceMs = 120'000;
-    return QTest::qWaitFor(condition, patienceMs);
-}
-
 QImage testPicture(const QSize& size) {
     QImage picture(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
@@ -72,8 +67,8 @@ void WindowFixture::restart() {
                      });
     window->show();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(comesOnScreen(window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), patienceMs));
 }
 
 void WindowFixture::click(const char* name, const QWidget* parent) const {

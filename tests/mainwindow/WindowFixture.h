@@ -3,6 +3,7 @@
 
 #include "mainwindow/PluginUI.h"
 #include "mainwindow/picture/Workbench.h"
+#include "support/Waiting.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -11,9 +12,6 @@
 #include <deque>
 
 namespace Nirax::Test {
-
-/// Lets events flow until the condition holds; false when it never does.
-[[nodiscard]] bool eventually(const std::function<bool()>& condition);
 
 /// Rings and gradients, in which the effect finds lines.
 QImage testPicture(const QSize& size);

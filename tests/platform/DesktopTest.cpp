@@ -2,6 +2,7 @@
 #include "platform/MonitorProfile.h"
 #include "platform/MouseGrabber.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -9,12 +10,13 @@
 
 #include <xcb/xcb.h>
 
+using Nirax::Test::comesOnScreen;
 using namespace Nirax;
 
 TEST(MouseGrabber, SwallowsOneLeftRelease) {
     QPushButton button;
     button.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    ASSERT_TRUE(comesOnScreen(&button));
     const QSignalSpy clicks(&button, &QPushButton::clicked);
     int calls = 0;
     catch_mouse_release([](void* count) { ++*static_cast<int*>(count); }, &calls);

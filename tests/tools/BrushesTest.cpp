@@ -3,6 +3,7 @@
 
 #include "gui/ParamRow.h"
 #include "postfx/BasePostFilter.h"
+#include "support/Waiting.h"
 #include "tools/brushes/BrushUndoRedo.h"
 #include "tools/brushes/DodgeBurnTool.h"
 #include "tools/brushes/HistoryTool.h"
@@ -83,7 +84,7 @@ protected:
 
     QWidget* openPopup() {
         mouse.click(at(200, 150), Qt::RightButton);
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        EXPECT_TRUE(eventually([] { return QApplication::activePopupWidget() != nullptr; }));
         return QApplication::activePopupWidget();
     }
 
@@ -191,7 +192,7 @@ TEST_F(Brushes, AStrokeSurvivesAChangeOfSizeOfToolAndTheBrushsEnd) {
     for (const bool destroy : {false, true}) {
         forEachBrush([&] {
             mouse.press(at(100, 100));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return brush->strokeOpen(); }));
+            ASSERT_TRUE(eventually([&] { return brush->strokeOpen(); }));
             for (int x = 120; x < 300; x += 20) {
                 mouse.move(at(x, 100));
                 brush->setBrushSize(x);

@@ -2,6 +2,7 @@
 #include "Easel.h"
 
 #include "base/GeometryRounding.h"
+#include "support/Waiting.h"
 #include "tools/Angles.h"
 #include "tools/crop/CropToolUI.h"
 
@@ -211,7 +212,7 @@ TEST_F(Cropping, TheViewScrollsWhileADragRestsBeyondIt) {
     mouse.press(at(800, 150));
     mouse.move({pane->width() + 10, at(800, 150).y});
     EXPECT_LT(frameRect().right, 1200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frameRect() == IRect(700, 100, 1500, 200); }, 60'000));
+    EXPECT_TRUE(eventually([&] { return frameRect() == IRect(700, 100, 1500, 200); }));
     mouse.release({});
 }
 

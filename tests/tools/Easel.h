@@ -6,6 +6,7 @@
 #include "gpu/FastViewport.h"
 #include "support/MouseDriver.h"
 #include "support/Planes.h"
+#include "support/Waiting.h"
 
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ protected:
         window.setGeometry(0, 0, 640, 480);
         pane->Connect(&shown);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(comesOnScreen(&window));
         window.Reset();
         mouse.warp(at(200, 150));
         QCoreApplication::processEvents();

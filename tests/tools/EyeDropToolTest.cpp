@@ -1,5 +1,6 @@
 #include "Easel.h"
 
+#include "support/Waiting.h"
 #include "tools/eyedropper/EyeDropTool.h"
 
 #include <QMenu>
@@ -45,7 +46,7 @@ TEST_F(EyeDrop, PicksAPixelOrTheSquareWeighedByOpacity) {
     EXPECT_EQ(takePicks(), Picks{qRgb(30, 40, 255)});
 
     mouse.click(at(30, 40), Qt::RightButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_TRUE(eventually([] { return QApplication::activePopupWidget() != nullptr; }));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     menu->actions().at(2)->trigger();
     menu->close();

@@ -1,0 +1,22 @@
+// Waiting for something to happen, with a patience that a busy machine and a sanitizer together do not exhaust.
+#pragma once
+
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+
+namespace Nirax::Test {
+
+inline constexpr int patienceMs = 120'000;
+
+/// Lets events flow until the condition holds; false when it never does.
+[[nodiscard]] inline bool eventually(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, patienceMs);
+}
+
+[[nodiscard]] inline bool comesOnScreen(QWidget* widget) {
+    return QTest::qWaitForWindowExposed(widget, patienceMs);
+}
+
+} // namespace Nirax::Test
