@@ -12,7 +12,10 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -56,6 +59,24 @@ class Reversing : public QTranslator {
         return text;
     }
 };
+
+/// Does the work in a process of its own, which is halted before and after each of its system calls for `inspect`.
+/// False where the system allows no tracing.
+bool stepThrough(const std::function<void()>& work, const std::function<void()>& inspect) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && std::raise(SIGSTOP) == 0)
+            work();
+        std::raise(SIGKILL);
+    }
+    bool traced = false;
+    for (int status = 0; waitpid(child, &status, 0) == child && WIFSTOPPED(status); traced = true) {
+        inspect();
+        const bool crashed = WSTOPSIG(status) != SIGSTOP && WSTOPSIG(status) != SIGTRAP;
+        crashed ? kill(child, SIGKILL) : ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+    }
+    return traced;
+}
 
 TEST_F(Registry, ChoosesByExtensionActionAndSize) {
     const auto choice = [&](const char* extension, eAction action, unsigned size, bool strict) {
@@ -169,6 +190,24 @@ TEST_F(Registry, AFullDiskFailsTheSave) {
         EXPECT_EQ(contents("a.one"), "old");
         EXPECT_EQ(files(), QStringList{"a.one"});
     }
+}
+
+// Files change only in system calls, so what a halted process has left on the disk is what a killed one would leave.
+TEST_F(Registry, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
+    const PixelPlane large = seededPlane(ToyFormat::rgb, ChannelType::UInt8, {400, 200}, 1);
+    ASSERT_TRUE(save("whole.one", large));
+    put("a.one", "old");
+
+    QStringList states;
+    const auto look = [&] {
+        const QByteArray found = contents("a.one");
+        const char* state = found == "old" ? "old" : found == contents("whole.one") ? "new" : "damaged";
+        if (states.isEmpty() || states.last() != state)
+            states << state;
+    };
+    if (!stepThrough([&] { save("a.one", large); }, look))
+        GTEST_SKIP() << "Processes cannot be traced here";
+    EXPECT_EQ(states.join(' ').toStdString(), "old new");
 }
 
 TEST_F(Registry, TransparentPicturesAreSavedWhite) {
