@@ -56,4 +56,10 @@ void Nirax::Test::openDisplay() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// The sanitizer guesses where a loaded library's thread-local block begins, and when the block happens to lie 16 bytes
+/// into a page, its search for leaks crashes. It finds these blocks without guessing too.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
 #endif

@@ -69,9 +69,13 @@ bool __wrap__ZN7QThread4waitE14QDeadlineTimer(QThread* thread, QDeadlineTimer de
     return ended;
 }
 
-/// What the sanitizer sees of the toolkit's own allocating and locking is incomplete, and proves nothing.
+/// What the sanitizer sees of the allocating and locking inside the toolkit and the graphics driver, which both have
+/// threads of their own, is incomplete and proves nothing.
 const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt6Core.so\n";
+    return "called_from_lib:libQt6Core.so\n"
+           "called_from_lib:libQt6Gui.so\n"
+           "called_from_lib:libglib-2.0.so\n" // The toolkit's event loop.
+           "race:swrast_dri.so\n";
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)
