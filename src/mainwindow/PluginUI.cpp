@@ -190,7 +190,6 @@ void PluginUI::showState() {
     for (QWidget* panel :
          std::initializer_list<QWidget*>{m_form->presetsArea, m_form->settingsArea, m_form->toolOptions})
         panel->setEnabled(enabled);
-    m_form->lookArea->setVisible(!cropping);
     for (QWidget* control : std::initializer_list<QWidget*>{m_form->toolStrip, m_form->tabBefore, m_form->tabAfter})
         control->setEnabled(workable);
 

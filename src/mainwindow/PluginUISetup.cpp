@@ -76,7 +76,7 @@ PluginUI::~PluginUI() {
 void PluginUI::setUpTools() {
     m_handTool = std::make_unique<DataView::MoveTool>();
     m_zoomTool = std::make_unique<DataView::ZoomTool>();
-    m_tools = std::make_unique<ToolBox>(m_form->imageWindow, m_form->toolOptions);
+    m_tools = std::make_unique<ToolBox>(m_form->imageWindow, m_form->toolOptions, m_form->lookArea);
     m_tools->add(m_form->btnPreviewTool, &m_view->previewTool());
     m_tools->add(m_form->btnHandTool, m_handTool.get());
     m_tools->add(m_form->btnZoomTool, m_zoomTool.get());

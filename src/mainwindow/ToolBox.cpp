@@ -7,7 +7,8 @@
 
 namespace Nirax {
 
-ToolBox::ToolBox(DataView::ImageWindow* window, QWidget* optionsArea) : m_window(window), m_optionsArea(optionsArea) {
+ToolBox::ToolBox(DataView::ImageWindow* window, QWidget* optionsArea, QWidget* displaced)
+    : m_window(window), m_optionsArea(optionsArea), m_displaced(displaced) {
     optionsArea->hide();
 }
 
@@ -41,7 +42,9 @@ void ToolBox::select(DataView::AbstractTool* tool) {
             entry.options->setVisible(selected);
         hasOptions |= selected && entry.options;
     }
-    m_optionsArea->setVisible(hasOptions);
+    // In this order: both at once would make a low window grow beyond the screen.
+    (hasOptions ? m_displaced : m_optionsArea)->hide();
+    (hasOptions ? m_optionsArea : m_displaced)->show();
     m_window->SetTool(tool);
 }
 

@@ -17,8 +17,8 @@ class ToolBox : public QObject {
     Q_OBJECT
 
 public:
-    /// `optionsArea` has a layout, and shows only while the current tool has options.
-    ToolBox(DataView::ImageWindow* window, QWidget* optionsArea);
+    /// `optionsArea` has a layout, and shows only while the current tool has options, in place of `displaced`.
+    ToolBox(DataView::ImageWindow* window, QWidget* optionsArea, QWidget* displaced);
     ~ToolBox() override;
 
     void add(QAbstractButton* button, DataView::AbstractTool* tool, QWidget* options = nullptr);
@@ -39,6 +39,7 @@ private:
 
     DataView::ImageWindow* m_window;
     QWidget* m_optionsArea;
+    QWidget* m_displaced;
     QButtonGroup m_buttons;
     std::vector<Entry> m_entries;
     DataView::AbstractTool* m_current = nullptr;

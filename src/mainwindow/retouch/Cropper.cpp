@@ -44,10 +44,10 @@ void Cropper::begin() {
     m_sideBefore = m_view.side();
     m_view.show(PictureView::Side::Before);
     m_view.showInstead(&m_uncropped);
-    emit croppingChanged(); // First, so that the side panel has made room for the options.
     m_tools.select(&m_panel.frameTool());
     m_panel.execCropTool(m_window, true);
     setEnableHotkeys(false, {"Help", "About", "Zoom In", "Zoom Out"});
+    emit croppingChanged();
 }
 
 void Cropper::finish(bool apply) {
