@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <sanitizer/tsan_interface.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +18,8 @@ char delivered;
 bool deliverQueuedCall(void** arguments) {
     auto* receiver = static_cast<QObject*>(arguments[0]);
     auto* event = static_cast<QEvent*>(arguments[1]);
-    if (event->type() != QEvent::MetaCall || !QCoreApplication::instance())
+    const bool onGuiThread = gettid() == getpid(); // The other event loops are the toolkit's own.
+    if (!onGuiThread || event->type() != QEvent::MetaCall || !QCoreApplication::instance())
         return false;
     __tsan_acquire(&sent);
     *static_cast<bool*>(arguments[2]) = QCoreApplication::instance()->notify(receiver, event);
@@ -53,6 +55,16 @@ void __wrap__ZN11QMetaObject8activateEP7QObjectPKS_iPPv(QObject* sender, const Q
     __tsan_acquire(&delivered);
 }
 
+// QMetaObject::invokeMethod, for a functor.
+bool __real__ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv(
+    QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*);
+bool __wrap__ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv(
+    QObject* receiver, QtPrivate::QSlotObjectBase* functor, Qt::ConnectionType type, void* result) {
+    __tsan_release(&sent);
+    return __real__ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv(
+        receiver, functor, type, result);
+}
+
 // QThread::start
 void __real__ZN7QThread5startENS_8PriorityE(QThread*, QThread::Priority);
 void __wrap__ZN7QThread5startENS_8PriorityE(QThread* thread, QThread::Priority priority) {
@@ -75,6 +87,7 @@ const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt6Core.so\n"
            "called_from_lib:libQt6Gui.so\n"
            "called_from_lib:libglib-2.0.so\n" // The toolkit's event loop.
+           "race:libxcb.so\n"                 // Events that its reading thread hands over.
            "race:swrast_dri.so\n";
 }
 }
