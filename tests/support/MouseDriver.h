@@ -2,12 +2,14 @@
 // grabs, focus and the application's button state all take part.
 #pragma once
 
+#include "Waiting.h"
 #include "base/QtGeometry.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace Nirax::Test {
 
@@ -45,12 +47,36 @@ public:
     void keyUp(Qt::Key key) const { QTest::keyRelease(m_widget, key); }
 
     /// Puts the display's own pointer there, for code that asks QCursor::pos(). Not while a button is down.
+    ///
+    /// The display answers a warp with a motion event of its own. It is awaited here: arriving later, in the midst of
+    /// a drag, it would move the pointer back to this place, and a release with it.
     void warp(IPoint pos) const {
-        QCursor::setPos(m_widget->mapToGlobal(toQt(pos)));
+        const QPoint target = m_widget->mapToGlobal(toQt(pos));
+        if (QCursor::pos() == target)
+            return;
+        ArrivalWatch watch(target);
+        QCursor::setPos(target);
         QGuiApplication::sync();
+        if (!eventually([&] { return watch.arrived; }))
+            ADD_FAILURE() << "The display never reported the pointer's move";
     }
 
 private:
+    /// Sees the display's own report of the pointer at a place.
+    struct ArrivalWatch : QObject {
+        explicit ArrivalWatch(QPoint target) : target(target) { qApp->installEventFilter(this); }
+        bool eventFilter(QObject* /*receiver*/, QEvent* event) override {
+            const auto* pointed = dynamic_cast<const QSinglePointEvent*>(event);
+            if (pointed && event->spontaneous()
+                && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+                arrived = arrived || pointed->globalPosition().toPoint() == target;
+            return false;
+        }
+
+        QPoint target;
+        bool arrived = false;
+    };
+
     void send(QTest::MouseAction action, IPoint pos, Qt::MouseButton button) const {
         QWidget* window = m_widget->window();
         QTest::mouseEvent(action, window->windowHandle(), button, m_modifiers, m_widget->mapTo(window, toQt(pos)));
