@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace Nirax::Test {
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
@@ -126,7 +128,7 @@ void WindowFixture::expectSaveDialogs(const QString& path) {
 
 void WindowFixture::answerDialog() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog)
+    if (!dialog || std::ranges::find(m_answering, dialog) != m_answering.end())
         return;
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected dialog: " << dialog->windowTitle().toStdString();
@@ -134,7 +136,9 @@ void WindowFixture::answerDialog() {
     }
     const auto answer = std::move(m_answers.front());
     m_answers.pop_front();
+    m_answering.push_back(dialog);
     answer(*dialog);
+    m_answering.pop_back();
 }
 
 } // namespace Nirax::Test

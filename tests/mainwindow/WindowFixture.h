@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <vector>
 
 namespace Nirax::Test {
 
@@ -66,6 +67,8 @@ private:
     void answerDialog();
 
     std::deque<std::function<void(QDialog&)>> m_answers;
+    /// The dialogs whose answers are under way; an answer that lets events flow must not be taken for the next one.
+    std::vector<const QDialog*> m_answering;
     QTimer m_watch;
 };
 
