@@ -1,5 +1,6 @@
 #include "effect/Finishing.h"
 
+#include "base/YCbCr.h"
 #include "datastorage/tiles/TileGrid.h"
 #include "effect/ToneTable.h"
 
@@ -166,11 +167,11 @@ HWY_INLINE Rgb shiftHues(Rgb original, const Finish& finish) {
 /// Disturbs the luma of JFIF's YCbCr: most in the light mid-tones, not at all in black and white.
 HWY_INLINE Rgb addNoise(Rgb levels, Floats noise, int amount) {
     const auto [r, g, b] = toUnit(levels);
-    const Floats y = 0.299f * r + 0.587f * g + 0.114f * b;
-    const Floats cb = -0.16874f * r - 0.33126f * g + 0.5f * b;
-    const Floats cr = 0.5f * r - 0.41869f * g - 0.08131f * b;
-    const Floats luma = y + 10 * (y * y * y) * ((1 - y) * (1 - y)) * noise * float(amount) / 100;
-    return toLevels(Rgb{luma + 1.402f * cr, luma - 0.34414f * cb - 0.71414f * cr, luma + 1.772f * cb} * 255.0f);
+    YCbCr color = toYCbCr(r, g, b);
+    const Floats y = color.y;
+    color.y += 10 * (y * y * y) * ((1 - y) * (1 - y)) * noise * float(amount) / 100;
+    const auto [red, green, blue] = toRgb(color);
+    return toLevels(Rgb{red, green, blue} * 255.0f);
 }
 
 HWY_INLINE Floats applyTone(Floats values, const float* table) {

@@ -1,6 +1,7 @@
 #include "effect/Sharpen.h"
 
 #include "base/Rounding.h"
+#include "base/YCbCr.h"
 
 #include <algorithm>
 #include <vector>
@@ -93,7 +94,7 @@ void addLuminance(ConstPixelView source, PixelView guided, int top, int bottom) 
         Pixel* const to = guided.row(y);
         for (int x = 0; x < source.width; ++x) {
             Pixel pixel = from[x];
-            pixel[3] = 0.114f * pixel[2] + (0.587f * pixel[1] + 0.299f * pixel[0]);
+            pixel[3] = toYCbCr(pixel[0], pixel[1], pixel[2]).y;
             to[x] = pixel;
         }
     }

@@ -1,29 +1,22 @@
-// Luma and chroma as JPEG defines them, without the offset of the chroma, for effects that change only a colour's
-// brightness. A plain value, on the scale of 0 to 255.
+// The luma and chroma of a pixel (base/YCbCr.h), for effects that change only a colour's brightness. Plain values, on
+// the scale of 0 to 255.
 #pragma once
 
 #include "base/Rounding.h"
+#include "base/YCbCr.h"
 
 #include <QRgb>
 
 namespace Nirax {
 
-struct YCbCr {
-    static constexpr YCbCr of(QRgb pixel) {
-        const auto red = float(qRed(pixel)), green = float(qGreen(pixel)), blue = float(qBlue(pixel));
-        return {0.299f * red + 0.587f * green + 0.114f * blue, -0.16874f * red - 0.33126f * green + 0.5f * blue,
-                0.5f * red - 0.41869f * green - 0.08131f * blue};
-    }
+constexpr YCbCr<float> ycbcrOf(QRgb pixel) {
+    return toYCbCr(float(qRed(pixel)), float(qGreen(pixel)), float(qBlue(pixel)));
+}
 
-    /// Rounded, and limited to the scale.
-    constexpr QRgb toPixel(int alpha) const {
-        return qRgba(roundTo<uchar>(y + 1.402f * cr), roundTo<uchar>(y - 0.34414f * cb - 0.71414f * cr),
-                     roundTo<uchar>(y + 1.772f * cb), alpha);
-    }
-
-    float y;
-    float cb;
-    float cr;
-};
+/// Rounded, and limited to the scale.
+constexpr QRgb pixelOf(YCbCr<float> color, int alpha) {
+    const auto [red, green, blue] = toRgb(color);
+    return qRgba(roundTo<uchar>(red), roundTo<uchar>(green), roundTo<uchar>(blue), alpha);
+}
 
 } // namespace Nirax

@@ -85,9 +85,9 @@ private:
         const float level = std::max(0.f, normal.z * m_light.z - normal.x * m_light.x - normal.y * m_light.y);
         if (qAlpha(pixel) == 0 || level == m_neutral)
             return pixel;
-        YCbCr color = YCbCr::of(pixel);
+        YCbCr color = ycbcrOf(pixel);
         color.y += (level - m_neutral) * m_depth * 255;
-        return color.toPixel(qAlpha(pixel));
+        return pixelOf(color, qAlpha(pixel));
     }
 
     Vector m_light;

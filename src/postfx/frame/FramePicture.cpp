@@ -15,9 +15,9 @@ namespace {
 QRgb withLumaScaled(QRgb pixel, float factor) {
     if (factor == 1)
         return pixel;
-    YCbCr color = YCbCr::of(pixel);
+    YCbCr color = ycbcrOf(pixel);
     color.y *= factor;
-    return color.toPixel(qAlpha(pixel));
+    return pixelOf(color, qAlpha(pixel));
 }
 
 bool isSmooth(std::span<const float> luma) {
@@ -58,7 +58,7 @@ void FramePicture::levelRows() {
     std::vector<float> luma(m_size.width);
     for (int y = 0; y < m_size.height; ++y) {
         const std::span row(&at(0, y), m_size.width);
-        std::ranges::transform(row, luma.begin(), [](QRgb pixel) { return YCbCr::of(pixel).y; });
+        std::ranges::transform(row, luma.begin(), [](QRgb pixel) { return ycbcrOf(pixel).y; });
         if (!isSmooth(luma))
             continue;
         const float mean = std::accumulate(luma.begin(), luma.end(), 0.f) / float(m_size.width);

@@ -82,7 +82,8 @@ void TiffJpegCodec::storeMcu(quint16* corner) {
         quint16* next = corner + y * m_stripStride;
         for (int x = 0; x < m_mcu.width(); ++x) {
             if (converted > 0) {
-                const auto color = YCbCr_RGB({m_mcu.sample(0, x, y), m_mcu.sample(1, x, y), m_mcu.sample(2, x, y)});
+                const YCbCr<float> stored{m_mcu.sample(0, x, y), m_mcu.sample(1, x, y), m_mcu.sample(2, x, y)};
+                const auto color = toRgb(stored);
                 for (const float value : {color.r, color.g, color.b})
                     *next++ = quint16(inks ? maximum - uncentred(value, maximum) : uncentred(value, maximum));
             }

@@ -146,7 +146,7 @@ void TiffJpegEncoder::loadMcu(int left) {
                 continue;
             }
             const auto light = [&](int i) { return float(m_samples == inkCount ? 255 - pixel[i] : pixel[i]); };
-            const YCbCr color = RGB_YCbCr(light(0), light(1), light(2));
+            const YCbCr color = centredYCbCr(light(0), light(1), light(2));
             m_mcu.sample(0, x, y) = color.y;
             m_mcu.sample(1, x, y) += color.cb * share;
             m_mcu.sample(2, x, y) += color.cr * share;

@@ -41,7 +41,8 @@ void YCbCrCodec<Source>::readRow(uchar* rgb) {
     for (int x = 0; x < this->m_width; ++x) {
         const uchar* unit = m_units.data() + x / m_unit.width * (lumaSamples + chromaSamples);
         const uchar luma = unit[m_rowInUnit * m_unit.width + x % m_unit.width];
-        const auto color = YCbCr_RGB({centred(luma), centred(unit[lumaSamples]), centred(unit[lumaSamples + 1])});
+        const YCbCr<float> stored{centred(luma), centred(unit[lumaSamples]), centred(unit[lumaSamples + 1])};
+        const auto color = toRgb(stored);
         for (const float value : {color.r, color.g, color.b})
             *rgb++ = uchar(uncentred(value, 255));
     }

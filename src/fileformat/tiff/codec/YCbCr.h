@@ -1,26 +1,18 @@
-// The conversion between RGB and YCbCr that JFIF and TIFF share. Values are centred on 0, but for incoming RGB.
+// YCbCr as JPEG and TIFF's YCbCr codec hold it: the conversion of base/YCbCr.h on samples centred on 0, as JPEG's level
+// shift leaves them, and the way back to a sample.
 #pragma once
 
-#include "fileformat/tiff/TiffDirectory.h"
+#include "base/YCbCr.h"
 
 #include <algorithm>
 
 namespace Nirax::Document::FileFormat::Codecs {
 
-struct YCbCr {
-    float y;
-    float cb;
-    float cr;
-};
-
-constexpr RGBstruct<float> YCbCr_RGB(YCbCr c) {
-    return {c.y + 1.402f * c.cr, c.y - 0.34414f * c.cb - 0.71414f * c.cr, c.y + 1.772f * c.cb};
-}
-
-/// From samples of 0 to 255.
-constexpr YCbCr RGB_YCbCr(float r, float g, float b) {
-    return {0.299f * r + 0.587f * g + 0.114f * b - 128, -0.16874f * r - 0.33126f * g + 0.5f * b,
-            0.5f * r - 0.41869f * g - 0.08131f * b};
+/// From samples of 0 to 255 to centred values.
+constexpr YCbCr<float> centredYCbCr(float r, float g, float b) {
+    YCbCr<float> color = toYCbCr(r, g, b);
+    color.y -= 128;
+    return color;
 }
 
 /// The nearest sample of 0 to `maximum` for a centred value.
