@@ -70,15 +70,8 @@ bool FileFormatTiff::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cP
         SmartPtr<cProfile> embedded;
         TiffFileStruct::LoadICCProfile(root, embedded);
         profile = profileOfPicture(embedded, file.GetColorSpace());
-        if (thumbnail) {
-            PixelPlane preview;
-            file.ReadImage(plane, preview, TwoMaxThumbnailSize, progress);
-            renderThumbnail(*thumbnail, preview, profile, previewSize);
-        } else {
-            file.ReadImage(plane, progress);
-        }
+        readWithPreview(file, plane, profile, thumbnail, progress);
         exportMetaData(file, root, metaData);
-        CheckMonotone(plane);
     });
 }
 
