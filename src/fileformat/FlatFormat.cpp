@@ -2,6 +2,7 @@
 
 #include "datastorage/color/QImageBridge.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 namespace Nirax::Document::FileFormat {
@@ -20,6 +21,11 @@ std::list<ISize> FlatFormat::GetThumbnailSizes(QIODevice* device) const {
 
 bool FlatFormat::makeReadable(QIODevice* device) const {
     return device && (device->isReadable() || device->open(QIODevice::ReadOnly) || fail(ErrorText::CanNotOpenFile));
+}
+
+bool FlatFormat::makeSeekable(QIODevice* device) const {
+    return makeReadable(device)
+           && (!device->isSequential() || fail(QCoreApplication::translate("FileFormat", "File is sequential!")));
 }
 
 bool FlatFormat::hasSignature(QIODevice* device, QByteArrayView signature) const {

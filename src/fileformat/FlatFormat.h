@@ -43,6 +43,8 @@ public:
 protected:
     /// Opens a device that cannot be read yet. A null device fails without a text.
     bool makeReadable(QIODevice* device) const;
+    /// The same for a format that seeks while reading: a sequential device fails.
+    bool makeSeekable(QIODevice* device) const;
 
     /// Whether the device, made readable and left at its start, begins with these bytes.
     bool hasSignature(QIODevice* device, QByteArrayView signature) const;

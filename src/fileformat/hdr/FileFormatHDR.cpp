@@ -3,8 +3,6 @@
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/hdr/HdrFileStruct.h"
 
-#include <QCoreApplication>
-
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -25,11 +23,7 @@ struct OpenHdr : HdrFileStruct {
 } // namespace
 
 bool FileFormatHDR::CanLoadFile(QIODevice* device) const {
-    if (!makeReadable(device))
-        return false;
-    if (device->isSequential())
-        return fail(QCoreApplication::translate("FileFormat", "File is sequential!"));
-    return hasSignature(device, hdrSignature);
+    return makeSeekable(device) && hasSignature(device, hdrSignature);
 }
 
 bool FileFormatHDR::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,

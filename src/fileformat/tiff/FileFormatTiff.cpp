@@ -6,7 +6,6 @@
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
-#include <QCoreApplication>
 #include <QFileDevice>
 
 namespace Nirax::Document::FileFormat {
@@ -34,10 +33,8 @@ bool isMaskOfSize(const PContainerNode& directory, const ISize& size) {
 } // namespace
 
 bool FileFormatTiff::CanLoadFile(QIODevice* device) const {
-    if (!makeReadable(device))
+    if (!makeSeekable(device))
         return false;
-    if (device->isSequential())
-        return fail(QCoreApplication::translate("FileFormat", "File is sequential!"));
     const QByteArray start = hasTiffName(device) && device->seek(0) ? device->peek(4) : QByteArray();
     return start == QByteArrayLiteral("II*\0") || start == QByteArrayLiteral("MM\0*") || fail(ErrorText::BadFileFormat);
 }
