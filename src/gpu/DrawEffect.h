@@ -31,8 +31,9 @@ constexpr int OrderRank(DrawEffect effect) {
 /// a valid value.
 enum class LineStyle : std::uint32_t {
     Solid = 0x1FFFF,
-    Dotted = 0x13333, ///< Two pixels on, two off.
-    Dashed = 0x17777, ///< Three on, one off.
+    Dotted = 0x13333,      ///< Two pixels on, two off.
+    Dashed = 0x17777,      ///< Three on, one off.
+    Alternating = 0x15555, ///< Every other pixel.
 };
 
 constexpr std::uint16_t StipplePattern(LineStyle style) {

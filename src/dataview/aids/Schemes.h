@@ -27,7 +27,7 @@ struct GridScheme {
     int subdivisions = 1;
     eRulerUnits units = UnitPixels;
     LineStyle lineStyle = LineStyle::Dashed;
-    LineStyle subLineStyle = LineStyle(0x15555); ///< Every other pixel.
+    LineStyle subLineStyle = LineStyle::Alternating;
 };
 
 struct GuidelinesScheme {
