@@ -71,11 +71,12 @@ private:
 
 // A colour in gamut survives the round trip. The second trip starts in gamut, so it shows the profile's own error.
 std::uint16_t GamutCheckRoundTrip(const std::uint16_t* color, const RoundTrip& roundTrip, float threshold) {
+    constexpr std::uint16_t unreachable = 0xFF00; ///< The error of a colour that comes back as all ones.
     std::array<std::uint16_t, 3> once{}, twice{};
     roundTrip(color, once.data());
     roundTrip(once.data(), twice.data());
     if (std::ranges::min(once) == MaxWord)
-        return 0xFF00;
+        return unreachable;
 
     const sCIELab printed = sCIELab().SetFromFixed(once.data());
     const float first = sCIELab().SetFromFixed(color).DeltaE(printed);
