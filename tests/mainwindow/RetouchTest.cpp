@@ -19,6 +19,17 @@ namespace {
 using DataStorage::PixelPlane;
 using Side = PictureView::Side;
 
+/// Whatever colour space a file names.
+bool samePixels(const QImage& a, const QImage& b) {
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32), second = b.convertToFormat(QImage::Format_ARGB32);
+    if (first.size() != second.size())
+        return false;
+    for (int y = 0; y < first.height(); ++y)
+        if (!std::equal(first.constScanLine(y), first.constScanLine(y) + first.bytesPerLine(), second.constScanLine(y)))
+            return false;
+    return true;
+}
+
 class Retouch : public WindowFixture {
 protected:
     void openTestPicture(QSize size = {320, 240}) {
@@ -80,6 +91,37 @@ TEST_F(Retouch, EachBrushPaintsOnTheResultAndIsUndone) {
     EXPECT_EQ(result(), inMidStroke);
     restart(); // The window may go in mid-stroke.
     mouse().release({});
+}
+
+TEST_F(Retouch, AStrokeThatEndsAfterASaveTookThePictureLeavesItUnsaved) {
+    openTestPicture();
+    choose("btnDodgeTool");
+    paint();
+
+    // Ctrl+S with the button still down. The stroke ends when the save begins and takes the brush off the window,
+    // which is after the save has taken its picture; the pointer's last move reaches the brush while the save's
+    // options are shown, so the stroke's end is drawn only then.
+    mouse().press(at(60, 60));
+    mouse().move(at(160, 60));
+    brush()->WaitEndProcessing();
+    const QString first = scratchPath("mid-stroke.png");
+    QFile::remove(first);
+    expectFileDialog(first);
+    expectDialog([this](QDialog& options) {
+        bool handled = false;
+        brush()->OnMouseMove(at(260, 60), Qt::LeftButton, {}, handled, 0, nullptr);
+        options.accept();
+    });
+    type(Qt::Key_S, Qt::ControlModifier);
+    mouse().release(at(260, 60));
+    settle();
+    ASSERT_FALSE(samePixels(QImage(first), result())) << "The stroke ended before the save";
+    EXPECT_TRUE(picture().hasUnsavedResult());
+
+    expectSaveDialogs(scratchPath("whole.png"));
+    choose("btnFileSave");
+    EXPECT_TRUE(samePixels(QImage(scratchPath("whole.png")), result()));
+    EXPECT_FALSE(picture().hasUnsavedResult());
 }
 
 TEST_F(Retouch, BrushWorkOutlastsALookAtBeforeButNotAnotherRun) {

@@ -7,7 +7,7 @@ using namespace DataStorage;
 
 OpenPicture::OpenPicture() {
     for (const auto change : {&DataPyramid::Updated, &DataPyramid::Recreated})
-        connect(&m_data.resultPyramid, change, this, [this] { m_unsaved = true; });
+        connect(&m_data.resultPyramid, change, this, [this] { ++m_changes; });
 }
 
 ISize OpenPicture::saveSize() const {
@@ -40,7 +40,8 @@ void OpenPicture::setSource(const PixelPlane& plane) {
 }
 
 void OpenPicture::acceptResult(const VirnOption& option) {
-    m_unsaved |= !hasResultFor(option);
+    if (!hasResultFor(option))
+        ++m_changes;
     m_resultOption = option;
     m_effectResult = m_data.workPlane;
     m_data.resultPlane = m_effectResult;

@@ -41,8 +41,11 @@ public:
     bool hasResultFor(const VirnOption& option) const { return m_resultOption == option; }
 
     /// Every change of the result pyramid counts, whoever makes it.
-    bool hasUnsavedResult() const { return hasResult() && m_unsaved; }
-    void markSaved() { m_unsaved = false; }
+    bool hasUnsavedResult() const { return hasResult() && m_savedChanges != m_changes; }
+    /// How often the result has changed: a save takes this with its picture, and a change after that stays unsaved.
+    quint64 resultChanges() const { return m_changes; }
+    /// The result as it was after that many changes is in a file.
+    void markSaved(quint64 changes) { m_savedChanges = changes; }
 
     /// Both drop the result.
     void open(LoadedPicture picture);
@@ -67,7 +70,8 @@ private:
     DataUtils m_data;
     DataStorage::PixelPlane m_effectResult;
     std::optional<VirnOption> m_resultOption;
-    bool m_unsaved = false;
+    quint64 m_changes = 0;
+    quint64 m_savedChanges = 0;
 };
 
 } // namespace Nirax

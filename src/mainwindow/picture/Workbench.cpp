@@ -37,9 +37,10 @@ void Workbench::save(Document::FileFormat::SaveOptionsPtr options, Sequel sequel
         return;
     const QString path = options->fileName;
     delete options->panel; // The record is dropped on the other thread, where no widget may die.
+    const quint64 changes = m_picture.resultChanges();
     m_saver.prepare(std::move(options), DataStorage::PixelPlane(m_picture.data().resultPyramid));
-    start(
-        {Activity::Saving, &m_saver, &m_saver.progress(), [=, this] { return concludeSave(path); }, std::move(sequel)});
+    start({Activity::Saving, &m_saver, &m_saver.progress(), [=, this] { return concludeSave(path, changes); },
+           std::move(sequel)});
 }
 
 void Workbench::cancel() {
@@ -109,12 +110,12 @@ Workbench::Outcome Workbench::concludeRender(const VirnOption& option) {
     return {};
 }
 
-Workbench::Outcome Workbench::concludeSave(const QString& path) {
+Workbench::Outcome Workbench::concludeSave(const QString& path, quint64 changes) {
     if (!m_saver.succeeded()) {
         const QString text = tr("\"%1\" cannot be saved.").arg(QFileInfo(path).fileName());
         return Failure{tr("Save Error"), text + "\n\n" + m_saver.error()};
     }
-    m_picture.markSaved();
+    m_picture.markSaved(changes);
     return {};
 }
 

@@ -36,7 +36,8 @@ public:
     void load(const QString& path, double megaPixelLimit, Sequel sequel = {});
     void render(const VirnOption& option, Sequel sequel = {});
 
-    /// Saves the result pyramid. The options were made for a fileImageOutline().
+    /// Saves the result pyramid as it is now: a change while the job runs, such as the end of a brush stroke in hand,
+    /// leaves the result unsaved. The options were made for a fileImageOutline().
     void save(Document::FileFormat::SaveOptionsPtr options, Sequel sequel = {});
 
     /// Asks the job to stop. It then ends without a failure, and without its sequel.
@@ -70,7 +71,7 @@ private:
     void finish();
     Outcome concludeLoad(const QString& path);
     Outcome concludeRender(const VirnOption& option);
-    Outcome concludeSave(const QString& path);
+    Outcome concludeSave(const QString& path, quint64 changes);
 
     // The threads come last, and so stop before what they work on goes.
     OpenPicture m_picture;
