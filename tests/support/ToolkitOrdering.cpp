@@ -88,7 +88,10 @@ const char* __tsan_default_suppressions() {
            "called_from_lib:libQt6Gui.so\n"
            "called_from_lib:libglib-2.0.so\n" // The toolkit's event loop.
            "race:libxcb.so\n"                 // Events that its reading thread hands over.
-           "race:swrast_dri.so\n";
+           "race:swrast_dri.so\n"
+           // The C library's time zone, which the toolkit reads for a file's local times, and which the library guards
+           // with an internal lock that the sanitizer does not see.
+           "race:tzset_internal\n";
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)
