@@ -4,6 +4,7 @@
 #include "gui/SignalBlocker.h"
 #include "style/Measures.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QFrame;
+class QPaintEvent;
 class QScrollBar;
 
 namespace Nirax::DataView {

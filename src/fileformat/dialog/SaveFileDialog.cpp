@@ -3,6 +3,7 @@
 #include "fileformat/FileFormatManager.h"
 #include "fileformat/dialog/SaveOptionsDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 

@@ -3,6 +3,8 @@
 #include "base/Rounding.h"
 #include "tools/Angles.h"
 
+#include <utility>
+
 namespace Nirax {
 namespace {
 
