@@ -25,11 +25,12 @@ Preview::Preview(DataUtils& data) : m_thread(data) {
 }
 
 void Preview::request(PreviewRequest request) {
-    m_pending = std::move(request);
-    if (m_busy)
+    if (m_busy) {
+        m_pending = std::move(request);
         progress().stopFlag = true;
-    else
-        startPending();
+    } else {
+        start(std::move(request));
+    }
 }
 
 void Preview::cancel() {
@@ -38,8 +39,8 @@ void Preview::cancel() {
     m_busy = false;
 }
 
-void Preview::startPending() {
-    m_thread.prepare(*std::exchange(m_pending, {}));
+void Preview::start(PreviewRequest request) {
+    m_thread.prepare(std::move(request));
     progress().reset();
     m_busy = true;
     emit started();
@@ -51,8 +52,8 @@ void Preview::threadFinished() {
         return; // The late word of a job that was cancelled.
     m_thread.wait();
     m_busy = false;
-    if (m_pending)
-        startPending();
+    if (auto pending = std::exchange(m_pending, {}))
+        start(std::move(*pending));
     else
         emit finished(m_thread.rect(), m_thread.succeeded() ? m_thread.result() : PixelPlane());
 }

@@ -65,7 +65,7 @@ signals:
     void finished(const Nirax::IRect& rect, const Nirax::DataStorage::PixelPlane& plane);
 
 private:
-    void startPending();
+    void start(PreviewRequest request);
     void threadFinished();
 
     FilterPreviewThread m_thread;

@@ -206,6 +206,8 @@ void CropTransform::beginDrag(DPoint from, Qt::KeyboardModifiers modifiers) {
 }
 
 void CropTransform::applyMode(IPoint pos, Qt::KeyboardModifiers modifiers) {
+    if (!m_drag)
+        return;
     const DPoint zoomBefore = m_frame.zoom;
     m_drag->to = heldPoint(pos);
     switch (m_zone.action) {

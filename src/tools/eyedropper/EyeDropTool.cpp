@@ -178,18 +178,17 @@ void EyeDropTool::StrokeStart(IPoint point, bool averaging) {
     m_average.reset();
     if (!averaging)
         return MarkColor(point);
-    m_average.emplace();
-    ColorAdd(point);
+    ColorAdd(m_average.emplace(), point);
     announce(m_average->mean());
 }
 
 void EyeDropTool::StrokeAdd(IPoint point) {
-    const IPoint from = std::exchange(*m_strokePoint, point);
+    const IPoint from = std::exchange(m_strokePoint, point).value_or(point);
     if (from == point)
         return;
     if (!m_average)
         return MarkColor(point);
-    walkLine(from, point, [this](IPoint pixel) { ColorAdd(pixel); });
+    walkLine(from, point, [this, &average = *m_average](IPoint pixel) { ColorAdd(average, pixel); });
     announce(m_average->mean());
 }
 
@@ -198,9 +197,9 @@ void EyeDropTool::MarkColor(IPoint point) {
         announce(SampledBlock(*dataSource, squareAround(point, m_sampleSize)).getDataColor());
 }
 
-void EyeDropTool::ColorAdd(IPoint point) {
+void EyeDropTool::ColorAdd(ColorAverage& average, IPoint point) {
     if (canSample())
-        m_average->ColorAdd(SampledBlock(*dataSource, squareAround(point, 1)).getDataColor());
+        average.ColorAdd(SampledBlock(*dataSource, squareAround(point, 1)).getDataColor());
 }
 
 /// The last step of every handler, since the tool may be off the window afterwards.

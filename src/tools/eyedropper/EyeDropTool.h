@@ -55,7 +55,7 @@ private:
     void StrokeStart(IPoint point, bool averaging);
     void StrokeAdd(IPoint point);
     void MarkColor(IPoint point);
-    void ColorAdd(IPoint point);
+    void ColorAdd(ColorAverage& average, IPoint point);
     void announce(DataStorage::ColorExchange color);
 
     QCursor m_cursor;
