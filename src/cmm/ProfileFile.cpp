@@ -101,7 +101,10 @@ bool cProfile::LoadTags(QDataStream& stream, std::uint32_t profileSize) {
         return false;
     QIODevice& device = *stream.device();
     qint64 allowance = MaxSharing * device.size();
-    for (const auto& [signature, tag] : EffectiveTags(*table, device.size())) {
+    // Without a structured binding: one of a pair crashes clang-tidy 16's bugprone-unchecked-optional-access here.
+    for (const auto& entry : EffectiveTags(*table, device.size())) {
+        const icTagSignature signature = entry.first;
+        const icTag& tag = entry.second;
         if (!device.seek(tag.offset))
             return false;
         allowance -= std::min<qint64>(tag.size, BytesLeft(stream));
