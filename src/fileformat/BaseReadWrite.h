@@ -98,7 +98,7 @@ public:
     std::vector<T> ReadArrayAt(quint64 position, quint32 count) {
         require(Holds(position, quint64(count) * sizeof(T)), ErrorText::ReadError);
         std::vector<T> elements(count);
-        readExactlyAt(position, elements.data(), qint64(count * sizeof(T)));
+        readExactlyAt(position, elements.data(), count * qint64(sizeof(T)));
         convertByteOrder(elements.data(), count, m_byteOrder);
         return elements;
     }
