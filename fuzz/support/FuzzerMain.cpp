@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <span>
+
 using namespace Nirax::Fuzz;
 
 namespace {
