@@ -4,6 +4,8 @@
 
 #include <QFloat16>
 
+#include <sys/resource.h>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 
@@ -213,6 +215,51 @@ TEST_F(TiffLayout, BrokenDirectoriesAreRefused) {
     };
     for (const auto& [changes, message] : cases)
         EXPECT_EQ(refusal(sound.with(changes)), message) << testing::PrintToString(changes);
+}
+
+TEST_F(TiffLayout, TilesAreReadInBandsOfTheirRowsInThePicture) {
+    const auto peakBytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return qint64(usage.ru_maxrss) * 1024;
+    };
+    // A fax codes a row in one bit, so that 1.5 KB hold a tile of 512 MB, of which the picture shows 40 x 20 pixels.
+    constexpr quint32 faxTileWidth = 1 << 20, faxTileLength = 4096;
+    const QByteArray rows = "001 0111 10 1" + QByteArray("111").repeated(faxTileLength - 1);
+    const TiffImage fax =
+        grayImage(40, 20, 1, bitString(rows))
+            .with({{Tag::Compression, {4}}, {Tag::TileWidth, {faxTileWidth}}, {Tag::TileLength, {faxTileLength}}});
+    const qint64 before = peakBytes();
+    Bytes row(40, 0), picture;
+    std::fill_n(row.begin() + 2, 3, 255);
+    for (int y = 0; y < 20; ++y)
+        picture.insert(picture.end(), row.begin(), row.end());
+    EXPECT_EQ(decoded(fax), picture);
+    EXPECT_LT(peakBytes() - before, 64 << 20);
+
+    // Rows of half a megabyte, eight of them to a band, and bands that the preview's step does not divide.
+    constexpr quint32 tileWidth = 1 << 19, tileLength = 20;
+    const ISize size(50, 40);
+    const auto valueAt = [](int x, int y) { return uchar(x * 5 + y * 3); };
+    TiffImage tiled =
+        grayImage(quint32(size.width), quint32(size.height), 8, {})
+            .with({{Tag::Compression, {8}}, {Tag::TileWidth, {tileWidth}}, {Tag::TileLength, {tileLength}}});
+    tiled.chunks.clear();
+    for (quint32 top = 0; top < quint32(size.height); top += tileLength) {
+        QByteArray tile(qsizetype(tileWidth) * tileLength, 0);
+        for (quint32 y = 0; y < tileLength; ++y)
+            for (int x = 0; x < size.width; ++x)
+                tile[y * tileWidth + quint32(x)] = char(valueAt(x, int(top + y)));
+        tiled.chunks.push_back(qCompress(tile).sliced(4));
+    }
+    MemoryDevice device(tiffFile({tiled}));
+    TiffFileStruct file(&device.buffer);
+    ASSERT_TRUE(file.ReadMetaData({}));
+    PixelPlane plane, preview;
+    file.ReadImage(plane, preview, 4, nullptr);
+    EXPECT_EQ(difference(*plane.channelReadOnly(Channel::Gray), channelOf<uchar>(size, valueAt)), "");
+    const auto everyEighth = [&](int x, int y) { return valueAt(x * 8, y * 8); };
+    EXPECT_EQ(difference(*preview.channelReadOnly(Channel::Gray), channelOf<uchar>({7, 5}, everyEighth)), "");
 }
 
 TEST_F(TiffLayout, OnlyFilesNamedLikeTiffAreTakenAndLoadsCanBeCancelled) {

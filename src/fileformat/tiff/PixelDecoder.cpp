@@ -102,20 +102,26 @@ void validate(const TiffDirectory& image, qint64 planes, qint64 fileSize) {
         checkedImageSize(image.tileWidth, image.tileLength, error);
     require(image.tileDepth > 0 && image.chunksInPlane() * quint64(planes) <= image.chunkOffsets.size(), error);
 
+    // A sound file holds its tiles whole, though only their rows in the picture are decoded.
     const qint64 blocks = image.tiled ? qint64(image.chunksInPlane()) : image.height;
-    const qint64 blockSize = image.tiled ? image.TileSize() : image.ScanlineSize();
-    requireBackedByFile({planes, blocks, blockSize}, fileSize, expansionOf(image), error);
+    const qint64 rowsInBlock = image.tiled ? image.tileLength : 1, slices = image.tiled ? image.tileDepth : 1;
+    requireBackedByFile({planes, blocks, rowsInBlock, slices, image.rowSize(image.chunkWidth())}, fileSize,
+                        expansionOf(image), error);
 }
 
-/// A block is what one read delivers: a row of a strip, or a whole tile.
+/// A tile is decoded in bands of rows, so that its buffer holds little more than this, and none below the picture. A
+/// fax codes a row in one bit, so the bytes of a file do not bound how much a tile could claim.
+constexpr std::size_t bandBytes = std::size_t(1) << 22;
+
+/// A block is a strip's row or a tile, of which the part in the picture is read and written one band at a time.
 class Walker {
 public:
     Walker(TiffFileStruct& file, const SampleLayout& layout, std::span<const PixelSink> sinks, ProgressData* progress)
         : m_file(file), m_image(file.Directory()), m_layout(layout), m_sinks(sinks), m_progress(progress),
           m_bounds(ISize(int(m_image.width), int(m_image.height))),
           m_block(int(m_image.chunkWidth()), m_image.tiled ? int(m_image.tileLength) : 1),
-          m_storedStride(m_image.rowSize(m_image.chunkWidth())),
-          m_stored(m_image.tiled ? m_image.TileSize() : m_storedStride) {}
+          m_storedStride(m_image.rowSize(m_image.chunkWidth())), m_bandRows(bandRowsOf(m_image, m_storedStride)),
+          m_stored(m_storedStride * std::size_t(m_bandRows)) {}
 
     void walk(std::span<const Pass> passes) {
         const int step = stepOf(m_sinks.front());
@@ -126,9 +132,10 @@ public:
             m_file.StartAtChunk(unsigned(plane * m_image.chunksInPlane()));
             for (int y = 0; y <= lastRow; y += m_block.height) {
                 for (int x = 0; x < m_bounds.right; x += m_block.width) {
-                    require(m_layout.read(m_file, m_stored.data(), unsigned(m_stored.size())), ErrorText::ReadError);
-                    if (m_image.tiled || y % step == 0)
-                        writeBlock(passes[plane], IRect(IPoint{x, y}, m_block) & m_bounds);
+                    const bool written = m_image.tiled || y % step == 0;
+                    readBlock(passes[plane], IRect(IPoint{x, y}, m_block) & m_bounds, written);
+                    if (written)
+                        m_progress.NextStep();
                 }
             }
         }
@@ -137,6 +144,24 @@ public:
     static int stepOf(const PixelSink& sink) { return int(std::clamp<qint64>(sink.step, 1, maxImageSide)); }
 
 private:
+    static int bandRowsOf(const TiffDirectory& image, std::size_t rowBytes) {
+        if (!image.tiled)
+            return 1;
+        const auto rows = qint64(std::max<std::size_t>(bandBytes / rowBytes, 1));
+        return int(std::min({rows, qint64(image.tileLength), qint64(image.height)}));
+    }
+
+    /// Reads the part of a block that lies in the picture, and writes it when asked to.
+    void readBlock(const Pass& pass, const IRect& area, bool written) {
+        for (int top = area.top; top < area.bottom; top += m_bandRows) {
+            const int rows = std::min(m_bandRows, area.bottom - top);
+            const auto bytes = unsigned(std::size_t(rows) * m_storedStride);
+            require(m_layout.read(m_file, m_stored.data(), bytes, top == area.top), ErrorText::ReadError);
+            if (written)
+                writeBlock(pass, IRect(area.left, top, area.right, top + rows));
+        }
+    }
+
     void writeBlock(const Pass& pass, const IRect& area) {
         const std::ptrdiff_t stride = std::ptrdiff_t(area.width()) * pass.format.pixelSize();
         grow(m_pixels, {stride, area.height()});
@@ -150,7 +175,6 @@ private:
             else
                 decimate(sink, area, stride, pass.format);
         }
-        m_progress.NextStep();
     }
 
     /// Picks by the picture's coordinates, so that the sides of a block need not be multiples of the step.
@@ -183,7 +207,8 @@ private:
     IRect m_bounds;
     ISize m_block;
     std::size_t m_storedStride;
-    std::vector<uchar> m_stored;
+    int m_bandRows;
+    std::vector<uchar> m_stored; ///< One band.
     std::vector<uchar> m_pixels;
     std::vector<uchar> m_picked;
 };

@@ -9,10 +9,10 @@ namespace {
 using DataStorage::fullScale;
 
 template <class Element>
-bool readBlock(TiffFileStruct& file, void* block, unsigned bytes) {
+bool readBlock(TiffFileStruct& file, void* block, unsigned bytes, bool newTile) {
     auto* elements = static_cast<Element*>(block);
     const auto count = unsigned(bytes / sizeof(Element));
-    return file.Directory().tiled ? file.ReadTile(elements, count) : file.ReadScanline(elements, count);
+    return file.Directory().tiled ? file.ReadTile(elements, count, newTile) : file.ReadScanline(elements, count);
 }
 
 template <class Target>

@@ -35,8 +35,9 @@ struct SampleLayout {
     bool real;
     ChannelType targetType;
 
-    /// Decodes the next strip row or tile, of so many bytes, into machine order.
-    bool (*read)(TiffFileStruct& file, void* block, unsigned bytes);
+    /// Decodes so many bytes into machine order: the next row of a strip, or the next rows of a tile, which `newTile`
+    /// says are its first.
+    bool (*read)(TiffFileStruct& file, void* block, unsigned bytes, bool newTile);
     void (*unpackRow)(const void* stored, void* pixels, int width, const SampleRoute& route);
 };
 

@@ -215,8 +215,4 @@ unsigned TiffDirectory::rowSize(quint32 pixels) const {
     return unsigned(checkedBufferSize({bytes}, ErrorText::ReadError));
 }
 
-unsigned TiffDirectory::TileSize() const {
-    return unsigned(checkedBufferSize({TileRowSize(), tileLength, tileDepth}, ErrorText::ReadError));
-}
-
 } // namespace Nirax::Document::FileFormat

@@ -33,7 +33,6 @@ public:
     using TiffDirectory::GetColorSpace;
     using TiffDirectory::ScanlineSize;
     using TiffDirectory::TileRowSize;
-    using TiffDirectory::TileSize;
 
     /// Installs the decoder of the current directory. Throws for a layout that its compression cannot have.
     void SetCodec();
@@ -42,16 +41,17 @@ public:
     /// The next row or tile to be read is the first of that chunk.
     void StartAtChunk(unsigned index);
 
-    // Decode exactly `count` elements of the next row or tile, or return false.
+    // Decode exactly `count` elements of the next row, or of the next rows of a tile, or return false.
 
     template <FileElement T>
     bool ReadScanline(T* buffer, unsigned count) {
         return startRow() && ReadDecoded(buffer, count) == int(count);
     }
 
+    /// Whole rows; the first ones of a tile start it, and the others go on where the last call ended.
     template <FileElement T>
-    bool ReadTile(T* buffer, unsigned count) {
-        return startChunk() && ReadDecoded(buffer, count) == int(count);
+    bool ReadTile(T* buffer, unsigned count, bool newTile) {
+        return (!newTile || startChunk()) && ReadDecoded(buffer, count) == int(count);
     }
 
     // The current directory's picture, upright and with Alpha. After a failure the plane holds what had been decoded.

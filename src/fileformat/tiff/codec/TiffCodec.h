@@ -19,7 +19,7 @@ constexpr uchar reverseBits(uchar byte) {
     return uchar((bits & 0xAA) >> 1 | (bits & 0x55) << 1);
 }
 
-/// A reader seeks to a chunk, calls Reset(), and asks for a row of a strip or for a whole tile. A writer calls
+/// A reader seeks to a chunk, calls Reset(), and asks for a row of a strip or for some rows of a tile. A writer calls
 /// PreEncodeChunk(), hands over the rows, and calls FlushData(). No decoder knows how many bytes its chunk has.
 class TiffCodec : public ByteStreamCodec {
 public:
