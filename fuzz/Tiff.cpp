@@ -24,6 +24,7 @@ QByteArrayList handBuiltFiles() {
         coded(CcittRlew, 10, 2, 1, "7B00 8AC0"),
         coded(CcittT4, 8, 2, 1, "001CC00280").with({{Tag::T4Options, {1}}}),
         coded(CcittT6, 10, 2, 1, "2F5B80").with({{Tag::FillOrder, {1}}}),
+        coded(CcittT6, 10, 2, 1, "C0").with({{Tag::TileWidth, {16}}, {Tag::TileLength, {2}}}),
         coded(ThunderScan, 5, 2, 4, "C73F 01669C7AAA"),
         coded(SgiLog, 5, 1, 16, "803F 0340BF00 05FF8000FF00").with({{Tag::Photometric, {LogL}}}),
         coded(SgiLog, 1, 1, 16, "013E 0100 0156 01C2").with(logLuv),
