@@ -41,9 +41,9 @@ int permilleOf(double percent) {
 } // namespace
 
 Navigator::Navigator(QWidget* parent)
-    : QFrame(parent), m_ui(std::make_unique<Ui::Navigator>()), m_viewport(std::make_unique<FastViewport>()) {
+    : QFrame(parent), m_form(std::make_unique<Ui::Navigator>()), m_viewport(std::make_unique<FastViewport>()) {
     setObjectName("Navigator");
-    m_ui->setupUi(this);
+    m_form->setupUi(this);
     SetUpViewport();
     SetUpControls();
     if (!AppVars::usingNiraxStyle)
@@ -55,7 +55,7 @@ Navigator::Navigator(QWidget* parent)
 
 Navigator::~Navigator() {
     // Losing the focus on the way out would count as the end of an edit.
-    m_ui->ZoomEdit->lineEdit()->disconnect(this);
+    m_form->ZoomEdit->lineEdit()->disconnect(this);
     m_viewport->removeEventFilter(this);
     m_viewport->disconnect(this);
     if (m_view)
@@ -65,7 +65,7 @@ Navigator::~Navigator() {
 void Navigator::SetUpViewport() {
     m_viewport->setObjectName(FastViewport::navigatorName);
     m_viewport->installEventFilter(this);
-    m_ui->viewportLayout->addWidget(Viewport());
+    m_form->viewportLayout->addWidget(Viewport());
     setFocusProxy(Viewport());
     setFocusPolicy(Qt::WheelFocus);
     setMouseTracking(true);
@@ -86,14 +86,14 @@ void Navigator::SetUpViewport() {
 
 void Navigator::SetUpControls() {
     SetCaptionFont();
-    QComboBox& box = *m_ui->ZoomEdit;
+    QComboBox& box = *m_form->ZoomEdit;
     box.addItems({QString(), "25%", "50%", "100%", "150%", "200%", "300%", "400%"});
     box.insertSeparator(fitEntry + 1);
     box.setCompleter(nullptr);
     box.lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box.view()->setTextElideMode(Qt::ElideNone);
-    Style::setStyleIcon(m_ui->ZoomButtonOut, "skin/palette-button-minus", Style::niraxShapeNone);
-    Style::setStyleIcon(m_ui->ZoomButtonIn, "skin/palette-button-plus", Style::niraxShapeNone);
+    Style::setStyleIcon(m_form->ZoomButtonOut, "skin/palette-button-minus", Style::niraxShapeNone);
+    Style::setStyleIcon(m_form->ZoomButtonIn, "skin/palette-button-plus", Style::niraxShapeNone);
 }
 
 /// The form is drawn for the program's own style.
@@ -101,18 +101,18 @@ void Navigator::SetUpPlainLook() {
     auto* buttonStyle = new NiraxToolButtonStyle;
     buttonStyle->setParent(this);
     for (const auto& [button, icon] :
-         {std::pair(m_ui->ZoomButtonOut, "minus"), std::pair(m_ui->ZoomButtonIn, "plus")}) {
+         {std::pair(m_form->ZoomButtonOut, "minus"), std::pair(m_form->ZoomButtonIn, "plus")}) {
         button->setIcon(GUI::iconByPrefix(icon));
         button->setStyle(buttonStyle);
         button->setFixedSize(16, 16);
     }
-    m_ui->ZoomSlider->setTickPosition(QSlider::NoTicks);
-    m_ui->ZoomSlider->setMinimumHeight(18);
-    m_ui->ZoomSlider->setMaximumHeight(21);
-    m_ui->ViewportFrame->setFrameShape(NoFrame);
-    m_ui->mainLayout->setContentsMargins({});
-    m_ui->InfoBarLayout->setContentsMargins(4, 4, 4, 4);
-    m_ui->InfoBarLayout->setSpacing(4);
+    m_form->ZoomSlider->setTickPosition(QSlider::NoTicks);
+    m_form->ZoomSlider->setMinimumHeight(18);
+    m_form->ZoomSlider->setMaximumHeight(21);
+    m_form->ViewportFrame->setFrameShape(NoFrame);
+    m_form->mainLayout->setContentsMargins({});
+    m_form->InfoBarLayout->setContentsMargins(4, 4, 4, 4);
+    m_form->InfoBarLayout->setSpacing(4);
 }
 
 void Navigator::ConnectControls() {
@@ -120,19 +120,19 @@ void Navigator::ConnectControls() {
         connect(application, &NiraxApplication::languageChanged, this, &Navigator::Retranslate);
     connect(Viewport(), &FastViewport::SetBaseImage, this, &Navigator::OnFitImage);
     connect(Viewport(), &FastViewport::ViewportSized, this, &Navigator::OnFitImage);
-    connect(m_ui->ZoomEdit->lineEdit(), &QLineEdit::editingFinished, this, &Navigator::OnZoomEdit);
-    connect(m_ui->ZoomEdit, &QComboBox::activated, this, &Navigator::OnZoomEdit, Qt::QueuedConnection);
-    connect(m_ui->ZoomSlider, &QSlider::valueChanged, this, &Navigator::OnZoomSlider);
+    connect(m_form->ZoomEdit->lineEdit(), &QLineEdit::editingFinished, this, &Navigator::OnZoomEdit);
+    connect(m_form->ZoomEdit, &QComboBox::activated, this, &Navigator::OnZoomEdit, Qt::QueuedConnection);
+    connect(m_form->ZoomSlider, &QSlider::valueChanged, this, &Navigator::OnZoomSlider);
     const auto endDrag = [this] { EmitDefferedUpdate(false); };
-    connect(m_ui->ZoomSlider, &NiraxSlider::calculateNowSignal, this, endDrag);
-    connect(m_ui->ZoomSlider, &QSlider::sliderReleased, this, endDrag);
-    connect(m_ui->ZoomButtonOut, &QToolButton::clicked, this, &Navigator::OnZoomButtonOut);
-    connect(m_ui->ZoomButtonIn, &QToolButton::clicked, this, &Navigator::OnZoomButtonIn);
+    connect(m_form->ZoomSlider, &NiraxSlider::calculateNowSignal, this, endDrag);
+    connect(m_form->ZoomSlider, &QSlider::sliderReleased, this, endDrag);
+    connect(m_form->ZoomButtonOut, &QToolButton::clicked, this, &Navigator::OnZoomButtonOut);
+    connect(m_form->ZoomButtonIn, &QToolButton::clicked, this, &Navigator::OnZoomButtonIn);
 }
 
 void Navigator::Retranslate() {
-    m_ui->retranslateUi(this);
-    QComboBox& box = *m_ui->ZoomEdit;
+    m_form->retranslateUi(this);
+    QComboBox& box = *m_form->ZoomEdit;
     const QSignalBlocker blocker(box);
     const QString shown = box.currentText();
     const QString fit = tr("Fit image");
@@ -144,15 +144,15 @@ void Navigator::Retranslate() {
 void Navigator::SetCaptionFont() {
     QFont heavy; // Only the weight is set, so the rest follows the navigator's font.
     heavy.setWeight(QFont::Black);
-    m_ui->Caption->setFont(heavy);
+    m_form->Caption->setFont(heavy);
 }
 
 void Navigator::setVisibleCaption(bool visible) {
-    m_ui->Caption->setVisible(visible);
+    m_form->Caption->setVisible(visible);
 }
 
 void Navigator::SetCaption(const QString& text) {
-    m_ui->Caption->setText(text);
+    m_form->Caption->setText(text);
 }
 
 bool Navigator::event(QEvent* event) {
@@ -237,8 +237,8 @@ void Navigator::OnFitImage() {
 
 void Navigator::OnSyncVRect() {
     const bool hasImage = SyncBaseImageExist();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_ui->ZoomEdit, m_ui->ZoomSlider, m_ui->ZoomButtonOut, m_ui->ZoomButtonIn})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_form->ZoomEdit, m_form->ZoomSlider, m_form->ZoomButtonOut,
+                                                            m_form->ZoomButtonIn})
         control->setEnabled(hasImage);
     if (hasImage && m_fitted)
         UpdateDecoration();
@@ -250,9 +250,9 @@ void Navigator::OnSyncImageZoomed(double zoom) {
     OnSyncVRect();
     if (!SyncBaseImageExist())
         zoom = 1;
-    const QSignalBlocker boxBlocker(m_ui->ZoomEdit), sliderBlocker(m_ui->ZoomSlider);
-    m_ui->ZoomEdit->setEditText(QStringLiteral("%1%").arg(permilleOf(zoom * 100) / 10.0));
-    m_ui->ZoomSlider->setValue(truncateTo(ImageScale(zoom).AsPos() * m_ui->ZoomSlider->maximum()));
+    const QSignalBlocker boxBlocker(m_form->ZoomEdit), sliderBlocker(m_form->ZoomSlider);
+    m_form->ZoomEdit->setEditText(QStringLiteral("%1%").arg(permilleOf(zoom * 100) / 10.0));
+    m_form->ZoomSlider->setValue(truncateTo(ImageScale(zoom).AsPos() * m_form->ZoomSlider->maximum()));
 }
 
 void Navigator::HideDecorations() {
@@ -329,7 +329,7 @@ void Navigator::OnZoomSlider(int value) {
     if (!SyncBaseImageExist())
         return;
     ImageScale zoom;
-    zoom.SetByPos(double(value) / m_ui->ZoomSlider->maximum());
+    zoom.SetByPos(double(value) / m_form->ZoomSlider->maximum());
     m_view->SetImageZoom(zoom, true);
 }
 
@@ -349,7 +349,7 @@ void Navigator::ZoomByClick(double zoom) {
 }
 
 void Navigator::OnZoomEdit() {
-    const QComboBox& box = *m_ui->ZoomEdit;
+    const QComboBox& box = *m_form->ZoomEdit;
     if (!SyncBaseImageExist() || box.view()->isVisible())
         return;
     if (box.currentText() == box.itemText(fitEntry)) {

@@ -72,7 +72,7 @@ private:
     void OnZoomSlider(int value);
     void ZoomByClick(double zoom);
 
-    std::unique_ptr<Ui::Navigator> m_ui;
+    std::unique_ptr<Ui::Navigator> m_form;
     QPointer<MultiViewport> m_view;
     GPU::Decoration m_frame;
     GPU::Decoration m_mask;

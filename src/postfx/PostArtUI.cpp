@@ -9,29 +9,29 @@
 
 using namespace Nirax;
 
-PostArtUI::PostArtUI(QWidget* parent) : PostPanel(parent), ui(std::make_unique<Ui_PostArtUIClass>()) {
-    ui->setupUi(this);
-    Style::setNiraxShape(ui->tabPostArt, Style::niraxShapeBorderOver);
+PostArtUI::PostArtUI(QWidget* parent) : PostPanel(parent), m_form(std::make_unique<Ui_PostArtUIClass>()) {
+    m_form->setupUi(this);
+    Style::setNiraxShape(m_form->tabPostArt, Style::niraxShapeBorderOver);
 
-    connect(ui->tabPostArt->tabBar(), &QTabBar::tabMoved, this, &PostArtUI::reportChange);
-    connect(ui->signPanel, &PostSignUI::valueChanged, this, &PostArtUI::reportChange);
-    connect(ui->surfPanel, &PostSurfUI::valueChanged, this, &PostArtUI::reportChange);
-    connect(ui->framePanel, &PostFrameUI::valueChanged, this, &PostArtUI::reportChange);
+    connect(m_form->tabPostArt->tabBar(), &QTabBar::tabMoved, this, &PostArtUI::reportChange);
+    connect(m_form->signPanel, &PostSignUI::valueChanged, this, &PostArtUI::reportChange);
+    connect(m_form->surfPanel, &PostSurfUI::valueChanged, this, &PostArtUI::reportChange);
+    connect(m_form->framePanel, &PostFrameUI::valueChanged, this, &PostArtUI::reportChange);
 }
 
 // The tabs show the filter's library, so they go first.
 PostArtUI::~PostArtUI() {
     const auto quiet = beginUpdate();
-    delete ui->tabPostArt;
+    delete m_form->tabPostArt;
 }
 
 bool PostArtUI::openArchive(const QString& fileName, const char* canvasSection, const char* classicSection,
                             const char* objectsSection) {
     if (!filter.art.OpenArchive(fileName))
         return false;
-    ui->surfPanel->openArchive(&filter.art.tree(), canvasSection);
-    if (ui->pageFrame)
-        ui->framePanel->openArchive(&filter.art.tree(), classicSection, objectsSection);
+    m_form->surfPanel->openArchive(&filter.art.tree(), canvasSection);
+    if (m_form->pageFrame)
+        m_form->framePanel->openArchive(&filter.art.tree(), classicSection, objectsSection);
     return true;
 }
 
@@ -40,25 +40,25 @@ QString PostArtUI::archiveName() const {
 }
 
 void PostArtUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
-    ui->signPanel->loadSettings(settings, keyIn(group, "PostText"));
-    ui->surfPanel->loadSettings(settings, keyIn(group, "PostCanvas"));
-    if (ui->pageFrame)
-        ui->framePanel->loadSettings(settings, keyIn(group, "PostFrame"));
+    m_form->signPanel->loadSettings(settings, keyIn(group, "PostText"));
+    m_form->surfPanel->loadSettings(settings, keyIn(group, "PostCanvas"));
+    if (m_form->pageFrame)
+        m_form->framePanel->loadSettings(settings, keyIn(group, "PostFrame"));
 }
 
 void PostArtUI::saveSettings(TSettings<QSettings>& settings, const QString& group) const {
-    ui->signPanel->saveSettings(settings, keyIn(group, "PostText"));
-    ui->surfPanel->saveSettings(settings, keyIn(group, "PostCanvas"));
-    if (ui->pageFrame)
-        ui->framePanel->saveSettings(settings, keyIn(group, "PostFrame"));
+    m_form->signPanel->saveSettings(settings, keyIn(group, "PostText"));
+    m_form->surfPanel->saveSettings(settings, keyIn(group, "PostCanvas"));
+    if (m_form->pageFrame)
+        m_form->framePanel->saveSettings(settings, keyIn(group, "PostFrame"));
 }
 
 void PostArtUI::fromScreenTo(PostArtOption& option) const {
     option.order = tabOrder();
-    ui->signPanel->fromScreenTo(option.sign);
-    ui->surfPanel->fromScreenTo(option.surf);
-    if (ui->pageFrame)
-        ui->framePanel->fromScreenTo(option.frame);
+    m_form->signPanel->fromScreenTo(option.sign);
+    m_form->surfPanel->fromScreenTo(option.surf);
+    if (m_form->pageFrame)
+        m_form->framePanel->fromScreenTo(option.frame);
     else
         option.frame.isApply = false;
 }
@@ -68,10 +68,10 @@ void PostArtUI::fromScreenTo(BasePreset& preset) const {
     fromScreenTo(option);
     for (std::size_t step = 0; step < option.order.size(); ++step)
         preset.set(PostArtOption::orderKeys[step], option.order[step]);
-    ui->signPanel->fromScreenTo(preset);
-    ui->surfPanel->fromScreenTo(preset);
-    if (ui->pageFrame)
-        ui->framePanel->fromScreenTo(preset);
+    m_form->signPanel->fromScreenTo(preset);
+    m_form->surfPanel->fromScreenTo(preset);
+    if (m_form->pageFrame)
+        m_form->framePanel->fromScreenTo(preset);
     else
         PostFrameUI::disablePreset(preset);
     preset.set(PostArtOption::signOpacityKey, option.sign.opacity);
@@ -80,10 +80,10 @@ void PostArtUI::fromScreenTo(BasePreset& preset) const {
 void PostArtUI::toScreenFrom(const PostArtOption& option) {
     const auto quiet = beginUpdate();
     arrangeTabs(option.order);
-    ui->signPanel->toScreenFrom(option.sign);
-    ui->surfPanel->toScreenFrom(option.surf);
-    if (ui->pageFrame)
-        ui->framePanel->toScreenFrom(option.frame);
+    m_form->signPanel->toScreenFrom(option.sign);
+    m_form->surfPanel->toScreenFrom(option.surf);
+    if (m_form->pageFrame)
+        m_form->framePanel->toScreenFrom(option.frame);
 }
 
 void PostArtUI::toScreenFrom(const BasePreset& preset) {
@@ -111,11 +111,11 @@ void PostArtUI::fromPresetTo(const BasePreset& preset, PostArtOption& option) {
 
 void PostArtUI::dropFrameTab() {
     useFrameTab_ = false;
-    if (!ui->pageFrame)
+    if (!m_form->pageFrame)
         return;
-    ui->framePanel->disconnect(this);
-    ui->tabPostArt->removeTab(ui->tabPostArt->indexOf(ui->pageFrame));
-    std::exchange(ui->pageFrame, nullptr)->deleteLater();
+    m_form->framePanel->disconnect(this);
+    m_form->tabPostArt->removeTab(m_form->tabPostArt->indexOf(m_form->pageFrame));
+    std::exchange(m_form->pageFrame, nullptr)->deleteLater();
 }
 
 bool PostArtUI::recalcResult(const IRegion& region) {
@@ -136,32 +136,32 @@ bool PostArtUI::recalcResult(const IRegion& region) {
 }
 
 void PostArtUI::Retranslate() {
-    ui->retranslateUi(this);
+    m_form->retranslateUi(this);
 }
 
 /// An effect without a tab comes last.
 PostArtOption::Order PostArtUI::tabOrder() const {
     PostArtOption::Order order = PostArtOption::defaultOrder;
     std::ranges::sort(order, {}, [this](int effect) {
-        return pageOf(effect) ? ui->tabPostArt->indexOf(pageOf(effect)) : ui->tabPostArt->count();
+        return pageOf(effect) ? m_form->tabPostArt->indexOf(pageOf(effect)) : m_form->tabPostArt->count();
     });
     return order;
 }
 
 void PostArtUI::arrangeTabs(const PostArtOption::Order& order) {
-    QWidget* current = ui->tabPostArt->currentWidget();
+    QWidget* current = m_form->tabPostArt->currentWidget();
     int place = 0;
     for (int effect : order)
-        if (const int index = ui->tabPostArt->indexOf(pageOf(effect)); index >= place)
-            ui->tabPostArt->tabBar()->moveTab(index, place++);
-    ui->tabPostArt->setCurrentWidget(current);
+        if (const int index = m_form->tabPostArt->indexOf(pageOf(effect)); index >= place)
+            m_form->tabPostArt->tabBar()->moveTab(index, place++);
+    m_form->tabPostArt->setCurrentWidget(current);
 }
 
 QWidget* PostArtUI::pageOf(int effect) const {
     switch (effect) {
-    case PostArtOption::Text: return ui->pageSign;
-    case PostArtOption::Canvas: return ui->pageCanvas;
-    case PostArtOption::Frame: return ui->pageFrame;
+    case PostArtOption::Text: return m_form->pageSign;
+    case PostArtOption::Canvas: return m_form->pageCanvas;
+    case PostArtOption::Frame: return m_form->pageFrame;
     default: return nullptr;
     }
 }

@@ -50,7 +50,7 @@ private:
     /// Null for an effect without a tab.
     QWidget* pageOf(int effect) const;
 
-    std::unique_ptr<Ui_PostArtUIClass> ui;
+    std::unique_ptr<Ui_PostArtUIClass> m_form;
 
     bool m_recalculating = false;
     Nirax::IRegion m_pending;

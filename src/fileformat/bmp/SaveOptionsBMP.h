@@ -21,7 +21,7 @@ public:
     ~SaveOptionsBMP() override;
 
 private:
-    std::unique_ptr<Ui::SaveOptionsBMPClass> m_ui;
+    std::unique_ptr<Ui::SaveOptionsBMPClass> m_form;
 };
 
 } // namespace Nirax::Document::FileFormat

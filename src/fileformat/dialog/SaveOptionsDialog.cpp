@@ -25,14 +25,14 @@ QString lostFeaturesText(LostFeatures lost) {
 }
 
 SaveOptionsDialog::SaveOptionsDialog(const FileSaveOptionsBase& options, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::SaveOptionsDialogClass>()), m_panel(options.panel) {
-    m_ui->setupUi(this);
-    m_ui->lbWarningIcon->setPixmap(warningIcon().pixmap(fontMetrics().height()));
-    m_ui->gridLayout->addWidget(m_panel, 0, 0, 1, -1);
+    : QDialog(parent), m_form(std::make_unique<Ui::SaveOptionsDialogClass>()), m_panel(options.panel) {
+    m_form->setupUi(this);
+    m_form->lbWarningIcon->setPixmap(warningIcon().pixmap(fontMetrics().height()));
+    m_form->gridLayout->addWidget(m_panel, 0, 0, 1, -1);
     m_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
-    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_form->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_form->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (const auto* panel = qobject_cast<SaveOptionsPanel*>(m_panel))
         connect(panel, &SaveOptionsPanel::Attention, this, &SaveOptionsDialog::OnAttention);
     OnAttention(options.lost.toInt());
@@ -45,9 +45,9 @@ SaveOptionsDialog::~SaveOptionsDialog() {
 
 void SaveOptionsDialog::OnAttention(int lostFeatures) {
     const QString text = lostFeaturesText(LostFeatures::fromInt(lostFeatures));
-    m_ui->lbWarning->setText(text);
-    m_ui->lbWarning->setVisible(!text.isEmpty());
-    m_ui->lbWarningIcon->setVisible(!text.isEmpty());
+    m_form->lbWarning->setText(text);
+    m_form->lbWarning->setVisible(!text.isEmpty());
+    m_form->lbWarningIcon->setVisible(!text.isEmpty());
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -28,7 +28,7 @@ public:
 private:
     void OnAttention(int lostFeatures);
 
-    std::unique_ptr<Ui::SaveOptionsDialogClass> m_ui;
+    std::unique_ptr<Ui::SaveOptionsDialogClass> m_form;
     QPointer<QWidget> m_panel;
 };
 

@@ -21,7 +21,7 @@ public:
     ~SaveOptionsJpeg() override;
 
 private:
-    std::unique_ptr<Ui::SaveOptionsJpegClass> m_ui;
+    std::unique_ptr<Ui::SaveOptionsJpegClass> m_form;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -21,7 +21,7 @@ public:
     ~SaveOptionsPNG() override;
 
 private:
-    std::unique_ptr<Ui::SaveOptionsPNGClass> m_ui;
+    std::unique_ptr<Ui::SaveOptionsPNGClass> m_form;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -18,27 +18,27 @@ const char* nameOf(ColorSpace space) {
 } // namespace
 
 SaveOptionsTiff::SaveOptionsTiff(FileSaveOptionsTiff* options)
-    : SaveOptionsPanel(options), m_tiff(options), m_ui(std::make_unique<Ui::SaveOptionsTiffClass>()) {
-    m_ui->setupUi(this);
-    m_ui->LabelCS->setText(colorDescription(nameOf(options->colorSpace), options->bitsPerSample,
-                                            options->caps.testFlag(eBaseCaps::Alpha)));
+    : SaveOptionsPanel(options), m_tiff(options), m_form(std::make_unique<Ui::SaveOptionsTiffClass>()) {
+    m_form->setupUi(this);
+    m_form->LabelCS->setText(colorDescription(nameOf(options->colorSpace), options->bitsPerSample,
+                                              options->caps.testFlag(eBaseCaps::Alpha)));
 
-    bindFeature(m_ui->chAlpha, eBaseCaps::Alpha, [this] { followTransparency(); });
-    bindFeature(m_ui->chProfile, eBaseCaps::Profile);
-    bindFeature(m_ui->chExif, eBaseCaps::Exif);
-    bindFeature(m_ui->chLayers, eBaseCaps::Layers);
-    m_ui->chLayers->hide();
+    bindFeature(m_form->chAlpha, eBaseCaps::Alpha, [this] { followTransparency(); });
+    bindFeature(m_form->chProfile, eBaseCaps::Profile);
+    bindFeature(m_form->chExif, eBaseCaps::Exif);
+    bindFeature(m_form->chLayers, eBaseCaps::Layers);
+    m_form->chLayers->hide();
 
-    bindChoice(m_ui->radioButtonII, options->byteOrder, littleEndian);
-    bindChoice(m_ui->radioButtonMM, options->byteOrder, bigEndian);
-    bindChoice(m_ui->radioButtonContig, options->planar, TIFFPlanarConfiguration::Chunky);
-    bindChoice(m_ui->radioButtonPlanar, options->planar, TIFFPlanarConfiguration::Separate);
-    bindCompression(m_ui->radioButtonNone, TiffCompression::None);
-    bindCompression(m_ui->radioButtonLZW, TiffCompression::Lzw);
-    bindCompression(m_ui->radioButtonPB, TiffCompression::PackBits);
-    bindCompression(m_ui->radioButtonDeflate, TiffCompression::Deflate);
-    bindCompression(m_ui->radioButtonJPEG, TiffCompression::Jpeg);
-    bindNumber(m_ui->spinBoxQ, options->quality);
+    bindChoice(m_form->radioButtonII, options->byteOrder, littleEndian);
+    bindChoice(m_form->radioButtonMM, options->byteOrder, bigEndian);
+    bindChoice(m_form->radioButtonContig, options->planar, TIFFPlanarConfiguration::Chunky);
+    bindChoice(m_form->radioButtonPlanar, options->planar, TIFFPlanarConfiguration::Separate);
+    bindCompression(m_form->radioButtonNone, TiffCompression::None);
+    bindCompression(m_form->radioButtonLZW, TiffCompression::Lzw);
+    bindCompression(m_form->radioButtonPB, TiffCompression::PackBits);
+    bindCompression(m_form->radioButtonDeflate, TiffCompression::Deflate);
+    bindCompression(m_form->radioButtonJPEG, TiffCompression::Jpeg);
+    bindNumber(m_form->spinBoxQ, options->quality);
     bindDivision();
     followCompression();
 }
@@ -66,32 +66,32 @@ void SaveOptionsTiff::bindCompression(QRadioButton* button, quint16 code) {
 
 /// The record's own choice is a good one, so these controls stay out of sight.
 void SaveOptionsTiff::bindDivision() {
-    m_ui->groupBox_7->hide();
-    m_ui->radioButtonW->setEnabled(m_tiff->wholeAllowed);
-    bindNumber(m_ui->spinBoxWd, m_tiff->tileWidth);
-    bindNumber(m_ui->spinBoxHg, m_tiff->tileHeight);
-    connect(m_ui->spinBoxRPS, &QSpinBox::valueChanged, this,
+    m_form->groupBox_7->hide();
+    m_form->radioButtonW->setEnabled(m_tiff->wholeAllowed);
+    bindNumber(m_form->spinBoxWd, m_tiff->tileWidth);
+    bindNumber(m_form->spinBoxHg, m_tiff->tileHeight);
+    connect(m_form->spinBoxRPS, &QSpinBox::valueChanged, this,
             [this](int rows) { m_tiff->SetRowsPerStrip(unsigned(rows)); });
 }
 
 void SaveOptionsTiff::followTransparency() {
     const bool allowed = m_tiff->AllowsCompression(TiffCompression::Jpeg);
     if (!allowed && m_tiff->compression == TiffCompression::Jpeg)
-        m_ui->radioButtonDeflate->setChecked(true);
-    m_ui->radioButtonJPEG->setEnabled(allowed);
+        m_form->radioButtonDeflate->setChecked(true);
+    m_form->radioButtonJPEG->setEnabled(allowed);
 }
 
 void SaveOptionsTiff::followCompression() {
     const bool jpeg = m_tiff->compression == TiffCompression::Jpeg;
     if (jpeg)
-        m_ui->radioButtonContig->setChecked(true);
-    m_ui->radioButtonPlanar->setEnabled(!jpeg);
-    m_ui->radioButtonS->setEnabled(m_tiff->maxRowsPerStrip >= m_tiff->minRowsPerStrip);
+        m_form->radioButtonContig->setChecked(true);
+    m_form->radioButtonPlanar->setEnabled(!jpeg);
+    m_form->radioButtonS->setEnabled(m_tiff->maxRowsPerStrip >= m_tiff->minRowsPerStrip);
 
-    const QSignalBlocker quiet(m_ui->spinBoxRPS);
-    m_ui->spinBoxRPS->setMinimum(int(m_tiff->minRowsPerStrip));
-    m_ui->spinBoxRPS->setSingleStep(int(m_tiff->minRowsPerStrip));
-    m_ui->spinBoxRPS->setValue(int(m_tiff->rowsPerStrip));
+    const QSignalBlocker quiet(m_form->spinBoxRPS);
+    m_form->spinBoxRPS->setMinimum(int(m_tiff->minRowsPerStrip));
+    m_form->spinBoxRPS->setSingleStep(int(m_tiff->minRowsPerStrip));
+    m_form->spinBoxRPS->setValue(int(m_tiff->rowsPerStrip));
 }
 
 } // namespace Nirax::Document::FileFormat

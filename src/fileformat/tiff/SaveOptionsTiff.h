@@ -30,7 +30,7 @@ private:
     void followCompression();
 
     FileSaveOptionsTiff* m_tiff;
-    std::unique_ptr<Ui::SaveOptionsTiffClass> m_ui;
+    std::unique_ptr<Ui::SaveOptionsTiffClass> m_form;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -38,22 +38,22 @@ constexpr Binding<QCheckBox, bool> switches[] = {
 
 } // namespace
 
-VirnUI::VirnUI(QWidget* parent) : QFrame(parent), ui(std::make_unique<Form>()) {
-    ui->setupUi(this);
-    colorSwatch = ui->fractColorVal;
-    stageOneInvert = ui->fractInvert_1;
-    stageOneAmount = ui->fractAmount_1;
-    stageOneSigma = ui->fractSigma_1;
-    stageOneRadius = ui->fractRadius_1;
-    stageOneLevel = ui->fractLevel_1;
-    Style::setNiraxShape(ui->tabBase, Style::niraxShapeBorderOver);
+VirnUI::VirnUI(QWidget* parent) : QFrame(parent), m_form(std::make_unique<Form>()) {
+    m_form->setupUi(this);
+    colorSwatch = m_form->fractColorVal;
+    stageOneInvert = m_form->fractInvert_1;
+    stageOneAmount = m_form->fractAmount_1;
+    stageOneSigma = m_form->fractSigma_1;
+    stageOneRadius = m_form->fractRadius_1;
+    stageOneLevel = m_form->fractLevel_1;
+    Style::setNiraxShape(m_form->tabBase, Style::niraxShapeBorderOver);
 
     for (const auto& [control, field] : numbers) {
         const IntRange range = virnOptionFields.rangeOf(field);
-        (*ui.*control)->setRange(range.minimum, range.maximum);
-        connect(*ui.*control, qOverload<int>(&NiraxParam::valueChanged), this, &VirnUI::optionValueChanged);
+        (*m_form.*control)->setRange(range.minimum, range.maximum);
+        connect(*m_form.*control, qOverload<int>(&NiraxParam::valueChanged), this, &VirnUI::optionValueChanged);
     }
-    for (const QCheckBox* invert : {ui->fractInvert_1, ui->fractInvert_2})
+    for (const QCheckBox* invert : {m_form->fractInvert_1, m_form->fractInvert_2})
         connect(invert, &QCheckBox::toggled, this, &VirnUI::optionValueChanged);
     setUpColorize();
     toScreenFrom(VirnOption());
@@ -61,28 +61,28 @@ VirnUI::VirnUI(QWidget* parent) : QFrame(parent), ui(std::make_unique<Form>()) {
 
 // A window that closes takes the focus from the spin box, which must not reach a panel that is half destroyed.
 VirnUI::~VirnUI() {
-    ui->fractColorizeBox->disconnect(this);
+    m_form->fractColorizeBox->disconnect(this);
 }
 
 void VirnUI::setUpColorize() {
     const IntRange range = virnOptionFields.rangeOf(&VirnOption::colorizeAmount);
-    ui->fractColorize->setRange(range.minimum, range.maximum);
-    ui->fractColorizeBox->setRange(range.minimum, range.maximum);
-    connect(ui->fractColorize, &QSlider::valueChanged, ui->fractColorizeBox, &QSpinBox::setValue);
-    connect(ui->fractColorizeBox, &QSpinBox::valueChanged, ui->fractColorize, &QSlider::setValue);
-    connect(ui->fractColorize, &NiraxSlider::calculateNowSignal, this, &VirnUI::optionValueChanged);
-    connect(ui->fractColorizeBox, &QSpinBox::editingFinished, this, &VirnUI::optionValueChanged);
-    connect(ui->fractIsColorize, &QCheckBox::toggled, this, &VirnUI::colorizeValueChanged);
-    connect(ui->fractColorVal, &colorButton::valueChanged, this, &VirnUI::colorChosen);
+    m_form->fractColorize->setRange(range.minimum, range.maximum);
+    m_form->fractColorizeBox->setRange(range.minimum, range.maximum);
+    connect(m_form->fractColorize, &QSlider::valueChanged, m_form->fractColorizeBox, &QSpinBox::setValue);
+    connect(m_form->fractColorizeBox, &QSpinBox::valueChanged, m_form->fractColorize, &QSlider::setValue);
+    connect(m_form->fractColorize, &NiraxSlider::calculateNowSignal, this, &VirnUI::optionValueChanged);
+    connect(m_form->fractColorizeBox, &QSpinBox::editingFinished, this, &VirnUI::optionValueChanged);
+    connect(m_form->fractIsColorize, &QCheckBox::toggled, this, &VirnUI::colorizeValueChanged);
+    connect(m_form->fractColorVal, &colorButton::valueChanged, this, &VirnUI::colorChosen);
 }
 
 void VirnUI::fromScreenTo(VirnOption& option) const {
     for (const auto& [control, field] : numbers)
-        option.*field = (*ui.*control)->intValue();
+        option.*field = (*m_form.*control)->intValue();
     for (const auto& [control, field] : switches)
-        option.*field = (*ui.*control)->isChecked();
-    option.colorizeAmount = ui->fractColorize->value();
-    option.colorizeColor = ui->fractColorVal->GetButtonColor();
+        option.*field = (*m_form.*control)->isChecked();
+    option.colorizeAmount = m_form->fractColorize->value();
+    option.colorizeColor = m_form->fractColorVal->GetButtonColor();
 }
 
 void VirnUI::fromScreenTo(BasePreset& preset) const {
@@ -95,11 +95,11 @@ void VirnUI::fromScreenTo(BasePreset& preset) const {
 void VirnUI::toScreenFrom(const VirnOption& option) {
     const QScopedValueRollback quiet(updating, true);
     for (const auto& [control, field] : numbers)
-        (*ui.*control)->setIntValue(option.*field);
+        (*m_form.*control)->setIntValue(option.*field);
     for (const auto& [control, field] : switches)
-        (*ui.*control)->setChecked(option.*field);
-    ui->fractColorize->setValue(option.colorizeAmount);
-    ui->fractColorVal->SetButtonColor(option.colorizeColor);
+        (*m_form.*control)->setChecked(option.*field);
+    m_form->fractColorize->setValue(option.colorizeAmount);
+    m_form->fractColorVal->SetButtonColor(option.colorizeColor);
     enableColorize(option.colorizeOn);
 }
 
@@ -114,7 +114,7 @@ void VirnUI::fromPresetTo(const BasePreset& preset, VirnOption& option) {
 }
 
 void VirnUI::Retranslate() {
-    ui->retranslateUi(this);
+    m_form->retranslateUi(this);
 }
 
 void VirnUI::changeEvent(QEvent* event) {
@@ -124,8 +124,8 @@ void VirnUI::changeEvent(QEvent* event) {
 }
 
 void VirnUI::enableColorize(bool on) {
-    ui->fractColorize->setEnabled(on);
-    ui->fractColorizeBox->setEnabled(on);
+    m_form->fractColorize->setEnabled(on);
+    m_form->fractColorizeBox->setEnabled(on);
 }
 
 void VirnUI::optionValueChanged() {
@@ -140,8 +140,8 @@ void VirnUI::colorizeValueChanged(bool on) {
 
 /// Whoever chooses a colour wants to see it.
 void VirnUI::colorChosen() {
-    if (updating || ui->fractIsColorize->isChecked())
+    if (updating || m_form->fractIsColorize->isChecked())
         optionValueChanged();
     else
-        ui->fractIsColorize->setChecked(true);
+        m_form->fractIsColorize->setChecked(true);
 }

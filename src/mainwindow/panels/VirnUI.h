@@ -55,6 +55,6 @@ private:
     void colorizeValueChanged(bool on);
     void colorChosen();
 
-    std::unique_ptr<Ui_VirnUIClass> ui;
+    std::unique_ptr<Ui_VirnUIClass> m_form;
     bool updating = false;
 };

@@ -22,24 +22,24 @@ constexpr std::pair<NiraxParam * Form::*, int SurfValues::*> sliders[] = {
 
 } // namespace
 
-PostSurfUI::PostSurfUI(QWidget* parent) : PostPanel(parent), ui(std::make_unique<Form>()) {
-    ui->setupUi(this);
-    Style::setNiraxShape(ui->tabWidget, Style::niraxShapeBorderOver);
+PostSurfUI::PostSurfUI(QWidget* parent) : PostPanel(parent), m_form(std::make_unique<Form>()) {
+    m_form->setupUi(this);
+    Style::setNiraxShape(m_form->tabWidget, Style::niraxShapeBorderOver);
     const IntRange scales = SurfFields::all.rangeOf(&SurfValues::scale);
-    ui->faceTScale->setRange(scales.minimum, scales.maximum, scaleKnee);
-    ui->faceTScale->setSuffix("%");
+    m_form->faceTScale->setRange(scales.minimum, scales.maximum, scaleKnee);
+    m_form->faceTScale->setSuffix("%");
     for (const auto& [slider, field] : sliders) {
         const IntRange range = SurfFields::all.rangeOf(field);
-        (*ui.*slider)->setRange(range.minimum, range.maximum);
-        connect(*ui.*slider, qOverload<int>(&NiraxParam::valueChanged), this, &PostSurfUI::my_valueChanged);
+        (*m_form.*slider)->setRange(range.minimum, range.maximum);
+        connect(*m_form.*slider, qOverload<int>(&NiraxParam::valueChanged), this, &PostSurfUI::my_valueChanged);
     }
     toScreenFrom(PostSurfOption());
 
-    connect(ui->faceIsApply, &QCheckBox::stateChanged, this, &PostSurfUI::reportChange);
-    connect(ui->faceTexture, &NiraxZipItem::imageChanged, this, &PostSurfUI::my_valueChanged);
-    connect(ui->faceTScale, &PowerParam::valueChanged, this, &PostSurfUI::my_valueChanged);
-    connect(ui->facePointS, &GUI::NiraxLight::valueChanged, this, &PostSurfUI::my_valueChanged);
-    for (const QRadioButton* mode : {ui->faceTSimple, ui->faceTMirror, ui->faceTGenerate})
+    connect(m_form->faceIsApply, &QCheckBox::stateChanged, this, &PostSurfUI::reportChange);
+    connect(m_form->faceTexture, &NiraxZipItem::imageChanged, this, &PostSurfUI::my_valueChanged);
+    connect(m_form->faceTScale, &PowerParam::valueChanged, this, &PostSurfUI::my_valueChanged);
+    connect(m_form->facePointS, &GUI::NiraxLight::valueChanged, this, &PostSurfUI::my_valueChanged);
+    for (const QRadioButton* mode : {m_form->faceTSimple, m_form->faceTMirror, m_form->faceTGenerate})
         connect(mode, &QRadioButton::toggled, this, &PostSurfUI::my_valueChanged);
 }
 
@@ -48,31 +48,31 @@ PostSurfUI::~PostSurfUI() = default;
 void PostSurfUI::toScreenFrom(const PostSurfOption& option) {
     const auto quiet = beginUpdate();
     const int mode = option.texture.mode;
-    ui->faceIsApply->setChecked(option.isApply);
-    ui->faceTexture->setImage(option.texture.url);
-    ui->faceTScale->setValue(option.texture.scale);
-    (mode == TextureOption::Repetition   ? ui->faceTSimple
-     : mode == TextureOption::Reflection ? ui->faceTMirror
-                                         : ui->faceTGenerate)
+    m_form->faceIsApply->setChecked(option.isApply);
+    m_form->faceTexture->setImage(option.texture.url);
+    m_form->faceTScale->setValue(option.texture.scale);
+    (mode == TextureOption::Repetition   ? m_form->faceTSimple
+     : mode == TextureOption::Reflection ? m_form->faceTMirror
+                                         : m_form->faceTGenerate)
         ->setChecked(true);
-    ui->facePointS->setValue({option.lightX, option.lightY});
-    ui->faceBase->setIntValue(option.brightness);
-    ui->faceDiff->setIntValue(option.embossment);
-    ui->faceDistort->setIntValue(option.distortion);
+    m_form->facePointS->setValue({option.lightX, option.lightY});
+    m_form->faceBase->setIntValue(option.brightness);
+    m_form->faceDiff->setIntValue(option.embossment);
+    m_form->faceDistort->setIntValue(option.distortion);
 }
 
 void PostSurfUI::fromScreenTo(PostSurfOption& option) const {
-    option.isApply = ui->faceIsApply->isChecked();
-    option.texture.url = ui->faceTexture->url();
-    option.texture.scale = ui->faceTScale->intValue();
-    option.texture.mode = ui->faceTSimple->isChecked()   ? TextureOption::Repetition
-                          : ui->faceTMirror->isChecked() ? TextureOption::Reflection
-                                                         : TextureOption::Alignment;
-    option.lightX = ui->facePointS->value().x();
-    option.lightY = ui->facePointS->value().y();
-    option.brightness = ui->faceBase->intValue();
-    option.embossment = ui->faceDiff->intValue();
-    option.distortion = ui->faceDistort->intValue();
+    option.isApply = m_form->faceIsApply->isChecked();
+    option.texture.url = m_form->faceTexture->url();
+    option.texture.scale = m_form->faceTScale->intValue();
+    option.texture.mode = m_form->faceTSimple->isChecked()   ? TextureOption::Repetition
+                          : m_form->faceTMirror->isChecked() ? TextureOption::Reflection
+                                                             : TextureOption::Alignment;
+    option.lightX = m_form->facePointS->value().x();
+    option.lightY = m_form->facePointS->value().y();
+    option.brightness = m_form->faceBase->intValue();
+    option.embossment = m_form->faceDiff->intValue();
+    option.distortion = m_form->faceDistort->intValue();
 }
 
 void PostSurfUI::fromPresetTo(const BasePreset& preset, PostSurfOption& option) {
@@ -97,31 +97,31 @@ void PostSurfUI::toScreenFrom(const BasePreset& preset) {
 }
 
 bool PostSurfUI::openArchive(const QString& fileName, const char* section) {
-    return ui->faceTexture->openArchive(fileName, section);
+    return m_form->faceTexture->openArchive(fileName, section);
 }
 
 bool PostSurfUI::openArchive(ZipModelTree* library, const char* section) {
-    return ui->faceTexture->openArchive(library, section);
+    return m_form->faceTexture->openArchive(library, section);
 }
 
 void PostSurfUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
-    ui->faceTexture->loadSettings(settings, keyIn(group, chooserGroup));
+    m_form->faceTexture->loadSettings(settings, keyIn(group, chooserGroup));
 }
 
 void PostSurfUI::saveSettings(TSettings<QSettings>& settings, const QString& group) const {
-    ui->faceTexture->saveSettings(settings, keyIn(group, chooserGroup));
+    m_form->faceTexture->saveSettings(settings, keyIn(group, chooserGroup));
 }
 
 void PostSurfUI::my_valueChanged() {
     if (isUpdating())
         return;
     {
-        const QSignalBlocker blocker(ui->faceIsApply);
-        ui->faceIsApply->setChecked(true);
+        const QSignalBlocker blocker(m_form->faceIsApply);
+        m_form->faceIsApply->setChecked(true);
     }
     emit valueChanged();
 }
 
 void PostSurfUI::Retranslate() {
-    ui->retranslateUi(this);
+    m_form->retranslateUi(this);
 }

@@ -42,5 +42,5 @@ private:
     /// A change of any setting switches the effect on.
     void my_valueChanged();
 
-    std::unique_ptr<Ui_PostSurfUIClass> ui;
+    std::unique_ptr<Ui_PostSurfUIClass> m_form;
 };

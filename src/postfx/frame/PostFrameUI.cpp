@@ -11,56 +11,56 @@ namespace {
 using Form = Ui_PostFrameUIClass;
 
 /// Calls bind(control, field) for each field of a style's record that has a control to itself.
-void forEachControl(const Form& ui, const s_FrameClassic&, auto bind) {
-    bind(ui.frameTexture, &s_FrameClassic::texture);
-    bind(ui.framePanelSize, &s_FrameClassic::width);
-    bind(ui.framePanelBright, &s_FrameClassic::brightness);
-    bind(ui.framePanelVert, &s_FrameClassic::flipVertical);
-    bind(ui.frameImageScale, &s_FrameClassic::scaleImage);
-    bind(ui.frameAloneMirror, &s_FrameClassic::mirror);
-    bind(ui.frameAverage, &s_FrameClassic::averageBrightness);
+void forEachControl(const Form& form, const s_FrameClassic&, auto bind) {
+    bind(form.frameTexture, &s_FrameClassic::texture);
+    bind(form.framePanelSize, &s_FrameClassic::width);
+    bind(form.framePanelBright, &s_FrameClassic::brightness);
+    bind(form.framePanelVert, &s_FrameClassic::flipVertical);
+    bind(form.frameImageScale, &s_FrameClassic::scaleImage);
+    bind(form.frameAloneMirror, &s_FrameClassic::mirror);
+    bind(form.frameAverage, &s_FrameClassic::averageBrightness);
 }
 
-void forEachControl(const Form& ui, const s_FrameObjects&, auto bind) {
-    bind(ui.objectTexture, &s_FrameObjects::texture);
-    bind(ui.objectPanelSize, &s_FrameObjects::width);
-    bind(ui.objectPanelBright, &s_FrameObjects::brightness);
-    bind(ui.objectPanelVert, &s_FrameObjects::flipVertical);
-    bind(ui.objectPanelHoriz, &s_FrameObjects::flipHorizontal);
-    bind(ui.objectPanelTumbl, &s_FrameObjects::tumble);
-    bind(ui.objectCornerTumbl, &s_FrameObjects::tumbleCorners);
+void forEachControl(const Form& form, const s_FrameObjects&, auto bind) {
+    bind(form.objectTexture, &s_FrameObjects::texture);
+    bind(form.objectPanelSize, &s_FrameObjects::width);
+    bind(form.objectPanelBright, &s_FrameObjects::brightness);
+    bind(form.objectPanelVert, &s_FrameObjects::flipVertical);
+    bind(form.objectPanelHoriz, &s_FrameObjects::flipHorizontal);
+    bind(form.objectPanelTumbl, &s_FrameObjects::tumble);
+    bind(form.objectCornerTumbl, &s_FrameObjects::tumbleCorners);
 }
 
-void forEachControl(const Form& ui, const s_FrameStrokes&, auto bind) {
-    bind(ui.strokeColorButton, &s_FrameStrokes::color);
-    bind(ui.strokeColorAlpha, &s_FrameStrokes::transparent);
-    bind(ui.strokeOpacity, &s_FrameStrokes::opacity);
-    bind(ui.strokeWidthFrame, &s_FrameStrokes::width);
-    bind(ui.strokeNumStroke, &s_FrameStrokes::strokeCount);
-    bind(ui.strokeWidthStroke, &s_FrameStrokes::strokeWidth);
-    bind(ui.strokeLenStroke, &s_FrameStrokes::strokeLength);
-    bind(ui.strokeSeed, &s_FrameStrokes::seed);
+void forEachControl(const Form& form, const s_FrameStrokes&, auto bind) {
+    bind(form.strokeColorButton, &s_FrameStrokes::color);
+    bind(form.strokeColorAlpha, &s_FrameStrokes::transparent);
+    bind(form.strokeOpacity, &s_FrameStrokes::opacity);
+    bind(form.strokeWidthFrame, &s_FrameStrokes::width);
+    bind(form.strokeNumStroke, &s_FrameStrokes::strokeCount);
+    bind(form.strokeWidthStroke, &s_FrameStrokes::strokeWidth);
+    bind(form.strokeLenStroke, &s_FrameStrokes::strokeLength);
+    bind(form.strokeSeed, &s_FrameStrokes::seed);
 }
 
-void forEachControl(const Form& ui, const s_FrameVintage&, auto bind) {
-    bind(ui.vintageAmount, &s_FrameVintage::amount);
-    bind(ui.vintageMidp, &s_FrameVintage::midpoint);
-    bind(ui.vintageRndss, &s_FrameVintage::roundness);
-    bind(ui.vintageFeather, &s_FrameVintage::feather);
-    bind(ui.vintageShift_X, &s_FrameVintage::shiftX);
-    bind(ui.vintageShift_Y, &s_FrameVintage::shiftY);
+void forEachControl(const Form& form, const s_FrameVintage&, auto bind) {
+    bind(form.vintageAmount, &s_FrameVintage::amount);
+    bind(form.vintageMidp, &s_FrameVintage::midpoint);
+    bind(form.vintageRndss, &s_FrameVintage::roundness);
+    bind(form.vintageFeather, &s_FrameVintage::feather);
+    bind(form.vintageShift_X, &s_FrameVintage::shiftX);
+    bind(form.vintageShift_Y, &s_FrameVintage::shiftY);
 }
 
-void forEachControl(const Form& ui, const s_FramePartout&, auto bind) {
-    bind(ui.passeFrameColor, &s_FramePartout::frameColor);
-    bind(ui.passeFrameWidth, &s_FramePartout::frameWidth);
-    bind(ui.passeShearWidth, &s_FramePartout::shearWidth);
-    bind(ui.passeShearColor, &s_FramePartout::shearColor);
-    bind(ui.passeImageScale, &s_FramePartout::scaleImage);
-    bind(ui.passeShadowPlay, &s_FramePartout::shadowPlay);
-    bind(ui.passeCornerSize, &s_FramePartout::cornerSize);
-    bind(ui.passeRoundBtn, &s_FramePartout::cornerRounded);
-    bind(ui.passeFullyBtn, &s_FramePartout::cornerFully);
+void forEachControl(const Form& form, const s_FramePartout&, auto bind) {
+    bind(form.passeFrameColor, &s_FramePartout::frameColor);
+    bind(form.passeFrameWidth, &s_FramePartout::frameWidth);
+    bind(form.passeShearWidth, &s_FramePartout::shearWidth);
+    bind(form.passeShearColor, &s_FramePartout::shearColor);
+    bind(form.passeImageScale, &s_FramePartout::scaleImage);
+    bind(form.passeShadowPlay, &s_FramePartout::shadowPlay);
+    bind(form.passeCornerSize, &s_FramePartout::cornerSize);
+    bind(form.passeRoundBtn, &s_FramePartout::cornerRounded);
+    bind(form.passeFullyBtn, &s_FramePartout::cornerFully);
 }
 
 // Each kind of control: how it is set, how it is read, and how it tells of a change. A spin box shows hundredths.
@@ -95,8 +95,8 @@ int pageOf(int style) {
 
 } // namespace
 
-PostFrameUI::PostFrameUI(QWidget* parent) : PostPanel(parent), ui(std::make_unique<Form>()) {
-    ui->setupUi(this);
+PostFrameUI::PostFrameUI(QWidget* parent) : PostPanel(parent), m_form(std::make_unique<Form>()) {
+    m_form->setupUi(this);
     setUpControls();
     connectControls();
     connectShift();
@@ -108,8 +108,8 @@ PostFrameUI::~PostFrameUI() = default;
 void PostFrameUI::setUpControls() {
     const PostFrameOption defaults;
     FrameFields::forEachStyle(defaults, [&](int style, const auto& table, const auto& record) {
-        ui->comboFrame->setItemData(pageOf(style), style);
-        forEachControl(*ui, record, [&]<class Control>(Control* control, auto field) {
+        m_form->comboFrame->setItemData(pageOf(style), style);
+        forEachControl(*m_form, record, [&]<class Control>(Control* control, auto field) {
             if constexpr (std::is_same_v<Control, NiraxParam>)
                 control->setRange(table.rangeOf(field).minimum, table.rangeOf(field).maximum);
             connect(control, changeOf(control), this, &PostFrameUI::my_valueChanged);
@@ -117,24 +117,24 @@ void PostFrameUI::setUpControls() {
     });
 
     constexpr int commitDelay = 300;
-    for (NiraxParam* param : {ui->vintageAmount, ui->vintageMidp, ui->vintageRndss, ui->vintageFeather})
+    for (NiraxParam* param : {m_form->vintageAmount, m_form->vintageMidp, m_form->vintageRndss, m_form->vintageFeather})
         param->setRepeatTime(commitDelay);
-    ui->passeShearColor->setEmptyAllowed(true);
+    m_form->passeShearColor->setEmptyAllowed(true);
 }
 
 void PostFrameUI::connectControls() {
-    connect(ui->frameIsApply, &QCheckBox::toggled, this, &PostFrameUI::reportChange);
-    connect(ui->comboFrame, &QComboBox::currentIndexChanged, this, &PostFrameUI::my_frameChanged);
-    connect(ui->passeInnerBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
-    connect(ui->passeOuterBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
-    connect(ui->passeSunPointS, &GUI::NiraxLight::valueChanged, this, &PostFrameUI::my_valueChanged);
-    connect(ui->objectPanelTumbl, &QCheckBox::toggled, ui->objectCornerTumbl, &QWidget::setEnabled);
-    connect(ui->strokeColorAlpha, &QCheckBox::toggled, ui->strokeColorFrame, &QWidget::setDisabled);
+    connect(m_form->frameIsApply, &QCheckBox::toggled, this, &PostFrameUI::reportChange);
+    connect(m_form->comboFrame, &QComboBox::currentIndexChanged, this, &PostFrameUI::my_frameChanged);
+    connect(m_form->passeInnerBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
+    connect(m_form->passeOuterBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
+    connect(m_form->passeSunPointS, &GUI::NiraxLight::valueChanged, this, &PostFrameUI::my_valueChanged);
+    connect(m_form->objectPanelTumbl, &QCheckBox::toggled, m_form->objectCornerTumbl, &QWidget::setEnabled);
+    connect(m_form->strokeColorAlpha, &QCheckBox::toggled, m_form->strokeColorFrame, &QWidget::setDisabled);
 
     const std::pair<QPushButton*, int> resets[] = {
-        {ui->frameResetBtn, PostFrameOption::Classic},  {ui->objectResetBtn, PostFrameOption::Objects},
-        {ui->strokeResetBtn, PostFrameOption::Strokes}, {ui->vintageResetBtn, PostFrameOption::Vintage},
-        {ui->passeResetBtn, PostFrameOption::Partout},
+        {m_form->frameResetBtn, PostFrameOption::Classic},  {m_form->objectResetBtn, PostFrameOption::Objects},
+        {m_form->strokeResetBtn, PostFrameOption::Strokes}, {m_form->vintageResetBtn, PostFrameOption::Vintage},
+        {m_form->passeResetBtn, PostFrameOption::Partout},
     };
     for (const auto& reset : resets)
         connect(reset.first, &QPushButton::clicked, this, [this, style = reset.second] { resetStyle(style); });
@@ -142,41 +142,42 @@ void PostFrameUI::connectControls() {
 
 /// The picker and the two spin boxes follow each other. While the point is dragged, nothing is rendered.
 void PostFrameUI::connectShift() {
-    connect(ui->vintageShiftFrame, &GUI::NiraxShift::shiftChanged, this, &PostFrameUI::my_shiftChanged);
-    connect(ui->vintageShiftFrame, &GUI::NiraxShift::valueChanged, this, &PostFrameUI::my_valueChanged);
-    for (const QDoubleSpinBox* box : {ui->vintageShift_X, ui->vintageShift_Y}) {
+    connect(m_form->vintageShiftFrame, &GUI::NiraxShift::shiftChanged, this, &PostFrameUI::my_shiftChanged);
+    connect(m_form->vintageShiftFrame, &GUI::NiraxShift::valueChanged, this, &PostFrameUI::my_valueChanged);
+    for (const QDoubleSpinBox* box : {m_form->vintageShift_X, m_form->vintageShift_Y}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
-            const QSignalBlocker quiet(ui->vintageShiftFrame);
-            ui->vintageShiftFrame->setValue({ui->vintageShift_X->value(), ui->vintageShift_Y->value()});
+            const QSignalBlocker quiet(m_form->vintageShiftFrame);
+            m_form->vintageShiftFrame->setValue({m_form->vintageShift_X->value(), m_form->vintageShift_Y->value()});
         });
     }
 }
 
 void PostFrameUI::fromScreenTo(PostFrameOption& option, int part) const {
-    option.isApply = ui->frameIsApply->isChecked();
-    option.style = ui->comboFrame->currentData().toInt();
+    option.isApply = m_form->frameIsApply->isChecked();
+    option.style = m_form->comboFrame->currentData().toInt();
     FrameFields::forEachStyle(option, [&](int style, const auto&, auto& record) {
         if (isIn(part, style))
-            forEachControl(*ui, record, [&](auto* control, auto field) { record.*field = valueOf(control); });
+            forEachControl(*m_form, record, [&](auto* control, auto field) { record.*field = valueOf(control); });
     });
     if (isIn(part, PostFrameOption::Partout)) {
-        option.partout.shearSlope = ui->passeOuterBtn->isChecked() ? s_FramePartout::Outside : s_FramePartout::Inside;
-        option.partout.setSunPoint(ui->passeSunPointS->value());
+        option.partout.shearSlope =
+            m_form->passeOuterBtn->isChecked() ? s_FramePartout::Outside : s_FramePartout::Inside;
+        option.partout.setSunPoint(m_form->passeSunPointS->value());
     }
 }
 
 void PostFrameUI::toScreenFrom(const PostFrameOption& option, int part) {
     const auto quiet = beginUpdate();
-    ui->frameIsApply->setChecked(option.isApply);
-    ui->comboFrame->setCurrentIndex(ui->comboFrame->findData(option.style));
+    m_form->frameIsApply->setChecked(option.isApply);
+    m_form->comboFrame->setCurrentIndex(m_form->comboFrame->findData(option.style));
     FrameFields::forEachStyle(option, [&](int style, const auto&, const auto& record) {
         if (isIn(part, style))
-            forEachControl(*ui, record, [&](auto* control, auto field) { setValue(control, record.*field); });
+            forEachControl(*m_form, record, [&](auto* control, auto field) { setValue(control, record.*field); });
     });
     if (isIn(part, PostFrameOption::Partout)) {
-        (option.partout.shearSlope == s_FramePartout::Outside ? ui->passeOuterBtn : ui->passeInnerBtn)
+        (option.partout.shearSlope == s_FramePartout::Outside ? m_form->passeOuterBtn : m_form->passeInnerBtn)
             ->setChecked(true);
-        ui->passeSunPointS->setValue(option.partout.getSunPoint());
+        m_form->passeSunPointS->setValue(option.partout.getSunPoint());
     }
 }
 
@@ -203,50 +204,50 @@ void PostFrameUI::disablePreset(BasePreset& preset) {
 }
 
 bool PostFrameUI::openArchive(ZipModelTree* library, const char* classicSection, const char* objectsSection) {
-    const bool hasClassic = ui->frameTexture->openArchive(library, classicSection);
-    return ui->objectTexture->openArchive(library, objectsSection) && hasClassic;
+    const bool hasClassic = m_form->frameTexture->openArchive(library, classicSection);
+    return m_form->objectTexture->openArchive(library, objectsSection) && hasClassic;
 }
 
 bool PostFrameUI::openArchive(const QString& fileName, const char* classicSection, const char* objectsSection) {
-    const bool hasClassic = ui->frameTexture->openArchive(fileName, classicSection);
-    return ui->objectTexture->openArchive(fileName, objectsSection) && hasClassic;
+    const bool hasClassic = m_form->frameTexture->openArchive(fileName, classicSection);
+    return m_form->objectTexture->openArchive(fileName, objectsSection) && hasClassic;
 }
 
 void PostFrameUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
-    ui->frameTexture->loadSettings(settings, keyIn(group, "Classic"));
-    ui->objectTexture->loadSettings(settings, keyIn(group, "Objects"));
+    m_form->frameTexture->loadSettings(settings, keyIn(group, "Classic"));
+    m_form->objectTexture->loadSettings(settings, keyIn(group, "Objects"));
 }
 
 void PostFrameUI::saveSettings(TSettings<QSettings>& settings, const QString& group) const {
-    ui->frameTexture->saveSettings(settings, keyIn(group, "Classic"));
-    ui->objectTexture->saveSettings(settings, keyIn(group, "Objects"));
+    m_form->frameTexture->saveSettings(settings, keyIn(group, "Classic"));
+    m_form->objectTexture->saveSettings(settings, keyIn(group, "Objects"));
 }
 
 void PostFrameUI::Retranslate() {
-    ui->retranslateUi(this);
+    m_form->retranslateUi(this);
 }
 
 void PostFrameUI::my_frameChanged() {
-    if (ui->comboFrame->currentIndex() < 0)
+    if (m_form->comboFrame->currentIndex() < 0)
         return;
-    ui->stackedFrame->setCurrentIndex(pageOf(ui->comboFrame->currentData().toInt()));
+    m_form->stackedFrame->setCurrentIndex(pageOf(m_form->comboFrame->currentData().toInt()));
     my_valueChanged();
 }
 
 void PostFrameUI::my_valueChanged() {
     if (isUpdating())
         return;
-    if (ui->frameIsApply->isChecked())
+    if (m_form->frameIsApply->isChecked())
         emit valueChanged();
     else
-        ui->frameIsApply->setChecked(true);
+        m_form->frameIsApply->setChecked(true);
 }
 
 void PostFrameUI::my_shiftChanged(QPointF shift) {
-    const QSignalBlocker quietX(ui->vintageShift_X);
-    const QSignalBlocker quietY(ui->vintageShift_Y);
-    ui->vintageShift_X->setValue(shift.x());
-    ui->vintageShift_Y->setValue(shift.y());
+    const QSignalBlocker quietX(m_form->vintageShift_X);
+    const QSignalBlocker quietY(m_form->vintageShift_Y);
+    m_form->vintageShift_X->setValue(shift.x());
+    m_form->vintageShift_Y->setValue(shift.y());
 }
 
 /// The texture stays.

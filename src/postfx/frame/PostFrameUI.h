@@ -52,5 +52,5 @@ private:
     void my_shiftChanged(QPointF shift);
     void resetStyle(int style);
 
-    std::unique_ptr<Ui_PostFrameUIClass> ui;
+    std::unique_ptr<Ui_PostFrameUIClass> m_form;
 };

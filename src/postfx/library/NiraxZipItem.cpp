@@ -37,8 +37,8 @@ bool isEntry(const QModelIndex& index, ZipData::EntryType type) {
 } // namespace
 
 NiraxZipItem::NiraxZipItem(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui_NiraxZipItemClass>()), m_sections{{customCaption, {}}} {
-    ui->setupUi(this);
+    : QWidget(parent), m_form(std::make_unique<Ui_NiraxZipItemClass>()), m_sections{{customCaption, {}}} {
+    m_form->setupUi(this);
     fillCombo();
     if (QImage logo(logoPath); !logo.isNull()) {
         logo.setText(urlTextKey, PictureUrl::ofFile(logoPath));
@@ -46,18 +46,18 @@ NiraxZipItem::NiraxZipItem(QWidget* parent)
     }
     showPage(true);
 
-    ui->listArchive->setItemDelegate(new ZipViewer::cListDelegate(ui->listArchive));
-    Style::setNiraxShape(ui->listArchive->verticalScrollBar(), Style::niraxShapeScrollMidi);
+    m_form->listArchive->setItemDelegate(new ZipViewer::cListDelegate(m_form->listArchive));
+    Style::setNiraxShape(m_form->listArchive->verticalScrollBar(), Style::niraxShapeScrollMidi);
     OnStyleChanged();
 
-    connect(ui->comboLib, &QComboBox::currentIndexChanged, this, &NiraxZipItem::OnComboLibIndexChanged);
-    connect(ui->listArchive, &QListView::clicked, this, &NiraxZipItem::OnListArchiveActivated);
-    connect(ui->btnIcoItem, &QToolButton::clicked, this, [this] { OnFrameBtnClicked(); });
+    connect(m_form->comboLib, &QComboBox::currentIndexChanged, this, &NiraxZipItem::OnComboLibIndexChanged);
+    connect(m_form->listArchive, &QListView::clicked, this, &NiraxZipItem::OnListArchiveActivated);
+    connect(m_form->btnIcoItem, &QToolButton::clicked, this, [this] { OnFrameBtnClicked(); });
 }
 
 NiraxZipItem::~NiraxZipItem() {
-    ui->comboLib->disconnect(this);
-    ui->listArchive->setModel(nullptr);
+    m_form->comboLib->disconnect(this);
+    m_form->listArchive->setModel(nullptr);
 }
 
 bool NiraxZipItem::openArchive(const QString& fileName, const char* section) {
@@ -90,7 +90,7 @@ bool NiraxZipItem::openArchive(ZipModelTree* tree, const char* section) {
     m_sections.append(Section{customCaption, {}});
     fillCombo();
 
-    ui->listArchive->setModel(m_tree);
+    m_form->listArchive->setModel(m_tree);
     m_lastSectionIndex = showFolder(root, rootItem);
     selectItem(isCustom() ? customItem() : m_lastSectionIndex);
     return true;
@@ -106,18 +106,18 @@ void NiraxZipItem::listFolders(const QModelIndex& parent, int depth) {
 }
 
 void NiraxZipItem::fillCombo() {
-    const QSignalBlocker blocker(ui->comboLib);
-    ui->comboLib->clear();
-    ui->comboLib->addItems(QStringList(m_sections.size()));
+    const QSignalBlocker blocker(m_form->comboLib);
+    m_form->comboLib->clear();
+    m_form->comboLib->addItems(QStringList(m_sections.size()));
     Retranslate();
 }
 
 void NiraxZipItem::Retranslate() {
-    ui->retranslateUi(this);
+    m_form->retranslateUi(this);
     for (int item = 0; item < m_sections.size(); ++item) {
         const Section& section = m_sections[item];
         const QString caption = QCoreApplication::translate("ZipLibrary", section.name.toLatin1().constData());
-        ui->comboLib->setItemText(item, QString(section.depth * indentPerDepth, ' ') + caption);
+        m_form->comboLib->setItemText(item, QString(section.depth * indentPerDepth, ' ') + caption);
     }
 }
 
@@ -126,25 +126,25 @@ bool NiraxZipItem::hasFolders() const {
 }
 
 void NiraxZipItem::selectItem(int item) {
-    const QSignalBlocker blocker(ui->comboLib);
-    ui->comboLib->setCurrentIndex(item);
+    const QSignalBlocker blocker(m_form->comboLib);
+    m_form->comboLib->setCurrentIndex(item);
 }
 
 // Shows the first folder with pictures at or below the one given, and returns its item.
 int NiraxZipItem::showFolder(QModelIndex folder, int item) {
     for (; isEntry(m_tree->index(0, 0, folder), ZipData::FolderEntry); ++item)
         folder = m_tree->index(0, 0, folder);
-    ui->listArchive->setRootIndex(folder);
-    ui->listArchive->setCurrentIndex(folder.isValid() ? m_tree->index(0, 0, folder) : QModelIndex());
+    m_form->listArchive->setRootIndex(folder);
+    m_form->listArchive->setCurrentIndex(folder.isValid() ? m_tree->index(0, 0, folder) : QModelIndex());
     return item;
 }
 
 bool NiraxZipItem::isCustom() const {
-    return ui->swFrame->currentWidget() == ui->pageCustom;
+    return m_form->swFrame->currentWidget() == m_form->pageCustom;
 }
 
 void NiraxZipItem::showPage(bool custom) {
-    ui->swFrame->setCurrentWidget(custom ? ui->pageCustom : ui->pageArchive);
+    m_form->swFrame->setCurrentWidget(custom ? m_form->pageCustom : m_form->pageArchive);
 }
 
 void NiraxZipItem::OnComboLibIndexChanged(int index) {
@@ -194,14 +194,14 @@ bool NiraxZipItem::OnFrameBtnClicked(const QString& fileName) {
 void NiraxZipItem::showOwnPicture(const QImage& picture, const QString& path, const QImage& thumbnail) {
     m_ownPicture = picture;
     m_ownPath = path;
-    ui->btnIcoItem->setIcon(QPixmap::fromImage(thumbnail));
-    ui->btnIcoItem->setText(path);
+    m_form->btnIcoItem->setIcon(QPixmap::fromImage(thumbnail));
+    m_form->btnIcoItem->setText(path);
 }
 
 const QImage& NiraxZipItem::getImage() const {
     if (isCustom())
         return m_ownPicture;
-    if (const QModelIndex current = ui->listArchive->currentIndex(); current.isValid()) {
+    if (const QModelIndex current = m_form->listArchive->currentIndex(); current.isValid()) {
         const QString wanted = PictureUrl::ofLibraryItem(storedName(current));
         if (m_libraryPicture.text(urlTextKey) != wanted)
             LoadImageByUrl(m_tree, wanted, m_libraryPicture);
@@ -227,7 +227,7 @@ void NiraxZipItem::setImages(bool custom, const QString& diskFile, const QString
     showPage(custom);
     if (!diskFile.isEmpty() && diskFile != m_ownPath && QFile::exists(diskFile))
         OnFrameBtnClicked(diskFile);
-    if (m_tree && ui->listArchive->model() == m_tree)
+    if (m_tree && m_form->listArchive->model() == m_tree)
         showLibraryItem(m_tree->indexByName(zipFile));
     selectItem(custom ? customItem() : m_lastSectionIndex);
 }
@@ -241,10 +241,10 @@ void NiraxZipItem::showLibraryItem(const QModelIndex& picture) {
         if (!folder.isValid() || section == m_sections.cend())
             return;
         m_lastSectionIndex = int(section - m_sections.cbegin());
-        ui->listArchive->setRootIndex(folder);
+        m_form->listArchive->setRootIndex(folder);
     }
-    ui->listArchive->setCurrentIndex(picture);
-    ui->listArchive->scrollTo(picture);
+    m_form->listArchive->setCurrentIndex(picture);
+    m_form->listArchive->scrollTo(picture);
 }
 
 void NiraxZipItem::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
@@ -254,7 +254,7 @@ void NiraxZipItem::loadSettings(const TSettings<QSettings>& settings, const QStr
     if (m_tree && customItem() > 0) {
         custom = custom && !diskFile.isEmpty();
         if (zipFile.isEmpty())
-            zipFile = storedName(m_tree->index(0, 0, ui->listArchive->rootIndex()));
+            zipFile = storedName(m_tree->index(0, 0, m_form->listArchive->rootIndex()));
     }
     setImages(custom || !m_tree, diskFile, zipFile);
 }
@@ -263,18 +263,18 @@ void NiraxZipItem::saveSettings(TSettings<QSettings>& settings, const QString& g
     settings.setValue(keyIn(group, isCustomKey), isCustom());
     if (!m_ownPath.isEmpty())
         settings.setValue(keyIn(group, diskFileKey), m_ownPath);
-    if (const QModelIndex current = ui->listArchive->currentIndex(); current.isValid())
+    if (const QModelIndex current = m_form->listArchive->currentIndex(); current.isValid())
         settings.setValue(keyIn(group, zipFileKey), storedName(current));
 }
 
 void NiraxZipItem::OnStyleChanged() {
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    ui->listArchive->setPalette(palette);
+    m_form->listArchive->setPalette(palette);
 
     const QSize cell(Style::scaled(cellSide), Style::scaled(cellSide));
-    ui->listArchive->setIconSize(cell);
-    ui->listArchive->setGridSize(cell);
+    m_form->listArchive->setIconSize(cell);
+    m_form->listArchive->setGridSize(cell);
 }
 
 void NiraxZipItem::changeEvent(QEvent* event) {
@@ -288,5 +288,5 @@ void NiraxZipItem::changeEvent(QEvent* event) {
 // Only now is the list's width known.
 void NiraxZipItem::showEvent(QShowEvent*) {
     if (!std::exchange(m_shownOnce, true))
-        QTimer::singleShot(0, ui->listArchive, &QListView::doItemsLayout);
+        QTimer::singleShot(0, m_form->listArchive, &QListView::doItemsLayout);
 }

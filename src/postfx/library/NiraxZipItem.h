@@ -76,7 +76,7 @@ private:
     void showPage(bool custom);
     void showOwnPicture(const QImage& picture, const QString& path, const QImage& thumbnail);
 
-    std::unique_ptr<Ui_NiraxZipItemClass> ui;
+    std::unique_ptr<Ui_NiraxZipItemClass> m_form;
     QPointer<Nirax::ZipModelTree> m_tree;
     std::unique_ptr<Nirax::ZipModelTree> m_ownTree;
     QList<Section> m_sections; ///< The last is always the item for the own picture.

@@ -37,87 +37,87 @@ const QString& defaultFamily() {
 
 } // namespace
 
-PostSignUI::PostSignUI(QWidget* parent) : PostPanel(parent), ui(std::make_unique<Form>()) {
-    ui->setupUi(this);
+PostSignUI::PostSignUI(QWidget* parent) : PostPanel(parent), m_form(std::make_unique<Form>()) {
+    m_form->setupUi(this);
     setUpText();
     setUpFont();
     setUpPicture();
     setUpPlacement();
-    connect(ui->signBoxText, &QGroupBox::clicked, this, [this] { groupClicked(false); });
-    connect(ui->signBoxImage, &QGroupBox::clicked, this, [this] { groupClicked(true); });
+    connect(m_form->signBoxText, &QGroupBox::clicked, this, [this] { groupClicked(false); });
+    connect(m_form->signBoxImage, &QGroupBox::clicked, this, [this] { groupClicked(true); });
 }
 
 PostSignUI::~PostSignUI() = default;
 
 void PostSignUI::setUpText() {
     const IntRange glow = SignFields::outlineSize.range;
-    ui->signTextEdit->setMaxLength(SignFields::longestText);
-    ui->signGlowSize->setRange(glow.minimum, glow.maximum);
-    ui->signGlowBox->setRange(glow.minimum, glow.maximum);
-    ui->signBackground->setEmptyAllowed(true);
+    m_form->signTextEdit->setMaxLength(SignFields::longestText);
+    m_form->signGlowSize->setRange(glow.minimum, glow.maximum);
+    m_form->signGlowBox->setRange(glow.minimum, glow.maximum);
+    m_form->signBackground->setEmptyAllowed(true);
 
-    connect(ui->signGlowSize, &QSlider::valueChanged, ui->signGlowBox, &QSpinBox::setValue);
-    connect(ui->signGlowBox, &QSpinBox::valueChanged, ui->signGlowSize, &QSlider::setValue);
-    connect(ui->signGlowSize, &NiraxSlider::calculateNowSignal, this, &PostSignUI::settingChanged);
+    connect(m_form->signGlowSize, &QSlider::valueChanged, m_form->signGlowBox, &QSpinBox::setValue);
+    connect(m_form->signGlowBox, &QSpinBox::valueChanged, m_form->signGlowSize, &QSlider::setValue);
+    connect(m_form->signGlowSize, &NiraxSlider::calculateNowSignal, this, &PostSignUI::settingChanged);
     // Switching the group off disables the field that has the focus, which ends its editing.
     const auto textEdited = [this] {
-        if (ui->signBoxText->isChecked())
+        if (m_form->signBoxText->isChecked())
             settingChanged();
     };
-    connect(ui->signGlowBox, &QSpinBox::editingFinished, this, textEdited);
-    connect(ui->signTextEdit, &QLineEdit::editingFinished, this, textEdited);
-    for (const colorButton* swatch : {ui->signForeground, ui->signBackground})
+    connect(m_form->signGlowBox, &QSpinBox::editingFinished, this, textEdited);
+    connect(m_form->signTextEdit, &QLineEdit::editingFinished, this, textEdited);
+    for (const colorButton* swatch : {m_form->signForeground, m_form->signBackground})
         connect(swatch, &colorButton::valueChanged, this, &PostSignUI::settingChanged);
 }
 
 void PostSignUI::setUpFont() {
-    ui->signFontFamily->setEditable(true);
+    m_form->signFontFamily->setEditable(true);
     for (const QString& family : QFontDatabase::families())
         if (!QFontDatabase::styles(family).isEmpty())
-            ui->signFontFamily->addItem(family);
-    connect(ui->signFontFamily, &QComboBox::activated, this, [this](int index) {
+            m_form->signFontFamily->addItem(family);
+    connect(m_form->signFontFamily, &QComboBox::activated, this, [this](int index) {
         if (index >= 0)
             settingChanged();
     });
 
-    for (const auto& [button, icon] : {std::pair{ui->signFontItalic, "texttab/italic"},
-                                       {ui->signFontBold, "texttab/bold"},
-                                       {ui->signFontUnderline, "texttab/underline"}}) {
+    for (const auto& [button, icon] : {std::pair{m_form->signFontItalic, "texttab/italic"},
+                                       {m_form->signFontBold, "texttab/bold"},
+                                       {m_form->signFontUnderline, "texttab/underline"}}) {
         Style::setStyleIcon(button, icon, Style::niraxShapeNone);
         connect(button, &QToolButton::clicked, this, &PostSignUI::settingChanged);
     }
-    ui->signFontUnderline->hide();
+    m_form->signFontUnderline->hide();
 
-    ui->signFontSize->setRange(SignFields::size.range.minimum, SignFields::size.range.maximum, sliderKnee);
-    ui->signFontStretch->setRange(SignFields::stretch.range.minimum, SignFields::stretch.range.maximum);
-    connect(ui->signFontSize, &PowerParam::valueChanged, this, &PostSignUI::settingChanged);
-    connect(ui->signFontStretch, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::settingChanged);
+    m_form->signFontSize->setRange(SignFields::size.range.minimum, SignFields::size.range.maximum, sliderKnee);
+    m_form->signFontStretch->setRange(SignFields::stretch.range.minimum, SignFields::stretch.range.maximum);
+    connect(m_form->signFontSize, &PowerParam::valueChanged, this, &PostSignUI::settingChanged);
+    connect(m_form->signFontStretch, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::settingChanged);
 }
 
 void PostSignUI::setUpPicture() {
-    ui->signImage->setLoader([](const QString& address) {
+    m_form->signImage->setLoader([](const QString& address) {
         QImage picture;
         LoadImageByUrl(nullptr, address, picture);
         return picture;
     });
-    ui->signImage->setChooser([this](QWidget* parent) {
-        const QString path = PictureUrl::split(ui->signImage->address()).value_or(PictureUrl()).name;
+    m_form->signImage->setChooser([this](QWidget* parent) {
+        const QString path = PictureUrl::split(m_form->signImage->address()).value_or(PictureUrl()).name;
         return Document::FileFormat::FileFormatManager()
             .GetOpenFileNames(parent, path.startsWith(':') ? QString() : path, true)
             .value(0);
     });
-    ui->signImgScale->setRange(SignFields::scale.range.minimum, SignFields::scale.range.maximum, sliderKnee);
-    ui->signImgScale->setSuffix("%");
+    m_form->signImgScale->setRange(SignFields::scale.range.minimum, SignFields::scale.range.maximum, sliderKnee);
+    m_form->signImgScale->setSuffix("%");
 
-    connect(ui->signImage, &GUI::NiraxImage::imageChanged, this, &PostSignUI::settingChanged);
-    connect(ui->signImgScale, &PowerParam::valueChanged, this, &PostSignUI::settingChanged);
-    connect(ui->signImgGray, &QCheckBox::clicked, this, &PostSignUI::settingChanged);
+    connect(m_form->signImage, &GUI::NiraxImage::imageChanged, this, &PostSignUI::settingChanged);
+    connect(m_form->signImgScale, &PowerParam::valueChanged, this, &PostSignUI::settingChanged);
+    connect(m_form->signImgGray, &QCheckBox::clicked, this, &PostSignUI::settingChanged);
 }
 
 void PostSignUI::setUpPlacement() {
-    ui->signAlpha->setRange(SignFields::opacity.range.minimum, SignFields::opacity.range.maximum);
-    ui->signAlpha->setSuffix("%");
-    connect(ui->signAlpha, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::settingChanged);
+    m_form->signAlpha->setRange(SignFields::opacity.range.minimum, SignFields::opacity.range.maximum);
+    m_form->signAlpha->setSuffix("%");
+    connect(m_form->signAlpha, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::settingChanged);
 
     for (const SignPosition& position : signPositions) {
         if (position.isCorner() && position.isUpright())
@@ -131,61 +131,61 @@ void PostSignUI::setUpPlacement() {
 }
 
 void PostSignUI::fromScreenTo(PostSignOption& option) const {
-    const int family = ui->signFontFamily->currentIndex();
-    const QColor outlineColor = ui->signBackground->GetButtonColor();
-    option.isImage = ui->signBoxImage->isChecked();
-    option.isApply = option.isImage || ui->signBoxText->isChecked();
-    option.opacity = ui->signAlpha->intValue();
-    option.font = {.family = family < 0 ? m_missingFamily : ui->signFontFamily->itemText(family),
-                   .bold = ui->signFontBold->isChecked(),
-                   .italic = ui->signFontItalic->isChecked(),
-                   .underline = ui->signFontUnderline->isChecked(),
-                   .size = ui->signFontSize->intValue(),
-                   .stretch = ui->signFontStretch->intValue()};
-    option.text = {.color = ui->signForeground->GetButtonColor(),
+    const int family = m_form->signFontFamily->currentIndex();
+    const QColor outlineColor = m_form->signBackground->GetButtonColor();
+    option.isImage = m_form->signBoxImage->isChecked();
+    option.isApply = option.isImage || m_form->signBoxText->isChecked();
+    option.opacity = m_form->signAlpha->intValue();
+    option.font = {.family = family < 0 ? m_missingFamily : m_form->signFontFamily->itemText(family),
+                   .bold = m_form->signFontBold->isChecked(),
+                   .italic = m_form->signFontItalic->isChecked(),
+                   .underline = m_form->signFontUnderline->isChecked(),
+                   .size = m_form->signFontSize->intValue(),
+                   .stretch = m_form->signFontStretch->intValue()};
+    option.text = {.color = m_form->signForeground->GetButtonColor(),
                    .outlineColor = outlineColor,
-                   .body = ui->signTextEdit->text().simplified(),
+                   .body = m_form->signTextEdit->text().simplified(),
                    .isOutline = outlineColor.alpha() != 0,
-                   .outlineSize = ui->signGlowSize->value()};
-    option.image = {ui->signImgScale->intValue(), ui->signImgGray->isChecked(), ui->signImage->address()};
+                   .outlineSize = m_form->signGlowSize->value()};
+    option.image = {m_form->signImgScale->intValue(), m_form->signImgGray->isChecked(), m_form->signImage->address()};
     signGetLocation(option.side, option.align);
 }
 
 void PostSignUI::toScreenFrom(const PostSignOption& option) {
     const auto quiet = beginUpdate();
-    ui->signBoxText->setChecked(option.isApply && !option.isImage);
-    ui->signBoxImage->setChecked(option.isApply && option.isImage);
+    m_form->signBoxText->setChecked(option.isApply && !option.isImage);
+    m_form->signBoxImage->setChecked(option.isApply && option.isImage);
     if (option.isApply)
         m_lastModeWasPicture = option.isImage;
 
-    ui->signTextEdit->setText(option.text.body);
-    ui->signForeground->SetButtonColor(option.text.color);
-    ui->signBackground->SetButtonColor(option.text.isOutline ? option.text.outlineColor : QColor(Qt::transparent));
-    ui->signGlowSize->setValue(option.text.outlineSize);
-    ui->signGlowSize->cancelPause();
+    m_form->signTextEdit->setText(option.text.body);
+    m_form->signForeground->SetButtonColor(option.text.color);
+    m_form->signBackground->SetButtonColor(option.text.isOutline ? option.text.outlineColor : QColor(Qt::transparent));
+    m_form->signGlowSize->setValue(option.text.outlineSize);
+    m_form->signGlowSize->cancelPause();
     enableGlow();
 
     showFamily(option.font.family);
-    ui->signFontBold->setChecked(option.font.bold);
-    ui->signFontItalic->setChecked(option.font.italic);
-    ui->signFontUnderline->setChecked(option.font.underline);
-    ui->signFontSize->setValue(option.font.size);
-    ui->signFontStretch->setIntValue(option.font.stretch);
+    m_form->signFontBold->setChecked(option.font.bold);
+    m_form->signFontItalic->setChecked(option.font.italic);
+    m_form->signFontUnderline->setChecked(option.font.underline);
+    m_form->signFontSize->setValue(option.font.size);
+    m_form->signFontStretch->setIntValue(option.font.stretch);
 
-    ui->signImgScale->setValue(option.image.scale);
-    ui->signImgGray->setChecked(option.image.grayscale);
-    if (!option.image.url.isEmpty() && option.image.url != ui->signImage->address())
-        ui->signImage->myClicked(option.image.url);
+    m_form->signImgScale->setValue(option.image.scale);
+    m_form->signImgGray->setChecked(option.image.grayscale);
+    if (!option.image.url.isEmpty() && option.image.url != m_form->signImage->address())
+        m_form->signImage->myClicked(option.image.url);
 
-    ui->signAlpha->setIntValue(option.opacity);
+    m_form->signAlpha->setIntValue(option.opacity);
     signSetLocation(option.side, option.align);
 }
 
 // A family that is not installed keeps its name, and the toolkit draws with a similar one.
 void PostSignUI::showFamily(const QString& family) {
     m_missingFamily = family;
-    ui->signFontFamily->setCurrentIndex(ui->signFontFamily->findText(family));
-    ui->signFontFamily->setEditText(family);
+    m_form->signFontFamily->setCurrentIndex(m_form->signFontFamily->findText(family));
+    m_form->signFontFamily->setEditText(family);
 }
 
 void PostSignUI::fromPresetTo(const BasePreset& preset, PostSignOption& option) {
@@ -211,15 +211,15 @@ void PostSignUI::toScreenFrom(const BasePreset& preset) {
 void PostSignUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
     const auto quiet = beginUpdate();
     if (const QString address = settings.value(keyIn(group, pictureKey)).toString(); !address.isEmpty())
-        ui->signImage->myClicked(address);
+        m_form->signImage->myClicked(address);
 }
 
 void PostSignUI::saveSettings(TSettings<QSettings>& settings, const QString& group) const {
-    settings.setValue(keyIn(group, pictureKey), ui->signImage->address());
+    settings.setValue(keyIn(group, pictureKey), m_form->signImage->address());
 }
 
 QToolButton* PostSignUI::buttonOf(const SignPosition& position) const {
-    return *ui.*placeButtons[position.cell.y][position.cell.x];
+    return *m_form.*placeButtons[position.cell.y][position.cell.x];
 }
 
 const SignPosition* PostSignUI::checkedCorner(int side) const {
@@ -232,7 +232,7 @@ const SignPosition* PostSignUI::checkedCorner(int side) const {
 void PostSignUI::signGetLocation(int& side, int& alignment) const {
     const SignPosition* middle = findSignPosition(
         [this](const SignPosition& position) { return !position.isCorner() && buttonOf(position)->isChecked(); });
-    const SignPosition* corner = checkedCorner(middle && ui->signBoxText->isChecked() ? middle->side : anySide);
+    const SignPosition* corner = checkedCorner(middle && m_form->signBoxText->isChecked() ? middle->side : anySide);
     const SignPosition* chosen = corner ? corner : middle;
     side = chosen ? chosen->side : anySide;
     alignment = chosen ? chosen->align : PostSignOption::AlignCenter;
@@ -243,16 +243,16 @@ void PostSignUI::signSetLocation(int side, int alignment) {
         buttonOf(position)->setChecked(false);
     for (const SignPosition& position : signPositions)
         if (position.side == side
-            && (position.align == alignment || (!position.isCorner() && ui->signBoxText->isChecked())))
+            && (position.align == alignment || (!position.isCorner() && m_form->signBoxText->isChecked())))
             buttonOf(position)->setChecked(true);
 }
 
 void PostSignUI::placeClicked(const SignPosition& clicked, bool checked) {
     const SignPosition* chosen = &clicked;
-    const bool isText = ui->signBoxText->isChecked();
+    const bool isText = m_form->signBoxText->isChecked();
     if (isText && clicked.isCorner()) {
         // The text stays upright if it is.
-        const bool upright = ui->btnMove_4->isChecked() || ui->btnMove_6->isChecked();
+        const bool upright = m_form->btnMove_4->isChecked() || m_form->btnMove_6->isChecked();
         chosen =
             findSignPosition([&](const SignPosition& p) { return p.cell == clicked.cell && p.isUpright() == upright; });
     } else if (const SignPosition* corner = checkedCorner(anySide); isText && corner) {
@@ -268,8 +268,8 @@ void PostSignUI::placeClicked(const SignPosition& clicked, bool checked) {
 }
 
 void PostSignUI::groupClicked(bool picture) {
-    QGroupBox* clicked = picture ? ui->signBoxImage : ui->signBoxText;
-    QGroupBox* other = picture ? ui->signBoxText : ui->signBoxImage;
+    QGroupBox* clicked = picture ? m_form->signBoxImage : m_form->signBoxText;
+    QGroupBox* other = picture ? m_form->signBoxText : m_form->signBoxImage;
     if (!clicked->isChecked()) {
         emit valueChanged();
         return;
@@ -284,18 +284,19 @@ void PostSignUI::groupClicked(bool picture) {
 void PostSignUI::settingChanged() {
     if (isUpdating())
         return;
-    if (ui->signBoxText->isChecked() || ui->signBoxImage->isChecked())
-        m_lastModeWasPicture = ui->signBoxImage->isChecked();
+    if (m_form->signBoxText->isChecked() || m_form->signBoxImage->isChecked())
+        m_lastModeWasPicture = m_form->signBoxImage->isChecked();
     else
-        (m_lastModeWasPicture ? ui->signBoxImage : ui->signBoxText)->setChecked(true);
+        (m_lastModeWasPicture ? m_form->signBoxImage : m_form->signBoxText)->setChecked(true);
     enableGlow();
     emit valueChanged();
 }
 
 void PostSignUI::enableGlow() {
-    ui->signGlowFrame->setEnabled(ui->signBoxText->isChecked() && ui->signBackground->GetButtonColor().alpha() != 0);
+    m_form->signGlowFrame->setEnabled(m_form->signBoxText->isChecked()
+                                      && m_form->signBackground->GetButtonColor().alpha() != 0);
 }
 
 void PostSignUI::Retranslate() {
-    ui->retranslateUi(this);
+    m_form->retranslateUi(this);
 }

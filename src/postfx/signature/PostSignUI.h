@@ -57,7 +57,7 @@ private:
     void settingChanged();
     void enableGlow();
 
-    std::unique_ptr<Ui_PostSignUIClass> ui;
+    std::unique_ptr<Ui_PostSignUIClass> m_form;
     QString m_missingFamily; ///< The family of the option shown, when it is not installed.
     bool m_lastModeWasPicture = false;
 };

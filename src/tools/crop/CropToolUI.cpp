@@ -63,19 +63,19 @@ void setQuietly(QDoubleSpinBox* box, double value) {
 
 } // namespace
 
-CropToolUI::CropToolUI(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui_CropToolUIClass>()) {
-    m_ui->setupUi(this);
-    Style::setOnePixelStyle(m_ui->line_1);
-    Style::setOnePixelStyle(m_ui->line_2);
+CropToolUI::CropToolUI(QWidget* parent) : QWidget(parent), m_form(std::make_unique<Ui_CropToolUIClass>()) {
+    m_form->setupUi(this);
+    Style::setOnePixelStyle(m_form->line_1);
+    Style::setOnePixelStyle(m_form->line_2);
     setUpShading();
     setUpRatios();
     setUpFixedSize();
 
-    connect(m_ui->btnCropOk, &QPushButton::clicked, this, [this] { emit downTool(true); });
-    connect(m_ui->btnCropCancel, &QPushButton::clicked, this, [this] { emit downTool(false); });
-    connect(m_ui->btnCropReset, &QPushButton::clicked, this, [this] { startAt({}); });
+    connect(m_form->btnCropOk, &QPushButton::clicked, this, [this] { emit downTool(true); });
+    connect(m_form->btnCropCancel, &QPushButton::clicked, this, [this] { emit downTool(false); });
+    connect(m_form->btnCropReset, &QPushButton::clicked, this, [this] { startAt({}); });
     connect(&m_frame, &CropTransform::zoomChanged, this, &CropToolUI::cropZoomChanged);
-    connect(&m_frame, &CropTransform::modeChanged, m_ui->cropToolFrame, &QWidget::setDisabled);
+    connect(&m_frame, &CropTransform::modeChanged, m_form->cropToolFrame, &QWidget::setDisabled);
 
     OnStyleChanged();
     Retranslate();
@@ -85,50 +85,51 @@ CropToolUI::~CropToolUI() = default;
 
 void CropToolUI::setUpShading() {
     const CropShading& shading = m_frame.shading();
-    m_ui->cropEnable->setChecked(shading.outerEnable);
-    m_ui->cropColorFrame->setEnabled(shading.outerEnable);
-    m_ui->cropColor->SetButtonColor(shading.outerColor);
-    m_ui->cropOpacity->setRange(1, 100, 0.01, 1);
-    m_ui->cropOpacity->setRepeatTime(opacityRepeatTime);
-    m_ui->cropOpacity->setDoubleValue(shading.outerOpacity);
+    m_form->cropEnable->setChecked(shading.outerEnable);
+    m_form->cropColorFrame->setEnabled(shading.outerEnable);
+    m_form->cropColor->SetButtonColor(shading.outerColor);
+    m_form->cropOpacity->setRange(1, 100, 0.01, 1);
+    m_form->cropOpacity->setRepeatTime(opacityRepeatTime);
+    m_form->cropOpacity->setDoubleValue(shading.outerOpacity);
 
-    connect(m_ui->cropEnable, &QCheckBox::toggled, &m_frame, &CropTransform::setOuterEnable);
-    connect(m_ui->cropEnable, &QCheckBox::toggled, m_ui->cropColorFrame, &QWidget::setEnabled);
-    connect(m_ui->cropColor, &colorButton::valueChanged, this,
-            [this] { m_frame.setOuterColor(m_ui->cropColor->GetButtonColor()); });
-    connect(m_ui->cropOpacity, qOverload<double>(&NiraxParam::valueChanged), &m_frame, &CropTransform::setOuterOpacity);
+    connect(m_form->cropEnable, &QCheckBox::toggled, &m_frame, &CropTransform::setOuterEnable);
+    connect(m_form->cropEnable, &QCheckBox::toggled, m_form->cropColorFrame, &QWidget::setEnabled);
+    connect(m_form->cropColor, &colorButton::valueChanged, this,
+            [this] { m_frame.setOuterColor(m_form->cropColor->GetButtonColor()); });
+    connect(m_form->cropOpacity, qOverload<double>(&NiraxParam::valueChanged), &m_frame,
+            &CropTransform::setOuterOpacity);
 }
 
 void CropToolUI::setUpRatios() {
-    QComboBox* list = m_ui->comboAspList;
+    QComboBox* list = m_form->comboAspList;
     for (double code : {freeRatio, customRatio, unknownRatio})
         list->addItem({}, code);
     list->insertSeparator(list->count());
     for (const RatioPreset& preset : presets)
         list->addItem(preset.text, preset.ratio);
-    Style::setStyleIcon(m_ui->btnAspRotate, "tools/rotate_crop", Style::niraxShapeToolType);
-    m_ui->btnAspRotate->setIconSize({16, 16});
+    Style::setStyleIcon(m_form->btnAspRotate, "tools/rotate_crop", Style::niraxShapeToolType);
+    m_form->btnAspRotate->setIconSize({16, 16});
 
     connect(list, &QComboBox::activated, this, &CropToolUI::applyAspect);
-    connect(m_ui->btnAspRotate, &QToolButton::clicked, this, &CropToolUI::turnAspect);
-    for (QDoubleSpinBox* box : {m_ui->boxAspWidth, m_ui->boxAspHeight})
+    connect(m_form->btnAspRotate, &QToolButton::clicked, this, &CropToolUI::turnAspect);
+    for (QDoubleSpinBox* box : {m_form->boxAspWidth, m_form->boxAspHeight})
         connect(box, &QDoubleSpinBox::valueChanged, this, &CropToolUI::applyAspect);
 }
 
 /// These controls are not offered to the user.
 void CropToolUI::setUpFixedSize() {
-    m_ui->valueMaxSize->hide();
-    m_ui->cropSizeFrame->hide();
+    m_form->valueMaxSize->hide();
+    m_form->cropSizeFrame->hide();
     const auto showUnit = [this] {
-        const int unit = m_ui->comboUnitList->currentIndex();
-        m_ui->cropDotsFrame->setEnabled(unit > Pixels);
-        m_ui->cropDotsLabel->setText(unit > Inches ? "dpm" : "dpi");
-        for (QDoubleSpinBox* box : {m_ui->boxAspWidth, m_ui->boxAspHeight})
-            box->setDecimals(m_ui->cropFixSize->isChecked() && unit > Pixels ? 2 : 0);
+        const int unit = m_form->comboUnitList->currentIndex();
+        m_form->cropDotsFrame->setEnabled(unit > Pixels);
+        m_form->cropDotsLabel->setText(unit > Inches ? "dpm" : "dpi");
+        for (QDoubleSpinBox* box : {m_form->boxAspWidth, m_form->boxAspHeight})
+            box->setDecimals(m_form->cropFixSize->isChecked() && unit > Pixels ? 2 : 0);
         applyAspect();
     };
-    connect(m_ui->cropFixSize, &QCheckBox::toggled, this, showUnit);
-    connect(m_ui->comboUnitList, &QComboBox::activated, this, showUnit);
+    connect(m_form->cropFixSize, &QCheckBox::toggled, this, showUnit);
+    connect(m_form->comboUnitList, &QComboBox::activated, this, showUnit);
 }
 
 void CropToolUI::cropAspectInit(ISize imageSize) {
@@ -138,27 +139,27 @@ void CropToolUI::cropAspectInit(ISize imageSize) {
     m_landscape = imageSize.width > imageSize.height;
     const int shortSide = std::min(imageSize.width, imageSize.height);
     const int longSide = std::max(imageSize.width, imageSize.height);
-    m_ui->comboAspList->setItemData(OriginalEntry, double(shortSide) / longSide);
+    m_form->comboAspList->setItemData(OriginalEntry, double(shortSide) / longSide);
 
     const RatioPreset& nearest = *std::ranges::min_element(
         presets, {}, [&](const RatioPreset& preset) { return std::abs(longSide - roundTo(shortSide / preset.ratio)); });
-    for (QDoubleSpinBox* box : {m_ui->boxAspWidth, m_ui->boxAspHeight}) {
+    for (QDoubleSpinBox* box : {m_form->boxAspWidth, m_form->boxAspHeight}) {
         box->setRange(1, longSide);
-        box->setValue((box == m_ui->boxAspWidth) == m_landscape ? nearest.longSide : nearest.shortSide);
+        box->setValue((box == m_form->boxAspWidth) == m_landscape ? nearest.longSide : nearest.shortSide);
     }
 }
 
 double CropToolUI::cropAspectVal() const {
-    const double ratio = m_ui->comboAspList->currentData().toDouble();
+    const double ratio = m_form->comboAspList->currentData().toDouble();
     if (ratio < 0)
-        return m_ui->boxAspWidth->value() / m_ui->boxAspHeight->value();
+        return m_form->boxAspWidth->value() / m_form->boxAspHeight->value();
     return ratio != freeRatio && m_landscape ? 1 / ratio : ratio;
 }
 
 void CropToolUI::execCropTool(DataView::ImageWindow* window, bool okEnabled) {
     const bool hasImage = !m_engine.source.size().isEmpty();
     setOkEnabled(hasImage && okEnabled);
-    m_ui->btnCropReset->setEnabled(hasImage);
+    m_form->btnCropReset->setEnabled(hasImage);
     if (!hasImage)
         return cropZoomChanged({});
     startAt(m_engine.lastOption.isIdentity() ? s_CropOption{.size = {startingSize, startingSize}}
@@ -183,7 +184,7 @@ bool CropToolUI::refuse(const QString& reason) {
 }
 
 void CropToolUI::setOkEnabled(bool enabled) {
-    m_ui->btnCropOk->setEnabled(enabled);
+    m_form->btnCropOk->setEnabled(enabled);
 }
 
 void CropToolUI::startAt(const s_CropOption& option) {
@@ -192,23 +193,23 @@ void CropToolUI::startAt(const s_CropOption& option) {
 }
 
 void CropToolUI::freeAspect() {
-    m_ui->comboAspList->setCurrentIndex(FreeEntry);
+    m_form->comboAspList->setCurrentIndex(FreeEntry);
     applyAspect();
 }
 
 void CropToolUI::applyAspect() {
-    const bool fixedSize = m_ui->cropFixSize->isChecked();
-    for (QDoubleSpinBox* box : {m_ui->boxAspWidth, m_ui->boxAspHeight})
-        box->setEnabled(fixedSize || m_ui->comboAspList->currentIndex() == CustomEntry);
+    const bool fixedSize = m_form->cropFixSize->isChecked();
+    for (QDoubleSpinBox* box : {m_form->boxAspWidth, m_form->boxAspHeight})
+        box->setEnabled(fixedSize || m_form->comboAspList->currentIndex() == CustomEntry);
     if (!fixedSize)
         m_frame.setAspectFixed(cropAspectVal());
 }
 
 void CropToolUI::turnAspect() {
-    if (const int entry = m_ui->comboAspList->currentIndex(); entry == CustomEntry) {
-        const double width = m_ui->boxAspWidth->value();
-        setQuietly(m_ui->boxAspWidth, m_ui->boxAspHeight->value());
-        setQuietly(m_ui->boxAspHeight, width);
+    if (const int entry = m_form->comboAspList->currentIndex(); entry == CustomEntry) {
+        const double width = m_form->boxAspWidth->value();
+        setQuietly(m_form->boxAspWidth, m_form->boxAspHeight->value());
+        setQuietly(m_form->boxAspHeight, width);
     } else if (entry != FreeEntry) {
         m_landscape = !m_landscape;
     } else if (const ISize image = m_engine.source.size(); !image.isEmpty()) {
@@ -223,26 +224,26 @@ void CropToolUI::cropZoomChanged(QPointF zoom) {
     const int width = roundTo(std::abs(zoom.x()) * image.width), height = roundTo(std::abs(zoom.y()) * image.height);
     if (width != height)
         m_landscape = width > height;
-    m_ui->valueCropSize->setText(QStringLiteral("%1 x %2").arg(width).arg(height));
+    m_form->valueCropSize->setText(QStringLiteral("%1 x %2").arg(width).arg(height));
 }
 
 void CropToolUI::OnStyleChanged() {
-    setColor(m_ui->line_1, QPalette::WindowText, Style::Skin::SepartingLines);
-    setColor(m_ui->line_2, QPalette::WindowText, Style::Skin::SepartingLines);
-    setColor(m_ui->cropLabel, QPalette::Window, Style::Skin::RollupHeaderColor);
+    setColor(m_form->line_1, QPalette::WindowText, Style::Skin::SepartingLines);
+    setColor(m_form->line_2, QPalette::WindowText, Style::Skin::SepartingLines);
+    setColor(m_form->cropLabel, QPalette::Window, Style::Skin::RollupHeaderColor);
 }
 
 void CropToolUI::Retranslate() {
-    m_ui->retranslateUi(this);
-    m_ui->cropLabel->setText(QCoreApplication::translate("UndoRedo", "Crop Tool"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->cropLabel, m_ui->cropToolFrame})
+    m_form->retranslateUi(this);
+    m_form->cropLabel->setText(QCoreApplication::translate("UndoRedo", "Crop Tool"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_form->cropLabel, m_form->cropToolFrame})
         widget->setStatusTip(QCoreApplication::translate("DocumentTools", "HINT_CropTool"));
-    m_ui->cropEnable->setText(QCoreApplication::translate("CropEditor", "Shield Color"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->cropEnable, m_ui->cropColorFrame})
+    m_form->cropEnable->setText(QCoreApplication::translate("CropEditor", "Shield Color"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_form->cropEnable, m_form->cropColorFrame})
         widget->setStatusTip(QCoreApplication::translate("CropEditor", "HINT_ComponentCurrentColor"));
-    m_ui->cropOpacity->setText(QCoreApplication::translate("CropEditor", "Opacity:"));
+    m_form->cropOpacity->setText(QCoreApplication::translate("CropEditor", "Opacity:"));
 
-    QComboBox* list = m_ui->comboAspList;
+    QComboBox* list = m_form->comboAspList;
     list->setItemText(FreeEntry, QCoreApplication::translate("CropToolUIClass", "Without restriction"));
     list->setItemText(CustomEntry, QCoreApplication::translate("CropToolUIClass", "Custom"));
     list->setItemText(OriginalEntry, QCoreApplication::translate("CropToolUIClass", "Original"));

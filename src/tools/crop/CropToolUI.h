@@ -56,7 +56,7 @@ private:
     void cropZoomChanged(QPointF zoom);
     bool refuse(const QString& reason);
 
-    std::unique_ptr<Ui_CropToolUIClass> m_ui;
+    std::unique_ptr<Ui_CropToolUIClass> m_form;
     Nirax::CropTool m_engine;
     Nirax::CropTransform m_frame;
     bool m_landscape = false; ///< Whether the preset ratios are wider than high.
