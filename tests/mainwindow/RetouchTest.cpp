@@ -9,6 +9,7 @@
 #include "support/MouseDriver.h"
 #include "support/Sandbox.h"
 #include "tools/brushes/BrushTool.h"
+#include "tools/crop/CropToolUI.h"
 #include "tools/eyedropper/EyeDropTool.h"
 
 #include <QTabWidget>
@@ -194,6 +195,32 @@ TEST_F(Retouch, ACropIsSavedAtItsShareOfTheFileAndCanBeWidened) {
     EXPECT_FALSE(find("btnCropOk")->isVisible());
     EXPECT_TRUE(find("btnRun")->isEnabled());
     choose("btnCropTool"); // The window may go while it crops.
+}
+
+TEST_F(Retouch, ACropThatCannotBeMadeIsExplainedAndEscapeEndsIt) {
+    openTestPicture();
+    choose("btnCropTool");
+    auto* panel = window->findChild<CropToolUI*>();
+    ASSERT_TRUE(panel);
+    const ISize size = picture().loaded().plane.size();
+    const auto tryFrame = [&](const s_CropOption& frame, const QString& message) {
+        panel->frameTool().setTransform(size, frame);
+        expectMessage(message);
+        choose("btnCropOk");
+        EXPECT_TRUE(find("btnCropOk")->isVisible()) << "Cropping goes on";
+        EXPECT_EQ(picture().data().source.size(), size);
+    };
+    tryFrame({.size = {0.01, 0.5}}, "at least 5 pixels");
+    // The engine turns only the sample types that pictures are computed in.
+    panel->engine().source.setDataType(DataStorage::ChannelType::Double, true);
+    tryFrame({.angle = 10, .size = {0.5, 0.5}}, "cannot be cropped to this frame");
+
+    type(Qt::Key_Escape);
+    EXPECT_FALSE(find("btnCropOk")->isVisible());
+    EXPECT_EQ(window->view().side(), Side::Before);
+    EXPECT_TRUE(find("btnRun")->isEnabled());
+    type(Qt::Key_Escape); // Nothing to end now.
+    EXPECT_EQ(picture().data().source.size(), size);
 }
 
 } // namespace

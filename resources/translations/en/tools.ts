@@ -155,11 +155,15 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     </message>
     <message>
         <source>Invalid size for crop operation.</source>
-        <translation>Invalid size for crop operation.</translation>
+        <translation>The frame is too small: a crop must be at least 5 pixels wide and 5 pixels high.</translation>
     </message>
     <message>
         <source>Crop area outside of source rectangle.</source>
         <translation>Crop area is outside of the source rectangle.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be cropped to this frame: a picture with its kind of samples can be cut only without turning, and only if it has transparency.</source>
+        <translation>The picture cannot be cropped to this frame: a picture with its kind of samples can be cut only without turning, and only if it has transparency.</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,12 @@
 #include "mainwindow/retouch/Cropper.h"
 
-#include "gui/WaitCursor.h"
+#include "dataview/ImageWindow.h"
 #include "mainwindow/ToolBox.h"
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/picture/Workbench.h"
 
 #include <QAbstractButton>
+#include <QShortcut>
 
 namespace Nirax {
 
@@ -14,6 +15,9 @@ Cropper::Cropper(QAbstractButton* button, DataView::ImageWindow* window, ToolBox
     : m_window(window), m_tools(tools), m_picture(workbench.picture()), m_view(view),
       m_mayDropResult(std::move(mayDropResult)) {
     m_panel.engine().outputPlanes.push_back(&m_cropped);
+    m_escape = new QShortcut(QKeySequence::Cancel, window);
+    connect(m_escape, &QShortcut::activated, this, [this] { finish(false); });
+    m_escape->setEnabled(false);
     tools.add(button, &m_panel.frameTool(), &m_panel);
 
     connect(&tools, &ToolBox::chosen, this, [this](const DataView::AbstractTool* tool) {
@@ -46,6 +50,7 @@ void Cropper::begin() {
     m_view.showInstead(&m_uncropped);
     m_tools.select(&m_panel.frameTool());
     m_panel.execCropTool(m_window, true);
+    m_escape->setEnabled(true);
     setEnableHotkeys(false, {"Help", "About", "Zoom In", "Zoom Out"});
     emit croppingChanged();
 }
@@ -54,17 +59,20 @@ void Cropper::finish(bool apply) {
     s_CropOption option;
     if (!m_cropping || !m_panel.downCropTool(apply, option) || (apply && !m_mayDropResult()))
         return;
-    leave();
-    if (!apply)
+    if (!apply) {
+        leave();
         return m_view.show(m_sideBefore);
+    }
 
-    const GUI::WaitCursor waiting;
-    if (m_panel.engine().applyCrop(option, nullptr))
-        m_picture.setSource(m_cropped);
+    if (!m_panel.applyCrop(option))
+        return; // Cropping goes on, so that the user can change the frame.
+    leave();
+    m_picture.setSource(m_cropped);
 }
 
 void Cropper::leave() {
     m_cropping = false;
+    m_escape->setEnabled(false);
     m_view.showInstead(nullptr);
     m_tools.select(&m_view.previewTool());
     setEnableHotkeys(true);

@@ -1,5 +1,6 @@
 // Cropping as the user meets it. While it lasts, the frame lies on the picture as it was loaded, so that an earlier
-// crop can be widened; OK makes what it encloses the effect's source. The window owns it; GUI thread.
+// crop can be widened; OK makes what it encloses the effect's source, and Escape cancels as Cancel does. The window
+// owns it; GUI thread.
 #pragma once
 
 #include "datastorage/pyramids/DataPyramid.h"
@@ -7,6 +8,7 @@
 #include "tools/crop/CropToolUI.h"
 
 class QAbstractButton;
+class QShortcut;
 
 namespace Nirax {
 
@@ -40,6 +42,7 @@ private:
     std::function<bool()> m_mayDropResult;
 
     CropToolUI m_panel;
+    QShortcut* m_escape; ///< Owned by the image window.
     DataStorage::DataPyramid m_uncropped;
     DataStorage::PixelPlane m_cropped; ///< The engine's output.
     bool m_cropping = false;

@@ -2,6 +2,7 @@
 
 #include "base/Rounding.h"
 #include "dataview/ImageWindow.h"
+#include "gui/WaitCursor.h"
 #include "style/Shapes.h"
 #include "style/Skin.h"
 
@@ -176,6 +177,17 @@ bool CropToolUI::downCropTool(bool& apply, s_CropOption& option) {
     if (image.width * option.size.x < smallestCrop || image.height * option.size.y < smallestCrop)
         return refuse(tr("Invalid size for crop operation."));
     return m_engine.checkCrop(option) || refuse(tr("Crop area outside of source rectangle."));
+}
+
+bool CropToolUI::applyCrop(const s_CropOption& option) {
+    const bool cropped = [&] {
+        const GUI::WaitCursor waiting;
+        return m_engine.applyCrop(option, nullptr);
+    }();
+    // downCropTool() has made sure that the frame meets the image, so only the kind of samples can stand in the way.
+    return cropped
+           || refuse(tr("The picture cannot be cropped to this frame: a picture with its kind of samples can be cut "
+                        "only without turning, and only if it has transparency."));
 }
 
 bool CropToolUI::refuse(const QString& reason) {

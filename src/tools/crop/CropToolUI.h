@@ -30,6 +30,8 @@ public:
     /// Reads the frame; `apply` stays true only if that is a new crop. False, after a message, if the user must
     /// correct the frame first.
     bool downCropTool(bool& apply, Nirax::s_CropOption& option);
+    /// Has the engine crop to the option. False, after a message that says why, if the engine refuses.
+    bool applyCrop(const Nirax::s_CropOption& option);
 
     void OnStyleChanged();
 
