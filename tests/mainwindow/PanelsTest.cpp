@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QSpinBox>
 
 namespace Nirax::Test {
@@ -144,6 +145,27 @@ TEST_F(Panels, OptionsAreStoredOnlyOnOk) {
         click("btnOk", &dialog);
     });
     EXPECT_LT(window->palette().window().color().lightness(), 128);
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName));
+}
+
+TEST_F(Panels, TheOptionsFitTheirControlsAtEveryScaleThatTheThemeTakes) {
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 2);
+    expectDialog([this](QDialog& dialog) {
+        QApplication::processEvents();
+        EXPECT_GE(dialog.width(), dialog.layout()->totalMinimumSize().width());
+        const auto* labels = find<QWidget>("themeLabel", &dialog);
+        EXPECT_GE(labels->width(), labels->sizeHint().width()) << "No text is cut off";
+
+        auto* themes = find<QComboBox>("themeCombo", &dialog);
+        EXPECT_TRUE(find("scaleCombo", &dialog)->isEnabled());
+        themes->setCurrentIndex(themes->findData(Style::oldStyleName));
+        EXPECT_FALSE(find("scaleCombo", &dialog)->isEnabled()) << "The Classic theme has no scale";
+        EXPECT_FALSE(find("scaleCombo", &dialog)->toolTip().isEmpty());
+        themes->setCurrentIndex(themes->findData(Style::darkStyleName));
+        EXPECT_TRUE(find("scaleCombo", &dialog)->isEnabled());
+        click("btnCancel", &dialog);
+    });
+    window->showOption();
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName));
 }
 

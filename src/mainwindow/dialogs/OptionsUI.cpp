@@ -33,6 +33,8 @@ void OptionsUI::showPreferences(Pick pick) {
 
 OptionsUI::OptionsUI(QWidget* parent) : QDialog(parent), m_form(std::make_unique<Ui_OptionsUIClass>()) {
     m_form->setupUi(this);
+    // A window's own minimum wins over its layout's, and the style leaves a window's limits to its layout.
+    setMinimumWidth(Style::scaled(minimumWidth()));
     QPalette linePalette;
     linePalette.setColor(QPalette::WindowText, lineColor);
     m_form->line->setPalette(linePalette);
@@ -43,6 +45,8 @@ OptionsUI::OptionsUI(QWidget* parent) : QDialog(parent), m_form(std::make_unique
     Style::FillUIScaleCombo(m_form->scaleCombo);
     m_initialTheme = m_form->themeCombo->currentData().toString();
     m_initialScale = m_form->scaleCombo->currentData().toDouble();
+    connect(m_form->themeCombo, &QComboBox::currentIndexChanged, this, &OptionsUI::showScaleUse);
+    showScaleUse();
 
     setRange(m_form->previewSize, Preferences::previewRectSize);
     setRange(m_form->workingSize, Preferences::maxMegaPixels);
@@ -72,6 +76,16 @@ void OptionsUI::on_btnReset_clicked() {
     m_form->scaleCombo->setCurrentIndex(0);
     showPreferences([](const auto& preference) { return preference.fallback; });
     m_form->chkSystemDlg->setChecked(true);
+}
+
+/// The toolkit's own look keeps its own sizes.
+void OptionsUI::showScaleUse() {
+    const bool scales = m_form->themeCombo->currentData().toString() != Style::oldStyleName;
+    const QString why = scales ? QString() : tr("The Classic theme keeps the toolkit's own sizes.");
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_form->scaleLabel, m_form->scaleCombo}) {
+        widget->setEnabled(scales);
+        widget->setToolTip(why);
+    }
 }
 
 void OptionsUI::applyLook() const {

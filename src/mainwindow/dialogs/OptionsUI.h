@@ -24,6 +24,7 @@ private:
     template <class Pick>
     void showPreferences(Pick pick);
     void storePreferences() const;
+    void showScaleUse();
     void applyLook() const;
 
     std::unique_ptr<Ui_OptionsUIClass> m_form;
