@@ -253,6 +253,10 @@
         <source>Library</source>
         <translation>Library</translation>
     </message>
+    <message>
+        <source>custom Picture Hint</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Your Picture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The picture of your own that is used. Click it to choose another.</translation>
+    </message>
 </context>
 <context>
     <name>ZipLibrary</name>
@@ -447,7 +451,7 @@
     </message>
     <message>
         <source>HINT_signImageBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Image&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable the &lt;b&gt;Image&lt;/b&gt; check-box.  Double-click on the square box with a sample and load your picture.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Image&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable the &lt;b&gt;Image&lt;/b&gt; check-box. Double-click on the square box with a sample and load your picture.</translation>
     </message>
     <message>
         <source>HINT_signImgScale</source>
