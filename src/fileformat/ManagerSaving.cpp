@@ -44,7 +44,8 @@ SaveOptionsPtr FileFormatManager::GetSaveOptions(QIODevice* device, const QStrin
 SaveOptionsPtr FileFormatManager::GetSaveOptions(QWidget* parent, const QString& path, const PixelPlane& plane,
                                                  const shared_ptr<MetaData>& metaData) const {
     const QFileInfo proposed(path);
-    const QString folder = path.isEmpty() ? Locations::userDocumentsFolder() : proposed.absolutePath();
+    const QString folder =
+        path.isEmpty() ? Locations::existingOrHome(Locations::userDocumentsFolder()) : proposed.absolutePath();
     QString suffix = proposed.suffix();
     if (suffix.isEmpty() && metaData)
         suffix = metaData->GetValue("/TMP/FileHints", "FileFormat").toString();

@@ -25,8 +25,7 @@ FileCommands::FileCommands(QWidget* window, Workbench& workbench)
 }
 
 void FileCommands::askToOpen() {
-    const QString pictures = Locations::userPicturesFolder();
-    const QString start = RecentFiles::paths().value(0, QDir(pictures).exists() ? pictures : QDir::homePath());
+    const QString start = RecentFiles::paths().value(0, Locations::existingOrHome(Locations::userPicturesFolder()));
     const QStringList chosen = m_workbench.formats().GetOpenFileNames(m_window, start, true);
     if (!chosen.isEmpty())
         open(chosen.first());

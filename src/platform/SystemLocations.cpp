@@ -27,6 +27,10 @@ QString userPicturesFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
+QString existingOrHome(const QString& folder) {
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 QString getRealUserName() {
     std::vector<char> texts(16384);
     passwd account{};

@@ -13,6 +13,9 @@ QString userDocumentsFolder();
 QString userDesktopFolder();
 QString userPicturesFolder();
 
+/// The folder if it exists, else the home folder. A file dialog takes a missing folder's name for a file name.
+QString existingOrHome(const QString& folder);
+
 /// The user's full name; empty without an account entry.
 QString getRealUserName();
 

@@ -3,12 +3,14 @@
 #include "datastorage/color/ProfileRegistry.h"
 #include "mainwindow/batch/BatchDialog.h"
 #include "mainwindow/batch/VirnBatchThread.h"
+#include "platform/SystemLocations.h"
 #include "postfx/PostArtUI.h"
 #include "support/Planes.h"
 #include "support/Sandbox.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -164,6 +166,26 @@ protected:
 
     Folders folders;
 };
+
+TEST_F(BatchWindow, TheFolderChoosersStartInFoldersThatExist) {
+    ASSERT_FALSE(QFileInfo::exists(Locations::userPicturesFolder())) << "The sandbox has no pictures folder";
+    const auto expectStartAtHome = [this] {
+        expectDialog([](QDialog& dialog) {
+            auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+            EXPECT_EQ(chooser.directory().absolutePath(), QDir::homePath());
+            EXPECT_TRUE(chooser.findChild<QLineEdit*>("fileNameEdit")->text().isEmpty());
+            dialog.reject();
+        });
+    };
+    expectDialog([&](QDialog& dialog) {
+        expectStartAtHome();
+        click("btnAddSource", &dialog);
+        expectStartAtHome();
+        click("btnTarget", &dialog);
+        click("btnClose", &dialog);
+    });
+    click("btnBatch");
+}
 
 TEST_F(BatchWindow, WritesAllButTheDamagedFileAndAsksOnceBeforeReplacing) {
     writeFile(testPicture({120, 80}), "in/a.jpg");

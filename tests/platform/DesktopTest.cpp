@@ -1,6 +1,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/MonitorProfile.h"
 #include "platform/MouseGrabber.h"
+#include "platform/SystemLocations.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
 
@@ -59,4 +60,11 @@ TEST(CrashReporter, IsOptionalAndLoadedOnce) {
         EXPECT_EQ(qgetenv("NiraxLogsPath"), "/logs");
     }
     EXPECT_EQ(qgetenv("REPORTER_STATE"), "released");
+}
+
+TEST(Locations, AFileDialogStartsInAFolderThatExists) {
+    const QString scratch = Nirax::Test::scratchPath("");
+    EXPECT_EQ(Locations::existingOrHome(scratch), scratch);
+    EXPECT_EQ(Locations::existingOrHome(scratch + "/missing"), QDir::homePath());
+    EXPECT_EQ(Locations::existingOrHome({}), QDir::homePath());
 }

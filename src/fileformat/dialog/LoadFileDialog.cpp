@@ -11,7 +11,8 @@ namespace {
 
 QString usableStartPath(const QString& path) {
     const QFileInfo info(path);
-    return !path.isEmpty() && info.absoluteDir().exists() ? info.absoluteFilePath() : Locations::userDocumentsFolder();
+    return !path.isEmpty() && info.absoluteDir().exists() ? info.absoluteFilePath()
+                                                          : Locations::existingOrHome(Locations::userDocumentsFolder());
 }
 
 QStringList openFilters(const FileFormatManager& manager) {

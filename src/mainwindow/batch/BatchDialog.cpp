@@ -125,13 +125,14 @@ void BatchDialog::addSourceFolder(const QString& folder) {
 
 void BatchDialog::askForSource() {
     const QStringList folders = shownSettings().sourceFolders;
-    const QString start = folders.isEmpty() ? Locations::userPicturesFolder() : folders.last();
+    const QString start =
+        Locations::existingOrHome(folders.isEmpty() ? Locations::userPicturesFolder() : folders.last());
     addSourceFolder(QFileDialog::getExistingDirectory(this, tr("Add a Source Folder"), start));
 }
 
 void BatchDialog::askForTarget() {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Choose the Target Folder"), shownSettings().targetFolder);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose the Target Folder"),
+                                                             Locations::existingOrHome(shownSettings().targetFolder));
     if (!folder.isEmpty())
         m_form->targetEdit->setText(folder);
 }
