@@ -3,6 +3,7 @@
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/PlaneRows.h"
+#include "fileformat/tags/TagText.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
@@ -152,6 +153,21 @@ TEST_F(TiffSave, MetadataAndProfileSurviveJpegToTiffToJpeg) {
     }
     const QByteArray bare = saved<Options>("tif", loaded, [](Options& options) { options.used = {}; });
     EXPECT_FALSE(bare.contains("Studio") || bare.contains("Reykjavik"));
+}
+
+TEST_F(TiffSave, TextTagsEndWithAZeroAsTiffAndExifAsk) {
+    loaded = noise(ColorSpace::RGB, false, ChannelType::UInt8, {40, 30});
+    for (const char* extension : {"tif", "jpg"}) {
+        metaData.rw()->SetValue("/EXIF", "FNumber", 2.5);
+        metaData.rw()->SetValue("/STD", "Author", "Ada");
+        const QByteArray file = saved(extension, loaded);
+        EXPECT_TRUE(file.contains(NiraxSoftware() + '\0')) << extension;
+        EXPECT_TRUE(file.contains(QByteArray("Ada\0", 4))) << extension;
+        ASSERT_TRUE(load(file));
+        EXPECT_EQ(tagText(metaData->GetValue("/TMP/IFD0", "Artist")), "Ada") << extension;
+    }
+    EXPECT_EQ(asciiTagValue("Canon\0"), QByteArray("Canon\0", 6)) << "A zero is not doubled";
+    EXPECT_EQ(asciiTagValue({}), QByteArray());
 }
 
 TEST_F(TiffSave, AnIndependentLibraryReadsOursAndWeReadIts) {

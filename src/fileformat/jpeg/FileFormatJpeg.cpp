@@ -4,6 +4,7 @@
 #include "fileformat/Orientation.h"
 #include "fileformat/PlaneRows.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
+#include "fileformat/tags/TagText.h"
 #include "fileformat/tags/TagTypes.h"
 
 namespace Nirax::Document::FileFormat {
@@ -65,13 +66,13 @@ bool isSrgb(const PixelPlane& plane) {
 
 PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolution& resolution) {
     PContainerNode directory = imageDirectory("IFD0", resolution);
-    directory.AddNode(PDataNode("Software", NiraxSoftware()));
+    directory.AddNode(PDataNode("Software", asciiTagValue(NiraxSoftware())));
     directory.AddNode(PDataNode("DateTime", QDateTime::currentDateTime()));
     if (!options.Keeps(eBaseCaps::Exif))
         return directory;
     for (const auto& [key, tag] : {std::pair("Author", "Artist"), {"Copyright", "Copyright"}})
         if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
-            directory.AddNode(PDataNode(tag, text.toLocal8Bit()));
+            directory.AddNode(PDataNode(tag, asciiTagValue(text.toLocal8Bit())));
     directory.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
     return directory;
 }

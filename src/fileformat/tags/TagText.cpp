@@ -32,6 +32,10 @@ QString tagText(const QVariant& value) {
     return beforeZero(isBytes ? QString::fromLatin1(value.toByteArray()) : value.toString()).trimmed();
 }
 
+QByteArray asciiTagValue(const QByteArray& text) {
+    return text.isEmpty() || text.endsWith('\0') ? text : text + '\0';
+}
+
 QString localText(const QByteArray& bytes) {
     return QString::fromLocal8Bit(bytes.constData());
 }

@@ -10,6 +10,9 @@ namespace Nirax::Document::FileFormat {
 /// A text tag such as "Make" or "Model", fit for comparing: cut at its first zero, read as Latin-1, and trimmed.
 QString tagText(const QVariant& value);
 
+/// The value of an ASCII tag: the text and the zero that TIFF and Exif end it with. A value that ends so stays.
+QByteArray asciiTagValue(const QByteArray& text);
+
 /// The bytes before the first zero, in the local 8-bit encoding.
 QString localText(const QByteArray& bytes);
 

@@ -3,6 +3,7 @@
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/FlatFormat.h"
 #include "fileformat/StandardMetaData.h"
+#include "fileformat/tags/TagText.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 #include "fileformat/tiff/codec/TiffJpegEncoder.h"
@@ -28,6 +29,10 @@ void addTag(PContainerNode& ifd, const char* name, const QVariant& value, quint3
 void addBytes(PContainerNode& ifd, const char* name, const QByteArray& bytes) {
     if (!bytes.isEmpty())
         addTag(ifd, name, bytes);
+}
+
+void addText(PContainerNode& ifd, const char* name, const QByteArray& text) {
+    addBytes(ifd, name, asciiTagValue(text));
 }
 
 quint32 photometricOf(ColorSpace space) {
@@ -135,11 +140,11 @@ void addTexts(PContainerNode& ifd, const MetaData& metaData) {
         const QVariant value = metaData.GetValue("/STD", standardName);
         return (value.isValid() ? value : loaded(tagName)).toString().toLocal8Bit();
     };
-    addBytes(ifd, "ImageDescription", loaded("ImageDescription").toString().toLocal8Bit());
-    addBytes(ifd, "Make", loaded("Make").toByteArray());
-    addBytes(ifd, "Model", loaded("Model").toByteArray());
-    addBytes(ifd, "Artist", edited("Author", "Artist"));
-    addBytes(ifd, "Copyright", edited("Copyright", "Copyright"));
+    addText(ifd, "ImageDescription", loaded("ImageDescription").toString().toLocal8Bit());
+    addText(ifd, "Make", loaded("Make").toByteArray());
+    addText(ifd, "Model", loaded("Model").toByteArray());
+    addText(ifd, "Artist", edited("Author", "Artist"));
+    addText(ifd, "Copyright", edited("Copyright", "Copyright"));
 }
 
 bool isSrgb(const PixelPlane& plane) {
@@ -150,7 +155,7 @@ bool isSrgb(const PixelPlane& plane) {
 }
 
 void addMetadata(PContainerNode& ifd, const FileSaveOptionsTiff& options) {
-    addBytes(ifd, "Software", NiraxSoftware());
+    addText(ifd, "Software", NiraxSoftware());
     addTag(ifd, "DateTime", QDateTime::currentDateTime());
     addBytes(ifd, "InterColorProfile", profileBytes(*profileToEmbed(options)));
     if (options.metaData)
