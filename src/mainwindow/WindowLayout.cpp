@@ -51,15 +51,17 @@ void WindowLayout::dressButtons() {
     }
 }
 
+/// A window that would not fit the screen is maximized: at the first start, and after a move to a smaller screen,
+/// which the toolkit does not shrink the window for.
 void WindowLayout::restoreGeometry() {
-    if (m_window->restoreGeometry(applicationSettings().value(geometryKey).toByteArray()))
-        return;
-    const QSize wanted = firstSize * Style::StyleManager::StyleScale();
+    const bool restored = m_window->restoreGeometry(applicationSettings().value(geometryKey).toByteArray());
+    const QSize wanted = restored ? m_window->size() : firstSize * Style::StyleManager::StyleScale();
     const QSize available = m_window->screen()->availableSize();
     m_window->resize(wanted.boundedTo(available));
     if (m_window->size() != wanted)
-        m_window->setWindowState(Qt::WindowMaximized);
-    m_form.navigatorHeader->setChecked(available.height() >= Style::scaled(heightForAllPanels));
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
+    if (!restored)
+        m_form.navigatorHeader->setChecked(available.height() >= Style::scaled(heightForAllPanels));
 }
 
 void WindowLayout::applyPreferences() {

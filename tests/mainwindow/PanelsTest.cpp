@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLayout>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace Nirax::Test {
@@ -109,6 +110,15 @@ TEST_F(Panels, TheWheelChangesOnlyTheControlInFocus) {
 TEST_F(Panels, TheWindowFitsASmallScreen) {
     EXPECT_LE(window->minimumSizeHint().width(), 1280);
     EXPECT_LE(window->minimumSizeHint().height(), 660);
+
+    // As after a move from a larger screen.
+    const QSize available = window->screen()->availableSize();
+    window->showNormal();
+    window->resize(available + QSize(300, 200));
+    restart();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_LE(window->normalGeometry().width(), available.width());
+    EXPECT_LE(window->normalGeometry().height(), available.height());
 }
 
 TEST_F(Panels, OptionsAreStoredOnlyOnOk) {
