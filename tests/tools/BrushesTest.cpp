@@ -12,9 +12,29 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusTipEvent>
 
 namespace Nirax::Test {
 namespace {
+
+/// Hears one kind of event on its way to an object.
+class EventRecorder : public QObject {
+public:
+    EventRecorder(QObject* watched, QEvent::Type type, std::function<void(QEvent*)> heard)
+        : m_type(type), m_heard(std::move(heard)) {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == m_type)
+            m_heard(event);
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void(QEvent*)> m_heard;
+};
 
 /// Shows the source as it is.
 struct CopyingFilter : GUI::PostFilter::BasePostFilter {
@@ -240,6 +260,11 @@ TEST_F(Brushes, ThePopupActsAtOnceAndEscapeRestores) {
     const HistoryTool& history = take<HistoryTool>();
     QWidget* popup = openPopup();
     ASSERT_TRUE(popup);
+    QStringList hints; // As the window hears them.
+    EventRecorder recorder(popup->parentWidget(), QEvent::StatusTip,
+                           [&](QEvent* event) { hints.append(static_cast<QStatusTipEvent*>(event)->tip()); });
+    QStatusTipEvent pointedAt("Restore");
+    QApplication::sendEvent(popup->findChild<QCheckBox*>(), &pointedAt);
     popup->findChild<QCheckBox*>()->click();
     popup->findChild<QPushButton*>()->click();
     EXPECT_TRUE(history.restoreOriginal());
@@ -247,6 +272,7 @@ TEST_F(Brushes, ThePopupActsAtOnceAndEscapeRestores) {
     QTest::keyClick(popup, Qt::Key_Escape);
     EXPECT_FALSE(history.restoreOriginal());
     EXPECT_EQ(history.shape().brushSize, 40);
+    EXPECT_EQ(hints, (QStringList{"Restore", ""})) << "The hint goes with the popup";
 
     popup = openPopup();
     ASSERT_TRUE(popup);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusTipEvent>
 
 namespace Nirax {
 namespace {
@@ -156,6 +157,11 @@ void BrushPopup::AcceptContextUI(bool accepted) {
     for (const Row& row : m_rows)
         row.setting.setValue(accepted ? row.shownValue() : row.savedValue);
     hide();
+    // Leaving a control takes its hint back, and so must going away under the pointer.
+    if (QWidget* parent = parentWidget()) {
+        QStatusTipEvent noHint({});
+        QCoreApplication::sendEvent(parent, &noHint);
+    }
     deleteLater();
 }
 
