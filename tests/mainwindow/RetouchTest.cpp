@@ -57,6 +57,8 @@ protected:
     }
 
     void type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        // Shortcuts answer only in the active window, which a closed message box gives back in its own time.
+        EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
         QTest::keyClick(window->windowHandle(), key, modifiers);
         settle();
     }
