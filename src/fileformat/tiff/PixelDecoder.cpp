@@ -1,11 +1,14 @@
 #include "fileformat/tiff/PixelDecoder.h"
 
+#include "datastorage/tiles/TileGrid.h"
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/PlaneRows.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/tiff/SampleLayout.h"
 #include "fileformat/tiff/TiffFileStruct.h"
+
+#include <utility>
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -121,7 +124,8 @@ public:
           m_bounds(ISize(int(m_image.width), int(m_image.height))),
           m_block(int(m_image.chunkWidth()), m_image.tiled ? int(m_image.tileLength) : 1),
           m_storedStride(m_image.rowSize(m_image.chunkWidth())), m_bandRows(bandRowsOf(m_image, m_storedStride)),
-          m_stored(m_storedStride * std::size_t(m_bandRows)) {}
+          m_stored(m_storedStride * std::size_t(m_bandRows)),
+          m_gathersRows(!m_image.tiled && stepOf(m_sinks.front()) == 1) {}
 
     void walk(std::span<const Pass> passes) {
         const int step = stepOf(m_sinks.front());
@@ -129,15 +133,22 @@ public:
         const int blocksWritten = m_image.tiled ? int(m_image.chunksInPlane()) : lastRow / step + 1;
         m_progress.setEstimate(blocksWritten * int(passes.size()));
         for (std::size_t plane = 0; plane < passes.size(); ++plane) {
+            const Pass& pass = passes[plane];
             m_file.StartAtChunk(unsigned(plane * m_image.chunksInPlane()));
-            for (int y = 0; y <= lastRow; y += m_block.height) {
-                for (int x = 0; x < m_bounds.right; x += m_block.width) {
-                    const bool written = m_image.tiled || y % step == 0;
-                    readBlock(passes[plane], IRect(IPoint{x, y}, m_block) & m_bounds, written);
-                    if (written)
-                        m_progress.NextStep();
+            try {
+                for (int y = 0; y <= lastRow; y += m_block.height) {
+                    for (int x = 0; x < m_bounds.right; x += m_block.width) {
+                        const bool written = m_image.tiled || y % step == 0;
+                        readBlock(pass, IRect(IPoint{x, y}, m_block) & m_bounds, written);
+                        if (written)
+                            m_progress.NextStep();
+                    }
                 }
+            } catch (...) {
+                writeHeldRows(pass); // After a failure the planes hold what was decoded.
+                throw;
             }
+            writeHeldRows(pass);
         }
     }
 
@@ -158,17 +169,31 @@ private:
             const auto bytes = unsigned(std::size_t(rows) * m_storedStride);
             require(m_layout.read(m_file, m_stored.data(), bytes, top == area.top), ErrorText::ReadError);
             if (written)
-                writeBlock(pass, IRect(area.left, top, area.right, top + rows));
+                holdRows(pass, IRect(area.left, top, area.right, top + rows));
         }
     }
 
-    void writeBlock(const Pass& pass, const IRect& area) {
-        const std::ptrdiff_t stride = std::ptrdiff_t(area.width()) * pass.format.pixelSize();
-        grow(m_pixels, {stride, area.height()});
-        for (int row = 0; row < area.height(); ++row)
+    /// Unpacks rows below those held. A tile's band is written at once; a strip's rows, which come one by one, are
+    /// held until they reach the bottom of a row of tiles, since every write opens each tile that it touches.
+    void holdRows(const Pass& pass, const IRect& rows) {
+        const std::ptrdiff_t stride = std::ptrdiff_t(rows.width()) * pass.format.pixelSize();
+        if (m_held.isEmpty())
+            m_held = IRect(rows.left, rows.top, rows.right, rows.top);
+        grow(m_pixels, {stride, m_gathersRows ? DataStorage::tileSide : rows.height()});
+        uchar* const first = &m_pixels[std::size_t(m_held.height()) * stride];
+        for (int row = 0; row < rows.height(); ++row)
             for (const SampleRoute& route : pass.routes)
-                m_layout.unpackRow(&m_stored[row * m_storedStride], &m_pixels[row * stride], area.width(), route);
+                m_layout.unpackRow(&m_stored[row * m_storedStride], first + row * stride, rows.width(), route);
+        m_held.bottom = rows.bottom;
+        if (!m_gathersRows || DataStorage::withinTile(m_held.bottom) == 0)
+            writeHeldRows(pass);
+    }
 
+    void writeHeldRows(const Pass& pass) {
+        const IRect area = std::exchange(m_held, {});
+        if (area.isEmpty())
+            return;
+        const std::ptrdiff_t stride = std::ptrdiff_t(area.width()) * pass.format.pixelSize();
         for (const PixelSink& sink : m_sinks) {
             if (stepOf(sink) == 1)
                 setData(*sink.plane, area, m_pixels.data(), stride, pass.format);
@@ -209,6 +234,8 @@ private:
     std::size_t m_storedStride;
     int m_bandRows;
     std::vector<uchar> m_stored; ///< One band.
+    bool m_gathersRows;          ///< Whether a strip's rows are held until a row of tiles is whole.
+    IRect m_held;                ///< The rows unpacked in m_pixels but not yet written.
     std::vector<uchar> m_pixels;
     std::vector<uchar> m_picked;
 };
