@@ -4,6 +4,8 @@
 
 #include <QFloat16>
 
+#include <random>
+
 #include <sys/resource.h>
 
 using namespace Nirax;
@@ -260,6 +262,27 @@ TEST_F(TiffLayout, TilesAreReadInBandsOfTheirRowsInThePicture) {
     EXPECT_EQ(difference(*plane.channelReadOnly(Channel::Gray), channelOf<uchar>(size, valueAt)), "");
     const auto everyEighth = [&](int x, int y) { return valueAt(x * 8, y * 8); };
     EXPECT_EQ(difference(*preview.channelReadOnly(Channel::Gray), channelOf<uchar>({7, 5}, everyEighth)), "");
+}
+
+TEST_F(TiffLayout, AStripCutShortLeavesTheRowsDecodedBeforeIt) {
+    // Noise, which Deflate cannot shrink, so that the stream's first four fifths hold about as many of its rows.
+    constexpr int width = 40, height = 100, sound = 70;
+    std::minstd_rand noise;
+    Bytes strip(width * height);
+    std::ranges::generate(strip, [&] { return uchar(noise()); });
+    const QByteArray coded = qCompress(strip.data(), int(strip.size())).sliced(4);
+    const TiffImage cut =
+        grayImage(width, height, 8, coded.first(coded.size() * 4 / 5)).with({{Tag::Compression, {8}}});
+
+    MemoryDevice device(tiffFile({cut}));
+    TiffFileStruct file(&device.buffer);
+    ASSERT_TRUE(file.ReadMetaData({}));
+    PixelPlane plane;
+    EXPECT_THROW(file.ReadImage(plane, nullptr), FileFormatError);
+    // Rows below the first row of tiles too, which are written together.
+    const Bytes decoded = flat<uchar>(*plane.channelReadOnly(Channel::Gray));
+    ASSERT_EQ(decoded.size(), strip.size());
+    EXPECT_TRUE(std::equal(strip.begin(), strip.begin() + width * sound, decoded.begin()));
 }
 
 TEST_F(TiffLayout, OnlyFilesNamedLikeTiffAreTakenAndLoadsCanBeCancelled) {
