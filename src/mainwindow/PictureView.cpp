@@ -138,4 +138,14 @@ void PictureView::zoomOut() {
         m_window->SetImageZoom(ImageScale(m_window->ImageZoom()).ZoomOut());
 }
 
+void PictureView::zoomFit() {
+    if (m_connected)
+        fit();
+}
+
+void PictureView::zoom100() {
+    if (m_connected)
+        m_window->SetImageZoom(1.0);
+}
+
 } // namespace Nirax

@@ -49,6 +49,10 @@ public:
 
     void zoomIn();
     void zoomOut();
+    /// The whole picture, following the window's size from then on.
+    void zoomFit();
+    /// One picture pixel to a screen pixel.
+    void zoom100();
 
     /// Takes the colour around the picture from the theme.
     void applyTheme();

@@ -14,13 +14,17 @@
 #include "mainwindow/retouch/Cropper.h"
 #include "mainwindow/retouch/Retoucher.h"
 #include "settings/AppSettings.h"
+#include "settings/AppVars.h"
 #include "ui_PluginUI.h"
+
+#include <QTimer>
 
 using namespace Nirax;
 
 namespace {
 
 constexpr char lastSettingsKey[] = "LastSettings";
+constexpr int noticeMs = 5000;
 
 BasePreset storedSettings() {
     BasePreset preset;
@@ -31,6 +35,14 @@ void storeSettings(const BasePreset& preset) {
     QString text;
     preset.saveTo(text);
     applicationSettings().setValue(lastSettingsKey, text);
+}
+
+/// The platform's, and Ctrl+Shift+Z wherever the platform has only Ctrl+Y.
+QList<QKeySequence> redoKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (const QKeySequence shifted(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); !keys.contains(shifted))
+        keys.append(shifted);
+    return keys;
 }
 
 /// The button and the action of a feature that the program lacks.
@@ -52,6 +64,9 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     m_files = std::make_unique<FileCommands>(this, *m_workbench);
     m_view = std::make_unique<PictureView>(m_workbench->picture(), m_form->imageWindow, m_form->navigator);
     m_actions = std::make_unique<TVirnActionSet>(this);
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(noticeMs);
     setMenuBar(m_actions->menuBar());
 
     setUpTools();
@@ -110,7 +125,10 @@ void PluginUI::bindActions() {
     m_actions->batchProcessingAction()->connect(form.btnBatch, this, &PluginUI::showBatch);
     m_actions->runAction()->connect(form.btnRun, this, &PluginUI::runFilter);
     m_actions->showOptionsAction()->connect(form.btnOption, this, &PluginUI::showOption);
-    m_actions->productWebPageAction()->becomeDefaultFor(form.btnLink);
+    if (AppVars::hasProductUrl())
+        m_actions->productWebPageAction()->becomeDefaultFor(form.btnLink);
+    else
+        withhold(m_actions->productWebPageAction(), form.btnLink);
     m_actions->showAboutAction()->becomeDefaultFor(form.btnInfo);
     m_actions->showHelpAction()->becomeDefaultFor(form.btnHelp);
     connect(m_actions->stopAction(), &QAction::triggered, this, &PluginUI::exitCancel);
@@ -134,8 +152,10 @@ void PluginUI::declareHotkeys() {
          [this] { zoomOut(); }},
         {nullptr, "Size down", {QKeySequence(Key_BracketLeft), Key_BraceLeft}, [this] { keyBraceLeft(); }},
         {nullptr, "Size up", {QKeySequence(Key_BracketRight), Key_BraceRight}, [this] { keyBraceRight(); }},
-        {form.btnUndo, "Undo", CTRL | Key_Z},
-        {form.btnRedo, "Redo", CTRL | Key_Y},
+        {nullptr, "Zoom Fit", {CTRL | Key_0}, [this] { zoomFit(); }},
+        {nullptr, "Zoom 100", {CTRL | Key_1}, [this] { zoom100(); }},
+        {form.btnUndo, "Undo", QKeySequence::keyBindings(QKeySequence::Undo), {}},
+        {form.btnRedo, "Redo", redoKeys(), {}},
         {form.btnHandTool, "Hand", Key_H},
         {form.btnZoomTool, "Zoom", Key_Z},
     };
@@ -152,6 +172,8 @@ void PluginUI::connectCollaborators() {
     connect(m_tools.get(), &ToolBox::chosen, this, &PluginUI::toolChosen);
     connect(m_retoucher.get(), &Retoucher::resultNeeded, this, &PluginUI::showAfter);
     connect(m_cropper.get(), &Cropper::croppingChanged, this, &PluginUI::showState);
+    connect(m_files.get(), &FileCommands::saved, this, &PluginUI::tellSaved);
+    connect(m_noticeTimer, &QTimer::timeout, this, &PluginUI::showState);
 
     connect(m_workbench.get(), &Workbench::activityChanged, this, &PluginUI::activityChanged);
     connect(&m_workbench->picture(), &OpenPicture::resultAccepted, this, &PluginUI::showAfter);

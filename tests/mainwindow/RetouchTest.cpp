@@ -12,6 +12,7 @@
 #include "tools/crop/CropToolUI.h"
 #include "tools/eyedropper/EyeDropTool.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 namespace Nirax::Test {
@@ -145,6 +146,36 @@ TEST_F(Retouch, BrushWorkOutlastsALookAtBeforeButNotAnotherRun) {
     choose("btnRun");
     EXPECT_EQ(result(), toImage(picture().effectResult()));
     EXPECT_FALSE(find("btnUndo")->isEnabled());
+}
+
+TEST_F(Retouch, ASaveAfterNewerSettingsKeepsTheBrushWorkOrRunsAgainOrNeither) {
+    openTestPicture();
+    choose("btnDodgeTool");
+    paint();
+    const QImage painted = result();
+    enter("fractAmount_1", 13);
+    const QString path = scratchPath("saved.png");
+    QFile::remove(path);
+
+    expectMessage("brush", QMessageBox::No);
+    choose("btnFileSave");
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(result(), painted);
+
+    expectMessage("settings of its last run", QMessageBox::Save);
+    expectSaveDialogs(path);
+    choose("btnFileSave");
+    EXPECT_TRUE(samePixels(QImage(path), painted));
+    EXPECT_TRUE(find<QLabel>("sizeLabel")->text().contains("Saved as shown, with the settings of its last run"));
+    EXPECT_FALSE(picture().hasUnsavedResult());
+    EXPECT_TRUE(find("btnUndo")->isEnabled()) << "The brush work stays";
+
+    expectMessage("brush", QMessageBox::Yes);
+    expectSaveDialogs(path);
+    choose("btnFileSave");
+    EXPECT_FALSE(find("btnUndo")->isEnabled());
+    EXPECT_TRUE(samePixels(QImage(path), toImage(picture().effectResult())));
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), "Saved: saved.png");
 }
 
 TEST_F(Retouch, TheColourButtonPicksFromThePictureOnce) {
