@@ -1,5 +1,5 @@
-// The pages that the Help menu opens in the user's browser. Where none opens, the user is told which page it was.
-// GUI thread.
+// The pages that the Help menu opens in the user's browser, and folders in the file manager. Where none opens, the user
+// is told which page it was. GUI thread.
 #pragma once
 
 class QWidget;
@@ -9,5 +9,8 @@ namespace Nirax::WebPages {
 void openHelp(QWidget* parent);
 void openCompanySite(QWidget* parent);
 void openProductPage(QWidget* parent);
+
+/// In the file manager.
+void openFolder(QWidget* parent, const QString& folder);
 
 } // namespace Nirax::WebPages
