@@ -218,17 +218,19 @@ void PluginUI::showState() {
         panel->setEnabled(enabled);
     for (QWidget* control : std::initializer_list<QWidget*>{m_form->toolStrip, m_form->tabBefore, m_form->tabAfter})
         control->setEnabled(workable);
+    m_form->tabCompare->setEnabled(workable && picture.hasResult());
 
-    (after ? m_form->tabAfter : m_form->tabBefore)->setChecked(true);
+    (m_view->isComparing() ? m_form->tabCompare : after ? m_form->tabAfter : m_form->tabBefore)->setChecked(true);
     m_form->pages->setCurrentWidget(picture.isEmpty() && enabled ? m_form->welcomePage : m_form->imageWindow);
     if (!m_noticeTimer->isActive()) {
         m_form->sizeLabel->setText(sizeText(picture));
         m_form->sizeLabel->setToolTip({});
     }
-    m_form->hints->setAdvice(picture.isEmpty() ? tr("HINT_Empty")
-                             : cropping        ? QCoreApplication::translate("DocumentTools", "HINT_CropTool")
-                             : after           ? tr("HINT_Result")
-                                               : tr("HINT_Previewing"));
+    m_form->hints->setAdvice(picture.isEmpty()       ? tr("HINT_Empty")
+                             : cropping              ? QCoreApplication::translate("DocumentTools", "HINT_CropTool")
+                             : m_view->isComparing() ? tr("HINT_Compare")
+                             : after                 ? tr("HINT_Result")
+                                                     : tr("HINT_Previewing"));
 
     const QString name = QFileInfo(picture.loaded().path).fileName();
     setWindowTitle(name.isEmpty() ? AppVars::applicationName() : name + " — " + AppVars::applicationName());

@@ -168,7 +168,11 @@ void PluginUI::connectCollaborators() {
     connect(m_form->decoration, &PostArtUI::valueChanged, this, &PluginUI::decorationChanged);
     connect(m_form->decoration, &PostArtUI::valueChanged, this, &PluginUI::settingsEdited);
     connect(m_form->tabBefore, &QPushButton::clicked, this, [this] { m_view->show(PictureView::Side::Before); });
-    connect(m_form->tabAfter, &QPushButton::clicked, this, &PluginUI::showAfter);
+    connect(m_form->tabAfter, &QPushButton::clicked, this, [this] {
+        m_view->compare(false);
+        showAfter();
+    });
+    connect(m_form->tabCompare, &QPushButton::clicked, this, [this] { m_view->compare(true); });
     connect(m_tools.get(), &ToolBox::chosen, this, &PluginUI::toolChosen);
     connect(m_retoucher.get(), &Retoucher::resultNeeded, this, &PluginUI::showAfter);
     connect(m_cropper.get(), &Cropper::croppingChanged, this, &PluginUI::showState);

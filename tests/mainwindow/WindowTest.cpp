@@ -2,12 +2,14 @@
 
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
+#include "mainwindow/PictureView.h"
 
 #include "mainwindow/actions/TVirnActionSet.h"
 #include "settings/AppVars.h"
 
 #include <QDesktopServices>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace Nirax::Test {
@@ -102,6 +104,31 @@ TEST_F(Window, FitAndActualSizeKeysWorkAlsoWhileCropping) {
     EXPECT_DOUBLE_EQ(view->ImageZoom(), croppingFit);
     typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_TRUE(workbench().isIdle()) << "Run waits for the end of the crop";
+}
+
+TEST_F(Window, BeforeAndAfterSideBySideMoveTogether) {
+    open(writeFile(testPicture({640, 480}), "picture.png"));
+    EXPECT_FALSE(find("tabCompare")->isEnabled()) << "There is no result yet";
+    click("btnRun");
+    settle();
+    click("tabCompare");
+    settle();
+    auto* view = window->findChild<DataView::ImageWindow*>();
+    ASSERT_EQ(view->SplitMode(), DataView::SplitSideBySide);
+    EXPECT_TRUE(find<QPushButton>("tabCompare")->isChecked());
+    EXPECT_TRUE(view->SlaveViewport()->IsConnected(&picture().data().source));
+    EXPECT_TRUE(view->MasterViewport()->IsConnected(&picture().data().resultPyramid));
+    EXPECT_LT(view->SlaveViewport()->mapToGlobal(QPoint()).x(), view->MasterViewport()->mapToGlobal(QPoint()).x());
+
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    EXPECT_TRUE(eventually([&] { return view->SlaveViewport()->ImageZoom() == 1.0; }));
+    EXPECT_EQ(view->MasterViewport()->ImageZoom(), 1.0);
+
+    click("tabBefore");
+    settle();
+    EXPECT_EQ(view->SplitMode(), DataView::SplitSingle);
+    EXPECT_EQ(window->view().side(), PictureView::Side::Before);
+    EXPECT_FALSE(view->SlaveViewport()->IsConnected(&picture().data().source));
 }
 
 TEST_F(Window, APageThatNoBrowserOpensIsNamed) {
