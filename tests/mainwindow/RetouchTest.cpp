@@ -243,6 +243,16 @@ TEST_F(Retouch, ACropThatCannotBeMadeIsExplainedAndEscapeEndsIt) {
         EXPECT_TRUE(find("btnCropOk")->isVisible()) << "Cropping goes on";
         EXPECT_EQ(picture().data().source.size(), size);
     };
+    // The panel warns while the frame is below what the effect needs, before anyone presses OK or Run.
+    const auto* warning = find<QLabel>("cropTooSmall", panel);
+    for (const auto& [width, warned] : {std::pair{0.025, true}, {0.5, false}, {0.04, false}}) {
+        panel->frameTool().setTransform(size, {.size = {width, 0.5}});
+        EXPECT_EQ(warning->isVisible(), warned) << width * size.width << " pixels";
+    }
+    EXPECT_TRUE(find<QLabel>("valueCropSize", panel)->text().startsWith("13 x"));
+    panel->frameTool().setTransform(size, {.size = {0.025, 0.5}});
+    EXPECT_TRUE(warning->text().contains("at least 10 pixels"));
+
     tryFrame({.size = {0.01, 0.5}}, "at least 5 pixels");
     // The engine turns only the sample types that pictures are computed in.
     panel->engine().source.setDataType(DataStorage::ChannelType::Double, true);
