@@ -121,6 +121,26 @@ TEST_F(Panels, TheWindowFitsASmallScreen) {
     EXPECT_LE(window->normalGeometry().height(), available.height());
 }
 
+TEST_F(Panels, OnlyScalesAtWhichTheWindowFitsItsScreenAreOffered) {
+    const QSize room = window->screen()->availableSize();
+    const QSize minimum = window->minimumSizeHint();
+    expectDialog([&](QDialog& dialog) {
+        const auto* scales = find<QComboBox>("scaleCombo", &dialog);
+        QList<double> offered;
+        for (int index = 0; index < scales->count(); ++index)
+            offered.append(scales->itemData(index).toDouble());
+        EXPECT_EQ(offered.first(), Style::autoScale);
+        EXPECT_TRUE(offered.contains(1.0));
+        for (const double scale : offered.mid(1)) {
+            EXPECT_LE(minimum.width() * scale, room.width()) << scale;
+            EXPECT_LE(minimum.height() * scale, room.height()) << scale;
+        }
+        EXPECT_FALSE(offered.contains(3.0)) << "The window at 300 % is larger than the test's screen";
+        click("btnCancel", &dialog);
+    });
+    window->showOption();
+}
+
 TEST_F(Panels, OptionsAreStoredOnlyOnOk) {
     applicationSettings().setValue("PreviewRectSize", 1500);
     applicationSettings().setValue("HintsMode", 7);
