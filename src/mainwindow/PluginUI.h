@@ -21,6 +21,7 @@ class Cropper;
 class Decorator;
 class FileCommands;
 class PictureView;
+class PinnedTabs;
 class PresetPanel;
 class Retoucher;
 class ToolBox;
@@ -125,4 +126,5 @@ private:
     bool m_handStandsIn = false; ///< For the preview tool, which has no use on After.
     bool m_savingAsShown = false;
     QTimer* m_noticeTimer = nullptr; ///< Ends a brief notice in place of the picture's size.
+    Nirax::PinnedTabs* m_settingsTabs = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "mainwindow/WindowLayout.h"
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
+#include "mainwindow/panels/PinnedTabs.h"
 #include "mainwindow/presets/PresetPanel.h"
 #include "mainwindow/retouch/ColorPicker.h"
 #include "mainwindow/retouch/Cropper.h"
@@ -17,6 +18,7 @@
 #include "settings/AppVars.h"
 #include "ui_PluginUI.h"
 
+#include <QTabWidget>
 #include <QTimer>
 
 using namespace Nirax;
@@ -58,6 +60,8 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     : QMainWindow(parent), m_form(std::make_unique<Ui_PluginUIClass>()) {
     m_form->setupUi(this);
     m_form->express->mirror(*m_form->settings);
+    m_settingsTabs = new PinnedTabs(m_form->settings->findChild<QTabWidget*>("tabBase"), m_form->lookArea);
+    m_form->lookLayout->insertWidget(m_form->lookLayout->indexOf(m_form->settingsArea), m_settingsTabs);
     m_layout = std::make_unique<WindowLayout>(this, *m_form);
     m_workbench = std::make_unique<Workbench>();
     m_decorator = std::make_unique<Decorator>(*m_form->decoration, m_workbench->picture());
@@ -197,6 +201,7 @@ void PluginUI::setLang() {
     m_form->retranslateUi(this);
     m_form->settings->Retranslate();
     m_form->express->copyTexts();
+    m_settingsTabs->copyTexts();
     m_form->decoration->Retranslate();
     m_form->tabDecoration->setStatusTip(m_form->decoration->statusTip());
 

@@ -12,7 +12,11 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace Nirax::Test {
 namespace {
@@ -64,6 +68,28 @@ TEST_F(Panels, ColorizingCommitsOnceAndOnlyWhileOn) {
     EXPECT_EQ(edits.count(), 1);
     QTest::mouseRelease(slider, Qt::LeftButton);
     EXPECT_EQ(edits.count(), 2);
+}
+
+TEST_F(Panels, TheSettingsTabsStayInPlaceWhileTheirPagesScroll) {
+    auto* tabs = find<QTabBar>("tabBasePinned");
+    auto* area = find<QScrollArea>("settingsArea");
+    ASSERT_TRUE(tabs->isVisible());
+    EXPECT_FALSE(find<QTabWidget>("tabBase")->tabBar()->isVisible());
+    EXPECT_FALSE(area->isAncestorOf(tabs));
+    const QPoint where = tabs->mapTo(window.get(), QPoint());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "The pages are taller than the panel";
+    EXPECT_EQ(tabs->mapTo(window.get(), QPoint()), where);
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(find<QTabWidget>("tabBase")->currentIndex(), 1);
+    click("tabDecoration");
+    EXPECT_FALSE(tabs->isVisible());
+    click("tabSettings");
+    EXPECT_TRUE(tabs->isVisible());
+    click("chkExpress");
+    EXPECT_FALSE(tabs->isVisible());
 }
 
 TEST_F(Panels, TheExpressViewMirrorsTheFirstStageAndIsRemembered) {
