@@ -76,11 +76,13 @@ TEST_F(Panels, TheSettingsTabsStayInPlaceWhileTheirPagesScroll) {
     ASSERT_TRUE(tabs->isVisible());
     EXPECT_FALSE(find<QTabWidget>("tabBase")->tabBar()->isVisible());
     EXPECT_FALSE(area->isAncestorOf(tabs));
-    const QPoint where = tabs->mapTo(window.get(), QPoint());
+    const auto where = [&] { return area->mapFromGlobal(tabs->mapToGlobal(QPoint())); };
+    const QPoint before = where();
+    EXPECT_LT(before.y(), 0) << "Above the pages";
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     QApplication::processEvents();
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "The pages are taller than the panel";
-    EXPECT_EQ(tabs->mapTo(window.get(), QPoint()), where);
+    EXPECT_EQ(where(), before);
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     EXPECT_EQ(find<QTabWidget>("tabBase")->currentIndex(), 1);
@@ -111,7 +113,16 @@ TEST_F(Panels, TheExpressViewMirrorsTheFirstStageAndIsRemembered) {
 TEST_F(Panels, HintsExplainTheControlUnderThePointerAndNeverShowAKey) {
     QEnterEvent entering({}, {}, {});
     QApplication::sendEvent(find("fractLevel_1"), &entering);
-    EXPECT_TRUE(find<HintsPanel>("hints")->toPlainText().contains("darker shades"));
+    auto* hints = find<HintsPanel>("hints");
+    EXPECT_TRUE(hints->toPlainText().contains("darker shades"));
+
+    // A long hint takes the lines that it needs, and a short one gives them back.
+    const int shortHeight = hints->height();
+    hints->showHint("<b>Title</b><br>" + QString("Several words that wrap. ").repeated(20));
+    EXPECT_TRUE(eventually([&] { return hints->height() > shortHeight; }));
+    EXPECT_EQ(hints->verticalScrollBar()->maximum(), 0) << "Nothing is cut off";
+    hints->showHint("<b>Title</b><br>Short.");
+    EXPECT_TRUE(eventually([&] { return hints->height() == shortHeight; }));
 
     NiraxApplication::running()->switchLanguage("de");
     QApplication::processEvents();

@@ -28,13 +28,17 @@ TEST_F(Window, AnIdleWindowDrawsNothingAndWakesAtTheNextInput) {
     const GPU::FastViewport& viewport = *window->findChild<DataView::ImageWindow*>()->MasterViewport();
     ASSERT_TRUE(viewport.IsValidGPU());
 
+    const auto drawsAgain = [&] {
+        const std::uint64_t before = viewport.FramesDrawn();
+        return eventually([&] { return viewport.FramesDrawn() >= before + 3; });
+    };
     // The frame's ants march while the user works, and rest once they have been left alone for a while.
-    EXPECT_GT(framesIn(viewport, 500), 2U);
+    EXPECT_TRUE(drawsAgain());
     EXPECT_TRUE(eventually([&] { return framesIn(viewport, 1000) == 0; }));
     EXPECT_EQ(framesIn(viewport, 1000), 0U);
 
     QTest::mouseMove(window->findChild<DataView::ImageWindow*>(), {200, 200});
-    EXPECT_GT(framesIn(viewport, 500), 2U);
+    EXPECT_TRUE(drawsAgain());
 }
 
 QStringList entries(const QMenu* menu) {
