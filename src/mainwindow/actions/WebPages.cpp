@@ -12,7 +12,8 @@ namespace Nirax::WebPages {
 namespace {
 
 /// The toolkit gives only false, and the reason goes to the error output, which a user does not see.
-void open(QWidget* parent, const QUrl& url, const char* failure = QT_TRANSLATE_NOOP("WebPages", "No web browser could open this page:\n%1")) {
+void open(QWidget* parent, const QUrl& url,
+          const char* failure = QT_TRANSLATE_NOOP("WebPages", "No web browser could open this page:\n%1")) {
     if (QDesktopServices::openUrl(url))
         return;
     const QString page = url.isLocalFile() ? url.toLocalFile() : url.toString();
