@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPointer>
 
 namespace Nirax::GPU {
 
@@ -18,8 +19,11 @@ class InputClock : public QObject {
     Q_OBJECT
 
 public:
+    /// Goes with the application object.
     static InputClock& instance() {
-        static InputClock* clock = new InputClock(QCoreApplication::instance());
+        static QPointer<InputClock> clock;
+        if (!clock)
+            clock = new InputClock(QCoreApplication::instance());
         return *clock;
     }
 
