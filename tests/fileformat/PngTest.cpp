@@ -1,4 +1,5 @@
 #include "FormatFixture.h"
+#include "base/Parallel.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
 #include "fileformat/png/PngFileStruct.h"
@@ -148,6 +149,15 @@ TEST_F(Png, LargePicturesDeflateInPiecesIntoOneStream) {
         uLongf wholeLength = whole.size();
         ASSERT_EQ(compress2(whole.data(), &wholeLength, lines.data(), length, level), Z_OK);
         EXPECT_LE(double(stream.size()), 1.01 * double(wholeLength));
+        {
+            const ThreadLimit one(1);
+            EXPECT_TRUE(imageDataOf(saved<FileSaveOptionsPNG>("png", picture,
+                                                              [&](auto& options) {
+                                                                  options.interlaced = interlaced;
+                                                                  options.compression = unsigned(level);
+                                                              }))
+                        == stream);
+        }
 
         if (QTemporaryDir folder; !QStandardPaths::findExecutable("pngcheck").isEmpty()) {
             QFile file(folder.filePath("large.png"));
