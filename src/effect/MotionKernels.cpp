@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "effect/MotionKernels.cpp"
 #include <hwy/foreach_target.h>
@@ -180,6 +184,23 @@ private:
     Block m_block;
 };
 
+// The square is read again only by the next loop, long after it has left the cache: stores that stream past the cache
+// spare the memory the reading of each line that they overwrite. The pixel's address is a multiple of its size.
+HWY_INLINE void streamPixel(Pixel* to, Pixel value) {
+#if defined(__SSE__)
+    _mm_stream_ps(reinterpret_cast<float*>(to), value);
+#else
+    *to = value;
+#endif
+}
+
+/// Makes the streamed pixels visible to the other threads before they read them.
+HWY_INLINE void endStreaming() {
+#if defined(__SSE__)
+    _mm_sfence();
+#endif
+}
+
 /// Asks for the pixels that a block is about to be written to.
 HWY_INLINE void prefetch(PixelView part) {
     for (int y = 0; y < part.height; ++y)
@@ -215,12 +236,12 @@ void traceColumns(ConstPixelView source, const Sweep& sweep, const BoxCascade& b
     Tracer tracer(source, sweep, boxes, bundle, blocks.first);
     for (int index = blocks.first; index < blocks.end; ++index) {
         const PixelView target = square.part(bundle * blockSide, index * blockSide, blockSide, blockSide);
-        prefetch(target);
         const Block& block = tracer.next();
         for (int step = 0; step < blockSide; ++step)
-            for (int line = 0; line < blockSide; line += pixelsPerVector)
-                store(target.row(step) + line, load(block[step].line + line));
+            for (int line = 0; line < blockSide; ++line)
+                streamPixel(target.row(step) + line, block[step].line[line]);
     }
+    endStreaming();
 }
 
 void foldRows(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
