@@ -155,11 +155,11 @@ private:
 class Tracer {
 public:
     Tracer(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, int firstBlock)
-        : m_inside(boxes.weights(0)), m_step((firstBlock - runUp(boxes)) * blockSide + boxes.reach()),
+        : m_inside(boxes.weights(0)), m_step(runUpStart(boxes, firstBlock)),
           m_sampler(source, sweep, bundle, m_step), m_means{{boxes, 0, m_step - boxes.radius(0)},
                                                             {boxes, 1, m_step - boxes.radius(0) - boxes.radius(1)},
                                                             {boxes, 2, m_step - boxes.reach()}} {
-        for (int i = runUp(boxes); i > 0; --i)
+        while (m_step < firstBlock * blockSide + boxes.reach())
             next();
     }
 
@@ -176,6 +176,17 @@ public:
 private:
     /// The blocks that must stream in before the boxes are full.
     static int runUp(const BoxCascade& boxes) { return divideRoundingUp(2 * boxes.reach(), blockSide); }
+
+    /// The first step of the run-up. Its blocks that lie wholly before the line hold zeros, and leave the boxes as
+    /// empty as they were, so the run-up begins after them with the same result.
+    static int runUpStart(const BoxCascade& boxes, int firstBlock) {
+        const float* const inside = boxes.weights(0);
+        const int end = firstBlock * blockSide + boxes.reach();
+        int step = end - runUp(boxes) * blockSide;
+        while (step < end && std::all_of(inside + step, inside + step + blockSide, [](float w) { return w == 0; }))
+            step += blockSide;
+        return step;
+    }
 
     const float* m_inside; ///< 0 for the steps beyond the ends of the lines.
     int m_step;
