@@ -87,6 +87,14 @@ TEST_F(Png, EveryLayoutSurvivesSavingAndReadsReduced) {
     }
 }
 
+/// Starting a program once the threads of the parallel loops run confuses the thread sanitizer, which then reports
+/// races that are none; under it, the independent checker is left out.
+#ifdef __SANITIZE_THREAD__
+constexpr bool underThreadSanitizer = true;
+#else
+constexpr bool underThreadSanitizer = false;
+#endif
+
 /// The image data of a file, the chunks joined.
 QByteArray imageDataOf(const QByteArray& png) {
     QByteArray data;
@@ -159,7 +167,7 @@ TEST_F(Png, LargePicturesDeflateInPiecesIntoOneStream) {
                         == stream);
         }
 
-        if (QTemporaryDir folder; !QStandardPaths::findExecutable("pngcheck").isEmpty()) {
+        if (QTemporaryDir folder; !underThreadSanitizer && !QStandardPaths::findExecutable("pngcheck").isEmpty()) {
             QFile file(folder.filePath("large.png"));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
             file.close();

@@ -232,6 +232,9 @@ TEST_F(TiffSave, TextTagsEndWithAZeroAsTiffAndExifAsk) {
 }
 
 TEST_F(TiffSave, AnIndependentLibraryReadsOursAndWeReadIts) {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "Programs started beside the threads of the parallel saves confuse the thread sanitizer.";
+#endif
     if (!python(""))
         GTEST_SKIP() << "python3-tifffile is not installed.";
     std::vector<PixelPlane> planes;

@@ -248,14 +248,15 @@ void PngFileStruct::WriteImage(const PixelPlane& plane, int level, ProgressData*
         for (int first = 0; first < rows; first += rowsInPiece * pieceCount) {
             const int pieces = std::min(divideRoundingUp(rows - first, rowsInPiece), pieceCount);
             auto filtered = std::vector<std::vector<uchar>>(std::size_t(pieces));
+            // The steps count lines as they are filtered, which is as good a measure as any of the whole work.
             parallelFor(pieces, [&](int i) {
-                const int top = first + i * rowsInPiece;
+                const int top = first + i * rowsInPiece, bottom = std::min(top + rowsInPiece, rows);
                 require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
-                filtered[std::size_t(i)] = lines.filter(top, std::min(top + rowsInPiece, rows));
+                filtered[std::size_t(i)] = lines.filter(top, bottom);
+                for (int row = top; row < bottom; ++row)
+                    steps.NextStep();
             });
             stream.write(filtered);
-            for (int row = first; row < std::min(first + rowsInPiece * pieceCount, rows); ++row)
-                steps.NextStep();
         }
     }
     stream.finish();

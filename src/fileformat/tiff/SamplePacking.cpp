@@ -1,4 +1,5 @@
-// Streams a plane through an encoder into strips or tiles, one row or one tile at a time.
+// Streams a plane through encoders into strips or tiles, one row or one tile at a time. Chunks that need nothing of
+// each other are coded on all cores.
 #include "base/Parallel.h"
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/MemoryReadWrite.h"
@@ -123,12 +124,12 @@ void TiffFileStruct::SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& 
             MemoryReadWrite memory(ByteOrder());
             encodeChunk(*encoders(&memory), batch[std::size_t(i)], samples[std::size_t(worker)]);
             coded[std::size_t(i)] = memory.Bytes();
+            countChunk(batch[std::size_t(i)]);
         });
         for (std::size_t i = 0; i < batch.size(); ++i) {
             chunkOffsets.push_back(offsetHere());
             require(Write(coded[i]) == coded[i].size(), ErrorText::WriteError);
             chunkByteCounts.push_back(offsetHere() - chunkOffsets.back());
-            countChunk(batch[i]);
         }
     }
 }
