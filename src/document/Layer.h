@@ -34,7 +34,7 @@ class Layer;
 
 using ChannelPtr = SharedPtr<DataStorage::DataChannel, CloneViaCopyConstructor<DataStorage::DataChannel>>;
 using PlanePtr = SharedPtr<DataStorage::PixelPlane, CloneViaCopyConstructor<DataStorage::PixelPlane>>;
-using CombinerFilterPtr = SharedPtr<LayerCombinerFilter, CloneViaCopyConstructor<LayerCombinerFilter>>;
+using LayerCombinerFilterPtr = SharedPtr<LayerCombinerFilter, CloneViaCopyConstructor<LayerCombinerFilter>>;
 
 class Layer : public Scriptable {
     Q_OBJECT
@@ -73,7 +73,7 @@ public:
     virtual bool ApplyMask();
     virtual void SetCombiner(const shared_ptr<LayerCombiner>& combiner);
     virtual void SetBlendChannels(const DataStorage::ChannelSet& channels);
-    virtual void SetCombinerFilter(const CombinerFilterPtr& filter);
+    virtual void SetCombinerFilter(const LayerCombinerFilterPtr& filter);
     virtual const ptr_t& GetChild(unsigned id) const;
     virtual ptr_t& rwGetChild(unsigned id);
     virtual void Accept(LayerVisitor* visitor) const;
@@ -89,7 +89,7 @@ public:
     const ChannelPtr& Mask() const { return m_mask; }
     const shared_ptr<LayerCombiner>& Combiner() const { return m_combiner; }
     const DataStorage::ChannelSet& BlendChannels() const { return m_blendChannels; }
-    const CombinerFilterPtr& CombinerFilter() const { return m_combinerFilter; }
+    const LayerCombinerFilterPtr& CombinerFilter() const { return m_combinerFilter; }
     const Effects& GetEffects() const { return m_effects; }
     Effects& rwEffects() { return m_effects; }
     const ThumbnailList& Thumbnails(bool mask) const { return mask ? m_maskThumbnails : m_thumbnails; }
@@ -159,7 +159,7 @@ private:
     ChannelPtr m_mask;
     shared_ptr<LayerCombiner> m_combiner;
     DataStorage::ChannelSet m_blendChannels;
-    CombinerFilterPtr m_combinerFilter;
+    LayerCombinerFilterPtr m_combinerFilter;
     Effects m_effects;
     ThumbnailList m_thumbnails;
     ThumbnailList m_maskThumbnails;
