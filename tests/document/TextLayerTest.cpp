@@ -101,4 +101,16 @@ TEST(TextLayer, TransformAddsToTheTextsOwnParameters) {
     EXPECT_EQ(layer.LayerType(), eLayerType::Text);
 }
 
+TEST(TextLayer, ALayerWithoutContentHasNothingToShow) {
+    TextLayer layer;
+    EXPECT_TRUE(layer.RasterPlane().isEmpty());
+    EXPECT_EQ(layer.OpacityBounds(), IRect());
+    EXPECT_TRUE(layer.GetXForm(true).IsEmpty());
+    sDocXForm transform;
+    transform.Set({0, 0}, {10, 10});
+    layer.Transform(&layer, transform, {100, 100}, {}, nullptr);
+    EXPECT_FALSE(layer.DataHolder());
+    layer.InitValidation(nullptr);
+}
+
 } // namespace

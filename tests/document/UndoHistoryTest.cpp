@@ -214,4 +214,22 @@ TEST(UndoHistory, IsolationGroupsFoldFlattenAndReject) {
     EXPECT_EQ(tree.ActiveGroup()->entries.size(), 1u);
 }
 
+TEST(UndoHistory, LeavingAGroupWhoseSavedTreeIsGoneKeepsAValidHistory) {
+    UndoRedoTree tree = opened(state());
+    const int id = tree.CreateIsolationGroup("Tool", "", "TOOL", UndoRedo::IsolationKeep);
+    const DocumentData::ptr_t inside = commit(tree, "stroke");
+    ASSERT_TRUE(tree.SetPosition(0, 0, true)); // leaves the group: its saved tree comes back
+    EXPECT_EQ(tree.ActiveGroup()->id, 0);
+    tree.FlipState(); // back inside, in the tree that shares the group
+    EXPECT_EQ(tree.ActiveGroup()->id, id);
+    EXPECT_EQ(tree.ActualDocument().get(), inside.get());
+    ASSERT_TRUE(tree.SetPosition(0, 0, true)); // its saved tree was taken by the first leave
+    EXPECT_EQ(tree.ActiveGroup()->id, 0);
+    EXPECT_TRUE(tree.ActualDocument());
+    int group = 0, position = 0;
+    tree.GetRedoPosition(group, position);
+    commit(tree, "after");
+    EXPECT_EQ(tree.ActiveGroup()->entries.back().text, "after");
+}
+
 } // namespace
