@@ -99,6 +99,8 @@ public:
 
     /// Collects the picture's features and makes a record for them, which is still to be finalized.
     SaveOptionsPtr MakeSaveOptions(const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool withPanel) const;
+    /// The same for a layered document, of which `plane` is the composite.
+    SaveOptionsPtr MakeSaveOptions(const snapshots_t& snapshots, const PixelPlane& plane, bool withPanel) const;
 
     const QString& LastError() const { return m_lastError; }
     void ClearLastError() const { m_lastError.clear(); }

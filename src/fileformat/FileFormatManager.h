@@ -112,6 +112,13 @@ public:
     SaveOptionsPtr GetNativeSaveOptions(QIODevice* device, const QString& extension, const PixelPlane& plane,
                                         const shared_ptr<MetaData>& metaData) const;
 
+    // The same for a layered document, of which `plane` is the composite.
+
+    SaveOptionsPtr GetNativeSaveOptions(const QString& path, const snapshots_t& snapshots,
+                                        const PixelPlane& plane) const;
+    SaveOptionsPtr GetSaveOptions(QIODevice* device, const QString& extension, const snapshots_t& snapshots,
+                                  const PixelPlane& plane) const;
+
     /// A file of that name is replaced only by a complete new one.
     bool Save(const SaveOptionsPtr& options, ProgressData* progress = nullptr) const;
 
@@ -141,6 +148,8 @@ private:
                     const PixelLoader& loader) const;
     bool loaded(const QString& path) const;
     bool loadWithDialog(QWidget* parent, const QString& path, const std::function<bool(const QString&)>& load) const;
+    SaveOptionsPtr makeDocumentOptions(QIODevice* device, const QString& path, const QString& extension,
+                                       const snapshots_t& snapshots, const PixelPlane& plane, bool withPanel) const;
     SaveOptionsPtr makeOptions(QIODevice* device, const QString& path, const QString& extension,
                                const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool withPanel) const;
     bool write(const SaveOptionsPtr& options, ProgressData* progress) const;

@@ -112,6 +112,16 @@ void FileFormatBase::CollectFeatures(const snapshots_t& snapshots, const PixelPl
     }
 }
 
+SaveOptionsPtr FileFormatBase::MakeSaveOptions(const snapshots_t& snapshots, const PixelPlane& plane,
+                                               bool withPanel) const {
+    Caps caps;
+    LostFeatures lost;
+    CollectFeatures(snapshots, plane, caps, lost);
+    const auto create = withPanel ? &FileFormatBase::CreateSaveOptions : &FileFormatBase::CreateNativeSaveOptions;
+    return (this->*create)(plane.channelSet(ChannelFilter::ColorAndAuxiliary).colorSpace(), plane.colorChannelType(),
+                           plane.size(), caps, lost);
+}
+
 void FileFormatBase::FinalizeSaveOptions(SaveOptionsPtr& options, const snapshots_t& snapshots,
                                          const PixelPlane& plane) const {
     const SnapshotInfo* snapshot = currentSnapshot(snapshots);

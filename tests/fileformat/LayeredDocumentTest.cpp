@@ -44,6 +44,13 @@ TEST(LayeredDocument, AFlatFileLoadsAsADocumentOfOneLayer) {
               "");
     EXPECT_EQ(document.GetMetaData()->GetValue("/TMP/FileHints", "OriginalFilename").toString(), path);
 
+    // Saving the document through its composite: the options carry the current snapshot's metadata.
+    const SaveOptionsPtr options = manager.GetNativeSaveOptions(folder.filePath("again.one"), snapshots, picture);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->metaData.get(), document.GetMetaData().get());
+    EXPECT_TRUE(manager.Save(options, nullptr));
+    EXPECT_FALSE(manager.GetNativeSaveOptions(folder.filePath("again.xyz"), snapshots, picture));
+
     snapshots_t untouched;
     EXPECT_FALSE(manager.LoadData(folder.filePath("missing.one"), untouched, nullptr));
     EXPECT_TRUE(untouched.list.empty());
