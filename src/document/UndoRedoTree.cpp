@@ -639,10 +639,9 @@ void UndoRedoTree::EndIsolationGroup(int id, bool accept) {
     UndoRedo* left = path[k];
     const int parentId = path[k - 1]->id;
     const int savedPosition = left->savedPosition;
-    if (left->savedTree) {
-        current().root = left->savedTree;
-        left->savedTree = nullptr;
-    }
+    // The group leaves with the tree that holds it: drop its saved tree before the root that owns it.
+    if (SmartPtr<UndoRedo> restored = std::exchange(left->savedTree, nullptr))
+        current().root = std::move(restored);
     current().groupId = parentId;
     if (UndoRedo* parent = current().root->FindGroup(parentId)) {
         if (savedPosition < -1 || savedPosition > lastIndex(parent))
