@@ -100,7 +100,8 @@ IRect cBaseNodeSG::canvas() const {
 }
 
 ChannelSet cBaseNodeSG::levelChannels() const {
-    return resultCache.isEmpty() ? ChannelSet() : resultCache.level(0).plane().channelSet(ChannelFilter::ColorAndAuxiliary);
+    return resultCache.isEmpty() ? ChannelSet()
+                                 : resultCache.level(0).plane().channelSet(ChannelFilter::ColorAndAuxiliary);
 }
 
 cBaseNodeSG* cBaseNodeSG::LayerNode(unsigned id) const {
@@ -624,8 +625,8 @@ void cGroupLayerSG::ReinitLayerPtrs(const DocumentData* document) {
         child->ReinitLayerPtrs(document);
 }
 
-void cGroupLayerSG::InitCache(const PixelFormat& format, const ISize& size, const ProfilePtr& profile,
-                              cBaseNodeSG* old, int) {
+void cGroupLayerSG::InitCache(const PixelFormat& format, const ISize& size, const ProfilePtr& profile, cBaseNodeSG* old,
+                              int) {
     InitEffectsCache(format, size, profile, old);
     if (!old) {
         for (SmartPtr<cBaseNodeSG>& child : children)
@@ -723,9 +724,8 @@ void cGroupLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty& requ
         resultRect = united(resultRect, covered);
 }
 
-void cGroupLayerSG::buildPassThroughMasked(PyramidLevelPP& level, const ChannelsDirty& requested,
-                                           ChannelsDirty& dirty, IRect& covered, const StopFlag& stop,
-                                           BufferMgr& buffers) {
+void cGroupLayerSG::buildPassThroughMasked(PyramidLevelPP& level, const ChannelsDirty& requested, ChannelsDirty& dirty,
+                                           IRect& covered, const StopFlag& stop, BufferMgr& buffers) {
     const int index = level.index();
     PyramidLevelPP& own = resultCache.level(index);
     PixelPlane& out = level.plane();
@@ -755,14 +755,13 @@ void cGroupLayerSG::buildPassThroughMasked(PyramidLevelPP& level, const Channels
     DataChannel* outAlpha = out.hasChannel(Channel::Alpha) ? out.channelReadWrite(Channel::Alpha) : nullptr;
     if (ownAlpha && outAlpha) {
         const IRegion colourRegion = requested.TotalDirty(requested.channels().filter(ChannelFilter::Color));
-        for (Channel channel : blendChannels & requested.channels()) {
+        for (Channel channel : blendChannels& requested.channels()) {
             if (!isColorChannel(channel) || !own.plane().hasChannel(channel) || !out.hasChannel(channel))
                 continue;
             DataChannel* target = out.channelReadWrite(channel);
             const DataChannel* source = own.plane().channelReadOnly(channel);
-            const KernelPtr kernel =
-                GetDataProcessing_blend(target->type(), target->type(), outAlpha->type(), source->type(),
-                                        ownAlpha->type());
+            const KernelPtr kernel = GetDataProcessing_blend(target->type(), target->type(), outAlpha->type(),
+                                                             source->type(), ownAlpha->type());
             if (!kernel)
                 continue;
             kernel->SetMasterCoeff(opacity);
@@ -771,7 +770,8 @@ void cGroupLayerSG::buildPassThroughMasked(PyramidLevelPP& level, const Channels
         if (stop)
             return;
         if (requested.channels().hasChannel(Channel::Alpha)) {
-            const KernelPtr kernel = GetDataProcessing_alpha_blend(outAlpha->type(), outAlpha->type(), ownAlpha->type());
+            const KernelPtr kernel =
+                GetDataProcessing_alpha_blend(outAlpha->type(), outAlpha->type(), ownAlpha->type());
             if (kernel) {
                 kernel->SetMasterCoeff(opacity);
                 DataProcessing(*kernel, {outAlpha, requested[Channel::Alpha]}, {outAlpha}, {ownAlpha}, nullptr);

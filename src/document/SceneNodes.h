@@ -89,7 +89,7 @@ public:
     IRect sourceBounds;
     DataStorage::ChannelSet blendChannels; // without Mask
     bool maskInUse = false;
-    SmartPtr<const LayerCombiner> combiner; // private copies, as the effects'
+    SmartPtr<const LayerCombiner> combiner;      // private copies, as the effects'
     SmartPtr<const LayerCombinerFilter> blendIf; // null when neutral
 
 protected:
@@ -169,8 +169,7 @@ public:
 
 private:
     int RestoreDirty(const cAdjustLayerSG* old, bool moved);
-    void adjust(DataStorage::PixelPlane& own, const DataStorage::ChannelsDirty& dirty, int level,
-                const StopFlag& stop);
+    void adjust(DataStorage::PixelPlane& own, const DataStorage::ChannelsDirty& dirty, int level, const StopFlag& stop);
 };
 
 class cBaseRasterLayerSG : public cBaseNodeSG {
