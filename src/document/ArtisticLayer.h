@@ -43,6 +43,9 @@ public:
         PlanePtr paint;
         ChannelPtr paintHeight;
         ChannelPtr paintExtra;
+
+    private:
+        void fillBackground(DataStorage::PixelPlane& plane, const IRect& area) const;
     };
     using DataHolderPtr = SharedPtr<sDataHolder, CloneViaCopyConstructor<sDataHolder>>;
 

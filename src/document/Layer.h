@@ -14,16 +14,15 @@
 
 #include <vector>
 
-namespace Nirax {
-class ProgressData;
-}
-
 namespace Nirax::DataStorage {
 class DataChannel;
 class PixelPlane;
+class ProgressData;
 } // namespace Nirax::DataStorage
 
 namespace Nirax::Document {
+
+using DataStorage::ProgressData;
 
 class DocumentData;
 class LayerCombiner;

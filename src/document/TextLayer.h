@@ -50,6 +50,11 @@ public:
         QImage paintDevice;
         std::unique_ptr<QTextDocument> document;
         DataStorage::PixelPlane plane;
+
+    private:
+        /// Grows or reuses the plane for the text rectangle, keeping what is still valid.
+        void resizePlane(const IRect& text, const IRect& paint, const IRegion& stale, const sDocXForm& transform,
+                         bool plain);
     };
     using DataHolderPtr = SharedPtr<sDataHolder, CloneViaCopyConstructor<sDataHolder>>;
 
