@@ -13,6 +13,13 @@ namespace {
 using Entry = UndoRedo::DataHolder;
 
 const QString checkpointIcon = QStringLiteral("components/checkpoint");
+
+// Undo texts are stored untranslated and translated when shown.
+const char* const openText = QT_TRANSLATE_NOOP("UndoRedo", "Open");
+const char* const autoSaveText = QT_TRANSLATE_NOOP("UndoRedo", "Auto Save");
+const char* const positionText = QT_TRANSLATE_NOOP("UndoRedo", "Position State");
+const char* const deleteText = QT_TRANSLATE_NOOP("UndoRedo", "Delete States");
+const char* const endGroupText = QT_TRANSLATE_NOOP("UndoRedo", "End Group");
 const char* const autoSaveName = "$AUTO_SAVE$";
 
 // Isolation group ids are never reused, also not across trees.
@@ -266,16 +273,16 @@ void UndoRedoTree::Init(const snapshots_t& snapshots) {
             break;
         }
         if (snapshot.name == QLatin1String(autoSaveName))
-            root->entries.emplace_back(snapshot.document, QStringLiteral("Auto Save"), checkpointIcon,
+            root->entries.emplace_back(snapshot.document, QString::fromLatin1(autoSaveText), checkpointIcon,
                                        UndoRedo::AutoSave);
         else
             root->entries.emplace_back(snapshot.document, snapshot.name, checkpointIcon, UndoRedo::Checkpoint);
     }
     root->initialDocument = snapshots.list[active].document;
-    root->entries.emplace_back(root->initialDocument, QStringLiteral("Open"), QString(), UndoRedo::Open);
+    root->entries.emplace_back(root->initialDocument, QString::fromLatin1(openText), QString(), UndoRedo::Open);
     root->position = lastIndex(root);
     m_states[0].groupId = 0;
-    m_states[0].name = QStringLiteral("Open");
+    m_states[0].name = QString::fromLatin1(openText);
     m_states[0].position = -2;
     m_states[1] = m_states[0];
     m_current = 0;
@@ -310,7 +317,7 @@ void UndoRedoTree::Rollback(DocumentData::ptr_t& document) {
 void UndoRedoTree::ExclusiveState_Position() {
     m_flipIsUndo = true;
     other() = {current().root, current().groupId, ActiveGroup(m_current)->position, current().name};
-    current().name = QStringLiteral("Position State");
+    current().name = QString::fromLatin1(positionText);
 }
 
 void UndoRedoTree::ExclusiveState_Tree(const QString& name) {
@@ -411,7 +418,7 @@ bool UndoRedoTree::CreateSnapshot(const QString& name, bool autoSave) {
             root->entries.front().document = document;
         } else {
             root->entries.insert(root->entries.begin(),
-                                 Entry(document, QStringLiteral("Auto Save"), QString(), UndoRedo::AutoSave));
+                                 Entry(document, QString::fromLatin1(autoSaveText), QString(), UndoRedo::AutoSave));
             root->position += 1;
         }
     } else {
@@ -470,7 +477,7 @@ void UndoRedoTree::Delete(int first, int last) {
         return;
     if (group->id == 0 && group->entries[std::size_t(first)].type == UndoRedo::Open)
         return;
-    ExclusiveState_Tree(QStringLiteral("Delete States"));
+    ExclusiveState_Tree(QString::fromLatin1(deleteText));
     UndoRedo* copy = ActiveGroup(m_current);
     if (copy->id == 0 && isSnapshot(copy->entries[std::size_t(first)])) {
         copy->entries.erase(copy->entries.begin() + first);
@@ -590,7 +597,7 @@ void UndoRedoTree::dropTmpSections(DocumentData::ptr_t& document) {
 }
 
 void UndoRedoTree::EndIsolationGroup(int id, bool accept) {
-    ExclusiveState_Tree(QStringLiteral("End Group"));
+    ExclusiveState_Tree(QString::fromLatin1(endGroupText));
     std::vector<UndoRedo*> path;
     GetActivePath(path);
     std::size_t k = 0;
@@ -659,7 +666,7 @@ void UndoRedoTree::CollapseIsolationGroup(int id) {
     int index = -1;
     if (!GetParent(group, index) || index < 0)
         return;
-    ExclusiveState_Tree(QStringLiteral("Delete States"));
+    ExclusiveState_Tree(QString::fromLatin1(deleteText));
     group = current().root->FindGroup(id);
     UndoRedo* parent = group ? GetParent(group, index) : nullptr;
     if (!parent || index < 0)
