@@ -107,7 +107,6 @@ TEST(DocumentTree, GroupsAreVisibleThroughAVisibleChild) {
 
     struct Counter : LayerVisitor {
         void UnhandledVisit(const Layer*) override { ++visits; }
-        void VisitLayerGroup(const LayerGroup*) override { ++visits; }
         int visits = 0;
     } counter;
     counter.stop = true;
