@@ -133,4 +133,23 @@ TEST(ArtisticLayer, ResizingMovesThePaintAndAnEmptySizeReleasesIt) {
     EXPECT_EQ(layer.OpacityBounds(), IRect(0, 0, 128, 96));
 }
 
+TEST(ArtisticLayer, MovingRebuildsTheRasterAndThePaintTogether) {
+    auto* layer = new ArtisticLayer;
+    Layer::ptr_t handle(layer);
+    Holder h = holder(Holder::BackgroundOn);
+    h.transition = 1;
+    h.paint = paint(255);
+    h.UpdateRasterPlane(h.raster.rect(), nullptr);
+    const std::array<int, 4> lit = pixel(h.raster, 10, 10);
+    layer->SetDataHolder(ArtisticLayer::DataHolderPtr(new Holder(h)));
+    layer->Translate({-10, 5}, {300, 200}, {});
+    const Holder& moved = *layer->DataHolder();
+    EXPECT_EQ(layer->Offset(), IPoint(-64, 0));
+    EXPECT_EQ(moved.raster.size(), moved.paint->size());
+    EXPECT_EQ(pixel(moved.raster, 10 - 10 + 64, 10 + 5), lit);
+    EXPECT_EQ(pixel(*moved.paint, 64 - 10, 5)[3], 255);
+    EXPECT_EQ(layer->OpacityBounds().translated(layer->Offset()), IRect(-10, 5, 118, 101));
+    EXPECT_EQ(pixel(h.raster, 10, 10), lit) << "the holder that was set was changed";
+}
+
 } // namespace
