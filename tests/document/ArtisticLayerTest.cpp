@@ -152,4 +152,27 @@ TEST(ArtisticLayer, MovingRebuildsTheRasterAndThePaintTogether) {
     EXPECT_EQ(pixel(h.raster, 10, 10), lit) << "the holder that was set was changed";
 }
 
+TEST(ArtisticLayer, TransformsResampleTheRasterOrThePaint) {
+    for (XFormStrategies strategy : {XFormStrategies(eXFormStrategy::XFormFast), XFormStrategies()}) {
+        auto* layer = new ArtisticLayer;
+        Layer::ptr_t handle(layer);
+        Holder h = holder(0);
+        h.paint = paint(255);
+        h.UpdateRasterPlane(h.raster.rect(), nullptr);
+        layer->SetDataHolder(ArtisticLayer::DataHolderPtr(new Holder(h)));
+        sDocXForm shift = layer->GetXForm(true);
+        ASSERT_FALSE(shift.IsEmpty());
+        shift.imagePivot = {shift.imagePivot.x + 20, shift.imagePivot.y + 10};
+        shift.UpdateMatrices();
+        layer->Transform(layer, shift, {256, 256}, strategy, nullptr);
+        const Holder& moved = *layer->DataHolder();
+        const IPoint at{30 - layer->Offset().x, 40 - layer->Offset().y}; // canvas (30, 40) was (10, 30)
+        EXPECT_EQ(pixel(moved.raster, at.x, at.y)[3], 255) << int(strategy.toInt());
+        EXPECT_EQ(pixel(moved.raster, 5 - layer->Offset().x, 5 - layer->Offset().y)[3], 0);
+        if (!strategy) {
+            EXPECT_EQ(pixel(*moved.paint, at.x, at.y)[3], 255);
+        }
+    }
+}
+
 } // namespace
