@@ -70,6 +70,27 @@ TEST(TextLayer, RenderingFillsAGridPlaneAndClearsWhatTheTextLeft) {
     EXPECT_EQ(changed.BoundsBox(), holder.plane.rect());
 }
 
+TEST(TextLayer, WideTextIsPaintedInTilesAndFixedBoundsCap) {
+    Holder holder;
+    holder.SetDPI({72, 72});
+    setText(holder, QString(800, QLatin1Char('W')), 10000); // wider than its box
+    holder.fixedBounds = {5000, 40};
+    QAbstractTextDocumentLayout::PaintContext context;
+    IRegion changed;
+    holder.UpdateRasterPlane({}, {}, context, &changed);
+    EXPECT_EQ(holder.plane.size(), ISize(5056, 64));
+    const std::vector<std::uint8_t> alpha = Nirax::Test::flat<std::uint8_t>(holder.plane, Channel::Alpha);
+    // Glyphs in each of the three tiles of at most 2048 columns.
+    for (int tile = 0; tile < 3; ++tile) {
+        bool drawn = false;
+        for (int y = 0; y < 40 && !drawn; ++y)
+            for (int x = tile * 2048; x < std::min(tile * 2048 + 2048, 4900) && !drawn; ++x)
+                drawn = alpha[std::size_t(y) * holder.plane.width() + x] > 0;
+        EXPECT_TRUE(drawn) << "tile " << tile;
+    }
+    EXPECT_FALSE(context.clip.isNull()); // the tiles clip the layout
+}
+
 TEST(TextLayer, SwappedContentsLayOutOnTheirOwnPaintDevices) {
     Holder a, b;
     a.SetDPI({72, 72});
