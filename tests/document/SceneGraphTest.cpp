@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +307,74 @@ TEST_P(IncrementalComposite, EqualsAFreshBuildAfterRandomEdits) {
 
 INSTANTIATE_TEST_SUITE_P(Types, IncrementalComposite,
                          testing::Values(ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float));
+
+/// A viewport that shows the whole picture at full size, or a corner of it.
+class FixedViewport : public SceneViewport {
+public:
+    double ImageZoom() const override { return 1; }
+    DRect ImageViewRect() const override {
+        return corner ? DRect(0, 0, 64, 64) : DRect(0, 0, canvasSize.width, canvasSize.height);
+    }
+    bool corner = false;
+};
+
+bool waitForValid(cSceneGraph& graph) {
+    return QTest::qWaitFor([&] { return graph.State() == cSceneGraph::eState::Valid; }, 20000);
+}
+
+/// Paints a rectangle of one layer, as an edit inside a transaction would, and tells the graph.
+void paintLayer(RandomDocument& random, cSceneGraph& graph, unsigned id, int step) {
+    Layer* layer = random.document.rw()->rwRoot().rw()->rwGetChild(id).rw();
+    auto* raster = qobject_cast<RasterLayer*>(layer);
+    if (!raster || !raster->Plane())
+        return;
+    PixelPlane* plane = raster->rwPlane().exclusiveData();
+    const std::uint8_t value = std::uint8_t(step * 37);
+    const IRect rect(step % 30, step % 20, step % 30 + 40, step % 20 + 40);
+    for (Channel channel : plane->channelSet())
+        plane->channelReadWrite(channel)->fillRect(rect & plane->rect(), &value);
+    graph.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+}
+
+TEST(SceneGraphJob, SurvivesFillDisableRefillStopAndDestroy) {
+    RandomDocument random(ChannelType::UInt8, 7);
+    std::vector<DocumentData::ptr_t> history;
+    FixedViewport viewport;
+    for (int round = 0; round < 30; ++round) {
+        auto graph = std::make_unique<cSceneGraph>();
+        graph->SetImageViewport(&viewport);
+        graph->BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+        graph->Validate(false);           // the composite pyramid now matches the cache: later validations are jobs
+        viewport.corner = round % 2 == 1; // two stages: the visible corner first
+        history.push_back(random.document);
+        paintLayer(random, *graph, 1, round);
+        switch (round % 3) {
+        case 0: // fill, and let it finish
+            graph->Validate(true);
+            ASSERT_TRUE(waitForValid(*graph)) << round;
+            break;
+        case 1: // fill, disable at once, refill
+            graph->Validate(true);
+            graph->SetEnableJobContext(false);
+            history.push_back(random.document);
+            paintLayer(random, *graph, 2, round);
+            graph->Validate(true);
+            ASSERT_TRUE(waitForValid(*graph)) << round;
+            break;
+        default: // fill, and stop and destroy while it may run
+            graph->Validate(true);
+            graph->StopJobContext();
+            graph.reset();
+            continue;
+        }
+        // Nothing was lost: the picture equals one composited from scratch.
+        cSceneGraph fresh;
+        fresh.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+        expectSamePicture(graph->CompositeCache().level(0).plane(), composite(fresh), std::to_string(round));
+        const PixelPlane shown(graph->compositePyramid);
+        expectSamePicture(shown, fresh.CompositeCache().level(0).plane(), "shown " + std::to_string(round));
+    }
+}
 
 } // namespace
 } // namespace Nirax::Document
