@@ -385,6 +385,10 @@ void ArtisticLayer::DoOpacityBounds(const IRect* changed) const {
         Layer::DoOpacityBounds(nullptr, nullptr);
 }
 
+PixelPlane* ArtisticLayer::writablePlane() {
+    return m_holder ? &m_holder.exclusiveData()->raster : nullptr;
+}
+
 void ArtisticLayer::Accept(LayerVisitor* visitor) const {
     visitor->VisitArtisticLayer(this);
 }

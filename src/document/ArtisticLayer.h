@@ -68,6 +68,9 @@ public:
     void SetDataHolder(const DataHolderPtr& holder);
     DataHolderPtr& rwDataHolder();
 
+protected:
+    DataStorage::PixelPlane* writablePlane() override;
+
 private:
     DataHolderPtr m_holder;
 };

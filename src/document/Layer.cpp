@@ -268,8 +268,9 @@ void Layer::placeMask(const ISize& canvas) {
 void Layer::validateCommon(const DocumentData* document) const {
     auto* self = const_cast<Layer*>(this);
     const PixelPlane& plane = RasterPlane();
-    if (!plane.profile() && plane.channelCount() > 0)
-        const_cast<PixelPlane&>(plane).setProfile(document->Profile());
+    if (!plane.profile() && plane.channelCount() > 0 && document->Profile())
+        if (PixelPlane* writable = self->writablePlane())
+            writable->setProfile(document->Profile());
     self->placeMask(document->Size());
 
     // The blend set follows the document's colour space; the Mask entry follows the mask.

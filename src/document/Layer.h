@@ -139,6 +139,8 @@ protected:
     void DoOpacityBounds(const DataStorage::DataChannel* alpha, const IRect* changed) const;
     /// The steps every kind's validation runs first: profile, mask placement, blend set, thumbnail tags.
     void validateCommon(const DocumentData* document) const;
+    /// The content plane for writing, made exclusive; null for kinds without one.
+    virtual DataStorage::PixelPlane* writablePlane() { return nullptr; }
     /// Rebuilds the mask on the tile grid over the canvas and its content. The caller made the layer exclusive.
     void placeMask(const ISize& canvas);
     unsigned& stateBits() const { return m_state; }

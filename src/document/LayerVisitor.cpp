@@ -19,6 +19,10 @@ void LayerVisitor::ExitLayerGroup(const LayerGroup* group) {
         VisitLayerGroup(group);
 }
 
+void LayerVisitor::VisitLayerGroup(const LayerGroup* group) {
+    UnhandledVisit(group);
+}
+
 void LayerVisitor::VisitAdjustLayer(const AdjustLayer* layer) {
     UnhandledVisit(layer);
 }

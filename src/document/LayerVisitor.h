@@ -19,7 +19,7 @@ public:
 
     virtual void EnterLayerGroup(const LayerGroup* group);
     virtual void ExitLayerGroup(const LayerGroup* group);
-    virtual void VisitLayerGroup(const LayerGroup*) {}
+    virtual void VisitLayerGroup(const LayerGroup* group);
     virtual void VisitAdjustLayer(const AdjustLayer* layer);
     virtual void VisitRasterLayer(const RasterLayer* layer);
     virtual void VisitArtisticLayer(const ArtisticLayer* layer);

@@ -98,6 +98,10 @@ bool RasterLayer::ApplyMask() {
     return true;
 }
 
+PixelPlane* RasterLayer::writablePlane() {
+    return m_plane ? m_plane.exclusiveData() : nullptr;
+}
+
 void RasterLayer::Accept(LayerVisitor* visitor) const {
     visitor->VisitRasterLayer(this);
 }

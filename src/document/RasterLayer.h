@@ -32,6 +32,9 @@ public:
     /// Marks the bounds dirty; the caller makes the plane exclusive before writing.
     PlanePtr& rwPlane();
 
+protected:
+    DataStorage::PixelPlane* writablePlane() override;
+
 private:
     PlanePtr m_plane;
 };

@@ -347,6 +347,10 @@ const PixelPlane& TextLayer::RasterPlane() const {
     return m_content ? m_content->plane : Layer::RasterPlane();
 }
 
+PixelPlane* TextLayer::writablePlane() {
+    return m_content ? &m_content.exclusiveData()->plane : nullptr;
+}
+
 void TextLayer::Accept(LayerVisitor* visitor) const {
     visitor->VisitTextLayer(this);
 }
@@ -358,11 +362,12 @@ void TextLayer::InitValidation(const DocumentData* document) const {
     if (!m_content)
         return;
     const PixelPlane& plane = m_content->plane;
-    if (plane.channelType() == document->Type()
-        && plane.channelSet(ChannelFilter::ColorAndAuxiliary) == document->ChannelSet()
+    // The rendered text is its Alpha: the plane keeps it whatever the document's channels.
+    const DataStorage::ChannelSet channels = document->ChannelSet() | DataStorage::ChannelSet{Channel::Alpha};
+    if (plane.channelType() == document->Type() && plane.channelSet(ChannelFilter::ColorAndAuxiliary) == channels
         && plane.profile() == document->Profile())
         return;
-    PixelPlane rebuilt(document->ChannelSet(), document->Type(), plane.size(), document->Profile());
+    PixelPlane rebuilt(channels, document->Type(), plane.size(), document->Profile());
     if (!plane.rect().isEmpty())
         DataStorage::copy(rebuilt, plane, plane.rect(), IPoint());
     auto* self = const_cast<TextLayer*>(this);

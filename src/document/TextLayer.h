@@ -78,6 +78,9 @@ public:
     void SetDataHolder(const DataHolderPtr& content);
     DataHolderPtr& rwDataHolder();
 
+protected:
+    DataStorage::PixelPlane* writablePlane() override;
+
 private:
     DataHolderPtr m_content;
 };

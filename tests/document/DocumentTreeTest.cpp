@@ -1,5 +1,6 @@
 #include "datastorage/planes/PixelPlane.h"
 #include "document/DocumentData.h"
+#include "document/LayerVisitor.h"
 #include "document/RasterLayer.h"
 #include "support/Planes.h"
 
@@ -83,6 +84,37 @@ TEST(DocumentTree, QueriesFindPathsParentsLocksAndVisibility) {
     EXPECT_FALSE(edited->IsLayerVisible(9));
     EXPECT_TRUE(edited->IsLayerVisible(1)); // the root's own flag does not count
     EXPECT_TRUE(document->IsLayerVisible(9));
+}
+
+TEST(DocumentTree, GroupsAreVisibleThroughAVisibleChild) {
+    LayerGroup empty;
+    empty.SetBlendChannels(rgba);
+    EXPECT_FALSE(empty.IsVisible());
+    LayerGroup outer;
+    outer.SetBlendChannels(rgba);
+    Layer::ptr_t inner = group(5);
+    outer.AddChild(inner, 0, InsertBefore);
+    EXPECT_FALSE(outer.HasManyLayers());
+    EXPECT_FALSE(outer.IsVisible());
+    Layer::ptr_t hidden = raster(6);
+    hidden.rw()->SetCommonVisible(false);
+    hidden.rw()->SetLayerLocks(eLayerLocks::Mask);
+    static_cast<LayerGroup*>(outer.rwChildren().front().rw())->AddChild(hidden, 0, InsertBefore);
+    EXPECT_TRUE(outer.HasManyLayers());
+    EXPECT_FALSE(outer.IsVisible());
+    EXPECT_TRUE(outer.HasLockedChildren(eLayerLocks::Mask));
+    EXPECT_FALSE(outer.HasLockedChildren(eLayerLocks::Alpha));
+
+    struct Counter : LayerVisitor {
+        void UnhandledVisit(const Layer*) override { ++visits; }
+        int visits = 0;
+    } counter;
+    counter.stop = true;
+    outer.Accept(&counter);
+    EXPECT_EQ(counter.visits, 0);
+    counter.stop = false;
+    outer.Accept(&counter);
+    EXPECT_EQ(counter.visits, 3);
 }
 
 TEST(DocumentTree, IdsAreTheSmallestFree) {

@@ -1,4 +1,5 @@
 #include "base/Progress.h"
+#include "datastorage/color/ProfileRegistry.h"
 #include "datastorage/planes/PixelPlane.h"
 #include "document/DocumentData.h"
 #include "document/Placement.h"
@@ -117,6 +118,19 @@ TEST(Geometry, RasterLayerValidationConvertsAndPlaces) {
     handle->InitValidation(&document);
     EXPECT_EQ(&layer->RasterPlane(), before);
     EXPECT_EQ(layer->Plane().get(), before);
+}
+
+TEST(Geometry, ValidationGivesAProfileWithoutTouchingASharedPlane) {
+    DocumentData document;
+    document.SetSize({64, 64});
+    document.SetProfile(DataStorage::DefaultProfile(DataStorage::ColorSpace::RGB));
+    const PlanePtr plane(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {64, 64}, 4)));
+    auto* layer = new RasterLayer;
+    Layer::ptr_t handle(layer);
+    layer->SetPlane(plane);
+    handle->InitValidation(&document);
+    EXPECT_EQ(layer->RasterPlane().profile(), document.Profile());
+    EXPECT_FALSE(plane->profile()) << "the other holder's plane was changed";
 }
 
 TEST(Geometry, APlaneWithoutAlphaStaysVisibleThroughARebuild) {
