@@ -376,6 +376,73 @@ TEST(SceneGraphJob, SurvivesFillDisableRefillStopAndDestroy) {
     }
 }
 
+Layer::ptr_t plainRaster(unsigned id, IPoint offset, unsigned seed) {
+    auto* layer = new RasterLayer;
+    layer->SetId(id);
+    layer->SetPlane(PlanePtr(new PixelPlane(Test::seededPlane(rgba, ChannelType::UInt8, {120, 90}, seed))));
+    layer->SetOffset(offset);
+    layer->SetBlendChannels(rgba);
+    layer->SetCombiner(combinerOf(eMode::Multiply, 0.8f));
+    return Layer::ptr_t(layer);
+}
+
+DocumentData::ptr_t plainDocument() {
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize(canvasSize);
+    document.rw()->SetChannelSet(rgba);
+    document.rw()->SetChannelType(ChannelType::UInt8);
+    return document;
+}
+
+TEST(SceneGraph, PassThroughGroupCompositesAsIfUngrouped) {
+    DocumentData::ptr_t flat = plainDocument(), grouped = plainDocument();
+    for (unsigned id = 1; id <= 3; ++id) {
+        Layer::ptr_t layer = plainRaster(id, {int(id) * 40, int(id) * 25}, id);
+        flat.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    }
+    Layer::ptr_t bottom = plainRaster(1, {40, 25}, 1);
+    grouped.rw()->internalAddLayer(bottom, 0, 0, InsertBefore);
+    auto* group = new LayerGroup;
+    group->SetId(9);
+    group->SetBlendChannels(rgba);
+    group->SetCombiner(combinerOf(eMode::PassThrough, 0.3f)); // its opacity plays no part
+    Layer::ptr_t groupHandle(group);
+    grouped.rw()->internalAddLayer(groupHandle, 0, 0, InsertBefore);
+    for (unsigned id = 2; id <= 3; ++id) {
+        Layer::ptr_t layer = plainRaster(id, {int(id) * 40, int(id) * 25}, id);
+        grouped.rw()->internalAddLayer(layer, 9, 0, InsertBefore);
+    }
+    cSceneGraph a, b;
+    a.BuildTree(flat, 0, {}, cSceneGraph::Rebuild);
+    b.BuildTree(grouped, 0, {}, cSceneGraph::Rebuild);
+    expectSamePicture(composite(b), composite(a), "grouped");
+}
+
+TEST(SceneGraph, ManyInvalidationsValidateOnceAndTheLastLayerGoneLeavesNothing) {
+    DocumentData::ptr_t document = plainDocument();
+    Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    cSceneGraph graph;
+    QSignalSpy validated(&graph, &cSceneGraph::Validated);
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    for (int i = 0; i < 10; ++i)
+        graph.InvalidateLayer(1, rgba, IRect(i * 10, 0, i * 10 + 10, 10));
+    ASSERT_TRUE(waitForValid(graph));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(validated.count(), 1);
+    EXPECT_FALSE(graph.compositePyramid.isEmpty());
+
+    // Without a composited layer the tree is empty, and the old picture is not shown any more.
+    const DocumentData::ptr_t before = document;
+    document.rw()->rwRoot().rw()->UnlinkChild(1);
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    EXPECT_EQ(graph.State(), cSceneGraph::eState::NoNodes);
+    const PixelPlane shown(graph.compositePyramid);
+    for (Channel channel : rgba)
+        EXPECT_TRUE(shown.channelReadOnly(channel)->isMonotone()) << channelName(channel);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(shown, Channel::Alpha, 20, 20), 0);
+}
+
 } // namespace
 } // namespace Nirax::Document
 
