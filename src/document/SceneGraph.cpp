@@ -265,6 +265,9 @@ int cSceneGraph::InitCaches(const PixelFormat& format, const ISize& size, const 
                 nodes[i]->InitCache(format, size, profile, partner, shift);
             }
             invalidateAll = changed;
+            // What lies beneath the nodes changed: adjustments, blend-if layers and Pass Through groups that read
+            // it must hear of it in the dirty pass.
+            orderChanged = changed;
         }
     } else {
         compositeCache = PyramidPP(format, size, profile, minimumLevelSize);
@@ -855,6 +858,10 @@ void cSceneGraph::Validate(bool wantAsync) {
     async = compatible;
 
     ChannelsDirty dirty;
+    if (orderChanged && !compositeCache.isEmpty())
+        dirty.Include(compositeCache.level(0).plane().channelSet(ChannelFilter::ColorAndAuxiliary),
+                      IRegion(compositeCache.rect()));
+    orderChanged = false;
     for (std::size_t i = 0; i < nodes.size(); ++i)
         nodes[i]->EvalDirty(dirty, true, i == 0);
     if (!compositeCache.isEmpty())

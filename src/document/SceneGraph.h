@@ -159,6 +159,7 @@ private:
     QPointer<const DocumentData> document;
     eState state = eState::Nothing;
     bool validatePending = false;
+    bool orderChanged = false; // the top-level order changed since the last dirty pass
     DataStorage::PyramidPP compositeCache;
     std::vector<IRect> levelBounds;
     SceneViewport* imageViewport = nullptr;

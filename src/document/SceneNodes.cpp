@@ -28,6 +28,13 @@ void zeroFill(PixelPlane& plane, const ChannelsDirty& dirty) {
         zeroFill(plane, {channel}, dirty[channel]);
 }
 
+/// The children composite every channel over the union of the areas, so every channel is rebuilt there: a channel
+/// left as it was would be composited twice.
+void rebuildAllChannels(const PyramidLevelPP& own, ChannelsDirty& dirty) {
+    if (!dirty.isEmpty())
+        dirty.Include(own.plane().channelSet(ChannelFilter::ColorAndAuxiliary), dirty.TotalDirty());
+}
+
 IRect clippedTo(IRect rect, const IRect& bounds) {
     return rect & bounds;
 }
@@ -407,8 +414,10 @@ void cBaseNodeSG::ApplyLocalDirty(ChannelsDirty& out, ChannelsDirty& local, bool
     }
     if (!boundsDirtyChannels.empty()) {
         ChannelSet channels = boundsDirtyChannels;
+        // Mask and Dissolve change the coverage: Alpha and every blended channel, besides the channels that
+        // changed themselves.
         if (channels.hasChannel(Channel::Mask) || (combiner && combiner->Mode() == LayerCombiner::eMode::Dissolve))
-            channels = blendChannels | alphaOnly;
+            channels = (channels | blendChannels | alphaOnly) - ChannelSet{Channel::Mask};
         local.Include(channels, IRegion(sourceBounds));
         boundsDirtyChannels.clear();
     }
@@ -453,6 +462,9 @@ void cBaseNodeSG::ApplyLocalDirty(ChannelsDirty& out, ChannelsDirty& local, bool
         wholeDirtyChannels.clear();
     }
     out.Include(local);
+    // What lies above sees the composite, whose colours follow this layer's coverage as well as its colours.
+    if (local.channels().hasChannel(Channel::Alpha))
+        out.Include(blendChannels.filter(ChannelFilter::Color), local[Channel::Alpha]);
     if (!effectsOff)
         DirtyEffects(out, local);
     resultCache.InvalidateData(local);
@@ -539,7 +551,8 @@ void cBaseNodeSG::ReadBlendSettings() {
     combiner = layerCombiner ? SmartPtr<const LayerCombiner>(layerCombiner->Clone()) : nullptr;
     blendIf = CurrentCombinerFilter();
     blendChannels = current ? current->BlendChannels() : ChannelSet();
-    maskInUse = blendChannels.hasChannel(Channel::Mask);
+    // A mask enabled on a layer that has none leaves the layer as it is, rather than hiding it.
+    maskInUse = blendChannels.hasChannel(Channel::Mask) && current && current->Mask();
     blendChannels.remove(Channel::Mask);
 }
 
@@ -573,18 +586,12 @@ void cBaseNodeSG::dissolve(PixelPlane& own, const IRegion& area) const {
     DataProcessing(*kernel, {alpha, area}, {alpha}, nullptr);
 }
 
-void cBaseNodeSG::applyBlendIf(PixelPlane& own, const PixelPlane& out, const ChannelsDirty& dirty) const {
-    if (!blendIf)
+void cBaseNodeSG::applyBlendIf(PixelPlane& own, const PixelPlane& out, const IRegion& alphaArea) const {
+    // Over the area whose alpha was just rebuilt: the dirty pass widens it to every changed colour, and attenuating
+    // anywhere else would attenuate twice.
+    if (!blendIf || alphaArea.isEmpty() || !own.hasChannel(Channel::Alpha))
         return;
-    IRegion colours;
-    for (Channel channel : dirty.channels())
-        if (isColorChannel(channel)) {
-            colours = dirty[channel];
-            break;
-        }
-    if (DataChannel* alpha = own.hasChannel(Channel::Alpha) ? own.channelReadWrite(Channel::Alpha) : nullptr;
-        alpha && !colours.isEmpty())
-        blendIf->Apply(*alpha, colours, own, {}, out, {});
+    blendIf->Apply(*own.channelReadWrite(Channel::Alpha), alphaArea, own, {}, out, {});
 }
 
 void cBaseNodeSG::composite(PixelPlane& out, const PixelPlane& own, const ChannelsDirty& requested,
@@ -729,6 +736,7 @@ void cGroupLayerSG::buildPassThroughMasked(PyramidLevelPP& level, const Channels
     const int index = level.index();
     PyramidLevelPP& own = resultCache.level(index);
     PixelPlane& out = level.plane();
+    rebuildAllChannels(own, dirty);
     copy(own.plane(), dirty, out, IPoint());
     if (stop)
         return;
@@ -737,7 +745,8 @@ void cGroupLayerSG::buildPassThroughMasked(PyramidLevelPP& level, const Channels
         if (stop)
             return;
     }
-    if (!covered.isEmpty())
+    // Without a mask there are no mask bounds: the children's area stays what they covered.
+    if (!covered.isEmpty() && !maskCache.isEmpty())
         covered = clippedTo(covered, scaledMaskBounds(index));
     if (index < maskCache.levelCount() && !dirty[Channel::Alpha].isEmpty()) {
         const DataChannel* alpha = own.plane().channelReadOnly(Channel::Alpha);
@@ -787,6 +796,7 @@ void cGroupLayerSG::buildIsolated(PyramidLevelPP& level, const ChannelsDirty& re
                                   IRect& covered, const StopFlag& stop, BufferMgr& buffers) {
     const int index = level.index();
     PyramidLevelPP& own = resultCache.level(index);
+    rebuildAllChannels(own, dirty);
     if (!dirty.isEmpty())
         zeroFill(own.plane(), dirty);
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -794,17 +804,17 @@ void cGroupLayerSG::buildIsolated(PyramidLevelPP& level, const ChannelsDirty& re
         if (stop)
             return;
     }
+    const IRect maskRect = scaledMaskBounds(index);
+    if (maskInUse && !maskCache.isEmpty() && !covered.isEmpty())
+        covered = clippedTo(covered, maskRect);
     if (!dirty.isEmpty()) {
-        const IRect maskRect = scaledMaskBounds(index);
         if (!dirty[Channel::Alpha].isEmpty() && !maskRect.isEmpty() && maskInUse) {
             if (const DataChannel* alpha = own.plane().channelReadOnly(Channel::Alpha)) {
                 const DataChannel ownAlpha(*alpha);
                 multiplyMask(index, own.plane(), ownAlpha, dirty[Channel::Alpha]);
             }
-            if (!stop && !covered.isEmpty())
-                covered = clippedTo(covered, maskRect);
         }
-        applyBlendIf(own.plane(), level.plane(), dirty);
+        applyBlendIf(own.plane(), level.plane(), dirty[Channel::Alpha]);
         if (stop)
             return;
     }
@@ -913,6 +923,9 @@ void cAdjustLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty& req
         area.ClipTo(scaledMaskBounds(index));
     ChannelsDirty dirty = own.dirty();
     dirty.ClipTo(area);
+    // Own holds the adjusted image outside what is rebuilt, and blend-if must test the unadjusted one: every channel
+    // is rebuilt wherever any is.
+    rebuildAllChannels(own, dirty);
     const IRegion alphaArea = dirty[Channel::Alpha];
     if (!dirty.isEmpty()) {
         const bool masked = dirty.channels().hasChannel(Channel::Alpha) && !scaledMaskBounds(index).isEmpty()
@@ -931,7 +944,7 @@ void cAdjustLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty& req
         dissolve(own.plane(), alphaArea);
         if (stop)
             return;
-        applyBlendIf(own.plane(), out, dirty);
+        applyBlendIf(own.plane(), out, alphaArea);
         if (stop)
             return;
         adjust(own.plane(), dirty, index, stop);
@@ -1005,7 +1018,11 @@ void cBaseRasterLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty&
     const PixelPlane emptyPlane;
     const PixelPlane& source =
         index < sourceCache.levelCount() ? sourceCache.level(index).ValidateData(dirty) : emptyPlane;
+    // The covered area does not depend on what is dirty: compositing over more than it would round the colours
+    // beneath where the coverage is 0, and differently from one build to the next.
     IRect covered = scaledToLevel(sourceBounds, index);
+    if (maskInUse && !maskCache.isEmpty() && !covered.isEmpty())
+        covered = clippedTo(covered, scaledMaskBounds(index));
     bool alphaTaken = false;
     if (!dirty.isEmpty()) {
         if (!alphaArea.isEmpty() && !scaledMaskBounds(index).isEmpty() && maskInUse
@@ -1013,8 +1030,6 @@ void cBaseRasterLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty&
             dirty.clear(Channel::Alpha);
             alphaTaken = true;
             multiplyMask(index, own.plane(), *source.channelReadOnly(Channel::Alpha), alphaArea);
-            if (!stop && !covered.isEmpty())
-                covered = clippedTo(covered, scaledMaskBounds(index));
             if (stop)
                 return;
         }
@@ -1027,7 +1042,7 @@ void cBaseRasterLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty&
         dissolve(own.plane(), alphaArea);
         if (stop)
             return;
-        applyBlendIf(own.plane(), level.plane(), dirty);
+        applyBlendIf(own.plane(), level.plane(), alphaArea);
         if (stop)
             return;
     }

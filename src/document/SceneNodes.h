@@ -120,8 +120,7 @@ protected:
     void multiplyMask(int level, DataStorage::PixelPlane& own, const DataStorage::DataChannel& sourceAlpha,
                       const IRegion& area);
     void dissolve(DataStorage::PixelPlane& own, const IRegion& area) const;
-    void applyBlendIf(DataStorage::PixelPlane& own, const DataStorage::PixelPlane& out,
-                      const DataStorage::ChannelsDirty& dirty) const;
+    void applyBlendIf(DataStorage::PixelPlane& own, const DataStorage::PixelPlane& out, const IRegion& alphaArea) const;
     void composite(DataStorage::PixelPlane& out, const DataStorage::PixelPlane& own,
                    const DataStorage::ChannelsDirty& requested, const IRegion& region) const;
 };
