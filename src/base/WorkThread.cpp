@@ -9,22 +9,32 @@ namespace Nirax::Document {
 WorkThread::WorkThread(WorkJobContext* context, bool enabled) : m_context(context), m_enabled(enabled) {}
 
 void WorkThread::StartThread(Priority priority) {
-    m_stop = false;
-    m_alive = true;
+    {
+        const auto lock = lockUnlessFiller();
+        m_stop = false;
+        m_alive = true;
+    }
     start(priority);
 }
 
 void WorkThread::StopThread() {
+    const auto lock = lockUnlessFiller();
     m_stop = true;
     m_enabled = false;
-    Wake(false);
+    m_woken.notify_all();
 }
 
 void WorkThread::SetEnable(bool enable) {
+    // The worker itself changes the flag without the lock: it cannot race with its own look at the flags, and a
+    // filler, who holds the mutex, may be waiting for the end of the job that disables itself.
+    std::unique_lock<QMutex> lock;
+    if (currentThread() != this)
+        lock = lockUnlessFiller();
     m_enabled = enable;
-    // Disabling takes no lock, so a job can disable itself while a filler, who holds the mutex, waits for its end.
-    if (enable)
-        Wake(true);
+    if (enable) {
+        m_pending = true;
+        m_woken.notify_all();
+    }
 }
 
 void WorkThread::Wake(bool setPending) {

@@ -2,6 +2,7 @@
 // switches and the text of its last failure, and so serves one thread at a time.
 #pragma once
 
+#include "document/DocumentData.h"
 #include "fileformat/FileFormatError.h"
 #include "fileformat/FileSaveOptionsBase.h"
 #include "fileformat/FormatTypes.h"
@@ -13,6 +14,9 @@
 class QImage;
 
 namespace Nirax::Document::FileFormat {
+
+/// The snapshot at the current index, or the last one when none is current; null for an empty list.
+const SnapshotInfo* currentSnapshot(const snapshots_t& snapshots);
 
 /// Operations throw nothing. They fail with false and an error text, which is ErrorText::BadFileFormat exactly when the
 /// file is not of this format.
@@ -48,6 +52,13 @@ public:
     virtual void CollectFeatures(const PixelPlane& plane, const SmartPtr<cProfile>& profile,
                                  const shared_ptr<MetaData>& metaData, Caps& caps, LostFeatures& lost) const;
 
+    /// The same for a layered document: its current snapshot, its snapshots and its layers.
+    virtual void CollectFeatures(const snapshots_t& snapshots, const PixelPlane& plane, Caps& caps,
+                                 LostFeatures& lost) const;
+
+    /// Appends the file as a document: by default, one layer made from LoadPlane and LoadMask.
+    virtual bool LoadData(QIODevice* device, snapshots_t& snapshots, ProgressData* progress) const;
+
     /// The metadata handle, the thumbnail and the progress record may be null.
     virtual bool LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
                            shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const = 0;
@@ -73,6 +84,10 @@ public:
     virtual void FinalizeSaveOptions(SaveOptionsPtr& options, const PixelPlane& plane,
                                      const SmartPtr<cProfile>& profile, const shared_ptr<MetaData>& metaData) const;
 
+    /// The same with the current snapshot's profile and metadata.
+    virtual void FinalizeSaveOptions(SaveOptionsPtr& options, const snapshots_t& snapshots,
+                                     const PixelPlane& plane) const;
+
     /// Converts the record's picture to what the format stores. False when its colours cannot be converted.
     virtual bool ConvertDataToCaps(const SaveOptionsPtr& options) const;
 
@@ -84,6 +99,8 @@ public:
 
     /// Collects the picture's features and makes a record for them, which is still to be finalized.
     SaveOptionsPtr MakeSaveOptions(const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool withPanel) const;
+    /// The same for a layered document, of which `plane` is the composite.
+    SaveOptionsPtr MakeSaveOptions(const snapshots_t& snapshots, const PixelPlane& plane, bool withPanel) const;
 
     const QString& LastError() const { return m_lastError; }
     void ClearLastError() const { m_lastError.clear(); }

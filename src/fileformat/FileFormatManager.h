@@ -70,6 +70,10 @@ public:
                      ProgressData* progress = nullptr) const;
     bool LoadRawData(QIODevice* device, const QString& extension, PixelPlane& plane, shared_ptr<MetaData>& metaData,
                      ProgressData* progress = nullptr) const;
+    /// Append the file as a document to the list; its current snapshot gets the time stamps and file hints.
+    bool LoadData(const QString& path, snapshots_t& snapshots, ProgressData* progress = nullptr) const;
+    bool LoadData(QIODevice* device, const QString& extension, snapshots_t& snapshots,
+                  ProgressData* progress = nullptr) const;
     bool LoadMetaInfo(const QString& path, shared_ptr<MetaData>& metaData) const;
     bool LoadMetaInfo(QIODevice* device, const QString& extension, shared_ptr<MetaData>& metaData) const;
     bool GetImageInfo(const QString& path, ImageInfoStruct& info) const;
@@ -90,6 +94,8 @@ public:
                              QImage* thumbnail = nullptr, ProgressData* progress = nullptr) const;
     bool LoadRawDataWithDialog(QWidget* parent, const QString& path, PixelPlane& plane, shared_ptr<MetaData>& metaData,
                                ProgressData* progress = nullptr) const;
+    bool LoadDataWithDialog(QWidget* parent, const QString& path, snapshots_t& snapshots,
+                            ProgressData* progress = nullptr) const;
 
     /// Null when cancelled, or when no format can take the picture: then the last error is "Bad File Format".
     SaveOptionsPtr GetSaveOptions(QWidget* parent, const QString& path, const PixelPlane& plane,
@@ -105,6 +111,13 @@ public:
                                         const shared_ptr<MetaData>& metaData) const;
     SaveOptionsPtr GetNativeSaveOptions(QIODevice* device, const QString& extension, const PixelPlane& plane,
                                         const shared_ptr<MetaData>& metaData) const;
+
+    // The same for a layered document, of which `plane` is the composite.
+
+    SaveOptionsPtr GetNativeSaveOptions(const QString& path, const snapshots_t& snapshots,
+                                        const PixelPlane& plane) const;
+    SaveOptionsPtr GetSaveOptions(QIODevice* device, const QString& extension, const snapshots_t& snapshots,
+                                  const PixelPlane& plane) const;
 
     /// A file of that name is replaced only by a complete new one.
     bool Save(const SaveOptionsPtr& options, ProgressData* progress = nullptr) const;
@@ -135,6 +148,8 @@ private:
                     const PixelLoader& loader) const;
     bool loaded(const QString& path) const;
     bool loadWithDialog(QWidget* parent, const QString& path, const std::function<bool(const QString&)>& load) const;
+    SaveOptionsPtr makeDocumentOptions(QIODevice* device, const QString& path, const QString& extension,
+                                       const snapshots_t& snapshots, const PixelPlane& plane, bool withPanel) const;
     SaveOptionsPtr makeOptions(QIODevice* device, const QString& path, const QString& extension,
                                const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool withPanel) const;
     bool write(const SaveOptionsPtr& options, ProgressData* progress) const;

@@ -42,6 +42,17 @@ auto thumbnailLoader(QImage& image, unsigned size, ProgressData* progress) {
     };
 }
 
+/// Changes the metadata of the document that a load appended: the current snapshot's.
+void changeLoadedMetaData(snapshots_t& snapshots, const std::function<void(shared_ptr<MetaData>&)>& change) {
+    const SnapshotInfo* snapshot = currentSnapshot(snapshots);
+    if (!snapshot || !snapshot->document)
+        return;
+    DocumentData* document = const_cast<SnapshotInfo*>(snapshot)->document.rw();
+    shared_ptr<MetaData> metaData = document->GetMetaData();
+    change(metaData);
+    document->SetMetaData(metaData);
+}
+
 } // namespace
 
 void SetTimeTags(shared_ptr<MetaData>& metaData, const QDateTime& creation, const QDateTime& modification) {
@@ -130,6 +141,34 @@ bool FileFormatManager::LoadRawData(QIODevice* device, const QString& extension,
     return loadDevice(device, extension, plane, metaData, rawLoader(plane, metaData, progress));
 }
 
+bool FileFormatManager::LoadData(const QString& path, snapshots_t& snapshots, ProgressData* progress) const {
+    if (!tryFile(path, OnFailure::Stop, [&](const FileFormatBase& format, QIODevice* device) {
+            return format.LoadData(device, snapshots, progress);
+        }))
+        return false;
+    changeLoadedMetaData(snapshots, [&](shared_ptr<MetaData>& metaData) {
+        const QFileInfo info(path);
+        SetTimeTags(metaData, info.birthTime().isValid() ? info.birthTime() : info.lastModified(), info.lastModified());
+        if (metaData)
+            metaData.rw()->SetValue("/TMP/FileHints", "OriginalFilename", path);
+    });
+    return loaded(path);
+}
+
+bool FileFormatManager::LoadData(QIODevice* device, const QString& extension, snapshots_t& snapshots,
+                                 ProgressData* progress) const {
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!knowsExtension(extension)
+        || !tryFormats(device, OnFailure::Stop, [&](const FileFormatBase& format, QIODevice* from) {
+               return format.LoadData(from, snapshots, progress);
+           })) {
+        ShowLoadError();
+        return false;
+    }
+    changeLoadedMetaData(snapshots, [&](shared_ptr<MetaData>& metaData) { SetTimeTags(metaData, now, now); });
+    return loaded({});
+}
+
 bool FileFormatManager::LoadMetaInfo(const QString& path, shared_ptr<MetaData>& metaData) const {
     return tryFile(path, OnFailure::GoOn, metaInfoLoader(metaData));
 }
@@ -193,6 +232,19 @@ bool FileFormatManager::LoadRawDataWithDialog(QWidget* parent, const QString& pa
                                               shared_ptr<MetaData>& metaData, ProgressData* progress) const {
     return loadWithDialog(parent, path,
                           [&](const QString& file) { return LoadRawData(file, plane, metaData, progress); });
+}
+
+bool FileFormatManager::LoadDataWithDialog(QWidget* parent, const QString& path, snapshots_t& snapshots,
+                                           ProgressData* progress) const {
+    return loadWithDialog(parent, path, [&](const QString& file) {
+        if (!LoadData(file, snapshots, progress))
+            return false;
+        changeLoadedMetaData(snapshots, [&](shared_ptr<MetaData>& metaData) {
+            if (metaData)
+                metaData.rw()->SetValue("/TMP/FileHints", "OriginalFilename", file);
+        });
+        return true;
+    });
 }
 
 } // namespace Nirax::Document::FileFormat

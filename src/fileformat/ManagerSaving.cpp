@@ -22,6 +22,32 @@ SaveOptionsPtr FileFormatManager::makeOptions(QIODevice* device, const QString& 
     return options;
 }
 
+SaveOptionsPtr FileFormatManager::makeDocumentOptions(QIODevice* device, const QString& path, const QString& extension,
+                                                      const snapshots_t& snapshots, const PixelPlane& plane,
+                                                      bool withPanel) const {
+    const FileFormatBase* format = GetCodec(extension, eAction::Save, saveSizeOf(plane), true);
+    SaveOptionsPtr options = format ? format->MakeSaveOptions(snapshots, plane, withPanel) : nullptr;
+    if (options) {
+        options->device = device;
+        options->fileName = path;
+        format->FinalizeSaveOptions(options, snapshots, plane);
+    }
+    return options;
+}
+
+SaveOptionsPtr FileFormatManager::GetNativeSaveOptions(const QString& path, const snapshots_t& snapshots,
+                                                       const PixelPlane& plane) const {
+    return makeDocumentOptions(nullptr, path, path.section('.', -1), snapshots, plane, false);
+}
+
+SaveOptionsPtr FileFormatManager::GetSaveOptions(QIODevice* device, const QString& extension,
+                                                 const snapshots_t& snapshots, const PixelPlane& plane) const {
+    SaveOptionsPtr options = makeDocumentOptions(device, {}, extension, snapshots, plane, true);
+    if (!options)
+        fail(errorText(ErrorText::BadFileFormat));
+    return options;
+}
+
 SaveOptionsPtr FileFormatManager::GetNativeSaveOptions(const QString& path, const PixelPlane& plane,
                                                        const shared_ptr<MetaData>& metaData) const {
     return makeOptions(nullptr, path, path.section('.', -1), plane, metaData, false);

@@ -21,6 +21,13 @@ class Scriptable : public QObject, public RefCounted<MultiThreadedLocks> {
     Q_OBJECT
 
 public:
+    /// Named scratch buffers that renderers keep between calls; defined with the documents' blending.
+    class sBuffer;
+    template <class T>
+    struct tBufferEntry;
+    template <class Plane>
+    class tBufferMgr;
+
     /// A copy that shares this object's children and that nobody holds yet.
     virtual Scriptable* Clone() const = 0;
 

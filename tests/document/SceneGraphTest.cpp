@@ -1,0 +1,449 @@
+// The scene graph: an incremental composite after random edits equals a fresh build, and its work job survives being
+// filled, disabled, refilled and stopped.
+
+#include "document/SceneGraph.h"
+#include "datastorage/kernels/Kernels.h"
+#include "datastorage/planes/DataProcessing.h"
+#include "document/AdjustLayer.h"
+#include "document/ArtisticLayer.h"
+#include "document/LayerGroup.h"
+#include "document/RasterLayer.h"
+#include "support/Planes.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+
+namespace Nirax::Document {
+
+/// Inverts the colours beneath it, for the adjustment nodes.
+class TestInvert : public Adjustment {
+    Q_OBJECT
+
+public:
+    TestInvert() = default;
+    TestInvert(const TestInvert& other) : Adjustment(other) {}
+    TestInvert* Clone() const override { return new TestInvert(*this); }
+    eType Type() const override { return eType::Invert; }
+    void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
+               const DataStorage::ChannelsDirty& dirty, int, DataStorage::ProgressData*, BufferMgr&) const override {
+        using namespace DataStorage;
+        for (Channel channel : dirty.channels()) {
+            if (!isColorChannel(channel) || !destination.hasChannel(channel))
+                continue;
+            const DataChannel* in = source.channelReadOnly(channel);
+            DataChannel* out = destination.channelReadWrite(channel);
+            const KernelPtr kernel = GetDataProcessing_invert(out->type(), in->type());
+            DataProcessing(*kernel, {out, dirty[channel]}, {in}, nullptr);
+        }
+    }
+};
+
+namespace {
+
+using namespace DataStorage;
+using Detail::cSceneGraph;
+using eMode = LayerCombiner::eMode;
+
+const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+constexpr ISize canvasSize{300, 220};
+
+shared_ptr<LayerCombiner> combinerOf(eMode mode, float opacity) {
+    auto* combiner = new LayerCombiner;
+    combiner->SetMode(mode);
+    combiner->SetOpacityCoeff(opacity);
+    return shared_ptr<LayerCombiner>(combiner);
+}
+
+/// Builds and edits a random document through its copy-on-write handles.
+class RandomDocument {
+public:
+    RandomDocument(ChannelType type, unsigned seed) : m_type(type), m_random(seed) {
+        DocumentData* data = document.rw();
+        data->SetSize(canvasSize);
+        data->SetChannelSet(rgba);
+        data->SetChannelType(type);
+        add(raster(), 0);
+        add(raster(), 0);
+        const unsigned isolated = add(group(eMode::Normal), 0);
+        add(raster(), isolated);
+        add(raster(), isolated);
+        const unsigned passThrough = add(group(eMode::PassThrough), 0);
+        add(raster(), passThrough);
+        add(adjustment(), passThrough);
+        add(artistic(), 0);
+        add(adjustment(), 0);
+        add(raster(), 0);
+    }
+
+    void edit() {
+        const unsigned id = m_ids[pick(m_ids.size())];
+        Layer* layer = writable(id);
+        const std::size_t kind = pick(10);
+        lastEdit = "kind " + std::to_string(kind) + " of layer " + std::to_string(id);
+        switch (kind) {
+        case 0: paint(*layer); break;
+        case 1: layer->SetOffset({int(pick(160)) - 60, int(pick(120)) - 40}); break;
+        case 2: layer->SetCommonVisible(!layer->State().testFlag(eLayerState::Visible)); break;
+        case 3: layer->SetCombiner(combinerOf(randomMode(layer), float(pick(5)) / 4)); break;
+        case 4: layer->SetCombinerFilter(randomFilter()); break;
+        case 5: layer->SetMask(pick(3) ? randomMask() : ChannelPtr()); break;
+        case 6: layer->SetMaskOffset({int(pick(100)) - 50, int(pick(100)) - 50}); break;
+        case 7: {
+            ChannelSet channels = layer->BlendChannels();
+            channels.hasChannel(Channel::Mask) ? channels.remove(Channel::Mask) : channels.add(Channel::Mask);
+            layer->SetBlendChannels(channels);
+            break;
+        }
+        case 8: moveUp(id); break;
+        default: layer->SetBlendChannels(pick(2) ? rgba : ChannelSet{Channel::Red, Channel::Alpha}); break;
+        }
+    }
+
+    DocumentData::ptr_t document{new DocumentData};
+    std::string lastEdit;
+
+    std::string describe() const {
+        std::string text;
+        for (unsigned id : m_ids) {
+            const Layer* l = document->GetLayer(id).get();
+            if (!l)
+                continue;
+            const LayerCombinerFilter* f = l->CombinerFilter().get();
+            text += std::to_string(id) + ": type " + std::to_string(int(l->LayerType())) + " parent "
+                    + std::to_string(document->GetParentGroup(id)->Id()) + " offset " + std::to_string(l->Offset().x)
+                    + "," + std::to_string(l->Offset().y) + " mode "
+                    + std::to_string(l->Combiner() ? int(l->Combiner()->Mode()) : -1) + " vis "
+                    + std::to_string(l->State().testFlag(eLayerState::Visible)) + " mask "
+                    + std::to_string(bool(l->Mask())) + " inuse "
+                    + std::to_string(l->BlendChannels().hasChannel(Channel::Mask)) + " blendif "
+                    + std::to_string(f && !f->isNeutral()) + " bounds " + std::to_string(l->OpacityBounds().left) + ","
+                    + std::to_string(l->OpacityBounds().top) + "," + std::to_string(l->OpacityBounds().right) + ","
+                    + std::to_string(l->OpacityBounds().bottom) + "\n";
+        }
+        return text;
+    }
+
+private:
+    std::size_t pick(std::size_t count) { return std::size_t(m_random() % count); }
+
+    unsigned add(Layer::ptr_t layer, unsigned parent) {
+        layer.rw()->SetId(m_next++);
+        const unsigned id = document.rw()->internalAddLayer(layer, parent, 0, InsertBefore);
+        m_ids.push_back(id);
+        return id;
+    }
+
+    Layer::ptr_t raster() {
+        auto* layer = new RasterLayer;
+        const ISize size{int(pick(200)) + 40, int(pick(150)) + 40};
+        PixelPlane plane = Test::seededPlane(rgba, m_type, size, unsigned(m_random()), Test::Texture::Patchy);
+        layer->SetPlane(PlanePtr(new PixelPlane(plane)));
+        layer->SetOffset({int(pick(200)) - 50, int(pick(150)) - 40});
+        layer->SetBlendChannels(rgba);
+        layer->SetCombiner(combinerOf(eMode::Normal, 1));
+        return Layer::ptr_t(layer);
+    }
+
+    Layer::ptr_t group(eMode mode) {
+        auto* layer = new LayerGroup;
+        layer->SetBlendChannels(rgba);
+        layer->SetCombiner(combinerOf(mode, 1));
+        return Layer::ptr_t(layer);
+    }
+
+    Layer::ptr_t adjustment() {
+        auto* layer = new AdjustLayer;
+        layer->SetBlendChannels(rgba);
+        layer->SetCombiner(combinerOf(eMode::Normal, 0.75f));
+        layer->SetAdjustment(shared_ptr<Adjustment>(new TestInvert));
+        return Layer::ptr_t(layer);
+    }
+
+    Layer::ptr_t artistic() {
+        auto* layer = new ArtisticLayer;
+        auto* holder = new ArtisticLayer::sDataHolder;
+        holder->raster = Test::seededPlane(rgba, ChannelType::UInt8, {120, 90}, unsigned(m_random()));
+        layer->SetDataHolder(ArtisticLayer::DataHolderPtr(holder));
+        layer->SetOffset({40, 30});
+        layer->SetBlendChannels(rgba);
+        layer->SetCombiner(combinerOf(eMode::Screen, 1));
+        return Layer::ptr_t(layer);
+    }
+
+    Layer* writable(unsigned id) { return document.rw()->rwRoot().rw()->rwGetChild(id).rw(); }
+
+    void paint(Layer& layer) {
+        PixelPlane* plane = nullptr;
+        if (auto* raster = qobject_cast<RasterLayer*>(&layer); raster && raster->Plane())
+            plane = raster->rwPlane().exclusiveData();
+        else if (auto* art = qobject_cast<ArtisticLayer*>(&layer); art && art->DataHolder())
+            plane = &art->rwDataHolder().exclusiveData()->raster;
+        if (!plane)
+            return;
+        const IRect rect(int(pick(plane->width())), int(pick(plane->height())), plane->width(), plane->height());
+        for (Channel channel : plane->channelSet()) {
+            const double value = double(pick(256)) / 255;
+            SampleValue sample;
+            convertMemory(&sample, &value, plane->channelType(channel), ChannelType::Double, 1);
+            plane->channelReadWrite(channel)->fillRect(
+                rect & IRect(0, 0, 64 + int(pick(80)), 50 + int(pick(80))).translated(rect.topLeft()), &sample);
+        }
+    }
+
+    eMode randomMode(const Layer* layer) {
+        static constexpr eMode modes[] = {eMode::Normal,    eMode::Multiply,  eMode::Screen,     eMode::Overlay,
+                                          eMode::Darken,    eMode::Lighten,   eMode::Difference, eMode::Exclusion,
+                                          eMode::ColorBurn, eMode::SoftLight, eMode::Subtract,   eMode::LinearDodge};
+        if (layer->LayerType() == eLayerType::Group && pick(2))
+            return eMode::PassThrough;
+        return modes[pick(std::size(modes))];
+    }
+
+    LayerCombinerFilterPtr randomFilter() {
+        auto* filter = new LayerCombinerFilter;
+        const auto group = [this] {
+            const std::uint8_t a = std::uint8_t(pick(100)), b = std::uint8_t(a + pick(60));
+            const std::uint8_t c = std::uint8_t(150 + pick(50)), d = std::uint8_t(c + pick(55));
+            return LayerCombinerFilter::sParam{a, b, c, d};
+        };
+        filter->thisLayer = pick(2) ? group() : LayerCombinerFilter::sParam();
+        filter->underlyingLayer = pick(2) ? group() : LayerCombinerFilter::sParam();
+        return LayerCombinerFilterPtr(filter);
+    }
+
+    ChannelPtr randomMask() {
+        const ISize size{int(pick(200)) + 30, int(pick(200)) + 30};
+        return ChannelPtr(new DataChannel(
+            Test::seededChannel(size, ChannelType::UInt8, unsigned(m_random()), Test::Texture::Patchy)));
+    }
+
+    void moveUp(unsigned id) {
+        DocumentData* data = document.rw();
+        const shared_ptr<LayerGroup>& parent = data->GetParentGroup(id);
+        if (!parent)
+            return;
+        const LayerGroup::Children& children = parent->GetChildren();
+        std::size_t index = 0;
+        while (index < children.size() && children[index]->Id() != id)
+            ++index;
+        if (index == 0 || index >= children.size())
+            return;
+        const unsigned anchor = children[index - 1]->Id();
+        const unsigned parentId = parent->Id();
+        LayerGroup* writableParent = parentId == 0 ? data->rwRoot().rw() : static_cast<LayerGroup*>(writable(parentId));
+        Layer::ptr_t layer = writableParent->UnlinkChild(id);
+        writableParent->AddChild(layer, anchor, InsertBefore);
+    }
+
+    ChannelType m_type;
+    std::mt19937 m_random;
+    unsigned m_next = 1;
+    std::vector<unsigned> m_ids;
+};
+
+/// The level-0 composite of a scene graph, validated at once on this thread.
+const PixelPlane& composite(cSceneGraph& graph) {
+    graph.Validate(false);
+    return graph.CompositeCache().level(0).plane();
+}
+
+/// The same picture: equal alphas, and equal colours wherever something is seen. The colour under a zero alpha is no
+/// part of the picture (the Normal kernel keeps the source's there on a transparent tile), and the kernels may round
+/// one step apart in two kinds of tile.
+void expectSamePicture(const PixelPlane& incremental, const PixelPlane& fresh, const std::string& step) {
+    const double stepSize = fresh.channelType(Channel::Alpha) == ChannelType::UInt8    ? 1.0 / 255
+                            : fresh.channelType(Channel::Alpha) == ChannelType::UInt16 ? 1.0 / 65535
+                                                                                       : 1e-6;
+    const std::vector<double> alpha = Test::flat<double>(fresh, Channel::Alpha);
+    for (Channel channel : fresh.channelSet()) {
+        const std::vector<double> a = Test::flat<double>(incremental, channel), b = Test::flat<double>(fresh, channel);
+        ASSERT_EQ(a.size(), b.size());
+        std::size_t first = 0;
+        const auto same = [&](std::size_t i) {
+            return std::abs(a[i] - b[i]) <= stepSize * 1.01 || (channel != Channel::Alpha && alpha[i] == 0);
+        };
+        while (first < a.size() && same(first))
+            ++first;
+        ASSERT_EQ(first, a.size()) << "edit " << step << ", " << channelName(channel) << " differs at "
+                                   << first % std::size_t(fresh.width()) << "," << first / std::size_t(fresh.width())
+                                   << ": " << a[first] << " instead of " << b[first];
+    }
+}
+
+class IncrementalComposite : public testing::TestWithParam<ChannelType> {};
+
+TEST_P(IncrementalComposite, EqualsAFreshBuildAfterRandomEdits) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        RandomDocument random(GetParam(), seed);
+        cSceneGraph incremental;
+        incremental.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+        composite(incremental);
+        for (int step = 0; step < 40; ++step) {
+            const DocumentData::ptr_t before = random.document; // as the undo history holds it
+            random.edit();
+            incremental.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+            cSceneGraph fresh;
+            fresh.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+            ASSERT_EQ(incremental.State(), fresh.State());
+            if (fresh.State() == cSceneGraph::eState::NoNodes)
+                continue;
+            expectSamePicture(composite(incremental), composite(fresh),
+                              std::to_string(step) + " (" + random.lastEdit + ")");
+            if (HasFatalFailure()) {
+                std::cout << "The layers after the edit:\n" << random.describe();
+                return;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, IncrementalComposite,
+                         testing::Values(ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float));
+
+/// A viewport that shows the whole picture at full size, or a corner of it.
+class FixedViewport : public SceneViewport {
+public:
+    double ImageZoom() const override { return 1; }
+    DRect ImageViewRect() const override {
+        return corner ? DRect(0, 0, 64, 64) : DRect(0, 0, canvasSize.width, canvasSize.height);
+    }
+    bool corner = false;
+};
+
+bool waitForValid(cSceneGraph& graph) {
+    return QTest::qWaitFor([&] { return graph.State() == cSceneGraph::eState::Valid; }, 20000);
+}
+
+/// Paints a rectangle of one layer, as an edit inside a transaction would, and tells the graph.
+void paintLayer(RandomDocument& random, cSceneGraph& graph, unsigned id, int step) {
+    Layer* layer = random.document.rw()->rwRoot().rw()->rwGetChild(id).rw();
+    auto* raster = qobject_cast<RasterLayer*>(layer);
+    if (!raster || !raster->Plane())
+        return;
+    PixelPlane* plane = raster->rwPlane().exclusiveData();
+    const std::uint8_t value = std::uint8_t(step * 37);
+    const IRect rect(step % 30, step % 20, step % 30 + 40, step % 20 + 40);
+    for (Channel channel : plane->channelSet())
+        plane->channelReadWrite(channel)->fillRect(rect & plane->rect(), &value);
+    graph.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+}
+
+TEST(SceneGraphJob, SurvivesFillDisableRefillStopAndDestroy) {
+    RandomDocument random(ChannelType::UInt8, 7);
+    std::vector<DocumentData::ptr_t> history;
+    FixedViewport viewport;
+    for (int round = 0; round < 30; ++round) {
+        auto graph = std::make_unique<cSceneGraph>();
+        graph->SetImageViewport(&viewport);
+        graph->BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+        graph->Validate(false);           // the composite pyramid now matches the cache: later validations are jobs
+        viewport.corner = round % 2 == 1; // two stages: the visible corner first
+        history.push_back(random.document);
+        paintLayer(random, *graph, 1, round);
+        switch (round % 3) {
+        case 0: // fill, and let it finish
+            graph->Validate(true);
+            ASSERT_TRUE(waitForValid(*graph)) << round;
+            break;
+        case 1: // fill, disable at once, refill
+            graph->Validate(true);
+            graph->SetEnableJobContext(false);
+            history.push_back(random.document);
+            paintLayer(random, *graph, 2, round);
+            graph->Validate(true);
+            ASSERT_TRUE(waitForValid(*graph)) << round;
+            break;
+        default: // fill, and stop and destroy while it may run
+            graph->Validate(true);
+            graph->StopJobContext();
+            graph.reset();
+            continue;
+        }
+        // Nothing was lost: the picture equals one composited from scratch.
+        cSceneGraph fresh;
+        fresh.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+        expectSamePicture(graph->CompositeCache().level(0).plane(), composite(fresh), std::to_string(round));
+        const PixelPlane shown(graph->compositePyramid);
+        expectSamePicture(shown, fresh.CompositeCache().level(0).plane(), "shown " + std::to_string(round));
+    }
+}
+
+Layer::ptr_t plainRaster(unsigned id, IPoint offset, unsigned seed) {
+    auto* layer = new RasterLayer;
+    layer->SetId(id);
+    layer->SetPlane(PlanePtr(new PixelPlane(Test::seededPlane(rgba, ChannelType::UInt8, {120, 90}, seed))));
+    layer->SetOffset(offset);
+    layer->SetBlendChannels(rgba);
+    layer->SetCombiner(combinerOf(eMode::Multiply, 0.8f));
+    return Layer::ptr_t(layer);
+}
+
+DocumentData::ptr_t plainDocument() {
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize(canvasSize);
+    document.rw()->SetChannelSet(rgba);
+    document.rw()->SetChannelType(ChannelType::UInt8);
+    return document;
+}
+
+TEST(SceneGraph, PassThroughGroupCompositesAsIfUngrouped) {
+    DocumentData::ptr_t flat = plainDocument(), grouped = plainDocument();
+    for (unsigned id = 1; id <= 3; ++id) {
+        Layer::ptr_t layer = plainRaster(id, {int(id) * 40, int(id) * 25}, id);
+        flat.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    }
+    Layer::ptr_t bottom = plainRaster(1, {40, 25}, 1);
+    grouped.rw()->internalAddLayer(bottom, 0, 0, InsertBefore);
+    auto* group = new LayerGroup;
+    group->SetId(9);
+    group->SetBlendChannels(rgba);
+    group->SetCombiner(combinerOf(eMode::PassThrough, 0.3f)); // its opacity plays no part
+    Layer::ptr_t groupHandle(group);
+    grouped.rw()->internalAddLayer(groupHandle, 0, 0, InsertBefore);
+    for (unsigned id = 2; id <= 3; ++id) {
+        Layer::ptr_t layer = plainRaster(id, {int(id) * 40, int(id) * 25}, id);
+        grouped.rw()->internalAddLayer(layer, 9, 0, InsertBefore);
+    }
+    cSceneGraph a, b;
+    a.BuildTree(flat, 0, {}, cSceneGraph::Rebuild);
+    b.BuildTree(grouped, 0, {}, cSceneGraph::Rebuild);
+    expectSamePicture(composite(b), composite(a), "grouped");
+}
+
+TEST(SceneGraph, ManyInvalidationsValidateOnceAndTheLastLayerGoneLeavesNothing) {
+    DocumentData::ptr_t document = plainDocument();
+    Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    cSceneGraph graph;
+    QSignalSpy validated(&graph, &cSceneGraph::Validated);
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    for (int i = 0; i < 10; ++i)
+        graph.InvalidateLayer(1, rgba, IRect(i * 10, 0, i * 10 + 10, 10));
+    ASSERT_TRUE(waitForValid(graph));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(validated.count(), 1);
+    EXPECT_FALSE(graph.compositePyramid.isEmpty());
+
+    // Without a composited layer the tree is empty, and the old picture is not shown any more.
+    const DocumentData::ptr_t before = document;
+    document.rw()->rwRoot().rw()->UnlinkChild(1);
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    EXPECT_EQ(graph.State(), cSceneGraph::eState::NoNodes);
+    const PixelPlane shown(graph.compositePyramid);
+    for (Channel channel : rgba)
+        EXPECT_TRUE(shown.channelReadOnly(channel)->isMonotone()) << channelName(channel);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(shown, Channel::Alpha, 20, 20), 0);
+}
+
+} // namespace
+} // namespace Nirax::Document
+
+#include "SceneGraphTest.moc"
