@@ -8,6 +8,7 @@
 #include "document/ArtisticLayer.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/Selection.h"
 #include "support/Planes.h"
 
 #include <QCoreApplication>
@@ -441,6 +442,52 @@ TEST(SceneGraph, ManyInvalidationsValidateOnceAndTheLastLayerGoneLeavesNothing) 
     for (Channel channel : rgba)
         EXPECT_TRUE(shown.channelReadOnly(channel)->isMonotone()) << channelName(channel);
     EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(shown, Channel::Alpha, 20, 20), 0);
+}
+
+TEST(SceneGraph, ActiveSelectionAndWorkingChannels) {
+    DocumentData::ptr_t document = plainDocument();
+    Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    auto* selection = new Selection;
+    const std::uint8_t full = 255;
+    DataChannel raster(ISize{50, 40}, ChannelType::UInt8);
+    raster.fillRect({10, 10, 30, 20}, &full);
+    selection->SetRaster(ChannelPtr(new DataChannel(raster)));
+    selection->SetOffset({64, 64});
+    shared_ptr<Selection> selectionHandle(selection);
+    const unsigned selectionId = document.rw()->AddSelection(selectionHandle, 0, InsertBefore);
+
+    cSceneGraph graph;
+    // A selection appeared, and the working channels went from none to the document's.
+    EXPECT_EQ(graph.BuildTree(document, selectionId, {}, cSceneGraph::Rebuild),
+              cSceneGraph::SelectionPresenceChanged | cSceneGraph::WorkingChannelsChanged);
+    composite(graph);
+    const PixelPlane shown(graph.selectionPyramid);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(shown, Channel::Selection, 80, 80), 255);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(shown, Channel::Selection, 70, 70), 0);
+
+    // Two extra channels, none, or colours of another model are refused; the selection alone is drawn on its own.
+    EXPECT_FALSE(graph.SetWorkingChannels({Channel::Alpha, Channel::Mask}));
+    EXPECT_FALSE(graph.SetWorkingChannels({Channel::Cyan}));
+    EXPECT_EQ(graph.WorkingChannels(), rgba);
+    EXPECT_TRUE(graph.SetWorkingChannels({Channel::Selection}));
+    EXPECT_EQ(graph.DrawExtraMode(), cSceneGraph::eDrawExtraMode::Over1);
+    composite(graph);
+    const PixelPlane extra(graph.extraPyramid);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(extra, Channel::Alpha, 80, 80), 255);
+    EXPECT_TRUE(graph.SetWorkingChannels(rgba));
+}
+
+TEST(SceneGraph, ThumbnailRequestsComeWithTheDocumentsAndOnce) {
+    DocumentData::ptr_t document = plainDocument();
+    cSceneGraph graph;
+    graph.AddThumbnailInfo(eThumbnailType::Content, document.get(), 5);
+    graph.AddThumbnailInfo(eThumbnailType::Content, document.get(), 5);
+    graph.AddThumbnailInfo(eThumbnailType::Mask, document.get(), 5);
+    ASSERT_EQ(graph.thumbnailRequests.size(), 3u);
+    EXPECT_EQ(graph.thumbnailRequests[0].id, 0u); // the document's composite comes first
+    EXPECT_EQ(graph.thumbnailRequests[1].id, 5u);
+    EXPECT_EQ(graph.thumbnailRequests[2].type, eThumbnailType::Mask);
 }
 
 } // namespace
