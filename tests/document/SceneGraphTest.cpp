@@ -45,6 +45,20 @@ public:
     }
 };
 
+/// The same in float samples, through the adjustment node's working copy.
+class TestInvertInFloat : public TestInvert {
+    Q_OBJECT
+
+public:
+    TestInvertInFloat() = default;
+    TestInvertInFloat(const TestInvertInFloat& other) : TestInvert(other) {}
+    TestInvertInFloat* Clone() const override { return new TestInvertInFloat(*this); }
+    void MakeOriginDataFormat(DataStorage::ChannelSet&, DataStorage::ChannelType& type,
+                              DataStorage::ProfilePtr&) const override {
+        type = DataStorage::ChannelType::Float;
+    }
+};
+
 namespace {
 
 using namespace DataStorage;
@@ -488,6 +502,38 @@ TEST(SceneGraph, ThumbnailRequestsComeWithTheDocumentsAndOnce) {
     EXPECT_EQ(graph.thumbnailRequests[0].id, 0u); // the document's composite comes first
     EXPECT_EQ(graph.thumbnailRequests[1].id, 5u);
     EXPECT_EQ(graph.thumbnailRequests[2].type, eThumbnailType::Mask);
+}
+
+TEST(SceneGraph, AnAdjustmentInAnotherFormatWorksOnAConvertedCopy) {
+    const auto build = [](Adjustment* adjustment) {
+        DocumentData::ptr_t document = plainDocument();
+        Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
+        document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+        auto* adjust = new AdjustLayer;
+        adjust->SetId(2);
+        adjust->SetBlendChannels(rgba);
+        adjust->SetCombiner(combinerOf(eMode::Normal, 1));
+        adjust->SetAdjustment(shared_ptr<Adjustment>(adjustment));
+        Layer::ptr_t handle(adjust);
+        document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
+        return document;
+    };
+    DocumentData::ptr_t inPlace = build(new TestInvert), converted = build(new TestInvertInFloat);
+    cSceneGraph a, b;
+    a.BuildTree(inPlace, 0, {}, cSceneGraph::Rebuild);
+    b.BuildTree(converted, 0, {}, cSceneGraph::Rebuild);
+    expectSamePicture(composite(b), composite(a), "converted");
+
+    // A change beneath shows through the working copy at the next build.
+    const DocumentData::ptr_t before = converted;
+    auto* raster = static_cast<RasterLayer*>(converted.rw()->rwRoot().rw()->rwGetChild(1).rw());
+    const std::uint8_t value = 200;
+    for (Channel channel : rgba)
+        raster->rwPlane().exclusiveData()->channelReadWrite(channel)->fillRect({0, 0, 30, 30}, &value);
+    b.BuildTree(converted, 0, {}, cSceneGraph::Rebuild);
+    cSceneGraph fresh;
+    fresh.BuildTree(converted, 0, {}, cSceneGraph::Rebuild);
+    expectSamePicture(composite(b), composite(fresh), "after an edit beneath");
 }
 
 } // namespace
