@@ -213,6 +213,27 @@ TEST(Geometry, TransformRendersThroughTheDocumentTransform) {
     }
 }
 
+TEST(Geometry, RasterLayersTransformAllTheirChannels) {
+    auto* source = new RasterLayer;
+    Layer::ptr_t handle(source);
+    PixelPlane plane(rgba, ChannelType::UInt8, {64, 64});
+    for (Channel channel : rgba)
+        plane.addChannel(channel, Nirax::Test::channelOf<std::uint8_t>({64, 64}, content));
+    source->SetPlane(PlanePtr(new PixelPlane(plane)));
+    sDocXForm shift = source->GetXForm(true);
+    shift.imagePivot = {shift.imagePivot.x + 3, shift.imagePivot.y + 70};
+    shift.UpdateMatrices();
+    RasterLayer target;
+    target.Transform(source, shift, {128, 192}, eXFormStrategy::XFormFast, nullptr);
+    ASSERT_FALSE(target.RasterPlane().isEmpty());
+    EXPECT_TRUE(onGrid(target.Offset()));
+    for (Channel channel : {Channel::Blue, Channel::Alpha})
+        EXPECT_EQ(sampleAt<std::uint8_t>(target.RasterPlane(), channel, 3 + 9 - target.Offset().x,
+                                         70 + 4 - target.Offset().y),
+                  content(9, 4));
+    EXPECT_EQ(target.OpacityBounds().translated(target.Offset()), IRect(3, 70, 67, 134));
+}
+
 TEST(Geometry, StoppedTransformLeavesTheRaster) {
     shared_ptr<Selection> source(new Selection);
     source.rw()->SetRaster(patterned({64, 64}));

@@ -162,6 +162,34 @@ TEST(UndoHistory, PurgeStaysOnACurrentCheckpoint) {
     EXPECT_TRUE(tree.RenameSnapshot("Renamed"));
 }
 
+TEST(UndoHistory, AutomaticSnapshotsReplaceEachOtherAndCollapsedGroupsKeepTheirResult) {
+    UndoRedoTree tree = opened(state());
+    commit(tree, "1");
+    ASSERT_TRUE(tree.CreateSnapshot({}, true));
+    const DocumentData::ptr_t second = commit(tree, "2");
+    ASSERT_TRUE(tree.CreateSnapshot({}, true));
+    const auto& entries = tree.ActiveGroup()->entries;
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const UndoRedo::DataHolder& entry) { return entry.type == UndoRedo::AutoSave; }),
+              1);
+    EXPECT_EQ(entries.front().type, UndoRedo::AutoSave);
+    EXPECT_TRUE(entries.front().document->GetMetaData()->GetValue("/STD", "CreationDate").isValid());
+    EXPECT_FALSE(second->GetMetaData()) << "the step's own state was changed";
+    EXPECT_EQ(tree.ActualDocument().get(), second.get()); // the step stays current
+    snapshots_t snapshots;
+    tree.GetSnapshots(snapshots, false);
+    ASSERT_EQ(snapshots.list.size(), 2u);
+    EXPECT_EQ(snapshots.list[0].name, "Auto Save");
+    EXPECT_EQ(snapshots.active, -1);
+
+    const int id = tree.CreateIsolationGroup("Filter", "", "F", UndoRedo::IsolationKeep);
+    const DocumentData::ptr_t inside = commit(tree, "inside");
+    tree.CollapseIsolationGroup(id);
+    EXPECT_EQ(tree.ActiveGroup()->id, 0);
+    EXPECT_FALSE(tree.ActiveGroup()->entries.back().group);
+    EXPECT_FALSE(tree.FindGroup(id));
+}
+
 TEST(UndoHistory, DeletingKeepsCheckpointsAndIgnoresBadIndices) {
     UndoRedoTree tree = opened(state());
     commit(tree, "1");
