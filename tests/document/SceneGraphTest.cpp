@@ -536,6 +536,63 @@ TEST(SceneGraph, AnAdjustmentInAnotherFormatWorksOnAConvertedCopy) {
     expectSamePicture(composite(b), composite(fresh), "after an edit beneath");
 }
 
+TEST(SceneGraph, AVirtualLayerShowsAboveItsLayerUntilCleared) {
+    DocumentData::ptr_t document = plainDocument();
+    Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    cSceneGraph graph;
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    cSceneGraph plain;
+    plain.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    const PixelPlane before = composite(plain);
+
+    const Layer::ptr_t floating = plainRaster(77, {40, 30}, 9);
+    const auto* raster = static_cast<const RasterLayer*>(floating.get());
+    graph.PlaceVirtualLayer(1, raster);
+    ASSERT_TRUE(graph.LayerNode(77));
+    const PixelPlane shown = composite(graph);
+    EXPECT_NE(Nirax::Test::flat<double>(shown, Channel::Red), Nirax::Test::flat<double>(before, Channel::Red));
+
+    graph.ClearVirtualLayer(raster);
+    EXPECT_FALSE(graph.LayerNode(77));
+    expectSamePicture(composite(graph), before, "cleared");
+}
+
+TEST(SceneGraph, ZoomingInAsksForTheFinerLevel) {
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize({1500, 1100});
+    document.rw()->SetChannelSet(rgba);
+    document.rw()->SetChannelType(ChannelType::UInt8);
+    Layer::ptr_t layer = plainRaster(1, {100, 100}, 4);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+
+    class Zoomed : public SceneViewport {
+    public:
+        double ImageZoom() const override { return zoom; }
+        DRect ImageViewRect() const override { return DRect(0, 0, 1500, 1100); }
+        double zoom = 0.25;
+    } viewport;
+    cSceneGraph graph;
+    graph.SetImageViewport(&viewport);
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    ASSERT_GE(graph.CompositeCache().levelCount(), 3);
+    graph.Validate(false); // level 0 at once; the pyramid now matches the cache
+
+    const DocumentData::ptr_t before = document;
+    document.rw()->rwRoot().rw()->rwGetChild(1).rw()->SetOffset({300, 200});
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    ASSERT_TRUE(waitForValid(graph));
+    EXPECT_EQ(graph.compositePyramid.baseLevel(), 2); // the job built the level of the zoom only
+
+    viewport.zoom = 1;
+    graph.ViewportZoomed(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return graph.compositePyramid.baseLevel() == 0; }, 20000));
+    ASSERT_TRUE(waitForValid(graph));
+    cSceneGraph fresh;
+    fresh.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    expectSamePicture(PixelPlane(graph.compositePyramid), composite(fresh), "zoomed in");
+}
+
 } // namespace
 } // namespace Nirax::Document
 
