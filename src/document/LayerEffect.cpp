@@ -53,8 +53,4 @@ const char* LayerEffect::TypeText(int type) {
     return type >= 0 && type < int(std::size(effectTexts)) ? effectTexts[type] : nullptr;
 }
 
-IRegion TotalDirty(const ChannelsDirty& dirty) {
-    return dirty.TotalDirty();
-}
-
 } // namespace Nirax::Document

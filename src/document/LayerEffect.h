@@ -96,7 +96,4 @@ private:
     bool m_disabled = false;
 };
 
-/// Adds the union of all the record's regions to `region`: what an effect must redo, whatever its channels.
-IRegion TotalDirty(const DataStorage::ChannelsDirty& dirty);
-
 } // namespace Nirax::Document

@@ -1,5 +1,6 @@
 #include "document/SceneNodes.h"
 
+#include "datastorage/color/ColorTransfer.h"
 #include "datastorage/kernels/Kernels.h"
 #include "datastorage/planes/DataProcessing.h"
 #include "datastorage/transfer/Transfer.h"
@@ -899,16 +900,20 @@ void cAdjustLayerSG::adjust(PixelPlane& own, const ChannelsDirty& dirty, int lev
     if (level >= workingCopy.levelCount())
         return;
     PyramidLevelPP& working = workingCopy.level(level);
-    ChannelsDirty area = working.dirty();
-    area.Include(dirty);
-    copy(working.plane(), area, own, IPoint());
+    // The record names the cache's channels; the adjustment works on those of its copy, converted both ways.
+    const IRegion area = dirty.TotalDirty();
+    ChannelsDirty workingDirty;
+    workingDirty.Include(channels.filter(ChannelFilter::ColorAndAuxiliary), area);
+    IRegion refresh = working.dirty().TotalDirty();
+    refresh |= area;
+    copy(working.plane(), own, refresh, IPoint());
     if (stop)
         return;
-    adjustment->Apply(working.plane(), working.plane(), dirty, level, nullptr, buffers);
+    adjustment->Apply(working.plane(), working.plane(), workingDirty, level, nullptr, buffers);
     if (stop)
         return;
     working.dirty().clear();
-    copy(own, dirty, working.plane(), IPoint());
+    copy(own, working.plane(), area, IPoint());
 }
 
 void cAdjustLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty& requested, bool, IRect& resultRect,

@@ -8,6 +8,7 @@
 #include "document/ArtisticLayer.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/Selection.h"
 #include "support/Planes.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,20 @@ public:
             const KernelPtr kernel = GetDataProcessing_invert(out->type(), in->type());
             DataProcessing(*kernel, {out, dirty[channel]}, {in}, nullptr);
         }
+    }
+};
+
+/// The same in float samples, through the adjustment node's working copy.
+class TestInvertInFloat : public TestInvert {
+    Q_OBJECT
+
+public:
+    TestInvertInFloat() = default;
+    TestInvertInFloat(const TestInvertInFloat& other) : TestInvert(other) {}
+    TestInvertInFloat* Clone() const override { return new TestInvertInFloat(*this); }
+    void MakeOriginDataFormat(DataStorage::ChannelSet&, DataStorage::ChannelType& type,
+                              DataStorage::ProfilePtr&) const override {
+        type = DataStorage::ChannelType::Float;
     }
 };
 
@@ -441,6 +456,141 @@ TEST(SceneGraph, ManyInvalidationsValidateOnceAndTheLastLayerGoneLeavesNothing) 
     for (Channel channel : rgba)
         EXPECT_TRUE(shown.channelReadOnly(channel)->isMonotone()) << channelName(channel);
     EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(shown, Channel::Alpha, 20, 20), 0);
+}
+
+TEST(SceneGraph, ActiveSelectionAndWorkingChannels) {
+    DocumentData::ptr_t document = plainDocument();
+    Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    auto* selection = new Selection;
+    const std::uint8_t full = 255;
+    DataChannel raster(ISize{50, 40}, ChannelType::UInt8);
+    raster.fillRect({10, 10, 30, 20}, &full);
+    selection->SetRaster(ChannelPtr(new DataChannel(raster)));
+    selection->SetOffset({64, 64});
+    shared_ptr<Selection> selectionHandle(selection);
+    const unsigned selectionId = document.rw()->AddSelection(selectionHandle, 0, InsertBefore);
+
+    cSceneGraph graph;
+    // A selection appeared, and the working channels went from none to the document's.
+    EXPECT_EQ(graph.BuildTree(document, selectionId, {}, cSceneGraph::Rebuild),
+              cSceneGraph::SelectionPresenceChanged | cSceneGraph::WorkingChannelsChanged);
+    composite(graph);
+    const PixelPlane shown(graph.selectionPyramid);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(shown, Channel::Selection, 80, 80), 255);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(shown, Channel::Selection, 70, 70), 0);
+
+    // Two extra channels, none, or colours of another model are refused; the selection alone is drawn on its own.
+    EXPECT_FALSE(graph.SetWorkingChannels({Channel::Alpha, Channel::Mask}));
+    EXPECT_FALSE(graph.SetWorkingChannels({Channel::Cyan}));
+    EXPECT_EQ(graph.WorkingChannels(), rgba);
+    EXPECT_TRUE(graph.SetWorkingChannels({Channel::Selection}));
+    EXPECT_EQ(graph.DrawExtraMode(), cSceneGraph::eDrawExtraMode::Over1);
+    composite(graph);
+    const PixelPlane extra(graph.extraPyramid);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(extra, Channel::Alpha, 80, 80), 255);
+    EXPECT_TRUE(graph.SetWorkingChannels(rgba));
+}
+
+TEST(SceneGraph, ThumbnailRequestsComeWithTheDocumentsAndOnce) {
+    DocumentData::ptr_t document = plainDocument();
+    cSceneGraph graph;
+    graph.AddThumbnailInfo(eThumbnailType::Content, document.get(), 5);
+    graph.AddThumbnailInfo(eThumbnailType::Content, document.get(), 5);
+    graph.AddThumbnailInfo(eThumbnailType::Mask, document.get(), 5);
+    ASSERT_EQ(graph.thumbnailRequests.size(), 3u);
+    EXPECT_EQ(graph.thumbnailRequests[0].id, 0u); // the document's composite comes first
+    EXPECT_EQ(graph.thumbnailRequests[1].id, 5u);
+    EXPECT_EQ(graph.thumbnailRequests[2].type, eThumbnailType::Mask);
+}
+
+TEST(SceneGraph, AnAdjustmentInAnotherFormatWorksOnAConvertedCopy) {
+    const auto build = [](Adjustment* adjustment) {
+        DocumentData::ptr_t document = plainDocument();
+        Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
+        document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+        auto* adjust = new AdjustLayer;
+        adjust->SetId(2);
+        adjust->SetBlendChannels(rgba);
+        adjust->SetCombiner(combinerOf(eMode::Normal, 1));
+        adjust->SetAdjustment(shared_ptr<Adjustment>(adjustment));
+        Layer::ptr_t handle(adjust);
+        document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
+        return document;
+    };
+    DocumentData::ptr_t inPlace = build(new TestInvert), converted = build(new TestInvertInFloat);
+    cSceneGraph a, b;
+    a.BuildTree(inPlace, 0, {}, cSceneGraph::Rebuild);
+    b.BuildTree(converted, 0, {}, cSceneGraph::Rebuild);
+    expectSamePicture(composite(b), composite(a), "converted");
+
+    // A change beneath shows through the working copy at the next build.
+    const DocumentData::ptr_t before = converted;
+    auto* raster = static_cast<RasterLayer*>(converted.rw()->rwRoot().rw()->rwGetChild(1).rw());
+    const std::uint8_t value = 200;
+    for (Channel channel : rgba)
+        raster->rwPlane().exclusiveData()->channelReadWrite(channel)->fillRect({0, 0, 30, 30}, &value);
+    b.BuildTree(converted, 0, {}, cSceneGraph::Rebuild);
+    cSceneGraph fresh;
+    fresh.BuildTree(converted, 0, {}, cSceneGraph::Rebuild);
+    expectSamePicture(composite(b), composite(fresh), "after an edit beneath");
+}
+
+TEST(SceneGraph, AVirtualLayerShowsAboveItsLayerUntilCleared) {
+    DocumentData::ptr_t document = plainDocument();
+    Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    cSceneGraph graph;
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    cSceneGraph plain;
+    plain.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    const PixelPlane before = composite(plain);
+
+    const Layer::ptr_t floating = plainRaster(77, {40, 30}, 9);
+    const auto* raster = static_cast<const RasterLayer*>(floating.get());
+    graph.PlaceVirtualLayer(1, raster);
+    ASSERT_TRUE(graph.LayerNode(77));
+    const PixelPlane shown = composite(graph);
+    EXPECT_NE(Nirax::Test::flat<double>(shown, Channel::Red), Nirax::Test::flat<double>(before, Channel::Red));
+
+    graph.ClearVirtualLayer(raster);
+    EXPECT_FALSE(graph.LayerNode(77));
+    expectSamePicture(composite(graph), before, "cleared");
+}
+
+TEST(SceneGraph, ZoomingInAsksForTheFinerLevel) {
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize({1500, 1100});
+    document.rw()->SetChannelSet(rgba);
+    document.rw()->SetChannelType(ChannelType::UInt8);
+    Layer::ptr_t layer = plainRaster(1, {100, 100}, 4);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+
+    class Zoomed : public SceneViewport {
+    public:
+        double ImageZoom() const override { return zoom; }
+        DRect ImageViewRect() const override { return DRect(0, 0, 1500, 1100); }
+        double zoom = 0.25;
+    } viewport;
+    cSceneGraph graph;
+    graph.SetImageViewport(&viewport);
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    ASSERT_GE(graph.CompositeCache().levelCount(), 3);
+    graph.Validate(false); // level 0 at once; the pyramid now matches the cache
+
+    const DocumentData::ptr_t before = document;
+    document.rw()->rwRoot().rw()->rwGetChild(1).rw()->SetOffset({300, 200});
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    ASSERT_TRUE(waitForValid(graph));
+    EXPECT_EQ(graph.compositePyramid.baseLevel(), 2); // the job built the level of the zoom only
+
+    viewport.zoom = 1;
+    graph.ViewportZoomed(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return graph.compositePyramid.baseLevel() == 0; }, 20000));
+    ASSERT_TRUE(waitForValid(graph));
+    cSceneGraph fresh;
+    fresh.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    expectSamePicture(PixelPlane(graph.compositePyramid), composite(fresh), "zoomed in");
 }
 
 } // namespace

@@ -1,0 +1,317 @@
+// The parameter records of the ten layer effects, and the table that makes an effect from its stored type id. Their
+// renderings (Apply and the areas they reach) and their panels are not part of this library yet: until then an effect
+// keeps, copies, compares and rescales its parameters, and the compositing pass composites nothing for it.
+#pragma once
+
+#include "datastorage/color/ColorExchange.h"
+#include "document/LayerEffect.h"
+
+#include <span>
+
+namespace Nirax::Document {
+
+namespace Detail {
+
+/// What every effect record does with its result combiner: a copy of a record has a combiner of its own.
+template <class Params>
+class EffectRecord : public LayerEffect {
+public:
+    EffectRecord() = default;
+    EffectRecord(const EffectRecord& other) : LayerEffect(other), params(other.params) {}
+
+    shared_ptr<LayerCombiner> ResultCombiner() const override { return params.combiner; }
+    shared_ptr<LayerCombiner>* rwResultCombiner() override { return &params.combiner; }
+    void RescaleParameters(float factor) override { Params::Rescale(factor, params); }
+
+    Params params;
+
+protected:
+    bool sameParameters(const EffectRecord& other) const { return params.IsEqualParameters(other.params); }
+    void swapRecord(EffectRecord& other) {
+        std::swap(params, other.params);
+        LayerEffect::swap(other);
+    }
+};
+
+/// Rounds half away from zero, then keeps the value in range.
+int rescaled(int value, float factor, int low, int high);
+
+/// A copy of a combiner that no other record holds; null stays null.
+shared_ptr<LayerCombiner> copyOf(const shared_ptr<LayerCombiner>& combiner);
+
+bool sameCombiners(const shared_ptr<LayerCombiner>& a, const shared_ptr<LayerCombiner>& b);
+
+} // namespace Detail
+
+/// The drop shadow's `spread` and the inner shadow's `choke` share the third integer.
+struct ShadowParams {
+    ShadowParams();
+    ShadowParams(const ShadowParams& other);
+    ShadowParams(ShadowParams&&) = default;
+    ShadowParams& operator=(const ShadowParams& other) = default;
+    ShadowParams& operator=(ShadowParams&&) = default;
+    /// Combiners by identity, as the panels' default button compares.
+    bool operator==(const ShadowParams& other) const;
+    bool IsEqualParameters(const ShadowParams& other) const;
+    static void Rescale(float factor, ShadowParams& params);
+
+    shared_ptr<LayerCombiner> combiner;
+    DataStorage::ColorExchange color; // black
+    int distance = 10;
+    int angle = 45;
+    int spread = 0; // the choke of the inner shadow
+    int size = 0;
+};
+
+struct SatinParams {
+    SatinParams();
+    SatinParams(const SatinParams& other);
+    SatinParams(SatinParams&&) = default;
+    SatinParams& operator=(const SatinParams& other) = default;
+    SatinParams& operator=(SatinParams&&) = default;
+    bool operator==(const SatinParams& other) const;
+    bool IsEqualParameters(const SatinParams& other) const;
+    static void Rescale(float factor, SatinParams& params);
+
+    shared_ptr<LayerCombiner> combiner;
+    DataStorage::ColorExchange color;
+    int distance = 10;
+    int angle = 45;
+    int size = 10;
+    bool invert = false;
+};
+
+/// The outer glow's `spread` and the inner glow's `choke` share the first integer; `range` is only kept.
+struct GlowParams {
+    GlowParams();
+    GlowParams(const GlowParams& other);
+    GlowParams(GlowParams&&) = default;
+    GlowParams& operator=(const GlowParams& other) = default;
+    GlowParams& operator=(GlowParams&&) = default;
+    bool operator==(const GlowParams& other) const;
+    bool IsEqualParameters(const GlowParams& other) const;
+    static void Rescale(float factor, GlowParams& params);
+
+    shared_ptr<LayerCombiner> combiner;
+    DataStorage::ColorExchange color; // red
+    int spread = 50;
+    int range = 0;
+    int size = 10;
+};
+
+struct OverlayParams {
+    OverlayParams();
+    OverlayParams(const OverlayParams& other);
+    OverlayParams(OverlayParams&&) = default;
+    OverlayParams& operator=(const OverlayParams& other) = default;
+    OverlayParams& operator=(OverlayParams&&) = default;
+    bool operator==(const OverlayParams& other) const;
+    bool IsEqualParameters(const OverlayParams& other) const;
+    static void Rescale(float, OverlayParams&) {}
+
+    shared_ptr<LayerCombiner> combiner;
+    DataStorage::ColorExchange color; // red
+};
+
+struct StrokeParams {
+    StrokeParams();
+    StrokeParams(const StrokeParams& other);
+    StrokeParams(StrokeParams&&) = default;
+    StrokeParams& operator=(const StrokeParams& other) = default;
+    StrokeParams& operator=(StrokeParams&&) = default;
+    bool operator==(const StrokeParams& other) const;
+    bool IsEqualParameters(const StrokeParams& other) const;
+    static void Rescale(float factor, StrokeParams& params);
+
+    shared_ptr<LayerCombiner> combiner;
+    DataStorage::ColorExchange color;
+    int size = 10;
+    int reserved = 100; // kept with the document, read by nothing
+    int smooth = 0;
+    int border = 10;
+    int position = 1; // 0 inside the outline, 1 across it, 2 outside
+};
+
+struct EmbossParams {
+    EmbossParams();
+    EmbossParams(const EmbossParams& other);
+    EmbossParams(EmbossParams&&) = default;
+    EmbossParams& operator=(const EmbossParams& other) = default;
+    EmbossParams& operator=(EmbossParams&&) = default;
+    bool operator==(const EmbossParams& other) const;
+    bool IsEqualParameters(const EmbossParams& other) const;
+    static void Rescale(float factor, EmbossParams& params);
+
+    shared_ptr<LayerCombiner> combiner;
+    DataStorage::ColorExchange hlColor; // white
+    DataStorage::ColorExchange shColor; // black
+    int hlOpacity = 100;
+    int shOpacity = 100;
+    int size = 20;
+    int smooth = 5;
+    int angle = 45;
+    int altitude = 50;
+    int depth = 50;
+    int border = 10;
+    int position = 1; // 0 inside the shape, 1 across the outline, 2 outside
+    int reserved = 15;
+};
+
+class DropShadow : public Detail::EffectRecord<ShadowParams> {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Drop Shadow")
+
+public:
+    DropShadow() = default;
+    DropShadow(const DropShadow& other) : EffectRecord(other) {}
+    DropShadow* Clone() const override { return new DropShadow(*this); }
+    ePriority Priority() const override { return ePriority::BelowLayer; }
+    eType GetLayerEffectType() const override { return eType::DropShadow; }
+    bool IsEqualParameters(const LayerEffect* other) const override;
+    void swap(DropShadow& other) { swapRecord(other); }
+};
+
+class InnerShadow : public Detail::EffectRecord<ShadowParams> {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Inner Shadow")
+
+public:
+    InnerShadow() = default;
+    InnerShadow(const InnerShadow& other) : EffectRecord(other) {}
+    InnerShadow* Clone() const override { return new InnerShadow(*this); }
+    ePriority Priority() const override { return ePriority::OnLayer; }
+    eType GetLayerEffectType() const override { return eType::InnerShadow; }
+    bool IsEqualParameters(const LayerEffect* other) const override;
+    void swap(InnerShadow& other) { swapRecord(other); }
+};
+
+class Satin : public Detail::EffectRecord<SatinParams> {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Satin")
+
+public:
+    Satin() = default;
+    Satin(const Satin& other) : EffectRecord(other) {}
+    Satin* Clone() const override { return new Satin(*this); }
+    ePriority Priority() const override { return ePriority::OnLayer; }
+    eType GetLayerEffectType() const override { return eType::Satin; }
+    bool IsEqualParameters(const LayerEffect* other) const override;
+    void swap(Satin& other) { swapRecord(other); }
+};
+
+class OuterGlow : public Detail::EffectRecord<GlowParams> {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Outer Glow")
+
+public:
+    OuterGlow() = default;
+    OuterGlow(const OuterGlow& other) : EffectRecord(other) {}
+    OuterGlow* Clone() const override { return new OuterGlow(*this); }
+    ePriority Priority() const override { return ePriority::BelowLayer; }
+    eType GetLayerEffectType() const override { return eType::OuterGlow; }
+    bool IsEqualParameters(const LayerEffect* other) const override;
+    void swap(OuterGlow& other) { swapRecord(other); }
+};
+
+class InnerGlow : public Detail::EffectRecord<GlowParams> {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Inner Glow")
+
+public:
+    InnerGlow() = default;
+    InnerGlow(const InnerGlow& other) : EffectRecord(other) {}
+    InnerGlow* Clone() const override { return new InnerGlow(*this); }
+    ePriority Priority() const override { return ePriority::OnLayer; }
+    eType GetLayerEffectType() const override { return eType::InnerGlow; }
+    bool IsEqualParameters(const LayerEffect* other) const override;
+    void swap(InnerGlow& other) { swapRecord(other); }
+};
+
+class ColorOverlay : public Detail::EffectRecord<OverlayParams> {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Color Overlay")
+
+public:
+    ColorOverlay() = default;
+    ColorOverlay(const ColorOverlay& other) : EffectRecord(other) {}
+    ColorOverlay* Clone() const override { return new ColorOverlay(*this); }
+    ePriority Priority() const override { return ePriority::OnLayer; }
+    eType GetLayerEffectType() const override { return eType::ColorOverlay; }
+    bool IsEqualParameters(const LayerEffect* other) const override;
+    void swap(ColorOverlay& other) { swapRecord(other); }
+};
+
+class ColorStroke : public Detail::EffectRecord<StrokeParams> {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Color Stroke")
+
+public:
+    ColorStroke() = default;
+    ColorStroke(const ColorStroke& other) : EffectRecord(other) {}
+    ColorStroke* Clone() const override { return new ColorStroke(*this); }
+    ePriority Priority() const override { return ePriority::OnLayer; }
+    eType GetLayerEffectType() const override { return eType::ColorStroke; }
+    bool IsEqualParameters(const LayerEffect* other) const override;
+    void swap(ColorStroke& other) { swapRecord(other); }
+};
+
+/// The three relief kinds share one record and differ in their type id, name and the side of the outline.
+class BaseEmboss : public Detail::EffectRecord<EmbossParams> {
+    Q_OBJECT
+
+public:
+    ePriority Priority() const override { return ePriority::AboveLayer; }
+    /// Any relief kind with equal parameters.
+    bool IsEqualParameters(const LayerEffect* other) const override;
+    void swap(BaseEmboss& other) { swapRecord(other); }
+
+protected:
+    explicit BaseEmboss(int position) { params.position = position; }
+    BaseEmboss(const BaseEmboss& other) = default;
+};
+
+class Emboss : public BaseEmboss {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Emboss")
+
+public:
+    Emboss() : BaseEmboss(1) {}
+    Emboss(const Emboss& other) : BaseEmboss(other) {}
+    Emboss* Clone() const override { return new Emboss(*this); }
+    eType GetLayerEffectType() const override { return eType::Emboss; }
+};
+
+class Bevel : public BaseEmboss {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Bevel")
+
+public:
+    Bevel() : BaseEmboss(0) {}
+    Bevel(const Bevel& other) : BaseEmboss(other) {}
+    Bevel* Clone() const override { return new Bevel(*this); }
+    eType GetLayerEffectType() const override { return eType::Bevel; }
+};
+
+class Scarf : public BaseEmboss {
+    Q_OBJECT
+    Q_CLASSINFO("EffectName", "Scarf")
+
+public:
+    Scarf() : BaseEmboss(2) {}
+    Scarf(const Scarf& other) : BaseEmboss(other) {}
+    Scarf* Clone() const override { return new Scarf(*this); }
+    eType GetLayerEffectType() const override { return eType::Scarf; }
+};
+
+/// One row of the effect table.
+struct LayerEffectType {
+    LayerEffect::eType type;
+    LayerEffect* (*create)(); // a new effect with default parameters
+};
+
+/// Every effect by type id, in id order.
+std::span<const LayerEffectType> LayerEffectTypes();
+/// A new effect of the stored type id with default parameters; null for an id that names no effect.
+shared_ptr<LayerEffect> CreateLayerEffect(int type);
+
+} // namespace Nirax::Document
