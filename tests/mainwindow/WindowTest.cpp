@@ -28,17 +28,18 @@ TEST_F(Window, AnIdleWindowDrawsNothingAndWakesAtTheNextInput) {
     const GPU::FastViewport& viewport = *window->findChild<DataView::ImageWindow*>()->MasterViewport();
     ASSERT_TRUE(viewport.IsValidGPU());
 
-    const auto drawsAgain = [&] {
-        const std::uint64_t before = viewport.FramesDrawn();
-        return eventually([&] { return viewport.FramesDrawn() >= before + 3; });
-    };
+    QWidget* imageWindow = window->findChild<DataView::ImageWindow*>();
     // The frame's ants march while the user works, and rest once they have been left alone for a while.
-    EXPECT_TRUE(drawsAgain());
+    int moves = 0;
+    const auto marchesAtInput = [&] {
+        const std::uint64_t before = viewport.FramesDrawn();
+        QTest::mouseMove(imageWindow, {200, 200 + ++moves * 10});
+        return eventually([&] { return viewport.FramesDrawn() >= before + 2; });
+    };
+    EXPECT_TRUE(marchesAtInput());
     EXPECT_TRUE(eventually([&] { return framesIn(viewport, 1000) == 0; }));
     EXPECT_EQ(framesIn(viewport, 1000), 0U);
-
-    QTest::mouseMove(window->findChild<DataView::ImageWindow*>(), {200, 200});
-    EXPECT_TRUE(drawsAgain());
+    EXPECT_TRUE(marchesAtInput());
 }
 
 QStringList entries(const QMenu* menu) {

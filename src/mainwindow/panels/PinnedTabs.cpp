@@ -7,7 +7,8 @@
 
 namespace Nirax {
 
-PinnedTabs::PinnedTabs(QTabWidget* tabs, QWidget* parent) : QTabBar(parent), m_tabs(tabs) {
+PinnedTabs::PinnedTabs(QTabWidget* tabs, QWidget* parent)
+    : QTabBar(parent), m_tabs(tabs), m_panel(tabs->parentWidget()) {
     setObjectName(tabs->objectName() + "Pinned");
     setShape(QTabBar::TriangularNorth);
     setDrawBase(false);
@@ -26,13 +27,12 @@ PinnedTabs::PinnedTabs(QTabWidget* tabs, QWidget* parent) : QTabBar(parent), m_t
 }
 
 void PinnedTabs::copyTexts() {
-    for (int index = 0; index < count() && index < m_tabs->count(); ++index)
+    for (int index = 0; m_tabs && index < count() && index < m_tabs->count(); ++index)
         setTabText(index, m_tabs->tabText(index));
 }
 
 bool PinnedTabs::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_tabs->parentWidget()
-        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    if (watched == m_panel && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         setVisible(event->type() == QEvent::ShowToParent);
     return QTabBar::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 // stay in place while the pages scroll. It shows while the tab widget's panel does. The window owns it; GUI thread.
 #pragma once
 
+#include <QPointer>
 #include <QTabBar>
 
 class QTabWidget;
@@ -21,7 +22,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTabWidget* m_tabs;
+    QPointer<QTabWidget> m_tabs;
+    const QObject* m_panel; ///< Compared only: its events come also while it is destroyed.
 };
 
 } // namespace Nirax
