@@ -3,7 +3,7 @@
 #include "mainwindow/dialogs/Messages.h"
 #include "mainwindow/picture/OpenPicture.h"
 #include "platform/SystemLocations.h"
-#include "postfx/PostArtUI.h"
+#include "postfxui/PostArtUI.h"
 #include "settings/AppSettings.h"
 #include "settings/AppVars.h"
 

@@ -51,7 +51,8 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     m_decorator = std::make_unique<Decorator>(*m_form->decoration, m_workbench->picture());
     m_files = std::make_unique<FileCommands>(this, *m_workbench);
     m_view = std::make_unique<PictureView>(m_workbench->picture(), m_form->imageWindow, m_form->navigator);
-    m_actions = std::make_unique<TVirnActionSet>(this);
+    m_actions = std::make_unique<TVirnActionSet>(
+        this, TVirnActionSet::WindowHooks{[this] { return recentFilesMenu(); }, [this] { OnShowAboutTriggered(); }});
     setMenuBar(m_actions->menuBar());
 
     setUpTools();

@@ -4,7 +4,7 @@
 #include "mainwindow/batch/BatchDialog.h"
 #include "mainwindow/batch/VirnBatchThread.h"
 #include "platform/SystemLocations.h"
-#include "postfx/PostArtUI.h"
+#include "postfxui/PostArtUI.h"
 #include "support/Planes.h"
 #include "support/Sandbox.h"
 

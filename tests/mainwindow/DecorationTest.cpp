@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 
 #include "mainwindow/PictureView.h"
-#include "postfx/PostArtUI.h"
+#include "postfxui/PostArtUI.h"
 #include "support/Sandbox.h"
 
 #include <QColorSpace>

@@ -20,7 +20,6 @@ bool BatchThread::work() {
     if (!prepareFolders())
         return false;
     FileFormatManager formats;
-    formats.SetSilentMode(true);
     const QList<BatchItem> items = planBatch(settings, formats);
     const int count = m_report.pictures = int(items.size());
     progress().setBarRange(0, count * barPerFile);

@@ -5,7 +5,7 @@
 #include "effect/VirnFilter.h"
 #include "mainwindow/panels/VirnUI.h"
 #include "mainwindow/picture/WorkingImage.h"
-#include "postfx/PostArtUI.h"
+#include "postfxui/PostArtUI.h"
 
 namespace Nirax {
 using namespace DataStorage;
