@@ -4,7 +4,7 @@
 
 #include "mainwindow/Preferences.h"
 #include "mainwindow/dialogs/Messages.h"
-#include "mainwindow/picture/WorkingImage.h"
+#include "picture/WorkingImage.h"
 #include "platform/SystemLocations.h"
 #include "settings/AppVars.h"
 

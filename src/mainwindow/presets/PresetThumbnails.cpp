@@ -4,7 +4,7 @@
 #include "datastorage/color/QImageBridge.h"
 #include "effect/VirnFilter.h"
 #include "mainwindow/panels/VirnUI.h"
-#include "mainwindow/picture/WorkingImage.h"
+#include "picture/WorkingImage.h"
 #include "postfxui/PostArtUI.h"
 
 namespace Nirax {

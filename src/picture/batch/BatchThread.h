@@ -3,8 +3,8 @@
 #pragma once
 
 #include "datastorage/planes/PixelPlane.h"
-#include "mainwindow/batch/BatchPlan.h"
-#include "mainwindow/picture/Worker.h"
+#include "picture/Worker.h"
+#include "picture/batch/BatchPlan.h"
 
 #include <optional>
 
@@ -35,13 +35,18 @@ public:
     const BatchReport& report() const { return m_report; }
 
     /// Turns the loaded image into the final one. False ends the batch, and unless a stop was requested, `error` says
-    /// why. An exception only skips the file.
+    /// why; after skipImage() it only skips the file. An exception only skips the file too.
     virtual bool makeImage(DataStorage::PixelPlane& plane, DataStorage::ProgressData& progress, QString& error) = 0;
 
     BatchSettings settings;
 
 signals:
     void fileStarted(int index, int count, const QString& path);
+
+protected:
+    /// Called by makeImage() on the batch thread before it returns false: this file cannot be made, for that reason,
+    /// but the others may be.
+    void skipImage(const QString& reason) { m_skipReason = reason; }
 
 private:
     bool work() override;
@@ -50,6 +55,7 @@ private:
     void skip(const QString& path, const QString& reason);
 
     BatchReport m_report;
+    std::optional<QString> m_skipReason;
 };
 
 } // namespace Nirax

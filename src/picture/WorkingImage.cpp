@@ -1,4 +1,4 @@
-#include "mainwindow/picture/WorkingImage.h"
+#include "picture/WorkingImage.h"
 
 #include "base/Rounding.h"
 #include "datastorage/color/ColorTransfer.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/batch/BatchThread.h"
+#include "picture/batch/BatchThread.h"
 
 #include "fileformat/FileFormatManager.h"
 
@@ -62,8 +62,11 @@ void BatchThread::process(const BatchItem& item, const FileFormatManager& format
         return skip(item.source, formats.LastError());
 
     progress().nextStep(makeShare);
+    m_skipReason.reset();
     if (QString error; !makeImage(plane, progress(), error)) {
-        if (!progress().stopFlag)
+        if (m_skipReason)
+            skip(item.source, *m_skipReason);
+        else if (!progress().stopFlag)
             m_report.fatal = {item.source, error};
         return;
     }

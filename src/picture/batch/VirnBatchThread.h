@@ -3,7 +3,7 @@
 #pragma once
 
 #include "effect/VirnOption.h"
-#include "mainwindow/batch/BatchThread.h"
+#include "picture/batch/BatchThread.h"
 #include "postfx/PostArt.h"
 
 namespace Nirax {

@@ -1,4 +1,4 @@
-#include "mainwindow/batch/BatchPlan.h"
+#include "picture/batch/BatchPlan.h"
 
 #include "fileformat/FileFormatManager.h"
 #include "settings/AppVars.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/picture/WorkingImage.h"
+#include "picture/WorkingImage.h"
 
 #include "datastorage/color/ProfileRegistry.h"
 #include "support/Planes.h"

@@ -1,7 +1,7 @@
-#include "mainwindow/batch/VirnBatchThread.h"
+#include "picture/batch/VirnBatchThread.h"
 
 #include "effect/VirnFilter.h"
-#include "mainwindow/picture/WorkingImage.h"
+#include "picture/WorkingImage.h"
 
 namespace Nirax {
 using namespace DataStorage;
@@ -39,8 +39,10 @@ bool VirnBatchThread::makeImage(PixelPlane& plane, ProgressData& progress, QStri
         return refuse(tr("The effect needs at least %1 × %1 pixels.").arg(VirnFilter::smallestSide));
 
     progress.nextStep(postWeight / totalWeight);
-    if (!postArt.MakeResult(postOption, plane.rect(), plane, plane, &progress) && !progress.stopFlag)
-        throw std::runtime_error(tr("The decoration cannot be applied. Its texture may be missing.").toStdString());
+    if (!postArt.MakeResult(postOption, plane.rect(), plane, plane, &progress) && !progress.stopFlag) {
+        skipImage(tr("The decoration cannot be applied. Its texture may be missing."));
+        return false;
+    }
 
     progress.nextStep(rescaleWeight / totalWeight);
     if (!toFileImage(plane, fullSize, &progress))

@@ -1,4 +1,4 @@
-#include "mainwindow/picture/Worker.h"
+#include "picture/Worker.h"
 
 namespace Nirax {
 
