@@ -211,7 +211,7 @@ void PluginUI::showBatch() {
         thread->megaPixelLimit = Preferences::maxMegaPixels.value();
         VirnUI::fromPresetTo(preset, thread->option);
         PostArtUI::fromPresetTo(preset, thread->postOption);
-        thread->postArt.OpenArchive(m_form->decoration->archiveName());
+        thread->postArt.OpenArchive(m_decorator->archiveName());
         return thread;
     };
     BatchDialog(currentSettings(), m_presets->store().presets(), makeThread, this).exec();

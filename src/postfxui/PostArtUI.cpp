@@ -1,6 +1,5 @@
 #include "postfxui/PostArtUI.h"
 
-#include "gui/WaitCursor.h"
 #include "postfx/library/ZipModelTree.h"
 #include "style/Shapes.h"
 #include "ui_PostArtUI.h"
@@ -19,24 +18,17 @@ PostArtUI::PostArtUI(QWidget* parent) : PostPanel(parent), m_form(std::make_uniq
     connect(m_form->framePanel, &PostFrameUI::valueChanged, this, &PostArtUI::reportChange);
 }
 
-// The tabs show the filter's library, so they go first.
+// The tabs show a library that may go with the panel's owner, so they go first.
 PostArtUI::~PostArtUI() {
     const auto quiet = beginUpdate();
     delete m_form->tabPostArt;
 }
 
-bool PostArtUI::openArchive(const QString& fileName, const char* canvasSection, const char* classicSection,
+void PostArtUI::openArchive(ZipModelTree* library, const char* canvasSection, const char* classicSection,
                             const char* objectsSection) {
-    if (!filter.art.OpenArchive(fileName))
-        return false;
-    m_form->surfPanel->openArchive(&filter.art.tree(), canvasSection);
+    m_form->surfPanel->openArchive(library, canvasSection);
     if (m_form->pageFrame)
-        m_form->framePanel->openArchive(&filter.art.tree(), classicSection, objectsSection);
-    return true;
-}
-
-QString PostArtUI::archiveName() const {
-    return filter.art.tree().zipName();
+        m_form->framePanel->openArchive(library, classicSection, objectsSection);
 }
 
 void PostArtUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
@@ -116,23 +108,6 @@ void PostArtUI::dropFrameTab() {
     m_form->framePanel->disconnect(this);
     m_form->tabPostArt->removeTab(m_form->tabPostArt->indexOf(m_form->pageFrame));
     std::exchange(m_form->pageFrame, nullptr)->deleteLater();
-}
-
-bool PostArtUI::recalcResult(const IRegion& region) {
-    if (!filter.connected)
-        return true;
-    m_pending |= region;
-    if (m_recalculating)
-        return true;
-
-    const QScopedValueRollback busy(m_recalculating, true);
-    const GUI::WaitCursor waiting;
-    bool rendered = true;
-    while (!m_pending.isEmpty()) {
-        fromScreenTo(filter.currentOption);
-        rendered &= filter.MakeData(std::exchange(m_pending, {}));
-    }
-    return rendered;
 }
 
 void PostArtUI::Retranslate() {

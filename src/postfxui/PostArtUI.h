@@ -1,11 +1,16 @@
-// The post-effect panel: a tab for each effect, which the user drags into the order of application, and the filter that
-// keeps the shown result decorated. GUI thread only, except for fromPresetTo().
+// The post-effect panel: a tab for each effect, which the user drags into the order of application. It only edits a
+// PostArtOption; the filter that renders the decorated result belongs to the window's decorator. GUI thread only,
+// except for fromPresetTo().
 #pragma once
 
-#include "postfx/PostArtFilter.h"
+#include "postfx/PostArtOption.h"
 #include "postfxui/PostPanel.h"
 
 class Ui_PostArtUIClass;
+
+namespace Nirax {
+class ZipModelTree;
+}
 
 class PostArtUI : public Nirax::PostPanel {
     Q_OBJECT
@@ -14,11 +19,9 @@ public:
     explicit PostArtUI(QWidget* parent = nullptr);
     ~PostArtUI() override;
 
-    /// Opens the texture library, and shows one of its sections in each chooser.
-    bool openArchive(const QString& fileName, const char* canvasSection, const char* classicSection,
+    /// Shows a section of the texture library in each chooser. The library, which is not null, outlives the panel.
+    void openArchive(Nirax::ZipModelTree* library, const char* canvasSection, const char* classicSection,
                      const char* objectsSection);
-    /// Empty while no library is open.
-    QString archiveName() const;
 
     /// Loading may switch the frame on, so show the preset after it.
     void loadSettings(const Nirax::TSettings<QSettings>& settings, const QString& group);
@@ -35,11 +38,6 @@ public:
     /// For a product without frames: removes the tab, and from then on no preset has a frame.
     void dropFrameTab();
 
-    /// Renders what the tabs show over a region of the result. False when that failed, and the result is out of date.
-    /// A call from inside a rendering only adds its region to that one.
-    bool recalcResult(const Nirax::IRegion& region);
-
-    PostArtFilter filter;
     static inline std::atomic<bool> useFrameTab_ = true;
 
     void Retranslate() override;
@@ -51,7 +49,4 @@ private:
     QWidget* pageOf(int effect) const;
 
     std::unique_ptr<Ui_PostArtUIClass> m_form;
-
-    bool m_recalculating = false;
-    Nirax::IRegion m_pending;
 };

@@ -2,6 +2,7 @@
 
 #include "datastorage/pyramids/DataPyramid.h"
 #include "gui/NiraxShift.h"
+#include "postfx/PostArtFilter.h"
 #include "postfxui/frame/PostFrameUI.h"
 #include "support/Planes.h"
 
@@ -98,14 +99,18 @@ TEST(PostArtUI, TheOrderOfTheTabsReachesThePictureAndSurvivesAPreset) {
 
     const PixelPlane photo = seededPlane(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {300, 200}, 1);
     DataPyramid shown(photo);
-    panel.filter.ConnectData(photo, shown);
-    ASSERT_TRUE(panel.recalcResult(photo.rect()));
+    PostArtFilter filter;
+    const auto recalcResult = [&](const IRegion& region) {
+        return filter.recalcResult(region, [&](PostArtOption& shownOption) { panel.fromScreenTo(shownOption); });
+    };
+    filter.ConnectData(photo, shown);
+    ASSERT_TRUE(recalcResult(photo.rect()));
     const PixelPlane frameLast(shown);
 
     QSignalSpy changes(&panel, &PostArtUI::valueChanged);
     tabs->tabBar()->moveTab(2, 0);
     EXPECT_EQ(changes.count(), 1);
-    ASSERT_TRUE(panel.recalcResult(photo.rect()));
+    ASSERT_TRUE(recalcResult(photo.rect()));
     EXPECT_NE(difference(PixelPlane(shown), frameLast), "");
     const auto preset = shownBy<BasePreset>(panel);
 
@@ -114,8 +119,8 @@ TEST(PostArtUI, TheOrderOfTheTabsReachesThePictureAndSurvivesAPreset) {
     panel.toScreenFrom(option);
     EXPECT_EQ(shownBy<PostArtOption>(panel).order, option.order);
     panel.toScreenFrom(preset);
-    EXPECT_EQ(shownBy<PostArtOption>(panel), panel.filter.lastOption);
-    EXPECT_EQ(panel.filter.lastOption.order, (Order{3, 1, 2}));
+    EXPECT_EQ(shownBy<PostArtOption>(panel), filter.lastOption);
+    EXPECT_EQ(filter.lastOption.order, (Order{3, 1, 2}));
     EXPECT_EQ(tabs->currentWidget(), current);
     EXPECT_EQ(changes.count(), 1);
 }
@@ -124,12 +129,16 @@ TEST(PostArtUI, ARegionThatArrivesDuringARenderingFollowsIt) {
     PostArtUI panel;
     PixelPlane source(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {300, 200});
     DataPyramid shown(source);
-    panel.filter.ConnectData(source, shown);
+    PostArtFilter filter;
+    const auto recalcResult = [&](const IRegion& region) {
+        return filter.recalcResult(region, [&](PostArtOption& shownOption) { panel.fromScreenTo(shownOption); });
+    };
+    filter.ConnectData(source, shown);
     source = seededPlane(source.channelSet(), ChannelType::UInt8, source.size(), 1);
     QObject::connect(
-        &shown, &DataPyramid::Updated, &panel, [&] { panel.recalcResult(IRect(0, 100, 300, 200)); },
+        &shown, &DataPyramid::Updated, &panel, [&] { recalcResult(IRect(0, 100, 300, 200)); },
         Qt::SingleShotConnection);
-    EXPECT_TRUE(panel.recalcResult(IRect(0, 0, 300, 100)));
+    EXPECT_TRUE(recalcResult(IRect(0, 0, 300, 100)));
     EXPECT_EQ(difference(PixelPlane(shown), source), "");
 }
 
