@@ -87,6 +87,10 @@ bool FastViewport::IsAnimationTimerRunning() const {
     return m_timer->IsRunning();
 }
 
+std::uint64_t FastViewport::FramesDrawn() const {
+    return m_timer->frames;
+}
+
 void FastViewport::SchemeChanged(eScheme scheme) {
     RepaintAll();
     emit EffectSchemeChanged(scheme);

@@ -165,6 +165,8 @@ public:
     void StartAnimationTimer(int period);
     void StopAnimationTimer();
     bool IsAnimationTimerRunning() const;
+    /// How many frames the viewport has drawn.
+    std::uint64_t FramesDrawn() const;
     /// What draw items paint with.
     DrawPasses& Passes() { return *m_passes; }
 

@@ -3,6 +3,9 @@
 #include "gpu/GPUWidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
 
 namespace Nirax::GPU {
 
@@ -11,10 +14,70 @@ namespace {
 /// Animation slows down to this while the program is in the background.
 constexpr int backgroundIntervalMS = 100;
 
+/// When the user last touched the program: one filter for all viewports, on the application object.
+class InputClock : public QObject {
+    Q_OBJECT
+
+public:
+    /// Goes with the application object.
+    static InputClock& instance() {
+        static QPointer<InputClock> clock;
+        if (!clock)
+            clock = new InputClock(QCoreApplication::instance());
+        return *clock;
+    }
+
+    qint64 quietMS() const { return m_sinceInput.elapsed(); }
+
+signals:
+    void resumed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (isInput(event->type())) {
+            m_sinceInput.start();
+            emit resumed();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    explicit InputClock(QObject* application) : QObject(application) {
+        m_sinceInput.start();
+        application->installEventFilter(this);
+    }
+
+    static bool isInput(QEvent::Type type) {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::TabletMove:
+        case QEvent::TabletPress:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::Enter:
+        case QEvent::WindowActivate: return true;
+        default: return false;
+        }
+    }
+
+    QElapsedTimer m_sinceInput;
+};
+
 } // namespace
 
 RepaintTimer::RepaintTimer(GPUWidget& widget) : m_widget(widget) {
     m_clock.start();
+    connect(&InputClock::instance(), &InputClock::resumed, this, &RepaintTimer::InputResumed);
+}
+
+void RepaintTimer::InputResumed() {
+    if (std::exchange(m_resting, false))
+        Start(0);
 }
 
 void RepaintTimer::Repaint(int deferMS) {
@@ -33,8 +96,10 @@ void RepaintTimer::Start(int period) {
 }
 
 void RepaintTimer::TestAndRunAnimations() {
+    ++frames;
     animationTick = false;
-    if (animationRequests == 0)
+    m_resting = animationRequests > 0 && InputClock::instance().quietMS() >= restAfterMS;
+    if (animationRequests == 0 || m_resting)
         Stop();
     else
         RunAtAnimationPace();
@@ -72,3 +137,5 @@ void RepaintTimer::RunAtAnimationPace() {
 }
 
 } // namespace Nirax::GPU
+
+#include "RepaintTimer.moc"

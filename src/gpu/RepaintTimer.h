@@ -1,5 +1,6 @@
 // The one timer of a viewport: it serves a burst of repaint requests with one frame, and keeps frames coming for as
-// long as something animates. Owned by the viewport; GUI thread only.
+// long as something animates. Animation rests while the user leaves the program alone, so that an idle window draws
+// nothing, and moves on at the next input. Owned by the viewport; GUI thread only.
 #pragma once
 
 #include <QBasicTimer>
@@ -15,6 +16,8 @@ class GPUWidget;
 class RepaintTimer : public QObject {
 public:
     static constexpr int tickMS = 32;
+    /// Without input for this long, animation stops until the next input.
+    static constexpr int restAfterMS = 3000;
 
     explicit RepaintTimer(GPUWidget& widget);
 
@@ -28,6 +31,8 @@ public:
     void SyncAnimationTicks() { animationRequests = 0; }
     void TestAndRunAnimations();
 
+    /// Frames drawn so far.
+    std::uint64_t frames = 0;
     std::uint64_t animationTicks = 0; ///< The phase of animated drawing.
     bool animationTick = false;       ///< The timer fired since the last frame.
     int animationRequests = 0;
@@ -38,6 +43,7 @@ protected:
 private:
     void Run(int period, int interval);
     void RunAtAnimationPace();
+    void InputResumed();
 
     GPUWidget& m_widget;
     QBasicTimer m_timer;
@@ -45,6 +51,7 @@ private:
     int m_interval = 0;
     QElapsedTimer m_clock;
     qint64 m_clockMark = 0; ///< Moves in whole ticks.
+    bool m_resting = false; ///< Animation waits for input.
 };
 
 } // namespace Nirax::GPU

@@ -61,9 +61,14 @@ void FileCommands::saveResult(Workbench::Sequel sequel) {
     FileFormatManagerUI formats(m_workbench.formats());
     formats.SetSilentMode(true);
     const PixelPlane outline = fileImageOutline(PixelPlane(picture.data().resultPyramid), picture.saveSize());
-    if (SaveOptionsPtr options = formats.GetSaveOptions(m_window, proposedPath(), outline, picture.loaded().metaData))
-        m_workbench.save(std::move(options), std::move(sequel));
-    else if (formats.LastError() != errorText(ErrorText::Canceled))
+    if (SaveOptionsPtr options = formats.GetSaveOptions(m_window, proposedPath(), outline, picture.loaded().metaData)) {
+        const QString path = options->fileName;
+        m_workbench.save(std::move(options), [this, path, sequel = std::move(sequel)] {
+            emit saved(path);
+            if (sequel)
+                sequel();
+        });
+    } else if (formats.LastError() != errorText(ErrorText::Canceled))
         Messages::tell(m_window, QMessageBox::Critical, tr("Save Error"), formats.LastError());
     resume();
 }

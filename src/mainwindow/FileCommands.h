@@ -29,6 +29,10 @@ public:
     /// Does what had to wait for the end of a job or of a dialog.
     void resume();
 
+signals:
+    /// The result is in that file now.
+    void saved(const QString& path);
+
 private:
     /// True when nothing is lost or the user agrees. When they save first, it is false, and `retry` follows the save.
     bool mayDropResult(Workbench::Sequel retry);

@@ -51,6 +51,7 @@ void PictureView::connectPyramid(const DataStorage::DataPyramid* pyramid) {
 }
 
 void PictureView::show(Side side) {
+    compare(false);
     if (side == m_side || m_picture.isEmpty())
         return;
     const DPoint pivot = m_window->ImagePivot();
@@ -61,7 +62,33 @@ void PictureView::show(Side side) {
     emit sideChanged();
 }
 
+void PictureView::compare(bool on) {
+    using namespace DataView;
+    if (on == m_comparing || (on && !m_picture.hasResult()))
+        return;
+    const bool fitted = m_fittedZoom == m_window->ImageZoom();
+    if (on) {
+        show(Side::After);
+        m_window->SetSplitMode(SplitSideBySide, SplitHorizontal);
+        if (m_window->SplitMode() != SplitSideBySide)
+            return;                       // A tool is at work.
+        m_window->SetSplitSwapped(false); // Before, in the second pane, on the left, as the tabs read.
+        m_window->SlaveViewport()->Connect(&m_picture.data().source);
+        m_window->SetSplitTitles(SplitIndexSlave, tr("Before"));
+        m_window->SetSplitTitles(SplitIndexMaster, tr("After"));
+    } else {
+        m_window->SlaveViewport()->Disconnect(&m_picture.data().source);
+        m_window->SetSplitMode(SplitSingle);
+    }
+    m_comparing = on;
+    if (fitted)
+        fit(); // Into the half, or back into the whole.
+    emit sideChanged();
+}
+
 void PictureView::showInstead(const DataStorage::DataPyramid* pyramid) {
+    if (pyramid)
+        compare(false);
     connectPyramid(pyramid ? pyramid : pyramidOfSide());
     fit();
 }
@@ -71,6 +98,7 @@ const DataStorage::DataPyramid* PictureView::pyramidOfSide() const {
 }
 
 void PictureView::sourceChanged() {
+    compare(false);
     m_side = Side::Before;
     m_previewTool.setEffectImage({});
     connectPyramid(&m_picture.data().source);
@@ -136,6 +164,16 @@ void PictureView::zoomIn() {
 void PictureView::zoomOut() {
     if (m_connected)
         m_window->SetImageZoom(ImageScale(m_window->ImageZoom()).ZoomOut());
+}
+
+void PictureView::zoomFit() {
+    if (m_connected)
+        fit();
+}
+
+void PictureView::zoom100() {
+    if (m_connected)
+        m_window->SetImageZoom(1.0);
 }
 
 } // namespace Nirax

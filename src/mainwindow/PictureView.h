@@ -30,7 +30,12 @@ public:
     ~PictureView() override;
 
     Side side() const { return m_side; }
+    /// Ends a comparison.
     void show(Side side);
+
+    /// Before and After side by side, in step, with After in the main pane; only while there is a result.
+    bool isComparing() const { return m_comparing; }
+    void compare(bool on);
 
     /// Shows another picture whole, with a margin around it, until null brings the side back.
     void showInstead(const DataStorage::DataPyramid* pyramid);
@@ -49,6 +54,10 @@ public:
 
     void zoomIn();
     void zoomOut();
+    /// The whole picture, following the window's size from then on.
+    void zoomFit();
+    /// One picture pixel to a screen pixel.
+    void zoom100();
 
     /// Takes the colour around the picture from the theme.
     void applyTheme();
@@ -70,6 +79,7 @@ private:
     DataView::PreviewRectTool m_previewTool;
     const DataStorage::DataPyramid* m_connected = nullptr;
     Side m_side = Side::Before;
+    bool m_comparing = false;
     std::optional<double> m_fittedZoom; ///< While the view keeps this zoom, the picture follows the window's size.
     Document::EvalProgressBar* m_progressBar = nullptr;
     QTimer m_progressDelay;

@@ -107,14 +107,39 @@ void PluginUI::my_btnFileLoad_clicked() {
 }
 
 void PluginUI::my_btnFileSave_clicked() {
-    withCurrentResult([this] { m_files->saveResult(); });
+    m_savingAsShown = false;
+    const bool stale = m_workbench->picture().hasResult() && !m_workbench->picture().hasResultFor(currentOption());
+    switch (stale && m_workbench->isIdle() ? m_retoucher->askBeforeSave() : Retoucher::SaveChoice::Rerun) {
+    case Retoucher::SaveChoice::Rerun: return withCurrentResult([this] { m_files->saveResult(); }, true);
+    case Retoucher::SaveChoice::AsShown: return saveAsShown();
+    case Retoucher::SaveChoice::Cancel: return showState();
+    }
+}
+
+void PluginUI::saveAsShown() {
+    m_view->show(Side::After);
+    showState();
+    if (!m_decorator->completeResult())
+        return;
+    m_savingAsShown = true;
+    m_files->saveResult();
+}
+
+void PluginUI::tellSaved(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QString notice = std::exchange(m_savingAsShown, false)
+                               ? tr("Saved as shown, with the settings of its last run: %1").arg(name)
+                               : tr("Saved: %1").arg(name);
+    m_form->sizeLabel->setText(notice);
+    m_form->sizeLabel->setToolTip(path);
+    m_noticeTimer->start();
 }
 
 void PluginUI::runFilter() {
     withCurrentResult({});
 }
 
-void PluginUI::withCurrentResult(const std::function<void()>& sequel) {
+void PluginUI::withCurrentResult(const std::function<void()>& sequel, bool strokesMayGo) {
     // A shortcut leaves the focus in a field whose number may be half typed.
     m_form->imageWindow->setFocus();
     const VirnOption option = currentOption();
@@ -123,7 +148,8 @@ void PluginUI::withCurrentResult(const std::function<void()>& sequel) {
             sequel();
     };
     if (!m_workbench->picture().hasResultFor(option))
-        return m_retoucher->mayDropStrokes() ? m_workbench->render(option, decorateAndGoOn) : showState();
+        return strokesMayGo || m_retoucher->mayDropStrokes() ? m_workbench->render(option, decorateAndGoOn)
+                                                             : showState();
     showAfter();
     showState();
     decorateAndGoOn();
@@ -192,14 +218,19 @@ void PluginUI::showState() {
         panel->setEnabled(enabled);
     for (QWidget* control : std::initializer_list<QWidget*>{m_form->toolStrip, m_form->tabBefore, m_form->tabAfter})
         control->setEnabled(workable);
+    m_form->tabCompare->setEnabled(workable && picture.hasResult());
 
-    (after ? m_form->tabAfter : m_form->tabBefore)->setChecked(true);
+    (m_view->isComparing() ? m_form->tabCompare : after ? m_form->tabAfter : m_form->tabBefore)->setChecked(true);
     m_form->pages->setCurrentWidget(picture.isEmpty() && enabled ? m_form->welcomePage : m_form->imageWindow);
-    m_form->sizeLabel->setText(sizeText(picture));
-    m_form->hints->setAdvice(picture.isEmpty() ? tr("HINT_Empty")
-                             : cropping        ? QCoreApplication::translate("DocumentTools", "HINT_CropTool")
-                             : after           ? tr("HINT_Result")
-                                               : tr("HINT_Previewing"));
+    if (!m_noticeTimer->isActive()) {
+        m_form->sizeLabel->setText(sizeText(picture));
+        m_form->sizeLabel->setToolTip({});
+    }
+    m_form->hints->setAdvice(picture.isEmpty()       ? tr("HINT_Empty")
+                             : cropping              ? QCoreApplication::translate("DocumentTools", "HINT_CropTool")
+                             : m_view->isComparing() ? tr("HINT_Compare")
+                             : after                 ? tr("HINT_Result")
+                                                     : tr("HINT_Previewing"));
 
     const QString name = QFileInfo(picture.loaded().path).fileName();
     setWindowTitle(name.isEmpty() ? AppVars::applicationName() : name + " — " + AppVars::applicationName());
@@ -235,6 +266,14 @@ void PluginUI::zoomIn() {
 
 void PluginUI::zoomOut() {
     m_view->zoomOut();
+}
+
+void PluginUI::zoomFit() {
+    m_view->zoomFit();
+}
+
+void PluginUI::zoom100() {
+    m_view->zoom100();
 }
 
 void PluginUI::keyBraceLeft() {

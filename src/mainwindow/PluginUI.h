@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class TVirnActionSet;
 class Ui_PluginUIClass;
 struct FilterRecord;
@@ -20,6 +21,7 @@ class Cropper;
 class Decorator;
 class FileCommands;
 class PictureView;
+class PinnedTabs;
 class PresetPanel;
 class Retoucher;
 class ToolBox;
@@ -66,6 +68,8 @@ public slots:
     void OnShowAboutTriggered();
     void zoomIn();
     void zoomOut();
+    void zoomFit();
+    void zoom100();
     void keyBraceLeft();
     void keyBraceRight();
 
@@ -94,7 +98,10 @@ private:
     void updatePreview();
 
     /// Makes the result that of the current settings and shows it; `sequel` follows unless that fails.
-    void withCurrentResult(const std::function<void()>& sequel);
+    void withCurrentResult(const std::function<void()>& sequel, bool strokesMayGo = false);
+    /// Saves the result on screen, whatever settings the panels hold now.
+    void saveAsShown();
+    void tellSaved(const QString& path);
     void showAfter();
     void sideChanged();
     void toolChosen(Nirax::DataView::AbstractTool* tool);
@@ -118,4 +125,7 @@ private:
     std::unique_ptr<Nirax::PresetPanel> m_presets;
 
     bool m_handStandsIn = false; ///< For the preview tool, which has no use on After.
+    bool m_savingAsShown = false;
+    QTimer* m_noticeTimer = nullptr; ///< Ends a brief notice in place of the picture's size.
+    Nirax::PinnedTabs* m_settingsTabs = nullptr;
 };

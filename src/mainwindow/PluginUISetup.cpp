@@ -9,18 +9,24 @@
 #include "mainwindow/WindowLayout.h"
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
+#include "mainwindow/panels/PinnedTabs.h"
 #include "mainwindow/presets/PresetPanel.h"
 #include "mainwindow/retouch/ColorPicker.h"
 #include "mainwindow/retouch/Cropper.h"
 #include "mainwindow/retouch/Retoucher.h"
 #include "settings/AppSettings.h"
+#include "settings/AppVars.h"
 #include "ui_PluginUI.h"
+
+#include <QTabWidget>
+#include <QTimer>
 
 using namespace Nirax;
 
 namespace {
 
 constexpr char lastSettingsKey[] = "LastSettings";
+constexpr int noticeMs = 5000;
 
 BasePreset storedSettings() {
     BasePreset preset;
@@ -31,6 +37,14 @@ void storeSettings(const BasePreset& preset) {
     QString text;
     preset.saveTo(text);
     applicationSettings().setValue(lastSettingsKey, text);
+}
+
+/// The platform's, and Ctrl+Shift+Z wherever the platform has only Ctrl+Y.
+QList<QKeySequence> redoKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (const QKeySequence shifted(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); !keys.contains(shifted))
+        keys.append(shifted);
+    return keys;
 }
 
 /// The button and the action of a feature that the program lacks.
@@ -46,6 +60,8 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     : QMainWindow(parent), m_form(std::make_unique<Ui_PluginUIClass>()) {
     m_form->setupUi(this);
     m_form->express->mirror(*m_form->settings);
+    m_settingsTabs = new PinnedTabs(m_form->settings->findChild<QTabWidget*>("tabBase"), m_form->lookArea);
+    m_form->lookLayout->insertWidget(m_form->lookLayout->indexOf(m_form->settingsArea), m_settingsTabs);
     m_layout = std::make_unique<WindowLayout>(this, *m_form);
     m_workbench = std::make_unique<Workbench>();
     m_decorator = std::make_unique<Decorator>(*m_form->decoration, m_workbench->picture());
@@ -53,6 +69,9 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     m_view = std::make_unique<PictureView>(m_workbench->picture(), m_form->imageWindow, m_form->navigator);
     m_actions = std::make_unique<TVirnActionSet>(
         this, TVirnActionSet::WindowHooks{[this] { return recentFilesMenu(); }, [this] { OnShowAboutTriggered(); }});
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(noticeMs);
     setMenuBar(m_actions->menuBar());
 
     setUpTools();
@@ -111,7 +130,10 @@ void PluginUI::bindActions() {
     m_actions->batchProcessingAction()->connect(form.btnBatch, this, &PluginUI::showBatch);
     m_actions->runAction()->connect(form.btnRun, this, &PluginUI::runFilter);
     m_actions->showOptionsAction()->connect(form.btnOption, this, &PluginUI::showOption);
-    m_actions->productWebPageAction()->becomeDefaultFor(form.btnLink);
+    if (AppVars::hasProductUrl())
+        m_actions->productWebPageAction()->becomeDefaultFor(form.btnLink);
+    else
+        withhold(m_actions->productWebPageAction(), form.btnLink);
     m_actions->showAboutAction()->becomeDefaultFor(form.btnInfo);
     m_actions->showHelpAction()->becomeDefaultFor(form.btnHelp);
     connect(m_actions->stopAction(), &QAction::triggered, this, &PluginUI::exitCancel);
@@ -135,8 +157,10 @@ void PluginUI::declareHotkeys() {
          [this] { zoomOut(); }},
         {nullptr, "Size down", {QKeySequence(Key_BracketLeft), Key_BraceLeft}, [this] { keyBraceLeft(); }},
         {nullptr, "Size up", {QKeySequence(Key_BracketRight), Key_BraceRight}, [this] { keyBraceRight(); }},
-        {form.btnUndo, "Undo", CTRL | Key_Z},
-        {form.btnRedo, "Redo", CTRL | Key_Y},
+        {nullptr, "Zoom Fit", {CTRL | Key_0}, [this] { zoomFit(); }},
+        {nullptr, "Zoom 100", {CTRL | Key_1}, [this] { zoom100(); }},
+        {form.btnUndo, "Undo", QKeySequence::keyBindings(QKeySequence::Undo), {}},
+        {form.btnRedo, "Redo", redoKeys(), {}},
         {form.btnHandTool, "Hand", Key_H},
         {form.btnZoomTool, "Zoom", Key_Z},
     };
@@ -149,10 +173,16 @@ void PluginUI::connectCollaborators() {
     connect(m_form->decoration, &PostArtUI::valueChanged, this, &PluginUI::decorationChanged);
     connect(m_form->decoration, &PostArtUI::valueChanged, this, &PluginUI::settingsEdited);
     connect(m_form->tabBefore, &QPushButton::clicked, this, [this] { m_view->show(PictureView::Side::Before); });
-    connect(m_form->tabAfter, &QPushButton::clicked, this, &PluginUI::showAfter);
+    connect(m_form->tabAfter, &QPushButton::clicked, this, [this] {
+        m_view->compare(false);
+        showAfter();
+    });
+    connect(m_form->tabCompare, &QPushButton::clicked, this, [this] { m_view->compare(true); });
     connect(m_tools.get(), &ToolBox::chosen, this, &PluginUI::toolChosen);
     connect(m_retoucher.get(), &Retoucher::resultNeeded, this, &PluginUI::showAfter);
     connect(m_cropper.get(), &Cropper::croppingChanged, this, &PluginUI::showState);
+    connect(m_files.get(), &FileCommands::saved, this, &PluginUI::tellSaved);
+    connect(m_noticeTimer, &QTimer::timeout, this, &PluginUI::showState);
 
     connect(m_workbench.get(), &Workbench::activityChanged, this, &PluginUI::activityChanged);
     connect(&m_workbench->picture(), &OpenPicture::resultAccepted, this, &PluginUI::showAfter);
@@ -172,6 +202,7 @@ void PluginUI::setLang() {
     m_form->retranslateUi(this);
     m_form->settings->Retranslate();
     m_form->express->copyTexts();
+    m_settingsTabs->copyTexts();
     m_form->decoration->Retranslate();
     m_form->tabDecoration->setStatusTip(m_form->decoration->statusTip());
 

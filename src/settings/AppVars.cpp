@@ -34,4 +34,8 @@ QString productUrl() {
     return QStringLiteral("%1/%2/%3/index.php?ref=btn").arg(companyUrl(), storedLanguage(), slug);
 }
 
+bool hasProductUrl() {
+    return !companyDomain().endsWith(QLatin1String(".example"));
+}
+
 } // namespace Nirax::AppVars

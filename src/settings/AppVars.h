@@ -25,6 +25,9 @@ QString companyUrl();
 /// The product's web page, in the current interface language.
 QString productUrl();
 
+/// False while the maker's address is still a reserved example domain, where no product page can be.
+bool hasProductUrl();
+
 } // namespace Nirax::AppVars
 
 /// Which families of file formats the format registry offers.

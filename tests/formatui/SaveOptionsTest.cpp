@@ -60,7 +60,10 @@ TEST_F(SaveOptionPanels, ChoicesBecomeTheNextDefaults) {
     EXPECT_EQ(options->quality, 100u);
     EXPECT_EQ(options->lost, eLostFeatures::Alpha);
     EXPECT_EQ(panelOf(options)->findChild<QLabel*>("lbColorSpace")->text(), "RGB 8 (Alpha)");
+    // A JPEG always carries a profile, and the box says which.
     EXPECT_FALSE(box(options, "chProfile")->isEnabled());
+    EXPECT_TRUE(box(options, "chProfile")->isChecked());
+    EXPECT_EQ(box(options, "chProfile")->text(), "Profile: sRGB");
 
     QSignalSpy attention(qobject_cast<SaveOptionsPanel*>(panelOf(options)), &SaveOptionsPanel::Attention);
     panelOf(options)->findChild<QSlider*>()->setValue(55);
@@ -75,6 +78,13 @@ TEST_F(SaveOptionPanels, ChoicesBecomeTheNextDefaults) {
     options = make<FileSaveOptionsJpeg>(ColorSpace::RGB, eBaseCaps::Exif);
     EXPECT_EQ(options->quality, 55u);
     EXPECT_EQ(options->used, eBaseCaps::Profile);
+
+    options = make<FileSaveOptionsJpeg>(ColorSpace::RGB, eBaseCaps::Profile);
+    QCheckBox* profile = box(options, "chProfile");
+    ASSERT_TRUE(profile->isEnabled() && profile->isChecked());
+    EXPECT_EQ(profile->text(), "Profile");
+    profile->click();
+    EXPECT_EQ(profile->text(), "Profile: sRGB in its place");
 }
 
 TEST_F(SaveOptionPanels, TransparencyDecidesThePixelLayout) {

@@ -9,18 +9,32 @@
 #include "support/Sandbox.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTreeWidget>
+
+#include <unistd.h>
 
 namespace Nirax::Test {
 namespace {
 
 using namespace DataStorage;
+
+class FolderOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 class BatchWindow : public WindowFixture {
 protected:
@@ -99,7 +113,25 @@ TEST_F(BatchWindow, WritesAllButTheDamagedFileAndAsksOnceBeforeReplacing) {
         };
     };
 
-    batch(choose("Pencil", 100), skips({"b.png"}));
+    const auto reports = [this, skips](const QStringList& written, const QStringList& skipped) {
+        return [=, this](QDialog& dialog) {
+            skips(skipped)(dialog);
+            const auto* list = find<QTreeWidget>("writtenList", &dialog);
+            QStringList names;
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                names.append(list->topLevelItem(row)->text(0));
+            EXPECT_EQ(names, written);
+            EXPECT_TRUE(find<QLabel>("summary", &dialog)->text().contains(QRegularExpression("Time taken: 0:0\\d")));
+
+            FolderOpener opener;
+            QDesktopServices::setUrlHandler("file", &opener, "open");
+            click("btnOpenTarget", &dialog);
+            QDesktopServices::unsetUrlHandler("file");
+            EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(folders.out.path())});
+        };
+    };
+
+    batch(choose("Pencil", 100), reports({"a.jpg", "c.jpg"}, {"b.png"}));
     EXPECT_EQ(folders.results(), QStringList({"a.jpg", "c.jpg"}));
     const QImage result(folders.out.filePath("c.jpg"));
     EXPECT_EQ(result.size(), QSize(80, 120));
@@ -114,6 +146,36 @@ TEST_F(BatchWindow, WritesAllButTheDamagedFileAndAsksOnceBeforeReplacing) {
     EXPECT_EQ(folders.bytesOf("out/a.jpg"), fine);
     batch(choose("Pencil", 10), skips({"b.png"}), answer(QMessageBox::Yes));
     EXPECT_LT(folders.bytesOf("out/a.jpg").size(), fine.size());
+}
+
+TEST_F(BatchWindow, FindsATargetThatCannotBeWrittenBeforeAskingToReplace) {
+    writeFile(testPicture({40, 30}), "in/a.png");
+    folders.add("out/a.jpg", "An earlier result");
+    folders.add("blocker", "A file where a folder should be");
+    struct Case {
+        QString target;
+        QString message;
+    };
+    std::vector<Case> cases{{scratchPath("blocker/results"), "is not a folder"}};
+    if (geteuid() != 0) { // The superuser writes anywhere.
+        QFile::setPermissions(folders.out.path(), QFile::ReadOwner | QFile::ExeOwner);
+        cases.push_back({folders.out.path(), "is write-protected"});
+        cases.push_back({folders.out.filePath("deeper"), "which is write-protected"});
+    }
+    for (const Case& each : cases) {
+        expectDialog([&](QDialog& dialog) {
+            dynamic_cast<BatchDialog&>(dialog).addSourceFolder(folders.in.path());
+            find<QLineEdit>("targetEdit", &dialog)->setText(each.target);
+            expectMessage(each.message);
+            click("btnStart", &dialog);
+            EXPECT_TRUE(find("settingsPage", &dialog)->isVisible());
+            click("btnClose", &dialog);
+        });
+        click("btnBatch");
+        settle();
+    }
+    QFile::setPermissions(folders.out.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(folders.bytesOf("out/a.jpg"), "An earlier result");
 }
 
 TEST_F(BatchWindow, SignsAndTexturesAsTheWindowDoes) {
@@ -183,3 +245,5 @@ TEST_F(BatchWindow, ShowsProgressAndCancelsWithoutBlamingAFile) {
 
 } // namespace
 } // namespace Nirax::Test
+
+#include "BatchTest.moc"

@@ -12,7 +12,11 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace Nirax::Test {
 namespace {
@@ -66,6 +70,30 @@ TEST_F(Panels, ColorizingCommitsOnceAndOnlyWhileOn) {
     EXPECT_EQ(edits.count(), 2);
 }
 
+TEST_F(Panels, TheSettingsTabsStayInPlaceWhileTheirPagesScroll) {
+    auto* tabs = find<QTabBar>("tabBasePinned");
+    auto* area = find<QScrollArea>("settingsArea");
+    ASSERT_TRUE(tabs->isVisible());
+    EXPECT_FALSE(find<QTabWidget>("tabBase")->tabBar()->isVisible());
+    EXPECT_FALSE(area->isAncestorOf(tabs));
+    const auto where = [&] { return area->mapFromGlobal(tabs->mapToGlobal(QPoint())); };
+    const QPoint before = where();
+    EXPECT_LT(before.y(), 0) << "Above the pages";
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "The pages are taller than the panel";
+    EXPECT_EQ(where(), before);
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(find<QTabWidget>("tabBase")->currentIndex(), 1);
+    click("tabDecoration");
+    EXPECT_FALSE(tabs->isVisible());
+    click("tabSettings");
+    EXPECT_TRUE(tabs->isVisible());
+    click("chkExpress");
+    EXPECT_FALSE(tabs->isVisible());
+}
+
 TEST_F(Panels, TheExpressViewMirrorsTheFirstStageAndIsRemembered) {
     click("chkExpress");
     restart();
@@ -85,7 +113,16 @@ TEST_F(Panels, TheExpressViewMirrorsTheFirstStageAndIsRemembered) {
 TEST_F(Panels, HintsExplainTheControlUnderThePointerAndNeverShowAKey) {
     QEnterEvent entering({}, {}, {});
     QApplication::sendEvent(find("fractLevel_1"), &entering);
-    EXPECT_TRUE(find<HintsPanel>("hints")->toPlainText().contains("darker shades"));
+    auto* hints = find<HintsPanel>("hints");
+    EXPECT_TRUE(hints->toPlainText().contains("darker shades"));
+
+    // A long hint takes the lines that it needs, and a short one gives them back.
+    const int shortHeight = hints->height();
+    hints->showHint("<b>Title</b><br>" + QString("Several words that wrap. ").repeated(20));
+    EXPECT_TRUE(eventually([&] { return hints->height() > shortHeight; }));
+    EXPECT_EQ(hints->verticalScrollBar()->maximum(), 0) << "Nothing is cut off";
+    hints->showHint("<b>Title</b><br>Short.");
+    EXPECT_TRUE(eventually([&] { return hints->height() == shortHeight; }));
 
     NiraxApplication::running()->switchLanguage("de");
     QApplication::processEvents();
@@ -119,6 +156,26 @@ TEST_F(Panels, TheWindowFitsASmallScreen) {
     EXPECT_TRUE(window->isMaximized());
     EXPECT_LE(window->normalGeometry().width(), available.width());
     EXPECT_LE(window->normalGeometry().height(), available.height());
+}
+
+TEST_F(Panels, OnlyScalesAtWhichTheWindowFitsItsScreenAreOffered) {
+    const QSize room = window->screen()->availableSize();
+    const QSize minimum = window->minimumSizeHint();
+    expectDialog([&](QDialog& dialog) {
+        const auto* scales = find<QComboBox>("scaleCombo", &dialog);
+        QList<double> offered;
+        for (int index = 0; index < scales->count(); ++index)
+            offered.append(scales->itemData(index).toDouble());
+        EXPECT_EQ(offered.first(), Style::autoScale);
+        EXPECT_TRUE(offered.contains(1.0));
+        for (const double scale : offered.mid(1)) {
+            EXPECT_LE(minimum.width() * scale, room.width()) << scale;
+            EXPECT_LE(minimum.height() * scale, room.height()) << scale;
+        }
+        EXPECT_FALSE(offered.contains(3.0)) << "The window at 300 % is larger than the test's screen";
+        click("btnCancel", &dialog);
+    });
+    window->showOption();
 }
 
 TEST_F(Panels, OptionsAreStoredOnlyOnOk) {

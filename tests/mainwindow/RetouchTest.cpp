@@ -12,6 +12,7 @@
 #include "tools/crop/CropToolUI.h"
 #include "tools/eyedropper/EyeDropTool.h"
 
+#include <QLabel>
 #include <QTabWidget>
 
 namespace Nirax::Test {
@@ -147,6 +148,36 @@ TEST_F(Retouch, BrushWorkOutlastsALookAtBeforeButNotAnotherRun) {
     EXPECT_FALSE(find("btnUndo")->isEnabled());
 }
 
+TEST_F(Retouch, ASaveAfterNewerSettingsKeepsTheBrushWorkOrRunsAgainOrNeither) {
+    openTestPicture();
+    choose("btnDodgeTool");
+    paint();
+    const QImage painted = result();
+    enter("fractAmount_1", 13);
+    const QString path = scratchPath("saved.png");
+    QFile::remove(path);
+
+    expectMessage("brush", QMessageBox::No);
+    choose("btnFileSave");
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(result(), painted);
+
+    expectMessage("settings of its last run", QMessageBox::Save);
+    expectSaveDialogs(path);
+    choose("btnFileSave");
+    EXPECT_TRUE(samePixels(QImage(path), painted));
+    EXPECT_TRUE(find<QLabel>("sizeLabel")->text().contains("Saved as shown, with the settings of its last run"));
+    EXPECT_FALSE(picture().hasUnsavedResult());
+    EXPECT_TRUE(find("btnUndo")->isEnabled()) << "The brush work stays";
+
+    expectMessage("brush", QMessageBox::Yes);
+    expectSaveDialogs(path);
+    choose("btnFileSave");
+    EXPECT_FALSE(find("btnUndo")->isEnabled());
+    EXPECT_TRUE(samePixels(QImage(path), toImage(picture().effectResult())));
+    EXPECT_EQ(find<QLabel>("sizeLabel")->text(), "Saved: saved.png");
+}
+
 TEST_F(Retouch, TheColourButtonPicksFromThePictureOnce) {
     openTestPicture();
     find<QTabWidget>("tabBase")->setCurrentIndex(1);
@@ -212,6 +243,16 @@ TEST_F(Retouch, ACropThatCannotBeMadeIsExplainedAndEscapeEndsIt) {
         EXPECT_TRUE(find("btnCropOk")->isVisible()) << "Cropping goes on";
         EXPECT_EQ(picture().data().source.size(), size);
     };
+    // The panel warns while the frame is below what the effect needs, before anyone presses OK or Run.
+    const auto* warning = find<QLabel>("cropTooSmall", panel);
+    for (const auto& [width, warned] : {std::pair{0.025, true}, {0.5, false}, {0.04, false}}) {
+        panel->frameTool().setTransform(size, {.size = {width, 0.5}});
+        EXPECT_EQ(warning->isVisible(), warned) << width * size.width << " pixels";
+    }
+    EXPECT_TRUE(find<QLabel>("valueCropSize", panel)->text().startsWith("13 x"));
+    panel->frameTool().setTransform(size, {.size = {0.025, 0.5}});
+    EXPECT_TRUE(warning->text().contains("at least 10 pixels"));
+
     tryFrame({.size = {0.01, 0.5}}, "at least 5 pixels");
     // The engine turns only the sample types that pictures are computed in.
     panel->engine().source.setDataType(DataStorage::ChannelType::Double, true);

@@ -572,6 +572,10 @@
         <source>HINT_Previewing</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Preview&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The frame shows the effect as you change the settings. Drag it to look elsewhere, and press &lt;b&gt;Run&lt;/b&gt; to process the whole picture.</translation>
     </message>
+    <message>
+        <source>HINT_Compare</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Side by Side&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Before on the left, After on the right, in step. Drag or zoom either half to look closer, and press &lt;b&gt;Save&lt;/b&gt; to keep the result.</translation>
+    </message>
 </context>
 <context>
     <name>PluginUIClass</name>
@@ -742,6 +746,14 @@
     <message>
         <source>HINT_After</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;After&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The result of the last run.</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Side by Side</translation>
+    </message>
+    <message>
+        <source>HINT_Compare</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Side by Side&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Before and After next to each other. Both halves move and zoom together.</translation>
     </message>
     <message>
         <source>Fold or unfold the control panel</source>

@@ -78,11 +78,11 @@ void ActionSet::translateMenu() {
 }
 
 void ActionSet::showHelp() {
-    WebPages::openHelp();
+    WebPages::openHelp(m_window);
 }
 
 void ActionSet::visitSite() {
-    WebPages::openCompanySite();
+    WebPages::openCompanySite(m_window);
 }
 
 void ActionSet::showAbout() {

@@ -39,7 +39,13 @@ void TVirnActionSet::createActions() {
     connect(m_productPage, &QAction::triggered, this, &TVirnActionSet::openProductWebPage);
 }
 
+// As Linux programs have them: Options and Quit at the end of the File menu, About at the end of Help.
 void TVirnActionSet::createMenus() {
+    QAction* quit = m_texts.makeAction(Text::Quit, QKeySequence::Quit, QAction::QuitRole);
+    QAction* preferences = m_texts.makeAction(Text::Preferences, {}, QAction::PreferencesRole);
+    connect(quit, &QAction::triggered, this, &TVirnActionSet::OnQuitTriggered);
+    connect(preferences, &QAction::triggered, this, &TVirnActionSet::OnShowOptionsTriggered);
+
     m_fileMenu = addMenu(Text::File);
     m_fileMenu->addAction(m_open);
     m_texts.track(m_fileMenu->addMenu(m_hooks.recentFilesMenu()), Text::OpenRecent);
@@ -47,6 +53,10 @@ void TVirnActionSet::createMenus() {
     m_fileMenu->addAction(m_save);
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_print);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(preferences);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(quit);
 
     m_proxyRun = m_texts.makeAction(Text::Run);
     m_proxyTarget = m_run;
@@ -56,14 +66,10 @@ void TVirnActionSet::createMenus() {
     m_runMenu->addSeparator();
     m_runMenu->addAction(m_batch);
 
-    QAction* quit = m_texts.makeAction(Text::Quit, {}, QAction::QuitRole);
-    QAction* preferences = m_texts.makeAction(Text::Preferences, {}, QAction::PreferencesRole);
-    connect(quit, &QAction::triggered, this, &TVirnActionSet::OnQuitTriggered);
-    connect(preferences, &QAction::triggered, this, &TVirnActionSet::OnShowOptionsTriggered);
     QMenu* help = addMenu(Text::Help_menu);
     help->addActions({m_help, m_site, m_productPage});
     help->addSeparator();
-    help->addActions({m_about, quit, preferences});
+    help->addAction(m_about);
 }
 
 QMenu* TVirnActionSet::addMenu(ActionTexts::Text title) {
@@ -94,7 +100,10 @@ void TVirnActionSet::OnMenuAboutToShow(const QMenu* menu) {
     if (menu == m_runMenu) {
         m_proxyTarget = m_state == Running ? m_stop : m_run;
         m_proxyRun->setEnabled(m_state == Running || (m_run->isVisible() && m_run->isEnabled()));
-        m_proxyRun->setText(m_proxyTarget->text());
+        // The entry shows the target's key without binding it a second time.
+        const QKeySequence key = m_proxyTarget->shortcut();
+        m_proxyRun->setText(key.isEmpty() ? m_proxyTarget->text()
+                                          : m_proxyTarget->text() + '\t' + key.toString(QKeySequence::NativeText));
     } else if (menu == m_fileMenu) {
         if (QMenu* recent = m_hooks.recentFilesMenu(); !recent->isEmpty())
             recent->setEnabled(m_open->isEnabled());
@@ -108,15 +117,15 @@ void TVirnActionSet::OnProxyRunTriggered() {
 }
 
 void TVirnActionSet::showHelp() {
-    WebPages::openHelp();
+    WebPages::openHelp(m_window);
 }
 
 void TVirnActionSet::visitSite() {
-    WebPages::openCompanySite();
+    WebPages::openCompanySite(m_window);
 }
 
 void TVirnActionSet::openProductWebPage() {
-    WebPages::openProductPage();
+    WebPages::openProductPage(m_window);
 }
 
 void TVirnActionSet::showAbout() {

@@ -1,5 +1,6 @@
 #include "mainwindow/batch/BatchDialog.h"
 
+#include "mainwindow/actions/WebPages.h"
 #include "mainwindow/dialogs/Messages.h"
 #include "platform/SystemLocations.h"
 #include "settings/AppSettings.h"
@@ -25,15 +26,23 @@ QString headlineOf(const BatchReport& report) {
     return report.cancelled ? BatchDialog::tr("The batch has been canceled") : BatchDialog::tr("The batch is finished");
 }
 
-QString summaryOf(const BatchReport& report, const QString& targetFolder) {
+/// Minutes and seconds, or hours, minutes and seconds.
+QString durationText(qint64 milliseconds) {
+    const qint64 seconds = (milliseconds + 500) / 1000;
+    const QString minutesAndSeconds = QStringLiteral("%1:%2")
+                                          .arg((seconds / 60) % 60, seconds >= 3600 ? 2 : 1, 10, QChar('0'))
+                                          .arg(seconds % 60, 2, 10, QChar('0'));
+    return seconds >= 3600 ? QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds) : minutesAndSeconds;
+}
+
+QString summaryOf(const BatchReport& report, const QString& targetFolder, qint64 elapsedMs) {
     QStringList lines;
     if (report.fatal)
         lines << BatchDialog::tr("\"%1\": %2").arg(report.fatal->path, report.fatal->reason);
     if (report.pictures > 0)
         lines << BatchDialog::tr("%1 of %n picture(s) saved in \"%2\".", nullptr, report.pictures)
                      .arg(QString::number(report.written), targetFolder);
-    if (!report.skipped.isEmpty())
-        lines << BatchDialog::tr("%n skipped:", nullptr, int(report.skipped.size()));
+    lines << BatchDialog::tr("Time taken: %1").arg(durationText(elapsedMs));
     return lines.join("\n\n");
 }
 
@@ -84,6 +93,8 @@ void BatchDialog::connectControls() {
     connect(m_form->btnStart, &QPushButton::clicked, this, &BatchDialog::start);
     connect(m_form->btnBack, &QPushButton::clicked, this, [this] { showPage(m_form->settingsPage); });
     connect(m_form->btnClose, &QPushButton::clicked, this, &BatchDialog::reject);
+    connect(m_form->btnOpenTarget, &QPushButton::clicked, this,
+            [this] { WebPages::openFolder(this, shownSettings().targetFolder); });
     connect(&m_progressTimer, &QTimer::timeout, this, &BatchDialog::showProgress);
 }
 
@@ -106,6 +117,7 @@ void BatchDialog::showPage(QWidget* page) {
     m_form->pages->setCurrentWidget(page);
     m_form->btnStart->setVisible(page == m_form->settingsPage);
     m_form->btnBack->setVisible(page == m_form->reportPage);
+    m_form->btnOpenTarget->setVisible(page == m_form->reportPage && QFileInfo(shownSettings().targetFolder).isDir());
     m_form->btnClose->setText(page == m_form->progressPage ? tr("Cancel") : tr("Close"));
     (page == m_form->reportPage ? m_form->btnClose : m_form->btnStart)->setDefault(true);
     updateButtons();
@@ -145,7 +157,7 @@ void BatchDialog::start() {
                        tr("There are no pictures in the source folders."));
         return;
     }
-    if (!settleReplacing(settings, items))
+    if (!targetIsWritable(settings.targetFolder) || !settleReplacing(settings, items))
         return;
 
     m_format->storeOptions();
@@ -156,7 +168,27 @@ void BatchDialog::start() {
     fileStarted(0, int(items.size()), items.first().source);
     showPage(m_form->progressPage);
     m_progressTimer.start(progressIntervalMs);
+    m_clock.start();
     m_thread->start();
+}
+
+bool BatchDialog::targetIsWritable(const QString& folder) {
+    // A missing folder is made in its nearest existing parent.
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot() && existing.absoluteFilePath() != existing.absolutePath())
+        existing.setFile(existing.absolutePath());
+    QString problem;
+    if (!existing.isDir())
+        problem = tr("The target folder cannot be made, as \"%1\" is not a folder.").arg(existing.absoluteFilePath());
+    else if (!existing.isWritable())
+        problem = existing.absoluteFilePath() == QFileInfo(folder).absoluteFilePath()
+                      ? tr("The target folder \"%1\" is write-protected.").arg(folder)
+                      : tr("The target folder cannot be made in \"%1\", which is write-protected.")
+                            .arg(existing.absoluteFilePath());
+    if (problem.isEmpty())
+        return true;
+    Messages::tell(this, QMessageBox::Warning, windowTitle(), problem);
+    return false;
 }
 
 /// False when the user would rather not start.
@@ -202,7 +234,13 @@ void BatchDialog::showReport() {
         report.fatal = {thread->settings.targetFolder, thread->error()};
 
     m_form->headline->setText(headlineOf(report));
-    m_form->summary->setText(summaryOf(report, thread->settings.targetFolder));
+    m_form->summary->setText(summaryOf(report, thread->settings.targetFolder, m_clock.elapsed()));
+    m_form->writtenList->clear();
+    for (const QString& path : std::as_const(report.writtenFiles)) {
+        auto* item = new QTreeWidgetItem(m_form->writtenList, {QFileInfo(path).fileName()});
+        item->setToolTip(0, Qt::convertFromPlainText(path));
+    }
+    m_form->writtenList->setVisible(!report.writtenFiles.isEmpty());
     m_form->skippedList->clear();
     for (const auto& [path, reason] : std::as_const(report.skipped)) {
         auto* item = new QTreeWidgetItem(m_form->skippedList, {QFileInfo(path).fileName(), reason});

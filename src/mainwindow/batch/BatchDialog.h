@@ -7,6 +7,7 @@
 #include "settings/BasePreset.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -43,6 +44,8 @@ private:
     void askForTarget();
 
     void start();
+    /// False, after telling the user, where the batch could not write.
+    bool targetIsWritable(const QString& folder);
     bool settleReplacing(BatchSettings& settings, const QList<BatchItem>& items);
     void fileStarted(int index, int count, const QString& path);
     void showProgress();
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<BatchThread> m_thread; ///< Only while a batch runs.
     QTimer m_progressTimer;
     int m_fileIndex = 0;
+    QElapsedTimer m_clock;
 };
 
 } // namespace Nirax

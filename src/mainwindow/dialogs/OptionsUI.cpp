@@ -6,6 +6,8 @@
 #include "style/StyleManager.h"
 #include "ui_OptionsUI.h"
 
+#include <QScreen>
+
 using namespace Nirax;
 using Preferences::HintsMode;
 
@@ -43,6 +45,7 @@ OptionsUI::OptionsUI(QWidget* parent) : QDialog(parent), m_form(std::make_unique
         application->fillLangList(m_form->langCombo);
     Style::FillThemeCombo(m_form->themeCombo);
     Style::FillUIScaleCombo(m_form->scaleCombo);
+    offerFittingScales();
     m_initialTheme = m_form->themeCombo->currentData().toString();
     m_initialScale = m_form->scaleCombo->currentData().toDouble();
     connect(m_form->themeCombo, &QComboBox::currentIndexChanged, this, &OptionsUI::showScaleUse);
@@ -76,6 +79,27 @@ void OptionsUI::on_btnReset_clicked() {
     m_form->scaleCombo->setCurrentIndex(0);
     showPreferences([](const auto& preference) { return preference.fallback; });
     m_form->chkSystemDlg->setChecked(true);
+}
+
+/// A scale at which the main window would not fit its screen is not offered, unless it is the one in use.
+void OptionsUI::offerFittingScales() {
+    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = window ? window->screen() : nullptr;
+    const double current = Style::StyleManager::StyleScale();
+    if (!screen || current <= 0)
+        return;
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize room = screen->availableSize() - frame;
+    const QSizeF minimum = window->minimumSizeHint();
+    QComboBox* combo = m_form->scaleCombo;
+    for (int index = combo->count() - 1; index >= 0; --index) {
+        const double scale = combo->itemData(index).toDouble();
+        if (scale == Style::autoScale || index == combo->currentIndex())
+            continue;
+        const QSize needed = (minimum * (scale / current)).toSize();
+        if (needed.width() > room.width() || needed.height() > room.height())
+            combo->removeItem(index);
+    }
 }
 
 /// The toolkit's own look keeps its own sizes.

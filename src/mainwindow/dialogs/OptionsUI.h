@@ -24,6 +24,7 @@ private:
     template <class Pick>
     void showPreferences(Pick pick);
     void storePreferences() const;
+    void offerFittingScales();
     void showScaleUse();
     void applyLook() const;
 

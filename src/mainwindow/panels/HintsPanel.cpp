@@ -3,11 +3,16 @@
 #include "style/Skin.h"
 #include "style/StyleManager.h"
 
+#include <QTextDocument>
+
+#include <cmath>
+
 namespace Nirax {
 namespace {
 
 constexpr int lingerMs = 1200;
 constexpr int textMargin = 8;
+constexpr int leastHeight = 83; ///< Three lines, and the title.
 
 } // namespace
 
@@ -19,6 +24,21 @@ HintsPanel::HintsPanel(QWidget* parent) : QTextBrowser(parent) {
     m_linger.setSingleShot(true);
     m_linger.setInterval(lingerMs);
     m_linger.callOnTimeout(this, &HintsPanel::dropHint);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize HintsPanel::sizeHint() const {
+    QTextDocument* text = document();
+    text->setTextWidth(viewport()->width());
+    const int needed = int(std::ceil(text->size().height())) + 2 * frameWidth();
+    return {QTextBrowser::sizeHint().width(), std::max(needed, Style::scaled(leastHeight))};
+}
+
+void HintsPanel::resizeEvent(QResizeEvent* event) {
+    const int width = viewport()->width();
+    QTextBrowser::resizeEvent(event);
+    if (viewport()->width() != width)
+        updateGeometry();
 }
 
 void HintsPanel::showHint(const QString& hint) {
@@ -45,6 +65,7 @@ void HintsPanel::refresh() {
     // The panel has no room for the empty line that follows a hint's title.
     setHtml(Style::themedHint(m_hint.isEmpty() ? m_advice : m_hint).replace("<br><br>", "<br>", Qt::CaseInsensitive));
     document()->setDocumentMargin(Style::scaled(textMargin));
+    updateGeometry();
 }
 
 bool HintsPanel::event(QEvent* event) {

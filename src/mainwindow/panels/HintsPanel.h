@@ -1,4 +1,5 @@
-// Explains the control under the pointer, and otherwise what to do next. GUI thread.
+// Explains the control under the pointer, and otherwise what to do next. It asks for the height that its text needs at
+// its width, so that a long hint is not cut off. GUI thread.
 #pragma once
 
 #include <QTextBrowser>
@@ -18,8 +19,12 @@ public:
     /// What shows while there is no hint.
     void setAdvice(const QString& advice);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void dropHint();

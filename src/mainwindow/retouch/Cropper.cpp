@@ -1,6 +1,7 @@
 #include "mainwindow/retouch/Cropper.h"
 
 #include "dataview/ImageWindow.h"
+#include "effect/VirnFilter.h"
 #include "mainwindow/ToolBox.h"
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/picture/Workbench.h"
@@ -15,6 +16,7 @@ Cropper::Cropper(QAbstractButton* button, DataView::ImageWindow* window, ToolBox
     : m_window(window), m_tools(tools), m_picture(workbench.picture()), m_view(view),
       m_mayDropResult(std::move(mayDropResult)) {
     m_panel.engine().outputPlanes.push_back(&m_cropped);
+    m_panel.setSmallestSide(VirnFilter::smallestSide);
     m_escape = new QShortcut(QKeySequence::Cancel, window);
     connect(m_escape, &QShortcut::activated, this, [this] { finish(false); });
     m_escape->setEnabled(false);
@@ -51,7 +53,7 @@ void Cropper::begin() {
     m_tools.select(&m_panel.frameTool());
     m_panel.execCropTool(m_window, true);
     m_escape->setEnabled(true);
-    setEnableHotkeys(false, {"Help", "About", "Zoom In", "Zoom Out"});
+    setEnableHotkeys(false, {"Help", "About", "Zoom In", "Zoom Out", "Zoom Fit", "Zoom 100"});
     emit croppingChanged();
 }
 

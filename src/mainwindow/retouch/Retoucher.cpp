@@ -2,6 +2,7 @@
 
 #include "mainwindow/PictureView.h"
 #include "mainwindow/ToolBox.h"
+#include "mainwindow/dialogs/Messages.h"
 #include "mainwindow/picture/Workbench.h"
 #include "postfx/BasePostFilter.h"
 #include "settings/AppVars.h"
@@ -85,14 +86,35 @@ void Retoucher::stepSize(int direction) {
         m_chosen->setBrushSize(m_chosen->shape().brushSize + direction * pixelsPerStep);
 }
 
-bool Retoucher::mayDropStrokes() {
+QString Retoucher::question() const {
+    return tr("Change the result by brushes will be lost, continue?");
+}
+
+bool Retoucher::hasStrokes() {
     if (m_chosen)
         m_chosen->finishStroke();
-    return !m_undo.canUndo()
-           || QMessageBox::question(m_buttons.undo->window(), AppVars::applicationName(),
-                                    tr("Change the result by brushes will be lost, continue?"),
+    return m_undo.canUndo();
+}
+
+bool Retoucher::mayDropStrokes() {
+    return !hasStrokes()
+           || QMessageBox::question(m_buttons.undo->window(), AppVars::applicationName(), question(),
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                   == QMessageBox::Yes;
+}
+
+Retoucher::SaveChoice Retoucher::askBeforeSave() {
+    if (!hasStrokes())
+        return SaveChoice::Rerun;
+    const QString why =
+        tr("Yes runs the effect again with the new settings. Save as Shown saves the picture on screen, "
+           "with its brush work and the settings of its last run, without the newer changes.");
+    const auto answer = Messages::ask(m_buttons.undo->window(), AppVars::applicationName(), question() + "\n\n" + why,
+                                      {{QMessageBox::Yes}, {QMessageBox::Save, tr("Save as Shown")}, {QMessageBox::No}},
+                                      QMessageBox::No);
+    return answer == QMessageBox::Yes    ? SaveChoice::Rerun
+           : answer == QMessageBox::Save ? SaveChoice::AsShown
+                                         : SaveChoice::Cancel;
 }
 
 void Retoucher::stopWorkers() {

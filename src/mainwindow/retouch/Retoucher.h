@@ -33,6 +33,11 @@ public:
     /// Before the result is replaced: true if it holds no brush work, or the user lets that go.
     bool mayDropStrokes();
 
+    enum class SaveChoice { Rerun, AsShown, Cancel };
+    /// Before a save for settings that the retouched result no longer matches: run again and lose the brush work (also
+    /// when there is none), save the picture as it is shown, or neither.
+    SaveChoice askBeforeSave();
+
     /// Ends the brushes' workers. Events are delivered meanwhile, so the window calls it while it is still whole.
     void stopWorkers();
 
@@ -45,6 +50,9 @@ private:
 
     std::array<BrushTool*, 4> brushes() { return {&m_history, &m_smudge, &m_dodge, &m_burn}; }
     bool canRetouch() const;
+    QString question() const;
+    /// Ends the stroke in hand first.
+    bool hasStrokes();
     void toolChosen(DataView::AbstractTool* tool);
     void followState();
     void enableButtons();

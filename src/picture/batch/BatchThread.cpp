@@ -78,6 +78,7 @@ void BatchThread::process(const BatchItem& item, const FileFormatManager& format
     if (!formats.Save(options, &progress()))
         return skip(item.source, tr("\"%1\" cannot be saved: %2").arg(target.fileName(), formats.LastError()));
     ++m_report.written;
+    m_report.writtenFiles.append(item.target);
 }
 
 /// What fails because of a stop request is not the file's fault.

@@ -18,6 +18,7 @@ struct BatchReport {
 
     int pictures = 0;
     int written = 0;
+    QStringList writtenFiles; ///< The paths, in the order written.
     QList<Problem> skipped;
     std::optional<Problem> fatal; ///< What ended the batch.
     bool cancelled = false;

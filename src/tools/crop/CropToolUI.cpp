@@ -237,6 +237,16 @@ void CropToolUI::cropZoomChanged(QPointF zoom) {
     if (width != height)
         m_landscape = width > height;
     m_form->valueCropSize->setText(QStringLiteral("%1 x %2").arg(width).arg(height));
+    const bool tooSmall = std::min(width, height) < m_smallestSide;
+    if (tooSmall)
+        m_form->cropTooSmall->setText(
+            tr("Too small: the effect needs at least %1 pixels on each side, and shows no preview below that.")
+                .arg(m_smallestSide));
+    m_form->cropTooSmall->setVisible(tooSmall);
+}
+
+void CropToolUI::setSmallestSide(int side) {
+    m_smallestSide = side;
 }
 
 void CropToolUI::OnStyleChanged() {

@@ -35,6 +35,9 @@ public:
 
     void OnStyleChanged();
 
+    /// A frame narrower or lower than this is flagged at once, as what follows the crop needs that much.
+    void setSmallestSide(int side);
+
 public slots:
     void Retranslate();
     void setOkEnabled(bool enabled);
@@ -62,4 +65,5 @@ private:
     Nirax::CropTool m_engine;
     Nirax::CropTransform m_frame;
     bool m_landscape = false; ///< Whether the preset ratios are wider than high.
+    int m_smallestSide = 0;
 };

@@ -1,0 +1,40 @@
+#include "mainwindow/panels/PinnedTabs.h"
+
+#include "style/Shapes.h"
+
+#include <QEvent>
+#include <QTabWidget>
+
+namespace Nirax {
+
+PinnedTabs::PinnedTabs(QTabWidget* tabs, QWidget* parent) : QTabBar(parent), m_tabs(tabs) {
+    setObjectName(tabs->objectName() + "Pinned");
+    setShape(QTabBar::TriangularNorth);
+    setDrawBase(false);
+    setExpanding(false);
+    setFocusPolicy(Qt::NoFocus);
+    Style::setNiraxShape(this, Style::niraxShapeBorderOver);
+    for (int index = 0; index < tabs->count(); ++index)
+        addTab(tabs->tabText(index));
+    setCurrentIndex(tabs->currentIndex());
+    tabs->tabBar()->hide();
+
+    connect(this, &QTabBar::currentChanged, tabs, &QTabWidget::setCurrentIndex);
+    connect(tabs, &QTabWidget::currentChanged, this, &QTabBar::setCurrentIndex);
+    tabs->parentWidget()->installEventFilter(this);
+    setVisible(!tabs->parentWidget()->isHidden());
+}
+
+void PinnedTabs::copyTexts() {
+    for (int index = 0; index < count() && index < m_tabs->count(); ++index)
+        setTabText(index, m_tabs->tabText(index));
+}
+
+bool PinnedTabs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tabs->parentWidget()
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        setVisible(event->type() == QEvent::ShowToParent);
+    return QTabBar::eventFilter(watched, event);
+}
+
+} // namespace Nirax

@@ -1,0 +1,149 @@
+#include "WindowFixture.h"
+
+#include "dataview/ImageWindow.h"
+#include "gpu/FastViewport.h"
+#include "mainwindow/PictureView.h"
+
+#include "mainwindow/actions/TVirnActionSet.h"
+#include "settings/AppVars.h"
+
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace Nirax::Test {
+namespace {
+
+using Window = WindowFixture;
+
+std::uint64_t framesIn(const GPU::FastViewport& viewport, int milliseconds) {
+    const std::uint64_t before = viewport.FramesDrawn();
+    QTest::qWait(milliseconds);
+    return viewport.FramesDrawn() - before;
+}
+
+TEST_F(Window, AnIdleWindowDrawsNothingAndWakesAtTheNextInput) {
+    open(writeFile(testPicture({640, 480}), "picture.png"));
+    const GPU::FastViewport& viewport = *window->findChild<DataView::ImageWindow*>()->MasterViewport();
+    ASSERT_TRUE(viewport.IsValidGPU());
+
+    const auto drawsAgain = [&] {
+        const std::uint64_t before = viewport.FramesDrawn();
+        return eventually([&] { return viewport.FramesDrawn() >= before + 3; });
+    };
+    // The frame's ants march while the user works, and rest once they have been left alone for a while.
+    EXPECT_TRUE(drawsAgain());
+    EXPECT_TRUE(eventually([&] { return framesIn(viewport, 1000) == 0; }));
+    EXPECT_EQ(framesIn(viewport, 1000), 0U);
+
+    QTest::mouseMove(window->findChild<DataView::ImageWindow*>(), {200, 200});
+    EXPECT_TRUE(drawsAgain());
+}
+
+QStringList entries(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible())
+            texts.append(action->isSeparator() ? "-" : action->text());
+    }
+    return texts;
+}
+
+void typeInto(QWidget* window, const QKeySequence& key) {
+    EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
+    QTest::keySequence(window->windowHandle(), key);
+    QApplication::processEvents();
+}
+
+TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
+    const QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    QMenu* file = menus[0]->menu();
+    QMenu* run = menus[1]->menu();
+    QMenu* help = menus[2]->menu();
+    EXPECT_EQ(entries(file).mid(6), QStringList({"Preferences...", "-", "Quit NIRAX Virn"}));
+    EXPECT_EQ(file->actions().last()->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_EQ(entries(help).last(), "About NIRAX Virn...");
+    EXPECT_FALSE(entries(help).join(' ').contains("home page")) << "The maker's address is a placeholder";
+    ASSERT_FALSE(AppVars::hasProductUrl());
+    emit run->aboutToShow();
+    EXPECT_EQ(run->actions().first()->text(), "&Run\tCtrl+R");
+
+    // A key that two enabled actions share does nothing at all.
+    const QList<QAction*> all = window->findChildren<QAction*>() + window->actionSet().findChildren<QAction*>();
+    QMap<QKeySequence, QStringList> owners;
+    for (const QAction* action : QSet<QAction*>(all.begin(), all.end()))
+        for (const QKeySequence& key : action->shortcuts())
+            owners[key].append(action->text());
+    for (auto entry = owners.begin(); entry != owners.end(); ++entry)
+        EXPECT_EQ(entry->size(), 1) << entry.key().toString().toStdString() << ": " << entry->join(", ").toStdString();
+
+    open(writeFile(testPicture({320, 240}), "picture.png"));
+    QToolButton* redo = find<QToolButton>("btnRedo");
+    redo->setEnabled(true);
+    QSignalSpy redone(redo, &QToolButton::clicked);
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(redone.count(), 1);
+    typeInto(window.get(), QKeySequence::Quit);
+    EXPECT_TRUE(eventually([&] { return !window->isVisible(); }));
+}
+
+TEST_F(Window, FitAndActualSizeKeysWorkAlsoWhileCropping) {
+    open(writeFile(testPicture({1600, 1200}), "large.png"));
+    const auto* view = window->findChild<DataView::ImageWindow*>();
+    const double fitted = view->ImageZoom();
+    ASSERT_LT(fitted, 0.9);
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    EXPECT_DOUBLE_EQ(view->ImageZoom(), 1.0);
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_DOUBLE_EQ(view->ImageZoom(), fitted);
+
+    click("btnCropTool");
+    settle();
+    const double croppingFit = view->ImageZoom();
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    EXPECT_DOUBLE_EQ(view->ImageZoom(), 1.0);
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_DOUBLE_EQ(view->ImageZoom(), croppingFit);
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_TRUE(workbench().isIdle()) << "Run waits for the end of the crop";
+}
+
+TEST_F(Window, BeforeAndAfterSideBySideMoveTogether) {
+    open(writeFile(testPicture({640, 480}), "picture.png"));
+    EXPECT_FALSE(find("tabCompare")->isEnabled()) << "There is no result yet";
+    click("btnRun");
+    settle();
+    click("tabCompare");
+    settle();
+    auto* view = window->findChild<DataView::ImageWindow*>();
+    ASSERT_EQ(view->SplitMode(), DataView::SplitSideBySide);
+    EXPECT_TRUE(find<QPushButton>("tabCompare")->isChecked());
+    EXPECT_TRUE(view->SlaveViewport()->IsConnected(&picture().data().source));
+    EXPECT_TRUE(view->MasterViewport()->IsConnected(&picture().data().resultPyramid));
+    EXPECT_LT(view->SlaveViewport()->mapToGlobal(QPoint()).x(), view->MasterViewport()->mapToGlobal(QPoint()).x());
+
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    EXPECT_TRUE(eventually([&] { return view->SlaveViewport()->ImageZoom() == 1.0; }));
+    EXPECT_EQ(view->MasterViewport()->ImageZoom(), 1.0);
+
+    click("tabBefore");
+    settle();
+    EXPECT_EQ(view->SplitMode(), DataView::SplitSingle);
+    EXPECT_EQ(window->view().side(), PictureView::Side::Before);
+    EXPECT_FALSE(view->SlaveViewport()->IsConnected(&picture().data().source));
+}
+
+TEST_F(Window, APageThatNoBrowserOpensIsNamed) {
+    // With nothing on the search path, no browser can start.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    expectMessage("help/index.html");
+    window->actionSet().showHelpAction()->trigger();
+    qputenv("PATH", path);
+    settle();
+}
+
+} // namespace
+} // namespace Nirax::Test
