@@ -27,11 +27,14 @@ bool BatchThread::work() {
     for (int index = 0; index < count && !m_report.fatal && !progress().stopFlag; ++index) {
         emit fileStarted(index, count, items[index].source);
         progress().nextStep(1.0 / count);
+        Outcome outcome;
         try {
-            process(items[index], formats);
+            outcome = process(items[index], formats);
         } catch (const std::exception& error) {
-            skip(items[index].source, reasonOf(error));
+            outcome = Failure{items[index].source, reasonOf(error)};
         }
+        if (outcome)
+            skip(outcome->title, outcome->text);
     }
     m_report.cancelled = progress().stopFlag && m_report.written < count;
     return !m_report.fatal && !m_report.cancelled;
@@ -49,36 +52,38 @@ bool BatchThread::prepareFolders() {
     return !m_report.fatal;
 }
 
-void BatchThread::process(const BatchItem& item, const FileFormatManager& formats) {
+Outcome BatchThread::process(const BatchItem& item, const FileFormatManager& formats) {
+    const auto skipped = [&](const QString& reason) { return Failure{item.source, reason}; };
     const DataStorage::ProgressDataIsolation range(&progress());
     const QFileInfo target(item.target);
     if (!settings.replaceExisting && target.exists())
-        return skip(item.source, tr("\"%1\" exists already.").arg(target.fileName()));
+        return skipped(tr("\"%1\" exists already.").arg(target.fileName()));
 
     PixelPlane plane;
     auto metaData = Document::makeShared<Document::MetaData>();
     progress().nextStep(loadShare);
     if (!formats.LoadPlane(item.source, plane, metaData, nullptr, &progress()))
-        return skip(item.source, formats.LastError());
+        return skipped(formats.LastError());
 
     progress().nextStep(makeShare);
     m_skipReason.reset();
     if (QString error; !makeImage(plane, progress(), error)) {
         if (m_skipReason)
-            skip(item.source, *m_skipReason);
-        else if (!progress().stopFlag)
+            return skipped(*m_skipReason);
+        if (!progress().stopFlag)
             m_report.fatal = {item.source, error};
-        return;
+        return {};
     }
 
     progress().nextStep(saveShare);
     const SaveOptionsPtr options = formats.GetNativeSaveOptions(item.target, plane, metaData);
     if (!options)
-        return skip(item.source, tr("The chosen format cannot hold this picture."));
+        return skipped(tr("The chosen format cannot hold this picture."));
     if (!formats.Save(options, &progress()))
-        return skip(item.source, tr("\"%1\" cannot be saved: %2").arg(target.fileName(), formats.LastError()));
+        return skipped(tr("\"%1\" cannot be saved: %2").arg(target.fileName(), formats.LastError()));
     ++m_report.written;
     m_report.writtenFiles.append(item.target);
+    return {};
 }
 
 /// What fails because of a stop request is not the file's fault.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "datastorage/planes/PixelPlane.h"
+#include "picture/Outcome.h"
 #include "picture/Worker.h"
 #include "picture/batch/BatchPlan.h"
 
@@ -52,7 +53,8 @@ protected:
 private:
     bool work() override;
     bool prepareFolders();
-    void process(const BatchItem& item, const Document::FileFormat::FileFormatManager& formats);
+    /// A failure skips the file; one that ends the batch is the report's.
+    Outcome process(const BatchItem& item, const Document::FileFormat::FileFormatManager& formats);
     void skip(const QString& path, const QString& reason);
 
     BatchReport m_report;
