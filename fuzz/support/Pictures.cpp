@@ -33,9 +33,7 @@ bool isLarge(qint64 width, qint64 height) {
 }
 
 struct SilentRegistry : FileFormatManager {
-    SilentRegistry() : FileFormatManager(/*native*/ true, /*psd*/ true, /*raw*/ true, /*images*/ true, /*hdr*/ true) {
-        SetSilentMode(true);
-    }
+    SilentRegistry() : FileFormatManager(/*native*/ true, /*psd*/ true, /*raw*/ true, /*images*/ true, /*hdr*/ true) {}
 };
 
 std::vector<PixelPlane> seedPictures() {

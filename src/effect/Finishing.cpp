@@ -1,6 +1,7 @@
 #include "effect/Finishing.h"
 
 #include "base/YCbCr.h"
+#include "datastorage/kernels/Dispatch.h"
 #include "datastorage/tiles/TileGrid.h"
 #include "effect/ToneTable.h"
 
@@ -265,6 +266,7 @@ Tint::Tint(float red, float green, float blue, int amount) : strength(float(amou
 HWY_EXPORT(finishTile);
 
 void finishTile(const Finish& finish, const FinishTile& tile) {
+    DataStorage::prepareDispatch();
     HWY_DYNAMIC_DISPATCH(finishTile)(finish, tile);
 }
 

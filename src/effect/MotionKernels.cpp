@@ -1,6 +1,7 @@
 #include "effect/MotionKernels.h"
 
 #include "base/Rounding.h"
+#include "datastorage/kernels/Dispatch.h"
 
 #include <algorithm>
 
@@ -304,15 +305,18 @@ HWY_EXPORT(foldBack);
 
 void traceColumns(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
                   PixelView square) {
+    DataStorage::prepareDispatch();
     HWY_DYNAMIC_DISPATCH(traceColumns)(source, sweep, boxes, bundle, blocks, square);
 }
 
 void foldRows(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
               Extremum extremum, PixelView square) {
+    DataStorage::prepareDispatch();
     HWY_DYNAMIC_DISPATCH(foldRows)(source, sweep, boxes, bundle, blocks, extremum, square);
 }
 
 void foldBack(ConstPixelView square, const Sweep& sweep, int bundle, Extremum extremum, bool fresh, PixelView output) {
+    DataStorage::prepareDispatch();
     HWY_DYNAMIC_DISPATCH(foldBack)(square, sweep, bundle, extremum, fresh, output);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Rounding.h"
 #include "base/YCbCr.h"
+#include "datastorage/kernels/Dispatch.h"
 
 #include <algorithm>
 #include <vector>
@@ -144,6 +145,7 @@ bool sharpen(const Crew& crew, RasterMemory& scratch, ConstPixelView source, Pix
     const int bandHeight = std::max(plainBandHeight, std::min(4 * radius, work.height / enoughBands));
 
     const DataStorage::ProgressDataIsolation range(crew.progress);
+    DataStorage::prepareDispatch();
     crew.nextStep(0.1);
     crew.forEachBand(work.height, plainBandHeight, [&](int top, int bottom) {
         HWY_DYNAMIC_DISPATCH(addLuminance)(source, work, top, bottom);

@@ -27,11 +27,11 @@ bool FileFormatBase::LoadRawData(QIODevice*, PixelPlane&, SmartPtr<cProfile>&, s
 }
 
 SaveOptionsPtr FileFormatBase::MakeSaveOptions(const PixelPlane& plane, const shared_ptr<MetaData>& metaData,
-                                               bool withPanel) const {
+                                               bool native) const {
     Caps caps;
     LostFeatures lost;
     CollectFeatures(plane, plane.profile(), metaData, caps, lost);
-    const auto create = withPanel ? &FileFormatBase::CreateSaveOptions : &FileFormatBase::CreateNativeSaveOptions;
+    const auto create = native ? &FileFormatBase::CreateNativeSaveOptions : &FileFormatBase::CreateSaveOptions;
     return (this->*create)(plane.channelSet().colorSpace(), plane.colorChannelType(), plane.size(), caps, lost);
 }
 

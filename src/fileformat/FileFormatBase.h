@@ -74,7 +74,8 @@ public:
     virtual bool LoadRawData(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
                              shared_ptr<MetaData>& metaData, ProgressData* progress) const;
 
-    /// A record without a panel, and one with. Null from a format that cannot save.
+    /// A record with the options last used, and one for the user to edit. Neither has a panel: the widget side builds
+    /// that from the format. Null from a format that cannot save.
     virtual SaveOptionsPtr CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize& size, Caps caps,
                                                    LostFeatures lost) const = 0;
     virtual SaveOptionsPtr CreateSaveOptions(ColorSpace space, ChannelType type, const ISize& size, Caps caps,
@@ -98,9 +99,10 @@ public:
     bool CanSave(unsigned size) const { return BaseCaps().testFlag(eBaseCaps::Save) && MaxImageDimension() >= size; }
 
     /// Collects the picture's features and makes a record for them, which is still to be finalized.
-    SaveOptionsPtr MakeSaveOptions(const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool withPanel) const;
+    /// A native record keeps the options last used.
+    SaveOptionsPtr MakeSaveOptions(const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool native) const;
     /// The same for a layered document, of which `plane` is the composite.
-    SaveOptionsPtr MakeSaveOptions(const snapshots_t& snapshots, const PixelPlane& plane, bool withPanel) const;
+    SaveOptionsPtr MakeSaveOptions(const snapshots_t& snapshots, const PixelPlane& plane, bool native) const;
 
     const QString& LastError() const { return m_lastError; }
     void ClearLastError() const { m_lastError.clear(); }

@@ -3,9 +3,6 @@
 
 #include "settings/AppVars.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -45,11 +42,6 @@ FileFormatManager::FileFormatManager(FormatList formats, QObject* parent)
     for (const auto& format : m_formats)
         for (const QString& extension : extensionsOf(*format))
             m_extensions.push_back({extension, format.get()});
-
-    // By name, so that the registry also works under an application object that shows no messages.
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (application && application->metaObject()->indexOfSlot("show_dialog(QString,QString)") >= 0)
-        connect(this, SIGNAL(ShowWarning(QString, QString)), application, SLOT(show_dialog(QString, QString)));
 }
 
 void FileFormatManager::SetDemosaicMode(eDemosaicMode mode) {
@@ -104,11 +96,6 @@ std::map<eFileType, QString> FileFormatManager::GetFileTypesMap() const {
     for (const auto& format : m_formats)
         types[format->FileFormatType()] = extensionsOf(*format).join(',');
     return types;
-}
-
-void FileFormatManager::ShowLoadError() const {
-    if (!m_silent && QThread::currentThread() == thread())
-        emit ShowWarning(QCoreApplication::translate("FileFormat", "Error"), m_lastError);
 }
 
 bool FileFormatManager::fail(const QString& text) const {

@@ -1,6 +1,7 @@
 // The registry through which the program reaches image files: it owns one object of each format, chooses among them,
-// and loads and saves. It takes no lock, and even its const operations reorder it: one thread at a time. Workers make
-// their own, in silent mode.
+// and loads and saves. It opens no dialog and shows no message: a failure is its false and LastError(), and the widget
+// side asks and tells the user. It takes no lock, and even its const operations reorder it: one thread at a time.
+// Workers make their own.
 #pragma once
 
 #include "fileformat/FormatTable.h"
@@ -32,7 +33,6 @@ public:
     FileFormatManager(bool native, bool psd, bool raw, bool images, bool hdr, QObject* parent = nullptr);
     explicit FileFormatManager(FormatList formats, QObject* parent = nullptr);
 
-    void SetSilentMode(bool silent) { m_silent = silent; }
     void SetDemosaicMode(eDemosaicMode mode);
     void SetLoadingCapabilities(LoadCapabilities capabilities);
 
@@ -55,12 +55,8 @@ public:
     const QString& LastLoadedFileName() const { return m_lastLoadedFileName; }
     const QString& LastSavedFileName() const { return m_lastSavedFileName; }
 
-    /// Both show the last error, unless the registry is silent or the caller is not on its thread.
-    void ShowLoadError() const;
-    void ShowSaveError() const { ShowLoadError(); }
-
     // A file is offered to every format, that of its extension first, and a failure is the caller's to report. For a
-    // device, some format must know the extension, and a failure to load pixels is shown.
+    // device, some format must know the extension.
 
     bool LoadPlane(const QString& path, PixelPlane& plane, shared_ptr<MetaData>& metaData, QImage* thumbnail = nullptr,
                    ProgressData* progress = nullptr) const;
@@ -80,28 +76,12 @@ public:
     std::list<ISize> GetThumbnailSizes(const QString& path) const;
     bool LoadThumbnail(const QString& path, QImage& image, unsigned size, ProgressData* progress = nullptr) const;
 
-    /// Unlike the other forms for devices, it takes any extension and shows nothing.
+    /// Unlike the other forms for devices, it takes any extension.
     bool LoadThumbnail(QIODevice* device, const QString& extension, QImage& image, unsigned size,
                        ProgressData* progress = nullptr) const;
 
-    // These run dialogs, on the GUI thread.
-
-    /// Empty when cancelled.
-    QStringList GetOpenFileNames(QWidget* parent, const QString& path, bool single) const;
-
-    /// Both ask again until a file loads or the user gives up.
-    bool LoadPlaneWithDialog(QWidget* parent, const QString& path, PixelPlane& plane, shared_ptr<MetaData>& metaData,
-                             QImage* thumbnail = nullptr, ProgressData* progress = nullptr) const;
-    bool LoadRawDataWithDialog(QWidget* parent, const QString& path, PixelPlane& plane, shared_ptr<MetaData>& metaData,
-                               ProgressData* progress = nullptr) const;
-    bool LoadDataWithDialog(QWidget* parent, const QString& path, snapshots_t& snapshots,
-                            ProgressData* progress = nullptr) const;
-
-    /// Null when cancelled, or when no format can take the picture: then the last error is "Bad File Format".
-    SaveOptionsPtr GetSaveOptions(QWidget* parent, const QString& path, const PixelPlane& plane,
-                                  const shared_ptr<MetaData>& metaData) const;
-
-    /// With the format's panel, for the caller to show.
+    /// Null when no format can take the picture: then the last error is "Bad File Format". The widget side builds the
+    /// format's panel for it.
     SaveOptionsPtr GetSaveOptions(QIODevice* device, const QString& extension, const PixelPlane& plane,
                                   const shared_ptr<MetaData>& metaData) const;
 
@@ -121,9 +101,6 @@ public:
 
     /// A file of that name is replaced only by a complete new one.
     bool Save(const SaveOptionsPtr& options, ProgressData* progress = nullptr) const;
-
-signals:
-    void ShowWarning(const QString& title, const QString& text) const;
 
 private:
     struct CodecInfo {
@@ -147,15 +124,13 @@ private:
     bool loadDevice(QIODevice* device, const QString& extension, PixelPlane& plane, shared_ptr<MetaData>& metaData,
                     const PixelLoader& loader) const;
     bool loaded(const QString& path) const;
-    bool loadWithDialog(QWidget* parent, const QString& path, const std::function<bool(const QString&)>& load) const;
     SaveOptionsPtr makeDocumentOptions(QIODevice* device, const QString& path, const QString& extension,
-                                       const snapshots_t& snapshots, const PixelPlane& plane, bool withPanel) const;
+                                       const snapshots_t& snapshots, const PixelPlane& plane, bool native) const;
     SaveOptionsPtr makeOptions(QIODevice* device, const QString& path, const QString& extension,
-                               const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool withPanel) const;
+                               const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool native) const;
     bool write(const SaveOptionsPtr& options, ProgressData* progress) const;
     bool writeFile(const SaveOptionsPtr& options, ProgressData* progress) const;
 
-    bool m_silent = false;
     mutable FormatList m_formats;
     mutable std::vector<CodecInfo> m_extensions;
     mutable QString m_lastLoadedFileName;

@@ -1,13 +1,11 @@
 // Everything that one save needs: the picture, where it goes, and what the user chose to keep. Each writable format
-// derives its record from it. A panel edits it on the GUI thread; afterwards any one thread may save it and drop it.
+// derives its record from it. It is a plain value: it owns no widget, and a worker may make, copy, save and drop it.
+// A panel on the widget side may edit it on the GUI thread before the save; one thread at a time uses a record.
 #pragma once
 
 #include "datastorage/planes/PixelPlane.h"
 #include "fileformat/FormatTypes.h"
 #include "metadata/MetaData.h"
-
-#include <QPointer>
-#include <QWidget>
 
 class QIODevice;
 
@@ -19,11 +17,6 @@ class FileSaveOptionsBase : public RefCounted<MultiThreadedLocks> {
 public:
     FileSaveOptionsBase(const FileFormatBase* writer, Caps imageCaps, LostFeatures lostFeatures)
         : caps(imageCaps), lost(lostFeatures), format(writer) {}
-    FileSaveOptionsBase(const FileSaveOptionsBase&) = delete;
-    FileSaveOptionsBase& operator=(const FileSaveOptionsBase&) = delete;
-
-    /// Deletes the panel, unless a parent has taken it.
-    ~FileSaveOptionsBase() override;
 
     /// Marks as lost exactly those features that the picture has and that are not kept.
     virtual LostFeatures OptionsToLostFeatures();
@@ -46,8 +39,7 @@ public:
     LostFeatures lost;
     PixelPlane plane;
     shared_ptr<MetaData> metaData; ///< May be null.
-    QPointer<QWidget> panel;
-    const FileFormatBase* format; ///< Belongs to a registry, which must outlive the save.
+    const FileFormatBase* format;  ///< Belongs to a registry, which must outlive the save.
     QString fileName;
     QIODevice* device = nullptr; ///< Where the format writes. When null, the registry opens a file for fileName.
 };

@@ -62,11 +62,11 @@ class FlatFormatWith : public FlatFormat {
 public:
     SaveOptionsPtr CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
                                            LostFeatures lost) const override {
-        return makeSmart<Options>(this, space, type, caps, lost, false);
+        return makeSmart<Options>(this, space, type, caps, lost);
     }
     SaveOptionsPtr CreateSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
                                      LostFeatures lost) const override {
-        return makeSmart<Options>(this, space, type, caps, lost, true);
+        return makeSmart<Options>(this, space, type, caps, lost);
     }
 
 protected:

@@ -113,11 +113,11 @@ void FileFormatBase::CollectFeatures(const snapshots_t& snapshots, const PixelPl
 }
 
 SaveOptionsPtr FileFormatBase::MakeSaveOptions(const snapshots_t& snapshots, const PixelPlane& plane,
-                                               bool withPanel) const {
+                                               bool native) const {
     Caps caps;
     LostFeatures lost;
     CollectFeatures(snapshots, plane, caps, lost);
-    const auto create = withPanel ? &FileFormatBase::CreateSaveOptions : &FileFormatBase::CreateNativeSaveOptions;
+    const auto create = native ? &FileFormatBase::CreateNativeSaveOptions : &FileFormatBase::CreateSaveOptions;
     return (this->*create)(plane.channelSet(ChannelFilter::ColorAndAuxiliary).colorSpace(), plane.colorChannelType(),
                            plane.size(), caps, lost);
 }

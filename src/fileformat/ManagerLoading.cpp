@@ -1,8 +1,6 @@
 // Loading through the registry: the formats are tried in turn until one takes the file as its own.
 #include "fileformat/FileFormatManager.h"
-#include "fileformat/dialog/LoadFileDialog.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -113,10 +111,8 @@ bool FileFormatManager::loadFile(const QString& path, PixelPlane& plane, shared_
 bool FileFormatManager::loadDevice(QIODevice* device, const QString& extension, PixelPlane& plane,
                                    shared_ptr<MetaData>& metaData, const PixelLoader& loader) const {
     const QDateTime now = QDateTime::currentDateTime();
-    if (!knowsExtension(extension) || !tryFormats(device, OnFailure::Stop, keepingProfile(plane, loader))) {
-        ShowLoadError();
+    if (!knowsExtension(extension) || !tryFormats(device, OnFailure::Stop, keepingProfile(plane, loader)))
         return false;
-    }
     SetTimeTags(metaData, now, now);
     return loaded({});
 }
@@ -161,10 +157,8 @@ bool FileFormatManager::LoadData(QIODevice* device, const QString& extension, sn
     if (!knowsExtension(extension)
         || !tryFormats(device, OnFailure::Stop, [&](const FileFormatBase& format, QIODevice* from) {
                return format.LoadData(from, snapshots, progress);
-           })) {
-        ShowLoadError();
+           }))
         return false;
-    }
     changeLoadedMetaData(snapshots, [&](shared_ptr<MetaData>& metaData) { SetTimeTags(metaData, now, now); });
     return loaded({});
 }
@@ -200,51 +194,6 @@ bool FileFormatManager::LoadThumbnail(QIODevice* device, const QString& extensio
                                       ProgressData* progress) const {
     GetCodec(extension, eAction::Open, 0, false);
     return tryFormats(device, OnFailure::Stop, thumbnailLoader(image, size, progress)) && loaded({});
-}
-
-QStringList FileFormatManager::GetOpenFileNames(QWidget* parent, const QString& path, bool single) const {
-    LoadFileDialog dialog(parent, this, path, single);
-    return dialog.exec() ? dialog.files() : QStringList();
-}
-
-bool FileFormatManager::loadWithDialog(QWidget* parent, const QString& path,
-                                       const std::function<bool(const QString&)>& load) const {
-    LoadFileDialog dialog(parent, this, path, true);
-    while (dialog.exec()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool success = load(dialog.files().first());
-        QApplication::restoreOverrideCursor();
-        if (success)
-            return true;
-        ShowLoadError();
-    }
-    return fail(errorText(ErrorText::Canceled));
-}
-
-bool FileFormatManager::LoadPlaneWithDialog(QWidget* parent, const QString& path, PixelPlane& plane,
-                                            shared_ptr<MetaData>& metaData, QImage* thumbnail,
-                                            ProgressData* progress) const {
-    return loadWithDialog(parent, path,
-                          [&](const QString& file) { return LoadPlane(file, plane, metaData, thumbnail, progress); });
-}
-
-bool FileFormatManager::LoadRawDataWithDialog(QWidget* parent, const QString& path, PixelPlane& plane,
-                                              shared_ptr<MetaData>& metaData, ProgressData* progress) const {
-    return loadWithDialog(parent, path,
-                          [&](const QString& file) { return LoadRawData(file, plane, metaData, progress); });
-}
-
-bool FileFormatManager::LoadDataWithDialog(QWidget* parent, const QString& path, snapshots_t& snapshots,
-                                           ProgressData* progress) const {
-    return loadWithDialog(parent, path, [&](const QString& file) {
-        if (!LoadData(file, snapshots, progress))
-            return false;
-        changeLoadedMetaData(snapshots, [&](shared_ptr<MetaData>& metaData) {
-            if (metaData)
-                metaData.rw()->SetValue("/TMP/FileHints", "OriginalFilename", file);
-        });
-        return true;
-    });
 }
 
 } // namespace Nirax::Document::FileFormat

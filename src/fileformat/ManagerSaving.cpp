@@ -1,19 +1,16 @@
 // Saving through the registry: the options for a picture, and the write that harms no existing file.
 #include "fileformat/FileFormatManager.h"
 #include "fileformat/ReplacementFile.h"
-#include "fileformat/dialog/SaveFileDialog.h"
-#include "settings/Locations.h"
 
-#include <QFileInfo>
 #include <QScopedValueRollback>
 
 namespace Nirax::Document::FileFormat {
 
 SaveOptionsPtr FileFormatManager::makeOptions(QIODevice* device, const QString& path, const QString& extension,
                                               const PixelPlane& plane, const shared_ptr<MetaData>& metaData,
-                                              bool withPanel) const {
+                                              bool native) const {
     const FileFormatBase* format = GetCodec(extension, eAction::Save, saveSizeOf(plane), true);
-    SaveOptionsPtr options = format ? format->MakeSaveOptions(plane, metaData, withPanel) : nullptr;
+    SaveOptionsPtr options = format ? format->MakeSaveOptions(plane, metaData, native) : nullptr;
     if (options) {
         options->device = device;
         options->fileName = path;
@@ -24,9 +21,9 @@ SaveOptionsPtr FileFormatManager::makeOptions(QIODevice* device, const QString& 
 
 SaveOptionsPtr FileFormatManager::makeDocumentOptions(QIODevice* device, const QString& path, const QString& extension,
                                                       const snapshots_t& snapshots, const PixelPlane& plane,
-                                                      bool withPanel) const {
+                                                      bool native) const {
     const FileFormatBase* format = GetCodec(extension, eAction::Save, saveSizeOf(plane), true);
-    SaveOptionsPtr options = format ? format->MakeSaveOptions(snapshots, plane, withPanel) : nullptr;
+    SaveOptionsPtr options = format ? format->MakeSaveOptions(snapshots, plane, native) : nullptr;
     if (options) {
         options->device = device;
         options->fileName = path;
@@ -37,12 +34,12 @@ SaveOptionsPtr FileFormatManager::makeDocumentOptions(QIODevice* device, const Q
 
 SaveOptionsPtr FileFormatManager::GetNativeSaveOptions(const QString& path, const snapshots_t& snapshots,
                                                        const PixelPlane& plane) const {
-    return makeDocumentOptions(nullptr, path, path.section('.', -1), snapshots, plane, false);
+    return makeDocumentOptions(nullptr, path, path.section('.', -1), snapshots, plane, true);
 }
 
 SaveOptionsPtr FileFormatManager::GetSaveOptions(QIODevice* device, const QString& extension,
                                                  const snapshots_t& snapshots, const PixelPlane& plane) const {
-    SaveOptionsPtr options = makeDocumentOptions(device, {}, extension, snapshots, plane, true);
+    SaveOptionsPtr options = makeDocumentOptions(device, {}, extension, snapshots, plane, false);
     if (!options)
         fail(errorText(ErrorText::BadFileFormat));
     return options;
@@ -50,41 +47,21 @@ SaveOptionsPtr FileFormatManager::GetSaveOptions(QIODevice* device, const QStrin
 
 SaveOptionsPtr FileFormatManager::GetNativeSaveOptions(const QString& path, const PixelPlane& plane,
                                                        const shared_ptr<MetaData>& metaData) const {
-    return makeOptions(nullptr, path, path.section('.', -1), plane, metaData, false);
+    return makeOptions(nullptr, path, path.section('.', -1), plane, metaData, true);
 }
 
 SaveOptionsPtr FileFormatManager::GetNativeSaveOptions(QIODevice* device, const QString& extension,
                                                        const PixelPlane& plane,
                                                        const shared_ptr<MetaData>& metaData) const {
-    return makeOptions(device, {}, extension, plane, metaData, false);
+    return makeOptions(device, {}, extension, plane, metaData, true);
 }
 
 SaveOptionsPtr FileFormatManager::GetSaveOptions(QIODevice* device, const QString& extension, const PixelPlane& plane,
                                                  const shared_ptr<MetaData>& metaData) const {
-    SaveOptionsPtr options = makeOptions(device, {}, extension, plane, metaData, true);
+    SaveOptionsPtr options = makeOptions(device, {}, extension, plane, metaData, false);
     if (!options)
         fail(errorText(ErrorText::BadFileFormat));
     return options;
-}
-
-SaveOptionsPtr FileFormatManager::GetSaveOptions(QWidget* parent, const QString& path, const PixelPlane& plane,
-                                                 const shared_ptr<MetaData>& metaData) const {
-    const QFileInfo proposed(path);
-    const QString folder =
-        path.isEmpty() ? Locations::existingOrHome(Locations::userDocumentsFolder()) : proposed.absolutePath();
-    QString suffix = proposed.suffix();
-    if (suffix.isEmpty() && metaData)
-        suffix = metaData->GetValue("/TMP/FileHints", "FileFormat").toString();
-
-    const FileFormatBase* format = GetCodec(suffix, eAction::Save, saveSizeOf(plane), false);
-    if (!format) {
-        fail(errorText(ErrorText::BadFileFormat));
-        return {};
-    }
-    SaveFileDialog dialog(parent, this, format, folder, proposed.fileName(), plane, metaData);
-    dialog.exec();
-    m_lastError = dialog.error();
-    return dialog.saveOptions();
 }
 
 bool FileFormatManager::write(const SaveOptionsPtr& options, ProgressData* progress) const {
@@ -106,10 +83,8 @@ bool FileFormatManager::writeFile(const SaveOptionsPtr& options, ProgressData* p
 bool FileFormatManager::Save(const SaveOptionsPtr& options, ProgressData* progress) const {
     if (!options)
         return false;
-    if (!(options->device ? write(options, progress) : writeFile(options, progress))) {
-        ShowSaveError();
+    if (!(options->device ? write(options, progress) : writeFile(options, progress)))
         return false;
-    }
     m_lastError.clear();
     m_lastSavedFileName = options->fileName;
     return true;

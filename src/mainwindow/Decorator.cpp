@@ -1,9 +1,11 @@
 #include "mainwindow/Decorator.h"
 
+#include "gui/WaitCursor.h"
 #include "mainwindow/dialogs/Messages.h"
 #include "mainwindow/picture/OpenPicture.h"
 #include "platform/SystemLocations.h"
-#include "postfx/PostArtUI.h"
+#include "postfx/library/ZipModelTree.h"
+#include "postfxui/PostArtUI.h"
 #include "settings/AppSettings.h"
 #include "settings/AppVars.h"
 
@@ -21,12 +23,12 @@ PostArtOption optionOf(const PostArtUI& panel) {
 
 } // namespace
 
-Decorator::Decorator(PostArtUI& panel, OpenPicture& picture)
-    : m_panel(panel), m_picture(picture), m_previewHost(std::make_shared<PostArt>(panel.filter.art)) {
+Decorator::Decorator(PostArtUI& panel, OpenPicture& picture) : m_panel(panel), m_picture(picture) {
     openLibrary();
+    m_previewHost = std::make_shared<PostArt>(m_filter.art);
     QSettings settings = applicationSettings();
     panel.loadSettings(TSettings(&settings), {});
-    panel.filter.ConnectData(picture.data().resultPlane, picture.data().resultPyramid);
+    m_filter.ConnectData(picture.data().resultPlane, picture.data().resultPyramid);
 
     connect(&picture, &OpenPicture::resultAccepted, this, [this] {
         m_outOfDate = true;
@@ -35,7 +37,7 @@ Decorator::Decorator(PostArtUI& panel, OpenPicture& picture)
 }
 
 Decorator::~Decorator() {
-    m_panel.filter.DisconnectData();
+    m_filter.DisconnectData();
     QSettings settings = applicationSettings();
     TSettings store(&settings);
     m_panel.saveSettings(store, {});
@@ -43,8 +45,10 @@ Decorator::~Decorator() {
 
 void Decorator::openLibrary() {
     const QString path = Locations::bundleResourcesFolder() + "VirnTextureLibrary.zip";
-    if (m_panel.openArchive(path, "3-Surface", "1-Classic", "2-Pattern"))
+    if (m_filter.art.OpenArchive(path)) {
+        m_panel.openArchive(&m_filter.art.tree(), "3-Surface", "1-Classic", "2-Pattern");
         return;
+    }
     qCritical("Error opening texture library %s", qUtf8Printable(path));
     // Once the window is there.
     QTimer::singleShot(0, this, [this] {
@@ -61,10 +65,19 @@ PreviewRequest::Step Decorator::previewStep() const {
     };
 }
 
+QString Decorator::archiveName() const {
+    return m_filter.art.tree().zipName();
+}
+
+bool Decorator::recalcResult(const IRegion& region) {
+    const GUI::WaitCursor waiting;
+    return m_filter.recalcResult(region, [this](PostArtOption& option) { m_panel.fromScreenTo(option); });
+}
+
 bool Decorator::updateResult() {
-    if (!m_picture.hasResult() || (!m_outOfDate && optionOf(m_panel) == m_panel.filter.lastOption))
+    if (!m_picture.hasResult() || (!m_outOfDate && optionOf(m_panel) == m_filter.lastOption))
         return true;
-    m_outOfDate = !m_panel.recalcResult(m_picture.data().resultPlane.rect());
+    m_outOfDate = !recalcResult(m_picture.data().resultPlane.rect());
     return !m_outOfDate;
 }
 

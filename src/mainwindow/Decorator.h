@@ -1,8 +1,10 @@
-// Joins the post-effect panel to the open picture: it opens the texture library, keeps the result pyramid decorated as
-// the panel says, and decorates previews. The window owns it; GUI thread.
+// Joins the post-effect panel to the open picture: it owns the filter and its host, which opens the texture library,
+// keeps the result pyramid decorated as the panel says, and decorates previews. The panel only edits the option. The
+// window owns it; GUI thread.
 #pragma once
 
 #include "mainwindow/picture/Preview.h"
+#include "postfx/PostArtFilter.h"
 
 #include <memory>
 
@@ -11,7 +13,6 @@ class PostArtUI;
 namespace Nirax {
 
 class OpenPicture;
-class PostArt;
 
 class Decorator : public QObject {
     Q_OBJECT
@@ -26,6 +27,17 @@ public:
     /// Draws what the panel shows now.
     PreviewRequest::Step previewStep() const;
 
+    /// Carries changes of the result plane to the screen, with the host that holds the texture library.
+    PostArtFilter& filter() { return m_filter; }
+    const PostArtFilter& filter() const { return m_filter; }
+
+    /// Empty while no library is open.
+    QString archiveName() const;
+
+    /// Renders what the panel shows over a region of the result, with the wait cursor. False when that failed, and the
+    /// result is out of date. A call from inside a rendering only adds its region to that one.
+    bool recalcResult(const IRegion& region);
+
     /// Decorates the result anew if the panel has changed since. False when the result remains out of date.
     bool updateResult();
 
@@ -35,6 +47,7 @@ public:
 private:
     void openLibrary();
 
+    PostArtFilter m_filter;
     PostArtUI& m_panel;
     OpenPicture& m_picture;
     /// The filter's host renders on the GUI thread, perhaps while a preview is under way.

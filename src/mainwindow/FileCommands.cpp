@@ -1,8 +1,10 @@
 #include "mainwindow/FileCommands.h"
 
+#include "formatui/FileFormatManagerUI.h"
+
 #include "mainwindow/Preferences.h"
 #include "mainwindow/dialogs/Messages.h"
-#include "mainwindow/picture/WorkingImage.h"
+#include "picture/WorkingImage.h"
 #include "platform/SystemLocations.h"
 #include "settings/AppVars.h"
 
@@ -26,7 +28,7 @@ FileCommands::FileCommands(QWidget* window, Workbench& workbench)
 
 void FileCommands::askToOpen() {
     const QString start = RecentFiles::paths().value(0, Locations::existingOrHome(Locations::userPicturesFolder()));
-    const QStringList chosen = m_workbench.formats().GetOpenFileNames(m_window, start, true);
+    const QStringList chosen = FileFormatManagerUI(m_workbench.formats()).GetOpenFileNames(m_window, start, true);
     if (!chosen.isEmpty())
         open(chosen.first());
 }
@@ -56,7 +58,8 @@ QString FileCommands::proposedPath() const {
 
 void FileCommands::saveResult(Workbench::Sequel sequel) {
     const OpenPicture& picture = m_workbench.picture();
-    const FileFormatManager& formats = m_workbench.formats();
+    FileFormatManagerUI formats(m_workbench.formats());
+    formats.SetSilentMode(true);
     const PixelPlane outline = fileImageOutline(PixelPlane(picture.data().resultPyramid), picture.saveSize());
     if (SaveOptionsPtr options = formats.GetSaveOptions(m_window, proposedPath(), outline, picture.loaded().metaData)) {
         const QString path = options->fileName;

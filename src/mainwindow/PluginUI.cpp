@@ -9,12 +9,12 @@
 #include "mainwindow/WindowLayout.h"
 #include "mainwindow/actions/TVirnActionSet.h"
 #include "mainwindow/batch/BatchDialog.h"
-#include "mainwindow/batch/VirnBatchThread.h"
 #include "mainwindow/dialogs/AboutDialog.h"
 #include "mainwindow/dialogs/OptionsUI.h"
 #include "mainwindow/presets/PresetPanel.h"
 #include "mainwindow/retouch/Cropper.h"
 #include "mainwindow/retouch/Retoucher.h"
+#include "picture/batch/VirnBatchThread.h"
 #include "settings/AppVars.h"
 #include "ui_PluginUI.h"
 
@@ -242,7 +242,7 @@ void PluginUI::showBatch() {
         thread->megaPixelLimit = Preferences::maxMegaPixels.value();
         VirnUI::fromPresetTo(preset, thread->option);
         PostArtUI::fromPresetTo(preset, thread->postOption);
-        thread->postArt.OpenArchive(m_form->decoration->archiveName());
+        thread->postArt.OpenArchive(m_decorator->archiveName());
         return thread;
     };
     BatchDialog(currentSettings(), m_presets->store().presets(), makeThread, this).exec();

@@ -45,6 +45,7 @@ public:
     Nirax::Workbench& workbench() const { return *m_workbench; }
     Nirax::PictureView& view() const { return *m_view; }
     TVirnActionSet& actionSet() const { return *m_actions; }
+    Nirax::Decorator& decorator() const { return *m_decorator; }
     QMenu* recentFilesMenu();
 
     /// Everything that the panels are set to.

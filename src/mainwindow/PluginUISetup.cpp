@@ -67,7 +67,8 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     m_decorator = std::make_unique<Decorator>(*m_form->decoration, m_workbench->picture());
     m_files = std::make_unique<FileCommands>(this, *m_workbench);
     m_view = std::make_unique<PictureView>(m_workbench->picture(), m_form->imageWindow, m_form->navigator);
-    m_actions = std::make_unique<TVirnActionSet>(this);
+    m_actions = std::make_unique<TVirnActionSet>(
+        this, TVirnActionSet::WindowHooks{[this] { return recentFilesMenu(); }, [this] { OnShowAboutTriggered(); }});
     m_noticeTimer = new QTimer(this);
     m_noticeTimer->setSingleShot(true);
     m_noticeTimer->setInterval(noticeMs);
@@ -104,7 +105,7 @@ void PluginUI::setUpTools() {
     // These follow the tool box and the view before the window itself does.
     const Retoucher::Buttons buttons{m_form->btnHistoryTool, m_form->btnSmudgeTool, m_form->btnDodgeTool,
                                      m_form->btnBurnTool,    m_form->btnUndo,       m_form->btnRedo};
-    m_retoucher = std::make_unique<Retoucher>(buttons, *m_tools, *m_workbench, *m_view, m_form->decoration->filter);
+    m_retoucher = std::make_unique<Retoucher>(buttons, *m_tools, *m_workbench, *m_view, m_decorator->filter());
     m_cropper = std::make_unique<Cropper>(m_form->btnCropTool, m_form->imageWindow, *m_tools, *m_workbench, *m_view,
                                           [this] { return m_retoucher->mayDropStrokes(); });
     m_colorPicker = std::make_unique<ColorPicker>(m_form->settings->colorSwatch, m_form->imageWindow, *m_tools,
@@ -113,7 +114,7 @@ void PluginUI::setUpTools() {
 
 void PluginUI::setUpPresets() {
     m_presets = std::make_unique<PresetPanel>([this] { return currentSettings(); });
-    m_presets->shareLibrary(m_form->decoration->filter.art);
+    m_presets->shareLibrary(m_decorator->filter().art);
     m_form->presetsLayout->addWidget(m_presets.get());
     connect(m_presets.get(), &PresetPanel::presetChosen, this, &PluginUI::showSettings);
     connect(this, &PluginUI::settingsEdited, m_presets.get(), &PresetPanel::markEdited);

@@ -49,6 +49,22 @@ bool PostArtFilter::MakeData(const IRegion& region) {
     return true;
 }
 
+bool PostArtFilter::recalcResult(const IRegion& region, const std::function<void(PostArtOption&)>& readOption) {
+    if (!connected)
+        return true;
+    m_pending |= region;
+    if (m_recalculating)
+        return true;
+
+    const QScopedValueRollback busy(m_recalculating, true);
+    bool rendered = true;
+    while (!m_pending.isEmpty()) {
+        readOption(currentOption);
+        rendered &= MakeData(std::exchange(m_pending, {}));
+    }
+    return rendered;
+}
+
 IRegion PostArtFilter::affectedBy(const IRegion& changed) const {
     if (changesScale || currentOption.frame.scalesImage())
         return source->rect();

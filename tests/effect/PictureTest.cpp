@@ -3,6 +3,7 @@
 #include "datastorage/transfer/Transfer.h"
 #include "effect/MotionFilter.h"
 #include "effect/Render.h"
+#include "effect/VirnFilter.h"
 #include "shared/Pictures.h"
 #include "support/Sandbox.h"
 
@@ -191,6 +192,29 @@ TEST(EffectPicture, IsTheSameOnAnyThreadsAndInstructionSet) {
     for (const auto target : hwy::SupportedAndGeneratedTargets()) {
         hwy::SetSupportedTargetsForTest(target);
         EXPECT_TRUE(rendered(option, photo, IRect(photo.size), 8) == expected) << hwy::TargetName(target);
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
+TEST(EffectPicture, EveryTargetMatchesThePlainPathAtEveryWidth) {
+    VirnOption option = strong;
+    option.colorizeOn = true;
+    option.saturation = option.hueShift = option.noiseAmount = 30;
+    // The effect refuses anything narrower than ten pixels; a part may start anywhere in its row.
+    const auto part = [](int width) { return IRect(width % 4, 1, width % 4 + width, 13); };
+    std::vector<ByteImage> plain;
+    hwy::SetSupportedTargetsForTest(HWY_BASELINE_SCALAR);
+    for (int width = VirnFilter::smallestSide; width <= 67; ++width) {
+        const ByteImage photo = madeUpPhoto({width + 3, 13});
+        plain.push_back(rendered(option, photo, part(width)));
+        EXPECT_TRUE(alike(plain.back(), Plain::render(option, photo, part(width)), 0, 0.01, 2)) << "width " << width;
+    }
+    for (const auto target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        for (int width = VirnFilter::smallestSide; width <= 67; ++width)
+            EXPECT_TRUE(rendered(option, madeUpPhoto({width + 3, 13}), part(width))
+                        == plain[std::size_t(width - VirnFilter::smallestSide)])
+                << hwy::TargetName(target) << " width " << width;
     }
     hwy::SetSupportedTargetsForTest(0);
 }

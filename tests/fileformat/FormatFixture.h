@@ -54,7 +54,7 @@ inline PixelPlane noise(ColorSpace space, bool alpha, ChannelType type = Channel
 
 class FormatTest : public testing::Test {
 protected:
-    FormatTest() { manager.SetSilentMode(true); }
+    FormatTest() = default;
     void TearDown() override { applicationSettings().clear(); }
 
     /// Into `loaded` and `metaData`.

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -124,20 +123,6 @@ TEST_F(Registry, AFailureTellsItsOwnReason) {
     EXPECT_EQ(manager.LastError(), "Bad File Format");
     EXPECT_FALSE(manager.LoadPlane(path("missing.one"), loaded, metaData));
     EXPECT_EQ(manager.LastError(), qt_error_string(ENOENT));
-}
-
-TEST_F(Registry, DevicesNeedAKnownExtensionAndShowTheirErrors) {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    ASSERT_TRUE(manager.Save(manager.GetNativeSaveOptions(&buffer, "two", picture, {})));
-    buffer.seek(0);
-    QSignalSpy warnings(&manager, &FileFormatManager::ShowWarning);
-    EXPECT_FALSE(manager.LoadPlane(&buffer, "xyz", loaded, metaData));
-    manager.SetSilentMode(true);
-    EXPECT_FALSE(manager.LoadPlane(&buffer, "xyz", loaded, metaData));
-    EXPECT_EQ(warnings, (QList<QVariantList>{{"Error", "Bad File Format"}}));
-    EXPECT_TRUE(manager.LoadPlane(&buffer, "one", loaded, metaData));
-    EXPECT_TRUE(manager.LastError().isEmpty());
 }
 
 TEST_F(Registry, ASaveTouchesNothingButItsTarget) {

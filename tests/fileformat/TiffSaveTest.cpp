@@ -8,8 +8,6 @@
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QProcess>
 
 #include <future>
@@ -37,8 +35,8 @@ protected:
         });
     }
 
-    static SmartPtr<Options> optionsFor(ChannelType type, ISize size, Caps caps, bool withPanel) {
-        return makeSmart<Options>(nullptr, ColorSpace::RGB, type, size, caps, LostFeatures(), withPanel);
+    static SmartPtr<Options> optionsFor(ChannelType type, ISize size, Caps caps) {
+        return makeSmart<Options>(nullptr, ColorSpace::RGB, type, size, caps, LostFeatures());
     }
 };
 
@@ -274,9 +272,7 @@ TEST_F(TiffSave, OptionsBoundStoredValuesAndDivideBySize) {
     const auto stored = [](const char* key, int value) {
         applicationSettings().setValue(QString("FileOptions/Tiff/") + key, value);
     };
-    const auto plain = [](ISize size, ChannelType type = ChannelType::UInt8) {
-        return optionsFor(type, size, {}, false);
-    };
+    const auto plain = [](ISize size, ChannelType type = ChannelType::UInt8) { return optionsFor(type, size, {}); };
     EXPECT_EQ(plain({2000, 2499})->division, Options::Whole);
     EXPECT_EQ(plain({2000, 2500})->division, Options::Strips);
     EXPECT_EQ(plain({8388609, 1})->division, Options::Tiles);
@@ -291,22 +287,6 @@ TEST_F(TiffSave, OptionsBoundStoredValuesAndDivideBySize) {
     const auto jpeg = plain({3000, 2000});
     EXPECT_EQ(std::tuple(jpeg->compression, jpeg->planar, jpeg->rowsPerStrip), std::tuple(7, 1, 16u));
     EXPECT_EQ(plain({9, 9}, ChannelType::UInt16)->compression, 1);
-}
-
-TEST_F(TiffSave, PanelOffersJpegOnlyWithoutTransparency) {
-    const auto options = optionsFor(ChannelType::UInt8, {9, 9}, eBaseCaps::Alpha, true);
-    const auto button = [&](const char* name) { return options->panel->findChild<QAbstractButton*>(name); };
-    EXPECT_EQ(options->panel->findChild<QLabel*>("LabelCS")->text(), "RGB 8 (Alpha)");
-    EXPECT_FALSE(button("radioButtonJPEG")->isEnabled());
-
-    for (const char* name : {"radioButtonMM", "radioButtonPlanar", "chAlpha", "radioButtonJPEG"})
-        button(name)->click();
-    EXPECT_EQ(std::tuple(options->compression, options->planar, options->byteOrder), std::tuple(7, 1, bigEndian));
-    EXPECT_TRUE(button("radioButtonContig")->isChecked() && !button("radioButtonPlanar")->isEnabled());
-
-    button("chAlpha")->click();
-    EXPECT_EQ(options->compression, 8);
-    EXPECT_TRUE(button("radioButtonPlanar")->isEnabled() && !button("radioButtonJPEG")->isEnabled());
 }
 
 } // namespace

@@ -47,12 +47,12 @@ public:
 
     SaveOptionsPtr CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
                                            LostFeatures lost) const override {
-        return makeSmart<FileSaveOptionsJpeg>(this, space, type, caps, lost, false);
+        return makeSmart<FileSaveOptionsJpeg>(this, space, type, caps, lost);
     }
 
     SaveOptionsPtr CreateSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
                                      LostFeatures lost) const override {
-        return makeSmart<FileSaveOptionsJpeg>(this, space, type, caps, lost, true);
+        return makeSmart<FileSaveOptionsJpeg>(this, space, type, caps, lost);
     }
 
     bool Save(const SaveOptionsPtr& options, ProgressData* progress) const override {

@@ -2,9 +2,9 @@
 
 #include "datastorage/color/ProfileRegistry.h"
 #include "mainwindow/batch/BatchDialog.h"
-#include "mainwindow/batch/VirnBatchThread.h"
+#include "picture/batch/VirnBatchThread.h"
 #include "platform/SystemLocations.h"
-#include "postfx/PostArtUI.h"
+#include "postfxui/PostArtUI.h"
 #include "support/Planes.h"
 #include "support/Sandbox.h"
 
@@ -25,118 +25,6 @@ namespace Nirax::Test {
 namespace {
 
 using namespace DataStorage;
-
-/// Fresh folders "in" and "out" in the scratch folder.
-struct Folders {
-    Folders() {
-        for (QDir folder : {in, out}) {
-            folder.removeRecursively();
-            folder.mkpath(folder.path());
-        }
-    }
-
-    void add(const QString& name, const QByteArray& bytes) const {
-        QFile file(scratchPath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    }
-
-    QByteArray bytesOf(const QString& name) const {
-        QFile file(scratchPath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    BatchSettings settings() const { return {{in.path()}, out.path(), "png"}; }
-    QStringList results() const { return out.entryList(QDir::Files, QDir::Name); }
-
-    QDir in{scratchPath("in")};
-    QDir out{scratchPath("out")};
-};
-
-BatchReport runBatch(const BatchSettings& settings) {
-    VirnBatchThread thread;
-    thread.settings = settings;
-    thread.start();
-    thread.wait();
-    return thread.report();
-}
-
-TEST(BatchImage, ComesBackAtItsSizeAsOpaqueRgb) {
-    for (const auto& [space, type] : {std::pair{ColorSpace::RGB, ChannelType::UInt8},
-                                      {ColorSpace::RGB, ChannelType::UInt16},
-                                      {ColorSpace::Gray, ChannelType::UInt8},
-                                      {ColorSpace::CMYK, ChannelType::UInt8}}) {
-        VirnBatchThread thread;
-        thread.megaPixelLimit = 0.01;
-        PixelPlane plane = seededPlane(standardChannels(space, false), type, {201, 99}, 1);
-        ProgressData progress;
-        QString error;
-        ASSERT_TRUE(thread.makeImage(plane, progress, error)) << error.toStdString();
-        EXPECT_EQ(plane.size(), ISize(201, 99));
-        EXPECT_EQ(plane.channelSet(), standardChannels(ColorSpace::RGB, false));
-        EXPECT_EQ(plane.colorChannelType(), ChannelType::UInt8);
-        const bool converted = space != ColorSpace::RGB || type != ChannelType::UInt8;
-        EXPECT_EQ(plane.profile(), converted ? DefaultProfile(ColorSpace::RGB) : ProfilePtr());
-        EXPECT_EQ(progress.progressBarDone(), 100);
-    }
-}
-
-TEST(Batch, NeverOverwritesASourceOrItsOwnResults) {
-    const Folders folders;
-    for (const char* name : {"in/a.bmp", "in/a.png", "in/a-virn.png", "in/B.PNG"})
-        writeFile(testPicture({40, 30}), name);
-    const QByteArray original = folders.bytesOf("in/a.png");
-    const QString alias = scratchPath("out/alias");
-    ASSERT_TRUE(QFile::link(folders.in.path(), alias));
-
-    EXPECT_EQ(runBatch({{folders.in.path(), alias}, alias, "png", true}).written, 4);
-    EXPECT_EQ(folders.in.entryList({"*virn*"}, QDir::Files, QDir::Name),
-              QStringList({"B-virn.png", "a-virn-2.png", "a-virn-3.png", "a-virn-virn.png", "a-virn.png"}));
-    for (const char* name : {"in/a.png", "in/a-virn.png", "in/B.PNG"})
-        EXPECT_EQ(folders.bytesOf(name), original) << name;
-}
-
-TEST(Batch, FramesEachPictureAndSkipsThoseThatItCannot) {
-    const Folders folders;
-    for (const char* name : {"in/a.png", "in/b.png"})
-        writeFile(testPicture({100, 80}), name);
-    const auto run = [&](const QString& texture) {
-        VirnBatchThread thread;
-        thread.settings = folders.settings();
-        thread.postOption.frame.isApply = true;
-        thread.postOption.frame.classic.texture = texture;
-        thread.start();
-        thread.wait();
-        return thread.report();
-    };
-    EXPECT_EQ(run("zipframe://1-Classic/gone.png").skipped.size(), 2);
-    EXPECT_EQ(folders.results(), QStringList());
-
-    QImage green(8, 8, QImage::Format_RGB32);
-    green.fill(Qt::green);
-    EXPECT_EQ(run("osfile://" + writeFile(green, "green.png")).written, 2);
-    EXPECT_EQ(QImage(folders.out.filePath("b.png")).pixel(50, 3), qRgb(0, 255, 0));
-}
-
-TEST(Batch, SkipsWhatCannotBeSavedAndEndsAtWhatCannotBeRendered) {
-    const Folders folders;
-    for (const char* name : {"in/a.png", "in/b.png", "in/d.png"})
-        writeFile(testPicture({40, 30}), name);
-    const QString tiny = writeFile(testPicture({40, 9}), "in/c.png");
-    folders.out.mkpath("a.png/occupied");
-    BatchSettings settings = folders.settings();
-    settings.replaceExisting = true;
-
-    const BatchReport report = runBatch(settings);
-    EXPECT_EQ(folders.results(), QStringList{"b.png"});
-    ASSERT_EQ(report.skipped.size(), 1);
-    EXPECT_TRUE(report.skipped[0].reason.contains("cannot be saved"));
-    ASSERT_TRUE(report.fatal);
-    EXPECT_EQ(report.fatal->path, tiny);
-    EXPECT_TRUE(report.fatal->reason.contains("10"));
-
-    settings.targetFolder = tiny;
-    EXPECT_EQ(runBatch(settings).fatal.value().path, tiny);
-}
 
 class FolderOpener : public QObject {
     Q_OBJECT

@@ -1,8 +1,9 @@
 // The post-effects in the window: in the preview, in After, in the saved file, and after a restart.
 #include "WindowFixture.h"
 
+#include "mainwindow/Decorator.h"
 #include "mainwindow/PictureView.h"
-#include "postfx/PostArtUI.h"
+#include "postfxui/PostArtUI.h"
 #include "support/Sandbox.h"
 
 #include <QColorSpace>
@@ -29,7 +30,8 @@ protected:
     }
 
     QImage decorated(PixelPlane plane) const {
-        EXPECT_TRUE(PostArt(panel().filter.art).MakeResult(shownOption(), plane.rect(), plane, plane, nullptr));
+        EXPECT_TRUE(
+            PostArt(window->decorator().filter().art).MakeResult(shownOption(), plane.rect(), plane, plane, nullptr));
         return toImage(plane);
     }
 

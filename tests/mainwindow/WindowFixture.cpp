@@ -24,22 +24,6 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     return application;
 }
 
-QImage testPicture(const QSize& size) {
-    QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const int rings = 128 + int(100 * std::sin(std::hypot(x - size.width() / 3, y - size.height() / 2) / 9));
-            picture.setPixel(x, y, qRgb(rings, 255 * x / size.width(), 255 * y / size.height()));
-        }
-    }
-    return picture;
-}
-
-QString writeFile(const QImage& picture, const QString& name) {
-    EXPECT_TRUE(picture.save(scratchPath(name)));
-    return scratchPath(name);
-}
-
 QImage toImage(const DataStorage::PixelPlane& plane) {
     QImage image;
     DataStorage2QImage(image, plane, true);

@@ -1,6 +1,7 @@
 // A shown main window with fresh settings, and a user who answers its dialogs.
 #pragma once
 
+#include "../picture/BatchFolders.h"
 #include "mainwindow/PluginUI.h"
 #include "mainwindow/picture/Workbench.h"
 #include "support/Waiting.h"
@@ -14,11 +15,6 @@
 
 namespace Nirax::Test {
 
-/// Rings and gradients, in which the effect finds lines.
-QImage testPicture(const QSize& size);
-
-/// Writes the picture under that name into the scratch folder, and gives its path.
-QString writeFile(const QImage& picture, const QString& name);
 QImage toImage(const DataStorage::PixelPlane& plane);
 
 class WindowFixture : public testing::Test {

@@ -2,12 +2,10 @@
 #include "postfx/canvas/Correlator.h"
 #include "postfx/canvas/PostSurf.h"
 #include "postfx/canvas/PostSurfPlugin.h"
-#include "postfx/canvas/PostSurfUI.h"
 #include "postfx/canvas/TextureBuild.h"
 #include "support/Planes.h"
 #include "support/Sandbox.h"
 
-#include <QRadioButton>
 #include <boost/property_tree/ptree.hpp>
 
 namespace {
@@ -168,26 +166,6 @@ TEST(CanvasExchange, SplitsTheUrlAndLimitsValues) {
     PostSurfOption back;
     record.unloadTo(back);
     EXPECT_EQ(back, (PostSurfOption{true, {"osfile://bare.png", 400, 0}, -1, 0.24, 50, 25, 7}));
-}
-
-TEST(CanvasTab, KeepsAPresetAndAnyChangeSwitchesItOn) {
-    BasePreset preset, back;
-    preset.entries = {{"kFap"_key, false}, {"kFzp"_key, true}, {"kFfn"_key, "3-Surface/Slate.png"},
-                      {"kFsc"_key, 275},   {"kFgn"_key, 2},    {"kFpx"_key, 29},
-                      {"kFpy"_key, -57},   {"kFba"_key, 140},  {"kFdf"_key, 3},
-                      {"kFds"_key, 44}};
-    PostSurfUI tab;
-    ASSERT_TRUE(tab.openArchive(Locations::bundleResourcesFolder() + "VirnTextureLibrary.zip", "3-Surface"));
-    const QSignalSpy changed(&tab, &PostSurfUI::valueChanged);
-    tab.toScreenFrom(preset);
-    tab.fromScreenTo(back);
-    EXPECT_EQ(back.entries, preset.entries);
-    EXPECT_EQ(changed.count(), 0);
-
-    tab.findChild<QRadioButton*>("faceTSimple")->click();
-    tab.fromScreenTo(back);
-    EXPECT_TRUE(back.get("kFap"_key, false));
-    EXPECT_GT(changed.count(), 0);
 }
 
 } // namespace

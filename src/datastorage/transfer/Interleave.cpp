@@ -1,5 +1,6 @@
 #include "datastorage/transfer/Interleave.h"
 
+#include "datastorage/kernels/Dispatch.h"
 #include "datastorage/tiles/TileGrid.h"
 
 #include <cstring>
@@ -131,11 +132,13 @@ HWY_EXPORT(split);
 
 void joinSamples(std::byte* pixels, std::ptrdiff_t stride, std::span<const SampleRows<const std::byte>> channels,
                  int elementSize, const ISize& size) {
+    prepareDispatch();
     HWY_DYNAMIC_DISPATCH(join)(pixels, stride, channels, elementSize, size);
 }
 
 void splitSamples(std::span<const SampleRows<std::byte>> channels, const std::byte* pixels, std::ptrdiff_t stride,
                   int elementSize, const ISize& size) {
+    prepareDispatch();
     HWY_DYNAMIC_DISPATCH(split)(channels, pixels, stride, elementSize, size);
 }
 

@@ -1,11 +1,9 @@
 #include "fileformat/bmp/FileSaveOptionsBMP.h"
 
-#include "fileformat/bmp/SaveOptionsBMP.h"
-
 namespace Nirax::Document::FileFormat {
 
 FileSaveOptionsBMP::FileSaveOptionsBMP(const FileFormatBase* writer, ColorSpace space, ChannelType, Caps imageCaps,
-                                       LostFeatures lostFeatures, bool withPanel)
+                                       LostFeatures lostFeatures)
     : FileSaveOptionsBase(writer, imageCaps, lostFeatures), colorSpace(space) {
     LoadOptions();
     compressAllowed = space == ColorSpace::Gray;
@@ -15,8 +13,6 @@ FileSaveOptionsBMP::FileSaveOptionsBMP(const FileFormatBase* writer, ColorSpace 
         lost.setFlag(eLostFeatures::Alpha, caps.testFlag(eBaseCaps::Alpha));
     }
     UpdateBitsPerPixel();
-    if (withPanel)
-        panel = new SaveOptionsBMP(this);
 }
 
 void FileSaveOptionsBMP::exchange(OptionKeys::Direction direction) {

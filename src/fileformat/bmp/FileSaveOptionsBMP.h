@@ -9,7 +9,7 @@ namespace Nirax::Document::FileFormat {
 class FileSaveOptionsBMP : public FileSaveOptionsBase {
 public:
     FileSaveOptionsBMP(const FileFormatBase* writer, ColorSpace space, ChannelType type, Caps imageCaps,
-                       LostFeatures lostFeatures, bool withPanel);
+                       LostFeatures lostFeatures);
     ~FileSaveOptionsBMP() override { SaveOptions(); }
 
     void LoadOptions() { exchange(OptionKeys::Load); }

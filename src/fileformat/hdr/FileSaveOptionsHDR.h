@@ -8,7 +8,7 @@ namespace Nirax::Document::FileFormat {
 class FileSaveOptionsHDR : public FileSaveOptionsBase {
 public:
     FileSaveOptionsHDR(const FileFormatBase* writer, ColorSpace space, ChannelType type, Caps imageCaps,
-                       LostFeatures lostFeatures, bool withPanel);
+                       LostFeatures lostFeatures);
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -1,19 +1,15 @@
 #include "fileformat/jpeg/FileSaveOptionsJpeg.h"
 
-#include "fileformat/jpeg/SaveOptionsJpeg.h"
-
 namespace Nirax::Document::FileFormat {
 
 FileSaveOptionsJpeg::FileSaveOptionsJpeg(const FileFormatBase* writer, ColorSpace space, ChannelType, Caps imageCaps,
-                                         LostFeatures lostFeatures, bool withPanel)
+                                         LostFeatures lostFeatures)
     : FileSaveOptionsBase(writer, imageCaps, lostFeatures) {
     LoadOptions();
     if (space == ColorSpace::Gray)
         colorKind = ColorKind::Gray;
     else if (space == ColorSpace::CMYK)
         colorKind = ColorKind::CMYK;
-    if (withPanel)
-        panel = new SaveOptionsJpeg(this);
 }
 
 void FileSaveOptionsJpeg::exchange(OptionKeys::Direction direction) {

@@ -9,7 +9,7 @@ namespace Nirax::Document::FileFormat {
 class FileSaveOptionsJpeg : public FileSaveOptionsBase {
 public:
     FileSaveOptionsJpeg(const FileFormatBase* writer, ColorSpace space, ChannelType type, Caps imageCaps,
-                        LostFeatures lostFeatures, bool withPanel);
+                        LostFeatures lostFeatures);
     ~FileSaveOptionsJpeg() override { SaveOptions(); }
 
     void LoadOptions() { exchange(OptionKeys::Load); }

@@ -1,17 +1,13 @@
 #include "fileformat/png/FileSaveOptionsPNG.h"
 
-#include "fileformat/png/SaveOptionsPNG.h"
-
 namespace Nirax::Document::FileFormat {
 
 FileSaveOptionsPNG::FileSaveOptionsPNG(const FileFormatBase* writer, ColorSpace space, ChannelType type, Caps imageCaps,
-                                       LostFeatures lostFeatures, bool withPanel)
+                                       LostFeatures lostFeatures)
     : FileSaveOptionsBase(writer, imageCaps, lostFeatures), colorSpace(space) {
     LoadOptions();
     bitDepth = type == ChannelType::UInt16 ? 16 : 8;
     UpdateColorType();
-    if (withPanel)
-        panel = new SaveOptionsPNG(this);
 }
 
 void FileSaveOptionsPNG::exchange(OptionKeys::Direction direction) {

@@ -9,7 +9,7 @@ namespace Nirax::Document::FileFormat {
 class FileSaveOptionsPNG : public FileSaveOptionsBase {
 public:
     FileSaveOptionsPNG(const FileFormatBase* writer, ColorSpace space, ChannelType type, Caps imageCaps,
-                       LostFeatures lostFeatures, bool withPanel);
+                       LostFeatures lostFeatures);
     ~FileSaveOptionsPNG() override { SaveOptions(); }
 
     void LoadOptions() { exchange(OptionKeys::Load); }

@@ -132,12 +132,12 @@ bool FileFormatTiff::LoadMask(QIODevice* device, SharedPtr<DataChannel>& mask) c
 
 SaveOptionsPtr FileFormatTiff::CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize& size, Caps caps,
                                                        LostFeatures lost) const {
-    return makeSmart<FileSaveOptionsTiff>(this, TrueColorSpace(space), TrueChannelType(type), size, caps, lost, false);
+    return makeSmart<FileSaveOptionsTiff>(this, TrueColorSpace(space), TrueChannelType(type), size, caps, lost);
 }
 
 SaveOptionsPtr FileFormatTiff::CreateSaveOptions(ColorSpace space, ChannelType type, const ISize& size, Caps caps,
                                                  LostFeatures lost) const {
-    return makeSmart<FileSaveOptionsTiff>(this, TrueColorSpace(space), TrueChannelType(type), size, caps, lost, true);
+    return makeSmart<FileSaveOptionsTiff>(this, TrueColorSpace(space), TrueChannelType(type), size, caps, lost);
 }
 
 bool FileFormatTiff::Save(const SaveOptionsPtr& options, ProgressData* progress) const {

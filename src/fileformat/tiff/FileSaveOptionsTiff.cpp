@@ -1,7 +1,5 @@
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 
-#include "fileformat/tiff/SaveOptionsTiff.h"
-
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -19,14 +17,12 @@ unsigned rowsThatFit(ColorSpace space, ChannelType type, int width) {
 } // namespace
 
 FileSaveOptionsTiff::FileSaveOptionsTiff(const FileFormatBase* writer, ColorSpace space, ChannelType type,
-                                         const ISize& size, Caps imageCaps, LostFeatures lostFeatures, bool withPanel)
+                                         const ISize& size, Caps imageCaps, LostFeatures lostFeatures)
     : FileSaveOptionsBase(writer, imageCaps, lostFeatures), colorSpace(space),
       wholeAllowed(size.area() < pixelsForStrips), bitsPerSample(quint16(8 * elementSize(type))),
       maxRowsPerStrip(rowsThatFit(space, type, size.width)), stripsAllowed(maxRowsPerStrip > 0) {
     division = wholeAllowed ? Whole : stripsAllowed ? Strips : Tiles;
     LoadOptions();
-    if (withPanel)
-        panel = new SaveOptionsTiff(this);
 }
 
 void FileSaveOptionsTiff::exchange(OptionKeys& keys) {

@@ -13,7 +13,7 @@ public:
     enum Division : unsigned { Whole, Strips, Tiles };
 
     FileSaveOptionsTiff(const FileFormatBase* writer, ColorSpace space, ChannelType type, const ISize& size,
-                        Caps imageCaps, LostFeatures lostFeatures, bool withPanel);
+                        Caps imageCaps, LostFeatures lostFeatures);
     ~FileSaveOptionsTiff() override { SaveOptions(); }
 
     void LoadOptions();

@@ -1,14 +1,14 @@
 #include "mainwindow/actions/TVirnActionSet.h"
 
 #include "app/NiraxApplication.h"
-#include "mainwindow/PluginUI.h"
 #include "mainwindow/actions/MacMenuStrings.h"
 #include "mainwindow/actions/WebPages.h"
 
 using namespace Nirax;
 namespace Text = MacMenuStrings;
 
-TVirnActionSet::TVirnActionSet(PluginUI* mainWindow) : m_window(mainWindow), m_menuBar(new QMenuBar) {
+TVirnActionSet::TVirnActionSet(QWidget* mainWindow, WindowHooks hooks)
+    : m_window(mainWindow), m_hooks(std::move(hooks)), m_menuBar(new QMenuBar) {
     createActions();
     createMenus();
     if (const NiraxApplication* application = NiraxApplication::running())
@@ -48,7 +48,7 @@ void TVirnActionSet::createMenus() {
 
     m_fileMenu = addMenu(Text::File);
     m_fileMenu->addAction(m_open);
-    m_texts.track(m_fileMenu->addMenu(m_window->recentFilesMenu()), Text::OpenRecent);
+    m_texts.track(m_fileMenu->addMenu(m_hooks.recentFilesMenu()), Text::OpenRecent);
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_save);
     m_fileMenu->addSeparator();
@@ -105,7 +105,7 @@ void TVirnActionSet::OnMenuAboutToShow(const QMenu* menu) {
         m_proxyRun->setText(key.isEmpty() ? m_proxyTarget->text()
                                           : m_proxyTarget->text() + '\t' + key.toString(QKeySequence::NativeText));
     } else if (menu == m_fileMenu) {
-        if (QMenu* recent = m_window->recentFilesMenu(); !recent->isEmpty())
+        if (QMenu* recent = m_hooks.recentFilesMenu(); !recent->isEmpty())
             recent->setEnabled(m_open->isEnabled());
     }
 }
@@ -130,7 +130,7 @@ void TVirnActionSet::openProductWebPage() {
 
 void TVirnActionSet::showAbout() {
     if (m_window)
-        m_window->OnShowAboutTriggered();
+        m_hooks.showAbout();
 }
 
 void TVirnActionSet::OnLanguageChanged() {

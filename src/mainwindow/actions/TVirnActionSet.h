@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
-class PluginUI;
+#include <functional>
 
 class TVirnActionSet : public QObject {
     Q_OBJECT
@@ -15,7 +15,14 @@ class TVirnActionSet : public QObject {
 public:
     enum EMenuState { Normal, Running, Busy };
 
-    explicit TVirnActionSet(PluginUI* mainWindow);
+    /// What the set needs of the window that owns it.
+    struct WindowHooks {
+        std::function<QMenu*()> recentFilesMenu; ///< The menu of recent files, which the window keeps.
+        std::function<void()> showAbout;
+    };
+
+    /// Quit closes the window.
+    TVirnActionSet(QWidget* mainWindow, WindowHooks hooks);
     ~TVirnActionSet() override;
 
     TActionWrapper* fileLoadAction() const { return m_open; }
@@ -56,7 +63,8 @@ private:
     QMenu* addMenu(Nirax::ActionTexts::Text title);
     void OnMenuAboutToShow(const QMenu* menu);
 
-    QPointer<PluginUI> m_window;
+    QPointer<QWidget> m_window;
+    WindowHooks m_hooks;
     Nirax::ActionTexts m_texts{this};
     EMenuState m_state = Normal;
 

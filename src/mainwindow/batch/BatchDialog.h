@@ -2,8 +2,8 @@
 // and the format. GUI thread.
 #pragma once
 
-#include "mainwindow/batch/BatchThread.h"
 #include "mainwindow/batch/FormatChooser.h"
+#include "picture/batch/BatchThread.h"
 #include "settings/BasePreset.h"
 
 #include <QDialog>

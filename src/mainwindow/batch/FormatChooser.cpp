@@ -1,5 +1,7 @@
 #include "mainwindow/batch/FormatChooser.h"
 
+#include "formatui/options/SaveOptionsPanels.h"
+
 #include <QComboBox>
 #include <QLayout>
 
@@ -36,13 +38,14 @@ void FormatChooser::storeOptions() {
 
     // Some picture of the batch may have any feature that the format can store.
     m_options = format->CreateSaveOptions(ColorSpace::RGB, ChannelType::UInt8, {1, 1}, format->BaseCaps(), {});
-    if (m_options->panel)
-        m_panelPlace->addWidget(m_options->panel);
+    m_panel = CreateSaveOptionsPanel(m_options);
+    if (m_panel)
+        m_panelPlace->addWidget(m_panel);
 }
 
+/// The panel holds the record, so it goes first.
 void FormatChooser::dropPanel() {
-    if (m_options)
-        delete m_options->panel;
+    delete m_panel;
     m_options = {};
 }
 

@@ -3,6 +3,9 @@
 
 #include "fileformat/FileFormatManager.h"
 
+#include <QPointer>
+#include <QWidget>
+
 class QComboBox;
 class QLayout;
 
@@ -29,6 +32,7 @@ private:
     QComboBox* m_list;
     QLayout* m_panelPlace;
     Document::FileFormat::SaveOptionsPtr m_options;
+    QPointer<QWidget> m_panel;
 };
 
 } // namespace Nirax

@@ -1,7 +1,7 @@
 #include "mainwindow/dialogs/OptionsUI.h"
 
 #include "app/NiraxApplication.h"
-#include "fileformat/dialog/DialogChoice.h"
+#include "formatui/dialog/DialogChoice.h"
 #include "mainwindow/Preferences.h"
 #include "style/StyleManager.h"
 #include "ui_OptionsUI.h"

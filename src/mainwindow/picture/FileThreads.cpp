@@ -1,6 +1,6 @@
 #include "mainwindow/picture/FileThreads.h"
 
-#include "mainwindow/picture/WorkingImage.h"
+#include "picture/WorkingImage.h"
 
 namespace Nirax {
 using namespace Document::FileFormat;

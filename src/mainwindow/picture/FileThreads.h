@@ -3,7 +3,7 @@
 
 #include "fileformat/FileFormatManager.h"
 #include "mainwindow/picture/OpenPicture.h"
-#include "mainwindow/picture/Worker.h"
+#include "picture/Worker.h"
 
 namespace Nirax {
 

@@ -4,7 +4,7 @@
 
 #include "effect/DataUtils.h"
 #include "effect/VirnOption.h"
-#include "mainwindow/picture/Worker.h"
+#include "picture/Worker.h"
 
 #include <functional>
 #include <optional>

@@ -7,7 +7,6 @@
 namespace Nirax {
 
 Workbench::Workbench() {
-    m_formats.SetSilentMode(true);
     for (const QThread* thread : std::initializer_list<QThread*>{&m_filter, &m_loader, &m_saver})
         connect(thread, &QThread::finished, this, &Workbench::threadFinished);
     connect(&m_picture, &OpenPicture::sourceAboutToChange, this, [this] {
@@ -36,7 +35,6 @@ void Workbench::save(Document::FileFormat::SaveOptionsPtr options, Sequel sequel
     if (!isIdle())
         return;
     const QString path = options->fileName;
-    delete options->panel; // The record is dropped on the other thread, where no widget may die.
     const quint64 changes = m_picture.resultChanges();
     m_saver.prepare(std::move(options), DataStorage::PixelPlane(m_picture.data().resultPyramid));
     start({Activity::Saving, &m_saver, &m_saver.progress(), [=, this] { return concludeSave(path, changes); },

@@ -5,6 +5,7 @@
 #include "effect/VirnFilterThread.h"
 #include "mainwindow/picture/FileThreads.h"
 #include "mainwindow/picture/Preview.h"
+#include "picture/Outcome.h"
 
 namespace Nirax {
 
@@ -52,11 +53,7 @@ signals:
     void failed(const QString& title, const QString& text);
 
 private:
-    struct Failure {
-        QString title;
-        QString text;
-    };
-    using Outcome = std::optional<Failure>;
+    using Outcome = Nirax::Outcome;
 
     struct Job {
         Activity activity = Activity::Idle;

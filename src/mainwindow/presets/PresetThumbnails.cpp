@@ -4,8 +4,8 @@
 #include "datastorage/color/QImageBridge.h"
 #include "effect/VirnFilter.h"
 #include "mainwindow/panels/VirnUI.h"
-#include "mainwindow/picture/WorkingImage.h"
-#include "postfx/PostArtUI.h"
+#include "picture/WorkingImage.h"
+#include "postfxui/PostArtUI.h"
 
 namespace Nirax {
 using namespace DataStorage;

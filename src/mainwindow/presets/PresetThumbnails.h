@@ -3,7 +3,7 @@
 #pragma once
 
 #include "datastorage/planes/PixelPlane.h"
-#include "mainwindow/picture/Worker.h"
+#include "picture/Worker.h"
 #include "postfx/PostArt.h"
 #include "settings/BasePreset.h"
 

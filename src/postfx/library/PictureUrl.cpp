@@ -14,7 +14,6 @@ constexpr QLatin1String separator("://");
 
 bool loadPlane(const ZipModelTree* tree, const PictureUrl& url, DataStorage::PixelPlane& plane) {
     Document::FileFormat::FileFormatManager formats;
-    formats.SetSilentMode(true);
     Document::shared_ptr<Document::MetaData> noMetaData;
     if (url.isFile())
         return formats.LoadPlane(url.name, plane, noMetaData);

@@ -1,0 +1,48 @@
+#include "formatui/options/SaveOptionsPanel.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+
+namespace Nirax::Document::FileFormat {
+
+QIcon warningIcon() {
+    return QIcon(QStringLiteral(":/png/Warning.png"));
+}
+
+SaveOptionsPanel::SaveOptionsPanel(FileSaveOptionsBase* options) : m_options(options) {
+    options->OptionsToLostFeatures();
+}
+
+void SaveOptionsPanel::bindFeature(QCheckBox* box, eBaseCaps feature, std::function<void()> changed) {
+    const auto showLoss = [=, this] {
+        box->setIcon(m_options->lost.testFlag(lossOf(feature)) ? warningIcon() : QIcon());
+    };
+    box->setEnabled(m_options->Offers(feature));
+    box->setChecked(m_options->Keeps(feature));
+    showLoss();
+
+    connect(box, &QCheckBox::clicked, this, [=, this, changed = std::move(changed)](bool kept) {
+        m_options->used.setFlag(feature, kept);
+        m_options->lost.setFlag(lossOf(feature), !kept);
+        showLoss();
+        if (changed)
+            changed();
+        emit Attention(m_options->lost.toInt());
+    });
+}
+
+void SaveOptionsPanel::bindFlag(QCheckBox* box, bool& field) {
+    box->setChecked(field);
+    connect(box, &QCheckBox::toggled, this, [&field](bool on) { field = on; });
+}
+
+void SaveOptionsPanel::bindNumber(QSpinBox* box, unsigned& field) {
+    box->setValue(int(field));
+    connect(box, &QSpinBox::valueChanged, this, [&field](int value) { field = unsigned(value); });
+}
+
+QString SaveOptionsPanel::colorDescription(const char* space, int bits, bool alpha) {
+    return QStringLiteral("%1 %2%3").arg(space).arg(bits).arg(alpha ? " (Alpha)" : "");
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,142 @@
+#include "postfxui/PostArtUI.h"
+
+#include "postfx/library/ZipModelTree.h"
+#include "style/Shapes.h"
+#include "ui_PostArtUI.h"
+
+#include <QTabBar>
+
+using namespace Nirax;
+
+PostArtUI::PostArtUI(QWidget* parent) : PostPanel(parent), m_form(std::make_unique<Ui_PostArtUIClass>()) {
+    m_form->setupUi(this);
+    Style::setNiraxShape(m_form->tabPostArt, Style::niraxShapeBorderOver);
+
+    connect(m_form->tabPostArt->tabBar(), &QTabBar::tabMoved, this, &PostArtUI::reportChange);
+    connect(m_form->signPanel, &PostSignUI::valueChanged, this, &PostArtUI::reportChange);
+    connect(m_form->surfPanel, &PostSurfUI::valueChanged, this, &PostArtUI::reportChange);
+    connect(m_form->framePanel, &PostFrameUI::valueChanged, this, &PostArtUI::reportChange);
+}
+
+// The tabs show a library that may go with the panel's owner, so they go first.
+PostArtUI::~PostArtUI() {
+    const auto quiet = beginUpdate();
+    delete m_form->tabPostArt;
+}
+
+void PostArtUI::openArchive(ZipModelTree* library, const char* canvasSection, const char* classicSection,
+                            const char* objectsSection) {
+    m_form->surfPanel->openArchive(library, canvasSection);
+    if (m_form->pageFrame)
+        m_form->framePanel->openArchive(library, classicSection, objectsSection);
+}
+
+void PostArtUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
+    m_form->signPanel->loadSettings(settings, keyIn(group, "PostText"));
+    m_form->surfPanel->loadSettings(settings, keyIn(group, "PostCanvas"));
+    if (m_form->pageFrame)
+        m_form->framePanel->loadSettings(settings, keyIn(group, "PostFrame"));
+}
+
+void PostArtUI::saveSettings(TSettings<QSettings>& settings, const QString& group) const {
+    m_form->signPanel->saveSettings(settings, keyIn(group, "PostText"));
+    m_form->surfPanel->saveSettings(settings, keyIn(group, "PostCanvas"));
+    if (m_form->pageFrame)
+        m_form->framePanel->saveSettings(settings, keyIn(group, "PostFrame"));
+}
+
+void PostArtUI::fromScreenTo(PostArtOption& option) const {
+    option.order = tabOrder();
+    m_form->signPanel->fromScreenTo(option.sign);
+    m_form->surfPanel->fromScreenTo(option.surf);
+    if (m_form->pageFrame)
+        m_form->framePanel->fromScreenTo(option.frame);
+    else
+        option.frame.isApply = false;
+}
+
+void PostArtUI::fromScreenTo(BasePreset& preset) const {
+    PostArtOption option;
+    fromScreenTo(option);
+    for (std::size_t step = 0; step < option.order.size(); ++step)
+        preset.set(PostArtOption::orderKeys[step], option.order[step]);
+    m_form->signPanel->fromScreenTo(preset);
+    m_form->surfPanel->fromScreenTo(preset);
+    if (m_form->pageFrame)
+        m_form->framePanel->fromScreenTo(preset);
+    else
+        PostFrameUI::disablePreset(preset);
+    preset.set(PostArtOption::signOpacityKey, option.sign.opacity);
+}
+
+void PostArtUI::toScreenFrom(const PostArtOption& option) {
+    const auto quiet = beginUpdate();
+    arrangeTabs(option.order);
+    m_form->signPanel->toScreenFrom(option.sign);
+    m_form->surfPanel->toScreenFrom(option.surf);
+    if (m_form->pageFrame)
+        m_form->framePanel->toScreenFrom(option.frame);
+}
+
+void PostArtUI::toScreenFrom(const BasePreset& preset) {
+    PostArtOption option;
+    fromPresetTo(preset, option);
+    toScreenFrom(option);
+}
+
+void PostArtUI::fromPresetTo(const BasePreset& preset, PostArtOption& option) {
+    std::ranges::transform(PostArtOption::orderKeys, option.order.begin(),
+                           [&](FourCharCode key) { return preset.get(key, int(PostArtOption::NoEffect)); });
+    if (!PostArtOption::isValid(option.order))
+        option.order = PostArtOption::defaultOrder;
+
+    PostSignUI::fromPresetTo(preset, option.sign);
+    option.sign.opacity = preset.get(PostArtOption::signOpacityKey, option.sign.opacity);
+    PostSurfUI::fromPresetTo(preset, option.surf);
+    if (useFrameTab_) {
+        PostFrameUI::fromPresetTo(preset, option.frame);
+    } else {
+        std::ranges::stable_partition(option.order, [](int effect) { return effect != PostArtOption::Frame; });
+        option.frame.isApply = false;
+    }
+}
+
+void PostArtUI::dropFrameTab() {
+    useFrameTab_ = false;
+    if (!m_form->pageFrame)
+        return;
+    m_form->framePanel->disconnect(this);
+    m_form->tabPostArt->removeTab(m_form->tabPostArt->indexOf(m_form->pageFrame));
+    std::exchange(m_form->pageFrame, nullptr)->deleteLater();
+}
+
+void PostArtUI::Retranslate() {
+    m_form->retranslateUi(this);
+}
+
+/// An effect without a tab comes last.
+PostArtOption::Order PostArtUI::tabOrder() const {
+    PostArtOption::Order order = PostArtOption::defaultOrder;
+    std::ranges::sort(order, {}, [this](int effect) {
+        return pageOf(effect) ? m_form->tabPostArt->indexOf(pageOf(effect)) : m_form->tabPostArt->count();
+    });
+    return order;
+}
+
+void PostArtUI::arrangeTabs(const PostArtOption::Order& order) {
+    QWidget* current = m_form->tabPostArt->currentWidget();
+    int place = 0;
+    for (int effect : order)
+        if (const int index = m_form->tabPostArt->indexOf(pageOf(effect)); index >= place)
+            m_form->tabPostArt->tabBar()->moveTab(index, place++);
+    m_form->tabPostArt->setCurrentWidget(current);
+}
+
+QWidget* PostArtUI::pageOf(int effect) const {
+    switch (effect) {
+    case PostArtOption::Text: return m_form->pageSign;
+    case PostArtOption::Canvas: return m_form->pageCanvas;
+    case PostArtOption::Frame: return m_form->pageFrame;
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,24 @@
+#include "postfxui/PostPanel.h"
+
+#include <QEvent>
+
+namespace Nirax {
+
+// A field that loses the focus as the window closes commits its value, which must not reach a half destroyed panel.
+PostPanel::~PostPanel() {
+    for (const QWidget* control : findChildren<QWidget*>())
+        control->disconnect(this);
+}
+
+void PostPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
+}
+
+void PostPanel::reportChange() {
+    if (!m_updating)
+        emit valueChanged();
+}
+
+} // namespace Nirax

@@ -1,0 +1,196 @@
+#include "postfxui/library/ArchiveBrowser.h"
+
+#include "datastorage/color/QImageBridge.h"
+#include "postfx/library/ZipData.h"
+#include "settings/AppVars.h"
+#include "style/StyleManager.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+
+namespace Nirax::ZipViewer {
+namespace {
+
+constexpr int folderRowHeight = 18;
+
+constexpr std::pair<const char*, const char*> formatsByExtension[] = {
+    {"png", "png"}, {"bmp", "bmp"}, {"jpg", "jpg"}, {"jpeg", "jpg"}, {"tif", "tiff"}, {"tiff", "tiff"}};
+
+QStringList partsOf(const QString& path) {
+    return path.split('/', Qt::SkipEmptyParts);
+}
+
+QPixmap folderPixmap(const QString& state) {
+    return {
+        Style::StyleManager::realName("skin/zip_folder_" + state + (AppVars::usingNiraxStyle ? "_bw.png" : ".png"))};
+}
+
+} // namespace
+
+cListModel::cListModel(ArchiveReader& reader) : m_reader(reader) {}
+
+void cListModel::setList(const QList<s_item>& items) {
+    beginResetModel();
+    m_items = items;
+    endResetModel();
+}
+
+bool cListModel::decode(const QModelIndex& index,
+                        const std::function<bool(QIODevice*, const QString&)>& decoder) const {
+    if (!index.isValid() || index.row() >= m_items.size())
+        return false;
+    const s_item& item = m_items[index.row()];
+    QByteArray bytes = m_reader.contentAt(item.position).value_or(QByteArray());
+    QBuffer buffer(&bytes);
+    return !bytes.isEmpty() && decoder(&buffer, item.format);
+}
+
+bool cListModel::loadThumb(const QModelIndex& index, QImage& image) const {
+    return decode(index, [&](QIODevice* device, const QString& format) {
+        return m_formats.LoadThumbnail(device, format, image, ZipData::thumbnailSize);
+    });
+}
+
+bool cListModel::loadImage(const QModelIndex& index, DataStorage::PixelPlane& plane) const {
+    return decode(index, [&](QIODevice* device, const QString& format) {
+        Document::shared_ptr<Document::MetaData> noMetaData;
+        return m_formats.LoadPlane(device, format, plane, noMetaData);
+    });
+}
+
+bool cListModel::loadImage(const QModelIndex& index, QImage& image) const {
+    DataStorage::PixelPlane plane;
+    return loadImage(index, plane) && DataStorage::DataStorage2QImage(image, plane);
+}
+
+QVariant cListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_items.size())
+        return {};
+    QImage image;
+    switch (role) {
+    case Qt::DecorationRole:
+        if (!loadThumb(index, image))
+            qCritical("ZipViewer::cListModel::loadThumb() failed\n");
+        break;
+    case ImageRole:
+        if (!loadImage(index, image))
+            qCritical("ZipViewer::cListModel::loadImage() failed\n");
+        break;
+    case NameRole: return m_reader.nameAt(m_items[index.row()].position).value_or("Not available");
+    }
+    return image.isNull() ? QVariant() : image;
+}
+
+QVariant cListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    return QString(orientation == Qt::Horizontal ? "Column %1" : "Row %1").arg(section);
+}
+
+cTreeStyle::cTreeStyle() : m_closedFolder(folderPixmap("normal")), m_openFolder(folderPixmap("open")) {}
+
+void cTreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    if (element != PE_IndicatorBranch || !(option->state & State_Item))
+        return QApplication::style()->drawPrimitive(element, option, painter, widget);
+    const bool open = option->state & (option->state & State_Children ? State_Open : State_Selected);
+    drawItemPixmap(painter, option->rect, Qt::AlignCenter, open ? m_openFolder : m_closedFolder);
+}
+
+bool cArchive::open(const QString& fileName) {
+    close();
+    return m_reader.open(fileName);
+}
+
+void cArchive::close() {
+    m_views.reset();
+    m_lists.clear();
+    m_reader.close();
+}
+
+bool cArchive::readDir() {
+    m_views = std::make_unique<Views>(m_reader);
+    m_views->folders.setSortRole(FolderNameRole);
+    m_lists = QList<QList<s_item>>(1);
+
+    std::vector<ArchiveReader::Record> records;
+    const bool complete = m_reader.readDirectory(records);
+    for (const ArchiveReader::Record& record : records)
+        if (record.isFolder)
+            addFolder(record.name);
+    for (const ArchiveReader::Record& record : records)
+        if (!record.isFolder)
+            addFile(record);
+    return complete;
+}
+
+void cArchive::addFolder(const QString& path) {
+    const QString name = QDir(path).dirName();
+    auto item = std::make_unique<QStandardItem>(QCoreApplication::translate("ZipLibrary", name.toLatin1().constData()));
+    item->setStatusTip(path);
+    item->setData(int(m_lists.size()), ListNumberRole);
+    item->setData(name, FolderNameRole);
+    item->setSizeHint({0, folderRowHeight});
+    m_lists.emplace_back();
+
+    QStandardItem* parent = m_views->folders.itemFromIndex(getTreeIndexByName(path));
+    (parent ? parent : m_views->folders.invisibleRootItem())->appendRow(item.release());
+}
+
+void cArchive::addFile(const ArchiveReader::Record& record) {
+    const QString suffix = QFileInfo(record.name).suffix().toLower();
+    for (const auto& [extension, format] : formatsByExtension)
+        if (suffix == extension)
+            m_lists[getTreeIndexByName(record.name).data(ListNumberRole).toInt()].append(
+                s_item{format, record.position});
+}
+
+QModelIndex cArchive::walk(const QStringList& names) const {
+    QModelIndex folder;
+    for (const QString& name : names) {
+        folder = m_views ? m_views->folders.index(0, 0, folder) : QModelIndex();
+        while (folder.isValid() && folder.data(FolderNameRole).toString() != name)
+            folder = folder.siblingAtRow(folder.row() + 1);
+        if (!folder.isValid())
+            break;
+    }
+    return folder;
+}
+
+QModelIndex cArchive::getTreeIndexByPath(const QString& path) const {
+    return walk(partsOf(path));
+}
+
+QModelIndex cArchive::getTreeIndexByName(const QString& name) const {
+    const QStringList parts = partsOf(name);
+    return walk(parts.mid(0, parts.size() - 1));
+}
+
+void cArchive::setList(const QModelIndex& folder) {
+    if (m_views)
+        m_views->pictures.setList(m_lists.value(folder.data(ListNumberRole).toInt()));
+}
+
+QModelIndex cArchive::getListIndexByName(const QModelIndex& folder, const QString& name) {
+    setList(folder);
+    for (int row = 0; m_views && row < m_views->pictures.rowCount(); ++row)
+        if (const QModelIndex index = m_views->pictures.index(row); index.data(cListModel::NameRole).toString() == name)
+            return index;
+    return {};
+}
+
+bool cArchive::loadThumb(const QString& name, QImage& image) {
+    return m_views && m_views->pictures.loadThumb(getListIndexByName(getTreeIndexByName(name), name), image);
+}
+
+bool cArchive::loadImage(const QString& name, QImage& image) {
+    return m_views && m_views->pictures.loadImage(getListIndexByName(getTreeIndexByName(name), name), image);
+}
+
+bool cArchive::loadImage(const QString& name, DataStorage::PixelPlane& plane) {
+    return m_views && m_views->pictures.loadImage(getListIndexByName(getTreeIndexByName(name), name), plane);
+}
+
+} // namespace Nirax::ZipViewer

@@ -1,0 +1,110 @@
+// What a browser of texture archives is made of: a model of the folders, one of the pictures of a folder, and the
+// delegate and the style for their views. GUI thread only.
+#pragma once
+
+#include "fileformat/FileFormatManager.h"
+#include "postfx/library/ArchiveReader.h"
+#include "postfxui/library/ListDelegate.h"
+
+#include <QCommonStyle>
+#include <QStandardItemModel>
+
+namespace Nirax::ZipViewer {
+
+struct s_item {
+    const char* format; ///< The extension by which the format registry knows it.
+    qint64 position;
+};
+
+/// The pictures of one folder. Qt::DecorationRole gives a thumbnail as a QImage.
+class cListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum Role { NameRole = Qt::UserRole, ImageRole };
+
+    /// The reader outlives the model.
+    explicit cListModel(ArchiveReader& reader);
+
+    void setList(const QList<s_item>& items);
+
+    bool loadThumb(const QModelIndex& index, QImage& image) const;
+    bool loadImage(const QModelIndex& index, QImage& image) const;
+    bool loadImage(const QModelIndex& index, DataStorage::PixelPlane& plane) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_items.size()); }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    bool decode(const QModelIndex& index, const std::function<bool(QIODevice*, const QString& format)>& decoder) const;
+
+    ArchiveReader& m_reader;
+    Document::FileFormat::FileFormatManager m_formats;
+    QList<s_item> m_items;
+};
+
+/// Draws a folder in place of a tree's branch indicator.
+class cTreeStyle : public QCommonStyle {
+    Q_OBJECT
+
+public:
+    cTreeStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+
+private:
+    QPixmap m_closedFolder;
+    QPixmap m_openFolder;
+};
+
+class cArchive {
+public:
+    /// The roles of the folder model.
+    enum Role { ListNumberRole = Qt::UserRole, FolderNameRole };
+
+    bool open(const QString& fileName);
+    void close();
+
+    /// Makes the models. True when the whole directory could be read.
+    bool readDir();
+
+    /// All are null before readDir().
+    QStandardItemModel* treeModel() const { return m_views ? &m_views->folders : nullptr; }
+    cListModel* listModel() const { return m_views ? &m_views->pictures : nullptr; }
+    cTreeStyle* treeStyle() const { return m_views ? &m_views->style : nullptr; }
+    cListDelegate* listDelegate() const { return m_views ? &m_views->delegate : nullptr; }
+
+    /// The folder with that path, and the one that holds the entry with that stored name.
+    QModelIndex getTreeIndexByPath(const QString& path) const;
+    QModelIndex getTreeIndexByName(const QString& name) const;
+
+    /// Both show the folder's pictures in the list model; the second finds one of them by its stored name.
+    void setList(const QModelIndex& folder);
+    QModelIndex getListIndexByName(const QModelIndex& folder, const QString& name);
+
+    bool loadThumb(const QString& name, QImage& image);
+    bool loadImage(const QString& name, QImage& image);
+    bool loadImage(const QString& name, DataStorage::PixelPlane& plane);
+
+private:
+    struct Views {
+        explicit Views(ArchiveReader& reader) : pictures(reader) {}
+
+        QStandardItemModel folders;
+        cListModel pictures;
+        cTreeStyle style;
+        cListDelegate delegate;
+    };
+
+    void addFolder(const QString& path);
+    void addFile(const ArchiveReader::Record& record);
+    QModelIndex walk(const QStringList& names) const;
+
+    ArchiveReader m_reader;
+    std::unique_ptr<Views> m_views;
+    QList<QList<s_item>> m_lists; ///< One for each folder, after that of the top level.
+};
+
+} // namespace Nirax::ZipViewer

@@ -1,0 +1,304 @@
+#include "postfxui/signature/PostSignUI.h"
+
+#include "fileformat/FileFormatManager.h"
+#include "formatui/FileFormatManagerUI.h"
+#include "postfx/library/PictureUrl.h"
+#include "postfx/signature/SignFields.h"
+#include "postfx/signature/SignPositions.h"
+#include "settings/AppVars.h"
+#include "style/Shapes.h"
+#include "ui_PostSignUI.h"
+
+#include <QFontDatabase>
+
+using namespace Nirax;
+
+namespace {
+
+using Form = Ui_PostSignUIClass;
+
+constexpr char pictureKey[] = "signImageFile";
+constexpr int sliderKnee = 100;
+constexpr int anySide = 0;
+
+constexpr QToolButton* Form::*placeButtons[3][3] = {
+    {&Form::btnMove_1, &Form::btnMove_2, &Form::btnMove_3},
+    {&Form::btnMove_4, &Form::btnMove_5, &Form::btnMove_6},
+    {&Form::btnMove_7, &Form::btnMove_8, &Form::btnMove_9},
+};
+
+QString defaultText() {
+    return AppVars::companyName() + ' ' + AppVars::applicationName();
+}
+
+const QString& defaultFamily() {
+    static const QString family = QFontDatabase::styles("Mistral").isEmpty() ? "Arial" : "Mistral";
+    return family;
+}
+
+} // namespace
+
+PostSignUI::PostSignUI(QWidget* parent) : PostPanel(parent), m_form(std::make_unique<Form>()) {
+    m_form->setupUi(this);
+    setUpText();
+    setUpFont();
+    setUpPicture();
+    setUpPlacement();
+    connect(m_form->signBoxText, &QGroupBox::clicked, this, [this] { groupClicked(false); });
+    connect(m_form->signBoxImage, &QGroupBox::clicked, this, [this] { groupClicked(true); });
+}
+
+PostSignUI::~PostSignUI() = default;
+
+void PostSignUI::setUpText() {
+    const IntRange glow = SignFields::outlineSize.range;
+    m_form->signTextEdit->setMaxLength(SignFields::longestText);
+    m_form->signGlowSize->setRange(glow.minimum, glow.maximum);
+    m_form->signGlowBox->setRange(glow.minimum, glow.maximum);
+    m_form->signBackground->setEmptyAllowed(true);
+
+    connect(m_form->signGlowSize, &QSlider::valueChanged, m_form->signGlowBox, &QSpinBox::setValue);
+    connect(m_form->signGlowBox, &QSpinBox::valueChanged, m_form->signGlowSize, &QSlider::setValue);
+    connect(m_form->signGlowSize, &NiraxSlider::calculateNowSignal, this, &PostSignUI::settingChanged);
+    // Switching the group off disables the field that has the focus, which ends its editing.
+    const auto textEdited = [this] {
+        if (m_form->signBoxText->isChecked())
+            settingChanged();
+    };
+    connect(m_form->signGlowBox, &QSpinBox::editingFinished, this, textEdited);
+    connect(m_form->signTextEdit, &QLineEdit::editingFinished, this, textEdited);
+    for (const colorButton* swatch : {m_form->signForeground, m_form->signBackground})
+        connect(swatch, &colorButton::valueChanged, this, &PostSignUI::settingChanged);
+}
+
+void PostSignUI::setUpFont() {
+    m_form->signFontFamily->setEditable(true);
+    for (const QString& family : QFontDatabase::families())
+        if (!QFontDatabase::styles(family).isEmpty())
+            m_form->signFontFamily->addItem(family);
+    connect(m_form->signFontFamily, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0)
+            settingChanged();
+    });
+
+    for (const auto& [button, icon] : {std::pair{m_form->signFontItalic, "texttab/italic"},
+                                       {m_form->signFontBold, "texttab/bold"},
+                                       {m_form->signFontUnderline, "texttab/underline"}}) {
+        Style::setStyleIcon(button, icon, Style::niraxShapeNone);
+        connect(button, &QToolButton::clicked, this, &PostSignUI::settingChanged);
+    }
+    m_form->signFontUnderline->hide();
+
+    m_form->signFontSize->setRange(SignFields::size.range.minimum, SignFields::size.range.maximum, sliderKnee);
+    m_form->signFontStretch->setRange(SignFields::stretch.range.minimum, SignFields::stretch.range.maximum);
+    connect(m_form->signFontSize, &PowerParam::valueChanged, this, &PostSignUI::settingChanged);
+    connect(m_form->signFontStretch, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::settingChanged);
+}
+
+void PostSignUI::setUpPicture() {
+    m_form->signImage->setLoader([](const QString& address) {
+        QImage picture;
+        LoadImageByUrl(nullptr, address, picture);
+        return picture;
+    });
+    m_form->signImage->setChooser([this](QWidget* parent) {
+        const QString path = PictureUrl::split(m_form->signImage->address()).value_or(PictureUrl()).name;
+        const Document::FileFormat::FileFormatManager formats;
+        return Document::FileFormat::FileFormatManagerUI(formats)
+            .GetOpenFileNames(parent, path.startsWith(':') ? QString() : path, true)
+            .value(0);
+    });
+    m_form->signImgScale->setRange(SignFields::scale.range.minimum, SignFields::scale.range.maximum, sliderKnee);
+    m_form->signImgScale->setSuffix("%");
+
+    connect(m_form->signImage, &GUI::NiraxImage::imageChanged, this, &PostSignUI::settingChanged);
+    connect(m_form->signImgScale, &PowerParam::valueChanged, this, &PostSignUI::settingChanged);
+    connect(m_form->signImgGray, &QCheckBox::clicked, this, &PostSignUI::settingChanged);
+}
+
+void PostSignUI::setUpPlacement() {
+    m_form->signAlpha->setRange(SignFields::opacity.range.minimum, SignFields::opacity.range.maximum);
+    m_form->signAlpha->setSuffix("%");
+    connect(m_form->signAlpha, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::settingChanged);
+
+    for (const SignPosition& position : signPositions) {
+        if (position.isCorner() && position.isUpright())
+            continue;
+        const QByteArray icon = "png/arrow_" + QByteArray::number(3 * position.cell.y + position.cell.x + 1);
+        Style::setStyleIcon(buttonOf(position), icon.constData(), Style::niraxShapeNone);
+        connect(buttonOf(position), &QToolButton::clicked, this,
+                [this, &position](bool checked) { placeClicked(position, checked); });
+    }
+    signSetLocation(SignFields::side.fallback, SignFields::align.fallback);
+}
+
+void PostSignUI::fromScreenTo(PostSignOption& option) const {
+    const int family = m_form->signFontFamily->currentIndex();
+    const QColor outlineColor = m_form->signBackground->GetButtonColor();
+    option.isImage = m_form->signBoxImage->isChecked();
+    option.isApply = option.isImage || m_form->signBoxText->isChecked();
+    option.opacity = m_form->signAlpha->intValue();
+    option.font = {.family = family < 0 ? m_missingFamily : m_form->signFontFamily->itemText(family),
+                   .bold = m_form->signFontBold->isChecked(),
+                   .italic = m_form->signFontItalic->isChecked(),
+                   .underline = m_form->signFontUnderline->isChecked(),
+                   .size = m_form->signFontSize->intValue(),
+                   .stretch = m_form->signFontStretch->intValue()};
+    option.text = {.color = m_form->signForeground->GetButtonColor(),
+                   .outlineColor = outlineColor,
+                   .body = m_form->signTextEdit->text().simplified(),
+                   .isOutline = outlineColor.alpha() != 0,
+                   .outlineSize = m_form->signGlowSize->value()};
+    option.image = {m_form->signImgScale->intValue(), m_form->signImgGray->isChecked(), m_form->signImage->address()};
+    signGetLocation(option.side, option.align);
+}
+
+void PostSignUI::toScreenFrom(const PostSignOption& option) {
+    const auto quiet = beginUpdate();
+    m_form->signBoxText->setChecked(option.isApply && !option.isImage);
+    m_form->signBoxImage->setChecked(option.isApply && option.isImage);
+    if (option.isApply)
+        m_lastModeWasPicture = option.isImage;
+
+    m_form->signTextEdit->setText(option.text.body);
+    m_form->signForeground->SetButtonColor(option.text.color);
+    m_form->signBackground->SetButtonColor(option.text.isOutline ? option.text.outlineColor : QColor(Qt::transparent));
+    m_form->signGlowSize->setValue(option.text.outlineSize);
+    m_form->signGlowSize->cancelPause();
+    enableGlow();
+
+    showFamily(option.font.family);
+    m_form->signFontBold->setChecked(option.font.bold);
+    m_form->signFontItalic->setChecked(option.font.italic);
+    m_form->signFontUnderline->setChecked(option.font.underline);
+    m_form->signFontSize->setValue(option.font.size);
+    m_form->signFontStretch->setIntValue(option.font.stretch);
+
+    m_form->signImgScale->setValue(option.image.scale);
+    m_form->signImgGray->setChecked(option.image.grayscale);
+    if (!option.image.url.isEmpty() && option.image.url != m_form->signImage->address())
+        m_form->signImage->myClicked(option.image.url);
+
+    m_form->signAlpha->setIntValue(option.opacity);
+    signSetLocation(option.side, option.align);
+}
+
+// A family that is not installed keeps its name, and the toolkit draws with a similar one.
+void PostSignUI::showFamily(const QString& family) {
+    m_missingFamily = family;
+    m_form->signFontFamily->setCurrentIndex(m_form->signFontFamily->findText(family));
+    m_form->signFontFamily->setEditText(family);
+}
+
+void PostSignUI::fromPresetTo(const BasePreset& preset, PostSignOption& option) {
+    SignValues values;
+    SignFields::inPreset.readPresetAsStored(preset, values);
+    values.family = preset.get(SignFields::family.key, defaultFamily());
+    values.body = preset.get(SignFields::body.key, defaultText()).simplified();
+    option = values.option();
+}
+
+void PostSignUI::fromScreenTo(BasePreset& preset) const {
+    PostSignOption option;
+    fromScreenTo(option);
+    SignFields::inPreset.writePreset(SignValues(option), preset);
+}
+
+void PostSignUI::toScreenFrom(const BasePreset& preset) {
+    PostSignOption option;
+    fromPresetTo(preset, option);
+    toScreenFrom(option);
+}
+
+void PostSignUI::loadSettings(const TSettings<QSettings>& settings, const QString& group) {
+    const auto quiet = beginUpdate();
+    if (const QString address = settings.value(keyIn(group, pictureKey)).toString(); !address.isEmpty())
+        m_form->signImage->myClicked(address);
+}
+
+void PostSignUI::saveSettings(TSettings<QSettings>& settings, const QString& group) const {
+    settings.setValue(keyIn(group, pictureKey), m_form->signImage->address());
+}
+
+QToolButton* PostSignUI::buttonOf(const SignPosition& position) const {
+    return *m_form.*placeButtons[position.cell.y][position.cell.x];
+}
+
+const SignPosition* PostSignUI::checkedCorner(int side) const {
+    return findSignPosition([&](const SignPosition& position) {
+        return position.isCorner() && (side == anySide || position.side == side) && buttonOf(position)->isChecked();
+    });
+}
+
+// A text lies along a side, and a corner says at which end; for a picture a corner says all.
+void PostSignUI::signGetLocation(int& side, int& alignment) const {
+    const SignPosition* middle = findSignPosition(
+        [this](const SignPosition& position) { return !position.isCorner() && buttonOf(position)->isChecked(); });
+    const SignPosition* corner = checkedCorner(middle && m_form->signBoxText->isChecked() ? middle->side : anySide);
+    const SignPosition* chosen = corner ? corner : middle;
+    side = chosen ? chosen->side : anySide;
+    alignment = chosen ? chosen->align : PostSignOption::AlignCenter;
+}
+
+void PostSignUI::signSetLocation(int side, int alignment) {
+    for (const SignPosition& position : signPositions)
+        buttonOf(position)->setChecked(false);
+    for (const SignPosition& position : signPositions)
+        if (position.side == side
+            && (position.align == alignment || (!position.isCorner() && m_form->signBoxText->isChecked())))
+            buttonOf(position)->setChecked(true);
+}
+
+void PostSignUI::placeClicked(const SignPosition& clicked, bool checked) {
+    const SignPosition* chosen = &clicked;
+    const bool isText = m_form->signBoxText->isChecked();
+    if (isText && clicked.isCorner()) {
+        // The text stays upright if it is.
+        const bool upright = m_form->btnMove_4->isChecked() || m_form->btnMove_6->isChecked();
+        chosen =
+            findSignPosition([&](const SignPosition& p) { return p.cell == clicked.cell && p.isUpright() == upright; });
+    } else if (const SignPosition* corner = checkedCorner(anySide); isText && corner) {
+        // The text moves to the side, and keeps to the end at which it is.
+        const IPoint cell =
+            clicked.isUpright() ? IPoint{clicked.cell.x, corner->cell.y} : IPoint{corner->cell.x, clicked.cell.y};
+        if (const auto* end =
+                findSignPosition([&](const SignPosition& p) { return p.side == clicked.side && p.cell == cell; }))
+            chosen = end;
+    }
+    signSetLocation(chosen->side, isText && !checked ? PostSignOption::AlignCenter : chosen->align);
+    settingChanged();
+}
+
+void PostSignUI::groupClicked(bool picture) {
+    QGroupBox* clicked = picture ? m_form->signBoxImage : m_form->signBoxText;
+    QGroupBox* other = picture ? m_form->signBoxText : m_form->signBoxImage;
+    if (!clicked->isChecked()) {
+        emit valueChanged();
+        return;
+    }
+    other->setChecked(false);
+    int side = 0, alignment = 0;
+    signGetLocation(side, alignment);
+    signSetLocation(side, alignment);
+    settingChanged();
+}
+
+void PostSignUI::settingChanged() {
+    if (isUpdating())
+        return;
+    if (m_form->signBoxText->isChecked() || m_form->signBoxImage->isChecked())
+        m_lastModeWasPicture = m_form->signBoxImage->isChecked();
+    else
+        (m_lastModeWasPicture ? m_form->signBoxImage : m_form->signBoxText)->setChecked(true);
+    enableGlow();
+    emit valueChanged();
+}
+
+void PostSignUI::enableGlow() {
+    m_form->signGlowFrame->setEnabled(m_form->signBoxText->isChecked()
+                                      && m_form->signBackground->GetButtonColor().alpha() != 0);
+}
+
+void PostSignUI::Retranslate() {
+    m_form->retranslateUi(this);
+}

@@ -1,0 +1,306 @@
+#include "../fileformat/ToyFormat.h"
+#include "fileformat/bmp/FileSaveOptionsBMP.h"
+#include "fileformat/png/FileSaveOptionsPNG.h"
+#include "fileformat/tiff/FileSaveOptionsTiff.h"
+#include "formatui/FileFormatManagerUI.h"
+#include "formatui/dialog/SaveOptionsDialog.h"
+#include "formatui/options/SaveOptionsPanels.h"
+#include "settings/AppSettings.h"
+#include "support/Planes.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+#include <thread>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+class SaveOptionPanels : public testing::Test {
+protected:
+    void SetUp() override { applicationSettings().remove("FileOptions"); }
+    void TearDown() override { SetUp(); }
+
+    /// A record of the format, and the panel that edits it, which goes before the record.
+    template <class Record>
+    SmartPtr<Record> make(ColorSpace space, Caps caps = eBaseCaps::Alpha) {
+        auto options = makeSmart<Record>(nullptr, space, ChannelType::UInt16, caps, LostFeatures());
+        constexpr eFileType format = std::is_same_v<Record, FileSaveOptionsJpeg>  ? eFileType::Jpeg
+                                     : std::is_same_v<Record, FileSaveOptionsPNG> ? eFileType::PNG
+                                                                                  : eFileType::BMP;
+        panels[options.get()].reset(CreateSaveOptionsPanel(format, options));
+        return options;
+    }
+
+    QWidget* panelOf(const SaveOptionsPtr& options) { return panels.at(options.get()).get(); }
+    QCheckBox* box(const SaveOptionsPtr& options, const char* name) {
+        return panelOf(options)->findChild<QCheckBox*>(name);
+    }
+
+    std::map<const FileSaveOptionsBase*, std::unique_ptr<SaveOptionsPanel>> panels;
+};
+
+TEST_F(SaveOptionPanels, ChoicesBecomeTheNextDefaults) {
+    applicationSettings().setValue("FileOptions/Jpeg/Quality", 250);
+    auto options = make<FileSaveOptionsJpeg>(ColorSpace::Lab, eBaseCaps::Alpha | eBaseCaps::Exif);
+    EXPECT_EQ(options->quality, 100u);
+    EXPECT_EQ(options->lost, eLostFeatures::Alpha);
+    EXPECT_EQ(panelOf(options)->findChild<QLabel*>("lbColorSpace")->text(), "RGB 8 (Alpha)");
+    // A JPEG always carries a profile, and the box says which.
+    EXPECT_FALSE(box(options, "chProfile")->isEnabled());
+    EXPECT_TRUE(box(options, "chProfile")->isChecked());
+    EXPECT_EQ(box(options, "chProfile")->text(), "Profile: sRGB");
+
+    QSignalSpy attention(qobject_cast<SaveOptionsPanel*>(panelOf(options)), &SaveOptionsPanel::Attention);
+    panelOf(options)->findChild<QSlider*>()->setValue(55);
+    box(options, "chExif")->click();
+    EXPECT_EQ(attention, QList<QVariantList>{{(eLostFeatures::Alpha | eLostFeatures::Exif).toInt()}});
+    EXPECT_FALSE(box(options, "chExif")->icon().pixmap(16).isNull());
+
+    // The panel holds its record: the options are stored once both have gone.
+    const FileSaveOptionsBase* record = options.get();
+    options.reset();
+    panels.erase(record);
+    options = make<FileSaveOptionsJpeg>(ColorSpace::RGB, eBaseCaps::Exif);
+    EXPECT_EQ(options->quality, 55u);
+    EXPECT_EQ(options->used, eBaseCaps::Profile);
+
+    options = make<FileSaveOptionsJpeg>(ColorSpace::RGB, eBaseCaps::Profile);
+    QCheckBox* profile = box(options, "chProfile");
+    ASSERT_TRUE(profile->isEnabled() && profile->isChecked());
+    EXPECT_EQ(profile->text(), "Profile");
+    profile->click();
+    EXPECT_EQ(profile->text(), "Profile: sRGB in its place");
+}
+
+TEST_F(SaveOptionPanels, TransparencyDecidesThePixelLayout) {
+    const std::tuple<ColorSpace, int, int, int, int> cases[] = {
+        {ColorSpace::Gray, 4, 0, 8, 8}, {ColorSpace::RGB, 6, 2, 32, 24}, {ColorSpace::Indexed, 3, 3, 32, 24}};
+    for (const auto& [space, pngWith, pngWithout, bmpWith, bmpWithout] : cases) {
+        panels.clear();
+        SetUp();
+        const auto png = make<FileSaveOptionsPNG>(space);
+        const auto bmp = make<FileSaveOptionsBMP>(space);
+        EXPECT_EQ(std::tuple(png->bitDepth, png->colorType, bmp->bitsPerPixel), std::tuple(16, pngWith, bmpWith));
+        box(png, "chAlpha")->click();
+        box(bmp, "chAlpha")->click();
+        EXPECT_EQ(std::tuple(png->colorType, bmp->bitsPerPixel), std::tuple(pngWithout, bmpWithout));
+    }
+}
+
+TEST_F(SaveOptionPanels, RunLengthsAreForGrayRowsFromTheBottom) {
+    auto options = make<FileSaveOptionsBMP>(ColorSpace::Gray);
+    box(options, "chCompress")->click();
+    box(options, "chFlip")->click();
+    EXPECT_TRUE(options->flipped && !options->compress);
+    box(options, "chCompress")->click();
+    EXPECT_TRUE(options->compress && !options->flipped);
+
+    panels.erase(options.get());
+    options.reset();
+    options = make<FileSaveOptionsBMP>(ColorSpace::RGB);
+    EXPECT_FALSE(options->compress || box(options, "chCompress")->isEnabled());
+}
+
+TEST_F(SaveOptionPanels, TiffOffersJpegOnlyWithoutTransparency) {
+    const auto options = makeSmart<FileSaveOptionsTiff>(nullptr, ColorSpace::RGB, ChannelType::UInt8, ISize{9, 9},
+                                                        eBaseCaps::Alpha, LostFeatures());
+    const std::unique_ptr<SaveOptionsPanel> panel(CreateSaveOptionsPanel(eFileType::Tiff, options));
+    const auto button = [&](const char* name) { return panel->findChild<QAbstractButton*>(name); };
+    EXPECT_EQ(panel->findChild<QLabel*>("LabelCS")->text(), "RGB 8 (Alpha)");
+    EXPECT_FALSE(button("radioButtonJPEG")->isEnabled());
+
+    for (const char* name : {"radioButtonMM", "radioButtonPlanar", "chAlpha", "radioButtonJPEG"})
+        button(name)->click();
+    EXPECT_EQ(std::tuple(options->compression, options->planar, options->byteOrder), std::tuple(7, 1, bigEndian));
+    EXPECT_TRUE(button("radioButtonContig")->isChecked() && !button("radioButtonPlanar")->isEnabled());
+
+    button("chAlpha")->click();
+    EXPECT_EQ(options->compression, 8);
+    EXPECT_TRUE(button("radioButtonPlanar")->isEnabled() && !button("radioButtonJPEG")->isEnabled());
+}
+
+TEST_F(SaveOptionPanels, TheFactoryFollowsTheFormatAndRefusesAStrangeRecord) {
+    FileFormatManager formats;
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 3});
+    for (const char* extension : {"png", "jpg", "bmp", "tif"}) {
+        const SaveOptionsPtr options = formats.GetNativeSaveOptions("a." + QString(extension), plane, {});
+        ASSERT_TRUE(options) << extension;
+        EXPECT_TRUE(std::unique_ptr<SaveOptionsPanel>(CreateSaveOptionsPanel(options))) << extension;
+    }
+    const auto png = make<FileSaveOptionsPNG>(ColorSpace::RGB);
+    EXPECT_FALSE(std::unique_ptr<SaveOptionsPanel>(CreateSaveOptionsPanel(eFileType::Jpeg, png)));
+    EXPECT_FALSE(CreateSaveOptionsPanel(eFileType::Jpeg, nullptr));
+}
+
+TEST_F(SaveOptionPanels, AWorkerBuildsCopiesAndSavesOptionsWithoutAPanel) {
+    const PixelPlane plane =
+        seededPlane(DataStorage::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {23, 17}, 3);
+    QBuffer copied;
+    QBuffer original;
+    std::thread([&] {
+        FileFormatManager formats;
+        copied.open(QIODevice::ReadWrite);
+        original.open(QIODevice::ReadWrite);
+        const SaveOptionsPtr options = formats.GetNativeSaveOptions(&original, "png", plane, {});
+        ASSERT_TRUE(options);
+        auto copy = makeSmart<FileSaveOptionsPNG>(dynamic_cast<const FileSaveOptionsPNG&>(*options));
+        copy->device = &copied;
+        copy->compression = 9;
+        ASSERT_TRUE(formats.Save(copy));
+        ASSERT_TRUE(formats.Save(options));
+        EXPECT_EQ(dynamic_cast<const FileSaveOptionsPNG&>(*options).compression, 6u);
+        PixelPlane loaded;
+        shared_ptr<MetaData> none;
+        copied.seek(0);
+        ASSERT_TRUE(formats.LoadPlane(&copied, "png", loaded, none));
+        EXPECT_EQ(loaded.size(), plane.size());
+        EXPECT_TRUE(loaded.hasChannel(Channel::Alpha));
+    }).join();
+    EXPECT_FALSE(copied.data().isEmpty());
+    EXPECT_NE(copied.data(), original.data());
+}
+
+/// Answers the modal dialogs as they appear, one step each, and cancels any that nobody expected.
+class FormatDialogs : public testing::Test {
+protected:
+    FormatDialogs() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (steps.empty())
+                return dialog->reject();
+            const auto step = steps.front();
+            steps.pop_front();
+            step(*dialog);
+        });
+        m_timer.start(0);
+    }
+
+    static std::function<void(QDialog&)> type(const QString& name, const QString& filter = {}) {
+        return [=](QDialog& dialog) {
+            if (!filter.isEmpty())
+                dynamic_cast<QFileDialog&>(dialog).selectNameFilter(filter);
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            dialog.accept();
+        };
+    }
+
+    SaveOptionsPtr askToSave(int side = 10) const {
+        const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, true), ChannelType::UInt16, {side, 1});
+        QWidget* const noParent = nullptr;
+        return dialogs.GetSaveOptions(noParent, folder.filePath("my.photo.cam"), plane, {});
+    }
+
+    QTemporaryDir folder;
+    FileFormatManager manager{toyFormats()};
+    FileFormatManagerUI dialogs{manager};
+    std::deque<std::function<void(QDialog&)>> steps;
+
+private:
+    QTimer m_timer;
+};
+
+TEST_F(FormatDialogs, TheNameAndTheFormatAlwaysAgree) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"a.two", "First (*.one *.uno)", "a.two", "two"},
+        {"a", "Second (*.two)", "a.two", "two"},
+        {"a.v2", "First (*.one *.uno)", "a.v2.one", "one"},
+    };
+    for (const auto& [typed, filter, name, extension] : cases) {
+        steps = {type(typed, filter), &QDialog::accept};
+        const SaveOptionsPtr options = askToSave();
+        ASSERT_TRUE(options);
+        EXPECT_EQ(options->fileName, folder.filePath(name));
+        EXPECT_STREQ(options->format->Extension(), extension);
+        EXPECT_EQ(options->plane.width(), 10);
+    }
+}
+
+TEST_F(FormatDialogs, SavingProposesANameAndWarnsOfLosses) {
+    steps = {[&](QDialog& dialog) {
+                 const auto& files = dynamic_cast<QFileDialog&>(dialog);
+                 EXPECT_EQ(files.selectedFiles(), QStringList{folder.filePath("my.photo.one")});
+                 EXPECT_EQ(files.nameFilters(), QStringList{"First (*.one *.uno)"});
+                 dialog.accept();
+             },
+             [](QDialog& dialog) {
+                 EXPECT_EQ(dialog.findChild<QLabel*>("lbWarning")->text(),
+                           "Attention! Lost data: Transparency, Bit Depth");
+                 dialog.reject();
+             }};
+    EXPECT_FALSE(askToSave(200));
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(dialogs.LastError(), "Canceled by user");
+}
+
+TEST_F(FormatDialogs, AFormatThatCannotTakeThePictureIsRefused) {
+    for (const auto& [name, side] : {std::pair("a.cam", 10), {"a.two", 200}, {"a.one", 2000}}) {
+        steps = {type(name)};
+        EXPECT_FALSE(askToSave(side));
+        EXPECT_EQ(dialogs.LastError(), "Bad File Format");
+    }
+}
+
+TEST_F(FormatDialogs, AnAddedExtensionNeverReplacesAFileUnasked) {
+    QFile(folder.filePath("a.one")).open(QIODevice::WriteOnly);
+    steps = {type("a"), [](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(QMessageBox::No)->click(); },
+             type("b"), &QDialog::accept};
+    const SaveOptionsPtr options = askToSave();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->fileName, folder.filePath("b.one"));
+}
+
+TEST_F(FormatDialogs, OpeningAsksAgainAfterABadFile) {
+    PixelPlane plane(ToyFormat::rgb, ChannelType::UInt8, {3, 2});
+    ASSERT_TRUE(manager.Save(manager.GetNativeSaveOptions(folder.filePath("good.one"), plane, {})));
+    QFile(folder.filePath("bad.one")).open(QIODevice::WriteOnly);
+    steps = {type("bad.one"), [](QDialog& dialog) {
+                 const QStringList filters = dynamic_cast<QFileDialog&>(dialog).nameFilters();
+                 EXPECT_TRUE(filters.first().endsWith(" (*.one *.uno *.cam *.two)"));
+                 EXPECT_EQ(filters.mid(1).join(';'), "First (*.one *.uno);Camera(*.cam);Second (*.two);All files (*)");
+                 type("good.one")(dialog);
+             }};
+    QSignalSpy warnings(&dialogs, &FileFormatManagerUI::ShowWarning);
+    shared_ptr<MetaData> none;
+    EXPECT_TRUE(dialogs.LoadPlaneWithDialog(nullptr, folder.filePath("x"), plane, none));
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_EQ(manager.LastLoadedFileName(), folder.filePath("good.one"));
+
+    EXPECT_FALSE(dialogs.LoadPlaneWithDialog(nullptr, {}, plane, none));
+    EXPECT_EQ(dialogs.LastError(), "Canceled by user");
+}
+
+TEST_F(FormatDialogs, DevicesNeedAKnownExtensionAndShowTheirErrors) {
+    const PixelPlane picture = seededPlane(ToyFormat::rgb, ChannelType::UInt8, {70, 40}, 1);
+    PixelPlane loaded;
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(dialogs.Save(manager.GetNativeSaveOptions(&buffer, "two", picture, {})));
+    buffer.seek(0);
+    QSignalSpy warnings(&dialogs, &FileFormatManagerUI::ShowWarning);
+    EXPECT_FALSE(dialogs.LoadPlane(&buffer, "xyz", loaded, metaData));
+    dialogs.SetSilentMode(true);
+    EXPECT_FALSE(dialogs.LoadPlane(&buffer, "xyz", loaded, metaData));
+    EXPECT_EQ(warnings, (QList<QVariantList>{{"Error", "Bad File Format"}}));
+    EXPECT_TRUE(dialogs.LoadPlane(&buffer, "one", loaded, metaData));
+    EXPECT_TRUE(dialogs.LastError().isEmpty());
+}
+
+} // namespace

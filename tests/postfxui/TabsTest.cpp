@@ -1,0 +1,91 @@
+#include "platform/SystemLocations.h"
+#include "postfx/PostSignOption.h"
+#include "postfxui/canvas/PostSurfUI.h"
+#include "postfxui/signature/PostSignUI.h"
+#include "support/Sandbox.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+using namespace Nirax;
+
+/// The address of a red picture of 40 x 20.
+QString redMark() {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = Nirax::Test::scratchPath("mark.png");
+    picture.save(path);
+    return "osfile://" + path;
+}
+
+TEST(CanvasTab, KeepsAPresetAndAnyChangeSwitchesItOn) {
+    BasePreset preset, back;
+    preset.entries = {{"kFap"_key, false}, {"kFzp"_key, true}, {"kFfn"_key, "3-Surface/Slate.png"},
+                      {"kFsc"_key, 275},   {"kFgn"_key, 2},    {"kFpx"_key, 29},
+                      {"kFpy"_key, -57},   {"kFba"_key, 140},  {"kFdf"_key, 3},
+                      {"kFds"_key, 44}};
+    PostSurfUI tab;
+    ASSERT_TRUE(tab.openArchive(Locations::bundleResourcesFolder() + "VirnTextureLibrary.zip", "3-Surface"));
+    const QSignalSpy changed(&tab, &PostSurfUI::valueChanged);
+    tab.toScreenFrom(preset);
+    tab.fromScreenTo(back);
+    EXPECT_EQ(back.entries, preset.entries);
+    EXPECT_EQ(changed.count(), 0);
+
+    tab.findChild<QRadioButton*>("faceTSimple")->click();
+    tab.fromScreenTo(back);
+    EXPECT_TRUE(back.get("kFap"_key, false));
+    EXPECT_GT(changed.count(), 0);
+}
+
+TEST(SignatureTab, KeepsAPresetWithAFontThatIsNotInstalled) {
+    BasePreset preset, back;
+    preset.entries = {{"kSap"_key, true},       {"kSOp"_key, 70},           {"kSFa"_key, "No Such Font"},
+                      {"kSBo"_key, true},       {"kSIt"_key, false},        {"kSUl"_key, true},
+                      {"kSpS"_key, 333},        {"kSSr"_key, 120},          {"kSAS"_key, 40},
+                      {"kSAT"_key, 1},          {"kSTC"_key, "RGB(1/2/3)"}, {"kSGC"_key, "RGB(4/5/6)"},
+                      {"kSTB"_key, "Zoë 2031"}, {"kSiG"_key, true},         {"kSGS"_key, 9},
+                      {"kSUI"_key, false},      {"kSIs"_key, 250},          {"kSIg"_key, true},
+                      {"kSIF"_key, redMark()}};
+    PostSignUI tab;
+    const QSignalSpy changed(&tab, &PostSignUI::valueChanged);
+    tab.toScreenFrom(preset);
+    tab.fromScreenTo(back);
+    EXPECT_EQ(back.entries, preset.entries);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(SignatureTab, ButtonsAndGroupsLeadThroughThePositions) {
+    PostSignUI tab;
+    tab.show();
+    const auto shown = [&] {
+        PostSignOption option;
+        tab.fromScreenTo(option);
+        return option;
+    };
+    const auto walk = [&](std::initializer_list<std::pair<int, int>> buttonsAndCodes) {
+        for (const auto& [button, code] : buttonsAndCodes) {
+            QTest::mouseClick(tab.findChild<QToolButton*>(QString("btnMove_%1").arg(button)), Qt::LeftButton);
+            EXPECT_EQ(shown().side + shown().align, code) << "button " << button;
+        }
+    };
+    walk({{2, 12}, {4, 31}, {7, 32}, {6, 41}, {3, 42}, {3, 43}, {1, 31}, {8, 21}, {8, 23}, {5, 53}, {5, 53}, {9, 22}});
+
+    const QSignalSpy changed(&tab, &PostSignUI::valueChanged);
+    auto* imageGroup = tab.findChild<QGroupBox*>("signBoxImage");
+    QTest::keyClick(imageGroup, Qt::Key_Space);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(tab.findChild<QGroupBox*>("signBoxText")->isChecked());
+    EXPECT_FALSE(tab.findChild<QToolButton*>("btnMove_8")->isChecked());
+    walk({{4, 33}, {1, 11}, {1, 11}, {6, 43}});
+
+    QTest::keyClick(imageGroup, Qt::Key_Space);
+    EXPECT_FALSE(shown().isApply);
+    walk({{7, 21}});
+    EXPECT_TRUE(shown().isApply && shown().isImage);
+}
+
+} // namespace

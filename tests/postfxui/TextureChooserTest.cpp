@@ -1,0 +1,138 @@
+#include "../postfx/LibraryFixture.h"
+#include "postfx/library/PictureUrl.h"
+#include "postfx/library/ZipModelTree.h"
+#include "postfxui/library/ArchiveBrowser.h"
+#include "postfxui/library/NiraxZipItem.h"
+
+#include <QComboBox>
+#include <QListView>
+#include <QStyleOption>
+
+namespace {
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+QStringList itemsOf(const QComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i).remove('<').remove('>');
+    return items;
+}
+
+TEST(ZipModel, BothReadersRefuseDamagedEntries) {
+    const QByteArray picture = png(Qt::red);
+    const std::function<void(QByteArray&)> damages[] = {
+        [&](QByteArray& zip) { zip[zip.indexOf(picture) + picture.size() - 1] ^= 1; },
+        [](QByteArray& zip) { // Sizes of 2 GiB in both headers.
+            for (const qsizetype size :
+                 {qsizetype(18), qsizetype(22), zip.indexOf("PK\1\2") + 20, zip.indexOf("PK\1\2") + 24})
+                zip[size + 3] = 0x7f;
+        },
+        [](QByteArray& zip) { zip[zip.indexOf("PK\1\2") + 45] = 0x7f; }, // The entry lies beyond the end.
+    };
+    for (const auto& damage : damages) {
+        const QString path = makeZip({{"a.png", picture}}, 0);
+        edit(path, damage);
+        const ZipModelTree tree(path);
+        QImage image;
+        EXPECT_EQ(tree.rowCount(), 1);
+        EXPECT_FALSE(LoadImageByUrl(&tree, "zipframe://a.png", image));
+        ZipViewer::cArchive archive;
+        EXPECT_TRUE(archive.open(path) && archive.readDir());
+        EXPECT_FALSE(archive.loadImage("a.png", image));
+    }
+}
+
+TEST(ArchiveBrowser, AnEndRecordThatIsCutShortIsNotRead) {
+    const QString path = nestedLibrary();
+    edit(path, [](QByteArray& zip) { zip.append("PK\5\6"); });
+    ZipViewer::cArchive archive;
+    ASSERT_TRUE(archive.open(path) && archive.readDir());
+    EXPECT_EQ(archive.treeModel()->rowCount(), 2);
+}
+
+TEST(ArchiveBrowser, FindsPicturesBehindForeignBytes) {
+    const QString path = nestedLibrary();
+    edit(path, [](QByteArray& zip) { zip.prepend(QByteArray(77, 'x')); });
+    ZipViewer::cArchive archive;
+    ASSERT_TRUE(archive.open(path) && archive.readDir());
+    EXPECT_EQ(archive.treeModel()->rowCount(), 2);
+    EXPECT_EQ(archive.getTreeIndexByName("S/A/A1/red.png").data(Qt::StatusTipRole), "S/A/A1/");
+    EXPECT_FALSE(archive.getTreeIndexByPath("S/C").isValid());
+    QImage image;
+    ASSERT_TRUE(archive.loadImage("S/A/A1/red.png", image));
+    EXPECT_EQ(image.pixelColor(0, 0), Qt::red);
+
+    // A 100 x 50 thumbnail is drawn at 68 x 34, in a frame of the highlight colour.
+    QStyleOptionViewItem option;
+    option.rect = {0, 0, 80, 80};
+    option.decorationSize = {80, 80};
+    option.state = QStyle::State_Selected | QStyle::State_Item;
+    option.palette.setColor(QPalette::Highlight, Qt::yellow);
+    QImage cell(80, 80, QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    QPainter painter(&cell);
+    archive.listDelegate()->paint(&painter, option,
+                                  archive.getListIndexByName(archive.getTreeIndexByPath("S/B"), "S/B/blue.png"));
+    EXPECT_EQ(cell.pixelColor(1, 40), Qt::yellow);
+    EXPECT_EQ(cell.pixelColor(6, 23), Qt::blue);
+    EXPECT_EQ(cell.pixelColor(73, 56), Qt::blue);
+    EXPECT_EQ(cell.pixelColor(40, 22), Qt::white);
+
+    const QImage before = cell.copy();
+    archive.treeStyle()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, &painter, nullptr);
+    EXPECT_NE(cell, before);
+}
+
+TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
+    NiraxZipItem chooser;
+    const QSignalSpy changed(&chooser, &NiraxZipItem::imageChanged);
+    auto& combo = *chooser.findChild<QComboBox*>();
+    auto& list = *chooser.findChild<QListView*>("listArchive");
+    EXPECT_EQ(chooser.url(), "osfile://:/images/nirax-logo.png");
+
+    ASSERT_TRUE(chooser.openArchive(nestedLibrary(), "S"));
+    EXPECT_FALSE(chooser.openArchive(static_cast<ZipModelTree*>(nullptr), "absent"));
+    EXPECT_EQ(itemsOf(combo), QStringList({"A", "    A1", "B", "Custom..."}));
+    EXPECT_EQ(combo.currentIndex(), 3);
+    chooser.setImage("zipframe://S/B/blue.png");
+    chooser.setImage("zipframe://S/B/absent.png");
+    EXPECT_EQ(combo.currentText(), "B");
+    EXPECT_EQ(chooser.getImage().pixelColor(0, 0), Qt::blue);
+    EXPECT_EQ(changed.count(), 0);
+
+    chooser.show();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.currentIndex().siblingAtRow(0)).center());
+    EXPECT_EQ(chooser.url(), "zipframe://S/B/green.png");
+    combo.setCurrentIndex(0);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(chooser.url(), "zipframe://S/A/A1/red.png");
+    EXPECT_EQ(changed.count(), 2);
+
+    ASSERT_TRUE(chooser.openArchive(nestedLibrary(), "Flat"));
+    EXPECT_EQ(itemsOf(combo), QStringList({"Flat", "Custom..."}));
+    EXPECT_EQ(chooser.url(), "zipframe://Flat/white.png");
+}
+
+TEST(TextureChooser, KeepsItsChoiceInTheSettings) {
+    ZipModelTree tree(nestedLibrary());
+    QSettings store(Nirax::Test::scratchPath("chooser.ini"), QSettings::IniFormat);
+    TSettings settings(&store);
+    const QString file = Nirax::Test::scratchPath("kept.png");
+    QImage::fromData(png(Qt::green)).save(file);
+
+    QString expected = "zipframe://S/A/A1/red.png";
+    for (const QString& next : {"osfile://" + file, QString("zipframe://S/B/blue.png"), QString()}) {
+        NiraxZipItem chooser;
+        ASSERT_TRUE(chooser.openArchive(&tree, "S"));
+        chooser.loadSettings(settings, "Group");
+        EXPECT_EQ(chooser.url(), std::exchange(expected, next));
+        chooser.setImage(next);
+        chooser.saveSettings(settings, "Group");
+    }
+    EXPECT_EQ(store.value("Group/diskFile"), file);
+}
+
+} // namespace
