@@ -128,6 +128,19 @@ TEST_F(Jpeg, EmbeddedStreamsDecodeReducedAndLeaveTheReaderBehindThem) {
     EXPECT_TRUE(load(stream.chopped(2000))) << "a stream that is cut short still decodes";
 }
 
+TEST_F(Jpeg, AStreamCutShortOpensAndSaysThatPartIsMissing) {
+    const PixelPlane picture = noise(ColorSpace::RGB, false, ChannelType::UInt8, {64, 256});
+    const QByteArray whole = saved("jpg", picture);
+    ASSERT_TRUE(load(whole));
+    EXPECT_EQ(manager.LastWarning(), "");
+    const qsizetype scan = whole.lastIndexOf("\xFF\xDA"); // Stuffed bytes keep it out of the coded data.
+    ASSERT_TRUE(load(whole.left(scan + (whole.size() - scan) / 2))) << error();
+    EXPECT_EQ(loaded.size(), ISize(64, 256));
+    EXPECT_EQ(manager.LastWarning(), "The file is damaged, and part of the picture is missing.");
+    ASSERT_TRUE(load(whole)) << "the next load starts without a warning";
+    EXPECT_EQ(manager.LastWarning(), "");
+}
+
 TEST_F(Jpeg, ProgressiveStreamsGetNeitherEndlessScansNorUnbackedMemory) {
     const auto stream = [](const char* sides, int scans) {
         const QByteArray noLongerCodes(15, 0);

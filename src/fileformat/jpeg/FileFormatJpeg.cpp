@@ -100,6 +100,8 @@ bool FileFormatJpeg::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cP
     return reading(device, "FileFormatJpeg::LoadPlane", [&] {
         OpenJpeg file(device, OpenJpeg::Density::AnyStated);
         file.ReadImage(plane, file.StoredOrientation(), progress);
+        if (file.RanOut())
+            warn(errorText(ErrorText::PartOfPictureMissing));
         profile = file.profile();
         file.store(metaData);
         if (thumbnail)

@@ -44,6 +44,9 @@ public:
     /// Leaves the device or reader right after the stream.
     bool FinishDecompress();
 
+    /// Whether the stream ended before its image did, so that the rows decoded last are filled in by the library.
+    bool RanOut() const { return m_source->ranOut; }
+
     // As the header has them, before any reduction or turn.
     unsigned Width() const { return m_decompressor->image_width; }
     unsigned Height() const { return m_decompressor->image_height; }

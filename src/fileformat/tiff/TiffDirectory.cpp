@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -39,6 +41,14 @@ public:
         if (const QVariant stored = value(name); stored.isValid())
             if (const quint32 number = stored.toUInt(); number >= lowest && number <= highest)
                 field = T(number);
+    }
+
+    std::vector<double> reals(const char* name) const {
+        const PDataNode node = m_directory.GetDataNode(name);
+        std::vector<double> numbers;
+        for (const QVariant& stored : std::as_const(node->values))
+            numbers.push_back(stored.toDouble());
+        return numbers;
     }
 
     std::vector<quint32> list(const char* name) const {
@@ -98,6 +108,8 @@ void readSamples(TiffDirectory& image, const Tags& tags) {
     tags.read("SampleFormat", image.sampleFormat, TiffSampleFormat::Unsigned, TiffSampleFormat::ComplexFloat);
     image.extraSamples = tags.list("ExtraSamples");
     std::erase_if(image.extraSamples, [](quint32 kind) { return kind > TiffExtraSample::UnassociatedAlpha; });
+    image.sMinSampleValue = tags.reals("SMinSampleValue");
+    image.sMaxSampleValue = tags.reals("SMaxSampleValue");
 
     // All reds come first, then the greens, then the blues.
     const std::vector<quint32> map = tags.list("ColorMap");
@@ -203,6 +215,15 @@ ColorSpace TiffDirectory::GetColorSpace() const {
     }
     default: return ColorSpace::None;
     }
+}
+
+std::pair<double, double> TiffDirectory::floatRange(std::size_t sample) const {
+    const auto pick = [sample](const std::vector<double>& values, double otherwise) {
+        const double value = values.empty() ? otherwise : values[sample < values.size() ? sample : 0];
+        return std::isfinite(value) ? value : otherwise;
+    };
+    const double low = pick(sMinSampleValue, 0), high = pick(sMaxSampleValue, 1);
+    return high > low ? std::pair(low, high) : std::pair(0.0, 1.0);
 }
 
 quint64 TiffDirectory::chunksInPlane() const {

@@ -63,6 +63,9 @@ public:
     /// Every `reduction`-th pixel of every `reduction`-th row.
     void ReadScaledImage(PixelPlane& plane, unsigned reduction, ProgressData* progress);
 
+    /// Whether the last image read had float samples beyond their range, which were limited to it.
+    bool ClippedSamples() const { return m_clippedSamples; }
+
     /// The profile of the first directory. One that does not load makes `profile` null.
     static bool LoadICCProfile(const PContainerNode& root, SmartPtr<cProfile>& profile);
 
@@ -82,6 +85,8 @@ protected:
     quint32 rowsInStrip = 0; ///< Read so far from the current strip.
 
 private:
+    bool m_clippedSamples = false;
+
     bool startChunk();
     bool startRow();
 
