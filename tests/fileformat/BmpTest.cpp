@@ -58,8 +58,7 @@ TEST_F(Bmp, EveryLayoutSurvivesSaving) {
         if (!layout.alpha)
             loaded.dropChannel(Channel::Alpha);
         EXPECT_EQ(difference(loaded, picture), "");
-        picture.dropChannel(Channel::Alpha); // Under a plain header the toolkit ignores it.
-        EXPECT_EQ(distance(picture, QImage::fromData(bytes)), 0);
+        EXPECT_EQ(distance(picture, QImage::fromData(bytes)), 0) << "the toolkit sees the alpha too";
     }
 }
 
@@ -73,6 +72,20 @@ TEST_F(Bmp, ATransparentGrayPictureIsReportedAndLaidOverWhite) {
     })));
     EXPECT_EQ(samples(Channel::Gray), (std::vector{255, 55, 0}));
     EXPECT_TRUE(applicationSettings().value("FileOptions/BMP/UsedAlpha").toBool()) << "colour pictures still keep it";
+}
+
+TEST_F(Bmp, AlphaBitFieldsFollowAPlainHeader) {
+    // Two pixels of 32 bits whose masks put alpha in the lowest byte and red in the highest.
+    const QByteArray bytes = hex("424D 4E000000 00000000 46000000"
+                                 "28000000 02000000 01000000 0100 2000 06000000 08000000"
+                                 "130B0000 130B0000 00000000 00000000"
+                                 "000000FF 0000FF00 00FF0000 FF000000"
+                                 "80102030 FF405060");
+    ASSERT_TRUE(load(bytes)) << error();
+    EXPECT_EQ(samples(Channel::Red), (std::vector{0x30, 0x60}));
+    EXPECT_EQ(samples(Channel::Green), (std::vector{0x20, 0x50}));
+    EXPECT_EQ(samples(Channel::Blue), (std::vector{0x10, 0x40}));
+    EXPECT_EQ(samples(Channel::Alpha), (std::vector{0x80, 0xFF}));
 }
 
 TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {

@@ -104,8 +104,13 @@ TEST_F(Png, OddButUsableFiles) {
     EXPECT_EQ(samples(Channel::Alpha), (std::vector{0, 255}));
     keyed.push_back({bKGD, hex("0003")});
     ASSERT_TRUE(load(pngOf({{2, 1}, 4}, keyed)));
-    EXPECT_EQ(samples(Channel::Gray), (std::vector{51, 17}));
-    EXPECT_EQ(samples(Channel::Alpha), (std::vector{255, 255}));
+    EXPECT_EQ(samples(Channel::Gray), (std::vector{255, 17})) << "a background leaves the key transparent";
+    EXPECT_EQ(samples(Channel::Alpha), (std::vector{0, 255}));
+    const Chunks keyedColor{
+        {tRNS, hex("0001 0002 0003")}, {bKGD, hex("00FF 00FF 00FF")}, {IDAT, deflated(hex("00 010203 040506"))}};
+    ASSERT_TRUE(load(pngOf({{2, 1}, 8, PngHeader::RGB}, keyedColor))) << error();
+    EXPECT_EQ(samples(Channel::Red), (std::vector{1, 4}));
+    EXPECT_EQ(samples(Channel::Alpha), (std::vector{0, 255}));
 
     const QByteArray blueFirst = deflated(hex("00010203040506 02000000000010")).sliced(2).chopped(4);
     ASSERT_TRUE(load(pngOf({{2, 2}, 8, PngHeader::RGB}, {{CgBI, "1234"}, {IDAT, blueFirst}}))) << error();

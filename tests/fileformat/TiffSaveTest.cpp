@@ -115,6 +115,27 @@ TEST_F(TiffSave, JpegStripsAreStreamsThatTheJpegLibraryReads) {
     EXPECT_EQ(difference(loaded, withAlpha(noise(ColorSpace::Gray, false)), 3.0 / 255), "");
 }
 
+TEST_F(TiffSave, JpegSubsamplesColoursButNeverInks) {
+    for (const auto& [space, factors] :
+         {std::pair(ColorSpace::RGB, "\x22\x11\x11"), {ColorSpace::CMYK, "\x11\x11\x11\x11"}}) {
+        MemoryDevice device(savedAs(noise(space, false), 7, 0));
+        TiffFileStruct file(&device.buffer);
+        ASSERT_TRUE(file.ReadMetaData({}));
+        const TiffDirectory& image = file.Directory();
+        const QByteArray strip = device.buffer.data().mid(image.chunkOffsets[0], image.chunkByteCounts[0]);
+        const qsizetype frame = strip.indexOf("\xFF\xC0");
+        ASSERT_GE(frame, 0);
+        QByteArray sampling;
+        for (int component = 0; component < strip[frame + 9]; ++component)
+            sampling += strip[frame + 11 + 3 * component];
+        EXPECT_EQ(sampling, QByteArray(factors)) << int(space);
+        ASSERT_TRUE(load(device.buffer.data()));
+        if (space == ColorSpace::CMYK) { // Noise in subsampled colours would differ far more.
+            EXPECT_EQ(difference(loaded, withAlpha(noise(space, false)), 8.0 / 255), "");
+        }
+    }
+}
+
 TEST_F(TiffSave, WhatJpegCannotHoldFailsTheSave) {
     for (const PixelPlane& plane : {noise(ColorSpace::RGB, true), noise(ColorSpace::Gray, false, ChannelType::UInt16),
                                     PixelPlane({Channel::Gray}, ChannelType::UInt8, {65536, 1})}) {

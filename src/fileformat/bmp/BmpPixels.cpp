@@ -44,11 +44,14 @@ void repairAlpha(DecodeTargets& targets) {
 void BmpFileStruct::SetCodec() {
     using namespace Codecs;
     BitFieldMasks masks{0x7C00, 0x03E0, 0x001F};
-    if (header.compression == Compression::BitFields) {
-        // They follow a plain header, and have the same place inside a longer one.
+    const bool alphaFields = header.compression == Compression::AlphaBitFields;
+    const bool fields = header.compression == Compression::BitFields || alphaFields;
+    if (fields) {
+        // They follow a plain header, and have the same place inside a longer one. With alpha bit fields, a plain
+        // header too is followed by the alpha mask.
         quint64 position = BmpHeader::infoPosition + BmpHeader::Plain;
         masks = {ReadLong(position), ReadLong(position), ReadLong(position),
-                 header.infoSize >= BmpHeader::WithAlphaMask ? ReadLong(position) : 0};
+                 alphaFields || header.infoSize >= BmpHeader::WithAlphaMask ? ReadLong(position) : 0};
     }
     if (header.compression == Compression::RunLength8)
         BaseReadWrite::SetCodec(std::make_shared<RLE8>(this));
@@ -56,7 +59,7 @@ void BmpFileStruct::SetCodec() {
         BaseReadWrite::SetCodec(std::make_shared<RLE4>(this));
     else if (header.bitsPerPixel == 16)
         BaseReadWrite::SetCodec(std::make_shared<BitFields16>(this, masks));
-    else if (header.compression == Compression::BitFields)
+    else if (fields)
         BaseReadWrite::SetCodec(std::make_shared<BitFields32>(this, masks));
     else
         ReleaseCodec();

@@ -41,7 +41,7 @@ struct PngColors {
     std::vector<std::array<uchar, 3>> palette;
     std::optional<QByteArray> paletteAlpha;
     std::optional<Triple> key;        ///< The one transparent colour.
-    std::optional<Triple> background; ///< Replaces the key's colour, opaquely.
+    std::optional<Triple> background; ///< The suggested backdrop; the key's pixels stay transparent over it.
 };
 
 class PngFileStruct : public BaseReadWrite {
