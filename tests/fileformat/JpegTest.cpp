@@ -166,6 +166,24 @@ TEST_F(Jpeg, ProfileExifAndIptcSurviveUnlessUnticked) {
     EXPECT_EQ(metaData->GetValue("/STD", "ResolutionUnit").toInt(), 3);
 }
 
+TEST_F(Jpeg, XmpAndGpsSurviveInJpegAndTiff) {
+    const QByteArray packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF/></x:xmpmeta>";
+    const PixelPlane picture = noise(ColorSpace::RGB, false);
+    for (const char* extension : {"jpg", "tif"}) {
+        SCOPED_TRACE(extension);
+        metaData = makeShared<MetaData>();
+        metaData.rw()->SetValue("/XMP", "XMP", packet);
+        metaData.rw()->SetValue("/GPS", "GPSLatitudeRef", QByteArray("N"));
+        metaData.rw()->SetValue("/GPS", "GPSLatitude", QVariantList{64.0, 8.0, 30.5});
+        metaData.rw()->SetValue("/GPS", "GPSAltitude", 42.25);
+        ASSERT_TRUE(load(saved(extension, picture)));
+        EXPECT_EQ(metaData->GetValue("/XMP", "XMP").toByteArray(), packet);
+        EXPECT_EQ(metaData->GetValue("/GPS", "GPSLatitudeRef").toByteArray().left(1), "N");
+        EXPECT_EQ(metaData->GetValue("/GPS", "GPSLatitude"), (QVariantList{64.0, 8.0, 30.5}));
+        EXPECT_DOUBLE_EQ(metaData->GetValue("/GPS", "GPSAltitude").toDouble(), 42.25);
+    }
+}
+
 TEST_F(Jpeg, LargeExifLosesOnlyItsThumbnail) {
     const PixelPlane picture = noise(ColorSpace::RGB, false, ChannelType::UInt8, {300, 150});
     const auto sizesWith = [&](int commentLength) {

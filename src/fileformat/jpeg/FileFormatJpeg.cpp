@@ -132,9 +132,7 @@ PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolutio
             directory.AddNode(PDataNode(tag, asciiTagValue(text.toLocal8Bit())));
     addLoadedTags(directory, options.metaData);
     directory.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
-    PContainerNode gps("GPS");
-    MetaDataSectionToNodeContainer(gps, options.metaData->GetSection("/GPS"));
-    directory.AddNode(gps);
+    directory.AddNode(gpsDirectory(options.metaData));
     return directory;
 }
 
@@ -216,8 +214,10 @@ bool FileFormatJpeg::Save(const SaveOptionsPtr& record, ProgressData* progress) 
         file.StartCompress(true);
         if (options.metaData)
             file.WriteExif(mainDirectory(options, resolution), thumbnailDirectory(plane));
-        if (options.Keeps(eBaseCaps::Exif))
+        if (options.Keeps(eBaseCaps::Exif)) {
+            file.WriteXMP(xmpPacket(options.metaData));
             file.WriteIPTC(options.metaData);
+        }
         file.WriteProfile(profileBytes(*profileToEmbed(options)));
         file.WriteImage(plane, progress);
     });

@@ -106,6 +106,9 @@ public:
     void WriteProfile(QByteArrayView profile);
     void WriteIPTC(const shared_ptr<MetaData>& metaData);
 
+    /// A packet too long for one segment is left out, with a warning in the log.
+    void WriteXMP(const QByteArray& packet);
+
     /// What does not fit one segment is tried without `ifd1`, and then left out with a warning in the log.
     void WriteExif(const PContainerNode& ifd0, const PContainerNode& ifd1);
 

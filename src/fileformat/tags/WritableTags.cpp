@@ -18,7 +18,7 @@ constexpr TAG IFDtags[] = {
     {316, Ascii, 0}, {318, Rational, 2}, {319, Rational, 6}, {321, Short, 2}, {322, Long, 1}, {323, Long, 1},
     {324, Long, 0}, {325, Long, 0}, {332, Short, 1}, {333, Ascii, 0}, {334, Short, 1}, {336, Short, 0}, {337, Ascii, 0},
     {338, Short, 0}, {339, Short, 0}, {347, Undefined, 0}, {530, Short, 2}, {532, Rational, 6}, {33723, Undefined, 0},
-    {33432, Ascii, 0}, {34665, Long, 1}, {34675, Undefined, 0}, {34853, Long, 1},
+    {33432, Ascii, 0}, {34665, Long, 1}, {34675, Undefined, 0}, {34853, Long, 1}, {700, Byte, 0},
 };
 
 constexpr TAG EXIFtags[] = {

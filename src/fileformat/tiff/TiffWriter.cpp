@@ -162,7 +162,9 @@ void addMetadata(PContainerNode& ifd, const FileSaveOptionsTiff& options) {
         addTexts(ifd, *options.metaData);
     if (options.Keeps(eBaseCaps::Exif)) {
         addBytes(ifd, "IPTCNAA", TagsFileStruct::WriteIPTC(options.metaData));
+        addBytes(ifd, "XMLPacket", xmpPacket(options.metaData));
         ifd.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
+        ifd.AddNode(gpsDirectory(options.metaData));
     }
 }
 
