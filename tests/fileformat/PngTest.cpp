@@ -1,4 +1,5 @@
 #include "FormatFixture.h"
+#include "TiffBuilder.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
 #include "fileformat/png/PngFileStruct.h"
@@ -115,6 +116,31 @@ TEST_F(Png, OddButUsableFiles) {
     const QByteArray blueFirst = deflated(hex("00010203040506 02000000000010")).sliced(2).chopped(4);
     ASSERT_TRUE(load(pngOf({{2, 2}, 8, PngHeader::RGB}, {{CgBI, "1234"}, {IDAT, blueFirst}}))) << error();
     EXPECT_EQ(samples(Channel::Red), (std::vector{3, 6, 3, 22}));
+}
+
+TEST_F(Png, ExifInAChunkOrInTextTurnsThePictureUpright) {
+    const auto exif = [](quint32 orientation) {
+        return tiffFile({TiffImage{{{Tag::Orientation, {orientation}}}, {}}});
+    };
+    const QByteArray pixels = deflated(hex("00 1020"));
+    ASSERT_TRUE(load(pngOf({{2, 1}}, {{eXIf, exif(6)}, {IDAT, pixels}}))) << error();
+    EXPECT_EQ(loaded.size(), ISize(1, 2));
+    EXPECT_EQ(samples(Channel::Gray), (std::vector{0x10, 0x20})) << "turned clockwise";
+    EXPECT_EQ(metaData->GetValue("/TMP/IFD0", "Orientation").toInt(), 6);
+
+    const QByteArray digits = (QByteArray("Exif\0\0", 6) + exif(8)).toHex();
+    const QByteArray text = "\nexif\n      " + QByteArray::number(digits.size() / 2) + "\n" + digits + "\n";
+    const QByteArray keyword("Raw profile type exif\0", 22);
+    for (const auto& [type, data] : {std::pair(tEXt, keyword + text),
+                                     {zTXt, keyword + '\0' + deflated(text)},
+                                     {iTXt, keyword + QByteArray("\0\0\0\0", 4) + text}}) {
+        SCOPED_TRACE(int(type));
+        QImage preview;
+        ASSERT_TRUE(
+            load(pngOf({{2, 1}}, {{tEXt, QByteArray("Software\0x", 10)}, {type, data}, {IDAT, pixels}}), &preview));
+        EXPECT_EQ(samples(Channel::Gray), (std::vector{0x20, 0x10})) << "turned counter-clockwise";
+        EXPECT_EQ(preview.size(), QSize(1, 2));
+    }
 }
 
 TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {

@@ -44,6 +44,9 @@ struct PngColors {
     std::optional<Triple> background; ///< The suggested backdrop; the key's pixels stay transparent over it.
 };
 
+/// The bytes of a zlib stream, or raw deflate data. Empty where the stream is damaged. It stops soon after 64 MiB.
+QByteArray inflated(const QByteArray& coded, bool raw);
+
 class PngFileStruct : public BaseReadWrite {
 public:
     explicit PngFileStruct(QIODevice* device);
@@ -64,6 +67,10 @@ public:
 
     /// Never null: where the file names no usable profile, the default one of its colour space.
     SmartPtr<cProfile> ReadProfile();
+
+    /// The TIFF structure of the Exif data: from an eXIf chunk, or else from the text chunk in which some programs
+    /// store it in hexadecimal. Empty without one.
+    QByteArray ReadExif();
 
     // These replace the planes by new ones, which have an Alpha channel whether or not the file has.
     void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) {
@@ -112,6 +119,7 @@ private:
     void ReadScanLine(std::span<uchar> row);
 
     std::map<ChunkType, ChunkPlace> m_index;
+    std::vector<std::pair<ChunkType, ChunkPlace>> m_texts; ///< Every text chunk, in file order.
     std::vector<ChunkPlace> m_imageData;
     ColorSpace m_colorSpace = ColorSpace::None;
     PngColors m_colors;
