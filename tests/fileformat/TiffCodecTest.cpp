@@ -2,6 +2,7 @@
 #include "TiffFixture.h"
 #include "fileformat/codec/HuffmanTree.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
+#include "fileformat/tiff/TiffFileStruct.h"
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -197,6 +198,36 @@ TEST_F(TiffCodecs, JpegRestartsTwelveBitsAndTheOldStyle) {
         EXPECT_EQ(refusal(image(8, jpegStream(frame, tenAndTwenty))), "Damaged file!") << frame;
     EXPECT_EQ(refusal(image(8, jpegStream(sound, tenAndTwenty, dcTable.chopped(1) + char(17)))), "Damaged file!");
     EXPECT_EQ(refusal(image(8, jpegStream(sound, {}) + QByteArray(9, 0))), "Read error!");
+}
+
+TEST_F(TiffCodecs, OldStyleJpegWithAWholeStreamDecodesAsTheStreamDoes) {
+    const PixelPlane picture = noise(ColorSpace::RGB, false, ChannelType::UInt8, {40, 24});
+    const QByteArray stream = saved("jpg", picture);
+    ASSERT_TRUE(load(stream));
+    const PixelPlane expected = loaded;
+    // The strip points at the stream's coded data, which has no tables of its own.
+    const auto codedData = quint32(8 + stream.lastIndexOf("\xFF\xDA") + 14);
+    TiffImage image = grayImage(40, 24, 8, {})
+                          .with({{Tag::Compression, {6}},
+                                 {Tag::Photometric, {6}},
+                                 {Tag::Samples, {3}},
+                                 {Tag::Subsampling, {1, 1}},
+                                 {Tag::JpegStream, {8}},
+                                 {Tag::JpegStreamLength, {quint32(stream.size())}},
+                                 {Tag::StripOffsets, {codedData}}});
+    image.chunks.clear();
+    ASSERT_TRUE(load(tiffFile({image}, false, stream))) << error();
+    EXPECT_EQ(difference(loaded, expected), "");
+    QImage preview;
+    ASSERT_TRUE(load(tiffFile({image}, false, stream), &preview));
+    EXPECT_EQ(preview.size(), QSize(40, 24));
+    MemoryDevice device(tiffFile({image}, false, stream));
+    TiffFileStruct file(&device.buffer);
+    ASSERT_TRUE(file.ReadMetaData({}));
+    PixelPlane third;
+    file.ReadScaledImage(third, 3, nullptr);
+    EXPECT_EQ(third.size(), ISize(14, 8));
+    EXPECT_EQ(sampleAt<uchar>(third, Channel::Red, 2, 1), sampleAt<uchar>(expected, Channel::Red, 6, 3));
 }
 
 TEST_F(TiffCodecs, DamagedFilesNeverCrash) {

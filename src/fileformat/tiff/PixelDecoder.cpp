@@ -5,6 +5,7 @@
 #include "fileformat/PlaneRows.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/SizeGuard.h"
+#include "fileformat/tiff/InterchangeStream.h"
 #include "fileformat/tiff/SampleLayout.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
@@ -275,6 +276,8 @@ private:
 
 bool decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, ProgressData* progress) {
     const TiffDirectory& image = file.Directory();
+    if (decodeInterchangeStream(image, sinks, progress))
+        return false;
     require(image.GetColorSpace() != ColorSpace::None, ErrorText::UnsupportedColorSpace);
     const SampleLayout* layout = SampleLayout::of(image);
     require(layout, QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));

@@ -3,6 +3,7 @@
 #include "fileformat/NodeTree.h"
 #include "fileformat/Orientation.h"
 #include "fileformat/SizeGuard.h"
+#include "fileformat/tags/TagTypes.h"
 
 #include <QCoreApplication>
 
@@ -95,6 +96,8 @@ void readCoding(TiffDirectory& image, const Tags& tags) {
     image.jpegQTables = tags.list("JPEGQTables");
     image.jpegDCTables = tags.list("JPEGDCTables");
     image.jpegACTables = tags.list("JPEGACTables");
+    if (image.compression == TiffCompression::OldJpeg)
+        image.interchangeStream = tags.value(thumbnailNodeName).toByteArray();
 }
 
 void readSamples(TiffDirectory& image, const Tags& tags) {

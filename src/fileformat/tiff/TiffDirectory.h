@@ -143,6 +143,7 @@ struct TiffDirectory {
     bool tiled = false;
     std::vector<RGBstruct<quint16>> colorMap;
     QByteArray jpegTables;
+    QByteArray interchangeStream; ///< The whole JPEG stream that an old-style JPEG image may point to.
     std::vector<quint32> jpegQTables;
     std::vector<quint32> jpegDCTables;
     std::vector<quint32> jpegACTables;
