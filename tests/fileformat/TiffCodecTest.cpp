@@ -1,6 +1,7 @@
 // The TIFF decoders on streams with known pixels.
 #include "TiffFixture.h"
 #include "fileformat/codec/HuffmanTree.h"
+#include "fileformat/jpeg/FileSaveOptionsJpeg.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
@@ -228,6 +229,34 @@ TEST_F(TiffCodecs, OldStyleJpegWithAWholeStreamDecodesAsTheStreamDoes) {
     file.ReadScaledImage(third, 3, nullptr);
     EXPECT_EQ(third.size(), ISize(14, 8));
     EXPECT_EQ(sampleAt<uchar>(third, Channel::Red, 2, 1), sampleAt<uchar>(expected, Channel::Red, 6, 3));
+}
+
+TEST_F(TiffCodecs, OldStyleJpegTakesTheRangeOfItsCodes) {
+    // Grey of 16 on the left and of 235 on the right: black and white in the codes that the file gives.
+    const PixelPlane picture(channelOf<uchar>({16, 8}, [](int x, int) { return x < 8 ? 16 : 235; }), Channel::Gray);
+    PixelPlane colours(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {16, 8});
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        colours.addChannel(channel, *picture.channelReadOnly(Channel::Gray));
+    const QByteArray stream = saved<FileSaveOptionsJpeg>("jpg", colours, [](auto& options) { options.quality = 100; });
+    TiffImage image = grayImage(16, 8, 8, {})
+                          .with({{Tag::Compression, {6}},
+                                 {Tag::Photometric, {6}},
+                                 {Tag::Samples, {3}},
+                                 {Tag::JpegStream, {8}},
+                                 {Tag::JpegStreamLength, {quint32(stream.size())}},
+                                 {Tag::StripOffsets, {8}}});
+    image.chunks.clear();
+    const auto reds = [&] {
+        return std::pair(int(sampleAt<uchar>(loaded, Channel::Red, 2, 2)),
+                         int(sampleAt<uchar>(loaded, Channel::Red, 13, 5)));
+    };
+    ASSERT_TRUE(load(tiffFile({image}, false, stream))) << error();
+    EXPECT_NEAR(reds().first, 16, 1);
+    // ReferenceBlackWhite is a list of rationals; the builder writes longs, which read the same.
+    ASSERT_TRUE(load(tiffFile({image.with({{532, {16, 235, 128, 240, 128, 240}}})}, false, stream))) << error();
+    EXPECT_NEAR(reds().first, 0, 1);
+    EXPECT_NEAR(reds().second, 255, 1);
+    EXPECT_NEAR(sampleAt<uchar>(loaded, Channel::Blue, 13, 5), 255, 1);
 }
 
 TEST_F(TiffCodecs, DamagedFilesNeverCrash) {

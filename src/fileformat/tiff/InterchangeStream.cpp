@@ -5,6 +5,7 @@
 #include "fileformat/PlaneRows.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/tiff/TiffDirectory.h"
+#include "fileformat/tiff/codec/YCbCr.h"
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -28,6 +29,27 @@ PixelPlane picked(const PixelPlane& plane, int step) {
         setData(*reduced.channelReadWrite(channel), reduced.rect(), some.data(), reduced.width());
     }
     return reduced;
+}
+
+/// The stream was decoded as if its YCbCr spanned all codes; the file says which codes they span.
+void applyReferenceRange(PixelPlane& plane, std::span<const double, 6> codes) {
+    constexpr int maximum = 255;
+    const auto count = std::size_t(plane.width()) * std::size_t(plane.height());
+    std::array<std::vector<uchar>, 3> rgb;
+    const Channel channels[] = {Channel::Red, Channel::Green, Channel::Blue};
+    for (int i = 0; i < 3; ++i) {
+        rgb[i].resize(count);
+        getData(*plane.channelReadOnly(channels[i]), plane.rect(), rgb[i].data(), plane.width());
+    }
+    for (std::size_t p = 0; p < count; ++p) {
+        const auto stored = Codecs::centredYCbCr(rgb[0][p], rgb[1][p], rgb[2][p]);
+        const auto color = toRgb(Codecs::fromReferenceRange(stored, codes, maximum));
+        rgb[0][p] = uchar(Codecs::uncentred(color.r, maximum));
+        rgb[1][p] = uchar(Codecs::uncentred(color.g, maximum));
+        rgb[2][p] = uchar(Codecs::uncentred(color.b, maximum));
+    }
+    for (int i = 0; i < 3; ++i)
+        setData(*plane.channelReadWrite(channels[i]), plane.rect(), rgb[i].data(), plane.width());
 }
 
 } // namespace
@@ -61,6 +83,8 @@ bool decodeInterchangeStream(const TiffDirectory& image, std::span<const PixelSi
                 open(again)->ReadScaledImage(whole, 1, true, Orientation::AsStored, progress);
             *sink.plane = picked(whole, int(step));
         }
+        if (image.photometric == TiffPhotometric::YCbCr && !image.referenceBlackWhite.empty())
+            applyReferenceRange(*sink.plane, std::span<const double, 6>(image.referenceBlackWhite.data(), 6));
     }
     return true;
 }

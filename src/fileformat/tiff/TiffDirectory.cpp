@@ -111,6 +111,8 @@ void readSamples(TiffDirectory& image, const Tags& tags) {
     tags.read("SampleFormat", image.sampleFormat, TiffSampleFormat::Unsigned, TiffSampleFormat::ComplexFloat);
     image.extraSamples = tags.list("ExtraSamples");
     std::erase_if(image.extraSamples, [](quint32 kind) { return kind > TiffExtraSample::UnassociatedAlpha; });
+    if (std::vector<double> codes = tags.reals("ReferenceBlackWhite"); codes.size() == 6)
+        image.referenceBlackWhite = std::move(codes);
     image.sMinSampleValue = tags.reals("SMinSampleValue");
     image.sMaxSampleValue = tags.reals("SMaxSampleValue");
 

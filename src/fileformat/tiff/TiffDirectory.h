@@ -144,6 +144,8 @@ struct TiffDirectory {
     std::vector<RGBstruct<quint16>> colorMap;
     QByteArray jpegTables;
     QByteArray interchangeStream; ///< The whole JPEG stream that an old-style JPEG image may point to.
+    /// The codes of black and white of Y, and of no and full chroma of Cb and Cr; empty where the file gives none.
+    std::vector<double> referenceBlackWhite;
     std::vector<quint32> jpegQTables;
     std::vector<quint32> jpegDCTables;
     std::vector<quint32> jpegACTables;
