@@ -94,9 +94,11 @@ TEST_F(Png, OddButUsableFiles) {
     const QByteArray lines = deflated(hex("000102 070304"));
     ASSERT_TRUE(load(pngOf({{2, 3}}, {{IDAT, {}}, {IDAT, lines.first(4)}, {IDAT, {}}, {IDAT, lines.sliced(4)}})));
     EXPECT_EQ(samples(Channel::Gray), (std::vector{1, 2, 3, 4, 3, 4})) << "empty chunks, an unknown filter, short data";
+    EXPECT_EQ(manager.LastWarning(), "The file is damaged, and part of the picture is missing.");
 
     ASSERT_TRUE(load(pngOf({{2, 1}, 8, PngHeader::Palette},
                            {{PLTE, hex("0a141e")}, {tRNS, hex("80")}, {IDAT, deflated(hex("0000c8"))}})));
+    EXPECT_EQ(manager.LastWarning(), "");
     EXPECT_EQ(samples(Channel::Green), (std::vector{20, 0}));
     EXPECT_EQ(samples(Channel::Alpha), (std::vector{128, 255}));
 

@@ -56,6 +56,8 @@ bool FileFormatPNG::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
         OpenPng file(device);
         profile = file.ReadProfile();
         readWithPreview(file, plane, profile, thumbnail, progress, file.orientation);
+        if (file.PictureCutShort())
+            warn(errorText(ErrorText::PartOfPictureMissing));
         file.store(metaData);
     });
 }

@@ -81,6 +81,9 @@ public:
         decode({{&plane, 1}, {&preview, reductionFactor(header.size, previewSide)}}, progress);
     }
 
+    /// Whether the image data of the last decoding ran out before its last row, which then repeats the row above.
+    bool PictureCutShort() const { return m_dataEnded; }
+
     // Writing, in this order, once `header` is set.
 
     void WriteHeader();
