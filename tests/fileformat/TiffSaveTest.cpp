@@ -136,6 +136,32 @@ TEST_F(TiffSave, JpegSubsamplesColoursButNeverInks) {
     }
 }
 
+TEST_F(TiffSave, SubsampledJpegChunksDecodeAsTheJpegReaderDecodesThem) {
+    for (const int variant : {0, 4}) { // Strips, then tiles.
+        MemoryDevice device(savedAs(noise(ColorSpace::RGB, false, ChannelType::UInt8, {75, 67}), 7, variant));
+        TiffFileStruct file(&device.buffer);
+        ASSERT_TRUE(file.ReadMetaData({}));
+        const TiffDirectory image = file.Directory();
+        ASSERT_EQ(image.ycbcrSubsamplingH, 2);
+        ASSERT_TRUE(load(device.buffer.data()));
+        const PixelPlane tiff = loaded;
+        const int across = int(divideRoundingUp(image.width, image.chunkWidth()));
+        for (std::size_t i = 0; i < image.chunkOffsets.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << variant << ", chunk " << i);
+            const QByteArray chunk = device.buffer.data().mid(image.chunkOffsets[i], image.chunkByteCounts[i]);
+            ASSERT_TRUE(load(image.jpegTables.chopped(2) + chunk.mid(2))) << error();
+            const IPoint corner(int(i) % across * int(image.chunkWidth()), int(i) / across * int(image.chunkLength()));
+            int worst = 0;
+            for (int y = 0; y < loaded.height() && corner.y + y < tiff.height(); ++y)
+                for (int x = 0; x < loaded.width() && corner.x + x < tiff.width(); ++x)
+                    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+                        worst = std::max(worst, std::abs(sampleAt<uchar>(loaded, channel, x, y)
+                                                         - sampleAt<uchar>(tiff, channel, corner.x + x, corner.y + y)));
+            EXPECT_EQ(worst, 0);
+        }
+    }
+}
+
 TEST_F(TiffSave, WhatJpegCannotHoldFailsTheSave) {
     for (const PixelPlane& plane : {noise(ColorSpace::RGB, true), noise(ColorSpace::Gray, false, ChannelType::UInt16),
                                     PixelPlane({Channel::Gray}, ChannelType::UInt8, {65536, 1})}) {

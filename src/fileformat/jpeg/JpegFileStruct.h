@@ -44,6 +44,9 @@ public:
     /// Leaves the device or reader right after the stream.
     bool FinishDecompress();
 
+    /// After the header: the three components are YCbCr whatever the markers say, and decode to RGB.
+    void DecodeAsYCbCr();
+
     /// Whether the stream ended before its image did, so that the rows decoded last are filled in by the library.
     bool RanOut() const { return m_source->ranOut; }
 

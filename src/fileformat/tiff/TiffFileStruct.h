@@ -41,6 +41,9 @@ public:
     /// The next row or tile to be read is the first of that chunk.
     void StartAtChunk(unsigned index);
 
+    /// The chunk that is being read.
+    unsigned CurrentChunk() const { return nextChunk > 0 ? nextChunk - 1 : 0; }
+
     // Decode exactly `count` elements of the next row, or of the next rows of a tile, or return false.
 
     template <FileElement T>
