@@ -98,7 +98,12 @@ TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
     file.ReadScaledImage(loaded, 4, nullptr);
     EXPECT_EQ(samples(Channel::Gray), (std::vector{10, 14, 18, 50, 54, 58, 90, 94, 98}));
 
+    ASSERT_TRUE(load(bytes));
+    EXPECT_EQ(manager.LastWarning(), "");
+    EXPECT_TRUE(load(bytes.chopped(2))) << "only the padding is missing";
+    EXPECT_EQ(manager.LastWarning(), "");
     EXPECT_TRUE(load(bytes.chopped(12)));
+    EXPECT_EQ(manager.LastWarning(), "The file is damaged, and part of the picture is missing.");
     EXPECT_FALSE(load(bytes.chopped(13)));
     EXPECT_EQ(error(), "Read error!");
 }

@@ -76,6 +76,9 @@ public:
         decode({{&plane, 1}, {&preview, reductionFactor(header.size, previewSide)}}, progress);
     }
 
+    /// Whether the pixels of the last row read were partly missing from the file.
+    bool PictureCutShort() const { return m_cutShort; }
+
     /// Writes the whole file as `header` describes it: 8 bits of grey, or 24 or 32 of colour. 32 bits get a header
     /// with bit fields whose alpha mask tells other readers that the fourth byte is opacity.
     void WriteImage(const PixelPlane& plane, ProgressData* progress);
@@ -97,6 +100,7 @@ private:
     void Processing(DecodeTargets& targets, ProgressData* progress);
 
     std::vector<Private::RGBQUAD> m_palette;
+    bool m_cutShort = false;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -84,10 +84,17 @@ void BmpFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
         return &line[x * bytes];
     };
 
+    // Of a short last row, those that lack some of its pixels, and not just the padding, keep what the row above had.
+    const bool coded = header.compression == Compression::RunLength8 || header.compression == Compression::RunLength4;
+    const qint64 pixelBytes = divideRoundingUp<qint64>(qint64(header.size.width) * header.bitsPerPixel, 8)
+                              * (header.bitsPerPixel == 16 ? 2 : 1);
     const int count = targets.rowsNeeded();
     CountedSteps steps(progress, count);
+    m_cutShort = false;
     for (int i = 0; i < count; ++i) {
-        require(ReadDecoded(line.data(), ScanlineSize()) == std::ssize(line) || i == count - 1, ErrorText::ReadError);
+        const int read = ReadDecoded(line.data(), ScanlineSize());
+        require(read == std::ssize(line) || i == count - 1, ErrorText::ReadError);
+        m_cutShort = !coded && read < pixelBytes;
         for (DecodeTargets::Target& target : targets) {
             if (i % target.factor != 0)
                 continue;
