@@ -257,6 +257,22 @@ TEST_F(TiffCodecs, OldStyleJpegTakesTheRangeOfItsCodes) {
     EXPECT_NEAR(reds().first, 0, 1);
     EXPECT_NEAR(reds().second, 255, 1);
     EXPECT_NEAR(sampleAt<uchar>(loaded, Channel::Blue, 13, 5), 255, 1);
+
+    // The same without a whole stream: one block of each component, Y of 143 and no chroma, and tables by offset.
+    const TiffImage strip =
+        grayImage(8, 8, 8, bitString("01 1111 0  00 0  00 0").leftJustified(2, '\xFF') + hex("FFD9"))
+            .with({{Tag::Compression, {6}},
+                   {Tag::Photometric, {6}},
+                   {Tag::Samples, {3}},
+                   {Tag::Subsampling, {1, 1}},
+                   {Tag::JpegQTables, {8, 8, 8}},
+                   {Tag::JpegDcTables, {72, 72, 72}},
+                   {Tag::JpegAcTables, {91, 91, 91}}});
+    const QByteArray tables = quantisation + dcTable + acTable;
+    ASSERT_TRUE(load(tiffFile({strip}, false, tables))) << error();
+    EXPECT_EQ(flat<uchar>(loaded, Channel::Green), Bytes(64, 143));
+    ASSERT_TRUE(load(tiffFile({strip.with({{532, {16, 235, 128, 240, 128, 240}}})}, false, tables))) << error();
+    EXPECT_EQ(flat<uchar>(loaded, Channel::Green), Bytes(64, 148)) << "(143 - 16) * 255 / 219";
 }
 
 TEST_F(TiffCodecs, DamagedFilesNeverCrash) {
