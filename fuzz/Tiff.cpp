@@ -33,6 +33,11 @@ QByteArrayList handBuiltFiles() {
         plain(2).with({{Tag::Photometric, {Palette}}, {Tag::ColorMap, std::vector<quint32>(12, 0x8000)}}),
         plain(12).with({{Tag::Predictor, {TiffPredictor::Horizontal}}, {Tag::Orientation, {6}}}),
         plain(24).with({{Tag::SampleFormat, {TiffSampleFormat::Float}}}),
+        plain(32).with({{Tag::SampleFormat, {TiffSampleFormat::Float}},
+                        {Tag::Predictor, {TiffPredictor::FloatingPoint}},
+                        {340, {2}},
+                        {341, {7}}}),
+        plain(8).with({{Tag::Samples, {2}}, {Tag::ExtraSamples, {TiffExtraSample::AssociatedAlpha}}}),
         plain(8).with({{Tag::TileWidth, {4}}, {Tag::TileLength, {4}}, {Tag::TileDepth, {1}}}),
     };
     QByteArrayList files{tiffFile({plain(32), plain(8).with({{Tag::SubfileType, {1}}})}, true)};

@@ -24,11 +24,11 @@ Caps featuresOf(const MetaData& metaData) {
     Caps features;
     for (const shared_ptr<MetaDataSection>& section : metaData.GetSection("/")->Sections()) {
         const QByteArray& name = section->Name();
-        if (name == "EXIF" || name == "IPTC" || name == "XMP")
+        if (name == "EXIF" || name == "IPTC" || name == "XMP" || name == "GPS")
             features |= eBaseCaps::Exif;
         else if (name == "STD" && (section->IsExistValue("Author") || section->IsExistValue("Copyright")))
             features |= eBaseCaps::Exif;
-        else if (name != "STD" && name != "GPS" && name != "TEXT" && name != "TMP")
+        else if (name != "STD" && name != "TEXT" && name != "TMP")
             features |= eBaseCaps::NiraxSpecific;
     }
     return features;

@@ -46,6 +46,12 @@ bool FileFormatBase::fail(const QString& text) const {
     return false;
 }
 
+void FileFormatBase::warn(const QString& text) const {
+    if (text.isEmpty() || m_lastWarning.split(u'\n').contains(text))
+        return;
+    m_lastWarning += (m_lastWarning.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+}
+
 bool FileFormatBase::guarded(const char* operation, const std::function<void()>& body) const {
     try {
         body();

@@ -105,7 +105,14 @@ public:
     SaveOptionsPtr MakeSaveOptions(const snapshots_t& snapshots, const PixelPlane& plane, bool native) const;
 
     const QString& LastError() const { return m_lastError; }
-    void ClearLastError() const { m_lastError.clear(); }
+    void ClearLastError() const {
+        m_lastError.clear();
+        m_lastWarning.clear();
+    }
+
+    /// What a load that succeeded found wrong with the file, such as a picture of which a part is missing; one
+    /// sentence a line. Empty when the file was sound.
+    const QString& LastWarning() const { return m_lastWarning; }
 
     eDemosaicMode DemosaicMode() const { return m_demosaicMode; }
     void SetDemosaicMode(eDemosaicMode mode) { m_demosaicMode = mode; }
@@ -124,6 +131,9 @@ protected:
     bool fail(const QString& text) const;
     bool fail(ErrorText text) const { return fail(errorText(text)); }
 
+    /// Adds a line to the warning, unless it is there already.
+    void warn(const QString& text) const;
+
     /// Runs the body of an operation, and turns what it throws into the error text and false. With a name such as
     /// "FileFormatBMP::LoadPlane", a failure other than a foreign file is logged too.
     bool guarded(const char* operation, const std::function<void()>& body) const;
@@ -133,6 +143,7 @@ private:
     eDemosaicMode m_demosaicMode = eDemosaicMode::Default;
     LoadCapabilities m_loadingCapabilities;
     mutable QString m_lastError;
+    mutable QString m_lastWarning;
 };
 
 /// Lets every tile that holds a single value share its storage. Every LoadPlane() ends with it.

@@ -9,6 +9,8 @@ QString errorText(ErrorText text) {
     case ErrorText::BadFileFormat: return QCoreApplication::translate("FileFormat", "Bad File Format");
     case ErrorText::CanNotOpenFile: return QCoreApplication::translate("FileFormat", "Can not open file");
     case ErrorText::DamagedFile: return QCoreApplication::translate("FileFormat", "Damaged file!");
+    case ErrorText::PartOfPictureMissing:
+        return QCoreApplication::translate("FileFormat", "The file is damaged, and part of the picture is missing.");
     case ErrorText::ReadError: return QCoreApplication::translate("FileFormat", "Read error!");
     case ErrorText::WriteError: return QCoreApplication::translate("FileFormat", "Write error!");
     case ErrorText::SeekError: return QCoreApplication::translate("FileFormat", "Seek error!");

@@ -12,6 +12,7 @@ enum class ErrorText {
     BadFileFormat, ///< The file is not of this format: the registry tries the next one.
     CanNotOpenFile,
     DamagedFile,
+    PartOfPictureMissing, ///< A warning: the file is damaged, and the picture read has a part missing.
     ReadError,
     WriteError,
     SeekError,

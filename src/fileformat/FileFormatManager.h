@@ -52,6 +52,10 @@ public:
 
     /// Why the last operation failed.
     const QString& LastError() const { return m_lastError; }
+
+    /// After a load that succeeded, what the format found wrong with the file (FileFormatBase::LastWarning()), for
+    /// the caller to show. Empty when the file was sound.
+    const QString& LastWarning() const { return m_lastWarning; }
     const QString& LastLoadedFileName() const { return m_lastLoadedFileName; }
     const QString& LastSavedFileName() const { return m_lastSavedFileName; }
 
@@ -136,6 +140,7 @@ private:
     mutable QString m_lastLoadedFileName;
     mutable QString m_lastSavedFileName;
     mutable QString m_lastError;
+    mutable QString m_lastWarning;
 };
 
 } // namespace Nirax::Document::FileFormat

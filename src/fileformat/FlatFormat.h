@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fileformat/FileFormatBase.h"
+#include "fileformat/Orientation.h"
 #include "fileformat/PlaneRows.h"
 
 namespace Nirax::Document::FileFormat {
@@ -12,26 +13,30 @@ inline constexpr int previewSize = 256;
 /// Renders the plane, whose colours the profile describes, with a longer side of at most `size`.
 bool renderThumbnail(QImage& image, PixelPlane plane, const SmartPtr<cProfile>& profile, unsigned size);
 
-/// Reads the picture of an open file and, where one is wanted, its preview in the same pass.
+/// Reads the picture of an open file and, where one is wanted, its preview in the same pass, and turns both as the
+/// Exif orientation code says.
 template <class File>
 void readWithPreview(File& file, PixelPlane& plane, const SmartPtr<cProfile>& profile, QImage* preview,
-                     ProgressData* progress) {
+                     ProgressData* progress, unsigned short orientation = Orientation::AsStored) {
     if (preview) {
         PixelPlane reduced;
         file.ReadImage(plane, reduced, TwoMaxThumbnailSize, progress);
+        Rotate(reduced, orientation);
         renderThumbnail(*preview, reduced, profile, previewSize);
     } else {
         file.ReadImage(plane, progress);
     }
+    Rotate(plane, orientation);
     CheckMonotone(plane);
 }
 
 /// Reads no more of an open file's picture than a thumbnail of that size needs.
 template <class File>
 void readThumbnail(File& file, const ISize& picture, const SmartPtr<cProfile>& profile, QImage& image, unsigned size,
-                   ProgressData* progress) {
+                   ProgressData* progress, unsigned short orientation = Orientation::AsStored) {
     PixelPlane reduced;
     file.ReadScaledImage(reduced, reductionFactor(picture, size), progress);
+    Rotate(reduced, orientation);
     require(renderThumbnail(image, reduced, profile, size), ErrorText::ReadError);
 }
 

@@ -67,10 +67,13 @@ void SetTimeTags(shared_ptr<MetaData>& metaData, const QDateTime& creation, cons
 
 bool FileFormatManager::tryFormats(QIODevice* device, OnFailure onFailure, const Attempt& attempt) const {
     const QString foreignFile = errorText(ErrorText::BadFileFormat);
+    m_lastWarning.clear();
     for (const auto& format : m_formats) {
         format->ClearLastError();
-        if (attempt(*format, device))
+        if (attempt(*format, device)) {
+            m_lastWarning = format->LastWarning();
             return true;
+        }
         const QString& error = format->LastError();
         if (onFailure == OnFailure::Stop && !error.isEmpty() && !error.contains(foreignFile))
             return fail(error);

@@ -20,6 +20,10 @@ ISize reducedSize(const ISize& size, int factor);
 /// Fills the Alpha channel, if there is one, with full opacity.
 void makeOpaque(PixelPlane& plane);
 
+/// Turns colours stored multiplied by their opacity into straight ones: each is divided by Alpha, rounding, and
+/// limited to full scale. Where Alpha is zero the colour is too.
+void unpremultiply(PixelPlane& plane);
+
 /// The memory of some neighbouring rows.
 class RowBand {
 public:

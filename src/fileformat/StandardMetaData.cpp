@@ -54,4 +54,15 @@ PContainerNode exifDirectory(const shared_ptr<MetaData>& metaData, const ISize& 
     return exif;
 }
 
+PContainerNode gpsDirectory(const shared_ptr<MetaData>& metaData) {
+    PContainerNode gps("GPS");
+    if (metaData)
+        MetaDataSectionToNodeContainer(gps, metaData->GetSection("/GPS"));
+    return gps;
+}
+
+QByteArray xmpPacket(const shared_ptr<MetaData>& metaData) {
+    return metaData ? metaData->GetValue("/XMP", "XMP").toByteArray() : QByteArray();
+}
+
 } // namespace Nirax::Document::FileFormat

@@ -36,4 +36,10 @@ void storeMetaData(shared_ptr<MetaData>& metaData, PContainerNode root, const ch
 /// version, the size, the colour space and the date of creation brought up to date.
 PContainerNode exifDirectory(const shared_ptr<MetaData>& metaData, const ISize& size, bool isSrgb);
 
+/// The GPS directory of the metadata, to be written below the main one. Empty without one.
+PContainerNode gpsDirectory(const shared_ptr<MetaData>& metaData);
+
+/// The XMP packet that was read with the picture; empty without one.
+QByteArray xmpPacket(const shared_ptr<MetaData>& metaData);
+
 } // namespace Nirax::Document::FileFormat

@@ -37,7 +37,12 @@ void FileCommands::open(const QString& path) {
     if (!m_workbench.isIdle() || QApplication::activeModalWidget())
         m_waitingFile = path;
     else if (mayDropResult([=, this] { open(path); }))
-        m_workbench.load(path, Preferences::maxMegaPixels.value(), [=, this] { m_recentFiles.add(path); });
+        m_workbench.load(path, Preferences::maxMegaPixels.value(), [=, this] {
+            m_recentFiles.add(path);
+            if (const QString warning = m_workbench.picture().loaded().warning; !warning.isEmpty())
+                Messages::tell(m_window, QMessageBox::Warning, tr("Load Warning"),
+                               tr("\"%1\" was opened.").arg(QFileInfo(path).fileName()) + "\n\n" + warning);
+        });
 }
 
 void FileCommands::resume() {

@@ -58,8 +58,7 @@ TEST_F(Bmp, EveryLayoutSurvivesSaving) {
         if (!layout.alpha)
             loaded.dropChannel(Channel::Alpha);
         EXPECT_EQ(difference(loaded, picture), "");
-        picture.dropChannel(Channel::Alpha); // Under a plain header the toolkit ignores it.
-        EXPECT_EQ(distance(picture, QImage::fromData(bytes)), 0);
+        EXPECT_EQ(distance(picture, QImage::fromData(bytes)), 0) << "the toolkit sees the alpha too";
     }
 }
 
@@ -75,6 +74,20 @@ TEST_F(Bmp, ATransparentGrayPictureIsReportedAndLaidOverWhite) {
     EXPECT_TRUE(applicationSettings().value("FileOptions/BMP/UsedAlpha").toBool()) << "colour pictures still keep it";
 }
 
+TEST_F(Bmp, AlphaBitFieldsFollowAPlainHeader) {
+    // Two pixels of 32 bits whose masks put alpha in the lowest byte and red in the highest.
+    const QByteArray bytes = hex("424D 4E000000 00000000 46000000"
+                                 "28000000 02000000 01000000 0100 2000 06000000 08000000"
+                                 "130B0000 130B0000 00000000 00000000"
+                                 "000000FF 0000FF00 00FF0000 FF000000"
+                                 "80102030 FF405060");
+    ASSERT_TRUE(load(bytes)) << error();
+    EXPECT_EQ(samples(Channel::Red), (std::vector{0x30, 0x60}));
+    EXPECT_EQ(samples(Channel::Green), (std::vector{0x20, 0x50}));
+    EXPECT_EQ(samples(Channel::Blue), (std::vector{0x10, 0x40}));
+    EXPECT_EQ(samples(Channel::Alpha), (std::vector{0x80, 0xFF}));
+}
+
 TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
     const QByteArray bytes =
         saved("bmp", PixelPlane(channelOf<uchar>({10, 10}, [](int x, int y) { return 10 * y + x; }), Channel::Gray));
@@ -85,7 +98,12 @@ TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
     file.ReadScaledImage(loaded, 4, nullptr);
     EXPECT_EQ(samples(Channel::Gray), (std::vector{10, 14, 18, 50, 54, 58, 90, 94, 98}));
 
+    ASSERT_TRUE(load(bytes));
+    EXPECT_EQ(manager.LastWarning(), "");
+    EXPECT_TRUE(load(bytes.chopped(2))) << "only the padding is missing";
+    EXPECT_EQ(manager.LastWarning(), "");
     EXPECT_TRUE(load(bytes.chopped(12)));
+    EXPECT_EQ(manager.LastWarning(), "The file is damaged, and part of the picture is missing.");
     EXPECT_FALSE(load(bytes.chopped(13)));
     EXPECT_EQ(error(), "Read error!");
 }

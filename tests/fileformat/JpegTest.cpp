@@ -6,6 +6,11 @@
 #include "fileformat/jpeg/JpegFileStruct.h"
 
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -41,6 +46,67 @@ TEST_F(Jpeg, SamplesOpenUprightAndStaySoWhenSaved) {
             EXPECT_EQ(ISize(info.width, info.height), loaded.size());
             EXPECT_LE(distance(loaded, upright(saved<FileSaveOptionsJpeg>("jpg", loaded, atBest))), 5);
         }
+    }
+}
+
+/// The tags of the groups that describe the photograph, as the independent reader lists them, by group and name.
+QJsonObject cameraTags(const QString& path) {
+    QProcess reader;
+    reader.start("exiftool", {"-j", "-G1", "-n", "-IFD0:all", "-ExifIFD:all", "-GPS:all", "-InteropIFD:all", path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).array().at(0).toObject();
+}
+
+TEST_F(Jpeg, CameraTagsSurviveALoadAndASave) {
+    SKIP_WITHOUT_SAMPLES();
+    if (QStandardPaths::findExecutable("exiftool").isEmpty())
+        GTEST_SKIP() << "exiftool is not installed";
+    // What the format's rules make anew: the stream's layout, sizes, the upright picture, the writer and the time
+    // of writing, and the places of the directories.
+    const QStringList replaced{"SourceFile",
+                               "IFD0:Orientation",
+                               "IFD0:Software",
+                               "IFD0:ModifyDate",
+                               "IFD0:YCbCrPositioning",
+                               "IFD0:ExifOffset",
+                               "IFD0:GPSInfo",
+                               "ExifIFD:ExifImageWidth",
+                               "ExifIFD:ExifImageHeight",
+                               "ExifIFD:ExifVersion",
+                               "ExifIFD:ColorSpace",
+                               "ExifIFD:ComponentsConfiguration",
+                               "ExifIFD:CompressedBitsPerPixel",
+                               "ExifIFD:InteropOffset",
+                               "ExifIFD:MakerNoteUnknown",
+                               "IFD0:XResolution",
+                               "IFD0:YResolution",
+                               "IFD0:ResolutionUnit"};
+    for (const QFileInfo& file : samplesIn("jpeg/cameras", "*.jpg")) {
+        SCOPED_TRACE(qPrintable(file.fileName()));
+        ASSERT_TRUE(manager.LoadPlane(file.filePath(), loaded, metaData)) << error();
+        const QString copy = scratchPath("copy.jpg");
+        QFile target(copy);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(saved("jpg", loaded));
+        target.close();
+        const QJsonObject before = cameraTags(file.filePath()), after = cameraTags(copy);
+        ASSERT_FALSE(after.isEmpty());
+        // Rationals are written within a millionth of the value; a text may lose the spaces that end it.
+        const auto same = [](const QJsonValue& a, const QJsonValue& b) {
+            bool numbers = false, alsoNumber = false;
+            const double x = a.toVariant().toString().toDouble(&numbers),
+                         y = b.toVariant().toString().toDouble(&alsoNumber);
+            if (numbers && alsoNumber)
+                return std::abs(x - y) <= std::abs(x) * 1e-6;
+            return a == b || (a.isString() && b.isString() && a.toString().trimmed() == b.toString().trimmed());
+        };
+        QStringList lost;
+        for (auto tag = before.begin(); tag != before.end(); ++tag)
+            if (!replaced.contains(tag.key()) && !same(after.value(tag.key()), tag.value()))
+                lost += tag.key() + ": " + tag.value().toVariant().toString() + " became "
+                        + after.value(tag.key()).toVariant().toString();
+        EXPECT_EQ(lost.join('\n').toStdString(), "");
     }
 }
 
@@ -100,6 +166,24 @@ TEST_F(Jpeg, ProfileExifAndIptcSurviveUnlessUnticked) {
     EXPECT_EQ(metaData->GetValue("/STD", "ResolutionUnit").toInt(), 3);
 }
 
+TEST_F(Jpeg, XmpAndGpsSurviveInJpegAndTiff) {
+    const QByteArray packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF/></x:xmpmeta>";
+    const PixelPlane picture = noise(ColorSpace::RGB, false);
+    for (const char* extension : {"jpg", "tif"}) {
+        SCOPED_TRACE(extension);
+        metaData = makeShared<MetaData>();
+        metaData.rw()->SetValue("/XMP", "XMP", packet);
+        metaData.rw()->SetValue("/GPS", "GPSLatitudeRef", QByteArray("N"));
+        metaData.rw()->SetValue("/GPS", "GPSLatitude", QVariantList{64.0, 8.0, 30.5});
+        metaData.rw()->SetValue("/GPS", "GPSAltitude", 42.25);
+        ASSERT_TRUE(load(saved(extension, picture)));
+        EXPECT_EQ(metaData->GetValue("/XMP", "XMP").toByteArray(), packet);
+        EXPECT_EQ(metaData->GetValue("/GPS", "GPSLatitudeRef").toByteArray().left(1), "N");
+        EXPECT_EQ(metaData->GetValue("/GPS", "GPSLatitude"), (QVariantList{64.0, 8.0, 30.5}));
+        EXPECT_DOUBLE_EQ(metaData->GetValue("/GPS", "GPSAltitude").toDouble(), 42.25);
+    }
+}
+
 TEST_F(Jpeg, LargeExifLosesOnlyItsThumbnail) {
     const PixelPlane picture = noise(ColorSpace::RGB, false, ChannelType::UInt8, {300, 150});
     const auto sizesWith = [&](int commentLength) {
@@ -126,6 +210,19 @@ TEST_F(Jpeg, EmbeddedStreamsDecodeReducedAndLeaveTheReaderBehindThem) {
 
     EXPECT_THROW(JpegFileStruct(&reader, 999).ReadHeader(true, false), FileFormatError);
     EXPECT_TRUE(load(stream.chopped(2000))) << "a stream that is cut short still decodes";
+}
+
+TEST_F(Jpeg, AStreamCutShortOpensAndSaysThatPartIsMissing) {
+    const PixelPlane picture = noise(ColorSpace::RGB, false, ChannelType::UInt8, {64, 256});
+    const QByteArray whole = saved("jpg", picture);
+    ASSERT_TRUE(load(whole));
+    EXPECT_EQ(manager.LastWarning(), "");
+    const qsizetype scan = whole.lastIndexOf("\xFF\xDA"); // Stuffed bytes keep it out of the coded data.
+    ASSERT_TRUE(load(whole.left(scan + (whole.size() - scan) / 2))) << error();
+    EXPECT_EQ(loaded.size(), ISize(64, 256));
+    EXPECT_EQ(manager.LastWarning(), "The file is damaged, and part of the picture is missing.");
+    ASSERT_TRUE(load(whole)) << "the next load starts without a warning";
+    EXPECT_EQ(manager.LastWarning(), "");
 }
 
 TEST_F(Jpeg, ProgressiveStreamsGetNeitherEndlessScansNorUnbackedMemory) {

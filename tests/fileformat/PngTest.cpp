@@ -1,4 +1,5 @@
 #include "FormatFixture.h"
+#include "TiffBuilder.h"
 #include "base/Parallel.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
@@ -190,9 +191,11 @@ TEST_F(Png, OddButUsableFiles) {
     const QByteArray lines = deflated(hex("000102 070304"));
     ASSERT_TRUE(load(pngOf({{2, 3}}, {{IDAT, {}}, {IDAT, lines.first(4)}, {IDAT, {}}, {IDAT, lines.sliced(4)}})));
     EXPECT_EQ(samples(Channel::Gray), (std::vector{1, 2, 3, 4, 3, 4})) << "empty chunks, an unknown filter, short data";
+    EXPECT_EQ(manager.LastWarning(), "The file is damaged, and part of the picture is missing.");
 
     ASSERT_TRUE(load(pngOf({{2, 1}, 8, PngHeader::Palette},
                            {{PLTE, hex("0a141e")}, {tRNS, hex("80")}, {IDAT, deflated(hex("0000c8"))}})));
+    EXPECT_EQ(manager.LastWarning(), "");
     EXPECT_EQ(samples(Channel::Green), (std::vector{20, 0}));
     EXPECT_EQ(samples(Channel::Alpha), (std::vector{128, 255}));
 
@@ -201,12 +204,42 @@ TEST_F(Png, OddButUsableFiles) {
     EXPECT_EQ(samples(Channel::Alpha), (std::vector{0, 255}));
     keyed.push_back({bKGD, hex("0003")});
     ASSERT_TRUE(load(pngOf({{2, 1}, 4}, keyed)));
-    EXPECT_EQ(samples(Channel::Gray), (std::vector{51, 17}));
-    EXPECT_EQ(samples(Channel::Alpha), (std::vector{255, 255}));
+    EXPECT_EQ(samples(Channel::Gray), (std::vector{255, 17})) << "a background leaves the key transparent";
+    EXPECT_EQ(samples(Channel::Alpha), (std::vector{0, 255}));
+    const Chunks keyedColor{
+        {tRNS, hex("0001 0002 0003")}, {bKGD, hex("00FF 00FF 00FF")}, {IDAT, deflated(hex("00 010203 040506"))}};
+    ASSERT_TRUE(load(pngOf({{2, 1}, 8, PngHeader::RGB}, keyedColor))) << error();
+    EXPECT_EQ(samples(Channel::Red), (std::vector{1, 4}));
+    EXPECT_EQ(samples(Channel::Alpha), (std::vector{0, 255}));
 
     const QByteArray blueFirst = deflated(hex("00010203040506 02000000000010")).sliced(2).chopped(4);
     ASSERT_TRUE(load(pngOf({{2, 2}, 8, PngHeader::RGB}, {{CgBI, "1234"}, {IDAT, blueFirst}}))) << error();
     EXPECT_EQ(samples(Channel::Red), (std::vector{3, 6, 3, 22}));
+}
+
+TEST_F(Png, ExifInAChunkOrInTextTurnsThePictureUpright) {
+    const auto exif = [](quint32 orientation) {
+        return tiffFile({TiffImage{{{Tag::Orientation, {orientation}}}, {}}});
+    };
+    const QByteArray pixels = deflated(hex("00 1020"));
+    ASSERT_TRUE(load(pngOf({{2, 1}}, {{eXIf, exif(6)}, {IDAT, pixels}}))) << error();
+    EXPECT_EQ(loaded.size(), ISize(1, 2));
+    EXPECT_EQ(samples(Channel::Gray), (std::vector{0x10, 0x20})) << "turned clockwise";
+    EXPECT_EQ(metaData->GetValue("/TMP/IFD0", "Orientation").toInt(), 6);
+
+    const QByteArray digits = (QByteArray("Exif\0\0", 6) + exif(8)).toHex();
+    const QByteArray text = "\nexif\n      " + QByteArray::number(digits.size() / 2) + "\n" + digits + "\n";
+    const QByteArray keyword("Raw profile type exif\0", 22);
+    for (const auto& [type, data] : {std::pair(tEXt, keyword + text),
+                                     {zTXt, keyword + '\0' + deflated(text)},
+                                     {iTXt, keyword + QByteArray("\0\0\0\0", 4) + text}}) {
+        SCOPED_TRACE(int(type));
+        QImage preview;
+        ASSERT_TRUE(
+            load(pngOf({{2, 1}}, {{tEXt, QByteArray("Software\0x", 10)}, {type, data}, {IDAT, pixels}}), &preview));
+        EXPECT_EQ(samples(Channel::Gray), (std::vector{0x20, 0x10})) << "turned counter-clockwise";
+        EXPECT_EQ(preview.size(), QSize(1, 2));
+    }
 }
 
 TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {

@@ -230,7 +230,7 @@ TEST(Capabilities, FeaturesAreThoseWorthKeeping) {
     PixelPlane plane(ToyFormat::rgb, ChannelType::UInt8, {2, 1}, DataStorage::DefaultProfile(ColorSpace::RGB));
     plane.addChannel(Channel::Alpha, channelOf<uchar>({2, 1}, {255, 255}));
     const std::tuple<const char*, const char*, Caps> cases[] = {
-        {"GPS", "GPSLatitude", {}},
+        {"GPS", "GPSLatitude", eBaseCaps::Exif},
         {"STD", "Width", {}},
         {"STD", "Author", eBaseCaps::Exif},
         {"XMP", "XMP", eBaseCaps::Exif},

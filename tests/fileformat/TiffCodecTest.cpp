@@ -1,7 +1,9 @@
 // The TIFF decoders on streams with known pixels.
 #include "TiffFixture.h"
 #include "fileformat/codec/HuffmanTree.h"
+#include "fileformat/jpeg/FileSaveOptionsJpeg.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
+#include "fileformat/tiff/TiffFileStruct.h"
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -197,6 +199,80 @@ TEST_F(TiffCodecs, JpegRestartsTwelveBitsAndTheOldStyle) {
         EXPECT_EQ(refusal(image(8, jpegStream(frame, tenAndTwenty))), "Damaged file!") << frame;
     EXPECT_EQ(refusal(image(8, jpegStream(sound, tenAndTwenty, dcTable.chopped(1) + char(17)))), "Damaged file!");
     EXPECT_EQ(refusal(image(8, jpegStream(sound, {}) + QByteArray(9, 0))), "Read error!");
+}
+
+TEST_F(TiffCodecs, OldStyleJpegWithAWholeStreamDecodesAsTheStreamDoes) {
+    const PixelPlane picture = noise(ColorSpace::RGB, false, ChannelType::UInt8, {40, 24});
+    const QByteArray stream = saved("jpg", picture);
+    ASSERT_TRUE(load(stream));
+    const PixelPlane expected = loaded;
+    // The strip points at the stream's coded data, which has no tables of its own.
+    const auto codedData = quint32(8 + stream.lastIndexOf("\xFF\xDA") + 14);
+    TiffImage image = grayImage(40, 24, 8, {})
+                          .with({{Tag::Compression, {6}},
+                                 {Tag::Photometric, {6}},
+                                 {Tag::Samples, {3}},
+                                 {Tag::Subsampling, {1, 1}},
+                                 {Tag::JpegStream, {8}},
+                                 {Tag::JpegStreamLength, {quint32(stream.size())}},
+                                 {Tag::StripOffsets, {codedData}}});
+    image.chunks.clear();
+    ASSERT_TRUE(load(tiffFile({image}, false, stream))) << error();
+    EXPECT_EQ(difference(loaded, expected), "");
+    QImage preview;
+    ASSERT_TRUE(load(tiffFile({image}, false, stream), &preview));
+    EXPECT_EQ(preview.size(), QSize(40, 24));
+    MemoryDevice device(tiffFile({image}, false, stream));
+    TiffFileStruct file(&device.buffer);
+    ASSERT_TRUE(file.ReadMetaData({}));
+    PixelPlane third;
+    file.ReadScaledImage(third, 3, nullptr);
+    EXPECT_EQ(third.size(), ISize(14, 8));
+    EXPECT_EQ(sampleAt<uchar>(third, Channel::Red, 2, 1), sampleAt<uchar>(expected, Channel::Red, 6, 3));
+}
+
+TEST_F(TiffCodecs, OldStyleJpegTakesTheRangeOfItsCodes) {
+    // Grey of 16 on the left and of 235 on the right: black and white in the codes that the file gives.
+    const PixelPlane picture(channelOf<uchar>({16, 8}, [](int x, int) { return x < 8 ? 16 : 235; }), Channel::Gray);
+    PixelPlane colours(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {16, 8});
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        colours.addChannel(channel, *picture.channelReadOnly(Channel::Gray));
+    const QByteArray stream = saved<FileSaveOptionsJpeg>("jpg", colours, [](auto& options) { options.quality = 100; });
+    TiffImage image = grayImage(16, 8, 8, {})
+                          .with({{Tag::Compression, {6}},
+                                 {Tag::Photometric, {6}},
+                                 {Tag::Samples, {3}},
+                                 {Tag::JpegStream, {8}},
+                                 {Tag::JpegStreamLength, {quint32(stream.size())}},
+                                 {Tag::StripOffsets, {8}}});
+    image.chunks.clear();
+    const auto reds = [&] {
+        return std::pair(int(sampleAt<uchar>(loaded, Channel::Red, 2, 2)),
+                         int(sampleAt<uchar>(loaded, Channel::Red, 13, 5)));
+    };
+    ASSERT_TRUE(load(tiffFile({image}, false, stream))) << error();
+    EXPECT_NEAR(reds().first, 16, 1);
+    // ReferenceBlackWhite is a list of rationals; the builder writes longs, which read the same.
+    ASSERT_TRUE(load(tiffFile({image.with({{532, {16, 235, 128, 240, 128, 240}}})}, false, stream))) << error();
+    EXPECT_NEAR(reds().first, 0, 1);
+    EXPECT_NEAR(reds().second, 255, 1);
+    EXPECT_NEAR(sampleAt<uchar>(loaded, Channel::Blue, 13, 5), 255, 1);
+
+    // The same without a whole stream: one block of each component, Y of 143 and no chroma, and tables by offset.
+    const TiffImage strip =
+        grayImage(8, 8, 8, bitString("01 1111 0  00 0  00 0").leftJustified(2, '\xFF') + hex("FFD9"))
+            .with({{Tag::Compression, {6}},
+                   {Tag::Photometric, {6}},
+                   {Tag::Samples, {3}},
+                   {Tag::Subsampling, {1, 1}},
+                   {Tag::JpegQTables, {8, 8, 8}},
+                   {Tag::JpegDcTables, {72, 72, 72}},
+                   {Tag::JpegAcTables, {91, 91, 91}}});
+    const QByteArray tables = quantisation + dcTable + acTable;
+    ASSERT_TRUE(load(tiffFile({strip}, false, tables))) << error();
+    EXPECT_EQ(flat<uchar>(loaded, Channel::Green), Bytes(64, 143));
+    ASSERT_TRUE(load(tiffFile({strip.with({{532, {16, 235, 128, 240, 128, 240}}})}, false, tables))) << error();
+    EXPECT_EQ(flat<uchar>(loaded, Channel::Green), Bytes(64, 148)) << "(143 - 16) * 255 / 219";
 }
 
 TEST_F(TiffCodecs, DamagedFilesNeverCrash) {

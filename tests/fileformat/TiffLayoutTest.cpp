@@ -60,8 +60,29 @@ struct Encoding {
 
 struct Layout {
     bool tiled, planar, differenced, big;
+    bool floatPredictor = false; ///< Differenced floats as planes of bytes.
+
+    /// Each sample's bytes, the most significant first, go to planes of their own, which are then differenced a pixel
+    /// apart. The bytes are the same in both byte orders.
+    QByteArray floatPredicted(const Encoding& encoding, int left, int width, int y, int plane) const {
+        const int sampleBytes = encoding.bits / 8, pixelSamples = planar ? 1 : storedSamples;
+        std::vector<quint64> values;
+        for (int x = left; x < left + width; ++x)
+            for (int sample = plane; sample < plane + pixelSamples; ++sample)
+                values.push_back(encoding.stored(encoding.valueAt(x, y, sample), 0));
+        const auto count = qsizetype(values.size());
+        QByteArray bytes(count * sampleBytes, 0);
+        for (qsizetype i = 0; i < count; ++i)
+            for (int b = 0; b < sampleBytes; ++b)
+                bytes[b * count + i] = char(values[std::size_t(i)] >> (8 * (sampleBytes - 1 - b)));
+        for (qsizetype i = bytes.size() - 1; i >= pixelSamples; --i)
+            bytes[i] = char(bytes[i] - bytes[i - pixelSamples]);
+        return bytes;
+    }
 
     QByteArray row(const Encoding& encoding, int left, int width, int y, int plane) const {
+        if (floatPredictor)
+            return floatPredicted(encoding, left, width, y, plane);
         QByteArray digits;
         for (int x = left; x < left + width; ++x) {
             for (int sample = plane; sample < (planar ? plane + 1 : storedSamples); ++sample) {
@@ -82,7 +103,7 @@ struct Layout {
                                      {Tag::ExtraSamples, {2, 0}},
                                      {Tag::SampleFormat, {encoding.real ? 3u : 1u}},
                                      {Tag::Planar, {1u + planar}},
-                                     {Tag::Predictor, {1u + differenced}},
+                                     {Tag::Predictor, {floatPredictor ? 3u : 1u + differenced}},
                                      {tiled ? Tag::TileLength : Tag::RowsPerStrip, {quint32(chunk.height)}}});
         if (tiled)
             image.tags[Tag::TileWidth] = {quint32(chunk.width)};
@@ -121,10 +142,14 @@ TEST_F(TiffLayout, EveryDepthInEveryLayoutGivesThePictureAtEveryReduction) {
                                     {24, true},
                                     {32, true},
                                     {64, true}}) {
-        for (int flags = 0; flags < 16; ++flags) {
+        for (int flags = 0; flags < (encoding.real ? 32 : 16); ++flags) {
             SCOPED_TRACE(testing::Message() << encoding.bits << (encoding.real ? " float, " : " bits, ") << flags);
+            const bool floatPredictor = flags & 16;
+            if (floatPredictor && (flags & 4))
+                continue;
             MemoryDevice device(
-                Layout{bool(flags & 1), bool(flags & 2), bool(flags & 4), bool(flags & 8)}.file(encoding));
+                Layout{bool(flags & 1), bool(flags & 2), floatPredictor || (flags & 4), bool(flags & 8), floatPredictor}
+                    .file(encoding));
             TiffFileStruct file(&device.buffer);
             ASSERT_TRUE(file.ReadMetaData({}));
             PixelPlane plane, preview;
@@ -141,7 +166,7 @@ TEST_F(TiffLayout, EveryDepthInEveryLayoutGivesThePictureAtEveryReduction) {
 
 TEST_F(TiffLayout, WhiteIsZeroLabAndOutOfRangeFloats) {
     const TiffImage inverted =
-        grayImage(2, 1, 2, hex("36")).with({{Tag::Photometric, {0}}, {Tag::Samples, {2}}, {Tag::ExtraSamples, {1}}});
+        grayImage(2, 1, 2, hex("36")).with({{Tag::Photometric, {0}}, {Tag::Samples, {2}}, {Tag::ExtraSamples, {2}}});
     EXPECT_EQ(decoded(inverted), (Bytes{255, 170}));
     EXPECT_EQ(decoded(inverted, Channel::Alpha), (Bytes{255, 170}));
     EXPECT_EQ(decoded(grayImage(2, 1, 1, hex("01")).with({{Tag::FillOrder, {2}}})), (Bytes{255, 0}));
@@ -157,6 +182,76 @@ TEST_F(TiffLayout, WhiteIsZeroLabAndOutOfRangeFloats) {
     EXPECT_EQ(decoded<float>(grayImage(5, 1, 16, hex("003C 0100 00C0 017E 01FE")).with(real)),
               (Floats{1, 0x1p-24f, 0, 1, 0}));
     EXPECT_TRUE(std::isnan(decoded<float>(grayImage(1, 1, 32, hex("0000C07F")).with(real)).at(0)));
+}
+
+/// Two RGBA pixels of `bits` bits, as the tags say they are stored: chunky or planar, in a strip or a tile.
+TiffImage rgbaImage(int bits, const std::array<std::array<quint32, 4>, 2>& pixels, bool planar, bool tiled) {
+    const auto bytesOf = [bits](quint32 value) {
+        QByteArray bytes(1, char(value));
+        return bits == 8 ? bytes : bytes.append(char(value >> 8));
+    };
+    std::vector<QByteArray> chunks(planar ? 4 : 1);
+    for (const auto& pixel : pixels)
+        for (std::size_t sample = 0; sample < 4; ++sample)
+            chunks[planar ? sample : 0] += bytesOf(pixel[sample]);
+    TiffImage image = grayImage(2, 1, quint32(bits), {})
+                          .with({{Tag::Photometric, {2}},
+                                 {Tag::Samples, {4}},
+                                 {Tag::ExtraSamples, {1}},
+                                 {Tag::Planar, {planar ? 2u : 1u}}});
+    if (tiled)
+        image = image.with({{Tag::TileWidth, {2}}, {Tag::TileLength, {1}}});
+    image.chunks = chunks;
+    return image;
+}
+
+TEST_F(TiffLayout, AssociatedAlphaGivesStraightColoursInEveryLayout) {
+    for (const int bits : {8, 16}) {
+        const quint32 full = bits == 8 ? 255 : 65535, half = (full + 1) / 2;
+        // Half opaque: colours of a quarter and a half are a half and full; clear: the colour is dropped.
+        for (const bool planar : {false, true}) {
+            for (const bool tiled : {false, true}) {
+                SCOPED_TRACE(testing::Message() << bits << " bits, planar " << planar << ", tiled " << tiled);
+                const TiffImage stored = rgbaImage(bits, {{{half / 2, half, 0, half}, {0, 0, 0, 0}}}, planar, tiled);
+                ASSERT_TRUE(load(stored)) << error();
+                const auto samplesOf = [&](Channel channel) {
+                    std::vector<quint32> values;
+                    if (bits == 8)
+                        std::ranges::copy(flat<uchar>(loaded, channel), std::back_inserter(values));
+                    else
+                        std::ranges::copy(flat<quint16>(loaded, channel), std::back_inserter(values));
+                    return values;
+                };
+                EXPECT_EQ(samplesOf(Channel::Red), (std::vector<quint32>{half, 0}));
+                EXPECT_EQ(samplesOf(Channel::Green), (std::vector<quint32>{full, 0}));
+                EXPECT_EQ(samplesOf(Channel::Alpha), (std::vector<quint32>{half, 0}));
+                ASSERT_TRUE(load(stored.with({{Tag::ExtraSamples, {2}}})));
+                EXPECT_EQ(samplesOf(Channel::Red), (std::vector<quint32>{half / 2, 0})) << "unassociated stays";
+            }
+        }
+    }
+}
+
+TEST_F(TiffLayout, AnExtraSampleOfUnspecifiedMeaningIsNotAlpha) {
+    const TiffImage gray = grayImage(2, 1, 8, hex("40 00 80 10")).with({{Tag::Samples, {2}}, {Tag::ExtraSamples, {0}}});
+    EXPECT_EQ(decoded(gray), (Bytes{0x40, 0x80}));
+    EXPECT_EQ(flat<uchar>(loaded, Channel::Alpha), (Bytes{255, 255}));
+    EXPECT_EQ(decoded(gray.with({{Tag::ExtraSamples, {2}}}), Channel::Alpha), (Bytes{0, 0x10}));
+}
+
+TEST_F(TiffLayout, FloatsBeyondZeroToOneUseTheStatedRangeOrAreClippedWithAWarning) {
+    QByteArray samples;
+    for (const float value : {9.0f, 477.5f, 946.0f})
+        samples += QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+    const TiffImage image = grayImage(3, 1, 32, samples).with({{Tag::SampleFormat, {3}}});
+    const TiffImage ranged = image.with({{340, {9}}, {341, {946}}});
+    EXPECT_EQ(decoded<float>(ranged), (Floats{0, 0.5f, 1}));
+    EXPECT_EQ(manager.LastWarning(), "");
+    EXPECT_EQ(decoded<float>(image), (Floats{1, 1, 1}));
+    EXPECT_EQ(manager.LastWarning(), "Samples beyond the range that the file gives for them, or beyond 0 to 1 where it "
+                                     "gives none, were clipped.");
+    EXPECT_EQ(decoded<float>(image.with({{341, {477}}})), (Floats{9.0f / 477, 1, 1})) << "only the maximum stated";
+    EXPECT_NE(manager.LastWarning(), "");
 }
 
 TEST_F(TiffLayout, PalettesExpandWithAlphaInAllLayouts) {

@@ -174,6 +174,53 @@ TEST_F(TiffSave, JpegStripsAreStreamsThatTheJpegLibraryReads) {
     EXPECT_EQ(difference(loaded, withAlpha(noise(ColorSpace::Gray, false)), 3.0 / 255), "");
 }
 
+TEST_F(TiffSave, JpegSubsamplesColoursButNeverInks) {
+    for (const auto& [space, factors] :
+         {std::pair(ColorSpace::RGB, "\x22\x11\x11"), {ColorSpace::CMYK, "\x11\x11\x11\x11"}}) {
+        MemoryDevice device(savedAs(noise(space, false), 7, 0));
+        TiffFileStruct file(&device.buffer);
+        ASSERT_TRUE(file.ReadMetaData({}));
+        const TiffDirectory& image = file.Directory();
+        const QByteArray strip = device.buffer.data().mid(image.chunkOffsets[0], image.chunkByteCounts[0]);
+        const qsizetype frame = strip.indexOf("\xFF\xC0");
+        ASSERT_GE(frame, 0);
+        QByteArray sampling;
+        for (int component = 0; component < strip[frame + 9]; ++component)
+            sampling += strip[frame + 11 + 3 * component];
+        EXPECT_EQ(sampling, QByteArray(factors)) << int(space);
+        ASSERT_TRUE(load(device.buffer.data()));
+        if (space == ColorSpace::CMYK) { // Noise in subsampled colours would differ far more.
+            EXPECT_EQ(difference(loaded, withAlpha(noise(space, false)), 8.0 / 255), "");
+        }
+    }
+}
+
+TEST_F(TiffSave, SubsampledJpegChunksDecodeAsTheJpegReaderDecodesThem) {
+    for (const int variant : {0, 4}) { // Strips, then tiles.
+        MemoryDevice device(savedAs(noise(ColorSpace::RGB, false, ChannelType::UInt8, {75, 67}), 7, variant));
+        TiffFileStruct file(&device.buffer);
+        ASSERT_TRUE(file.ReadMetaData({}));
+        const TiffDirectory image = file.Directory();
+        ASSERT_EQ(image.ycbcrSubsamplingH, 2);
+        ASSERT_TRUE(load(device.buffer.data()));
+        const PixelPlane tiff = loaded;
+        const int across = int(divideRoundingUp(image.width, image.chunkWidth()));
+        for (std::size_t i = 0; i < image.chunkOffsets.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << variant << ", chunk " << i);
+            const QByteArray chunk = device.buffer.data().mid(image.chunkOffsets[i], image.chunkByteCounts[i]);
+            ASSERT_TRUE(load(image.jpegTables.chopped(2) + chunk.mid(2))) << error();
+            const IPoint corner(int(i) % across * int(image.chunkWidth()), int(i) / across * int(image.chunkLength()));
+            int worst = 0;
+            for (int y = 0; y < loaded.height() && corner.y + y < tiff.height(); ++y)
+                for (int x = 0; x < loaded.width() && corner.x + x < tiff.width(); ++x)
+                    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+                        worst = std::max(worst, std::abs(sampleAt<uchar>(loaded, channel, x, y)
+                                                         - sampleAt<uchar>(tiff, channel, corner.x + x, corner.y + y)));
+            EXPECT_EQ(worst, 0);
+        }
+    }
+}
+
 TEST_F(TiffSave, WhatJpegCannotHoldFailsTheSave) {
     for (const PixelPlane& plane : {noise(ColorSpace::RGB, true), noise(ColorSpace::Gray, false, ChannelType::UInt16),
                                     PixelPlane({Channel::Gray}, ChannelType::UInt8, {65536, 1})}) {

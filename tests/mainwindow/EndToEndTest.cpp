@@ -233,6 +233,16 @@ TEST_F(EndToEnd, FailuresAreReportedAndChangeNothing) {
     EXPECT_EQ(window->view().side(), Side::Before);
 }
 
+TEST_F(EndToEnd, APictureWithAPartMissingOpensAndSaysSo) {
+    const QString path = writeFile(testPicture({320, 240}), "cut.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    expectMessage("part of the picture is missing");
+    open(path);
+    EXPECT_EQ(picture().loaded().path, path);
+    EXPECT_EQ(picture().loaded().plane.size(), ISize(320, 240));
+}
+
 TEST_F(EndToEnd, AnUnsavedResultIsNotLostUnasked) {
     openTestPicture();
     run();

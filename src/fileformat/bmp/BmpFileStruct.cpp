@@ -87,17 +87,33 @@ SmartPtr<cProfile> BmpFileStruct::LoadICCProfile() {
 void BmpFileStruct::WriteHeader() {
     constexpr quint32 reserved = 0, notStated = 0;
     constexpr quint16 planes = 1;
+    // Blue, green, red and alpha lie in the bytes of a pixel in turn. The colours are sRGB's; endpoints and gammas
+    // only count for a calibrated space.
+    constexpr quint32 colorMasks[] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    constexpr quint32 srgb = CMM::Signature("sRGB");
+    constexpr int endpointAndGammaLongs = 12;
+    const bool alpha = header.bitsPerPixel == 32;
+    const auto compression = alpha ? BmpHeader::Compression::BitFields : header.compression;
+
     require(Seek(0), ErrorText::WriteError);
     Write(bmpSignature);
-    for (const quint32 field : {header.fileSize, reserved, header.pixelOffset, quint32(BmpHeader::Plain)})
+    for (const quint32 field :
+         {header.fileSize, reserved, header.pixelOffset, quint32(alpha ? BmpHeader::WithColorSpace : BmpHeader::Plain)})
         WriteLong(field);
     WriteValue<qint32>(header.size.width);
     WriteValue<qint32>(header.topDown ? -header.size.height : header.size.height);
     WriteWord(planes);
     WriteWord(quint16(header.bitsPerPixel));
     for (const quint32 field :
-         {quint32(header.compression), notStated, header.xPerMetre, header.yPerMetre, header.colorsUsed, notStated})
+         {quint32(compression), notStated, header.xPerMetre, header.yPerMetre, header.colorsUsed, notStated})
         WriteLong(field);
+    if (!alpha)
+        return;
+    for (const quint32 mask : colorMasks)
+        WriteLong(mask);
+    WriteLong(srgb);
+    for (int i = 0; i < endpointAndGammaLongs; ++i)
+        WriteLong(notStated);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -19,10 +19,17 @@ struct RGBQUAD {
 /// The fields of the file header and the info header that mean something to us.
 struct BmpHeader {
     /// Any other code is read as None.
-    enum class Compression : quint32 { None, RunLength8, RunLength4, BitFields };
+    enum class Compression : quint32 { None, RunLength8, RunLength4, BitFields, AlphaBitFields = 6 };
 
     /// The info header has grown over time; its size tells which fields it has.
-    enum InfoSize : quint32 { Core = 12, Shortest = 16, Plain = 40, WithAlphaMask = 56, WithProfile = 124 };
+    enum InfoSize : quint32 {
+        Core = 12,
+        Shortest = 16,
+        Plain = 40,
+        WithAlphaMask = 56,
+        WithColorSpace = 108,
+        WithProfile = 124
+    };
     static constexpr quint32 infoPosition = 14;
 
     quint32 fileSize = 0;
@@ -69,7 +76,11 @@ public:
         decode({{&plane, 1}, {&preview, reductionFactor(header.size, previewSide)}}, progress);
     }
 
-    /// Writes the whole file as `header` describes it: 8 bits of grey, or 24 or 32 of colour.
+    /// Whether the pixels of the last row read were partly missing from the file.
+    bool PictureCutShort() const { return m_cutShort; }
+
+    /// Writes the whole file as `header` describes it: 8 bits of grey, or 24 or 32 of colour. 32 bits get a header
+    /// with bit fields whose alpha mask tells other readers that the fourth byte is opacity.
     void WriteImage(const PixelPlane& plane, ProgressData* progress);
 
 private:
@@ -89,6 +100,7 @@ private:
     void Processing(DecodeTargets& targets, ProgressData* progress);
 
     std::vector<Private::RGBQUAD> m_palette;
+    bool m_cutShort = false;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -44,11 +44,14 @@ void repairAlpha(DecodeTargets& targets) {
 void BmpFileStruct::SetCodec() {
     using namespace Codecs;
     BitFieldMasks masks{0x7C00, 0x03E0, 0x001F};
-    if (header.compression == Compression::BitFields) {
-        // They follow a plain header, and have the same place inside a longer one.
+    const bool alphaFields = header.compression == Compression::AlphaBitFields;
+    const bool fields = header.compression == Compression::BitFields || alphaFields;
+    if (fields) {
+        // They follow a plain header, and have the same place inside a longer one. With alpha bit fields, a plain
+        // header too is followed by the alpha mask.
         quint64 position = BmpHeader::infoPosition + BmpHeader::Plain;
         masks = {ReadLong(position), ReadLong(position), ReadLong(position),
-                 header.infoSize >= BmpHeader::WithAlphaMask ? ReadLong(position) : 0};
+                 alphaFields || header.infoSize >= BmpHeader::WithAlphaMask ? ReadLong(position) : 0};
     }
     if (header.compression == Compression::RunLength8)
         BaseReadWrite::SetCodec(std::make_shared<RLE8>(this));
@@ -56,7 +59,7 @@ void BmpFileStruct::SetCodec() {
         BaseReadWrite::SetCodec(std::make_shared<RLE4>(this));
     else if (header.bitsPerPixel == 16)
         BaseReadWrite::SetCodec(std::make_shared<BitFields16>(this, masks));
-    else if (header.compression == Compression::BitFields)
+    else if (fields)
         BaseReadWrite::SetCodec(std::make_shared<BitFields32>(this, masks));
     else
         ReleaseCodec();
@@ -81,10 +84,17 @@ void BmpFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
         return &line[x * bytes];
     };
 
+    // Of a short last row, those that lack some of its pixels, and not just the padding, keep what the row above had.
+    const bool coded = header.compression == Compression::RunLength8 || header.compression == Compression::RunLength4;
+    const qint64 pixelBytes = divideRoundingUp<qint64>(qint64(header.size.width) * header.bitsPerPixel, 8)
+                              * (header.bitsPerPixel == 16 ? 2 : 1);
     const int count = targets.rowsNeeded();
     CountedSteps steps(progress, count);
+    m_cutShort = false;
     for (int i = 0; i < count; ++i) {
-        require(ReadDecoded(line.data(), ScanlineSize()) == std::ssize(line) || i == count - 1, ErrorText::ReadError);
+        const int read = ReadDecoded(line.data(), ScanlineSize());
+        require(read == std::ssize(line) || i == count - 1, ErrorText::ReadError);
+        m_cutShort = !coded && read < pixelBytes;
         for (DecodeTargets::Target& target : targets) {
             if (i % target.factor != 0)
                 continue;

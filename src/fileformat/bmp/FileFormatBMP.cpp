@@ -47,6 +47,8 @@ bool FileFormatBMP::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
         file.store(metaData);
         profile = file.LoadICCProfile();
         readWithPreview(file, plane, profile, thumbnail, progress);
+        if (file.PictureCutShort())
+            warn(errorText(ErrorText::PartOfPictureMissing));
     });
 }
 

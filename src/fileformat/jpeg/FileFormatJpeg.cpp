@@ -7,6 +7,8 @@
 #include "fileformat/tags/TagText.h"
 #include "fileformat/tags/TagTypes.h"
 
+#include <QSet>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -64,6 +66,61 @@ bool isSrgb(const PixelPlane& plane) {
                            : plane.channelSet().colorSpace() == ColorSpace::RGB;
 }
 
+/// Tags of a main directory that the new file's own rules replace: how its pixels are laid out and how large they
+/// are, their turn and resolution, the writer and the time of writing, and the places of the other blocks.
+bool replacedByTheFile(const QByteArray& name) {
+    static const QSet<QByteArray> replaced{"NewSubfileType",
+                                           "SubfileType",
+                                           "ImageWidth",
+                                           "ImageLength",
+                                           "BitsPerSample",
+                                           "Compression",
+                                           "PhotometricInterpretation",
+                                           "FillOrder",
+                                           "StripOffsets",
+                                           "Orientation",
+                                           "SamplesPerPixel",
+                                           "RowsPerStrip",
+                                           "StripByteCounts",
+                                           "MinSampleValue",
+                                           "MaxSampleValue",
+                                           "XResolution",
+                                           "YResolution",
+                                           "PlanarConfiguration",
+                                           "ResolutionUnit",
+                                           "Software",
+                                           "DateTime",
+                                           "Predictor",
+                                           "ColorMap",
+                                           "TileWidth",
+                                           "TileLength",
+                                           "TileOffsets",
+                                           "TileByteCounts",
+                                           "SubIFDs",
+                                           "ExtraSamples",
+                                           "SampleFormat",
+                                           "JPEGTables",
+                                           "YCbCrCoefficients",
+                                           "YCbCrSubSampling",
+                                           "YCbCrPositioning",
+                                           "ReferenceBlackWhite",
+                                           "IPTCNAA",
+                                           "Exif IFD Pointer",
+                                           "GPSIFD",
+                                           "InterColorProfile",
+                                           thumbnailNodeName};
+    return replaced.contains(name);
+}
+
+/// The loaded file's main directory, without what the new file replaces.
+void addLoadedTags(PContainerNode& directory, const shared_ptr<MetaData>& metaData) {
+    PContainerNode loaded("IFD0");
+    MetaDataSectionToNodeContainer(loaded, metaData->GetSection("/TMP/IFD0"));
+    for (const PDataNode& node : loaded->dataNodes)
+        if (!replacedByTheFile(node.Name()) && directory.GetDataNode(node.Name()).IsEmpty())
+            directory.AddNode(node);
+}
+
 PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolution& resolution) {
     PContainerNode directory = imageDirectory("IFD0", resolution);
     directory.AddNode(PDataNode("Software", asciiTagValue(NiraxSoftware())));
@@ -73,7 +130,9 @@ PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolutio
     for (const auto& [key, tag] : {std::pair("Author", "Artist"), {"Copyright", "Copyright"}})
         if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
             directory.AddNode(PDataNode(tag, asciiTagValue(text.toLocal8Bit())));
+    addLoadedTags(directory, options.metaData);
     directory.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
+    directory.AddNode(gpsDirectory(options.metaData));
     return directory;
 }
 
@@ -100,6 +159,8 @@ bool FileFormatJpeg::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cP
     return reading(device, "FileFormatJpeg::LoadPlane", [&] {
         OpenJpeg file(device, OpenJpeg::Density::AnyStated);
         file.ReadImage(plane, file.StoredOrientation(), progress);
+        if (file.RanOut())
+            warn(errorText(ErrorText::PartOfPictureMissing));
         profile = file.profile();
         file.store(metaData);
         if (thumbnail)
@@ -153,8 +214,10 @@ bool FileFormatJpeg::Save(const SaveOptionsPtr& record, ProgressData* progress) 
         file.StartCompress(true);
         if (options.metaData)
             file.WriteExif(mainDirectory(options, resolution), thumbnailDirectory(plane));
-        if (options.Keeps(eBaseCaps::Exif))
+        if (options.Keeps(eBaseCaps::Exif)) {
+            file.WriteXMP(xmpPacket(options.metaData));
             file.WriteIPTC(options.metaData);
+        }
         file.WriteProfile(profileBytes(*profileToEmbed(options)));
         file.WriteImage(plane, progress);
     });

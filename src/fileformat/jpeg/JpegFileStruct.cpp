@@ -125,6 +125,11 @@ void JpegFileStruct::ReadScanlines(uchar** rows, unsigned count) {
     callLibrary([&] { jpeg_read_scanlines(m_decompressor.get(), rows, count); });
 }
 
+void JpegFileStruct::DecodeAsYCbCr() {
+    m_decompressor->jpeg_color_space = JCS_YCbCr;
+    m_decompressor->out_color_space = JCS_RGB;
+}
+
 bool JpegFileStruct::FinishDecompress() {
     if (m_decompressor->buffered_image)
         callLibrary([this] { jpeg_finish_output(m_decompressor.get()); });

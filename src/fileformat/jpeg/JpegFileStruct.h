@@ -44,6 +44,12 @@ public:
     /// Leaves the device or reader right after the stream.
     bool FinishDecompress();
 
+    /// After the header: the three components are YCbCr whatever the markers say, and decode to RGB.
+    void DecodeAsYCbCr();
+
+    /// Whether the stream ended before its image did, so that the rows decoded last are filled in by the library.
+    bool RanOut() const { return m_source->ranOut; }
+
     // As the header has them, before any reduction or turn.
     unsigned Width() const { return m_decompressor->image_width; }
     unsigned Height() const { return m_decompressor->image_height; }
@@ -102,6 +108,9 @@ public:
     void WriteMarker(int marker, const uchar* data, unsigned length);
     void WriteProfile(QByteArrayView profile);
     void WriteIPTC(const shared_ptr<MetaData>& metaData);
+
+    /// A packet too long for one segment is left out, with a warning in the log.
+    void WriteXMP(const QByteArray& packet);
 
     /// What does not fit one segment is tried without `ifd1`, and then left out with a warning in the log.
     void WriteExif(const PContainerNode& ifd0, const PContainerNode& ifd1);

@@ -29,6 +29,7 @@ MyJpegSourceMgr::MyJpegSourceMgr() : jpeg_source_mgr{} {
     init_source = [](j_decompress_ptr record) {
         withSource(record, [](MyJpegSourceMgr& source) {
             source.bytes_in_buffer = 0;
+            source.ranOut = false;
             return source.seek(0);
         });
     };
@@ -56,6 +57,7 @@ MyJpegSourceMgr::MyJpegSourceMgr() : jpeg_source_mgr{} {
 void MyJpegSourceMgr::refill() {
     static constexpr JOCTET endOfImage[] = {0xFF, JPEG_EOI};
     const qint64 count = read(reinterpret_cast<char*>(m_block.data()), jpegBlockSize);
+    ranOut = ranOut || count <= 0;
     next_input_byte = count > 0 ? m_block.data() : endOfImage;
     bytes_in_buffer = count > 0 ? std::size_t(count) : sizeof endOfImage;
 }

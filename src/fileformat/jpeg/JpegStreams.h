@@ -37,6 +37,9 @@ public:
 
     JpegSegments segments;
 
+    /// Whether the bytes ran out, since the last header was begun, before the library found the end of the image.
+    bool ranOut = false;
+
 private:
     static boolean parseMarker(j_decompress_ptr record, void (JpegSegments::*take)(QByteArrayView));
 

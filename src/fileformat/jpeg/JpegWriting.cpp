@@ -106,6 +106,17 @@ void JpegFileStruct::WriteProfile(QByteArrayView profile) {
     }
 }
 
+void JpegFileStruct::WriteXMP(const QByteArray& packet) {
+    constexpr qsizetype largestPayload = 65533;
+    if (packet.isEmpty())
+        return;
+    const QByteArray payload = JpegIdentifier::xmp.toByteArray() + packet;
+    if (payload.size() <= largestPayload)
+        writeSegment(JpegMarker::ExifOrXmp, payload);
+    else
+        qWarning("The XMP packet, %lld bytes, does not fit a JPEG segment and is left out", qint64(packet.size()));
+}
+
 void JpegFileStruct::WriteIPTC(const shared_ptr<MetaData>& metaData) {
     const QByteArray records = TagsFileStruct::WriteIPTC(metaData);
     if (records.isEmpty())

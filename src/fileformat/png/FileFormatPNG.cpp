@@ -1,21 +1,39 @@
 #include "fileformat/png/FileFormatPNG.h"
 
 #include "fileformat/EmbeddedProfile.h"
+#include "fileformat/MemoryReadWrite.h"
+#include "fileformat/Orientation.h"
 #include "fileformat/png/PngFileStruct.h"
+#include "fileformat/tags/TagsFileStruct.h"
 
 namespace Nirax::Document::FileFormat {
 namespace {
 
-/// A file whose header has been read.
+/// A file whose header and Exif data have been read.
 struct OpenPng : PngFileStruct {
-    explicit OpenPng(QIODevice* device) : PngFileStruct(device) { ReadHeader(); }
+    explicit OpenPng(QIODevice* device) : PngFileStruct(device) {
+        ReadHeader();
+        if (const QByteArray exif = ReadExif(); !exif.isEmpty()) {
+            MemoryDevice bytes(exif);
+            try {
+                TagsFileStruct(&bytes.buffer, bigEndian).ReadMetaData(root);
+            } catch (const FileFormatError&) { // Damaged Exif leaves the picture as it is stored.
+            }
+            const QVariant code = root.FindContainer("/TMP/IFD0").GetDataNode("Orientation").GetValue();
+            if (code.isValid() && code.toUInt() >= Orientation::AsStored
+                && code.toUInt() <= Orientation::TurnCounterClockwise)
+                orientation = quint16(code.toUInt());
+        }
+    }
 
     void store(shared_ptr<MetaData>& metaData) {
-        PContainerNode root;
         if (const QDateTime time = ReadtIME(); time.isValid())
             root.GetOrCreateContainer("TMP").GetOrCreateContainer("IFD0").AddNode(PDataNode("DateTime", time));
         storeMetaData(metaData, root, "PNG", header.size, ReadpHYs());
     }
+
+    PContainerNode root;
+    quint16 orientation = Orientation::AsStored;
 };
 
 PngHeader headerFor(const FileSaveOptionsPNG& options) {
@@ -37,7 +55,9 @@ bool FileFormatPNG::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
     return reading(device, "FileFormatPNG::LoadPlane", [&] {
         OpenPng file(device);
         profile = file.ReadProfile();
-        readWithPreview(file, plane, profile, thumbnail, progress);
+        readWithPreview(file, plane, profile, thumbnail, progress, file.orientation);
+        if (file.PictureCutShort())
+            warn(errorText(ErrorText::PartOfPictureMissing));
         file.store(metaData);
     });
 }
@@ -60,7 +80,7 @@ bool FileFormatPNG::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
 bool FileFormatPNG::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
     return reading(device, [&] {
         OpenPng file(device);
-        readThumbnail(file, file.header.size, file.ReadProfile(), image, size, progress);
+        readThumbnail(file, file.header.size, file.ReadProfile(), image, size, progress, file.orientation);
     });
 }
 

@@ -24,6 +24,9 @@ enum class ChunkType : quint32 {
     cHRM = 0x6348524D,
     gAMA = 0x67414D41,
     tEXt = 0x74455874,
+    zTXt = 0x7A545874,
+    iTXt = 0x69545874,
+    eXIf = 0x65584966,
     CgBI = 0x43674249,
 };
 

@@ -59,6 +59,8 @@ void PngFileStruct::indexChunks() {
             m_index.emplace(type, place);
             if (type == ChunkType::IDAT)
                 m_imageData.push_back(place);
+            if (type == ChunkType::tEXt || type == ChunkType::zTXt || type == ChunkType::iTXt)
+                m_texts.emplace_back(type, place);
         }
         position = place.position + place.length + qint64(sizeof(quint32));
     }

@@ -41,8 +41,11 @@ struct PngColors {
     std::vector<std::array<uchar, 3>> palette;
     std::optional<QByteArray> paletteAlpha;
     std::optional<Triple> key;        ///< The one transparent colour.
-    std::optional<Triple> background; ///< Replaces the key's colour, opaquely.
+    std::optional<Triple> background; ///< The suggested backdrop; the key's pixels stay transparent over it.
 };
+
+/// The bytes of a zlib stream, or raw deflate data. Empty where the stream is damaged. It stops soon after 64 MiB.
+QByteArray inflated(const QByteArray& coded, bool raw);
 
 class PngFileStruct : public BaseReadWrite {
 public:
@@ -65,6 +68,10 @@ public:
     /// Never null: where the file names no usable profile, the default one of its colour space.
     SmartPtr<cProfile> ReadProfile();
 
+    /// The TIFF structure of the Exif data: from an eXIf chunk, or else from the text chunk in which some programs
+    /// store it in hexadecimal. Empty without one.
+    QByteArray ReadExif();
+
     // These replace the planes by new ones, which have an Alpha channel whether or not the file has.
     void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) {
         decode({{&plane, factor}}, progress);
@@ -73,6 +80,9 @@ public:
     void ReadImage(PixelPlane& plane, PixelPlane& preview, unsigned previewSide, ProgressData* progress) {
         decode({{&plane, 1}, {&preview, reductionFactor(header.size, previewSide)}}, progress);
     }
+
+    /// Whether the image data of the last decoding ran out before its last row, which then repeats the row above.
+    bool PictureCutShort() const { return m_dataEnded; }
 
     // Writing, in this order, once `header` is set.
 
@@ -112,6 +122,7 @@ private:
     void ReadScanLine(std::span<uchar> row);
 
     std::map<ChunkType, ChunkPlace> m_index;
+    std::vector<std::pair<ChunkType, ChunkPlace>> m_texts; ///< Every text chunk, in file order.
     std::vector<ChunkPlace> m_imageData;
     ColorSpace m_colorSpace = ColorSpace::None;
     PngColors m_colors;

@@ -85,14 +85,13 @@ private:
         return pixel;
     }
 
-    /// A colour scaled to the plane's range, and the alpha that the key gives it.
+    /// A colour scaled to the plane's range, and the alpha that the key gives it. A background colour is only a
+    /// suggestion for showing the picture: the key stays transparent.
     Pixel keyed(const PngColors::Triple& color) const {
-        const bool isKey = color == m_colors.key;
-        const PngColors::Triple& shown = isKey && m_colors.background ? *m_colors.background : color;
         Pixel pixel{};
-        std::ranges::transform(shown, pixel.begin(),
+        std::ranges::transform(color, pixel.begin(),
                                [](quint16 sample) { return T(sample * (fullScale<T> / maxSample)); });
-        pixel[std::min(m_samples, color.size())] = isKey && !m_colors.background ? 0 : fullScale<T>;
+        pixel[std::min(m_samples, color.size())] = color == m_colors.key ? 0 : fullScale<T>;
         return pixel;
     }
 

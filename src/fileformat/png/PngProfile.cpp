@@ -16,7 +16,18 @@ float fractionAt(const Chunk& chunk, int index) {
     return float(chunk.field<quint32>(4 * index) / 100000.0);
 }
 
-/// Empty where the stream is damaged. It stops soon after largestProfile bytes.
+/// A keyword has 1 to 79 printable Latin-1 characters, and no spaces at its ends or in a row.
+QByteArray keywordFor(const cProfile& profile) {
+    constexpr qsizetype longest = 79;
+    QString name = profile.Text(CMM::icTagSignature::Description);
+    std::ranges::replace_if(
+        name, [](QChar letter) { return !letter.isPrint(); }, QChar(' '));
+    name = name.simplified().left(longest).trimmed();
+    return name.isEmpty() ? "P" : name.toLatin1();
+}
+
+} // namespace
+
 QByteArray inflated(const QByteArray& coded, bool raw) {
     MemoryReadWrite source(bigEndian, coded);
     Codecs::ZlibStream stream(&source, raw);
@@ -30,18 +41,6 @@ QByteArray inflated(const QByteArray& coded, bool raw) {
     }
     return bytes;
 }
-
-/// A keyword has 1 to 79 printable Latin-1 characters, and no spaces at its ends or in a row.
-QByteArray keywordFor(const cProfile& profile) {
-    constexpr qsizetype longest = 79;
-    QString name = profile.Text(CMM::icTagSignature::Description);
-    std::ranges::replace_if(
-        name, [](QChar letter) { return !letter.isPrint(); }, QChar(' '));
-    name = name.simplified().left(longest).trimmed();
-    return name.isEmpty() ? "P" : name.toLatin1();
-}
-
-} // namespace
 
 SmartPtr<cProfile> PngFileStruct::ReadProfile() {
     if (has(ChunkType::iCCP))

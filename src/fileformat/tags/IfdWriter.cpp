@@ -30,6 +30,7 @@ void writeFraction(BaseReadWrite& writer, double value) {
 
 void writeNumber(BaseReadWrite& writer, FieldType type, const QVariant& value) {
     switch (type) {
+    case FieldType::Byte: writer.PutChar(uchar(value.toUInt())); break;
     case FieldType::Short: writer.WriteWord(quint16(value.toUInt())); break;
     case FieldType::Rational: writeFraction<quint32>(writer, value.toDouble()); break;
     case FieldType::SRational: writeFraction<qint32>(writer, value.toDouble()); break;
@@ -43,8 +44,11 @@ Entry ValueToTag(const PDataNode& node, const TAG& tag, quint16 byteOrder) {
         const QByteArray text = formatTagDateTime(first.toDateTime()).leftJustified(dateTimeSize, '\0', true);
         return {tag.id, FieldType::Ascii, dateTimeSize, text};
     }
-    if (tag.type == FieldType::Ascii || tag.type == FieldType::Undefined) {
-        const QByteArray bytes = tag.id == TagId::UserComment ? encodeUserComment(first) : first.toByteArray();
+    const bool stored = first.typeId() == QMetaType::QByteArray || first.typeId() == QMetaType::QString;
+    if (tag.type == FieldType::Ascii || tag.type == FieldType::Undefined || (tag.type == FieldType::Byte && stored)) {
+        QByteArray bytes = tag.id == TagId::UserComment ? encodeUserComment(first) : first.toByteArray();
+        if (tag.type != FieldType::Ascii && tag.defaultCount > 0) // Fixed; a reader may have padded it to its field.
+            bytes = bytes.leftJustified(tag.defaultCount, '\0', true);
         return {tag.id, tag.type, quint32(bytes.size()), bytes};
     }
     const int count = node.ValueCount() > 0 ? node.ValueCount() : int(tag.defaultCount);
@@ -54,11 +58,14 @@ Entry ValueToTag(const PDataNode& node, const TAG& tag, quint16 byteOrder) {
     return {tag.id, tag.type, quint32(count), writer.Bytes()};
 }
 
-std::optional<quint16> pointerTagOf(const QByteArray& childName) {
+/// The interoperability directory hangs from the Exif one.
+std::optional<quint16> pointerTagOf(const QByteArray& parentName, const QByteArray& childName) {
     if (childName == "EXIF")
         return TagId::ExifIfd;
     if (childName == "GPS")
         return TagId::GpsIfd;
+    if (childName == "Interoperability" && parentName == "EXIF")
+        return TagId::InteroperabilityIfd;
     if (childName.startsWith("SubIFD"))
         return TagId::SubIfds;
     return std::nullopt;
@@ -68,14 +75,15 @@ std::optional<quint16> pointerTagOf(const QByteArray& childName) {
 class Directory {
 public:
     Directory(const PContainerNode& container, quint16 byteOrder) : m_byteOrder(byteOrder) {
+        const auto find = container.Name() == "GPS" ? findWritableGpsTag : findWritableTag;
         for (const PDataNode& node : container->dataNodes) {
-            if (const TAG* tag = findWritableTag(node.Name()))
+            if (const TAG* tag = find(node.Name()))
                 WriteTag(ValueToTag(node, *tag, byteOrder));
             else if (node.Name() == thumbnailNodeName)
                 addThumbnail(node.GetValue().toByteArray());
         }
         for (const PContainerNode& child : container->containers)
-            if (const auto id = pointerTagOf(child.Name()))
+            if (const auto id = pointerTagOf(container.Name(), child.Name()))
                 WriteIfdTag(*id, Directory(child, byteOrder));
         std::ranges::stable_sort(m_entries, {}, &Entry::id);
     }

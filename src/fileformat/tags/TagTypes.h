@@ -32,6 +32,7 @@ enum : quint16 {
     TileOffsets = 324,
     TileByteCounts = 325,
     SubIfds = 330,
+    XmlPacket = 700,
     ThumbnailOffset = 513,
     ThumbnailLength = 514,
     SonyPrivateKey = 29217,

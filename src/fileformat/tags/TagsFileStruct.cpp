@@ -213,6 +213,11 @@ bool TagsFileStruct::followImagePointer(const PDataNode& entry, const PContainer
     case TagId::KodakDcrIfd: ReadIFD(root, directory, pointerOf(entry), "KodakDCRPrivateIFD", visited, base); break;
     case TagId::KodakKdcIfd: ReadIFD(root, directory, pointerOf(entry), "KodakKDCPrivateIFD", visited, base); break;
     case TagId::Iptc: ParseIPTC(root, entry.GetValue().toByteArray()); break;
+    case TagId::XmlPacket: {
+        const QByteArray packet = entry.GetValue().toByteArray();
+        ParseXMP(root, packet.constData(), unsigned(packet.size()));
+        break;
+    }
     case TagId::LeafPackets: followMakerNote(entry, root, visited); break;
     case TagId::ExifIfd: ReadEXIF(root, pointerOf(entry), visited); break;
     case TagId::GpsIfd: ReadGPS(root, pointerOf(entry), visited); break;

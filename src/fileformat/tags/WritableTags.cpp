@@ -18,7 +18,7 @@ constexpr TAG IFDtags[] = {
     {316, Ascii, 0}, {318, Rational, 2}, {319, Rational, 6}, {321, Short, 2}, {322, Long, 1}, {323, Long, 1},
     {324, Long, 0}, {325, Long, 0}, {332, Short, 1}, {333, Ascii, 0}, {334, Short, 1}, {336, Short, 0}, {337, Ascii, 0},
     {338, Short, 0}, {339, Short, 0}, {347, Undefined, 0}, {530, Short, 2}, {532, Rational, 6}, {33723, Undefined, 0},
-    {33432, Ascii, 0}, {34665, Long, 1}, {34675, Undefined, 0}, {34853, Long, 1},
+    {33432, Ascii, 0}, {34665, Long, 1}, {34675, Undefined, 0}, {34853, Long, 1}, {700, Byte, 0},
 };
 
 constexpr TAG EXIFtags[] = {
@@ -32,10 +32,26 @@ constexpr TAG EXIFtags[] = {
     {41493, Rational, 1}, {41986, Short, 1}, {41987, Short, 1}, {41988, Rational, 1}, {41989, Short, 1},
     {41990, Short, 1}, {41991, Short, 1}, {41992, Short, 1}, {41993, Short, 1}, {41994, Short, 1},
     {41995, Undefined, 0}, {41996, Short, 1}, {42016, Ascii, 33},
+    // What cameras add beside those: sensitivities, how the picture was sensed, and the lens.
+    {34864, Short, 1}, {34865, Long, 1}, {34866, Long, 1}, {34867, Long, 1}, {34868, Long, 1}, {34869, Long, 1},
+    {37387, Rational, 1}, {37393, Long, 1}, {40091, Byte, 0}, {40092, Byte, 0}, {40093, Byte, 0}, {40094, Byte, 0},
+    {40095, Byte, 0}, {41495, Short, 1}, {41728, Undefined, 1}, {41729, Undefined, 1}, {41730, Undefined, 0},
+    {41985, Short, 1}, {42032, Ascii, 0}, {42033, Ascii, 0}, {42034, Rational, 4}, {42035, Ascii, 0},
+    {42036, Ascii, 0}, {42037, Ascii, 0}, {42240, Rational, 1},
 };
 
 constexpr TAG InteroperabilityIFDtags[] = {
-    {1, Ascii, 0}, {2, Undefined, 4},
+    {1, Ascii, 0}, {2, Undefined, 4}, {4096, Ascii, 0}, {4097, Long, 1}, {4098, Long, 1},
+};
+
+// Their names are those of the GPS table.
+constexpr TAG GPStags[] = {
+    {0, Byte, 4}, {1, Ascii, 0}, {2, Rational, 3}, {3, Ascii, 0}, {4, Rational, 3}, {5, Byte, 1}, {6, Rational, 1},
+    {7, Rational, 3}, {8, Ascii, 0}, {9, Ascii, 0}, {10, Ascii, 0}, {11, Rational, 1}, {12, Ascii, 0},
+    {13, Rational, 1}, {14, Ascii, 0}, {15, Rational, 1}, {16, Ascii, 0}, {17, Rational, 1}, {18, Ascii, 0},
+    {19, Ascii, 0}, {20, Rational, 3}, {21, Ascii, 0}, {22, Rational, 3}, {23, Ascii, 0}, {24, Rational, 1},
+    {25, Ascii, 0}, {26, Rational, 1}, {27, Undefined, 0}, {28, Undefined, 0}, {29, Ascii, 0}, {30, Short, 1},
+    {31, Rational, 1},
 };
 // clang-format on
 
@@ -48,6 +64,13 @@ const TAG* findWritableTag(const QByteArray& name) {
         for (const TAG& tag : table)
             if (name == findTagName(mainTagNames(), tag.id)->name)
                 return &tag;
+    return nullptr;
+}
+
+const TAG* findWritableGpsTag(const QByteArray& name) {
+    for (const TAG& tag : GPStags)
+        if (name == findTagName(gpsTagNames(), tag.id)->name)
+            return &tag;
     return nullptr;
 }
 

@@ -17,4 +17,7 @@ struct TAG {
 /// The tag of exactly that name; null when nodes of the name are not written.
 const TAG* findWritableTag(const QByteArray& name);
 
+/// The same for the tags of a GPS directory, whose numbers mean other things elsewhere.
+const TAG* findWritableGpsTag(const QByteArray& name);
+
 } // namespace Nirax::Document::FileFormat

@@ -6,6 +6,7 @@
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 
 namespace Nirax::Document::FileFormat {
@@ -68,6 +69,9 @@ bool FileFormatTiff::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cP
         TiffFileStruct::LoadICCProfile(root, embedded);
         profile = profileOfPicture(embedded, file.GetColorSpace());
         readWithPreview(file, plane, profile, thumbnail, progress);
+        if (file.ClippedSamples())
+            warn(QCoreApplication::translate("FileFormat", "Samples beyond the range that the file gives for them, "
+                                                           "or beyond 0 to 1 where it gives none, were clipped."));
         exportMetaData(file, root, metaData);
     });
 }

@@ -5,6 +5,7 @@
 #include "fileformat/PlaneRows.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/SizeGuard.h"
+#include "fileformat/tiff/InterchangeStream.h"
 #include "fileformat/tiff/SampleLayout.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
@@ -42,38 +43,62 @@ std::vector<KeptSample> keptSamples(const TiffDirectory& image) {
                                ChannelSet{channel}});
         }
     }
-    if (!image.extraSamples.empty())
+    if (image.hasAlpha())
         samples.push_back({SampleRole::Plain, ChannelSet{Channel::Alpha}});
     return samples;
 }
 
-Pass passFor(const TiffDirectory& image, std::span<const KeptSample> samples, ChannelType type) {
+/// The samples from `first` on, which the file holds in one plane.
+Pass passFor(const TiffDirectory& image, std::span<const KeptSample> samples, std::size_t first, ChannelType type,
+             bool* clipped) {
     ChannelSet channels;
     for (const KeptSample& sample : samples)
         channels |= sample.channels;
     Pass pass{{channels, type}, {}};
-    for (const KeptSample& sample : samples)
+    for (const KeptSample& sample : samples) {
+        const auto [low, high] = image.floatRange(first + pass.routes.size());
         pass.routes.push_back({.role = sample.role,
                                .source = unsigned(pass.routes.size()),
                                .sourceStride = image.samplesInChunk(),
                                .target = unsigned(pass.format.entryIndex(sample.channels.first())),
                                .targetStride = unsigned(channels.count()),
                                .differenced = image.predictor == TiffPredictor::Horizontal,
-                               .colorMap = image.colorMap});
+                               .colorMap = image.colorMap,
+                               .low = float(low),
+                               .scale = float(1 / (high - low)),
+                               .clipped = clipped});
+    }
     return pass;
 }
 
-std::vector<Pass> passesFor(const TiffDirectory& image, ChannelType type) {
+std::vector<Pass> passesFor(const TiffDirectory& image, ChannelType type, bool* clipped) {
     const std::vector<KeptSample> samples = keptSamples(image);
     require(samples.size() <= image.samplesPerPixel && image.samplesPerPixel <= maxSamplesPerPixel,
             ErrorText::ReadError);
     if (image.isChunky())
-        return {passFor(image, samples, type)};
+        return {passFor(image, samples, 0, type, clipped)};
     std::vector<Pass> passes;
     passes.reserve(samples.size());
-    for (const KeptSample& sample : samples)
-        passes.push_back(passFor(image, {&sample, 1}, type));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        passes.push_back(passFor(image, {&samples[i], 1}, i, type, clipped));
     return passes;
+}
+
+/// The floating-point predictor stores the samples of a row as planes of bytes, the most significant plane first,
+/// and then each byte as its difference from the byte a pixel before it. `row` arrives as the codec delivers it, in
+/// machine order as if it held samples, and leaves holding the samples in machine order.
+void undoFloatPredictor(uchar* row, std::size_t bytes, std::size_t sampleBytes, std::size_t pixelSamples,
+                        quint16 byteOrder, std::vector<uchar>& planes) {
+    planes.assign(row, row + bytes);
+    if (byteOrder == bigEndian) // The codec swapped each sample; the planes need the bytes as stored.
+        for (std::size_t i = 0; i + sampleBytes <= bytes; i += sampleBytes)
+            std::reverse(&planes[i], &planes[i + sampleBytes]);
+    for (std::size_t i = pixelSamples; i < bytes; ++i)
+        planes[i] = uchar(planes[i] + planes[i - pixelSamples]);
+    const std::size_t count = bytes / sampleBytes;
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t b = 0; b < sampleBytes; ++b)
+            row[i * sampleBytes + sampleBytes - 1 - b] = planes[b * count + i];
 }
 
 /// How many decoded bytes a byte of the file can stand for.
@@ -99,7 +124,9 @@ qint64 expansionOf(const TiffDirectory& image) {
 void validate(const TiffDirectory& image, qint64 planes, qint64 fileSize) {
     constexpr ErrorText error = ErrorText::ReadError;
     checkedImageSize(image.width, image.height, error);
-    require(image.predictor != TiffPredictor::FloatingPoint, error);
+    require(image.predictor != TiffPredictor::FloatingPoint
+                || (image.sampleFormat == TiffSampleFormat::Float && image.bitsPerSample % 8 == 0),
+            error);
     require(image.photometric != TiffPhotometric::Palette || !image.colorMap.empty(), error);
     if (image.tiled)
         checkedImageSize(image.tileWidth, image.tileLength, error);
@@ -168,6 +195,10 @@ private:
             const int rows = std::min(m_bandRows, area.bottom - top);
             const auto bytes = unsigned(std::size_t(rows) * m_storedStride);
             require(m_layout.read(m_file, m_stored.data(), bytes, top == area.top), ErrorText::ReadError);
+            if (m_image.predictor == TiffPredictor::FloatingPoint)
+                for (int row = 0; row < rows; ++row)
+                    undoFloatPredictor(&m_stored[row * m_storedStride], m_storedStride, m_image.bitsPerSample / 8,
+                                       m_image.samplesInChunk(), m_file.ByteOrder(), m_planes);
             if (written)
                 holdRows(pass, IRect(area.left, top, area.right, top + rows));
         }
@@ -234,6 +265,7 @@ private:
     std::size_t m_storedStride;
     int m_bandRows;
     std::vector<uchar> m_stored; ///< One band.
+    std::vector<uchar> m_planes; ///< A row of byte planes.
     bool m_gathersRows;          ///< Whether a strip's rows are held until a row of tiles is whole.
     IRect m_held;                ///< The rows unpacked in m_pixels but not yet written.
     std::vector<uchar> m_pixels;
@@ -242,12 +274,15 @@ private:
 
 } // namespace
 
-void decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, ProgressData* progress) {
+bool decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, ProgressData* progress) {
     const TiffDirectory& image = file.Directory();
+    if (decodeInterchangeStream(image, sinks, progress))
+        return false;
     require(image.GetColorSpace() != ColorSpace::None, ErrorText::UnsupportedColorSpace);
     const SampleLayout* layout = SampleLayout::of(image);
     require(layout, QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
-    const std::vector<Pass> passes = passesFor(image, layout->targetType);
+    bool clipped = false;
+    const std::vector<Pass> passes = passesFor(image, layout->targetType, &clipped);
     validate(image, std::ssize(passes), file.Size());
     file.SetCodec();
 
@@ -258,9 +293,13 @@ void decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, Progre
     }
     const DataStorage::ProgressDataIsolation isolation(progress);
     Walker(file, *layout, sinks, progress).walk(passes);
-    if (image.extraSamples.empty())
-        for (const PixelSink& sink : sinks)
+    for (const PixelSink& sink : sinks) {
+        if (!image.hasAlpha())
             makeOpaque(*sink.plane);
+        else if (image.premultiplied())
+            unpremultiply(*sink.plane);
+    }
+    return clipped;
 }
 
 } // namespace Nirax::Document::FileFormat

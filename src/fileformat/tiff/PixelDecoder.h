@@ -16,8 +16,9 @@ struct PixelSink {
     unsigned step;
 };
 
-/// Decodes the current directory, as stored, into new planes with Alpha. The first sink's step divides the others'.
-/// Throws FileFormatError: for a directory that cannot be right, before anything is allocated.
-void decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, ProgressData* progress);
+/// Decodes the current directory, as stored, into new planes with Alpha, and with straight colours. The first sink's
+/// step divides the others'. True when float samples outside their range were clipped. Throws FileFormatError: for a
+/// directory that cannot be right, before anything is allocated.
+bool decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, ProgressData* progress);
 
 } // namespace Nirax::Document::FileFormat

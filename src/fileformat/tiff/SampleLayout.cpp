@@ -44,10 +44,14 @@ void unpackRow(const void* stored, void* pixels, int width, const SampleRoute& r
     using Target = typename Rule::Target;
     const auto each = [&](auto place) { forEachSample<Rule>(stored, pixels, width, route, place); };
     switch (route.role) {
-    case SampleRole::Plain: return each([](Target* sample, auto raw) { *sample = Rule::toTarget(raw, false); });
-    case SampleRole::LabAxis: return each([](Target* sample, auto raw) { *sample = Rule::toTarget(raw, true); });
+    case SampleRole::Plain:
+        return each([&route](Target* sample, auto raw) { *sample = Rule::toTarget(raw, false, route); });
+    case SampleRole::LabAxis:
+        return each([&route](Target* sample, auto raw) { *sample = Rule::toTarget(raw, true, route); });
     case SampleRole::Inverted:
-        return each([](Target* sample, auto raw) { *sample = Target(fullScale<Target> - Rule::toTarget(raw, false)); });
+        return each([&route](Target* sample, auto raw) {
+            *sample = Target(fullScale<Target> - Rule::toTarget(raw, false, route));
+        });
     case SampleRole::PaletteIndex:
         return each([map = route.colorMap](Target* rgb, auto raw) {
             const std::size_t index = Rule::toIndex(raw);

@@ -25,6 +25,10 @@ struct SampleRoute {
     unsigned targetStride;
     bool differenced;
     std::span<const RGBstruct<quint16>> colorMap;
+    /// Float samples become (value - low) * scale, and are then limited to 0..1, which sets the flag if it clips.
+    float low = 0;
+    float scale = 1;
+    bool* clipped = nullptr;
 };
 
 struct SampleLayout {

@@ -5,6 +5,7 @@
 
 #include "base/Samples.h"
 #include "fileformat/RowViews.h"
+#include "fileformat/tiff/SampleLayout.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ struct IntegerSamples {
     static Raw accumulate(Raw sum, const void* row, std::size_t i) { return (sum + raw(row, i)) & maxValue; }
     static quint16 toIndex(Raw value) { return quint16(value); }
 
-    static Target toTarget(Raw value, bool labAxis) {
+    static Target toTarget(Raw value, bool labAxis, const SampleRoute&) {
         if constexpr (std::is_integral_v<Target>) {
             constexpr Raw full = DataStorage::fullScale<Target>;
             const Raw widened = full == maxValue ? value : value * full / maxValue;
@@ -34,7 +35,8 @@ struct IntegerSamples {
     }
 };
 
-/// Values are limited to 0..1. A NaN of 32 or 64 bits passes; the narrow formats have none.
+/// Values are brought from the route's range to 0..1, and limited to that. A NaN of 32 or 64 bits passes; the narrow
+/// formats have none.
 template <class View>
 struct RealSamples {
     static constexpr unsigned bits = View::bits;
@@ -47,8 +49,12 @@ struct RealSamples {
 
     static quint16 toIndex(float value) { return std::abs(value) < 0x1p31f ? quint16(int(value)) : 0; }
 
-    static float toTarget(float value, bool labAxis) {
-        const float shifted = value + (labAxis ? 0.5f : 0.0f);
+    static float toTarget(float value, bool labAxis, const SampleRoute& route) {
+        const float shifted = (value - route.low) * route.scale + (labAxis ? 0.5f : 0.0f);
+        if (shifted >= 0 && shifted <= 1) [[likely]]
+            return shifted;
+        if (shifted < 0 || shifted > 1)
+            *route.clipped = true;
         return shifted < 0 ? 0.0f : shifted > 1 ? 1.0f : shifted;
     }
 

@@ -3,8 +3,11 @@
 #include "fileformat/NodeTree.h"
 #include "fileformat/Orientation.h"
 #include "fileformat/SizeGuard.h"
+#include "fileformat/tags/TagTypes.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -39,6 +42,14 @@ public:
         if (const QVariant stored = value(name); stored.isValid())
             if (const quint32 number = stored.toUInt(); number >= lowest && number <= highest)
                 field = T(number);
+    }
+
+    std::vector<double> reals(const char* name) const {
+        const PDataNode node = m_directory.GetDataNode(name);
+        std::vector<double> numbers;
+        for (const QVariant& stored : std::as_const(node->values))
+            numbers.push_back(stored.toDouble());
+        return numbers;
     }
 
     std::vector<quint32> list(const char* name) const {
@@ -85,6 +96,8 @@ void readCoding(TiffDirectory& image, const Tags& tags) {
     image.jpegQTables = tags.list("JPEGQTables");
     image.jpegDCTables = tags.list("JPEGDCTables");
     image.jpegACTables = tags.list("JPEGACTables");
+    if (image.compression == TiffCompression::OldJpeg)
+        image.interchangeStream = tags.value(thumbnailNodeName).toByteArray();
 }
 
 void readSamples(TiffDirectory& image, const Tags& tags) {
@@ -98,6 +111,10 @@ void readSamples(TiffDirectory& image, const Tags& tags) {
     tags.read("SampleFormat", image.sampleFormat, TiffSampleFormat::Unsigned, TiffSampleFormat::ComplexFloat);
     image.extraSamples = tags.list("ExtraSamples");
     std::erase_if(image.extraSamples, [](quint32 kind) { return kind > TiffExtraSample::UnassociatedAlpha; });
+    if (std::vector<double> codes = tags.reals("ReferenceBlackWhite"); codes.size() == 6)
+        image.referenceBlackWhite = std::move(codes);
+    image.sMinSampleValue = tags.reals("SMinSampleValue");
+    image.sMaxSampleValue = tags.reals("SMaxSampleValue");
 
     // All reds come first, then the greens, then the blues.
     const std::vector<quint32> map = tags.list("ColorMap");
@@ -203,6 +220,15 @@ ColorSpace TiffDirectory::GetColorSpace() const {
     }
     default: return ColorSpace::None;
     }
+}
+
+std::pair<double, double> TiffDirectory::floatRange(std::size_t sample) const {
+    const auto pick = [sample](const std::vector<double>& values, double otherwise) {
+        const double value = values.empty() ? otherwise : values[sample < values.size() ? sample : 0];
+        return std::isfinite(value) ? value : otherwise;
+    };
+    const double low = pick(sMinSampleValue, 0), high = pick(sMaxSampleValue, 1);
+    return high > low ? std::pair(low, high) : std::pair(0.0, 1.0);
 }
 
 quint64 TiffDirectory::chunksInPlane() const {

@@ -96,6 +96,14 @@ struct TiffDirectory {
     ColorSpace GetColorSpace() const;
 
     bool isChunky() const { return planarConfig == TIFFPlanarConfiguration::Chunky; }
+
+    /// The first extra sample is opacity only where it says so; one of unspecified meaning is skipped.
+    bool hasAlpha() const { return !extraSamples.empty() && extraSamples.front() != TiffExtraSample::Unspecified; }
+    /// Whether the colours are stored multiplied by the opacity.
+    bool premultiplied() const { return hasAlpha() && extraSamples.front() == TiffExtraSample::AssociatedAlpha; }
+
+    /// The range that float samples span, for the sample of that index. 0..1 where the file says nothing.
+    std::pair<double, double> floatRange(std::size_t sample) const;
     quint32 samplesInChunk() const { return isChunky() ? samplesPerPixel : 1; }
     quint32 chunkWidth() const { return tiled ? tileWidth : width; }
     quint32 chunkLength() const { return tiled ? tileLength : rowsPerStrip > 0 ? rowsPerStrip : height; }
@@ -124,6 +132,8 @@ struct TiffDirectory {
     quint32 bitsPerSample = 1;
     quint32 tileDepth = 1;
     std::vector<quint32> extraSamples;
+    std::vector<double> sMinSampleValue; ///< One for each sample, or one for all; empty where the file gives none.
+    std::vector<double> sMaxSampleValue;
     quint32 planarConfig = TIFFPlanarConfiguration::Chunky;
     quint32 inkSet = TiffInkSet::Cmyk;
     quint16 ycbcrSubsamplingH = 1;
@@ -133,6 +143,9 @@ struct TiffDirectory {
     bool tiled = false;
     std::vector<RGBstruct<quint16>> colorMap;
     QByteArray jpegTables;
+    QByteArray interchangeStream; ///< The whole JPEG stream that an old-style JPEG image may point to.
+    /// The codes of black and white of Y, and of no and full chroma of Cb and Cr; empty where the file gives none.
+    std::vector<double> referenceBlackWhite;
     std::vector<quint32> jpegQTables;
     std::vector<quint32> jpegDCTables;
     std::vector<quint32> jpegACTables;

@@ -3,6 +3,7 @@
 #include "fileformat/Orientation.h"
 #include "fileformat/tiff/codec/TiffCCITTCodecs.h"
 #include "fileformat/tiff/codec/TiffJpegCodec.h"
+#include "fileformat/tiff/codec/TiffJpegStreamCodec.h"
 #include "fileformat/tiff/codec/TiffSGILogCodecs.h"
 #include "fileformat/tiff/codec/TiffStreamCodecs.h"
 #include "fileformat/tiff/codec/TiffThunderScanCodec.h"
@@ -53,8 +54,10 @@ std::shared_ptr<Codecs::BaseCodec> makeDecoder(TiffFileStruct* file) {
     case CcittT4: return make<TiffCCITT_T4Codec>(file);
     case CcittT6: return make<TiffCCITT_T6Codec>(file);
     case Lzw: return ycbcr ? make<TiffLZWYCbCrCodec>(file) : make<TiffLZWCodec>(file);
-    case OldJpeg:
-    case Jpeg: return make<TiffJpegCodec>(file);
+    case OldJpeg: return make<TiffJpegCodec>(file);
+    case Jpeg:
+        return TiffJpegStreamCodec::takes(file->Directory()) ? make<TiffJpegStreamCodec>(file)
+                                                             : make<TiffJpegCodec>(file);
     case Deflate:
     case OldDeflate: return make<TiffZipCodec>(file);
     case PackBits: return make<TiffPackBitsCodec>(file);

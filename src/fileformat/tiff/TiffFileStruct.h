@@ -44,6 +44,9 @@ public:
     /// The next row or tile to be read is the first of that chunk.
     void StartAtChunk(unsigned index);
 
+    /// The chunk that is being read.
+    unsigned CurrentChunk() const { return nextChunk > 0 ? nextChunk - 1 : 0; }
+
     // Decode exactly `count` elements of the next row, or of the next rows of a tile, or return false.
 
     template <FileElement T>
@@ -66,6 +69,9 @@ public:
     /// Every `reduction`-th pixel of every `reduction`-th row.
     void ReadScaledImage(PixelPlane& plane, unsigned reduction, ProgressData* progress);
 
+    /// Whether the last image read had float samples beyond their range, which were limited to it.
+    bool ClippedSamples() const { return m_clippedSamples; }
+
     /// The profile of the first directory. One that does not load makes `profile` null.
     static bool LoadICCProfile(const PContainerNode& root, SmartPtr<cProfile>& profile);
 
@@ -85,6 +91,8 @@ protected:
     quint32 rowsInStrip = 0; ///< Read so far from the current strip.
 
 private:
+    bool m_clippedSamples = false;
+
     bool startChunk();
     bool startRow();
 

@@ -42,7 +42,7 @@ void TiffFileStruct::Processing(PixelPlane& plane, unsigned reduction, PixelPlan
     std::vector<PixelSink> sinks{{&plane, reduction}};
     if (preview)
         sinks.push_back({preview, previewStep});
-    decodePixels(*this, sinks, progress);
+    m_clippedSamples = decodePixels(*this, sinks, progress);
     for (const PixelSink& sink : sinks)
         Rotate(*sink.plane, quint16(orientation));
 }

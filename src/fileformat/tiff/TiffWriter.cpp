@@ -81,11 +81,11 @@ TiffDirectory directoryFor(const FileSaveOptionsTiff& options) {
     if (options.division == FileSaveOptionsTiff::Strips)
         image.rowsPerStrip = options.rowsPerStrip;
 
-    if (image.compression == TiffCompression::Jpeg) {
-        if (image.photometric == TiffPhotometric::Rgb || image.photometric == TiffPhotometric::Separated)
-            image.ycbcrSubsamplingH = image.ycbcrSubsamplingV = 2;
-        if (image.photometric == TiffPhotometric::Rgb)
-            image.photometric = TiffPhotometric::YCbCr;
+    // Colours go to YCbCr with chroma at half resolution both ways. Inks keep full resolution: other readers take no
+    // subsampled CMYK.
+    if (image.compression == TiffCompression::Jpeg && image.photometric == TiffPhotometric::Rgb) {
+        image.ycbcrSubsamplingH = image.ycbcrSubsamplingV = 2;
+        image.photometric = TiffPhotometric::YCbCr;
     }
     setResolution(image, options.metaData);
     return image;
@@ -174,7 +174,9 @@ void addMetadata(PContainerNode& ifd, const FileSaveOptionsTiff& options) {
         addTexts(ifd, *options.metaData);
     if (options.Keeps(eBaseCaps::Exif)) {
         addBytes(ifd, "IPTCNAA", TagsFileStruct::WriteIPTC(options.metaData));
+        addBytes(ifd, "XMLPacket", xmpPacket(options.metaData));
         ifd.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
+        ifd.AddNode(gpsDirectory(options.metaData));
     }
 }
 

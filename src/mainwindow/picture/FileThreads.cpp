@@ -18,10 +18,11 @@ void FileLoadThread::prepare(const QString& path, double megaPixelLimit) {
 }
 
 bool FileLoadThread::work() {
-    LoadedPicture picture{m_path, {}, {}, Document::makeShared<Document::MetaData>()};
+    LoadedPicture picture{m_path, {}, {}, Document::makeShared<Document::MetaData>(), {}};
     progress().nextStep(fileShare);
     if (!m_formats.LoadPlane(m_path, picture.plane, picture.metaData, nullptr, &progress()))
         return fail(m_formats.LastError());
+    picture.warning = m_formats.LastWarning();
 
     picture.fileSize = picture.plane.size();
     progress().nextStep(1 - fileShare);

@@ -18,6 +18,7 @@ struct LoadedPicture {
     ISize fileSize;
     DataStorage::PixelPlane plane; ///< A working image, perhaps smaller than the file.
     Document::shared_ptr<Document::MetaData> metaData;
+    QString warning; ///< What the reader found wrong with a file that it could read, such as a part missing.
 };
 
 class OpenPicture : public QObject {

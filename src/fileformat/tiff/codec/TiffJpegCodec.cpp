@@ -26,7 +26,11 @@ void packTwelveBits(const quint16* samples, uchar* row, int rowBytes) {
 
 } // namespace
 
-TiffJpegCodec::TiffJpegCodec(TiffFileStruct* file) : TiffCodec(file), m_header(*file, file->Directory()) {}
+TiffJpegCodec::TiffJpegCodec(TiffFileStruct* file) : TiffCodec(file), m_header(*file, file->Directory()) {
+    const TiffDirectory& image = file->Directory();
+    if (image.compression == TiffCompression::OldJpeg && image.photometric == TiffPhotometric::YCbCr)
+        m_reference = image.referenceBlackWhite;
+}
 
 void TiffJpegCodec::Reset() {
     m_header.ReadJpegHeader(*m_io);
@@ -82,7 +86,9 @@ void TiffJpegCodec::storeMcu(quint16* corner) {
         quint16* next = corner + y * m_stripStride;
         for (int x = 0; x < m_mcu.width(); ++x) {
             if (converted > 0) {
-                const YCbCr<float> stored{m_mcu.sample(0, x, y), m_mcu.sample(1, x, y), m_mcu.sample(2, x, y)};
+                YCbCr<float> stored{m_mcu.sample(0, x, y), m_mcu.sample(1, x, y), m_mcu.sample(2, x, y)};
+                if (!m_reference.empty())
+                    stored = fromReferenceRange(stored, std::span<const double, 6>(m_reference.data(), 6), maximum);
                 const auto color = toRgb(stored);
                 for (const float value : {color.r, color.g, color.b})
                     *next++ = quint16(inks ? maximum - uncentred(value, maximum) : uncentred(value, maximum));

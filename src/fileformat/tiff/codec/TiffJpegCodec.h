@@ -37,6 +37,7 @@ private:
     uchar GetNextByte();
 
     JpegCoding::Header m_header;
+    std::vector<double> m_reference; ///< ReferenceBlackWhite of old-style YCbCr; empty where it does not apply.
     JpegCoding::Mcu m_mcu{1, 1, 1};
     std::vector<Component> m_components;
     std::vector<quint16> m_strip; ///< The samples of one row of MCUs.
