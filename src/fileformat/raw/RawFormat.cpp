@@ -1,0 +1,37 @@
+#include "fileformat/raw/RawFormat.h"
+
+#include "metadata/MetaData.h"
+
+#include <QVariant>
+
+namespace Nirax::Document::FileFormat {
+
+namespace {
+/// The child of that name, attached when it was missing.
+PContainerNode attachedChild(PContainerNode& parent, const QByteArray& name) {
+    PContainerNode child = parent.GetSubContainer(name);
+    if (child.IsEmpty()) {
+        child.SetName(name);
+        parent.AddNode(child);
+    }
+    return child;
+}
+} // namespace
+
+void addFileFacts(PContainerNode& root, const RawFileFacts& facts) {
+    PContainerNode tmp = attachedChild(root, "TMP");
+    PContainerNode hints = attachedChild(tmp, "FileHints");
+    hints.AddNode(PDataNode("FileFormat", QString::fromLatin1(facts.format)));
+    PContainerNode standard = attachedChild(root, "STD");
+    standard.AddNode(PDataNode("XResolution", facts.xResolution));
+    standard.AddNode(PDataNode("YResolution", facts.yResolution));
+    standard.AddNode(PDataNode("ResolutionUnit", facts.resolutionUnit));
+    standard.AddNode(PDataNode("Width", unsigned(facts.size.width)));
+    standard.AddNode(PDataNode("Height", unsigned(facts.size.height)));
+}
+
+void storeRawData(shared_ptr<MetaData>& metaData, const PixelPlane& plane) {
+    metaData.rw()->rwGetSection("/TMP/FILTER_Raw").rw()->SetValue("rawData", QVariant::fromValue(plane));
+}
+
+} // namespace Nirax::Document::FileFormat
