@@ -27,6 +27,16 @@ enum class MosaicKind : int {
     Bayer = 5,     ///< red, green and blue in 2 x 2 cells
 };
 
+template <class T>
+struct LabStruct {
+    T L, a, b;
+};
+
+template <class T>
+struct RGBstruct {
+    T r, g, b;
+};
+
 class CameraSensor {
 public:
     CameraSensor() = default;
@@ -107,7 +117,8 @@ public:
     // Values: linearisation, white balance, tone curve.
 
     void BuildLinearizationTable();
-    void BuildToneCurve(std::vector<float>& curve) const;
+    /// `entries` 0 means WhiteLevel + 1; float data take 65536.
+    void BuildToneCurve(std::vector<float>& curve, unsigned entries = 0) const;
     /// Makes the 16-bit or float mosaic a float plane of linear values 0 to 1, black removed.
     void Linearize(PixelPlane& plane, ProgressData* progress) const;
     static void SetWhiteBalance(PixelPlane& plane, std::span<const float> factors, ProgressData* progress);
@@ -129,12 +140,22 @@ public:
 
     /// Chromaticity of a camera neutral, through the matrices of the sensor.
     std::array<double, 2> NeutralToXY(const std::vector<double>& neutral) const;
-    DMatrix FindXYZtoCamera(const std::array<double, 2>& white, DMatrix* forward = nullptr) const;
+    /// The colour matrix for that white, blended by inverse temperature; the other matrices asked for likewise.
+    DMatrix FindXYZtoCamera(const std::array<double, 2>& white, DMatrix* forward = nullptr,
+                            DMatrix* reduction = nullptr, DMatrix* calibration = nullptr) const;
+    static DMatrix FindXYZtoCamera(const std::array<double, 2>& white, const DMatrix& matrix1, const DMatrix& matrix2,
+                                   double temperature1, double temperature2);
     void SetWhiteXY(const std::array<double, 2>& white);
     /// White balance factors, camera-to-XYZ (D50) matrix, temperatures and tints. Throws MatrixError.
     void PreTransform();
-    /// Camera colours to linear sRGB, in place, clamping at 1 first.
-    static void Transform(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress = nullptr);
+    /// Camera colours to linear sRGB, clamping at 1 first. A three-colour plane with a four-colour matrix is read as
+    /// RGB folded back to four camera colours.
+    static void Transform(PixelPlane& plane, DMatrix cameraToPCS);
+    static void ConvertToRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress);
+    static void ConvertToProPhotoRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress);
+    static void ConvertFromProPhotoRGB(PixelPlane& plane, ProgressData* progress);
+    static void RGBtoLAB(LabStruct<float>& lab, const RGBstruct<unsigned short>& rgb);
+    static void LABtoRGB(RGBstruct<unsigned short>& rgb, const LabStruct<float>& lab);
 
     // Demosaicing. A plane too small for its pattern stays as it is.
 

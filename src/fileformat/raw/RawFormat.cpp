@@ -6,23 +6,11 @@
 
 namespace Nirax::Document::FileFormat {
 
-namespace {
-/// The child of that name, attached when it was missing.
-PContainerNode attachedChild(PContainerNode& parent, const QByteArray& name) {
-    PContainerNode child = parent.GetSubContainer(name);
-    if (child.IsEmpty()) {
-        child.SetName(name);
-        parent.AddNode(child);
-    }
-    return child;
-}
-} // namespace
-
 void addFileFacts(PContainerNode& root, const RawFileFacts& facts) {
-    PContainerNode tmp = attachedChild(root, "TMP");
-    PContainerNode hints = attachedChild(tmp, "FileHints");
+    PContainerNode tmp = root.GetOrCreateContainer("TMP");
+    PContainerNode hints = tmp.GetOrCreateContainer("FileHints");
     hints.AddNode(PDataNode("FileFormat", QString::fromLatin1(facts.format)));
-    PContainerNode standard = attachedChild(root, "STD");
+    PContainerNode standard = root.GetOrCreateContainer("STD");
     standard.AddNode(PDataNode("XResolution", facts.xResolution));
     standard.AddNode(PDataNode("YResolution", facts.yResolution));
     standard.AddNode(PDataNode("ResolutionUnit", facts.resolutionUnit));

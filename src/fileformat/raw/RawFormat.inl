@@ -58,6 +58,9 @@ void RawFormat<Reader>::loadPicture(Reader& reader, PContainerNode& root, PixelP
     DataStorage::nextStep(request.progress, request.weights.reading);
     decode(reader, root, plane, factor, request.progress);
     require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);
+    // Each reduced pixel holds every colour of its block.
+    if (factor > 1)
+        reader.MosaicType = int(MosaicKind::None);
     develop(reader, root, plane, request);
     // The per-tile steps only skip their work once stopped: a picture left partly black must not pass as loaded.
     require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);
