@@ -1,5 +1,6 @@
 #include "fileformat/raw/RawSupport.h"
 #include "fileformat/BaseReadWrite.h"
+#include "fileformat/raw/MosaicRows.h"
 #include "support/Planes.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,43 @@ TEST(RawSupport, MatrixTablesFindTheirModelOrTheDefault) {
     table.apply(sensor);
     EXPECT_EQ(sensor.ColorMatrix1(0, 0), 3.0);
     EXPECT_EQ(sensor.ColorMatrix1(3, 0), 0.0); // the default knows three planes
+}
+
+} // namespace
+} // namespace Nirax::Test
+
+namespace Nirax::Test {
+namespace {
+
+/// Counts the pieces that the cursor starts.
+class CountingCodec : public Codecs::BaseCodec {
+public:
+    using BaseCodec::BaseCodec;
+    void Reset() override { ++resets; }
+    int resets = 0;
+};
+
+TEST(RawSupport, StripCursorSeeksEachPieceOnceAndSkipsMissingOnes) {
+    QByteArray bytes;
+    for (int i = 0; i < 64; ++i)
+        bytes.append(char(i));
+    QBuffer file(&bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    BaseReadWrite reader(&file, littleEndian);
+    auto codec = std::make_shared<CountingCodec>(&reader);
+    reader.SetCodec(codec);
+
+    // Three rows a piece; the third piece lies beyond the file, the fourth is not listed at all.
+    StripCursor cursor(reader, {10, 40, 1000}, {30, 24}, 3);
+    std::vector<int> firstBytes;
+    for (unsigned y = 0; y < 12; ++y) {
+        const bool present = cursor.beginRow(y);
+        EXPECT_EQ(present, y < 6) << y;
+        if (present && y % 3 == 0)
+            firstBytes.push_back(reader.GetChar());
+    }
+    EXPECT_EQ(firstBytes, (std::vector<int>{10, 40}));
+    EXPECT_EQ(codec->resets, 2);
 }
 
 } // namespace
