@@ -301,6 +301,7 @@ void BayerDemosaic::run(ProgressData* progress) {
         m_rows.write(e, m_window[e]);
         rows.nextRow();
     }
+    m_rows.finish();
 }
 
 } // namespace

@@ -191,14 +191,17 @@ void CameraSensor::SetToneCurve(PixelPlane& plane, const std::vector<float>& cur
     if (!curve.empty() && plane.channelType(colors.first()) == ChannelType::Float) {
         const std::size_t n = curve.size();
         const float last = float(n - 1);
+        // The 16-bit results, once for each entry rather than for each sample.
+        std::vector<quint16> results(n);
+        for (std::size_t i = 0; i < n; ++i)
+            results[i] = quint16(std::clamp(curve[i], 0.0f, 1.0f) * 65535.0f);
         for (const Channel channel : colors) {
             nextStep(progress, 1.0 / colors.count());
             mapChannel<float, quint16>(
                 plane.channelReadOnly(channel), result.channelWriteOnly(channel),
                 [&](float v) {
                     const float clamped = v > 0 ? std::min(v, 1.0f) : 0.0f; // NaN as 0
-                    const float out = std::clamp(curve[tableIndex(clamped * last, n)], 0.0f, 1.0f) * 65535.0f;
-                    return quint16(out);
+                    return results[tableIndex(clamped * last, n)];
                 },
                 plane.rect(), progress);
         }
