@@ -97,13 +97,14 @@ bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr
         profile = DefaultProfile(ColorSpace::RGB);
 
         if (thumbnail) {
-            // A preview that cannot be read does not fail the load.
+            // A preview that cannot be read does not fail the load; the picture itself serves instead.
+            PixelPlane small;
+            bool stored = false;
             try {
-                PixelPlane small;
-                if (loadPreview(reader, root, small, RawThumbnailSize, nullptr))
-                    renderThumbnail(*thumbnail, small, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
+                stored = loadPreview(reader, root, small, RawThumbnailSize, nullptr);
             } catch (const FileFormatError&) {
             }
+            renderThumbnail(*thumbnail, stored ? small : plane, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
         }
         if (metaData)
             NodeContainerToMetaData(metaData, root);
@@ -163,7 +164,14 @@ bool RawFormat<Reader>::GetImageInfo(QIODevice* device, ImageInfoStruct& info) c
 template <RawReader Reader>
 std::list<ISize> RawFormat<Reader>::GetThumbnailSizes(QIODevice* device) const {
     std::list<ISize> sizes;
-    withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) { sizes = previewSizes(reader, root); });
+    withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
+        sizes = previewSizes(reader, root);
+        // Without stored pictures a thumbnail is developed from the raw data, at any size up to the picture's.
+        if (sizes.empty()) {
+            const ISize size = reader.VisibleSize();
+            sizes.push_back(swapsSides(reader.Orientation) ? size.transposed() : size);
+        }
+    });
     return sizes;
 }
 

@@ -225,6 +225,15 @@ TEST_F(RawFrame, ThumbnailWithoutPreviewIsUprightInThePicturesColours) {
     EXPECT_NEAR(middle.red(), at(plane, Channel::Red, 30, 60) / 257, 2);
     EXPECT_NEAR(middle.green(), at(plane, Channel::Green, 30, 60) / 257, 2);
     EXPECT_NEAR(middle.blue(), at(plane, Channel::Blue, 30, 60) / 257, 2);
+
+    EXPECT_EQ(format.GetThumbnailSizes(&buffer), std::list<ISize>{ISize(visibleHeight, visibleWidth)});
+    // The preview of a load is the picture itself.
+    QImage preview;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    ASSERT_TRUE(format.LoadPlane(&buffer, plane, profile, none, &preview, nullptr));
+    EXPECT_EQ(preview.size(), QSize(visibleHeight, visibleWidth)); // smaller than RawThumbnailSize already
+    EXPECT_NEAR(preview.pixelColor(40, 80).red(), middle.red(), 2);
 }
 
 TEST_F(RawFrame, RawDataAndMetadataOnly) {
