@@ -24,8 +24,14 @@ struct SampleMap {
     void prepare(IPoint tile) {
         in.prepare(tile);
         out.prepare(tile);
+        // The tiles stay open until the next tile: their samples are taken once.
+        source = &in.element<In>(0);
+        target = &out.element<Out>(0);
     }
-    void processPoint(int index) { out.element<Out>(index) = f(in.element<In>(index)); }
+    void processPoint(int index) { target[index] = f(source[index]); }
+
+    const In* source = nullptr;
+    Out* target = nullptr;
 };
 
 /// sample = f(sample), in place.
@@ -34,11 +40,13 @@ struct SampleUpdate {
     RWDataChannelPositionHolder samples;
     F f;
 
-    void prepare(IPoint tile) { samples.prepare(tile); }
-    void processPoint(int index) {
-        T& sample = samples.element<T>(index);
-        sample = f(sample);
+    void prepare(IPoint tile) {
+        samples.prepare(tile);
+        first = &samples.element<T>(0);
     }
+    void processPoint(int index) { first[index] = f(first[index]); }
+
+    T* first = nullptr;
 };
 
 template <class In, class Out, class F>
