@@ -39,7 +39,8 @@ std::vector<quint16> samplesOf(const RawToyHeader& header, const std::function<q
             for (int s = 0; s < perSite; ++s) {
                 const int vx = x - int(header.left), vy = y - int(header.top);
                 const bool visible = vx >= 0 && vy >= 0 && vx < visibleWidth && vy < visibleHeight;
-                const int color = perSite == 3 ? s : (vx & 1) + (vy & 1); // RGGB from the first visible site
+                // RGGB from the first visible site, in pairs of columns for EXR
+                const int color = perSite == 3 ? s : ((header.mosaic == 3 ? vx >> 1 : vx) & 1) + (vy & 1);
                 samples.push_back(visible ? raw(vx, vy, color) : 77);
             }
     return samples;
@@ -92,6 +93,22 @@ TEST_F(RawFrame, DevelopsAColouredFieldWithItsFacts) {
     EXPECT_EQ(metaData->GetValue("/TMP/FILTER_Raw", "MosaicType").toInt(), 5);
     EXPECT_TRUE(metaData->GetValue("/TMP/FILTER_Raw", "rawData").canConvert<PixelPlane>());
     EXPECT_TRUE(metaData->GetValue("/TMP/FILTER_Raw", "ColorMatrix1").isValid()); // with the development
+}
+
+TEST_F(RawFrame, DiagonalSitesAreTurnedOntoASquareGrid) {
+    const RawToyHeader header = framed(3);
+    QByteArray bytes = rawToyFile(header, samplesOf(header, [](int, int, int c) { return quint16(1200 + 300 * c); }));
+    QBuffer buffer(&bytes);
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadPlane(&buffer, plane, profile, metaData, nullptr, nullptr));
+    EXPECT_EQ(plane.size(), ISize(92, 99)); // 130 / sqrt 2 by 70 sqrt 2
+    EXPECT_EQ(metaData->GetValue("/STD", "Height").toInt(), 99);
+    const quint16 red = at(plane, Channel::Red, 46, 50), blue = at(plane, Channel::Blue, 46, 50);
+    EXPECT_LT(red, blue);
+    EXPECT_NEAR(at(plane, Channel::Red, 10, 90), red, 1);
+    EXPECT_EQ(at(plane, Channel::Alpha, 10, 90), 65535);
 }
 
 TEST_F(RawFrame, AllEightOrientationsOnA130By70Plane) {

@@ -21,7 +21,7 @@ struct RawToyHeader {
     quint32 width = 0, height = 0;
     quint32 top = 0, left = 0, right = 0, bottom = 0;
     quint32 orientation = 1;
-    quint32 mosaic = 5; ///< 0: three samples a site
+    quint32 mosaic = 5; ///< 0: three samples a site; 3: pairs of columns share a colour
     quint32 white = 4095;
     QByteArray pattern = QByteArray::fromHex("00010102").repeated(4);
 };
@@ -106,6 +106,8 @@ protected:
             const std::span<const quint16> samples(row.data(), std::size_t(count));
             if (perSite == 3)
                 writer.putRow(y, samples, SensorColor3(), 3);
+            else if (reader.MosaicType == int(MosaicKind::EXR))
+                writer.putRow(y, samples, SensorColorEXR(reader.CFAPattern));
             else
                 writer.putRow(y, samples, SensorColor(reader.CFAPattern));
             rows.NextStep();
