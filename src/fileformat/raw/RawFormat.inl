@@ -72,6 +72,11 @@ void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, Pix
     DevelopRequest request;
     request.weights = weights(reader);
     request.progress = progress;
+    // A block of 2 x 2 sites holds every colour only in Bayer and four-colour patterns; the other layouts, whose
+    // stored rows are not even square, are developed whole.
+    const auto kind = MosaicKind(reader.MosaicType);
+    if (kind == MosaicKind::Diagonal || kind == MosaicKind::EXR || kind == MosaicKind::SixBySix)
+        factor = 1;
     // Each reduced pixel holds all the colours of its block.
     if (factor > 1)
         request.weights.reading += std::exchange(request.weights.demosaicing, 0.0);

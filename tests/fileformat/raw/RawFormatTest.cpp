@@ -109,6 +109,12 @@ TEST_F(RawFrame, DiagonalSitesAreTurnedOntoASquareGrid) {
     EXPECT_LT(red, blue);
     EXPECT_NEAR(at(plane, Channel::Red, 10, 90), red, 1);
     EXPECT_EQ(at(plane, Channel::Alpha, 10, 90), 65535);
+
+    // Its thumbnail is developed whole, since a small block of these sites lacks a colour.
+    QImage image;
+    ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 40, nullptr));
+    EXPECT_EQ(image.size(), QSize(37, 40));
+    EXPECT_NEAR(image.pixelColor(18, 20).blue(), blue / 257, 2);
 }
 
 TEST_F(RawFrame, AllEightOrientationsOnA130By70Plane) {
