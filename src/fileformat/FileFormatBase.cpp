@@ -41,12 +41,30 @@ void FileFormatBase::FinalizeSaveOptions(SaveOptionsPtr& options, const PixelPla
     options->metaData = metaData;
 }
 
+QString FileFormatBase::LastError() const {
+    const std::lock_guard lock(m_errorLock);
+    return m_lastError;
+}
+
+void FileFormatBase::ClearLastError() const {
+    const std::lock_guard lock(m_errorLock);
+    m_lastError.clear();
+    m_lastWarning.clear();
+}
+
+QString FileFormatBase::LastWarning() const {
+    const std::lock_guard lock(m_errorLock);
+    return m_lastWarning;
+}
+
 bool FileFormatBase::fail(const QString& text) const {
+    const std::lock_guard lock(m_errorLock);
     m_lastError = text;
     return false;
 }
 
 void FileFormatBase::warn(const QString& text) const {
+    const std::lock_guard lock(m_errorLock);
     if (text.isEmpty() || m_lastWarning.split(u'\n').contains(text))
         return;
     m_lastWarning += (m_lastWarning.isEmpty() ? QString() : QStringLiteral("\n")) + text;
@@ -61,8 +79,8 @@ bool FileFormatBase::guarded(const char* operation, const std::function<void()>&
     } catch (...) {
         fail(ErrorText::UnknownException);
     }
-    if (operation && m_lastError != errorText(ErrorText::BadFileFormat))
-        qCritical("%s() : exception caught %s\n", operation, qUtf8Printable(m_lastError));
+    if (const QString text = LastError(); operation && text != errorText(ErrorText::BadFileFormat))
+        qCritical("%s() : exception caught %s\n", operation, qUtf8Printable(text));
     return false;
 }
 

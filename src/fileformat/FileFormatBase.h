@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <list>
+#include <mutex>
 
 class QImage;
 
@@ -104,15 +105,14 @@ public:
     /// The same for a layered document, of which `plane` is the composite.
     SaveOptionsPtr MakeSaveOptions(const snapshots_t& snapshots, const PixelPlane& plane, bool native) const;
 
-    const QString& LastError() const { return m_lastError; }
-    void ClearLastError() const {
-        m_lastError.clear();
-        m_lastWarning.clear();
-    }
+    /// Any thread may ask, also while another operation fails.
+    QString LastError() const;
+    /// Clears the warning too.
+    void ClearLastError() const;
 
     /// What a load that succeeded found wrong with the file, such as a picture of which a part is missing; one
     /// sentence a line. Empty when the file was sound.
-    const QString& LastWarning() const { return m_lastWarning; }
+    QString LastWarning() const;
 
     eDemosaicMode DemosaicMode() const { return m_demosaicMode; }
     void SetDemosaicMode(eDemosaicMode mode) { m_demosaicMode = mode; }
@@ -142,6 +142,7 @@ protected:
 private:
     eDemosaicMode m_demosaicMode = eDemosaicMode::Default;
     LoadCapabilities m_loadingCapabilities;
+    mutable std::mutex m_errorLock;
     mutable QString m_lastError;
     mutable QString m_lastWarning;
 };
