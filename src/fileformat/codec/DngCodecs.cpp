@@ -195,4 +195,32 @@ int DNGZipCodec::decode(T* row, int count) {
     return int(got / size);
 }
 
+int DNGZipCodec::DecodeRow(uchar* row, int count) {
+    return decode(row, count);
+}
+
+int DNGZipCodec::DecodeRow(quint16* row, int count) {
+    return decode(row, count);
+}
+
+int DNGZipCodec::DecodeRow(uint24* row, int count) {
+    return decode(row, count);
+}
+
+int DNGZipCodec::DecodeRow(quint32* row, int count) {
+    return decode(row, count);
+}
+
+int DNGZipCodec::DecodeRow(float16* row, int count) {
+    return decode(row, count);
+}
+
+int DNGZipCodec::DecodeRow(float24* row, int count) {
+    return decode(row, count);
+}
+
+int DNGZipCodec::DecodeRow(float* row, int count) {
+    return decode(row, count);
+}
+
 } // namespace Nirax::Document::FileFormat::Codecs

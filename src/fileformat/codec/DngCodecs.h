@@ -71,13 +71,13 @@ public:
     int Decode(uchar* bytes, int count);
 
     using BaseCodec::DecodeRow;
-    int DecodeRow(uchar* row, int count) override { return decode(row, count); }
-    int DecodeRow(quint16* row, int count) override { return decode(row, count); }
-    int DecodeRow(uint24* row, int count) override { return decode(row, count); }
-    int DecodeRow(quint32* row, int count) override { return decode(row, count); }
-    int DecodeRow(float16* row, int count) override { return decode(row, count); }
-    int DecodeRow(float24* row, int count) override { return decode(row, count); }
-    int DecodeRow(float* row, int count) override { return decode(row, count); }
+    int DecodeRow(uchar* row, int count) override;
+    int DecodeRow(quint16* row, int count) override;
+    int DecodeRow(uint24* row, int count) override;
+    int DecodeRow(quint32* row, int count) override;
+    int DecodeRow(float16* row, int count) override;
+    int DecodeRow(float24* row, int count) override;
+    int DecodeRow(float* row, int count) override;
 
 private:
     enum class Prediction { None, Horizontal, FloatingPoint, Unknown };

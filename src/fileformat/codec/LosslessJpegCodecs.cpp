@@ -299,6 +299,14 @@ int TileJpegCodec::decode(T* row, int count) {
     return written;
 }
 
+int TileJpegCodec::DecodeRow(uchar* row, int count) {
+    return decode(row, count);
+}
+
+int TileJpegCodec::DecodeRow(quint16* row, int count) {
+    return decode(row, count);
+}
+
 void StripJpegCodec::Reset() {
     JpegCodec::Reset();
     m_row = 0;
@@ -326,6 +334,14 @@ int StripJpegCodec::decode(T* row, int count) {
         row[i] = T(m_current[m_position++]);
     }
     return std::max(count, 0);
+}
+
+int StripJpegCodec::DecodeRow(uchar* row, int count) {
+    return decode(row, count);
+}
+
+int StripJpegCodec::DecodeRow(quint16* row, int count) {
+    return decode(row, count);
 }
 
 LeafJpegCodec::LeafJpegCodec(BaseReadWrite* io) : BaseCodec(io), m_decoder(io) {

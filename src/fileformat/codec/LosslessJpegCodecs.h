@@ -128,8 +128,8 @@ class TileJpegCodec : public JpegCodec {
 public:
     using BaseCodec::DecodeRow;
     using JpegCodec::JpegCodec;
-    int DecodeRow(uchar* row, int count) override { return decode(row, count); }
-    int DecodeRow(quint16* row, int count) override { return decode(row, count); }
+    int DecodeRow(uchar* row, int count) override;
+    int DecodeRow(quint16* row, int count) override;
 
 private:
     template <class T>
@@ -142,8 +142,8 @@ public:
     using BaseCodec::DecodeRow;
     using JpegCodec::JpegCodec;
     void Reset() override;
-    int DecodeRow(uchar* row, int count) override { return decode(row, count); }
-    int DecodeRow(quint16* row, int count) override { return decode(row, count); }
+    int DecodeRow(uchar* row, int count) override;
+    int DecodeRow(quint16* row, int count) override;
 
 private:
     template <class T>
