@@ -1,5 +1,7 @@
 #include "cmm/Colorimetry.h"
 
+#include "cmm/Isotemperature.h"
+
 #include <cmath>
 #include <optional>
 
@@ -19,25 +21,6 @@ constexpr NamedWhite NamedWhites[] = {
     {"CIE illuminant A", {0.4476f, 0.4074f, 1}},
     {"CIE illuminant C", {0.3101f, 0.3162f, 1}},
     {"D65 (daylight)", {0.3127f, 0.3291f, 1}},
-};
-
-// Reciprocal megakelvin, the Planckian point in CIE 1960 u and v, and the slope of the line through it.
-struct Isotherm {
-    float mirek, u, v, slope;
-};
-
-constexpr Isotherm Isotherms[] = {
-    {0, 0.18006f, 0.26352f, -0.24341f},   {10, 0.18066f, 0.26589f, -0.25479f},  {20, 0.18133f, 0.26846f, -0.26876f},
-    {30, 0.18208f, 0.27119f, -0.28539f},  {40, 0.18293f, 0.27407f, -0.30470f},  {50, 0.18388f, 0.27709f, -0.32675f},
-    {60, 0.18494f, 0.28021f, -0.35156f},  {70, 0.18611f, 0.28342f, -0.37915f},  {80, 0.18740f, 0.28668f, -0.40955f},
-    {90, 0.18880f, 0.28997f, -0.44278f},  {100, 0.19032f, 0.29326f, -0.47888f}, {125, 0.19462f, 0.30141f, -0.58204f},
-    {150, 0.19962f, 0.30921f, -0.70471f}, {175, 0.20525f, 0.31647f, -0.84901f}, {200, 0.21142f, 0.32312f, -1.0182f},
-    {225, 0.21807f, 0.32909f, -1.2168f},  {250, 0.22511f, 0.33439f, -1.4512f},  {275, 0.23247f, 0.33904f, -1.7298f},
-    {300, 0.24010f, 0.34308f, -2.0637f},  {325, 0.24702f, 0.34655f, -2.4681f},  {350, 0.25591f, 0.34951f, -2.9641f},
-    {375, 0.26400f, 0.35200f, -3.5814f},  {400, 0.27218f, 0.35407f, -4.3633f},  {425, 0.28039f, 0.35577f, -5.3762f},
-    {450, 0.28863f, 0.35714f, -6.7262f},  {475, 0.29685f, 0.35823f, -8.5955f},  {500, 0.30505f, 0.35907f, -11.324f},
-    {525, 0.31320f, 0.35968f, -15.628f},  {550, 0.32129f, 0.36011f, -23.325f},  {575, 0.32931f, 0.36038f, -40.770f},
-    {600, 0.33724f, 0.36051f, -116.45f},
 };
 
 // Empty for a white that is no standard illuminant.
@@ -65,7 +48,8 @@ std::optional<int> CorrelatedTemperature(const sCIExyY& white) {
     const float u = 2 * white.x / divisor;
     const float v = 3 * white.y / divisor;
     const auto distance = [&](const Isotherm& line) {
-        return ((v - line.v) - line.slope * (u - line.u)) / std::sqrt(1 + line.slope * line.slope);
+        const float slope = float(line.slope);
+        return ((v - float(line.v)) - slope * (u - float(line.u))) / std::sqrt(1 + slope * slope);
     };
 
     for (std::size_t i = 1; i < std::size(Isotherms); ++i) {
@@ -74,7 +58,8 @@ std::optional<int> CorrelatedTemperature(const sCIExyY& white) {
         const float before = distance(hotter);
         const float after = distance(cooler);
         if (before / after < 0) {
-            const float kelvin = 1e6f / (hotter.mirek + (cooler.mirek - hotter.mirek) * before / (before - after));
+            const float kelvin =
+                1e6f / (float(hotter.mirek) + float(cooler.mirek - hotter.mirek) * before / (before - after));
             return kelvin > 0 ? std::optional(roundTo(kelvin)) : std::nullopt;
         }
     }

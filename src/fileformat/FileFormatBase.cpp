@@ -41,7 +41,18 @@ void FileFormatBase::FinalizeSaveOptions(SaveOptionsPtr& options, const PixelPla
     options->metaData = metaData;
 }
 
+QString FileFormatBase::LastError() const {
+    const std::lock_guard lock(m_errorLock);
+    return m_lastError;
+}
+
+void FileFormatBase::ClearLastError() const {
+    const std::lock_guard lock(m_errorLock);
+    m_lastError.clear();
+}
+
 bool FileFormatBase::fail(const QString& text) const {
+    const std::lock_guard lock(m_errorLock);
     m_lastError = text;
     return false;
 }
@@ -55,8 +66,8 @@ bool FileFormatBase::guarded(const char* operation, const std::function<void()>&
     } catch (...) {
         fail(ErrorText::UnknownException);
     }
-    if (operation && m_lastError != errorText(ErrorText::BadFileFormat))
-        qCritical("%s() : exception caught %s\n", operation, qUtf8Printable(m_lastError));
+    if (const QString text = LastError(); operation && text != errorText(ErrorText::BadFileFormat))
+        qCritical("%s() : exception caught %s\n", operation, qUtf8Printable(text));
     return false;
 }
 

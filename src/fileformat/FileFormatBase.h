@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <list>
+#include <mutex>
 
 class QImage;
 
@@ -85,8 +86,9 @@ public:
     /// Collects the picture's features and makes a record for them, which is still to be finalized.
     SaveOptionsPtr MakeSaveOptions(const PixelPlane& plane, const shared_ptr<MetaData>& metaData, bool withPanel) const;
 
-    const QString& LastError() const { return m_lastError; }
-    void ClearLastError() const { m_lastError.clear(); }
+    /// Any thread may ask, also while another operation fails.
+    QString LastError() const;
+    void ClearLastError() const;
 
     eDemosaicMode DemosaicMode() const { return m_demosaicMode; }
     void SetDemosaicMode(eDemosaicMode mode) { m_demosaicMode = mode; }
@@ -113,6 +115,7 @@ protected:
 private:
     eDemosaicMode m_demosaicMode = eDemosaicMode::Default;
     LoadCapabilities m_loadingCapabilities;
+    mutable std::mutex m_errorLock;
     mutable QString m_lastError;
 };
 

@@ -1,0 +1,196 @@
+// The one description of a camera sensor and of its development settings. Every camera raw reader derives from its
+// own file-reading base first and from CameraSensor second; its metadata pass fills the fields, its image pass makes
+// a mosaic plane, and the development steps declared here turn that plane into an sRGB picture. A sensor belongs to
+// the one thread that loads its file and lives as long as its reader.
+#pragma once
+
+#include "base/Matrix.h"
+#include "fileformat/FormatTypes.h"
+#include "fileformat/NodeTree.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace Nirax::Document::FileFormat {
+
+/// Which demosaicing a mosaic plane needs.
+enum class MosaicKind : int {
+    None = 0,      ///< every site already holds all its colours
+    FourColor = 1, ///< green, cyan, magenta and yellow sites
+    Diagonal = 2,  ///< sites on a 45-degree grid
+    EXR = 3,       ///< diagonal sites in pairs of one colour
+    SixBySix = 4,  ///< a pattern that repeats every 6 x 6 sites
+    Bayer = 5,     ///< red, green and blue in 2 x 2 cells
+};
+
+template <class T>
+struct LabStruct {
+    T L, a, b;
+};
+
+template <class T>
+struct RGBstruct {
+    T r, g, b;
+};
+
+class CameraSensor {
+public:
+    CameraSensor() = default;
+
+    unsigned short Orientation = 1; ///< Exif code 1 to 8
+    unsigned BitsPerSample = 0;
+    std::array<float, 4> WhiteBalance{1.0f, 1.0f, 1.0f, 1.0f}; ///< in the channel order of the mosaic plane
+    unsigned short ColorTempAsShot = 0;
+    short TintAsShot = 0;
+    unsigned short ColorTempAuto = 0;
+    short TintAuto = 0;
+    float ExposureTime = 0;
+    unsigned ISO = 0;
+    float FocalLength = 0;
+    float ApertureValue = 0;
+    float FNumber = 0;
+    unsigned ShutterCount = 0;
+    unsigned SensorWidth = 64; ///< before the margins are cut
+    unsigned SensorHeight = 64;
+    unsigned MarginTop = 0; ///< also the row of the visible image within the pattern
+    unsigned MarginLeft = 0;
+    unsigned MarginRight = 0;
+    unsigned MarginBottom = 0;
+    QString Model;
+    QString Make;
+    unsigned ModelId = 0; ///< the maker's model number, or the CRC-32 of the model name
+    bool FourColor = false;
+    unsigned ColorPlanes = 0; ///< colours that the matrices describe
+    bool CFA6x6 = false;
+    bool DoubleWidth = false; ///< EXR data stored with two samples for each site
+    double Temperature1 = 5000.0;
+    double Temperature2 = 5000.0;
+    double BaselineExposure = 0.0;
+    double Gamma = 2.22;
+    double Shadows = 5.0;
+    double ShadowScale = 1.0;
+    double ExposureScale = 1.0;
+    float DefaultScaleH = 1.0f;
+    float DefaultScaleV = 1.0f;
+    unsigned WhiteLevel = 0;
+    unsigned short ColorimetricReference = 0;
+    QByteArray CFAPattern; ///< a colour index per cell: 8 x 2, 4 x 4 (CFALayout 2) or 6 x 6 (CFA6x6)
+    std::array<unsigned, 2> CFARepeatPatternDIM{0, 0}; ///< rows, columns
+    int CFALayout = 1;
+    int MosaicType = 0; ///< a MosaicKind
+    std::vector<float> LensInfo;
+    std::array<double, 2> WhiteXY{0.3324, 0.3474};
+    std::vector<std::vector<unsigned>> Histograms; ///< of raw values, one for each colour
+    std::vector<unsigned short> BlackLevel;        ///< one for each colour
+    std::vector<double> AsShotNeutral;
+    std::vector<double> AutoNeutral;
+    std::vector<unsigned short> CameraCurve;
+    std::vector<float> ToneCurve;
+    std::vector<float> LinearizationTable;
+    std::vector<unsigned> DefaultCropOrigin;
+    std::vector<unsigned> DefaultCropSize;
+    DMatrix CameraToPCS;
+    DMatrix ColorMatrix1;
+    DMatrix ColorMatrix2;
+    DMatrix ForwardMatrix1;
+    DMatrix ForwardMatrix2;
+    DMatrix CameraCalibration1;
+    DMatrix CameraCalibration2;
+    DMatrix ReductionMatrix1;
+    DMatrix ReductionMatrix2;
+    DMatrix AnalogBalance;
+
+    /// The part of the sensor that is the picture. Valid once the geometry has been checked.
+    ISize VisibleSize() const;
+    /// Colour channels of the mosaic plane, in colour-index order.
+    DataStorage::ChannelSet MosaicChannels() const;
+    /// The number of colours of the pattern: 3, or 4 for a four-colour sensor.
+    int ColorCount() const { return FourColor ? 4 : 3; }
+
+    /// Writes the settings below "TMP"/"FILTER_Raw" of `root`.
+    void SetRawMetaData(PContainerNode& root, bool withDevelopment) const;
+
+    // Values: linearisation, white balance, tone curve.
+
+    void BuildLinearizationTable();
+    /// `entries` 0 means WhiteLevel + 1; float data take 65536.
+    void BuildToneCurve(std::vector<float>& curve, unsigned entries = 0) const;
+    /// Makes the 16-bit or float mosaic a float plane of linear values 0 to 1, black removed.
+    void Linearize(PixelPlane& plane, ProgressData* progress) const;
+    static void SetWhiteBalance(PixelPlane& plane, std::span<const float> factors, ProgressData* progress);
+    /// Makes the float plane a 16-bit one through the curve; Alpha becomes opaque.
+    static void SetToneCurve(PixelPlane& plane, const std::vector<float>& curve, ProgressData* progress);
+    static unsigned GetMinimum(const std::vector<unsigned>& histogram, quint64 total);
+    static unsigned GetMaximum(const std::vector<unsigned>& histogram, quint64 total);
+    static std::vector<double> GetAutoWhiteBalance(const std::vector<std::vector<unsigned>>& histograms,
+                                                   const std::vector<unsigned short>& blackLevels);
+
+    // The pattern.
+
+    static unsigned char CfaRgb(int code);
+    static unsigned char CfaGcmy(int code);
+    /// Turns the pattern so that its first cell describes the first visible site.
+    void MovingMosaic();
+
+    // White point and colour.
+
+    /// Chromaticity of a camera neutral, through the matrices of the sensor.
+    std::array<double, 2> NeutralToXY(const std::vector<double>& neutral) const;
+    /// The colour matrix for that white, blended by inverse temperature; the other matrices asked for likewise.
+    DMatrix FindXYZtoCamera(const std::array<double, 2>& white, DMatrix* forward = nullptr,
+                            DMatrix* reduction = nullptr, DMatrix* calibration = nullptr) const;
+    static DMatrix FindXYZtoCamera(const std::array<double, 2>& white, const DMatrix& matrix1, const DMatrix& matrix2,
+                                   double temperature1, double temperature2);
+    void SetWhiteXY(const std::array<double, 2>& white);
+    /// White balance factors, camera-to-XYZ (D50) matrix, temperatures and tints. Throws MatrixError.
+    void PreTransform();
+    /// Camera colours to linear sRGB, clamping at 1 first. A three-colour plane with a four-colour matrix is read as
+    /// RGB folded back to four camera colours.
+    static void Transform(PixelPlane& plane, DMatrix cameraToPCS);
+    static void ConvertToRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress);
+    static void ConvertToProPhotoRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress);
+    static void ConvertFromProPhotoRGB(PixelPlane& plane, ProgressData* progress);
+    static void RGBtoLAB(LabStruct<float>& lab, const RGBstruct<unsigned short>& rgb);
+    static void LABtoRGB(RGBstruct<unsigned short>& rgb, const LabStruct<float>& lab);
+
+    // Demosaicing. A plane too small for its pattern stays as it is.
+
+    static void DeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
+    static void GCMYDeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
+    static void FujiDeMosaicEXR(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
+    static void FujiDeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
+    static void Turn45(PixelPlane& plane, ProgressData* progress);
+    static void FujiDeMosaic6x6(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
+    /// Runs the demosaicing that MosaicType asks for; nothing for MosaicKind::None.
+    void Demosaic(PixelPlane& plane, ProgressData* progress) const;
+};
+
+/// The two pieces of the built tone curve, as reusable functions.
+class FunctionExposureRamp {
+public:
+    FunctionExposureRamp(double white, double black, double minBlack);
+    double Evaluate(double x) const;
+
+private:
+    double m_slope, m_black, m_radius, m_qscale;
+};
+
+class FunctionExposureTone {
+public:
+    FunctionExposureTone(double exposure, unsigned short skipDefaultCurve);
+    double Evaluate(double x) const;
+
+private:
+    bool m_identity;
+    double m_slope = 1, m_a = 0, m_b = 0, m_c = 0;
+    unsigned short m_skipDefaultCurve;
+};
+
+/// The default tone curve at x in 0 to 1, by linear interpolation in its 1025-entry table.
+float DefaultCurve(float x);
+
+} // namespace Nirax::Document::FileFormat

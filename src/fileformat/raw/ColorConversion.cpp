@@ -1,0 +1,192 @@
+#include "fileformat/raw/ColorConversion.h"
+
+#include "datastorage/planes/PixelPlane.h"
+#include "datastorage/planes/PointProcessing.h"
+#include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/WhitePoint.h"
+
+#include <cmath>
+
+namespace Nirax::Document::FileFormat {
+
+using namespace DataStorage;
+
+namespace {
+
+/// Inputs above the white level (and NaN) count as white; below it they pass, negative ones too.
+inline double limited(float value) {
+    return value < 1.0f ? double(value) : 1.0;
+}
+
+/// Red, Green and Blue through a 3 x 3 matrix, in place.
+struct ProcessingABC_RGB {
+    std::array<RWDataChannelPositionHolder, 3> rgb;
+    std::array<double, 9> m;
+
+    void prepare(IPoint tile) {
+        for (auto& channel : rgb)
+            channel.prepare(tile);
+    }
+    void processPoint(int index) {
+        float& r = rgb[0].element<float>(index);
+        float& g = rgb[1].element<float>(index);
+        float& b = rgb[2].element<float>(index);
+        const double in[3] = {limited(r), limited(g), limited(b)};
+        r = float(m[0] * in[0] + m[1] * in[1] + m[2] * in[2]);
+        g = float(m[3] * in[0] + m[4] * in[1] + m[5] * in[2]);
+        b = float(m[6] * in[0] + m[7] * in[1] + m[8] * in[2]);
+    }
+};
+
+/// Green, Cyan, Magenta and Yellow of one plane through a 3 x 4 matrix into Red, Green and Blue of another.
+struct ProcessingABCD_RGB {
+    std::array<RODataChannelPositionHolder, 4> gcmy;
+    std::array<RWDataChannelPositionHolder, 3> rgb;
+    std::array<double, 12> m;
+
+    void prepare(IPoint tile) {
+        for (auto& channel : gcmy)
+            channel.prepare(tile);
+        for (auto& channel : rgb)
+            channel.prepare(tile);
+    }
+    void processPoint(int index) {
+        double in[4];
+        for (int c = 0; c < 4; ++c)
+            in[c] = limited(gcmy[std::size_t(c)].element<float>(index));
+        for (int row = 0; row < 3; ++row) {
+            const double* k = &m[std::size_t(row) * 4];
+            rgb[std::size_t(row)].element<float>(index) =
+                float(k[0] * in[0] + k[1] * in[1] + k[2] * in[2] + k[3] * in[3]);
+        }
+    }
+};
+
+void convertThreeColors(PixelPlane& plane, const DMatrix& matrix, ProgressData* progress) {
+    if (matrix.rows() != 3 || matrix.columns() != 3)
+        throw MatrixError("Matrix operator* error");
+    ProcessingABC_RGB op{{RWDataChannelPositionHolder(plane.channelReadWrite(Channel::Red)),
+                          RWDataChannelPositionHolder(plane.channelReadWrite(Channel::Green)),
+                          RWDataChannelPositionHolder(plane.channelReadWrite(Channel::Blue))},
+                         {}};
+    std::copy(matrix.elements().begin(), matrix.elements().end(), op.m.begin());
+    SimplePointProcessingT(op).processRect(plane.rect(), progress);
+}
+
+void convert(PixelPlane& plane, const RawColorSpace& space, const DMatrix& cameraToPCS, ProgressData* progress) {
+    const int colors = plane.channelSet(ChannelFilter::Color).count();
+    if (colors > 4)
+        return;
+    const DMatrix m = space.FromPCS() * cameraToPCS;
+    if (colors != 4) {
+        convertThreeColors(plane, m, progress);
+        return;
+    }
+    if (m.columns() != 4)
+        throw MatrixError("Matrix operator* error");
+    PixelPlane result(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::Float, plane.size());
+    ProcessingABCD_RGB op{{RODataChannelPositionHolder(plane.channelReadOnly(Channel::Green)),
+                           RODataChannelPositionHolder(plane.channelReadOnly(Channel::Cyan)),
+                           RODataChannelPositionHolder(plane.channelReadOnly(Channel::Magenta)),
+                           RODataChannelPositionHolder(plane.channelReadOnly(Channel::Yellow))},
+                          {RWDataChannelPositionHolder(result.channelWriteOnly(Channel::Red)),
+                           RWDataChannelPositionHolder(result.channelWriteOnly(Channel::Green)),
+                           RWDataChannelPositionHolder(result.channelWriteOnly(Channel::Blue))},
+                          {}};
+    std::copy(m.elements().begin(), m.elements().end(), op.m.begin());
+    SimplePointProcessingT(op).processRect(plane.rect(), progress);
+    // The picture keeps its transparency, which the four-colour plane carried.
+    if (const SmartPtr<DataChannel> alpha = plane.sharedChannel(Channel::Alpha))
+        result.addChannel(Channel::Alpha, *alpha);
+    plane.swap(result);
+}
+
+} // namespace
+
+void RawColorSpace::SetMatrixToPCS(const DMatrix& primaries) {
+    const std::vector<double> w = primaries * std::vector<double>(3, 1.0);
+    const std::vector<double> z = PCStoXYZ();
+    m_toPCS = DMatrix::AsDiagonal({z[0] / w[0], z[1] / w[1], z[2] / w[2]}) * primaries;
+    m_fromPCS = Invert(m_toPCS);
+}
+
+ColorSpace_sRGB::ColorSpace_sRGB() {
+    SetMatrixToPCS(DMatrix({3, 3}, {0.4361, 0.3851, 0.1431, 0.2225, 0.7169, 0.0606, 0.0139, 0.0971, 0.7141}));
+}
+
+const ColorSpace_sRGB& ColorSpace_sRGB::Get() {
+    static const ColorSpace_sRGB space;
+    return space;
+}
+
+ColorSpace_ProPhoto::ColorSpace_ProPhoto() {
+    SetMatrixToPCS(DMatrix({3, 3}, {0.7977, 0.1352, 0.0313, 0.2880, 0.7119, 0.0001, 0, 0, 0.8249}));
+}
+
+const ColorSpace_ProPhoto& ColorSpace_ProPhoto::Get() {
+    static const ColorSpace_ProPhoto space;
+    return space;
+}
+
+void CameraSensor::Transform(PixelPlane& plane, DMatrix cameraToPCS) {
+    if (plane.channelSet(ChannelFilter::Color).count() != 4 && cameraToPCS.columns() == 4) {
+        // Four camera colours demosaiced to three channels: RGB to luma and two chroma differences, and on to the
+        // four colours.
+        static const DMatrix expand({3, 4}, {1, -0.25, -0.25, 1, 0.25, -0.25, 1, 0.25, 0.25, 1, -0.25, 0.25});
+        static const DMatrix ycbcr({3, 3}, {0.299, 0.587, 0.114, -0.16874, -0.33126, 0.5, 0.5, -0.41869, -0.081313});
+        cameraToPCS = cameraToPCS * expand * ycbcr;
+    }
+    ConvertToRGB(plane, cameraToPCS, nullptr);
+}
+
+void CameraSensor::ConvertToRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress) {
+    convert(plane, ColorSpace_sRGB::Get(), cameraToPCS, progress);
+}
+
+void CameraSensor::ConvertToProPhotoRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress) {
+    convert(plane, ColorSpace_ProPhoto::Get(), cameraToPCS, progress);
+}
+
+void CameraSensor::ConvertFromProPhotoRGB(PixelPlane& plane, ProgressData* progress) {
+    convertThreeColors(plane, ColorSpace_sRGB::Get().FromPCS() * ColorSpace_ProPhoto::Get().ToPCS(), progress);
+}
+
+void CameraSensor::RGBtoLAB(LabStruct<float>& lab, const RGBstruct<unsigned short>& rgb) {
+    const auto linear = [](unsigned short value) {
+        const float c = float(value) / 65535.0f;
+        return c > 0.03928f ? float(std::pow(double((c + 0.055f) / 1.055f), 2.4)) : c / 12.92f;
+    };
+    const float r = linear(rgb.r), g = linear(rgb.g), b = linear(rgb.b);
+    const float x = (41.24f * r + 35.76f * g + 18.05f * b) / 95.047f;
+    const float y = (21.26f * r + 71.52f * g + 7.22f * b) / 100.0f;
+    const float z = (1.93f * r + 11.92f * g + 95.05f * b) / 108.883f;
+    const auto f = [](float t) {
+        return t > 0.008856f ? float(std::pow(double(t), 1.0 / 3.0)) : 7.787f * t + 0.13793103f;
+    };
+    lab.L = 116.0f * f(y) - 16.0f;
+    lab.a = 500.0f * (f(x) - f(y));
+    lab.b = 200.0f * (f(y) - f(z));
+}
+
+void CameraSensor::LABtoRGB(RGBstruct<unsigned short>& rgb, const LabStruct<float>& lab) {
+    const float fy = (lab.L + 16.0f) / 116.0f;
+    const float fx = fy + lab.a / 500.0f;
+    const float fz = fy - lab.b / 200.0f;
+    const auto g = [](float t) {
+        const float cube = t * t * t;
+        return cube > 0.008856f ? cube : (t - 0.13793103f) / 7.787f;
+    };
+    const float x = g(fx) * 95.047f / 100.0f;
+    const float y = g(fy) * 100.0f / 100.0f;
+    const float z = g(fz) * 108.883f / 100.0f;
+    const auto encode = [](float v) {
+        v = v > 0.00304f ? 1.055f * float(std::pow(double(v), 1.0 / 2.4)) - 0.055f : 12.92f * v;
+        // Out of gamut colours saturate rather than wrap.
+        return static_cast<unsigned short>(std::clamp(v * 65535.0f, 0.0f, 65535.0f));
+    };
+    rgb.r = encode(3.241f * x - 1.5374f * y - 0.4986f * z);
+    rgb.g = encode(-0.9692f * x + 1.876f * y + 0.0416f * z);
+    rgb.b = encode(0.0556f * x - 0.204f * y + 1.057f * z);
+}
+
+} // namespace Nirax::Document::FileFormat

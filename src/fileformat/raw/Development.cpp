@@ -1,0 +1,73 @@
+// The order in which a mosaic plane becomes a picture, and the sensor's own small facts.
+#include "fileformat/Orientation.h"
+#include "fileformat/raw/RawFormat.h"
+
+namespace Nirax::Document::FileFormat {
+
+using namespace DataStorage;
+
+ISize CameraSensor::VisibleSize() const {
+    const qint64 width = qint64(SensorWidth) - MarginLeft - MarginRight;
+    const qint64 height = qint64(SensorHeight) - MarginTop - MarginBottom;
+    return ISize(int(std::clamp<qint64>(width, 0, INT_MAX)), int(std::clamp<qint64>(height, 0, INT_MAX)));
+}
+
+ChannelSet CameraSensor::MosaicChannels() const {
+    if (FourColor)
+        return {Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow};
+    return {Channel::Red, Channel::Green, Channel::Blue};
+}
+
+void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress) const {
+    switch (MosaicKind(MosaicType)) {
+    case MosaicKind::FourColor: GCMYDeMosaic(plane, CFAPattern, progress); break;
+    case MosaicKind::Diagonal:
+        FujiDeMosaic(plane, CFAPattern, progress);
+        Turn45(plane, progress);
+        break;
+    case MosaicKind::EXR:
+        FujiDeMosaicEXR(plane, CFAPattern, progress);
+        Turn45(plane, progress);
+        break;
+    case MosaicKind::SixBySix: FujiDeMosaic6x6(plane, CFAPattern, progress); break;
+    case MosaicKind::Bayer: DeMosaic(plane, CFAPattern, progress); break;
+    case MosaicKind::None: break;
+    }
+}
+
+void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& request,
+                   const std::function<void()>& setMatrix) {
+    ProgressData* progress = request.progress;
+    const DevelopWeights& weights = request.weights;
+
+    if (sensor.LinearizationTable.empty())
+        sensor.BuildLinearizationTable();
+    nextStep(progress, weights.linearization);
+    sensor.Linearize(plane, progress);
+    if (setMatrix)
+        setMatrix();
+    sensor.PreTransform();
+    if (request.stage == DevelopStage::Raw)
+        return;
+
+    nextStep(progress, weights.whiteBalance);
+    CameraSensor::SetWhiteBalance(plane, sensor.WhiteBalance, progress);
+    nextStep(progress, weights.demosaicing);
+    sensor.Demosaic(plane, progress);
+    Rotate(plane, sensor.Orientation);
+
+    if (!plane.hasChannel(Channel::Alpha))
+        plane.addChannel(Channel::Alpha, ChannelType::Float);
+    const float opaque = 1.0f;
+    plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
+
+    CameraSensor::Transform(plane, sensor.CameraToPCS);
+    if (request.rawData) {
+        storeRawData(*request.rawData, plane);
+        request.rawDataStored = true;
+    }
+    nextStep(progress, weights.toneCurve);
+    CameraSensor::SetToneCurve(plane, sensor.ToneCurve, progress);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,44 @@
+#include "fileformat/raw/RawChecks.h"
+
+#include "fileformat/SizeGuard.h"
+
+#include <zlib.h>
+
+namespace Nirax::Document::FileFormat {
+
+QString sensorText(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end)).trimmed();
+}
+
+unsigned modelCrc(const QString& model) {
+    const QByteArray bytes = model.trimmed().toLatin1();
+    return unsigned(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
+}
+
+void checkGeometry(const CameraSensor& sensor) {
+    const qint64 width = qint64(sensor.SensorWidth) - sensor.MarginLeft - sensor.MarginRight;
+    const qint64 height = qint64(sensor.SensorHeight) - sensor.MarginTop - sensor.MarginBottom;
+    checkedImageSize(width, height);
+    checkedImageSize(sensor.SensorWidth, sensor.SensorHeight);
+    // A decoded sensor row of up to four float samples a site must fit a buffer.
+    checkedBufferSize({sensor.SensorWidth, 4, 4});
+}
+
+int patternSize(const CameraSensor& sensor) {
+    return sensor.CFA6x6 ? 36 : 16;
+}
+
+void checkPattern(CameraSensor& sensor) {
+    const auto [rows, columns] = sensor.CFARepeatPatternDIM;
+    require(!sensor.CFAPattern.isEmpty() && (rows == 0) == (columns == 0), ErrorText::DamagedFile);
+    const int needed = patternSize(sensor);
+    require(sensor.CFAPattern.size() <= 64, ErrorText::DamagedFile);
+    if (sensor.CFAPattern.size() < needed)
+        sensor.CFAPattern.append(QByteArray(needed - sensor.CFAPattern.size(), '\0'));
+    const int colors = sensor.ColorCount();
+    for (int i = 0; i < needed; ++i)
+        require(uchar(sensor.CFAPattern[i]) < colors, ErrorText::DamagedFile);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,32 @@
+// The checks that every raw reader makes on what its metadata pass has read, before any allocation, and the one way to
+// turn a camera's text fields into text. They throw FileFormatError "Damaged file!" on a file that fails them. Any
+// thread.
+#pragma once
+
+#include "fileformat/raw/CameraSensor.h"
+
+namespace Nirax::Document::FileFormat {
+
+/// Text stored in a file as bytes (Make, Model, firmware, serials): cut at the first NUL, Latin-1, trimmed.
+QString sensorText(const QByteArray& bytes);
+/// The CRC-32 (zlib, start 0) of the trimmed Latin-1 model name, the key of tables for files without a model number.
+unsigned modelCrc(const QString& model);
+
+/// The sensor size and the margins, in 64 bits: the visible part must be a picture within the size limits, and each
+/// row and the whole mosaic within the buffer limits.
+void checkGeometry(const CameraSensor& sensor);
+
+/// The size of the pattern that the sensor's layout needs: 36 for 6 x 6, else 16.
+int patternSize(const CameraSensor& sensor);
+/// Pads a short pattern with zeros and requires every cell to name one of the sensor's colours. An empty pattern of
+/// a mosaic sensor is refused; so is a stated repeat size of 0.
+void checkPattern(CameraSensor& sensor);
+
+/// Both of the above, as every reader calls them after its metadata pass.
+inline void checkSensor(CameraSensor& sensor) {
+    checkGeometry(sensor);
+    if (sensor.MosaicType != int(MosaicKind::None))
+        checkPattern(sensor);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,138 @@
+// The frame of every camera raw format in the registry. A format class derives from RawFormat<Reader>, names itself
+// and overrides decode() and, where its development differs, develop(); the frame does the rest of the five requests
+// (metadata, image info, thumbnails, the developed plane and the raw data) the same way for all. Like every format
+// object it keeps nothing between calls but its error text, and may be called from several threads at once.
+//
+// A Reader is the file structure of one file, built on the device for one request and dropped at its end:
+//
+//     struct MyReader : SomeReadBase, CameraSensor {
+//         explicit MyReader(QIODevice* device);
+//         bool ReadMetaData(PContainerNode root);   // false: "Damaged file!"
+//     };
+#pragma once
+
+#include "fileformat/FlatFormat.h"
+#include "fileformat/NodeTree.h"
+#include "fileformat/raw/CameraSensor.h"
+
+#include <concepts>
+
+namespace Nirax::Document::FileFormat {
+
+/// The longer side of the preview that a LoadPlane() makes on request.
+inline constexpr unsigned RawThumbnailSize = 160;
+
+template <class R>
+concept RawReader = std::derived_from<R, CameraSensor> && std::constructible_from<R, QIODevice*> && requires(
+    R reader, PContainerNode root) {
+    { reader.ReadMetaData(root) } -> std::convertible_to<bool>;
+};
+
+/// The shares of a LoadPlane() in its progress range. Steps that a reader leaves out give their share to reading.
+struct DevelopWeights {
+    double reading = 0.44;
+    double linearization = 0.03;
+    double whiteBalance = 0.03;
+    double demosaicing = 0.47;
+    double toneCurve = 0.03;
+};
+
+/// The facts that every raw load adds to the tree: "TMP"/"FileHints"/"FileFormat" and the "STD" nodes.
+struct RawFileFacts {
+    QByteArray format; ///< such as "DNG"
+    double xResolution = 72.0;
+    double yResolution = 72.0;
+    int resolutionUnit = 2;
+    ISize size; ///< the picture as delivered
+};
+void addFileFacts(PContainerNode& root, const RawFileFacts& facts);
+
+/// How far development goes.
+enum class DevelopStage {
+    Raw,     ///< linearised, with the white point set: what LoadRawData() delivers
+    Picture, ///< the 16-bit sRGB picture, with Alpha
+};
+
+/// What develop() needs besides the reader and the plane.
+struct DevelopRequest {
+    DevelopStage stage = DevelopStage::Picture;
+    /// Where the linear picture goes before its tone curve, when the caller asked for it; null otherwise.
+    shared_ptr<MetaData>* rawData = nullptr;
+    bool rawDataStored = false; ///< set by develop()
+    DevelopWeights weights;
+    ProgressData* progress = nullptr;
+};
+
+/// The standard development of a mosaic plane (linearisation to tone curve). Readers call `setMatrix` (may be
+/// empty) where the colour matrices are set, just before the white point.
+void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& request,
+                   const std::function<void()>& setMatrix);
+
+/// Stores the linear plane under "/TMP/FILTER_Raw" "rawData" of the metadata.
+void storeRawData(shared_ptr<MetaData>& metaData, const PixelPlane& plane);
+
+template <RawReader Reader>
+class RawFormat : public FlatFormat {
+public:
+    Caps BaseCaps() const override { return eBaseCaps::Exif; }
+    bool CanLoadFile(QIODevice* device) const override;
+
+    bool LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile, shared_ptr<MetaData>& metaData,
+                   QImage* thumbnail, ProgressData* progress) const override;
+    bool LoadRawData(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile, shared_ptr<MetaData>& metaData,
+                     ProgressData* progress) const override;
+    bool LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const override;
+    bool GetImageInfo(QIODevice* device, ImageInfoStruct& info) const override;
+    std::list<ISize> GetThumbnailSizes(QIODevice* device) const override;
+    bool LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const override;
+
+    /// The developed picture at 1/factor (2, 4 or 8) of its size, decoded at that size: the fallback of thumbnails.
+    bool LoadReducedPlane(QIODevice* device, PixelPlane& plane, int factor, ProgressData* progress) const;
+
+    SaveOptionsPtr CreateNativeSaveOptions(ColorSpace, ChannelType, const ISize&, Caps, LostFeatures) const override {
+        return {};
+    }
+    SaveOptionsPtr CreateSaveOptions(ColorSpace, ChannelType, const ISize&, Caps, LostFeatures) const override {
+        return {};
+    }
+    bool Save(const SaveOptionsPtr&, ProgressData*) const override { return false; }
+
+protected:
+    /// The class name of log lines, such as "FileFormatDng".
+    virtual const char* className() const = 0;
+    /// The signature test. Fails with ErrorText::BadFileFormat (FlatFormat::hasSignature does) on another format.
+    virtual bool isRawFile(QIODevice* device) const = 0;
+    /// The value of "FileHints"/"FileFormat", such as "DNG".
+    virtual QByteArray formatName() const = 0;
+
+    /// The codec set-up and image pass: fills `mosaic` from the file at 1/factor. Throws FileFormatError.
+    virtual void decode(Reader& reader, PContainerNode& root, PixelPlane& mosaic, int factor,
+                        ProgressData* progress) const = 0;
+    /// Turns the decoded plane into what the request's stage asks for. By default developMosaic() with no matrix
+    /// step of its own.
+    virtual void develop(Reader& reader, PContainerNode& root, PixelPlane& plane, DevelopRequest& request) const;
+    /// The shares of the load's steps.
+    virtual DevelopWeights weights(const Reader&) const { return {}; }
+    /// The resolution and format name of the file facts.
+    virtual RawFileFacts fileFacts(const Reader& reader, const PContainerNode& root) const;
+
+    /// Sizes of the pictures stored besides the raw data (largest first); by default none.
+    virtual std::list<ISize> previewSizes(Reader&, const PContainerNode&) const { return {}; }
+    /// The stored preview whose longer side is the smallest that reaches `size`, upright. False when there is none.
+    virtual bool loadPreview(Reader&, const PContainerNode&, PixelPlane&, unsigned, ProgressData*) const {
+        return false;
+    }
+
+private:
+    /// Builds the reader and runs its metadata pass; false ("Damaged file!") when that fails.
+    template <class Work>
+    bool withReader(QIODevice* device, const char* operation, Work work) const;
+    void loadPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
+                     DevelopRequest& request) const;
+    void reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
+                        ProgressData* progress) const;
+};
+
+} // namespace Nirax::Document::FileFormat
+
+#include "fileformat/raw/RawFormat.inl"

@@ -1,0 +1,191 @@
+// The template part of RawFormat.h: the one frame of the raw requests.
+#pragma once
+
+#include "datastorage/color/ProfileRegistry.h"
+#include "fileformat/Orientation.h"
+#include "fileformat/raw/RawChecks.h"
+
+namespace Nirax::Document::FileFormat {
+
+namespace RawDetail {
+/// "FileFormatDng::LoadPlane", for the log line of a failure.
+inline QByteArray operationName(const char* className, const char* operation) {
+    return QByteArray(className) + "::" + operation;
+}
+} // namespace RawDetail
+
+template <RawReader Reader>
+bool RawFormat<Reader>::CanLoadFile(QIODevice* device) const {
+    if (!makeSeekable(device))
+        return false;
+    device->seek(0);
+    const bool isFile = isRawFile(device);
+    device->seek(0);
+    return isFile;
+}
+
+template <RawReader Reader>
+template <class Work>
+bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Work work) const {
+    if (!CanLoadFile(device))
+        return false;
+    const QByteArray name = operation ? RawDetail::operationName(className(), operation) : QByteArray();
+    return guarded(operation ? name.constData() : nullptr, [&] {
+        Reader reader(device);
+        PContainerNode root;
+        // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand.
+        require(reader.ReadMetaData(root), ErrorText::DamagedFile);
+        checkSensor(reader);
+        work(reader, root);
+    });
+}
+
+template <RawReader Reader>
+RawFileFacts RawFormat<Reader>::fileFacts(const Reader&, const PContainerNode&) const {
+    RawFileFacts facts;
+    facts.format = formatName();
+    return facts;
+}
+
+template <RawReader Reader>
+void RawFormat<Reader>::develop(Reader& reader, PContainerNode&, PixelPlane& plane, DevelopRequest& request) const {
+    developMosaic(reader, plane, request, {});
+}
+
+template <RawReader Reader>
+void RawFormat<Reader>::loadPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
+                                    DevelopRequest& request) const {
+    DataStorage::nextStep(request.progress, request.weights.reading);
+    decode(reader, root, plane, factor, request.progress);
+    require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);
+    // Each reduced pixel holds every colour of its block.
+    if (factor > 1)
+        reader.MosaicType = int(MosaicKind::None);
+    develop(reader, root, plane, request);
+    // The per-tile steps only skip their work once stopped: a picture left partly black must not pass as loaded.
+    require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);
+}
+
+template <RawReader Reader>
+void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
+                                       ProgressData* progress) const {
+    DevelopRequest request;
+    request.weights = weights(reader);
+    request.progress = progress;
+    // Each reduced pixel holds all the colours of its block.
+    if (factor > 1)
+        request.weights.reading += std::exchange(request.weights.demosaicing, 0.0);
+    loadPicture(reader, root, plane, factor, request);
+}
+
+template <RawReader Reader>
+bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
+                                  shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
+    return withReader(device, "LoadPlane", [&](Reader& reader, PContainerNode& root) {
+        const DataStorage::ProgressDataIsolation range(progress);
+        DevelopRequest request;
+        request.weights = weights(reader);
+        request.progress = progress;
+        if (LoadingCapabilities().testFlag(eLoadCapability::KeepRawData) && metaData)
+            request.rawData = &metaData;
+        loadPicture(reader, root, plane, 1, request);
+
+        RawFileFacts facts = fileFacts(reader, root);
+        facts.size = plane.size();
+        addFileFacts(root, facts);
+        reader.SetRawMetaData(root, request.rawDataStored);
+        profile = DefaultProfile(ColorSpace::RGB);
+
+        if (thumbnail) {
+            // A preview that cannot be read does not fail the load.
+            try {
+                PixelPlane small;
+                if (loadPreview(reader, root, small, RawThumbnailSize, nullptr))
+                    renderThumbnail(*thumbnail, small, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
+            } catch (const FileFormatError&) {
+            }
+        }
+        if (metaData)
+            NodeContainerToMetaData(metaData, root);
+        CheckMonotone(plane);
+        require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
+    });
+}
+
+template <RawReader Reader>
+bool RawFormat<Reader>::LoadRawData(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>&,
+                                    shared_ptr<MetaData>& metaData, ProgressData* progress) const {
+    return withReader(device, "LoadRawData", [&](Reader& reader, PContainerNode& root) {
+        DevelopRequest request;
+        request.stage = DevelopStage::Raw;
+        request.weights = weights(reader);
+        request.progress = progress;
+        loadPicture(reader, root, plane, 1, request);
+        RawFileFacts facts = fileFacts(reader, root);
+        facts.size = reader.VisibleSize();
+        addFileFacts(root, facts);
+        reader.SetRawMetaData(root, true);
+        if (metaData)
+            NodeContainerToMetaData(metaData, root);
+    });
+}
+
+template <RawReader Reader>
+bool RawFormat<Reader>::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
+    if (!metaData)
+        return false;
+    return withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
+        RawFileFacts facts = fileFacts(reader, root);
+        facts.size = reader.VisibleSize();
+        if (swapsSides(reader.Orientation))
+            facts.size = facts.size.transposed();
+        addFileFacts(root, facts);
+        reader.SetRawMetaData(root, false);
+        NodeContainerToMetaData(metaData, root);
+    });
+}
+
+template <RawReader Reader>
+bool RawFormat<Reader>::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
+    return withReader(device, nullptr, [&](Reader& reader, PContainerNode&) {
+        ISize size = reader.VisibleSize();
+        if (swapsSides(reader.Orientation))
+            size = size.transposed();
+        info.width = size.width;
+        info.height = size.height;
+        info.bitsPerSample = 16;
+        info.channelCount = 3;
+        info.colorSpace = ColorSpace::RGB;
+        info.channelType = ChannelType::UInt16;
+    });
+}
+
+template <RawReader Reader>
+std::list<ISize> RawFormat<Reader>::GetThumbnailSizes(QIODevice* device) const {
+    std::list<ISize> sizes;
+    withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) { sizes = previewSizes(reader, root); });
+    return sizes;
+}
+
+template <RawReader Reader>
+bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
+    return withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
+        PixelPlane plane;
+        if (!loadPreview(reader, root, plane, size, progress)) {
+            // Without a stored picture large enough, the raw data itself is developed at a reduced size.
+            reducedPicture(reader, root, plane, reductionFactor(reader.VisibleSize(), size), progress);
+        }
+        require(renderThumbnail(image, plane, DefaultProfile(ColorSpace::RGB), size), ErrorText::ReadError);
+    });
+}
+
+template <RawReader Reader>
+bool RawFormat<Reader>::LoadReducedPlane(QIODevice* device, PixelPlane& plane, int factor,
+                                         ProgressData* progress) const {
+    return withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
+        reducedPicture(reader, root, plane, factor, progress);
+        CheckMonotone(plane);
+    });
+}
+
+} // namespace Nirax::Document::FileFormat

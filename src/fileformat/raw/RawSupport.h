@@ -1,0 +1,42 @@
+// Pieces that several raw readers share: embedded JPEG previews, the capture data of an Exif directory, and the
+// per-model colour matrix tables. Any thread; each call works on what it is given.
+#pragma once
+
+#include "fileformat/BaseReadWrite.h"
+#include "fileformat/raw/CameraSensor.h"
+
+#include <array>
+#include <span>
+
+namespace Nirax::Document::FileFormat {
+
+/// Decodes the JPEG stream at `offset` of the reader's data into an 8-bit RGB plane, reduced by the largest of 8, 4
+/// and 2 that keeps the longer side at least `size` long (0: full size), and turned by the Exif code.
+void readJpegPreview(BaseReadWrite& reader, quint64 offset, PixelPlane& plane, unsigned size, unsigned orientation,
+                     ProgressData* progress);
+
+/// Takes Make, Model, Orientation and the capture data (exposure, ISO, focal length, aperture, f-number) from the
+/// tree's "TMP"/"IFD0" and "EXIF" containers into the sensor, where they are present.
+void ExifToSensor(const PContainerNode& root, CameraSensor& sensor);
+
+/// One camera of a colour matrix table: XYZ to camera under the two calibration illuminants, row by row, one row
+/// for each colour plane (3 or 4) and three columns. An entry without a second matrix uses the first for both.
+struct ColorMatrixEntry {
+    unsigned key; ///< the model number, or the CRC-32 of the model name
+    int planes;
+    std::array<double, 12> first;
+    std::array<double, 12> second;
+    bool hasSecond = true;
+};
+
+/// A constexpr table of entries in ascending key order, and its default for models it does not know.
+struct ColorMatrixTable {
+    std::span<const ColorMatrixEntry> entries;
+    ColorMatrixEntry fallback;
+
+    const ColorMatrixEntry& find(unsigned key) const;
+    /// Writes the entry of the sensor's ModelId into ColorMatrix1 and ColorMatrix2, with max(ColorPlanes, 3) rows.
+    void apply(CameraSensor& sensor) const;
+};
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,259 @@
+// The steps that change sample values but not their place: linearisation, white balance, tone curve, and the levels
+// read from the histograms.
+#include "fileformat/raw/CameraSensor.h"
+
+#include "datastorage/planes/PixelPlane.h"
+#include "datastorage/planes/PointProcessing.h"
+#include "fileformat/FileFormatError.h"
+
+#include <cmath>
+
+namespace Nirax::Document::FileFormat {
+
+using namespace DataStorage;
+
+namespace {
+
+/// out = f(in), sample by sample, from one channel into another of the same size.
+template <class In, class Out, class F>
+struct SampleMap {
+    RODataChannelPositionHolder in;
+    RWDataChannelPositionHolder out;
+    F f;
+
+    void prepare(IPoint tile) {
+        in.prepare(tile);
+        out.prepare(tile);
+    }
+    void processPoint(int index) { out.element<Out>(index) = f(in.element<In>(index)); }
+};
+
+/// sample = f(sample), in place.
+template <class T, class F>
+struct SampleUpdate {
+    RWDataChannelPositionHolder samples;
+    F f;
+
+    void prepare(IPoint tile) { samples.prepare(tile); }
+    void processPoint(int index) {
+        T& sample = samples.element<T>(index);
+        sample = f(sample);
+    }
+};
+
+template <class In, class Out, class F>
+void mapChannel(const DataChannel* in, DataChannel* out, F f, const IRect& rect, ProgressData* progress) {
+    SampleMap<In, Out, F> op{RODataChannelPositionHolder(in), RWDataChannelPositionHolder(out), f};
+    SimplePointProcessingT(op).processRect(rect, progress);
+}
+
+/// An index into a table of `entries` for a float sample: truncated, NaN as 0, limited at both ends.
+inline std::size_t tableIndex(float value, std::size_t entries) {
+    if (!(value > 0))
+        return 0;
+    return value >= float(entries - 1) ? entries - 1 : std::size_t(value);
+}
+
+} // namespace
+
+// ---- linearisation and tone curve tables
+
+void CameraSensor::BuildLinearizationTable() {
+    // A table sized by the file: 0 has no ramp, and more than 16 bits asks gigabytes of a hostile header.
+    require(WhiteLevel >= 1 && WhiteLevel <= 65535, ErrorText::DamagedFile);
+    const std::size_t n = std::size_t(WhiteLevel) + 1;
+    LinearizationTable.assign(n, 0.0f);
+    for (std::size_t i = 0; i < n; ++i)
+        LinearizationTable[i] = float(i) / float(n - 1);
+
+    // A camera curve that ends in 0 would divide by zero: develop with the built curve instead.
+    if (CameraCurve.empty() || CameraCurve.back() == 0) {
+        BuildToneCurve(ToneCurve);
+        return;
+    }
+    const std::size_t m = CameraCurve.size();
+    ToneCurve.assign(m, 0.0f);
+    for (std::size_t i = 0; i < m; ++i)
+        ToneCurve[i] = float(double(CameraCurve[i]) / double(CameraCurve[m - 1]));
+}
+
+FunctionExposureRamp::FunctionExposureRamp(double white, double black, double minBlack)
+    : m_slope(1.0 / (white - black)), m_black(black), m_radius(std::min(0.0625 / m_slope, 0.5 * minBlack)),
+      m_qscale(m_radius > 0 ? m_slope / (4 * m_radius) : 0) {}
+
+double FunctionExposureRamp::Evaluate(double x) const {
+    if (x <= m_black - m_radius)
+        return 0;
+    if (x >= m_black + m_radius)
+        return std::min((x - m_black) * m_slope, 1.0);
+    const double y = x - (m_black - m_radius);
+    return m_qscale * y * y;
+}
+
+FunctionExposureTone::FunctionExposureTone(double exposure, unsigned short skipDefaultCurve)
+    : m_identity(exposure >= 0), m_skipDefaultCurve(skipDefaultCurve) {
+    if (!m_identity) {
+        m_slope = std::pow(2.0, exposure);
+        m_a = (1 - m_slope) * 16 / 9;
+        m_b = m_slope - 0.5 * m_a;
+        m_c = 1 - m_a - m_b;
+    }
+}
+
+double FunctionExposureTone::Evaluate(double x) const {
+    double w = x;
+    if (!m_identity)
+        w = w <= 0.25 ? w * m_slope : (m_a * w + m_b) * w + m_c;
+    if (m_skipDefaultCurve == 0)
+        w = DefaultCurve(float(w));
+    return w;
+}
+
+void CameraSensor::BuildToneCurve(std::vector<float>& curve, unsigned entries) const {
+    const std::size_t n = entries ? entries : std::size_t(WhiteLevel) + 1;
+    const double exposure = BaselineExposure - std::log2(ExposureScale);
+    const double white = 1.0 / std::pow(2.0, std::max(exposure, 0.0));
+    const double black = std::min(0.99 * white, 0.001 * Shadows * ShadowScale * ExposureScale);
+    const FunctionExposureRamp ramp(white, black, black);
+    const FunctionExposureTone tone(exposure, ColorimetricReference);
+
+    curve.assign(n, 0.0f);
+    const double last = n > 1 ? double(n - 1) : 1.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double w = tone.Evaluate(ramp.Evaluate(double(i) / last));
+        curve[i] = float(std::pow(w, 1.0 / Gamma));
+    }
+}
+
+// ---- plane steps
+
+void CameraSensor::Linearize(PixelPlane& plane, ProgressData* progress) const {
+    PixelPlane result(plane.channelSet(), ChannelType::Float, plane.size());
+    const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
+    const int count = colors.count();
+    const ProgressDataIsolation range(progress);
+    const ChannelType type = plane.channelType();
+
+    if (type == ChannelType::UInt16 || type == ChannelType::Float) {
+        const std::vector<float>& table = LinearizationTable;
+        const float white = WhiteLevel ? float(WhiteLevel) : 1.0f;
+        int k = 0;
+        for (const Channel channel : colors) {
+            // A black level that a short file never gave counts as 0.
+            const float black = std::size_t(k) < BlackLevel.size() ? float(BlackLevel[std::size_t(k)]) / white : 0;
+            ++k;
+            nextStep(progress, 1.0 / count);
+            const DataChannel* in = plane.channelReadOnly(channel);
+            DataChannel* out = result.channelWriteOnly(channel);
+            if (type == ChannelType::UInt16) {
+                require(!table.empty(), ErrorText::DamagedFile);
+                const std::size_t n = table.size();
+                mapChannel<quint16, float>(
+                    in, out, [&](quint16 v) { return std::max(table[std::min<std::size_t>(v, n - 1)] - black, 0.0f); },
+                    plane.rect(), progress);
+            } else {
+                // Float data are linear already: in units of the white level, NaN as 0.
+                mapChannel<float, float>(
+                    in, out,
+                    [&](float v) {
+                        const float linear = v / white - black;
+                        return linear > 0 ? linear : 0.0f;
+                    },
+                    plane.rect(), progress);
+            }
+        }
+    } else {
+        return;
+    }
+    plane.swap(result);
+}
+
+void CameraSensor::SetWhiteBalance(PixelPlane& plane, std::span<const float> factors, ProgressData* progress) {
+    const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
+    const int count = colors.count();
+    if (count > 4 || count > int(factors.size()) || plane.channelType() != ChannelType::Float)
+        return;
+    const ProgressDataIsolation range(progress);
+    int k = 0;
+    for (const Channel channel : colors) {
+        const float factor = factors[std::size_t(k++)];
+        nextStep(progress, 1.0 / count);
+        auto scale = [factor](float v) { return v * factor; };
+        SampleUpdate<float, decltype(scale)> op{RWDataChannelPositionHolder(plane.channelReadWrite(channel)), scale};
+        SimplePointProcessingT(op).processRect(plane.rect(), progress);
+    }
+}
+
+void CameraSensor::SetToneCurve(PixelPlane& plane, const std::vector<float>& curve, ProgressData* progress) {
+    PixelPlane result(plane.channelSet(), ChannelType::UInt16, plane.size());
+    const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
+    const ProgressDataIsolation range(progress);
+    if (!curve.empty() && plane.channelType(colors.first()) == ChannelType::Float) {
+        const std::size_t n = curve.size();
+        const float last = float(n - 1);
+        for (const Channel channel : colors) {
+            nextStep(progress, 1.0 / colors.count());
+            mapChannel<float, quint16>(
+                plane.channelReadOnly(channel), result.channelWriteOnly(channel),
+                [&](float v) {
+                    const float clamped = v > 0 ? std::min(v, 1.0f) : 0.0f; // NaN as 0
+                    const float out = std::clamp(curve[tableIndex(clamped * last, n)], 0.0f, 1.0f) * 65535.0f;
+                    return quint16(out);
+                },
+                plane.rect(), progress);
+        }
+    }
+    if (DataChannel* alpha = result.channelWriteOnly(Channel::Alpha)) {
+        const quint16 opaque = 65535;
+        alpha->fillRect(result.rect(), &opaque);
+    }
+    plane.swap(result);
+}
+
+// ---- levels from histograms
+
+unsigned CameraSensor::GetMinimum(const std::vector<unsigned>& histogram, quint64 total) {
+    if (total == 0)
+        return 0;
+    quint64 sum = 0;
+    for (std::size_t i = 0; i < histogram.size(); ++i) {
+        sum += histogram[i];
+        if ((sum << 8) / total != 0)
+            return unsigned(i);
+    }
+    return 0;
+}
+
+unsigned CameraSensor::GetMaximum(const std::vector<unsigned>& histogram, quint64 total) {
+    if (total == 0 || histogram.size() < 3)
+        return 0;
+    quint64 sum = 0;
+    for (std::size_t i = histogram.size() - 1; i >= 2; --i) {
+        sum += histogram[i];
+        if ((sum << 8) / total != 0)
+            return unsigned(i);
+    }
+    return unsigned(histogram.size() - 1);
+}
+
+std::vector<double> CameraSensor::GetAutoWhiteBalance(const std::vector<std::vector<unsigned>>& histograms,
+                                                      const std::vector<unsigned short>& blackLevels) {
+    std::vector<double> values;
+    for (std::size_t j = 0; j < histograms.size(); ++j) {
+        quint64 total = 0;
+        for (const unsigned count : histograms[j])
+            total += count;
+        const double level = GetMaximum(histograms[j], total);
+        const double black = j < blackLevels.size() ? blackLevels[j] : 0;
+        values.push_back(std::max(level - black, 0.0)); // a level below black is no light
+    }
+    const auto brightest = std::max_element(values.begin(), values.end());
+    if (brightest == values.end())
+        return values;
+    const double v = *brightest;
+    for (double& value : values)
+        value = v > 0 ? value / v : 1.0; // a black frame has no colour cast
+    return values;
+}
+
+} // namespace Nirax::Document::FileFormat
