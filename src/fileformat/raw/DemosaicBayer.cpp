@@ -1,0 +1,315 @@
+// Bayer demosaicing by directional colour differences: greens estimated along rows and columns, the direction chosen
+// per site from gradient sums of the differences, and each missing colour interpolated along it with edge weights.
+// One pass from top to bottom over a window of rows; rows are read ahead of the row written, so it works in place.
+#include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/DemosaicRows.h"
+#include "fileformat/raw/SensorColor.h"
+
+namespace Nirax::Document::FileFormat {
+
+using namespace Demosaicing;
+
+namespace {
+
+constexpr int G = 1;
+
+class BayerDemosaic {
+public:
+    BayerDemosaic(PixelPlane& plane, const QByteArray& pattern)
+        : m_rows(plane, rgbChannels()), m_color(pattern), m_width(plane.width()), m_height(plane.height()),
+          m_window(10, m_width, 2), m_dh(8, m_width, 2), m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2),
+          m_sh(3, m_width, 2), m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
+
+    void run(ProgressData* progress);
+
+private:
+    // Rows above the image are rows 0 and 1 again, by parity.
+    static int above(int y) { return y >= 0 ? y : (y & 1); }
+    unsigned char code(int y, int x) const { return m_color(unsigned(x), unsigned(above(y))); }
+    bool isGreen(int y, int x) const { return code(y, x) == G; }
+    int parity(int y) const { return isGreen(y, 0) ? 0 : 1; }
+    int ownColor(int y) const { return channelOf(code(y, 1 - parity(y))); }
+    int partnerColor(int y) const { return channelOf(code(y + 1, parity(y))); }
+
+    /// The window row of picture row y; rows -3 and above stand for -1 and -2.
+    Triple* win(int y) { return m_window[y >= -2 ? y : (y & 1) ? -1 : -2]; }
+
+    void readRow(int y) {
+        Triple* row = m_window[y];
+        m_rows.read(y, row);
+        mirror(row);
+    }
+    /// Columns -2, -1, W and W + 1 repeat the columns two inward.
+    void mirror(Triple* row) const {
+        row[-2] = row[0];
+        row[-1] = row[1];
+        row[m_width] = row[m_width - 2];
+        row[m_width + 1] = row[m_width - 1];
+    }
+    void mirrorInner(Triple* row) const {
+        row[-1] = row[1];
+        row[m_width] = row[m_width - 2];
+    }
+
+    void greenDifferences(int y);
+    void greenSiteDifferences(int y);
+    void colorSiteDifferences(int y);
+    void gradientSums(int y);
+    void directions(int y);
+    void greenAtColorSites(int y);
+    void otherAtColorSites(int y);
+    void colorsAtGreenSites(int y);
+
+    PlaneRowAccess m_rows;
+    SensorColor m_color;
+    int m_width, m_height;
+    RowRing<Triple> m_window, m_dh, m_dv;
+    RowRing<float> m_gh, m_gv, m_sh, m_sv;
+    RowRing<unsigned char> m_flags;
+};
+
+// Step 1.
+void BayerDemosaic::greenDifferences(int y) {
+    Triple* dh = m_dh[y];
+    Triple* dv = m_dv[y];
+    const Triple* row = win(y);
+    const Triple* up = win(y - 1);
+    const Triple* down = win(y + 1);
+    const int greens = parity(y);
+    for (int x = 0; x < m_width; ++x) {
+        if ((x & 1) == greens) {
+            dh[x] = {};
+            dv[x] = {};
+            continue;
+        }
+        const float value = row[x][channelOf(code(y, x))];
+        dh[x][G] = value - (row[x + 1][G] + row[x - 1][G]) * 0.5f;
+        dv[x][G] = value - (up[x][G] + down[x][G]) * 0.5f;
+    }
+    for (Triple* d : {dh, dv}) {
+        d[-1][G] = d[1][G];
+        d[m_width][G] = d[m_width - 2][G];
+    }
+}
+
+// Step 2.
+void BayerDemosaic::greenSiteDifferences(int y) {
+    Triple* dh = m_dh[y];
+    Triple* dv = m_dv[y];
+    const Triple* dhUp = m_dh[y - 1];
+    const Triple* dhDown = m_dh[y + 1];
+    const Triple* dvUp = m_dv[y - 1];
+    const Triple* dvDown = m_dv[y + 1];
+    const int a = ownColor(y), b = partnerColor(y);
+    for (int x = parity(y); x < m_width; x += 2) {
+        dh[x][a] = (dh[x + 1][G] + dh[x - 1][G]) * -0.5f;
+        dv[x][a] = (dv[x + 1][G] + dv[x - 1][G]) * -0.5f;
+        dh[x][b] = (dhUp[x][G] + dhDown[x][G]) * -0.5f;
+        dv[x][b] = (dvUp[x][G] + dvDown[x][G]) * -0.5f;
+    }
+    mirrorInner(dh);
+    mirrorInner(dv);
+}
+
+// Step 3.
+void BayerDemosaic::colorSiteDifferences(int y) {
+    Triple* dh = m_dh[y];
+    Triple* dv = m_dv[y];
+    const Triple* dvUp = m_dv[y - 1];
+    const Triple* dvDown = m_dv[y + 1];
+    const int d = partnerColor(y);
+    for (int x = 1 - parity(y); x < m_width; x += 2) {
+        const int c = channelOf(code(y, x));
+        dh[x][c] = 0;
+        dv[x][c] = 0;
+        dh[x][d] = (dh[x + 1][d] - dh[x + 1][c] + dh[x - 1][d] - dh[x - 1][c]) * 0.5f;
+        dv[x][d] = (dvDown[x][d] - dvDown[x][c] + dvUp[x][d] - dvUp[x][c]) * 0.5f;
+    }
+    mirrorInner(dh);
+    mirrorInner(dv);
+}
+
+// Step 4.
+void BayerDemosaic::gradientSums(int y) {
+    const Triple* dh = m_dh[y];
+    const Triple* dvUp = m_dv[y - 1];
+    const Triple* dvDown = m_dv[y + 1];
+    float* gh = m_gh[0];
+    float* gv = m_gv[0];
+    for (int x = 0; x < m_width; ++x) {
+        gh[x] = std::abs(dh[x + 1][0] - dh[x - 1][0]) + std::abs(dh[x + 1][1] - dh[x - 1][1])
+                + std::abs(dh[x + 1][2] - dh[x - 1][2]);
+        gv[x] = std::abs(dvDown[x][0] - dvUp[x][0]) + std::abs(dvDown[x][1] - dvUp[x][1])
+                + std::abs(dvDown[x][2] - dvUp[x][2]);
+    }
+    for (float* g : {gh, gv}) {
+        g[-1] = g[1];
+        g[m_width] = g[m_width - 2];
+    }
+    float* sh = m_sh[y];
+    float* sv = m_sv[y];
+    for (int x = 0; x < m_width; ++x) {
+        sh[x] = gh[x - 1] + gh[x] + gh[x + 1];
+        sv[x] = gv[x - 1] + gv[x] + gv[x + 1];
+    }
+}
+
+// Step 5: along the row where the column varies more.
+void BayerDemosaic::directions(int y) {
+    unsigned char* flags = m_flags[y];
+    const float *shUp = m_sh[y - 1], *sh = m_sh[y], *shDown = m_sh[y + 1];
+    const float *svUp = m_sv[y - 1], *sv = m_sv[y], *svDown = m_sv[y + 1];
+    for (int x = 0; x < m_width; ++x)
+        flags[x] = (svUp[x] + sv[x] + svDown[x]) > (shUp[x] + sh[x] + shDown[x]);
+}
+
+// Step 6.
+void BayerDemosaic::greenAtColorSites(int y) {
+    Triple* row = win(y);
+    const Triple* up = win(y - 1);
+    const Triple* down = win(y + 1);
+    const unsigned char* flags = m_flags[y];
+    for (int x = 0; x < m_width; ++x) {
+        if (isGreen(y, x))
+            continue;
+        const int c = channelOf(code(y, x));
+        const float value = row[x][c];
+        float g1, g2, c1, c2;
+        if (flags[x]) {
+            g1 = row[x - 1][G], g2 = row[x + 1][G], c1 = row[x - 2][c], c2 = row[x + 2][c];
+        } else {
+            g1 = up[x][G], g2 = down[x][G], c1 = win(y - 2)[x][c], c2 = win(y + 2)[x][c];
+        }
+        const float k = std::abs(g1 - g2);
+        const float w1 = edgeWeight(c1, value, k);
+        const float w2 = edgeWeight(c2, value, k);
+        const float e1 = g1 - (value + c1) * 0.5f;
+        const float e2 = g2 - (value + c2) * 0.5f;
+        const float green = (e2 * w2 + e1 * w1) / (w2 + w1) + value;
+        row[x][G] = y <= 1 ? green : positive(green);
+    }
+    mirror(row);
+}
+
+// Step 7: from the four diagonal neighbours, which carry the other colour.
+void BayerDemosaic::otherAtColorSites(int y) {
+    Triple* row = win(y);
+    const Triple* up = win(y - 1);
+    const Triple* down = win(y + 1);
+    const Triple* up2 = win(y - 2);
+    const Triple* down2 = win(y + 2);
+    for (int x = 0; x < m_width; ++x) {
+        const unsigned char own = code(y, x);
+        if (own == G)
+            continue;
+        const int c = channelOf(own);
+        const int d = otherOf(own);
+        const float value = row[x][c];
+        const float m = std::abs(up[x - 1][d] - down[x + 1][d]);
+        const float n = std::abs(down[x - 1][d] - up[x + 1][d]);
+        const float wul = edgeWeight(up2[x - 2][c], value, m);
+        const float wdr = edgeWeight(down2[x + 2][c], value, m);
+        const float wdl = edgeWeight(down2[x - 2][c], value, n);
+        const float wur = edgeWeight(up2[x + 2][c], value, n);
+        const float eul = up[x - 1][d] - up[x - 1][G];
+        const float edr = down[x + 1][d] - down[x + 1][G];
+        const float edl = down[x - 1][d] - down[x - 1][G];
+        const float eur = up[x + 1][d] - up[x + 1][G];
+        const float other =
+            (((eur * wur + edl * wdl) + eul * wul) + edr * wdr) / (((wur + wdl) + wul) + wdr) + row[x][G];
+        row[x][d] = y == 0 ? other : positive(other);
+    }
+    mirror(row);
+}
+
+// Step 8.
+void BayerDemosaic::colorsAtGreenSites(int y) {
+    Triple* row = win(y);
+    const Triple* up = win(y - 1);
+    const Triple* down = win(y + 1);
+    const unsigned char* flags = m_flags[y];
+    for (int x = 0; x < m_width; ++x) {
+        if (code(y, x) != G)
+            continue;
+        const float green = row[x][G];
+        const unsigned char left = code(y, x - 1);
+        const int a = channelOf(left);
+        const int b = otherOf(left);
+        if (flags[x]) {
+            const float k = std::abs(row[x - 1][a] - row[x + 1][a]);
+            const float w1 = edgeWeight(row[x - 2][G], green, k);
+            const float w2 = edgeWeight(row[x + 2][G], green, k);
+            for (const int channel : {a, b})
+                row[x][channel] =
+                    positive(((row[x + 1][channel] - row[x + 1][G]) * w2 + (row[x - 1][channel] - row[x - 1][G]) * w1)
+                                 / (w1 + w2)
+                             + green);
+        } else {
+            const float k = std::abs(up[x][b] - down[x][b]);
+            const float w1 = edgeWeight(win(y - 2)[x][G], green, k);
+            const float w2 = edgeWeight(win(y + 2)[x][G], green, k);
+            for (const int channel : {b, a})
+                row[x][channel] = positive(
+                    ((down[x][channel] - down[x][G]) * w2 + (up[x][channel] - up[x][G]) * w1) / (w1 + w2) + green);
+        }
+    }
+    mirror(row);
+}
+
+void BayerDemosaic::run(ProgressData* progress) {
+    for (int y = 0; y <= 6; ++y)
+        readRow(y);
+    m_window.copyRow(-2, 0);
+    m_window.copyRow(-1, 1);
+
+    // The difference steps run three rows apart, so that each finds the rows it reads complete.
+    for (int y = -4; y <= 5; ++y) {
+        greenDifferences(y);
+        if (y - 1 >= -3)
+            greenSiteDifferences(y - 1);
+        if (y - 2 >= -2)
+            colorSiteDifferences(y - 2);
+    }
+
+    for (const int y : {-1, 0, 1})
+        gradientSums(y);
+    directions(0);
+    greenAtColorSites(0);
+    gradientSums(2);
+    directions(1);
+    greenAtColorSites(1);
+    m_window.copyRow(-1, 1);
+    otherAtColorSites(0);
+
+    RowProgress rows(progress, m_height);
+    for (int e = 0; e < m_height; ++e) {
+        if (e < m_height - 7) {
+            readRow(e + 7);
+        } else {
+            m_window.copyRow(e + 7, e + 5);
+        }
+        greenDifferences(e + 6);
+        greenSiteDifferences(e + 5);
+        colorSiteDifferences(e + 4);
+        gradientSums(e + 3);
+        directions(e + 2);
+        greenAtColorSites(e + 2);
+        otherAtColorSites(e + 1);
+        if (e == 0)
+            m_window.copyRow(-1, 1);
+        colorsAtGreenSites(e);
+        m_rows.write(e, m_window[e]);
+        rows.nextRow();
+    }
+}
+
+} // namespace
+
+void CameraSensor::DeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress) {
+    // Too few rows or columns for the window: the plane stays as it is.
+    if (plane.height() < 8 || plane.width() < 2 || pattern.size() < 16)
+        return;
+    BayerDemosaic(plane, pattern).run(progress);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,109 @@
+// What the demosaicing steps share: rows of a plane as interleaved float pixels, a ring of such rows with border
+// columns on both sides that advances without copying, and the edge weight of the directional interpolations. They
+// serve the one thread that develops a file.
+#pragma once
+
+#include "datastorage/planes/PixelPlane.h"
+#include "datastorage/transfer/Transfer.h"
+#include "fileformat/FormatTypes.h"
+#include "fileformat/ProgressHelper.h"
+
+#include <array>
+#include <vector>
+
+namespace Nirax::Document::FileFormat::Demosaicing {
+
+using Triple = std::array<float, 3>;
+using Quad = std::array<float, 4>;
+
+/// Rows of `count` entries of T, each with `border` extra entries before column 0 and after the last column. Row y
+/// of the picture lives in slot y mod rows, so a window over the picture moves by counting, not by copying.
+template <class T>
+class RowRing {
+public:
+    RowRing(int rows, int width, int border)
+        : m_rows(rows), m_stride(width + 2 * border), m_border(border), m_entries(std::size_t(rows) * m_stride) {}
+
+    /// Column 0 of row y; columns -border to width + border - 1 are valid.
+    T* operator[](int y) {
+        const int slot = ((y % m_rows) + m_rows) % m_rows;
+        return m_entries.data() + std::size_t(slot) * m_stride + m_border;
+    }
+    void copyRow(int to, int from) {
+        if (to != from)
+            std::copy_n((*this)[from] - m_border, m_stride, (*this)[to] - m_border);
+    }
+
+private:
+    int m_rows;
+    std::size_t m_stride;
+    int m_border;
+    std::vector<T> m_entries;
+};
+
+/// Reads and writes whole rows of a plane's colour channels as interleaved floats.
+class PlaneRowAccess {
+public:
+    PlaneRowAccess(PixelPlane& plane, const ChannelSet& channels)
+        : m_plane(plane), m_format(channels, ChannelType::Float) {}
+
+    /// A row outside the plane leaves the buffer as it was.
+    template <class T>
+    void read(int y, T* row) const {
+        if (y >= 0 && y < m_plane.height())
+            DataStorage::getData(m_plane, IRect(0, y, m_plane.width(), y + 1), row, stride<T>(), m_format);
+    }
+    template <class T>
+    void write(int y, const T* row) {
+        DataStorage::setData(m_plane, IRect(0, y, m_plane.width(), y + 1), row, stride<T>(), m_format);
+    }
+
+private:
+    template <class T>
+    std::ptrdiff_t stride() const {
+        return std::ptrdiff_t(sizeof(T)) * m_plane.width();
+    }
+
+    PixelPlane& m_plane;
+    DataStorage::PixelFormat m_format;
+};
+
+inline ChannelSet rgbChannels() {
+    return DataStorage::ChannelSet::standardChannels(ColorSpace::RGB, false);
+}
+
+/// 1 / (1 + 127.5 (|a - b| + g)): the bracket in double, rounded to float, the reciprocal in float.
+inline float edgeWeight(float a, float b, float g) {
+    const float difference = std::abs(a - b);
+    const double bracket = (double(difference) + double(g)) * 255.0 * 0.5 + 1.0;
+    return 1.0f / float(bracket);
+}
+
+/// Values that are not above 0 (NaN included) become 0.
+inline float positive(float value) {
+    return value > 0 ? value : 0.0f;
+}
+
+/// The channel of a colour code: red 0, green 1, and every code above as blue.
+inline int channelOf(unsigned char code) {
+    return code < 2 ? code : 2;
+}
+
+/// The channel of the other of red and blue, for a colour code: 2 - code, and blue for codes above 2.
+inline int otherOf(unsigned char code) {
+    return code <= 2 ? 2 - code : 2;
+}
+
+/// One progress step for each output row, in a range of its own.
+class RowProgress {
+public:
+    RowProgress(ProgressData* progress, int rows) : m_range(progress), m_steps(progress) { m_steps.setEstimate(rows); }
+    /// Throws "Canceled by user" once the stop flag is set.
+    void nextRow() { m_steps.NextStep(); }
+
+private:
+    DataStorage::ProgressDataIsolation m_range;
+    ProgressHelper m_steps;
+};
+
+} // namespace Nirax::Document::FileFormat::Demosaicing
