@@ -37,19 +37,21 @@ private:
     float value(int x, int y) { return m_raw[y][x][channelOf(code(x, y))]; }
     Triple& vec(Axis d, int x, int y) { return m_vectors[d][y][x]; }
 
-    /// The four border columns of a row, copied with the same colour phase.
+    /// The four border columns of a row, copied with the same colour phase. An odd width takes its right border
+    /// from four columns inward, where colour and lattice row match.
     template <class T>
-    void borders(T* row, bool all = true) const {
+    void borders(T* row) const {
+        const bool odd = (m_width & 1) != 0;
         if (m_greenEven) {
-            if (all)
-                row[-2] = row[0], row[m_width] = row[m_width - 2];
+            row[-2] = row[0];
             row[-1] = row[3];
+            row[m_width] = odd ? row[m_width - 4] : row[m_width - 2];
             row[m_width + 1] = row[m_width - 3];
         } else {
-            if (all)
-                row[-2] = row[2], row[m_width] = row[m_width - 4];
+            row[-2] = row[2];
             row[-1] = row[1];
-            row[m_width + 1] = row[m_width - 1];
+            row[m_width] = row[m_width - 4];
+            row[m_width + 1] = odd ? row[m_width - 3] : row[m_width - 1];
         }
     }
 
@@ -117,8 +119,10 @@ void DiagonalDemosaic::greenSites(int y) {
             }
         }
     }
-    borders(m_vectors[A][y], false);
-    borders(m_vectors[B][y], false);
+    // All four columns again: the greens among them are complete only now, and the row above reads them before
+    // its last pass.
+    borders(m_vectors[A][y]);
+    borders(m_vectors[B][y]);
 }
 
 // Pass 3.

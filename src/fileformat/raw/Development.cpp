@@ -19,6 +19,13 @@ ChannelSet CameraSensor::MosaicChannels() const {
 }
 
 void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress) const {
+    // Each method reads the channels of its own colours: a plane of others is left alone.
+    const bool fourColors = plane.hasChannel(Channel::Cyan) && plane.hasChannel(Channel::Magenta)
+                            && plane.hasChannel(Channel::Yellow) && plane.hasChannel(Channel::Green);
+    const bool threeColors =
+        plane.hasChannel(Channel::Red) && plane.hasChannel(Channel::Green) && plane.hasChannel(Channel::Blue);
+    if (MosaicKind(MosaicType) == MosaicKind::FourColor ? !fourColors : !threeColors)
+        return;
     switch (MosaicKind(MosaicType)) {
     case MosaicKind::FourColor: GCMYDeMosaic(plane, CFAPattern, progress); break;
     case MosaicKind::Diagonal:

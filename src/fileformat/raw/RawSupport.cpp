@@ -1,0 +1,80 @@
+#include "fileformat/raw/RawSupport.h"
+
+#include "fileformat/PlaneRows.h"
+#include "fileformat/jpeg/JpegFileStruct.h"
+#include "fileformat/raw/RawChecks.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace Nirax::Document::FileFormat {
+
+void readJpegPreview(BaseReadWrite& reader, quint64 offset, PixelPlane& plane, unsigned size, unsigned orientation,
+                     ProgressData* progress) {
+    require(offset < quint64(reader.Size()) && offset <= std::numeric_limits<unsigned>::max(), ErrorText::DamagedFile);
+    JpegFileStruct jpeg(&reader, unsigned(offset));
+    jpeg.ReadHeader(true, false);
+    const int factor = size == 0 ? 1 : reductionFactor(jpeg.StoredSize(), size);
+    jpeg.ReadScaledImage(plane, unsigned(factor), false, orientation, progress);
+}
+
+namespace {
+
+/// The first value of a data node, or nothing when the node has none.
+QVariant firstValue(const PContainerNode& container, const QByteArray& name) {
+    return container.GetDataNode(name).GetValue(0);
+}
+
+/// A positive, finite number of a node, or the fallback.
+template <class T>
+T number(const PContainerNode& container, const QByteArray& name, T fallback) {
+    bool ok = false;
+    const double value = firstValue(container, name).toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value <= 0)
+        return fallback;
+    if constexpr (std::is_integral_v<T>)
+        return T(std::min<double>(value, double(std::numeric_limits<T>::max())));
+    else
+        return T(value);
+}
+
+} // namespace
+
+void ExifToSensor(const PContainerNode& root, CameraSensor& sensor) {
+    const PContainerNode ifd0 = root.FindContainer("TMP/IFD0");
+    const PContainerNode exif = root.GetSubContainer("EXIF");
+    if (const QVariant make = firstValue(ifd0, "Make"); make.isValid())
+        sensor.Make = sensorText(make.toByteArray());
+    if (const QVariant model = firstValue(ifd0, "Model"); model.isValid())
+        sensor.Model = sensorText(model.toByteArray());
+    if (const unsigned orientation = number<unsigned>(ifd0, "Orientation", 0); orientation >= 1 && orientation <= 8)
+        sensor.Orientation = static_cast<unsigned short>(orientation);
+    sensor.ExposureTime = number(exif, "ExposureTime", sensor.ExposureTime);
+    sensor.ISO = number(exif, "ISOSpeedRatings", sensor.ISO);
+    sensor.FocalLength = number(exif, "FocalLength", sensor.FocalLength);
+    sensor.ApertureValue = number(exif, "ApertureValue", sensor.ApertureValue);
+    sensor.FNumber = number(exif, "FNumber", sensor.FNumber);
+}
+
+const ColorMatrixEntry& ColorMatrixTable::find(unsigned key) const {
+    const auto found = std::lower_bound(entries.begin(), entries.end(), key,
+                                        [](const ColorMatrixEntry& entry, unsigned k) { return entry.key < k; });
+    return found != entries.end() && found->key == key ? *found : fallback;
+}
+
+void ColorMatrixTable::apply(CameraSensor& sensor) const {
+    const ColorMatrixEntry& entry = find(sensor.ModelId);
+    const int rows = std::max(int(sensor.ColorPlanes), 3);
+    const auto matrix = [&](const std::array<double, 12>& numbers) {
+        DMatrix result({3, rows});
+        for (int r = 0; r < std::min(rows, entry.planes); ++r)
+            for (int c = 0; c < 3; ++c)
+                result(r, c) = numbers[std::size_t(r * 3 + c)];
+        return result;
+    };
+    sensor.ColorMatrix1 = matrix(entry.first);
+    sensor.ColorMatrix2 = entry.hasSecond ? matrix(entry.second) : sensor.ColorMatrix1;
+}
+
+} // namespace Nirax::Document::FileFormat
