@@ -269,6 +269,14 @@ RawFields& RawFields::doubles(quint16 tag, std::vector<double> values) {
     return *this;
 }
 
+RawFields& RawFields::floats(quint16 tag, std::vector<float> values) {
+    RawField field{Float, quint32(values.size()), {}};
+    for (float value : values)
+        append(field.bytes, std::bit_cast<quint32>(value), 4, m_big);
+    m_fields[tag] = field;
+    return *this;
+}
+
 RawFields& RawFields::bytes(quint16 tag, const QByteArray& values, quint16 type) {
     m_fields[tag] = RawField{type, quint32(values.size()), values};
     return *this;
@@ -383,8 +391,9 @@ QByteArray tiffContainer(const RawDirectory& ifd0, const std::vector<RawDirector
 
 QByteArray dngFile(const RawImage& image, const RawFields& dngFields, unsigned previewWidth, unsigned previewHeight) {
     const bool big = dngFields.big();
-    RawDirectory raw{dngFields, encodeChunks(image, big), image.tileWidth && image.tileLength};
+    RawDirectory raw{RawFields(big), encodeChunks(image, big), image.tileWidth && image.tileLength};
     describeImage(image, raw.fields);
+    raw.fields.merge(dngFields);
     if (!raw.fields.fields().contains(tagNewSubfileType))
         raw.fields.longs(tagNewSubfileType, {0});
     if (!previewWidth)
@@ -398,8 +407,9 @@ QByteArray dngFile(const RawImage& image, const RawFields& dngFields, unsigned p
     for (unsigned y = 0; y < previewHeight; ++y)
         for (unsigned x = 0; x < previewWidth; ++x)
             preview.samples.insert(preview.samples.end(), {quint16(x * 255 / previewWidth), 128, 64});
-    RawDirectory first{dngFields, encodeChunks(preview, big), false};
+    RawDirectory first{RawFields(big), encodeChunks(preview, big), false};
     describeImage(preview, first.fields);
+    first.fields.merge(dngFields);
     first.fields.shorts(tagPhotometric, {2}).longs(tagNewSubfileType, {1});
     return tiffContainer(first, {raw});
 }

@@ -23,6 +23,7 @@ enum RawFieldType : quint16 {
     Long = 4,
     Rational = 5,
     Undefined = 7,
+    Float = 11,
     SRational = 10,
     Double = 12,
 };
@@ -36,8 +37,15 @@ public:
     RawFields& rationals(quint16 tag, std::vector<double> values);
     RawFields& srationals(quint16 tag, std::vector<double> values);
     RawFields& doubles(quint16 tag, std::vector<double> values);
+    RawFields& floats(quint16 tag, std::vector<float> values);
     RawFields& bytes(quint16 tag, const QByteArray& values, quint16 type = Byte);
     RawFields& text(quint16 tag, const QByteArray& value);
+    /// The other's fields replace these.
+    RawFields& merge(const RawFields& other) {
+        for (const auto& [tag, field] : other.m_fields)
+            m_fields[tag] = field;
+        return *this;
+    }
     RawFields& erase(quint16 tag) {
         m_fields.erase(tag);
         return *this;
@@ -83,7 +91,8 @@ struct RawDirectory {
 };
 QByteArray tiffContainer(const RawDirectory& ifd0, const std::vector<RawDirectory>& subIfds);
 
-/// A DNG whose first directory holds the raw image and the given DNG fields; with `preview` an 8-bit RGB preview
+/// A DNG whose first directory holds the raw image and the given DNG fields, which replace those that describe the
+/// image; with `preview` an 8-bit RGB preview
 /// of that size becomes IFD0 and the raw image its SubIFD.
 QByteArray dngFile(const RawImage& image, const RawFields& dngFields, unsigned previewWidth = 0,
                    unsigned previewHeight = 0);

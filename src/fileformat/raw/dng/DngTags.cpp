@@ -96,7 +96,9 @@ DngFileStruct::HueSatTable hueSatTable(const std::array<unsigned, 3>& dims, cons
                 if (!(shortForm && s == 0)) {
                     entry.hueShift = value();
                     entry.satScale = value();
-                    entry.valScale = s == 0 ? 1.0f : value();
+                    entry.valScale = value();
+                    if (s == 0)
+                        entry.valScale = 1.0f;
                 }
                 if (s == 1 && table.entries.back().valScale != 1.0f)
                     table.entries.back() = {entry.hueShift, entry.satScale, 1.0f};

@@ -46,7 +46,7 @@ bool FileFormatDng::isRawFile(QIODevice* device) const {
         }
     } catch (const FileFormatError&) {
     }
-    throw FileFormatError(ErrorText::BadFileFormat);
+    return fail(ErrorText::BadFileFormat);
 }
 
 void FileFormatDng::decode(DngFileStruct& reader, PContainerNode&, PixelPlane& mosaic, int factor,
