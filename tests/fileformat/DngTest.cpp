@@ -271,6 +271,17 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
         EXPECT_NEAR(red, green, 0.02) << "neutral";
         EXPECT_NEAR(blue, green, 0.02) << "neutral";
         EXPECT_EQ(mean(picture.plane, Channel::Alpha), 1.0);
+
+        // The reduced decoding of a thumbnail sees the same flat, neutral field.
+        FileFormatDng dng;
+        QBuffer buffer;
+        buffer.setData(dngFile(image, fields));
+        QImage thumbnail;
+        ASSERT_TRUE(dng.LoadThumbnail(&buffer, thumbnail, 8, nullptr)) << dng.LastError().toStdString();
+        const QColor middle = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
+        EXPECT_NEAR(middle.red(), middle.green(), 6);
+        EXPECT_NEAR(middle.blue(), middle.green(), 6);
+        EXPECT_NEAR(middle.greenF(), green, 0.05);
     }
 }
 
@@ -398,6 +409,25 @@ TEST(Dng, ThumbnailOfAFileWithoutPreviewsIsUprightAndMatchesThePicture) {
     const int fullTopBlue =
         sampleAt<double>(full.plane, Channel::Blue, full.plane.width() / 2, full.plane.height() / 5);
     EXPECT_GT(fullTopRed, fullTopBlue);
+}
+
+TEST(Dng, ImageFactsAreThoseOfTheDevelopedPicture) {
+    RawFields fields = bayerFields(4095);
+    fields.shorts(DngTag::Orientation, {6}).rationals(DngTag::DefaultScale, {2, 1});
+    const QByteArray file = dngFile(bayerScene(40, 24), fields);
+    FileFormatDng dng;
+    QBuffer buffer;
+    buffer.setData(file);
+    ImageInfoStruct info;
+    ASSERT_TRUE(dng.GetImageInfo(&buffer, info));
+    EXPECT_EQ(ISize(info.width, info.height), ISize(24, 80)) << "twice as wide, then turned";
+    const Loaded picture = loadWith(file, false);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_EQ(picture.plane.size(), ISize(24, 80));
+    buffer.seek(0);
+    const std::list<ISize> sizes = dng.GetThumbnailSizes(&buffer);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.front(), ISize(12, 40)) << "the reduced decoding's size, upright";
 }
 
 TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {

@@ -49,6 +49,24 @@ bool FileFormatDng::isRawFile(QIODevice* device) const {
     return fail(ErrorText::BadFileFormat);
 }
 
+bool FileFormatDng::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
+    if (!RawFormat::GetImageInfo(device, info))
+        return false;
+    // The frame has read the file once already; the scale is the reader's, so read its tags again.
+    return guarded(nullptr, [&] {
+        device->seek(0);
+        DngFileStruct reader(device);
+        PContainerNode root;
+        require(reader.ReadMetaData(root), ErrorText::DamagedFile);
+        const ISize size = scaledSize(reader, reader.VisibleSize());
+        const bool turned = reader.MosaicType == int(MosaicKind::Diagonal) || reader.MosaicType == int(MosaicKind::EXR);
+        const ISize picture = turned ? reader.VisibleSize() : size;
+        const ISize upright = swapsSides(reader.Orientation) ? picture.transposed() : picture;
+        info.width = upright.width;
+        info.height = upright.height;
+    });
+}
+
 void FileFormatDng::decode(DngFileStruct& reader, PContainerNode&, PixelPlane& mosaic, int factor,
                            ProgressData* progress) const {
     reader.SetCodec();

@@ -13,6 +13,9 @@ public:
     const char* SupportedExtensions() const override { return "Adobe Digital Negative(*.dng)"; }
     eFileType FileFormatType() const override { return eFileType::Dng; }
 
+    /// The size of the developed picture: stretched by DefaultScale, and upright.
+    bool GetImageInfo(QIODevice* device, ImageInfoStruct& info) const override;
+
 protected:
     const char* className() const override { return "FileFormatDng"; }
     /// A TIFF header whose first directory holds DNGVersion.
