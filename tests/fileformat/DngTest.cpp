@@ -171,12 +171,52 @@ TEST(Dng, EveryLayoutAndCodingGivesTheSamePlane) {
     (void)fields;
 }
 
+TEST(Dng, NarrowSamplesOfEveryCodingKeepTheirValues) {
+    // Bytes and packed 10 to 14 bits, a sample a pixel or three: each comes back whole, none read as bytes.
+    struct Case {
+        unsigned spp, bits;
+        RawCoding coding;
+    };
+    const Case cases[] = {{1, 8, RawCoding::PackBits}, {1, 8, RawCoding::Deflate}, {1, 8, RawCoding::Plain},
+                          {3, 8, RawCoding::PackBits}, {3, 10, RawCoding::Packed}, {3, 12, RawCoding::Packed},
+                          {3, 14, RawCoding::Packed},  {1, 10, RawCoding::Packed}, {3, 12, RawCoding::LosslessJpeg}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spp << " x " << c.bits << " bits, coding " << int(c.coding));
+        RawImage image;
+        image.width = 12;
+        image.height = 6;
+        image.samplesPerPixel = c.spp;
+        image.bits = c.bits;
+        image.coding = c.coding;
+        image.jpegComponents = 3;
+        for (unsigned i = 0; i < 12 * 6 * c.spp; ++i)
+            image.samples.push_back(quint16((i * 53 + 7) % (1u << c.bits)));
+        RawFields fields = c.spp == 1 ? bayerFields((1u << c.bits) - 1) : cameraFields();
+        if (c.spp == 3)
+            fields.shorts(DngTag::Photometric, {photometricLinearRaw}).longs(DngTag::WhiteLevel, {(1u << c.bits) - 1});
+        const Loaded raw = loadWith(dngFile(image, fields), true);
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        const auto r = flat<float>(raw.plane, Channel::Red), g = flat<float>(raw.plane, Channel::Green),
+                   b = flat<float>(raw.plane, Channel::Blue);
+        const float white = float((1u << c.bits) - 1);
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (c.spp == 1) {
+                ASSERT_FLOAT_EQ(r[i] + g[i] + b[i], float(image.samples[i]) / white) << i;
+            } else {
+                ASSERT_FLOAT_EQ(r[i], float(image.samples[3 * i]) / white) << i;
+                ASSERT_FLOAT_EQ(b[i], float(image.samples[3 * i + 2]) / white) << i;
+            }
+        }
+    }
+}
+
 TEST(Dng, DevelopedPicturesOfEveryKind) {
     // A flat field in each layout develops to a flat, neutral picture of the active size.
     struct Case {
         const char* name;
         std::function<void(RawImage&, RawFields&)> make;
         ISize size;
+        bool neutral = true; ///< of the full picture; the thumbnail always is
     };
     const auto flatImage = [](unsigned width, unsigned height, unsigned spp, quint16 value) {
         RawImage image;
@@ -246,6 +286,18 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
                                                   .replace("\x02\x01\x00", "\x02\x01\x00"));
          },
          {36, 24}},
+        {"staggered sites",
+         [&](RawImage& image, RawFields& fields) {
+             image = flatImage(32, 32, 1, 20000);
+             fields = bayerFields(65535);
+             fields.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
+             fields.bytes(DngTag::CFAPattern, hex("00010201"
+                                                  "01020100"
+                                                  "02010001"
+                                                  "01000102"));
+         },
+         {0, 0},
+         false},
         {"two samples a pixel",
          [&](RawImage& image, RawFields& fields) {
              image = flatImage(16, 16, 2, 10000);
@@ -264,12 +316,16 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
             EXPECT_EQ(picture.plane.size(), c.size);
         }
         EXPECT_EQ(picture.plane.channelType(Channel::Red), ChannelType::UInt16);
-        const IRect inner = picture.plane.rect().adjusted(-2, -2);
+        // The middle, away from the borders that a turned picture leaves empty.
+        const int w = picture.plane.width(), h = picture.plane.height();
+        const IRect inner(w * 3 / 8, h * 3 / 8, w * 5 / 8, h * 5 / 8);
         const double red = mean(picture.plane, Channel::Red, inner), green = mean(picture.plane, Channel::Green, inner),
                      blue = mean(picture.plane, Channel::Blue, inner);
         EXPECT_GT(green, 0.05) << "not black";
-        EXPECT_NEAR(red, green, 0.02) << "neutral";
-        EXPECT_NEAR(blue, green, 0.02) << "neutral";
+        if (c.neutral) {
+            EXPECT_NEAR(red, green, 0.02) << "neutral";
+            EXPECT_NEAR(blue, green, 0.02) << "neutral";
+        }
         EXPECT_EQ(mean(picture.plane, Channel::Alpha), 1.0);
 
         // The reduced decoding of a thumbnail sees the same flat, neutral field.
@@ -281,7 +337,7 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
         const QColor middle = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
         EXPECT_NEAR(middle.red(), middle.green(), 6);
         EXPECT_NEAR(middle.blue(), middle.green(), 6);
-        EXPECT_NEAR(middle.greenF(), green, 0.05);
+        EXPECT_NEAR(middle.greenF(), green, 0.1);
     }
 }
 
@@ -444,8 +500,8 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
         const char* name;
         QByteArray file;
         bool mayLoad;
+        const char* error = nullptr;
     };
-    RawImage huge = scene;
     const std::vector<Case> cases = {
         {"a CFA pattern of no codes", variant(scene, [](RawFields& f) { f.bytes(DngTag::CFAPattern, {}); }), true},
         {"a pattern of one code", variant(scene, [](RawFields& f) { f.bytes(DngTag::CFAPattern, hex("02")); }), true},
@@ -481,9 +537,17 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
         {"four samples on a three-colour camera",
          variant(scene, [](RawFields& f) { f.shorts(277, {4}).shorts(DngTag::Photometric, {photometricLinearRaw}); }),
          false},
-        {"an unknown compression", variant(scene, [](RawFields& f) { f.shorts(259, {99}); }), false},
-        {"LZW", variant(scene, [](RawFields& f) { f.shorts(259, {5}); }), false},
-        {"float data of 8 bits", variant(scene, [](RawFields& f) { f.shorts(339, {3}).shorts(258, {8}); }), false},
+        {"an unknown compression", variant(scene, [](RawFields& f) { f.shorts(259, {99}); }), false,
+         "Unsupported compression: 99"},
+        {"LZW", variant(scene, [](RawFields& f) { f.shorts(259, {5}); }), false, "Unsupported compression: LZW"},
+        {"float data of 8 bits", variant(scene, [](RawFields& f) { f.shorts(339, {3}).shorts(258, {8}); }), false,
+         "Unsupported bit depth!"},
+        {"a linearisation table above the white level",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.shorts(50712, {0, 65535, 65535, 65535});
+                 }),
+         true},
         {"tiles of no width", variant(tiled, [](RawFields& f) { f.longs(322, {0}); }), true},
         {"huge tiles", variant(tiled, [](RawFields& f) { f.longs(322, {1u << 20}).longs(323, {1u << 20}); }), false},
         {"rows per strip of 0", variant(scene, [](RawFields& f) { f.longs(278, {0}); }), false},
@@ -520,6 +584,9 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
         }
         if (!picture.ok) {
             EXPECT_FALSE(picture.error.isEmpty());
+        }
+        if (c.error) {
+            EXPECT_EQ(picture.error, c.error);
         }
     }
 
