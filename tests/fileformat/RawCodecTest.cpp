@@ -37,7 +37,7 @@ struct Source {
 std::vector<quint16> scene(std::size_t count, unsigned bits) {
     std::vector<quint16> samples(count);
     for (std::size_t i = 0; i < count; ++i)
-        samples[i] = quint16((i * 2654435761u >> 7 ^ i * 37) & ((1u << bits) - 1));
+        samples[i] = quint16((i * 2654435761u >> 7 ^ i * 37) & (bits >= 16 ? 0xFFFFu : (1u << bits) - 1));
     return samples;
 }
 
