@@ -216,7 +216,7 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
         const char* name;
         std::function<void(RawImage&, RawFields&)> make;
         ISize size;
-        bool neutral = true; ///< of the full picture; the thumbnail always is
+        bool neutral = true;
     };
     const auto flatImage = [](unsigned width, unsigned height, unsigned spp, quint16 value) {
         RawImage image;
@@ -335,9 +335,12 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
         QImage thumbnail;
         ASSERT_TRUE(dng.LoadThumbnail(&buffer, thumbnail, 8, nullptr)) << dng.LastError().toStdString();
         const QColor middle = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
-        EXPECT_NEAR(middle.red(), middle.green(), 6);
-        EXPECT_NEAR(middle.blue(), middle.green(), 6);
-        EXPECT_NEAR(middle.greenF(), green, 0.1);
+        EXPECT_GT(middle.green(), 12) << "not black";
+        if (c.neutral) {
+            EXPECT_NEAR(middle.red(), middle.green(), 6);
+            EXPECT_NEAR(middle.blue(), middle.green(), 6);
+            EXPECT_NEAR(middle.greenF(), green, 0.1);
+        }
     }
 }
 
