@@ -484,6 +484,25 @@ TEST(Dng, ImageFactsAreThoseOfTheDevelopedPicture) {
     EXPECT_EQ(sizes.front(), ISize(12, 40)) << "the reduced decoding's size, upright";
 }
 
+TEST(Dng, StoredPreviewsAreListedAndTakenWhenLargeEnough) {
+    // The raw image in a SubIFD under an 8-bit RGB preview of 20 x 10, whose green is 128 throughout.
+    const QByteArray file = dngFile(bayerScene(80, 40), bayerFields(4095), 20, 10);
+    FileFormatDng dng;
+    QBuffer buffer;
+    buffer.setData(file);
+    const std::list<ISize> sizes = dng.GetThumbnailSizes(&buffer);
+    EXPECT_EQ(sizes, (std::list<ISize>{{40, 20}, {20, 10}})) << "the reduced decoding first, then the preview";
+
+    QImage small, large;
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, small, 16, nullptr)) << dng.LastError().toStdString();
+    EXPECT_NEAR(small.pixelColor(small.width() / 2, small.height() / 2).green(), 128, 3) << "the preview";
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, large, 30, nullptr));
+    EXPECT_EQ(std::max(large.width(), large.height()), 30) << "developed, since the preview is too small";
+    const Loaded picture = loadWith(file, false);
+    ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+    EXPECT_EQ(picture.plane.size(), ISize(80, 40)) << "the raw image, not the preview";
+}
+
 TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
     const RawImage scene = bayerScene(40, 24);
     RawImage tiled = scene;
