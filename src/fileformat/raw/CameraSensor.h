@@ -7,6 +7,7 @@
 #include "base/Matrix.h"
 #include "fileformat/FormatTypes.h"
 #include "fileformat/NodeTree.h"
+#include "fileformat/tiff/TiffDirectory.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,11 +31,6 @@ enum class MosaicKind : int {
 template <class T>
 struct LabStruct {
     T L, a, b;
-};
-
-template <class T>
-struct RGBstruct {
-    T r, g, b;
 };
 
 class CameraSensor {

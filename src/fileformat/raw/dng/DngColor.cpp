@@ -1,0 +1,273 @@
+// The colour of a DNG picture: the per-colour levels that give the automatic neutral, the white point with its
+// hue/saturation map, and the way from camera colours through the profile's maps to linear sRGB primaries.
+#include "datastorage/planes/PointProcessing.h"
+#include "datastorage/transfer/Transfer.h"
+#include "fileformat/raw/SensorColor.h"
+#include "fileformat/raw/WhitePoint.h"
+#include "fileformat/raw/dng/DngFileStruct.h"
+
+#include <bit>
+#include <cmath>
+
+namespace Nirax::Document::FileFormat {
+
+using namespace DataStorage;
+
+namespace {
+
+/// Applies one hue/saturation/value table to Red, Green and Blue in place, by trilinear lookup in HSV.
+struct ProcessingHueSatMap {
+    using Entry = DngFileStruct::HueSatEntry;
+
+    ProcessingHueSatMap(PixelPlane& plane, const DngFileStruct::HueSatTable& table)
+        : rgb{RWDataChannelPositionHolder(plane.channelReadWrite(Channel::Red)),
+              RWDataChannelPositionHolder(plane.channelReadWrite(Channel::Green)),
+              RWDataChannelPositionHolder(plane.channelReadWrite(Channel::Blue))},
+          hues(table.dims[0]), saturations(table.dims[1]), values(table.dims[2]),
+          hueScale(hues >= 2 ? float(hues) * 0.16666667f : 0.0f), satScale(float(saturations - 1)),
+          valScale(float(values - 1)), entries(table.entries.data()), hueStep(int(saturations)),
+          valueStep(int(hues * saturations)) {}
+
+    void prepare(IPoint tile) {
+        for (auto& channel : rgb)
+            channel.prepare(tile);
+    }
+
+    /// Index i of a coordinate scaled to divisions 0 to last, and its fraction; out-of-range and NaN clamp.
+    static int lower(float scaled, int last, float& fraction) {
+        const float bounded = scaled >= 0 ? std::min(scaled, float(last)) : 0.0f;
+        const int index = std::min(int(bounded), std::max(last - 1, 0));
+        fraction = bounded - float(index);
+        return index;
+    }
+
+    void processPoint(int index) {
+        float& red = rgb[0].element<float>(index);
+        float& green = rgb[1].element<float>(index);
+        float& blue = rgb[2].element<float>(index);
+        const float r = std::isfinite(red) ? red : 0.0f, g = std::isfinite(green) ? green : 0.0f,
+                    b = std::isfinite(blue) ? blue : 0.0f;
+
+        const float maximum = std::max({r, g, b}), minimum = std::min({r, g, b}), d = maximum - minimum;
+        float h = 0, s = 0;
+        const float v = maximum;
+        if (d > 0) {
+            if (r == maximum)
+                h = (g - b) / d + ((g - b) / d < 0 ? 6.0f : 0.0f);
+            else if (g == maximum)
+                h = (b - r) / d + 2.0f;
+            else
+                h = (r - g) / d + 4.0f;
+            s = d / maximum;
+        }
+
+        const float hs = h * hueScale;
+        const int hLo = std::clamp(hs >= 0 ? int(hs) : 0, 0, int(hues) - 1);
+        const int hHi = int(hs) < int(hues) - 1 && hs >= 0 ? int(hs) + 1 : 0;
+        const float hf = std::clamp(hs - float(hLo), 0.0f, 1.0f);
+        float sf = 0;
+        const int sLo = lower(s * satScale, int(saturations) - 1, sf);
+
+        float shift, satFactor, valFactor;
+        const auto blend = [&](int vLo, float vf, auto field) {
+            const auto at = [&](int value, int hue, int saturation) {
+                return field(entries[value * valueStep + hue * hueStep + saturation]);
+            };
+            float result[2];
+            for (int side = 0; side < 2; ++side) {
+                const int sat = sLo + side;
+                const float low = hf * at(vLo, hHi, sat) + (1 - hf) * at(vLo, hLo, sat);
+                if (values > 1) {
+                    const float high = hf * at(vLo + 1, hHi, sat) + (1 - hf) * at(vLo + 1, hLo, sat);
+                    result[side] = vf * high + (1 - vf) * low;
+                } else {
+                    result[side] = low;
+                }
+            }
+            return (1 - sf) * result[0] + sf * result[1];
+        };
+        float vf = 0;
+        const int vLo = values > 1 ? lower(v * valScale, int(values) - 1, vf) : 0;
+        shift = blend(vLo, vf, [](const Entry& e) { return e.hueShift; });
+        satFactor = blend(vLo, vf, [](const Entry& e) { return e.satScale; });
+        valFactor = blend(vLo, vf, [](const Entry& e) { return e.valScale; });
+
+        const float s2 = std::min(1.0f, s * satFactor);
+        const float v2 = std::clamp(v * valFactor, 0.0f, 1.0f);
+        if (!(s2 > 0)) {
+            red = green = blue = v2;
+            return;
+        }
+        float h2 = h + shift * 0.016666668f;
+        if (h2 < 0)
+            h2 += 6;
+        else if (h2 >= 6)
+            h2 -= 6;
+        if (!(h2 >= 0 && h2 < 6))
+            return;
+        const int i = int(h2);
+        const float f = h2 - float(i);
+        const float p = (1 - s2) * v2, q = (1 - s2 * f) * v2, t = (1 - s2 * (1 - f)) * v2;
+        switch (i) {
+        case 0: red = v2, green = t, blue = p; break;
+        case 1: red = q, green = v2, blue = p; break;
+        case 2: red = p, green = v2, blue = t; break;
+        case 3: red = p, green = q, blue = v2; break;
+        case 4: red = t, green = p, blue = v2; break;
+        default: red = v2, green = p, blue = q; break;
+        }
+    }
+
+    std::array<RWDataChannelPositionHolder, 3> rgb;
+    unsigned hues, saturations, values;
+    float hueScale, satScale, valScale;
+    const Entry* entries;
+    int hueStep, valueStep;
+};
+
+void applyTable(PixelPlane& plane, const DngFileStruct::HueSatTable& table) {
+    if (table.entries.empty())
+        return;
+    ProcessingHueSatMap op(plane, table);
+    SimplePointProcessingT(op).processRect(plane.rect(), nullptr);
+}
+
+/// Bins of a histogram: the smallest power of two above the white level.
+std::size_t binCount(unsigned white) {
+    return std::bit_ceil(quint64(white) + 1);
+}
+
+} // namespace
+
+void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
+    const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
+    const int colors = plane.channelSet(ChannelFilter::Color).count();
+    // Float data are in units of 1; their levels are measured with the resolution of 16 bits.
+    const unsigned white = floats() ? 65535u : WhiteLevel;
+    const std::size_t bins = binCount(white);
+    Histograms.assign(std::size_t(colors), std::vector<unsigned>(bins, 0));
+
+    const bool mosaic = !reduced && MosaicType != int(MosaicKind::None) && colors >= 3;
+    const QByteArray pattern = CFAPattern.size() >= 36 ? CFAPattern : CFAPattern.leftJustified(36, '\0');
+    const SensorColor bayer(pattern);
+    const SensorColor2 diagonal(pattern);
+    const SensorColorEXR exr(pattern);
+    const SensorColor6x6 sixBySix(pattern);
+    const auto colorAt = [&](unsigned x, unsigned y) -> unsigned {
+        switch (MosaicKind(MosaicType)) {
+        case MosaicKind::Diagonal: return diagonal(x, y);
+        case MosaicKind::EXR: return exr(x, y);
+        case MosaicKind::SixBySix: return sixBySix(x, y);
+        default: return bayer(x, y);
+        }
+    };
+
+    const int width = plane.width();
+    std::vector<float> row(std::size_t(width) * std::size_t(colors));
+    const float scale = float(white);
+    for (int y = 0; y < plane.height(); ++y) {
+        getData(plane, IRect(0, y, width, y + 1), row.data(), std::ptrdiff_t(row.size() * sizeof(float)), format);
+        for (int x = 0; x < width; ++x) {
+            const float* pixel = row.data() + std::size_t(x) * colors;
+            const auto count = [&](unsigned c) {
+                if (c >= unsigned(colors))
+                    return;
+                // Samples beyond 0 to 1 (a table above the white level, opcode results) count in the end bins.
+                const float scaled = pixel[c] * scale + 0.5f;
+                const std::size_t bin =
+                    scaled >= 1 ? std::min(std::size_t(std::min(scaled, 4294967040.0f)), bins - 1) : 0;
+                ++Histograms[c][bin];
+            };
+            if (mosaic)
+                count(colorAt(unsigned(x), unsigned(y)));
+            else
+                for (int c = 0; c < colors; ++c)
+                    count(unsigned(c));
+        }
+    }
+
+    // A grey picture has no neutral to find: its one level would meet the three-colour white point.
+    if (noColorMatrix)
+        return;
+    std::vector<unsigned> levels;
+    for (const auto& histogram : Histograms) {
+        quint64 total = 0;
+        for (unsigned n : histogram)
+            total += n;
+        levels.push_back(GetMaximum(histogram, total));
+    }
+    const unsigned largest = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+    AutoNeutral.resize(levels.size(), 1.0);
+    if (largest > 0)
+        for (std::size_t c = 0; c < levels.size(); ++c)
+            AutoNeutral[c] = double(levels[c]) / double(largest);
+    if (useAutoNeutral)
+        AsShotNeutral = AutoNeutral;
+}
+
+void DngFileStruct::PreTransform() {
+    // A grey picture keeps its values: there is no camera colour to balance.
+    if (noColorMatrix)
+        return;
+    CameraSensor::PreTransform();
+
+    const std::size_t n = hueSatMap1.entries.size();
+    if (n == 0)
+        return;
+    const double t1 = Temperature1, t2 = Temperature2;
+    if (hueSatMap2.entries.size() < n || t1 == t2 || t1 <= 0 || t2 <= 0) {
+        hueSatMap = hueSatMap1;
+        return;
+    }
+    RawTemperature shot;
+    shot.SetChromaticity(AsShotNeutral.empty() ? ChromaXY{WhiteXY[0], WhiteXY[1]} : NeutralToXY(AsShotNeutral));
+    const double t = shot.temperature, low = std::min(t1, t2), high = std::max(t1, t2);
+    double g = t <= low ? 1.0 : t >= high ? 0.0 : (1 / t - 1 / high) / (1 / low - 1 / high);
+    if (t1 > t2)
+        g = 1 - g;
+    hueSatMap.dims = hueSatMap1.dims;
+    hueSatMap.entries.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const HueSatEntry& a = hueSatMap1.entries[i];
+        const HueSatEntry& b = hueSatMap2.entries[i];
+        hueSatMap.entries.push_back({float(a.hueShift * g + b.hueShift * (1 - g)),
+                                     float(a.satScale * g + b.satScale * (1 - g)),
+                                     float(a.valScale * g + b.valScale * (1 - g))});
+    }
+}
+
+void DngFileStruct::Transform(PixelPlane& plane) {
+    const int colors = plane.channelSet(ChannelFilter::Color).count();
+    if (colors == 1) {
+        // Grey becomes the three equal colours of an RGB picture, and only the look table acts on it.
+        PixelPlane rgb(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::Float, plane.size());
+        const DataChannel* gray = plane.channelReadOnly(Channel::Gray);
+        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+            rgb.addChannel(channel, *gray);
+        if (const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha))
+            rgb.addChannel(Channel::Alpha, *alpha);
+        plane.swap(rgb);
+        applyTable(plane, lookTable);
+        ConvertFromProPhotoRGB(plane, nullptr);
+        return;
+    }
+    if (hueSatMap.entries.empty() && lookTable.entries.empty()) {
+        // Without maps the way through ProPhoto RGB is one matrix, which the sensor applies in one pass.
+        CameraSensor::Transform(plane, CameraToPCS);
+        return;
+    }
+    DMatrix cameraToPCS = CameraToPCS;
+    if (colors != 4 && cameraToPCS.columns() == 4) {
+        // Four camera colours demosaiced into three channels: luma and two colour differences, expanded again.
+        static const DMatrix expand({3, 4}, {1, -0.25, -0.25, 1, 0.25, -0.25, 1, 0.25, 0.25, 1, -0.25, 0.25});
+        static const DMatrix lumaChroma({3, 3},
+                                        {0.299, 0.587, 0.114, -0.16874, -0.33126, 0.5, 0.5, -0.41869, -0.081313});
+        cameraToPCS = cameraToPCS * expand * lumaChroma;
+    }
+    ConvertToProPhotoRGB(plane, cameraToPCS, nullptr);
+    applyTable(plane, hueSatMap);
+    applyTable(plane, lookTable);
+    ConvertFromProPhotoRGB(plane, nullptr);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,471 @@
+// The raw image of a DNG file into a plane: the codec, the choice of sample type and colour lookup, and the walks over
+// strips and tiles at full and at reduced size.
+#include "datastorage/transfer/Transfer.h"
+#include "fileformat/ProgressHelper.h"
+#include "fileformat/codec/DngCodecs.h"
+#include "fileformat/codec/LosslessJpegCodecs.h"
+#include "fileformat/codec/PackedRawCodecs.h"
+#include "fileformat/raw/RawChecks.h"
+#include "fileformat/raw/SensorColor.h"
+#include "fileformat/raw/dng/DngFileStruct.h"
+
+#include <QCoreApplication>
+
+#include <bit>
+
+namespace Nirax::Document::FileFormat {
+
+using namespace DataStorage;
+
+namespace {
+
+constexpr unsigned compressionLosslessJpeg = 7;
+constexpr unsigned compressionDeflate = 8;
+constexpr unsigned compressionPackBits = 32773;
+constexpr unsigned compressionLossyJpeg = 34892;
+/// Files of DNG versions before this one code a 16-bit difference with 16 further bits.
+constexpr unsigned firstVersionOfBareLength16 = 0x01010000;
+
+// Stored float samples widen by moving their fields, without special cases: a stored 0 becomes a tiny number.
+float widen(float16 value) {
+    const quint32 bits = value.stored;
+    return std::bit_cast<float>((bits & 0x8000) << 16 | (((bits >> 10 & 0x1F) + 112) << 23) | (bits & 0x3FF) << 13);
+}
+float widen(float24 value) {
+    const quint32 bits = value.bits();
+    return std::bit_cast<float>((bits & 0x800000) << 8 | (((bits >> 16 & 0x7F) + 64) << 23) | (bits & 0xFFFF) << 7);
+}
+float widen(float value) {
+    return value;
+}
+int widen(quint16 value) {
+    return value;
+}
+int widen(uchar value) {
+    return value;
+}
+
+/// What one sample less its black offset adds to a pixel, never below 0; 16-bit sums saturate.
+template <class W>
+void addSample(W& pixel, decltype(widen(std::declval<W>())) value) {
+    if constexpr (std::is_same_v<W, float>) {
+        if (value > 0)
+            pixel += value;
+    } else if (value > 0) {
+        pixel = W(std::min(int(pixel) + int(value), 65535));
+    }
+}
+
+/// The same value stored, as the reduced decoding does.
+template <class W, class V>
+W storedSample(V value) {
+    if constexpr (std::is_same_v<W, float>)
+        return value > 0 ? float(value) : 0.0f;
+    else
+        return W(std::clamp<double>(std::trunc(double(value)), 0.0, 65535.0));
+}
+
+template <class S>
+using Working = std::conditional_t<std::is_integral_v<S>, quint16, float>;
+
+/// Sample counts of a chunk, checked against the limits of one allocation.
+std::size_t chunkCount(quint64 width, quint64 rows, quint64 samples) {
+    const quint64 count = width * rows * samples;
+    require(count > 0 && count <= (quint64(1) << 28), ErrorText::DamagedFile);
+    return std::size_t(count);
+}
+
+} // namespace
+
+DngFileStruct::DngFileStruct(QIODevice* device) : TiffFileStruct(device ? device : nullptr) {
+    const auto fail = [] {
+        throw FileFormatError(QCoreApplication::translate("FileFormat", "Can not create DngFileStruct!"));
+    };
+    if (!device)
+        fail();
+    Seek(0);
+    quint16 order = 0;
+    try {
+        order = ReadWord();
+    } catch (const FileFormatError&) {
+        fail();
+    }
+    if (order != littleEndian && order != bigEndian)
+        fail();
+    SetByteOrder(order);
+    Seek(0);
+}
+
+void DngFileStruct::SetCodec() {
+    using namespace Codecs;
+    const bool legacy = dngVersion != 0 && dngVersion < firstVersionOfBareLength16;
+    const quint64 rowPixels = tiled() ? tileWidth : SensorWidth;
+    const quint64 rowBytes = (rowPixels * samplesPerPixel * BitsPerSample + 7) / 8;
+    switch (compression) {
+    case compressionLosslessJpeg:
+        if (tiled())
+            TagsFileStruct::SetCodec(std::make_shared<TileJpegCodec>(this, legacy));
+        else
+            TagsFileStruct::SetCodec(std::make_shared<StripJpegCodec>(this, legacy));
+        return;
+    case compressionDeflate:
+        require(rowBytes <= UINT_MAX, ErrorText::DamagedFile);
+        TagsFileStruct::SetCodec(std::make_shared<DNGZipCodec>(this, predictor, unsigned(rowBytes), samplesPerPixel));
+        return;
+    case compressionPackBits: TagsFileStruct::SetCodec(std::make_shared<DNGPackBitsCodec>(this)); return;
+    case compressionLossyJpeg:
+        if (tiled())
+            TagsFileStruct::SetCodec(std::make_shared<TileLossyJpegCodec>(this));
+        else
+            TagsFileStruct::SetCodec(std::make_shared<StripLossyJpegCodec>(this));
+        return;
+    default: break;
+    }
+    if (floats())
+        return;
+    switch (BitsPerSample) {
+    case 8: TagsFileStruct::SetCodec(std::make_shared<Dng8Bit>(this)); break;
+    case 10: TagsFileStruct::SetCodec(std::make_shared<Dng10Bit>(this)); break;
+    case 12: TagsFileStruct::SetCodec(std::make_shared<Raw12Bit>(this)); break;
+    case 14: TagsFileStruct::SetCodec(std::make_shared<Dng14Bit>(this)); break;
+    default: break;
+    }
+}
+
+template <class S>
+bool DngFileStruct::readChunk(S* buffer, unsigned count) {
+    if (m_rowsRead >= rowsPerStrip) {
+        m_rowsRead = 0;
+        if (m_nextOffset >= offsets.size() || offsets[m_nextOffset] >= quint64(Size()))
+            return false;
+        if (!Seek(qint64(offsets[m_nextOffset++])))
+            return false;
+        try {
+            GetCodec()->Reset();
+        } catch (const FileFormatError&) {
+            return false;
+        }
+    }
+    ++m_rowsRead;
+    return ReadDecoded(buffer, count) == int(count);
+}
+
+ISize DngFileStruct::ReducedSize() const {
+    const ISize active = VisibleSize();
+    const int width = int(float(active.width) * DefaultScaleH + 0.5f);
+    const int height = int(float(active.height) * DefaultScaleV + 0.5f);
+    return ISize(width / (CFALayout == 2 ? 4 : 2), height / 2);
+}
+
+// Full size: every sample of the active area, less its black offsets, added into the plane of its colour.
+template <class S, class W, int C, class F>
+void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
+    const F color(CFAPattern);
+    const ISize active = VisibleSize();
+    const unsigned activeWidth = unsigned(active.width), activeHeight = unsigned(active.height);
+    const unsigned spp = samplesPerPixel;
+    const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
+    const ProgressDataIsolation range(progress);
+    ProgressHelper steps(progress);
+    m_nextOffset = 0;
+
+    const auto pixelStep = [&](W* pixel, const S* samples, unsigned x, unsigned y) {
+        const int black = deltaH(x) + deltaV(y);
+        std::fill_n(pixel, C, W{});
+        for (unsigned k = 0; k < spp; ++k) {
+            const unsigned c = color(x, y, static_cast<unsigned char>(k));
+            if (c < unsigned(C))
+                addSample(pixel[c], widen(samples[k]) - black);
+        }
+    };
+    // Two-sample pixels spread over two columns exchange their places in pairs.
+    const auto entry = [&](std::size_t index, std::size_t count) {
+        const std::size_t swapped = index ^ sampleIndexXor;
+        return swapped < count ? swapped : index;
+    };
+
+    if (tiled()) {
+        const std::size_t count = chunkCount(tileWidth, tileLength, spp);
+        std::vector<S> decoded(count);
+        std::vector<W> pixels(std::size_t(tileWidth) * tileLength * C);
+        steps.setEstimate(
+            int(std::min<quint64>((SensorHeight / tileLength + 1ull) * (SensorWidth / tileWidth + 1ull), INT_MAX)));
+        for (quint64 g = 0; g < SensorHeight; g += tileLength) {
+            for (quint64 n = 0; n < SensorWidth; n += tileWidth) {
+                require(readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
+                if (g + tileLength <= MarginTop || n + tileWidth <= MarginLeft) {
+                    steps.NextStep();
+                    continue;
+                }
+                const quint64 top = g > MarginTop ? g - MarginTop : 0, skipRows = MarginTop > g ? MarginTop - g : 0;
+                const quint64 left = n > MarginLeft ? n - MarginLeft : 0,
+                              skipColumns = MarginLeft > n ? MarginLeft - n : 0;
+                const quint64 right = std::min<quint64>(activeWidth, left + tileWidth - skipColumns);
+                const quint64 bottom = std::min<quint64>(activeHeight, top + tileLength - skipRows);
+                if (right > left && bottom > top) {
+                    const std::size_t width = std::size_t(right - left);
+                    const std::size_t total = width * std::size_t(bottom - top);
+                    for (std::size_t row = 0; row < bottom - top; ++row)
+                        for (std::size_t j = 0; j < width; ++j) {
+                            const S* samples = decoded.data() + ((skipRows + row) * tileWidth + skipColumns + j) * spp;
+                            pixelStep(pixels.data() + entry(row * width + j, total) * C, samples, unsigned(left + j),
+                                      unsigned(top + row));
+                        }
+                    setData(plane, IRect(int(left), int(top), int(right), int(bottom)), pixels.data(),
+                            std::ptrdiff_t(width * C * sizeof(W)), format);
+                }
+                steps.NextStep();
+            }
+        }
+        return;
+    }
+
+    const std::size_t count = chunkCount(SensorWidth, 1, spp);
+    std::vector<S> decoded(count);
+    std::vector<W> pixels(std::size_t(activeWidth) * C);
+    steps.setEstimate(int(activeHeight));
+    // A strip that is missing or cut short ends the picture there: the rows below stay black.
+    for (unsigned row = 0; row < MarginTop; ++row)
+        if (!readChunk(decoded.data(), unsigned(count)))
+            return;
+    for (unsigned y = 0; y < activeHeight; ++y) {
+        if (!readChunk(decoded.data(), unsigned(count)))
+            return;
+        for (unsigned x = 0; x < activeWidth; ++x)
+            pixelStep(pixels.data() + entry(x, activeWidth) * C, decoded.data() + std::size_t(MarginLeft + x) * spp, x,
+                      y);
+        setData(plane, IRect(0, int(y), int(activeWidth), int(y) + 1), pixels.data(),
+                std::ptrdiff_t(activeWidth * C * sizeof(W)), format);
+        steps.NextStep();
+    }
+}
+
+// Reduced size: one pixel from each block of two rows by two columns (of every H columns), the last sample of each
+// colour standing; nothing is summed or interpolated.
+template <class S, class W, int C, class F, int H>
+void DngFileStruct::readReduced(PixelPlane& plane, ProgressData* progress) {
+    const F color(CFAPattern);
+    const ISize active = VisibleSize();
+    unsigned spp = samplesPerPixel, rawWidth = SensorWidth, activeWidth = unsigned(active.width), tileW = tileWidth,
+             left = MarginLeft;
+    if (DoubleWidth) {
+        // The body works in stored pixels of two samples.
+        spp = 2;
+        rawWidth /= 2;
+        activeWidth /= 2;
+        tileW /= 2;
+        left /= 2;
+    }
+    const unsigned tileL = tileLength;
+    const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
+    const int outWidth = plane.width(), outHeight = plane.height();
+    const ProgressDataIsolation range(progress);
+    ProgressHelper steps(progress);
+    m_nextOffset = 0;
+
+    // Sample k of the pixel in active column x, active row y, from where it is stored.
+    const auto store = [&](W* pixel, const S* samples, unsigned x, unsigned y, unsigned k) {
+        const unsigned c = color(x, y, static_cast<unsigned char>(k));
+        if (c >= unsigned(C))
+            return;
+        const int black = deltaV(y) + deltaH(DoubleWidth ? 2 * std::size_t(x) : x);
+        pixel[c] = storedSample<W>(widen(samples[k]) - black);
+    };
+    const auto blockRow = [&](W* pixel, const S* row, unsigned x, unsigned y, unsigned firstColumn) {
+        // `row` holds the stored row from its first column; x is the active column of `firstColumn`.
+        const S* first = row + std::size_t(firstColumn) * spp;
+        store(pixel, first, x, y, 0);
+        store(pixel, first + spp, x + 1, y, 0);
+        if (spp >= 3)
+            for (unsigned k = 1; k < spp; ++k) {
+                store(pixel, first, x, y, k);
+                store(pixel, first + spp, x + 1, y, k);
+            }
+    };
+
+    if (tileW != 0 && tileL != 0) {
+        const std::size_t count = chunkCount(tileW, tileL, spp);
+        std::vector<S> decoded(count);
+        std::vector<W> pixels(std::max<std::size_t>(std::size_t(tileL / 2) * (tileW / H) * C, C));
+        steps.setEstimate(int(std::min<quint64>((SensorHeight / tileL + 1ull) * (rawWidth / tileW + 1ull), INT_MAX)));
+        quint64 nextRow = 0;
+        for (quint64 g = 0; g < SensorHeight; g += tileL) {
+            const bool above = g + tileL <= MarginTop;
+            const quint64 r0 = g <= MarginTop ? MarginTop - g : 0;
+            const quint64 y0 = nextRow, y1 = std::min<quint64>(outHeight, y0 + (tileL - r0) / 2);
+            if (!above)
+                nextRow += (tileL - r0) / 2;
+            const quint64 a = g + r0 - MarginTop;
+            quint64 nextColumn = 0;
+            for (quint64 n = 0; n < rawWidth; n += tileW) {
+                require(readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
+                if (above || n + tileW <= left) {
+                    steps.NextStep();
+                    continue;
+                }
+                const quint64 c0 = n <= left ? left - n : 0;
+                const quint64 x0 = nextColumn, x1 = std::min<quint64>(outWidth, x0 + (tileW - c0) / H);
+                nextColumn += (tileW - c0) / H;
+                const quint64 b = n + c0 - left;
+                if (x1 > x0 && y1 > y0) {
+                    const std::size_t width = std::size_t(x1 - x0);
+                    for (std::size_t r = 0; r < y1 - y0; ++r)
+                        for (std::size_t t = 0; t < width; ++t) {
+                            W* pixel = pixels.data() + (r * width + t) * C;
+                            std::fill_n(pixel, C, W{});
+                            for (unsigned second = 0; second < 2; ++second) {
+                                const S* row = decoded.data() + (r0 + 2 * r + second) * tileW * spp;
+                                blockRow(pixel, row, unsigned(b + H * t), unsigned(a + 2 * r + second),
+                                         unsigned(c0 + H * t));
+                            }
+                        }
+                    setData(plane, IRect(int(x0), int(y0), int(x1), int(y1)), pixels.data(),
+                            std::ptrdiff_t(width * C * sizeof(W)), format);
+                }
+                steps.NextStep();
+            }
+        }
+        return;
+    }
+
+    const std::size_t count = chunkCount(rawWidth, 1, spp);
+    std::vector<S> decoded(count);
+    std::vector<W> pixels(std::size_t(std::max(outWidth, 1)) * C);
+    steps.setEstimate(outHeight);
+    const S* stored = decoded.data() + std::size_t(left) * spp;
+    for (unsigned row = 0; row < MarginTop; ++row)
+        if (!readChunk(decoded.data(), unsigned(count)))
+            return;
+    for (int i = 0; i < outHeight; ++i) {
+        const unsigned y = 2 * unsigned(i);
+        if (!readChunk(decoded.data(), unsigned(count)))
+            return;
+        if (CFALayout == 2) {
+            for (int g = 0; g < outWidth; ++g) {
+                W* pixel = pixels.data() + std::size_t(g) * C;
+                std::fill_n(pixel, C, W{});
+                // Columns past the active area store nothing.
+                for (unsigned k = 0; k < spp; ++k)
+                    for (unsigned column = H * unsigned(g); column < H * unsigned(g) + 4 && column < activeWidth;
+                         ++column)
+                        store(pixel, stored + std::size_t(column) * spp, column, y, k);
+            }
+        } else {
+            for (int g = 0; g < outWidth; ++g) {
+                W* pixel = pixels.data() + std::size_t(g) * C;
+                std::fill_n(pixel, C, W{});
+                blockRow(pixel, stored, H * unsigned(g), y, H * unsigned(g));
+            }
+        }
+        const bool second = readChunk(decoded.data(), unsigned(count));
+        if (second && CFALayout != 2)
+            for (int g = 0; g < outWidth; ++g)
+                blockRow(pixels.data() + std::size_t(g) * C, stored, H * unsigned(g), y + 1, H * unsigned(g));
+        if (second || CFALayout == 2)
+            setData(plane, IRect(0, i, outWidth, i + 1), pixels.data(), std::ptrdiff_t(outWidth * C * sizeof(W)),
+                    format);
+        if (!second)
+            return;
+        steps.NextStep();
+    }
+}
+
+namespace {
+
+/// The pattern that a lookup reads must be there, and name only the plane's colours.
+template <class F>
+void checkLookup(const QByteArray& pattern, int colors) {
+    if constexpr (std::is_same_v<F, SensorColor3> || std::is_same_v<F, SensorColor4>)
+        return;
+    const qsizetype needed = std::is_same_v<F, SensorColor6x6> ? 36 : 16;
+    require(pattern.size() >= needed, ErrorText::DamagedFile);
+    for (qsizetype i = 0; i < needed; ++i)
+        require(uchar(pattern[i]) < colors, ErrorText::DamagedFile);
+}
+
+} // namespace
+
+template <class S, int C, class F, int H>
+void DngFileStruct::run(bool reduced, PixelPlane& plane, ProgressData* progress) {
+    if (reduced)
+        readReduced<S, Working<S>, C, F, H>(plane, progress);
+    else
+        readFull<S, Working<S>, C, F>(plane, progress);
+}
+
+template <int C, class F, int H>
+void DngFileStruct::choose(bool reduced, PixelPlane& plane, ProgressData* progress) {
+    const ChannelSet colors = FourColor ? ChannelSet{Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow}
+                              : noColorMatrix ? ChannelSet{Channel::Gray}
+                                              : ChannelSet{Channel::Red, Channel::Green, Channel::Blue};
+    // The pixels that the lookup fills must be those of the plane, or a sample would land outside its pixel.
+    require(colors.count() == C, ErrorText::DamagedFile);
+    checkLookup<F>(CFAPattern, C);
+
+    ISize size = VisibleSize();
+    if (reduced) {
+        // Every whole tile gives its own share of columns and rows; what is left over, what its size gives.
+        const unsigned activeWidth = unsigned(size.width) / (DoubleWidth ? 2 : 1);
+        const unsigned tileW = tileWidth / (DoubleWidth ? 2 : 1), activeHeight = unsigned(size.height);
+        const unsigned width =
+            tiled() && tileW ? (tileW / H) * (activeWidth / tileW) + (activeWidth % tileW) / H : activeWidth / H;
+        const unsigned height = tileLength % 2
+                                    ? (tileLength / 2) * (activeHeight / tileLength) + (activeHeight % tileLength) / 2
+                                    : activeHeight / 2;
+        size = ISize(int(std::max(width, 1u)), int(std::max(height, 1u)));
+    }
+    ChannelSet channels = colors;
+    channels.add(Channel::Alpha);
+    PixelPlane fresh(channels, floats() ? ChannelType::Float : ChannelType::UInt16, size);
+    plane.swap(fresh);
+
+    if (floats()) {
+        if (BitsPerSample == 32)
+            run<float, C, F, H>(reduced, plane, progress);
+        else if (BitsPerSample == 24)
+            run<float24, C, F, H>(reduced, plane, progress);
+        else if (BitsPerSample == 16)
+            run<float16, C, F, H>(reduced, plane, progress);
+        else
+            require(false, "Unsupported bit depth!");
+    } else if (BitsPerSample <= 8) {
+        // The lossy, deflate and PackBits codecs deliver bytes only.
+        run<uchar, C, F, H>(reduced, plane, progress);
+    } else {
+        run<quint16, C, F, H>(reduced, plane, progress);
+    }
+}
+
+void DngFileStruct::decode(bool reduced, PixelPlane& plane, ProgressData* progress) {
+    const bool layout2 = CFALayout == 2;
+    if (samplesPerPixel == 2 && layout2)
+        choose<3, SensorColor2, 4>(reduced, plane, progress);
+    else if (samplesPerPixel == 2)
+        choose<3, SensorColor, 2>(reduced, plane, progress);
+    else if (samplesPerPixel == 3)
+        choose<3, SensorColor3, 2>(reduced, plane, progress);
+    else if (samplesPerPixel == 4)
+        choose<4, SensorColor4, 2>(reduced, plane, progress);
+    else if (FourColor)
+        choose<4, SensorColor, 2>(reduced, plane, progress);
+    else if (CFA6x6)
+        choose<3, SensorColor6x6, 2>(reduced, plane, progress);
+    else if (DoubleWidth && !reduced)
+        choose<3, SensorColorEXR, 2>(reduced, plane, progress);
+    else if (noColorMatrix)
+        choose<1, SensorColor3, 2>(reduced, plane, progress);
+    else if (layout2)
+        choose<3, SensorColor2, 4>(reduced, plane, progress);
+    else
+        choose<3, SensorColor, 2>(reduced, plane, progress);
+}
+
+void DngFileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
+    decode(false, plane, progress);
+}
+
+void DngFileStruct::ReadReducedImage(PixelPlane& plane, ProgressData* progress) {
+    decode(true, plane, progress);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,113 @@
+// The reader of one DNG file for one request: the TIFF directory reader with the sensor model and DNG's own state
+// (version, opcode lists, black offsets, profile tables). Built on the stack over the caller's device, used on its
+// thread and dropped. Every failure is a FileFormatError, or a false ReadMetaData().
+#pragma once
+
+#include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/dng/DngOpcodes.h"
+#include "fileformat/tiff/TiffFileStruct.h"
+
+#include <array>
+
+namespace Nirax::Document::FileFormat {
+
+class DngFileStruct : public TiffFileStruct, public CameraSensor {
+public:
+    /// Throws "Can not create DngFileStruct!" unless the data start with "II" or "MM".
+    explicit DngFileStruct(QIODevice* device);
+
+    /// Reads the tree and turns its DNG tags into the layout, the sensor and the tables. False when the file has no
+    /// raw image to decode. Throws for a compression, a layout or a matrix that cannot be decoded.
+    bool ReadMetaData(PContainerNode root) override;
+
+    /// Installs the decoder of the raw image.
+    void SetCodec();
+
+    /// The raw image at full size in a new plane of the active area: a mosaic, or linear pixels.
+    void ReadImage(PixelPlane& plane, ProgressData* progress);
+    /// At half height and half (a quarter for CFALayout 2) width, every pixel with all its colours.
+    void ReadReducedImage(PixelPlane& plane, ProgressData* progress);
+
+    /// The per-colour histograms of the linear plane, the automatic neutral they give and, when the file has no
+    /// white of its own, the as-shot neutral. `reduced`: the pixels carry all colours.
+    void FindWhiteLevel(const PixelPlane& plane, bool reduced);
+
+    /// The white point, its balance and camera matrix, the temperatures, and the hue/saturation map for the white.
+    void PreTransform();
+    /// Camera colours of the demosaiced plane to linear sRGB primaries, through the profile's maps.
+    void Transform(PixelPlane& plane);
+
+    /// The size of the reduced decoding, upright.
+    ISize ReducedSize() const;
+
+    /// A hue/saturation/value table's divisions and entries, value outermost, then hue, then saturation.
+    struct HueSatEntry {
+        float hueShift = 0;
+        float satScale = 0;
+        float valScale = 0;
+    };
+    struct HueSatTable {
+        std::array<unsigned, 3> dims{0, 0, 1}; ///< hue, saturation, value divisions
+        std::vector<HueSatEntry> entries;
+    };
+
+    static double IlluminantToTemperature(unsigned code);
+
+    unsigned dngVersion = 0;
+    bool useAutoNeutral = false;
+    bool noColorMatrix = false;
+    unsigned char sampleIndexXor = 0;
+    std::vector<short> blackLevelDeltaH;
+    std::vector<short> blackLevelDeltaV;
+    OpcodeList opcodeList1, opcodeList2, opcodeList3;
+    HueSatTable hueSatMap1, hueSatMap2, lookTable;
+    HueSatTable hueSatMap; ///< the one blended for the white point
+
+    // The raw image's layout.
+    unsigned compression = 1;
+    unsigned samplesPerPixel = 1;
+    unsigned photometric = 0;
+    unsigned sampleFormat = 1;
+    unsigned predictor = 1;
+    unsigned tileWidth = 0;
+    unsigned tileLength = 0;
+    unsigned rowsPerStrip = 0;
+    std::vector<quint64> offsets;
+    double xResolution = 72;
+    double yResolution = 72;
+    int resolutionUnit = 2;
+
+    bool tiled() const { return tileWidth != 0 && tileLength != 0; }
+    bool floats() const { return sampleFormat == 3; }
+
+private:
+    /// Chooses the colour count and lookup of the layout, then the stored sample type; makes the plane.
+    void decode(bool reduced, PixelPlane& plane, ProgressData* progress);
+    template <int C, class F, int H>
+    void choose(bool reduced, PixelPlane& plane, ProgressData* progress);
+    template <class S, int C, class F, int H>
+    void run(bool reduced, PixelPlane& plane, ProgressData* progress);
+    template <class S, class W, int C, class F>
+    void readFull(PixelPlane& plane, ProgressData* progress);
+    template <class S, class W, int C, class F, int H>
+    void readReduced(PixelPlane& plane, ProgressData* progress);
+
+    /// The next read of `count` samples, opening the next strip or tile when the current one is used up.
+    template <class S>
+    bool readChunk(S* buffer, unsigned count);
+
+    short deltaH(std::size_t x) const { return x < blackLevelDeltaH.size() ? blackLevelDeltaH[x] : 0; }
+    short deltaV(std::size_t y) const { return y < blackLevelDeltaV.size() ? blackLevelDeltaV[y] : 0; }
+
+    void readIfd0(const PContainerNode& ifd);
+    void readRawDirectory(const PContainerNode& raw);
+    bool deriveSettings();
+    void checkLayout() const;
+
+    unsigned m_nextOffset = 0;
+    unsigned m_rowsRead = 0;
+    std::array<unsigned, 2> m_blackRepeat{0, 0};
+    bool m_whiteLevelGiven = false;
+};
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,36 @@
+// The DNG entry of the format registry: read only. Every request builds its own DngFileStruct; the object keeps
+// nothing between calls but its error text.
+#pragma once
+
+#include "fileformat/raw/RawFormat.h"
+#include "fileformat/raw/dng/DngFileStruct.h"
+
+namespace Nirax::Document::FileFormat {
+
+class FileFormatDng : public RawFormat<DngFileStruct> {
+public:
+    const char* Extension() const override { return "dng"; }
+    const char* SupportedExtensions() const override { return "Adobe Digital Negative(*.dng)"; }
+    eFileType FileFormatType() const override { return eFileType::Dng; }
+
+    /// The size of the developed picture: stretched by DefaultScale, and upright.
+    bool GetImageInfo(QIODevice* device, ImageInfoStruct& info) const override;
+
+protected:
+    const char* className() const override { return "FileFormatDng"; }
+    /// A TIFF header whose first directory holds DNGVersion.
+    bool isRawFile(QIODevice* device) const override;
+    QByteArray formatName() const override { return "DNG"; }
+
+    void decode(DngFileStruct& reader, PContainerNode& root, PixelPlane& mosaic, int factor,
+                ProgressData* progress) const override;
+    void develop(DngFileStruct& reader, PContainerNode& root, PixelPlane& plane,
+                 DevelopRequest& request) const override;
+    DevelopWeights weights(const DngFileStruct& reader) const override;
+    RawFileFacts fileFacts(const DngFileStruct& reader, const PContainerNode& root) const override;
+    std::list<ISize> previewSizes(DngFileStruct& reader, const PContainerNode& root) const override;
+    bool loadPreview(DngFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
+                     ProgressData* progress) const override;
+};
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,679 @@
+// DNG files written by the test writer in every layout and coding, the development of their colours, hostile headers,
+// and the real files of the samples.
+#include "fileformat/FormatFixture.h"
+#include "fileformat/raw/ColorConversion.h"
+#include "fileformat/raw/dng/DngFileStruct.h"
+#include "fileformat/raw/dng/FileFormatDng.h"
+#include "fileformat/shared/RawWriter.h"
+
+#include <QBuffer>
+
+#include <cmath>
+
+namespace Nirax::Test {
+namespace {
+
+using namespace DataStorage;
+
+namespace DngTag {
+enum : quint16 {
+    NewSubfileType = 254,
+    Photometric = 262,
+    Make = 271,
+    Model = 272,
+    Orientation = 274,
+    CFARepeatPatternDim = 33421,
+    CFAPattern = 33422,
+    DNGVersion = 50706,
+    BlackLevel = 50714,
+    BlackLevelDeltaH = 50715,
+    WhiteLevel = 50717,
+    DefaultScale = 50718,
+    ColorMatrix1 = 50721,
+    ColorMatrix2 = 50722,
+    AnalogBalance = 50727,
+    AsShotNeutral = 50728,
+    CalibrationIlluminant1 = 50778,
+    CalibrationIlluminant2 = 50779,
+    ActiveArea = 50829,
+    HueSatMapDims = 50937,
+    HueSatMapData1 = 50938,
+    OpcodeList1 = 51008,
+    OpcodeList2 = 51009,
+    CFALayout = 50711,
+};
+}
+
+constexpr unsigned photometricCFA = 32803;
+constexpr unsigned photometricLinearRaw = 34892;
+
+/// The DNG tags of a camera whose matrix is the identity, shot under D65 with a neutral white.
+RawFields cameraFields(bool big = false) {
+    RawFields fields(big);
+    fields.bytes(DngTag::DNGVersion, hex("01040000"));
+    fields.text(DngTag::Make, "Virn").text(DngTag::Model, "Synthetic");
+    fields.srationals(DngTag::ColorMatrix1, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    fields.shorts(DngTag::CalibrationIlluminant1, {21});
+    fields.rationals(DngTag::AsShotNeutral, {1, 1, 1});
+    return fields;
+}
+
+RawFields bayerFields(unsigned white, bool big = false) {
+    RawFields fields = cameraFields(big);
+    fields.shorts(DngTag::Photometric, {photometricCFA});
+    fields.shorts(DngTag::CFARepeatPatternDim, {2, 2}).bytes(DngTag::CFAPattern, hex("00010102"));
+    fields.longs(DngTag::WhiteLevel, {white});
+    return fields;
+}
+
+/// A scene of 12-bit samples that no coding can pass by accident.
+RawImage bayerScene(unsigned width, unsigned height, unsigned bits = 12) {
+    RawImage image;
+    image.width = width;
+    image.height = height;
+    image.bits = bits;
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            image.samples.push_back(quint16((x * 37 + y * 101 + (x * y) % 17 * 13) & ((1u << bits) - 1)));
+    return image;
+}
+
+struct Loaded {
+    bool ok = false;
+    QString error;
+    PixelPlane plane;
+};
+
+Loaded loadWith(const QByteArray& file, bool raw, ProgressData* progress = nullptr) {
+    FileFormatDng dng;
+    QBuffer buffer;
+    buffer.setData(file);
+    Loaded result;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    result.ok = raw ? dng.LoadRawData(&buffer, result.plane, profile, metaData, progress)
+                    : dng.LoadPlane(&buffer, result.plane, profile, metaData, nullptr, progress);
+    result.error = dng.LastError();
+    return result;
+}
+
+/// The mean of a channel over a rectangle, on the scale 0 to 1.
+double mean(const PixelPlane& plane, Channel channel, IRect area = {}) {
+    if (area.isEmpty())
+        area = plane.rect();
+    double sum = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            sum += sampleAt<double>(plane, channel, x, y);
+    return sum / (double(area.width()) * area.height());
+}
+
+TEST(Dng, EveryLayoutAndCodingGivesTheSamePlane) {
+    // The active area starts past the first tile in both directions.
+    const unsigned top = 18, left = 20, width = 70, height = 50;
+    RawImage scene = bayerScene(width, height);
+    RawFields fields = bayerFields(4095);
+    fields.longs(DngTag::ActiveArea, {top, left, height - 3, width - 2});
+
+    // What the linearised mosaic must hold: each sample over the white level, in the colour of its site.
+    std::vector<float> expected;
+    for (unsigned y = top; y < height - 3; ++y)
+        for (unsigned x = left; x < width - 2; ++x)
+            expected.push_back(float(scene.samples[y * width + x]) / 4095.0f);
+
+    struct Case {
+        const char* name;
+        RawCoding coding;
+        bool tiled;
+        unsigned predictor;
+    };
+    const Case cases[] = {
+        {"plain strips", RawCoding::Plain, false, 1},
+        {"plain tiles", RawCoding::Plain, true, 1},
+        {"packed strips", RawCoding::Packed, false, 1},
+        {"packed tiles", RawCoding::Packed, true, 1},
+        {"lossless JPEG strips", RawCoding::LosslessJpeg, false, 1},
+        {"lossless JPEG tiles", RawCoding::LosslessJpeg, true, 1},
+        {"deflate strips", RawCoding::Deflate, false, 2},
+        {"deflate tiles", RawCoding::Deflate, true, 34892},
+        {"PackBits strips", RawCoding::PackBits, false, 1},
+        {"PackBits tiles", RawCoding::PackBits, true, 1},
+    };
+    for (const Case& c : cases) {
+        for (const bool big : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (big ? ", big-endian" : ""));
+            RawImage image = scene;
+            image.coding = c.coding;
+            image.predictor = c.predictor;
+            // Plain and PackBits rows hold whole 16-bit samples.
+            if (c.coding == RawCoding::Plain || c.coding == RawCoding::PackBits || c.coding == RawCoding::Deflate)
+                image.bits = 16;
+            if (c.tiled)
+                image.tileWidth = image.tileLength = 16;
+            else
+                image.rowsPerStrip = 7;
+            RawFields withBig = bayerFields(4095, big);
+            withBig.longs(DngTag::ActiveArea, {top, left, height - 3, width - 2});
+            const Loaded raw = loadWith(dngFile(image, withBig), true);
+            ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+            ASSERT_EQ(raw.plane.size(), ISize(int(width - left - 2), int(height - top - 3)));
+            // The Bayer cell of the active area's first site is red: R G / G B from there on.
+            std::vector<float> mosaic(expected.size());
+            const auto r = flat<float>(raw.plane, Channel::Red), g = flat<float>(raw.plane, Channel::Green),
+                       b = flat<float>(raw.plane, Channel::Blue);
+            for (std::size_t i = 0; i < mosaic.size(); ++i)
+                mosaic[i] = r[i] + g[i] + b[i];
+            EXPECT_EQ(mosaic, expected);
+            EXPECT_EQ(r[1], 0.0f) << "the second site is green";
+            EXPECT_GT(g[1], 0.0f);
+        }
+    }
+    (void)fields;
+}
+
+TEST(Dng, NarrowSamplesOfEveryCodingKeepTheirValues) {
+    // Bytes and packed 10 to 14 bits, a sample a pixel or three: each comes back whole, none read as bytes.
+    struct Case {
+        unsigned spp, bits;
+        RawCoding coding;
+    };
+    const Case cases[] = {{1, 8, RawCoding::PackBits}, {1, 8, RawCoding::Deflate}, {1, 8, RawCoding::Plain},
+                          {3, 8, RawCoding::PackBits}, {3, 10, RawCoding::Packed}, {3, 12, RawCoding::Packed},
+                          {3, 14, RawCoding::Packed},  {1, 10, RawCoding::Packed}, {3, 12, RawCoding::LosslessJpeg}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spp << " x " << c.bits << " bits, coding " << int(c.coding));
+        RawImage image;
+        image.width = 12;
+        image.height = 6;
+        image.samplesPerPixel = c.spp;
+        image.bits = c.bits;
+        image.coding = c.coding;
+        image.jpegComponents = 3;
+        for (unsigned i = 0; i < 12 * 6 * c.spp; ++i)
+            image.samples.push_back(quint16((i * 53 + 7) % (1u << c.bits)));
+        RawFields fields = c.spp == 1 ? bayerFields((1u << c.bits) - 1) : cameraFields();
+        if (c.spp == 3)
+            fields.shorts(DngTag::Photometric, {photometricLinearRaw}).longs(DngTag::WhiteLevel, {(1u << c.bits) - 1});
+        const Loaded raw = loadWith(dngFile(image, fields), true);
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        const auto r = flat<float>(raw.plane, Channel::Red), g = flat<float>(raw.plane, Channel::Green),
+                   b = flat<float>(raw.plane, Channel::Blue);
+        const float white = float((1u << c.bits) - 1);
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (c.spp == 1) {
+                ASSERT_FLOAT_EQ(r[i] + g[i] + b[i], float(image.samples[i]) / white) << i;
+            } else {
+                ASSERT_FLOAT_EQ(r[i], float(image.samples[3 * i]) / white) << i;
+                ASSERT_FLOAT_EQ(b[i], float(image.samples[3 * i + 2]) / white) << i;
+            }
+        }
+    }
+}
+
+TEST(Dng, DevelopedPicturesOfEveryKind) {
+    // A flat field in each layout develops to a flat, neutral picture of the active size.
+    struct Case {
+        const char* name;
+        std::function<void(RawImage&, RawFields&)> make;
+        ISize size;
+    };
+    const auto flatImage = [](unsigned width, unsigned height, unsigned spp, quint16 value) {
+        RawImage image;
+        image.width = width;
+        image.height = height;
+        image.samplesPerPixel = spp;
+        image.bits = 16;
+        image.samples.assign(std::size_t(width) * height * spp, value);
+        return image;
+    };
+    const Case cases[] = {
+        {"monochrome without a colour matrix",
+         [&](RawImage& image, RawFields& fields) {
+             image = flatImage(24, 16, 1, 20000);
+             fields = bayerFields(65535);
+             fields.erase(DngTag::ColorMatrix1).erase(DngTag::AsShotNeutral);
+         },
+         {24, 16}},
+        {"linear RGB",
+         [&](RawImage& image, RawFields& fields) {
+             image = flatImage(24, 16, 3, 20000);
+             fields = cameraFields();
+             fields.shorts(DngTag::Photometric, {photometricLinearRaw}).longs(DngTag::WhiteLevel, {65535});
+         },
+         {24, 16}},
+        {"float linear RGB",
+         [&](RawImage& image, RawFields& fields) {
+             image = flatImage(24, 16, 3, 0);
+             image.floats = true;
+             image.bits = 32;
+             image.floatSamples.assign(24 * 16 * 3, 20000.0f / 65535.0f);
+             fields = cameraFields();
+             fields.shorts(DngTag::Photometric, {photometricLinearRaw});
+         },
+         {24, 16}},
+        {"half-float Bayer",
+         [&](RawImage& image, RawFields& fields) {
+             image = flatImage(24, 16, 1, 0);
+             image.floats = true;
+             image.bits = 16;
+             image.floatSamples.assign(24 * 16, 0.25f);
+             fields = bayerFields(1);
+             fields.erase(DngTag::WhiteLevel);
+         },
+         {24, 16}},
+        {"four colours",
+         [&](RawImage& image, RawFields& fields) {
+             image = flatImage(24, 16, 1, 20000);
+             fields = cameraFields();
+             fields.srationals(DngTag::ColorMatrix1, {1, 0, 0, 0.5, 0.5, 0, 0, 0.5, 0.5, 0, 0, 1});
+             fields.rationals(DngTag::AsShotNeutral, {1, 1, 1, 1});
+             fields.shorts(DngTag::Photometric, {photometricCFA}).longs(DngTag::WhiteLevel, {65535});
+             fields.shorts(DngTag::CFARepeatPatternDim, {2, 2}).bytes(DngTag::CFAPattern, hex("03040506"));
+         },
+         {24, 16}},
+        {"six by six",
+         [&](RawImage& image, RawFields& fields) {
+             image = flatImage(36, 24, 1, 20000);
+             fields = bayerFields(65535);
+             fields.shorts(DngTag::CFARepeatPatternDim, {6, 6});
+             fields.bytes(DngTag::CFAPattern, hex("010102010102"
+                                                  "000201000201"
+                                                  "010102010102"
+                                                  "010102010102"
+                                                  "000201000201"
+                                                  "010102010102")
+                                                  .replace("\x02\x01\x00", "\x02\x01\x00"));
+         },
+         {36, 24}},
+        {"staggered sites",
+         [&](RawImage& image, RawFields& fields) {
+             image = flatImage(32, 32, 1, 20000);
+             fields = bayerFields(65535);
+             fields.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
+             // Green fills every odd column, red and blue take turns in the others, as on a diagonal lattice.
+             fields.bytes(DngTag::CFAPattern, hex("00010201"
+                                                  "02010001"
+                                                  "00010201"
+                                                  "02010001"));
+         },
+         {0, 0}},
+        {"two samples a pixel",
+         [&](RawImage& image, RawFields& fields) {
+             image = flatImage(16, 16, 2, 10000);
+             fields = bayerFields(65535);
+         },
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawImage image;
+        RawFields fields(false);
+        c.make(image, fields);
+        const Loaded picture = loadWith(dngFile(image, fields), false);
+        ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+        if (!c.size.isEmpty()) {
+            EXPECT_EQ(picture.plane.size(), c.size);
+        }
+        EXPECT_EQ(picture.plane.channelType(Channel::Red), ChannelType::UInt16);
+        // The middle, away from the borders that a turned picture leaves empty.
+        const int w = picture.plane.width(), h = picture.plane.height();
+        const IRect inner(w * 3 / 8, h * 3 / 8, w * 5 / 8, h * 5 / 8);
+        const double red = mean(picture.plane, Channel::Red, inner), green = mean(picture.plane, Channel::Green, inner),
+                     blue = mean(picture.plane, Channel::Blue, inner);
+        EXPECT_GT(green, 0.05) << "not black";
+        EXPECT_NEAR(red, green, 0.02) << "neutral";
+        EXPECT_NEAR(blue, green, 0.02) << "neutral";
+        EXPECT_EQ(mean(picture.plane, Channel::Alpha), 1.0);
+
+        // The reduced decoding of a thumbnail sees the same flat, neutral field.
+        FileFormatDng dng;
+        QBuffer buffer;
+        buffer.setData(dngFile(image, fields));
+        QImage thumbnail;
+        ASSERT_TRUE(dng.LoadThumbnail(&buffer, thumbnail, 8, nullptr)) << dng.LastError().toStdString();
+        const QColor middle = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
+        EXPECT_GT(middle.green(), 12) << "not black";
+        EXPECT_NEAR(middle.red(), middle.green(), 6);
+        EXPECT_NEAR(middle.blue(), middle.green(), 6);
+        EXPECT_NEAR(middle.greenF(), green, 0.1);
+    }
+}
+
+TEST(Dng, HueSaturationMapShiftsHueAsComputedByHand) {
+    // Linear RGB whose camera sees ProPhoto: a map of one hue and two saturations that turns every hue by 60 degrees.
+    RawImage image;
+    image.width = 8;
+    image.height = 4;
+    image.samplesPerPixel = 3;
+    for (int i = 0; i < 32; ++i)
+        image.samples.insert(image.samples.end(), {32768, 19661, 19661}); // 0.5, 0.3, 0.3
+    RawFields fields = cameraFields();
+    const DMatrix toXYZ = ColorSpace_ProPhoto::Get().ToPCS();
+    const DMatrix fromXYZ = Invert(toXYZ);
+    fields.srationals(DngTag::ColorMatrix1, std::vector<double>(fromXYZ.elements().begin(), fromXYZ.elements().end()));
+    fields.shorts(DngTag::Photometric, {photometricLinearRaw}).longs(DngTag::WhiteLevel, {65535});
+    fields.erase(DngTag::AsShotNeutral);
+    fields.rationals(50729, {0.3457, 0.3585}); // the D50 white: no white balance
+    const Loaded plain = loadWith(dngFile(image, fields), false);
+    ASSERT_TRUE(plain.ok) << plain.error.toStdString();
+
+    fields.longs(DngTag::HueSatMapDims, {1, 2, 1});
+    RawFields mapped = fields;
+    mapped.floats(DngTag::HueSatMapData1, {60, 1, 1, 60, 1, 1});
+    const Loaded shifted = loadWith(dngFile(image, mapped), false);
+    ASSERT_TRUE(shifted.ok) << shifted.error.toStdString();
+
+    // By hand: h = 0, s = 0.4, v = 0.5 turns to h = 1, which is (q, v, p) = (0.5, 0.5, 0.3): the picture of a file
+    // that stores those values without a map.
+    RawImage turned = image;
+    for (std::size_t i = 0; i < turned.samples.size(); i += 3)
+        turned.samples[i + 1] = 32768;
+    const Loaded byHand = loadWith(dngFile(turned, fields), false);
+    ASSERT_TRUE(byHand.ok);
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        EXPECT_NEAR(mean(shifted.plane, channel), mean(byHand.plane, channel), 2.0 / 65535) << int(channel);
+    EXPECT_GT(mean(shifted.plane, Channel::Green), mean(plain.plane, Channel::Green) + 0.05);
+}
+
+TEST(Dng, PolynomialOpcodesChangeSamplesAsComputedByHand) {
+    RawImage image = bayerScene(16, 8, 12);
+    const QByteArray halve = opcodeList({{0, 0, 8, 16, 0, 1, 1, 1, {0, 0.5}}});
+    const QByteArray evenRowsOnly = opcodeList({{1, 0, 8, 16, 0, 0, 2, 1, {0.25}}});
+    RawFields fields = bayerFields(4095);
+    const Loaded plain = loadWith(dngFile(image, fields), true);
+    ASSERT_TRUE(plain.ok);
+
+    // After linearisation: halves the first colour (red), leaves the others.
+    fields.bytes(DngTag::OpcodeList2, halve, Undefined);
+    const Loaded halved = loadWith(dngFile(image, fields), true);
+    ASSERT_TRUE(halved.ok) << halved.error.toStdString();
+    const auto red = flat<float>(plain.plane, Channel::Red), halvedRed = flat<float>(halved.plane, Channel::Red);
+    for (std::size_t i = 0; i < red.size(); ++i)
+        ASSERT_FLOAT_EQ(halvedRed[i], red[i] * 0.5f);
+    EXPECT_EQ(flat<float>(halved.plane, Channel::Green), flat<float>(plain.plane, Channel::Green));
+
+    // Row pitch 2 from an area starting on an odd row: only even rows change, every colour (planes 0).
+    fields.bytes(DngTag::OpcodeList2, evenRowsOnly, Undefined);
+    const Loaded pitched = loadWith(dngFile(image, fields), true);
+    ASSERT_TRUE(pitched.ok);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const Channel site = (y % 2 == 0 && x % 2 == 0)   ? Channel::Red
+                                 : (y % 2 == 1 && x % 2 == 1) ? Channel::Blue
+                                                              : Channel::Green;
+            const float before = sampleAt<float>(plain.plane, site, x, y);
+            const float after = sampleAt<float>(pitched.plane, site, x, y);
+            EXPECT_FLOAT_EQ(after, y >= 1 && y % 2 == 0 ? 0.25f : before) << x << "," << y;
+        }
+
+    // Before linearisation, on 16-bit samples scaled by the white level: doubling 3000 gives 6000, capped at 65535.
+    PixelPlane samples(ChannelSet{Channel::Red}, ChannelType::UInt16, ISize(2, 1));
+    const quint16 values[2] = {3000, 40000};
+    setData(samples, samples.rect(), values, 4, samples.pixelFormat());
+    ApplyOpcodeList(samples, CreateOpcodeList(opcodeList({{0, 0, 1, 2, 0, 1, 1, 1, {0, 2}}}), false), 4095);
+    EXPECT_EQ(flat<quint16>(samples, Channel::Red), (std::vector<quint16>{6000, 65535}));
+    // A negative result is 0, not a wrapped sample; a NaN coefficient counts 0.
+    ApplyOpcodeList(samples, CreateOpcodeList(opcodeList({{0, 0, 1, 2, 0, 1, 1, 1, {-0.5, std::nan("")}}}), false),
+                    4095);
+    EXPECT_EQ(flat<quint16>(samples, Channel::Red)[0], 0);
+}
+
+TEST(Dng, OpcodeListsKeepWhatTheyCanApply) {
+    RawPolynomial good{0, 0, 8, 8, 0, 1, 1, 1, {0, 1}};
+    RawPolynomial zeroPitch = good, farPlane = good, newer = good, other = good;
+    zeroPitch.rowPitch = 0;
+    farPlane.plane = 4;
+    newer.version = 0x01040001;
+    other.id = 9;
+    EXPECT_EQ(CreateOpcodeList(opcodeList({good, zeroPitch, farPlane, newer, other, good}), false).size(), 2u);
+    EXPECT_EQ(CreateOpcodeList(opcodeList({good, good}, 3), false).size(), 2u) << "a list that announces more";
+    EXPECT_EQ(CreateOpcodeList(opcodeList({good}).left(30), false).size(), 0u);
+}
+
+TEST(Dng, ThumbnailOfAFileWithoutPreviewsIsUprightAndMatchesThePicture) {
+    RawImage image;
+    image.width = 64;
+    image.height = 32;
+    image.bits = 16;
+    // A red left half and a blue right half on a Bayer sensor.
+    for (unsigned y = 0; y < 32; ++y)
+        for (unsigned x = 0; x < 64; ++x) {
+            const bool redSite = y % 2 == 0 && x % 2 == 0, blueSite = y % 2 == 1 && x % 2 == 1;
+            image.samples.push_back(quint16(x < 32 ? (redSite ? 40000 : 4000) : (blueSite ? 40000 : 4000)));
+        }
+    RawFields fields = bayerFields(65535);
+    fields.shorts(DngTag::Orientation, {6});
+    const QByteArray file = dngFile(image, fields);
+
+    FileFormatDng dng;
+    QBuffer buffer;
+    buffer.setData(file);
+    QImage thumbnail;
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, thumbnail, 32, nullptr)) << dng.LastError().toStdString();
+    EXPECT_GT(thumbnail.height(), thumbnail.width()) << "turned upright";
+    const Loaded full = loadWith(file, false);
+    ASSERT_TRUE(full.ok);
+    ASSERT_GT(full.plane.height(), full.plane.width());
+    // Turned by 90 degrees clockwise, the red half is on top.
+    const QColor top = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 5);
+    const QColor bottom = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() * 4 / 5);
+    EXPECT_GT(top.red(), top.blue());
+    EXPECT_GT(bottom.blue(), bottom.red());
+    const int fullTopRed = sampleAt<double>(full.plane, Channel::Red, full.plane.width() / 2, full.plane.height() / 5);
+    const int fullTopBlue =
+        sampleAt<double>(full.plane, Channel::Blue, full.plane.width() / 2, full.plane.height() / 5);
+    EXPECT_GT(fullTopRed, fullTopBlue);
+}
+
+TEST(Dng, ImageFactsAreThoseOfTheDevelopedPicture) {
+    RawFields fields = bayerFields(4095);
+    fields.shorts(DngTag::Orientation, {6}).rationals(DngTag::DefaultScale, {2, 1});
+    const QByteArray file = dngFile(bayerScene(40, 24), fields);
+    FileFormatDng dng;
+    QBuffer buffer;
+    buffer.setData(file);
+    ImageInfoStruct info;
+    ASSERT_TRUE(dng.GetImageInfo(&buffer, info));
+    EXPECT_EQ(ISize(info.width, info.height), ISize(24, 80)) << "twice as wide, then turned";
+    const Loaded picture = loadWith(file, false);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_EQ(picture.plane.size(), ISize(24, 80));
+    buffer.seek(0);
+    const std::list<ISize> sizes = dng.GetThumbnailSizes(&buffer);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.front(), ISize(12, 40)) << "the reduced decoding's size, upright";
+}
+
+TEST(Dng, StoredPreviewsAreListedAndTakenWhenLargeEnough) {
+    // The raw image in a SubIFD under an 8-bit RGB preview of 20 x 10, whose green is 128 throughout.
+    const QByteArray file = dngFile(bayerScene(80, 40), bayerFields(4095), 20, 10);
+    FileFormatDng dng;
+    QBuffer buffer;
+    buffer.setData(file);
+    const std::list<ISize> sizes = dng.GetThumbnailSizes(&buffer);
+    EXPECT_EQ(sizes, (std::list<ISize>{{40, 20}, {20, 10}})) << "the reduced decoding first, then the preview";
+
+    QImage small, large;
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, small, 16, nullptr)) << dng.LastError().toStdString();
+    EXPECT_NEAR(small.pixelColor(small.width() / 2, small.height() / 2).green(), 128, 3) << "the preview";
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, large, 30, nullptr));
+    EXPECT_EQ(std::max(large.width(), large.height()), 30) << "developed, since the preview is too small";
+    const Loaded picture = loadWith(file, false);
+    ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+    EXPECT_EQ(picture.plane.size(), ISize(80, 40)) << "the raw image, not the preview";
+}
+
+TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
+    const RawImage scene = bayerScene(40, 24);
+    RawImage tiled = scene;
+    tiled.tileWidth = tiled.tileLength = 16;
+    tiled.coding = RawCoding::LosslessJpeg;
+    const auto variant = [&](const RawImage& image, std::function<void(RawFields&)> change) {
+        RawFields fields = bayerFields(4095);
+        change(fields);
+        return dngFile(image, fields);
+    };
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool mayLoad;
+        const char* error = nullptr;
+    };
+    const std::vector<Case> cases = {
+        {"a CFA pattern of no codes", variant(scene, [](RawFields& f) { f.bytes(DngTag::CFAPattern, {}); }), true},
+        {"a pattern of one code", variant(scene, [](RawFields& f) { f.bytes(DngTag::CFAPattern, hex("02")); }), true},
+        {"a short six-by-six pattern",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.shorts(DngTag::CFARepeatPatternDim, {6, 6});
+                 }),
+         true},
+        {"a four-colour pattern of five colours",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.srationals(DngTag::ColorMatrix1, {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1});
+                     f.bytes(DngTag::CFAPattern, hex("03040507"));
+                 }),
+         true},
+        {"white level 0", variant(scene, [](RawFields& f) { f.longs(DngTag::WhiteLevel, {0}); }), false},
+        {"white level 2^31", variant(scene, [](RawFields& f) { f.longs(DngTag::WhiteLevel, {0x80000000u}); }), false},
+        {"margins past the image",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.longs(DngTag::ActiveArea, {0, 30, 24, 20});
+                 }),
+         false},
+        {"a width that wraps", variant(scene, [](RawFields& f) { f.longs(256, {0xFFFFFFF0u}).longs(257, {0x10000u}); }),
+         false},
+        {"five colour planes",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.rationals(DngTag::AnalogBalance, {1, 1, 1, 1, 1});
+                 }),
+         false},
+        {"four samples on a three-colour camera",
+         variant(scene, [](RawFields& f) { f.shorts(277, {4}).shorts(DngTag::Photometric, {photometricLinearRaw}); }),
+         false},
+        {"an unknown compression", variant(scene, [](RawFields& f) { f.shorts(259, {99}); }), false,
+         "Unsupported compression: 99"},
+        {"LZW", variant(scene, [](RawFields& f) { f.shorts(259, {5}); }), false, "Unsupported compression: LZW"},
+        {"float data of 8 bits", variant(scene, [](RawFields& f) { f.shorts(339, {3}).shorts(258, {8}); }), false,
+         "Unsupported bit depth!"},
+        {"a linearisation table above the white level",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.shorts(50712, {0, 65535, 65535, 65535});
+                 }),
+         true},
+        {"tiles of no width", variant(tiled, [](RawFields& f) { f.longs(322, {0}); }), true},
+        {"huge tiles", variant(tiled, [](RawFields& f) { f.longs(322, {1u << 20}).longs(323, {1u << 20}); }), false},
+        {"rows per strip of 0", variant(scene, [](RawFields& f) { f.longs(278, {0}); }), false},
+        {"a hue map of one saturation",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.longs(DngTag::HueSatMapDims, {2, 1, 1}).floats(DngTag::HueSatMapData1, {1, 1, 1, 1, 1, 1});
+                 }),
+         true},
+        {"a hue map larger than its data",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.longs(DngTag::HueSatMapDims, {4000, 4000, 4000}).floats(DngTag::HueSatMapData1, {1, 1, 1});
+                 }),
+         true},
+        {"an opcode of pitch 0",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.bytes(DngTag::OpcodeList1, opcodeList({{0, 0, 9, 9, 0, 1, 0, 0, {1}}}), Undefined);
+                 }),
+         true},
+        {"black offsets beyond 16 bits",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.srationals(DngTag::BlackLevelDeltaH, {-30000, 30000, -1e9});
+                 }),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded picture = loadWith(c.file, false);
+        if (!c.mayLoad) {
+            EXPECT_FALSE(picture.ok);
+        }
+        if (!picture.ok) {
+            EXPECT_FALSE(picture.error.isEmpty());
+        }
+        if (c.error) {
+            EXPECT_EQ(picture.error, c.error);
+        }
+    }
+
+    // Cut anywhere, a file fails or loads what it holds; a cut tiled file fails, a cut striped one loads black rows.
+    const QByteArray striped = dngFile(scene, bayerFields(4095));
+    const QByteArray tiledFile = dngFile(tiled, bayerFields(4095));
+    for (const QByteArray& file : {striped, tiledFile})
+        for (qsizetype length = 0; length < file.size(); length += 97)
+            loadWith(file.left(length), false);
+    EXPECT_TRUE(loadWith(striped.left(striped.size() - 200), false).ok);
+    const Loaded cut = loadWith(tiledFile.left(tiledFile.size() - 50), false);
+    EXPECT_FALSE(cut.ok);
+    EXPECT_EQ(cut.error, "Read error!");
+}
+
+TEST(Dng, CancelAtEachStageFails) {
+    const QByteArray file = dngFile(bayerScene(40, 24), bayerFields(4095));
+    // A record that asks to stop after a number of steps: during decoding, development or the tone curve.
+    struct StopAfter : ProgressData {
+        explicit StopAfter(int steps) : left(steps) {}
+        void addStep(int count) override {
+            ProgressData::addStep(count);
+            if ((left -= count) < 0)
+                stopFlag = true;
+        }
+        int left;
+    };
+    for (int steps = 0; steps < 200; steps += 7) {
+        StopAfter progress(steps);
+        const Loaded picture = loadWith(file, false, &progress);
+        if (progress.stopFlag) {
+            EXPECT_FALSE(picture.ok) << steps;
+            EXPECT_EQ(picture.error, "Canceled by user");
+        }
+    }
+}
+
+TEST(Dng, RealFilesOfTheSamples) {
+    SKIP_WITHOUT_SAMPLES();
+    FileFormatManager manager{false, false, true, true, false};
+    for (const char* name : {"canon-eos-6d-lossy.dng", "pidng-bayer-640x480.dng"}) {
+        SCOPED_TRACE(name);
+        PixelPlane plane;
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        QImage preview;
+        ASSERT_TRUE(manager.LoadPlane(samplePath(QString("raw/") + name), plane, metaData, &preview))
+            << manager.LastError().toStdString();
+        EXPECT_EQ(plane.channelType(Channel::Red), ChannelType::UInt16);
+        if (QByteArray(name).startsWith("pidng")) {
+            EXPECT_EQ(plane.size(), ISize(640, 480));
+            EXPECT_NEAR(mean(plane, Channel::Red), mean(plane, Channel::Green), 1e-6) << "grey";
+        }
+        EXPECT_GT(mean(plane, Channel::Green), 0.02);
+        if (const QByteArray out = qgetenv("VIRN_DNG_PICTURES"); !out.isEmpty()) {
+            QImage image;
+            renderThumbnail(image, plane, {}, 2000);
+            image.save(QString(out) + "/" + name + ".png");
+        }
+    }
+    for (const QFileInfo& file : QDir(samplePath("raw/metadata-only")).entryInfoList({"*.dng"})) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        PixelPlane plane;
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        if (!manager.LoadPlane(file.absoluteFilePath(), plane, metaData)) {
+            EXPECT_FALSE(manager.LastError().isEmpty());
+        }
+        QImage thumbnail;
+        manager.LoadThumbnail(file.absoluteFilePath(), thumbnail, 160);
+    }
+}
+
+} // namespace
+} // namespace Nirax::Test

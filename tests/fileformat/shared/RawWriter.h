@@ -1,0 +1,125 @@
+// Writes small camera raw files for the tests and benchmarks of the raw readers: a TIFF container with DNG's tags, and
+// the encoders of each coding that the readers decode, written from the codings' rules and not from the decoders.
+#pragma once
+
+#include <QByteArray>
+
+#include <map>
+#include <vector>
+
+namespace Nirax::Test {
+
+/// One directory entry: its type and its values, already in the file's byte order.
+struct RawField {
+    quint16 type = 0;
+    quint32 count = 0;
+    QByteArray bytes;
+};
+
+enum RawFieldType : quint16 {
+    Byte = 1,
+    Ascii = 2,
+    Short = 3,
+    Long = 4,
+    Rational = 5,
+    Undefined = 7,
+    Float = 11,
+    SRational = 10,
+    Double = 12,
+};
+
+class RawFields {
+public:
+    explicit RawFields(bool big) : m_big(big) {}
+
+    RawFields& shorts(quint16 tag, std::vector<quint32> values);
+    RawFields& longs(quint16 tag, std::vector<quint32> values);
+    RawFields& rationals(quint16 tag, std::vector<double> values);
+    RawFields& srationals(quint16 tag, std::vector<double> values);
+    RawFields& doubles(quint16 tag, std::vector<double> values);
+    RawFields& floats(quint16 tag, std::vector<float> values);
+    RawFields& bytes(quint16 tag, const QByteArray& values, quint16 type = Byte);
+    RawFields& text(quint16 tag, const QByteArray& value);
+    /// The other's fields replace these.
+    RawFields& merge(const RawFields& other) {
+        for (const auto& [tag, field] : other.m_fields)
+            m_fields[tag] = field;
+        return *this;
+    }
+    RawFields& erase(quint16 tag) {
+        m_fields.erase(tag);
+        return *this;
+    }
+
+    const std::map<quint16, RawField>& fields() const { return m_fields; }
+    bool big() const { return m_big; }
+
+private:
+    bool m_big;
+    std::map<quint16, RawField> m_fields;
+};
+
+/// Ways in which the raw samples are coded.
+enum class RawCoding { Plain, Packed, LosslessJpeg, Deflate, PackBits, LossyJpeg };
+
+/// A raw image in chunks: samples row by row, `samplesPerPixel` interleaved, of `bits` bits (32 for floats).
+struct RawImage {
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned samplesPerPixel = 1;
+    unsigned bits = 16;
+    bool floats = false;          ///< SampleFormat 3; the samples are then `floatSamples`, written as 16, 24 or 32 bits
+    std::vector<quint16> samples; ///< integer samples
+    std::vector<float> floatSamples; ///< float samples
+    RawCoding coding = RawCoding::Plain;
+    unsigned predictor = 1; ///< for Deflate
+    unsigned tileWidth = 0; ///< 0 for strips
+    unsigned tileLength = 0;
+    unsigned rowsPerStrip = 0;   ///< 0 for one strip
+    unsigned jpegComponents = 2; ///< of a lossless JPEG frame; its width is the chunk's samples a row / components
+};
+
+/// The chunks of the image, coded, in file order, and the fields that describe them (not their offsets).
+std::vector<QByteArray> encodeChunks(const RawImage& image, bool big);
+void describeImage(const RawImage& image, RawFields& fields);
+
+/// A container whose first directory is `ifd0` with `chunks0`, and which has a SubIFD for each further entry.
+struct RawDirectory {
+    RawFields fields;
+    std::vector<QByteArray> chunks;
+    bool tiled = false;
+};
+QByteArray tiffContainer(const RawDirectory& ifd0, const std::vector<RawDirectory>& subIfds);
+
+/// A DNG whose first directory holds the raw image and the given DNG fields, which replace those that describe the
+/// image; with `preview` an 8-bit RGB preview
+/// of that size becomes IFD0 and the raw image its SubIFD.
+QByteArray dngFile(const RawImage& image, const RawFields& dngFields, unsigned previewWidth = 0,
+                   unsigned previewHeight = 0);
+
+// The encoders.
+
+/// Lossless JPEG of one frame: `width` x `height` MCUs of `components` samples.
+/// With `secondTable` one segment defines two tables, and every column but the first codes with the second.
+/// With `restartRows` a DRI segment asks for a restart every that many rows, and each begins with a marker.
+QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height, unsigned components,
+                        unsigned precision, unsigned predictor, bool secondTable = false, unsigned restartRows = 0);
+/// `bits` bits a sample, most significant first, padded with zeros at the end.
+QByteArray packBits(const quint16* samples, std::size_t count, unsigned bits);
+/// PackBits packets, each row of `rowBytes` on its own.
+QByteArray packBitsRuns(const QByteArray& bytes, unsigned rowBytes);
+/// zlib data of the bytes.
+QByteArray deflate(const QByteArray& bytes);
+/// A baseline JPEG of 8-bit interleaved samples.
+QByteArray lossyJpeg(const uchar* samples, unsigned width, unsigned height, unsigned components, int quality);
+
+/// An opcode list of MapPolynomial opcodes, big-endian.
+struct RawPolynomial {
+    quint32 top = 0, left = 0, bottom = 0, right = 0, plane = 0, planes = 1, rowPitch = 1, colPitch = 1;
+    std::vector<double> coefficients;
+    quint32 id = 8;
+    quint32 version = 0x01030000;
+};
+QByteArray opcodeList(const std::vector<RawPolynomial>& opcodes, unsigned announced = 0);
+
+} // namespace Nirax::Test
