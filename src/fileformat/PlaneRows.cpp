@@ -57,8 +57,11 @@ uchar* RowWriter::row(int y) {
     if (!holds(y)) {
         flush();
         moveTo(y);
+        // A band seen before is read back; a new one starts black, so that rows never written stay black.
         if (m_visited[std::size_t(bandOf(y))])
             getData(*m_plane, m_area, m_bytes.data(), std::ptrdiff_t(m_rowBytes), m_format);
+        else
+            std::fill(m_bytes.begin(), m_bytes.end(), uchar(0));
         m_visited[std::size_t(bandOf(y))] = true;
     }
     return address(y);

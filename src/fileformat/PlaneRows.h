@@ -54,7 +54,8 @@ private:
     const PixelPlane* m_plane;
 };
 
-/// Every pixel is to be written once, in any number of visits to its row, and then flush() called.
+/// Pixels may be written in any number of visits to their row, and then flush() called. Pixels of a band that
+/// nobody writes become 0.
 class RowWriter : public RowBand {
 public:
     RowWriter(PixelPlane& plane, const PixelFormat& format);

@@ -270,6 +270,7 @@ void SixBySixDemosaic::run(ProgressData* progress) {
             rows.nextRow();
         }
     }
+    m_rows.finish();
 }
 
 } // namespace

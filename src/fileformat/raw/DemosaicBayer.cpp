@@ -168,6 +168,8 @@ void BayerDemosaic::greenAtColorSites(int y) {
     Triple* row = win(y);
     const Triple* up = win(y - 1);
     const Triple* down = win(y + 1);
+    const Triple* up2 = win(y - 2);
+    const Triple* down2 = win(y + 2);
     const unsigned char* flags = m_flags[y];
     for (int x = 0; x < m_width; ++x) {
         if (isGreen(y, x))
@@ -178,7 +180,7 @@ void BayerDemosaic::greenAtColorSites(int y) {
         if (flags[x]) {
             g1 = row[x - 1][G], g2 = row[x + 1][G], c1 = row[x - 2][c], c2 = row[x + 2][c];
         } else {
-            g1 = up[x][G], g2 = down[x][G], c1 = win(y - 2)[x][c], c2 = win(y + 2)[x][c];
+            g1 = up[x][G], g2 = down[x][G], c1 = up2[x][c], c2 = down2[x][c];
         }
         const float k = std::abs(g1 - g2);
         const float w1 = edgeWeight(c1, value, k);
@@ -227,6 +229,8 @@ void BayerDemosaic::colorsAtGreenSites(int y) {
     Triple* row = win(y);
     const Triple* up = win(y - 1);
     const Triple* down = win(y + 1);
+    const Triple* up2 = win(y - 2);
+    const Triple* down2 = win(y + 2);
     const unsigned char* flags = m_flags[y];
     for (int x = 0; x < m_width; ++x) {
         if (code(y, x) != G)
@@ -246,8 +250,8 @@ void BayerDemosaic::colorsAtGreenSites(int y) {
                              + green);
         } else {
             const float k = std::abs(up[x][b] - down[x][b]);
-            const float w1 = edgeWeight(win(y - 2)[x][G], green, k);
-            const float w2 = edgeWeight(win(y + 2)[x][G], green, k);
+            const float w1 = edgeWeight(up2[x][G], green, k);
+            const float w2 = edgeWeight(down2[x][G], green, k);
             for (const int channel : {b, a})
                 row[x][channel] = positive(
                     ((down[x][channel] - down[x][G]) * w2 + (up[x][channel] - up[x][G]) * w1) / (w1 + w2) + green);
@@ -301,6 +305,7 @@ void BayerDemosaic::run(ProgressData* progress) {
         m_rows.write(e, m_window[e]);
         rows.nextRow();
     }
+    m_rows.finish();
 }
 
 } // namespace

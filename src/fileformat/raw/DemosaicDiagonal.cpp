@@ -230,6 +230,7 @@ void DiagonalDemosaic::run(ProgressData* progress) {
         chooseAndWrite(y);
         rows.nextRow();
     }
+    m_rows.finish();
 }
 
 } // namespace

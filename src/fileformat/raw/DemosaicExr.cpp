@@ -177,6 +177,7 @@ void ExrDemosaic::run(ProgressData* progress) {
         chooseAndWrite(e);
         rows.nextRow();
     }
+    m_rows.finish();
 }
 
 } // namespace

@@ -145,6 +145,7 @@ void FourColorDemosaic::run(PixelPlane& plane, ProgressData* progress) {
         outputRow(y);
         rows.nextRow();
     }
+    m_out.finish();
     plane.swap(m_result);
 }
 

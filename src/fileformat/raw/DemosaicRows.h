@@ -4,11 +4,12 @@
 #pragma once
 
 #include "datastorage/planes/PixelPlane.h"
-#include "datastorage/transfer/Transfer.h"
 #include "fileformat/FormatTypes.h"
+#include "fileformat/PlaneRows.h"
 #include "fileformat/ProgressHelper.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace Nirax::Document::FileFormat::Demosaicing {
@@ -41,31 +42,33 @@ private:
     std::vector<T> m_entries;
 };
 
-/// Reads and writes whole rows of a plane's colour channels as interleaved floats.
+/// Reads and writes whole rows of a plane's colour channels as interleaved floats, through bands of a tile's
+/// height, so that each tile is opened once a band and not once a row. Reading ahead of the rows written makes it
+/// safe in place. Call finish() once the last row is written.
 class PlaneRowAccess {
 public:
     PlaneRowAccess(PixelPlane& plane, const ChannelSet& channels)
-        : m_plane(plane), m_format(channels, ChannelType::Float) {}
+        : m_height(plane.height()), m_reader(plane, PixelFormat(channels, ChannelType::Float)),
+          m_writer(plane, PixelFormat(channels, ChannelType::Float)) {}
 
     /// A row outside the plane leaves the buffer as it was.
     template <class T>
-    void read(int y, T* row) const {
-        if (y >= 0 && y < m_plane.height())
-            DataStorage::getData(m_plane, IRect(0, y, m_plane.width(), y + 1), row, stride<T>(), m_format);
+    void read(int y, T* row) {
+        if (y >= 0 && y < m_height)
+            std::memcpy(static_cast<void*>(row), m_reader.row(y), m_reader.rowBytes());
     }
     template <class T>
     void write(int y, const T* row) {
-        DataStorage::setData(m_plane, IRect(0, y, m_plane.width(), y + 1), row, stride<T>(), m_format);
+        std::memcpy(m_writer.row(y), static_cast<const void*>(row), m_writer.rowBytes());
     }
+    void finish() { m_writer.flush(); }
 
 private:
-    template <class T>
-    std::ptrdiff_t stride() const {
-        return std::ptrdiff_t(sizeof(T)) * m_plane.width();
-    }
+    using PixelFormat = DataStorage::PixelFormat;
 
-    PixelPlane& m_plane;
-    DataStorage::PixelFormat m_format;
+    int m_height;
+    RowReader m_reader;
+    RowWriter m_writer;
 };
 
 inline ChannelSet rgbChannels() {

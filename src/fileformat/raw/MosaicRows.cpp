@@ -2,8 +2,6 @@
 
 #include "fileformat/SizeGuard.h"
 
-#include <cstring>
-
 namespace Nirax::Document::FileFormat {
 
 using namespace DataStorage;
@@ -21,29 +19,16 @@ PixelPlane& replaced(PixelPlane& mosaic, const CameraSensor& sensor, ChannelType
 template <class Sample>
 MosaicWriter<Sample>::MosaicWriter(PixelPlane& mosaic, CameraSensor& sensor, int factor)
     : m_sensor(sensor), m_rows(replaced(mosaic, sensor, sampleType<Sample>, std::max(factor, 1)),
-                               mosaic.pixelFormat(ChannelFilter::Color)),
-      m_size(mosaic.size()), m_visible(sensor.VisibleSize()), m_factor(std::max(factor, 1)),
-      m_colors(sensor.ColorCount()), m_touched(std::size_t(m_size.height)), m_counts(std::size_t(m_colors)) {
+                               PixelFormat(sensor.MosaicChannels(), sampleType<Sample>)),
+      m_size(reducedSize(sensor.VisibleSize(), std::max(factor, 1))), m_visible(sensor.VisibleSize()),
+      m_factor(std::max(factor, 1)), m_colors(sensor.ColorCount()), m_counts(std::size_t(m_colors)) {
     if constexpr (std::is_integral_v<Sample>) {
         sensor.Histograms.assign(std::size_t(m_colors), std::vector<unsigned>(65536));
     }
 }
 
 template <class Sample>
-Sample* MosaicWriter<Sample>::outputRow(int y) {
-    auto* row = reinterpret_cast<Sample*>(m_rows.row(y));
-    if (!m_touched[std::size_t(y)]) {
-        std::memset(row, 0, m_rows.rowBytes());
-        m_touched[std::size_t(y)] = true;
-    }
-    return row;
-}
-
-template <class Sample>
 void MosaicWriter<Sample>::finish(Black black) {
-    for (int y = 0; y < m_size.height; ++y)
-        if (!m_touched[std::size_t(y)])
-            outputRow(y);
     m_rows.flush();
     if constexpr (std::is_integral_v<Sample>) {
         if (black == Black::Estimate && m_sensor.BlackLevel.empty())

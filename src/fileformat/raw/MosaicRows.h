@@ -43,8 +43,7 @@ public:
     ISize size() const { return m_size; }
 
 private:
-    /// The row of the reduced plane, cleared on its first visit.
-    Sample* outputRow(int y);
+    Sample* outputRow(int y) { return reinterpret_cast<Sample*>(m_rows.row(y)); }
 
     CameraSensor& m_sensor;
     RowWriter m_rows;
@@ -52,7 +51,6 @@ private:
     ISize m_visible;
     int m_factor;
     int m_colors;
-    std::vector<bool> m_touched;
     std::vector<quint64> m_counts; ///< samples of each colour
 };
 

@@ -87,6 +87,7 @@ public:
     bool LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const override;
 
     /// The developed picture at 1/factor (2, 4 or 8) of its size, decoded at that size: the fallback of thumbnails.
+    /// Diagonal, EXR and 6 x 6 sensors, whose small blocks lack colours, give the whole picture.
     bool LoadReducedPlane(QIODevice* device, PixelPlane& plane, int factor, ProgressData* progress) const;
 
     SaveOptionsPtr CreateNativeSaveOptions(ColorSpace, ChannelType, const ISize&, Caps, LostFeatures) const override {

@@ -72,6 +72,11 @@ void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, Pix
     DevelopRequest request;
     request.weights = weights(reader);
     request.progress = progress;
+    // A block of 2 x 2 sites holds every colour only in Bayer and four-colour patterns; the other layouts, whose
+    // stored rows are not even square, are developed whole.
+    const auto kind = MosaicKind(reader.MosaicType);
+    if (kind == MosaicKind::Diagonal || kind == MosaicKind::EXR || kind == MosaicKind::SixBySix)
+        factor = 1;
     // Each reduced pixel holds all the colours of its block.
     if (factor > 1)
         request.weights.reading += std::exchange(request.weights.demosaicing, 0.0);
@@ -97,13 +102,14 @@ bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr
         profile = DefaultProfile(ColorSpace::RGB);
 
         if (thumbnail) {
-            // A preview that cannot be read does not fail the load.
+            // A preview that cannot be read does not fail the load; the picture itself serves instead.
+            PixelPlane small;
+            bool stored = false;
             try {
-                PixelPlane small;
-                if (loadPreview(reader, root, small, RawThumbnailSize, nullptr))
-                    renderThumbnail(*thumbnail, small, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
+                stored = loadPreview(reader, root, small, RawThumbnailSize, nullptr);
             } catch (const FileFormatError&) {
             }
+            renderThumbnail(*thumbnail, stored ? small : plane, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
         }
         if (metaData)
             NodeContainerToMetaData(metaData, root);
@@ -163,7 +169,14 @@ bool RawFormat<Reader>::GetImageInfo(QIODevice* device, ImageInfoStruct& info) c
 template <RawReader Reader>
 std::list<ISize> RawFormat<Reader>::GetThumbnailSizes(QIODevice* device) const {
     std::list<ISize> sizes;
-    withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) { sizes = previewSizes(reader, root); });
+    withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
+        sizes = previewSizes(reader, root);
+        // Without stored pictures a thumbnail is developed from the raw data, at any size up to the picture's.
+        if (sizes.empty()) {
+            const ISize size = reader.VisibleSize();
+            sizes.push_back(swapsSides(reader.Orientation) ? size.transposed() : size);
+        }
+    });
     return sizes;
 }
 

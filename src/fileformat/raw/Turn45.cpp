@@ -121,6 +121,7 @@ void Turn::run(PixelPlane& plane, ProgressData* progress) {
         m_out.write(r, out);
         rows.nextRow();
     }
+    m_out.finish();
     plane.swap(m_result);
 }
 

@@ -24,8 +24,14 @@ struct SampleMap {
     void prepare(IPoint tile) {
         in.prepare(tile);
         out.prepare(tile);
+        // The tiles stay open until the next tile: their samples are taken once.
+        source = &in.element<In>(0);
+        target = &out.element<Out>(0);
     }
-    void processPoint(int index) { out.element<Out>(index) = f(in.element<In>(index)); }
+    void processPoint(int index) { target[index] = f(source[index]); }
+
+    const In* source = nullptr;
+    Out* target = nullptr;
 };
 
 /// sample = f(sample), in place.
@@ -34,11 +40,13 @@ struct SampleUpdate {
     RWDataChannelPositionHolder samples;
     F f;
 
-    void prepare(IPoint tile) { samples.prepare(tile); }
-    void processPoint(int index) {
-        T& sample = samples.element<T>(index);
-        sample = f(sample);
+    void prepare(IPoint tile) {
+        samples.prepare(tile);
+        first = &samples.element<T>(0);
     }
+    void processPoint(int index) { first[index] = f(first[index]); }
+
+    T* first = nullptr;
 };
 
 template <class In, class Out, class F>
@@ -191,14 +199,17 @@ void CameraSensor::SetToneCurve(PixelPlane& plane, const std::vector<float>& cur
     if (!curve.empty() && plane.channelType(colors.first()) == ChannelType::Float) {
         const std::size_t n = curve.size();
         const float last = float(n - 1);
+        // The 16-bit results, once for each entry rather than for each sample.
+        std::vector<quint16> results(n);
+        for (std::size_t i = 0; i < n; ++i)
+            results[i] = quint16(std::clamp(curve[i], 0.0f, 1.0f) * 65535.0f);
         for (const Channel channel : colors) {
             nextStep(progress, 1.0 / colors.count());
             mapChannel<float, quint16>(
                 plane.channelReadOnly(channel), result.channelWriteOnly(channel),
                 [&](float v) {
                     const float clamped = v > 0 ? std::min(v, 1.0f) : 0.0f; // NaN as 0
-                    const float out = std::clamp(curve[tableIndex(clamped * last, n)], 0.0f, 1.0f) * 65535.0f;
-                    return quint16(out);
+                    return results[tableIndex(clamped * last, n)];
                 },
                 plane.rect(), progress);
         }
