@@ -149,6 +149,15 @@ TEST(LosslessJpeg, LeafRowsRestartOnlyWhereTheStreamSaysSo) {
     }
     EXPECT_EQ(leaf.DecodeRow(row.data(), 6), 0);
 
+    // A restart every second row: the rows after each marker decode from the marker on.
+    const std::vector<quint16> more = scene(6 * 5, 14);
+    Source restarting(Nirax::Test::losslessJpeg(more.data(), 6, 5, 1, 14, 1, false, 2));
+    LeafJpegCodec& restarts = restarting.install<LeafJpegCodec>();
+    for (unsigned y = 0; y < 5; ++y) {
+        ASSERT_EQ(restarts.DecodeRow(row.data(), 6), 6) << y;
+        EXPECT_TRUE(std::equal(row.begin(), row.begin() + 6, more.begin() + 6 * y)) << y;
+    }
+
     // An interval of 0 disables restarts too, where it would divide by zero.
     QByteArray withDri = stream;
     withDri.insert(2, QByteArray::fromHex("FFDD00040000"));

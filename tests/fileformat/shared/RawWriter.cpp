@@ -415,7 +415,7 @@ QByteArray dngFile(const RawImage& image, const RawFields& dngFields, unsigned p
 }
 
 QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height, unsigned components,
-                        unsigned precision, unsigned predictor, bool secondTable) {
+                        unsigned precision, unsigned predictor, bool secondTable, unsigned restartRows) {
     // One table for every column: categories 0 to 4 in 3 bits, 5 to 16 in 6.
     uchar counts[16] = {};
     counts[2] = 5;
@@ -448,6 +448,11 @@ QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height,
     out.append(char(components));
     for (unsigned c = 0; c < components; ++c)
         out.append(char(c + 1)).append(char(0x11)).append('\0');
+    if (restartRows) {
+        word(0xFFDD);
+        word(4);
+        word(restartRows * width);
+    }
     word(0xFFDA);
     word(6 + 2 * components);
     out.append(char(components));
@@ -460,12 +465,19 @@ QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height,
     for (unsigned y = 0; y < height; ++y) {
         const quint16* row = samples + std::size_t(y) * rowSamples;
         const quint16* above = row - rowSamples;
+        // A restart ends the coded bytes so far, and its row starts from the middle value again.
+        const bool restart = restartRows && y > 0 && y % restartRows == 0;
+        if (restart) {
+            out += bits.finish();
+            bits = BitWriter();
+            word(0xFFD0 + (y / restartRows - 1) % 8);
+        }
         for (unsigned x = 0; x < width; ++x)
             for (unsigned j = 0; j < components; ++j) {
                 const unsigned i = x * components + j;
                 int prediction;
                 if (x == 0)
-                    prediction = y == 0 ? 1 << (precision - 1) : above[j];
+                    prediction = y == 0 || restart ? 1 << (precision - 1) : above[j];
                 else if (y == 0)
                     prediction = row[i - components];
                 else {

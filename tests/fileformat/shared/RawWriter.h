@@ -101,8 +101,9 @@ QByteArray dngFile(const RawImage& image, const RawFields& dngFields, unsigned p
 
 /// Lossless JPEG of one frame: `width` x `height` MCUs of `components` samples.
 /// With `secondTable` one segment defines two tables, and every column but the first codes with the second.
+/// With `restartRows` a DRI segment asks for a restart every that many rows, and each begins with a marker.
 QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height, unsigned components,
-                        unsigned precision, unsigned predictor, bool secondTable = false);
+                        unsigned precision, unsigned predictor, bool secondTable = false, unsigned restartRows = 0);
 /// `bits` bits a sample, most significant first, padded with zeros at the end.
 QByteArray packBits(const quint16* samples, std::size_t count, unsigned bits);
 /// PackBits packets, each row of `rowBytes` on its own.
