@@ -1,0 +1,57 @@
+// Decoders of the compressed samples of Canon's CIFF raw files: blocks of 64 Huffman-coded differences summed into two
+// colour chains per row, with two further low bits per sample for 12-bit data; and the 12-bit form of the plain word
+// packing of headerless files. A codec belongs to one reader and its thread; it never writes past the count asked.
+#pragma once
+
+#include "fileformat/codec/BaseCodec.h"
+#include "fileformat/codec/LosslessJpegCodecs.h"
+
+#include <array>
+
+namespace Nirax::Document::FileFormat::Codecs {
+
+class CRWHuffmanCodec : public BaseCodec {
+public:
+    /// 10-bit samples, rows of `width`; `table` picks one of the three built-in code sets (above 2: the last).
+    CRWHuffmanCodec(BaseReadWrite* io, unsigned width, unsigned table);
+    /// 12-bit samples: the low bits of the whole image come first, at the reader's position, and the Huffman data
+    /// after them.
+    CRWHuffmanCodec(BaseReadWrite* io, unsigned width, unsigned height, unsigned table);
+
+    using BaseCodec::DecodeRow;
+    /// The next samples; the count delivered before the data failed.
+    int DecodeRow(quint16* row, int count) override;
+
+    /// Decodes the next 64 samples.
+    void GetBuffer();
+    /// The next two low bits, the high pair of each byte first.
+    unsigned Get2Bits();
+
+private:
+    JpegBitReader m_bits;
+    unsigned m_width;
+    HuffmanTree m_first;
+    HuffmanTree m_rest;
+    std::array<quint16, 64> m_block{};
+    int m_position = 64;
+    int m_carry = 0;
+    std::array<int, 2> m_base{512, 512};
+    quint64 m_samples = 0;
+    quint64 m_lowBits = 0;
+    uchar m_lowByte = 0;
+    int m_lowCount = 0;
+};
+
+/// 12 bits from 16-bit words in the reader's byte order, the most significant bits first.
+class Canon12Bit : public BaseCodec {
+public:
+    using BaseCodec::BaseCodec;
+    using BaseCodec::DecodeRow;
+    int DecodeRow(quint16* row, int count) override;
+
+private:
+    quint32 m_buffer = 0;
+    int m_count = 0;
+};
+
+} // namespace Nirax::Document::FileFormat::Codecs
