@@ -1,5 +1,6 @@
 // CRW files written by the test writer in each coding and layout, hostile heaps, and the real files of the samples.
 #include "fileformat/FormatFixture.h"
+#include "fileformat/codec/CanonCodecs.h"
 #include "fileformat/raw/canon/CanonTables.h"
 #include "fileformat/raw/canon/CrwFileStruct.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
@@ -18,6 +19,161 @@ double mean(const PixelPlane& plane, Channel channel) {
         for (int x = 0; x < plane.width(); ++x)
             sum += sampleAt<double>(plane, channel, x, y);
     return sum / (double(plane.width()) * plane.height());
+}
+
+/// A Canon camera of the synthetic files: its sensor, its coding and the layout of its pattern.
+struct CrwCamera {
+    const char* name;
+    unsigned sensorWidth, sensorHeight;
+    unsigned bits;
+    bool fourColor = false; ///< the Pro70: packed 10-bit words, no sensor record, an 8 x 2 pattern
+    qint64 headerless = 0;  ///< the file size of a headerless camera, 0 for a CIFF file
+    unsigned top = 0, left = 0, right = 0, bottom = 0; ///< the margins that the file gives
+};
+
+constexpr uchar pro70Pattern[16] = {3, 1, 2, 0, 1, 3, 0, 2, 3, 1, 0, 2, 1, 3, 2, 0};
+
+/// The colour of a visible site. CIFF files align the pattern with the sensor's first site, headerless files with the
+/// picture's.
+unsigned siteColor(const CrwCamera& camera, unsigned x, unsigned y) {
+    if (camera.fourColor)
+        return pro70Pattern[(y & 7) * 2 + (x & 1)];
+    if (!camera.headerless) {
+        x += camera.left;
+        y += camera.top;
+    }
+    constexpr unsigned rggb[4] = {0, 1, 1, 2};
+    return rggb[(y & 1) * 2 + (x & 1)];
+}
+
+/// Samples that no coding passes by accident; the masked border is black, and the first visible cell holds a black of
+/// each colour, so that the estimated black level is 0.
+std::vector<quint16> crwScene(const CrwCamera& camera) {
+    std::vector<quint16> samples(std::size_t(camera.sensorWidth) * camera.sensorHeight);
+    const unsigned top = camera.top, left = camera.left;
+    for (unsigned y = top; y < camera.sensorHeight - camera.bottom; ++y)
+        for (unsigned x = left; x < camera.sensorWidth - camera.right; ++x) {
+            const unsigned vx = x - left, vy = y - top;
+            if (vx < 2 && vy < (camera.fourColor ? 4u : 2u))
+                continue;
+            samples[std::size_t(y) * camera.sensorWidth + x] =
+                quint16((vx * 37 + vy * 101 + (vx * vy) % 17 * 13 + 1) & ((1u << camera.bits) - 1));
+        }
+    return samples;
+}
+
+CiffRecord record(quint16 tag, const QByteArray& data) {
+    return {tag, data, {}};
+}
+CiffRecord heap(quint16 tag, std::vector<CiffRecord> records) {
+    return {tag, {}, std::move(records)};
+}
+
+/// Codes of the first code set.
+QByteArray crwBlocks(const std::vector<quint16>& samples, unsigned width) {
+    using Codecs::CRWHuffmanCodec;
+    const auto& first = CRWHuffmanCodec::Codes(0, true);
+    const auto& rest = CRWHuffmanCodec::Codes(0, false);
+    return canonBlocks(samples, width, first.counts, first.symbols, rest.counts, rest.symbols);
+}
+
+QByteArray crwFile(const CrwCamera& camera, const std::vector<quint16>& samples, bool big = false) {
+    if (camera.headerless)
+        return packWords(samples, camera.bits, false);
+    QByteArray raw;
+    if (camera.fourColor) {
+        raw = packWords(samples, 10, big);
+    } else if (camera.bits == 12) {
+        std::vector<quint16> high(samples.size());
+        std::ranges::transform(samples, high.begin(), [](quint16 s) { return quint16(s >> 2); });
+        raw = canonLowBits(samples) + crwBlocks(high, camera.sensorWidth);
+    } else {
+        raw = crwBlocks(samples, camera.sensorWidth);
+    }
+    // The depth probe reads 16384 bytes; a stuffed 0xFF marks the stream as 10-bit.
+    raw += QByteArray("\xFF\0", 2) + QByteArray(16400, '\0');
+
+    const QByteArray model = camera.fourColor ? "Canon PowerShot Pro70" : "Canon EOS D60";
+    QByteArray info = numbers({camera.sensorWidth - 16, camera.sensorHeight}, 4, big);
+    info += numbers({0x3F800000, 0, camera.bits, 0, 0}, 4, big);
+    std::vector<CiffRecord> exif = {record(0x1834, numbers({0x80000168}, 4, big)),
+                                    record(0x1835, numbers({0, 0, 0, 0}, 4, big))};
+    if (!camera.fourColor) {
+        std::vector<quint32> sensor(17, 0);
+        sensor[1] = camera.sensorWidth;
+        sensor[2] = camera.sensorHeight;
+        // The file's borders include what the camera's reductions take off: 8 left, 4 top, 9 right.
+        sensor[5] = camera.left + 8;
+        sensor[6] = camera.top + 4;
+        sensor[7] = camera.sensorWidth - camera.right - 9;
+        sensor[8] = camera.sensorHeight - 1;
+        exif.push_back(record(0x1031, numbers(sensor, 2, big)));
+    }
+    return ciffFile({record(0x2005, raw),
+                     heap(0x300A, {record(0x1810, info),
+                                   heap(0x2807, {record(0x080A, QByteArray("Canon\0", 6) + model + QByteArray(1, 0))}),
+                                   heap(0x300B, exif)})},
+                    big);
+}
+
+struct Loaded {
+    bool ok = false;
+    QString error;
+    PixelPlane plane;
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+};
+
+Loaded loadCrw(const QByteArray& file, bool raw) {
+    FileFormatCRW crw;
+    QBuffer buffer;
+    buffer.setData(file);
+    Loaded result;
+    SmartPtr<cProfile> profile;
+    result.ok = raw ? crw.LoadRawData(&buffer, result.plane, profile, result.metaData, nullptr)
+                    : crw.LoadPlane(&buffer, result.plane, profile, result.metaData, nullptr, nullptr);
+    result.error = crw.LastError();
+    return result;
+}
+
+TEST(Crw, RawDataOfEveryCodingKeepsItsSamples) {
+    const CrwCamera cameras[] = {
+        {"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0},
+        {"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0},
+        {"big-endian 12-bit", 48, 24, 12, false, 0, 3, 5, 3, 0},
+        {"four-colour", 48, 24, 10, true},
+        {"headerless 10-bit", 2400, 1766, 10, false, 5298000, 12, 12, 44, 0},
+        {"headerless 12-bit", 3720, 2772, 12, false, 15467760, 12, 6, 30, 0},
+    };
+    for (const CrwCamera& camera : cameras) {
+        SCOPED_TRACE(camera.name);
+        const std::vector<quint16> samples = crwScene(camera);
+        const QByteArray file = crwFile(camera, samples, QByteArray(camera.name).startsWith("big"));
+        if (camera.headerless) {
+            ASSERT_EQ(file.size(), camera.headerless);
+        }
+        const Loaded raw = loadCrw(file, true);
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        const unsigned width = camera.sensorWidth - camera.left - camera.right;
+        const unsigned height = camera.sensorHeight - camera.top - camera.bottom;
+        ASSERT_EQ(raw.plane.size(), ISize(int(width), int(height)));
+        const std::vector<Channel> channels =
+            camera.fourColor ? std::vector{Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow}
+                             : std::vector{Channel::Red, Channel::Green, Channel::Blue};
+        for (const Channel channel : channels)
+            ASSERT_TRUE(raw.plane.hasChannel(channel));
+        const float white = float((1u << camera.bits) - 1);
+        // A whole headerless picture is large: every seventh row shows a fault as well.
+        for (unsigned y = 0; y < height; y += camera.headerless ? 7 : 1)
+            for (unsigned x = 0; x < width; ++x) {
+                const float expected =
+                    float(samples[std::size_t(y + camera.top) * camera.sensorWidth + x + camera.left]) / white;
+                const unsigned color = siteColor(camera, x, y);
+                for (unsigned c = 0; c < channels.size(); ++c)
+                    ASSERT_FLOAT_EQ(sampleAt<float>(raw.plane, channels[c], int(x), int(y)),
+                                    c == color ? expected : 0.0f)
+                        << x << ", " << y << " colour " << c;
+            }
+    }
 }
 
 TEST(Crw, RealFilesOfTheSamples) {

@@ -5,10 +5,7 @@
 namespace Nirax::Document::FileFormat::Codecs {
 namespace {
 
-struct CodeSet {
-    uchar counts[16];
-    uchar symbols[162];
-};
+using CodeSet = CRWHuffmanCodec::CodeSet;
 
 // The codes of each block's first value.
 constexpr CodeSet firstCodes[3] = {
@@ -61,11 +58,15 @@ int extend(unsigned value, unsigned length) {
 
 } // namespace
 
+const CRWHuffmanCodec::CodeSet& CRWHuffmanCodec::Codes(unsigned table, bool first) {
+    table = std::min(table, 2u);
+    return first ? firstCodes[table] : restCodes[table];
+}
+
 CRWHuffmanCodec::CRWHuffmanCodec(BaseReadWrite* io, unsigned width, unsigned table)
     : BaseCodec(io), m_bits(io), m_width(width) {
-    table = std::min(table, 2u);
-    m_first.BuildTree(firstCodes[table].counts, firstCodes[table].symbols);
-    m_rest.BuildTree(restCodes[table].counts, restCodes[table].symbols);
+    m_first.BuildTree(Codes(table, true).counts, Codes(table, true).symbols);
+    m_rest.BuildTree(Codes(table, false).counts, Codes(table, false).symbols);
 }
 
 CRWHuffmanCodec::CRWHuffmanCodec(BaseReadWrite* io, unsigned width, unsigned height, unsigned table)

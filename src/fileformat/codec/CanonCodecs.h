@@ -22,6 +22,14 @@ public:
     /// The next samples; the count delivered before the data failed.
     int DecodeRow(quint16* row, int count) override;
 
+    /// The code set `table` (0 to 2) as counts of code lengths 1 to 16 and symbols: of each block's first value, or
+    /// of the run and length of the others.
+    struct CodeSet {
+        uchar counts[16];
+        uchar symbols[162];
+    };
+    static const CodeSet& Codes(unsigned table, bool first);
+
     /// Decodes the next 64 samples.
     void GetBuffer();
     /// The next two low bits, the high pair of each byte first.

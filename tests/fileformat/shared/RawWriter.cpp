@@ -601,4 +601,133 @@ QByteArray opcodeList(const std::vector<RawPolynomial>& opcodes, unsigned announ
     return out;
 }
 
+QByteArray numbers(const std::vector<quint32>& values, int size, bool big) {
+    QByteArray out;
+    for (const quint32 value : values)
+        append(out, value, size, big);
+    return out;
+}
+
+QByteArray ciffHeap(const std::vector<CiffRecord>& records, bool big) {
+    QByteArray data, table;
+    append(table, records.size(), 2, big);
+    for (const CiffRecord& record : records) {
+        append(table, record.tag, 2, big);
+        if (record.tag & 0x4000) {
+            table += record.data.leftJustified(8, '\0', true);
+            continue;
+        }
+        const unsigned kind = record.tag & 0x3800;
+        const QByteArray bytes = kind == 0x2800 || kind == 0x3000 ? ciffHeap(record.records, big) : record.data;
+        append(table, quint64(bytes.size()), 4, big);
+        append(table, quint64(data.size()), 4, big);
+        data += bytes;
+    }
+    QByteArray heap = data + table;
+    append(heap, quint64(data.size()), 4, big);
+    return heap;
+}
+
+QByteArray ciffFile(const std::vector<CiffRecord>& root, bool big) {
+    QByteArray file(big ? "MM" : "II");
+    append(file, 26, 4, big);
+    file += "HEAPCCDR";
+    file += QByteArray(12, '\0');
+    return file + ciffHeap(root, big);
+}
+
+namespace {
+
+/// The canonical code of each symbol: its bits and their number.
+std::map<uchar, std::pair<unsigned, unsigned>> huffmanCodes(const uchar* counts, const uchar* symbols) {
+    std::map<uchar, std::pair<unsigned, unsigned>> codes;
+    unsigned code = 0, k = 0;
+    for (unsigned length = 1; length <= 16; ++length) {
+        for (unsigned i = 0; i < counts[length - 1]; ++i)
+            codes.emplace(symbols[k++], std::pair(code++, length));
+        code <<= 1;
+    }
+    return codes;
+}
+
+/// The length of a difference and its bits: the negative ones as value + 2^length - 1.
+std::pair<unsigned, unsigned> category(int value) {
+    const unsigned length = unsigned(std::bit_width(unsigned(std::abs(value))));
+    return {length, value >= 0 ? unsigned(value) : unsigned(value + int((1u << length) - 1))};
+}
+
+} // namespace
+
+QByteArray canonBlocks(const std::vector<quint16>& samples, unsigned width, const uchar* firstCounts,
+                       const uchar* firstSymbols, const uchar* restCounts, const uchar* restSymbols) {
+    const auto first = huffmanCodes(firstCounts, firstSymbols), rest = huffmanCodes(restCounts, restSymbols);
+    const auto put = [](BitWriter& bits, const std::map<uchar, std::pair<unsigned, unsigned>>& codes, unsigned s) {
+        const auto& [code, length] = codes.at(uchar(s));
+        bits.put(code, length);
+    };
+    BitWriter bits;
+    int base[2] = {512, 512};
+    int carry = 0;
+    for (std::size_t start = 0; start < samples.size(); start += 64) {
+        int coefficients[64];
+        for (std::size_t i = 0; i < 64; ++i) {
+            const std::size_t n = start + i;
+            if (n % width == 0)
+                base[0] = base[1] = 512;
+            const int value = n < samples.size() ? samples[n] : base[i & 1];
+            coefficients[i] = value - base[i & 1];
+            base[i & 1] = value;
+        }
+        const int leading = coefficients[0] - carry;
+        carry = coefficients[0];
+        const auto [length0, bits0] = category(leading);
+        put(bits, first, length0);
+        bits.put(bits0, length0);
+        unsigned zeros = 0;
+        for (int a = 1; a < 64; ++a) {
+            if (coefficients[a] == 0) {
+                ++zeros;
+                continue;
+            }
+            for (; zeros > 15; zeros -= 16)
+                put(bits, rest, 0xF0);
+            const auto [length, value] = category(coefficients[a]);
+            put(bits, rest, zeros << 4 | length);
+            bits.put(value, length);
+            zeros = 0;
+        }
+        if (zeros > 0)
+            put(bits, rest, 0);
+    }
+    return bits.finish();
+}
+
+QByteArray canonLowBits(const std::vector<quint16>& samples) {
+    QByteArray out;
+    for (std::size_t i = 0; i < samples.size(); i += 4) {
+        unsigned byte = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            byte = byte << 2 | (i + k < samples.size() ? samples[i + k] & 3u : 0u);
+        out.append(char(byte));
+    }
+    return out;
+}
+
+QByteArray packWords(const std::vector<quint16>& samples, unsigned bits, bool big) {
+    QByteArray out;
+    quint64 buffer = 0;
+    unsigned count = 0;
+    for (const quint16 sample : samples) {
+        buffer = buffer << bits | (sample & ((1u << bits) - 1));
+        count += bits;
+        while (count >= 16) {
+            count -= 16;
+            append(out, buffer >> count & 0xFFFF, 2, big);
+        }
+    }
+    if (count > 0)
+        append(out, buffer << (16 - count) & 0xFFFF, 2, big);
+    return out;
+}
+
 } // namespace Nirax::Test

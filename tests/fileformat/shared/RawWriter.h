@@ -113,6 +113,31 @@ QByteArray deflate(const QByteArray& bytes);
 /// A baseline JPEG of 8-bit interleaved samples.
 QByteArray lossyJpeg(const uchar* samples, unsigned width, unsigned height, unsigned components, int quality);
 
+/// One record of a CIFF heap. A tag with bit 0x4000 keeps its 8 bytes of `data` in the record itself; one whose type
+/// bits say heap (0x2800, 0x3000) holds `records` as a sub-heap; any other keeps `data` in the heap.
+struct CiffRecord {
+    quint16 tag = 0;
+    QByteArray data; ///< already in the file's byte order
+    std::vector<CiffRecord> records;
+};
+/// The bytes of a heap: the records' data, the table of records, and the table's offset last.
+QByteArray ciffHeap(const std::vector<CiffRecord>& records, bool big);
+/// A CIFF file: byte order, header length, "HEAPCCDR", and the root heap.
+QByteArray ciffFile(const std::vector<CiffRecord>& root, bool big);
+/// Numbers of `size` bytes in the byte order.
+QByteArray numbers(const std::vector<quint32>& values, int size, bool big);
+
+/// Canon's block coding: each run of 64 samples, split in two colour chains that start at 512 on every row of `width`,
+/// as Huffman-coded differences; the first of a block coded with `firstCodes` against the first of the block before,
+/// the others with `restCodes` as runs of zeros and lengths. Counts of code lengths 1 to 16, then the symbols. The
+/// samples are padded with the last chain values to a whole block.
+QByteArray canonBlocks(const std::vector<quint16>& samples, unsigned width, const uchar* firstCounts,
+                       const uchar* firstSymbols, const uchar* restCounts, const uchar* restSymbols);
+/// The low two bits of each sample, four to a byte, the first sample in the top bits.
+QByteArray canonLowBits(const std::vector<quint16>& samples);
+/// `bits` bits a sample, most significant first, in 16-bit words of the byte order.
+QByteArray packWords(const std::vector<quint16>& samples, unsigned bits, bool big);
+
 /// An opcode list of MapPolynomial opcodes, big-endian.
 struct RawPolynomial {
     quint32 top = 0, left = 0, bottom = 0, right = 0, plane = 0, planes = 1, rowPitch = 1, colPitch = 1;
