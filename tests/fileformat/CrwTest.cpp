@@ -176,6 +176,94 @@ TEST(Crw, RawDataOfEveryCodingKeepsItsSamples) {
     }
 }
 
+TEST(Crw, SignaturesAndHeaderlessSizes) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool accepted;
+    };
+    const QByteArray heapHeader = QByteArray("II\x1a\0\0\0HEAPCCDR", 14) + QByteArray(12, '\0');
+    QByteArray bigHeader = heapHeader;
+    bigHeader.replace(0, 2, "MM");
+    const Case cases[] = {
+        {"little-endian heap", heapHeader, true},
+        {"big-endian heap", bigHeader, true},
+        {"another signature", QByteArray("II\x1a\0\0\0HEAPJPGM", 14), false},
+        {"a headerless size", QByteArray(7710960, '\x11'), true},
+        {"one byte more", QByteArray(7710961, '\x11'), false},
+        {"a TIFF of a headerless size", QByteArray("II*\0", 4) + QByteArray(7710960 - 4, '\0'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileFormatCRW crw;
+        QBuffer buffer;
+        buffer.setData(c.file);
+        EXPECT_EQ(crw.CanLoadFile(&buffer), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(crw.LastError(), errorText(ErrorText::BadFileFormat));
+        }
+    }
+}
+
+TEST(Crw, HostileHeapsFailWithoutHarm) {
+    const CrwCamera camera{"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0};
+    const QByteArray good = crwFile(camera, crwScene(camera));
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    // A heap whose only record is a sub-heap spanning the whole heap: it encloses itself.
+    QByteArray selfEnclosing = QByteArray("II\x1a\0\0\0HEAPCCDR", 14) + QByteArray(12, '\0');
+    selfEnclosing +=
+        numbers({1, 0x300A, 16, 0, 0}, 2, false).left(4) + numbers({16, 0}, 4, false) + numbers({0}, 4, false);
+    std::vector<CiffRecord> many(101, record(0x0032, "ab"));
+    const Case cases[] = {
+        {"a heap that encloses itself", selfEnclosing},
+        {"a heap of 101 records", ciffFile(many, false)},
+        {"a table offset past the end", QByteArray(good).replace(good.size() - 4, 4, numbers({0x7FFFFFF0}, 4, false))},
+        {"a header length past the end", QByteArray(good).replace(2, 4, numbers({0xFFFFFF00}, 4, false))},
+        {"cut in its table", good.left(good.size() - 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded raw = loadCrw(c.file, true);
+        EXPECT_FALSE(raw.ok);
+        EXPECT_FALSE(raw.error.isEmpty());
+    }
+    // A record whose data lie past the end makes its heap unreadable, not the program.
+    std::vector<CiffRecord> records{record(0x0032, QByteArray(20000, 1))};
+    QByteArray pastEnd = ciffFile(records, false);
+    pastEnd.replace(pastEnd.size() - 12, 4, numbers({0x7FFFFFFF}, 4, false));
+    EXPECT_FALSE(loadCrw(pastEnd, true).ok);
+}
+
+TEST(Crw, MetadataOfTheHeap) {
+    const CrwCamera camera{"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0};
+    const Loaded loaded = loadCrw(crwFile(camera, crwScene(camera)), false);
+    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.plane.size(), ISize(40, 22));
+    PContainerNode root;
+    MetaDataToNodeContainer(root, loaded.metaData);
+    EXPECT_EQ(root.FindContainer("/TMP/FileHints").GetDataNode("FileFormat").GetValue().toByteArray(), "CRW");
+    const PContainerNode camera0 = root.FindContainer("/TMP/ImageProps/CameraObject");
+    EXPECT_EQ(camera0.GetDataNode("Model").GetValue().toString(), "Canon EOS D60");
+}
+
+TEST(Crw, LensFiguresAndRecordNames) {
+    EXPECT_EQ(Canon::lensInfo(1), (std::vector<float>{50, 50, 1.8f, 1.8f}));
+    EXPECT_EQ(Canon::lensInfo(4148), (std::vector<float>{55, 250, 4, 5.6f}));
+    EXPECT_EQ(Canon::lensInfo(165), Canon::lensInfo(253));
+    for (const unsigned missing : {0u, 12u, 55u, 192u, 506u, 4141u})
+        EXPECT_TRUE(Canon::lensInfo(missing).empty()) << missing;
+    EXPECT_EQ(Canon::ciffName(0x0805, 32), "FileDescription");
+    EXPECT_EQ(Canon::ciffName(0x4805, 1), "UserComment");
+    EXPECT_EQ(Canon::ciffName(0x5029, 1), "FocalLength");
+    EXPECT_EQ(Canon::ciffType(0x1818), 11);
+    EXPECT_EQ(Canon::ciffType(0x1810), 15);
+    EXPECT_EQ(Canon::ciffName(0x5ABC, 0), "Unknown (0x5abc)");
+    EXPECT_EQ(Canon::ciffType(0x3800), 7);
+}
+
 TEST(Crw, RealFilesOfTheSamples) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};
