@@ -1,6 +1,5 @@
 // CRW files written by the test writer in each coding and layout, hostile heaps, and the real files of the samples.
 #include "fileformat/FormatFixture.h"
-#include "fileformat/codec/CanonCodecs.h"
 #include "fileformat/raw/canon/CanonTables.h"
 #include "fileformat/raw/canon/CrwFileStruct.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
@@ -21,16 +20,6 @@ double mean(const PixelPlane& plane, Channel channel) {
     return sum / (double(plane.width()) * plane.height());
 }
 
-/// A Canon camera of the synthetic files: its sensor, its coding and the layout of its pattern.
-struct CrwCamera {
-    const char* name;
-    unsigned sensorWidth, sensorHeight;
-    unsigned bits;
-    bool fourColor = false; ///< the Pro70: packed 10-bit words, no sensor record, an 8 x 2 pattern
-    qint64 headerless = 0;  ///< the file size of a headerless camera, 0 for a CIFF file
-    unsigned top = 0, left = 0, right = 0, bottom = 0; ///< the margins that the file gives
-};
-
 constexpr uchar pro70Pattern[16] = {3, 1, 2, 0, 1, 3, 0, 2, 3, 1, 0, 2, 1, 3, 2, 0};
 
 /// The colour of a visible site. CIFF files align the pattern with the sensor's first site, headerless files with the
@@ -44,76 +33,6 @@ unsigned siteColor(const CrwCamera& camera, unsigned x, unsigned y) {
     }
     constexpr unsigned rggb[4] = {0, 1, 1, 2};
     return rggb[(y & 1) * 2 + (x & 1)];
-}
-
-/// Samples that no coding passes by accident; the masked border is black, and the first visible cell holds a black of
-/// each colour, so that the estimated black level is 0.
-std::vector<quint16> crwScene(const CrwCamera& camera) {
-    std::vector<quint16> samples(std::size_t(camera.sensorWidth) * camera.sensorHeight);
-    const unsigned top = camera.top, left = camera.left;
-    for (unsigned y = top; y < camera.sensorHeight - camera.bottom; ++y)
-        for (unsigned x = left; x < camera.sensorWidth - camera.right; ++x) {
-            const unsigned vx = x - left, vy = y - top;
-            if (vx < 2 && vy < (camera.fourColor ? 4u : 2u))
-                continue;
-            samples[std::size_t(y) * camera.sensorWidth + x] =
-                quint16((vx * 37 + vy * 101 + (vx * vy) % 17 * 13 + 1) & ((1u << camera.bits) - 1));
-        }
-    return samples;
-}
-
-CiffRecord record(quint16 tag, const QByteArray& data) {
-    return {tag, data, {}};
-}
-CiffRecord heap(quint16 tag, std::vector<CiffRecord> records) {
-    return {tag, {}, std::move(records)};
-}
-
-/// Codes of the first code set.
-QByteArray crwBlocks(const std::vector<quint16>& samples, unsigned width) {
-    using Codecs::CRWHuffmanCodec;
-    const auto& first = CRWHuffmanCodec::Codes(0, true);
-    const auto& rest = CRWHuffmanCodec::Codes(0, false);
-    return canonBlocks(samples, width, first.counts, first.symbols, rest.counts, rest.symbols);
-}
-
-QByteArray crwFile(const CrwCamera& camera, const std::vector<quint16>& samples, bool big = false) {
-    if (camera.headerless)
-        return packWords(samples, camera.bits, false);
-    QByteArray raw;
-    if (camera.fourColor) {
-        raw = packWords(samples, 10, big);
-    } else if (camera.bits == 12) {
-        std::vector<quint16> high(samples.size());
-        std::ranges::transform(samples, high.begin(), [](quint16 s) { return quint16(s >> 2); });
-        raw = canonLowBits(samples) + crwBlocks(high, camera.sensorWidth);
-    } else {
-        raw = crwBlocks(samples, camera.sensorWidth);
-    }
-    // The depth probe reads 16384 bytes; a stuffed 0xFF marks the stream as 10-bit.
-    raw += QByteArray("\xFF\0", 2) + QByteArray(16400, '\0');
-
-    const QByteArray model = camera.fourColor ? "Canon PowerShot Pro70" : "Canon EOS D60";
-    QByteArray info = numbers({camera.sensorWidth - 16, camera.sensorHeight}, 4, big);
-    info += numbers({0x3F800000, 0, camera.bits, 0, 0}, 4, big);
-    std::vector<CiffRecord> exif = {record(0x1834, numbers({0x80000168}, 4, big)),
-                                    record(0x1835, numbers({0, 0, 0, 0}, 4, big))};
-    if (!camera.fourColor) {
-        std::vector<quint32> sensor(17, 0);
-        sensor[1] = camera.sensorWidth;
-        sensor[2] = camera.sensorHeight;
-        // The file's borders include what the camera's reductions take off: 8 left, 4 top, 9 right.
-        sensor[5] = camera.left + 8;
-        sensor[6] = camera.top + 4;
-        sensor[7] = camera.sensorWidth - camera.right - 9;
-        sensor[8] = camera.sensorHeight - 1;
-        exif.push_back(record(0x1031, numbers(sensor, 2, big)));
-    }
-    return ciffFile({record(0x2005, raw),
-                     heap(0x300A, {record(0x1810, info),
-                                   heap(0x2807, {record(0x080A, QByteArray("Canon\0", 6) + model + QByteArray(1, 0))}),
-                                   heap(0x300B, exif)})},
-                    big);
 }
 
 struct Loaded {
@@ -216,7 +135,7 @@ TEST(Crw, HostileHeapsFailWithoutHarm) {
     QByteArray selfEnclosing = QByteArray("II\x1a\0\0\0HEAPCCDR", 14) + QByteArray(12, '\0');
     selfEnclosing +=
         numbers({1, 0x300A, 16, 0, 0}, 2, false).left(4) + numbers({16, 0}, 4, false) + numbers({0}, 4, false);
-    std::vector<CiffRecord> many(101, record(0x0032, "ab"));
+    std::vector<CiffRecord> many(101, ciffRecord(0x0032, "ab"));
     const Case cases[] = {
         {"a heap that encloses itself", selfEnclosing},
         {"a heap of 101 records", ciffFile(many, false)},
@@ -231,7 +150,7 @@ TEST(Crw, HostileHeapsFailWithoutHarm) {
         EXPECT_FALSE(raw.error.isEmpty());
     }
     // A record whose data lie past the end makes its heap unreadable, not the program.
-    std::vector<CiffRecord> records{record(0x0032, QByteArray(20000, 1))};
+    std::vector<CiffRecord> records{ciffRecord(0x0032, QByteArray(20000, 1))};
     QByteArray pastEnd = ciffFile(records, false);
     pastEnd.replace(pastEnd.size() - 12, 4, numbers({0x7FFFFFFF}, 4, false));
     EXPECT_FALSE(loadCrw(pastEnd, true).ok);

@@ -1,5 +1,7 @@
 #include "fileformat/shared/RawWriter.h"
 
+#include "fileformat/codec/CanonCodecs.h"
+
 #include <QtEndian>
 
 #include <bit>
@@ -728,6 +730,84 @@ QByteArray packWords(const std::vector<quint16>& samples, unsigned bits, bool bi
     if (count > 0)
         append(out, buffer << (16 - count) & 0xFFFF, 2, big);
     return out;
+}
+
+/// Samples that no coding passes by accident; the masked border is black, and the first visible cell holds a black of
+/// each colour, so that the estimated black level is 0.
+std::vector<quint16> crwScene(const CrwCamera& camera) {
+    std::vector<quint16> samples(std::size_t(camera.sensorWidth) * camera.sensorHeight);
+    const unsigned top = camera.top, left = camera.left;
+    for (unsigned y = top; y < camera.sensorHeight - camera.bottom; ++y)
+        for (unsigned x = left; x < camera.sensorWidth - camera.right; ++x) {
+            const unsigned vx = x - left, vy = y - top;
+            if (vx < 2 && vy < (camera.fourColor ? 4u : 2u))
+                continue;
+            samples[std::size_t(y) * camera.sensorWidth + x] =
+                quint16((vx * 37 + vy * 101 + (vx * vy) % 17 * 13 + 1) & ((1u << camera.bits) - 1));
+        }
+    return samples;
+}
+
+CiffRecord ciffRecord(quint16 tag, const QByteArray& data) {
+    return {tag, data, {}};
+}
+
+namespace {
+
+CiffRecord record(quint16 tag, const QByteArray& data) {
+    return {tag, data, {}};
+}
+CiffRecord heap(quint16 tag, std::vector<CiffRecord> records) {
+    return {tag, {}, std::move(records)};
+}
+
+/// Codes of the first code set.
+QByteArray crwBlocks(const std::vector<quint16>& samples, unsigned width) {
+    using Document::FileFormat::Codecs::CRWHuffmanCodec;
+    const auto& first = CRWHuffmanCodec::Codes(0, true);
+    const auto& rest = CRWHuffmanCodec::Codes(0, false);
+    return canonBlocks(samples, width, first.counts, first.symbols, rest.counts, rest.symbols);
+}
+
+} // namespace
+
+QByteArray crwFile(const CrwCamera& camera, const std::vector<quint16>& samples, bool big) {
+    if (camera.headerless)
+        return packWords(samples, camera.bits, false);
+    QByteArray raw;
+    if (camera.fourColor) {
+        raw = packWords(samples, 10, big);
+    } else if (camera.bits == 12) {
+        std::vector<quint16> high(samples.size());
+        std::ranges::transform(samples, high.begin(), [](quint16 s) { return quint16(s >> 2); });
+        raw = canonLowBits(samples) + crwBlocks(high, camera.sensorWidth);
+    } else {
+        raw = crwBlocks(samples, camera.sensorWidth);
+    }
+    // The depth probe reads 16384 bytes; a stuffed 0xFF marks the stream as 10-bit.
+    raw += QByteArray("\xFF\0", 2) + QByteArray(16400, '\0');
+
+    const QByteArray model = camera.fourColor ? "Canon PowerShot Pro70" : "Canon EOS D60";
+    QByteArray info = numbers({camera.sensorWidth - 16, camera.sensorHeight}, 4, big);
+    info += numbers({0x3F800000, 0, camera.bits, 0, 0}, 4, big);
+    std::vector<CiffRecord> exif = {record(0x1834, numbers({0x80000168}, 4, big)),
+                                    record(0x1835, numbers({0, 0, 0, 0}, 4, big))};
+    if (!camera.fourColor) {
+        std::vector<quint32> sensor(17, 0);
+        sensor[1] = camera.sensorWidth;
+        sensor[2] = camera.sensorHeight;
+        // The file's borders include what the camera's reductions take off: 8 left, 4 top, 9 right.
+        sensor[5] = camera.left + 8;
+        sensor[6] = camera.top + 4;
+        sensor[7] = camera.sensorWidth - camera.right - 9;
+        sensor[8] = camera.sensorHeight - 1;
+        exif.push_back(record(0x1031, numbers(sensor, 2, big)));
+    }
+    return ciffFile({record(0x2005, raw),
+                     heap(0x300A, {record(0x1810, info),
+                                   heap(0x2807, {record(0x080A, QByteArray("Canon\0", 6) + model + QByteArray(1, 0))}),
+                                   heap(0x300B, exif)})},
+                    big);
 }
 
 } // namespace Nirax::Test

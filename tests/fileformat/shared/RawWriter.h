@@ -138,6 +138,22 @@ QByteArray canonLowBits(const std::vector<quint16>& samples);
 /// `bits` bits a sample, most significant first, in 16-bit words of the byte order.
 QByteArray packWords(const std::vector<quint16>& samples, unsigned bits, bool big);
 
+/// A Canon camera of the synthetic CRW files: its sensor, its coding and the layout of its pattern.
+struct CrwCamera {
+    const char* name;
+    unsigned sensorWidth, sensorHeight;
+    unsigned bits;
+    bool fourColor = false; ///< the Pro70: packed 10-bit words, no sensor record, an 8 x 2 pattern
+    qint64 headerless = 0;  ///< the file size of a headerless camera, 0 for a CIFF file
+    unsigned top = 0, left = 0, right = 0, bottom = 0; ///< the margins that the file gives
+};
+/// Samples that no coding passes by accident; the masked border is black, and the first visible cell holds a black of
+/// each colour, so that the estimated black level is 0.
+std::vector<quint16> crwScene(const CrwCamera& camera);
+/// A CIFF file of the camera (model 0x80000168, or the Pro70) with these sensor samples, or a headerless file.
+QByteArray crwFile(const CrwCamera& camera, const std::vector<quint16>& samples, bool big = false);
+CiffRecord ciffRecord(quint16 tag, const QByteArray& data);
+
 /// An opcode list of MapPolynomial opcodes, big-endian.
 struct RawPolynomial {
     quint32 top = 0, left = 0, bottom = 0, right = 0, plane = 0, planes = 1, rowPitch = 1, colPitch = 1;
