@@ -168,6 +168,61 @@ TEST(Crw, MetadataOfTheHeap) {
     EXPECT_EQ(camera0.GetDataNode("Model").GetValue().toString(), "Canon EOS D60");
 }
 
+/// The reader of a file, with its metadata read.
+struct Read {
+    QBuffer buffer;
+    std::unique_ptr<CrwFileStruct> reader;
+    bool ok = false;
+    explicit Read(const QByteArray& file) {
+        buffer.setData(file);
+        buffer.open(QIODevice::ReadOnly);
+        reader = std::make_unique<CrwFileStruct>(&buffer);
+        ok = reader->ReadMetaData(PContainerNode());
+    }
+};
+
+TEST(Crw, WhiteBalanceIndexOutsideItsTableLeavesTheFactors) {
+    // Record 2 of the table (index 0 picks entry 0): factors 600 / 400 and 500 / 250.
+    std::vector<quint32> table(40, 0);
+    table[1] = 600;
+    table[2] = 400;
+    table[3] = 250;
+    table[4] = 500;
+    for (const auto& [index, red, blue] : {std::tuple{0u, 1.5f, 2.0f}, {9u, 1.0f, 1.0f}, {200u, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(index);
+        std::vector<quint32> shot(28, 0);
+        shot[7] = index;
+        const QByteArray file = ciffFile(
+            {ciffRecord(0x2005, QByteArray(20000, '\0')),
+             {0x300A,
+              {},
+              {{0x300B,
+                {},
+                {ciffRecord(0x102A, numbers(shot, 2, false)), ciffRecord(0x10A9, numbers(table, 2, false))}}}}},
+            false);
+        Read read(file);
+        ASSERT_TRUE(read.ok);
+        EXPECT_FLOAT_EQ(read.reader->WhiteBalance[0], red);
+        EXPECT_FLOAT_EQ(read.reader->WhiteBalance[2], blue);
+    }
+}
+
+TEST(Crw, AFourColourMatrixNeverFillsAThreeColourSensor) {
+    const QByteArray file = ciffFile({ciffRecord(0x2005, QByteArray(20000, '\0'))}, false);
+    Read read(file);
+    ASSERT_TRUE(read.ok);
+    CrwFileStruct& sensor = *read.reader;
+    for (const auto& [planes, key, first] :
+         {std::tuple{3u, 0x3010000u, 3.1336}, {4u, 0x3010000u, -0.2389}, {3u, 0x80000168u, 0.8985}}) {
+        SCOPED_TRACE(key);
+        sensor.ColorPlanes = planes;
+        sensor.ModelId = key;
+        sensor.SetMatrix();
+        EXPECT_EQ(sensor.ColorMatrix1.size().height, int(planes));
+        EXPECT_DOUBLE_EQ(sensor.ColorMatrix1(0, 0), first);
+    }
+}
+
 TEST(Crw, LensFiguresAndRecordNames) {
     EXPECT_EQ(Canon::lensInfo(1), (std::vector<float>{50, 50, 1.8f, 1.8f}));
     EXPECT_EQ(Canon::lensInfo(4148), (std::vector<float>{55, 250, 4, 5.6f}));

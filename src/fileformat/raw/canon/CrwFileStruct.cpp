@@ -149,15 +149,16 @@ bool CrwFileStruct::ReadIFD(PContainerNode parent, const QByteArray& name, quint
         Seek(back);
         return result;
     };
-    // A heap that holds itself, directly or further down, is walked once.
+    // A heap that holds itself, directly or further down, is walked once. A first sub-heap may share its parent's
+    // start, so a heap is its start and its length.
     if (depth > maxHeapDepth || length < 4 || start > quint64(Size()) || length > quint64(Size()) - start
-        || !m_walking.insert(start).second)
+        || !m_walking.insert({start, length}).second)
         return finish(false);
     const struct Leave {
-        std::set<quint64>& walking;
-        quint64 start;
-        ~Leave() { walking.erase(start); }
-    } leave{m_walking, start};
+        std::set<std::pair<quint64, quint64>>& walking;
+        std::pair<quint64, quint64> heap;
+        ~Leave() { walking.erase(heap); }
+    } leave{m_walking, {start, length}};
     try {
         require(Seek(qint64(start + length - 4)), ErrorText::SeekError);
         const quint64 table = start + ReadLong();

@@ -50,7 +50,7 @@ private:
     void whiteBalance(const PContainerNode& exif, unsigned index);
     void finishMetaData();
 
-    std::set<quint64> m_walking; ///< heaps being walked, against heaps that enclose themselves
+    std::set<std::pair<quint64, quint64>> m_walking; ///< heaps being walked, against heaps that enclose themselves
 };
 
 } // namespace Nirax::Document::FileFormat
