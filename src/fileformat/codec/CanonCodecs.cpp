@@ -142,6 +142,77 @@ int CRWHuffmanCodec::DecodeRow(quint16* row, int count) {
     return done;
 }
 
+CanonHuffmanCodec::CanonHuffmanCodec(BaseReadWrite* io, const std::vector<uchar>& tables, int initialPredictor,
+                                     unsigned width, unsigned columns, unsigned extra)
+    : BaseCodec(io), m_bits(io), m_width(width), m_columns(columns), m_extra(extra) {
+    require(columns >= 1 && columns <= 6 && extra < columns, ErrorText::DamagedFile);
+    for (std::size_t at = 0; at + 17 <= tables.size();) {
+        const uchar* counts = tables.data() + at + 1;
+        std::size_t symbols = 0;
+        for (int i = 0; i < 16; ++i)
+            symbols += counts[i];
+        if (at + 17 + symbols > tables.size())
+            break;
+        HuffmanTree tree;
+        tree.BuildTree(counts, counts + 16);
+        m_tables.push_back(tree);
+        at += 17 + symbols;
+    }
+    require(!m_tables.empty(), ErrorText::DamagedFile);
+    // A stream that names a second table but holds one codes every column with the first.
+    for (unsigned c = 0; c < 6; ++c)
+        m_selectors[c] = c <= extra || m_tables.size() < 2 ? 0 : 1;
+    m_rowStart.fill(initialPredictor);
+    m_scanline.assign(std::size_t(width) * columns, 0);
+    m_position = m_scanline.size();
+}
+
+void CanonHuffmanCodec::ReadScanline() {
+    int luma = 0;
+    for (unsigned m = 0; m < m_width; ++m)
+        for (unsigned c = 0; c < m_columns; ++c) {
+            const unsigned length = std::min(m_bits.GetHufValue(m_tables[m_selectors[c]]), 16u);
+            const int difference = length == 0 ? 0 : extend(m_bits.GetBits(length), length);
+            int value;
+            if ((m != 0 || c != 0) && m_extra != 0 && c <= m_extra) {
+                value = luma + difference;
+                m_column[c] = value;
+            } else if (m > 0) {
+                value = m_column[c] += difference;
+            } else {
+                value = m_rowStart[c] += difference;
+                m_column[c] = value;
+            }
+            m_scanline[std::size_t(m) * m_columns + c] = quint16(value);
+            if (c <= m_extra)
+                luma = value;
+        }
+    m_position = 0;
+}
+
+int CanonHuffmanCodec::DecodeRow(quint16* row, int count) {
+    if (count <= 0)
+        return count;
+    const std::size_t wanted = std::size_t(count);
+    const std::size_t left = m_scanline.size() - m_position;
+    if (wanted > left + m_scanline.size())
+        return 0;
+    std::size_t done = std::min(wanted, left);
+    std::copy_n(m_scanline.begin() + std::ptrdiff_t(m_position), done, row);
+    m_position += done;
+    if (done < wanted) {
+        try {
+            ReadScanline();
+        } catch (const FileFormatError&) {
+            return int(done);
+        }
+        std::copy_n(m_scanline.begin(), wanted - done, row + done);
+        m_position = wanted - done;
+        done = wanted;
+    }
+    return int(done);
+}
+
 int Canon12Bit::DecodeRow(quint16* row, int count) {
     if (count <= 0)
         return count;

@@ -50,6 +50,38 @@ private:
     int m_lowCount = 0;
 };
 
+/// The lossless JPEG of CR2 files, whose reader parses the header and hands over the code tables and the frame: `width`
+/// MCUs a scanline of `columns` samples each, of which the first `extra` + 1 are luma. Samples come in decoding order,
+/// in requests of any length up to one scanline.
+class CanonHuffmanCodec : public BaseCodec {
+public:
+    /// `tables`: the payload of the DHT segment, one or more tables. Columns above six are refused with "Damaged
+    /// file!".
+    CanonHuffmanCodec(BaseReadWrite* io, const std::vector<uchar>& tables, int initialPredictor, unsigned width,
+                      unsigned columns, unsigned extra);
+
+    void Reset() override { m_bits.Clear(); }
+    using BaseCodec::DecodeRow;
+    /// The next samples; the count delivered before a scanline failed to decode. A request longer than one scanline
+    /// delivers nothing.
+    int DecodeRow(quint16* row, int count) override;
+
+    /// Decodes the next scanline.
+    void ReadScanline();
+
+private:
+    JpegBitReader m_bits;
+    std::vector<HuffmanTree> m_tables;
+    std::array<unsigned, 6> m_selectors{};
+    unsigned m_width;
+    unsigned m_columns;
+    unsigned m_extra;
+    std::array<int, 6> m_column{};
+    std::array<int, 6> m_rowStart{};
+    std::vector<quint16> m_scanline;
+    std::size_t m_position;
+};
+
 /// 12 bits from 16-bit words in the reader's byte order, the most significant bits first.
 class Canon12Bit : public BaseCodec {
 public:
