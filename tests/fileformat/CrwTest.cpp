@@ -266,13 +266,22 @@ TEST(Crw, RealFilesOfTheSamples) {
 
     for (const QFileInfo& file : samplesIn("raw/metadata-only", "*.crw")) {
         SCOPED_TRACE(file.fileName().toStdString());
+        // The sample data were removed: there is no picture to develop, and that is said, not shown as black.
         shared_ptr<MetaData> meta = makeShared<MetaData>();
         PixelPlane picture;
-        if (!manager.LoadPlane(file.absoluteFilePath(), picture, meta)) {
-            EXPECT_FALSE(manager.LastError().isEmpty());
-        }
+        EXPECT_FALSE(manager.LoadPlane(file.absoluteFilePath(), picture, meta));
+        EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
+        // The heaps are whole: the camera remains, and a stored preview where the file has one.
+        shared_ptr<MetaData> info = makeShared<MetaData>();
+        ASSERT_TRUE(manager.LoadMetaInfo(file.absoluteFilePath(), info)) << manager.LastError().toStdString();
+        EXPECT_TRUE(info->GetValue("/TMP/ImageProps/CameraObject", "Model").toString().startsWith("Canon"))
+            << info->GetValue("/TMP/ImageProps/CameraObject", "Model").toString().toStdString();
         QImage thumbnail;
-        manager.LoadThumbnail(file.absoluteFilePath(), thumbnail, 160);
+        if (manager.LoadThumbnail(file.absoluteFilePath(), thumbnail, 160)) {
+            EXPECT_EQ(std::max(thumbnail.width(), thumbnail.height()), 160);
+        } else {
+            EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
+        }
     }
 }
 

@@ -498,9 +498,11 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
     const quint64 area = quint64(imageWidth) * imageHeight;
     const int colors = ColorCount();
     // The masked rows above the picture show the black of a three-colour sensor.
+    // A file whose sample data are missing altogether has no picture to give: that is no partial load.
+    const auto nothingDecoded = [] { throw FileFormatError(ErrorText::DamagedFile); };
     for (unsigned k = 0; k < MarginTop; ++k) {
         if (!read())
-            return;
+            nothingDecoded();
         if (FourColor || factor > 1)
             continue;
         const unsigned y = unsigned(8 - (MarginTop - k) % 8);
@@ -508,8 +510,11 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
             ++Histograms[std::min<unsigned>(color(j, y), 2)][row[MarginLeft + j]];
     }
     for (unsigned y = 0; y < imageHeight; ++y) {
-        if (!read())
+        if (!read()) {
+            if (y == 0)
+                nothingDecoded();
             break;
+        }
         writer.putVisibleRow(y, std::span<const quint16>(row).subspan(MarginLeft), color);
         steps.NextStep();
     }
