@@ -216,7 +216,6 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
         const char* name;
         std::function<void(RawImage&, RawFields&)> make;
         ISize size;
-        bool neutral = true; ///< of the full picture; the thumbnail always is
     };
     const auto flatImage = [](unsigned width, unsigned height, unsigned spp, quint16 value) {
         RawImage image;
@@ -291,13 +290,13 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
              image = flatImage(32, 32, 1, 20000);
              fields = bayerFields(65535);
              fields.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
+             // Green fills every odd column, red and blue take turns in the others, as on a diagonal lattice.
              fields.bytes(DngTag::CFAPattern, hex("00010201"
-                                                  "01020100"
                                                   "02010001"
-                                                  "01000102"));
+                                                  "00010201"
+                                                  "02010001"));
          },
-         {0, 0},
-         false},
+         {0, 0}},
         {"two samples a pixel",
          [&](RawImage& image, RawFields& fields) {
              image = flatImage(16, 16, 2, 10000);
@@ -322,10 +321,8 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
         const double red = mean(picture.plane, Channel::Red, inner), green = mean(picture.plane, Channel::Green, inner),
                      blue = mean(picture.plane, Channel::Blue, inner);
         EXPECT_GT(green, 0.05) << "not black";
-        if (c.neutral) {
-            EXPECT_NEAR(red, green, 0.02) << "neutral";
-            EXPECT_NEAR(blue, green, 0.02) << "neutral";
-        }
+        EXPECT_NEAR(red, green, 0.02) << "neutral";
+        EXPECT_NEAR(blue, green, 0.02) << "neutral";
         EXPECT_EQ(mean(picture.plane, Channel::Alpha), 1.0);
 
         // The reduced decoding of a thumbnail sees the same flat, neutral field.
@@ -335,6 +332,7 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
         QImage thumbnail;
         ASSERT_TRUE(dng.LoadThumbnail(&buffer, thumbnail, 8, nullptr)) << dng.LastError().toStdString();
         const QColor middle = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
+        EXPECT_GT(middle.green(), 12) << "not black";
         EXPECT_NEAR(middle.red(), middle.green(), 6);
         EXPECT_NEAR(middle.blue(), middle.green(), 6);
         EXPECT_NEAR(middle.greenF(), green, 0.1);
@@ -484,6 +482,25 @@ TEST(Dng, ImageFactsAreThoseOfTheDevelopedPicture) {
     const std::list<ISize> sizes = dng.GetThumbnailSizes(&buffer);
     ASSERT_FALSE(sizes.empty());
     EXPECT_EQ(sizes.front(), ISize(12, 40)) << "the reduced decoding's size, upright";
+}
+
+TEST(Dng, StoredPreviewsAreListedAndTakenWhenLargeEnough) {
+    // The raw image in a SubIFD under an 8-bit RGB preview of 20 x 10, whose green is 128 throughout.
+    const QByteArray file = dngFile(bayerScene(80, 40), bayerFields(4095), 20, 10);
+    FileFormatDng dng;
+    QBuffer buffer;
+    buffer.setData(file);
+    const std::list<ISize> sizes = dng.GetThumbnailSizes(&buffer);
+    EXPECT_EQ(sizes, (std::list<ISize>{{40, 20}, {20, 10}})) << "the reduced decoding first, then the preview";
+
+    QImage small, large;
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, small, 16, nullptr)) << dng.LastError().toStdString();
+    EXPECT_NEAR(small.pixelColor(small.width() / 2, small.height() / 2).green(), 128, 3) << "the preview";
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, large, 30, nullptr));
+    EXPECT_EQ(std::max(large.width(), large.height()), 30) << "developed, since the preview is too small";
+    const Loaded picture = loadWith(file, false);
+    ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+    EXPECT_EQ(picture.plane.size(), ISize(80, 40)) << "the raw image, not the preview";
 }
 
 TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {

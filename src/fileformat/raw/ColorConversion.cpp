@@ -3,6 +3,7 @@
 #include "datastorage/planes/PixelPlane.h"
 #include "datastorage/planes/PointProcessing.h"
 #include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/PointBands.h"
 #include "fileformat/raw/WhitePoint.h"
 
 #include <cmath>
@@ -65,12 +66,16 @@ struct ProcessingABCD_RGB {
 void convertThreeColors(PixelPlane& plane, const DMatrix& matrix, ProgressData* progress) {
     if (matrix.rows() != 3 || matrix.columns() != 3)
         throw MatrixError("Matrix operator* error");
-    ProcessingABC_RGB op{{RWDataChannelPositionHolder(plane.channelReadWrite(Channel::Red)),
-                          RWDataChannelPositionHolder(plane.channelReadWrite(Channel::Green)),
-                          RWDataChannelPositionHolder(plane.channelReadWrite(Channel::Blue))},
-                         {}};
-    std::copy(matrix.elements().begin(), matrix.elements().end(), op.m.begin());
-    SimplePointProcessingT(op).processRect(plane.rect(), progress);
+    DataChannel* red = plane.channelReadWrite(Channel::Red);
+    DataChannel* green = plane.channelReadWrite(Channel::Green);
+    DataChannel* blue = plane.channelReadWrite(Channel::Blue);
+    processInBands(plane.rect(), progress, [&] {
+        ProcessingABC_RGB op{
+            {RWDataChannelPositionHolder(red), RWDataChannelPositionHolder(green), RWDataChannelPositionHolder(blue)},
+            {}};
+        std::copy(matrix.elements().begin(), matrix.elements().end(), op.m.begin());
+        return op;
+    });
 }
 
 void convert(PixelPlane& plane, const RawColorSpace& space, const DMatrix& cameraToPCS, ProgressData* progress) {
@@ -85,16 +90,21 @@ void convert(PixelPlane& plane, const RawColorSpace& space, const DMatrix& camer
     if (m.columns() != 4)
         throw MatrixError("Matrix operator* error");
     PixelPlane result(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::Float, plane.size());
-    ProcessingABCD_RGB op{{RODataChannelPositionHolder(plane.channelReadOnly(Channel::Green)),
-                           RODataChannelPositionHolder(plane.channelReadOnly(Channel::Cyan)),
-                           RODataChannelPositionHolder(plane.channelReadOnly(Channel::Magenta)),
-                           RODataChannelPositionHolder(plane.channelReadOnly(Channel::Yellow))},
-                          {RWDataChannelPositionHolder(result.channelWriteOnly(Channel::Red)),
-                           RWDataChannelPositionHolder(result.channelWriteOnly(Channel::Green)),
-                           RWDataChannelPositionHolder(result.channelWriteOnly(Channel::Blue))},
-                          {}};
-    std::copy(m.elements().begin(), m.elements().end(), op.m.begin());
-    SimplePointProcessingT(op).processRect(plane.rect(), progress);
+    const std::array<const DataChannel*, 4> in = {
+        plane.channelReadOnly(Channel::Green), plane.channelReadOnly(Channel::Cyan),
+        plane.channelReadOnly(Channel::Magenta), plane.channelReadOnly(Channel::Yellow)};
+    const std::array<DataChannel*, 3> out = {result.channelWriteOnly(Channel::Red),
+                                             result.channelWriteOnly(Channel::Green),
+                                             result.channelWriteOnly(Channel::Blue)};
+    processInBands(plane.rect(), progress, [&] {
+        ProcessingABCD_RGB op{{RODataChannelPositionHolder(in[0]), RODataChannelPositionHolder(in[1]),
+                               RODataChannelPositionHolder(in[2]), RODataChannelPositionHolder(in[3])},
+                              {RWDataChannelPositionHolder(out[0]), RWDataChannelPositionHolder(out[1]),
+                               RWDataChannelPositionHolder(out[2])},
+                              {}};
+        std::copy(m.elements().begin(), m.elements().end(), op.m.begin());
+        return op;
+    });
     // The picture keeps its transparency, which the four-colour plane carried.
     if (const SmartPtr<DataChannel> alpha = plane.sharedChannel(Channel::Alpha))
         result.addChannel(Channel::Alpha, *alpha);

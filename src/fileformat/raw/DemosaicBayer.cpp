@@ -2,6 +2,8 @@
 // per site from gradient sums of the differences, and each missing colour interpolated along it with edge weights.
 // One pass from top to bottom over a window of rows; rows are read ahead of the row written, so it works in place.
 #include "fileformat/raw/CameraSensor.h"
+
+#include "base/Parallel.h"
 #include "fileformat/raw/DemosaicRows.h"
 #include "fileformat/raw/SensorColor.h"
 
@@ -15,12 +17,17 @@ constexpr int G = 1;
 
 class BayerDemosaic {
 public:
-    BayerDemosaic(PixelPlane& plane, const QByteArray& pattern)
-        : m_rows(plane, rgbChannels()), m_color(pattern), m_width(plane.width()), m_height(plane.height()),
-          m_window(10, m_width, 2), m_dh(8, m_width, 2), m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2),
-          m_sh(3, m_width, 2), m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
+    /// Works on the rows [first, first + rows) of `source` as a picture of its own, and writes those of them in
+    /// [writeFrom, writeTo) into `target`.
+    BayerDemosaic(const PixelPlane& source, PixelPlane& target, const QByteArray& pattern, int first, int rows,
+                  int writeFrom, int writeTo)
+        : m_rows(source, target, rgbChannels()), m_color(pattern), m_first(first), m_writeFrom(writeFrom),
+          m_writeTo(writeTo), m_width(source.width()), m_height(rows), m_window(10, m_width, 2), m_dh(8, m_width, 2),
+          m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2), m_sh(3, m_width, 2), m_sv(3, m_width, 2),
+          m_flags(3, m_width, 2) {}
 
-    void run(ProgressData* progress);
+    /// With a progress record, one step a row; `stop` alone is only asked whether to stop.
+    void run(ProgressData* progress, const ProgressData* stop = nullptr);
 
 private:
     // Rows above the image are rows 0 and 1 again, by parity.
@@ -36,7 +43,7 @@ private:
 
     void readRow(int y) {
         Triple* row = m_window[y];
-        m_rows.read(y, row);
+        m_rows.read(m_first + y, row);
         mirror(row);
     }
     /// Columns -2, -1, W and W + 1 repeat the columns two inward.
@@ -62,6 +69,7 @@ private:
 
     PlaneRowAccess m_rows;
     SensorColor m_color;
+    int m_first, m_writeFrom, m_writeTo;
     int m_width, m_height;
     RowRing<Triple> m_window, m_dh, m_dv;
     RowRing<float> m_gh, m_gv, m_sh, m_sv;
@@ -260,7 +268,7 @@ void BayerDemosaic::colorsAtGreenSites(int y) {
     mirror(row);
 }
 
-void BayerDemosaic::run(ProgressData* progress) {
+void BayerDemosaic::run(ProgressData* progress, const ProgressData* stop) {
     for (int y = 0; y <= 6; ++y)
         readRow(y);
     m_window.copyRow(-2, 0);
@@ -302,19 +310,49 @@ void BayerDemosaic::run(ProgressData* progress) {
         if (e == 0)
             m_window.copyRow(-1, 1);
         colorsAtGreenSites(e);
-        m_rows.write(e, m_window[e]);
+        if (const int y = m_first + e; y >= m_writeFrom && y < m_writeTo)
+            m_rows.write(y, m_window[e]);
         rows.nextRow();
+        require(!DataStorage::stopRequested(stop), ErrorText::Canceled);
     }
     m_rows.finish();
 }
 
 } // namespace
 
+namespace Demosaicing {
+
+void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress, int bandRows) {
+    const int height = plane.height();
+    if (bandRows <= 0 || bandRows >= height) {
+        BayerDemosaic(plane, plane, pattern, 0, height, 0, height).run(progress);
+        return;
+    }
+    // A row depends on the samples of at most seven rows on either side; a band works on sixteen more, a multiple
+    // of the pattern's eight rows, and its writes fill whole rows of tiles of its own.
+    constexpr int context = 16;
+    const PixelPlane source = plane;
+    for (const Channel channel : rgbChannels())
+        plane.channelReadWrite(channel);
+    const int bands = (height + bandRows - 1) / bandRows;
+    const DataStorage::ProgressDataIsolation range(progress);
+    DataStorage::setEstimate(progress, bands);
+    parallelFor(bands, [&](int band) {
+        const int top = band * bandRows, bottom = std::min(height, top + bandRows);
+        const int first = std::max(0, top - context), last = std::min(height, bottom + context);
+        BayerDemosaic(source, plane, pattern, first, last - first, top, bottom).run(nullptr, progress);
+        DataStorage::countStep(progress);
+    });
+}
+
+} // namespace Demosaicing
+
 void CameraSensor::DeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress) {
     // Too few rows or columns for the window: the plane stays as it is.
     if (plane.height() < 8 || plane.width() < 2 || pattern.size() < 16)
         return;
-    BayerDemosaic(plane, pattern).run(progress);
+    constexpr int bandRows = 256;
+    bayerInBands(plane, pattern, progress, plane.height() >= 2 * bandRows ? bandRows : 0);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -47,9 +47,11 @@ private:
 /// safe in place. Call finish() once the last row is written.
 class PlaneRowAccess {
 public:
-    PlaneRowAccess(PixelPlane& plane, const ChannelSet& channels)
-        : m_height(plane.height()), m_reader(plane, PixelFormat(channels, ChannelType::Float)),
-          m_writer(plane, PixelFormat(channels, ChannelType::Float)) {}
+    PlaneRowAccess(PixelPlane& plane, const ChannelSet& channels) : PlaneRowAccess(plane, plane, channels) {}
+    /// Reads from one plane and writes into another of the same size.
+    PlaneRowAccess(const PixelPlane& source, PixelPlane& target, const ChannelSet& channels)
+        : m_height(source.height()), m_reader(source, PixelFormat(channels, ChannelType::Float)),
+          m_writer(target, PixelFormat(channels, ChannelType::Float)) {}
 
     /// A row outside the plane leaves the buffer as it was.
     template <class T>
@@ -108,5 +110,9 @@ private:
     DataStorage::ProgressDataIsolation m_range;
     ProgressHelper m_steps;
 };
+
+/// Bayer demosaicing in bands of `bandRows` rows (a multiple of 64) on all cores, each band with enough rows of its
+/// neighbours that it comes out as the single pass would make it; 0 makes that single pass.
+void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress, int bandRows);
 
 } // namespace Nirax::Document::FileFormat::Demosaicing

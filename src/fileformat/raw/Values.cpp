@@ -5,6 +5,7 @@
 #include "datastorage/planes/PixelPlane.h"
 #include "datastorage/planes/PointProcessing.h"
 #include "fileformat/FileFormatError.h"
+#include "fileformat/raw/PointBands.h"
 
 #include <cmath>
 
@@ -51,8 +52,9 @@ struct SampleUpdate {
 
 template <class In, class Out, class F>
 void mapChannel(const DataChannel* in, DataChannel* out, F f, const IRect& rect, ProgressData* progress) {
-    SampleMap<In, Out, F> op{RODataChannelPositionHolder(in), RWDataChannelPositionHolder(out), f};
-    SimplePointProcessingT(op).processRect(rect, progress);
+    processInBands(rect, progress, [&] {
+        return SampleMap<In, Out, F>{RODataChannelPositionHolder(in), RWDataChannelPositionHolder(out), f};
+    });
 }
 
 /// An index into a table of `entries` for a float sample: truncated, NaN as 0, limited at both ends.
@@ -187,8 +189,10 @@ void CameraSensor::SetWhiteBalance(PixelPlane& plane, std::span<const float> fac
         const float factor = factors[std::size_t(k++)];
         nextStep(progress, 1.0 / count);
         auto scale = [factor](float v) { return v * factor; };
-        SampleUpdate<float, decltype(scale)> op{RWDataChannelPositionHolder(plane.channelReadWrite(channel)), scale};
-        SimplePointProcessingT(op).processRect(plane.rect(), progress);
+        DataChannel* samples = plane.channelReadWrite(channel);
+        processInBands(plane.rect(), progress, [&] {
+            return SampleUpdate<float, decltype(scale)>{RWDataChannelPositionHolder(samples), scale};
+        });
     }
 }
 

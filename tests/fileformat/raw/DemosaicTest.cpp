@@ -2,6 +2,7 @@
 
 #include "fileformat/FileFormatError.h"
 #include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/DemosaicRows.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,29 @@ TEST_P(Demosaicers, StopFlagEndsTheWorkAsCanceled) {
 
 INSTANTIATE_TEST_SUITE_P(Raw, Demosaicers, testing::ValuesIn(sensors()),
                          [](const testing::TestParamInfo<Sensor>& info) { return info.param.name; });
+
+TEST(BayerBands, AllCoresGiveWhatTheSinglePassGives) {
+    const Layout bayer = [](int x, int y) { return (x & 1) + (y & 1); };
+    const QByteArray pattern = patternOf(8, 2, bayer);
+    const Scene scene = [](int x, int y, int c) {
+        return float((x * 7919 + y * 104729 + c * 31) % 1000) / 1000.0f * (y > 300 ? 0.5f : 1.0f);
+    };
+    for (const ISize size : {ISize(67, 600), ISize(33, 257)}) {
+        PixelPlane single = mosaicOf(rgb(), size, bayer, scene);
+        PixelPlane banded = single;
+        Demosaicing::bayerInBands(single, pattern, nullptr, 0);
+        for (const int rows : {64, 128}) {
+            PixelPlane plane = banded;
+            DataStorage::ProgressData progress;
+            Demosaicing::bayerInBands(plane, pattern, &progress, rows);
+            ASSERT_EQ(pixelsOf(plane, rgb()), pixelsOf(single, rgb())) << size.height << " in bands of " << rows;
+        }
+    }
+    PixelPlane plane = mosaicOf(rgb(), {16, 512}, bayer, scene);
+    DataStorage::ProgressData stopped;
+    stopped.stopFlag = true;
+    EXPECT_THROW(Demosaicing::bayerInBands(plane, pattern, &stopped, 64), FileFormatError);
+}
 
 TEST(Turn45, SizesAndAUniformPlane) {
     struct Case {

@@ -198,7 +198,7 @@ TEST_F(RawFrame, TruncatedDataLoadsWithBlackRowsAndHeadersFail) {
     }
 }
 
-/// Raises the stop flag once a number of steps has been counted.
+/// Raises the stop flag once a number of steps has been counted, by any thread.
 class StopAfter : public ProgressData {
 public:
     explicit StopAfter(int steps) : m_left(steps) {}
@@ -211,8 +211,8 @@ public:
     int counted() const { return m_counted; }
 
 private:
-    int m_left;
-    int m_counted = 0;
+    std::atomic<int> m_left;
+    std::atomic<int> m_counted = 0;
 };
 
 TEST_F(RawFrame, CancelAtEachStageFails) {

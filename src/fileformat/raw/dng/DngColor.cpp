@@ -251,6 +251,11 @@ void DngFileStruct::Transform(PixelPlane& plane) {
         ConvertFromProPhotoRGB(plane, nullptr);
         return;
     }
+    if (hueSatMap.entries.empty() && lookTable.entries.empty()) {
+        // Without maps the way through ProPhoto RGB is one matrix, which the sensor applies in one pass.
+        CameraSensor::Transform(plane, CameraToPCS);
+        return;
+    }
     DMatrix cameraToPCS = CameraToPCS;
     if (colors != 4 && cameraToPCS.columns() == 4) {
         // Four camera colours demosaiced into three channels: luma and two colour differences, expanded again.

@@ -1,0 +1,29 @@
+// Runs a point operation of the value steps over a rectangle, one row of tiles a piece, on all cores. Each piece
+// makes its own operation, and so its own tile cursors. The caller's thread waits; the progress record counts one
+// step a row of tiles, and once it is stopped the pieces not yet begun are skipped.
+#pragma once
+
+#include "base/Parallel.h"
+#include "base/Progress.h"
+#include "datastorage/planes/PointProcessing.h"
+#include "datastorage/tiles/TileGrid.h"
+
+namespace Nirax::Document::FileFormat {
+
+template <class MakeOp>
+void processInBands(const IRect& rect, DataStorage::ProgressData* progress, MakeOp makeOp) {
+    using namespace DataStorage;
+    const IRect tiles = TileRange(rect).tiles();
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, tiles.height());
+    parallelFor(tiles.height(), [&](int row) {
+        if (stopRequested(progress))
+            return;
+        const int top = (tiles.top + row) * tileSide;
+        auto op = makeOp();
+        SimplePointProcessingT(op).processRect(IRect(rect.left, top, rect.right, top + tileSide) & rect, nullptr);
+        countStep(progress);
+    });
+}
+
+} // namespace Nirax::Document::FileFormat
