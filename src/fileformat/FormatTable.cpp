@@ -4,6 +4,8 @@
 #include "fileformat/hdr/FileFormatHDR.h"
 #include "fileformat/jpeg/FileFormatJpeg.h"
 #include "fileformat/png/FileFormatPNG.h"
+#include "fileformat/raw/UnopenedRaw.h"
+#include "fileformat/raw/canon/FileFormatCrw.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/tiff/FileFormatTiff.h"
 
@@ -22,9 +24,12 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 
 // The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
 constexpr FormatRow formatTable[] = {
-    row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatPNG>(&FormatSwitches::images),
-    row<FileFormatBMP>(&FormatSwitches::images),  row<FileFormatJpeg>(&FormatSwitches::images),
-    row<FileFormatTiff>(&FormatSwitches::images), row<FileFormatHDR>(&FormatSwitches::hdr),
+    row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatOrf>(&FormatSwitches::raw),
+    row<FileFormatNef>(&FormatSwitches::raw),     row<FileFormatArw>(&FormatSwitches::raw),
+    row<FileFormatPef>(&FormatSwitches::raw),     row<FileFormatDng>(&FormatSwitches::raw),
+    row<FileFormatPNG>(&FormatSwitches::images),  row<FileFormatBMP>(&FormatSwitches::images),
+    row<FileFormatJpeg>(&FormatSwitches::images), row<FileFormatTiff>(&FormatSwitches::images),
+    row<FileFormatHDR>(&FormatSwitches::hdr),
 };
 
 } // namespace

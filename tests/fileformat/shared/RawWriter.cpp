@@ -1,5 +1,7 @@
 #include "fileformat/shared/RawWriter.h"
 
+#include "fileformat/codec/CanonCodecs.h"
+
 #include <QtEndian>
 
 #include <bit>
@@ -599,6 +601,213 @@ QByteArray opcodeList(const std::vector<RawPolynomial>& opcodes, unsigned announ
         out += parameters;
     }
     return out;
+}
+
+QByteArray numbers(const std::vector<quint32>& values, int size, bool big) {
+    QByteArray out;
+    for (const quint32 value : values)
+        append(out, value, size, big);
+    return out;
+}
+
+QByteArray ciffHeap(const std::vector<CiffRecord>& records, bool big) {
+    QByteArray data, table;
+    append(table, records.size(), 2, big);
+    for (const CiffRecord& record : records) {
+        append(table, record.tag, 2, big);
+        if (record.tag & 0x4000) {
+            table += record.data.leftJustified(8, '\0', true);
+            continue;
+        }
+        const unsigned kind = record.tag & 0x3800;
+        const QByteArray bytes = kind == 0x2800 || kind == 0x3000 ? ciffHeap(record.records, big) : record.data;
+        append(table, quint64(bytes.size()), 4, big);
+        append(table, quint64(data.size()), 4, big);
+        data += bytes;
+    }
+    QByteArray heap = data + table;
+    append(heap, quint64(data.size()), 4, big);
+    return heap;
+}
+
+QByteArray ciffFile(const std::vector<CiffRecord>& root, bool big) {
+    QByteArray file(big ? "MM" : "II");
+    append(file, 26, 4, big);
+    file += "HEAPCCDR";
+    file += QByteArray(12, '\0');
+    return file + ciffHeap(root, big);
+}
+
+namespace {
+
+/// The canonical code of each symbol: its bits and their number.
+std::map<uchar, std::pair<unsigned, unsigned>> huffmanCodes(const uchar* counts, const uchar* symbols) {
+    std::map<uchar, std::pair<unsigned, unsigned>> codes;
+    unsigned code = 0, k = 0;
+    for (unsigned length = 1; length <= 16; ++length) {
+        for (unsigned i = 0; i < counts[length - 1]; ++i)
+            codes.emplace(symbols[k++], std::pair(code++, length));
+        code <<= 1;
+    }
+    return codes;
+}
+
+/// The length of a difference and its bits: the negative ones as value + 2^length - 1.
+std::pair<unsigned, unsigned> category(int value) {
+    const unsigned length = unsigned(std::bit_width(unsigned(std::abs(value))));
+    return {length, value >= 0 ? unsigned(value) : unsigned(value + int((1u << length) - 1))};
+}
+
+} // namespace
+
+QByteArray canonBlocks(const std::vector<quint16>& samples, unsigned width, const uchar* firstCounts,
+                       const uchar* firstSymbols, const uchar* restCounts, const uchar* restSymbols) {
+    const auto first = huffmanCodes(firstCounts, firstSymbols), rest = huffmanCodes(restCounts, restSymbols);
+    const auto put = [](BitWriter& bits, const std::map<uchar, std::pair<unsigned, unsigned>>& codes, unsigned s) {
+        const auto& [code, length] = codes.at(uchar(s));
+        bits.put(code, length);
+    };
+    BitWriter bits;
+    int base[2] = {512, 512};
+    int carry = 0;
+    for (std::size_t start = 0; start < samples.size(); start += 64) {
+        int coefficients[64];
+        for (std::size_t i = 0; i < 64; ++i) {
+            const std::size_t n = start + i;
+            if (n % width == 0)
+                base[0] = base[1] = 512;
+            const int value = n < samples.size() ? samples[n] : base[i & 1];
+            coefficients[i] = value - base[i & 1];
+            base[i & 1] = value;
+        }
+        const int leading = coefficients[0] - carry;
+        carry = coefficients[0];
+        const auto [length0, bits0] = category(leading);
+        put(bits, first, length0);
+        bits.put(bits0, length0);
+        unsigned zeros = 0;
+        for (int a = 1; a < 64; ++a) {
+            if (coefficients[a] == 0) {
+                ++zeros;
+                continue;
+            }
+            for (; zeros > 15; zeros -= 16)
+                put(bits, rest, 0xF0);
+            const auto [length, value] = category(coefficients[a]);
+            put(bits, rest, zeros << 4 | length);
+            bits.put(value, length);
+            zeros = 0;
+        }
+        if (zeros > 0)
+            put(bits, rest, 0);
+    }
+    return bits.finish();
+}
+
+QByteArray canonLowBits(const std::vector<quint16>& samples) {
+    QByteArray out;
+    for (std::size_t i = 0; i < samples.size(); i += 4) {
+        unsigned byte = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            byte = byte << 2 | (i + k < samples.size() ? samples[i + k] & 3u : 0u);
+        out.append(char(byte));
+    }
+    return out;
+}
+
+QByteArray packWords(const std::vector<quint16>& samples, unsigned bits, bool big) {
+    QByteArray out;
+    quint64 buffer = 0;
+    unsigned count = 0;
+    for (const quint16 sample : samples) {
+        buffer = buffer << bits | (sample & ((1u << bits) - 1));
+        count += bits;
+        while (count >= 16) {
+            count -= 16;
+            append(out, buffer >> count & 0xFFFF, 2, big);
+        }
+    }
+    if (count > 0)
+        append(out, buffer << (16 - count) & 0xFFFF, 2, big);
+    return out;
+}
+
+/// Samples that no coding passes by accident; the masked border is black, and the first visible cell holds a black of
+/// each colour, so that the estimated black level is 0.
+std::vector<quint16> crwScene(const CrwCamera& camera) {
+    std::vector<quint16> samples(std::size_t(camera.sensorWidth) * camera.sensorHeight);
+    const unsigned top = camera.top, left = camera.left;
+    for (unsigned y = top; y < camera.sensorHeight - camera.bottom; ++y)
+        for (unsigned x = left; x < camera.sensorWidth - camera.right; ++x) {
+            const unsigned vx = x - left, vy = y - top;
+            if (vx < 2 && vy < (camera.fourColor ? 4u : 2u))
+                continue;
+            samples[std::size_t(y) * camera.sensorWidth + x] =
+                quint16((vx * 37 + vy * 101 + (vx * vy) % 17 * 13 + 1) & ((1u << camera.bits) - 1));
+        }
+    return samples;
+}
+
+CiffRecord ciffRecord(quint16 tag, const QByteArray& data) {
+    return {tag, data, {}};
+}
+
+namespace {
+
+CiffRecord record(quint16 tag, const QByteArray& data) {
+    return {tag, data, {}};
+}
+CiffRecord heap(quint16 tag, std::vector<CiffRecord> records) {
+    return {tag, {}, std::move(records)};
+}
+
+/// Codes of the first code set.
+QByteArray crwBlocks(const std::vector<quint16>& samples, unsigned width) {
+    using Document::FileFormat::Codecs::CRWHuffmanCodec;
+    const auto& first = CRWHuffmanCodec::Codes(0, true);
+    const auto& rest = CRWHuffmanCodec::Codes(0, false);
+    return canonBlocks(samples, width, first.counts, first.symbols, rest.counts, rest.symbols);
+}
+
+} // namespace
+
+QByteArray crwFile(const CrwCamera& camera, const std::vector<quint16>& samples, bool big) {
+    if (camera.headerless)
+        return packWords(samples, camera.bits, false);
+    QByteArray raw;
+    if (camera.fourColor) {
+        raw = packWords(samples, 10, big);
+    } else if (camera.bits == 12) {
+        std::vector<quint16> high(samples.size());
+        std::ranges::transform(samples, high.begin(), [](quint16 s) { return quint16(s >> 2); });
+        raw = canonLowBits(samples) + crwBlocks(high, camera.sensorWidth);
+    } else {
+        raw = crwBlocks(samples, camera.sensorWidth);
+    }
+    // The depth probe reads 16384 bytes; a stuffed 0xFF marks the stream as 10-bit.
+    raw += QByteArray("\xFF\0", 2) + QByteArray(16400, '\0');
+
+    const QByteArray model = camera.fourColor ? "Canon PowerShot Pro70" : "Canon EOS D60";
+    QByteArray info = numbers({camera.sensorWidth - 16, camera.sensorHeight}, 4, big);
+    info += numbers({0x3F800000, 0, camera.bits, 0, 0}, 4, big);
+    std::vector<CiffRecord> exif = {record(0x1834, numbers({0x80000168}, 4, big)),
+                                    record(0x1835, numbers({0, 0, 0, 0}, 4, big))};
+    if (!camera.fourColor) {
+        std::vector<quint32> sensor(17, 0);
+        sensor[1] = camera.sensorWidth;
+        sensor[2] = camera.sensorHeight;
+        // The file's borders include what the camera's reductions take off: 8 left, 4 top, 9 right.
+        sensor[5] = camera.left + 8;
+        sensor[6] = camera.top + 4;
+        sensor[7] = camera.sensorWidth - camera.right - 9;
+        sensor[8] = camera.sensorHeight - 1;
+        exif.push_back(record(0x1031, numbers(sensor, 2, big)));
+    }
+    return ciffFile({record(0x2005, raw),
+                     heap(0x300A, {record(0x1810, info),
+                                   heap(0x2807, {record(0x080A, QByteArray("Canon\0", 6) + model + QByteArray(1, 0))}),
+                                   heap(0x300B, exif)})},
+                    big);
 }
 
 } // namespace Nirax::Test

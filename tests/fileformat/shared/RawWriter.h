@@ -113,6 +113,47 @@ QByteArray deflate(const QByteArray& bytes);
 /// A baseline JPEG of 8-bit interleaved samples.
 QByteArray lossyJpeg(const uchar* samples, unsigned width, unsigned height, unsigned components, int quality);
 
+/// One record of a CIFF heap. A tag with bit 0x4000 keeps its 8 bytes of `data` in the record itself; one whose type
+/// bits say heap (0x2800, 0x3000) holds `records` as a sub-heap; any other keeps `data` in the heap.
+struct CiffRecord {
+    quint16 tag = 0;
+    QByteArray data; ///< already in the file's byte order
+    std::vector<CiffRecord> records;
+};
+/// The bytes of a heap: the records' data, the table of records, and the table's offset last.
+QByteArray ciffHeap(const std::vector<CiffRecord>& records, bool big);
+/// A CIFF file: byte order, header length, "HEAPCCDR", and the root heap.
+QByteArray ciffFile(const std::vector<CiffRecord>& root, bool big);
+/// Numbers of `size` bytes in the byte order.
+QByteArray numbers(const std::vector<quint32>& values, int size, bool big);
+
+/// Canon's block coding: each run of 64 samples, split in two colour chains that start at 512 on every row of `width`,
+/// as Huffman-coded differences; the first of a block coded with `firstCodes` against the first of the block before,
+/// the others with `restCodes` as runs of zeros and lengths. Counts of code lengths 1 to 16, then the symbols. The
+/// samples are padded with the last chain values to a whole block.
+QByteArray canonBlocks(const std::vector<quint16>& samples, unsigned width, const uchar* firstCounts,
+                       const uchar* firstSymbols, const uchar* restCounts, const uchar* restSymbols);
+/// The low two bits of each sample, four to a byte, the first sample in the top bits.
+QByteArray canonLowBits(const std::vector<quint16>& samples);
+/// `bits` bits a sample, most significant first, in 16-bit words of the byte order.
+QByteArray packWords(const std::vector<quint16>& samples, unsigned bits, bool big);
+
+/// A Canon camera of the synthetic CRW files: its sensor, its coding and the layout of its pattern.
+struct CrwCamera {
+    const char* name;
+    unsigned sensorWidth, sensorHeight;
+    unsigned bits;
+    bool fourColor = false; ///< the Pro70: packed 10-bit words, no sensor record, an 8 x 2 pattern
+    qint64 headerless = 0;  ///< the file size of a headerless camera, 0 for a CIFF file
+    unsigned top = 0, left = 0, right = 0, bottom = 0; ///< the margins that the file gives
+};
+/// Samples that no coding passes by accident; the masked border is black, and the first visible cell holds a black of
+/// each colour, so that the estimated black level is 0.
+std::vector<quint16> crwScene(const CrwCamera& camera);
+/// A CIFF file of the camera (model 0x80000168, or the Pro70) with these sensor samples, or a headerless file.
+QByteArray crwFile(const CrwCamera& camera, const std::vector<quint16>& samples, bool big = false);
+CiffRecord ciffRecord(quint16 tag, const QByteArray& data);
+
 /// An opcode list of MapPolynomial opcodes, big-endian.
 struct RawPolynomial {
     quint32 top = 0, left = 0, bottom = 0, right = 0, plane = 0, planes = 1, rowPitch = 1, colPitch = 1;

@@ -1,0 +1,234 @@
+#include "fileformat/codec/CanonCodecs.h"
+
+#include "fileformat/BaseReadWrite.h"
+
+namespace Nirax::Document::FileFormat::Codecs {
+namespace {
+
+using CodeSet = CRWHuffmanCodec::CodeSet;
+
+// The codes of each block's first value.
+constexpr CodeSet firstCodes[3] = {
+    {{0, 1, 4, 2, 3, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     {0x04, 0x03, 0x05, 0x06, 0x02, 0x07, 0x01, 0x08, 0x09, 0x00, 0x0A, 0x0B, 0xFF}},
+    {{0, 2, 2, 3, 1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0},
+     {0x03, 0x02, 0x04, 0x01, 0x05, 0x00, 0x06, 0x07, 0x09, 0x08, 0x0A, 0x0B, 0xFF}},
+    {{0, 0, 6, 3, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     {0x06, 0x05, 0x07, 0x04, 0x08, 0x03, 0x09, 0x02, 0x00, 0x0A, 0x01, 0x0B, 0xFF}},
+};
+
+// The codes of the run and length of the other values.
+constexpr CodeSet restCodes[3] = {
+    {{0, 2, 2, 2, 1, 4, 2, 1, 2, 5, 1, 1, 0, 0, 0, 139},
+     {0x03, 0x04, 0x02, 0x05, 0x01, 0x06, 0x07, 0x08, 0x12, 0x13, 0x11, 0x14, 0x09, 0x15, 0x22, 0x00, 0x21, 0x16,
+      0x0A, 0xF0, 0x23, 0x17, 0x24, 0x31, 0x32, 0x18, 0x19, 0x33, 0x25, 0x41, 0x34, 0x42, 0x35, 0x51, 0x36, 0x37,
+      0x38, 0x29, 0x79, 0x26, 0x1A, 0x39, 0x56, 0x57, 0x28, 0x27, 0x52, 0x55, 0x58, 0x43, 0x76, 0x59, 0x77, 0x54,
+      0x61, 0xF9, 0x71, 0x78, 0x75, 0x96, 0x97, 0x49, 0xB7, 0x53, 0xD7, 0x74, 0xB6, 0x98, 0x47, 0x48, 0x95, 0x69,
+      0x99, 0x91, 0xFA, 0xB8, 0x68, 0xB5, 0xB9, 0xD6, 0xF7, 0xD8, 0x67, 0x46, 0x45, 0x94, 0x89, 0xF8, 0x81, 0xD5,
+      0xF6, 0xB4, 0x88, 0xB1, 0x2A, 0x44, 0x72, 0xD9, 0x87, 0x66, 0xD4, 0xF5, 0x3A, 0xA7, 0x73, 0xA9, 0xA8, 0x86,
+      0x62, 0xC7, 0x65, 0xC8, 0xC9, 0xA1, 0xF4, 0xD1, 0xE9, 0x5A, 0x92, 0x85, 0xA6, 0xE7, 0x93, 0xE8, 0xC1, 0xC6,
+      0x7A, 0x64, 0xE1, 0x4A, 0x6A, 0xE6, 0xB3, 0xF1, 0xD3, 0xA5, 0x8A, 0xB2, 0x9A, 0xBA, 0x84, 0xA4, 0x63, 0xE5,
+      0xC5, 0xF3, 0xD2, 0xC4, 0x82, 0xAA, 0xDA, 0xE4, 0xF2, 0xCA, 0x83, 0xA3, 0xA2, 0xC3, 0xEA, 0xC2, 0xE2, 0xE3}},
+    {{0, 2, 2, 1, 4, 1, 4, 1, 3, 3, 1, 0, 0, 0, 0, 140},
+     {0x02, 0x03, 0x01, 0x04, 0x05, 0x12, 0x11, 0x06, 0x13, 0x07, 0x08, 0x14, 0x22, 0x09, 0x21, 0x00, 0x23, 0x15,
+      0x31, 0x32, 0x0A, 0x16, 0xF0, 0x24, 0x33, 0x41, 0x42, 0x19, 0x17, 0x25, 0x18, 0x51, 0x34, 0x43, 0x52, 0x29,
+      0x35, 0x61, 0x39, 0x71, 0x62, 0x36, 0x53, 0x26, 0x38, 0x1A, 0x37, 0x81, 0x27, 0x91, 0x79, 0x55, 0x45, 0x28,
+      0x72, 0x59, 0xA1, 0xB1, 0x44, 0x69, 0x54, 0x58, 0xD1, 0xFA, 0x57, 0xE1, 0xF1, 0xB9, 0x49, 0x47, 0x63, 0x6A,
+      0xF9, 0x56, 0x46, 0xA8, 0x2A, 0x4A, 0x78, 0x99, 0x3A, 0x75, 0x74, 0x86, 0x65, 0xC1, 0x76, 0xB6, 0x96, 0xD6,
+      0x89, 0x85, 0xC9, 0xF5, 0x95, 0xB4, 0xC7, 0xF7, 0x8A, 0x97, 0xB8, 0x73, 0xB7, 0xD8, 0xD9, 0x87, 0xA7, 0x7A,
+      0x48, 0x82, 0x84, 0xEA, 0xF4, 0xA6, 0xC5, 0x5A, 0x94, 0xA4, 0xC6, 0x92, 0xC3, 0x68, 0xB5, 0xC8, 0xE4, 0xE5,
+      0xE6, 0xE9, 0xA2, 0xA3, 0xE3, 0xC2, 0x66, 0x67, 0x93, 0xAA, 0xD4, 0xD5, 0xE7, 0xF8, 0x88, 0x9A, 0xD7, 0x77,
+      0xC4, 0x64, 0xE2, 0x98, 0xA5, 0xCA, 0xDA, 0xE8, 0xF3, 0xF6, 0xA9, 0xB2, 0xB3, 0xF2, 0xD2, 0x83, 0xBA, 0xD3}},
+    {{0, 0, 6, 2, 1, 3, 3, 2, 5, 1, 2, 2, 8, 10, 0, 117},
+     {0x04, 0x05, 0x03, 0x06, 0x02, 0x07, 0x01, 0x08, 0x09, 0x12, 0x13, 0x14, 0x11, 0x15, 0x0A, 0x16, 0x17, 0xF0,
+      0x00, 0x22, 0x21, 0x18, 0x23, 0x19, 0x24, 0x32, 0x31, 0x25, 0x33, 0x38, 0x37, 0x34, 0x35, 0x36, 0x39, 0x79,
+      0x57, 0x58, 0x59, 0x28, 0x56, 0x78, 0x27, 0x41, 0x29, 0x77, 0x26, 0x42, 0x76, 0x99, 0x1A, 0x55, 0x98, 0x97,
+      0xF9, 0x48, 0x54, 0x96, 0x89, 0x47, 0xB7, 0x49, 0xFA, 0x75, 0x68, 0xB6, 0x67, 0x69, 0xB9, 0xB8, 0xD8, 0x52,
+      0xD7, 0x88, 0xB5, 0x74, 0x51, 0x46, 0xD9, 0xF8, 0x3A, 0xD6, 0x87, 0x45, 0x7A, 0x95, 0xD5, 0xF6, 0x86, 0xB4,
+      0xA9, 0x94, 0x53, 0x2A, 0xA8, 0x43, 0xF5, 0xF7, 0xD4, 0x66, 0xA7, 0x5A, 0x44, 0x8A, 0xC9, 0xE8, 0xC8, 0xE7,
+      0x9A, 0x6A, 0x73, 0x4A, 0x61, 0xC7, 0xF4, 0xC6, 0x65, 0xE9, 0x72, 0xE6, 0x71, 0x91, 0x93, 0xA6, 0xDA, 0x92,
+      0x85, 0x62, 0xF3, 0xC5, 0xB2, 0xA4, 0x84, 0xBA, 0x64, 0xA5, 0xB3, 0xD2, 0x81, 0xE5, 0xD3, 0xAA, 0xC4, 0xCA,
+      0xF2, 0xB1, 0xE4, 0xD1, 0x83, 0x63, 0xEA, 0xC3, 0xE2, 0x82, 0xF1, 0xA3, 0xC2, 0xA1, 0xC1, 0xE3, 0xA2, 0xE1}},
+};
+
+/// A difference of `length` bits, negative when its top bit is 0.
+int extend(unsigned value, unsigned length) {
+    return (value & (1u << (length - 1))) ? int(value) : int(value) - int((1u << length) - 1);
+}
+
+} // namespace
+
+const CRWHuffmanCodec::CodeSet& CRWHuffmanCodec::Codes(unsigned table, bool first) {
+    table = std::min(table, 2u);
+    return first ? firstCodes[table] : restCodes[table];
+}
+
+CRWHuffmanCodec::CRWHuffmanCodec(BaseReadWrite* io, unsigned width, unsigned table)
+    : BaseCodec(io), m_bits(io), m_width(width) {
+    m_first.BuildTree(Codes(table, true).counts, Codes(table, true).symbols);
+    m_rest.BuildTree(Codes(table, false).counts, Codes(table, false).symbols);
+}
+
+CRWHuffmanCodec::CRWHuffmanCodec(BaseReadWrite* io, unsigned width, unsigned height, unsigned table)
+    : CRWHuffmanCodec(io, width, table) {
+    m_lowBits = io->Position();
+    io->Seek(m_lowBits + quint64(quint32(height * width) / 4));
+}
+
+unsigned CRWHuffmanCodec::Get2Bits() {
+    if (m_lowCount < 2) {
+        m_lowByte = m_io->GetChar();
+        m_lowCount = 8;
+    }
+    m_lowCount -= 2;
+    return (m_lowByte >> m_lowCount) & 3;
+}
+
+void CRWHuffmanCodec::GetBuffer() {
+    std::array<int, 64> coefficients{};
+    for (int a = 0; a < 64;) {
+        const unsigned symbol = m_bits.GetHufValue(a == 0 ? m_first : m_rest);
+        if (a > 0 && symbol == 0)
+            break;
+        if (symbol == 0xFF) {
+            ++a;
+            continue;
+        }
+        a += int(symbol >> 4);
+        const unsigned length = symbol & 15;
+        if (length > 0) {
+            const int value = extend(m_bits.GetBits(length), length);
+            if (a <= 63)
+                coefficients[std::size_t(a)] = value;
+        }
+        ++a;
+    }
+    coefficients[0] += m_carry;
+    m_carry = coefficients[0];
+    for (std::size_t i = 0; i < 64; ++i) {
+        // A row starts both colour chains afresh, wherever it falls within a block.
+        if (m_width != 0 && m_samples % m_width == 0)
+            m_base = {512, 512};
+        ++m_samples;
+        m_base[i & 1] += coefficients[i];
+        m_block[i] = quint16(m_base[i & 1]);
+    }
+    if (m_lowBits != 0) {
+        const quint64 back = m_io->Position();
+        require(m_io->Seek(m_lowBits), ErrorText::ReadError);
+        for (quint16& sample : m_block)
+            sample = quint16(sample * 4 + Get2Bits());
+        m_lowBits += 16;
+        require(m_io->Seek(back), ErrorText::ReadError);
+    }
+    m_position = 0;
+}
+
+int CRWHuffmanCodec::DecodeRow(quint16* row, int count) {
+    if (count <= 0)
+        return count;
+    int done = 0;
+    try {
+        while (done < count) {
+            if (m_position >= 64)
+                GetBuffer();
+            const int take = std::min(count - done, 64 - m_position);
+            std::copy_n(m_block.begin() + m_position, take, row + done);
+            m_position += take;
+            done += take;
+        }
+    } catch (const FileFormatError&) {
+    }
+    return done;
+}
+
+CanonHuffmanCodec::CanonHuffmanCodec(BaseReadWrite* io, const std::vector<uchar>& tables, int initialPredictor,
+                                     unsigned width, unsigned columns, unsigned extra)
+    : BaseCodec(io), m_bits(io), m_width(width), m_columns(columns), m_extra(extra) {
+    require(columns >= 1 && columns <= 6 && extra < columns, ErrorText::DamagedFile);
+    for (std::size_t at = 0; at + 17 <= tables.size();) {
+        const uchar* counts = tables.data() + at + 1;
+        std::size_t symbols = 0;
+        for (int i = 0; i < 16; ++i)
+            symbols += counts[i];
+        if (at + 17 + symbols > tables.size())
+            break;
+        HuffmanTree tree;
+        tree.BuildTree(counts, counts + 16);
+        m_tables.push_back(tree);
+        at += 17 + symbols;
+    }
+    require(!m_tables.empty(), ErrorText::DamagedFile);
+    // A stream that names a second table but holds one codes every column with the first.
+    for (unsigned c = 0; c < 6; ++c)
+        m_selectors[c] = c <= extra || m_tables.size() < 2 ? 0 : 1;
+    m_rowStart.fill(initialPredictor);
+    m_scanline.assign(std::size_t(width) * columns, 0);
+    m_position = m_scanline.size();
+}
+
+void CanonHuffmanCodec::ReadScanline() {
+    int luma = 0;
+    for (unsigned m = 0; m < m_width; ++m)
+        for (unsigned c = 0; c < m_columns; ++c) {
+            const unsigned length = std::min(m_bits.GetHufValue(m_tables[m_selectors[c]]), 16u);
+            const int difference = length == 0 ? 0 : extend(m_bits.GetBits(length), length);
+            int value;
+            if ((m != 0 || c != 0) && m_extra != 0 && c <= m_extra) {
+                value = luma + difference;
+                m_column[c] = value;
+            } else if (m > 0) {
+                value = m_column[c] += difference;
+            } else {
+                value = m_rowStart[c] += difference;
+                m_column[c] = value;
+            }
+            m_scanline[std::size_t(m) * m_columns + c] = quint16(value);
+            if (c <= m_extra)
+                luma = value;
+        }
+    m_position = 0;
+}
+
+int CanonHuffmanCodec::DecodeRow(quint16* row, int count) {
+    if (count <= 0)
+        return count;
+    const std::size_t wanted = std::size_t(count);
+    const std::size_t left = m_scanline.size() - m_position;
+    if (wanted > left + m_scanline.size())
+        return 0;
+    std::size_t done = std::min(wanted, left);
+    std::copy_n(m_scanline.begin() + std::ptrdiff_t(m_position), done, row);
+    m_position += done;
+    if (done < wanted) {
+        try {
+            ReadScanline();
+        } catch (const FileFormatError&) {
+            return int(done);
+        }
+        std::copy_n(m_scanline.begin(), wanted - done, row + done);
+        m_position = wanted - done;
+        done = wanted;
+    }
+    return int(done);
+}
+
+int Canon12Bit::DecodeRow(quint16* row, int count) {
+    if (count <= 0)
+        return count;
+    int done = 0;
+    try {
+        for (; done < count; ++done) {
+            if (m_count < 12) {
+                m_buffer = m_buffer << 16 | m_io->ReadWord();
+                m_count += 16;
+            }
+            m_count -= 12;
+            row[done] = quint16((m_buffer >> m_count) & 0xFFF);
+        }
+    } catch (const FileFormatError&) {
+    }
+    return done;
+}
+
+} // namespace Nirax::Document::FileFormat::Codecs

@@ -1,0 +1,80 @@
+#include "fileformat/raw/canon/FileFormatCrw.h"
+
+#include "fileformat/jpeg/JpegFileStruct.h"
+#include "fileformat/raw/RawSupport.h"
+
+namespace Nirax::Document::FileFormat {
+
+namespace {
+
+/// The embedded JPEG pictures, the small one first.
+constexpr const char* previewRecords[] = {"ThumbnailImage", "JpgFromRaw"};
+
+} // namespace
+
+bool FileFormatCRW::isRawFile(QIODevice* device) const {
+    const QByteArray order = device->peek(2);
+    if (order == "II" || order == "MM") {
+        if (device->seek(6) && device->peek(8) == "HEAPCCDR")
+            return true;
+    }
+    if (CrwFileStruct::isHeaderlessSize(device->size()))
+        return true;
+    return fail(ErrorText::BadFileFormat);
+}
+
+void FileFormatCRW::decode(CrwFileStruct& reader, PContainerNode&, PixelPlane& mosaic, int factor,
+                           ProgressData* progress) const {
+    reader.SetCodec();
+    reader.ReadImage(mosaic, factor, progress);
+}
+
+void FileFormatCRW::develop(CrwFileStruct& reader, PContainerNode&, PixelPlane& plane, DevelopRequest& request) const {
+    developMosaic(reader, plane, request, [&] { reader.SetMatrix(); });
+}
+
+std::list<ISize> FileFormatCRW::previewSizes(CrwFileStruct& reader, const PContainerNode& root) const {
+    std::list<ISize> sizes;
+    const PContainerNode tmp = root.GetSubContainer("TMP");
+    for (const char* name : previewRecords) {
+        const PDataNode record = tmp.GetDataNode(name);
+        if (record.IsEmpty())
+            continue;
+        try {
+            const quint64 offset = record.GetAttribute("Offset").toULongLong();
+            require(offset < quint64(reader.Size()), ErrorText::DamagedFile);
+            JpegFileStruct jpeg(&reader, unsigned(offset));
+            jpeg.ReadHeader(false, false);
+            sizes.push_back(jpeg.StoredSize());
+        } catch (const FileFormatError&) {
+        }
+    }
+    sizes.sort([](const ISize& a, const ISize& b) { return qint64(a.width) * a.height > qint64(b.width) * b.height; });
+    return sizes;
+}
+
+bool FileFormatCRW::loadPreview(CrwFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
+                                ProgressData* progress) const {
+    const PContainerNode tmp = root.GetSubContainer("TMP");
+    for (const char* name : previewRecords) {
+        const PDataNode record = tmp.GetDataNode(name);
+        if (record.IsEmpty())
+            continue;
+        // A preview too small or that cannot be read gives way to the next, and last to the raw data.
+        try {
+            const quint64 offset = record.GetAttribute("Offset").toULongLong();
+            require(offset < quint64(reader.Size()), ErrorText::DamagedFile);
+            JpegFileStruct jpeg(&reader, unsigned(offset));
+            jpeg.ReadHeader(true, false);
+            const ISize stored = jpeg.StoredSize();
+            if (unsigned(std::max(stored.width, stored.height)) < size)
+                continue;
+            readJpegPreview(reader, offset, plane, size, reader.Orientation, progress);
+            return true;
+        } catch (const FileFormatError&) {
+        }
+    }
+    return false;
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,32 @@
+// The CRW entry of the format registry: Canon's CIFF raw files and the headerless files of some PowerShot cameras.
+// Read only; every request builds its own CrwFileStruct.
+#pragma once
+
+#include "fileformat/raw/RawFormat.h"
+#include "fileformat/raw/canon/CrwFileStruct.h"
+
+namespace Nirax::Document::FileFormat {
+
+class FileFormatCRW : public RawFormat<CrwFileStruct> {
+public:
+    const char* Extension() const override { return "crw"; }
+    const char* SupportedExtensions() const override { return "Canon raw format(*.crw)"; }
+    eFileType FileFormatType() const override { return eFileType::CRW; }
+    Caps BaseCaps() const override { return {}; }
+
+protected:
+    const char* className() const override { return "FileFormatCRW"; }
+    /// "II" or "MM" with "HEAPCCDR" at byte 6, or one of the headerless sizes.
+    bool isRawFile(QIODevice* device) const override;
+    QByteArray formatName() const override { return "CRW"; }
+
+    void decode(CrwFileStruct& reader, PContainerNode& root, PixelPlane& mosaic, int factor,
+                ProgressData* progress) const override;
+    void develop(CrwFileStruct& reader, PContainerNode& root, PixelPlane& plane,
+                 DevelopRequest& request) const override;
+    std::list<ISize> previewSizes(CrwFileStruct& reader, const PContainerNode& root) const override;
+    bool loadPreview(CrwFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
+                     ProgressData* progress) const override;
+};
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,288 @@
+// CRW files written by the test writer in each coding and layout, hostile heaps, and the real files of the samples.
+#include "fileformat/FormatFixture.h"
+#include "fileformat/raw/canon/CanonTables.h"
+#include "fileformat/raw/canon/CrwFileStruct.h"
+#include "fileformat/raw/canon/FileFormatCrw.h"
+#include "fileformat/shared/RawWriter.h"
+
+#include <QBuffer>
+
+namespace Nirax::Test {
+namespace {
+
+using namespace DataStorage;
+
+double mean(const PixelPlane& plane, Channel channel) {
+    double sum = 0;
+    for (int y = 0; y < plane.height(); ++y)
+        for (int x = 0; x < plane.width(); ++x)
+            sum += sampleAt<double>(plane, channel, x, y);
+    return sum / (double(plane.width()) * plane.height());
+}
+
+constexpr uchar pro70Pattern[16] = {3, 1, 2, 0, 1, 3, 0, 2, 3, 1, 0, 2, 1, 3, 2, 0};
+
+/// The colour of a visible site. CIFF files align the pattern with the sensor's first site, headerless files with the
+/// picture's.
+unsigned siteColor(const CrwCamera& camera, unsigned x, unsigned y) {
+    if (camera.fourColor)
+        return pro70Pattern[(y & 7) * 2 + (x & 1)];
+    if (!camera.headerless) {
+        x += camera.left;
+        y += camera.top;
+    }
+    constexpr unsigned rggb[4] = {0, 1, 1, 2};
+    return rggb[(y & 1) * 2 + (x & 1)];
+}
+
+struct Loaded {
+    bool ok = false;
+    QString error;
+    PixelPlane plane;
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+};
+
+Loaded loadCrw(const QByteArray& file, bool raw) {
+    FileFormatCRW crw;
+    QBuffer buffer;
+    buffer.setData(file);
+    Loaded result;
+    SmartPtr<cProfile> profile;
+    result.ok = raw ? crw.LoadRawData(&buffer, result.plane, profile, result.metaData, nullptr)
+                    : crw.LoadPlane(&buffer, result.plane, profile, result.metaData, nullptr, nullptr);
+    result.error = crw.LastError();
+    return result;
+}
+
+TEST(Crw, RawDataOfEveryCodingKeepsItsSamples) {
+    const CrwCamera cameras[] = {
+        {"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0},
+        {"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0},
+        {"big-endian 12-bit", 48, 24, 12, false, 0, 3, 5, 3, 0},
+        {"four-colour", 48, 24, 10, true},
+        {"headerless 10-bit", 2400, 1766, 10, false, 5298000, 12, 12, 44, 0},
+        {"headerless 12-bit", 3720, 2772, 12, false, 15467760, 12, 6, 30, 0},
+    };
+    for (const CrwCamera& camera : cameras) {
+        SCOPED_TRACE(camera.name);
+        const std::vector<quint16> samples = crwScene(camera);
+        const QByteArray file = crwFile(camera, samples, QByteArray(camera.name).startsWith("big"));
+        if (camera.headerless) {
+            ASSERT_EQ(file.size(), camera.headerless);
+        }
+        const Loaded raw = loadCrw(file, true);
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        const unsigned width = camera.sensorWidth - camera.left - camera.right;
+        const unsigned height = camera.sensorHeight - camera.top - camera.bottom;
+        ASSERT_EQ(raw.plane.size(), ISize(int(width), int(height)));
+        const std::vector<Channel> channels =
+            camera.fourColor ? std::vector{Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow}
+                             : std::vector{Channel::Red, Channel::Green, Channel::Blue};
+        for (const Channel channel : channels)
+            ASSERT_TRUE(raw.plane.hasChannel(channel));
+        const float white = float((1u << camera.bits) - 1);
+        // A whole headerless picture is large: every seventh row shows a fault as well.
+        for (unsigned y = 0; y < height; y += camera.headerless ? 7 : 1)
+            for (unsigned x = 0; x < width; ++x) {
+                const float expected =
+                    float(samples[std::size_t(y + camera.top) * camera.sensorWidth + x + camera.left]) / white;
+                const unsigned color = siteColor(camera, x, y);
+                for (unsigned c = 0; c < channels.size(); ++c)
+                    ASSERT_FLOAT_EQ(sampleAt<float>(raw.plane, channels[c], int(x), int(y)),
+                                    c == color ? expected : 0.0f)
+                        << x << ", " << y << " colour " << c;
+            }
+    }
+}
+
+TEST(Crw, SignaturesAndHeaderlessSizes) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool accepted;
+    };
+    const QByteArray heapHeader = QByteArray("II\x1a\0\0\0HEAPCCDR", 14) + QByteArray(12, '\0');
+    QByteArray bigHeader = heapHeader;
+    bigHeader.replace(0, 2, "MM");
+    const Case cases[] = {
+        {"little-endian heap", heapHeader, true},
+        {"big-endian heap", bigHeader, true},
+        {"another signature", QByteArray("II\x1a\0\0\0HEAPJPGM", 14), false},
+        {"a headerless size", QByteArray(7710960, '\x11'), true},
+        {"one byte more", QByteArray(7710961, '\x11'), false},
+        {"a TIFF of a headerless size", QByteArray("II*\0", 4) + QByteArray(7710960 - 4, '\0'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileFormatCRW crw;
+        QBuffer buffer;
+        buffer.setData(c.file);
+        EXPECT_EQ(crw.CanLoadFile(&buffer), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(crw.LastError(), errorText(ErrorText::BadFileFormat));
+        }
+    }
+}
+
+TEST(Crw, HostileHeapsFailWithoutHarm) {
+    const CrwCamera camera{"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0};
+    const QByteArray good = crwFile(camera, crwScene(camera));
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    // A heap whose only record is a sub-heap spanning the whole heap: it encloses itself.
+    QByteArray selfEnclosing = QByteArray("II\x1a\0\0\0HEAPCCDR", 14) + QByteArray(12, '\0');
+    selfEnclosing +=
+        numbers({1, 0x300A, 16, 0, 0}, 2, false).left(4) + numbers({16, 0}, 4, false) + numbers({0}, 4, false);
+    std::vector<CiffRecord> many(101, ciffRecord(0x0032, "ab"));
+    const Case cases[] = {
+        {"a heap that encloses itself", selfEnclosing},
+        {"a heap of 101 records", ciffFile(many, false)},
+        {"a table offset past the end", QByteArray(good).replace(good.size() - 4, 4, numbers({0x7FFFFFF0}, 4, false))},
+        {"a header length past the end", QByteArray(good).replace(2, 4, numbers({0xFFFFFF00}, 4, false))},
+        {"cut in its table", good.left(good.size() - 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded raw = loadCrw(c.file, true);
+        EXPECT_FALSE(raw.ok);
+        EXPECT_FALSE(raw.error.isEmpty());
+    }
+    // A record whose data lie past the end makes its heap unreadable, not the program.
+    std::vector<CiffRecord> records{ciffRecord(0x0032, QByteArray(20000, 1))};
+    QByteArray pastEnd = ciffFile(records, false);
+    pastEnd.replace(pastEnd.size() - 12, 4, numbers({0x7FFFFFFF}, 4, false));
+    EXPECT_FALSE(loadCrw(pastEnd, true).ok);
+}
+
+TEST(Crw, MetadataOfTheHeap) {
+    const CrwCamera camera{"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0};
+    const Loaded loaded = loadCrw(crwFile(camera, crwScene(camera)), false);
+    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.plane.size(), ISize(40, 22));
+    PContainerNode root;
+    MetaDataToNodeContainer(root, loaded.metaData);
+    EXPECT_EQ(root.FindContainer("/TMP/FileHints").GetDataNode("FileFormat").GetValue().toByteArray(), "CRW");
+    const PContainerNode camera0 = root.FindContainer("/TMP/ImageProps/CameraObject");
+    EXPECT_EQ(camera0.GetDataNode("Model").GetValue().toString(), "Canon EOS D60");
+}
+
+/// The reader of a file, with its metadata read.
+struct Read {
+    QBuffer buffer;
+    std::unique_ptr<CrwFileStruct> reader;
+    bool ok = false;
+    explicit Read(const QByteArray& file) {
+        buffer.setData(file);
+        buffer.open(QIODevice::ReadOnly);
+        reader = std::make_unique<CrwFileStruct>(&buffer);
+        ok = reader->ReadMetaData(PContainerNode());
+    }
+};
+
+TEST(Crw, WhiteBalanceIndexOutsideItsTableLeavesTheFactors) {
+    // Record 2 of the table (index 0 picks entry 0): factors 600 / 400 and 500 / 250.
+    std::vector<quint32> table(40, 0);
+    table[1] = 600;
+    table[2] = 400;
+    table[3] = 250;
+    table[4] = 500;
+    for (const auto& [index, red, blue] : {std::tuple{0u, 1.5f, 2.0f}, {9u, 1.0f, 1.0f}, {200u, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(index);
+        std::vector<quint32> shot(28, 0);
+        shot[7] = index;
+        const QByteArray file = ciffFile(
+            {ciffRecord(0x2005, QByteArray(20000, '\0')),
+             {0x300A,
+              {},
+              {{0x300B,
+                {},
+                {ciffRecord(0x102A, numbers(shot, 2, false)), ciffRecord(0x10A9, numbers(table, 2, false))}}}}},
+            false);
+        Read read(file);
+        ASSERT_TRUE(read.ok);
+        EXPECT_FLOAT_EQ(read.reader->WhiteBalance[0], red);
+        EXPECT_FLOAT_EQ(read.reader->WhiteBalance[2], blue);
+    }
+}
+
+TEST(Crw, AFourColourMatrixNeverFillsAThreeColourSensor) {
+    const QByteArray file = ciffFile({ciffRecord(0x2005, QByteArray(20000, '\0'))}, false);
+    Read read(file);
+    ASSERT_TRUE(read.ok);
+    CrwFileStruct& sensor = *read.reader;
+    for (const auto& [planes, key, first] :
+         {std::tuple{3u, 0x3010000u, 3.1336}, {4u, 0x3010000u, -0.2389}, {3u, 0x80000168u, 0.8985}}) {
+        SCOPED_TRACE(key);
+        sensor.ColorPlanes = planes;
+        sensor.ModelId = key;
+        sensor.SetMatrix();
+        EXPECT_EQ(sensor.ColorMatrix1.size().height, int(planes));
+        EXPECT_DOUBLE_EQ(sensor.ColorMatrix1(0, 0), first);
+    }
+}
+
+TEST(Crw, LensFiguresAndRecordNames) {
+    EXPECT_EQ(Canon::lensInfo(1), (std::vector<float>{50, 50, 1.8f, 1.8f}));
+    EXPECT_EQ(Canon::lensInfo(4148), (std::vector<float>{55, 250, 4, 5.6f}));
+    EXPECT_EQ(Canon::lensInfo(165), Canon::lensInfo(253));
+    for (const unsigned missing : {0u, 12u, 55u, 192u, 506u, 4141u})
+        EXPECT_TRUE(Canon::lensInfo(missing).empty()) << missing;
+    EXPECT_EQ(Canon::ciffName(0x0805, 32), "FileDescription");
+    EXPECT_EQ(Canon::ciffName(0x4805, 1), "UserComment");
+    EXPECT_EQ(Canon::ciffName(0x5029, 1), "FocalLength");
+    EXPECT_EQ(Canon::ciffType(0x1818), 11);
+    EXPECT_EQ(Canon::ciffType(0x1810), 15);
+    EXPECT_EQ(Canon::ciffName(0x5ABC, 0), "Unknown (0x5abc)");
+    EXPECT_EQ(Canon::ciffType(0x3800), 7);
+}
+
+TEST(Crw, RealFilesOfTheSamples) {
+    SKIP_WITHOUT_SAMPLES();
+    FileFormatManager manager{false, false, true, true, false};
+    PixelPlane plane;
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    QImage preview;
+    ASSERT_TRUE(manager.LoadPlane(samplePath("raw/canon-eos-d30.crw"), plane, metaData, &preview))
+        << manager.LastError().toStdString();
+    EXPECT_EQ(plane.size(), ISize(2176, 1448));
+    EXPECT_EQ(plane.channelType(Channel::Red), ChannelType::UInt16);
+    const double red = mean(plane, Channel::Red), green = mean(plane, Channel::Green),
+                 blue = mean(plane, Channel::Blue);
+    EXPECT_GT(green, 0.05);
+    EXPECT_LT(green, 0.95);
+    // A tree under lamplight: warm, but no channel lost or swapped (red, green, blue fall in that order).
+    EXPECT_GT(red, green);
+    EXPECT_GT(green, blue);
+    EXPECT_LT(red / blue, 4.0) << red << " " << green << " " << blue;
+    if (const QByteArray out = qgetenv("VIRN_CRW_PICTURES"); !out.isEmpty()) {
+        QImage image;
+        renderThumbnail(image, plane, {}, 2200);
+        image.save(QString(out) + "/canon-eos-d30.png");
+        preview.save(QString(out) + "/canon-eos-d30-preview.png");
+    }
+
+    for (const QFileInfo& file : samplesIn("raw/metadata-only", "*.crw")) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        // The sample data were removed: there is no picture to develop, and that is said, not shown as black.
+        shared_ptr<MetaData> meta = makeShared<MetaData>();
+        PixelPlane picture;
+        EXPECT_FALSE(manager.LoadPlane(file.absoluteFilePath(), picture, meta));
+        EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
+        // The heaps are whole: the camera remains, and a stored preview where the file has one.
+        shared_ptr<MetaData> info = makeShared<MetaData>();
+        ASSERT_TRUE(manager.LoadMetaInfo(file.absoluteFilePath(), info)) << manager.LastError().toStdString();
+        EXPECT_TRUE(info->GetValue("/TMP/ImageProps/CameraObject", "Model").toString().startsWith("Canon"))
+            << info->GetValue("/TMP/ImageProps/CameraObject", "Model").toString().toStdString();
+        QImage thumbnail;
+        if (manager.LoadThumbnail(file.absoluteFilePath(), thumbnail, 160)) {
+            EXPECT_EQ(std::max(thumbnail.width(), thumbnail.height()), 160);
+        } else {
+            EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
+        }
+    }
+}
+
+} // namespace
+} // namespace Nirax::Test
