@@ -1,8 +1,11 @@
-// The effect with default options and cold caches on a ten-megapixel photograph, against its plain twin.
+// The effect with default options and cold caches on a ten-megapixel photograph, against its plain twin; on all cores,
+// against one thread; and the peak of resident memory that a run needs.
 #include "base/Parallel.h"
 #include "effect/Render.h"
 #include "effect/shared/Pictures.h"
 #include "support/Pair.h"
+
+#include <QFile>
 
 #include <chrono>
 #include <future>
@@ -22,19 +25,40 @@ const Plain::ByteImage& photo() {
 }
 
 bool render(VirnCache& cache, const VirnOption& option, const IRect& rect, const PixelPlane& source,
-            DataStorage::ProgressData& progress) {
+            DataStorage::ProgressData& progress, int threads = idealThreadCount()) {
     PixelPlane target = blankPlane(rect.size());
-    return VirnFilter::render({&progress, idealThreadCount()}, cache, nullptr, option, rect, source, target);
+    return VirnFilter::render({&progress, threads}, cache, nullptr, option, rect, source, target);
 }
 
-template <const IRect& rect>
+/// The process's resident memory at its peak since the last reset, in MB; 0 where the system does not tell.
+double peakMegabytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+/// Lets the peak start again from the memory resident now.
+void resetPeak() {
+    QFile references("/proc/self/clear_refs");
+    if (references.open(QIODevice::WriteOnly))
+        references.write("5");
+}
+
+/// With the peak of resident memory over the runs, source and target included.
+template <const IRect& rect, int threads = 0>
 void cold(benchmark::State& state) {
     const PixelPlane source = toPlane(photo());
+    resetPeak();
     for (auto _ : state) {
         VirnCache cache;
         DataStorage::ProgressData progress;
-        render(cache, {}, rect, source, progress);
+        render(cache, {}, rect, source, progress, threads > 0 ? threads : idealThreadCount());
     }
+    state.counters["peak_MB"] = peakMegabytes();
 }
 
 template <const IRect& rect>
@@ -75,6 +99,7 @@ void cancel(benchmark::State& state) {
 }
 
 BENCHMARK_PAIR("whole", cold<whole>, plain<whole>);
+BENCHMARK_PAIR("scaling", cold<whole>, (cold<whole, 1>));
 BENCHMARK_PAIR("preview", cold<preview>, plain<preview>);
 BENCHMARK_PAIR("hueShift", hueShiftOnly, cold<whole>);
 BENCHMARK(cancel)->Name("cancel/ours")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

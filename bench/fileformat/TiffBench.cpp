@@ -1,4 +1,6 @@
-// Loading a 24-megapixel Deflate TIFF, against zlib's inflation of the same strips.
+// Loading a 24-megapixel Deflate TIFF, against zlib's inflation of the same strips; and saving it on all cores,
+// against the same writer on one thread.
+#include "base/Parallel.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/tiff/FileFormatTiff.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
@@ -24,18 +26,24 @@ PixelPlane grainyPicture() {
     return plane;
 }
 
+const PixelPlane& picture() {
+    static const PixelPlane plane = grainyPicture();
+    return plane;
+}
+
+/// In strips, as the options divide a picture of this size. Empty on failure.
+QByteArray deflated(const PixelPlane& plane) {
+    const FileFormatTiff format;
+    MemoryDevice file;
+    SaveOptionsPtr options = format.MakeSaveOptions(plane, {}, false);
+    format.FinalizeSaveOptions(options, plane, {}, {});
+    dynamic_cast<FileSaveOptionsTiff&>(*options).SetCompression(TiffCompression::Deflate);
+    options->device = &file.buffer;
+    return format.Save(options, nullptr) ? file.buffer.data() : QByteArray();
+}
+
 const QByteArray& deflateFile() {
-    static const QByteArray bytes = [] {
-        const FileFormatTiff format;
-        MemoryDevice file;
-        const PixelPlane plane = grainyPicture();
-        SaveOptionsPtr options = format.MakeSaveOptions(plane, {}, false);
-        format.FinalizeSaveOptions(options, plane, {}, {});
-        dynamic_cast<FileSaveOptionsTiff&>(*options).SetCompression(TiffCompression::Deflate);
-        options->device = &file.buffer;
-        format.Save(options, nullptr);
-        return file.buffer.data();
-    }();
+    static const QByteArray bytes = deflated(picture());
     return bytes;
 }
 
@@ -66,7 +74,17 @@ void inflateStrips(benchmark::State& state) {
     }
 }
 
+template <int threads>
+void savePlane(benchmark::State& state) {
+    const ThreadLimit limit(threads > 0 ? threads : idealThreadCount());
+    picture();
+    for (auto _ : state)
+        if (deflated(picture()).isEmpty())
+            state.SkipWithError("The picture was not saved.");
+}
+
 BENCHMARK_PAIR("tiff_load", loadPlane, inflateStrips);
+BENCHMARK_PAIR("tiff_save", savePlane<0>, savePlane<1>);
 
 } // namespace
 } // namespace Nirax::Document::FileFormat

@@ -84,7 +84,18 @@ private:
     std::vector<std::jthread> m_threads;
 };
 
+/// Of this thread's loops, from the innermost ThreadLimit; 0 for none.
+thread_local int threadLimit = 0;
+
 } // namespace
+
+ThreadLimit::ThreadLimit(int threads) : m_outer(threadLimit) {
+    threadLimit = std::max(threads, 1);
+}
+
+ThreadLimit::~ThreadLimit() {
+    threadLimit = m_outer;
+}
 
 int idealThreadCount() {
     static const int count = std::max(1, QThread::idealThreadCount());
@@ -92,7 +103,8 @@ int idealThreadCount() {
 }
 
 void parallelForWorkers(int count, const std::function<void(int, int)>& work, int threads) {
-    Loop loop{work, count, std::min(count, threads > 0 ? threads : idealThreadCount())};
+    threads = threads > 0 ? threads : idealThreadCount();
+    Loop loop{work, count, std::min({count, threads, threadLimit > 0 ? threadLimit : threads})};
     if (loop.threads > 1) {
         static Pool pool;
         pool.run(loop);

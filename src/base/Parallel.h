@@ -16,4 +16,17 @@ void parallelFor(int count, const std::function<void(int index)>& work, int thre
 /// idealThreadCount()), and no two pieces run with the same `worker` at once.
 void parallelForWorkers(int count, const std::function<void(int index, int worker)>& work, int threads = 0);
 
+/// While it lives, the loops that this thread starts use at most `threads` threads: for measuring and checking work
+/// on fewer cores than the machine has. Limits nest; the innermost holds.
+class ThreadLimit {
+public:
+    explicit ThreadLimit(int threads);
+    ~ThreadLimit();
+    ThreadLimit(const ThreadLimit&) = delete;
+    ThreadLimit& operator=(const ThreadLimit&) = delete;
+
+private:
+    int m_outer;
+};
+
 } // namespace Nirax

@@ -88,12 +88,18 @@ int spanOfDiagonal(int width, int height) {
 
 // The turned image is never stored. Columns and rows each sample the source for themselves, which is cheaper than a
 // second square's trip through memory.
+ISize squareSize(int width, int height) {
+    const int bundles = divideRoundingUp(spanOfDiagonal(width, height) + 1, blockSide);
+    // An odd number of blocks in a row keeps the rows of one block apart in the cache.
+    return {(bundles | 1) * blockSide, bundles * blockSide};
+}
+
 bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView output, bool minimum,
                   float sigma) {
     const int side = spanOfDiagonal(source.width, source.height) + 1;
     const int bundles = divideRoundingUp(side, blockSide);
-    // An odd number of blocks in a row keeps the rows of one block apart in the cache.
-    const PixelView square = scratch.take<Pixel>((bundles | 1) * blockSide, bundles * blockSide);
+    const ISize squareSide = squareSize(source.width, source.height);
+    const PixelView square = scratch.take<Pixel>(squareSide.width, squareSide.height);
     const BoxCascade boxes(boxesForGauss(sigma), side);
     const Extremum extremum = minimum ? Extremum::Minimum : Extremum::Maximum;
 

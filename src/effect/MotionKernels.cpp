@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "effect/MotionKernels.cpp"
 #include <hwy/foreach_target.h>
@@ -152,11 +156,11 @@ private:
 class Tracer {
 public:
     Tracer(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, int firstBlock)
-        : m_inside(boxes.weights(0)), m_step((firstBlock - runUp(boxes)) * blockSide + boxes.reach()),
+        : m_inside(boxes.weights(0)), m_step(runUpStart(boxes, firstBlock)),
           m_sampler(source, sweep, bundle, m_step), m_means{{boxes, 0, m_step - boxes.radius(0)},
                                                             {boxes, 1, m_step - boxes.radius(0) - boxes.radius(1)},
                                                             {boxes, 2, m_step - boxes.reach()}} {
-        for (int i = runUp(boxes); i > 0; --i)
+        while (m_step < firstBlock * blockSide + boxes.reach())
             next();
     }
 
@@ -174,12 +178,40 @@ private:
     /// The blocks that must stream in before the boxes are full.
     static int runUp(const BoxCascade& boxes) { return divideRoundingUp(2 * boxes.reach(), blockSide); }
 
+    /// The first step of the run-up. Its blocks that lie wholly before the line hold zeros, and leave the boxes as
+    /// empty as they were, so the run-up begins after them with the same result.
+    static int runUpStart(const BoxCascade& boxes, int firstBlock) {
+        const float* const inside = boxes.weights(0);
+        const int end = firstBlock * blockSide + boxes.reach();
+        int step = end - runUp(boxes) * blockSide;
+        while (step < end && std::all_of(inside + step, inside + step + blockSide, [](float w) { return w == 0; }))
+            step += blockSide;
+        return step;
+    }
+
     const float* m_inside; ///< 0 for the steps beyond the ends of the lines.
     int m_step;
     Sampler m_sampler;
     RunningMean m_means[3];
     Block m_block;
 };
+
+// The square is read again only by the next loop, long after it has left the cache: stores that stream past the cache
+// spare the memory the reading of each line that they overwrite. The pixel's address is a multiple of its size.
+HWY_INLINE void streamPixel(Pixel* to, Pixel value) {
+#if defined(__SSE__)
+    _mm_stream_ps(reinterpret_cast<float*>(to), value);
+#else
+    *to = value;
+#endif
+}
+
+/// Makes the streamed pixels visible to the other threads before they read them.
+HWY_INLINE void endStreaming() {
+#if defined(__SSE__)
+    _mm_sfence();
+#endif
+}
 
 /// Asks for the pixels that a block is about to be written to.
 HWY_INLINE void prefetch(PixelView part) {
@@ -216,12 +248,12 @@ void traceColumns(ConstPixelView source, const Sweep& sweep, const BoxCascade& b
     Tracer tracer(source, sweep, boxes, bundle, blocks.first);
     for (int index = blocks.first; index < blocks.end; ++index) {
         const PixelView target = square.part(bundle * blockSide, index * blockSide, blockSide, blockSide);
-        prefetch(target);
         const Block& block = tracer.next();
         for (int step = 0; step < blockSide; ++step)
-            for (int line = 0; line < blockSide; line += pixelsPerVector)
-                store(target.row(step) + line, load(block[step].line + line));
+            for (int line = 0; line < blockSide; ++line)
+                streamPixel(target.row(step) + line, block[step].line[line]);
     }
+    endStreaming();
 }
 
 void foldRows(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,

@@ -2,6 +2,7 @@
 
 #include "datastorage/transfer/Transfer.h"
 #include "effect/Finishing.h"
+#include "effect/MotionFilter.h"
 #include "effect/Stage.h"
 
 namespace Nirax::VirnFilter {
@@ -48,6 +49,7 @@ public:
         const Finish finish = prepareFinish();
         m_totalWeight = stagesWeight() + noisePatternWeight() + finishWeight(finish);
 
+        reserveScratch();
         if (stagesAtHand() == 0 && !computeStage1())
             return false;
         if (m_borrowed == 1 && !borrowStage1())
@@ -90,6 +92,15 @@ private:
                 getData(m_source, area, part.first, std::ptrdiff_t(sizeof(Pixel)) * part.stride, format);
             }
         });
+    }
+
+    /// The kernels take turns with the scratch memory. The largest, the turned square, takes it first, so that it is
+    /// not given back and touched anew, page by page, in the middle of a run.
+    void reserveScratch() {
+        if (stagesAtHand() == 2)
+            return;
+        const ISize square = squareSize(m_rect.width(), m_rect.height());
+        m_cache.scratch.take<Pixel>(square.width, square.height);
     }
 
     bool computeStage1() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -27,4 +28,23 @@ TEST(Parallel, AnExceptionReachesTheCaller) {
             throw std::bad_alloc();
     };
     EXPECT_THROW(parallelFor(100, failing), std::bad_alloc);
+}
+
+TEST(Parallel, ALimitKeepsLoopsOnFewerThreadsWhileItLives) {
+    const auto threadsUsed = [](int threads) {
+        auto byWorker = std::vector<std::atomic<int>>(std::size_t(idealThreadCount()));
+        parallelForWorkers(
+            2000, [&](int, int worker) { ++byWorker.at(std::size_t(worker)); }, threads);
+        return std::ranges::count_if(byWorker, [](const auto& count) { return count > 0; });
+    };
+    {
+        const ThreadLimit one(1);
+        EXPECT_EQ(threadsUsed(0), 1);
+        {
+            const ThreadLimit two(2);
+            EXPECT_LE(threadsUsed(0), 2);
+        }
+        EXPECT_EQ(threadsUsed(3), 1);
+    }
+    EXPECT_LE(threadsUsed(3), 3);
 }

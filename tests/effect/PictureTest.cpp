@@ -1,4 +1,5 @@
 // What the effect draws: against its plain twin, and against renderings made elsewhere.
+#include "base/Parallel.h"
 #include "datastorage/transfer/Transfer.h"
 #include "effect/MotionFilter.h"
 #include "effect/Render.h"
@@ -6,6 +7,7 @@
 #include "shared/Pictures.h"
 #include "support/Sandbox.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <hwy/highway.h>
@@ -77,6 +79,40 @@ TEST(EffectPicture, MatchesTheSampleRenderings) {
         const ByteImage expected = sample(QString("effect/cat-%1.png").arg(name));
         ASSERT_EQ(expected.size, (ISize{451, 300}));
         EXPECT_TRUE(alike(rendered(option, cat, IRect(cat.size)), expected, 0, 0.01, 1)) << name;
+    }
+}
+
+/// SHA-256 of the picture's three colour planes, one after the other.
+std::string checksum(const ByteImage& image) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& channel : image.channels)
+        hash.addData(QByteArrayView(channel.data(), qsizetype(channel.size())));
+    return hash.result().toHex().toStdString();
+}
+
+// The effect's output on the photographs as it was when the stages were last changed on purpose: any
+// speed-up keeps every byte, whatever the number of threads.
+TEST(EffectPicture, KeepsItsBytesOnThePhotographs) {
+    SKIP_WITHOUT_SAMPLES();
+    const struct {
+        const char* name;
+        ByteImage photo;
+        VirnOption option;
+        const char* expected;
+    } cases[] = {
+        {"cat", sample("photos/cat.png"), {}, "98425e2aa2a99c04e0db88bfd9e86bd0b41fad66acfd2d1ef3d4bb375769baf0"},
+        {"coffee", sample("photos/coffee.png"), strong,
+         "7ec5f237e2fdfe001e2528192cd1cb03f3150b919e75ff0837eae771102db453"},
+        {"rocket", sample("photos/rocket.jpg"), inverted,
+         "0a9a27fe479d5729e64af529f275622f7b7de1f0d3637d9fe6234d414033f142"},
+        // Large enough for many bands and blocks of work on every thread.
+        {"made up", madeUpPhoto({2100, 1500}), {}, "398d490385d48c30619d789f7db73b8fcc0773168fec0ee0abc0f555af5ac96c"},
+    };
+    for (const auto& [name, photo, option, expected] : cases) {
+        ASSERT_GT(photo.size.area(), 0) << name;
+        for (const int threads : {1, 3, idealThreadCount()})
+            EXPECT_EQ(checksum(rendered(option, photo, IRect(photo.size), threads)), expected)
+                << name << " on " << threads << " threads";
     }
 }
 

@@ -1,7 +1,15 @@
 #include "FormatFixture.h"
+#include "base/Parallel.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
 #include "fileformat/png/PngFileStruct.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <zlib.h>
+
+#include <random>
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -75,6 +83,87 @@ TEST_F(Png, EveryLayoutSurvivesSavingAndReadsReduced) {
             EXPECT_EQ(difference(loaded, expected), "");
             EXPECT_EQ(difference(preview, everyNth(expected, factor)), "");
             EXPECT_EQ(difference(reduced, preview), "");
+        }
+    }
+}
+
+/// The image data of a file, the chunks joined.
+QByteArray imageDataOf(const QByteArray& png) {
+    QByteArray data;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const auto length = qsizetype(qFromBigEndian<quint32>(png.constData() + at));
+        if (png.sliced(at + 4, 4) == "IDAT")
+            data += png.sliced(at + 8, length);
+        at += 12 + length;
+    }
+    return data;
+}
+
+/// Waves under grain, which deflate about as a photograph does.
+PixelPlane wavyPicture(ColorSpace space, ChannelType type, ISize size) {
+    std::minstd_rand grain;
+    PixelPlane plane(standardChannels(space, false), type, size);
+    for (const Channel channel : plane.channelSet())
+        plane.addChannel(channel, DataChannel(channelOf<quint16>(size,
+                                                                 [&](int x, int y) {
+                                                                     const int wave = (x / (3 + int(channel)) + y / 5);
+                                                                     return quint16(std::abs(wave % 512 - 256) * 200
+                                                                                    + int(grain() % 1024));
+                                                                 }),
+                                              type));
+    return plane;
+}
+
+TEST_F(Png, LargePicturesDeflateInPiecesIntoOneStream) {
+    const struct {
+        ColorSpace space;
+        ChannelType type;
+        ISize size;
+        bool interlaced;
+        int level;
+    } cases[] = {
+        {ColorSpace::RGB, ChannelType::UInt8, {1500, 1300}, false, 6},
+        {ColorSpace::Gray, ChannelType::UInt16, {1100, 1700}, true, 9},
+        {ColorSpace::RGB, ChannelType::UInt8, {900, 700}, false, 0},
+    };
+    for (const auto& [space, type, size, interlaced, level] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << " at level " << level);
+        const PixelPlane picture = wavyPicture(space, type, size);
+        const QByteArray bytes = saved<FileSaveOptionsPNG>("png", picture, [&](auto& options) {
+            options.interlaced = interlaced;
+            options.compression = unsigned(level);
+        });
+        ASSERT_TRUE(load(bytes)) << error();
+        loaded.dropChannel(Channel::Alpha);
+        EXPECT_EQ(difference(loaded, picture), "");
+        EXPECT_LE(distance(picture, QImage::fromData(bytes)), int(type != ChannelType::UInt8));
+
+        // zlib checks the header, the joins and the one checksum; one stream over all lines is the measure of size.
+        const QByteArray stream = imageDataOf(bytes);
+        std::vector<Bytef> lines(std::size_t(picture.height()) * (1 + picture.width() * 2 * elementSize(type)) * 2);
+        uLongf length = lines.size();
+        ASSERT_EQ(
+            uncompress(lines.data(), &length, reinterpret_cast<const Bytef*>(stream.constData()), uLong(stream.size())),
+            Z_OK);
+        std::vector<Bytef> whole(compressBound(length));
+        uLongf wholeLength = whole.size();
+        ASSERT_EQ(compress2(whole.data(), &wholeLength, lines.data(), length, level), Z_OK);
+        EXPECT_LE(double(stream.size()), 1.01 * double(wholeLength));
+        {
+            const ThreadLimit one(1);
+            EXPECT_TRUE(imageDataOf(saved<FileSaveOptionsPNG>("png", picture,
+                                                              [&](auto& options) {
+                                                                  options.interlaced = interlaced;
+                                                                  options.compression = unsigned(level);
+                                                              }))
+                        == stream);
+        }
+
+        if (QTemporaryDir folder; !QStandardPaths::findExecutable("pngcheck").isEmpty()) {
+            QFile file(folder.filePath("large.png"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+            file.close();
+            EXPECT_EQ(QProcess::execute("pngcheck", {"-q", file.fileName()}), 0);
         }
     }
 }

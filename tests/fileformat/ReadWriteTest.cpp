@@ -2,11 +2,13 @@
 #include "fileformat/RowViews.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/codec/PackBitsCodec.h"
+#include "fileformat/codec/PieceDeflater.h"
 #include "fileformat/codec/ZipCodecs.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <zlib.h>
 
 using namespace Nirax::Document::FileFormat;
 using namespace Codecs;
@@ -217,3 +219,50 @@ TEST(RowViews, YieldEveryWidth) {
 }
 
 } // namespace
+
+/// What zlib makes of a whole stream, header and checksum checked; "error" where it fails.
+std::string inflatedExactly(const QByteArray& stream, std::size_t size) {
+    std::string bytes(size + 1, '\0');
+    uLongf length = uLongf(bytes.size());
+    if (uncompress(reinterpret_cast<Bytef*>(bytes.data()), &length, reinterpret_cast<const Bytef*>(stream.constData()),
+                   uLong(stream.size()))
+        != Z_OK)
+        return "error";
+    bytes.resize(length);
+    return bytes;
+}
+
+TEST(PieceDeflater, PiecesOfAnySizeJoinIntoOneStream) {
+    // Text that repeats from far back, so that the dictionaries matter; pieces short and long, empty ones among them,
+    // so that a dictionary reaches over several pieces and from one batch into the next.
+    std::mt19937 random(3);
+    std::vector<uchar> text;
+    while (text.size() < 300'000) {
+        const std::size_t from = text.size() > 40'000 ? random() % (text.size() - 30'000) : 0;
+        const std::size_t length = random() % 400 + 1;
+        for (std::size_t i = 0; i < length; ++i)
+            text.push_back(from > 0 && random() % 8 ? text[from + i] : uchar('a' + random() % 26));
+    }
+    const std::vector<std::vector<std::size_t>> batches = {{0, 1, 700, 20'000, 0, 9'000}, {3}, {}, {60'000, 5}, {0}};
+    for (const int level : {0, 1, 6, 9}) {
+        MemoryReadWrite writer(littleEndian);
+        PieceDeflater stream(&writer, level);
+        std::size_t used = 0;
+        for (const std::vector<std::size_t>& sizes : batches) {
+            std::vector<std::vector<uchar>> pieces;
+            for (const std::size_t size : sizes) {
+                pieces.emplace_back(text.begin() + std::ptrdiff_t(used), text.begin() + std::ptrdiff_t(used + size));
+                used += size;
+            }
+            stream.write(pieces);
+        }
+        std::vector<std::vector<uchar>> rest{{text.begin() + std::ptrdiff_t(used), text.end()}};
+        stream.write(rest);
+        stream.finish();
+        EXPECT_TRUE(inflatedExactly(writer.Bytes(), text.size()) == std::string(text.begin(), text.end())) << level;
+    }
+
+    MemoryReadWrite empty(littleEndian);
+    PieceDeflater(&empty, -1).finish();
+    EXPECT_EQ(inflatedExactly(empty.Bytes(), 0), "");
+}

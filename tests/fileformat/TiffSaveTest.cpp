@@ -1,5 +1,6 @@
 // Saving TIFF files, their options, and the exchange with an independent reader and writer.
 #include "TiffFixture.h"
+#include "base/Parallel.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/PlaneRows.h"
@@ -8,6 +9,9 @@
 #include "fileformat/tiff/TiffFileStruct.h"
 
 #include <QProcess>
+
+#include <future>
+#include <thread>
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -89,6 +93,63 @@ TEST_F(TiffSave, LosslessSavesReloadExactly) {
             }
         }
     }
+}
+
+/// The coded bytes of each chunk of the main image.
+std::vector<QByteArray> chunksOf(const QByteArray& bytes) {
+    MemoryDevice file(bytes);
+    TiffFileStruct reader(&file.buffer);
+    EXPECT_TRUE(reader.ReadMetaData({}));
+    const TiffDirectory& image = reader.Directory();
+    std::vector<QByteArray> chunks;
+    for (std::size_t i = 0; i < image.chunkOffsets.size(); ++i)
+        chunks.push_back(bytes.sliced(image.chunkOffsets[i], image.chunkByteCounts[i]));
+    return chunks;
+}
+
+TEST_F(TiffSave, ChunksCodedOnAllCoresAreThoseOfOneThread) {
+    const PixelPlane plane =
+        seededPlane(standardChannels(ColorSpace::RGB, true), ChannelType::UInt16, {610, 470}, 3, Texture::Patchy);
+    for (const quint16 compression : {5, 8, 32773}) {
+        for (const int variant : {4, 7, 8, 11}) {
+            SCOPED_TRACE(testing::Message() << compression << ' ' << variant);
+            const auto save = [&] {
+                return saved<Options>("tif", plane, [&](Options& options) {
+                    options.byteOrder = variant & 1 ? bigEndian : littleEndian;
+                    options.planar = variant & 2 ? 2 : 1;
+                    options.division = Options::Division(variant / 4);
+                    options.SetCompression(compression);
+                    options.rowsPerStrip = 3;
+                    options.tileWidth = options.tileHeight = 48;
+                });
+            };
+            const QByteArray bytes = save();
+            const ThreadLimit one(1);
+            const std::vector<QByteArray> chunks = chunksOf(bytes);
+            EXPECT_GT(chunks.size(), 100u);
+            EXPECT_TRUE(chunks == chunksOf(save()));
+            ASSERT_TRUE(load(bytes)) << error();
+            EXPECT_EQ(difference(loaded, plane), "");
+        }
+    }
+}
+
+TEST_F(TiffSave, ACancelledSaveLeavesTheOldFile) {
+    const QString path = scratchPath("old.tif");
+    store(path, "old");
+    const PixelPlane plane = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {3000, 2000}, 4);
+    const SaveOptionsPtr options = manager.GetNativeSaveOptions(path, plane, metaData);
+    dynamic_cast<Options&>(*options).SetCompression(TiffCompression::Deflate);
+    ProgressData progress;
+    auto saving = std::async(std::launch::async, [&] { return manager.Save(options, &progress); });
+    while (progress.progressBarDone() == 0 && saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        std::this_thread::yield();
+    progress.stopFlag = true;
+    EXPECT_FALSE(saving.get());
+    EXPECT_EQ(error(), "Canceled by user");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old");
 }
 
 TEST_F(TiffSave, JpegSavesReloadCloselyUpToTheEdges) {

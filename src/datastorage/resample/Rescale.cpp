@@ -3,6 +3,8 @@
 #include "datastorage/resample/RescaleSteps.h"
 #include "datastorage/resample/SampleBlock.h"
 
+#include <tuple>
+
 namespace Nirax::DataStorage {
 namespace {
 
@@ -36,12 +38,26 @@ public:
         : m_columns(weightTable<Filter>(source.width, target.width)),
           m_rows(weightTable<Filter>(source.height, target.height)), m_clamp(clamp) {}
 
-    /// Counts one step for each strip, which is a row of tiles.
-    template <class T>
-    bool run(const DataChannel& source, DataChannel& target, ProgressData* progress) const {
-        return Private::runPieces<Scratch<T>>(target.tilesDown(), progress, [&](int strip, Scratch<T>& scratch) {
-            filterStrip(source, target, strip * tileSide, scratch);
-        });
+    /// Every channel of the source into the target's, and a step counted for each strip of a channel, which is a row
+    /// of tiles. The strips of all channels share one loop, so that no core waits at the end of each channel.
+    bool run(const PixelPlane& source, PixelPlane& target, ProgressData* progress) const {
+        struct Channels {
+            const DataChannel* from;
+            DataChannel* to;
+        };
+        std::vector<Channels> channels;
+        for (const Channel channel : source.channelSet())
+            channels.push_back({source.channelReadOnly(channel), target.channelWriteOnly(channel)});
+        const int count = std::ssize(channels);
+        setEstimate(progress, count * target.tilesDown());
+        return Private::runPieces<AnyScratch>(
+            count * target.tilesDown(), progress, [&](int piece, AnyScratch& scratch) {
+                const auto& [from, to] = channels[std::size_t(piece % count)];
+                withPictureType(from->type(), [&]<class T>(T) {
+                    filterStrip(*from, *to, piece / count * tileSide, std::get<Scratch<T>>(scratch));
+                    return true;
+                });
+            });
     }
 
 private:
@@ -53,6 +69,7 @@ private:
         SampleBlock<T> in, out;
         std::vector<float> line, sums;
     };
+    using AnyScratch = std::tuple<Scratch<std::uint8_t>, Scratch<std::uint16_t>, Scratch<float>>;
 
     template <class T>
     void filterStrip(const DataChannel& source, DataChannel& target, int top, Scratch<T>& scratch) const {
@@ -106,14 +123,7 @@ private:
 
 template <class Filter>
 bool filterChannels(const PixelPlane& source, PixelPlane& target, ProgressData* progress, bool clamp) {
-    const StripFilter<Filter> filter(source.size(), target.size(), clamp);
-    setEstimate(progress, source.channelCount() * target.tilesDown());
-    return std::ranges::all_of(source.channelSet(), [&](Channel channel) {
-        return withPictureType(source.channelType(channel), [&]<class T>(T) {
-            return filter.template run<T>(*source.channelReadOnly(channel), *target.channelWriteOnly(channel),
-                                          progress);
-        });
-    });
+    return StripFilter<Filter>(source.size(), target.size(), clamp).run(source, target, progress);
 }
 
 /// `source` is a copy, so that it may be the target's own plane.

@@ -1,7 +1,9 @@
 // Between the image data of a PNG file and planes, line by line.
+#include "base/Parallel.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/RowViews.h"
 #include "fileformat/SizeGuard.h"
+#include "fileformat/codec/PieceDeflater.h"
 #include "fileformat/codec/ZipCodecs.h"
 #include "fileformat/png/PngFileStruct.h"
 
@@ -123,6 +125,43 @@ void gatherLine(const uchar* row, const PngPass& pass, int count, std::size_t pi
         std::memcpy(line + i * pixelBytes, row + (pass.firstColumn + i * pass.columnStep) * pixelBytes, pixelBytes);
 }
 
+/// Filtered lines of a pass come in pieces of about this many bytes, a few times as many pieces as cores at once.
+constexpr std::size_t pieceBytes = 512 * 1024;
+
+int piecesAtOnce() {
+    return 4 * idealThreadCount();
+}
+
+/// The filtered lines of one pass. Any range of rows can be made by itself, on any thread: a line's filter depends only
+/// on it and the line above.
+struct FilteredLines {
+    const PixelPlane& plane;
+    const PixelFormat& format;
+    const PngHeader& header;
+    const PngPass& pass;
+    int width = pass.sizeIn(header.size).width;
+    std::size_t lineBytes = std::size_t(header.bytesFor(width));
+
+    /// Each line with its filter's byte in front, for rows [top, bottom) of the pass.
+    std::vector<uchar> filter(int top, int bottom) const {
+        RowReader rows(plane, format);
+        PngFilterChooser filters(lineBytes, header.bytesFor(1));
+        std::vector<uchar> filtered;
+        filtered.reserve(std::size_t(bottom - top) * (1 + lineBytes));
+        for (int row = std::max(top - 1, 0); row < bottom; ++row) {
+            gatherLine(rows.row(pass.firstRow + row * pass.rowStep), pass, width, std::size_t(header.bytesFor(1)),
+                       filters.line());
+            if (header.bitDepth == 16)
+                qToBigEndian<quint16>(filters.line(), width * header.samplesPerPixel(), filters.line());
+            // The line above the piece only primes the chooser.
+            const std::span<const uchar> line = filters.filterLine();
+            if (row >= top)
+                filtered.insert(filtered.end(), line.begin(), line.end());
+        }
+        return filtered;
+    }
+};
+
 } // namespace
 
 void PngFileStruct::ReadScanLine(std::span<uchar> row) {
@@ -195,27 +234,31 @@ void PngFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
 }
 
 void PngFileStruct::WriteImage(const PixelPlane& plane, int level, ProgressData* progress) {
-    const ChannelSet channels = standardChannels(plane.channelSet().colorSpace(), header.hasAlpha());
-    RowReader rows(plane, PixelFormat(channels, header.sampleType()));
-    const int pixelBytes = header.bytesFor(1);
+    const PixelFormat format(standardChannels(plane.channelSet().colorSpace(), header.hasAlpha()), header.sampleType());
     const std::vector<PngPass> passes = passesOf(header.size, header.interlaced);
 
     CountedSteps steps(progress, linesIn(passes, header.size));
     PngProxy proxy(Device());
-    Codecs::PngZipCodec codec(&proxy, false, level);
+    Codecs::PieceDeflater stream(&proxy, level);
+    const int pieceCount = piecesAtOnce();
     for (const PngPass& pass : passes) {
-        const int width = pass.sizeIn(header.size).width;
-        PngFilterChooser filters(std::size_t(header.bytesFor(width)), pixelBytes);
-        for (int y = pass.firstRow; y < header.size.height; y += pass.rowStep) {
-            gatherLine(rows.row(y), pass, width, std::size_t(pixelBytes), filters.line());
-            if (header.bitDepth == 16)
-                qToBigEndian<quint16>(filters.line(), width * header.samplesPerPixel(), filters.line());
-            const std::span<const uchar> filtered = filters.filterLine();
-            codec.EncodeRow(filtered.data(), int(filtered.size()));
-            steps.NextStep();
+        const FilteredLines lines{plane, format, header, pass};
+        const int rows = pass.sizeIn(header.size).height;
+        const int rowsInPiece = std::max(int(pieceBytes / (1 + lines.lineBytes)), 1);
+        for (int first = 0; first < rows; first += rowsInPiece * pieceCount) {
+            const int pieces = std::min(divideRoundingUp(rows - first, rowsInPiece), pieceCount);
+            auto filtered = std::vector<std::vector<uchar>>(std::size_t(pieces));
+            parallelFor(pieces, [&](int i) {
+                const int top = first + i * rowsInPiece;
+                require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
+                filtered[std::size_t(i)] = lines.filter(top, std::min(top + rowsInPiece, rows));
+            });
+            stream.write(filtered);
+            for (int row = first; row < std::min(first + rowsInPiece * pieceCount, rows); ++row)
+                steps.NextStep();
         }
     }
-    codec.FlushData();
+    stream.finish();
     proxy.Flush();
 }
 

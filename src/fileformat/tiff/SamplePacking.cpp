@@ -1,5 +1,7 @@
 // Streams a plane through an encoder into strips or tiles, one row or one tile at a time.
+#include "base/Parallel.h"
 #include "datastorage/transfer/Transfer.h"
+#include "fileformat/MemoryReadWrite.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/tiff/TiffFileStruct.h"
@@ -37,6 +39,16 @@ void encodeBlock(Codecs::TiffCodec& codec, std::vector<uchar>& block, const Pixe
     });
 }
 
+/// Where a chunk begins, in which plane of the file, and its rows.
+struct ChunkPlace {
+    const PixelFormat* format;
+    IPoint corner;
+    int rows;
+};
+
+/// Uncompressed, the chunks that are coded at once take at most this much.
+constexpr std::size_t maxCodedBytes = 256 << 20;
+
 /// What each plane of the file holds.
 std::vector<PixelFormat> planeFormats(const TiffDirectory& image) {
     const ChannelType type = image.bitsPerSample == 8    ? ChannelType::UInt8
@@ -54,31 +66,71 @@ std::vector<PixelFormat> planeFormats(const TiffDirectory& image) {
 
 } // namespace
 
-void TiffFileStruct::SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& codec, ProgressData* progress) {
+void TiffFileStruct::SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& codec, ProgressData* progress,
+                                    const ChunkEncoders& encoders) {
     const std::vector<PixelFormat> formats = planeFormats(*this);
     const ISize chunk(int(chunkWidth()), int(tiled ? tileLength : std::min(chunkLength(), height)));
     const ISize block(chunk.width, tiled ? chunk.height : 1);
     const unsigned stride = rowSize(chunkWidth());
-    std::vector<uchar> samples(checkedBufferSize({stride, block.height}, ErrorText::WriteError));
+    const std::size_t blockBytes = checkedBufferSize({stride, block.height}, ErrorText::WriteError);
 
-    CountedSteps steps(progress, int((tiled ? chunksInPlane() : height) * formats.size()));
-
-    const auto writeChunk = [&](const PixelFormat& format, IPoint corner) {
-        const int rows = tiled ? chunk.height : std::min(chunk.height, plane.height() - corner.y);
-        chunkOffsets.push_back(offsetHere());
-        codec.PreEncodeChunk(ISize(chunk.width, rows));
-        for (int y = corner.y; y < corner.y + rows; y += block.height) {
-            getData(plane, IRect(IPoint{corner.x, y}, block), samples.data(), stride, format);
-            encodeBlock(codec, samples, format);
-            steps.NextStep();
-        }
-        codec.FlushData();
-        chunkByteCounts.push_back(offsetHere() - chunkOffsets.back());
-    };
+    std::vector<ChunkPlace> places;
     for (const PixelFormat& format : formats)
         for (int y = 0; y < plane.height(); y += chunk.height)
             for (int x = 0; x < plane.width(); x += chunk.width)
-                writeChunk(format, {x, y});
+                places.push_back({&format, {x, y}, tiled ? chunk.height : std::min(chunk.height, plane.height() - y)});
+
+    CountedSteps steps(progress, int((tiled ? chunksInPlane() : height) * formats.size()));
+    const auto encodeChunk = [&](Codecs::TiffCodec& encoder, const ChunkPlace& place, std::vector<uchar>& samples) {
+        samples.resize(blockBytes);
+        encoder.PreEncodeChunk(ISize(chunk.width, place.rows));
+        // The part of an edge tile that lies outside the picture is zeros, whichever tile the buffer held before.
+        const bool edge = place.corner.x + chunk.width > plane.width() || place.corner.y + place.rows > plane.height();
+        for (int y = place.corner.y; y < place.corner.y + place.rows; y += block.height) {
+            if (edge)
+                std::ranges::fill(samples, 0);
+            getData(plane, IRect(IPoint{place.corner.x, y}, block), samples.data(), stride, *place.format);
+            encodeBlock(encoder, samples, *place.format);
+        }
+        encoder.FlushData();
+    };
+    const auto countChunk = [&](const ChunkPlace& place) {
+        for (int y = 0; y < place.rows; y += block.height)
+            steps.NextStep();
+    };
+
+    if (!encoders || places.size() < 2) {
+        std::vector<uchar> samples;
+        for (const ChunkPlace& place : places) {
+            chunkOffsets.push_back(offsetHere());
+            encodeChunk(codec, place, samples);
+            chunkByteCounts.push_back(offsetHere() - chunkOffsets.back());
+            countChunk(place);
+        }
+        return;
+    }
+
+    // A few chunks for each core at once, but no more than the memory for coded chunks allows.
+    const std::size_t chunkBytes = blockBytes * std::size_t(tiled ? 1 : chunk.height);
+    const std::size_t atOnce =
+        std::clamp<std::size_t>(maxCodedBytes / std::max<std::size_t>(chunkBytes, 1), 1, 4 * idealThreadCount());
+    auto samples = std::vector<std::vector<uchar>>(std::size_t(idealThreadCount()));
+    for (std::size_t first = 0; first < places.size(); first += atOnce) {
+        const std::span batch = std::span(places).subspan(first, std::min(atOnce, places.size() - first));
+        std::vector<QByteArray> coded(batch.size());
+        parallelForWorkers(int(batch.size()), [&](int i, int worker) {
+            require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
+            MemoryReadWrite memory(ByteOrder());
+            encodeChunk(*encoders(&memory), batch[std::size_t(i)], samples[std::size_t(worker)]);
+            coded[std::size_t(i)] = memory.Bytes();
+        });
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            chunkOffsets.push_back(offsetHere());
+            require(Write(coded[i]) == coded[i].size(), ErrorText::WriteError);
+            chunkByteCounts.push_back(offsetHere() - chunkOffsets.back());
+            countChunk(batch[i]);
+        }
+    }
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -5,6 +5,9 @@
 #include "fileformat/tags/TagsFileStruct.h"
 #include "fileformat/tiff/TiffDirectory.h"
 
+#include <functional>
+#include <memory>
+
 namespace Nirax::Document::FileFormat {
 
 namespace Codecs {
@@ -91,9 +94,15 @@ private:
     bool decodeThumbnail(const PContainerNode& root, const PContainerNode& image, PixelPlane& plane,
                          unsigned defaultOrientation, ProgressData* progress);
 
+    /// Makes an encoder of the current directory's chunks that writes through `io`, for chunks coded apart.
+    using ChunkEncoders = std::function<std::unique_ptr<Codecs::TiffCodec>(BaseReadWrite* io)>;
+
     /// Appends the directory and the pixels of the current image, and returns where the link to the next one stands.
-    unsigned WriteImage(PContainerNode ifd, const PixelPlane& plane, Codecs::TiffCodec& codec, ProgressData* progress);
-    void SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& codec, ProgressData* progress);
+    /// With `encoders`, chunks are coded on all cores, apart from the file, and written in turn.
+    unsigned WriteImage(PContainerNode ifd, const PixelPlane& plane, Codecs::TiffCodec& codec, ProgressData* progress,
+                        const ChunkEncoders& encoders = {});
+    void SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& codec, ProgressData* progress,
+                        const ChunkEncoders& encoders);
     void writePreview(const PixelPlane& plane, bool alpha, unsigned link);
     void writeLongsAt(unsigned position, const std::vector<quint32>& values);
     quint32 offsetHere() const;

@@ -103,6 +103,18 @@ std::unique_ptr<Codecs::TiffCodec> makeEncoder(TiffFileStruct* file, unsigned qu
     }
 }
 
+/// The compressions whose chunks are coded apart on all cores: each chunk is a stream of its own, which needs nothing
+/// of the others.
+std::unique_ptr<Codecs::TiffCodec> makeChunkEncoder(const TiffDirectory& image, BaseReadWrite* io) {
+    using namespace Codecs;
+    switch (image.compression) {
+    case TiffCompression::Lzw: return std::make_unique<TiffLZWCodec>(image, io);
+    case TiffCompression::Deflate: return std::make_unique<TiffZipCodec>(image, io);
+    case TiffCompression::PackBits: return std::make_unique<TiffPackBitsCodec>(image, io);
+    default: return nullptr;
+    }
+}
+
 /// The tags that tell how the pixels are stored, but for the places of the chunks.
 PContainerNode layoutTags(const TiffDirectory& image, unsigned subfileType) {
     PContainerNode ifd;
@@ -182,7 +194,10 @@ void TiffFileStruct::WriteData(const FileSaveOptionsTiff& options, ProgressData*
     WriteWord(ByteOrder());
     WriteWord(magicNumber);
     WriteLong(firstDirectoryOffset);
-    const unsigned link = WriteImage(ifd, options.plane, *codec, progress);
+    TiffFileStruct::ChunkEncoders encoders;
+    if (makeChunkEncoder(*this, this))
+        encoders = [this](BaseReadWrite* io) { return makeChunkEncoder(*this, io); };
+    const unsigned link = WriteImage(ifd, options.plane, *codec, progress, encoders);
     writePreview(options.plane, options.Keeps(eBaseCaps::Alpha), link);
 }
 
@@ -200,7 +215,7 @@ void TiffFileStruct::writePreview(const PixelPlane& plane, bool alpha, unsigned 
 }
 
 unsigned TiffFileStruct::WriteImage(PContainerNode ifd, const PixelPlane& plane, Codecs::TiffCodec& codec,
-                                    ProgressData* progress) {
+                                    ProgressData* progress, const ChunkEncoders& encoders) {
     require(chunkWidth() > 0 && chunkLength() > 0, ErrorText::WriteError);
     const auto chunks = quint32(chunksInPlane() * (isChunky() ? 1 : samplesPerPixel));
     addTag(ifd, tiled ? "TileOffsets" : "StripOffsets", 0, chunks);
@@ -209,7 +224,7 @@ unsigned TiffFileStruct::WriteImage(PContainerNode ifd, const PixelPlane& plane,
     unsigned link = 0, offsetsPosition = 0, byteCountsPosition = 0;
     SaveTiffIfd(ifd, *this, patches, link, offsetsPosition, byteCountsPosition);
 
-    SaveProcessing(plane, codec, progress);
+    SaveProcessing(plane, codec, progress, encoders);
     writeLongsAt(offsetsPosition, chunkOffsets);
     writeLongsAt(byteCountsPosition, chunkByteCounts);
     return link;

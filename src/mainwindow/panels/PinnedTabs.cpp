@@ -26,12 +26,12 @@ PinnedTabs::PinnedTabs(QTabWidget* tabs, QWidget* parent) : QTabBar(parent), m_t
 }
 
 void PinnedTabs::copyTexts() {
-    for (int index = 0; index < count() && index < m_tabs->count(); ++index)
+    for (int index = 0; m_tabs && index < count() && index < m_tabs->count(); ++index)
         setTabText(index, m_tabs->tabText(index));
 }
 
 bool PinnedTabs::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_tabs->parentWidget()
+    if (m_tabs && watched == m_tabs->parentWidget()
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         setVisible(event->type() == QEvent::ShowToParent);
     return QTabBar::eventFilter(watched, event);

@@ -2,9 +2,9 @@
 // stay in place while the pages scroll. It shows while the tab widget's panel does. The window owns it; GUI thread.
 #pragma once
 
+#include <QPointer>
 #include <QTabBar>
-
-class QTabWidget;
+#include <QTabWidget>
 
 namespace Nirax {
 
@@ -21,7 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTabWidget* m_tabs;
+    QPointer<QTabWidget> m_tabs; ///< Goes before its parent, which still sends events while its children go.
 };
 
 } // namespace Nirax

@@ -4,12 +4,13 @@
 
 namespace Nirax::Document::FileFormat::Codecs {
 
-TiffCodec::TiffCodec(TiffFileStruct* file)
-    : ByteStreamCodec(file), m_width(int(file->Directory().chunkWidth())),
-      m_samples(int(file->Directory().samplesInChunk())), m_bits(int(file->Directory().bitsPerSample)),
-      m_rowBytes(int(file->Directory().rowSize(file->Directory().chunkWidth()))),
-      m_reverseFill(file->Directory().fillOrder == TiffFillOrder::LowBitFirst),
-      m_planesApart(file->Directory().samplesInChunk() != file->Directory().samplesPerPixel) {}
+TiffCodec::TiffCodec(TiffFileStruct* file) : TiffCodec(file->Directory(), file) {}
+
+TiffCodec::TiffCodec(const TiffDirectory& directory, BaseReadWrite* io)
+    : ByteStreamCodec(io), m_width(int(directory.chunkWidth())), m_samples(int(directory.samplesInChunk())),
+      m_bits(int(directory.bitsPerSample)), m_rowBytes(int(directory.rowSize(directory.chunkWidth()))),
+      m_reverseFill(directory.fillOrder == TiffFillOrder::LowBitFirst),
+      m_planesApart(directory.samplesInChunk() != directory.samplesPerPixel) {}
 
 int TiffCodec::DecodeRow(uchar* row, int count) {
     const int read = int(m_io->ReadBuffer(row, count));

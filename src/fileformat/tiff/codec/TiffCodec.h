@@ -25,6 +25,9 @@ class TiffCodec : public ByteStreamCodec {
 public:
     explicit TiffCodec(TiffFileStruct* file);
 
+    /// For a chunk of that directory's layout, coded through another reader and writer, such as one in memory.
+    TiffCodec(const TiffDirectory& directory, BaseReadWrite* io);
+
     using ByteStreamCodec::DecodeRow;
     using ByteStreamCodec::EncodeRow;
     int DecodeRow(uchar* row, int count) override;
