@@ -187,3 +187,11 @@ TEST(PrintJob, PrintingAgainCancelsTheRunningJobAndACancelledJobLeavesNoFile) {
     EXPECT_FALSE(finished.at(2).at(0).toBool());
     EXPECT_FALSE(QFile::exists(pdf.file));
 }
+
+TEST(PrintJob, AnImageWithoutAResolutionIsTakenAtTheFallback) {
+    PrintJob job;
+    job.SetImage(pyramidOf(solid(144, 36, Qt::red)), {0, 0.001});
+    EXPECT_EQ(job.params.imageSize, (DSize{2, 0.5}));
+    job.SetImage(pyramidOf(solid(144, 36, Qt::red)), {288, 72});
+    EXPECT_EQ(job.params.imageSize, (DSize{0.5, 0.5}));
+}
