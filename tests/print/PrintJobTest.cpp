@@ -89,7 +89,8 @@ TEST(PrintJob, CopiesFillTheGridRowByRowWithFramesAndLeaveTheRestEmpty) {
 TEST(PrintJob, ATwoByTwoPosterWithGlueReassemblesToThePicture) {
     PdfJob pdf("poster.pdf", 50);
     const QImage picture = gradient(400, 600);
-    pdf.job.SetImage(pyramidOf(picture), {50, 50});
+    // Unequal resolutions: the rows of each sheet must follow the vertical one.
+    pdf.job.SetImage(pyramidOf(picture), {50, 100});
     tPrintParams& p = pdf.job.params;
     p.printKind = tPrintParams::pmPoster;
     p.placement = tPrintParams::mmFit;
@@ -182,6 +183,9 @@ TEST(PrintJob, PrintingAgainCancelsTheRunningJobAndACancelledJobLeavesNoFile) {
     pdf.job.params.rows = 8;
     pdf.job.StartPrint();
     ASSERT_TRUE(eventually([&] { return started.size() == 3; }));
+    // The printer being painted on stays while the job runs.
+    EXPECT_FALSE(pdf.job.SelectPdfFile(scratchPath("elsewhere.pdf")));
+    EXPECT_EQ(pdf.job.Printer().outputFileName(), pdf.file);
     pdf.job.CancelPrint();
     ASSERT_TRUE(eventually([&] { return finished.size() == 3; }));
     EXPECT_FALSE(finished.at(2).at(0).toBool());
