@@ -1,6 +1,6 @@
 # Everything that Virn calls. scripts/packages.txt names the Debian packages that provide it.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent DBus Gui LinguistTools OpenGL OpenGLWidgets Svg Test Widgets Xml)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent DBus Gui LinguistTools Network OpenGL OpenGLWidgets Svg Test Widgets Xml)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(JPEG REQUIRED)
