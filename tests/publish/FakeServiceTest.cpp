@@ -2,9 +2,11 @@
 #include "publish/JsonItem.h"
 #include "publish/Multipart.h"
 #include "publish/OAuth.h"
+#include "publish/ServiceConnection.h"
 #include "support/Sandbox.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <QtNetwork/QNetworkAccessManager>
@@ -72,6 +74,63 @@ TEST_F(FakeService, ChecksTheSignatureAndReadsTheParts) {
               QCryptographicHash::hash("Hello", QCryptographicHash::Md5).toHex());
 
     EXPECT_EQ(upload("Image.png", "x", "another secret").getMemberValue("signature_ok"), "false");
+}
+
+} // namespace
+
+namespace {
+
+using Nirax::Publish::ServiceConnection;
+
+/// What a reply showed while it lived: replies are deleted once their handler has run.
+struct Seen {
+    QNetworkReply* reply;
+    bool isCurrent;
+    int status;
+    QNetworkReply::NetworkError error;
+    QString location;
+};
+
+void record(ServiceConnection& connection, QList<Seen>& seen) {
+    QObject::connect(&connection, &ServiceConnection::replied, [&seen](QNetworkReply* reply, bool isCurrent) {
+        seen.append({reply, isCurrent, ServiceConnection::httpStatus(reply), reply->error(),
+                     reply->header(QNetworkRequest::LocationHeader).toUrl().toString()});
+    });
+}
+
+TEST_F(FakeService, ConnectionShowsRedirectsAndStopsOnCancel) {
+    ServiceConnection connection(network);
+    QList<Seen> seen;
+    record(connection, seen);
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+
+    QNetworkReply* redirect = connection.send("GET", QNetworkRequest(QUrl(base + "/redirect")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, 60'000));
+    EXPECT_EQ(seen[0].reply, redirect);
+    EXPECT_TRUE(seen[0].isCurrent);
+    EXPECT_EQ(seen[0].status, 302) << "the redirect is not followed";
+    EXPECT_EQ(seen[0].location, "http://127.0.0.1:1/sign-in/?code=c1");
+
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply* slow = connection.send("GET", QNetworkRequest(QUrl(base + "/slow")));
+    QTest::qWait(200);
+    connection.cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, 60'000));
+    EXPECT_LT(clock.elapsed(), 4000) << "the reply was aborted, not waited for";
+    EXPECT_EQ(seen[1].reply, slow);
+    EXPECT_FALSE(seen[1].isCurrent) << "an aborted reply is no longer the current one";
+    EXPECT_EQ(seen[1].error, QNetworkReply::OperationCanceledError);
+    EXPECT_EQ(connection.send("POST", QNetworkRequest(QUrl(base + "/1/update")), "x"), nullptr);
+    EXPECT_EQ(connection.current(), nullptr);
+
+    ServiceConnection fresh(network);
+    QList<Seen> refused;
+    record(fresh, refused);
+    ASSERT_NE(fresh.send("GET", QNetworkRequest(QUrl("http://127.0.0.1:1/"))), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() == 1; }, 60'000));
+    EXPECT_EQ(refused[0].status, -1);
+    EXPECT_NE(refused[0].error, QNetworkReply::NoError);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ import json
 import re
 import sys
 import threading
+import time
 import urllib.parse
 
 CONSUMER_SECRET, TOKEN_SECRET = sys.argv[1], sys.argv[2]
@@ -22,6 +23,23 @@ def quote(text):
 class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
+
+    def answer(self, status, reply=b"", headers=()):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(reply)))
+        self.end_headers()
+        self.wfile.write(reply)
+
+    def do_GET(self):
+        if self.path == "/redirect":
+            self.answer(302, headers=[("Location", "http://127.0.0.1:1/sign-in/?code=c1")])
+        elif self.path == "/slow":
+            time.sleep(5)
+            self.answer(200, b"late")
+        else:
+            self.answer(404)
 
     def do_POST(self):
         pairs = dict(re.findall(r'(\w+)="([^"]*)"', self.headers.get("Authorization", "")))
