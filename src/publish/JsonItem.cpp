@@ -26,8 +26,7 @@ bool JsonItem::Parse(const QString& text, int& pos) {
 }
 
 void JsonItem::store(const QString& key, JsonItem& child) {
-    children.insert(key, std::move(child));
-    child.clear();
+    children[key] = std::exchange(child, JsonItem());
 }
 
 bool JsonItem::parse(const QString& source, int& pos, int depth) {

@@ -21,7 +21,7 @@ QByteArray scrambled(QByteArray bytes, char key) {
 
 } // namespace
 
-QByteArray hmacSha1(QByteArray key, QByteArray message) {
+QByteArray hmacSha1(const QByteArray& key, const QByteArray& message) {
     return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha1).toBase64();
 }
 

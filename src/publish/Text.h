@@ -9,7 +9,7 @@
 namespace Nirax::Publish {
 
 /// The Base64 text of the HMAC-SHA1 of the message under the key.
-QByteArray hmacSha1(QByteArray key, QByteArray message);
+QByteArray hmacSha1(const QByteArray& key, const QByteArray& message);
 
 /// The bytes with every one but A-Z, a-z, 0-9 and "-._~" written as "%" and two upper-case hexadecimal digits.
 QByteArray percentEncode(const QByteArray& bytes);
