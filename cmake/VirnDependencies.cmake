@@ -1,10 +1,11 @@
 # Everything that Virn calls. scripts/packages.txt names the Debian packages that provide it.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Gui LinguistTools OpenGL OpenGLWidgets PrintSupport Svg Test Widgets Xml)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent DBus Gui LinguistTools Network OpenGL OpenGLWidgets PrintSupport Svg Test Widgets Xml)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(Boost REQUIRED)
+find_package(Qt6Keychain REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

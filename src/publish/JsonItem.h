@@ -1,0 +1,48 @@
+// The small reader through which the web-service clients read their services' JSON replies. It keeps every text as
+// it stands in the reply: escapes are not decoded, and numbers, true, false and null stay uninterpreted texts. Any
+// thread; an item belongs to whoever made it.
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+namespace Nirax::Publish {
+
+class JsonItem {
+public:
+    enum Kind { None = 0, Object = 1, Array = 2, String = 3, Bare = 4 };
+
+    /// Deeper nesting than this fails the parse.
+    static constexpr int maxDepth = 256;
+
+    /// Parses the value that begins at position 0.
+    bool Parse(const QString& text);
+    /// Parses the one value that begins at pos into this item, which must be of kind None. On success pos is on the
+    /// value's last character, or at or past the end when the text ended first. What follows the value is not read.
+    bool Parse(const QString& text, int& pos);
+
+    int GetType() const { return kind; }
+    /// The text of a string or bare value; empty for the other kinds.
+    QString getValue() const;
+    /// The member of that name, or null when this is not an object or has none.
+    const JsonItem* getMember(const QString& key) const;
+    /// The member's text when it is a string or bare value; empty otherwise.
+    QString getMemberValue(const QString& key) const;
+    /// The array item of that index, or null.
+    const JsonItem* getItem(int index) const;
+    /// The number of items of an array; 0 for every other kind.
+    int getItemsNumber() const;
+    void clear();
+    /// A flat text for inspection: keys and strings unquoted, nested values empty, a comma after every member.
+    QString toString() const;
+
+private:
+    bool parse(const QString& text, int& pos, int depth);
+    void store(const QString& key, JsonItem& child);
+
+    int kind = None;
+    QString text;
+    QMap<QString, JsonItem> children;
+};
+
+} // namespace Nirax::Publish

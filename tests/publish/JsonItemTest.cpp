@@ -1,0 +1,130 @@
+#include "publish/JsonItem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Nirax::Publish::JsonItem;
+
+struct Case {
+    const char* text;
+    bool parsed;
+    int kind;
+    const char* flat; ///< toString of the result
+};
+
+class JsonParse : public testing::TestWithParam<Case> {};
+
+TEST_P(JsonParse, GivesTheTreeAsItStands) {
+    const Case& c = GetParam();
+    JsonItem item;
+    EXPECT_EQ(item.Parse(QString::fromUtf8(c.text)), c.parsed) << c.text;
+    EXPECT_EQ(item.GetType(), c.kind) << c.text;
+    if (c.parsed) {
+        EXPECT_EQ(item.toString(), QString::fromUtf8(c.flat)) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonParse,
+    testing::Values(Case{"", false, 0, ""}, Case{"   ", true, 0, ""}, Case{"{}", true, 1, "{}"},
+                    Case{"[]", true, 2, "[]"}, Case{R"({"a":"x","a":12 })", true, 1, "{a:12,}"},
+                    Case{R"({"a" :"x"})", true, 1, "{a:x,}"}, Case{"{\"a\"\n:\"x\"}", false, 1, ""},
+                    Case{"{\"a\":\"x\",\n\"b\":\"y\"}", true, 1, "{a:x,b:y,}"},
+                    Case{"{\"a\":\n\"x\" }", true, 1, "{a:\n\"x\",}"},
+                    Case{R"({"a":"say \"hi\""})", true, 1, R"({a:say \"hi\",})"},
+                    Case{R"({"a":"\u00e9\/"})", true, 1, R"({a:\u00e9\/,})"}, Case{"12", true, 4, ""},
+                    Case{"12 ", true, 4, "12"}, Case{R"({"a":"cut)", true, 1, "{a:,}"},
+                    Case{R"({"a":true} trailing {)", true, 1, "{a:true,}"}, Case{R"({"a":)", false, 1, ""},
+                    Case{R"({"a"x:1})", false, 1, ""}, Case{R"([1,{"b":2},[3]])", true, 2, "[1,,,]"}));
+
+TEST(JsonItem, WalksMembersAndItems) {
+    JsonItem reply;
+    ASSERT_TRUE(reply.Parse(R"({"data":[{"id":"7","name":"A"},{"id":"8"},{"x":[1, 2 ,3]}],"ok":true})"));
+    const JsonItem* data = reply.getMember("data");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(reply.getMemberValue("data"), "");
+    EXPECT_EQ(data->getItemsNumber(), 3);
+    EXPECT_EQ(data->getItem(0)->getMemberValue("name"), "A");
+    EXPECT_EQ(data->getItem(1)->getMemberValue("id"), "8");
+    EXPECT_EQ(data->getItem(3), nullptr);
+    EXPECT_EQ(data->getItem(-1), nullptr);
+    EXPECT_EQ(data->getMember("0"), nullptr);
+    const JsonItem* numbers = data->getItem(2)->getMember("x");
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_EQ(numbers->getItem(2)->getValue(), "3");
+    EXPECT_EQ(numbers->getItem(1)->GetType(), JsonItem::Bare);
+    EXPECT_EQ(reply.getMemberValue("ok"), "true");
+    EXPECT_EQ(reply.getItemsNumber(), 0);
+}
+
+TEST(JsonItem, ArrayOfTwelveKeepsItsIndices) {
+    QString text = "[";
+    for (int i = 0; i < 12; ++i)
+        text += QString::number(i * 10) + ',';
+    JsonItem list;
+    ASSERT_TRUE(list.Parse(text + ']'));
+    ASSERT_EQ(list.getItemsNumber(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(list.getItem(i)->getValue(), QString::number(i * 10));
+}
+
+TEST(JsonItem, EscapedBackslashEndsTheString) {
+    // A quote after two backslashes closes the string; one after three is still part of it.
+    JsonItem item;
+    ASSERT_TRUE(item.Parse(R"({"a":"dir\\","b":"q\\\"x"})"));
+    EXPECT_EQ(item.getMemberValue("a"), R"(dir\\)");
+    EXPECT_EQ(item.getMemberValue("b"), R"(q\\\"x)");
+}
+
+TEST(JsonItem, BraceInAnArrayFails) {
+    JsonItem item;
+    EXPECT_FALSE(item.Parse("[1,}"));
+    JsonItem nested;
+    EXPECT_FALSE(nested.Parse(R"({"a":[}]})"));
+}
+
+TEST(JsonItem, DepthIsBounded) {
+    JsonItem shallow, deep;
+    EXPECT_TRUE(shallow.Parse(QString(JsonItem::maxDepth, u'[') + QString(JsonItem::maxDepth, u']')));
+    EXPECT_FALSE(deep.Parse(QString(100000, u'[')));
+    EXPECT_TRUE(deep.Parse(QString(50000, u'{') + u'}')) << "braces between members are skipped";
+    JsonItem objects;
+    QString nested;
+    for (int i = 0; i < 100000; ++i)
+        nested += R"({"a":)";
+    EXPECT_FALSE(objects.Parse(nested));
+}
+
+TEST(JsonItem, PositionStopsOnTheLastCharacter) {
+    const QString text = R"(xx{"a":1} "s" 42 )";
+    int pos = 2;
+    JsonItem object;
+    ASSERT_TRUE(object.Parse(text, pos));
+    EXPECT_EQ(pos, 8);
+    pos = 10;
+    JsonItem string;
+    ASSERT_TRUE(string.Parse(text, pos));
+    EXPECT_EQ(pos, 12);
+    pos = 14;
+    JsonItem number;
+    ASSERT_TRUE(number.Parse(text, pos));
+    EXPECT_EQ(pos, 15);
+    EXPECT_EQ(number.getValue(), "42");
+    pos = int(text.size()) + 3;
+    JsonItem past;
+    EXPECT_TRUE(past.Parse(text, pos));
+    EXPECT_EQ(past.GetType(), JsonItem::None);
+}
+
+TEST(JsonItem, ClearAndCopyAreWhole) {
+    JsonItem item;
+    ASSERT_TRUE(item.Parse(R"({"a":{"b":"c"}})"));
+    JsonItem copy = item;
+    item.clear();
+    EXPECT_EQ(item.GetType(), JsonItem::None);
+    EXPECT_EQ(item.getMember("a"), nullptr);
+    EXPECT_EQ(copy.getMember("a")->getMemberValue("b"), "c");
+}
+
+} // namespace
