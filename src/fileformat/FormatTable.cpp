@@ -4,6 +4,7 @@
 #include "fileformat/hdr/FileFormatHDR.h"
 #include "fileformat/jpeg/FileFormatJpeg.h"
 #include "fileformat/png/FileFormatPNG.h"
+#include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/tiff/FileFormatTiff.h"
 
@@ -22,6 +23,7 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 
 // The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
 constexpr FormatRow formatTable[] = {
+    row<FileFormatPSD>(&FormatSwitches::psd),     row<FileFormatPSB>(&FormatSwitches::psd),
     row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatPNG>(&FormatSwitches::images),
     row<FileFormatBMP>(&FormatSwitches::images),  row<FileFormatJpeg>(&FormatSwitches::images),
     row<FileFormatTiff>(&FormatSwitches::images), row<FileFormatHDR>(&FormatSwitches::hdr),
