@@ -1,4 +1,5 @@
 #include "FormatFixture.h"
+#include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/PsdFileStruct.h"
 
@@ -329,6 +330,37 @@ TEST_F(Psd, SavedPicturesComeBackUnchanged) {
                 EXPECT_EQ(qFromBigEndian<quint32>(bytes.constData() + 26), 74u); // the toning block
             }
         }
+}
+
+TEST_F(Psd, InformationMetadataThumbnailAndCancel) {
+    PixelPlane picture = seededPlane(standardChannels(ColorSpace::CMYK, false), ChannelType::UInt16, {90, 40}, 7);
+    const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
+    const FileFormatPSD format;
+
+    MemoryDevice device(bytes);
+    ImageInfoStruct info;
+    ASSERT_TRUE(format.GetImageInfo(&device.buffer, info));
+    EXPECT_EQ(info.width, 90);
+    EXPECT_EQ(info.height, 40);
+    EXPECT_EQ(info.bitsPerSample, 16);
+    EXPECT_EQ(info.channelCount, 4);
+    EXPECT_EQ(info.colorSpace, ColorSpace::CMYK);
+    EXPECT_EQ(info.channelType, ChannelType::UInt16);
+
+    auto meta = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta));
+    EXPECT_EQ(meta->GetValue("/STD", "Width").toInt(), 90);
+    EXPECT_DOUBLE_EQ(meta->GetValue("/STD", "XResolution").toDouble(), Resolution::ofScreen().x);
+
+    QImage thumbnail;
+    ASSERT_TRUE(format.LoadThumbnail(&device.buffer, thumbnail, 16, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(thumbnail.width(), 16);
+
+    ProgressData progress;
+    progress.stopFlag = true;
+    PixelPlane plane;
+    EXPECT_FALSE(loadWith(format, bytes, plane, nullptr, &progress));
+    EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
 }
 
 } // namespace
