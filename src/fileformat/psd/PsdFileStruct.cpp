@@ -284,9 +284,11 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     std::vector<std::vector<uchar>> stored(static_cast<std::size_t>(planes), std::vector<uchar>());
     CountedSteps steps(progress, planes);
     std::vector<uchar> scratch;
+    checkedBufferSize({qint64(bytes), height});
     for (auto& plane : stored) {
-        plane.resize(checkedBufferSize({qint64(bytes), height}));
+        // Grown row by row, so that memory follows the data that really decodes and not what the header claims.
         for (quint32 y = 0; y < height; ++y) {
+            plane.resize(std::size_t(y + 1) * bytes);
             uchar* row = plane.data() + std::size_t(y) * bytes;
             require(std::size_t(ReadDecoded(row, unsigned(bytes))) == bytes, ErrorText::ReadError);
             if (compression == ePSDCompression::ZipPrediction)
