@@ -332,6 +332,34 @@ TEST_F(Psd, SavedPicturesComeBackUnchanged) {
         }
 }
 
+TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {
+    QByteArray resolution;
+    put32(resolution, quint32(118.11 * 65536)); // per centimetre
+    put16(resolution, 2);
+    put16(resolution, 2);
+    put32(resolution, 300 * 65536); // per inch
+    put16(resolution, 1);
+    put16(resolution, 1);
+    const QByteArray exif = hex("4d4d002a00000008"
+                                "0001"
+                                "011200030000000100060000"
+                                "00000000");
+    const QByteArray iptc = QByteArray::fromHex("1c025a0009") + "Reykjavik";
+    const Built file{.mode = 1,
+                     .channels = 1,
+                     .planes = {hex("0102 0304")},
+                     .resources = resource(1005, resolution) + resource(1028, iptc) + resource(1059, exif)};
+    const FileFormatPSD format;
+    MemoryDevice device(build(file));
+    auto meta = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+    EXPECT_NEAR(meta->GetValue("/STD", "XResolution").toDouble(), 118.11, 1e-4);
+    EXPECT_NEAR(meta->GetValue("/STD", "YResolution").toDouble(), 300 / 2.54, 1e-4);
+    EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), 3);
+    EXPECT_EQ(meta->GetValue("/TMP/IFD0", "Orientation").toInt(), 6);
+    EXPECT_EQ(meta->GetValue("/IPTC", "City").toString(), "Reykjavik");
+}
+
 TEST_F(Psd, InformationMetadataThumbnailAndCancel) {
     PixelPlane picture = seededPlane(standardChannels(ColorSpace::CMYK, false), ChannelType::UInt16, {90, 40}, 7);
     const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);

@@ -1,8 +1,10 @@
 #include "fileformat/psd/FileFormatPSD.h"
 
 #include "fileformat/EmbeddedProfile.h"
+#include "fileformat/MemoryReadWrite.h"
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/PsdFileStruct.h"
+#include "fileformat/tags/TagsFileStruct.h"
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -12,9 +14,19 @@ struct OpenPsd : PsdFileStruct {
     explicit OpenPsd(QIODevice* device) : PsdFileStruct(device, 1) { ReadFlat(); }
 
     void store(shared_ptr<MetaData>& metaData) const {
+        PContainerNode root;
+        if (!exifData.isEmpty()) {
+            MemoryDevice bytes(exifData);
+            try { // The stream's own mark gives its byte order.
+                TagsFileStruct(&bytes.buffer, bigEndian).ReadMetaData(root);
+            } catch (const FileFormatError&) { // Damaged Exif leaves the picture as it is.
+            }
+        }
+        if (!iptcData.isEmpty())
+            TagsFileStruct::ParseIPTC(root, iptcData);
         const Resolution resolution{xResolution, yResolution,
                                     resolutionUnit == 3 ? Resolution::Centimetre : Resolution::Inch};
-        storeMetaData(metaData, {}, "PSD", size(), resolution);
+        storeMetaData(metaData, root, "PSD", size(), resolution);
     }
     SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
 };

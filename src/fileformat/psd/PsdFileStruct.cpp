@@ -19,11 +19,14 @@ constexpr quint16 modeBitmap = 0, modeIndexed = 2;
 constexpr int maxChannels = 56;
 
 enum Resource : quint16 {
+    Iptc = 1028,
     ResolutionInfo = 1005,
     IccProfile = 1039,
     IndexedColorCount = 1046,
     TransparencyIndex = 1047,
     AlphaIdentifiers = 1053,
+    Exif1 = 1058,
+    Exif3 = 1059,
 };
 
 const char* unsupportedDepth = QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!");
@@ -197,12 +200,16 @@ void PsdFileStruct::ReadImageResources() {
                 const quint16 unit = ReadWord(data);
                 data += 2;
                 yResolution = ReadLong(data) / 65536.0;
-                resolutionUnit = unit == 2 ? 3 : 2;
+                // Both are given in the horizontal unit: 1 is per inch, anything else per centimetre.
+                if (const quint16 vertical = ReadWord(data); (vertical == 1) != (unit == 1))
+                    yResolution = vertical == 1 ? yResolution / 2.54 : yResolution * 2.54;
+                resolutionUnit = unit == 1 ? 2 : 3;
             }
             break;
-        case IccProfile:
-            iccProfile = QByteArray(reinterpret_cast<const char*>(ReadArrayAt<uchar>(data, size).data()), size);
-            break;
+        case IccProfile: iccProfile = bytesAt(data, size); break;
+        case Iptc: iptcData = bytesAt(data, size); break;
+        case Exif1:
+        case Exif3: exifData = bytesAt(data, size); break;
         case IndexedColorCount:
             if (size >= 2)
                 indexedColorCount = qint16(ReadWord(data));
@@ -220,6 +227,11 @@ void PsdFileStruct::ReadImageResources() {
         if (position > end)
             break;
     }
+}
+
+QByteArray PsdFileStruct::bytesAt(quint64 position, quint32 size) {
+    const std::vector<uchar> bytes = ReadArrayAt<uchar>(position, size);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
 quint64 PsdFileStruct::SkipLayerAndMaskInfo(quint64 position) {

@@ -62,11 +62,14 @@ public:
     std::vector<uchar> paletteRed, paletteGreen, paletteBlue;
     std::vector<uchar> colorModeData;
     QByteArray iccProfile;
+    QByteArray exifData; ///< A TIFF stream (resources 1058 and 1059).
+    QByteArray iptcData; ///< IPTC datasets (resource 1028).
     qint16 transparencyIndex = -1;
     qint16 indexedColorCount = -1;
     std::set<quint32> alphaIdentifiers;
 
 private:
+    QByteArray bytesAt(quint64 position, quint32 size);
     void decode(DecodeTargets::Requests requests, ProgressData* progress);
     /// The bytes of one stored row of one channel.
     std::size_t rowBytes() const;
