@@ -14,9 +14,11 @@ class Psd : public FormatTest {
 protected:
     /// Through a registry that has the layered formats.
     template <class Options>
-    QByteArray savedAs(const char* extension, const PixelPlane& plane) {
+    QByteArray savedAs(const char* extension, const PixelPlane& plane, std::function<void(Options&)> adjust = {}) {
         MemoryDevice file;
         const SaveOptionsPtr options = psdManager.GetNativeSaveOptions(&file.buffer, extension, plane, metaData);
+        if (adjust)
+            adjust(dynamic_cast<Options&>(*options));
         options->OptionsToLostFeatures();
         EXPECT_TRUE(psdManager.Save(options)) << psdManager.LastError().toStdString();
         return file.buffer.data();
@@ -358,6 +360,33 @@ TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {
     EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), 3);
     EXPECT_EQ(meta->GetValue("/TMP/IFD0", "Orientation").toInt(), 6);
     EXPECT_EQ(meta->GetValue("/IPTC", "City").toString(), "Reykjavik");
+}
+
+TEST_F(Psd, MetadataAndProfileAreWrittenOnlyWhenKept) {
+    PixelPlane picture = noise(ColorSpace::RGB, false);
+    metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);
+    metaData.rw()->SetValue("/IPTC", "City", "Reykjavik");
+    for (const auto& [key, value] : {std::pair("XResolution", 118.11), {"YResolution", 59.0}, {"ResolutionUnit", 3.0}})
+        metaData.rw()->SetValue("/STD", key, value);
+    const QByteArray full = savedAs<FileSaveOptionsPSD>("psd", picture);
+    const QByteArray bare = savedAs<FileSaveOptionsPSD>("psd", picture, [](auto& options) { options.used = {}; });
+    for (const char* text : {"Reykjavik", "0220"}) {
+        EXPECT_TRUE(full.contains(text)) << text;
+        EXPECT_FALSE(bare.contains(text)) << text;
+    }
+    const FileFormatPSD format;
+    MemoryDevice device(full);
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    auto meta = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadPlane(&device.buffer, plane, profile, meta, nullptr, nullptr));
+    EXPECT_DOUBLE_EQ(meta->GetValue("/EXIF", "FNumber").toDouble(), 2.8);
+    EXPECT_EQ(meta->GetValue("/IPTC", "City").toString(), "Reykjavik");
+    EXPECT_NEAR(meta->GetValue("/STD", "XResolution").toDouble(), 118.11, 1e-4);
+    EXPECT_NEAR(meta->GetValue("/STD", "YResolution").toDouble(), 59.0, 1e-4);
+    EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), 3);
+    plane.dropChannel(Channel::Alpha);
+    EXPECT_EQ(difference(plane, picture), "");
 }
 
 TEST_F(Psd, InformationMetadataThumbnailAndCancel) {

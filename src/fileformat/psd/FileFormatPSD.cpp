@@ -31,6 +31,23 @@ struct OpenPsd : PsdFileStruct {
     SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
 };
 
+constexpr quint16 iptcResource = 1028, profileResource = 1039, exifResource = 1058;
+
+/// A big-endian TIFF stream of the picture's Exif data; empty when there is none to write.
+QByteArray exifStream(const FileSaveOptionsPSD& options) {
+    PContainerNode directory("IFD0");
+    directory.AddNode(exifDirectory(options.metaData, options.plane.size(), false));
+    MemoryReadWrite out(bigEndian);
+    out.Write("MM");
+    out.WriteWord(42);
+    out.WriteLong(8);
+    std::vector<unsigned> patches;
+    unsigned next = 0;
+    if (TagsFileStruct::SaveTiffIfd(directory, out, patches, next) == 0)
+        return {};
+    return out.Bytes();
+}
+
 } // namespace
 
 ColorSpace FileFormatPSD::TrueColorSpace(ColorSpace space) const {
@@ -100,11 +117,18 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         file.yResolution = resolution.y;
         file.resolutionUnit = resolution.unit == Resolution::Centimetre ? 3 : 2;
         const bool alpha = options.Keeps(eBaseCaps::Alpha) && options.plane.hasChannel(Channel::Alpha);
-        QByteArray profile;
+        std::vector<PsdFileStruct::ResourceBlock> resources;
+        if (options.Keeps(eBaseCaps::Exif)) {
+            if (const QByteArray iptc = TagsFileStruct::WriteIPTC(options.metaData); !iptc.isEmpty())
+                resources.emplace_back(iptcResource, iptc);
+        }
         if (options.Keeps(eBaseCaps::Profile))
             if (const SmartPtr<cProfile> embedded = profileToEmbed(options))
-                profile = profileBytes(*embedded);
-        file.WriteFlat(options.plane, alpha, profile, progress);
+                resources.emplace_back(profileResource, profileBytes(*embedded));
+        if (options.Keeps(eBaseCaps::Exif))
+            if (const QByteArray exif = exifStream(options); !exif.isEmpty())
+                resources.emplace_back(exifResource, exif);
+        file.WriteFlat(options.plane, alpha, resources, progress);
     });
 }
 

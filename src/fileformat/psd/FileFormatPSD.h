@@ -12,7 +12,7 @@ public:
     int Priority() const override { return 0; }
     const char* Extension() const override { return "psd"; }
     const char* SupportedExtensions() const override { return "Photoshop Format (*.psd)"; }
-    Caps BaseCaps() const override { return eBaseCaps::Save | eBaseCaps::Alpha | eBaseCaps::Profile; }
+    Caps BaseCaps() const override { return eBaseCaps::Save | eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif; }
     unsigned MaxImageDimension() const override { return 30000; }
     eFileType FileFormatType() const override { return eFileType::PSD; }
     /// The version that saving writes.

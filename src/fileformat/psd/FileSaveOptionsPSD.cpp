@@ -22,11 +22,11 @@ FileSaveOptionsPSD::FileSaveOptionsPSD(const FileFormatBase* writer, ColorSpace,
 }
 
 void FileSaveOptionsPSD::LoadOptions() {
-    exchange(used, eBaseCaps::Alpha | eBaseCaps::Profile, OptionKeys::Load);
+    exchange(used, eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif, OptionKeys::Load);
 }
 
 void FileSaveOptionsPSD::SaveOptions() {
-    exchange(used, eBaseCaps::Alpha | eBaseCaps::Profile, OptionKeys::Store);
+    exchange(used, eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif, OptionKeys::Store);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -375,7 +375,8 @@ void PsdFileStruct::WriteColorModeData() {
     WriteFloat(1.0f);
 }
 
-void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const QByteArray& profile, ProgressData* progress) {
+void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const std::vector<ResourceBlock>& extra,
+                              ProgressData* progress) {
     colorSpace = plane.channelSet().colorSpace();
     const std::vector<Channel> list = storedChannels(colorSpace, alpha);
     channelType = plane.channelType();
@@ -408,7 +409,7 @@ void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const QByteAr
     WriteWord(colorMode);
     WriteColorModeData();
 
-    // Resources: the resolution, the profile, and the mark that the extra channel is the transparency.
+    // Resources: the resolution, those given, and the mark that the extra channel is the transparency.
     QByteArray resources;
     const auto block = [&](quint16 id, const QByteArray& data) {
         QByteArray head("8BIM", 4);
@@ -431,8 +432,8 @@ void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const QByteAr
         qToBigEndian(quint16(cm ? 2 : 1), info.data() + 14);
         block(ResolutionInfo, info);
     }
-    if (!profile.isEmpty())
-        block(IccProfile, profile);
+    for (const auto& [id, data] : extra)
+        block(id, data);
     if (alpha)
         block(AlphaIdentifiers, QByteArray(4, '\0'));
     WriteLong(quint32(resources.size()));

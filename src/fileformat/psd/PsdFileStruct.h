@@ -41,8 +41,12 @@ public:
         decode({{&reduced, factor}}, progress);
     }
 
+    /// An image resource to be written: its id and its data.
+    using ResourceBlock = std::pair<quint16, QByteArray>;
     /// Writes a whole flat file: colour channels and, when `alpha`, the plane's Alpha as the composite's transparency.
-    void WriteFlat(const PixelPlane& plane, bool alpha, const QByteArray& profile, ProgressData* progress);
+    /// The resolution goes first among the resources, then these, in their order.
+    void WriteFlat(const PixelPlane& plane, bool alpha, const std::vector<ResourceBlock>& resources,
+                   ProgressData* progress);
     void WriteColorModeData();
 
     ColorSpace colorSpace = ColorSpace::None;
