@@ -296,11 +296,16 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     std::vector<std::vector<uchar>> stored(static_cast<std::size_t>(planes), std::vector<uchar>());
     CountedSteps steps(progress, planes);
     std::vector<uchar> scratch;
-    checkedBufferSize({qint64(bytes), height});
+    const std::size_t planeBytes = checkedBufferSize({qint64(bytes), height});
+    // Deflated data can claim far more than it holds: such planes grow row by row, so that memory follows the data
+    // that really decodes. The others are backed by the file already.
+    const bool grow = compression == ePSDCompression::Zip || compression == ePSDCompression::ZipPrediction;
     for (auto& plane : stored) {
-        // Grown row by row, so that memory follows the data that really decodes and not what the header claims.
+        if (!grow)
+            plane.resize(planeBytes);
         for (quint32 y = 0; y < height; ++y) {
-            plane.resize(std::size_t(y + 1) * bytes);
+            if (grow)
+                plane.resize(std::size_t(y + 1) * bytes);
             uchar* row = plane.data() + std::size_t(y) * bytes;
             require(std::size_t(ReadDecoded(row, unsigned(bytes))) == bytes, ErrorText::ReadError);
             if (compression == ePSDCompression::ZipPrediction)
@@ -319,21 +324,31 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
         for (int y = 0; y < target.size.height; ++y) {
             uchar* out = target.rows.row(y);
             const std::size_t offset = std::size_t(y) * std::size_t(target.factor) * bytes;
-            for (int x = 0; x < target.size.width; ++x) {
-                const std::size_t sx = std::size_t(x) * std::size_t(target.factor);
-                uchar* pixel = out + std::size_t(x) * pixelBytes;
-                if (indexed) {
-                    const uchar index = stored[0][offset + sx];
+            const std::size_t step = std::size_t(target.factor), width = std::size_t(target.size.width);
+            if (indexed) {
+                for (std::size_t x = 0; x < width; ++x) {
+                    const uchar index = stored[0][offset + x * step];
+                    uchar* pixel = out + x * std::size_t(pixelBytes);
                     pixel[0] = paletteRed[index];
                     pixel[1] = paletteGreen[index];
                     pixel[2] = paletteBlue[index];
                     if (alpha)
                         pixel[3] = index == transparencyIndex ? 0 : 255;
-                    continue;
                 }
-                for (int c = 0; c < planes; ++c)
-                    storeSample(pixel + c * sampleBytes, stored[std::size_t(c)].data() + offset, sx, depth,
-                                invert && list[std::size_t(c)] != Channel::Alpha);
+                continue;
+            }
+            // Channel by channel, so that the choice of conversion stays outside the loop over the pixels.
+            for (int c = 0; c < planes; ++c) {
+                const uchar* row = stored[std::size_t(c)].data() + offset;
+                uchar* sample = out + c * sampleBytes;
+                const bool inverted = invert && list[std::size_t(c)] != Channel::Alpha;
+                if (depth == 8 && !inverted) {
+                    for (std::size_t x = 0; x < width; ++x, sample += pixelBytes)
+                        *sample = row[x * step];
+                } else {
+                    for (std::size_t x = 0; x < width; ++x, sample += pixelBytes)
+                        storeSample(sample, row, x * step, depth, inverted);
+                }
             }
         }
     }
