@@ -1,0 +1,43 @@
+// Layered-format files, read and written as flat pictures: the composite with its transparency, profile and
+// resolution. The large variant differs in its name, its greatest size and the version it writes.
+#pragma once
+
+#include "fileformat/FlatFormat.h"
+#include "fileformat/psd/FileSaveOptionsPSD.h"
+
+namespace Nirax::Document::FileFormat {
+
+class FileFormatPSD : public FlatFormatWith<FileSaveOptionsPSD> {
+public:
+    int Priority() const override { return 0; }
+    const char* Extension() const override { return "psd"; }
+    const char* SupportedExtensions() const override { return "Photoshop Format (*.psd)"; }
+    Caps BaseCaps() const override { return eBaseCaps::Save | eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif; }
+    unsigned MaxImageDimension() const override { return 30000; }
+    eFileType FileFormatType() const override { return eFileType::PSD; }
+    /// The version that saving writes.
+    virtual quint16 Version() const { return 1; }
+
+    ColorSpace TrueColorSpace(ColorSpace space) const override;
+    ChannelType TrueChannelType(ChannelType type) const override;
+    ChannelSet TrueChannelSet(const ChannelSet& channels) const override;
+
+    bool CanLoadFile(QIODevice* device) const override;
+    bool LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile, shared_ptr<MetaData>& metaData,
+                   QImage* thumbnail, ProgressData* progress) const override;
+    bool LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const override;
+    bool GetImageInfo(QIODevice* device, ImageInfoStruct& info) const override;
+    bool LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const override;
+    bool Save(const SaveOptionsPtr& record, ProgressData* progress) const override;
+};
+
+class FileFormatPSB : public FileFormatPSD {
+public:
+    const char* Extension() const override { return "psb"; }
+    const char* SupportedExtensions() const override { return "Large Document Photoshop Format (*.psb)"; }
+    unsigned MaxImageDimension() const override { return 300000; }
+    eFileType FileFormatType() const override { return eFileType::PSB; }
+    quint16 Version() const override { return 2; }
+};
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,22 @@
+// The options of one layered-format save. They start from the user's settings and are stored there again when the
+// record goes.
+#pragma once
+
+#include "fileformat/FileSaveOptionsBase.h"
+
+namespace Nirax::Document::FileFormat {
+
+class FileSaveOptionsPSD : public FileSaveOptionsBase {
+public:
+    /// The version, 1 or 2, comes from the format that writes.
+    FileSaveOptionsPSD(const FileFormatBase* writer, ColorSpace space, ChannelType type, Caps imageCaps,
+                       LostFeatures lostFeatures);
+    ~FileSaveOptionsPSD() override { SaveOptions(); }
+
+    void LoadOptions();
+    void SaveOptions();
+
+    quint16 version = 1;
+};
+
+} // namespace Nirax::Document::FileFormat

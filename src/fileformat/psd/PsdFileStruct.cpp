@@ -1,0 +1,515 @@
+#include "fileformat/psd/PsdFileStruct.h"
+
+#include "fileformat/ProgressHelper.h"
+#include "fileformat/SizeGuard.h"
+#include "fileformat/codec/PackBitsCodec.h"
+#include "fileformat/codec/ZipCodecs.h"
+
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+constexpr quint32 signature = 0x38425053;         // "8BPS"
+constexpr quint32 resourceSignature = 0x3842494D; // "8BIM"
+constexpr quint16 modeBitmap = 0, modeIndexed = 2;
+constexpr int maxChannels = 56;
+
+enum Resource : quint16 {
+    Iptc = 1028,
+    ResolutionInfo = 1005,
+    IccProfile = 1039,
+    IndexedColorCount = 1046,
+    TransparencyIndex = 1047,
+    AlphaIdentifiers = 1053,
+    Exif1 = 1058,
+    Exif3 = 1059,
+};
+
+const char* unsupportedDepth = QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!");
+
+/// The channels of the picture in the order in which the file stores them.
+std::vector<Channel> storedChannels(ColorSpace space, bool alpha) {
+    using enum Channel;
+    std::vector<Channel> list;
+    switch (space) {
+    case ColorSpace::Gray: list = {Gray}; break;
+    case ColorSpace::RGB: list = {Red, Green, Blue}; break;
+    case ColorSpace::CMYK: list = {Cyan, Magenta, Yellow, Black}; break;
+    case ColorSpace::Lab: list = {L, A, B}; break;
+    default: throw FileFormatError(ErrorText::UnsupportedColorSpace);
+    }
+    if (alpha)
+        list.push_back(Alpha);
+    return list;
+}
+
+PixelFormat formatOf(const std::vector<Channel>& list, ChannelType type) {
+    std::vector<Channel> ended = list;
+    ended.push_back(Channel::End);
+    return PixelFormat(ended.data(), type);
+}
+
+/// One file sample as the plane holds it: 1-bit pixels black for a set bit, inks inverted, floats within 0..1.
+void storeSample(uchar* out, const uchar* row, std::size_t x, quint16 depth, bool invert) {
+    switch (depth) {
+    case 1: *out = (row[x / 8] >> (7 - x % 8)) & 1 ? 0 : 255; break;
+    case 8: *out = invert ? uchar(255 - row[x]) : row[x]; break;
+    case 16: {
+        quint16 v = qFromBigEndian<quint16>(row + 2 * x);
+        if (invert)
+            v = quint16(65535 - v);
+        std::memcpy(out, &v, 2);
+        break;
+    }
+    default: {
+        float v = qFromBigEndian<float>(row + 4 * x);
+        v = v < 0.f ? 0.f : v > 1.f ? 1.f : v + 0.f;
+        std::memcpy(out, &v, 4);
+    }
+    }
+}
+
+/// Undoes the differences that the prediction left in a decoded row.
+void undoPrediction(uchar* row, std::size_t bytes, quint16 depth, std::vector<uchar>& scratch) {
+    if (depth == 8) {
+        for (std::size_t i = 1; i < bytes; ++i)
+            row[i] = uchar(row[i] + row[i - 1]);
+    } else if (depth == 16) {
+        quint16 last = 0;
+        for (std::size_t i = 0; i + 1 < bytes; i += 2) {
+            last = quint16(last + qFromBigEndian<quint16>(row + i));
+            qToBigEndian(last, row + i);
+        }
+    } else if (depth == 32) {
+        // The bytes of each sample lie in four planes, most significant first, differenced as one run.
+        for (std::size_t i = 1; i < bytes; ++i)
+            row[i] = uchar(row[i] + row[i - 1]);
+        const std::size_t count = bytes / 4;
+        scratch.assign(row, row + bytes);
+        for (std::size_t x = 0; x < count; ++x)
+            for (std::size_t b = 0; b < 4; ++b)
+                row[4 * x + b] = scratch[b * count + x];
+    }
+}
+
+} // namespace
+
+PsdFileStruct::PsdFileStruct(QIODevice* device, quint16 version_)
+    : BaseReadWrite(device, bigEndian), version(version_) {
+    require(device != nullptr, QT_TRANSLATE_NOOP("FileFormat", "Can not create PsdFileStruct!"));
+    Seek(0);
+}
+
+ColorSpace PsdFileStruct::GetColorSpace(quint16 mode) {
+    switch (mode) {
+    case 0:
+    case 1:
+    case 8: return ColorSpace::Gray;
+    case 2:
+    case 3: return ColorSpace::RGB;
+    case 4: return ColorSpace::CMYK;
+    case 9: return ColorSpace::Lab;
+    default: return ColorSpace::None;
+    }
+}
+
+ChannelType PsdFileStruct::GetChannelType(quint16 bits) {
+    switch (bits) {
+    case 1:
+    case 8: return ChannelType::UInt8;
+    case 16: return ChannelType::UInt16;
+    case 32: return ChannelType::Float;
+    default: return ChannelType::None;
+    }
+}
+
+void PsdFileStruct::ReadFlat() {
+    ReadFileHeader();
+    ReadColorModeData(26);
+    ReadImageResources();
+    SkipLayerAndMaskInfo(layerMaskPosition);
+}
+
+void PsdFileStruct::ReadFileHeader() {
+    require(Seek(0), ErrorText::ReadError);
+    require(ReadLong() == signature, ErrorText::BadFileFormat);
+    version = ReadWord();
+    require(version == 1 || version == 2, ErrorText::BadFileFormat);
+    require(Skip(6), ErrorText::ReadError);
+    channels = ReadWord();
+    height = ReadLong();
+    width = ReadLong();
+    depth = ReadWord();
+    colorMode = ReadWord();
+    colorSpace = GetColorSpace(colorMode);
+    require(colorSpace != ColorSpace::None, ErrorText::UnsupportedColorSpace);
+    channelType = GetChannelType(depth);
+    require(channelType != ChannelType::None, unsupportedDepth);
+    // Bitmaps have one bit per pixel and nothing else does; palettes index with bytes.
+    require((colorMode == modeBitmap) == (depth == 1), unsupportedDepth);
+    require(colorMode != modeIndexed || depth == 8, unsupportedDepth);
+    require(width >= 1 && height >= 1 && width <= maxSide(version) && height <= maxSide(version),
+            ErrorText::DamagedFile);
+    require(channels >= 1 && channels <= maxChannels, ErrorText::DamagedFile);
+    checkedImageSize(width, height);
+}
+
+void PsdFileStruct::ReadColorModeData(quint64 position) {
+    const quint32 length = ReadLong(position);
+    require(Holds(position, length), ErrorText::DamagedFile);
+    imageResourcesPosition = position + length;
+    if (length == 768) {
+        const QByteArray table = (Seek(qint64(position)), Read(768));
+        require(table.size() == 768, ErrorText::ReadError);
+        paletteRed.assign(table.begin(), table.begin() + 256);
+        paletteGreen.assign(table.begin() + 256, table.begin() + 512);
+        paletteBlue.assign(table.begin() + 512, table.end());
+    } else if (length > 0) {
+        colorModeData = ReadArrayAt<uchar>(position, length);
+    }
+    // Without a full palette, indices would point nowhere.
+    require(colorMode != modeIndexed || paletteRed.size() == 256, ErrorText::DamagedFile);
+}
+
+void PsdFileStruct::ReadImageResources() {
+    quint64 position = imageResourcesPosition;
+    const quint32 length = ReadLong(position);
+    require(Holds(position, length), ErrorText::DamagedFile);
+    const quint64 end = position + length;
+    layerMaskPosition = end;
+    // A block: signature, id, a name padded to an even length, the data's length and the data, padded likewise.
+    while (end - position >= 12) {
+        if (ReadLong(position) != resourceSignature)
+            break;
+        const quint16 id = ReadWord(position);
+        const quint8 nameLength = GetChar(position);
+        position += nameLength + (nameLength % 2 == 0 ? 1 : 0);
+        require(position + 4 <= end, ErrorText::DamagedFile);
+        const quint32 size = ReadLong(position);
+        require(size <= end - position, ErrorText::DamagedFile);
+        quint64 data = position;
+        position += size + size % 2;
+        switch (id) {
+        case ResolutionInfo:
+            if (size >= 16) {
+                xResolution = ReadLong(data) / 65536.0;
+                const quint16 unit = ReadWord(data);
+                data += 2;
+                yResolution = ReadLong(data) / 65536.0;
+                // Both are given in the horizontal unit: 1 is per inch, anything else per centimetre.
+                if (const quint16 vertical = ReadWord(data); (vertical == 1) != (unit == 1))
+                    yResolution = vertical == 1 ? yResolution / 2.54 : yResolution * 2.54;
+                resolutionUnit = unit == 1 ? 2 : 3;
+            }
+            break;
+        case IccProfile: iccProfile = bytesAt(data, size); break;
+        case Iptc: iptcData = bytesAt(data, size); break;
+        case Exif1:
+        case Exif3: exifData = bytesAt(data, size); break;
+        case IndexedColorCount:
+            if (size >= 2)
+                indexedColorCount = qint16(ReadWord(data));
+            break;
+        case TransparencyIndex:
+            if (size >= 2)
+                transparencyIndex = qint16(ReadWord(data));
+            break;
+        case AlphaIdentifiers:
+            for (quint32 i = 0; i + 4 <= size; i += 4)
+                alphaIdentifiers.insert(ReadLong(data));
+            break;
+        default: break;
+        }
+        if (position > end)
+            break;
+    }
+}
+
+QByteArray PsdFileStruct::bytesAt(quint64 position, quint32 size) {
+    const std::vector<uchar> bytes = ReadArrayAt<uchar>(position, size);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+quint64 PsdFileStruct::SkipLayerAndMaskInfo(quint64 position) {
+    require(Seek(qint64(position)), ErrorText::ReadError);
+    const quint64 field = version == 2 ? 8 : 4;
+    const quint64 length = lengthField();
+    require(Holds(position + field, length), ErrorText::DamagedFile);
+    imageDataPosition = position + field + length;
+    return imageDataPosition;
+}
+
+ISize PsdFileStruct::size() const {
+    return {int(width), int(height)};
+}
+
+bool PsdFileStruct::hasAlpha() const {
+    if (colorMode == modeIndexed)
+        return transparencyIndex >= 0;
+    return alphaIdentifiers.contains(0) && channels > storedChannels(colorSpace, false).size();
+}
+
+std::size_t PsdFileStruct::rowBytes() const {
+    return checkedBufferSize({(qint64(width) * depth + 7) / 8});
+}
+
+void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progress) {
+    require(imageDataPosition != 0 && Seek(qint64(imageDataPosition)), ErrorText::ReadError);
+    const auto compression = ePSDCompression(ReadWord());
+    const bool indexed = colorMode == modeIndexed;
+    const bool alpha = hasAlpha();
+    const std::vector<Channel> list = storedChannels(colorSpace, alpha);
+    const int planes = indexed ? 1 : int(list.size());
+    require(planes <= channels, ErrorText::DamagedFile);
+    const std::size_t bytes = rowBytes();
+    const qint64 rows = qint64(channels) * height;
+
+    switch (compression) {
+    case ePSDCompression::Raw:
+        ReleaseCodec();
+        requireBackedByFile({qint64(bytes), qint64(planes) * height}, BytesLeft(), Expansion::none,
+                            ErrorText::ReadError);
+        break;
+    case ePSDCompression::RunLength: {
+        // The table of stored row lengths is not needed to decode the rows in turn.
+        const qint64 table = rows * (version == 2 ? 4 : 2);
+        require(Holds(quint64(Position()), quint64(table)) && Skip(table), ErrorText::ReadError);
+        requireBackedByFile({qint64(bytes), qint64(planes) * height}, BytesLeft(), Expansion::runLength,
+                            ErrorText::ReadError);
+        SetCodec(std::make_shared<Codecs::PackBitsCodec>(this));
+        break;
+    }
+    case ePSDCompression::Zip:
+    case ePSDCompression::ZipPrediction:
+        requireBackedByFile({qint64(bytes), qint64(planes) * height}, BytesLeft(), Expansion::deflate,
+                            ErrorText::ReadError);
+        SetCodec(std::make_shared<Codecs::ZipCodec>(this));
+        break;
+    default: throw FileFormatError(ErrorText::DamagedFile);
+    }
+
+    // The planes follow each other; the picture's pixels interleave them, so each plane is held until all are read.
+    std::vector<std::vector<uchar>> stored(static_cast<std::size_t>(planes), std::vector<uchar>());
+    CountedSteps steps(progress, planes);
+    std::vector<uchar> scratch;
+    const std::size_t planeBytes = checkedBufferSize({qint64(bytes), height});
+    // Deflated data can claim far more than it holds: such planes grow row by row, so that memory follows the data
+    // that really decodes. The others are backed by the file already.
+    const bool grow = compression == ePSDCompression::Zip || compression == ePSDCompression::ZipPrediction;
+    for (auto& plane : stored) {
+        if (!grow)
+            plane.resize(planeBytes);
+        for (quint32 y = 0; y < height; ++y) {
+            if (grow)
+                plane.resize(std::size_t(y + 1) * bytes);
+            uchar* row = plane.data() + std::size_t(y) * bytes;
+            require(std::size_t(ReadDecoded(row, unsigned(bytes))) == bytes, ErrorText::ReadError);
+            if (compression == ePSDCompression::ZipPrediction)
+                undoPrediction(row, bytes, depth, scratch);
+        }
+        steps.NextStep();
+    }
+    ReleaseCodec();
+
+    const PixelFormat format = formatOf(indexed ? storedChannels(ColorSpace::RGB, alpha) : list, channelType);
+    const int sampleBytes = format.pixelSize() / format.count();
+    const bool invert = colorSpace == ColorSpace::CMYK && depth != 32;
+    DecodeTargets targets(requests, size(), format);
+    for (DecodeTargets::Target& target : targets) {
+        const int pixelBytes = target.rows.format().pixelSize();
+        for (int y = 0; y < target.size.height; ++y) {
+            uchar* out = target.rows.row(y);
+            const std::size_t offset = std::size_t(y) * std::size_t(target.factor) * bytes;
+            const std::size_t step = std::size_t(target.factor), width = std::size_t(target.size.width);
+            if (indexed) {
+                for (std::size_t x = 0; x < width; ++x) {
+                    const uchar index = stored[0][offset + x * step];
+                    uchar* pixel = out + x * std::size_t(pixelBytes);
+                    pixel[0] = paletteRed[index];
+                    pixel[1] = paletteGreen[index];
+                    pixel[2] = paletteBlue[index];
+                    if (alpha)
+                        pixel[3] = index == transparencyIndex ? 0 : 255;
+                }
+                continue;
+            }
+            // Channel by channel, so that the choice of conversion stays outside the loop over the pixels.
+            for (int c = 0; c < planes; ++c) {
+                const uchar* row = stored[std::size_t(c)].data() + offset;
+                uchar* sample = out + c * sampleBytes;
+                const bool inverted = invert && list[std::size_t(c)] != Channel::Alpha;
+                if (depth == 8 && !inverted) {
+                    for (std::size_t x = 0; x < width; ++x, sample += pixelBytes)
+                        *sample = row[x * step];
+                } else {
+                    for (std::size_t x = 0; x < width; ++x, sample += pixelBytes)
+                        storeSample(sample, row, x * step, depth, inverted);
+                }
+            }
+        }
+    }
+    targets.finish();
+}
+
+void PsdFileStruct::writeLengthField(quint64 length) {
+    if (version == 2)
+        WriteLongLong(length);
+    else
+        WriteLong(quint32(length));
+}
+
+void PsdFileStruct::WriteColorModeData() {
+    if (depth != 32) {
+        WriteLong(0);
+        return;
+    }
+    WriteLong(74);
+    Write("hdrt");
+    WriteLong(3);
+    WriteFloat(0.5f);
+    WriteLong(2);
+    WriteLong(8);
+    for (const char unit : QByteArrayView("Default"))
+        WriteWord(quint16(unit));
+    WriteWord(0);
+    WriteWord(2);
+    WriteWord(2);
+    WriteLong(0);
+    WriteWord(255);
+    WriteWord(255);
+    WriteWord(257);
+    WriteLong(0);
+    WriteLong(0);
+    WriteFloat(16.0f);
+    WriteLong(1);
+    WriteFloat(0.0f);
+    WriteFloat(1.0f);
+}
+
+void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const std::vector<ResourceBlock>& extra,
+                              ProgressData* progress) {
+    colorSpace = plane.channelSet().colorSpace();
+    const std::vector<Channel> list = storedChannels(colorSpace, alpha);
+    channelType = plane.channelType();
+    switch (channelType) {
+    case ChannelType::UInt8: depth = 8; break;
+    case ChannelType::UInt16: depth = 16; break;
+    case ChannelType::Float: depth = 32; break;
+    default: throw FileFormatError(QString::fromUtf8(unsupportedDepth));
+    }
+    require(plane.width() >= 1 && plane.height() >= 1 && quint32(plane.width()) <= maxSide(version)
+                && quint32(plane.height()) <= maxSide(version),
+            ErrorText::WriteError);
+    width = quint32(plane.width());
+    height = quint32(plane.height());
+    channels = quint16(list.size());
+    colorMode = colorSpace == ColorSpace::Gray   ? 1
+                : colorSpace == ColorSpace::RGB  ? 3
+                : colorSpace == ColorSpace::CMYK ? 4
+                                                 : 9;
+
+    require(Seek(0), ErrorText::WriteError);
+    WriteLong(signature);
+    WriteWord(version);
+    for (int i = 0; i < 3; ++i)
+        WriteWord(0);
+    WriteWord(channels);
+    WriteLong(height);
+    WriteLong(width);
+    WriteWord(depth);
+    WriteWord(colorMode);
+    WriteColorModeData();
+
+    // Resources: the resolution, those given, and the mark that the extra channel is the transparency.
+    QByteArray resources;
+    const auto block = [&](quint16 id, const QByteArray& data) {
+        QByteArray head("8BIM", 4);
+        head.append(char(id >> 8)).append(char(id & 0xff)).append(2, '\0');
+        const quint32 size = quint32(data.size());
+        for (int shift = 24; shift >= 0; shift -= 8)
+            head.append(char(size >> shift));
+        resources += head + data;
+        if (size % 2)
+            resources.append('\0');
+    };
+    {
+        QByteArray info(16, '\0');
+        const bool cm = resolutionUnit == 3;
+        qToBigEndian(quint32(std::lround(xResolution * 65536)), info.data());
+        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 4);
+        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 6);
+        qToBigEndian(quint32(std::lround(yResolution * 65536)), info.data() + 8);
+        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 12);
+        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 14);
+        block(ResolutionInfo, info);
+    }
+    for (const auto& [id, data] : extra)
+        block(id, data);
+    if (alpha)
+        block(AlphaIdentifiers, QByteArray(4, '\0'));
+    WriteLong(quint32(resources.size()));
+    Write(resources);
+    writeLengthField(0); // no layers
+
+    const bool packed = depth != 32;
+    WriteWord(quint16(packed ? ePSDCompression::RunLength : ePSDCompression::Raw));
+    const std::size_t bytes = rowBytes();
+    const qint64 tablePosition = Position();
+    std::vector<quint32> lengths;
+    if (packed) {
+        lengths.reserve(std::size_t(channels) * height);
+        // Row lengths, two bytes each in PSD and four in PSB, are filled in once the rows are written.
+        const std::vector<uchar> table(checkedBufferSize({qint64(channels), height, version == 2 ? 4 : 2}), 0);
+        require(WriteBuffer(table.data(), qint64(table.size())) == qint64(table.size()), ErrorText::WriteError);
+        SetCodec(std::make_shared<Codecs::PackBitsCodec>(this));
+    }
+
+    const PixelFormat format = formatOf(list, channelType);
+    RowReader reader(plane, format);
+    const int sampleBytes = format.pixelSize() / format.count();
+    std::vector<uchar> row(bytes);
+    CountedSteps steps(progress, channels);
+    for (std::size_t c = 0; c < list.size(); ++c) {
+        const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && list[c] != Channel::Alpha;
+        for (quint32 y = 0; y < height; ++y) {
+            const uchar* pixels = reader.row(int(y));
+            for (quint32 x = 0; x < width; ++x) {
+                const uchar* sample = pixels + std::size_t(x) * format.pixelSize() + c * sampleBytes;
+                if (depth == 8) {
+                    row[x] = invert ? uchar(255 - *sample) : *sample;
+                } else if (depth == 16) {
+                    quint16 v;
+                    std::memcpy(&v, sample, 2);
+                    qToBigEndian(quint16(invert ? 65535 - v : v), row.data() + 2 * x);
+                } else {
+                    float v;
+                    std::memcpy(&v, sample, 4);
+                    const float a = std::fabs(v) + v;
+                    qToBigEndian(((a + 2.f) - std::fabs(a - 2.f)) * 0.25f, row.data() + 4 * x);
+                }
+            }
+            if (packed) {
+                const int written = WriteEncoded(row.data(), unsigned(bytes));
+                require(written >= 0 && (version == 2 || written <= 0xffff), ErrorText::WriteError);
+                lengths.push_back(quint32(written));
+            } else {
+                require(WriteBuffer(row.data(), qint64(bytes)) == qint64(bytes), ErrorText::WriteError);
+            }
+        }
+        steps.NextStep();
+    }
+    ReleaseCodec();
+    if (packed) {
+        const qint64 end = Position();
+        require(Seek(tablePosition), ErrorText::WriteError);
+        for (const quint32 length : lengths)
+            version == 2 ? void(WriteLong(length)) : void(WriteWord(quint16(length)));
+        require(Seek(end), ErrorText::WriteError);
+    }
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,84 @@
+// The reader and writer of one layered-format file, flat half: header, colour-mode data, image resources and the
+// composite picture. PSD (version 1) and its large variant (version 2) differ only in the width of some lengths.
+#pragma once
+
+#include "fileformat/BaseReadWrite.h"
+#include "fileformat/FormatTypes.h"
+#include "fileformat/PlaneRows.h"
+
+#include <set>
+
+namespace Nirax::Document::FileFormat {
+
+/// How the channel data of the composite picture is stored.
+enum class ePSDCompression : quint16 { Raw = 0, RunLength = 1, Zip = 2, ZipPrediction = 3 };
+
+class PsdFileStruct : public BaseReadWrite {
+public:
+    PsdFileStruct(QIODevice* device, quint16 version);
+
+    static ColorSpace GetColorSpace(quint16 mode);
+    static ChannelType GetChannelType(quint16 depth);
+    /// The greatest side a file of the version may have.
+    static quint32 maxSide(quint16 version) { return version == 2 ? 300000 : 30000; }
+
+    /// Reads the header, the colour-mode data and the image resources, and finds the composite picture.
+    void ReadFlat();
+    void ReadFileHeader();
+    void ReadColorModeData(quint64 position);
+    void ReadImageResources();
+    quint64 SkipLayerAndMaskInfo(quint64 position);
+
+    ISize size() const;
+    /// Whether the composite carries transparency.
+    bool hasAlpha() const;
+
+    void ReadImage(PixelPlane& plane, ProgressData* progress) { decode({{&plane, 1}}, progress); }
+    void ReadImage(PixelPlane& plane, PixelPlane& reduced, unsigned side, ProgressData* progress) {
+        decode({{&plane, 1}, {&reduced, reductionFactor(size(), side)}}, progress);
+    }
+    void ReadScaledImage(PixelPlane& reduced, int factor, ProgressData* progress) {
+        decode({{&reduced, factor}}, progress);
+    }
+
+    /// An image resource to be written: its id and its data.
+    using ResourceBlock = std::pair<quint16, QByteArray>;
+    /// Writes a whole flat file: colour channels and, when `alpha`, the plane's Alpha as the composite's transparency.
+    /// The resolution goes first among the resources, then these, in their order.
+    void WriteFlat(const PixelPlane& plane, bool alpha, const std::vector<ResourceBlock>& resources,
+                   ProgressData* progress);
+    void WriteColorModeData();
+
+    ColorSpace colorSpace = ColorSpace::None;
+    ChannelType channelType = ChannelType::None;
+    quint16 version;
+    quint16 channels = 0;
+    quint32 height = 0;
+    quint32 width = 0;
+    quint16 depth = 0;
+    quint16 colorMode = 0;
+    double xResolution = 72.0;
+    double yResolution = 72.0;
+    quint32 resolutionUnit = 2;
+    quint64 imageResourcesPosition = 0;
+    quint64 layerMaskPosition = 0;
+    quint64 imageDataPosition = 0;
+    std::vector<uchar> paletteRed, paletteGreen, paletteBlue;
+    std::vector<uchar> colorModeData;
+    QByteArray iccProfile;
+    QByteArray exifData; ///< A TIFF stream (resources 1058 and 1059).
+    QByteArray iptcData; ///< IPTC datasets (resource 1028).
+    qint16 transparencyIndex = -1;
+    qint16 indexedColorCount = -1;
+    std::set<quint32> alphaIdentifiers;
+
+private:
+    QByteArray bytesAt(quint64 position, quint32 size);
+    void decode(DecodeTargets::Requests requests, ProgressData* progress);
+    /// The bytes of one stored row of one channel.
+    std::size_t rowBytes() const;
+    quint64 lengthField() { return version == 2 ? ReadLongLong() : ReadLong(); }
+    void writeLengthField(quint64 length);
+};
+
+} // namespace Nirax::Document::FileFormat

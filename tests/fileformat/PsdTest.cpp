@@ -1,0 +1,423 @@
+#include "FormatFixture.h"
+#include "fileformat/StandardMetaData.h"
+#include "fileformat/psd/FileFormatPSD.h"
+#include "fileformat/psd/PsdFileStruct.h"
+
+#include <QtEndian>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+class Psd : public FormatTest {
+protected:
+    /// Through a registry that has the layered formats.
+    template <class Options>
+    QByteArray savedAs(const char* extension, const PixelPlane& plane, std::function<void(Options&)> adjust = {}) {
+        MemoryDevice file;
+        const SaveOptionsPtr options = psdManager.GetNativeSaveOptions(&file.buffer, extension, plane, metaData);
+        if (adjust)
+            adjust(dynamic_cast<Options&>(*options));
+        options->OptionsToLostFeatures();
+        EXPECT_TRUE(psdManager.Save(options)) << psdManager.LastError().toStdString();
+        return file.buffer.data();
+    }
+
+    FileFormatManager psdManager{false, true, false, false, false};
+};
+
+/// A file put together from its fields, for the tables below.
+struct Built {
+    quint16 version = 1, mode = 3, depth = 8, channels = 3;
+    quint32 width = 2, height = 2;
+    quint16 compression = 0;
+    std::vector<QByteArray> planes = {}; ///< Stored rows of each channel, row after row.
+    QByteArray colorModeData = {}, resources = {};
+};
+
+void put16(QByteArray& bytes, quint32 v) {
+    bytes.append(char(v >> 8)).append(char(v));
+}
+void put32(QByteArray& bytes, quint32 v) {
+    put16(bytes, v >> 16);
+    put16(bytes, v & 0xffff);
+}
+
+QByteArray resource(quint16 id, const QByteArray& data) {
+    QByteArray block("8BIM");
+    put16(block, id);
+    put16(block, 0);
+    put32(block, quint32(data.size()));
+    block += data;
+    if (data.size() % 2)
+        block.append('\0');
+    return block;
+}
+
+QByteArray build(const Built& file) {
+    QByteArray bytes("8BPS");
+    put16(bytes, file.version);
+    bytes.append(6, '\0');
+    put16(bytes, file.channels);
+    put32(bytes, file.height);
+    put32(bytes, file.width);
+    put16(bytes, file.depth);
+    put16(bytes, file.mode);
+    put32(bytes, quint32(file.colorModeData.size()));
+    bytes += file.colorModeData;
+    put32(bytes, quint32(file.resources.size()));
+    bytes += file.resources;
+    if (file.version == 2)
+        put32(bytes, 0);
+    put32(bytes, 0);
+    put16(bytes, file.compression);
+    const qsizetype rowBytes = (qsizetype(file.width) * file.depth + 7) / 8;
+    QByteArray data, counts;
+    for (const QByteArray& plane : file.planes)
+        for (qsizetype at = 0; at < plane.size(); at += rowBytes) {
+            QByteArray row = plane.mid(at, rowBytes);
+            if (file.compression == 1) { // one literal run per row
+                row.prepend(char(row.size() - 1));
+                file.version == 2 ? put32(counts, quint32(row.size())) : put16(counts, quint32(row.size()));
+            } else if (file.compression == 3) {
+                if (file.depth == 8)
+                    for (qsizetype i = row.size() - 1; i > 0; --i)
+                        row[i] = char(row[i] - row[i - 1]);
+                else if (file.depth == 16)
+                    for (qsizetype i = row.size() - 2; i > 0; i -= 2)
+                        qToBigEndian(quint16(qFromBigEndian<quint16>(row.constData() + i)
+                                             - qFromBigEndian<quint16>(row.constData() + i - 2)),
+                                     row.data() + i);
+                else { // byte planes, then one run of differences
+                    QByteArray split(row.size(), '\0');
+                    const qsizetype n = row.size() / 4;
+                    for (qsizetype x = 0; x < n; ++x)
+                        for (qsizetype b = 0; b < 4; ++b)
+                            split[b * n + x] = row[4 * x + b];
+                    for (qsizetype i = split.size() - 1; i > 0; --i)
+                        split[i] = char(split[i] - split[i - 1]);
+                    row = split;
+                }
+            }
+            data += row;
+        }
+    if (file.compression >= 2)
+        data = qCompress(data).mid(4);
+    return bytes + counts + data;
+}
+
+QByteArray floats(std::initializer_list<float> values) {
+    QByteArray bytes;
+    for (const float v : values) {
+        char b[4];
+        qToBigEndian(v, b);
+        bytes.append(b, 4);
+    }
+    return bytes;
+}
+
+QByteArray words(std::initializer_list<quint16> values) {
+    QByteArray bytes;
+    for (const quint16 v : values)
+        put16(bytes, v);
+    return bytes;
+}
+
+QByteArray palette() {
+    QByteArray table(768, '\0');
+    for (int i = 0; i < 256; ++i) {
+        table[i] = char(i);
+        table[256 + i] = char(255 - i);
+        table[512 + i] = char(i / 2);
+    }
+    return table;
+}
+
+const QByteArray alphaIsTransparency = resource(1053, QByteArray(4, '\0'));
+
+struct Case {
+    const char* name;
+    Built file;
+    std::vector<std::pair<Channel, std::vector<double>>> expected;
+};
+
+std::vector<Case> cases() {
+    using enum Channel;
+    const QByteArray gray = hex("0010 80ff"), red = hex("ff00 1020"), green = hex("0102 0304"), blue = hex("a0b0 c0d0"),
+                     alpha = hex("ff80 0000");
+    std::vector<Case> list = {
+        {"bitmap, raw",
+         {.mode = 0, .depth = 1, .channels = 1, .width = 10, .planes = {hex("a040 0080")}},
+         {{Gray, {0, 255, 0, 255, 255, 255, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 255, 0, 255}},
+          {Alpha, std::vector<double>(20, 255)}}},
+        {"gray, run-length",
+         {.mode = 1, .channels = 1, .compression = 1, .planes = {gray}},
+         {{Gray, {0, 16, 128, 255}}}},
+        {"gray, run-length, large document",
+         {.version = 2, .mode = 1, .channels = 1, .compression = 1, .planes = {gray}},
+         {{Gray, {0, 16, 128, 255}}}},
+        {"duotone reads as gray",
+         {.mode = 8, .channels = 1, .planes = {gray}, .colorModeData = QByteArray(40, '\7')},
+         {{Gray, {0, 16, 128, 255}}}},
+        {"indexed with a transparent index",
+         {.mode = 2,
+          .channels = 1,
+          .planes = {hex("0005 0aff")},
+          .colorModeData = palette(),
+          .resources = resource(1047, words({5}))},
+         {{Red, {0, 5, 10, 255}}, {Green, {255, 250, 245, 0}}, {Blue, {0, 2, 5, 127}}, {Alpha, {255, 0, 255, 255}}}},
+        {"indexed, opaque without a transparent index",
+         {.mode = 2,
+          .channels = 1,
+          .planes = {hex("0005 0aff")},
+          .colorModeData = palette(),
+          .resources = alphaIsTransparency},
+         {{Red, {0, 5, 10, 255}}, {Alpha, {255, 255, 255, 255}}}},
+        {"rgb, extra channel that is no transparency",
+         {.channels = 4, .planes = {red, green, blue, alpha}},
+         {{Red, {255, 0, 16, 32}}, {Blue, {160, 176, 192, 208}}, {Alpha, {255, 255, 255, 255}}}},
+        {"rgb with transparency, zip",
+         {.channels = 4, .compression = 2, .planes = {red, green, blue, alpha}, .resources = alphaIsTransparency},
+         {{Red, {255, 0, 16, 32}}, {Green, {1, 2, 3, 4}}, {Alpha, {255, 128, 0, 0}}}},
+        {"rgb, zip with prediction",
+         {.compression = 3, .planes = {red, green, blue}},
+         {{Red, {255, 0, 16, 32}}, {Green, {1, 2, 3, 4}}, {Blue, {160, 176, 192, 208}}}},
+        {"cmyk inks inverted, transparency not",
+         {.mode = 4, .channels = 5, .planes = {red, green, blue, gray, alpha}, .resources = alphaIsTransparency},
+         {{Cyan, {0, 255, 239, 223}}, {Black, {255, 239, 127, 0}}, {Alpha, {255, 128, 0, 0}}}},
+        {"lab", {.mode = 9, .planes = {gray, red, green}}, {{L, {0, 16, 128, 255}}, {B, {1, 2, 3, 4}}}},
+        {"gray 16 bits, zip with prediction",
+         {.mode = 1, .depth = 16, .channels = 1, .compression = 3, .planes = {words({0, 1000, 65535, 7})}},
+         {{Gray, {0, 1000, 65535, 7}}}},
+        {"cmyk 16 bits, run-length, large document",
+         {.version = 2,
+          .mode = 4,
+          .depth = 16,
+          .channels = 4,
+          .compression = 1,
+          .planes = {words({0, 1, 2, 3}), words({0, 0, 0, 0}), words({0, 0, 0, 0}), words({65535, 0, 0, 0})}},
+         {{Cyan, {65535, 65534, 65533, 65532}}, {Black, {0, 65535, 65535, 65535}}}},
+        {"gray floats clamped, raw",
+         {.mode = 1, .depth = 32, .channels = 1, .planes = {floats({-0.5f, 0.25f, 2.f, 1.f})}},
+         {{Gray, {0, 0.25, 1, 1}}}},
+        {"rgb floats, zip with prediction",
+         {.depth = 32,
+          .width = 1,
+          .height = 1,
+          .compression = 3,
+          .planes = {floats({0.125f}), floats({0.5f}), floats({0.75f})}},
+         {{Red, {0.125}}, {Green, {0.5}}, {Blue, {0.75}}}},
+    };
+    return list;
+}
+
+bool loadWith(const FileFormatPSD& format, const QByteArray& bytes, PixelPlane& plane, QImage* preview = nullptr,
+              ProgressData* progress = nullptr) {
+    MemoryDevice device(bytes);
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> meta = makeShared<MetaData>();
+    return format.LoadPlane(&device.buffer, plane, profile, meta, preview, progress);
+}
+
+TEST_F(Psd, HandBuiltFilesGiveTheirPixels) {
+    const FileFormatPSD psd;
+    const FileFormatPSB psb;
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = build(c.file);
+        for (const FileFormatPSD* format : {&psd, static_cast<const FileFormatPSD*>(&psb)}) {
+            PixelPlane plane;
+            ASSERT_TRUE(loadWith(*format, bytes, plane)) << format->LastError().toStdString();
+            EXPECT_EQ(plane.size(), ISize(int(c.file.width), int(c.file.height)));
+            const double scale = plane.channelType() == ChannelType::UInt8    ? 255
+                                 : plane.channelType() == ChannelType::UInt16 ? 65535
+                                                                              : 1;
+            for (const auto& [channel, samples] : c.expected) {
+                std::vector<double> found = flat<double>(plane, channel);
+                for (double& v : found)
+                    v = scale == 1 ? v : std::round(v * scale);
+                EXPECT_EQ(found, samples) << int(channel);
+            }
+        }
+    }
+}
+
+TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
+    struct Bad {
+        const char* name;
+        Built file;
+        const char* message;
+    };
+    const QByteArray row = hex("0102");
+    const Bad bad[] = {
+        {"multichannel", {.mode = 7, .depth = 24, .channels = 1, .planes = {row}}, "Unsupported color space!"},
+        {"24 bits", {.mode = 1, .depth = 24, .channels = 1, .planes = {row}}, "Unsupported bit depth!"},
+        {"indexed without palette", {.mode = 2, .channels = 1, .planes = {row + row}}, "Damaged file!"},
+        {"indexed at 16 bits",
+         {.mode = 2, .depth = 16, .channels = 1, .colorModeData = palette()},
+         "Unsupported bit depth!"},
+        {"too wide", {.mode = 1, .channels = 1, .width = 30001, .height = 1}, "Damaged file!"},
+        {"no channels", {.mode = 1, .channels = 0, .planes = {row + row}}, "Damaged file!"},
+        {"fewer channels than colours", {.channels = 2, .planes = {row + row, row + row}}, "Damaged file!"},
+        {"raw data cut short", {.mode = 1, .channels = 1, .planes = {row}}, "Read error!"},
+        {"run-length data cut short", {.mode = 1, .channels = 1, .compression = 1, .planes = {row}}, "Read error!"},
+        {"unknown compression", {.mode = 1, .channels = 1, .compression = 9, .planes = {row + row}}, "Damaged file!"},
+    };
+    const FileFormatPSD format;
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.name);
+        PixelPlane plane;
+        EXPECT_FALSE(loadWith(format, build(b.file), plane));
+        EXPECT_EQ(format.LastError().toStdString(), b.message);
+    }
+
+    Built good{.mode = 1, .channels = 1, .planes = {row + row}};
+    QByteArray reserved = build(good);
+    reserved[8] = 1;
+    MemoryDevice device(reserved);
+    EXPECT_FALSE(format.CanLoadFile(&device.buffer));
+    // A resource section that claims more than the file holds.
+    good.resources = resource(1005, QByteArray(16, '\0'));
+    QByteArray overlong = build(good);
+    overlong[26 + 4 + 3] = char(0x7f);
+    PixelPlane plane;
+    EXPECT_FALSE(loadWith(format, overlong, plane));
+}
+
+TEST_F(Psd, TruncatedAndFlippedFilesNeverCrash) {
+    PixelPlane picture = seededPlane(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {40, 30}, 3);
+    const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
+    const FileFormatPSD format;
+    for (qsizetype length = 0; length < bytes.size(); length += 37) {
+        PixelPlane plane;
+        EXPECT_FALSE(loadWith(format, bytes.left(length), plane)) << length;
+    }
+    for (qsizetype at = 0; at < bytes.size(); at += 11) {
+        QByteArray flipped = bytes;
+        flipped[at] = char(~flipped[at]);
+        PixelPlane plane;
+        loadWith(format, flipped, plane);
+    }
+}
+
+TEST_F(Psd, SavedPicturesComeBackUnchanged) {
+    struct Layout {
+        ColorSpace space;
+        ChannelType type;
+        bool alpha;
+    };
+    const Layout layouts[] = {{ColorSpace::Gray, ChannelType::UInt8, false},
+                              {ColorSpace::RGB, ChannelType::UInt8, true},
+                              {ColorSpace::CMYK, ChannelType::UInt16, true},
+                              {ColorSpace::Lab, ChannelType::UInt16, false},
+                              {ColorSpace::RGB, ChannelType::Float, true}};
+    for (const char* extension : {"psd", "psb"})
+        for (const Layout& layout : layouts) {
+            SCOPED_TRACE(std::string(extension) + " " + std::to_string(int(layout.space)) + " "
+                         + std::to_string(int(layout.type)));
+            PixelPlane picture = seededPlane(standardChannels(layout.space, true), layout.type, {301, 7}, 5);
+            if (!layout.alpha)
+                makeOpaque(picture);
+            const QByteArray bytes = savedAs<FileSaveOptionsPSD>(extension, picture);
+            EXPECT_EQ(qFromBigEndian<quint16>(bytes.constData() + 4), extension[2] == 'b' ? 2 : 1);
+            const FileFormatPSD format;
+            PixelPlane plane;
+            QImage preview;
+            ASSERT_TRUE(loadWith(format, bytes, plane, &preview)) << format.LastError().toStdString();
+            // Floats pass a clamping formula that rounds in the last place.
+            EXPECT_EQ(difference(plane, picture, layout.type == ChannelType::Float ? 1e-6 : 0), "");
+            EXPECT_FALSE(preview.isNull());
+            if (layout.type == ChannelType::Float) {
+                EXPECT_EQ(qFromBigEndian<quint32>(bytes.constData() + 26), 74u); // the toning block
+            }
+        }
+}
+
+TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {
+    QByteArray resolution;
+    put32(resolution, quint32(118.11 * 65536)); // per centimetre
+    put16(resolution, 2);
+    put16(resolution, 2);
+    put32(resolution, 300 * 65536); // per inch
+    put16(resolution, 1);
+    put16(resolution, 1);
+    const QByteArray exif = hex("4d4d002a00000008"
+                                "0001"
+                                "011200030000000100060000"
+                                "00000000");
+    const QByteArray iptc = QByteArray::fromHex("1c025a0009") + "Reykjavik";
+    const Built file{.mode = 1,
+                     .channels = 1,
+                     .planes = {hex("0102 0304")},
+                     .resources = resource(1005, resolution) + resource(1028, iptc) + resource(1059, exif)};
+    const FileFormatPSD format;
+    MemoryDevice device(build(file));
+    auto meta = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+    EXPECT_NEAR(meta->GetValue("/STD", "XResolution").toDouble(), 118.11, 1e-4);
+    EXPECT_NEAR(meta->GetValue("/STD", "YResolution").toDouble(), 300 / 2.54, 1e-4);
+    EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), 3);
+    EXPECT_EQ(meta->GetValue("/TMP/IFD0", "Orientation").toInt(), 6);
+    EXPECT_EQ(meta->GetValue("/IPTC", "City").toString(), "Reykjavik");
+}
+
+TEST_F(Psd, MetadataAndProfileAreWrittenOnlyWhenKept) {
+    PixelPlane picture = noise(ColorSpace::RGB, false);
+    metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);
+    metaData.rw()->SetValue("/IPTC", "City", "Reykjavik");
+    for (const auto& [key, value] : {std::pair("XResolution", 118.11), {"YResolution", 59.0}, {"ResolutionUnit", 3.0}})
+        metaData.rw()->SetValue("/STD", key, value);
+    const QByteArray full = savedAs<FileSaveOptionsPSD>("psd", picture);
+    const QByteArray bare = savedAs<FileSaveOptionsPSD>("psd", picture, [](auto& options) { options.used = {}; });
+    for (const char* text : {"Reykjavik", "0220"}) {
+        EXPECT_TRUE(full.contains(text)) << text;
+        EXPECT_FALSE(bare.contains(text)) << text;
+    }
+    const FileFormatPSD format;
+    MemoryDevice device(full);
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    auto meta = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadPlane(&device.buffer, plane, profile, meta, nullptr, nullptr));
+    EXPECT_DOUBLE_EQ(meta->GetValue("/EXIF", "FNumber").toDouble(), 2.8);
+    EXPECT_EQ(meta->GetValue("/IPTC", "City").toString(), "Reykjavik");
+    EXPECT_NEAR(meta->GetValue("/STD", "XResolution").toDouble(), 118.11, 1e-4);
+    EXPECT_NEAR(meta->GetValue("/STD", "YResolution").toDouble(), 59.0, 1e-4);
+    EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), 3);
+    plane.dropChannel(Channel::Alpha);
+    EXPECT_EQ(difference(plane, picture), "");
+}
+
+TEST_F(Psd, InformationMetadataThumbnailAndCancel) {
+    PixelPlane picture = seededPlane(standardChannels(ColorSpace::CMYK, false), ChannelType::UInt16, {90, 40}, 7);
+    const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
+    const FileFormatPSD format;
+
+    MemoryDevice device(bytes);
+    ImageInfoStruct info;
+    ASSERT_TRUE(format.GetImageInfo(&device.buffer, info));
+    EXPECT_EQ(info.width, 90);
+    EXPECT_EQ(info.height, 40);
+    EXPECT_EQ(info.bitsPerSample, 16);
+    EXPECT_EQ(info.channelCount, 4);
+    EXPECT_EQ(info.colorSpace, ColorSpace::CMYK);
+    EXPECT_EQ(info.channelType, ChannelType::UInt16);
+
+    auto meta = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta));
+    EXPECT_EQ(meta->GetValue("/STD", "Width").toInt(), 90);
+    EXPECT_DOUBLE_EQ(meta->GetValue("/STD", "XResolution").toDouble(), Resolution::ofScreen().x);
+
+    QImage thumbnail;
+    ASSERT_TRUE(format.LoadThumbnail(&device.buffer, thumbnail, 16, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(thumbnail.width(), 16);
+
+    ProgressData progress;
+    progress.stopFlag = true;
+    PixelPlane plane;
+    EXPECT_FALSE(loadWith(format, bytes, plane, nullptr, &progress));
+    EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
+}
+
+} // namespace
