@@ -5,6 +5,7 @@
 #include "fileformat/jpeg/FileFormatJpeg.h"
 #include "fileformat/png/FileFormatPNG.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
+#include "fileformat/raw/srw/FileFormatSrw.h"
 #include "fileformat/tiff/FileFormatTiff.h"
 
 namespace Nirax::Document::FileFormat {
@@ -22,9 +23,10 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 
 // The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
 constexpr FormatRow formatTable[] = {
-    row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatPNG>(&FormatSwitches::images),
-    row<FileFormatBMP>(&FormatSwitches::images),  row<FileFormatJpeg>(&FormatSwitches::images),
-    row<FileFormatTiff>(&FormatSwitches::images), row<FileFormatHDR>(&FormatSwitches::hdr),
+    row<FileFormatSRW>(&FormatSwitches::raw),     row<FileFormatDng>(&FormatSwitches::raw),
+    row<FileFormatPNG>(&FormatSwitches::images),  row<FileFormatBMP>(&FormatSwitches::images),
+    row<FileFormatJpeg>(&FormatSwitches::images), row<FileFormatTiff>(&FormatSwitches::images),
+    row<FileFormatHDR>(&FormatSwitches::hdr),
 };
 
 } // namespace
