@@ -1,6 +1,7 @@
 // Samsung raw files written here: every stored coding, the tables of row offsets, previews, hostile headers and
 // truncations, and the signature against the other raw classes.
 #include "fileformat/FormatFixture.h"
+#include "fileformat/codec/SamsungCodecs.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
 #include "fileformat/raw/srw/SrwFileStruct.h"
@@ -53,6 +54,118 @@ QByteArray encodeRows(const std::vector<quint16>& samples, unsigned compression)
     return out;
 }
 
+/// Bits, the oldest first, in 32-bit little-endian words.
+class BitWriter {
+public:
+    void write(quint32 value, int bits) {
+        for (int i = bits - 1; i >= 0; --i) {
+            m_word = m_word << 1 | ((value >> i) & 1);
+            if (++m_bits == 32)
+                flush();
+        }
+    }
+    /// Pads the last word with zeros, then the bytes to a multiple of `align`.
+    QByteArray finish(int align = 4) {
+        if (m_bits)
+            write(0, 32 - m_bits);
+        while (m_out.size() % align)
+            m_out.append('\0');
+        return m_out;
+    }
+
+private:
+    void flush() {
+        put(m_out, m_word, 4, false);
+        m_word = 0;
+        m_bits = 0;
+    }
+    QByteArray m_out;
+    quint32 m_word = 0;
+    int m_bits = 0;
+};
+
+constexpr int codedLength = 14; ///< bits of every coded difference: 12-bit samples differ by less than 2^13
+
+/// The first block coding: every block sets its four lengths outright (code 3); blocks of rows below the second
+/// alternate between the block before (direction 0) and the rows above (direction 1).
+std::vector<QByteArray> encodeBlocks(const std::vector<quint16>& rows, unsigned width, unsigned height) {
+    std::vector<QByteArray> coded;
+    for (unsigned y = 0; y < height; ++y) {
+        BitWriter bits;
+        const quint16* row = rows.data() + std::size_t(y) * width;
+        for (unsigned x = 0, block = 0; x < width; x += 16, ++block) {
+            const bool vertical = y >= 2 && block % 2 == 1;
+            bits.write(vertical, 1);
+            for (int j = 0; j < 4; ++j)
+                bits.write(3, 2);
+            for (int j = 0; j < 4; ++j)
+                bits.write(codedLength, 4);
+            for (unsigned parity = 0; parity < 2; ++parity)
+                for (unsigned i = 0; i < 8; ++i) {
+                    const unsigned at = x + 2 * i + parity;
+                    const int base = vertical ? rows[std::size_t(y - 1 - parity) * width + at]
+                                     : x      ? row[x - 2 + parity]
+                                              : 128;
+                    const int sample = at < width ? row[at] : base;
+                    bits.write(quint32(sample - base) & ((1u << codedLength) - 1), codedLength);
+                }
+        }
+        coded.push_back(bits.finish());
+    }
+    return coded;
+}
+
+/// The second block coding with options 7 (a mode bit, lengths in every block, no scale): even blocks predict
+/// from the block before (mode 7), odd blocks of rows below the second from the rows above (mode 3).
+std::vector<QByteArray> encodeBlocks5(const std::vector<quint16>& rows, unsigned width, unsigned height,
+                                      quint16 initial) {
+    std::vector<QByteArray> coded;
+    for (unsigned y = 0; y < height; ++y) {
+        BitWriter bits;
+        const quint16* row = rows.data() + std::size_t(y) * width;
+        const unsigned parity = y & 1;
+        for (unsigned t = 0, block = 0; t + 15 < width; t += 16, ++block) {
+            const bool above = y >= 2 && block % 2 == 1;
+            bits.write(above, 1);
+            for (int j = 0; j < 4; ++j)
+                bits.write(3, 2);
+            for (int j = 0; j < 4; ++j)
+                bits.write(codedLength, 4);
+            for (unsigned q = 0; q < 16; ++q) {
+                const unsigned c = t + ((2 * (q % 8)) ^ (q / 8) ^ parity);
+                int base;
+                if (!above) {
+                    base = t ? row[t - 2 + c % 2] : initial;
+                } else if ((c & 1) == parity) {
+                    const int at = std::clamp(int(parity ? c - 1 : c + 1), 0, int(width) - 1);
+                    base = rows[std::size_t(y - 1) * width + unsigned(at)];
+                } else {
+                    base = rows[std::size_t(y - 2) * width + c];
+                }
+                bits.write(quint32(row[c] - base) & ((1u << codedLength) - 1), codedLength);
+            }
+        }
+        coded.push_back(bits.finish(16));
+    }
+    return coded;
+}
+
+/// The stored rows of the row-table form: row pair (2k, 2k + 1) of the sensor is stored as the even columns of
+/// both, alternately, then their odd columns.
+std::vector<quint16> interleavePairs(const std::vector<quint16>& sensor, unsigned width, unsigned height) {
+    std::vector<quint16> stored(sensor.size());
+    for (unsigned y = 0; y + 1 < height; y += 2)
+        for (unsigned k = 0; 2 * k + 1 < width; ++k) {
+            quint16* a = stored.data() + std::size_t(y) * width;
+            quint16* b = a + width;
+            a[2 * k] = sensor[std::size_t(y) * width + 2 * k];
+            a[2 * k + 1] = sensor[std::size_t(y + 1) * width + 2 * k];
+            b[2 * k] = sensor[std::size_t(y) * width + 2 * k + 1];
+            b[2 * k + 1] = sensor[std::size_t(y + 1) * width + 2 * k + 1];
+        }
+    return stored;
+}
+
 /// What the file holds, apart from its layout.
 struct SrwSpec {
     bool big = false;
@@ -70,6 +183,9 @@ struct SrwSpec {
     quint32 rowTableOffset = 0; ///< 0: where it is written
     bool dropStripOffsets = false;
     std::vector<quint16> samples;
+    /// Rows coded one by one, each found through the row table; they replace the strips.
+    /// With the row table, rows found through it; without, whole strips.
+    std::vector<QByteArray> codedRows;
 };
 
 /// Rows 0 to 3 (two of the top margin and the first two visible) are black; the rest a ramp under 4096.
@@ -86,7 +202,18 @@ QByteArray srwFile(SrwSpec spec) {
         spec.samples = srwScene(spec.width, spec.height);
     const unsigned perStrip = spec.rowsPerStrip ? spec.rowsPerStrip : spec.height;
     std::vector<QByteArray> chunks;
-    for (unsigned row = 0; row < spec.height; row += perStrip) {
+    std::vector<quint32> rowStarts;
+    if (!spec.codedRows.empty() && !spec.rowTable) {
+        chunks = spec.codedRows;
+    } else if (!spec.codedRows.empty()) {
+        QByteArray all;
+        for (const QByteArray& row : spec.codedRows) {
+            rowStarts.push_back(quint32(all.size()));
+            all.append(row);
+        }
+        chunks.push_back(all);
+    }
+    for (unsigned row = 0; spec.codedRows.empty() && row < spec.height; row += perStrip) {
         const unsigned rows = std::min(perStrip, spec.height - row);
         std::vector<quint16> part(spec.samples.begin() + std::ptrdiff_t(row * spec.width),
                                   spec.samples.begin() + std::ptrdiff_t((row + rows) * spec.width));
@@ -143,8 +270,7 @@ QByteArray srwFile(SrwSpec spec) {
             const quint32 tableAt = tail + quint32(tailBytes.size());
             // Entry i: where raw row i starts, from the first strip.
             for (unsigned row = 0; row < spec.height; ++row)
-                put(tailBytes, quint32(row * encodeRows(std::vector<quint16>(spec.width), spec.compression).size()), 4,
-                    false);
+                put(tailBytes, row < rowStarts.size() ? rowStarts[row] : quint32(row * spec.width * 2), 4, false);
             raw.fields.longs(RowTable, {spec.rowTableOffset ? spec.rowTableOffset : tableAt});
             raw.fields.longs(RowTableLength, {spec.rowTableLength ? spec.rowTableLength : 4 * spec.height});
         }
@@ -224,6 +350,92 @@ TEST(Srw, EveryStoredCodingGivesTheSamples) {
         EXPECT_GT(sampleAt<float>(raw.plane, Channel::Red, 0, 2), 0.0f);
         EXPECT_GT(sampleAt<float>(raw.plane, Channel::Green, 1, 2), 0.0f);
     }
+}
+
+TEST(Srw, BlockCodedRowsGiveTheSamples) {
+    const unsigned width = 48, height = 28;
+    const std::vector<quint16> sensor = srwScene(width, height);
+    SrwSpec expectedShape;
+    expectedShape.width = width;
+    expectedShape.height = height;
+    const std::vector<float> expected = expectedMosaic(expectedShape, sensor);
+    {
+        SCOPED_TRACE("first coding, row pairs through the row table");
+        SrwSpec spec = expectedShape;
+        spec.compression = 0x8000;
+        spec.rowTable = true;
+        spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+        const Loaded raw = loadSrw(srwFile(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        EXPECT_EQ(mosaicOf(raw.plane), expected);
+    }
+    {
+        SCOPED_TRACE("second coding, two strips with their headers");
+        const quint16 initial = 300;
+        QByteArray header(9, '\0');
+        header.append(char(7));
+        put(header, 0, 2, false), put(header, initial, 2, false), put(header, 0, 2, false);
+        const auto rows = encodeBlocks5(sensor, width, height, initial);
+        SrwSpec spec = expectedShape;
+        spec.compression = 0x8005;
+        spec.rowsPerStrip = 14;
+        // Each strip: its header, then its rows; the codec keeps the rows above across strips.
+        QByteArray first = header, second = header;
+        for (unsigned y = 0; y < height; ++y)
+            (y < 14 ? first : second).append(rows[y]);
+        spec.codedRows = {first, second};
+        const Loaded raw = loadSrw(srwFile(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        EXPECT_EQ(mosaicOf(raw.plane), expected);
+    }
+}
+
+TEST(Srw, BlockCodecsRefuseRowsTheyCannotDecode) {
+    const auto decode = [](const QByteArray& bytes, bool second, int rows, unsigned width) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FileFormat::BaseReadWrite io(&buffer, FileFormat::littleEndian);
+        std::unique_ptr<FileFormat::Codecs::BaseCodec> codec;
+        if (second)
+            codec = std::make_unique<FileFormat::Codecs::SamsungCodec5>(&io);
+        else
+            codec = std::make_unique<FileFormat::Codecs::SamsungCodec>(&io);
+        if (second)
+            codec->Reset();
+        std::vector<quint16> row(width);
+        int last = 0;
+        for (int r = 0; r < rows; ++r)
+            last = codec->DecodeRow(row.data(), int(width));
+        return last;
+    };
+    // Direction 1 on the first row: there are no rows above to predict from.
+    BitWriter vertical;
+    vertical.write(1, 1), vertical.write(0, 8), vertical.write(0, 32);
+    EXPECT_EQ(decode(vertical.finish(), false, 1, 16), 0);
+    // Lengths set to 0, then lowered below 0 by the next block's codes; the same with codes that keep them decodes.
+    const auto lowered = [](unsigned secondCodes) {
+        BitWriter bits;
+        bits.write(0, 1), bits.write(0xFF, 8), bits.write(0, 16);
+        bits.write(0, 1), bits.write(secondCodes, 8);
+        bits.write(0, 32), bits.write(0, 32);
+        return bits.finish();
+    };
+    EXPECT_EQ(decode(lowered(0b10101010), false, 1, 32), 0);
+    EXPECT_EQ(decode(lowered(0), false, 1, 32), 32);
+    BitWriter growing;
+    for (int block = 0; block < 30; ++block) {
+        growing.write(0, 1), growing.write(0b01010101, 8);
+        for (int i = 0; i < 16; ++i)
+            growing.write(0, std::min(7 + block + 1, 32));
+    }
+    EXPECT_EQ(decode(growing.finish(), false, 1, 16 * 30), 0);
+    // Data that ends inside the row, and a strip header cut short.
+    EXPECT_EQ(decode(QByteArray(8, '\0'), false, 1, 64), 0);
+    QByteArray header(16, '\0');
+    header[9] = 7;
+    EXPECT_EQ(decode(header + QByteArray(4, '\0'), true, 1, 32), 0);
+    EXPECT_THROW(decode(QByteArray(10, '\0'), true, 1, 32), FileFormat::FileFormatError);
 }
 
 TEST(Srw, MetadataOfTheTreeAndMakerNote) {

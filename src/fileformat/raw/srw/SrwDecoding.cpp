@@ -3,6 +3,7 @@
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/codec/PackedRawCodecs.h"
+#include "fileformat/codec/SamsungCodecs.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawSupport.h"
 #include "fileformat/raw/SensorColor.h"
@@ -21,6 +22,7 @@ constexpr unsigned compressionRowTable = 0x8000;
 constexpr unsigned compressionPlain = 0x8001;
 constexpr unsigned compressionPacked = 0x8002;
 constexpr unsigned compressionPackedLow = 0x8003;
+constexpr unsigned compressionBlocks2 = 0x8005;
 
 constexpr std::array<double, 12> matrix(std::array<double, 9> values) {
     return {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7], values[8], 0, 0, 0};
@@ -67,9 +69,11 @@ void SrwFileStruct::SetMatrix() {
 
 void SrwFileStruct::SetCodec() {
     switch (Compression) {
+    case compressionRowTable: TagsFileStruct::SetCodec(std::make_shared<SamsungCodec>(this)); return;
     case compressionPlain: return;
     case compressionPacked: TagsFileStruct::SetCodec(std::make_shared<Raw12Bit>(this)); return;
     case compressionPackedLow: TagsFileStruct::SetCodec(std::make_shared<Raw12BitR>(this)); return;
+    case compressionBlocks2: TagsFileStruct::SetCodec(std::make_shared<SamsungCodec5>(this)); return;
     default: unsupported(Compression);
     }
 }
