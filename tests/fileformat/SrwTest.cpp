@@ -166,6 +166,39 @@ std::vector<quint16> interleavePairs(const std::vector<quint16>& sensor, unsigne
     return stored;
 }
 
+/// The Huffman coding: each sample's difference from the one two columns left (the first two of a row from those
+/// two rows above), its length coded by the built-in table, then its bits.
+QByteArray encodeHuffman(const std::vector<quint16>& samples, unsigned width, unsigned height) {
+    static const std::pair<int, quint16> codes[] = {{6, 0xD000}, {5, 0xD800}, {4, 0xF000},  {4, 0xC000}, {3, 0x0000},
+                                                    {2, 0x8000}, {2, 0x4000}, {3, 0x2000},  {4, 0xE000}, {7, 0xD400},
+                                                    {8, 0xD600}, {9, 0xD700}, {10, 0xD780}, {10, 0xD7C0}};
+    QByteArray out;
+    quint32 word = 0;
+    int used = 0;
+    const auto write = [&](quint32 value, int bits) {
+        for (int i = bits - 1; i >= 0; --i) {
+            word = word << 1 | ((value >> i) & 1);
+            if (++used == 8) {
+                out.append(char(word));
+                word = 0;
+                used = 0;
+            }
+        }
+    };
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x) {
+            const int base = x >= 2 ? samples[y * width + x - 2] : y >= 2 ? samples[(y - 2) * width + x] : 0;
+            const int d = samples[y * width + x] - base;
+            int length = 0;
+            while ((std::abs(d) >> length) != 0)
+                ++length;
+            write(codes[length].second >> (16 - codes[length].first), codes[length].first);
+            write(quint32(d >= 0 ? d : d + (1 << length) - 1), length);
+        }
+    write(0, 8 - used + 32);
+    return out;
+}
+
 /// What the file holds, apart from its layout.
 struct SrwSpec {
     bool big = false;
@@ -352,7 +385,7 @@ TEST(Srw, EveryStoredCodingGivesTheSamples) {
     }
 }
 
-TEST(Srw, BlockCodedRowsGiveTheSamples) {
+TEST(Srw, CompressedRowsGiveTheSamples) {
     const unsigned width = 48, height = 28;
     const std::vector<quint16> sensor = srwScene(width, height);
     SrwSpec expectedShape;
@@ -365,6 +398,15 @@ TEST(Srw, BlockCodedRowsGiveTheSamples) {
         spec.compression = 0x8000;
         spec.rowTable = true;
         spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+        const Loaded raw = loadSrw(srwFile(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        EXPECT_EQ(mosaicOf(raw.plane), expected);
+    }
+    {
+        SCOPED_TRACE("Huffman coding");
+        SrwSpec spec = expectedShape;
+        spec.compression = 0x8004;
+        spec.codedRows = {encodeHuffman(sensor, width, height)};
         const Loaded raw = loadSrw(srwFile(spec));
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
         EXPECT_EQ(mosaicOf(raw.plane), expected);

@@ -174,4 +174,57 @@ int SamsungCodec5::DecodeRow(quint16* row, int count) {
     return count;
 }
 
+namespace {
+
+/// Length and left-aligned code of each difference length, in the order of the lengths.
+const std::vector<quint16> huffmanPairs{6, 0xD000, 5, 0xD800, 4, 0xF000, 4, 0xC000, 3, 0x0000, 2,  0x8000, 2,  0x4000,
+                                        3, 0x2000, 4, 0xE000, 7, 0xD400, 8, 0xD600, 9, 0xD700, 10, 0xD780, 10, 0xD7C0};
+
+} // namespace
+
+SamsungHuffmanCodec::SamsungHuffmanCodec(BaseReadWrite* io)
+    : BaseCodec(io), m_tree(HuffmanNode::BuildTree(huffmanPairs)) {}
+
+quint32 SamsungHuffmanCodec::bits(unsigned n) {
+    for (int refill = 0; refill < 2 && m_count < int(n); ++refill) {
+        m_buffer = (m_buffer << 8) | m_io->ReadValue<uchar>();
+        m_count += 8;
+    }
+    if (m_count < int(n))
+        throw FileFormatError(ErrorText::ReadError);
+    m_count -= int(n);
+    return n ? (m_buffer >> m_count) & ((1u << n) - 1) : 0;
+}
+
+int SamsungHuffmanCodec::DecodeRow(quint16* row, int count) {
+    const int r = m_row & 1;
+    std::array<qint16, 2> chain{};
+    int done = 0;
+    try {
+        for (; done < count; ++done) {
+            const unsigned length = m_tree->Decode([&] {
+                if (m_count == 0) {
+                    m_buffer = m_io->ReadValue<uchar>();
+                    m_count = 8;
+                }
+                return (m_buffer >> --m_count) & 1;
+            });
+            const quint32 v = bits(length);
+            const qint32 d = length == 0 ? 0 : (v >> (length - 1)) & 1 ? qint32(v) : qint32(v) - (1 << length) + 1;
+            if (done < 2) {
+                m_vertical[std::size_t(r)][std::size_t(done)] =
+                    qint16(m_vertical[std::size_t(r)][std::size_t(done)] + d);
+                chain[std::size_t(done)] = m_vertical[std::size_t(r)][std::size_t(done)];
+            } else {
+                chain[std::size_t(done % 2)] = qint16(chain[std::size_t(done % 2)] + d);
+            }
+            row[done] = quint16(chain[std::size_t(done % 2)]);
+        }
+    } catch (const FileFormatError&) {
+        return done;
+    }
+    ++m_row;
+    return count;
+}
+
 } // namespace Nirax::Document::FileFormat::Codecs

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "fileformat/codec/BaseCodec.h"
+#include "fileformat/codec/HuffmanTree.h"
 
 #include <array>
+#include <memory>
 
 namespace Nirax::Document::FileFormat::Codecs {
 
@@ -59,6 +61,25 @@ private:
     unsigned m_initial = 0;
     std::vector<quint16> m_previous;
     std::vector<quint16> m_beforePrevious;
+};
+
+/// Huffman-coded differences in a built-in table, each added to one of two chains of alternating samples; a chain
+/// starts from its sample two rows above.
+class SamsungHuffmanCodec : public BaseCodec {
+public:
+    explicit SamsungHuffmanCodec(BaseReadWrite* io);
+    using BaseCodec::DecodeRow;
+    /// At the end of the data: the samples completed, and the row is not counted.
+    int DecodeRow(quint16* row, int count) override;
+
+private:
+    quint32 bits(unsigned n);
+
+    std::shared_ptr<HuffmanNode> m_tree;
+    quint32 m_buffer = 0;
+    int m_count = 0;
+    std::array<std::array<qint16, 2>, 2> m_vertical{};
+    int m_row = 0;
 };
 
 } // namespace Nirax::Document::FileFormat::Codecs

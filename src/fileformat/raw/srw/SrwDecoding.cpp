@@ -22,6 +22,7 @@ constexpr unsigned compressionRowTable = 0x8000;
 constexpr unsigned compressionPlain = 0x8001;
 constexpr unsigned compressionPacked = 0x8002;
 constexpr unsigned compressionPackedLow = 0x8003;
+constexpr unsigned compressionHuffman = 0x8004;
 constexpr unsigned compressionBlocks2 = 0x8005;
 
 constexpr std::array<double, 12> matrix(std::array<double, 9> values) {
@@ -73,6 +74,7 @@ void SrwFileStruct::SetCodec() {
     case compressionPlain: return;
     case compressionPacked: TagsFileStruct::SetCodec(std::make_shared<Raw12Bit>(this)); return;
     case compressionPackedLow: TagsFileStruct::SetCodec(std::make_shared<Raw12BitR>(this)); return;
+    case compressionHuffman: TagsFileStruct::SetCodec(std::make_shared<SamsungHuffmanCodec>(this)); return;
     case compressionBlocks2: TagsFileStruct::SetCodec(std::make_shared<SamsungCodec5>(this)); return;
     default: unsupported(Compression);
     }
