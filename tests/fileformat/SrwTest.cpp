@@ -432,6 +432,24 @@ TEST(Srw, CompressedRowsGiveTheSamples) {
     }
 }
 
+TEST(Srw, RowPairsOfAnOddWidthStayInsideTheirRows) {
+    // The last column of an odd width has no partner in its stored row: it is read from padding, not past the row.
+    const unsigned width = 47, height = 12;
+    const std::vector<quint16> sensor = srwScene(width, height);
+    SrwSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.compression = 0x8000;
+    spec.rowTable = true;
+    spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+    const Loaded raw = loadSrw(srwFile(spec));
+    ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+    const std::vector<float> mosaic = mosaicOf(raw.plane), expected = expectedMosaic(spec, sensor);
+    for (unsigned y = 0; y < height - 2; ++y)
+        for (unsigned x = 0; x + 1 < width; ++x)
+            ASSERT_EQ(mosaic[y * width + x], expected[y * width + x]) << x << ", " << y;
+}
+
 TEST(Srw, BlockCodecsRefuseRowsTheyCannotDecode) {
     const auto decode = [](const QByteArray& bytes, bool second, int rows, unsigned width) {
         QBuffer buffer;
