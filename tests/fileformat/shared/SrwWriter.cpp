@@ -196,7 +196,9 @@ QByteArray encodeHuffman(const std::vector<quint16>& samples, unsigned width, un
             write(codes[length].second >> (16 - codes[length].first), codes[length].first);
             write(quint32(d >= 0 ? d : d + (1 << length) - 1), length);
         }
-    write(0, 8 - used + 32);
+    // The rest of the last byte, and four more that a reader may fetch ahead.
+    write(0, 8 - used);
+    write(0, 32);
     return out;
 }
 
