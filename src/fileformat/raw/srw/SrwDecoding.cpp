@@ -88,11 +88,8 @@ bool SrwFileStruct::ReadScanline(unsigned short* buffer, unsigned n) {
             return false;
         if (!Seek(StripOffsets[StripIndex++]))
             return false;
-        try {
-            GetCodec()->Reset();
-        } catch (const FileFormatError&) {
-            return false;
-        }
+        // A strip header cut short is a read error of the whole decoding.
+        GetCodec()->Reset();
     }
     ++StripRow;
     return ReadDecoded(buffer, n) == int(n);
