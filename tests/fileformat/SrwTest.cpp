@@ -232,6 +232,56 @@ TEST(Srw, MetadataOfTheTreeAndMakerNote) {
     EXPECT_TRUE(other.LensInfo.empty());
 }
 
+TEST(Srw, ModelTableSetsMarginsAndCompression) {
+    // Model names chosen for the CRC-32 keys of the table; every top margin then grows to the next even number.
+    struct Case {
+        const char* model;
+        unsigned width, height;
+        bool rowTable;
+        unsigned top, left, right, bottom, compression;
+    };
+    const Case cases[] = {
+        {"Virn SRW", 40, 28, false, 2, 0, 0, 0, 0x8001},
+        {"Model 332 HM7Y", 40, 28, false, 6, 8, 8, 0, 0x8001},
+        {"Model 118 C>1G", 3688, 2760, false, 4, 0, 8, 20, 0x8001},
+        {"Model 118 C>1G", 3689, 2760, false, 12, 0, 21, 10, 0x8001},
+        {"Model 118 +S1I", 200, 100, true, 4, 46, 58, 56, 0x8003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.model << ", " << c.width);
+        SrwSpec spec;
+        spec.model = c.model;
+        spec.width = c.width;
+        spec.height = c.height;
+        spec.rowTable = c.rowTable;
+        spec.codedRows = {QByteArray(64, '\0')};
+        QBuffer buffer;
+        buffer.setData(srwFile(spec));
+        buffer.open(QIODevice::ReadOnly);
+        FileFormat::SrwFileStruct reader(&buffer);
+        PContainerNode root;
+        ASSERT_TRUE(reader.ReadMetaData(root));
+        EXPECT_EQ(reader.MarginTop, c.top);
+        EXPECT_EQ(reader.MarginLeft, c.left);
+        EXPECT_EQ(reader.MarginRight, c.right);
+        EXPECT_EQ(reader.MarginBottom, c.bottom);
+        EXPECT_EQ(reader.Compression, c.compression) << "the model's compression overrides the row table's";
+        EXPECT_EQ(reader.Width, c.width - c.left - c.right);
+    }
+    // Margins that leave no picture are refused.
+    SrwSpec tooShort;
+    tooShort.model = "Model 118 C>1G";
+    tooShort.width = 3700;
+    tooShort.height = 100;
+    tooShort.codedRows = {QByteArray(64, '\0')};
+    QBuffer buffer;
+    buffer.setData(srwFile(tooShort));
+    buffer.open(QIODevice::ReadOnly);
+    FileFormat::SrwFileStruct reader(&buffer);
+    PContainerNode root;
+    EXPECT_THROW(reader.ReadMetaData(root), FileFormat::FileFormatError);
+}
+
 TEST(Srw, SignatureBelongsToSamsungFilesOnly) {
     SrwSpec spec;
     const QByteArray srw = srwFile(spec);
