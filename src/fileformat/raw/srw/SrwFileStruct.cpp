@@ -1,0 +1,333 @@
+// The tree of a Samsung raw file into the sensor model: IFD0, the raw sub-directory with its optional table of row
+// offsets, the capture data of the Exif directory, the maker note and the per-model margins.
+#include "fileformat/raw/srw/SrwFileStruct.h"
+
+#include "fileformat/raw/RawChecks.h"
+#include "fileformat/raw/RawSupport.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cmath>
+
+namespace Nirax::Document::FileFormat {
+
+namespace {
+
+constexpr unsigned tagRowTable = 40976;
+constexpr unsigned tagRowTableLength = 40977;
+constexpr unsigned rowOffsetCompression = 0x8000;
+constexpr std::array<unsigned char, 16> defaultPattern{1, 0, 2, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1, 0, 2, 1};
+
+bool present(const PDataNode& node) {
+    return !node.IsEmpty() && node.ValueCount() > 0;
+}
+
+unsigned uintValue(const PDataNode& node, int index = 0) {
+    return node.GetValue(index).toUInt();
+}
+
+struct MakerNoteName {
+    unsigned id;
+    const char* name;
+};
+constexpr MakerNoteName makerNoteNames[] = {
+    {0x0001, "MakerNoteVersion"},
+    {0x0043, "CameraTemperature"},
+    {0xA001, "FirmwareName"},
+    {0xA003, "LensType"},
+    {0xA004, "LensFirmware"},
+    {0xA010, "SensorAreas"},
+    {0xA011, "ColorSpace"},
+    {0xA012, "SmartRange"},
+    {0xA013, "ExposureCompensation"},
+    {0xA014, "ISO"},
+    {0xA018, "ExposureTime"},
+    {0xA019, "FNumber"},
+    {0xA01A, "FocalLengthIn35mmFormat"},
+    {0xA020, "EncryptionKey"},
+    {0xA021, "WB_RGGBLevelsUncorrected"},
+    {0xA022, "WB_RGGBLevelsAuto"},
+    {0xA023, "WB_RGGBLevelsIlluminator1"},
+    {0xA024, "WB_RGGBLevelsIlluminator2"},
+    {0xA028, "WB_RGGBLevelsBlack"},
+    {0xA030, "ColorMatrix"},
+    {0xA031, "ColorMatrixSRGB"},
+    {0xA032, "ColorMatrixAdobeRGB"},
+    {0xA040, "ToneCurve1"},
+    {0xA041, "ToneCurve2"},
+    {0xA042, "ToneCurve3"},
+    {0xA043, "ToneCurve4"},
+};
+
+struct Lens {
+    unsigned id;
+    float shortest, longest, apertureShort, apertureLong;
+};
+constexpr Lens lenses[] = {
+    {1, 30, 30, 2.0f, 2.0f}, {2, 18, 55, 3.5f, 5.6f},  {3, 50, 200, 4.0f, 5.6f}, {4, 20, 50, 3.5f, 5.6f},
+    {5, 20, 20, 2.8f, 2.8f}, {6, 18, 200, 3.5f, 6.3f}, {7, 60, 60, 2.8f, 2.8f},  {8, 16, 16, 2.4f, 2.4f},
+    {9, 85, 85, 1.4f, 1.4f}, {10, 45, 45, 1.8f, 1.8f}, {11, 45, 45, 1.8f, 1.8f}, {12, 12, 24, 4.0f, 5.6f},
+};
+
+/// Margins and settings of the models whose files do not state them; -1 and 0 leave a field as it is.
+struct ModelRow {
+    unsigned key;
+    int top, left, right, bottom;
+    unsigned compression = 0;
+    unsigned whiteLevel = 0;
+};
+constexpr ModelRow modelRows[] = {
+    {0x867964A6, -1, -1, 10, 18},
+    {0xEA92DA86, -1, -1, 10, 18},
+    {0xF0EA6BEE, -1, -1, 10, 18},
+    {0x9DEEB8CF, 4, -1, 107, 18},
+    {0x0B259D50, -1, -1, -1, 18},
+    {0xD8A4B804, 4, 8, 8, -1},
+    {0xF36EBF80, 4, 8, 8, -1},
+    {0xAFA38892, 4, 8, 8, -1},
+    {0xF389EBC7, 2, 46, 58, 56, 0x8003},
+    {0xE8333098, 2, 46, 58, 56, 0x8003},
+    {0x199032BE, 2, 46, 58, 24, 0x8003},
+    {0xF12801D9, 2, 46, 58, 56, 0x8001, 4095},
+    {0x05AC4120, 14, -1, 56, 24, 0, 4095},
+    {0xB399FA35, 36, 92, 28, 20},
+};
+constexpr unsigned keyWideRows = 0xAAAC415F;
+
+} // namespace
+
+SrwFileStruct::SrwFileStruct(QIODevice* device) : TagsFileStruct(device, littleEndian) {
+    const auto refuse = [] {
+        throw FileFormatError(QCoreApplication::translate("FileFormat", "Can not create SrwFileStruct!"));
+    };
+    if (!device)
+        refuse();
+    quint16 order = 0;
+    try {
+        order = ReadFormat();
+    } catch (const FileFormatError&) {
+        refuse();
+    }
+    if (order != littleEndian && order != bigEndian)
+        refuse();
+    Seek(0);
+}
+
+std::list<float> SrwFileStruct::GetLensType(unsigned lensId) {
+    for (const Lens& lens : lenses)
+        if (lens.id == lensId)
+            return {lens.shortest, lens.longest, lens.apertureShort, lens.apertureLong};
+    return {};
+}
+
+void SrwFileStruct::SetMakerNoteDescription(PDataNode node) {
+    const unsigned id = node.GetAttribute(TagAttribute::id).toUInt();
+    for (const MakerNoteName& entry : makerNoteNames)
+        if (entry.id == id) {
+            node.SetName(entry.name);
+            return;
+        }
+    node.SetName("Unknown (" + QByteArray::number(id) + ")");
+}
+
+void SrwFileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned, Visited*) {
+    const qint64 position = Position();
+    try {
+        if (!Seek(offset))
+            return;
+        const unsigned count = ReadWord();
+        if (count != 0) {
+            PContainerNode note = root.GetOrCreateContainer("TMP").GetOrCreateContainer("MakerNote");
+            for (unsigned i = 0; i < count; ++i) {
+                PDataNode node;
+                GetTiffTag(node, offset);
+                SetMakerNoteDescription(node);
+                note.AddNode(node);
+            }
+        }
+    } catch (const FileFormatError&) {
+        // What was read before the fault stays.
+    }
+    Seek(position);
+}
+
+bool SrwFileStruct::ReadMetaData(PContainerNode root) {
+    if (!TagsFileStruct::ReadMetaData(root))
+        return false;
+    ColorPlanes = 3;
+    Orientation = 1;
+    BitsPerSample = 12;
+    MosaicType = int(MosaicKind::Bayer);
+    CFARepeatPatternDIM = {2, 2};
+
+    const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0");
+    if (ifd0.IsEmpty())
+        return false;
+    const auto node = [](const PContainerNode& container, const char* name) { return container.GetDataNode(name); };
+    if (present(node(ifd0, "Orientation")))
+        Orientation = static_cast<unsigned short>(uintValue(node(ifd0, "Orientation")));
+    if (present(node(ifd0, "Make")))
+        Make = sensorText(node(ifd0, "Make").GetValue().toByteArray());
+    if (present(node(ifd0, "Model"))) {
+        Model = sensorText(node(ifd0, "Model").GetValue().toByteArray());
+        ModelId = modelCrc(Model);
+    }
+    if (present(node(ifd0, "ResolutionUnit")))
+        ResolutionUnit = uintValue(node(ifd0, "ResolutionUnit"));
+    if (present(node(ifd0, "XResolution")))
+        XResolution = node(ifd0, "XResolution").GetValue().toDouble();
+    if (present(node(ifd0, "YResolution")))
+        YResolution = node(ifd0, "YResolution").GetValue().toDouble();
+
+    if (const PContainerNode raw = ifd0.GetSubContainer("SubIFD1"); !raw.IsEmpty()) {
+        if (present(node(raw, "ImageWidth")))
+            SensorWidth = uintValue(node(raw, "ImageWidth"));
+        if (present(node(raw, "ImageLength")))
+            SensorHeight = uintValue(node(raw, "ImageLength"));
+        if (present(node(raw, "BitsPerSample")))
+            BitsPerSample = uintValue(node(raw, "BitsPerSample"));
+        const PDataNode offsets = node(raw, "StripOffsets");
+        StripOffsets.clear();
+        for (int i = 0; i < offsets.ValueCount(); ++i)
+            StripOffsets.push_back(uintValue(offsets, i));
+        RowsPerStrip = present(node(raw, "RowsPerStrip")) ? uintValue(node(raw, "RowsPerStrip")) : SensorHeight;
+        if (const PDataNode pattern = node(raw, "CFAPattern"); present(pattern)) {
+            const QByteArray bytes = pattern.GetValue().toByteArray();
+            // A pattern of no bytes keeps the default below.
+            if (!bytes.isEmpty()) {
+                const qsizetype length = bytes.size();
+                CFAPattern = QByteArray(std::max<qsizetype>(length, 16), '\0');
+                for (qsizetype copy = 0; copy < CFAPattern.size() / length; ++copy)
+                    for (qsizetype i = 0; i < length; ++i)
+                        CFAPattern[copy * length + i] = char(CfaRgb(uchar(bytes[i])));
+            }
+        }
+        if (present(node(raw, "Compression")))
+            Compression = uintValue(node(raw, "Compression"));
+        readRowTable(raw);
+    }
+
+    if (const PContainerNode exif = root.GetSubContainer("EXIF"); !exif.IsEmpty()) {
+        const auto number = [&](const char* name, float& field) {
+            if (present(node(exif, name)))
+                field = float(node(exif, name).GetValue().toDouble());
+        };
+        number("ExposureTime", ExposureTime);
+        number("FNumber", FNumber);
+        number("FocalLength", FocalLength);
+        if (present(node(exif, "ISOSpeedRatings")))
+            ISO = uintValue(node(exif, "ISOSpeedRatings"));
+        number("MaxApertureValue", ApertureValue);
+        number("ApertureValue", ApertureValue);
+    }
+
+    if (const PContainerNode note = root.FindContainer("/TMP/MakerNote"); !note.IsEmpty()) {
+        if (const PDataNode levels = node(note, "WB_RGGBLevelsUncorrected"); levels.ValueCount() >= 4) {
+            std::array<quint32, 4> level{};
+            for (int i = 0; i < 4; ++i)
+                level[std::size_t(i)] = uintValue(levels, i);
+            if (const PDataNode black = node(note, "WB_RGGBLevelsBlack"); black.ValueCount() >= 4)
+                for (int i = 0; i < 4; ++i)
+                    level[std::size_t(i)] -= uintValue(black, i);
+            if (level[0] && level[1] && level[2] && level[3]) {
+                WhiteBalance[0] = float(qint32(level[0])) / float(qint32(level[1]));
+                WhiteBalance[2] = float(qint32(level[3])) / float(qint32(level[2]));
+            }
+        }
+        if (const PDataNode lens = node(note, "LensType"); present(lens)) {
+            const std::list<float> info = GetLensType(uintValue(lens));
+            LensInfo.assign(info.begin(), info.end());
+        }
+    }
+
+    // The samples are 16 bits at most: a wider stated depth has the white of 16 bits.
+    WhiteLevel = BitsPerSample >= 16 ? 65535u : (1u << BitsPerSample) - 1;
+    applyModelTable();
+    MarginTop = (MarginTop + 2) & ~1u;
+    if (CFAPattern.isEmpty())
+        CFAPattern = QByteArray(reinterpret_cast<const char*>(defaultPattern.data()), qsizetype(defaultPattern.size()));
+    Temperature1 = 2850.0;
+    Temperature2 = 6500.0;
+    AsShotNeutral.assign(ColorPlanes, 1.0);
+    for (unsigned i = 0; i < ColorPlanes; ++i)
+        AsShotNeutral[i] = 1.0 / double(WhiteBalance[i]);
+    // Margins that leave no picture are refused before anything is sized by them.
+    checkSensor(*this);
+    Height = SensorHeight - MarginTop - MarginBottom;
+    Width = SensorWidth - MarginLeft - MarginRight;
+    MovingMosaic();
+    StripIndex = 0;
+    StripRow = RowsPerStrip;
+    return true;
+}
+
+void SrwFileStruct::readRowTable(const PContainerNode& raw) {
+    const PDataNode table = raw.GetDataNode("Unknown (" + QByteArray::number(tagRowTable) + ")");
+    if (!present(table))
+        return;
+    CFAPattern.clear();
+    const unsigned offset = uintValue(table);
+    const PDataNode length = raw.GetDataNode("Unknown (" + QByteArray::number(tagRowTableLength) + ")");
+    // Without a first strip the entries have no base: the table is left unread.
+    if (offset == 0 || !present(length) || StripOffsets.empty())
+        return;
+    // The table cannot hold more entries than the file has bytes for.
+    const quint64 entries = uintValue(length) / 4;
+    require(quint64(offset) + entries * 4 <= quint64(Size()), ErrorText::ReadError);
+    if (entries == 0)
+        return;
+    const quint16 order = ByteOrder();
+    const qint64 position = Position();
+    SetByteOrder(littleEndian);
+    const unsigned base = StripOffsets.front();
+    std::vector<unsigned> rows(entries);
+    try {
+        require(Seek(offset), ErrorText::ReadError);
+        for (unsigned& row : rows)
+            row = base + ReadLong();
+    } catch (...) {
+        SetByteOrder(order);
+        Seek(position);
+        throw;
+    }
+    SetByteOrder(order);
+    Seek(position);
+    StripOffsets = std::move(rows);
+    RowsPerStrip = 1;
+    Compression = rowOffsetCompression;
+}
+
+void SrwFileStruct::applyModelTable() {
+    const auto set = [](unsigned& field, int value) {
+        if (value >= 0)
+            field = unsigned(value);
+    };
+    if (ModelId == keyWideRows) {
+        if (SensorWidth < 3689) {
+            MarginTop = 2;
+            MarginRight = 8;
+            MarginBottom = 20;
+        } else {
+            MarginTop = 10;
+            MarginRight = SensorWidth - 3668;
+            // A sensor too short for this model's margins keeps none, and is refused by the size check.
+            MarginBottom = SensorHeight >= 2750 ? SensorHeight - 2750 : SensorHeight;
+        }
+        return;
+    }
+    for (const ModelRow& row : modelRows)
+        if (row.key == ModelId) {
+            set(MarginTop, row.top);
+            set(MarginLeft, row.left);
+            set(MarginRight, row.right);
+            set(MarginBottom, row.bottom);
+            if (row.compression)
+                Compression = row.compression;
+            if (row.whiteLevel)
+                WhiteLevel = row.whiteLevel;
+            return;
+        }
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,415 @@
+// Samsung raw files from the test writer: every stored coding, the tables of row offsets, previews, hostile headers
+// and truncations, and the signature against the other raw classes.
+#include "fileformat/FormatFixture.h"
+#include "fileformat/codec/SamsungCodecs.h"
+#include "fileformat/raw/dng/FileFormatDng.h"
+#include "fileformat/raw/srw/FileFormatSrw.h"
+#include "fileformat/raw/srw/SrwFileStruct.h"
+#include "fileformat/shared/RawWriter.h"
+#include "fileformat/shared/SrwWriter.h"
+
+#include <QBuffer>
+
+namespace Nirax::Test {
+namespace {
+
+using namespace DataStorage;
+
+struct Loaded {
+    bool ok = false;
+    QString error;
+    PixelPlane plane;
+};
+
+Loaded loadSrw(const QByteArray& file, bool raw = true) {
+    FileFormat::FileFormatSRW srw;
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    Loaded result;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    result.ok = raw ? srw.LoadRawData(&buffer, result.plane, profile, metaData, nullptr)
+                    : srw.LoadPlane(&buffer, result.plane, profile, metaData, nullptr, nullptr);
+    result.error = srw.LastError();
+    return result;
+}
+
+/// The visible mosaic as the linear plane must hold it: the top margin of 2 rows cut, each sample over 4095.
+std::vector<float> expectedMosaic(const SrwSpec& spec, const std::vector<quint16>& samples, unsigned rows = 0) {
+    const unsigned visible = spec.height - 2;
+    std::vector<float> expected;
+    for (unsigned y = 0; y < visible; ++y)
+        for (unsigned x = 0; x < spec.width; ++x)
+            expected.push_back(rows && y >= rows ? 0.0f : float(samples[(y + 2) * spec.width + x]) / 4095.0f);
+    return expected;
+}
+
+std::vector<float> mosaicOf(const PixelPlane& plane) {
+    const auto r = flat<float>(plane, Channel::Red), g = flat<float>(plane, Channel::Green),
+               b = flat<float>(plane, Channel::Blue);
+    std::vector<float> sum(r.size());
+    for (std::size_t i = 0; i < sum.size(); ++i)
+        sum[i] = r[i] + g[i] + b[i];
+    return sum;
+}
+
+TEST(Srw, EveryStoredCodingGivesTheSamples) {
+    struct Case {
+        const char* name;
+        unsigned compression;
+        unsigned rowsPerStrip;
+        bool big;
+    };
+    const Case cases[] = {
+        {"plain words, three strips, big-endian file", 0x8001, 10, true},
+        {"plain words, one strip", 0x8001, 0, false},
+        {"12 bits high first", 0x8002, 0, false},
+        {"12 bits low first, strips", 0x8003, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SrwSpec spec;
+        spec.compression = c.compression;
+        spec.rowsPerStrip = c.rowsPerStrip;
+        spec.big = c.big;
+        const Loaded raw = loadSrw(srwFile(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        ASSERT_EQ(raw.plane.size(), ISize(int(spec.width), int(spec.height - 2)));
+        EXPECT_EQ(mosaicOf(raw.plane), expectedMosaic(spec, srwScene(spec.width, spec.height)));
+        // The pattern 0 1 / 1 2 after a top margin of 2 rows: red first, then green.
+        EXPECT_EQ(sampleAt<float>(raw.plane, Channel::Green, 0, 2), 0.0f);
+        EXPECT_GT(sampleAt<float>(raw.plane, Channel::Red, 0, 2), 0.0f);
+        EXPECT_GT(sampleAt<float>(raw.plane, Channel::Green, 1, 2), 0.0f);
+    }
+}
+
+TEST(Srw, CompressedRowsGiveTheSamples) {
+    const unsigned width = 48, height = 28;
+    const std::vector<quint16> sensor = srwScene(width, height);
+    SrwSpec expectedShape;
+    expectedShape.width = width;
+    expectedShape.height = height;
+    const std::vector<float> expected = expectedMosaic(expectedShape, sensor);
+    {
+        SCOPED_TRACE("first coding, row pairs through the row table");
+        SrwSpec spec = expectedShape;
+        spec.compression = 0x8000;
+        spec.rowTable = true;
+        spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+        const Loaded raw = loadSrw(srwFile(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        EXPECT_EQ(mosaicOf(raw.plane), expected);
+    }
+    {
+        SCOPED_TRACE("Huffman coding");
+        SrwSpec spec = expectedShape;
+        spec.compression = 0x8004;
+        spec.codedRows = {encodeHuffman(sensor, width, height)};
+        const Loaded raw = loadSrw(srwFile(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        EXPECT_EQ(mosaicOf(raw.plane), expected);
+    }
+    {
+        SCOPED_TRACE("second coding, two strips with their headers");
+        const quint16 initial = 300;
+        QByteArray header(9, '\0');
+        header.append(char(7));
+        put(header, 0, 2, false), put(header, initial, 2, false), put(header, 0, 2, false);
+        const auto rows = encodeBlocks5(sensor, width, height, initial);
+        SrwSpec spec = expectedShape;
+        spec.compression = 0x8005;
+        spec.rowsPerStrip = 14;
+        // Each strip: its header, then its rows; the codec keeps the rows above across strips.
+        QByteArray first = header, second = header;
+        for (unsigned y = 0; y < height; ++y)
+            (y < 14 ? first : second).append(rows[y]);
+        spec.codedRows = {first, second};
+        const Loaded raw = loadSrw(srwFile(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        EXPECT_EQ(mosaicOf(raw.plane), expected);
+    }
+}
+
+TEST(Srw, RowPairsOfAnOddWidthStayInsideTheirRows) {
+    // The last column of an odd width has no partner in its stored row: it is read from padding, not past the row.
+    const unsigned width = 47, height = 12;
+    const std::vector<quint16> sensor = srwScene(width, height);
+    SrwSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.compression = 0x8000;
+    spec.rowTable = true;
+    spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+    const Loaded raw = loadSrw(srwFile(spec));
+    ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+    const std::vector<float> mosaic = mosaicOf(raw.plane), expected = expectedMosaic(spec, sensor);
+    for (unsigned y = 0; y < height - 2; ++y)
+        for (unsigned x = 0; x + 1 < width; ++x)
+            ASSERT_EQ(mosaic[y * width + x], expected[y * width + x]) << x << ", " << y;
+}
+
+TEST(Srw, BlockCodecsRefuseRowsTheyCannotDecode) {
+    const auto decode = [](const QByteArray& bytes, bool second, int rows, unsigned width) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FileFormat::BaseReadWrite io(&buffer, FileFormat::littleEndian);
+        std::unique_ptr<FileFormat::Codecs::BaseCodec> codec;
+        if (second)
+            codec = std::make_unique<FileFormat::Codecs::SamsungCodec5>(&io);
+        else
+            codec = std::make_unique<FileFormat::Codecs::SamsungCodec>(&io);
+        if (second)
+            codec->Reset();
+        std::vector<quint16> row(width);
+        int last = 0;
+        for (int r = 0; r < rows; ++r)
+            last = codec->DecodeRow(row.data(), int(width));
+        return last;
+    };
+    // Direction 1 on the first row: there are no rows above to predict from.
+    BitWriter vertical;
+    vertical.write(1, 1), vertical.write(0, 8), vertical.write(0, 32);
+    EXPECT_EQ(decode(vertical.finish(), false, 1, 16), 0);
+    // Lengths set to 0, then lowered below 0 by the next block's codes; the same with codes that keep them decodes.
+    const auto lowered = [](unsigned secondCodes) {
+        BitWriter bits;
+        bits.write(0, 1), bits.write(0xFF, 8), bits.write(0, 16);
+        bits.write(0, 1), bits.write(secondCodes, 8);
+        bits.write(0, 32), bits.write(0, 32);
+        return bits.finish();
+    };
+    EXPECT_EQ(decode(lowered(0b10101010), false, 1, 32), 0);
+    EXPECT_EQ(decode(lowered(0), false, 1, 32), 32);
+    BitWriter growing;
+    for (int block = 0; block < 30; ++block) {
+        growing.write(0, 1), growing.write(0b01010101, 8);
+        for (int i = 0; i < 16; ++i)
+            growing.write(0, std::min(7 + block + 1, 32));
+    }
+    EXPECT_EQ(decode(growing.finish(), false, 1, 16 * 30), 0);
+    // Data that ends inside the row, and a strip header cut short.
+    EXPECT_EQ(decode(QByteArray(8, '\0'), false, 1, 64), 0);
+    QByteArray header(16, '\0');
+    header[9] = 7;
+    EXPECT_EQ(decode(header + QByteArray(4, '\0'), true, 1, 32), 0);
+    EXPECT_THROW(decode(QByteArray(10, '\0'), true, 1, 32), FileFormat::FileFormatError);
+}
+
+TEST(Srw, MetadataOfTheTreeAndMakerNote) {
+    SrwSpec spec;
+    const QByteArray file = srwFile(spec);
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    FileFormat::SrwFileStruct reader(&buffer);
+    PContainerNode root;
+    ASSERT_TRUE(reader.ReadMetaData(root));
+    EXPECT_EQ(reader.Make, "SAMSUNG");
+    EXPECT_EQ(reader.Model, "Virn SRW");
+    EXPECT_EQ(reader.MarginTop, 2u) << "a camera without a row of margins still loses two rows";
+    EXPECT_EQ(reader.Height, spec.height - 2);
+    EXPECT_EQ(reader.WhiteLevel, 4095u);
+    EXPECT_FLOAT_EQ(reader.WhiteBalance[0], 2.0f);
+    EXPECT_FLOAT_EQ(reader.WhiteBalance[2], 1.5f);
+    EXPECT_DOUBLE_EQ(reader.AsShotNeutral[0], 0.5);
+    EXPECT_EQ(reader.LensInfo, (std::vector<float>{18, 200, 3.5f, 6.3f}));
+    EXPECT_EQ(root.FindContainer("/TMP/MakerNote").GetDataNode("LensType").GetValue().toUInt(), 6u);
+    EXPECT_FALSE(root.FindContainer("/TMP/MakerNote").GetDataNode("WB_RGGBLevelsBlack").IsEmpty());
+
+    // A level equal to its black level leaves the balance neutral; an unknown lens gives no lens data.
+    SrwSpec flat = spec;
+    flat.whiteLevels = {512, 0, 256, 384};
+    flat.lens = 13;
+    QBuffer second;
+    second.setData(srwFile(flat));
+    second.open(QIODevice::ReadOnly);
+    FileFormat::SrwFileStruct other(&second);
+    PContainerNode tree;
+    ASSERT_TRUE(other.ReadMetaData(tree));
+    EXPECT_EQ(other.AsShotNeutral, (std::vector<double>{1, 1, 1}));
+    EXPECT_TRUE(other.LensInfo.empty());
+}
+
+TEST(Srw, ModelTableSetsMarginsAndCompression) {
+    // Model names chosen for the CRC-32 keys of the table; every top margin then grows to the next even number.
+    struct Case {
+        const char* model;
+        unsigned width, height;
+        bool rowTable;
+        unsigned top, left, right, bottom, compression;
+    };
+    const Case cases[] = {
+        {"Virn SRW", 40, 28, false, 2, 0, 0, 0, 0x8001},
+        {"Model 332 HM7Y", 40, 28, false, 6, 8, 8, 0, 0x8001},
+        {"Model 118 C>1G", 3688, 2760, false, 4, 0, 8, 20, 0x8001},
+        {"Model 118 C>1G", 3689, 2760, false, 12, 0, 21, 10, 0x8001},
+        {"Model 118 +S1I", 200, 100, true, 4, 46, 58, 56, 0x8003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.model << ", " << c.width);
+        SrwSpec spec;
+        spec.model = c.model;
+        spec.width = c.width;
+        spec.height = c.height;
+        spec.rowTable = c.rowTable;
+        spec.codedRows = {QByteArray(64, '\0')};
+        QBuffer buffer;
+        buffer.setData(srwFile(spec));
+        buffer.open(QIODevice::ReadOnly);
+        FileFormat::SrwFileStruct reader(&buffer);
+        PContainerNode root;
+        ASSERT_TRUE(reader.ReadMetaData(root));
+        EXPECT_EQ(reader.MarginTop, c.top);
+        EXPECT_EQ(reader.MarginLeft, c.left);
+        EXPECT_EQ(reader.MarginRight, c.right);
+        EXPECT_EQ(reader.MarginBottom, c.bottom);
+        EXPECT_EQ(reader.Compression, c.compression) << "the model's compression overrides the row table's";
+        EXPECT_EQ(reader.Width, c.width - c.left - c.right);
+    }
+    // Margins that leave no picture are refused.
+    SrwSpec tooShort;
+    tooShort.model = "Model 118 C>1G";
+    tooShort.width = 3700;
+    tooShort.height = 100;
+    tooShort.codedRows = {QByteArray(64, '\0')};
+    QBuffer buffer;
+    buffer.setData(srwFile(tooShort));
+    buffer.open(QIODevice::ReadOnly);
+    FileFormat::SrwFileStruct reader(&buffer);
+    PContainerNode root;
+    EXPECT_THROW(reader.ReadMetaData(root), FileFormat::FileFormatError);
+}
+
+TEST(Srw, SignatureBelongsToSamsungFilesOnly) {
+    SrwSpec spec;
+    const QByteArray srw = srwFile(spec);
+    SrwSpec longer = spec;
+    longer.make = "SAMSUNG TECHWIN";
+    SrwSpec lower = spec;
+    lower.make = "Samsung";
+    SrwSpec noNote = spec;
+    noNote.makerNote = false;
+    RawImage small;
+    small.width = small.height = 8;
+    small.samples.assign(64, 100);
+    const QByteArray dng = dngFile(small, RawFields(false).bytes(50706, hex("01040000")));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool srw;
+    };
+    const Case cases[] = {
+        {"Samsung", srw, true},
+        {"longer make", srwFile(longer), true},
+        {"make in other case", srwFile(lower), false},
+        {"no maker note", srwFile(noNote), false},
+        {"DNG", dng, false},
+        {"plain TIFF", tiffContainer({RawFields(false), {QByteArray(16, '\0')}, false}, {}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QBuffer buffer;
+        buffer.setData(c.file);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(FileFormat::FileFormatSRW().CanLoadFile(&buffer), c.srw);
+    }
+    QBuffer buffer;
+    buffer.setData(srw);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(FileFormat::FileFormatDng().CanLoadFile(&buffer)) << "a Samsung file is not a DNG";
+}
+
+TEST(Srw, HostileHeadersAndTruncations) {
+    SrwSpec spec;
+    spec.rowsPerStrip = 4;
+    const QByteArray whole = srwFile(spec);
+
+    // Unknown compressions are named.
+    SrwSpec unknown = spec;
+    unknown.compression = 32774;
+    const Loaded refused = loadSrw(srwFile(unknown));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, "Unsupported compression: 32774");
+
+    // The file ends where raw row 14 begins, inside the fourth strip: the 12 visible rows above stay, the rest is
+    // black.
+    const QByteArray row14 = encodeRows(srwScene(spec.width, spec.height), 0x8001).mid(int(spec.width * 2 * 14), 64);
+    const QByteArray cut = whole.left(whole.indexOf(row14));
+    ASSERT_GT(cut.size(), 0);
+    // The cut also takes the maker note at the end, so the reader is asked directly.
+    QBuffer cutBuffer;
+    cutBuffer.setData(cut);
+    cutBuffer.open(QIODevice::ReadOnly);
+    FileFormat::SrwFileStruct reader(&cutBuffer);
+    PContainerNode root;
+    ASSERT_TRUE(reader.ReadMetaData(root));
+    reader.SetCodec();
+    PixelPlane partial;
+    reader.ReadImage(partial, nullptr);
+    const std::vector<quint16> scene = srwScene(spec.width, spec.height);
+    const auto r = flat<quint16>(partial, Channel::Red), g = flat<quint16>(partial, Channel::Green),
+               b = flat<quint16>(partial, Channel::Blue);
+    for (unsigned y = 0; y < spec.height - 2; ++y)
+        for (unsigned x = 0; x < spec.width; ++x) {
+            const std::size_t i = std::size_t(y) * spec.width + x;
+            ASSERT_EQ(r[i] + g[i] + b[i], y < 12 ? scene[(y + 2) * spec.width + x] : 0) << x << ", " << y;
+        }
+    EXPECT_EQ(reader.AutoNeutral.size(), 3u);
+
+    // No strip at all: the first margin row cannot be read.
+    SrwSpec noStrips = spec;
+    noStrips.dropStripOffsets = true;
+    EXPECT_EQ(loadSrw(srwFile(noStrips)).error, "Damaged file!");
+
+    // A row table longer than the file, and one without a first strip to count from.
+    SrwSpec longTable = spec;
+    longTable.rowTable = true;
+    longTable.rowTableLength = 0xFFFFFFF0u;
+    EXPECT_FALSE(loadSrw(srwFile(longTable)).ok);
+    SrwSpec baseless = longTable;
+    baseless.rowTableLength = 0;
+    baseless.dropStripOffsets = true;
+    EXPECT_FALSE(loadSrw(srwFile(baseless)).ok);
+
+    // Every truncation of the header fails or loads; none crashes.
+    for (int size = 0; size < whole.size(); size += 7)
+        (void)loadSrw(whole.left(size), false);
+}
+
+TEST(Srw, PreviewIsTakenAndABrokenOneDoesNotStopTheLoad) {
+    std::vector<uchar> pixels(64 * 48 * 3, 128);
+    SrwSpec spec;
+    spec.preview = lossyJpeg(pixels.data(), 64, 48, 3, 90);
+    {
+        FileFormat::FileFormatSRW srw;
+        QBuffer buffer;
+        buffer.setData(srwFile(spec));
+        buffer.open(QIODevice::ReadOnly);
+        const auto sizes = srw.GetThumbnailSizes(&buffer);
+        EXPECT_NE(std::find(sizes.begin(), sizes.end(), ISize(64, 48)), sizes.end());
+        QImage image;
+        buffer.seek(0);
+        ASSERT_TRUE(srw.LoadThumbnail(&buffer, image, 32, nullptr)) << srw.LastError().toStdString();
+        EXPECT_EQ(std::max(image.width(), image.height()), 32);
+    }
+    SrwSpec broken = spec;
+    broken.preview = spec.preview.left(40);
+    {
+        // The thumbnail falls back to the developed picture.
+        FileFormat::FileFormatSRW srw;
+        QBuffer buffer;
+        buffer.setData(srwFile(broken));
+        buffer.open(QIODevice::ReadOnly);
+        QImage image;
+        EXPECT_TRUE(srw.LoadThumbnail(&buffer, image, 16, nullptr)) << srw.LastError().toStdString();
+        EXPECT_FALSE(image.isNull());
+    }
+    const Loaded picture = loadSrw(srwFile(broken), false);
+    ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+    EXPECT_EQ(picture.plane.size(), ISize(int(spec.width), int(spec.height - 2)));
+}
+
+} // namespace
+} // namespace Nirax::Test
