@@ -16,6 +16,12 @@ NiraxFileInfoGatherer::NiraxFileInfoGatherer(QObject* parent) : QObject(parent) 
 }
 
 NiraxFileInfoGatherer::~NiraxFileInfoGatherer() {
+    close();
+}
+
+void NiraxFileInfoGatherer::close() {
+    m_closing = true;
+    progress.stopFlag = true;
     StopJobContext();
 }
 
@@ -39,7 +45,7 @@ void NiraxFileInfoGatherer::removePath(const QString& path) {
 
 bool NiraxFileInfoGatherer::PrepareJobData() {
     m_hasCurrent = false;
-    if (m_folders.empty())
+    if (m_folders.empty() || m_closing)
         return false;
     m_current = m_folders.front();
     m_folders.pop_front();
@@ -60,7 +66,7 @@ void NiraxFileInfoGatherer::EvalJob() {
     qsizetype gap = firstDelivery;
     bool stopped = false;
     while (it.hasNext()) {
-        if (progress.stopFlag) {
+        if (progress.stopFlag || m_closing) {
             stopped = true;
             break;
         }
@@ -72,6 +78,8 @@ void NiraxFileInfoGatherer::EvalJob() {
             next += gap;
         }
     }
+    if (m_closing)
+        return;
     delivery.complete = !stopped;
     SendSignalToGUI(DeliverTag, &delivery);
     if (stopped) {

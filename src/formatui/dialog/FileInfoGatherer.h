@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <deque>
 
 namespace Nirax::Document::FileFormat {
@@ -27,6 +28,8 @@ public:
     /// Queues the listing of `path` first. A listing of another folder that runs stops after its current entry and
     /// is queued again behind it; an empty path lists the file system's roots.
     void list(const QString& path);
+    /// Cuts the running listing short and ends the worker; nothing is delivered after it.
+    void close();
     /// Forgets a queued listing of `path`.
     void removePath(const QString& path);
 
@@ -53,6 +56,7 @@ private:
     std::deque<QString> m_folders; ///< Guarded by the job mutex.
     QString m_current;             ///< The folder being listed; only the worker writes it, while it holds a job.
     bool m_hasCurrent = false;
+    std::atomic<bool> m_closing = false;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -56,7 +56,7 @@ NiraxFileSystemModel::NiraxFileSystemModel(QObject* parent)
 }
 
 NiraxFileSystemModel::~NiraxFileSystemModel() {
-    m_gatherer->StopJobContext();
+    m_gatherer->close();
 }
 
 NiraxFileSystemModel::Node* NiraxFileSystemModel::node(const QModelIndex& index) const {
@@ -146,6 +146,7 @@ NiraxFileSystemModel::Node* NiraxFileSystemModel::addNode(Node* folder, const QF
     auto made = std::make_unique<Node>();
     made->parent = folder;
     made->name = fileNameOf(info);
+    made->foldedName = made->name.toCaseFolded();
     made->info = info;
     made->isDir = info.isDir();
     Node* n = made.get();

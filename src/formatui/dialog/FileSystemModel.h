@@ -82,6 +82,7 @@ private:
     struct Node {
         Node* parent = nullptr;
         QString name;
+        QString foldedName; ///< The name's case-folded form, which orders the name column.
         QFileInfo info;
         bool isDir = false;
         bool visible = false;
