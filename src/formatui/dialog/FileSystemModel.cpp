@@ -22,7 +22,7 @@ QString fileNameOf(const QFileInfo& info) {
     return name.isEmpty() ? QStringLiteral("/") : name;
 }
 
-QFileIconProvider& iconProvider() {
+QFileIconProvider& plainIcons() {
     static QFileIconProvider provider;
     return provider;
 }
@@ -344,14 +344,14 @@ void NiraxFileSystemModel::sortChildren(Node* folder, int column) {
         if (child->visible)
             shown.push_back(child.get());
     }
-    const auto before = [column](const Node* l, const Node* r) {
+    const auto before = [this, column](const Node* l, const Node* r) {
         switch (column) {
         case SizeColumn:
         case ImageColumn:
             if (l->isDir != r->isDir)
                 return l->isDir;
             return column == SizeColumn && !l->isDir && l->info.size() < r->info.size();
-        case KindColumn: return iconProvider().type(l->info) < iconProvider().type(r->info);
+        case KindColumn: return iconProvider()->type(l->info) < iconProvider()->type(r->info);
         case DateColumn: return l->info.lastModified() < r->info.lastModified();
         default: return QString::compare(l->name, r->name, Qt::CaseInsensitive) < 0;
         }
@@ -405,17 +405,17 @@ QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::DisplayRole)
             return m_root->name;
         if (role == Qt::DecorationRole)
-            return iconProvider().icon(QFileIconProvider::Drive);
+            return plainIcons().icon(QFileIconProvider::Drive);
         return {};
     }
-    const Node* n = node(index);
+    Node* n = node(index);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
         switch (index.column()) {
         case NameColumn: return name(index);
         case SizeColumn: return size(index);
-        case KindColumn: return iconProvider().type(n->info);
+        case KindColumn: return iconProvider()->type(n->info);
         case DateColumn: return QLocale().toString(n->info.lastModified(), QLocale::ShortFormat);
         case ImageColumn: return n->isDir ? QVariant() : QVariant(QStringLiteral("0 x 0 x 0"));
         default: return {};
@@ -423,7 +423,11 @@ QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         if (index.column() != NameColumn)
             return {};
-        return iconProvider().icon(n->isDir ? QFileIconProvider::Folder : QFileIconProvider::File);
+        if (n->icon.isNull())
+            n->icon = iconProvider()->icon(n->info);
+        if (n->icon.isNull())
+            return plainIcons().icon(n->isDir ? QFileIconProvider::Folder : QFileIconProvider::File);
+        return n->icon;
     case Qt::TextAlignmentRole: return index.column() == SizeColumn ? QVariant(int(Qt::AlignRight)) : QVariant();
     case FilePathRole: return filePath(index);
     case FileNameRole: return name(index);
@@ -481,6 +485,22 @@ Qt::ItemFlags NiraxFileSystemModel::flags(const QModelIndex& index) const {
         }
     }
     return flags;
+}
+
+void NiraxFileSystemModel::setIconProvider(QFileIconProvider* provider) {
+    m_iconProvider = provider;
+}
+
+QFileIconProvider* NiraxFileSystemModel::iconProvider() const {
+    return m_iconProvider ? m_iconProvider : &plainIcons();
+}
+
+void NiraxFileSystemModel::OnUpdateThumbnail(const QString& path) {
+    const QModelIndex changed = index(path);
+    if (!changed.isValid())
+        return;
+    emit UpdateThumbIndex(changed);
+    emit dataChanged(changed, changed, {Qt::DecorationRole});
 }
 
 void NiraxFileSystemModel::setFilter(QDir::Filters filters) {

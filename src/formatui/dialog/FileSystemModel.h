@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QIcon>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -15,6 +16,11 @@
 namespace Nirax::Document::FileFormat {
 
 class NiraxFileInfoGatherer;
+}
+
+class QFileIconProvider;
+
+namespace Nirax::Document::FileFormat {
 
 class NiraxFileSystemModel : public QAbstractItemModel {
     Q_OBJECT
@@ -62,6 +68,10 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
 
+    /// The icons and kinds of the entries; null for the plain one. Not owned.
+    void setIconProvider(QFileIconProvider* provider);
+    QFileIconProvider* iconProvider() const;
+
     /// Removes a file, a link (never what it points to) or a folder tree with its hidden entries. True only when
     /// everything went; a path that does not exist removes nothing and answers false.
     bool remove(const QString& path);
@@ -73,6 +83,11 @@ public:
 
 signals:
     void rootPathChanged(const QString& newPath);
+    void UpdateThumbIndex(const QModelIndex& index);
+
+public slots:
+    /// A thumbnail of the file has arrived: its icon is repainted.
+    void OnUpdateThumbnail(const QString& path);
 
 private slots:
     void slotDirectoryChanged(const QString& directory, const QFileInfoList& listOfFiles, bool complete);
@@ -84,6 +99,7 @@ private:
         QString name;
         QString foldedName; ///< The name's case-folded form, which orders the name column.
         QFileInfo info;
+        QIcon icon; ///< Made on first use, by the icon provider of that time.
         bool isDir = false;
         bool visible = false;
         bool populated = false;
@@ -120,6 +136,7 @@ private:
     QStringList m_nameFilters;
     std::vector<QRegularExpression> m_patterns;
     bool m_readOnly = true;
+    QFileIconProvider* m_iconProvider = nullptr;
     std::vector<Node*> m_rootChain; ///< The shown folder's node, then its ancestors below "/".
 };
 
