@@ -1,11 +1,13 @@
 #include "formatui/dialog/FileSystemModel.h"
 #include "formatui/dialog/FileInfoGatherer.h"
+#include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -214,4 +216,25 @@ TEST(FileSystemModel, SizeTexts) {
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(NiraxFileSystemModel::sizeText(bytes), text) << bytes;
+}
+
+TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
+    SKIP_WITHOUT_SAMPLES();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(Nirax::Test::samplePath("jpeg/orientation/landscape_1.jpg"), dir.path() + "/photo.jpg"));
+    touch(dir.path() + "/notes.jpg", 40);
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe.jpg").constData(), 0600), 0);
+
+    auto model = std::make_unique<NiraxFileSystemModel>();
+    QSignalSpy updates(model.get(), &NiraxFileSystemModel::UpdateIndex);
+    model->setRootPath(dir.path());
+    ASSERT_TRUE(updates.wait(20000));
+    const QString facts = model->index(dir.path() + "/photo.jpg", NiraxFileSystemModel::ImageColumn).data().toString();
+    EXPECT_TRUE(QRegularExpression("^[1-9][0-9]* x [1-9][0-9]* x 24$").match(facts).hasMatch()) << facts.toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(updates.size(), 1);
+    EXPECT_EQ(model->index(dir.path() + "/notes.jpg", NiraxFileSystemModel::ImageColumn).data().toString(),
+              "0 x 0 x 0");
+    // A worker stuck opening the pipe would hang here.
+    model.reset();
 }

@@ -1,5 +1,7 @@
 #include "formatui/dialog/FileInfoGatherer.h"
 
+#include "fileformat/FileFormatManager.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QMutexLocker>
@@ -7,11 +9,12 @@
 namespace Nirax::Document::FileFormat {
 namespace {
 
-enum Tag { DeliverTag = 1 };
+enum Tag { DeliverTag = 1, FactsTag };
 
 } // namespace
 
-NiraxFileInfoGatherer::NiraxFileInfoGatherer(QObject* parent) : QObject(parent) {
+NiraxFileInfoGatherer::NiraxFileInfoGatherer(QObject* parent)
+    : QObject(parent), m_formats(std::make_unique<FileFormatManager>()) {
     InitJobContext(this, SLOT(SignalFromWorkThread(int, const void*)), true, QThread::LowPriority);
 }
 
@@ -21,16 +24,42 @@ NiraxFileInfoGatherer::~NiraxFileInfoGatherer() {
 
 void NiraxFileInfoGatherer::close() {
     m_closing = true;
+    {
+        QMutexLocker lock(JobMutex());
+        m_files.clear();
+    }
     progress.stopFlag = true;
     StopJobContext();
 }
 
 void NiraxFileInfoGatherer::list(const QString& path) {
-    FillJobData(&path);
+    const Request request{{}, path, true};
+    FillJobData(&request);
+}
+
+void NiraxFileInfoGatherer::readImageInfo(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    const Request request{paths, {}, false};
+    FillJobData(&request);
+}
+
+void NiraxFileInfoGatherer::MoveToBegin(const QString& path) {
+    QMutexLocker lock(JobMutex());
+    const auto found = std::find(m_files.begin(), m_files.end(), path);
+    if (found == m_files.end() || found == m_files.begin())
+        return;
+    m_files.erase(found);
+    m_files.push_front(path);
 }
 
 void NiraxFileInfoGatherer::DoFillJobData(const void* data) {
-    const QString path = *static_cast<const QString*>(data);
+    const auto& request = *static_cast<const Request*>(data);
+    if (!request.listing) {
+        m_files.insert(m_files.end(), request.files.begin(), request.files.end());
+        return;
+    }
+    const QString& path = request.folder;
     std::erase(m_folders, path);
     m_folders.push_front(path);
     // Another folder's listing gives way after its current entry and comes back behind the new one.
@@ -45,8 +74,16 @@ void NiraxFileInfoGatherer::removePath(const QString& path) {
 
 bool NiraxFileInfoGatherer::PrepareJobData() {
     m_hasCurrent = false;
-    if (m_folders.empty() || m_closing)
+    m_currentFile.clear();
+    if (m_closing)
         return false;
+    if (m_folders.empty()) {
+        if (m_files.empty())
+            return false;
+        m_currentFile = m_files.front();
+        m_files.pop_front();
+        return true;
+    }
     m_current = m_folders.front();
     m_folders.pop_front();
     m_hasCurrent = true;
@@ -54,6 +91,15 @@ bool NiraxFileInfoGatherer::PrepareJobData() {
 }
 
 void NiraxFileInfoGatherer::EvalJob() {
+    if (!m_currentFile.isEmpty()) {
+        // A pipe or a device would block the worker, and closing with it.
+        if (!QFileInfo(m_currentFile).isFile())
+            return;
+        Facts facts{m_currentFile, {}};
+        if (m_formats->GetImageInfo(m_currentFile, facts.info))
+            SendSignalToGUI(FactsTag, &facts);
+        return;
+    }
     Delivery delivery{m_current, {}, false};
     if (m_current.isEmpty()) {
         delivery.files = QDir::drives();
@@ -90,6 +136,11 @@ void NiraxFileInfoGatherer::EvalJob() {
 }
 
 void NiraxFileInfoGatherer::SignalFromWorkThread(int tag, const void* data) {
+    if (tag == FactsTag) {
+        const auto* facts = static_cast<const Facts*>(data);
+        emit UpdateFile(facts->path, facts->info);
+        return;
+    }
     if (tag != DeliverTag)
         return;
     const auto* delivery = static_cast<const Delivery*>(data);

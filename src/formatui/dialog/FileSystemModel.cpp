@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <tuple>
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -53,6 +54,7 @@ NiraxFileSystemModel::NiraxFileSystemModel(QObject* parent)
     connect(&m_sortTimer, &QTimer::timeout, this, &NiraxFileSystemModel::slotPerformDelayedSort, Qt::QueuedConnection);
     connect(m_gatherer.get(), &NiraxFileInfoGatherer::newListOfFiles, this,
             &NiraxFileSystemModel::slotDirectoryChanged);
+    connect(m_gatherer.get(), &NiraxFileInfoGatherer::UpdateFile, this, &NiraxFileSystemModel::slotFileUpdate);
 }
 
 NiraxFileSystemModel::~NiraxFileSystemModel() {
@@ -276,13 +278,19 @@ void NiraxFileSystemModel::slotDirectoryChanged(const QString& directory, const 
         return;
     QSet<Node*> seen;
     seen.reserve(listOfFiles.size());
+    QStringList newFiles;
     for (const QFileInfo& info : listOfFiles) {
         const QString name = fileNameOf(info);
-        if (Node* known = folder->byName.value(name))
+        if (Node* known = folder->byName.value(name)) {
             seen.insert(known);
-        else
-            seen.insert(addNode(folder, info));
+        } else {
+            Node* added = addNode(folder, info);
+            seen.insert(added);
+            if (!added->isDir)
+                newFiles << info.absoluteFilePath();
+        }
     }
+    m_gatherer->readImageInfo(newFiles);
     // Only a complete listing tells what has gone; an interim or a stopped one keeps every known row.
     if (complete) {
         std::vector<Node*> gone;
@@ -347,10 +355,18 @@ void NiraxFileSystemModel::sortChildren(Node* folder, int column) {
     const auto before = [this, column](const Node* l, const Node* r) {
         switch (column) {
         case SizeColumn:
-        case ImageColumn:
             if (l->isDir != r->isDir)
                 return l->isDir;
-            return column == SizeColumn && !l->isDir && l->info.size() < r->info.size();
+            return !l->isDir && l->info.size() < r->info.size();
+        case ImageColumn: {
+            if (l->isDir != r->isDir)
+                return l->isDir;
+            const auto key = [](const Node* n) {
+                const ImageInfoStruct& i = n->image;
+                return std::tuple(i.channelCount * i.bitsPerSample, qint64(i.width) * i.height, i.width);
+            };
+            return key(l) < key(r);
+        }
         case KindColumn: return iconProvider()->type(l->info) < iconProvider()->type(r->info);
         case DateColumn: return l->info.lastModified() < r->info.lastModified();
         default: return QString::compare(l->name, r->name, Qt::CaseInsensitive) < 0;
@@ -417,7 +433,13 @@ QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
         case SizeColumn: return size(index);
         case KindColumn: return iconProvider()->type(n->info);
         case DateColumn: return QLocale().toString(n->info.lastModified(), QLocale::ShortFormat);
-        case ImageColumn: return n->isDir ? QVariant() : QVariant(QStringLiteral("0 x 0 x 0"));
+        case ImageColumn:
+            if (n->isDir)
+                return {};
+            return QStringLiteral("%1 x %2 x %3")
+                .arg(n->image.width)
+                .arg(n->image.height)
+                .arg(n->image.channelCount * n->image.bitsPerSample);
         default: return {};
         }
     case Qt::DecorationRole:
@@ -493,6 +515,23 @@ void NiraxFileSystemModel::setIconProvider(QFileIconProvider* provider) {
 
 QFileIconProvider* NiraxFileSystemModel::iconProvider() const {
     return m_iconProvider ? m_iconProvider : &plainIcons();
+}
+
+void NiraxFileSystemModel::slotFileUpdate(const QString& path, const ImageInfoStruct& info) {
+    Node* n = node(path);
+    if (n == m_root.get() || n->isDir)
+        return;
+    n->image = info;
+    const QModelIndex changed = indexOf(n, ImageColumn);
+    if (!changed.isValid())
+        return;
+    emit UpdateIndex(changed);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
+void NiraxFileSystemModel::OnGetIndex(const QModelIndex& index) {
+    if (index.isValid() && !isDir(index))
+        m_gatherer->MoveToBegin(filePath(index));
 }
 
 void NiraxFileSystemModel::OnUpdateThumbnail(const QString& path) {

@@ -2,6 +2,8 @@
 // background, merged as listings arrive and sorted once per pass of the event loop.
 #pragma once
 
+#include "fileformat/FormatTypes.h"
+
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFileInfo>
@@ -84,14 +86,18 @@ public:
 signals:
     void rootPathChanged(const QString& newPath);
     void UpdateThumbIndex(const QModelIndex& index);
+    void UpdateIndex(const QModelIndex& index);
 
 public slots:
+    /// A view shows the file: its picture facts are read next.
+    void OnGetIndex(const QModelIndex& index);
     /// A thumbnail of the file has arrived: its icon is repainted.
     void OnUpdateThumbnail(const QString& path);
 
 private slots:
     void slotDirectoryChanged(const QString& directory, const QFileInfoList& listOfFiles, bool complete);
     void slotPerformDelayedSort();
+    void slotFileUpdate(const QString& path, const ImageInfoStruct& info);
 
 private:
     struct Node {
@@ -99,7 +105,8 @@ private:
         QString name;
         QString foldedName; ///< The name's case-folded form, which orders the name column.
         QFileInfo info;
-        QIcon icon; ///< Made on first use, by the icon provider of that time.
+        ImageInfoStruct image; ///< Zero until read, and for a file that is no picture.
+        QIcon icon;            ///< Made on first use, by the icon provider of that time.
         bool isDir = false;
         bool visible = false;
         bool populated = false;
