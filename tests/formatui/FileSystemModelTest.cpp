@@ -76,6 +76,34 @@ TEST(FileInfoGatherer, LargeFoldersArriveInDoublingSteps) {
     }
 }
 
+TEST(FileInfoGatherer, ANewFolderCutsTheRunningListingShortAndItIsListedAgain) {
+    QTemporaryDir big, small;
+    fill(big.path(), 20000);
+    fill(small.path(), 3);
+    NiraxFileInfoGatherer gatherer;
+    QStringList order;
+    std::map<QString, int> finished;
+    QObject::connect(&gatherer, &NiraxFileInfoGatherer::newListOfFiles,
+                     [&](const QString& dir, const QFileInfoList& files, bool complete) {
+                         order << dir;
+                         if (complete)
+                             finished[dir] = int(files.size());
+                         // The second request arrives while the first folder is being read.
+                         if (dir == big.path() && order.size() == 1)
+                             gatherer.list(small.path());
+                     });
+    gatherer.list(big.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 20000));
+    EXPECT_EQ(finished[small.path()], 3);
+    EXPECT_EQ(finished[big.path()], 20000);
+    const qsizetype smallAt = order.indexOf(small.path());
+    ASSERT_GE(smallAt, 1);
+    // Before the small folder: the interim delivery and the stopped one, both incomplete; after it, the big folder
+    // anew.
+    EXPECT_EQ(order.lastIndexOf(big.path(), smallAt), smallAt - 1);
+    EXPECT_EQ(order.indexOf(big.path(), smallAt), smallAt + 1);
+}
+
 TEST(FileInfoGatherer, ListsHiddenEntriesAndFifosWithoutOpeningThem) {
     QTemporaryDir dir;
     touch(dir.path() + "/.hidden");
