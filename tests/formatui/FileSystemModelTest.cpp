@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -265,4 +267,45 @@ TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
               "0 x 0 x 0");
     // A worker stuck opening the pipe would hang here.
     model.reset();
+}
+
+TEST(FileSystemModel, RenamesAndMakesFoldersOnDisk) {
+    QTemporaryDir dir;
+    touch(dir.path() + "/a.jpg");
+    touch(dir.path() + "/b.jpg");
+    NiraxFileSystemModel model;
+    const QModelIndex shown = model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), 2));
+    const QModelIndex a = model.index(dir.path() + "/a.jpg");
+
+    // Read-only at first: nothing is editable.
+    EXPECT_FALSE(model.setData(a, "c.jpg"));
+    model.setReadOnly(false);
+    EXPECT_EQ(model.data(a, NiraxFileSystemModel::FilePermissions).toInt() & QFile::WriteUser, QFile::WriteUser);
+    for (const char* refused : {"", "x/y.jpg", "b.jpg"})
+        EXPECT_FALSE(model.setData(a, QString(refused))) << refused;
+    EXPECT_TRUE(QFile::exists(dir.path() + "/a.jpg"));
+    EXPECT_TRUE(QFile::exists(dir.path() + "/b.jpg"));
+    EXPECT_TRUE(model.setData(a, "a.jpg"));
+    // An entry that came after the listing is not replaced either.
+    touch(dir.path() + "/late.jpg", 5);
+    EXPECT_FALSE(model.setData(a, "late.jpg"));
+    EXPECT_EQ(QFileInfo(dir.path() + "/late.jpg").size(), 5);
+
+    QSignalSpy renamed(&model, &NiraxFileSystemModel::fileRenamed);
+    ASSERT_TRUE(model.setData(a, "c.jpg"));
+    EXPECT_TRUE(QFile::exists(dir.path() + "/c.jpg"));
+    EXPECT_EQ(renamed.size(), 1);
+    EXPECT_EQ(model.filePath(a), dir.path() + "/c.jpg");
+    EXPECT_EQ(model.index(dir.path() + "/c.jpg"), a);
+
+    const QModelIndex made = model.mkdir(shown, "new");
+    ASSERT_TRUE(made.isValid());
+    EXPECT_TRUE(QFileInfo(dir.path() + "/new").isDir());
+    EXPECT_GE(model.rowCount(shown), 3);
+    EXPECT_FALSE(model.mkdir(shown, "new").isValid());
+
+    std::unique_ptr<QMimeData> drag(model.mimeData({a, made}));
+    EXPECT_EQ(drag->urls(),
+              (QList<QUrl>{QUrl::fromLocalFile(dir.path() + "/c.jpg"), QUrl::fromLocalFile(dir.path() + "/new")}));
 }

@@ -8,6 +8,8 @@
 #include <QFileIconProvider>
 #include <QFont>
 #include <QLocale>
+#include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
 #include <tuple>
@@ -507,6 +509,64 @@ Qt::ItemFlags NiraxFileSystemModel::flags(const QModelIndex& index) const {
         }
     }
     return flags;
+}
+
+bool NiraxFileSystemModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != NameColumn || role != Qt::EditRole
+        || !flags(index).testFlag(Qt::ItemIsEditable))
+        return false;
+    Node* n = node(index);
+    const QString newName = value.toString();
+    const QString oldName = n->name;
+    if (newName == oldName)
+        return true;
+    Node* folder = n->parent;
+    const QString folderPath = filePath(parent(index));
+    if (newName.isEmpty() || newName.contains(QLatin1Char('/')) || folder->byName.contains(newName))
+        return false;
+    // A rename never replaces another entry, listed or not.
+    const QFileInfo target(QDir(folderPath), newName);
+    if (target.exists() || target.isSymLink() || !QDir(folderPath).rename(oldName, newName))
+        return false;
+    folder->byName.remove(oldName);
+    n->name = newName;
+    n->foldedName = newName.toCaseFolded();
+    n->info = QFileInfo(QDir(folderPath), newName);
+    n->icon = QIcon();
+    folder->byName.insert(newName, n);
+    emit dataChanged(index, index.siblingAtColumn(ImageColumn));
+    delayedSort();
+    emit fileRenamed(folderPath, oldName, newName);
+    return true;
+}
+
+QModelIndex NiraxFileSystemModel::mkdir(const QModelIndex& parent, const QString& name) {
+    if (!parent.isValid())
+        return parent;
+    const QDir dir(filePath(parent));
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || !dir.mkdir(name))
+        return {};
+    Node* folder = node(parent);
+    Node* made = folder->byName.value(name);
+    if (!made)
+        made = addNode(folder, QFileInfo(dir, name));
+    if (!made->visible)
+        addVisible(folder, made);
+    return indexOf(made);
+}
+
+QStringList NiraxFileSystemModel::mimeTypes() const {
+    return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData* NiraxFileSystemModel::mimeData(const QModelIndexList& indexes) const {
+    QList<QUrl> urls;
+    for (const QModelIndex& i : indexes)
+        if (i.column() == NameColumn)
+            urls << QUrl::fromLocalFile(filePath(i));
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    return data;
 }
 
 void NiraxFileSystemModel::setIconProvider(QFileIconProvider* provider) {

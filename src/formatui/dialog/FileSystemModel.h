@@ -47,6 +47,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /// Renames the entry on disk; false, with nothing changed, for a name that is empty, holds "/" or fails.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
@@ -74,6 +78,9 @@ public:
     void setIconProvider(QFileIconProvider* provider);
     QFileIconProvider* iconProvider() const;
 
+    /// Makes a folder and shows it at once; invalid when that fails.
+    QModelIndex mkdir(const QModelIndex& parent, const QString& name);
+
     /// Removes a file, a link (never what it points to) or a folder tree with its hidden entries. True only when
     /// everything went; a path that does not exist removes nothing and answers false.
     bool remove(const QString& path);
@@ -85,6 +92,7 @@ public:
 
 signals:
     void rootPathChanged(const QString& newPath);
+    void fileRenamed(const QString& path, const QString& oldName, const QString& newName);
     void UpdateThumbIndex(const QModelIndex& index);
     void UpdateIndex(const QModelIndex& index);
 
