@@ -82,3 +82,23 @@ TEST(FileIconProvider, ModelRepaintsTheIconOfAnArrivedThumbnail) {
     ASSERT_EQ(repaint.size(), 1);
     EXPECT_EQ(repaint.first().at(0).value<QModelIndex>(), file);
 }
+
+TEST(FileIconProvider, FilesOnScreenComeFirst) {
+    SKIP_WITHOUT_SAMPLES();
+    QTemporaryDir dir;
+    QStringList earlier, onScreen;
+    for (int i = 0; i < 6; ++i) {
+        const QString path = dir.path() + QStringLiteral("/p%1.jpg").arg(i);
+        ASSERT_TRUE(QFile::copy(Nirax::Test::samplePath("jpeg/orientation/landscape_1.jpg"), path));
+        (i < 3 ? earlier : onScreen) << path;
+    }
+    FileIconProvider provider;
+    QStringList order;
+    QObject::connect(&provider, &FileIconProvider::UpdateThumbnail, [&](const QString& path) { order << path; });
+    provider.SetEnableJobContext(false);
+    provider.OnGetPaths(earlier, 64);
+    provider.OnGetPaths(onScreen, 64);
+    provider.SetEnableJobContext(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 6; }, 30000));
+    EXPECT_EQ(order, onScreen + earlier);
+}
