@@ -256,13 +256,15 @@ TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe.jpg").constData(), 0600), 0);
 
     auto model = std::make_unique<NiraxFileSystemModel>();
-    QSignalSpy updates(model.get(), &NiraxFileSystemModel::UpdateIndex);
     model->setRootPath(dir.path());
-    ASSERT_TRUE(updates.wait(20000));
-    const QString facts = model->index(dir.path() + "/photo.jpg", NiraxFileSystemModel::ImageColumn).data().toString();
-    EXPECT_TRUE(QRegularExpression("^[1-9][0-9]* x [1-9][0-9]* x 24$").match(facts).hasMatch()) << facts.toStdString();
+    const auto facts = [&] {
+        return model->index(dir.path() + "/photo.jpg", NiraxFileSystemModel::ImageColumn).data().toString();
+    };
+    // Facts that arrive before the row is shown are kept for it; a shown row is announced with UpdateIndex.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return facts() != "0 x 0 x 0" && !facts().isEmpty(); }, 20000));
+    EXPECT_TRUE(QRegularExpression("^[1-9][0-9]* x [1-9][0-9]* x 24$").match(facts()).hasMatch())
+        << facts().toStdString();
     QTest::qWait(100);
-    EXPECT_EQ(updates.size(), 1);
     EXPECT_EQ(model->index(dir.path() + "/notes.jpg", NiraxFileSystemModel::ImageColumn).data().toString(),
               "0 x 0 x 0");
     // A worker stuck opening the pipe would hang here.

@@ -146,7 +146,8 @@ QModelIndex NiraxFileSystemModel::index(const QString& path, int column) const {
     return indexOf(n, column);
 }
 
-NiraxFileSystemModel::Node* NiraxFileSystemModel::addNode(Node* folder, const QFileInfo& info) const {
+NiraxFileSystemModel::Node* NiraxFileSystemModel::addNode(Node* folder, const QFileInfo& info,
+                                                          QStringList* facts) const {
     auto made = std::make_unique<Node>();
     made->parent = folder;
     made->name = fileNameOf(info);
@@ -156,6 +157,12 @@ NiraxFileSystemModel::Node* NiraxFileSystemModel::addNode(Node* folder, const QF
     Node* n = made.get();
     folder->byName.insert(n->name, n);
     folder->children.push_back(std::move(made));
+    if (!n->isDir) {
+        if (facts)
+            facts->append(info.absoluteFilePath());
+        else
+            m_gatherer->readImageInfo({info.absoluteFilePath()});
+    }
     return n;
 }
 
@@ -286,10 +293,7 @@ void NiraxFileSystemModel::slotDirectoryChanged(const QString& directory, const 
         if (Node* known = folder->byName.value(name)) {
             seen.insert(known);
         } else {
-            Node* added = addNode(folder, info);
-            seen.insert(added);
-            if (!added->isDir)
-                newFiles << info.absoluteFilePath();
+            seen.insert(addNode(folder, info, &newFiles));
         }
     }
     m_gatherer->readImageInfo(newFiles);

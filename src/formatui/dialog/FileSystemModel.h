@@ -130,7 +130,8 @@ private:
     QModelIndex indexOf(const Node* node, int column = 0) const;
     int rowOf(const Node* folder, int visible) const;
     bool hasIndex(const Node* folder) const { return folder == m_root.get() || indexOf(folder).isValid(); }
-    Node* addNode(Node* folder, const QFileInfo& info) const;
+    /// A file's picture facts are queued at once, or collected in `facts` for one request.
+    Node* addNode(Node* folder, const QFileInfo& info, QStringList* facts = nullptr) const;
     void addVisible(Node* folder, Node* child) const;
     void removeNodes(Node* folder, const std::vector<Node*>& gone);
     bool accepts(const Node* node) const;
