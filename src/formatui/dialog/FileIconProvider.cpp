@@ -1,0 +1,134 @@
+#include "formatui/dialog/FileIconProvider.h"
+
+#include "fileformat/FileFormatManager.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+enum Tag { ThumbnailTag = 1 };
+
+struct Request {
+    QStringList paths;
+    int size = 0;
+};
+
+} // namespace
+
+const QPixmap* FileIconEngine::best(const QSize& size) const {
+    const auto& pixmaps = m_properties->pixmaps;
+    if (pixmaps.empty())
+        return nullptr;
+    const auto covering = pixmaps.lower_bound(std::max(size.width(), size.height()));
+    return covering != pixmaps.end() ? &covering->second : &pixmaps.rbegin()->second;
+}
+
+void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
+    const QPixmap* thumbnail = best(rect.size() * painter->device()->devicePixelRatio());
+    if (!thumbnail) {
+        m_properties->icon.paint(painter, rect, Qt::AlignCenter, mode, state);
+        return;
+    }
+    QSizeF fitted = thumbnail->size();
+    fitted.scale(rect.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), fitted);
+    target.moveCenter(QRectF(rect).center());
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(target, *thumbnail, QRectF(thumbnail->rect()));
+    painter->restore();
+}
+
+QPixmap FileIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    const QPixmap* thumbnail = best(size);
+    if (!thumbnail)
+        return m_properties->icon.pixmap(size, mode, state);
+    return thumbnail->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+FileIconProvider::FileIconProvider(std::unique_ptr<FileFormatManager> formats, QObject* parent)
+    : QObject(parent), m_formats(formats ? std::move(formats) : std::make_unique<FileFormatManager>()) {
+    InitJobContext(this, SLOT(SignalFromWorkThread(int, const void*)), true, QThread::LowPriority);
+}
+
+FileIconProvider::~FileIconProvider() {
+    progress.stopFlag = true;
+    {
+        QMutexLocker lock(JobMutex());
+        m_pending.clear();
+    }
+    StopJobContext();
+}
+
+QIcon FileIconProvider::icon(const QFileInfo& info) const {
+    const QIcon type = QFileIconProvider::icon(info);
+    if (!info.isFile())
+        return type;
+    PIconPropertyes& properties = m_icons[info.absoluteFilePath()];
+    if (!properties)
+        properties = std::make_shared<IconPropertyes>(IconPropertyes{type, {}});
+    return QIcon(new FileIconEngine(properties));
+}
+
+void FileIconProvider::OnGetPaths(const QStringList& paths, int size) {
+    Request request{{}, std::clamp(size, 1, FileDialogMaxThumbnailSize)};
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        // Only regular files are opened: a pipe or a device would block the worker.
+        if (!info.isFile())
+            continue;
+        const QString absolute = info.absoluteFilePath();
+        if (m_tried[absolute].insert(request.size).second)
+            request.paths << absolute;
+    }
+    if (!request.paths.isEmpty())
+        FillJobData(&request);
+}
+
+void FileIconProvider::DoFillJobData(const void* data) {
+    const auto& request = *static_cast<const Request*>(data);
+    // What is on screen now goes before everything asked for earlier, in its own order.
+    for (auto it = request.paths.rbegin(); it != request.paths.rend(); ++it)
+        m_pending.push_front(Job{*it, request.size});
+}
+
+bool FileIconProvider::PrepareJobData() {
+    if (m_pending.empty())
+        return false;
+    m_current = m_pending.front();
+    m_pending.pop_front();
+    return true;
+}
+
+void FileIconProvider::EvalJob() {
+    Result result{m_current.path, m_current.size, {}};
+    const QFileInfo info(result.path);
+    if (!info.isFile())
+        return;
+    if (!m_formats->LoadThumbnail(result.path, result.image, unsigned(result.size), &progress))
+        return;
+    if (std::max(result.image.width(), result.image.height()) > result.size)
+        result.image = result.image.scaled(result.size, result.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    SendSignalToGUI(ThumbnailTag, &result);
+}
+
+void FileIconProvider::SignalFromWorkThread(int tag, const void* data) {
+    if (tag != ThumbnailTag)
+        return;
+    const auto& result = *static_cast<const Result*>(data);
+    if (result.image.isNull())
+        return;
+    PIconPropertyes& properties = m_icons[result.path];
+    if (!properties)
+        properties =
+            std::make_shared<IconPropertyes>(IconPropertyes{QFileIconProvider::icon(QFileInfo(result.path)), {}});
+    properties->pixmaps[result.size] = QPixmap::fromImage(result.image);
+    emit UpdateThumbnail(result.path);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,150 @@
+#include "formatui/dialog/FileInfoGatherer.h"
+
+#include "fileformat/FileFormatManager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QMutexLocker>
+
+namespace Nirax::Document::FileFormat {
+namespace {
+
+enum Tag { DeliverTag = 1, FactsTag };
+
+} // namespace
+
+NiraxFileInfoGatherer::NiraxFileInfoGatherer(QObject* parent)
+    : QObject(parent), m_formats(std::make_unique<FileFormatManager>()) {
+    InitJobContext(this, SLOT(SignalFromWorkThread(int, const void*)), true, QThread::LowPriority);
+}
+
+NiraxFileInfoGatherer::~NiraxFileInfoGatherer() {
+    close();
+}
+
+void NiraxFileInfoGatherer::close() {
+    m_closing = true;
+    {
+        QMutexLocker lock(JobMutex());
+        m_files.clear();
+    }
+    progress.stopFlag = true;
+    StopJobContext();
+}
+
+void NiraxFileInfoGatherer::list(const QString& path) {
+    const Request request{{}, path, true};
+    FillJobData(&request);
+}
+
+void NiraxFileInfoGatherer::readImageInfo(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    const Request request{paths, {}, false};
+    FillJobData(&request);
+}
+
+void NiraxFileInfoGatherer::MoveToBegin(const QString& path) {
+    QMutexLocker lock(JobMutex());
+    const auto found = std::find(m_files.begin(), m_files.end(), path);
+    if (found == m_files.end() || found == m_files.begin())
+        return;
+    m_files.erase(found);
+    m_files.push_front(path);
+}
+
+void NiraxFileInfoGatherer::DoFillJobData(const void* data) {
+    const auto& request = *static_cast<const Request*>(data);
+    if (!request.listing) {
+        m_files.insert(m_files.end(), request.files.begin(), request.files.end());
+        return;
+    }
+    const QString& path = request.folder;
+    std::erase(m_folders, path);
+    m_folders.push_front(path);
+    // Another folder's listing gives way after its current entry and comes back behind the new one.
+    if (m_hasCurrent && m_current != path)
+        progress.stopFlag = true;
+}
+
+void NiraxFileInfoGatherer::removePath(const QString& path) {
+    QMutexLocker lock(JobMutex());
+    std::erase(m_folders, path);
+}
+
+bool NiraxFileInfoGatherer::PrepareJobData() {
+    m_hasCurrent = false;
+    m_currentFile.clear();
+    if (m_closing)
+        return false;
+    if (m_folders.empty()) {
+        if (m_files.empty())
+            return false;
+        m_currentFile = m_files.front();
+        m_files.pop_front();
+        return true;
+    }
+    m_current = m_folders.front();
+    m_folders.pop_front();
+    m_hasCurrent = true;
+    return true;
+}
+
+void NiraxFileInfoGatherer::EvalJob() {
+    if (!m_currentFile.isEmpty()) {
+        // A pipe or a device would block the worker, and closing with it.
+        if (!QFileInfo(m_currentFile).isFile())
+            return;
+        Facts facts{m_currentFile, {}};
+        if (m_formats->GetImageInfo(m_currentFile, facts.info))
+            SendSignalToGUI(FactsTag, &facts);
+        return;
+    }
+    Delivery delivery{m_current, {}, false};
+    if (m_current.isEmpty()) {
+        delivery.files = QDir::drives();
+        delivery.complete = true;
+        SendSignalToGUI(DeliverTag, &delivery);
+        return;
+    }
+    QDirIterator it(m_current, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    qsizetype next = firstDelivery;
+    qsizetype gap = firstDelivery;
+    bool stopped = false;
+    while (it.hasNext()) {
+        if (progress.stopFlag || m_closing) {
+            stopped = true;
+            break;
+        }
+        it.next();
+        delivery.files.append(it.fileInfo());
+        if (delivery.files.size() == next && it.hasNext()) {
+            SendSignalToGUI(DeliverTag, &delivery);
+            gap *= 2;
+            next += gap;
+        }
+    }
+    if (m_closing)
+        return;
+    delivery.complete = !stopped;
+    SendSignalToGUI(DeliverTag, &delivery);
+    if (stopped) {
+        QMutexLocker lock(JobMutex());
+        if (std::find(m_folders.begin(), m_folders.end(), m_current) == m_folders.end())
+            m_folders.push_back(m_current);
+    }
+}
+
+void NiraxFileInfoGatherer::SignalFromWorkThread(int tag, const void* data) {
+    if (tag == FactsTag) {
+        const auto* facts = static_cast<const Facts*>(data);
+        emit UpdateFile(facts->path, facts->info);
+        return;
+    }
+    if (tag != DeliverTag)
+        return;
+    const auto* delivery = static_cast<const Delivery*>(data);
+    emit newListOfFiles(delivery->directory, delivery->files, delivery->complete);
+}
+
+} // namespace Nirax::Document::FileFormat

@@ -1,0 +1,63 @@
+#include "formatui/dialog/FileDialogState.h"
+
+#include <gtest/gtest.h>
+
+#include <QDataStream>
+
+using namespace Nirax::Document::FileFormat;
+
+namespace {
+
+FileDialogState sample() {
+    FileDialogState state;
+    state.splitter = "split";
+    state.places = {QUrl::fromLocalFile("/home/me/Pictures"), QUrl(), QUrl::fromLocalFile("/srv/photos")};
+    state.history = {"/a", "/b"};
+    state.lastFolder = "/home/me";
+    state.header = "head";
+    state.viewMode = 1;
+    state.geometry = "geo";
+    state.thumbnailSize = 160;
+    return state;
+}
+
+} // namespace
+
+TEST(FileDialogState, SurvivesARoundTripInTheStoredLayout) {
+    const QByteArray bytes = sample().encode();
+    // Big-endian magic and version lead the record.
+    EXPECT_EQ(bytes.left(8), QByteArray::fromHex("000000be00000003"));
+    const auto back = FileDialogState::decode(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->splitter, "split");
+    EXPECT_EQ(back->places,
+              (QList<QUrl>{QUrl::fromLocalFile("/home/me/Pictures"), QUrl::fromLocalFile("/srv/photos")}));
+    EXPECT_EQ(back->history, (QStringList{"/a", "/b"}));
+    EXPECT_EQ(back->lastFolder, "/home/me");
+    EXPECT_EQ(back->header, "head");
+    EXPECT_EQ(back->viewMode, 1);
+    EXPECT_EQ(back->geometry, "geo");
+    EXPECT_EQ(back->thumbnailSize, 160);
+}
+
+TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
+    const QByteArray good = sample().encode();
+    QByteArray otherVersion = good;
+    otherVersion[7] = 2;
+    QByteArray hugeCount;
+    {
+        QDataStream out(&hugeCount, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_8);
+        out << qint32(190) << qint32(3) << QByteArray("s") << quint32(0xFFFFFFF0);
+    }
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"empty", {}},
+        {"other magic", QByteArray::fromHex("000000bf00000003") + good.mid(8)},
+        {"other version", otherVersion},
+        {"cut in the places", good.left(30)},
+        {"cut at the end", good.chopped(2)},
+        {"a count the bytes do not hold", hugeCount},
+    };
+    for (const auto& [what, bytes] : cases)
+        EXPECT_FALSE(FileDialogState::decode(bytes)) << what;
+}

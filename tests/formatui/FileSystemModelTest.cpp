@@ -1,0 +1,313 @@
+#include "formatui/dialog/FileSystemModel.h"
+#include "formatui/dialog/FileInfoGatherer.h"
+#include "support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+using namespace Nirax::Document::FileFormat;
+
+namespace {
+
+void touch(const QString& path, int bytes = 0) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(bytes, 'x'));
+}
+
+void fill(const QString& folder, int count) {
+    for (int i = 0; i < count; ++i)
+        touch(folder + QStringLiteral("/f%1.txt").arg(i, 5, 10, QLatin1Char('0')));
+}
+
+QStringList rowNames(const NiraxFileSystemModel& model, const QModelIndex& parent) {
+    QStringList names;
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        names << model.index(row, 0, parent).data().toString();
+    return names;
+}
+
+/// Waits until the shown folder has `rows` rows and the delayed sort has run.
+bool waitForRows(NiraxFileSystemModel& model, const QString& path, int rows) {
+    return QTest::qWaitFor([&] { return model.rowCount(model.index(path)) == rows; }, 10000);
+}
+
+void deliver(NiraxFileSystemModel& model, const QString& dir, const QFileInfoList& files, bool complete) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(&model, "slotDirectoryChanged", Q_ARG(QString, dir),
+                                          Q_ARG(QFileInfoList, files), Q_ARG(bool, complete)));
+}
+
+} // namespace
+
+TEST(FileInfoGatherer, LargeFoldersArriveInDoublingSteps) {
+    struct Case {
+        int entries;
+        std::vector<std::pair<int, bool>> deliveries;
+    };
+    const std::vector<Case> cases = {
+        {0, {{0, true}}},
+        {16, {{16, true}}},
+        {17, {{17, true}}},
+        {40, {{17, false}, {40, true}}},
+        {100, {{17, false}, {51, false}, {100, true}}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        fill(dir.path(), c.entries);
+        NiraxFileInfoGatherer gatherer;
+        QSignalSpy spy(&gatherer, &NiraxFileInfoGatherer::newListOfFiles);
+        gatherer.list(dir.path());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.isEmpty() && spy.last().at(2).toBool(); }, 10000));
+        std::vector<std::pair<int, bool>> seen;
+        for (const QList<QVariant>& signal : spy) {
+            EXPECT_EQ(signal.at(0).toString(), dir.path());
+            seen.emplace_back(int(signal.at(1).value<QFileInfoList>().size()), signal.at(2).toBool());
+        }
+        EXPECT_EQ(seen, c.deliveries) << c.entries << " entries";
+    }
+}
+
+TEST(FileInfoGatherer, ANewFolderCutsTheRunningListingShortAndItIsListedAgain) {
+    QTemporaryDir big, small;
+    fill(big.path(), 20000);
+    fill(small.path(), 3);
+    NiraxFileInfoGatherer gatherer;
+    QStringList order;
+    std::map<QString, int> finished;
+    QObject::connect(&gatherer, &NiraxFileInfoGatherer::newListOfFiles,
+                     [&](const QString& dir, const QFileInfoList& files, bool complete) {
+                         order << dir;
+                         if (complete)
+                             finished[dir] = int(files.size());
+                         // The second request arrives while the first folder is being read.
+                         if (dir == big.path() && order.size() == 1)
+                             gatherer.list(small.path());
+                     });
+    gatherer.list(big.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 20000));
+    EXPECT_EQ(finished[small.path()], 3);
+    EXPECT_EQ(finished[big.path()], 20000);
+    const qsizetype smallAt = order.indexOf(small.path());
+    ASSERT_GE(smallAt, 1);
+    // Before the small folder: the interim delivery and the stopped one, both incomplete; after it, the big folder
+    // anew.
+    EXPECT_EQ(order.lastIndexOf(big.path(), smallAt), smallAt - 1);
+    EXPECT_EQ(order.indexOf(big.path(), smallAt), smallAt + 1);
+}
+
+TEST(FileInfoGatherer, ListsHiddenEntriesAndFifosWithoutOpeningThem) {
+    QTemporaryDir dir;
+    touch(dir.path() + "/.hidden");
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe").constData(), 0600), 0);
+    NiraxFileInfoGatherer gatherer;
+    QSignalSpy spy(&gatherer, &NiraxFileInfoGatherer::newListOfFiles);
+    gatherer.list(dir.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.isEmpty(); }, 10000));
+    QStringList names;
+    for (const QFileInfo& info : spy.last().at(1).value<QFileInfoList>())
+        names << info.fileName();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{".hidden", "pipe"}));
+}
+
+TEST(FileSystemModel, ListsSortsOnceAndKeepsExactNames) {
+    QTemporaryDir dir;
+    touch(dir.path() + "/b.txt", 10);
+    touch(dir.path() + "/A.jpg", 2000);
+    touch(dir.path() + "/img.JPG");
+    touch(dir.path() + "/img.jpg");
+    touch(dir.path() + "/.secret");
+    QDir(dir.path()).mkdir("c");
+
+    NiraxFileSystemModel model;
+    QSignalSpy root(&model, &NiraxFileSystemModel::rootPathChanged);
+    const QModelIndex shown = model.setRootPath(dir.path());
+    ASSERT_TRUE(shown.isValid());
+    EXPECT_EQ(model.filePath(shown), dir.path());
+    EXPECT_EQ(root.size(), 1);
+    EXPECT_EQ(model.setRootPath(dir.path()), shown);
+    EXPECT_EQ(root.size(), 1);
+    ASSERT_TRUE(waitForRows(model, dir.path(), 5));
+    QTest::qWait(20);
+
+    // By name ignoring case, folders mixed in; both spellings of img are rows of their own; hidden is filtered.
+    const auto sameFolded = [](QStringList names) {
+        std::sort(names.begin() + 3, names.end());
+        return names;
+    };
+    EXPECT_EQ(sameFolded(rowNames(model, shown)), (QStringList{"A.jpg", "b.txt", "c", "img.JPG", "img.jpg"}));
+    EXPECT_NE(model.index(dir.path() + "/img.JPG"), model.index(dir.path() + "/img.jpg"));
+    EXPECT_FALSE(model.index(dir.path() + "/missing.jpg").isValid());
+
+    model.sort(NiraxFileSystemModel::SizeColumn);
+    EXPECT_EQ(rowNames(model, shown).first(), "c");
+    EXPECT_EQ(model.index(dir.path() + "/c", 1).data().toString(), "--");
+    model.sort(NiraxFileSystemModel::NameColumn, Qt::DescendingOrder);
+    const QStringList descending = rowNames(model, shown);
+    EXPECT_EQ(descending.mid(2), (QStringList{"c", "b.txt", "A.jpg"}));
+    EXPECT_EQ(QSet<QString>(descending.begin(), descending.begin() + 2), (QSet<QString>{"img.JPG", "img.jpg"}));
+
+    // Several changes within one pass of the event loop cause a single sort.
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+    model.setNameFilters({"*.jpg"});
+    model.setNameFilterDisables(false);
+    model.setFilter(model.filter() | QDir::Hidden);
+    QTest::qWait(20);
+    EXPECT_EQ(layouts.size(), 1);
+}
+
+TEST(FileSystemModel, OnlyACompleteListingRemovesRows) {
+    QTemporaryDir dir;
+    fill(dir.path(), 40);
+    NiraxFileSystemModel model;
+    const QModelIndex shown = model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), 40));
+    const QPersistentModelIndex kept = model.index(dir.path() + "/f00030.txt");
+    ASSERT_TRUE(kept.isValid());
+
+    const QFileInfoList all = QDir(dir.path()).entryInfoList(QDir::Files, QDir::Name);
+    deliver(model, dir.path(), all.mid(0, 17), false);
+    QTest::qWait(20);
+    EXPECT_EQ(model.rowCount(shown), 40);
+    EXPECT_TRUE(kept.isValid());
+
+    deliver(model, dir.path(), all.mid(0, 17), true);
+    QTest::qWait(20);
+    EXPECT_EQ(model.rowCount(shown), 17);
+    EXPECT_FALSE(kept.isValid());
+
+    // A listing of the parent that lacks the shown folder keeps it.
+    deliver(model, QFileInfo(dir.path()).absolutePath(), {}, true);
+    EXPECT_TRUE(model.index(dir.path()).isValid());
+    EXPECT_EQ(model.rowCount(shown), 17);
+}
+
+TEST(FileSystemModel, RemovesByPathOnly) {
+    QTemporaryDir dir;
+    const QString tree = dir.path() + "/tree";
+    const QString target = dir.path() + "/target";
+    ASSERT_TRUE(QDir().mkpath(tree + "/sub"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    touch(target + "/keep.jpg");
+    touch(tree + "/sub/.hidden");
+    touch(tree + "/a.jpg");
+    ASSERT_TRUE(QFile::link(target, tree + "/link"));
+    ASSERT_TRUE(QFile::link(target + "/keep.jpg", tree + "/sub/filelink"));
+
+    NiraxFileSystemModel model;
+    model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), 2));
+
+    // Nothing that does not exist, nor an empty path, is taken for the top of the tree.
+    EXPECT_FALSE(model.remove(QString()));
+    EXPECT_FALSE(model.remove(dir.path() + "/vanished"));
+    EXPECT_FALSE(model.removeDirectory(dir.path() + "/vanished"));
+    EXPECT_FALSE(model.removeDirectory(tree + "/a.jpg"));
+    EXPECT_FALSE(model.removeDirectory(tree + "/link"));
+    EXPECT_TRUE(QFile::exists(tree + "/a.jpg"));
+
+    EXPECT_TRUE(model.removeDirectory(tree));
+    EXPECT_FALSE(QFileInfo::exists(tree));
+    EXPECT_TRUE(QFile::exists(target + "/keep.jpg"));
+
+    // A link alone goes, never what it points to.
+    ASSERT_TRUE(QFile::link(target, dir.path() + "/other"));
+    EXPECT_TRUE(model.remove(dir.path() + "/other"));
+    EXPECT_TRUE(QFile::exists(target + "/keep.jpg"));
+}
+
+TEST(FileSystemModel, ClosingMidListingIsClean) {
+    QTemporaryDir dir;
+    fill(dir.path(), 3000);
+    for (int delay : {0, 1, 5}) {
+        auto model = std::make_unique<NiraxFileSystemModel>();
+        model->setRootPath(dir.path());
+        QTest::qWait(delay);
+        model.reset();
+    }
+    SUCCEED();
+}
+
+TEST(FileSystemModel, SizeTexts) {
+    const std::vector<std::pair<qint64, QString>> cases = {
+        {0, "0 bytes"},      {999, "999 bytes"},           {1536, "1 KB"},
+        {1048576, "1.0 MB"}, {qint64(3) << 30, "3.00 GB"}, {qint64(1) << 40, "1.000 TB"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(NiraxFileSystemModel::sizeText(bytes), text) << bytes;
+}
+
+TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
+    SKIP_WITHOUT_SAMPLES();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(Nirax::Test::samplePath("jpeg/orientation/landscape_1.jpg"), dir.path() + "/photo.jpg"));
+    touch(dir.path() + "/notes.jpg", 40);
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe.jpg").constData(), 0600), 0);
+
+    auto model = std::make_unique<NiraxFileSystemModel>();
+    model->setRootPath(dir.path());
+    const auto facts = [&] {
+        return model->index(dir.path() + "/photo.jpg", NiraxFileSystemModel::ImageColumn).data().toString();
+    };
+    // Facts that arrive before the row is shown are kept for it; a shown row is announced with UpdateIndex.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return facts() != "0 x 0 x 0" && !facts().isEmpty(); }, 20000));
+    EXPECT_TRUE(QRegularExpression("^[1-9][0-9]* x [1-9][0-9]* x 24$").match(facts()).hasMatch())
+        << facts().toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(model->index(dir.path() + "/notes.jpg", NiraxFileSystemModel::ImageColumn).data().toString(),
+              "0 x 0 x 0");
+    // A worker stuck opening the pipe would hang here.
+    model.reset();
+}
+
+TEST(FileSystemModel, RenamesAndMakesFoldersOnDisk) {
+    QTemporaryDir dir;
+    touch(dir.path() + "/a.jpg");
+    touch(dir.path() + "/b.jpg");
+    NiraxFileSystemModel model;
+    const QModelIndex shown = model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), 2));
+    const QModelIndex a = model.index(dir.path() + "/a.jpg");
+
+    // Read-only at first: nothing is editable.
+    EXPECT_FALSE(model.setData(a, "c.jpg"));
+    model.setReadOnly(false);
+    EXPECT_EQ(model.data(a, NiraxFileSystemModel::FilePermissions).toInt() & QFile::WriteUser, QFile::WriteUser);
+    for (const char* refused : {"", "x/y.jpg", "b.jpg"})
+        EXPECT_FALSE(model.setData(a, QString(refused))) << refused;
+    EXPECT_TRUE(QFile::exists(dir.path() + "/a.jpg"));
+    EXPECT_TRUE(QFile::exists(dir.path() + "/b.jpg"));
+    EXPECT_TRUE(model.setData(a, "a.jpg"));
+    // An entry that came after the listing is not replaced either.
+    touch(dir.path() + "/late.jpg", 5);
+    EXPECT_FALSE(model.setData(a, "late.jpg"));
+    EXPECT_EQ(QFileInfo(dir.path() + "/late.jpg").size(), 5);
+
+    QSignalSpy renamed(&model, &NiraxFileSystemModel::fileRenamed);
+    ASSERT_TRUE(model.setData(a, "c.jpg"));
+    EXPECT_TRUE(QFile::exists(dir.path() + "/c.jpg"));
+    EXPECT_EQ(renamed.size(), 1);
+    EXPECT_EQ(model.filePath(a), dir.path() + "/c.jpg");
+    EXPECT_EQ(model.index(dir.path() + "/c.jpg"), a);
+
+    const QModelIndex made = model.mkdir(shown, "new");
+    ASSERT_TRUE(made.isValid());
+    EXPECT_TRUE(QFileInfo(dir.path() + "/new").isDir());
+    EXPECT_GE(model.rowCount(shown), 3);
+    EXPECT_FALSE(model.mkdir(shown, "new").isValid());
+
+    std::unique_ptr<QMimeData> drag(model.mimeData({a, made}));
+    EXPECT_EQ(drag->urls(),
+              (QList<QUrl>{QUrl::fromLocalFile(dir.path() + "/c.jpg"), QUrl::fromLocalFile(dir.path() + "/new")}));
+}

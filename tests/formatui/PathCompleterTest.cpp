@@ -1,0 +1,57 @@
+#include "formatui/dialog/PathCompleter.h"
+#include "formatui/dialog/FileSystemModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Nirax::Document::FileFormat;
+
+namespace {
+
+void touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+QStringList offered(NiraxCompleter& completer, const QString& typed) {
+    completer.setCompletionPrefix(typed);
+    QStringList names;
+    for (int i = 0; completer.setCurrentRow(i); ++i)
+        names << completer.currentCompletion();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+TEST(PathCompleter, OffersTheShownFolderAndFollowsItsChanges) {
+    QTemporaryDir one, two;
+    touch(one.path() + "/a.jpg");
+    touch(one.path() + "/ab.png");
+    QDir(one.path()).mkdir("sub");
+    touch(one.path() + "/sub/x.jpg");
+    touch(two.path() + "/other.jpg");
+
+    NiraxFileSystemModel model;
+    model.setRootPath(one.path());
+    CompleterModel list(nullptr, &model);
+    NiraxCompleter completer(&list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 3; }, 10000));
+    QTest::qWait(20);
+
+    EXPECT_EQ(offered(completer, "a"), (QStringList{"a.jpg", "ab.png"}));
+    EXPECT_EQ(offered(completer, "ab"), (QStringList{"ab.png"}));
+    EXPECT_EQ(offered(completer, "sub/x"), QStringList());
+    EXPECT_EQ(list.rowCount(list.index(0)), 0);
+
+    // New and vanished rows reach the completer.
+    touch(one.path() + "/ac.tif");
+    model.setRootPath(two.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 1; }, 10000));
+    EXPECT_EQ(offered(completer, "o"), (QStringList{"other.jpg"}));
+    EXPECT_EQ(offered(completer, "a"), QStringList());
+}
