@@ -1,5 +1,6 @@
 // The colour of a DNG picture: the per-colour levels that give the automatic neutral, the white point with its
 // hue/saturation map, and the way from camera colours through the profile's maps to linear sRGB primaries.
+#include "base/Parallel.h"
 #include "datastorage/planes/PointProcessing.h"
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/raw/SensorColor.h"
@@ -162,29 +163,48 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
         }
     };
 
-    const int width = plane.width();
-    std::vector<float> row(std::size_t(width) * std::size_t(colors));
+    // Bands of rows are counted on all cores, each worker into histograms of its own, which are then added up.
+    const int width = plane.width(), height = plane.height();
     const float scale = float(white);
-    for (int y = 0; y < plane.height(); ++y) {
-        getData(plane, IRect(0, y, width, y + 1), row.data(), std::ptrdiff_t(row.size() * sizeof(float)), format);
-        for (int x = 0; x < width; ++x) {
-            const float* pixel = row.data() + std::size_t(x) * colors;
-            const auto count = [&](unsigned c) {
-                if (c >= unsigned(colors))
-                    return;
-                // Samples beyond 0 to 1 (a table above the white level, opcode results) count in the end bins.
-                const float scaled = pixel[c] * scale + 0.5f;
-                const std::size_t bin =
-                    scaled >= 1 ? std::min(std::size_t(std::min(scaled, 4294967040.0f)), bins - 1) : 0;
-                ++Histograms[c][bin];
-            };
-            if (mosaic)
-                count(colorAt(unsigned(x), unsigned(y)));
-            else
-                for (int c = 0; c < colors; ++c)
-                    count(unsigned(c));
-        }
-    }
+    constexpr int bandRows = 64;
+    const int workers = idealThreadCount();
+    std::vector<std::vector<std::vector<unsigned>>> partial(static_cast<std::size_t>(workers));
+    parallelForWorkers((height + bandRows - 1) / bandRows,
+                       [&](int band, int worker) {
+                           auto& histograms = partial[std::size_t(worker)];
+                           if (histograms.empty())
+                               histograms.assign(std::size_t(colors), std::vector<unsigned>(bins, 0));
+                           std::vector<float> row(std::size_t(width) * std::size_t(colors));
+                           for (int y = band * bandRows; y < std::min(height, (band + 1) * bandRows); ++y) {
+                               getData(plane, IRect(0, y, width, y + 1), row.data(),
+                                       std::ptrdiff_t(row.size() * sizeof(float)), format);
+                               for (int x = 0; x < width; ++x) {
+                                   const float* pixel = row.data() + std::size_t(x) * colors;
+                                   const auto count = [&](unsigned c) {
+                                       if (c >= unsigned(colors))
+                                           return;
+                                       // Samples beyond 0 to 1 (a table above the white level, opcode results) count in
+                                       // the end bins.
+                                       const float scaled = pixel[c] * scale + 0.5f;
+                                       const std::size_t bin =
+                                           scaled >= 1
+                                               ? std::min(std::size_t(std::min(scaled, 4294967040.0f)), bins - 1)
+                                               : 0;
+                                       ++histograms[c][bin];
+                                   };
+                                   if (mosaic)
+                                       count(colorAt(unsigned(x), unsigned(y)));
+                                   else
+                                       for (int c = 0; c < colors; ++c)
+                                           count(unsigned(c));
+                               }
+                           }
+                       },
+                       workers);
+    for (const auto& histograms : partial)
+        for (std::size_t c = 0; c < histograms.size(); ++c)
+            for (std::size_t bin = 0; bin < bins; ++bin)
+                Histograms[c][bin] += histograms[c][bin];
 
     // A grey picture has no neutral to find: its one level would meet the three-colour white point.
     if (noColorMatrix)
