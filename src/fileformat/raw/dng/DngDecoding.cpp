@@ -1,6 +1,8 @@
 // The raw image of a DNG file into a plane: the codec, the choice of sample type and colour lookup, and the walks over
 // strips and tiles at full and at reduced size.
+#include "base/Parallel.h"
 #include "datastorage/transfer/Transfer.h"
+#include "fileformat/MemoryReadWrite.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/codec/DngCodecs.h"
 #include "fileformat/codec/LosslessJpegCodecs.h"
@@ -9,6 +11,7 @@
 #include "fileformat/raw/SensorColor.h"
 #include "fileformat/raw/dng/DngFileStruct.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 
 #include <bit>
@@ -25,6 +28,10 @@ constexpr unsigned compressionPackBits = 32773;
 constexpr unsigned compressionLossyJpeg = 34892;
 /// Files of DNG versions before this one code a 16-bit difference with 16 further bits.
 constexpr unsigned firstVersionOfBareLength16 = 0x01010000;
+
+bool legacyJpeg(unsigned dngVersion) {
+    return dngVersion != 0 && dngVersion < firstVersionOfBareLength16;
+}
 
 // Stored float samples widen by moving their fields, without special cases: a stored 0 becomes a tiny number.
 float widen(float16 value) {
@@ -98,7 +105,7 @@ DngFileStruct::DngFileStruct(QIODevice* device) : TiffFileStruct(device ? device
 
 void DngFileStruct::SetCodec() {
     using namespace Codecs;
-    const bool legacy = dngVersion != 0 && dngVersion < firstVersionOfBareLength16;
+    const bool legacy = legacyJpeg(dngVersion);
     const quint64 rowPixels = tiled() ? tileWidth : SensorWidth;
     const quint64 rowBytes = (rowPixels * samplesPerPixel * BitsPerSample + 7) / 8;
     switch (compression) {
@@ -190,9 +197,57 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
         std::vector<W> pixels(std::size_t(tileWidth) * tileLength * C);
         steps.setEstimate(
             int(std::min<quint64>((SensorHeight / tileLength + 1ull) * (SensorWidth / tileWidth + 1ull), INT_MAX)));
+        // Lossless JPEG tiles are streams of their own: a batch of them is decoded on all cores from the file's
+        // bytes, then placed in file order as the single reader would, stopping at the first that fails.
+        const bool parallelTiles =
+            compression == compressionLosslessJpeg && (std::is_same_v<S, quint16> || std::is_same_v<S, uchar>);
+        QByteArray file;
+        if (parallelTiles) {
+            QIODevice* device = Device();
+            if (const auto* buffer = qobject_cast<const QBuffer*>(device))
+                file = buffer->data();
+            else {
+                require(device->seek(0), ErrorText::ReadError);
+                file = device->readAll();
+            }
+        }
+        const std::size_t batchSize = parallelTiles ? std::size_t(2 * idealThreadCount()) : 1;
+        std::vector<std::vector<S>> batch;
+        std::vector<char> decodedWell;
+        std::size_t tileIndex = 0, batchStart = 0, batchEnd = 0;
+        const quint64 tilesAcross = (SensorWidth + tileWidth - 1) / tileWidth;
+        const quint64 tileCount = tilesAcross * ((SensorHeight + tileLength - 1) / tileLength);
+        const auto nextTile = [&]() -> const S* {
+            if (!parallelTiles) {
+                require(readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
+                return decoded.data();
+            }
+            if (tileIndex >= batchEnd) {
+                batchStart = tileIndex;
+                batchEnd = std::size_t(std::min<quint64>(tileCount, batchStart + batchSize));
+                batch.resize(batchEnd - batchStart);
+                decodedWell.assign(batch.size(), 0);
+                parallelFor(int(batch.size()), [&](int i) {
+                    const std::size_t tile = batchStart + std::size_t(i);
+                    if (tile >= offsets.size() || offsets[tile] >= quint64(file.size()))
+                        return;
+                    const qsizetype start = qsizetype(offsets[tile]);
+                    MemoryReadWrite io(ByteOrder(),
+                                       QByteArray::fromRawData(file.constData() + start, file.size() - start));
+                    Codecs::TileJpegCodec codec(&io, legacyJpeg(dngVersion));
+                    codec.Reset();
+                    std::vector<S>& samples = batch[std::size_t(i)];
+                    samples.resize(count);
+                    decodedWell[std::size_t(i)] = codec.DecodeRow(samples.data(), int(count)) == int(count);
+                });
+            }
+            const std::size_t i = tileIndex++ - batchStart;
+            require(decodedWell[i], ErrorText::ReadError);
+            return batch[i].data();
+        };
         for (quint64 g = 0; g < SensorHeight; g += tileLength) {
             for (quint64 n = 0; n < SensorWidth; n += tileWidth) {
-                require(readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
+                const S* tile = nextTile();
                 if (g + tileLength <= MarginTop || n + tileWidth <= MarginLeft) {
                     steps.NextStep();
                     continue;
@@ -207,7 +262,7 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
                     const std::size_t total = width * std::size_t(bottom - top);
                     for (std::size_t row = 0; row < bottom - top; ++row)
                         for (std::size_t j = 0; j < width; ++j) {
-                            const S* samples = decoded.data() + ((skipRows + row) * tileWidth + skipColumns + j) * spp;
+                            const S* samples = tile + ((skipRows + row) * tileWidth + skipColumns + j) * spp;
                             pixelStep(pixels.data() + entry(row * width + j, total) * C, samples, unsigned(left + j),
                                       unsigned(top + row));
                         }
