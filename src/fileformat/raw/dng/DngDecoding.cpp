@@ -197,79 +197,85 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
         std::vector<W> pixels(std::size_t(tileWidth) * tileLength * C);
         steps.setEstimate(
             int(std::min<quint64>((SensorHeight / tileLength + 1ull) * (SensorWidth / tileWidth + 1ull), INT_MAX)));
-        // Lossless JPEG tiles are streams of their own: a batch of them is decoded on all cores from the file's
-        // bytes, then placed in file order as the single reader would, stopping at the first that fails.
-        const bool parallelTiles =
-            compression == compressionLosslessJpeg && (std::is_same_v<S, quint16> || std::is_same_v<S, uchar>);
-        QByteArray file;
-        if (parallelTiles) {
-            QIODevice* device = Device();
-            if (const auto* buffer = qobject_cast<const QBuffer*>(device))
-                file = buffer->data();
-            else {
-                require(device->seek(0), ErrorText::ReadError);
-                file = device->readAll();
-            }
-        }
-        const std::size_t batchSize = parallelTiles ? std::size_t(2 * idealThreadCount()) : 1;
-        std::vector<std::vector<S>> batch;
-        std::vector<char> decodedWell;
-        std::size_t tileIndex = 0, batchStart = 0, batchEnd = 0;
         const quint64 tilesAcross = (SensorWidth + tileWidth - 1) / tileWidth;
         const quint64 tileCount = tilesAcross * ((SensorHeight + tileLength - 1) / tileLength);
-        const auto nextTile = [&]() -> const S* {
-            if (!parallelTiles) {
-                require(readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
-                return decoded.data();
-            }
-            if (tileIndex >= batchEnd) {
-                batchStart = tileIndex;
-                batchEnd = std::size_t(std::min<quint64>(tileCount, batchStart + batchSize));
-                batch.resize(batchEnd - batchStart);
-                decodedWell.assign(batch.size(), 0);
-                parallelFor(int(batch.size()), [&](int i) {
-                    const std::size_t tile = batchStart + std::size_t(i);
-                    if (tile >= offsets.size() || offsets[tile] >= quint64(file.size()))
-                        return;
-                    const qsizetype start = qsizetype(offsets[tile]);
-                    MemoryReadWrite io(ByteOrder(),
-                                       QByteArray::fromRawData(file.constData() + start, file.size() - start));
-                    Codecs::TileJpegCodec codec(&io, legacyJpeg(dngVersion));
-                    codec.Reset();
-                    std::vector<S>& samples = batch[std::size_t(i)];
-                    samples.resize(count);
-                    decodedWell[std::size_t(i)] = codec.DecodeRow(samples.data(), int(count)) == int(count);
-                });
-            }
-            const std::size_t i = tileIndex++ - batchStart;
-            require(decodedWell[i], ErrorText::ReadError);
-            return batch[i].data();
+        // The samples of tile `index` that fall in the active area, as pixels of the plane; empty for none.
+        const auto arrange = [&](quint64 index, const S* tile, W* out) -> IRect {
+            const quint64 g = index / tilesAcross * tileLength, n = index % tilesAcross * tileWidth;
+            if (g + tileLength <= MarginTop || n + tileWidth <= MarginLeft)
+                return {};
+            const quint64 top = g > MarginTop ? g - MarginTop : 0, skipRows = MarginTop > g ? MarginTop - g : 0;
+            const quint64 left = n > MarginLeft ? n - MarginLeft : 0, skipColumns = MarginLeft > n ? MarginLeft - n : 0;
+            const quint64 right = std::min<quint64>(activeWidth, left + tileWidth - skipColumns);
+            const quint64 bottom = std::min<quint64>(activeHeight, top + tileLength - skipRows);
+            if (right <= left || bottom <= top)
+                return {};
+            const std::size_t width = std::size_t(right - left);
+            const std::size_t total = width * std::size_t(bottom - top);
+            for (std::size_t row = 0; row < bottom - top; ++row)
+                for (std::size_t j = 0; j < width; ++j) {
+                    const S* samples = tile + ((skipRows + row) * tileWidth + skipColumns + j) * spp;
+                    pixelStep(out + entry(row * width + j, total) * C, samples, unsigned(left + j),
+                              unsigned(top + row));
+                }
+            return IRect(int(left), int(top), int(right), int(bottom));
         };
-        for (quint64 g = 0; g < SensorHeight; g += tileLength) {
-            for (quint64 n = 0; n < SensorWidth; n += tileWidth) {
-                const S* tile = nextTile();
-                if (g + tileLength <= MarginTop || n + tileWidth <= MarginLeft) {
-                    steps.NextStep();
-                    continue;
-                }
-                const quint64 top = g > MarginTop ? g - MarginTop : 0, skipRows = MarginTop > g ? MarginTop - g : 0;
-                const quint64 left = n > MarginLeft ? n - MarginLeft : 0,
-                              skipColumns = MarginLeft > n ? MarginLeft - n : 0;
-                const quint64 right = std::min<quint64>(activeWidth, left + tileWidth - skipColumns);
-                const quint64 bottom = std::min<quint64>(activeHeight, top + tileLength - skipRows);
-                if (right > left && bottom > top) {
-                    const std::size_t width = std::size_t(right - left);
-                    const std::size_t total = width * std::size_t(bottom - top);
-                    for (std::size_t row = 0; row < bottom - top; ++row)
-                        for (std::size_t j = 0; j < width; ++j) {
-                            const S* samples = tile + ((skipRows + row) * tileWidth + skipColumns + j) * spp;
-                            pixelStep(pixels.data() + entry(row * width + j, total) * C, samples, unsigned(left + j),
-                                      unsigned(top + row));
-                        }
-                    setData(plane, IRect(int(left), int(top), int(right), int(bottom)), pixels.data(),
-                            std::ptrdiff_t(width * C * sizeof(W)), format);
-                }
-                steps.NextStep();
+        const auto place = [&](const IRect& rect, const W* arranged) {
+            if (!rect.isEmpty())
+                setData(plane, rect, arranged, std::ptrdiff_t(std::size_t(rect.width()) * C * sizeof(W)), format);
+            steps.NextStep();
+        };
+
+        // Lossless JPEG tiles are streams of their own: a batch of them is decoded and arranged on all cores from
+        // the file's bytes, then placed in file order as the single reader would, stopping at the first that fails.
+        const bool parallelTiles =
+            compression == compressionLosslessJpeg && (std::is_same_v<S, quint16> || std::is_same_v<S, uchar>);
+        if (!parallelTiles) {
+            for (quint64 index = 0; index < tileCount; ++index) {
+                require(readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
+                place(arrange(index, decoded.data(), pixels.data()), pixels.data());
+            }
+            return;
+        }
+        QByteArray file;
+        QIODevice* device = Device();
+        if (const auto* buffer = qobject_cast<const QBuffer*>(device))
+            file = buffer->data();
+        else {
+            // The device is left where the reader had it.
+            const qint64 position = device->pos();
+            require(device->seek(0), ErrorText::ReadError);
+            file = device->readAll();
+            require(device->seek(position), ErrorText::ReadError);
+        }
+        const quint64 batchSize = quint64(2 * idealThreadCount());
+        std::vector<std::vector<S>> samples(batchSize);
+        std::vector<std::vector<W>> arranged(batchSize);
+        std::vector<IRect> rects(batchSize);
+        std::vector<char> decodedWell(batchSize);
+        for (quint64 first = 0; first < tileCount; first += batchSize) {
+            const int tiles = int(std::min(batchSize, tileCount - first));
+            parallelFor(tiles, [&](int i) {
+                const quint64 tile = first + quint64(i);
+                decodedWell[std::size_t(i)] = false;
+                if (tile >= offsets.size() || offsets[tile] >= quint64(file.size()))
+                    return;
+                const qsizetype start = qsizetype(offsets[tile]);
+                MemoryReadWrite io(ByteOrder(), QByteArray::fromRawData(file.constData() + start, file.size() - start));
+                Codecs::TileJpegCodec codec(&io, legacyJpeg(dngVersion));
+                codec.Reset();
+                std::vector<S>& decodedTile = samples[std::size_t(i)];
+                decodedTile.resize(count);
+                if (codec.DecodeRow(decodedTile.data(), int(count)) != int(count))
+                    return;
+                decodedWell[std::size_t(i)] = true;
+                std::vector<W>& out = arranged[std::size_t(i)];
+                out.resize(pixels.size());
+                rects[std::size_t(i)] = arrange(tile, decodedTile.data(), out.data());
+            });
+            for (int i = 0; i < tiles; ++i) {
+                require(decodedWell[std::size_t(i)], ErrorText::ReadError);
+                place(rects[std::size_t(i)], arranged[std::size_t(i)].data());
             }
         }
         return;
