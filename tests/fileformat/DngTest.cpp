@@ -697,17 +697,20 @@ TEST(Dng, DevelopedPlanesKeepTheirDigests) {
     struct Case {
         const char* name;
         RawCoding coding;
-        unsigned tile; ///< 0 for strips
+        unsigned tile;   ///< 0 for strips
+        bool foundWhite; ///< no as-shot white: the histograms give it
         const char* digest;
     };
     const Case cases[] = {
-        {"plain strips", RawCoding::Plain, 0, "4fca5838897474db"},
-        {"packed tiles", RawCoding::Packed, 16, "660811323dec33cd"},
-        {"lossless JPEG strips", RawCoding::LosslessJpeg, 0, "660811323dec33cd"},
-        {"lossless JPEG tiles", RawCoding::LosslessJpeg, 16, "660811323dec33cd"},
-        {"lossless JPEG wide tiles", RawCoding::LosslessJpeg, 64, "660811323dec33cd"},
-        {"deflate tiles", RawCoding::Deflate, 16, "4fca5838897474db"},
-        {"PackBits strips", RawCoding::PackBits, 0, "4fca5838897474db"},
+        {"plain strips", RawCoding::Plain, 0, false, "4fca5838897474db"},
+        {"packed tiles", RawCoding::Packed, 16, false, "660811323dec33cd"},
+        {"lossless JPEG strips", RawCoding::LosslessJpeg, 0, false, "660811323dec33cd"},
+        {"lossless JPEG tiles", RawCoding::LosslessJpeg, 16, false, "660811323dec33cd"},
+        {"lossless JPEG wide tiles", RawCoding::LosslessJpeg, 64, false, "660811323dec33cd"},
+        {"deflate tiles", RawCoding::Deflate, 16, false, "4fca5838897474db"},
+        {"PackBits strips", RawCoding::PackBits, 0, false, "4fca5838897474db"},
+        {"lossless JPEG tiles, white found", RawCoding::LosslessJpeg, 16, true, "252ece00d13b211c"},
+        {"plain strips, white found", RawCoding::Plain, 0, true, "4b9502884c2eee95"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -719,9 +722,15 @@ TEST(Dng, DevelopedPlanesKeepTheirDigests) {
         image.tileWidth = image.tileLength = c.tile;
         image.rowsPerStrip = c.tile ? 0 : 9;
         // A camera with a real matrix, a tinted white and black levels, as the bench's and most cameras' files are.
-        RawFields fields = bayerFields(image.bits == 16 ? 65535 : 16383);
+        RawFields fields(false);
+        fields.bytes(DngTag::DNGVersion, hex("01040000"));
+        fields.shorts(DngTag::CalibrationIlluminant1, {21});
+        fields.shorts(DngTag::Photometric, {photometricCFA});
+        fields.shorts(DngTag::CFARepeatPatternDim, {2, 2}).bytes(DngTag::CFAPattern, hex("00010102"));
+        fields.longs(DngTag::WhiteLevel, {image.bits == 16 ? 65535u : 16383u});
         fields.srationals(DngTag::ColorMatrix1, {0.7, -0.1, -0.05, -0.4, 1.2, 0.2, -0.05, 0.15, 0.6});
-        fields.rationals(DngTag::AsShotNeutral, {0.5, 1, 0.7});
+        if (!c.foundWhite)
+            fields.rationals(DngTag::AsShotNeutral, {0.5, 1, 0.7});
         fields.longs(DngTag::ActiveArea, {2, 4, 108, 146});
         fields.shorts(DngTag::BlackLevel, {64});
         const Loaded developed = loadWith(dngFile(image, fields), false);
