@@ -1,6 +1,7 @@
 // The raw image of a DNG file into a plane: the codec, the choice of sample type and colour lookup, and the walks over
 // strips and tiles at full and at reduced size.
 #include "base/Parallel.h"
+#include "datastorage/tiles/TileCursors.h"
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/ProgressHelper.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <bit>
+#include <cstring>
 
 namespace Nirax::Document::FileFormat {
 
@@ -247,6 +249,19 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
             require(device->seek(0), ErrorText::ReadError);
             file = device->readAll();
             require(device->seek(position), ErrorText::ReadError);
+        }
+        // The plane's tiles, all zero, are written once on all cores, so that placing the file's tiles one by one
+        // below finds their memory ready.
+        for (const Channel channel : plane.channelSet(ChannelFilter::Color)) {
+            DataChannel* samples = plane.channelWriteOnly(channel);
+            const std::size_t tileBytes = std::size_t(tileSide) * tileSide * std::size_t(samples->elementSize());
+            parallelFor(samples->tilesDown(), [&](int row) {
+                RWDataChannelPositionHolder cursor(samples);
+                for (int column = 0; column < samples->tilesAcross(); ++column) {
+                    cursor.prepare(IPoint(column, row));
+                    std::memset(&cursor.element<uchar>(0), 0, tileBytes);
+                }
+            });
         }
         const quint64 batchSize = quint64(2 * idealThreadCount());
         std::vector<std::vector<S>> samples(batchSize);
