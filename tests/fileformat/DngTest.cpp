@@ -675,5 +675,83 @@ TEST(Dng, RealFilesOfTheSamples) {
     }
 }
 
+/// A digest of every sample of a developed picture, to hold its pixels exactly while its development gets faster.
+std::string digest(const PixelPlane& plane) {
+    quint64 hash = 14695981039346656037ull;
+    const auto mix = [&hash](const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<const uchar*>(data)[i]) * 1099511628211ull;
+    };
+    const int size[2] = {plane.width(), plane.height()};
+    mix(size, sizeof size);
+    for (const Channel channel : {Channel::Gray, Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha})
+        if (plane.hasChannel(channel)) {
+            const std::vector<float> samples = flat<float>(plane, channel);
+            mix(&channel, sizeof channel);
+            mix(samples.data(), samples.size() * sizeof(float));
+        }
+    return QString::number(hash, 16).toStdString();
+}
+
+TEST(Dng, DevelopedPlanesKeepTheirDigests) {
+    struct Case {
+        const char* name;
+        RawCoding coding;
+        unsigned tile;   ///< 0 for strips
+        bool foundWhite; ///< no as-shot white: the histograms give it
+        const char* digest;
+    };
+    const Case cases[] = {
+        {"plain strips", RawCoding::Plain, 0, false, "4fca5838897474db"},
+        {"packed tiles", RawCoding::Packed, 16, false, "660811323dec33cd"},
+        {"lossless JPEG strips", RawCoding::LosslessJpeg, 0, false, "660811323dec33cd"},
+        {"lossless JPEG tiles", RawCoding::LosslessJpeg, 16, false, "660811323dec33cd"},
+        {"lossless JPEG wide tiles", RawCoding::LosslessJpeg, 64, false, "660811323dec33cd"},
+        {"deflate tiles", RawCoding::Deflate, 16, false, "4fca5838897474db"},
+        {"PackBits strips", RawCoding::PackBits, 0, false, "4fca5838897474db"},
+        {"lossless JPEG tiles, white found", RawCoding::LosslessJpeg, 16, true, "252ece00d13b211c"},
+        {"plain strips, white found", RawCoding::Plain, 0, true, "4b9502884c2eee95"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawImage image = bayerScene(150, 110, 14);
+        image.coding = c.coding;
+        image.predictor = c.coding == RawCoding::Deflate ? 34892 : 1;
+        if (c.coding == RawCoding::Plain || c.coding == RawCoding::PackBits || c.coding == RawCoding::Deflate)
+            image.bits = 16;
+        image.tileWidth = image.tileLength = c.tile;
+        image.rowsPerStrip = c.tile ? 0 : 9;
+        // A camera with a real matrix, a tinted white and black levels, as the bench's and most cameras' files are.
+        RawFields fields(false);
+        fields.bytes(DngTag::DNGVersion, hex("01040000"));
+        fields.shorts(DngTag::CalibrationIlluminant1, {21});
+        fields.shorts(DngTag::Photometric, {photometricCFA});
+        fields.shorts(DngTag::CFARepeatPatternDim, {2, 2}).bytes(DngTag::CFAPattern, hex("00010102"));
+        fields.longs(DngTag::WhiteLevel, {image.bits == 16 ? 65535u : 16383u});
+        fields.srationals(DngTag::ColorMatrix1, {0.7, -0.1, -0.05, -0.4, 1.2, 0.2, -0.05, 0.15, 0.6});
+        if (!c.foundWhite)
+            fields.rationals(DngTag::AsShotNeutral, {0.5, 1, 0.7});
+        fields.longs(DngTag::ActiveArea, {2, 4, 108, 146});
+        fields.shorts(DngTag::BlackLevel, {64});
+        const Loaded developed = loadWith(dngFile(image, fields), false);
+        ASSERT_TRUE(developed.ok) << developed.error.toStdString();
+        EXPECT_EQ(digest(developed.plane), c.digest);
+    }
+}
+
+TEST(Dng, DevelopedRealFilesKeepTheirDigests) {
+    SKIP_WITHOUT_SAMPLES();
+    FileFormatManager manager{false, false, true, true, false};
+    for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "fc6d50c4c3586ce4"},
+                                         std::pair{"pidng-bayer-640x480.dng", "454bcf7efb25fb26"}}) {
+        SCOPED_TRACE(name);
+        PixelPlane plane;
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        ASSERT_TRUE(manager.LoadPlane(samplePath(QString("raw/") + name), plane, metaData))
+            << manager.LastError().toStdString();
+        EXPECT_EQ(digest(plane), expected);
+    }
+}
+
 } // namespace
 } // namespace Nirax::Test

@@ -1,11 +1,15 @@
 // The colour of a DNG picture: the per-colour levels that give the automatic neutral, the white point with its
 // hue/saturation map, and the way from camera colours through the profile's maps to linear sRGB primaries.
+#include "base/Parallel.h"
 #include "datastorage/planes/PointProcessing.h"
+#include "datastorage/tiles/TileCursors.h"
+#include "datastorage/tiles/TileGrid.h"
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/raw/SensorColor.h"
 #include "fileformat/raw/WhitePoint.h"
 #include "fileformat/raw/dng/DngFileStruct.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -153,38 +157,102 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
     const SensorColor2 diagonal(pattern);
     const SensorColorEXR exr(pattern);
     const SensorColor6x6 sixBySix(pattern);
-    const auto colorAt = [&](unsigned x, unsigned y) -> unsigned {
-        switch (MosaicKind(MosaicType)) {
-        case MosaicKind::Diagonal: return diagonal(x, y);
-        case MosaicKind::EXR: return exr(x, y);
-        case MosaicKind::SixBySix: return sixBySix(x, y);
-        default: return bayer(x, y);
-        }
-    };
-
-    const int width = plane.width();
-    std::vector<float> row(std::size_t(width) * std::size_t(colors));
+    // Bands of rows are counted on all cores, each worker into histograms of its own, which are then added up. The
+    // lookup of the site's colour is chosen once, outside the loop over the samples.
+    const int width = plane.width(), height = plane.height();
     const float scale = float(white);
-    for (int y = 0; y < plane.height(); ++y) {
-        getData(plane, IRect(0, y, width, y + 1), row.data(), std::ptrdiff_t(row.size() * sizeof(float)), format);
-        for (int x = 0; x < width; ++x) {
-            const float* pixel = row.data() + std::size_t(x) * colors;
-            const auto count = [&](unsigned c) {
-                if (c >= unsigned(colors))
-                    return;
-                // Samples beyond 0 to 1 (a table above the white level, opcode results) count in the end bins.
-                const float scaled = pixel[c] * scale + 0.5f;
-                const std::size_t bin =
-                    scaled >= 1 ? std::min(std::size_t(std::min(scaled, 4294967040.0f)), bins - 1) : 0;
-                ++Histograms[c][bin];
-            };
-            if (mosaic)
-                count(colorAt(unsigned(x), unsigned(y)));
-            else
-                for (int c = 0; c < colors; ++c)
-                    count(unsigned(c));
+    // The tables have at most 2^16 bins, so that a bin below the last one is a truncation to int.
+    const float lastBin = float(bins - 1);
+    constexpr int bandRows = 64;
+    const int workers = idealThreadCount();
+    std::vector<std::vector<std::vector<unsigned>>> partial(static_cast<std::size_t>(workers));
+    const auto countAll = [&](const auto& colorAt) {
+        const auto countSample = [&](unsigned* const* counts, unsigned c, float sample) {
+            if (c >= unsigned(colors))
+                return;
+            // Samples beyond 0 to 1 (a table above the white level, opcode results) count in the end bins.
+            const float scaled = sample * scale + 0.5f;
+            const std::size_t bin = scaled >= 1 ? scaled >= lastBin ? bins - 1 : std::size_t(int(scaled)) : 0;
+            ++counts[c][bin];
+        };
+        const auto countsOf = [&](int worker) {
+            auto& histograms = partial[std::size_t(worker)];
+            if (histograms.empty())
+                histograms.assign(std::size_t(colors), std::vector<unsigned>(bins, 0));
+            std::vector<unsigned*> counts(histograms.size());
+            for (std::size_t c = 0; c < histograms.size(); ++c)
+                counts[c] = histograms[c].data();
+            return counts;
+        };
+        if (plane.channelType() == ChannelType::Float && colors <= 4) {
+            // Float planes, as linearisation leaves them, are read tile by tile, a row of tiles a piece.
+            const ChannelSet channels = plane.channelSet(ChannelFilter::Color);
+            const IRect tiles = TileRange(plane.rect()).tiles();
+            parallelForWorkers(
+                tiles.height(),
+                [&](int band, int worker) {
+                    const std::vector<unsigned*> counts = countsOf(worker);
+                    std::array<RODataChannelPositionHolder, 4> holders;
+                    int k = 0;
+                    for (const Channel channel : channels)
+                        holders[std::size_t(k++)].setChannel(plane.channelReadOnly(channel));
+                    const int tileY = tiles.top + band;
+                    for (int tileX = tiles.left; tileX < tiles.right; ++tileX) {
+                        std::array<const float*, 4> samples{};
+                        for (int c = 0; c < colors; ++c) {
+                            holders[std::size_t(c)].prepare(IPoint(tileX, tileY));
+                            samples[std::size_t(c)] = &holders[std::size_t(c)].element<float>(0);
+                        }
+                        const IRect area = tileRect(IPoint(tileX, tileY)) & plane.rect();
+                        for (int y = area.top; y < area.bottom; ++y)
+                            for (int x = area.left; x < area.right; ++x) {
+                                const int index = sampleIndex(x, y);
+                                if (mosaic) {
+                                    const unsigned c = colorAt(unsigned(x), unsigned(y));
+                                    if (c < unsigned(colors))
+                                        countSample(counts.data(), c, samples[c][index]);
+                                } else {
+                                    for (int c = 0; c < colors; ++c)
+                                        countSample(counts.data(), unsigned(c), samples[std::size_t(c)][index]);
+                                }
+                            }
+                    }
+                },
+                workers);
+            return;
         }
+        parallelForWorkers((height + bandRows - 1) / bandRows,
+                           [&](int band, int worker) {
+                               const std::vector<unsigned*> counts = countsOf(worker);
+                               std::vector<float> row(std::size_t(width) * std::size_t(colors));
+                               for (int y = band * bandRows; y < std::min(height, (band + 1) * bandRows); ++y) {
+                                   getData(plane, IRect(0, y, width, y + 1), row.data(),
+                                           std::ptrdiff_t(row.size() * sizeof(float)), format);
+                                   for (int x = 0; x < width; ++x) {
+                                       const float* pixel = row.data() + std::size_t(x) * colors;
+                                       if (mosaic) {
+                                           const unsigned c = colorAt(unsigned(x), unsigned(y));
+                                           if (c < unsigned(colors))
+                                               countSample(counts.data(), c, pixel[c]);
+                                       } else {
+                                           for (int c = 0; c < colors; ++c)
+                                               countSample(counts.data(), unsigned(c), pixel[c]);
+                                       }
+                                   }
+                               }
+                           },
+                           workers);
+    };
+    switch (MosaicKind(MosaicType)) {
+    case MosaicKind::Diagonal: countAll(diagonal); break;
+    case MosaicKind::EXR: countAll(exr); break;
+    case MosaicKind::SixBySix: countAll(sixBySix); break;
+    default: countAll(bayer); break;
     }
+    for (const auto& histograms : partial)
+        for (std::size_t c = 0; c < histograms.size(); ++c)
+            for (std::size_t bin = 0; bin < bins; ++bin)
+                Histograms[c][bin] += histograms[c][bin];
 
     // A grey picture has no neutral to find: its one level would meet the three-colour white point.
     if (noColorMatrix)

@@ -1,6 +1,9 @@
 // The raw image of a DNG file into a plane: the codec, the choice of sample type and colour lookup, and the walks over
 // strips and tiles at full and at reduced size.
+#include "base/Parallel.h"
+#include "datastorage/tiles/TileCursors.h"
 #include "datastorage/transfer/Transfer.h"
+#include "fileformat/MemoryReadWrite.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/codec/DngCodecs.h"
 #include "fileformat/codec/LosslessJpegCodecs.h"
@@ -9,9 +12,11 @@
 #include "fileformat/raw/SensorColor.h"
 #include "fileformat/raw/dng/DngFileStruct.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 
 #include <bit>
+#include <cstring>
 
 namespace Nirax::Document::FileFormat {
 
@@ -25,6 +30,10 @@ constexpr unsigned compressionPackBits = 32773;
 constexpr unsigned compressionLossyJpeg = 34892;
 /// Files of DNG versions before this one code a 16-bit difference with 16 further bits.
 constexpr unsigned firstVersionOfBareLength16 = 0x01010000;
+
+bool legacyJpeg(unsigned dngVersion) {
+    return dngVersion != 0 && dngVersion < firstVersionOfBareLength16;
+}
 
 // Stored float samples widen by moving their fields, without special cases: a stored 0 becomes a tiny number.
 float widen(float16 value) {
@@ -98,7 +107,7 @@ DngFileStruct::DngFileStruct(QIODevice* device) : TiffFileStruct(device ? device
 
 void DngFileStruct::SetCodec() {
     using namespace Codecs;
-    const bool legacy = dngVersion != 0 && dngVersion < firstVersionOfBareLength16;
+    const bool legacy = legacyJpeg(dngVersion);
     const quint64 rowPixels = tiled() ? tileWidth : SensorWidth;
     const quint64 rowBytes = (rowPixels * samplesPerPixel * BitsPerSample + 7) / 8;
     switch (compression) {
@@ -190,31 +199,98 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
         std::vector<W> pixels(std::size_t(tileWidth) * tileLength * C);
         steps.setEstimate(
             int(std::min<quint64>((SensorHeight / tileLength + 1ull) * (SensorWidth / tileWidth + 1ull), INT_MAX)));
-        for (quint64 g = 0; g < SensorHeight; g += tileLength) {
-            for (quint64 n = 0; n < SensorWidth; n += tileWidth) {
+        const quint64 tilesAcross = (SensorWidth + tileWidth - 1) / tileWidth;
+        const quint64 tileCount = tilesAcross * ((SensorHeight + tileLength - 1) / tileLength);
+        // The samples of tile `index` that fall in the active area, as pixels of the plane; empty for none.
+        const auto arrange = [&](quint64 index, const S* tile, W* out) -> IRect {
+            const quint64 g = index / tilesAcross * tileLength, n = index % tilesAcross * tileWidth;
+            if (g + tileLength <= MarginTop || n + tileWidth <= MarginLeft)
+                return {};
+            const quint64 top = g > MarginTop ? g - MarginTop : 0, skipRows = MarginTop > g ? MarginTop - g : 0;
+            const quint64 left = n > MarginLeft ? n - MarginLeft : 0, skipColumns = MarginLeft > n ? MarginLeft - n : 0;
+            const quint64 right = std::min<quint64>(activeWidth, left + tileWidth - skipColumns);
+            const quint64 bottom = std::min<quint64>(activeHeight, top + tileLength - skipRows);
+            if (right <= left || bottom <= top)
+                return {};
+            const std::size_t width = std::size_t(right - left);
+            const std::size_t total = width * std::size_t(bottom - top);
+            for (std::size_t row = 0; row < bottom - top; ++row)
+                for (std::size_t j = 0; j < width; ++j) {
+                    const S* samples = tile + ((skipRows + row) * tileWidth + skipColumns + j) * spp;
+                    pixelStep(out + entry(row * width + j, total) * C, samples, unsigned(left + j),
+                              unsigned(top + row));
+                }
+            return IRect(int(left), int(top), int(right), int(bottom));
+        };
+        const auto place = [&](const IRect& rect, const W* arranged) {
+            if (!rect.isEmpty())
+                setData(plane, rect, arranged, std::ptrdiff_t(std::size_t(rect.width()) * C * sizeof(W)), format);
+            steps.NextStep();
+        };
+
+        // Lossless JPEG tiles are streams of their own: a batch of them is decoded and arranged on all cores from
+        // the file's bytes, then placed in file order as the single reader would, stopping at the first that fails.
+        const bool parallelTiles =
+            compression == compressionLosslessJpeg && (std::is_same_v<S, quint16> || std::is_same_v<S, uchar>);
+        if (!parallelTiles) {
+            for (quint64 index = 0; index < tileCount; ++index) {
                 require(readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
-                if (g + tileLength <= MarginTop || n + tileWidth <= MarginLeft) {
-                    steps.NextStep();
-                    continue;
+                place(arrange(index, decoded.data(), pixels.data()), pixels.data());
+            }
+            return;
+        }
+        QByteArray file;
+        QIODevice* device = Device();
+        if (const auto* buffer = qobject_cast<const QBuffer*>(device))
+            file = buffer->data();
+        else {
+            // The device is left where the reader had it.
+            const qint64 position = device->pos();
+            require(device->seek(0), ErrorText::ReadError);
+            file = device->readAll();
+            require(device->seek(position), ErrorText::ReadError);
+        }
+        // The plane's tiles, all zero, are written once on all cores, so that placing the file's tiles one by one
+        // below finds their memory ready.
+        for (const Channel channel : plane.channelSet(ChannelFilter::Color)) {
+            DataChannel* samples = plane.channelWriteOnly(channel);
+            const std::size_t tileBytes = std::size_t(tileSide) * tileSide * std::size_t(samples->elementSize());
+            parallelFor(samples->tilesDown(), [&](int row) {
+                RWDataChannelPositionHolder cursor(samples);
+                for (int column = 0; column < samples->tilesAcross(); ++column) {
+                    cursor.prepare(IPoint(column, row));
+                    std::memset(&cursor.element<uchar>(0), 0, tileBytes);
                 }
-                const quint64 top = g > MarginTop ? g - MarginTop : 0, skipRows = MarginTop > g ? MarginTop - g : 0;
-                const quint64 left = n > MarginLeft ? n - MarginLeft : 0,
-                              skipColumns = MarginLeft > n ? MarginLeft - n : 0;
-                const quint64 right = std::min<quint64>(activeWidth, left + tileWidth - skipColumns);
-                const quint64 bottom = std::min<quint64>(activeHeight, top + tileLength - skipRows);
-                if (right > left && bottom > top) {
-                    const std::size_t width = std::size_t(right - left);
-                    const std::size_t total = width * std::size_t(bottom - top);
-                    for (std::size_t row = 0; row < bottom - top; ++row)
-                        for (std::size_t j = 0; j < width; ++j) {
-                            const S* samples = decoded.data() + ((skipRows + row) * tileWidth + skipColumns + j) * spp;
-                            pixelStep(pixels.data() + entry(row * width + j, total) * C, samples, unsigned(left + j),
-                                      unsigned(top + row));
-                        }
-                    setData(plane, IRect(int(left), int(top), int(right), int(bottom)), pixels.data(),
-                            std::ptrdiff_t(width * C * sizeof(W)), format);
-                }
-                steps.NextStep();
+            });
+        }
+        const quint64 batchSize = quint64(2 * idealThreadCount());
+        std::vector<std::vector<S>> samples(batchSize);
+        std::vector<std::vector<W>> arranged(batchSize);
+        std::vector<IRect> rects(batchSize);
+        std::vector<char> decodedWell(batchSize);
+        for (quint64 first = 0; first < tileCount; first += batchSize) {
+            const int tiles = int(std::min(batchSize, tileCount - first));
+            parallelFor(tiles, [&](int i) {
+                const quint64 tile = first + quint64(i);
+                decodedWell[std::size_t(i)] = false;
+                if (tile >= offsets.size() || offsets[tile] >= quint64(file.size()))
+                    return;
+                const qsizetype start = qsizetype(offsets[tile]);
+                MemoryReadWrite io(ByteOrder(), QByteArray::fromRawData(file.constData() + start, file.size() - start));
+                Codecs::TileJpegCodec codec(&io, legacyJpeg(dngVersion));
+                codec.Reset();
+                std::vector<S>& decodedTile = samples[std::size_t(i)];
+                decodedTile.resize(count);
+                if (codec.DecodeRow(decodedTile.data(), int(count)) != int(count))
+                    return;
+                decodedWell[std::size_t(i)] = true;
+                std::vector<W>& out = arranged[std::size_t(i)];
+                out.resize(pixels.size());
+                rects[std::size_t(i)] = arrange(tile, decodedTile.data(), out.data());
+            });
+            for (int i = 0; i < tiles; ++i) {
+                require(decodedWell[std::size_t(i)], ErrorText::ReadError);
+                place(rects[std::size_t(i)], arranged[std::size_t(i)].data());
             }
         }
         return;
