@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <vector>
 
 namespace Nirax::Document {
@@ -94,6 +95,29 @@ public:
     const QString& DocumentName() const { return m_documentName; }
 
     void SendWorkSpaceChanges(eWorkSpaceChanges changes);
+
+    // The layer tree. Names count per kind: entry 0 of a counter record for groups, entry 1 for every other kind.
+    using NameCounters = std::array<int, 7>;
+    QString NextLayerName(eLayerType kind) const;
+    void FillMaxLayerNameId(NameCounters& counters) const;
+    QString NextLayerName(eLayerType kind, NameCounters& counters) const;
+    QString LayerDuplicateName(const QString& name) const;
+    void SetActiveLayers(const ActiveLayers& record);
+    void SetSingleActiveLayer(unsigned id);
+    void ClearRestoreDocumentState();
+    /// The new layer's id, 0 when the parent is not a group of the document.
+    unsigned internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsigned parent, unsigned anchor, eInsertMode mode);
+    void Duplicate(const DocumentData::ptr_t& source, const ActiveLayers& record, IPoint offset);
+    /// Refused, with the document unchanged, when the new parent is the layer itself or lies inside it.
+    bool MoveLayer(unsigned id, unsigned newParent, unsigned anchor, eInsertMode mode);
+    void MoveLayer(const ActiveLayers& record, unsigned newParent, unsigned anchor, eInsertMode mode);
+    void RemoveLayer(unsigned id, bool withContents);
+    void RemoveLayer(const ActiveLayers& record);
+    void SetLayerName(unsigned id, const QString& name);
+    void SetLayerCommonVisible(unsigned id, bool visible);
+    void SetLayerCommonVisible(const ActiveLayers& record, bool visible);
+    void SetLayerLocks(unsigned id, LayerLocks locks);
+    void SetLayerMaskLinked(unsigned id, bool linked);
     /// 0 or less is unlimited.
     void SetUndoMaxSize(int size);
 
@@ -110,6 +134,12 @@ private:
     void popBusy();
     void connectSceneGraph();
     void disconnectSceneGraph();
+    unsigned singleActiveLayer() const;
+    LayerGroup* rwGroup(unsigned id);
+    /// True when `id` is `ancestor` or lies inside it.
+    bool isInside(unsigned id, unsigned ancestor) const;
+    void duplicateChildren(LayerGroup& group, bool sameDocument, unsigned& nextId, NameCounters& counters,
+                           IPoint offset);
 
     DocumentData::ptr_t m_document;
     // Guarded, so that a state freed and another built at its address never counts as saved or notified.
