@@ -118,6 +118,15 @@ public:
     void SetLayerCommonVisible(const ActiveLayers& record, bool visible);
     void SetLayerLocks(unsigned id, LayerLocks locks);
     void SetLayerMaskLinked(unsigned id, bool linked);
+
+    // Content. Rasterising is refused, with the document unchanged, for a layer whose content is not generated.
+    bool RasterizeLayer(const ActiveLayers& record);
+    /// Listed: the listed layers into one; otherwise all layers, or the visible ones only.
+    void MergeLayer(const ActiveLayers& record, bool mergeListed, bool visibleOnly);
+    void SetLayerMask(unsigned id, const ChannelPtr& mask, IPoint maskOffset, bool activate);
+    /// The composite at full size, validated now.
+    const DataStorage::DataPyramid& SG_DataPyramid();
+    void SetGenerateThumbnail(bool enabled) { m_sceneGraph->generateThumbnails = enabled; }
     /// 0 or less is unlimited.
     void SetUndoMaxSize(int size);
 
