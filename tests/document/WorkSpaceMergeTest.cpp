@@ -1,7 +1,9 @@
 // Merging and rasterising in a workspace: a merge keeps the composite and undoes to the first state; layers without
 // generated content are not rasterised.
 
+#include "document/LayerCombinerFilter.h"
 #include "document/RasterLayer.h"
+#include "document/TextLayer.h"
 #include "document/WorkSpace.h"
 #include "support/Planes.h"
 
@@ -128,6 +130,41 @@ TEST(WorkSpaceMerge, OnlyGeneratedContentIsRasterised) {
     EXPECT_EQ(workspace.Document().get(), first);
     EXPECT_EQ(workspace.Document()->Get<LayerGroup>(2)->GetChildren().size(), 2u);
     workspace.Commit();
+}
+
+TEST(WorkSpaceMerge, RasterisingTextKeepsItsPixelsAndPlaceButNotItsBlendIf) {
+    WorkSpace workspace;
+    install(workspace);
+    auto* text = new TextLayer;
+    text->SetName("Title");
+    text->SetBlendChannels(rgba);
+    text->SetOffset({10, 10});
+    text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    text->SetCombinerFilter(LayerCombinerFilterPtr(new LayerCombinerFilter));
+    TextLayer::DataHolderPtr content(new TextLayer::sDataHolder);
+    content.exclusiveData()->plane = Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {30, 20}, 9);
+    text->SetDataHolder(content);
+    Layer::ptr_t handle(text);
+    workspace.BeginTransaction("Add", {}, BusyCommand);
+    const unsigned id = workspace.internalAddLayer(handle, true, 2, 3, InsertAfter);
+    workspace.Commit();
+    const PixelPlane shown(workspace.SG_DataPyramid());
+
+    workspace.BeginTransaction("Rasterize", {}, BusyCommand);
+    ASSERT_TRUE(workspace.RasterizeLayer(workspace.GetActiveLayers()));
+    workspace.Commit();
+    const shared_ptr<RasterLayer> raster = workspace.Document()->Get<RasterLayer>(id);
+    ASSERT_TRUE(raster);
+    EXPECT_EQ(raster->Name(), "Title");
+    EXPECT_FALSE(raster->CombinerFilter());
+    // The raster lies on the canvas grid: the text's pixel (x, y) is now at its offset plus (x, y).
+    for (int y : {0, 7, 19})
+        for (int x : {0, 13, 29})
+            EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(*raster->Plane(), Channel::Alpha, 10 + x - raster->Offset().x,
+                                                          10 + y - raster->Offset().y),
+                      Nirax::Test::sampleAt<std::uint8_t>(content->plane, Channel::Alpha, x, y));
+    EXPECT_EQ(workspace.Document()->Get<LayerGroup>(2)->GetChildren()[1]->Id(), id);
+    EXPECT_EQ(pictureDifference(PixelPlane(workspace.SG_DataPyramid()), shown), "");
 }
 
 } // namespace
