@@ -15,6 +15,17 @@ T& emptyHandle() {
     return handle;
 }
 
+/// Brings every layer of an installed document in line with its channels, sample type and profile.
+void validateLayers(const LayerGroup* group, const DocumentData* document) {
+    if (!group)
+        return;
+    for (const Layer::ptr_t& child : group->GetChildren()) {
+        child->InitValidation(document);
+        if (const auto* nested = qobject_cast<const LayerGroup*>(child.get()))
+            validateLayers(nested, document);
+    }
+}
+
 } // namespace
 
 WorkSpace::WorkSpace() : m_sceneGraph(new Detail::cSceneGraph) {
@@ -200,8 +211,14 @@ void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, 
 
     snapshots_t prepared = snapshots;
     for (SnapshotInfo& info : prepared.list) {
-        if (info.document && !info.document->GetMetaData())
+        if (!info.document)
+            continue;
+        if (!info.document->GetMetaData())
             info.document.rw()->SetMetaData(shared_ptr<MetaData>(new MetaData));
+        validateLayers(info.document->Root().get(), info.document.get());
+        for (const shared_ptr<Selection>& selection : info.document->GetSelections())
+            if (selection)
+                selection->InitValidation(info.document.get());
     }
     // Unnamed checkpoints other than the current state are numbered after the largest number already used.
     int largest = 0;
