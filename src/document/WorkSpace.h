@@ -130,6 +130,23 @@ public:
     /// 0 or less is unlimited.
     void SetUndoMaxSize(int size);
 
+    // History moves.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Undo();
+    void Redo();
+    void SetUndoPosition(int group, int index);
+    void FlipUndoRedoState();
+    /// Takes the history's current state as the document.
+    void UseUndoPosition();
+    void UndoDelete(int first, int last);
+    void PurgeUndoRedo();
+    int CreateIsolationGroup(const QString& text, const QString& info, const char* key,
+                             UndoRedo::eIsolationSyncMode mode);
+    void CollapseIsolationGroup(int group);
+    bool CreateSnapshot(const QString& name, bool autoSave);
+    bool RenameSnapshot(const QString& name);
+
 signals:
     void WorkSpaceBusyChanged();
     void ThumbnailReady(int type, int id);
