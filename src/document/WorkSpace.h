@@ -127,6 +127,14 @@ public:
     /// The composite at full size, validated now.
     const DataStorage::DataPyramid& SG_DataPyramid();
     void SetGenerateThumbnail(bool enabled) { m_sceneGraph->generateThumbnails = enabled; }
+
+    // Layer effects. An index naming no effect of the layer is refused, with the document unchanged.
+    /// The new effect's index; -1 for an adjustment layer or a type the layer already has.
+    int AddLayerEffect(unsigned id, const shared_ptr<LayerEffect>& effect, int index);
+    void RemoveLayerEffects(const ActiveLayers& record);
+    void MoveLayerEffects(const ActiveLayers& record, int newIndex);
+    void SetLayerEffectDisabled(unsigned id, int index, bool disabled);
+    void SetLayerAllEffectsDisabled(unsigned id, bool disabled);
     /// 0 or less is unlimited.
     void SetUndoMaxSize(int size);
 
@@ -161,6 +169,9 @@ private:
     void connectSceneGraph();
     void disconnectSceneGraph();
     unsigned singleActiveLayer() const;
+    /// Whether the layer exists, takes effects and has every listed index.
+    bool effectsValid(unsigned id, const std::vector<int>& indices) const;
+    unsigned nodeFlag(unsigned id) const { return m_sceneGraph->LayerNode(id) ? 0x2u : 0u; }
     LayerGroup* rwGroup(unsigned id);
     /// True when `id` is `ancestor` or lies inside it.
     bool isInside(unsigned id, unsigned ancestor) const;
