@@ -128,6 +128,13 @@ public:
     const DataStorage::DataPyramid& SG_DataPyramid();
     void SetGenerateThumbnail(bool enabled) { m_sceneGraph->generateThumbnails = enabled; }
 
+    // Masks and blend settings.
+    DataStorage::DataChannel* rwLayerMask(unsigned id);
+    void ApplyLayerMask(const ActiveLayers& record);
+    void SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& combiner);
+    void SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels);
+    void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect, bool dirtyBounds);
+
     // Layer effects. An index naming no effect of the layer is refused, with the document unchanged.
     /// The new effect's index; -1 for an adjustment layer or a type the layer already has.
     int AddLayerEffect(unsigned id, const shared_ptr<LayerEffect>& effect, int index);

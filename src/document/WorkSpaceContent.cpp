@@ -263,3 +263,61 @@ void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool vi
 }
 
 } // namespace Nirax::Document
+
+namespace Nirax::Document {
+
+DataStorage::DataChannel* WorkSpace::rwLayerMask(unsigned id) {
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, -2);
+    if (!handle || !handle->Mask())
+        return nullptr;
+    return handle.rw()->rwMask().exclusiveData();
+}
+
+void WorkSpace::ApplyLayerMask(const ActiveLayers& record) {
+    if (record.ids.size() != 1 || !m_document || !m_document->GetLayer(record.ids.front()))
+        return;
+    const unsigned id = record.ids.front();
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, -1);
+    handle.rw()->ApplyMask();
+    m_sceneGraph->InvalidateLayer(id, DataStorage::ChannelSet{DataStorage::Channel::Alpha});
+    SetLayerMask(id, ChannelPtr(), IPoint(), false);
+}
+
+void WorkSpace::SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& combiner) {
+    if (!m_document || !m_document->GetLayer(id) || m_document->GetLayer(id)->Combiner() == combiner)
+        return;
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
+    handle.rw()->SetCombiner(combiner);
+    m_sceneGraph->InvalidateLayerEffects(id, -1, handle->BlendChannels());
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+}
+
+void WorkSpace::SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels) {
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
+    if (!handle)
+        return;
+    const DataStorage::ChannelSet old = handle->BlendChannels();
+    handle.rw()->SetBlendChannels(channels);
+    DataStorage::ChannelSet changed;
+    for (DataStorage::Channel channel : old | channels)
+        if (old.hasChannel(channel) != channels.hasChannel(channel))
+            changed.add(channel);
+    if (!changed.empty())
+        m_sceneGraph->InvalidateLayerEffects(id, -1, changed);
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0xC0 : 0x20));
+}
+
+void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect,
+                                bool dirtyBounds) {
+    if (dirtyBounds && m_document) {
+        if (const Layer::ptr_t& layer = m_document->GetLayer(id)) {
+            if (channels.hasChannel(DataStorage::Channel::Mask))
+                layer->SetDirtyMaskOpacityBounds();
+            if (channels.hasChannel(DataStorage::Channel::Alpha))
+                layer->SetDirtyOpacityBounds();
+        }
+    }
+    m_sceneGraph->InvalidateLayer(id, channels, rect);
+}
+
+} // namespace Nirax::Document

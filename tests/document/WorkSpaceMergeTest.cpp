@@ -167,5 +167,30 @@ TEST(WorkSpaceMerge, RasterisingTextKeepsItsPixelsAndPlaceButNotItsBlendIf) {
     EXPECT_EQ(pictureDifference(PixelPlane(workspace.SG_DataPyramid()), shown), "");
 }
 
+TEST(WorkSpaceMerge, AnAppliedMaskThinsTheAlphaAndLeavesTheBlendChannels) {
+    WorkSpace workspace;
+    install(workspace);
+    const ChannelSet before = workspace.Document()->GetLayer(1)->BlendChannels();
+    const std::uint8_t alpha = Nirax::Test::sampleAt<std::uint8_t>(
+        *workspace.Document()->Get<RasterLayer>(1)->Plane(), Channel::Alpha,
+        5 - workspace.Document()->GetLayer(1)->Offset().x, 5 - workspace.Document()->GetLayer(1)->Offset().y);
+    ChannelPtr mask(new DataChannel(Nirax::Test::channelOf<std::uint8_t>({50, 40}, [](int, int) { return 0; })));
+    workspace.BeginTransaction("Mask", {}, BusyCommand);
+    workspace.SetLayerMask(1, mask, {0, 0}, false);
+    EXPECT_TRUE(workspace.Document()->GetLayer(1)->BlendChannels().hasChannel(Channel::Mask));
+    ActiveLayers record;
+    record.SetSingleActiveLayer(1);
+    workspace.ApplyLayerMask(record);
+    workspace.Commit();
+    const Layer* layer = workspace.Document()->GetLayer(1).get();
+    EXPECT_FALSE(layer->Mask());
+    EXPECT_EQ(layer->BlendChannels(), before);
+    EXPECT_GT(alpha, 0);
+    const PixelPlane& plane = *workspace.Document()->Get<RasterLayer>(1)->Plane();
+    const IPoint at = IPoint(5, 5) - layer->Offset();
+    ASSERT_TRUE(plane.rect().contains(at));
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(plane, Channel::Alpha, at.x, at.y), 0);
+}
+
 } // namespace
 } // namespace Nirax::Document
