@@ -142,6 +142,10 @@ public:
     void MoveLayerEffects(const ActiveLayers& record, int newIndex);
     void SetLayerEffectDisabled(unsigned id, int index, bool disabled);
     void SetLayerAllEffectsDisabled(unsigned id, bool disabled);
+    /// Null when the layer has no effect at that index.
+    LayerEffect* rwLayerEffect(unsigned id, int index);
+    /// A null effect removes the one at the index (a negative index: all of them).
+    void ChangeLayerEffect(unsigned id, int index, const shared_ptr<LayerEffect>& effect);
     /// 0 or less is unlimited.
     void SetUndoMaxSize(int size);
 

@@ -114,4 +114,30 @@ void WorkSpace::SetLayerAllEffectsDisabled(unsigned id, bool disabled) {
     SendWorkSpaceChanges(WS_LayerContent);
 }
 
+LayerEffect* WorkSpace::rwLayerEffect(unsigned id, int index) {
+    if (!effectsValid(id, {index}))
+        return nullptr;
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
+    shared_ptr<LayerEffect>& effect = handle.rw()->rwEffects()[std::size_t(index)];
+    return effect ? effect.rw() : nullptr;
+}
+
+void WorkSpace::ChangeLayerEffect(unsigned id, int index, const shared_ptr<LayerEffect>& effect) {
+    if (!effect) {
+        ActiveLayers record;
+        record.SetActiveEffect(id, index);
+        RemoveLayerEffects(record);
+        return;
+    }
+    if (!effectsValid(id, {index}))
+        return;
+    const shared_ptr<LayerEffect>& current = m_document->GetLayer(id)->GetEffects()[std::size_t(index)];
+    if (current && current->IsDisabled() == effect->IsDisabled() && current->IsEqualParameters(effect.get()))
+        return;
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
+    handle.rw()->rwEffects()[std::size_t(index)] = effect;
+    m_sceneGraph->InvalidateLayerEffects(id, index, handle->BlendChannels());
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+}
+
 } // namespace Nirax::Document

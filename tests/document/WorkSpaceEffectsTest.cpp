@@ -88,6 +88,19 @@ TEST_F(EffectsTest, IndicesNamingNoEffectChangeNothing) {
     EXPECT_EQ(workspace.Document().get(), before);
     EXPECT_EQ(order(), "ABCD");
 
+    EXPECT_EQ(workspace.rwLayerEffect(1, 4), nullptr);
+    workspace.ChangeLayerEffect(1, 4, shared_ptr<LayerEffect>(new Satin));
+    EXPECT_EQ(workspace.Document().get(), before);
+
+    // An equal effect changes nothing; another one takes the place.
+    auto* same = new DropShadow;
+    workspace.ChangeLayerEffect(1, 0, shared_ptr<LayerEffect>(same));
+    EXPECT_EQ(order(), "ABCD");
+    auto* satin = new Satin;
+    workspace.ChangeLayerEffect(1, 1, shared_ptr<LayerEffect>(satin));
+    EXPECT_EQ(workspace.Document()->GetLayer(1)->GetEffects()[1].get(), satin);
+    effects[1] = satin;
+
     workspace.RemoveLayerEffects(record({3, 1}));
     EXPECT_EQ(order(), "AC");
     EXPECT_EQ(workspace.GetActiveLayers().effectIndices, std::vector<int>{1}); // the first listed, now past the end
