@@ -1,0 +1,319 @@
+#include "document/WorkSpace.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace Nirax::Document {
+
+namespace {
+
+template <class T>
+T& emptyHandle() {
+    static T handle;
+    handle = T();
+    return handle;
+}
+
+/// Brings every layer of an installed document in line with its channels, sample type and profile.
+void validateLayers(const LayerGroup* group, const DocumentData* document) {
+    if (!group)
+        return;
+    for (const Layer::ptr_t& child : group->GetChildren()) {
+        child->InitValidation(document);
+        if (const auto* nested = qobject_cast<const LayerGroup*>(child.get()))
+            validateLayers(nested, document);
+    }
+}
+
+} // namespace
+
+WorkSpace::WorkSpace() : m_sceneGraph(new Detail::cSceneGraph) {
+    qRegisterMetaType<const DocumentData*>("const Nirax::Document::DocumentData*");
+    connectSceneGraph();
+}
+
+WorkSpace::~WorkSpace() {
+    disconnectSceneGraph();
+    m_sceneGraph->SetEnableJobContext(false);
+    delete m_sceneGraph;
+    m_sceneGraph = nullptr;
+}
+
+void WorkSpace::connectSceneGraph() {
+    m_validatedConnection = connect(m_sceneGraph, &Detail::cSceneGraph::Validated, this, &WorkSpace::SG_Validated);
+}
+
+void WorkSpace::disconnectSceneGraph() {
+    if (m_validatedConnection)
+        disconnect(m_validatedConnection);
+    m_validatedConnection = {};
+}
+
+void WorkSpace::swap(WorkSpace& other) {
+    if (this == &other)
+        return;
+    disconnectSceneGraph();
+    other.disconnectSceneGraph();
+    std::swap(m_document, other.m_document);
+    std::swap(m_savedDocument, other.m_savedDocument);
+    std::swap(m_notifiedDocument, other.m_notifiedDocument);
+    std::swap(m_documentName, other.m_documentName);
+    std::swap(m_activeLayers, other.m_activeLayers);
+    std::swap(m_activeSelection, other.m_activeSelection);
+    std::swap(m_previousSelection, other.m_previousSelection);
+    m_history.swap(other.m_history);
+    std::swap(m_activeGroupId, other.m_activeGroupId);
+    std::swap(m_busy, other.m_busy);
+    std::swap(m_transactionPushed, other.m_transactionPushed);
+    std::swap(m_undoLimit, other.m_undoLimit);
+    std::swap(m_sceneGraph, other.m_sceneGraph);
+    connectSceneGraph();
+    other.connectSceneGraph();
+}
+
+void WorkSpace::fatalOutsideTransaction() const {
+    qFatal("Attempt change document outside transaction\n");
+}
+
+void WorkSpace::EmitWorkSpaceBusy(bool push, eBusyMode mode) {
+    const eBusyMode top = BusyMode();
+    if (push) {
+        if (mode == BusyNone)
+            return;
+        m_busy.push_back(mode);
+    } else {
+        if (m_busy.empty())
+            return;
+        m_busy.pop_back();
+    }
+    if (BusyMode() != top)
+        emit WorkSpaceBusyChanged();
+}
+
+void WorkSpace::popBusy() {
+    if (m_transactionPushed)
+        EmitWorkSpaceBusy(false, BusyNone);
+    m_transactionPushed = false;
+}
+
+void WorkSpace::BeginTransaction(const QString& text, const QString& info, eBusyMode mode) {
+    m_history.BeginTransaction(UndoRedo::DataHolder(m_document, text, info, UndoRedo::Step));
+    m_transactionPushed = mode != BusyNone;
+    EmitWorkSpaceBusy(true, mode);
+}
+
+void WorkSpace::Commit() {
+    m_history.Commit(m_document);
+    if (m_document) {
+        // The latest entry carries the view state: written into the shared state itself, not into a copy.
+        auto* current = const_cast<DocumentData*>(m_document.get());
+        if (!(current->GetActiveLayers() == m_activeLayers))
+            current->rwActiveLayers() = m_activeLayers;
+        if (current->ActiveSelection() != m_activeSelection)
+            current->SetActiveSelection(m_activeSelection);
+    }
+    SendWorkSpaceChanges(WS_History);
+    if (m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
+        m_deferred |= DeferThumbnails;
+    popBusy();
+}
+
+void WorkSpace::Rollback() {
+    const DocumentData::ptr_t kept = m_document;
+    m_history.Rollback(m_document);
+    if (!(kept == m_document)) {
+        m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
+        m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
+        m_previousSelection = 0;
+        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x14011));
+    }
+    popBusy();
+}
+
+DocumentData::ptr_t& WorkSpace::rwDocument() {
+    if (!IsInTransaction())
+        fatalOutsideTransaction();
+    return m_document;
+}
+
+shared_ptr<LayerGroup>& WorkSpace::rwGetRoot(DocumentData::ptr_t& doc, int thumbnailKind) {
+    if (!doc)
+        return emptyHandle<shared_ptr<LayerGroup>>();
+    if (thumbnailKind <= 0)
+        m_sceneGraph->ResetDocument();
+    return doc.rw()->rwRoot();
+}
+
+Layer::ptr_t& WorkSpace::rwGetLayer(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind) {
+    if (!doc || id == 0 || !doc->GetLayer(id))
+        return emptyHandle<Layer::ptr_t>();
+    shared_ptr<LayerGroup>& root = doc.rw()->rwRoot();
+    Layer::ptr_t& handle = root.rw()->rwGetChild(id);
+    const Layer* before = handle.get();
+    handle.rw();
+    m_sceneGraph->UpdateLayersPtr(id, handle.get(), handle.get() != before, doc, thumbnailKind);
+    return handle;
+}
+
+LayerGroup* WorkSpace::rwGetParentGroup(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind) {
+    if (!doc || id == 0 || !doc->GetLayer(id))
+        return nullptr;
+    const shared_ptr<LayerGroup>& parent = doc->GetParentGroup(id);
+    if (!parent)
+        return nullptr;
+    if (parent.get() == doc->Root().get())
+        return rwGetRoot(doc, thumbnailKind).rw();
+    Layer::ptr_t& handle = rwGetLayer(doc, parent->Id(), thumbnailKind);
+    return handle ? qobject_cast<LayerGroup*>(handle.rw()) : nullptr;
+}
+
+void WorkSpace::UpdateLayersPtr(unsigned id, const Layer* layer, bool changed, const DocumentData::ptr_t& doc,
+                                int thumbnailKind) {
+    m_sceneGraph->UpdateLayersPtr(id, layer, changed, doc, thumbnailKind);
+}
+
+shared_ptr<MetaDataSection>& WorkSpace::MetaData_rwGetSection(const char* name) {
+    return rwDocument().rw()->MetaData_rwGetSection(name);
+}
+
+void WorkSpace::SetMetaData(const shared_ptr<MetaData>& metadata) {
+    rwDocument().rw()->SetMetaData(metadata);
+}
+
+bool WorkSpace::MetaData_DeleteSection(const char* name) {
+    return rwDocument().rw()->MetaData_DeleteSection(name);
+}
+
+void WorkSpace::SetUndoMaxSize(int size) {
+    m_undoLimit = size;
+    m_history.SetMaxSize(size);
+    SendWorkSpaceChanges(WS_History);
+}
+
+void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, bool unchanged) {
+    if (m_document) {
+        m_document = DocumentData::ptr_t();
+        m_savedDocument.clear();
+        m_notifiedDocument.clear();
+        m_activeLayers.Clear();
+        m_activeSelection = m_previousSelection = 0;
+        m_documentName.clear();
+        m_history = UndoRedoTree();
+        m_history.SetMaxSize(m_undoLimit);
+        m_pending = {};
+        m_activeGroupId = 0;
+        m_sceneGraph->Clear();
+        m_sceneGraph->thumbnailRequests.clear();
+        m_deferred = 0;
+    }
+    m_documentName = name;
+
+    snapshots_t prepared = snapshots;
+    for (SnapshotInfo& info : prepared.list) {
+        if (!info.document)
+            continue;
+        if (!info.document->GetMetaData())
+            info.document.rw()->SetMetaData(shared_ptr<MetaData>(new MetaData));
+        validateLayers(info.document->Root().get(), info.document.get());
+        for (const shared_ptr<Selection>& selection : info.document->GetSelections())
+            if (selection)
+                selection->InitValidation(info.document.get());
+    }
+    // Unnamed checkpoints other than the current state are numbered after the largest number already used.
+    int largest = 0;
+    for (const SnapshotInfo& info : prepared.list) {
+        const int space = info.name.lastIndexOf(u' ');
+        if (info.name.isEmpty() || space < 0)
+            continue;
+        bool ok = false;
+        const int number = info.name.mid(space + 1).toInt(&ok);
+        if (ok)
+            largest = std::max(largest, number);
+    }
+    for (std::size_t i = 0; i + 1 < prepared.list.size(); ++i) {
+        if (prepared.list[i].name.isEmpty())
+            prepared.list[i].name = QCoreApplication::translate("Document", "Checkpoint %1").arg(++largest);
+    }
+
+    m_history.Init(prepared);
+    m_document = m_history.ActualDocument();
+    m_notifiedDocument = m_document.get();
+    m_savedDocument = unchanged ? m_document.get() : nullptr;
+    m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
+    m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
+    m_previousSelection = 0;
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x4015));
+}
+
+void WorkSpace::ClearChangedStatus(const QString& name) {
+    if (!IsChangedStatus() && name == m_documentName)
+        return;
+    m_savedDocument = m_document.get();
+    m_notifiedDocument = m_document.get();
+    m_documentName = name;
+    SendWorkSpaceChanges(WS_DocumentObject | WS_DeliverNow);
+}
+
+void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
+    changes &= ~eWorkSpaceChanges(WS_Resolution | WS_Guidelines); // the image window's business
+    if (!changes)
+        return;
+    if (changes & WS_History) {
+        if (changes & WS_Everything)
+            changes |= eWorkSpaceChanges::fromInt(0x3FE0);
+        changes |= WS_DeliverNow;
+        const UndoRedo* group = m_history.ActiveGroup();
+        const int groupId = group ? group->id : 0;
+        if (groupId != m_activeGroupId) {
+            m_activeGroupId = groupId;
+            changes |= WS_ActiveGroup;
+        }
+    }
+    if (m_notifiedDocument.data() != m_document.get() || (m_notifiedDocument.isNull() && m_document)) {
+        m_notifiedDocument = m_document.get();
+        changes |= WS_DocumentObject;
+    }
+    const eWorkSpaceChanges all = changes | m_pending;
+    const auto needsTree = eWorkSpaceChanges(WS_LayerTree | WS_RecheckNodes);
+    const auto channels = eWorkSpaceChanges(WS_WorkingChannels | WS_SelectionPresence);
+
+    if (changes & WS_DeliverNow) {
+        changes = all;
+        m_pending = {};
+        if ((changes & needsTree) && m_document) {
+            const int mode = (changes & WS_RecheckNodes)    ? Detail::cSceneGraph::Recheck
+                             : (changes & WS_SmartRestored) ? Detail::cSceneGraph::Restore
+                                                            : Detail::cSceneGraph::Rebuild;
+            changes |= eWorkSpaceChanges::fromInt(
+                unsigned(m_sceneGraph->BuildTree(m_document, m_activeSelection, m_activeLayers, mode)));
+        }
+        if (changes & WS_History)
+            m_sceneGraph->UpdateInitLayerPtr();
+        if (changes & channels) {
+            if (m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
+                m_deferred |= (changes & WS_WorkingChannels) ? DeferDrawMode : DeferSelectionPyramid;
+        }
+        emit WorkSpaceChanges(int(changes.toInt()));
+        return;
+    }
+    m_pending = all;
+    if (m_pending & WS_LiveUpdate) {
+        if ((m_pending & needsTree) && m_document) {
+            const int mode = (m_pending & WS_RecheckNodes) ? 10 : (m_pending & WS_SmartRestored) ? 12 : 9;
+            m_pending |= eWorkSpaceChanges::fromInt(
+                unsigned(m_sceneGraph->BuildTree(m_document, m_activeSelection, m_activeLayers, mode)));
+        }
+        if ((m_pending & channels) && m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
+            m_deferred |= (m_pending & WS_WorkingChannels) ? DeferDrawMode : DeferSelectionPyramid;
+        m_pending &= ~eWorkSpaceChanges(WS_LayerTree | WS_RecheckNodes | WS_SmartRestored | WS_LiveUpdate);
+    }
+}
+
+void WorkSpace::SG_Validated(const DocumentData* forDoc) {
+    Q_UNUSED(forDoc);
+    // The draw mode and the selection pyramid belong to the image window binding; without one nothing waits on them.
+    m_deferred &= ~unsigned(DeferDrawMode | DeferSelectionPyramid);
+}
+
+} // namespace Nirax::Document

@@ -1,0 +1,212 @@
+// The editing context of one layered document: the current state and its undo history, transactions that every
+// change goes through, the view state kept beside the history, and the change flags gathered and delivered to the
+// scene graph and to listeners. Lives on the GUI thread.
+#pragma once
+
+#include "base/RefCounted.h"
+#include "document/DocumentData.h"
+#include "document/SceneGraph.h"
+#include "document/UndoRedoTree.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+namespace Nirax::Document {
+
+enum eBusyMode : int { BusyNone = 0, BusyCommand = 5, BusyLongOperation = 9, BusyPropertyDialog = 18 };
+
+enum eWorkSpaceChange : unsigned {
+    WS_LayerTree = 0x1,
+    WS_RecheckNodes = 0x2,
+    WS_WorkingChannels = 0x4,
+    WS_SelectionPresence = 0x8,
+    WS_Everything = 0x10,
+    WS_LayerContent = 0x20,
+    WS_ActiveLayer = 0x40,
+    WS_ActiveLayerProperties = 0x80,
+    WS_SelectionList = 0x100,
+    WS_ActiveSelection = 0x200,
+    WS_ActiveSelectionProperties = 0x400,
+    WS_History = 0x4000,
+    WS_ActiveGroup = 0x8000,
+    WS_Restored = 0x10000,
+    WS_DocumentObject = 0x20000,
+    WS_RemoveFilter = 0x40000,
+    WS_SmartRestored = 0x80000,
+    WS_DeliverNow = 0x100000,
+    WS_LiveUpdate = 0x200000,
+    WS_ToolReserved = 0x400000,
+    WS_Resolution = 0x800000,
+    WS_Guidelines = 0x1000000,
+};
+Q_DECLARE_FLAGS(eWorkSpaceChanges, eWorkSpaceChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(eWorkSpaceChanges)
+
+class WorkSpace : public QObject, public RefCounted<MultiThreadedLocks> {
+    Q_OBJECT
+
+public:
+    /// Work the views do once the scene graph reports the document valid.
+    enum eDeferredWork : unsigned { DeferDrawMode = 1, DeferSelectionPyramid = 2, DeferThumbnails = 0x10 };
+
+    WorkSpace();
+    ~WorkSpace() override;
+    /// Exchanges the documents, view state, history, busy stack and scene graph, and keeps each scene graph
+    /// reporting to the workspace that now owns it.
+    void swap(WorkSpace& other);
+
+    // Transactions.
+    void BeginTransaction(const QString& text, const QString& info, eBusyMode mode);
+    void Commit();
+    void Rollback();
+    bool IsInTransaction() const { return m_history.InTransaction(); }
+    eBusyMode BusyMode() const { return m_busy.empty() ? BusyNone : m_busy.back(); }
+    void EmitWorkSpaceBusy(bool push, eBusyMode mode);
+
+    // Document access.
+    const DocumentData::ptr_t& Document() const { return m_document; }
+    const UndoRedoTree& History() const { return m_history; }
+    DocumentData::ptr_t& rwDocument();
+    shared_ptr<LayerGroup>& rwGetRoot(DocumentData::ptr_t& doc, int thumbnailKind);
+    Layer::ptr_t& rwGetLayer(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind);
+    /// The writable parent group of a layer, made exclusive on the way; null for id 0 or a layer without parent.
+    LayerGroup* rwGetParentGroup(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind);
+    void UpdateLayersPtr(unsigned id, const Layer* layer, bool changed, const DocumentData::ptr_t& doc,
+                         int thumbnailKind);
+    shared_ptr<MetaDataSection>& MetaData_rwGetSection(const char* name);
+    void SetMetaData(const shared_ptr<MetaData>& metadata);
+    bool MetaData_DeleteSection(const char* name);
+
+    // View state.
+    const ActiveLayers& GetActiveLayers() const { return m_activeLayers; }
+    unsigned ActiveSelection() const { return m_activeSelection; }
+    unsigned PreviousSelection() const { return m_previousSelection; }
+    Detail::cSceneGraph& SceneGraph() const { return *m_sceneGraph; }
+    unsigned DeferredWork() const { return m_deferred; }
+
+    // Installation and changed status.
+    void SetDocuments(const snapshots_t& snapshots, const QString& name, bool unchanged);
+    bool IsChangedStatus() const { return m_savedDocument.isNull() || m_savedDocument.data() != m_document.get(); }
+    void ClearChangedStatus(const QString& name);
+    const QString& DocumentName() const { return m_documentName; }
+
+    void SendWorkSpaceChanges(eWorkSpaceChanges changes);
+
+    // The layer tree. Names count per kind: entry 0 of a counter record for groups, entry 1 for every other kind.
+    using NameCounters = std::array<int, 7>;
+    QString NextLayerName(eLayerType kind) const;
+    void FillMaxLayerNameId(NameCounters& counters) const;
+    QString NextLayerName(eLayerType kind, NameCounters& counters) const;
+    QString LayerDuplicateName(const QString& name) const;
+    void SetActiveLayers(const ActiveLayers& record);
+    void SetSingleActiveLayer(unsigned id);
+    void ClearRestoreDocumentState();
+    /// The new layer's id, 0 when the parent is not a group of the document.
+    unsigned internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsigned parent, unsigned anchor, eInsertMode mode);
+    void Duplicate(const DocumentData::ptr_t& source, const ActiveLayers& record, IPoint offset);
+    /// Refused, with the document unchanged, when the new parent is the layer itself or lies inside it.
+    bool MoveLayer(unsigned id, unsigned newParent, unsigned anchor, eInsertMode mode);
+    void MoveLayer(const ActiveLayers& record, unsigned newParent, unsigned anchor, eInsertMode mode);
+    void RemoveLayer(unsigned id, bool withContents);
+    void RemoveLayer(const ActiveLayers& record);
+    void SetLayerName(unsigned id, const QString& name);
+    void SetLayerCommonVisible(unsigned id, bool visible);
+    void SetLayerCommonVisible(const ActiveLayers& record, bool visible);
+    void SetLayerLocks(unsigned id, LayerLocks locks);
+    void SetLayerMaskLinked(unsigned id, bool linked);
+
+    // Content. Rasterising is refused, with the document unchanged, for a layer whose content is not generated.
+    bool RasterizeLayer(const ActiveLayers& record);
+    /// Listed: the listed layers into one; otherwise all layers, or the visible ones only.
+    void MergeLayer(const ActiveLayers& record, bool mergeListed, bool visibleOnly);
+    void SetLayerMask(unsigned id, const ChannelPtr& mask, IPoint maskOffset, bool activate);
+    /// The composite at full size, validated now.
+    const DataStorage::DataPyramid& SG_DataPyramid();
+    void SetGenerateThumbnail(bool enabled) { m_sceneGraph->generateThumbnails = enabled; }
+
+    // Masks and blend settings.
+    DataStorage::DataChannel* rwLayerMask(unsigned id);
+    void ApplyLayerMask(const ActiveLayers& record);
+    void SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& combiner);
+    void SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels);
+    void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect, bool dirtyBounds);
+
+    // Layer effects. An index naming no effect of the layer is refused, with the document unchanged.
+    /// The new effect's index; -1 for an adjustment layer or a type the layer already has.
+    int AddLayerEffect(unsigned id, const shared_ptr<LayerEffect>& effect, int index);
+    void RemoveLayerEffects(const ActiveLayers& record);
+    void MoveLayerEffects(const ActiveLayers& record, int newIndex);
+    void SetLayerEffectDisabled(unsigned id, int index, bool disabled);
+    void SetLayerAllEffectsDisabled(unsigned id, bool disabled);
+    /// Null when the layer has no effect at that index.
+    LayerEffect* rwLayerEffect(unsigned id, int index);
+    /// A null effect removes the one at the index (a negative index: all of them).
+    void ChangeLayerEffect(unsigned id, int index, const shared_ptr<LayerEffect>& effect);
+    /// 0 or less is unlimited.
+    void SetUndoMaxSize(int size);
+
+    // History moves.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Undo();
+    void Redo();
+    void SetUndoPosition(int group, int index);
+    void FlipUndoRedoState();
+    /// Takes the history's current state as the document.
+    void UseUndoPosition();
+    void UndoDelete(int first, int last);
+    void PurgeUndoRedo();
+    int CreateIsolationGroup(const QString& text, const QString& info, const char* key,
+                             UndoRedo::eIsolationSyncMode mode);
+    void CollapseIsolationGroup(int group);
+    bool CreateSnapshot(const QString& name, bool autoSave);
+    bool RenameSnapshot(const QString& name);
+
+signals:
+    void WorkSpaceBusyChanged();
+    void ThumbnailReady(int type, int id);
+    void WorkSpaceChanges(int changes);
+
+private slots:
+    void SG_Validated(const Nirax::Document::DocumentData* forDoc);
+
+private:
+    void fatalOutsideTransaction() const;
+    void popBusy();
+    void connectSceneGraph();
+    void disconnectSceneGraph();
+    unsigned singleActiveLayer() const;
+    /// Whether the layer exists, takes effects and has every listed index.
+    bool effectsValid(unsigned id, const std::vector<int>& indices) const;
+    unsigned nodeFlag(unsigned id) const { return m_sceneGraph->LayerNode(id) ? 0x2u : 0u; }
+    LayerGroup* rwGroup(unsigned id);
+    /// True when `id` is `ancestor` or lies inside it.
+    bool isInside(unsigned id, unsigned ancestor) const;
+    void duplicateChildren(LayerGroup& group, bool sameDocument, unsigned& nextId, NameCounters& counters,
+                           IPoint offset);
+
+    DocumentData::ptr_t m_document;
+    // Guarded, so that a state freed and another built at its address never counts as saved or notified.
+    QPointer<const DocumentData> m_savedDocument;
+    QPointer<const DocumentData> m_notifiedDocument;
+    QString m_documentName;
+    ActiveLayers m_activeLayers;
+    unsigned m_activeSelection = 0;
+    unsigned m_previousSelection = 0;
+    UndoRedoTree m_history;
+    int m_activeGroupId = 0;
+    std::vector<eBusyMode> m_busy;
+    // The open transaction pushed a busy mode: Commit and Rollback pop only that one.
+    bool m_transactionPushed = false;
+    eWorkSpaceChanges m_pending;
+    unsigned m_deferred = 0;
+    int m_undoLimit = 0;
+    Detail::cSceneGraph* m_sceneGraph = nullptr;
+    QMetaObject::Connection m_validatedConnection;
+};
+
+} // namespace Nirax::Document

@@ -1,0 +1,323 @@
+// The workspace's operations on what layers show: masks, rasterising and merging.
+#include "document/RasterLayer.h"
+#include "document/WorkSpace.h"
+
+#include <QtGlobal>
+
+#include <functional>
+
+namespace Nirax::Document {
+
+namespace {
+
+unsigned depthOf(const DocumentData& document, unsigned id) {
+    std::vector<unsigned> path;
+    document.GetPathToLayer(id, path, true);
+    return unsigned(path.size());
+}
+
+} // namespace
+
+const DataStorage::DataPyramid& WorkSpace::SG_DataPyramid() {
+    m_sceneGraph->Validate(false);
+    return m_sceneGraph->compositePyramid;
+}
+
+void WorkSpace::SetLayerMask(unsigned id, const ChannelPtr& mask, IPoint maskOffset, bool activate) {
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, -2);
+    if (!handle)
+        return;
+    Layer* layer = handle.rw();
+    layer->SetMask(mask);
+    DataStorage::ChannelSet channels = layer->BlendChannels();
+    if (mask) {
+        if (!channels.hasChannel(DataStorage::Channel::Mask)) {
+            channels.add(DataStorage::Channel::Mask);
+            layer->SetBlendChannels(channels);
+        }
+        layer->SetMaskOffset(maskOffset);
+        layer->InitValidation(m_document.get());
+    } else if (channels.hasChannel(DataStorage::Channel::Mask)) {
+        channels.remove(DataStorage::Channel::Mask);
+        layer->SetBlendChannels(channels);
+    }
+    m_sceneGraph->InvalidateLayer(id, DataStorage::ChannelSet{DataStorage::Channel::Mask});
+    unsigned flags = id == singleActiveLayer() ? 0xC0 : 0x20;
+    if (m_activeLayers.ids.size() == 1) {
+        const unsigned word = (mask && activate) ? 1 : 0;
+        if (word != m_activeLayers.maskActive) {
+            m_activeLayers.maskActive = word;
+            flags |= 0x4;
+        }
+    }
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
+}
+
+bool WorkSpace::RasterizeLayer(const ActiveLayers& record) {
+    if (!m_document || record.ids.size() != 1)
+        return false;
+    const unsigned id = record.ids.front();
+    const Layer::ptr_t old = m_document->GetLayer(id);
+    if (!old)
+        return false;
+    // Only generated content has something to render; anything else would come back empty.
+    if (!old->LayerCaps().testFlag(eLayerCaps::Generated)) {
+        qCritical("LayerId(%u) has no generated content to rasterize\n", id);
+        return false;
+    }
+    rwDocument();
+    auto* rendered = new DataStorage::PixelPlane;
+    PlanePtr plane(rendered);
+    IPoint offset = old->Offset();
+    old->Rasterize(*rendered, offset);
+
+    auto* raster = new RasterLayer;
+    raster->SetId(id);
+    raster->SetName(old->Name());
+    raster->SetState(old->State() | eLayerState::BoundsUnknown | eLayerState::BoundsDirty);
+    raster->SetLayerLocks(old->Locks());
+    raster->SetBlendChannels(old->BlendChannels());
+    raster->SetCombiner(old->Combiner());
+    raster->rwEffects() = old->GetEffects();
+    raster->SetPlane(plane);
+    raster->SetOffset(offset);
+    if (old->Mask()) {
+        raster->SetMask(old->Mask());
+        raster->SetMaskLinked(old->State().testFlag(eLayerState::MaskLinked));
+        raster->SetMaskOffset(old->MaskOffset());
+    }
+    Layer::ptr_t replacement(raster);
+    replacement->InitValidation(m_document.get());
+
+    LayerGroup* parent = rwGetParentGroup(rwDocument(), id, 1);
+    if (!parent)
+        return false;
+    for (Layer::ptr_t& child : parent->rwChildren())
+        if (child->Id() == id)
+            child = replacement;
+    const unsigned graphFlags = unsigned(m_sceneGraph->ChangeNodeLayerToRasterLayer(id, raster));
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt((id == singleActiveLayer() ? 0xC0u : 0x20u) | graphFlags));
+    return true;
+}
+
+void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool visibleOnly) {
+    if (!m_document)
+        return;
+    ActiveLayers normalized = record;
+    m_document->NormalizeActiveLayers(normalized, 0);
+    if (normalized.ids.empty())
+        return;
+
+    auto* merged = new RasterLayer;
+    Layer::ptr_t mergedHandle(merged);
+    merged->SetBlendChannels(m_document->ChannelSet());
+    merged->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    auto* composite = new DataStorage::PixelPlane;
+    PlanePtr pixels(composite);
+
+    const LayerGroup::Children& top = m_document->Root()->GetChildren();
+    if (mergeListed && normalized.ids.size() == top.size()) {
+        bool same = true;
+        for (std::size_t i = 0; i < top.size() && same; ++i)
+            same = top[i]->Id() == normalized.ids[i];
+        if (same)
+            mergeListed = false;
+    }
+
+    std::vector<unsigned> remove;
+    unsigned parentId = 0, anchor = 0;
+    eInsertMode mode = InsertBefore;
+    if (mergeListed) {
+        DocumentData::ptr_t copy = m_document;
+        shared_ptr<LayerGroup>& root = copy.rw()->rwRoot();
+        root.rw()->rwChildren().clear();
+        for (auto it = normalized.ids.rbegin(); it != normalized.ids.rend(); ++it) {
+            const Layer::ptr_t& layer = m_document->GetLayer(*it);
+            if (!layer || !layer->IsVisible())
+                continue;
+            root.rw()->rwChildren().insert(root.rw()->rwChildren().begin(), layer);
+        }
+        {
+            WorkSpace scratch;
+            scratch.SetGenerateThumbnail(false);
+            snapshots_t snapshots;
+            snapshots.list.push_back({copy, QString()});
+            snapshots.active = 0;
+            scratch.SetDocuments(snapshots, QString(), true);
+            *composite = scratch.SG_DataPyramid();
+        }
+        remove = normalized.ids;
+        unsigned target = 0, depth = ~0u;
+        for (unsigned id : normalized.ids) {
+            if (!m_document->GetLayer(id))
+                continue;
+            const unsigned d = depthOf(*m_document, id);
+            if (d <= depth)
+                depth = d, target = id;
+        }
+        if (target == 0)
+            return;
+        merged->SetId(target);
+        const LayerGroup* parent = m_document->GetParentGroup(target).get();
+        parentId = parent->Id();
+        const LayerGroup::Children& children = parent->GetChildren();
+        unsigned lastUnlisted = 0;
+        std::size_t i = 0;
+        for (; i < children.size(); ++i) {
+            const unsigned id = children[i]->Id();
+            if (id == target)
+                break;
+            if (!normalized.ExistLayer(id))
+                lastUnlisted = id;
+        }
+        merged->SetName(m_document->GetLayer(target)->Name());
+        if (lastUnlisted) {
+            anchor = lastUnlisted;
+            mode = InsertAfter;
+        } else if (i > 0) {
+            for (++i; i < children.size(); ++i)
+                if (!normalized.ExistLayer(children[i]->Id())) {
+                    anchor = children[i]->Id();
+                    break;
+                }
+        }
+    } else {
+        *composite = SG_DataPyramid();
+        unsigned lastVisible = 0;
+        for (const Layer::ptr_t& child : top)
+            if (child->IsVisible())
+                lastVisible = child->Id();
+        if (lastVisible) {
+            merged->SetId(lastVisible);
+            merged->SetName(m_document->GetLayer(lastVisible)->Name());
+        }
+        if (visibleOnly) {
+            unsigned before = 0;
+            bool found = false;
+            for (const Layer::ptr_t& child : top) {
+                if (child->IsVisible()) {
+                    remove.push_back(child->Id());
+                    found = true;
+                } else if (!found) {
+                    before = child->Id();
+                }
+            }
+            anchor = before;
+            mode = before ? InsertAfter : InsertBefore;
+            // Hidden layers survive, those inside visible groups at the top level.
+            std::vector<unsigned> hidden;
+            std::function<void(const LayerGroup*)> collect = [&](const LayerGroup* group) {
+                for (const Layer::ptr_t& child : group->GetChildren()) {
+                    const auto* nested = qobject_cast<const LayerGroup*>(child.get());
+                    if (!child->IsVisible())
+                        hidden.push_back(child->Id());
+                    else if (nested)
+                        collect(nested);
+                }
+            };
+            collect(m_document->Root().get());
+            unsigned hiddenAnchor = anchor;
+            eInsertMode hiddenMode = mode;
+            for (unsigned id : hidden) {
+                if (m_document->GetParentGroup(id)->Id() != 0) {
+                    LayerGroup* from = rwGetParentGroup(rwDocument(), id, 1);
+                    const Layer::ptr_t moved = from->UnlinkChild(id);
+                    rwGetRoot(rwDocument(), 1).rw()->AddChild(moved, hiddenAnchor, hiddenMode);
+                }
+                hiddenAnchor = id;
+                hiddenMode = InsertAfter;
+            }
+            if (!hidden.empty()) {
+                anchor = hiddenAnchor;
+                mode = InsertAfter;
+            }
+        } else {
+            m_sceneGraph->ResetDocument();
+            rwGetRoot(rwDocument(), 0).rw()->rwChildren().clear();
+        }
+        m_sceneGraph->Clear();
+    }
+
+    for (unsigned id : remove) {
+        if (!m_document->GetLayer(id))
+            continue;
+        LayerGroup* parent = rwGetParentGroup(rwDocument(), id, -4);
+        if (!parent) {
+            qCritical("Can't find parent group for LayerId(%u)\n", id);
+            continue;
+        }
+        parent->UnlinkChild(id);
+    }
+    if (merged->Id() == 0) {
+        merged->SetId(m_document->MakeLayerId());
+        merged->SetName(NextLayerName(eLayerType::Raster));
+    }
+    merged->SetPlane(pixels);
+    if (anchor && !m_document->GetLayer(anchor))
+        anchor = 0;
+    internalAddLayer(mergedHandle, true, parentId, anchor, mode);
+    SendWorkSpaceChanges(
+        eWorkSpaceChanges::fromInt(0xE1u
+                                   | unsigned(m_sceneGraph->SetActiveLayer(m_document->GetLayer(merged->Id()).get(),
+                                                                           int(m_activeLayers.maskActive)))));
+}
+
+} // namespace Nirax::Document
+
+namespace Nirax::Document {
+
+DataStorage::DataChannel* WorkSpace::rwLayerMask(unsigned id) {
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, -2);
+    if (!handle || !handle->Mask())
+        return nullptr;
+    return handle.rw()->rwMask().exclusiveData();
+}
+
+void WorkSpace::ApplyLayerMask(const ActiveLayers& record) {
+    if (record.ids.size() != 1 || !m_document || !m_document->GetLayer(record.ids.front()))
+        return;
+    const unsigned id = record.ids.front();
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, -1);
+    handle.rw()->ApplyMask();
+    m_sceneGraph->InvalidateLayer(id, DataStorage::ChannelSet{DataStorage::Channel::Alpha});
+    SetLayerMask(id, ChannelPtr(), IPoint(), false);
+}
+
+void WorkSpace::SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& combiner) {
+    if (!m_document || !m_document->GetLayer(id) || m_document->GetLayer(id)->Combiner() == combiner)
+        return;
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
+    handle.rw()->SetCombiner(combiner);
+    m_sceneGraph->InvalidateLayerEffects(id, -1, handle->BlendChannels());
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+}
+
+void WorkSpace::SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels) {
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
+    if (!handle)
+        return;
+    const DataStorage::ChannelSet old = handle->BlendChannels();
+    handle.rw()->SetBlendChannels(channels);
+    DataStorage::ChannelSet changed;
+    for (DataStorage::Channel channel : old | channels)
+        if (old.hasChannel(channel) != channels.hasChannel(channel))
+            changed.add(channel);
+    if (!changed.empty())
+        m_sceneGraph->InvalidateLayerEffects(id, -1, changed);
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0xC0 : 0x20));
+}
+
+void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect,
+                                bool dirtyBounds) {
+    if (dirtyBounds && m_document) {
+        if (const Layer::ptr_t& layer = m_document->GetLayer(id)) {
+            if (channels.hasChannel(DataStorage::Channel::Mask))
+                layer->SetDirtyMaskOpacityBounds();
+            if (channels.hasChannel(DataStorage::Channel::Alpha))
+                layer->SetDirtyOpacityBounds();
+        }
+    }
+    m_sceneGraph->InvalidateLayer(id, channels, rect);
+}
+
+} // namespace Nirax::Document

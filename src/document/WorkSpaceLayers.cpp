@@ -1,0 +1,496 @@
+// The workspace's operations on the shape of the layer tree and on the layers' simple properties.
+#include "document/WorkSpace.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace Nirax::Document {
+
+namespace {
+
+QString copySuffix() {
+    return QStringLiteral(" ") + QCoreApplication::translate("Document", "copy");
+}
+
+/// Calls `f` for every layer and group below and including `group`, from the front, groups before their children.
+void forEachLayer(const Layer* layer, const std::function<void(const Layer*)>& f) {
+    if (!layer)
+        return;
+    f(layer);
+    if (const auto* group = qobject_cast<const LayerGroup*>(layer))
+        for (const Layer::ptr_t& child : group->GetChildren())
+            forEachLayer(child.get(), f);
+}
+
+/// The number ending a default name ("Layer 3", "Layer 3 copy 2"), or nothing.
+void raiseByNameNumber(const QString& name, const QString& suffix, int& maximum) {
+    QString text = name;
+    const qsizetype cut = text.lastIndexOf(suffix);
+    if (cut >= 0)
+        text.truncate(cut);
+    text = text.trimmed();
+    const qsizetype space = text.lastIndexOf(u' ');
+    if (space < 0)
+        return;
+    bool ok = false;
+    const int number = text.mid(space + 1).toInt(&ok);
+    if (ok && number > maximum)
+        maximum = number;
+}
+
+/// The copy number of a name relative to a base (none when `base` is null), -1 when it is no copy of it.
+int copyNumber(const QString& name, const QString& suffix, const QString& base) {
+    const qsizetype found = name.lastIndexOf(suffix);
+    if (found < 0)
+        return -1;
+    const qsizetype end = found + suffix.size();
+    if (!base.isNull() && name.left(end) != base)
+        return -1;
+    if (end == name.size())
+        return 1;
+    if (!name.at(end).isSpace())
+        return -1;
+    bool ok = false;
+    const int number = name.mid(end + 1).toInt(&ok);
+    return ok ? number : 1;
+}
+
+QString defaultName(eLayerType kind, int number) {
+    return (kind == eLayerType::Group ? QCoreApplication::translate("Document", "Group %1")
+                                      : QCoreApplication::translate("Document", "Layer %1"))
+        .arg(number);
+}
+
+} // namespace
+
+QString WorkSpace::NextLayerName(eLayerType kind) const {
+    NameCounters counters;
+    FillMaxLayerNameId(counters);
+    return NextLayerName(kind, counters);
+}
+
+void WorkSpace::FillMaxLayerNameId(NameCounters& counters) const {
+    counters.fill(0);
+    if (!m_document)
+        return;
+    const QString suffix = copySuffix();
+    forEachLayer(m_document->Root().get(), [&](const Layer* layer) {
+        const bool group = layer->LayerType() == eLayerType::Group;
+        raiseByNameNumber(layer->Name(), suffix, counters[group ? 0 : 1]);
+    });
+}
+
+QString WorkSpace::NextLayerName(eLayerType kind, NameCounters& counters) const {
+    int& counter = counters[kind == eLayerType::Group ? 0 : 1];
+    return defaultName(kind, ++counter);
+}
+
+QString WorkSpace::LayerDuplicateName(const QString& name) const {
+    const QString suffix = copySuffix();
+    const int own = copyNumber(name, suffix, QString());
+    QString base;
+    int maximum = 0;
+    if (own < 0) {
+        base = name + suffix;
+    } else {
+        base = name.left(name.lastIndexOf(suffix) + suffix.size());
+        maximum = own;
+    }
+    if (m_document)
+        forEachLayer(m_document->Root().get(),
+                     [&](const Layer* layer) { maximum = std::max(maximum, copyNumber(layer->Name(), suffix, base)); });
+    return maximum < 1 ? base : QStringLiteral("%1 %2").arg(base).arg(maximum + 1);
+}
+
+unsigned WorkSpace::singleActiveLayer() const {
+    return m_activeLayers.ids.size() == 1 ? m_activeLayers.ids.front() : 0;
+}
+
+void WorkSpace::ClearRestoreDocumentState() {
+    UndoRedo* group = m_history.ActiveGroup(m_history.CurrentSlot());
+    if (!group)
+        return;
+    const auto isLast = [](const UndoRedo* g) {
+        return g->id == 0 && g->position != -1 && g->position == int(g->entries.size()) - 1;
+    };
+    if (isLast(group)) {
+        group->entries[std::size_t(group->position)].ClearUserTag();
+        return;
+    }
+    if (m_history.CanFlipState()) {
+        UndoRedo* other = m_history.ActiveGroup(1 - m_history.CurrentSlot());
+        if (other && isLast(other)) {
+            other->entries[std::size_t(other->position)].ClearUserTag();
+            return;
+        }
+    }
+    if (group->id == 0 && group->position != -1 && group->position + 1 < int(group->entries.size()))
+        group->entries[std::size_t(group->position + 1)].ClearUserTag();
+}
+
+void WorkSpace::SetActiveLayers(const ActiveLayers& record) {
+    if (record == m_activeLayers)
+        return;
+    ClearRestoreDocumentState();
+    m_activeLayers = record;
+    const unsigned single = singleActiveLayer();
+    const Layer* layer = single && m_document ? m_document->GetLayer(single).get() : nullptr;
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(
+        0x1000C0u | unsigned(m_sceneGraph->SetActiveLayer(layer, int(m_activeLayers.maskActive)))));
+}
+
+void WorkSpace::SetSingleActiveLayer(unsigned id) {
+    if (id == 0) {
+        if (!m_activeLayers.ids.empty())
+            SetActiveLayers(ActiveLayers());
+        return;
+    }
+    if (id == singleActiveLayer() && m_activeLayers.maskActive == 0)
+        return;
+    ClearRestoreDocumentState();
+    m_activeLayers.SetSingleActiveLayer(id);
+    const Layer* layer = m_document ? m_document->GetLayer(id).get() : nullptr;
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x1000C0u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+}
+
+LayerGroup* WorkSpace::rwGroup(unsigned id) {
+    DocumentData::ptr_t& document = rwDocument();
+    if (!document)
+        return nullptr;
+    if (id == 0) {
+        m_sceneGraph->ResetDocument();
+        return rwGetRoot(document, -4).rw();
+    }
+    if (!document->Get<LayerGroup>(id))
+        return nullptr;
+    Layer::ptr_t& handle = rwGetLayer(document, id, -4);
+    return handle ? qobject_cast<LayerGroup*>(handle.rw()) : nullptr;
+}
+
+bool WorkSpace::isInside(unsigned id, unsigned ancestor) const {
+    if (id == ancestor)
+        return true;
+    std::vector<unsigned> path;
+    m_document->GetPathToLayer(id, path, true);
+    return std::find(path.begin(), path.end(), ancestor) != path.end();
+}
+
+unsigned WorkSpace::internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsigned parent, unsigned anchor,
+                                     eInsertMode mode) {
+    rwDocument();
+    if (!layer)
+        return 0;
+    LayerGroup* group = rwGroup(parent);
+    if (!group) {
+        qCritical("ParentId(%u) isn't LayerGroup\n", parent);
+        return 0;
+    }
+    if (layer->Id() == 0)
+        layer.rw()->SetId(m_document->MakeLayerId());
+    layer->InitValidation(m_document.get());
+    group->AddChild(layer, anchor, mode);
+    const unsigned id = layer->Id();
+    if (makeActive)
+        m_activeLayers.SetSingleActiveLayer(id);
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(makeActive ? 0xE1 : 0x21));
+    return id;
+}
+
+void WorkSpace::duplicateChildren(LayerGroup& group, bool sameDocument, unsigned& nextId, NameCounters& counters,
+                                  IPoint offset) {
+    for (Layer::ptr_t& child : group.rwChildren()) {
+        Layer* copy = child.rw();
+        copy->SetId(nextId++);
+        if (offset != IPoint(0, 0)) {
+            copy->Translate(offset, m_document->Size(), {});
+            if (copy->Mask())
+                copy->TranslateMask(offset, m_document->Size(), {});
+        }
+        if (sameDocument) {
+            copy->SetName(LayerDuplicateName(copy->Name()));
+        } else {
+            copy->SetName(NextLayerName(copy->LayerType(), counters));
+            copy->InitValidation(m_document.get());
+        }
+        if (auto* nested = qobject_cast<LayerGroup*>(copy))
+            duplicateChildren(*nested, sameDocument, nextId, counters, offset);
+    }
+}
+
+void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers& record, IPoint offset) {
+    rwDocument();
+    if (!source || !m_document)
+        return;
+    ActiveLayers normalized = record;
+    source->NormalizeActiveLayers(normalized, 0);
+    const bool sameDocument = source.get() == m_document.get();
+    NameCounters counters{};
+    if (!sameDocument)
+        FillMaxLayerNameId(counters);
+
+    unsigned anchor = m_activeLayers.ids.empty() ? 0 : m_activeLayers.ids.front();
+    unsigned parentId = 0;
+    if (anchor && m_document->GetLayer(anchor) && !m_document->TotalLayerLocks(anchor).testFlag(eLayerLocks::All))
+        parentId = m_document->GetParentGroup(anchor)->Id();
+    else
+        anchor = 0;
+
+    unsigned nextId = 1;
+    forEachLayer(m_document->Root().get(), [&](const Layer* layer) { nextId = std::max(nextId, layer->Id() + 1); });
+
+    // Taken from the source before the tree changes: the source may be this very document.
+    std::vector<Layer::ptr_t> copies;
+    for (auto it = normalized.ids.rbegin(); it != normalized.ids.rend(); ++it)
+        if (const Layer::ptr_t& layer = source->GetLayer(*it))
+            copies.push_back(layer);
+
+    LayerGroup* parent = rwGroup(parentId);
+    if (!parent) {
+        qCritical("ParentId(%u) isn't LayerGroup\n", parentId);
+        return;
+    }
+    std::vector<unsigned> created;
+    for (Layer::ptr_t& handle : copies) {
+        Layer* copy = handle.rw();
+        copy->SetId(nextId++);
+        if (offset != IPoint(0, 0)) {
+            copy->Translate(offset, m_document->Size(), {});
+            if (copy->Mask())
+                copy->TranslateMask(offset, m_document->Size(), {});
+        }
+        if (sameDocument) {
+            copy->SetName(LayerDuplicateName(copy->Name()));
+        } else {
+            copy->SetName(NextLayerName(copy->LayerType(), counters));
+            copy->InitValidation(m_document.get());
+        }
+        if (auto* group = qobject_cast<LayerGroup*>(copy))
+            duplicateChildren(*group, sameDocument, nextId, counters, offset);
+        parent->AddChild(handle, anchor, InsertBefore);
+        anchor = copy->Id();
+        created.insert(created.begin(), copy->Id());
+    }
+    m_activeLayers.Clear();
+    m_activeLayers.ids = created;
+    const unsigned single = singleActiveLayer();
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(
+        0xE1u | unsigned(m_sceneGraph->SetActiveLayer(single ? m_document->GetLayer(single).get() : nullptr, 0))));
+}
+
+bool WorkSpace::MoveLayer(unsigned id, unsigned newParent, unsigned anchor, eInsertMode mode) {
+    rwDocument();
+    if (!m_document || !m_document->GetLayer(id))
+        return false;
+    if (newParent != 0 && isInside(newParent, id)) {
+        qCritical("LayerId(%u) can't move into itself\n", id);
+        return false;
+    }
+    if (!m_document->Get<LayerGroup>(newParent) && newParent != 0) {
+        qCritical("NewParentId(%u) isn't LayerGroup\n", newParent);
+        return false;
+    }
+    LayerGroup* from = rwGetParentGroup(rwDocument(), id, -4);
+    if (!from) {
+        qCritical("Can't find parent group for LayerId(%u)\n", id);
+        return false;
+    }
+    const Layer::ptr_t moved = from->UnlinkChild(id);
+    LayerGroup* to = rwGroup(newParent);
+    to->AddChild(moved, anchor, mode);
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
+    return true;
+}
+
+void WorkSpace::MoveLayer(const ActiveLayers& record, unsigned newParent, unsigned anchor, eInsertMode mode) {
+    rwDocument();
+    if (!m_document)
+        return;
+    ActiveLayers normalized = record;
+    m_document->NormalizeActiveLayers(normalized, newParent);
+    if (newParent != 0 && !m_document->Get<LayerGroup>(newParent)) {
+        qCritical("NewParentId(%u) isn't LayerGroup\n", newParent);
+        return;
+    }
+    bool first = true;
+    for (unsigned id : normalized.ids) {
+        if (!m_document->GetLayer(id) || (newParent != 0 && isInside(newParent, id)))
+            continue; // the new parent itself, or a layer no longer in the tree
+        LayerGroup* from = rwGetParentGroup(rwDocument(), id, -4);
+        if (!from) {
+            qCritical("Can't find parent group for LayerId(%u)\n", id);
+            continue;
+        }
+        const Layer::ptr_t moved = from->UnlinkChild(id);
+        rwGroup(newParent)->AddChild(moved, anchor, first ? mode : InsertAfter);
+        anchor = id;
+        first = false;
+    }
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
+}
+
+void WorkSpace::RemoveLayer(unsigned id, bool withContents) {
+    rwDocument();
+    if (!m_document || id == 0 || !m_document->GetLayer(id))
+        return;
+    const LayerGroup* parentBefore = m_document->GetParentGroup(id).get();
+    if (!parentBefore) {
+        qCritical("Can't find parent group for LayerId(%u)\n", id);
+        return;
+    }
+    const unsigned parentId = parentBefore->Id();
+    const LayerGroup::Children& siblings = parentBefore->GetChildren();
+    std::size_t index = 0;
+    while (index < siblings.size() && siblings[index]->Id() != id)
+        ++index;
+    unsigned placeAnchor = 0;
+    eInsertMode placeMode = InsertBefore;
+    unsigned nextActive = parentId;
+    if (index + 1 < siblings.size()) {
+        placeAnchor = nextActive = siblings[index + 1]->Id();
+    } else if (index > 0) {
+        placeAnchor = nextActive = siblings[index - 1]->Id();
+        placeMode = InsertAfter;
+    }
+    const bool wasActive = m_activeLayers.ExistLayer(id);
+
+    LayerGroup* parent = rwGetParentGroup(rwDocument(), id, -4);
+    Layer::ptr_t removed = parent->UnlinkChild(id);
+    if (!withContents && removed && removed->LayerType() == eLayerType::Group) {
+        auto* group = qobject_cast<LayerGroup*>(removed.rw());
+        for (const Layer::ptr_t& child : group->GetChildren()) {
+            parent->AddChild(child, placeAnchor, placeMode);
+            placeAnchor = child->Id();
+            placeMode = InsertAfter;
+        }
+        group->rwChildren().clear();
+    }
+    if (!wasActive) {
+        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
+        return;
+    }
+    if (nextActive == 0)
+        nextActive = m_document->Root()->GetChildren().empty() ? 0 : m_document->Root()->GetChildren().front()->Id();
+    if (nextActive)
+        m_activeLayers.SetSingleActiveLayer(nextActive);
+    else
+        m_activeLayers.Clear();
+    const Layer* layer = nextActive ? m_document->GetLayer(nextActive).get() : nullptr;
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0xE1u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+}
+
+void WorkSpace::RemoveLayer(const ActiveLayers& record) {
+    rwDocument();
+    if (!m_document)
+        return;
+    ActiveLayers normalized = record;
+    m_document->NormalizeActiveLayers(normalized, 0);
+    unsigned nextActive = 0;
+    if (!normalized.ids.empty() && m_document->GetLayer(normalized.ids.front())) {
+        const unsigned a = normalized.ids.front();
+        const LayerGroup* parent = m_document->GetParentGroup(a).get();
+        const LayerGroup::Children& siblings = parent->GetChildren();
+        std::size_t index = 0;
+        while (index < siblings.size() && siblings[index]->Id() != a)
+            ++index;
+        nextActive = parent->Id();
+        bool found = false;
+        for (std::size_t i = index + 1; i < siblings.size() && !found; ++i)
+            if (!normalized.ExistLayer(siblings[i]->Id()))
+                nextActive = siblings[i]->Id(), found = true;
+        for (std::size_t i = index; i-- > 0 && !found;)
+            if (!normalized.ExistLayer(siblings[i]->Id()))
+                nextActive = siblings[i]->Id(), found = true;
+    }
+    for (unsigned id : normalized.ids) {
+        LayerGroup* parent = rwGetParentGroup(rwDocument(), id, -4);
+        if (!parent) {
+            qCritical("Can't find parent group for LayerId(%u)\n", id);
+            continue;
+        }
+        parent->UnlinkChild(id);
+    }
+    if (nextActive == 0)
+        nextActive = m_document->Root()->GetChildren().empty() ? 0 : m_document->Root()->GetChildren().front()->Id();
+    if (nextActive)
+        m_activeLayers.SetSingleActiveLayer(nextActive);
+    else
+        m_activeLayers.Clear();
+    const Layer* layer = nextActive ? m_document->GetLayer(nextActive).get() : nullptr;
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0xE1u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+}
+
+void WorkSpace::SetLayerName(unsigned id, const QString& name) {
+    Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 1);
+    if (!layer)
+        return;
+    layer.rw()->SetName(name);
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+}
+
+void WorkSpace::SetLayerCommonVisible(unsigned id, bool visible) {
+    Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 0);
+    if (!layer)
+        return;
+    const unsigned active = singleActiveLayer();
+    const auto* activeGroup = active ? m_document->Get<LayerGroup>(active).get() : nullptr;
+    const bool activeVisibleBefore = activeGroup && activeGroup->IsVisible();
+    layer.rw()->SetCommonVisible(visible);
+    unsigned flags = 0x20;
+    if (id == active) {
+        flags = 0x40;
+    } else if (active) {
+        const bool containsActive = layer->LayerType() == eLayerType::Group && isInside(active, id);
+        const auto* groupNow = m_document->Get<LayerGroup>(active).get();
+        if (containsActive || (groupNow && groupNow->IsVisible() != activeVisibleBefore))
+            flags = 0x60;
+    }
+    m_sceneGraph->InvalidateLayerEffects(id, -1, layer->BlendChannels());
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
+}
+
+void WorkSpace::SetLayerCommonVisible(const ActiveLayers& record, bool visible) {
+    if (record.ids.empty())
+        return;
+    if (record.ids.size() == 1) {
+        if (record.ids.front() != 0)
+            SetLayerCommonVisible(record.ids.front(), visible);
+        return;
+    }
+    rwDocument();
+    for (unsigned id : record.ids) {
+        const Layer::ptr_t& current = m_document->GetLayer(id);
+        if (!current || current->State().testFlag(eLayerState::Visible) == visible)
+            continue;
+        Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 0);
+        layer.rw()->SetCommonVisible(visible);
+        m_sceneGraph->InvalidateLayerEffects(id, -1, layer->BlendChannels());
+    }
+    SendWorkSpaceChanges(WS_LayerContent);
+}
+
+void WorkSpace::SetLayerLocks(unsigned id, LayerLocks locks) {
+    Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 1);
+    if (!layer)
+        return;
+    const LayerLocks old = layer->Locks();
+    layer.rw()->SetLayerLocks(locks);
+    const unsigned active = singleActiveLayer();
+    unsigned flags = 0x20;
+    if (id == active)
+        flags = 0x80;
+    else if ((old.testFlag(eLayerLocks::All) && active) || locks.testFlag(eLayerLocks::All))
+        flags = (active && layer->LayerType() == eLayerType::Group && isInside(active, id)) ? 0xA0 : 0x20;
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
+}
+
+void WorkSpace::SetLayerMaskLinked(unsigned id, bool linked) {
+    Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 1);
+    if (!layer)
+        return;
+    layer.rw()->SetMaskLinked(linked);
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+}
+
+} // namespace Nirax::Document

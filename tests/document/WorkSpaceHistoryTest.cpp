@@ -1,0 +1,113 @@
+// Scripts of history moves on a workspace: after each step the workspace shows the history's current state.
+
+#include "document/RasterLayer.h"
+#include "document/WorkSpace.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace Nirax::Document {
+namespace {
+
+using namespace DataStorage;
+
+/// One layer whose horizontal offset numbers the steps: step n moves it to n.
+void install(WorkSpace& workspace) {
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize({20, 20});
+    document.rw()->SetChannelSet({Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha});
+    auto* raster = new RasterLayer;
+    raster->SetId(1);
+    Layer::ptr_t layer(raster);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    snapshots_t snapshots;
+    snapshots.list.push_back({document, QString()});
+    workspace.SetDocuments(snapshots, "history", true);
+}
+
+int shownStep(const WorkSpace& workspace) {
+    return workspace.Document()->GetLayer(1)->Offset().x;
+}
+
+/// Runs one letter: 'c' commits the next step, 'u' undoes, 'r' redoes, 'f' flips, 'l' limits to two steps,
+/// 'k' makes a checkpoint, 'p' purges, 'b' rolls a step back.
+void run(WorkSpace& workspace, char op, int& next) {
+    switch (op) {
+    case 'c':
+    case 'b': {
+        workspace.BeginTransaction("Step", {}, BusyCommand);
+        workspace.rwGetLayer(workspace.rwDocument(), 1, 1).rw()->SetOffset({next, 0});
+        if (op == 'c') {
+            ++next;
+            workspace.Commit();
+        } else {
+            workspace.Rollback();
+        }
+        break;
+    }
+    case 'u': workspace.Undo(); break;
+    case 'r': workspace.Redo(); break;
+    case 'f': workspace.FlipUndoRedoState(); break;
+    case 'l': workspace.SetUndoMaxSize(2); break;
+    case 'k': workspace.CreateSnapshot("Checkpoint 1", false); break;
+    case 'p': workspace.PurgeUndoRedo(); break;
+    default: FAIL() << "no such step " << op;
+    }
+}
+
+TEST(WorkSpaceHistory, ScriptsShowTheHistorysState) {
+    struct Case {
+        const char* script;
+        int shown; // the step the document shows at the end; the limit drops the oldest steps, keeping the opening
+                   // state, and a flip goes back to the history as it was before its last change
+        bool canUndo, canRedo;
+    };
+    const Case cases[] = {
+        {"ccc", 3, true, false},    {"cccuu", 1, true, true}, {"cccuur", 2, true, true},   {"ccuuu", 0, false, true},
+        {"cbc", 2, true, false},    {"rrr", 0, false, false}, {"lcccuuu", 0, false, true}, {"ccckuc", 4, true, false},
+        {"cccuup", 1, true, false}, {"ccucf", 1, true, true},
+    };
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        install(workspace);
+        QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+        int next = 1;
+        for (const char* op = c.script; *op; ++op) {
+            changes.clear();
+            run(workspace, *op, next);
+            EXPECT_EQ(workspace.Document().get(), workspace.History().ActualDocument().get())
+                << c.script << " at " << *op;
+            EXPECT_EQ(workspace.BusyMode(), BusyNone) << c.script;
+            if (*op != 'b' && *op != 'p') {
+                EXPECT_FALSE(changes.isEmpty()) << c.script << " at " << *op;
+            }
+        }
+        EXPECT_EQ(shownStep(workspace), c.shown) << c.script;
+        EXPECT_EQ(workspace.CanUndo(), c.canUndo) << c.script;
+        EXPECT_EQ(workspace.CanRedo(), c.canRedo) << c.script;
+    }
+}
+
+TEST(WorkSpaceHistory, SeededScriptsKeepTheWorkspaceOnTheHistory) {
+    const std::string ops = "cccuurfkpb";
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        WorkSpace workspace;
+        install(workspace);
+        int next = 1;
+        std::string script;
+        for (int i = 0; i < 40; ++i) {
+            script += ops[random() % ops.size()];
+            run(workspace, script.back(), next);
+            ASSERT_EQ(workspace.Document().get(), workspace.History().ActualDocument().get()) << script;
+            ASSERT_EQ(workspace.GetActiveLayers(), workspace.Document()->GetActiveLayers()) << script;
+        }
+    }
+}
+
+} // namespace
+} // namespace Nirax::Document

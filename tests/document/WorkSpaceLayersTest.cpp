@@ -1,0 +1,205 @@
+// The workspace's layer tree operations: default and copy names, adding, duplicating, moving and removing layers,
+// and the refusal of moves that would put a group inside itself.
+
+#include "document/RasterLayer.h"
+#include "document/WorkSpace.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace Nirax::Document {
+namespace {
+
+using namespace DataStorage;
+
+const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+
+Layer::ptr_t raster(unsigned id, const QString& name) {
+    auto* layer = new RasterLayer;
+    layer->SetId(id);
+    layer->SetName(name);
+    layer->SetBlendChannels(rgba);
+    return Layer::ptr_t(layer);
+}
+
+Layer::ptr_t group(unsigned id, const QString& name) {
+    auto* layer = new LayerGroup;
+    layer->SetId(id);
+    layer->SetName(name);
+    layer->SetBlendChannels(rgba);
+    return Layer::ptr_t(layer);
+}
+
+/// A workspace holding, from the top: 1 "Layer 1", group 2 "Group 1" with 3 "Layer 2" and group 4 with 5, and 6.
+class Tree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DocumentData::ptr_t document(new DocumentData);
+        document.rw()->SetSize({40, 30});
+        document.rw()->SetChannelSet(rgba);
+        add(document, raster(6, "Background"), 0);
+        add(document, group(2, "Group 1"), 0);
+        add(document, raster(1, "Layer 1"), 0);
+        add(document, group(4, "Group 2"), 2);
+        add(document, raster(3, "Layer 2"), 2);
+        add(document, raster(5, "Layer 3"), 4);
+        snapshots_t snapshots;
+        snapshots.list.push_back({document, QString()});
+        workspace.SetDocuments(snapshots, "tree", true);
+    }
+
+    static void add(DocumentData::ptr_t& document, Layer::ptr_t layer, unsigned parent) {
+        document.rw()->internalAddLayer(layer, parent, 0, InsertBefore);
+    }
+
+    std::vector<unsigned> children(unsigned parent) const {
+        std::vector<unsigned> ids;
+        const LayerGroup* g =
+            parent ? workspace.Document()->Get<LayerGroup>(parent).get() : workspace.Document()->Root().get();
+        for (const Layer::ptr_t& child : g->GetChildren())
+            ids.push_back(child->Id());
+        return ids;
+    }
+
+    QString name(unsigned id) const { return workspace.Document()->GetLayer(id)->Name(); }
+
+    WorkSpace workspace;
+};
+
+TEST(WorkSpaceNames, DefaultAndCopyNamesCountAsNumbers) {
+    struct Case {
+        std::vector<QString> names;
+        QString next;   // NextLayerName of a raster
+        QString source; // LayerDuplicateName of this
+        QString copyName;
+    };
+    const Case cases[] = {
+        {{"Background", "Layer 2 copy 3"}, "Layer 3", "A", "A copy"},
+        {{"Layer 9", "Group 12"}, "Layer 10", "Layer 9", "Layer 9 copy"},
+        {{"A copy"}, "Layer 1", "A", "A copy 2"},
+        {{"A copy 2", "A copy 5"}, "Layer 1", "A copy 2", "A copy 6"},
+        {{"A copy of mine"}, "Layer 1", "A", "A copy 2"},
+        {{"Sky copycat"}, "Layer 1", "Sky copycat", "Sky copycat copy"},
+    };
+    for (const Case& c : cases) {
+        DocumentData::ptr_t document(new DocumentData);
+        unsigned id = 1;
+        for (const QString& text : c.names) {
+            Layer::ptr_t layer = text.startsWith("Group") ? group(id, text) : raster(id, text);
+            document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+            ++id;
+        }
+        WorkSpace workspace;
+        snapshots_t snapshots;
+        snapshots.list.push_back({document, QString()});
+        workspace.SetDocuments(snapshots, "names", true);
+        EXPECT_EQ(workspace.NextLayerName(eLayerType::Raster), c.next) << c.names.front().toStdString();
+        EXPECT_EQ(workspace.LayerDuplicateName(c.source), c.copyName) << c.source.toStdString();
+    }
+}
+
+TEST_F(Tree, AddingPlacesByAnchorAndMakesActive) {
+    workspace.BeginTransaction("Add", {}, BusyCommand);
+    Layer::ptr_t layer = raster(0, "New");
+    const unsigned id = workspace.internalAddLayer(layer, true, 2, 4, InsertAfter);
+    EXPECT_EQ(id, 7u);
+    EXPECT_EQ(children(2), (std::vector<unsigned>{3, 4, 7}));
+    EXPECT_EQ(workspace.GetActiveLayers().ids, std::vector<unsigned>{7});
+    Layer::ptr_t other = raster(0, "Nowhere");
+    EXPECT_EQ(workspace.internalAddLayer(other, false, 3, 0, InsertBefore), 0u); // 3 is no group
+    workspace.Commit();
+    EXPECT_EQ(workspace.History().ActualDocument()->GetActiveLayers().ids, std::vector<unsigned>{7});
+}
+
+TEST_F(Tree, DuplicatingKeepsOrderAboveTheAnchorWithFreshIdsAndNames) {
+    ActiveLayers anchor;
+    anchor.SetSingleActiveLayer(3);
+    workspace.SetActiveLayers(anchor);
+    ActiveLayers copied;
+    copied.ids = {1, 4, 5}; // 5 goes with its group
+    workspace.BeginTransaction("Duplicate", {}, BusyCommand);
+    workspace.Duplicate(workspace.Document(), copied, {0, 0});
+    workspace.Commit();
+    // Ids continue after the highest (6), from the last listed layer, a group's children straight after it.
+    ASSERT_EQ(children(2), (std::vector<unsigned>{9, 7, 3, 4}));
+    ASSERT_EQ(children(7), std::vector<unsigned>{8});
+    EXPECT_EQ(name(9), "Layer 1 copy");
+    EXPECT_EQ(name(7), "Group 2 copy");
+    EXPECT_EQ(name(8), "Layer 3 copy");
+    EXPECT_EQ(workspace.GetActiveLayers().ids, (std::vector<unsigned>{9, 7}));
+
+    // From another document the copies get default names after the highest number, at the top of the root.
+    DocumentData::ptr_t other(new DocumentData);
+    Layer::ptr_t a = raster(1, "Anything"), b = group(2, "Folder");
+    other.rw()->internalAddLayer(a, 0, 0, InsertBefore);
+    other.rw()->internalAddLayer(b, 0, 0, InsertBefore);
+    ActiveLayers none;
+    workspace.SetActiveLayers(none);
+    ActiveLayers both;
+    both.ids = {2, 1};
+    workspace.BeginTransaction("Paste", {}, BusyCommand);
+    workspace.Duplicate(other, both, {0, 0});
+    workspace.Commit();
+    ASSERT_EQ(children(0).size(), 5u);
+    EXPECT_EQ(children(0)[0], 11u);
+    EXPECT_EQ(children(0)[1], 10u);
+    EXPECT_EQ(name(11), "Group 3");
+    EXPECT_EQ(name(10), "Layer 4");
+}
+
+TEST_F(Tree, MovesIntoItselfAreRefusedAndLeaveTheDocumentUnchanged) {
+    const DocumentData* before = workspace.Document().get();
+    workspace.BeginTransaction("Move", {}, BusyCommand);
+    EXPECT_FALSE(workspace.MoveLayer(2, 2, 0, InsertBefore));
+    EXPECT_FALSE(workspace.MoveLayer(2, 4, 0, InsertBefore));
+    EXPECT_FALSE(workspace.MoveLayer(1, 3, 0, InsertBefore)); // not a group
+    EXPECT_EQ(workspace.Document().get(), before);
+
+    // The list form moves what may move as one block and drops the rest.
+    ActiveLayers record;
+    record.ids = {4, 1, 2};
+    workspace.MoveLayer(record, 4, 0, InsertBefore);
+    EXPECT_EQ(children(4), (std::vector<unsigned>{1, 5}));
+    EXPECT_EQ(children(2), (std::vector<unsigned>{3, 4}));
+    EXPECT_TRUE(workspace.MoveLayer(5, 0, 6, InsertAfter));
+    EXPECT_EQ(children(0), (std::vector<unsigned>{2, 6, 5}));
+    workspace.Rollback();
+    EXPECT_EQ(workspace.Document().get(), before);
+    EXPECT_EQ(children(0), (std::vector<unsigned>{1, 2, 6}));
+}
+
+TEST_F(Tree, RemovingChoosesTheNextActiveLayerAndUngroupingKeepsOrder) {
+    workspace.SetSingleActiveLayer(5);
+    workspace.BeginTransaction("Remove", {}, BusyCommand);
+    workspace.RemoveLayer(5, true); // the only child: its group becomes active
+    EXPECT_EQ(workspace.GetActiveLayers().ids, std::vector<unsigned>{4});
+    workspace.RemoveLayer(2, false); // ungroup in place
+    EXPECT_EQ(children(0), (std::vector<unsigned>{1, 3, 4, 6}));
+    ActiveLayers record;
+    record.ids = {3, 4};
+    workspace.RemoveLayer(record);
+    EXPECT_EQ(children(0), (std::vector<unsigned>{1, 6}));
+    EXPECT_EQ(workspace.GetActiveLayers().ids, std::vector<unsigned>{6});
+    record.ids = {1, 6};
+    workspace.RemoveLayer(record);
+    EXPECT_TRUE(children(0).empty());
+    EXPECT_TRUE(workspace.GetActiveLayers().ids.empty());
+    workspace.Commit();
+}
+
+TEST_F(Tree, HidingTheLastVisibleChildOfTheActiveGroupReportsTheActiveLayer) {
+    workspace.SetSingleActiveLayer(4);
+    QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+    workspace.BeginTransaction("Hide", {}, BusyCommand);
+    workspace.SetLayerCommonVisible(5, false);
+    workspace.SetLayerName(1, "Top");
+    workspace.Commit();
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.last().at(0).toUInt() & 0x60u, 0x60u);
+    EXPECT_FALSE(workspace.Document()->Get<LayerGroup>(4)->IsVisible());
+    EXPECT_EQ(name(1), "Top");
+}
+
+} // namespace
+} // namespace Nirax::Document

@@ -1,0 +1,219 @@
+// The workspace: transactions, the busy stack, gathering and delivery of change flags, the changed status, installing
+// documents and exchanging two workspaces.
+
+#include "document/WorkSpace.h"
+#include "document/RasterLayer.h"
+#include "support/Planes.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace Nirax::Document {
+namespace {
+
+using namespace DataStorage;
+
+const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+
+DocumentData::ptr_t documentWithLayers(int layers) {
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize({64, 48});
+    document.rw()->SetChannelSet(rgba);
+    for (int i = 1; i <= layers; ++i) {
+        auto* raster = new RasterLayer;
+        raster->SetId(unsigned(i));
+        raster->SetPlane(PlanePtr(new PixelPlane(Test::seededPlane(rgba, ChannelType::UInt8, {32, 24}, unsigned(i)))));
+        raster->SetBlendChannels(rgba);
+        Layer::ptr_t handle(raster);
+        document.rw()->internalAddLayer(handle, 0, 0, InsertAfter);
+    }
+    return document;
+}
+
+snapshots_t single(const DocumentData::ptr_t& document) {
+    snapshots_t snapshots;
+    snapshots.list.push_back({document, QString()});
+    return snapshots;
+}
+
+unsigned lastChanges(const QSignalSpy& spy) {
+    return spy.isEmpty() ? 0 : spy.last().at(0).toUInt();
+}
+
+void moveLayer(WorkSpace& workspace, unsigned id, IPoint offset) {
+    Layer::ptr_t& layer = workspace.rwGetLayer(workspace.rwDocument(), id, 0);
+    ASSERT_TRUE(layer);
+    layer.rw()->SetOffset(offset);
+}
+
+TEST(WorkSpace, CommitAndRollbackKeepTheHistoryAndSendTheirFlags) {
+    WorkSpace workspace;
+    QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+    workspace.SetDocuments(single(documentWithLayers(2)), "a", true);
+    ASSERT_FALSE(changes.isEmpty());
+    EXPECT_TRUE(lastChanges(changes) & (WS_LayerTree | WS_History | WS_DeliverNow));
+    EXPECT_FALSE(workspace.IsChangedStatus());
+    const DocumentData* initial = workspace.Document().get();
+
+    // A commit without a change still delivers the history flag, without the expansion of "everything".
+    changes.clear();
+    workspace.BeginTransaction("Nothing", {}, BusyCommand);
+    workspace.Commit();
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(lastChanges(changes) & (WS_History | WS_DeliverNow), unsigned(WS_History | WS_DeliverNow));
+    EXPECT_EQ(lastChanges(changes) & 0x3FE0u, 0u);
+    EXPECT_EQ(workspace.Document().get(), initial);
+    EXPECT_EQ(workspace.History().ActualDocument().get(), initial);
+
+    // A change becomes a history entry and the document counts as changed.
+    workspace.BeginTransaction("Move", {}, BusyCommand);
+    moveLayer(workspace, 1, {5, 7});
+    workspace.Commit();
+    EXPECT_NE(workspace.Document().get(), initial);
+    EXPECT_EQ(workspace.History().ActualDocument().get(), workspace.Document().get());
+    EXPECT_EQ(workspace.Document()->GetLayer(1)->Offset(), IPoint(5, 7));
+    EXPECT_TRUE(workspace.IsChangedStatus());
+
+    // A rollback brings back the state at the transaction's start and says so; an unchanged one sends nothing.
+    const DocumentData* committed = workspace.Document().get();
+    changes.clear();
+    workspace.BeginTransaction("Move again", {}, BusyCommand);
+    moveLayer(workspace, 2, {9, 9});
+    workspace.Rollback();
+    EXPECT_EQ(workspace.Document().get(), committed);
+    EXPECT_EQ(workspace.Document()->GetLayer(2)->Offset(), IPoint(0, 0));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(lastChanges(changes) & 0x14011u, 0x14011u);
+    changes.clear();
+    workspace.BeginTransaction("Nothing", {}, BusyCommand);
+    workspace.Rollback();
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_FALSE(workspace.IsInTransaction());
+}
+
+TEST(WorkSpace, TransactionsPopOnlyTheBusyModeTheyPushed) {
+    WorkSpace workspace;
+    workspace.SetDocuments(single(documentWithLayers(1)), "a", true);
+    QSignalSpy busy(&workspace, &WorkSpace::WorkSpaceBusyChanged);
+    workspace.EmitWorkSpaceBusy(true, BusyPropertyDialog);
+    EXPECT_EQ(busy.count(), 1);
+    struct Case {
+        eBusyMode mode;
+        bool rollback;
+    };
+    for (const Case& c :
+         {Case{BusyNone, false}, Case{BusyNone, true}, Case{BusyCommand, false}, Case{BusyCommand, true}}) {
+        workspace.BeginTransaction("Step", {}, c.mode);
+        EXPECT_EQ(workspace.BusyMode(), c.mode == BusyNone ? BusyPropertyDialog : c.mode);
+        c.rollback ? workspace.Rollback() : workspace.Commit();
+        EXPECT_EQ(workspace.BusyMode(), BusyPropertyDialog) << int(c.mode) << " " << c.rollback;
+    }
+    workspace.EmitWorkSpaceBusy(false, BusyNone);
+    EXPECT_EQ(workspace.BusyMode(), BusyNone);
+    workspace.EmitWorkSpaceBusy(false, BusyNone); // an empty stack stays empty
+    workspace.EmitWorkSpaceBusy(true, BusyNone);  // mode 0 is never pushed
+    EXPECT_EQ(workspace.BusyMode(), BusyNone);
+}
+
+TEST(WorkSpace, FlagsWithoutDeliveryWaitAndLiveUpdatesRebuildWithoutEmitting) {
+    WorkSpace workspace;
+    workspace.SetDocuments(single(documentWithLayers(2)), "a", true);
+    QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+
+    workspace.SendWorkSpaceChanges(WS_LayerContent);
+    workspace.SendWorkSpaceChanges(WS_Resolution | WS_Guidelines); // only for the image window
+    EXPECT_TRUE(changes.isEmpty());
+
+    // A live update rebuilds the scene graph now, and its tree flags do not reach the next delivery.
+    workspace.BeginTransaction("Remove", {}, BusyCommand);
+    workspace.rwGetRoot(workspace.rwDocument(), 0).rw()->UnlinkChild(2);
+    workspace.SendWorkSpaceChanges(WS_LayerTree | WS_ActiveLayer | WS_LiveUpdate);
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(workspace.SceneGraph().LayerNode(2), nullptr);
+    EXPECT_NE(workspace.SceneGraph().LayerNode(1), nullptr);
+    workspace.Commit();
+    ASSERT_EQ(changes.count(), 1);
+    const unsigned delivered = lastChanges(changes);
+    EXPECT_TRUE(delivered & WS_LayerContent);
+    EXPECT_TRUE(delivered & WS_ActiveLayer);
+    EXPECT_FALSE(delivered & (WS_LayerTree | WS_LiveUpdate));
+    EXPECT_TRUE(delivered & WS_DocumentObject); // a new state was committed
+}
+
+TEST(WorkSpace, TheSavedStateIsGuardedAndClearingTwiceSendsOnce) {
+    WorkSpace workspace;
+    workspace.SetDocuments(single(documentWithLayers(1)), "a", false);
+    EXPECT_TRUE(workspace.IsChangedStatus());
+    QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+    workspace.ClearChangedStatus("b");
+    workspace.ClearChangedStatus("b");
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(lastChanges(changes) & 0x120000u, 0x120000u);
+    EXPECT_FALSE(workspace.IsChangedStatus());
+
+    // Declared saved inside a transaction and then rolled back: that state is gone. States built afterwards,
+    // at whatever address, are not it.
+    for (int i = 0; i < 20; ++i) {
+        workspace.BeginTransaction("Move", {}, BusyCommand);
+        moveLayer(workspace, 1, {i, i});
+        workspace.ClearChangedStatus("c" + QString::number(i));
+        EXPECT_FALSE(workspace.IsChangedStatus());
+        workspace.Rollback();
+        EXPECT_TRUE(workspace.IsChangedStatus());
+        workspace.BeginTransaction("Move", {}, BusyCommand);
+        moveLayer(workspace, 1, {i + 1, i});
+        workspace.Commit();
+        EXPECT_TRUE(workspace.IsChangedStatus()) << i;
+        workspace.ClearChangedStatus("d");
+    }
+}
+
+TEST(WorkSpace, InstallingSnapshotsNumbersTheUnnamedCheckpoints) {
+    WorkSpace workspace;
+    snapshots_t snapshots;
+    for (int i = 0; i < 4; ++i)
+        snapshots.list.push_back({documentWithLayers(i + 1), i == 1 ? QStringLiteral("Checkpoint 4") : QString()});
+    workspace.SetDocuments(snapshots, "four", true);
+    EXPECT_EQ(workspace.Document()->Root()->GetChildren().size(), 4u);
+    snapshots_t installed;
+    workspace.History().GetSnapshots(installed, false);
+    ASSERT_EQ(installed.list.size(), 4u);
+    EXPECT_EQ(installed.list[0].name, "Checkpoint 5");
+    EXPECT_EQ(installed.list[1].name, "Checkpoint 4");
+    EXPECT_EQ(installed.list[2].name, "Checkpoint 6");
+    EXPECT_TRUE(installed.list[3].name.isEmpty());
+    EXPECT_EQ(installed.list[3].document.get(), workspace.Document().get());
+}
+
+TEST(WorkSpace, SwapExchangesViewStateAndKeepsEachSceneGraphReportingToItsOwner) {
+    WorkSpace a, b;
+    DocumentData::ptr_t first = documentWithLayers(1), second = documentWithLayers(2);
+    first.rw()->rwActiveLayers().SetSingleActiveLayer(1);
+    second.rw()->rwActiveLayers().SetSingleActiveLayer(2);
+    a.SetDocuments(single(first), "first", true);
+    b.SetDocuments(single(second), "second", false);
+    // Channel changes before the composite is valid leave work for the validation.
+    a.SendWorkSpaceChanges(WS_WorkingChannels | WS_DeliverNow);
+    ASSERT_TRUE(a.DeferredWork() & WorkSpace::DeferDrawMode);
+    Detail::cSceneGraph* graphOfA = &a.SceneGraph();
+
+    a.swap(b);
+    EXPECT_EQ(a.Document()->Root()->GetChildren().size(), 2u);
+    EXPECT_EQ(a.DocumentName(), "second");
+    EXPECT_TRUE(a.IsChangedStatus());
+    EXPECT_FALSE(b.IsChangedStatus());
+    EXPECT_EQ(a.GetActiveLayers().ids, std::vector<unsigned>{2});
+    EXPECT_EQ(b.GetActiveLayers().ids, std::vector<unsigned>{1});
+    EXPECT_EQ(&b.SceneGraph(), graphOfA);
+
+    // The graph that moved to b reports to b only.
+    b.SendWorkSpaceChanges(WS_WorkingChannels | WS_DeliverNow);
+    ASSERT_TRUE(b.DeferredWork() & WorkSpace::DeferDrawMode);
+    emit graphOfA->Validated(b.Document().get());
+    EXPECT_FALSE(b.DeferredWork() & WorkSpace::DeferDrawMode);
+    EXPECT_TRUE(a.DeferredWork() & WorkSpace::DeferDrawMode);
+}
+
+} // namespace
+} // namespace Nirax::Document
