@@ -292,66 +292,85 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     default: throw FileFormatError(ErrorText::DamagedFile);
     }
 
-    // The planes follow each other; the picture's pixels interleave them, so each plane is held until all are read.
-    std::vector<std::vector<uchar>> stored(static_cast<std::size_t>(planes), std::vector<uchar>());
-    CountedSteps steps(progress, planes);
-    std::vector<uchar> scratch;
-    const std::size_t planeBytes = checkedBufferSize({qint64(bytes), height});
-    // Deflated data can claim far more than it holds: such planes grow row by row, so that memory follows the data
-    // that really decodes. The others are backed by the file already.
-    const bool grow = compression == ePSDCompression::Zip || compression == ePSDCompression::ZipPrediction;
-    for (auto& plane : stored) {
-        if (!grow)
-            plane.resize(planeBytes);
-        for (quint32 y = 0; y < height; ++y) {
-            if (grow)
-                plane.resize(std::size_t(y + 1) * bytes);
-            uchar* row = plane.data() + std::size_t(y) * bytes;
-            require(std::size_t(ReadDecoded(row, unsigned(bytes))) == bytes, ErrorText::ReadError);
-            if (compression == ePSDCompression::ZipPrediction)
-                undoPrediction(row, bytes, depth, scratch);
-        }
-        steps.NextStep();
-    }
-    ReleaseCodec();
-
     const PixelFormat format = formatOf(indexed ? storedChannels(ColorSpace::RGB, alpha) : list, channelType);
-    const int sampleBytes = format.pixelSize() / format.count();
     const bool invert = colorSpace == ColorSpace::CMYK && depth != 32;
     DecodeTargets targets(requests, size(), format);
-    for (DecodeTargets::Target& target : targets) {
-        const int pixelBytes = target.rows.format().pixelSize();
-        for (int y = 0; y < target.size.height; ++y) {
-            uchar* out = target.rows.row(y);
-            const std::size_t offset = std::size_t(y) * std::size_t(target.factor) * bytes;
-            const std::size_t step = std::size_t(target.factor), width = std::size_t(target.size.width);
-            if (indexed) {
-                for (std::size_t x = 0; x < width; ++x) {
-                    const uchar index = stored[0][offset + x * step];
-                    uchar* pixel = out + x * std::size_t(pixelBytes);
-                    pixel[0] = paletteRed[index];
-                    pixel[1] = paletteGreen[index];
-                    pixel[2] = paletteBlue[index];
+    CountedSteps steps(progress, planes);
+    std::vector<uchar> decoded(bytes), scratch;
+    // Reads the next stored row: into `into` when given, which holds `bytes`, else into `decoded`.
+    const auto readRow = [&](uchar* into) {
+        uchar* row = into ? into : decoded.data();
+        require(std::size_t(ReadDecoded(row, unsigned(bytes))) == bytes, ErrorText::ReadError);
+        if (compression == ePSDCompression::ZipPrediction)
+            undoPrediction(row, bytes, depth, scratch);
+        return static_cast<const uchar*>(row);
+    };
+    const auto wanted = [](const DecodeTargets::Target& target, quint32 y) {
+        return y % unsigned(target.factor) == 0 && int(y) / target.factor < target.size.height;
+    };
+
+    if (indexed) {
+        // One plane of indices, each of which gives a whole pixel.
+        for (quint32 y = 0; y < height; ++y) {
+            const uchar* row = readRow(nullptr);
+            for (DecodeTargets::Target& target : targets) {
+                if (!wanted(target, y))
+                    continue;
+                uchar* out = target.rows.row(int(y) / target.factor);
+                const std::size_t pixelBytes = std::size_t(target.rows.format().pixelSize());
+                const std::size_t step = std::size_t(target.factor), width = std::size_t(target.size.width);
+                for (std::size_t x = 0; x < width; ++x, out += pixelBytes) {
+                    const uchar index = row[x * step];
+                    out[0] = paletteRed[index];
+                    out[1] = paletteGreen[index];
+                    out[2] = paletteBlue[index];
                     if (alpha)
-                        pixel[3] = index == transparencyIndex ? 0 : 255;
-                }
-                continue;
-            }
-            // Channel by channel, so that the choice of conversion stays outside the loop over the pixels.
-            for (int c = 0; c < planes; ++c) {
-                const uchar* row = stored[std::size_t(c)].data() + offset;
-                uchar* sample = out + c * sampleBytes;
-                const bool inverted = invert && list[std::size_t(c)] != Channel::Alpha;
-                if (depth == 8 && !inverted) {
-                    for (std::size_t x = 0; x < width; ++x, sample += pixelBytes)
-                        *sample = row[x * step];
-                } else {
-                    for (std::size_t x = 0; x < width; ++x, sample += pixelBytes)
-                        storeSample(sample, row, x * step, depth, inverted);
+                        out[3] = index == transparencyIndex ? 0 : 255;
                 }
             }
         }
+        steps.NextStep();
+    } else {
+        // The planes follow each other: each row goes straight into its own channel of every target.
+        struct Sink {
+            RowWriter rows;
+            std::size_t factor;
+            std::size_t width;
+        };
+        const int sampleBytes = format.pixelSize() / format.count();
+        for (int c = 0; c < planes; ++c) {
+            const PixelFormat channelFormat = formatOf({list[std::size_t(c)]}, channelType);
+            const bool inverted = invert && list[std::size_t(c)] != Channel::Alpha;
+            const bool copied = depth == 8 && !inverted;
+            std::vector<Sink> sinks;
+            for (DecodeTargets::Target& target : targets)
+                sinks.push_back({RowWriter(target.rows.plane(), channelFormat), std::size_t(target.factor),
+                                 std::size_t(target.size.width)});
+            // Bytes that need no conversion are decoded into the finest target's own row.
+            const bool inPlace = copied && targets.front().factor == 1;
+            for (quint32 y = 0; y < height; ++y) {
+                const uchar* row = readRow(inPlace ? sinks.front().rows.row(int(y)) : nullptr);
+                auto target = targets.begin();
+                for (std::size_t t = 0; t < sinks.size(); ++t, ++target) {
+                    Sink& sink = sinks[t];
+                    if (!wanted(*target, y) || (inPlace && t == 0))
+                        continue;
+                    uchar* out = sink.rows.row(int(y / sink.factor));
+                    if (copied) {
+                        for (std::size_t x = 0; x < sink.width; ++x)
+                            out[x] = row[x * sink.factor];
+                    } else {
+                        for (std::size_t x = 0; x < sink.width; ++x, out += sampleBytes)
+                            storeSample(out, row, x * sink.factor, depth, inverted);
+                    }
+                }
+            }
+            for (Sink& sink : sinks)
+                sink.rows.flush();
+            steps.NextStep();
+        }
     }
+    ReleaseCodec();
     targets.finish();
 }
 
