@@ -243,6 +243,48 @@ TEST_F(Psd, HandBuiltFilesGiveTheirPixels) {
     }
 }
 
+TEST_F(Psd, RunLengthRowsDecodeTheSameWhateverTheTableSays) {
+    // Row counts are not trusted: the data alone decides where a row ends.
+    const Built file{
+        .mode = 1, .channels = 1, .width = 3, .height = 3, .compression = 1, .planes = {hex("0102 0304 0506 0708 09")}};
+    const QByteArray good = build(file);
+    constexpr qsizetype table = 26 + 4 + 4 + 4 + 2;
+    QByteArray zeroed = good, shifted = good;
+    for (qsizetype i = table; i < table + 6; ++i)
+        zeroed[i] = '\0';
+    shifted[table + 1] = char(shifted[table + 1] + 1); // the first row claims a byte of the second
+    shifted[table + 3] = char(shifted[table + 3] - 1);
+    const FileFormatPSD format;
+    for (const QByteArray& bytes : {good, zeroed, shifted}) {
+        PixelPlane plane;
+        ASSERT_TRUE(loadWith(format, bytes, plane)) << format.LastError().toStdString();
+        EXPECT_EQ(flat<uchar>(plane, Channel::Gray), std::vector<uchar>({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    }
+}
+
+TEST_F(Psd, LargePicturesLoadWholeAndReduced) {
+    // Wide enough that the rows come in several batches, which end inside a channel, and the channels in bands.
+    const PixelPlane picture =
+        seededPlane(standardChannels(ColorSpace::Gray, true), ChannelType::UInt16, {20000, 300}, 9);
+    const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
+    MemoryDevice device(bytes);
+    PsdFileStruct file(&device.buffer, 1);
+    file.ReadFlat();
+    PixelPlane plane, reduced;
+    file.ReadImage(plane, reduced, 300, nullptr);
+    EXPECT_EQ(difference(plane, picture, 0), "");
+    const int factor = reductionFactor(picture.size(), 300);
+    ASSERT_EQ(reduced.size(), reducedSize(picture.size(), factor));
+    for (const Channel channel : {Channel::Gray, Channel::Alpha}) {
+        const std::vector<quint16> whole = flat<quint16>(picture, channel), some = flat<quint16>(reduced, channel);
+        std::vector<quint16> picked;
+        for (int y = 0; y < picture.height(); y += factor)
+            for (int x = 0; x < picture.width(); x += factor)
+                picked.push_back(whole[std::size_t(y) * std::size_t(picture.width()) + std::size_t(x)]);
+        EXPECT_TRUE(some == picked) << int(channel);
+    }
+}
+
 TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
     struct Bad {
         const char* name;

@@ -1,5 +1,8 @@
 #include "fileformat/psd/PsdFileStruct.h"
 
+#include "base/Parallel.h"
+#include "base/Rounding.h"
+#include "fileformat/MemoryReadWrite.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/codec/PackBitsCodec.h"
@@ -7,8 +10,11 @@
 
 #include <QtEndian>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <numeric>
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -267,6 +273,7 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     require(planes <= channels, ErrorText::DamagedFile);
     const std::size_t bytes = rowBytes();
     const qint64 rows = qint64(channels) * height;
+    std::vector<quint64> lengths; ///< Of the rows of run-length planes, as the table gives them.
 
     switch (compression) {
     case ePSDCompression::Raw:
@@ -275,9 +282,13 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
                             ErrorText::ReadError);
         break;
     case ePSDCompression::RunLength: {
-        // The table of stored row lengths is not needed to decode the rows in turn.
+        // The table of stored row lengths lets rows be decoded apart; it is checked against the data it describes.
         const qint64 table = rows * (version == 2 ? 4 : 2);
-        require(Holds(quint64(Position()), quint64(table)) && Skip(table), ErrorText::ReadError);
+        require(Holds(quint64(Position()), quint64(table)), ErrorText::ReadError);
+        lengths.resize(std::size_t(planes) * height);
+        for (quint64& length : lengths)
+            length = version == 2 ? ReadLong() : ReadWord();
+        require(Skip(table - qint64(lengths.size()) * (version == 2 ? 4 : 2)), ErrorText::ReadError);
         requireBackedByFile({qint64(bytes), qint64(planes) * height}, BytesLeft(), Expansion::runLength,
                             ErrorText::ReadError);
         SetCodec(std::make_shared<Codecs::PackBitsCodec>(this));
@@ -298,13 +309,68 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     CountedSteps steps(progress, planes);
     std::vector<uchar> decoded(bytes), scratch;
     // Reads the next stored row: into `into` when given, which holds `bytes`, else into `decoded`.
-    const auto readRow = [&](uchar* into) {
+    std::function<const uchar*(uchar*)> readRow = [&](uchar* into) {
         uchar* row = into ? into : decoded.data();
         require(std::size_t(ReadDecoded(row, unsigned(bytes))) == bytes, ErrorText::ReadError);
         if (compression == ePSDCompression::ZipPrediction)
             undoPrediction(row, bytes, depth, scratch);
         return static_cast<const uchar*>(row);
     };
+    // Run-length rows come a batch at a time, decoded on all cores from where the table puts them. Where the table
+    // disagrees with the data, the batch is decoded again in turn, which needs no table.
+    std::vector<uchar> batch;
+    std::size_t batchFirst = 0, batchCount = 0, next = 0;
+    const std::size_t batchRows = std::clamp<std::size_t>((16 << 20) / bytes, 1, lengths.size() + 1);
+    const auto decodeBatch = [&] {
+        batchFirst = next;
+        batchCount = std::min(batchRows, lengths.size() - next);
+        batch.resize(batchCount * bytes);
+        const qint64 start = Position();
+        const auto first = lengths.begin() + qint64(batchFirst);
+        const quint64 coded = std::accumulate(first, first + qint64(batchCount), quint64(0));
+        std::vector<uchar> data;
+        bool agreed = coded <= quint64(BytesLeft());
+        if (agreed) {
+            data.resize(coded);
+            agreed = ReadBuffer(data.data(), qint64(coded)) == qint64(coded);
+        }
+        if (agreed) {
+            constexpr std::size_t pieceRows = 16;
+            std::vector<std::size_t> offsets(batchCount + 1, 0);
+            for (std::size_t i = 0; i < batchCount; ++i)
+                offsets[i + 1] = offsets[i] + std::size_t(first[qint64(i)]);
+            std::atomic<bool> failed = false;
+            parallelFor(int(divideRoundingUp(batchCount, pieceRows)), [&](int piece) {
+                const std::size_t from = std::size_t(piece) * pieceRows, to = std::min(from + pieceRows, batchCount);
+                try {
+                    MemoryReadWrite memory(
+                        bigEndian, QByteArray::fromRawData(reinterpret_cast<const char*>(data.data() + offsets[from]),
+                                                           qsizetype(offsets[to] - offsets[from])));
+                    Codecs::PackBitsCodec codec(&memory);
+                    for (std::size_t i = from; i < to && !failed; ++i) {
+                        codec.DecodeRow(batch.data() + i * bytes, int(bytes));
+                        if (std::size_t(memory.Position()) != offsets[i + 1] - offsets[from])
+                            failed = true;
+                    }
+                } catch (const FileFormatError&) {
+                    failed = true;
+                }
+            });
+            agreed = !failed;
+        }
+        if (!agreed) {
+            require(Seek(start), ErrorText::ReadError);
+            for (std::size_t i = 0; i < batchCount; ++i)
+                require(std::size_t(ReadDecoded(batch.data() + i * bytes, unsigned(bytes))) == bytes,
+                        ErrorText::ReadError);
+        }
+    };
+    if (!lengths.empty())
+        readRow = [&](uchar*) {
+            if (next == batchFirst + batchCount)
+                decodeBatch();
+            return static_cast<const uchar*>(batch.data() + (next++ - batchFirst) * bytes);
+        };
     const auto wanted = [](const DecodeTargets::Target& target, quint32 y) {
         return y % unsigned(target.factor) == 0 && int(y) / target.factor < target.size.height;
     };
@@ -347,7 +413,7 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
                 sinks.push_back({RowWriter(target.rows.plane(), channelFormat), std::size_t(target.factor),
                                  std::size_t(target.size.width)});
             // Bytes that need no conversion are decoded into the finest target's own row.
-            const bool inPlace = copied && targets.front().factor == 1;
+            const bool inPlace = copied && targets.front().factor == 1 && lengths.empty();
             for (quint32 y = 0; y < height; ++y) {
                 const uchar* row = readRow(inPlace ? sinks.front().rows.row(int(y)) : nullptr);
                 auto target = targets.begin();
@@ -356,7 +422,9 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
                     if (!wanted(*target, y) || (inPlace && t == 0))
                         continue;
                     uchar* out = sink.rows.row(int(y / sink.factor));
-                    if (copied) {
+                    if (copied && sink.factor == 1) {
+                        std::memcpy(out, row, sink.width);
+                    } else if (copied) {
                         for (std::size_t x = 0; x < sink.width; ++x)
                             out[x] = row[x * sink.factor];
                     } else {
