@@ -273,7 +273,7 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     require(planes <= channels, ErrorText::DamagedFile);
     const std::size_t bytes = rowBytes();
     const qint64 rows = qint64(channels) * height;
-    std::vector<quint64> lengths; ///< Of the rows of run-length planes, as the table gives them.
+    std::vector<quint32> lengths; ///< Of the rows of run-length planes, as the table gives them.
 
     switch (compression) {
     case ePSDCompression::Raw:
@@ -286,7 +286,7 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
         const qint64 table = rows * (version == 2 ? 4 : 2);
         require(Holds(quint64(Position()), quint64(table)), ErrorText::ReadError);
         lengths.resize(std::size_t(planes) * height);
-        for (quint64& length : lengths)
+        for (quint32& length : lengths)
             length = version == 2 ? ReadLong() : ReadWord();
         require(Skip(table - qint64(lengths.size()) * (version == 2 ? 4 : 2)), ErrorText::ReadError);
         requireBackedByFile({qint64(bytes), qint64(planes) * height}, BytesLeft(), Expansion::runLength,
