@@ -1,5 +1,6 @@
 #include "fileformat/raw/RawFormat.h"
 
+#include "fileformat/tags/TagsFileStruct.h"
 #include "metadata/MetaData.h"
 
 #include <QVariant>
@@ -20,6 +21,14 @@ void addFileFacts(PContainerNode& root, const RawFileFacts& facts) {
 
 void storeRawData(shared_ptr<MetaData>& metaData, const PixelPlane& plane) {
     metaData.rw()->rwGetSection("/TMP/FILTER_Raw").rw()->SetValue("rawData", QVariant::fromValue(plane));
+}
+
+unsigned enterFirstDirectory(TagsFileStruct& reader) {
+    const quint16 order = reader.ReadFormat();
+    require(order == littleEndian || order == bigEndian, ErrorText::BadFileFormat);
+    require(reader.ReadWord() == 42, ErrorText::BadFileFormat);
+    require(reader.Seek(reader.ReadLong()), ErrorText::BadFileFormat);
+    return reader.ReadWord();
 }
 
 } // namespace Nirax::Document::FileFormat

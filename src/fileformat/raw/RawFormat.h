@@ -71,6 +71,13 @@ void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& requ
 /// Stores the linear plane under "/TMP/FILTER_Raw" "rawData" of the metadata.
 void storeRawData(shared_ptr<MetaData>& metaData, const PixelPlane& plane);
 
+class TagsFileStruct;
+
+/// The start of the signature test of the TIFF-based raw formats: reads the byte order and 42 at the start of the
+/// reader's device and moves to the entries of the first directory; returns their count. Throws FileFormatError
+/// (ErrorText::BadFileFormat) where the header is not a TIFF header.
+unsigned enterFirstDirectory(TagsFileStruct& reader);
+
 template <RawReader Reader>
 class RawFormat : public FlatFormat {
 public:

@@ -34,11 +34,7 @@ void adjustToScale(PixelPlane& plane, float horizontal, float vertical) {
 bool FileFormatDng::isRawFile(QIODevice* device) const {
     try {
         TagsFileStruct reader(device, littleEndian);
-        const quint16 order = reader.ReadFormat();
-        require(order == littleEndian || order == bigEndian, ErrorText::BadFileFormat);
-        require(reader.ReadWord() == 42, ErrorText::BadFileFormat);
-        require(reader.Seek(reader.ReadLong()), ErrorText::BadFileFormat);
-        const unsigned entries = reader.ReadWord();
+        const unsigned entries = enterFirstDirectory(reader);
         for (unsigned i = 0; i < entries; ++i) {
             if (reader.ReadWord() == tagDngVersion)
                 return true;

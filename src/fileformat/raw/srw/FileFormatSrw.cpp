@@ -44,11 +44,7 @@ void reduceMosaic(PixelPlane& plane, int factor) {
 bool FileFormatSRW::isRawFile(QIODevice* device) const {
     try {
         TagsFileStruct reader(device, littleEndian);
-        const quint16 order = reader.ReadFormat();
-        require(order == littleEndian || order == bigEndian, ErrorText::BadFileFormat);
-        require(reader.ReadWord() == 42, ErrorText::BadFileFormat);
-        require(reader.Seek(reader.ReadLong()), ErrorText::BadFileFormat);
-        const unsigned entries = reader.ReadWord();
+        const unsigned entries = enterFirstDirectory(reader);
         bool make = false, makerNote = false;
         for (unsigned i = 0; i < entries; ++i) {
             const quint16 tag = reader.ReadWord();
