@@ -71,6 +71,9 @@ void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& requ
 /// Stores the linear plane under "/TMP/FILTER_Raw" "rawData" of the metadata.
 void storeRawData(shared_ptr<MetaData>& metaData, const PixelPlane& plane);
 
+/// Orders preview sizes by area, the largest first, as previewSizes() gives them; equal areas keep their order.
+void sortLargestFirst(std::list<ISize>& sizes);
+
 class TagsFileStruct;
 
 /// The start of the signature test of the TIFF-based raw formats: reads the byte order and 42 at the start of the

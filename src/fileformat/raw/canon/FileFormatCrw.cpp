@@ -10,6 +10,29 @@ namespace {
 /// The embedded JPEG pictures, the small one first.
 constexpr const char* previewRecords[] = {"ThumbnailImage", "JpgFromRaw"};
 
+/// Opens the embedded JPEG pictures in turn, the small one first, reading their headers whole or only for their
+/// size, and hands each to `use` with its offset until `use` returns true. A record missing, pointing beyond the
+/// file or that cannot be read is passed over, and so is one whose `use` throws FileFormatError.
+template <class Use>
+bool eachPreview(CrwFileStruct& reader, const PContainerNode& root, bool wholeHeader, Use use) {
+    const PContainerNode tmp = root.GetSubContainer("TMP");
+    for (const char* name : previewRecords) {
+        const PDataNode record = tmp.GetDataNode(name);
+        if (record.IsEmpty())
+            continue;
+        try {
+            const quint64 offset = record.GetAttribute("Offset").toULongLong();
+            require(offset < quint64(reader.Size()), ErrorText::DamagedFile);
+            JpegFileStruct jpeg(&reader, unsigned(offset));
+            jpeg.ReadHeader(wholeHeader, false);
+            if (use(jpeg, offset))
+                return true;
+        } catch (const FileFormatError&) {
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool FileFormatCRW::isRawFile(QIODevice* device) const {
@@ -35,46 +58,24 @@ void FileFormatCRW::develop(CrwFileStruct& reader, PContainerNode&, PixelPlane& 
 
 std::list<ISize> FileFormatCRW::previewSizes(CrwFileStruct& reader, const PContainerNode& root) const {
     std::list<ISize> sizes;
-    const PContainerNode tmp = root.GetSubContainer("TMP");
-    for (const char* name : previewRecords) {
-        const PDataNode record = tmp.GetDataNode(name);
-        if (record.IsEmpty())
-            continue;
-        try {
-            const quint64 offset = record.GetAttribute("Offset").toULongLong();
-            require(offset < quint64(reader.Size()), ErrorText::DamagedFile);
-            JpegFileStruct jpeg(&reader, unsigned(offset));
-            jpeg.ReadHeader(false, false);
-            sizes.push_back(jpeg.StoredSize());
-        } catch (const FileFormatError&) {
-        }
-    }
-    sizes.sort([](const ISize& a, const ISize& b) { return qint64(a.width) * a.height > qint64(b.width) * b.height; });
+    eachPreview(reader, root, false, [&](JpegFileStruct& jpeg, quint64) {
+        sizes.push_back(jpeg.StoredSize());
+        return false;
+    });
+    sortLargestFirst(sizes);
     return sizes;
 }
 
 bool FileFormatCRW::loadPreview(CrwFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                                 ProgressData* progress) const {
-    const PContainerNode tmp = root.GetSubContainer("TMP");
-    for (const char* name : previewRecords) {
-        const PDataNode record = tmp.GetDataNode(name);
-        if (record.IsEmpty())
-            continue;
-        // A preview too small or that cannot be read gives way to the next, and last to the raw data.
-        try {
-            const quint64 offset = record.GetAttribute("Offset").toULongLong();
-            require(offset < quint64(reader.Size()), ErrorText::DamagedFile);
-            JpegFileStruct jpeg(&reader, unsigned(offset));
-            jpeg.ReadHeader(true, false);
-            const ISize stored = jpeg.StoredSize();
-            if (unsigned(std::max(stored.width, stored.height)) < size)
-                continue;
-            readJpegPreview(reader, offset, plane, size, reader.Orientation, progress);
-            return true;
-        } catch (const FileFormatError&) {
-        }
-    }
-    return false;
+    // A preview too small or that cannot be read gives way to the next, and last to the raw data.
+    return eachPreview(reader, root, true, [&](JpegFileStruct& jpeg, quint64 offset) {
+        const ISize stored = jpeg.StoredSize();
+        if (unsigned(std::max(stored.width, stored.height)) < size)
+            return false;
+        readJpegPreview(reader, offset, plane, size, reader.Orientation, progress);
+        return true;
+    });
 }
 
 } // namespace Nirax::Document::FileFormat

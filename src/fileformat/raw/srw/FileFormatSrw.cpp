@@ -105,7 +105,7 @@ std::list<ISize> FileFormatSRW::previewSizes(SrwFileStruct& reader, const PConta
     std::list<ISize> sizes;
     for (const ISize& size : reader.GetSizesOfImages(root))
         sizes.push_back(swapsSides(reader.Orientation) ? size.transposed() : size);
-    sizes.sort([](const ISize& a, const ISize& b) { return qint64(a.width) * a.height > qint64(b.width) * b.height; });
+    sortLargestFirst(sizes);
     return sizes;
 }
 
