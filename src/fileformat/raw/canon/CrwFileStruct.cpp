@@ -42,6 +42,14 @@ QByteArray pattern(std::initializer_list<char> cells) {
     return bytes;
 }
 
+/// Adds `count` values stored as `Stored` at the position to the record's node, each as a `Value`, and their count.
+template <class Stored, class Value, class Node>
+void addValues(BaseReadWrite& reader, Node& node, quint64 position, quint32 count) {
+    for (const Stored stored : reader.ReadArrayAt<Stored>(position, count))
+        node.AddValue(Value(stored));
+    node.SetAttribute("Length", unsigned(count));
+}
+
 } // namespace
 
 bool CrwFileStruct::isHeaderlessSize(qint64 size) {
@@ -95,22 +103,20 @@ void CrwFileStruct::GetCiffTag(PDataNode& node, quint64 start) {
     quint64 position = start + ReadLong();
     // Data that the file does not hold make the record, and with it the heap, unreadable.
     const bool held = position <= quint64(Size()) && size <= quint64(Size()) - position;
+    // The record's bytes, which the file must hold.
+    const auto recordBytes = [&] {
+        require(held, ErrorText::BadTiffTag);
+        QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+        require(ReadBuffer(reinterpret_cast<uchar*>(bytes.data()), size, position) == qint64(size),
+                ErrorText::BadTiffTag);
+        return bytes;
+    };
     const int type = node.GetAttribute("Type").toInt();
     switch (type) {
     case 1:
-    case 7: {
-        require(held, ErrorText::BadTiffTag);
-        QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-        require(ReadBuffer(reinterpret_cast<uchar*>(bytes.data()), size, position) == qint64(size),
-                ErrorText::BadTiffTag);
-        node.SetValue(bytes);
-        break;
-    }
+    case 7: node.SetValue(recordBytes()); break;
     case 2: {
-        require(held, ErrorText::BadTiffTag);
-        QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-        require(ReadBuffer(reinterpret_cast<uchar*>(bytes.data()), size, position) == qint64(size),
-                ErrorText::BadTiffTag);
+        const QByteArray bytes = recordBytes();
         qsizetype from = 0;
         for (qsizetype end = bytes.indexOf('\0'); end >= 0; end = bytes.indexOf('\0', from)) {
             node.AddValue(QString::fromLocal8Bit(bytes.mid(from, end - from)));
@@ -120,21 +126,15 @@ void CrwFileStruct::GetCiffTag(PDataNode& node, quint64 start) {
     }
     case 3:
         require(held, ErrorText::BadTiffTag);
-        for (const quint16 word : ReadArrayAt<quint16>(position, size / 2))
-            node.AddValue(int(word));
-        node.SetAttribute("Length", unsigned(size / 2));
+        addValues<quint16, int>(*this, node, position, size / 2);
         break;
     case 4:
         require(held, ErrorText::BadTiffTag);
-        for (const quint32 word : ReadArrayAt<quint32>(position, size / 4))
-            node.AddValue(unsigned(word));
-        node.SetAttribute("Length", unsigned(size / 4));
+        addValues<quint32, unsigned>(*this, node, position, size / 4);
         break;
     case 11:
         require(held, ErrorText::BadTiffTag);
-        for (const float value : ReadArrayAt<float>(position, size / 4))
-            node.AddValue(value);
-        node.SetAttribute("Length", unsigned(size / 4));
+        addValues<float, float>(*this, node, position, size / 4);
         break;
     case 13:
     case 15: node.SetAttribute("Offset", quint64(position)); break;
