@@ -40,6 +40,12 @@ private:
 
     /// The window row of picture row y; rows -3 and above stand for -1 and -2.
     Triple* win(int y) { return m_window[y >= -2 ? y : (y & 1) ? -1 : -2]; }
+    /// Window row y, to be written, and the rows one and two above and below it.
+    struct Around {
+        Triple* row;
+        const Triple *up, *down, *up2, *down2;
+    };
+    Around around(int y) { return {win(y), win(y - 1), win(y + 1), win(y - 2), win(y + 2)}; }
 
     void readRow(int y) {
         Triple* row = m_window[y];
@@ -173,11 +179,7 @@ void BayerDemosaic::directions(int y) {
 
 // Step 6.
 void BayerDemosaic::greenAtColorSites(int y) {
-    Triple* row = win(y);
-    const Triple* up = win(y - 1);
-    const Triple* down = win(y + 1);
-    const Triple* up2 = win(y - 2);
-    const Triple* down2 = win(y + 2);
+    const auto [row, up, down, up2, down2] = around(y);
     const unsigned char* flags = m_flags[y];
     for (int x = 0; x < m_width; ++x) {
         if (isGreen(y, x))
@@ -203,11 +205,7 @@ void BayerDemosaic::greenAtColorSites(int y) {
 
 // Step 7: from the four diagonal neighbours, which carry the other colour.
 void BayerDemosaic::otherAtColorSites(int y) {
-    Triple* row = win(y);
-    const Triple* up = win(y - 1);
-    const Triple* down = win(y + 1);
-    const Triple* up2 = win(y - 2);
-    const Triple* down2 = win(y + 2);
+    const auto [row, up, down, up2, down2] = around(y);
     for (int x = 0; x < m_width; ++x) {
         const unsigned char own = code(y, x);
         if (own == G)
@@ -234,11 +232,7 @@ void BayerDemosaic::otherAtColorSites(int y) {
 
 // Step 8.
 void BayerDemosaic::colorsAtGreenSites(int y) {
-    Triple* row = win(y);
-    const Triple* up = win(y - 1);
-    const Triple* down = win(y + 1);
-    const Triple* up2 = win(y - 2);
-    const Triple* down2 = win(y + 2);
+    const auto [row, up, down, up2, down2] = around(y);
     const unsigned char* flags = m_flags[y];
     for (int x = 0; x < m_width; ++x) {
         if (code(y, x) != G)
