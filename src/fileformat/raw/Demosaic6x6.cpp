@@ -53,10 +53,7 @@ private:
     }
     template <class T>
     void borders(T* row) const {
-        row[-2] = row[4];
-        row[-1] = row[5];
-        row[m_width] = row[m_width - 6];
-        row[m_width + 1] = row[m_width - 5];
+        repeatColumns<6>(row, m_width);
     }
     void greenBorders(Triple* row) const {
         row[-2][G] = row[4][G];

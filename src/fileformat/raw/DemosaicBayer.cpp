@@ -53,12 +53,7 @@ private:
         mirror(row);
     }
     /// Columns -2, -1, W and W + 1 repeat the columns two inward.
-    void mirror(Triple* row) const {
-        row[-2] = row[0];
-        row[-1] = row[1];
-        row[m_width] = row[m_width - 2];
-        row[m_width + 1] = row[m_width - 1];
-    }
+    void mirror(Triple* row) const { repeatColumns<2>(row, m_width); }
     void mirrorInner(Triple* row) const {
         row[-1] = row[1];
         row[m_width] = row[m_width - 2];

@@ -30,12 +30,7 @@ private:
     float v(int y, int x) { return win(y)[x][channelOf(code(y, x))]; }
 
     /// Columns repeat every four.
-    void mirror(Triple* row) const {
-        row[-2] = row[2];
-        row[-1] = row[3];
-        row[m_width] = row[m_width - 4];
-        row[m_width + 1] = row[m_width - 3];
-    }
+    void mirror(Triple* row) const { repeatColumns<4>(row, m_width); }
     void readRow(int y) {
         m_rows.read(y, m_window[y]);
         mirror(m_window[y]);

@@ -17,6 +17,16 @@ namespace Nirax::Document::FileFormat::Demosaicing {
 using Triple = std::array<float, 3>;
 using Quad = std::array<float, 4>;
 
+/// Fills the two border columns on each side of a row of `width` entries with the columns one pattern period
+/// inward, so that a sensor pattern repeating every `period` columns carries on across the edges.
+template <int period, class T>
+void repeatColumns(T* row, int width) {
+    row[-2] = row[period - 2];
+    row[-1] = row[period - 1];
+    row[width] = row[width - period];
+    row[width + 1] = row[width - period + 1];
+}
+
 /// Rows of `count` entries of T, each with `border` extra entries before column 0 and after the last column. Row y
 /// of the picture lives in slot y mod rows, so a window over the picture moves by counting, not by copying.
 template <class T>
