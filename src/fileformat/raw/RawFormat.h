@@ -11,9 +11,9 @@
 //     };
 #pragma once
 
-#include "fileformat/FlatFormat.h"
 #include "fileformat/NodeTree.h"
 #include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/ReadOnlyFormat.h"
 
 #include <concepts>
 
@@ -82,7 +82,7 @@ class TagsFileStruct;
 unsigned enterFirstDirectory(TagsFileStruct& reader);
 
 template <RawReader Reader>
-class RawFormat : public FlatFormat {
+class RawFormat : public ReadOnlyFormat {
 public:
     Caps BaseCaps() const override { return eBaseCaps::Exif; }
     bool CanLoadFile(QIODevice* device) const override;
@@ -99,14 +99,6 @@ public:
     /// The developed picture at 1/factor (2, 4 or 8) of its size, decoded at that size: the fallback of thumbnails.
     /// Diagonal, EXR and 6 x 6 sensors, whose small blocks lack colours, give the whole picture.
     bool LoadReducedPlane(QIODevice* device, PixelPlane& plane, int factor, ProgressData* progress) const;
-
-    SaveOptionsPtr CreateNativeSaveOptions(ColorSpace, ChannelType, const ISize&, Caps, LostFeatures) const override {
-        return {};
-    }
-    SaveOptionsPtr CreateSaveOptions(ColorSpace, ChannelType, const ISize&, Caps, LostFeatures) const override {
-        return {};
-    }
-    bool Save(const SaveOptionsPtr&, ProgressData*) const override { return false; }
 
 protected:
     /// The class name of log lines, such as "FileFormatDng".

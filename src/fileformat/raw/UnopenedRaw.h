@@ -3,7 +3,7 @@
 // and refused with a text that names the format, so that the registry never offers that preview as the photo.
 #pragma once
 
-#include "fileformat/FlatFormat.h"
+#include "fileformat/raw/ReadOnlyFormat.h"
 
 namespace Nirax::Document::FileFormat {
 
@@ -17,7 +17,7 @@ struct UnopenedRawIdentity {
     const char* refusal; ///< marked for translation in the context "FileFormat"
 };
 
-class UnopenedRawFormat : public FlatFormat {
+class UnopenedRawFormat : public ReadOnlyFormat {
 public:
     explicit UnopenedRawFormat(const UnopenedRawIdentity& identity) : m_identity(identity) {}
 
@@ -44,14 +44,6 @@ public:
         return {};
     }
     bool LoadThumbnail(QIODevice* device, QImage&, unsigned, ProgressData*) const override { return refuse(device); }
-
-    SaveOptionsPtr CreateNativeSaveOptions(ColorSpace, ChannelType, const ISize&, Caps, LostFeatures) const override {
-        return {};
-    }
-    SaveOptionsPtr CreateSaveOptions(ColorSpace, ChannelType, const ISize&, Caps, LostFeatures) const override {
-        return {};
-    }
-    bool Save(const SaveOptionsPtr&, ProgressData*) const override { return false; }
 
 private:
     bool refuse(QIODevice* device) const;
