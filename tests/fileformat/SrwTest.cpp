@@ -93,10 +93,7 @@ TEST(Srw, CompressedRowsGiveTheSamples) {
     const std::vector<float> expected = expectedMosaic(expectedShape, sensor);
     {
         SCOPED_TRACE("first coding, row pairs through the row table");
-        SrwSpec spec = expectedShape;
-        spec.compression = 0x8000;
-        spec.rowTable = true;
-        spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+        const SrwSpec spec = blocksSpec(sensor, width, height);
         const Loaded raw = loadSrw(srwFile(spec));
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
         EXPECT_EQ(mosaicOf(raw.plane), expected);
@@ -113,9 +110,7 @@ TEST(Srw, CompressedRowsGiveTheSamples) {
     {
         SCOPED_TRACE("second coding, two strips with their headers");
         const quint16 initial = 300;
-        QByteArray header(9, '\0');
-        header.append(char(7));
-        put(header, 0, 2, false), put(header, initial, 2, false), put(header, 0, 2, false);
+        const QByteArray header = blocks5Header(7, initial);
         const auto rows = encodeBlocks5(sensor, width, height, initial);
         SrwSpec spec = expectedShape;
         spec.compression = 0x8005;
@@ -135,12 +130,7 @@ TEST(Srw, RowPairsOfAnOddWidthStayInsideTheirRows) {
     // The last column of an odd width has no partner in its stored row: it is read from padding, not past the row.
     const unsigned width = 47, height = 12;
     const std::vector<quint16> sensor = srwScene(width, height);
-    SrwSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.compression = 0x8000;
-    spec.rowTable = true;
-    spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+    const SrwSpec spec = blocksSpec(sensor, width, height);
     const Loaded raw = loadSrw(srwFile(spec));
     ASSERT_TRUE(raw.ok) << raw.error.toStdString();
     const std::vector<float> mosaic = mosaicOf(raw.plane), expected = expectedMosaic(spec, sensor);

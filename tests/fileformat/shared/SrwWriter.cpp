@@ -211,6 +211,16 @@ std::vector<quint16> srwScene(unsigned width, unsigned height) {
     return samples;
 }
 
+SrwSpec blocksSpec(const std::vector<quint16>& sensor, unsigned width, unsigned height) {
+    SrwSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.compression = 0x8000;
+    spec.rowTable = true;
+    spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+    return spec;
+}
+
 QByteArray srwFile(SrwSpec spec) {
     if (spec.samples.empty())
         spec.samples = srwScene(spec.width, spec.height);
