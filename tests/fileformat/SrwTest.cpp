@@ -1,6 +1,6 @@
 // Samsung raw files from the test writer: every stored coding, the tables of row offsets, previews, hostile headers
 // and truncations, and the signature against the other raw classes.
-#include "fileformat/FormatFixture.h"
+#include "fileformat/RawLoad.h"
 #include "fileformat/codec/SamsungCodecs.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
@@ -15,24 +15,8 @@ namespace {
 
 using namespace DataStorage;
 
-struct Loaded {
-    bool ok = false;
-    QString error;
-    PixelPlane plane;
-};
-
 Loaded loadSrw(const QByteArray& file, bool raw = true) {
-    FileFormat::FileFormatSRW srw;
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    Loaded result;
-    SmartPtr<cProfile> profile;
-    shared_ptr<MetaData> metaData = makeShared<MetaData>();
-    result.ok = raw ? srw.LoadRawData(&buffer, result.plane, profile, metaData, nullptr)
-                    : srw.LoadPlane(&buffer, result.plane, profile, metaData, nullptr, nullptr);
-    result.error = srw.LastError();
-    return result;
+    return loadRaw<FileFormat::FileFormatSRW>(file, raw);
 }
 
 /// The visible mosaic as the linear plane must hold it: the top margin of 2 rows cut, each sample over 4095.
