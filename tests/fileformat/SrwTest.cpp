@@ -8,8 +8,6 @@
 #include "fileformat/shared/RawWriter.h"
 #include "fileformat/shared/SrwWriter.h"
 
-#include <QBuffer>
-
 namespace Nirax::Test {
 namespace {
 
@@ -125,10 +123,8 @@ TEST(Srw, RowPairsOfAnOddWidthStayInsideTheirRows) {
 
 TEST(Srw, BlockCodecsRefuseRowsTheyCannotDecode) {
     const auto decode = [](const QByteArray& bytes, bool second, int rows, unsigned width) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        FileFormat::BaseReadWrite io(&buffer, FileFormat::littleEndian);
+        MemoryDevice memory(bytes);
+        FileFormat::BaseReadWrite io(&memory.buffer, FileFormat::littleEndian);
         std::unique_ptr<FileFormat::Codecs::BaseCodec> codec;
         if (second)
             codec = std::make_unique<FileFormat::Codecs::SamsungCodec5>(&io);
@@ -174,10 +170,8 @@ TEST(Srw, BlockCodecsRefuseRowsTheyCannotDecode) {
 TEST(Srw, MetadataOfTheTreeAndMakerNote) {
     SrwSpec spec;
     const QByteArray file = srwFile(spec);
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    FileFormat::SrwFileStruct reader(&buffer);
+    MemoryDevice memory(file);
+    FileFormat::SrwFileStruct reader(&memory.buffer);
     PContainerNode root;
     ASSERT_TRUE(reader.ReadMetaData(root));
     EXPECT_EQ(reader.Make, "SAMSUNG");
@@ -196,10 +190,8 @@ TEST(Srw, MetadataOfTheTreeAndMakerNote) {
     SrwSpec flat = spec;
     flat.whiteLevels = {512, 0, 256, 384};
     flat.lens = 13;
-    QBuffer second;
-    second.setData(srwFile(flat));
-    second.open(QIODevice::ReadOnly);
-    FileFormat::SrwFileStruct other(&second);
+    MemoryDevice secondFile(srwFile(flat));
+    FileFormat::SrwFileStruct other(&secondFile.buffer);
     PContainerNode tree;
     ASSERT_TRUE(other.ReadMetaData(tree));
     EXPECT_EQ(other.AsShotNeutral, (std::vector<double>{1, 1, 1}));
@@ -229,10 +221,8 @@ TEST(Srw, ModelTableSetsMarginsAndCompression) {
         spec.height = c.height;
         spec.rowTable = c.rowTable;
         spec.codedRows = {QByteArray(64, '\0')};
-        QBuffer buffer;
-        buffer.setData(srwFile(spec));
-        buffer.open(QIODevice::ReadOnly);
-        FileFormat::SrwFileStruct reader(&buffer);
+        MemoryDevice memory(srwFile(spec));
+        FileFormat::SrwFileStruct reader(&memory.buffer);
         PContainerNode root;
         ASSERT_TRUE(reader.ReadMetaData(root));
         EXPECT_EQ(reader.MarginTop, c.top);
@@ -248,10 +238,8 @@ TEST(Srw, ModelTableSetsMarginsAndCompression) {
     tooShort.width = 3700;
     tooShort.height = 100;
     tooShort.codedRows = {QByteArray(64, '\0')};
-    QBuffer buffer;
-    buffer.setData(srwFile(tooShort));
-    buffer.open(QIODevice::ReadOnly);
-    FileFormat::SrwFileStruct reader(&buffer);
+    MemoryDevice memory(srwFile(tooShort));
+    FileFormat::SrwFileStruct reader(&memory.buffer);
     PContainerNode root;
     EXPECT_THROW(reader.ReadMetaData(root), FileFormat::FileFormatError);
 }
@@ -284,15 +272,11 @@ TEST(Srw, SignatureBelongsToSamsungFilesOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QBuffer buffer;
-        buffer.setData(c.file);
-        buffer.open(QIODevice::ReadOnly);
-        EXPECT_EQ(FileFormat::FileFormatSRW().CanLoadFile(&buffer), c.srw);
+        MemoryDevice memory(c.file);
+        EXPECT_EQ(FileFormat::FileFormatSRW().CanLoadFile(&memory.buffer), c.srw);
     }
-    QBuffer buffer;
-    buffer.setData(srw);
-    buffer.open(QIODevice::ReadOnly);
-    EXPECT_FALSE(FileFormat::FileFormatDng().CanLoadFile(&buffer)) << "a Samsung file is not a DNG";
+    MemoryDevice memory(srw);
+    EXPECT_FALSE(FileFormat::FileFormatDng().CanLoadFile(&memory.buffer)) << "a Samsung file is not a DNG";
 }
 
 TEST(Srw, HostileHeadersAndTruncations) {
@@ -313,10 +297,8 @@ TEST(Srw, HostileHeadersAndTruncations) {
     const QByteArray cut = whole.left(whole.indexOf(row14));
     ASSERT_GT(cut.size(), 0);
     // The cut also takes the maker note at the end, so the reader is asked directly.
-    QBuffer cutBuffer;
-    cutBuffer.setData(cut);
-    cutBuffer.open(QIODevice::ReadOnly);
-    FileFormat::SrwFileStruct reader(&cutBuffer);
+    MemoryDevice cutFile(cut);
+    FileFormat::SrwFileStruct reader(&cutFile.buffer);
     PContainerNode root;
     ASSERT_TRUE(reader.ReadMetaData(root));
     reader.SetCodec();
@@ -358,14 +340,12 @@ TEST(Srw, PreviewIsTakenAndABrokenOneDoesNotStopTheLoad) {
     spec.preview = lossyJpeg(pixels.data(), 64, 48, 3, 90);
     {
         FileFormat::FileFormatSRW srw;
-        QBuffer buffer;
-        buffer.setData(srwFile(spec));
-        buffer.open(QIODevice::ReadOnly);
-        const auto sizes = srw.GetThumbnailSizes(&buffer);
+        MemoryDevice memory(srwFile(spec));
+        const auto sizes = srw.GetThumbnailSizes(&memory.buffer);
         EXPECT_NE(std::find(sizes.begin(), sizes.end(), ISize(64, 48)), sizes.end());
         QImage image;
-        buffer.seek(0);
-        ASSERT_TRUE(srw.LoadThumbnail(&buffer, image, 32, nullptr)) << srw.LastError().toStdString();
+        memory.buffer.seek(0);
+        ASSERT_TRUE(srw.LoadThumbnail(&memory.buffer, image, 32, nullptr)) << srw.LastError().toStdString();
         EXPECT_EQ(std::max(image.width(), image.height()), 32);
     }
     SrwSpec broken = spec;
@@ -373,11 +353,9 @@ TEST(Srw, PreviewIsTakenAndABrokenOneDoesNotStopTheLoad) {
     {
         // The thumbnail falls back to the developed picture.
         FileFormat::FileFormatSRW srw;
-        QBuffer buffer;
-        buffer.setData(srwFile(broken));
-        buffer.open(QIODevice::ReadOnly);
+        MemoryDevice memory(srwFile(broken));
         QImage image;
-        EXPECT_TRUE(srw.LoadThumbnail(&buffer, image, 16, nullptr)) << srw.LastError().toStdString();
+        EXPECT_TRUE(srw.LoadThumbnail(&memory.buffer, image, 16, nullptr)) << srw.LastError().toStdString();
         EXPECT_FALSE(image.isNull());
     }
     const Loaded picture = loadSrw(srwFile(broken), false);
