@@ -20,12 +20,7 @@ QByteArrayList seeds() {
         spec.rowsPerStrip = 4;
         files << srwFile(spec);
     }
-    SrwSpec blocks;
-    blocks.width = width;
-    blocks.height = height;
-    blocks.compression = 0x8000;
-    blocks.rowTable = true;
-    blocks.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+    const SrwSpec blocks = blocksSpec(sensor, width, height);
     files << srwFile(blocks);
     SrwSpec huffman = blocks;
     huffman.compression = 0x8004;

@@ -1,5 +1,5 @@
 // CRW files written by the test writer in each coding and layout, hostile heaps, and the real files of the samples.
-#include "fileformat/FormatFixture.h"
+#include "fileformat/RawLoad.h"
 #include "fileformat/raw/canon/CanonTables.h"
 #include "fileformat/raw/canon/CrwFileStruct.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
@@ -35,23 +35,8 @@ unsigned siteColor(const CrwCamera& camera, unsigned x, unsigned y) {
     return rggb[(y & 1) * 2 + (x & 1)];
 }
 
-struct Loaded {
-    bool ok = false;
-    QString error;
-    PixelPlane plane;
-    shared_ptr<MetaData> metaData = makeShared<MetaData>();
-};
-
 Loaded loadCrw(const QByteArray& file, bool raw) {
-    FileFormatCRW crw;
-    QBuffer buffer;
-    buffer.setData(file);
-    Loaded result;
-    SmartPtr<cProfile> profile;
-    result.ok = raw ? crw.LoadRawData(&buffer, result.plane, profile, result.metaData, nullptr)
-                    : crw.LoadPlane(&buffer, result.plane, profile, result.metaData, nullptr, nullptr);
-    result.error = crw.LastError();
-    return result;
+    return loadRaw<FileFormatCRW>(file, raw);
 }
 
 TEST(Crw, RawDataOfEveryCodingKeepsItsSamples) {

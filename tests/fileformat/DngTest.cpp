@@ -1,6 +1,6 @@
 // DNG files written by the test writer in every layout and coding, the development of their colours, hostile headers,
 // and the real files of the samples.
-#include "fileformat/FormatFixture.h"
+#include "fileformat/RawLoad.h"
 #include "fileformat/raw/ColorConversion.h"
 #include "fileformat/raw/dng/DngFileStruct.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
@@ -78,23 +78,8 @@ RawImage bayerScene(unsigned width, unsigned height, unsigned bits = 12) {
     return image;
 }
 
-struct Loaded {
-    bool ok = false;
-    QString error;
-    PixelPlane plane;
-};
-
 Loaded loadWith(const QByteArray& file, bool raw, ProgressData* progress = nullptr) {
-    FileFormatDng dng;
-    QBuffer buffer;
-    buffer.setData(file);
-    Loaded result;
-    SmartPtr<cProfile> profile;
-    shared_ptr<MetaData> metaData = makeShared<MetaData>();
-    result.ok = raw ? dng.LoadRawData(&buffer, result.plane, profile, metaData, progress)
-                    : dng.LoadPlane(&buffer, result.plane, profile, metaData, nullptr, progress);
-    result.error = dng.LastError();
-    return result;
+    return loadRaw<FileFormatDng>(file, raw, progress);
 }
 
 /// The mean of a channel over a rectangle, on the scale 0 to 1.

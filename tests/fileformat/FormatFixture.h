@@ -67,12 +67,19 @@ protected:
     /// With `metaData`, and with the options as `adjust` leaves them.
     template <class Options = FileSaveOptionsBase>
     QByteArray saved(const char* extension, const PixelPlane& plane, std::function<void(Options&)> adjust = {}) {
+        return savedThrough<Options>(manager, extension, plane, std::move(adjust));
+    }
+
+    /// As saved(), through another registry.
+    template <class Options = FileSaveOptionsBase>
+    QByteArray savedThrough(FileFormatManager& registry, const char* extension, const PixelPlane& plane,
+                            std::function<void(Options&)> adjust = {}) {
         MemoryDevice file;
-        const SaveOptionsPtr options = manager.GetNativeSaveOptions(&file.buffer, extension, plane, metaData);
+        const SaveOptionsPtr options = registry.GetNativeSaveOptions(&file.buffer, extension, plane, metaData);
         if (adjust)
             adjust(dynamic_cast<Options&>(*options));
         options->OptionsToLostFeatures();
-        EXPECT_TRUE(manager.Save(options)) << error();
+        EXPECT_TRUE(registry.Save(options)) << registry.LastError().toStdString();
         return file.buffer.data();
     }
 

@@ -15,13 +15,7 @@ protected:
     /// Through a registry that has the layered formats.
     template <class Options>
     QByteArray savedAs(const char* extension, const PixelPlane& plane, std::function<void(Options&)> adjust = {}) {
-        MemoryDevice file;
-        const SaveOptionsPtr options = psdManager.GetNativeSaveOptions(&file.buffer, extension, plane, metaData);
-        if (adjust)
-            adjust(dynamic_cast<Options&>(*options));
-        options->OptionsToLostFeatures();
-        EXPECT_TRUE(psdManager.Save(options)) << psdManager.LastError().toStdString();
-        return file.buffer.data();
+        return savedThrough<Options>(psdManager, extension, plane, std::move(adjust));
     }
 
     FileFormatManager psdManager{false, true, false, false, false};

@@ -1,6 +1,6 @@
 // Samsung raw files from the test writer: every stored coding, the tables of row offsets, previews, hostile headers
 // and truncations, and the signature against the other raw classes.
-#include "fileformat/FormatFixture.h"
+#include "fileformat/RawLoad.h"
 #include "fileformat/codec/SamsungCodecs.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
@@ -8,31 +8,13 @@
 #include "fileformat/shared/RawWriter.h"
 #include "fileformat/shared/SrwWriter.h"
 
-#include <QBuffer>
-
 namespace Nirax::Test {
 namespace {
 
 using namespace DataStorage;
 
-struct Loaded {
-    bool ok = false;
-    QString error;
-    PixelPlane plane;
-};
-
 Loaded loadSrw(const QByteArray& file, bool raw = true) {
-    FileFormat::FileFormatSRW srw;
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    Loaded result;
-    SmartPtr<cProfile> profile;
-    shared_ptr<MetaData> metaData = makeShared<MetaData>();
-    result.ok = raw ? srw.LoadRawData(&buffer, result.plane, profile, metaData, nullptr)
-                    : srw.LoadPlane(&buffer, result.plane, profile, metaData, nullptr, nullptr);
-    result.error = srw.LastError();
-    return result;
+    return loadRaw<FileFormat::FileFormatSRW>(file, raw);
 }
 
 /// The visible mosaic as the linear plane must hold it: the top margin of 2 rows cut, each sample over 4095.
@@ -93,10 +75,7 @@ TEST(Srw, CompressedRowsGiveTheSamples) {
     const std::vector<float> expected = expectedMosaic(expectedShape, sensor);
     {
         SCOPED_TRACE("first coding, row pairs through the row table");
-        SrwSpec spec = expectedShape;
-        spec.compression = 0x8000;
-        spec.rowTable = true;
-        spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+        const SrwSpec spec = blocksSpec(sensor, width, height);
         const Loaded raw = loadSrw(srwFile(spec));
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
         EXPECT_EQ(mosaicOf(raw.plane), expected);
@@ -113,9 +92,7 @@ TEST(Srw, CompressedRowsGiveTheSamples) {
     {
         SCOPED_TRACE("second coding, two strips with their headers");
         const quint16 initial = 300;
-        QByteArray header(9, '\0');
-        header.append(char(7));
-        put(header, 0, 2, false), put(header, initial, 2, false), put(header, 0, 2, false);
+        const QByteArray header = blocks5Header(7, initial);
         const auto rows = encodeBlocks5(sensor, width, height, initial);
         SrwSpec spec = expectedShape;
         spec.compression = 0x8005;
@@ -135,12 +112,7 @@ TEST(Srw, RowPairsOfAnOddWidthStayInsideTheirRows) {
     // The last column of an odd width has no partner in its stored row: it is read from padding, not past the row.
     const unsigned width = 47, height = 12;
     const std::vector<quint16> sensor = srwScene(width, height);
-    SrwSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.compression = 0x8000;
-    spec.rowTable = true;
-    spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+    const SrwSpec spec = blocksSpec(sensor, width, height);
     const Loaded raw = loadSrw(srwFile(spec));
     ASSERT_TRUE(raw.ok) << raw.error.toStdString();
     const std::vector<float> mosaic = mosaicOf(raw.plane), expected = expectedMosaic(spec, sensor);
@@ -151,10 +123,8 @@ TEST(Srw, RowPairsOfAnOddWidthStayInsideTheirRows) {
 
 TEST(Srw, BlockCodecsRefuseRowsTheyCannotDecode) {
     const auto decode = [](const QByteArray& bytes, bool second, int rows, unsigned width) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        FileFormat::BaseReadWrite io(&buffer, FileFormat::littleEndian);
+        MemoryDevice memory(bytes);
+        FileFormat::BaseReadWrite io(&memory.buffer, FileFormat::littleEndian);
         std::unique_ptr<FileFormat::Codecs::BaseCodec> codec;
         if (second)
             codec = std::make_unique<FileFormat::Codecs::SamsungCodec5>(&io);
@@ -200,10 +170,8 @@ TEST(Srw, BlockCodecsRefuseRowsTheyCannotDecode) {
 TEST(Srw, MetadataOfTheTreeAndMakerNote) {
     SrwSpec spec;
     const QByteArray file = srwFile(spec);
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    FileFormat::SrwFileStruct reader(&buffer);
+    MemoryDevice memory(file);
+    FileFormat::SrwFileStruct reader(&memory.buffer);
     PContainerNode root;
     ASSERT_TRUE(reader.ReadMetaData(root));
     EXPECT_EQ(reader.Make, "SAMSUNG");
@@ -222,10 +190,8 @@ TEST(Srw, MetadataOfTheTreeAndMakerNote) {
     SrwSpec flat = spec;
     flat.whiteLevels = {512, 0, 256, 384};
     flat.lens = 13;
-    QBuffer second;
-    second.setData(srwFile(flat));
-    second.open(QIODevice::ReadOnly);
-    FileFormat::SrwFileStruct other(&second);
+    MemoryDevice secondFile(srwFile(flat));
+    FileFormat::SrwFileStruct other(&secondFile.buffer);
     PContainerNode tree;
     ASSERT_TRUE(other.ReadMetaData(tree));
     EXPECT_EQ(other.AsShotNeutral, (std::vector<double>{1, 1, 1}));
@@ -255,10 +221,8 @@ TEST(Srw, ModelTableSetsMarginsAndCompression) {
         spec.height = c.height;
         spec.rowTable = c.rowTable;
         spec.codedRows = {QByteArray(64, '\0')};
-        QBuffer buffer;
-        buffer.setData(srwFile(spec));
-        buffer.open(QIODevice::ReadOnly);
-        FileFormat::SrwFileStruct reader(&buffer);
+        MemoryDevice memory(srwFile(spec));
+        FileFormat::SrwFileStruct reader(&memory.buffer);
         PContainerNode root;
         ASSERT_TRUE(reader.ReadMetaData(root));
         EXPECT_EQ(reader.MarginTop, c.top);
@@ -274,10 +238,8 @@ TEST(Srw, ModelTableSetsMarginsAndCompression) {
     tooShort.width = 3700;
     tooShort.height = 100;
     tooShort.codedRows = {QByteArray(64, '\0')};
-    QBuffer buffer;
-    buffer.setData(srwFile(tooShort));
-    buffer.open(QIODevice::ReadOnly);
-    FileFormat::SrwFileStruct reader(&buffer);
+    MemoryDevice memory(srwFile(tooShort));
+    FileFormat::SrwFileStruct reader(&memory.buffer);
     PContainerNode root;
     EXPECT_THROW(reader.ReadMetaData(root), FileFormat::FileFormatError);
 }
@@ -310,15 +272,11 @@ TEST(Srw, SignatureBelongsToSamsungFilesOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QBuffer buffer;
-        buffer.setData(c.file);
-        buffer.open(QIODevice::ReadOnly);
-        EXPECT_EQ(FileFormat::FileFormatSRW().CanLoadFile(&buffer), c.srw);
+        MemoryDevice memory(c.file);
+        EXPECT_EQ(FileFormat::FileFormatSRW().CanLoadFile(&memory.buffer), c.srw);
     }
-    QBuffer buffer;
-    buffer.setData(srw);
-    buffer.open(QIODevice::ReadOnly);
-    EXPECT_FALSE(FileFormat::FileFormatDng().CanLoadFile(&buffer)) << "a Samsung file is not a DNG";
+    MemoryDevice memory(srw);
+    EXPECT_FALSE(FileFormat::FileFormatDng().CanLoadFile(&memory.buffer)) << "a Samsung file is not a DNG";
 }
 
 TEST(Srw, HostileHeadersAndTruncations) {
@@ -339,10 +297,8 @@ TEST(Srw, HostileHeadersAndTruncations) {
     const QByteArray cut = whole.left(whole.indexOf(row14));
     ASSERT_GT(cut.size(), 0);
     // The cut also takes the maker note at the end, so the reader is asked directly.
-    QBuffer cutBuffer;
-    cutBuffer.setData(cut);
-    cutBuffer.open(QIODevice::ReadOnly);
-    FileFormat::SrwFileStruct reader(&cutBuffer);
+    MemoryDevice cutFile(cut);
+    FileFormat::SrwFileStruct reader(&cutFile.buffer);
     PContainerNode root;
     ASSERT_TRUE(reader.ReadMetaData(root));
     reader.SetCodec();
@@ -384,14 +340,12 @@ TEST(Srw, PreviewIsTakenAndABrokenOneDoesNotStopTheLoad) {
     spec.preview = lossyJpeg(pixels.data(), 64, 48, 3, 90);
     {
         FileFormat::FileFormatSRW srw;
-        QBuffer buffer;
-        buffer.setData(srwFile(spec));
-        buffer.open(QIODevice::ReadOnly);
-        const auto sizes = srw.GetThumbnailSizes(&buffer);
+        MemoryDevice memory(srwFile(spec));
+        const auto sizes = srw.GetThumbnailSizes(&memory.buffer);
         EXPECT_NE(std::find(sizes.begin(), sizes.end(), ISize(64, 48)), sizes.end());
         QImage image;
-        buffer.seek(0);
-        ASSERT_TRUE(srw.LoadThumbnail(&buffer, image, 32, nullptr)) << srw.LastError().toStdString();
+        memory.buffer.seek(0);
+        ASSERT_TRUE(srw.LoadThumbnail(&memory.buffer, image, 32, nullptr)) << srw.LastError().toStdString();
         EXPECT_EQ(std::max(image.width(), image.height()), 32);
     }
     SrwSpec broken = spec;
@@ -399,11 +353,9 @@ TEST(Srw, PreviewIsTakenAndABrokenOneDoesNotStopTheLoad) {
     {
         // The thumbnail falls back to the developed picture.
         FileFormat::FileFormatSRW srw;
-        QBuffer buffer;
-        buffer.setData(srwFile(broken));
-        buffer.open(QIODevice::ReadOnly);
+        MemoryDevice memory(srwFile(broken));
         QImage image;
-        EXPECT_TRUE(srw.LoadThumbnail(&buffer, image, 16, nullptr)) << srw.LastError().toStdString();
+        EXPECT_TRUE(srw.LoadThumbnail(&memory.buffer, image, 16, nullptr)) << srw.LastError().toStdString();
         EXPECT_FALSE(image.isNull());
     }
     const Loaded picture = loadSrw(srwFile(broken), false);

@@ -6,9 +6,10 @@
 namespace Nirax::Document::FileFormat {
 namespace {
 
-void exchange(Caps& used, Caps offered, OptionKeys::Direction direction) {
+/// The features that the user's settings keep for this format: the ones that it can write.
+void exchange(Caps& used, OptionKeys::Direction direction) {
     OptionKeys keys("PSD", direction);
-    keys.features(used, offered);
+    keys.features(used, eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif);
 }
 
 } // namespace
@@ -22,11 +23,11 @@ FileSaveOptionsPSD::FileSaveOptionsPSD(const FileFormatBase* writer, ColorSpace,
 }
 
 void FileSaveOptionsPSD::LoadOptions() {
-    exchange(used, eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif, OptionKeys::Load);
+    exchange(used, OptionKeys::Load);
 }
 
 void FileSaveOptionsPSD::SaveOptions() {
-    exchange(used, eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif, OptionKeys::Store);
+    exchange(used, OptionKeys::Store);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -225,58 +225,47 @@ quint32 compressionOf(const RawImage& image) {
 
 } // namespace
 
-RawFields& RawFields::shorts(quint16 tag, std::vector<quint32> values) {
-    RawField field{Short, quint32(values.size()), {}};
-    for (quint32 value : values)
-        append(field.bytes, value, 2, m_big);
-    m_fields[tag] = field;
+template <class T, class Write>
+RawFields& RawFields::field(quint16 tag, quint16 type, const std::vector<T>& values, Write write) {
+    RawField made{type, quint32(values.size()), {}};
+    for (const T value : values)
+        write(made.bytes, value);
+    m_fields[tag] = made;
     return *this;
+}
+
+RawFields& RawFields::shorts(quint16 tag, std::vector<quint32> values) {
+    return field(tag, Short, values, [&](QByteArray& out, quint32 value) { append(out, value, 2, m_big); });
 }
 
 RawFields& RawFields::longs(quint16 tag, std::vector<quint32> values) {
-    RawField field{Long, quint32(values.size()), {}};
-    for (quint32 value : values)
-        append(field.bytes, value, 4, m_big);
-    m_fields[tag] = field;
-    return *this;
+    return field(tag, Long, values, [&](QByteArray& out, quint32 value) { append(out, value, 4, m_big); });
 }
 
 RawFields& RawFields::rationals(quint16 tag, std::vector<double> values) {
-    RawField field{Rational, quint32(values.size()), {}};
-    for (double value : values) {
+    return field(tag, Rational, values, [&](QByteArray& out, double value) {
         const auto [numerator, denominator] = ratio(value);
-        append(field.bytes, quint32(numerator), 4, m_big);
-        append(field.bytes, quint32(denominator), 4, m_big);
-    }
-    m_fields[tag] = field;
-    return *this;
+        append(out, quint32(numerator), 4, m_big);
+        append(out, quint32(denominator), 4, m_big);
+    });
 }
 
 RawFields& RawFields::srationals(quint16 tag, std::vector<double> values) {
-    RawField field{SRational, quint32(values.size()), {}};
-    for (double value : values) {
+    return field(tag, SRational, values, [&](QByteArray& out, double value) {
         const auto [numerator, denominator] = ratio(value);
-        append(field.bytes, quint32(qint32(numerator)), 4, m_big);
-        append(field.bytes, quint32(denominator), 4, m_big);
-    }
-    m_fields[tag] = field;
-    return *this;
+        append(out, quint32(qint32(numerator)), 4, m_big);
+        append(out, quint32(denominator), 4, m_big);
+    });
 }
 
 RawFields& RawFields::doubles(quint16 tag, std::vector<double> values) {
-    RawField field{Double, quint32(values.size()), {}};
-    for (double value : values)
-        append(field.bytes, std::bit_cast<quint64>(value), 8, m_big);
-    m_fields[tag] = field;
-    return *this;
+    return field(tag, Double, values,
+                 [&](QByteArray& out, double value) { append(out, std::bit_cast<quint64>(value), 8, m_big); });
 }
 
 RawFields& RawFields::floats(quint16 tag, std::vector<float> values) {
-    RawField field{Float, quint32(values.size()), {}};
-    for (float value : values)
-        append(field.bytes, std::bit_cast<quint32>(value), 4, m_big);
-    m_fields[tag] = field;
-    return *this;
+    return field(tag, Float, values,
+                 [&](QByteArray& out, float value) { append(out, std::bit_cast<quint32>(value), 4, m_big); });
 }
 
 RawFields& RawFields::bytes(quint16 tag, const QByteArray& values, quint16 type) {

@@ -55,6 +55,10 @@ public:
     bool big() const { return m_big; }
 
 private:
+    /// Sets `tag` to `values` of `type`, each appended to the field's bytes by `write`.
+    template <class T, class Write>
+    RawFields& field(quint16 tag, quint16 type, const std::vector<T>& values, Write write);
+
     bool m_big;
     std::map<quint16, RawField> m_fields;
 };

@@ -85,7 +85,20 @@ QByteArray blocks5Header(unsigned option, quint16 initial) {
     return header;
 }
 
+namespace {
+
 constexpr int codedLength = 14; ///< bits of every coded difference: 12-bit samples differ by less than 2^13
+
+/// A block's start in both block codings: its prediction flag, then each of its four lengths set outright (code 3).
+void writeBlockStart(BitWriter& bits, bool flag) {
+    bits.write(flag, 1);
+    for (int j = 0; j < 4; ++j)
+        bits.write(3, 2);
+    for (int j = 0; j < 4; ++j)
+        bits.write(codedLength, 4);
+}
+
+} // namespace
 
 /// The first block coding: every block sets its four lengths outright (code 3); blocks of rows below the second
 /// alternate between the block before (direction 0) and the rows above (direction 1).
@@ -96,11 +109,7 @@ std::vector<QByteArray> encodeBlocks(const std::vector<quint16>& rows, unsigned 
         const quint16* row = rows.data() + std::size_t(y) * width;
         for (unsigned x = 0, block = 0; x < width; x += 16, ++block) {
             const bool vertical = y >= 2 && block % 2 == 1;
-            bits.write(vertical, 1);
-            for (int j = 0; j < 4; ++j)
-                bits.write(3, 2);
-            for (int j = 0; j < 4; ++j)
-                bits.write(codedLength, 4);
+            writeBlockStart(bits, vertical);
             for (unsigned parity = 0; parity < 2; ++parity)
                 for (unsigned i = 0; i < 8; ++i) {
                     const unsigned at = x + 2 * i + parity;
@@ -127,11 +136,7 @@ std::vector<QByteArray> encodeBlocks5(const std::vector<quint16>& rows, unsigned
         const unsigned parity = y & 1;
         for (unsigned t = 0, block = 0; t + 15 < width; t += 16, ++block) {
             const bool above = y >= 2 && block % 2 == 1;
-            bits.write(above, 1);
-            for (int j = 0; j < 4; ++j)
-                bits.write(3, 2);
-            for (int j = 0; j < 4; ++j)
-                bits.write(codedLength, 4);
+            writeBlockStart(bits, above);
             for (unsigned q = 0; q < 16; ++q) {
                 const unsigned c = t + ((2 * (q % 8)) ^ (q / 8) ^ parity);
                 int base;
@@ -209,6 +214,16 @@ std::vector<quint16> srwScene(unsigned width, unsigned height) {
         for (unsigned x = 0; x < width; ++x)
             samples.push_back(y < 4 ? 0 : quint16((x * 53 + y * 97 + (x * y) % 13 * 7) & 0xFFF));
     return samples;
+}
+
+SrwSpec blocksSpec(const std::vector<quint16>& sensor, unsigned width, unsigned height) {
+    SrwSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.compression = 0x8000;
+    spec.rowTable = true;
+    spec.codedRows = encodeBlocks(interleavePairs(sensor, width, height), width, height);
+    return spec;
 }
 
 QByteArray srwFile(SrwSpec spec) {

@@ -67,6 +67,8 @@ struct SrwSpec {
 
 /// Rows 0 to 3 (two of the top margin and the first two visible) are black; the rest a ramp under 4096.
 std::vector<quint16> srwScene(unsigned width, unsigned height);
+/// `sensor` in the first block coding, its row pairs found through the row table.
+SrwSpec blocksSpec(const std::vector<quint16>& sensor, unsigned width, unsigned height);
 QByteArray srwFile(SrwSpec spec);
 
 } // namespace Nirax::Test
