@@ -213,22 +213,4 @@ int CanonHuffmanCodec::DecodeRow(quint16* row, int count) {
     return int(done);
 }
 
-int Canon12Bit::DecodeRow(quint16* row, int count) {
-    if (count <= 0)
-        return count;
-    int done = 0;
-    try {
-        for (; done < count; ++done) {
-            if (m_count < 12) {
-                m_buffer = m_buffer << 16 | m_io->ReadWord();
-                m_count += 16;
-            }
-            m_count -= 12;
-            row[done] = quint16((m_buffer >> m_count) & 0xFFF);
-        }
-    } catch (const FileFormatError&) {
-    }
-    return done;
-}
-
 } // namespace Nirax::Document::FileFormat::Codecs

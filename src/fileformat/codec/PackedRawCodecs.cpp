@@ -74,16 +74,21 @@ int Packed12BitR::DecodeRow(quint16* row, int count) {
     });
 }
 
-int Canon10Bit::DecodeRow(quint16* row, int count) {
+template <int Bits>
+int WordBitStream<Bits>::DecodeRow(quint16* row, int count) {
+    static_assert(Bits > 0 && Bits <= 16);
     return unpack(row, count, [this] {
-        if (m_count <= 9) {
+        if (m_count < Bits) {
             m_buffer = m_buffer << 16 | m_io->ReadWord();
             m_count += 16;
         }
-        m_count -= 10;
-        return (m_buffer >> m_count) & 0x3FF;
+        m_count -= Bits;
+        return (m_buffer >> m_count) & ((1u << Bits) - 1);
     });
 }
+
+template class WordBitStream<10>;
+template class WordBitStream<12>;
 
 int Dng8Bit::DecodeRow(uchar* row, int count) {
     int done = 0;

@@ -72,8 +72,9 @@ private:
     int m_count = 0;
 };
 
-/// 10 bits from 16-bit words, the most significant bits first.
-class Canon10Bit : public BaseCodec {
+/// `Bits` bits (at most 16) from 16-bit words in the reader's byte order, the most significant bits first.
+template <int Bits>
+class WordBitStream : public BaseCodec {
 public:
     using BaseCodec::BaseCodec;
     using BaseCodec::DecodeRow;
@@ -82,6 +83,15 @@ public:
 private:
     quint32 m_buffer = 0;
     int m_count = 0;
+};
+
+extern template class WordBitStream<10>;
+extern template class WordBitStream<12>;
+
+/// 10 bits from 16-bit words, the most significant bits first.
+class Canon10Bit : public WordBitStream<10> {
+public:
+    using WordBitStream::WordBitStream;
 };
 
 /// One byte a sample.
