@@ -209,8 +209,7 @@ int SamsungHuffmanCodec::DecodeRow(quint16* row, int count) {
                 }
                 return (m_buffer >> --m_count) & 1;
             });
-            const quint32 v = bits(length);
-            const qint32 d = length == 0 ? 0 : (v >> (length - 1)) & 1 ? qint32(v) : qint32(v) - (1 << length) + 1;
+            const qint32 d = extendDifference(bits(length), length);
             if (done < 2) {
                 m_vertical[std::size_t(r)][std::size_t(done)] =
                     qint16(m_vertical[std::size_t(r)][std::size_t(done)] + d);
