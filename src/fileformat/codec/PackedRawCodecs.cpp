@@ -6,12 +6,12 @@ namespace Nirax::Document::FileFormat::Codecs {
 namespace {
 
 /// Fills the row sample by sample until the data end.
-template <class Sample>
-int unpack(quint16* row, int count, Sample&& sample) {
+template <class T, class Sample>
+int unpack(T* row, int count, Sample&& sample) {
     int done = 0;
     try {
         for (; done < count; ++done)
-            row[done] = quint16(sample());
+            row[done] = T(sample());
     } catch (const FileFormatError&) {
     }
     return count <= 0 ? count : done;
@@ -91,13 +91,7 @@ template class WordBitStream<10>;
 template class WordBitStream<12>;
 
 int Dng8Bit::DecodeRow(uchar* row, int count) {
-    int done = 0;
-    try {
-        for (; done < count; ++done)
-            row[done] = m_io->GetChar();
-    } catch (const FileFormatError&) {
-    }
-    return count <= 0 ? count : done;
+    return unpack(row, count, [this] { return m_io->GetChar(); });
 }
 
 int Dng8Bit::DecodeRow(quint16* row, int count) {
