@@ -84,9 +84,9 @@ private:
 };
 
 /// 12 bits from 16-bit words in the reader's byte order, the most significant bits first.
-class Canon12Bit : public WordBitStream<12> {
+class Canon12Bit : public MsbBitStream<12, quint16> {
 public:
-    using WordBitStream::WordBitStream;
+    using MsbBitStream::MsbBitStream;
 };
 
 } // namespace Nirax::Document::FileFormat::Codecs

@@ -74,21 +74,23 @@ int Packed12BitR::DecodeRow(quint16* row, int count) {
     });
 }
 
-template <int Bits>
-int WordBitStream<Bits>::DecodeRow(quint16* row, int count) {
-    static_assert(Bits > 0 && Bits <= 16);
+template <int Bits, class Unit>
+int MsbBitStream<Bits, Unit>::DecodeRow(quint16* row, int count) {
+    static_assert(Bits > 0 && Bits <= 16 && (sizeof(Unit) == 1 || sizeof(Unit) == 2));
     return unpack(row, count, [this] {
-        if (m_count < Bits) {
-            m_buffer = m_buffer << 16 | m_io->ReadWord();
-            m_count += 16;
+        while (m_count < Bits) {
+            m_buffer = m_buffer << (8 * sizeof(Unit)) | (sizeof(Unit) == 1 ? m_io->GetChar() : m_io->ReadWord());
+            m_count += int(8 * sizeof(Unit));
         }
         m_count -= Bits;
         return (m_buffer >> m_count) & ((1u << Bits) - 1);
     });
 }
 
-template class WordBitStream<10>;
-template class WordBitStream<12>;
+template class MsbBitStream<10, quint16>;
+template class MsbBitStream<12, quint16>;
+template class MsbBitStream<10, uchar>;
+template class MsbBitStream<14, uchar>;
 
 int Dng8Bit::DecodeRow(uchar* row, int count) {
     return unpack(row, count, [this] { return m_io->GetChar(); });
@@ -96,17 +98,6 @@ int Dng8Bit::DecodeRow(uchar* row, int count) {
 
 int Dng8Bit::DecodeRow(quint16* row, int count) {
     return unpack(row, count, [this] { return m_io->GetChar(); });
-}
-
-int DngBitStream::DecodeRow(quint16* row, int count) {
-    return unpack(row, count, [this] {
-        while (m_count < m_width) {
-            m_buffer = m_buffer << 8 | m_io->GetChar();
-            m_count += 8;
-        }
-        m_count -= m_width;
-        return (m_buffer >> m_count) & ((1u << m_width) - 1);
-    });
 }
 
 int PanasonicUnpacked::DecodeRow(quint16* row, int count) {
