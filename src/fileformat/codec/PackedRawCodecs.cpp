@@ -59,27 +59,15 @@ int Packed12Bit::DecodeRow(quint16* row, int count) {
     });
 }
 
-int Packed12BitR::DecodeRow(quint16* row, int count) {
-    return unpack(row, count, [this] {
-        const int n = m_count;
-        if (n >= 12) {
-            m_count = n - 12;
-            return (m_buffer >> (n - 12)) & 0xFFF;
-        }
-        const quint32 word = m_io->ReadLong();
-        const quint32 sample = ((m_buffer << (12 - n)) + (word >> (n + 20))) & 0xFFF;
-        m_buffer = word;
-        m_count = n + 20;
-        return sample;
-    });
-}
-
 template <int Bits, class Unit>
 int MsbBitStream<Bits, Unit>::DecodeRow(quint16* row, int count) {
-    static_assert(Bits > 0 && Bits <= 16 && (sizeof(Unit) == 1 || sizeof(Unit) == 2));
+    static_assert(Bits > 0 && Bits <= 16 && sizeof(Unit) <= 4);
     return unpack(row, count, [this] {
         while (m_count < Bits) {
-            m_buffer = m_buffer << (8 * sizeof(Unit)) | (sizeof(Unit) == 1 ? m_io->GetChar() : m_io->ReadWord());
+            if constexpr (sizeof(Unit) == 1)
+                m_buffer = m_buffer << 8 | m_io->GetChar();
+            else
+                m_buffer = m_buffer << (8 * sizeof(Unit)) | m_io->ReadValue<Unit>();
             m_count += int(8 * sizeof(Unit));
         }
         m_count -= Bits;
@@ -89,6 +77,7 @@ int MsbBitStream<Bits, Unit>::DecodeRow(quint16* row, int count) {
 
 template class MsbBitStream<10, quint16>;
 template class MsbBitStream<12, quint16>;
+template class MsbBitStream<12, quint32>;
 template class MsbBitStream<10, uchar>;
 template class MsbBitStream<14, uchar>;
 

@@ -60,20 +60,8 @@ private:
     int m_count = 0;
 };
 
-/// 12 bits from 32-bit words, the most significant bits first.
-class Packed12BitR : public BaseCodec {
-public:
-    using BaseCodec::BaseCodec;
-    using BaseCodec::DecodeRow;
-    int DecodeRow(quint16* row, int count) override;
-
-private:
-    quint32 m_buffer = 0;
-    int m_count = 0;
-};
-
-/// `Bits` bits (at most 16) from a stream of `Unit`s, bytes or 16-bit words in the reader's byte order, the most
-/// significant bits first.
+/// `Bits` bits (at most 16) from a stream of `Unit`s, bytes or 16- or 32-bit words in the reader's byte order, the
+/// most significant bits first.
 template <int Bits, class Unit>
 class MsbBitStream : public BaseCodec {
 public:
@@ -82,14 +70,21 @@ public:
     int DecodeRow(quint16* row, int count) override;
 
 protected:
-    quint32 m_buffer = 0;
+    quint64 m_buffer = 0;
     int m_count = 0;
 };
 
 extern template class MsbBitStream<10, quint16>;
 extern template class MsbBitStream<12, quint16>;
+extern template class MsbBitStream<12, quint32>;
 extern template class MsbBitStream<10, uchar>;
 extern template class MsbBitStream<14, uchar>;
+
+/// 12 bits from 32-bit words, the most significant bits first.
+class Packed12BitR : public MsbBitStream<12, quint32> {
+public:
+    using MsbBitStream::MsbBitStream;
+};
 
 /// 10 bits from 16-bit words, the most significant bits first.
 class Canon10Bit : public MsbBitStream<10, quint16> {
