@@ -1,5 +1,6 @@
 // The raw sample codecs against data coded by the test writer's encoders, and against hostile streams.
 #include "fileformat/BaseReadWrite.h"
+#include "fileformat/codec/CanonCodecs.h"
 #include "fileformat/codec/DngCodecs.h"
 #include "fileformat/codec/LosslessJpegCodecs.h"
 #include "fileformat/codec/PackedRawCodecs.h"
@@ -220,6 +221,10 @@ TEST(PackedRaw, UnpackersDeliverTheSamplesOfTheirLayouts) {
     {
         Source s(QByteArray::fromHex("C0FF"), littleEndian);
         EXPECT_EQ(decode(s, s.install<Canon10Bit>(), {1}), (V{0x3FF}));
+    }
+    {
+        Source s(QByteArray::fromHex("123456789ABC"), bigEndian);
+        EXPECT_EQ(decode(s, s.install<Canon12Bit>(), {1, 3}), (V{0x123, 0x456, 0x789, 0xABC}));
     }
     {
         Source words(QByteArray::fromHex("1000200000003000400000"), littleEndian);

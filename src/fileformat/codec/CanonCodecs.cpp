@@ -51,11 +51,6 @@ constexpr CodeSet restCodes[3] = {
       0xF2, 0xB1, 0xE4, 0xD1, 0x83, 0x63, 0xEA, 0xC3, 0xE2, 0x82, 0xF1, 0xA3, 0xC2, 0xA1, 0xC1, 0xE3, 0xA2, 0xE1}},
 };
 
-/// A difference of `length` bits, negative when its top bit is 0.
-int extend(unsigned value, unsigned length) {
-    return (value & (1u << (length - 1))) ? int(value) : int(value) - int((1u << length) - 1);
-}
-
 } // namespace
 
 const CRWHuffmanCodec::CodeSet& CRWHuffmanCodec::Codes(unsigned table, bool first) {
@@ -97,7 +92,7 @@ void CRWHuffmanCodec::GetBuffer() {
         a += int(symbol >> 4);
         const unsigned length = symbol & 15;
         if (length > 0) {
-            const int value = extend(m_bits.GetBits(length), length);
+            const int value = extendDifference(m_bits.GetBits(length), length);
             if (a <= 63)
                 coefficients[std::size_t(a)] = value;
         }
@@ -172,7 +167,7 @@ void CanonHuffmanCodec::ReadScanline() {
     for (unsigned m = 0; m < m_width; ++m)
         for (unsigned c = 0; c < m_columns; ++c) {
             const unsigned length = std::min(m_bits.GetHufValue(m_tables[m_selectors[c]]), 16u);
-            const int difference = length == 0 ? 0 : extend(m_bits.GetBits(length), length);
+            const int difference = extendDifference(m_bits.GetBits(length), length);
             int value;
             if ((m != 0 || c != 0) && m_extra != 0 && c <= m_extra) {
                 value = luma + difference;
@@ -211,24 +206,6 @@ int CanonHuffmanCodec::DecodeRow(quint16* row, int count) {
         done = wanted;
     }
     return int(done);
-}
-
-int Canon12Bit::DecodeRow(quint16* row, int count) {
-    if (count <= 0)
-        return count;
-    int done = 0;
-    try {
-        for (; done < count; ++done) {
-            if (m_count < 12) {
-                m_buffer = m_buffer << 16 | m_io->ReadWord();
-                m_count += 16;
-            }
-            m_count -= 12;
-            row[done] = quint16((m_buffer >> m_count) & 0xFFF);
-        }
-    } catch (const FileFormatError&) {
-    }
-    return done;
 }
 
 } // namespace Nirax::Document::FileFormat::Codecs

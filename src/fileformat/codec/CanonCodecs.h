@@ -5,6 +5,7 @@
 
 #include "fileformat/codec/BaseCodec.h"
 #include "fileformat/codec/LosslessJpegCodecs.h"
+#include "fileformat/codec/PackedRawCodecs.h"
 
 #include <array>
 
@@ -83,15 +84,9 @@ private:
 };
 
 /// 12 bits from 16-bit words in the reader's byte order, the most significant bits first.
-class Canon12Bit : public BaseCodec {
+class Canon12Bit : public MsbBitStream<12, quint16> {
 public:
-    using BaseCodec::BaseCodec;
-    using BaseCodec::DecodeRow;
-    int DecodeRow(quint16* row, int count) override;
-
-private:
-    quint32 m_buffer = 0;
-    int m_count = 0;
+    using MsbBitStream::MsbBitStream;
 };
 
 } // namespace Nirax::Document::FileFormat::Codecs

@@ -85,14 +85,6 @@ int DNGPackBitsCodec::DecodeRow(uchar* row, int count) {
     return count <= 0 ? count : filled;
 }
 
-int DNGPackBitsCodec::DecodeRow(quint16* row, int count) {
-    const int bytes = DecodeRow(reinterpret_cast<uchar*>(row), 2 * count);
-    if (bytes < 1)
-        return bytes;
-    convertByteOrder(row, std::size_t(bytes / 2), byteOrder());
-    return bytes / 2;
-}
-
 DNGZipCodec::DNGZipCodec(BaseReadWrite* io, unsigned predictor, unsigned rowBytes, unsigned samplesPerPixel)
     : BaseCodec(io), m_rowBytes(rowBytes) {
     const unsigned pixels = predictor == predictorHorizontalX2 || predictor == predictorFloatingPointX2   ? 2

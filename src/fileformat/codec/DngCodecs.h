@@ -53,7 +53,7 @@ public:
     using BaseCodec::BaseCodec;
     using BaseCodec::DecodeRow;
     int DecodeRow(uchar* row, int count) override;
-    int DecodeRow(quint16* row, int count) override;
+    int DecodeRow(quint16* row, int count) override { return decodeAsBytes(row, count); }
 };
 
 /// Deflate, then the predictor undone row by row, `rowBytes` bytes a row: horizontal differences of whole samples

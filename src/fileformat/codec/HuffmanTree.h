@@ -52,6 +52,12 @@ struct HuffmanTreeData {
     std::shared_ptr<const HuffmanNode> root;
 };
 
+/// The signed difference that the `length` bits after a coded length carry: the bits themselves when the top one is
+/// set, else that less 2^length - 1. No bits are 0.
+constexpr int extendDifference(unsigned value, unsigned length) {
+    return length > 0 && !(value >> (length - 1) & 1) ? int(value) - (1 << length) + 1 : int(value);
+}
+
 /// A tree behind a lookup table, which copies share. The table of a new or failed tree is all zero.
 class HuffmanTree {
 public:

@@ -207,10 +207,7 @@ int LosslessJpegDecoder::difference(const HuffmanTree& table) {
     const unsigned length = m_bits.GetHufValue(table);
     if (length == longestDifference && !m_legacy)
         return -32768;
-    const int value = int(m_bits.GetBits(length));
-    if (length > 0 && !(value >> (length - 1) & 1))
-        return value - (1 << length) + 1;
-    return value;
+    return extendDifference(m_bits.GetBits(length), length);
 }
 
 void LosslessJpegDecoder::seekRestartMarker() {

@@ -6,12 +6,12 @@ namespace Nirax::Document::FileFormat::Codecs {
 namespace {
 
 /// Fills the row sample by sample until the data end.
-template <class Sample>
-int unpack(quint16* row, int count, Sample&& sample) {
+template <class T, class Sample>
+int unpack(T* row, int count, Sample&& sample) {
     int done = 0;
     try {
         for (; done < count; ++done)
-            row[done] = quint16(sample());
+            row[done] = T(sample());
     } catch (const FileFormatError&) {
     }
     return count <= 0 ? count : done;
@@ -59,55 +59,34 @@ int Packed12Bit::DecodeRow(quint16* row, int count) {
     });
 }
 
-int Packed12BitR::DecodeRow(quint16* row, int count) {
+template <int Bits, class Unit>
+int MsbBitStream<Bits, Unit>::DecodeRow(quint16* row, int count) {
+    static_assert(Bits > 0 && Bits <= 16 && sizeof(Unit) <= 4);
     return unpack(row, count, [this] {
-        const int n = m_count;
-        if (n >= 12) {
-            m_count = n - 12;
-            return (m_buffer >> (n - 12)) & 0xFFF;
+        while (m_count < Bits) {
+            if constexpr (sizeof(Unit) == 1)
+                m_buffer = m_buffer << 8 | m_io->GetChar();
+            else
+                m_buffer = m_buffer << (8 * sizeof(Unit)) | m_io->ReadValue<Unit>();
+            m_count += int(8 * sizeof(Unit));
         }
-        const quint32 word = m_io->ReadLong();
-        const quint32 sample = ((m_buffer << (12 - n)) + (word >> (n + 20))) & 0xFFF;
-        m_buffer = word;
-        m_count = n + 20;
-        return sample;
+        m_count -= Bits;
+        return (m_buffer >> m_count) & ((1u << Bits) - 1);
     });
 }
 
-int Canon10Bit::DecodeRow(quint16* row, int count) {
-    return unpack(row, count, [this] {
-        if (m_count <= 9) {
-            m_buffer = m_buffer << 16 | m_io->ReadWord();
-            m_count += 16;
-        }
-        m_count -= 10;
-        return (m_buffer >> m_count) & 0x3FF;
-    });
-}
+template class MsbBitStream<10, quint16>;
+template class MsbBitStream<12, quint16>;
+template class MsbBitStream<12, quint32>;
+template class MsbBitStream<10, uchar>;
+template class MsbBitStream<14, uchar>;
 
 int Dng8Bit::DecodeRow(uchar* row, int count) {
-    int done = 0;
-    try {
-        for (; done < count; ++done)
-            row[done] = m_io->GetChar();
-    } catch (const FileFormatError&) {
-    }
-    return count <= 0 ? count : done;
+    return unpack(row, count, [this] { return m_io->GetChar(); });
 }
 
 int Dng8Bit::DecodeRow(quint16* row, int count) {
     return unpack(row, count, [this] { return m_io->GetChar(); });
-}
-
-int DngBitStream::DecodeRow(quint16* row, int count) {
-    return unpack(row, count, [this] {
-        while (m_count < m_width) {
-            m_buffer = m_buffer << 8 | m_io->GetChar();
-            m_count += 8;
-        }
-        m_count -= m_width;
-        return (m_buffer >> m_count) & ((1u << m_width) - 1);
-    });
 }
 
 int PanasonicUnpacked::DecodeRow(quint16* row, int count) {

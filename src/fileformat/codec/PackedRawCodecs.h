@@ -60,28 +60,36 @@ private:
     int m_count = 0;
 };
 
-/// 12 bits from 32-bit words, the most significant bits first.
-class Packed12BitR : public BaseCodec {
+/// `Bits` bits (at most 16) from a stream of `Unit`s, bytes or 16- or 32-bit words in the reader's byte order, the
+/// most significant bits first.
+template <int Bits, class Unit>
+class MsbBitStream : public BaseCodec {
 public:
     using BaseCodec::BaseCodec;
     using BaseCodec::DecodeRow;
     int DecodeRow(quint16* row, int count) override;
 
-private:
-    quint32 m_buffer = 0;
+protected:
+    quint64 m_buffer = 0;
     int m_count = 0;
 };
 
-/// 10 bits from 16-bit words, the most significant bits first.
-class Canon10Bit : public BaseCodec {
-public:
-    using BaseCodec::BaseCodec;
-    using BaseCodec::DecodeRow;
-    int DecodeRow(quint16* row, int count) override;
+extern template class MsbBitStream<10, quint16>;
+extern template class MsbBitStream<12, quint16>;
+extern template class MsbBitStream<12, quint32>;
+extern template class MsbBitStream<10, uchar>;
+extern template class MsbBitStream<14, uchar>;
 
-private:
-    quint32 m_buffer = 0;
-    int m_count = 0;
+/// 12 bits from 32-bit words, the most significant bits first.
+class Packed12BitR : public MsbBitStream<12, quint32> {
+public:
+    using MsbBitStream::MsbBitStream;
+};
+
+/// 10 bits from 16-bit words, the most significant bits first.
+class Canon10Bit : public MsbBitStream<10, quint16> {
+public:
+    using MsbBitStream::MsbBitStream;
 };
 
 /// One byte a sample.
@@ -93,31 +101,25 @@ public:
     int DecodeRow(quint16* row, int count) override;
 };
 
-/// `width` bits from bytes, the most significant first; each strip or tile starts on a byte.
-class DngBitStream : public BaseCodec {
+/// `Bits` bits from bytes, the most significant first; each strip or tile starts on a byte.
+template <int Bits>
+class DngBitStream : public MsbBitStream<Bits, uchar> {
 public:
-    DngBitStream(BaseReadWrite* io, int width) : BaseCodec(io), m_width(width) {}
-    using BaseCodec::DecodeRow;
+    using MsbBitStream<Bits, uchar>::MsbBitStream;
     void Reset() override {
-        m_buffer = 0;
-        m_count = 0;
+        this->m_buffer = 0;
+        this->m_count = 0;
     }
-    int DecodeRow(quint16* row, int count) override;
-
-private:
-    int m_width;
-    quint32 m_buffer = 0;
-    int m_count = 0;
 };
 
-class Dng10Bit : public DngBitStream {
+class Dng10Bit : public DngBitStream<10> {
 public:
-    explicit Dng10Bit(BaseReadWrite* io) : DngBitStream(io, 10) {}
+    using DngBitStream::DngBitStream;
 };
 
-class Dng14Bit : public DngBitStream {
+class Dng14Bit : public DngBitStream<14> {
 public:
-    explicit Dng14Bit(BaseReadWrite* io) : DngBitStream(io, 14) {}
+    using DngBitStream::DngBitStream;
 };
 
 /// 16-bit words holding their value in the top `bits` bits; a lone 0 among them is mended from its neighbours two away.

@@ -39,6 +39,12 @@ qint32 SamsungBits::signedBits(int k) {
     return k == 32 ? qint32(value) : qint32(value << (32 - k)) >> (32 - k);
 }
 
+void SamsungBlockCodec::keepRow(const quint16* row, int count) {
+    m_beforePrevious = std::move(m_previous);
+    m_previous.assign(row, row + count);
+    ++m_row;
+}
+
 int SamsungCodec::DecodeRow(quint16* row, int count) {
     if (count <= 0)
         return 0;
@@ -80,9 +86,7 @@ int SamsungCodec::DecodeRow(quint16* row, int count) {
     } catch (const BadRow&) {
         return 0;
     }
-    m_beforePrevious = std::move(m_previous);
-    m_previous.assign(row, row + count);
-    ++m_row;
+    keepRow(row, count);
     return count;
 }
 
@@ -166,9 +170,7 @@ int SamsungCodec5::DecodeRow(quint16* row, int count) {
     } catch (const BadRow&) {
         return 0;
     }
-    m_beforePrevious = std::move(m_previous);
-    m_previous.assign(row, row + count);
-    ++m_row;
+    keepRow(row, count);
     const qint64 used = m_io->Position() - start;
     m_io->Skip((16 - used % 16) % 16);
     return count;
@@ -209,8 +211,7 @@ int SamsungHuffmanCodec::DecodeRow(quint16* row, int count) {
                 }
                 return (m_buffer >> --m_count) & 1;
             });
-            const quint32 v = bits(length);
-            const qint32 d = length == 0 ? 0 : (v >> (length - 1)) & 1 ? qint32(v) : qint32(v) - (1 << length) + 1;
+            const qint32 d = extendDifference(bits(length), length);
             if (done < 2) {
                 m_vertical[std::size_t(r)][std::size_t(done)] =
                     qint16(m_vertical[std::size_t(r)][std::size_t(done)] + d);

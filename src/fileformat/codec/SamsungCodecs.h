@@ -29,25 +29,33 @@ private:
     int m_count = 0;
 };
 
-/// Four lengths and one direction a block: horizontal from the block before, or vertical from the two rows above.
-class SamsungCodec : public BaseCodec {
-public:
-    explicit SamsungCodec(BaseReadWrite* io) : BaseCodec(io), m_bits(io) {}
-    using BaseCodec::DecodeRow;
-    /// A row that runs out of data, asks for a length outside 0 to 32 or for rows above that are not there gives 0.
-    int DecodeRow(quint16* row, int count) override;
+/// What both block codings keep between rows: their bits, the rows counted and the two rows decoded last.
+class SamsungBlockCodec : public BaseCodec {
+protected:
+    explicit SamsungBlockCodec(BaseReadWrite* io) : BaseCodec(io), m_bits(io) {}
 
-private:
+    /// Counts a decoded row and keeps it as the row before the next.
+    void keepRow(const quint16* row, int count);
+
     SamsungBits m_bits;
     int m_row = 0;
     std::vector<quint16> m_previous;       ///< the row before
     std::vector<quint16> m_beforePrevious; ///< the one before that
 };
 
-/// Lengths in pairs, a scale and seven modes of prediction from the two rows above; every strip starts with a header.
-class SamsungCodec5 : public BaseCodec {
+/// Four lengths and one direction a block: horizontal from the block before, or vertical from the two rows above.
+class SamsungCodec : public SamsungBlockCodec {
 public:
-    explicit SamsungCodec5(BaseReadWrite* io) : BaseCodec(io), m_bits(io) {}
+    explicit SamsungCodec(BaseReadWrite* io) : SamsungBlockCodec(io) {}
+    using BaseCodec::DecodeRow;
+    /// A row that runs out of data, asks for a length outside 0 to 32 or for rows above that are not there gives 0.
+    int DecodeRow(quint16* row, int count) override;
+};
+
+/// Lengths in pairs, a scale and seven modes of prediction from the two rows above; every strip starts with a header.
+class SamsungCodec5 : public SamsungBlockCodec {
+public:
+    explicit SamsungCodec5(BaseReadWrite* io) : SamsungBlockCodec(io) {}
     /// Reads the strip's header; a short one throws "Read error!".
     void Reset() override;
     using BaseCodec::DecodeRow;
@@ -55,12 +63,8 @@ public:
     int DecodeRow(quint16* row, int count) override;
 
 private:
-    SamsungBits m_bits;
-    int m_row = 0;
     unsigned m_option = 0;
     unsigned m_initial = 0;
-    std::vector<quint16> m_previous;
-    std::vector<quint16> m_beforePrevious;
 };
 
 /// Huffman-coded differences in a built-in table, each added to one of two chains of alternating samples; a chain
