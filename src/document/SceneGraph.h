@@ -138,6 +138,9 @@ private:
     bool isCompatiblePyramid() const;
     bool internalSetWorkingChannels(const DataStorage::ChannelSet& requested);
     void PrepareExtraPyramid();
+    /// Stores the mode and, when the extra channel shows that channel, redraws it whole.
+    bool setDrawExtraMode(eDrawExtraMode& stored, eDrawExtraMode mode, eSGDrawMode shownIn,
+                          DataStorage::Channel channel);
     int InitSelection(const ISize& size, const Selection* previous);
     void RestoreSelectionDirty(const Selection* previous);
     void refreshSelectionPyramid();

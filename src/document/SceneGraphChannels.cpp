@@ -179,45 +179,27 @@ void cSceneGraph::PrepareExtraPyramid() {
     extraBounds = IRect();
 }
 
-namespace {
-
-bool setExtraMode(cSceneGraph::eDrawExtraMode& stored, cSceneGraph::eDrawExtraMode mode) {
+bool cSceneGraph::setDrawExtraMode(eDrawExtraMode& stored, eDrawExtraMode mode, eSGDrawMode shownIn, Channel channel) {
     if (stored == mode)
         return false;
     stored = mode;
-    return true;
-}
-
-} // namespace
-
-bool cSceneGraph::SetDrawExtraMode_Alpha(eDrawExtraMode mode) {
-    if (!setExtraMode(alphaDrawMode, mode))
-        return false;
-    if (drawMode != eSGDrawMode::LayerChannel || !workingChannels.hasChannel(Channel::Alpha))
+    if (drawMode != shownIn || !workingChannels.hasChannel(channel))
         return false;
     PrepareExtraPyramid();
     extraDirty = IRegion(extraPyramid.rect());
     return true;
+}
+
+bool cSceneGraph::SetDrawExtraMode_Alpha(eDrawExtraMode mode) {
+    return setDrawExtraMode(alphaDrawMode, mode, eSGDrawMode::LayerChannel, Channel::Alpha);
 }
 
 bool cSceneGraph::SetDrawExtraMode_Mask(eDrawExtraMode mode) {
-    if (!setExtraMode(maskDrawMode, mode))
-        return false;
-    if (drawMode != eSGDrawMode::LayerChannel || !workingChannels.hasChannel(Channel::Mask))
-        return false;
-    PrepareExtraPyramid();
-    extraDirty = IRegion(extraPyramid.rect());
-    return true;
+    return setDrawExtraMode(maskDrawMode, mode, eSGDrawMode::LayerChannel, Channel::Mask);
 }
 
 bool cSceneGraph::SetDrawExtraMode_Selection(eDrawExtraMode mode) {
-    if (!setExtraMode(selectionDrawMode, mode))
-        return false;
-    if (drawMode != eSGDrawMode::Selection || !workingChannels.hasChannel(Channel::Selection))
-        return false;
-    PrepareExtraPyramid();
-    extraDirty = IRegion(extraPyramid.rect());
-    return true;
+    return setDrawExtraMode(selectionDrawMode, mode, eSGDrawMode::Selection, Channel::Selection);
 }
 
 cSceneGraph::eDrawExtraMode cSceneGraph::DrawExtraMode() const {
