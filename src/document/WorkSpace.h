@@ -186,8 +186,8 @@ private:
     LayerGroup* rwGroup(unsigned id);
     /// True when `id` is `ancestor` or lies inside it.
     bool isInside(unsigned id, unsigned ancestor) const;
-    void duplicateChildren(LayerGroup& group, bool sameDocument, unsigned& nextId, NameCounters& counters,
-                           IPoint offset);
+    /// Gives a copied layer, and the layers inside it, new ids and names, moved by `offset`.
+    void duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId, NameCounters& counters, IPoint offset);
 
     DocumentData::ptr_t m_document;
     // Guarded, so that a state freed and another built at its address never counts as saved or notified.

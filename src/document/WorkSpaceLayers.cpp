@@ -198,25 +198,23 @@ unsigned WorkSpace::internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsig
     return id;
 }
 
-void WorkSpace::duplicateChildren(LayerGroup& group, bool sameDocument, unsigned& nextId, NameCounters& counters,
-                                  IPoint offset) {
-    for (Layer::ptr_t& child : group.rwChildren()) {
-        Layer* copy = child.rw();
-        copy->SetId(nextId++);
-        if (offset != IPoint(0, 0)) {
-            copy->Translate(offset, m_document->Size(), {});
-            if (copy->Mask())
-                copy->TranslateMask(offset, m_document->Size(), {});
-        }
-        if (sameDocument) {
-            copy->SetName(LayerDuplicateName(copy->Name()));
-        } else {
-            copy->SetName(NextLayerName(copy->LayerType(), counters));
-            copy->InitValidation(m_document.get());
-        }
-        if (auto* nested = qobject_cast<LayerGroup*>(copy))
-            duplicateChildren(*nested, sameDocument, nextId, counters, offset);
+void WorkSpace::duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId, NameCounters& counters,
+                               IPoint offset) {
+    copy.SetId(nextId++);
+    if (offset != IPoint(0, 0)) {
+        copy.Translate(offset, m_document->Size(), {});
+        if (copy.Mask())
+            copy.TranslateMask(offset, m_document->Size(), {});
     }
+    if (sameDocument) {
+        copy.SetName(LayerDuplicateName(copy.Name()));
+    } else {
+        copy.SetName(NextLayerName(copy.LayerType(), counters));
+        copy.InitValidation(m_document.get());
+    }
+    if (auto* group = qobject_cast<LayerGroup*>(&copy))
+        for (Layer::ptr_t& child : group->rwChildren())
+            duplicateLayer(*child.rw(), sameDocument, nextId, counters, offset);
 }
 
 void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers& record, IPoint offset) {
@@ -254,20 +252,7 @@ void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers&
     std::vector<unsigned> created;
     for (Layer::ptr_t& handle : copies) {
         Layer* copy = handle.rw();
-        copy->SetId(nextId++);
-        if (offset != IPoint(0, 0)) {
-            copy->Translate(offset, m_document->Size(), {});
-            if (copy->Mask())
-                copy->TranslateMask(offset, m_document->Size(), {});
-        }
-        if (sameDocument) {
-            copy->SetName(LayerDuplicateName(copy->Name()));
-        } else {
-            copy->SetName(NextLayerName(copy->LayerType(), counters));
-            copy->InitValidation(m_document.get());
-        }
-        if (auto* group = qobject_cast<LayerGroup*>(copy))
-            duplicateChildren(*group, sameDocument, nextId, counters, offset);
+        duplicateLayer(*copy, sameDocument, nextId, counters, offset);
         parent->AddChild(handle, anchor, InsertBefore);
         anchor = copy->Id();
         created.insert(created.begin(), copy->Id());
