@@ -186,6 +186,8 @@ private:
     LayerGroup* rwGroup(unsigned id);
     /// True when `id` is `ancestor` or lies inside it.
     bool isInside(unsigned id, unsigned ancestor) const;
+    /// Moves the history to the stop that `findStop` names, or says that the history did not move.
+    void stepHistory(bool (UndoRedoTree::*findStop)(int&, int&) const);
     /// Gives a copied layer, and the layers inside it, new ids and names, moved by `offset`.
     void duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId, NameCounters& counters, IPoint offset);
 
