@@ -188,6 +188,8 @@ private:
     bool isInside(unsigned id, unsigned ancestor) const;
     /// Moves the history to the stop that `findStop` names, or says that the history did not move.
     void stepHistory(bool (UndoRedoTree::*findStop)(int&, int&) const);
+    /// After layers are removed: makes `nextActive`, or else the topmost layer, the only active one.
+    void activateAfterRemoval(unsigned nextActive);
     /// Gives a copied layer, and the layers inside it, new ids and names, moved by `offset`.
     void duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId, NameCounters& counters, IPoint offset);
 

@@ -315,6 +315,17 @@ void WorkSpace::MoveLayer(const ActiveLayers& record, unsigned newParent, unsign
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
 }
 
+void WorkSpace::activateAfterRemoval(unsigned nextActive) {
+    if (nextActive == 0)
+        nextActive = m_document->Root()->GetChildren().empty() ? 0 : m_document->Root()->GetChildren().front()->Id();
+    if (nextActive)
+        m_activeLayers.SetSingleActiveLayer(nextActive);
+    else
+        m_activeLayers.Clear();
+    const Layer* layer = nextActive ? m_document->GetLayer(nextActive).get() : nullptr;
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0xE1u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+}
+
 void WorkSpace::RemoveLayer(unsigned id, bool withContents) {
     rwDocument();
     if (!m_document || id == 0 || !m_document->GetLayer(id))
@@ -355,14 +366,7 @@ void WorkSpace::RemoveLayer(unsigned id, bool withContents) {
         SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
         return;
     }
-    if (nextActive == 0)
-        nextActive = m_document->Root()->GetChildren().empty() ? 0 : m_document->Root()->GetChildren().front()->Id();
-    if (nextActive)
-        m_activeLayers.SetSingleActiveLayer(nextActive);
-    else
-        m_activeLayers.Clear();
-    const Layer* layer = nextActive ? m_document->GetLayer(nextActive).get() : nullptr;
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0xE1u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+    activateAfterRemoval(nextActive);
 }
 
 void WorkSpace::RemoveLayer(const ActiveLayers& record) {
@@ -396,14 +400,7 @@ void WorkSpace::RemoveLayer(const ActiveLayers& record) {
         }
         parent->UnlinkChild(id);
     }
-    if (nextActive == 0)
-        nextActive = m_document->Root()->GetChildren().empty() ? 0 : m_document->Root()->GetChildren().front()->Id();
-    if (nextActive)
-        m_activeLayers.SetSingleActiveLayer(nextActive);
-    else
-        m_activeLayers.Clear();
-    const Layer* layer = nextActive ? m_document->GetLayer(nextActive).get() : nullptr;
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0xE1u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+    activateAfterRemoval(nextActive);
 }
 
 void WorkSpace::SetLayerName(unsigned id, const QString& name) {
