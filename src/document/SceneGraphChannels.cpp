@@ -23,6 +23,15 @@ using namespace DataStorage;
 
 // ---- active objects and working channels
 
+int cSceneGraph::showCompositeChannels() {
+    const ChannelSet all = compositeCache.isEmpty()
+                               ? ChannelSet()
+                               : compositeCache.level(0).plane().channelSet(ChannelFilter::ColorAndAuxiliary);
+    if (internalSetWorkingChannels(all) && state == eState::NeedsValidation)
+        emitDeferredValidate();
+    return WorkingChannelsChanged;
+}
+
 int cSceneGraph::SetActiveLayer(const Layer* layer, int maskActivated) {
     const unsigned id = layer ? layer->Id() : 0;
     if (id == activeLayerId) {
@@ -41,12 +50,7 @@ int cSceneGraph::SetActiveLayer(const Layer* layer, int maskActivated) {
             emitDeferredValidate();
             return 0;
         }
-        const ChannelSet all = compositeCache.isEmpty()
-                                   ? ChannelSet()
-                                   : compositeCache.level(0).plane().channelSet(ChannelFilter::ColorAndAuxiliary);
-        if (internalSetWorkingChannels(all) && state == eState::NeedsValidation)
-            emitDeferredValidate();
-        return WorkingChannelsChanged;
+        return showCompositeChannels();
     }
     emitDeferredValidate();
     return 0;
@@ -66,12 +70,7 @@ int cSceneGraph::SetActiveSelection(const Selection* selection) {
     activeSelectionId = id;
     activeSelection = selection;
     if (drawMode == eSGDrawMode::Selection && (!selection || !selection->Raster())) {
-        const ChannelSet all = compositeCache.isEmpty()
-                                   ? ChannelSet()
-                                   : compositeCache.level(0).plane().channelSet(ChannelFilter::ColorAndAuxiliary);
-        if (internalSetWorkingChannels(all) && state == eState::NeedsValidation)
-            emitDeferredValidate();
-        return WorkingChannelsChanged;
+        return showCompositeChannels();
     }
     const int result = InitSelection(compositeCache.size(), previous);
     emitDeferredValidate();
