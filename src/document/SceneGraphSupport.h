@@ -1,5 +1,4 @@
-// Helpers that the files of the scene graph share: the smallest level of the composite cache, the node list,
-// tile alignment and zero filling.
+// Helpers that the files of the scene graph share: the node list, tile alignment and zero filling.
 #pragma once
 
 #include "document/SceneGraph.h"
@@ -10,7 +9,6 @@ namespace Nirax::Document::Detail {
 
 using namespace DataStorage;
 
-inline constexpr int minimumLevelSize = 512;
 using NodeList = std::vector<SmartPtr<cBaseNodeSG>>;
 
 inline IRect alignedOutward(const IRect& rect) {

@@ -1,5 +1,5 @@
-// Helpers that the files of the scene nodes share: level sizes, zero filling, rectangle arithmetic and the
-// comparisons that decide whether a node's cache still holds.
+// Helpers that the files of the scene nodes share: zero filling, rectangle arithmetic and the comparisons that
+// decide whether a node's cache still holds.
 #pragma once
 
 #include "document/Layer.h"
@@ -11,7 +11,6 @@ namespace Nirax::Document::Detail {
 
 using namespace DataStorage;
 
-inline constexpr int minimumLevelSize = 512;
 inline const ChannelSet alphaOnly{Channel::Alpha};
 
 inline void zeroFill(PixelPlane& plane, const ChannelSet& channels, const IRegion& region) {
