@@ -379,10 +379,7 @@ const PixelPlane& ArtisticLayer::RasterPlane() const {
 }
 
 void ArtisticLayer::DoOpacityBounds(const IRect* changed) const {
-    if (m_holder && !m_holder->raster.rect().isEmpty())
-        Layer::DoOpacityBounds(m_holder->raster.channelReadOnly(Channel::Alpha), changed);
-    else
-        Layer::DoOpacityBounds(nullptr, nullptr);
+    DoPlaneOpacityBounds(m_holder ? &m_holder->raster : nullptr, changed);
 }
 
 PixelPlane* ArtisticLayer::writablePlane() {

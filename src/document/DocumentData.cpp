@@ -219,15 +219,7 @@ unsigned DocumentData::AddSelection(shared_ptr<Selection>& selection, unsigned a
         return 0;
     if (selection->Id() == 0)
         selection.rw()->SetId(MakeSelectionId());
-    std::size_t index = 0;
-    if (anchor != 0) {
-        for (std::size_t i = 0; i < m_selections.size(); ++i) {
-            if (m_selections[i]->Id() == anchor) {
-                index = mode == InsertBefore ? i : i + 1;
-                break;
-            }
-        }
-    }
+    const std::size_t index = insertionIndex(m_selections, anchor, mode);
     m_selections.insert(m_selections.begin() + std::ptrdiff_t(index), selection);
     return selection->Id();
 }

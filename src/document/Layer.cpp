@@ -202,6 +202,13 @@ void Layer::DoOpacityBounds(const DataStorage::DataChannel* alpha, const IRect* 
     m_bounds.update(alpha, changed, m_state, contentBits);
 }
 
+void Layer::DoPlaneOpacityBounds(const DataStorage::PixelPlane* plane, const IRect* changed) const {
+    if (plane && !plane->rect().isEmpty())
+        DoOpacityBounds(plane->channelReadOnly(DataStorage::Channel::Alpha), changed);
+    else
+        DoOpacityBounds(nullptr, nullptr);
+}
+
 void Layer::DoMaskOpacityBounds(const IRect* changed) const {
     m_maskBounds.update(m_mask.get(), changed, m_state, maskBits);
 }

@@ -137,6 +137,8 @@ protected:
 
     /// The incremental refresh of the content bounds from the layer's alpha channel.
     void DoOpacityBounds(const DataStorage::DataChannel* alpha, const IRect* changed) const;
+    /// The same from a content plane's alpha; a missing or empty plane leaves the bounds empty.
+    void DoPlaneOpacityBounds(const DataStorage::PixelPlane* plane, const IRect* changed) const;
     /// The steps every kind's validation runs first: profile, mask placement, blend set, thumbnail tags.
     void validateCommon(const DocumentData* document) const;
     /// The content plane for writing, made exclusive; null for kinds without one.

@@ -3,6 +3,8 @@
 
 #include <QFlags>
 
+#include <cstddef>
+
 namespace Nirax::Document {
 
 /// The state of a layer. The four bounds bits are a cache outside copy-on-write.
@@ -34,6 +36,19 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(LayerLocks)
 
 /// Where a new layer or selection goes relative to its anchor: 0 before it, any other value after it.
 enum eInsertMode : int { InsertBefore = 0, InsertAfter = 1 };
+
+/// Where an item goes in a list of items with ids: before or after the one with the id `anchor`, and first when
+/// `anchor` is 0 or names none.
+template <class List>
+std::size_t insertionIndex(const List& list, unsigned anchor, eInsertMode mode) {
+    if (anchor != 0) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->Id() == anchor)
+                return mode == InsertBefore ? i : i + 1;
+        }
+    }
+    return 0;
+}
 
 enum class eLayerCaps : unsigned {
     DirectPixels = 0x01, // pixels are edited directly

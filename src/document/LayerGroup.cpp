@@ -94,15 +94,7 @@ bool LayerGroup::HasLockedChildren(LayerLocks mask) const {
 }
 
 Layer::ptr_t& LayerGroup::AddChild(const ptr_t& layer, unsigned anchor, eInsertMode mode) {
-    std::size_t index = 0;
-    if (anchor != 0) {
-        for (std::size_t i = 0; i < m_children.size(); ++i) {
-            if (m_children[i]->Id() == anchor) {
-                index = mode == InsertBefore ? i : i + 1;
-                break;
-            }
-        }
-    }
+    const std::size_t index = insertionIndex(m_children, anchor, mode);
     return *m_children.insert(m_children.begin() + std::ptrdiff_t(index), layer);
 }
 

@@ -66,10 +66,7 @@ const PixelPlane& RasterLayer::RasterPlane() const {
 }
 
 void RasterLayer::DoOpacityBounds(const IRect* changed) const {
-    if (m_plane && !m_plane->rect().isEmpty())
-        Layer::DoOpacityBounds(m_plane->channelReadOnly(Channel::Alpha), changed);
-    else
-        Layer::DoOpacityBounds(nullptr, nullptr);
+    DoPlaneOpacityBounds(m_plane.get(), changed);
 }
 
 void RasterLayer::SetPlane(const PlanePtr& plane) {

@@ -138,6 +138,11 @@ private:
     bool isCompatiblePyramid() const;
     bool internalSetWorkingChannels(const DataStorage::ChannelSet& requested);
     void PrepareExtraPyramid();
+    /// Falls back to every channel of the composite, as when the shown layer or selection cannot show its own.
+    int showCompositeChannels();
+    /// Stores the mode and, when the extra channel shows that channel, redraws it whole.
+    bool setDrawExtraMode(eDrawExtraMode& stored, eDrawExtraMode mode, eSGDrawMode shownIn,
+                          DataStorage::Channel channel);
     int InitSelection(const ISize& size, const Selection* previous);
     void RestoreSelectionDirty(const Selection* previous);
     void refreshSelectionPyramid();

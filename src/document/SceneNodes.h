@@ -25,6 +25,9 @@ class Layer;
 
 namespace Detail {
 
+/// The smallest level of every cache pyramid, the composite's and the nodes' alike.
+inline constexpr int minimumLevelSize = 512;
+
 /// The cached rendering of one layer effect.
 class cEffectNodeSG : public RefCounted<MultiThreadedLocks> {
 public:

@@ -337,10 +337,7 @@ void TextLayer::Transform(const Layer* source, const sDocXForm& transform, const
 }
 
 void TextLayer::DoOpacityBounds(const IRect* changed) const {
-    if (m_content && !m_content->plane.rect().isEmpty())
-        Layer::DoOpacityBounds(m_content->plane.channelReadOnly(Channel::Alpha), changed);
-    else
-        Layer::DoOpacityBounds(nullptr, nullptr);
+    DoPlaneOpacityBounds(m_content ? &m_content->plane : nullptr, changed);
 }
 
 const PixelPlane& TextLayer::RasterPlane() const {

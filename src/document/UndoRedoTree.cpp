@@ -44,6 +44,36 @@ int lastIndex(const UndoRedo* group) {
     return int(group->entries.size()) - 1;
 }
 
+/// The last stop at or before `from`; without one, a nested group's initial document (-1) and, at the top, none.
+bool undoStopFrom(const UndoRedo* group, int from, int& groupId, int& position) {
+    groupId = group->id;
+    for (int i = std::min(from, lastIndex(group)); i >= 0; --i) {
+        if (stopsUndo(group->entries[std::size_t(i)])) {
+            position = i;
+            return true;
+        }
+    }
+    position = -1;
+    if (group->id != 0)
+        return true;
+    groupId = 0;
+    return false;
+}
+
+/// The first stop at or after `from`, if any.
+bool redoStopFrom(const UndoRedo* group, int from, int& groupId, int& position) {
+    groupId = group->id;
+    for (int i = std::max(from, 0); i <= lastIndex(group); ++i) {
+        if (stopsUndo(group->entries[std::size_t(i)])) {
+            position = i;
+            return true;
+        }
+    }
+    groupId = 0;
+    position = -1;
+    return false;
+}
+
 } // namespace
 
 UndoRedoTree::UndoRedoTree() {
@@ -145,63 +175,21 @@ const UndoRedo::DataHolder* UndoRedoTree::GroupAsEntry(const UndoRedo* group) co
 }
 
 bool UndoRedoTree::GetUndoPosition(const UndoRedo* group, int& groupId, int& position) const {
-    groupId = group->id;
-    for (int i = std::min(group->position, lastIndex(group)); i >= 0; --i) {
-        if (stopsUndo(group->entries[std::size_t(i)])) {
-            position = i;
-            return true;
-        }
-    }
-    if (group->id != 0) {
-        position = -1; // the group's initial document
-        return true;
-    }
-    groupId = 0;
-    position = -1;
-    return false;
+    return undoStopFrom(group, group->position, groupId, position);
 }
 
 bool UndoRedoTree::GetRedoPosition(const UndoRedo* group, int& groupId, int& position) const {
-    groupId = group->id;
-    for (int i = std::max(group->position, 0); i <= lastIndex(group); ++i) {
-        if (stopsUndo(group->entries[std::size_t(i)])) {
-            position = i;
-            return true;
-        }
-    }
-    groupId = 0;
-    position = -1;
-    return false;
+    return redoStopFrom(group, group->position, groupId, position);
 }
 
 bool UndoRedoTree::GetUndoPosition(int& groupId, int& position) const {
     const UndoRedo* group = ActiveGroup(m_current);
-    groupId = group->id;
-    for (int i = std::min(group->position - 1, lastIndex(group)); i >= 0; --i) {
-        if (stopsUndo(group->entries[std::size_t(i)])) {
-            position = i;
-            return true;
-        }
-    }
-    position = -1;
-    if (group->id != 0)
-        return true;
-    groupId = 0;
-    return false;
+    return undoStopFrom(group, group->position - 1, groupId, position);
 }
 
 bool UndoRedoTree::GetRedoPosition(int& groupId, int& position) const {
     const UndoRedo* group = ActiveGroup(m_current);
-    groupId = group->id;
-    for (int i = std::max(group->position + 1, 0); i <= lastIndex(group); ++i) {
-        if (stopsUndo(group->entries[std::size_t(i)])) {
-            position = i;
-            return true;
-        }
-    }
-    groupId = 0;
-    position = -1;
-    return false;
+    return redoStopFrom(group, group->position + 1, groupId, position);
 }
 
 bool UndoRedoTree::CanFlipState() const {

@@ -186,8 +186,12 @@ private:
     LayerGroup* rwGroup(unsigned id);
     /// True when `id` is `ancestor` or lies inside it.
     bool isInside(unsigned id, unsigned ancestor) const;
-    void duplicateChildren(LayerGroup& group, bool sameDocument, unsigned& nextId, NameCounters& counters,
-                           IPoint offset);
+    /// Moves the history to the stop that `findStop` names, or says that the history did not move.
+    void stepHistory(bool (UndoRedoTree::*findStop)(int&, int&) const);
+    /// After layers are removed: makes `nextActive`, or else the topmost layer, the only active one.
+    void activateAfterRemoval(unsigned nextActive);
+    /// Gives a copied layer, and the layers inside it, new ids and names, moved by `offset`.
+    void duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId, NameCounters& counters, IPoint offset);
 
     DocumentData::ptr_t m_document;
     // Guarded, so that a state freed and another built at its address never counts as saved or notified.

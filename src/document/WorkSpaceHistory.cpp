@@ -15,24 +15,22 @@ bool WorkSpace::CanRedo() const {
     return m_history.GetRedoPosition(group, position);
 }
 
-void WorkSpace::Undo() {
+void WorkSpace::stepHistory(bool (UndoRedoTree::*findStop)(int&, int&) const) {
     EmitWorkSpaceBusy(true, BusyCommand);
     int group = 0, position = 0;
-    if (m_history.GetUndoPosition(group, position) && m_history.SetPosition(group, position, true))
+    if ((m_history.*findStop)(group, position) && m_history.SetPosition(group, position, true))
         UseUndoPosition();
     else
         SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x4001));
     EmitWorkSpaceBusy(false, BusyNone);
 }
 
+void WorkSpace::Undo() {
+    stepHistory(&UndoRedoTree::GetUndoPosition);
+}
+
 void WorkSpace::Redo() {
-    EmitWorkSpaceBusy(true, BusyCommand);
-    int group = 0, position = 0;
-    if (m_history.GetRedoPosition(group, position) && m_history.SetPosition(group, position, true))
-        UseUndoPosition();
-    else
-        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x4001));
-    EmitWorkSpaceBusy(false, BusyNone);
+    stepHistory(&UndoRedoTree::GetRedoPosition);
 }
 
 void WorkSpace::SetUndoPosition(int group, int index) {

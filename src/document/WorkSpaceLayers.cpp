@@ -198,25 +198,23 @@ unsigned WorkSpace::internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsig
     return id;
 }
 
-void WorkSpace::duplicateChildren(LayerGroup& group, bool sameDocument, unsigned& nextId, NameCounters& counters,
-                                  IPoint offset) {
-    for (Layer::ptr_t& child : group.rwChildren()) {
-        Layer* copy = child.rw();
-        copy->SetId(nextId++);
-        if (offset != IPoint(0, 0)) {
-            copy->Translate(offset, m_document->Size(), {});
-            if (copy->Mask())
-                copy->TranslateMask(offset, m_document->Size(), {});
-        }
-        if (sameDocument) {
-            copy->SetName(LayerDuplicateName(copy->Name()));
-        } else {
-            copy->SetName(NextLayerName(copy->LayerType(), counters));
-            copy->InitValidation(m_document.get());
-        }
-        if (auto* nested = qobject_cast<LayerGroup*>(copy))
-            duplicateChildren(*nested, sameDocument, nextId, counters, offset);
+void WorkSpace::duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId, NameCounters& counters,
+                               IPoint offset) {
+    copy.SetId(nextId++);
+    if (offset != IPoint(0, 0)) {
+        copy.Translate(offset, m_document->Size(), {});
+        if (copy.Mask())
+            copy.TranslateMask(offset, m_document->Size(), {});
     }
+    if (sameDocument) {
+        copy.SetName(LayerDuplicateName(copy.Name()));
+    } else {
+        copy.SetName(NextLayerName(copy.LayerType(), counters));
+        copy.InitValidation(m_document.get());
+    }
+    if (auto* group = qobject_cast<LayerGroup*>(&copy))
+        for (Layer::ptr_t& child : group->rwChildren())
+            duplicateLayer(*child.rw(), sameDocument, nextId, counters, offset);
 }
 
 void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers& record, IPoint offset) {
@@ -254,20 +252,7 @@ void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers&
     std::vector<unsigned> created;
     for (Layer::ptr_t& handle : copies) {
         Layer* copy = handle.rw();
-        copy->SetId(nextId++);
-        if (offset != IPoint(0, 0)) {
-            copy->Translate(offset, m_document->Size(), {});
-            if (copy->Mask())
-                copy->TranslateMask(offset, m_document->Size(), {});
-        }
-        if (sameDocument) {
-            copy->SetName(LayerDuplicateName(copy->Name()));
-        } else {
-            copy->SetName(NextLayerName(copy->LayerType(), counters));
-            copy->InitValidation(m_document.get());
-        }
-        if (auto* group = qobject_cast<LayerGroup*>(copy))
-            duplicateChildren(*group, sameDocument, nextId, counters, offset);
+        duplicateLayer(*copy, sameDocument, nextId, counters, offset);
         parent->AddChild(handle, anchor, InsertBefore);
         anchor = copy->Id();
         created.insert(created.begin(), copy->Id());
@@ -330,6 +315,17 @@ void WorkSpace::MoveLayer(const ActiveLayers& record, unsigned newParent, unsign
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
 }
 
+void WorkSpace::activateAfterRemoval(unsigned nextActive) {
+    if (nextActive == 0)
+        nextActive = m_document->Root()->GetChildren().empty() ? 0 : m_document->Root()->GetChildren().front()->Id();
+    if (nextActive)
+        m_activeLayers.SetSingleActiveLayer(nextActive);
+    else
+        m_activeLayers.Clear();
+    const Layer* layer = nextActive ? m_document->GetLayer(nextActive).get() : nullptr;
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0xE1u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+}
+
 void WorkSpace::RemoveLayer(unsigned id, bool withContents) {
     rwDocument();
     if (!m_document || id == 0 || !m_document->GetLayer(id))
@@ -370,14 +366,7 @@ void WorkSpace::RemoveLayer(unsigned id, bool withContents) {
         SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
         return;
     }
-    if (nextActive == 0)
-        nextActive = m_document->Root()->GetChildren().empty() ? 0 : m_document->Root()->GetChildren().front()->Id();
-    if (nextActive)
-        m_activeLayers.SetSingleActiveLayer(nextActive);
-    else
-        m_activeLayers.Clear();
-    const Layer* layer = nextActive ? m_document->GetLayer(nextActive).get() : nullptr;
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0xE1u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+    activateAfterRemoval(nextActive);
 }
 
 void WorkSpace::RemoveLayer(const ActiveLayers& record) {
@@ -411,14 +400,7 @@ void WorkSpace::RemoveLayer(const ActiveLayers& record) {
         }
         parent->UnlinkChild(id);
     }
-    if (nextActive == 0)
-        nextActive = m_document->Root()->GetChildren().empty() ? 0 : m_document->Root()->GetChildren().front()->Id();
-    if (nextActive)
-        m_activeLayers.SetSingleActiveLayer(nextActive);
-    else
-        m_activeLayers.Clear();
-    const Layer* layer = nextActive ? m_document->GetLayer(nextActive).get() : nullptr;
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0xE1u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+    activateAfterRemoval(nextActive);
 }
 
 void WorkSpace::SetLayerName(unsigned id, const QString& name) {

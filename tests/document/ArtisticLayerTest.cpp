@@ -1,4 +1,5 @@
 #include "document/ArtisticLayer.h"
+#include "Fixtures.h"
 #include "datastorage/planes/PixelPlane.h"
 #include "support/Planes.h"
 
@@ -15,7 +16,7 @@ using Nirax::Test::sampleAt;
 
 namespace {
 
-const DataStorage::ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+using Fixture::rgba;
 const ISize size{128, 96};
 
 Holder holder(int flags) {

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "datastorage/planes/PixelPlane.h"
 #include "document/DocumentData.h"
 #include "document/LayerVisitor.h"
@@ -14,7 +15,7 @@ using DataStorage::PixelPlane;
 
 namespace {
 
-const DataStorage::ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+using Fixture::rgba;
 
 Layer::ptr_t raster(unsigned id, const ISize& size = {128, 128}) {
     auto* layer = new RasterLayer;

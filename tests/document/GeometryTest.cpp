@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "base/Progress.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "datastorage/planes/PixelPlane.h"
@@ -18,7 +19,7 @@ using Nirax::Test::sampleAt;
 
 namespace {
 
-const DataStorage::ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+using Fixture::rgba;
 
 /// Sample (x, y) of the content is 1 + (x + 3 y) % 250: never zero, and different from its neighbours.
 int content(int x, int y) {

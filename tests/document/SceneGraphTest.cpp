@@ -2,6 +2,7 @@
 // filled, disabled, refilled and stopped.
 
 #include "document/SceneGraph.h"
+#include "Fixtures.h"
 #include "datastorage/kernels/Kernels.h"
 #include "datastorage/planes/DataProcessing.h"
 #include "document/AdjustLayer.h"
@@ -65,7 +66,7 @@ using namespace DataStorage;
 using Detail::cSceneGraph;
 using eMode = LayerCombiner::eMode;
 
-const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+using Fixture::rgba;
 constexpr ISize canvasSize{300, 220};
 
 shared_ptr<LayerCombiner> combinerOf(eMode mode, float opacity) {

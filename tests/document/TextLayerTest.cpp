@@ -1,4 +1,5 @@
 #include "document/TextLayer.h"
+#include "Fixtures.h"
 #include "datastorage/planes/PixelPlane.h"
 #include "support/Planes.h"
 
@@ -16,7 +17,7 @@ using Holder = TextLayer::sDataHolder;
 
 namespace {
 
-const DataStorage::ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+using Fixture::rgba;
 
 void setText(Holder& holder, const QString& text, int width) {
     holder.document->setDocumentMargin(0);

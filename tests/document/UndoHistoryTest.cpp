@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "document/UndoRedoTree.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,7 @@ DocumentData::ptr_t commit(UndoRedoTree& tree, const QString& text) {
 
 UndoRedoTree opened(const DocumentData::ptr_t& document) {
     UndoRedoTree tree;
-    snapshots_t snapshots;
-    snapshots.list.push_back({document, QString()});
-    tree.Init(snapshots);
+    tree.Init(Fixture::single(document));
     return tree;
 }
 

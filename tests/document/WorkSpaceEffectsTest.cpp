@@ -1,5 +1,6 @@
 // Layer effects in a workspace: one of each type, moves of one and of several, and indices that name no effect.
 
+#include "Fixtures.h"
 #include "document/LayerEffects.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
@@ -14,16 +15,7 @@ using namespace DataStorage;
 class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DocumentData::ptr_t document(new DocumentData);
-        document.rw()->SetSize({20, 20});
-        document.rw()->SetChannelSet({Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha});
-        auto* raster = new RasterLayer;
-        raster->SetId(1);
-        Layer::ptr_t layer(raster);
-        document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
-        snapshots_t snapshots;
-        snapshots.list.push_back({document, QString()});
-        workspace.SetDocuments(snapshots, "effects", true);
+        workspace.SetDocuments(Fixture::single(Fixture::oneLayerDocument({20, 20})), "effects", true);
         workspace.BeginTransaction("Effects", {}, BusyCommand);
         // A, B, C, D
         EXPECT_EQ(workspace.AddLayerEffect(1, add<DropShadow>(0), -1), 0);

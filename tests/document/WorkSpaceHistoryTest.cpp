@@ -1,5 +1,6 @@
 // Scripts of history moves on a workspace: after each step the workspace shows the history's current state.
 
+#include "Fixtures.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
 
@@ -17,16 +18,7 @@ using namespace DataStorage;
 
 /// One layer whose horizontal offset numbers the steps: step n moves it to n.
 void install(WorkSpace& workspace) {
-    DocumentData::ptr_t document(new DocumentData);
-    document.rw()->SetSize({20, 20});
-    document.rw()->SetChannelSet({Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha});
-    auto* raster = new RasterLayer;
-    raster->SetId(1);
-    Layer::ptr_t layer(raster);
-    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
-    snapshots_t snapshots;
-    snapshots.list.push_back({document, QString()});
-    workspace.SetDocuments(snapshots, "history", true);
+    workspace.SetDocuments(Fixture::single(Fixture::oneLayerDocument({20, 20})), "history", true);
 }
 
 int shownStep(const WorkSpace& workspace) {

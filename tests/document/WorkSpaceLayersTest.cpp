@@ -1,6 +1,7 @@
 // The workspace's layer tree operations: default and copy names, adding, duplicating, moving and removing layers,
 // and the refusal of moves that would put a group inside itself.
 
+#include "Fixtures.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
 
@@ -13,22 +14,23 @@ namespace {
 
 using namespace DataStorage;
 
-const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+using Fixture::rgba;
 
-Layer::ptr_t raster(unsigned id, const QString& name) {
-    auto* layer = new RasterLayer;
+template <class Kind>
+Layer::ptr_t named(unsigned id, const QString& name) {
+    auto* layer = new Kind;
     layer->SetId(id);
     layer->SetName(name);
     layer->SetBlendChannels(rgba);
     return Layer::ptr_t(layer);
 }
 
+Layer::ptr_t raster(unsigned id, const QString& name) {
+    return named<RasterLayer>(id, name);
+}
+
 Layer::ptr_t group(unsigned id, const QString& name) {
-    auto* layer = new LayerGroup;
-    layer->SetId(id);
-    layer->SetName(name);
-    layer->SetBlendChannels(rgba);
-    return Layer::ptr_t(layer);
+    return named<LayerGroup>(id, name);
 }
 
 /// A workspace holding, from the top: 1 "Layer 1", group 2 "Group 1" with 3 "Layer 2" and group 4 with 5, and 6.
@@ -44,9 +46,7 @@ protected:
         add(document, group(4, "Group 2"), 2);
         add(document, raster(3, "Layer 2"), 2);
         add(document, raster(5, "Layer 3"), 4);
-        snapshots_t snapshots;
-        snapshots.list.push_back({document, QString()});
-        workspace.SetDocuments(snapshots, "tree", true);
+        workspace.SetDocuments(Fixture::single(document), "tree", true);
     }
 
     static void add(DocumentData::ptr_t& document, Layer::ptr_t layer, unsigned parent) {
@@ -91,9 +91,7 @@ TEST(WorkSpaceNames, DefaultAndCopyNamesCountAsNumbers) {
             ++id;
         }
         WorkSpace workspace;
-        snapshots_t snapshots;
-        snapshots.list.push_back({document, QString()});
-        workspace.SetDocuments(snapshots, "names", true);
+        workspace.SetDocuments(Fixture::single(document), "names", true);
         EXPECT_EQ(workspace.NextLayerName(eLayerType::Raster), c.next) << c.names.front().toStdString();
         EXPECT_EQ(workspace.LayerDuplicateName(c.source), c.copyName) << c.source.toStdString();
     }

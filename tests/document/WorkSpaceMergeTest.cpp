@@ -1,6 +1,7 @@
 // Merging and rasterising in a workspace: a merge keeps the composite and undoes to the first state; layers without
 // generated content are not rasterised.
 
+#include "Fixtures.h"
 #include "document/LayerCombinerFilter.h"
 #include "document/RasterLayer.h"
 #include "document/TextLayer.h"
@@ -14,7 +15,7 @@ namespace {
 
 using namespace DataStorage;
 
-const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+using Fixture::rgba;
 
 Layer::ptr_t raster(unsigned id, IPoint offset, unsigned seed, bool visible = true) {
     auto* layer = new RasterLayer;
@@ -50,9 +51,7 @@ void install(WorkSpace& workspace) {
     document.rw()->internalAddLayer(hidden, 2, 0, InsertBefore);
     document.rw()->internalAddLayer(inner, 2, 0, InsertBefore);
     document.rw()->rwActiveLayers().SetSingleActiveLayer(3);
-    snapshots_t snapshots;
-    snapshots.list.push_back({document, QString()});
-    workspace.SetDocuments(snapshots, "merge", true);
+    workspace.SetDocuments(Fixture::single(document), "merge", true);
 }
 
 /// Colours are compared where the picture covers anything; a colour under zero alpha means nothing.

@@ -2,6 +2,7 @@
 // documents and exchanging two workspaces.
 
 #include "document/WorkSpace.h"
+#include "Fixtures.h"
 #include "document/RasterLayer.h"
 #include "support/Planes.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 using namespace DataStorage;
 
-const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+using Fixture::rgba;
+using Fixture::single;
 
 DocumentData::ptr_t documentWithLayers(int layers) {
     DocumentData::ptr_t document(new DocumentData);
@@ -29,12 +31,6 @@ DocumentData::ptr_t documentWithLayers(int layers) {
         document.rw()->internalAddLayer(handle, 0, 0, InsertAfter);
     }
     return document;
-}
-
-snapshots_t single(const DocumentData::ptr_t& document) {
-    snapshots_t snapshots;
-    snapshots.list.push_back({document, QString()});
-    return snapshots;
 }
 
 unsigned lastChanges(const QSignalSpy& spy) {
