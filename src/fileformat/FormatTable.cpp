@@ -29,12 +29,12 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 constexpr FormatRow formatTable[] = {
     row<FileFormatPSD>(&FormatSwitches::psd),     row<FileFormatPSB>(&FormatSwitches::psd),
     row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatCr2>(&FormatSwitches::raw),
-    row<FileFormatOrf>(&FormatSwitches::raw),
-    row<FileFormatNef>(&FormatSwitches::raw),     row<FileFormatArw>(&FormatSwitches::raw),
-    row<FileFormatSRW>(&FormatSwitches::raw),     row<FileFormatPef>(&FormatSwitches::raw),
-    row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatPNG>(&FormatSwitches::images),
-    row<FileFormatBMP>(&FormatSwitches::images),  row<FileFormatJpeg>(&FormatSwitches::images),
-    row<FileFormatTiff>(&FormatSwitches::images), row<FileFormatHDR>(&FormatSwitches::hdr),
+    row<FileFormatOrf>(&FormatSwitches::raw),     row<FileFormatNef>(&FormatSwitches::raw),
+    row<FileFormatArw>(&FormatSwitches::raw),     row<FileFormatSRW>(&FormatSwitches::raw),
+    row<FileFormatPef>(&FormatSwitches::raw),     row<FileFormatDng>(&FormatSwitches::raw),
+    row<FileFormatPNG>(&FormatSwitches::images),  row<FileFormatBMP>(&FormatSwitches::images),
+    row<FileFormatJpeg>(&FormatSwitches::images), row<FileFormatTiff>(&FormatSwitches::images),
+    row<FileFormatHDR>(&FormatSwitches::hdr),
 };
 
 } // namespace

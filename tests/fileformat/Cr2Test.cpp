@@ -2,6 +2,7 @@
 // records, the stream header, previews, the signature against the other raw classes, hostile slices and truncations,
 // and the metadata-only file of the samples.
 #include "fileformat/RawLoad.h"
+#include "fileformat/raw/canon/CanonTables.h"
 #include "fileformat/raw/canon/Cr2FileStruct.h"
 #include "fileformat/raw/canon/FileFormatCr2.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
@@ -104,8 +105,10 @@ TEST(Cr2, RawDataOfEveryLayoutKeepsItsSamples) {
         unsigned blockSamples;
         quint32 modelId;
         std::vector<quint32> segmentation;
+        unsigned right = 0; ///< an odd width leaves the last pair's right pixel out
     };
     const Reduced reduced[] = {
+        {"4 samples a block, a right margin of one", 4, 0x80000999, {1, 16, 24}, 1},
         {"4 samples a block, offsets from zero", 4, 0x80000999, {1, 16, 24}},
         {"4 samples a block, offsets from the middle", 4, 0x02000000, {1, 20, 20}},
         {"6 samples a block, two rows each", 6, 0x80000999, {1, 30, 30}},
@@ -121,9 +124,10 @@ TEST(Cr2, RawDataOfEveryLayoutKeepsItsSamples) {
         spec.precision = 15;
         spec.modelId = c.modelId;
         spec.segmentation = c.segmentation;
-        spec.left = spec.right = spec.bottom = 0;
+        spec.left = spec.bottom = 0;
+        spec.right = c.right;
         spec.top = 1;
-        const unsigned pixels = 20, rows = 10;
+        const unsigned pixels = 20, rows = 10, visible = pixels - c.right;
         spec.frameWidth = pixels / 2 * blockSamples;
         spec.frameRows = spec.top + rows / rowsPerBlock;
         spec.sensorWidth = pixels;
@@ -144,17 +148,16 @@ TEST(Cr2, RawDataOfEveryLayoutKeepsItsSamples) {
 
         const Loaded raw = loadCr2(cr2File(spec));
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
-        ASSERT_EQ(raw.plane.size(), ISize(int(pixels), int(rows)));
+        ASSERT_EQ(raw.plane.size(), ISize(int(visible), int(rows)));
         for (unsigned row = 0; row < rows; ++row)
-            for (unsigned x = 0; x < pixels; ++x) {
+            for (unsigned x = 0; x < visible; ++x) {
                 const quint16* block = spec.frame.data() + std::size_t(spec.top + row / rowsPerBlock) * spec.frameWidth
                                        + std::size_t(x / 2) * blockSamples;
                 const int y = qint16(block[2 * (row % rowsPerBlock) + x % 2]);
                 const auto rgb = sraw(c.modelId, code, y, block[blockSamples - 2], block[blockSamples - 1]);
                 const Channel channels[] = {Channel::Red, Channel::Green, Channel::Blue};
                 for (unsigned k = 0; k < 3; ++k)
-                    ASSERT_FLOAT_EQ(sampleAt<float>(raw.plane, channels[k], int(x), int(row)),
-                                    float(rgb[k]) / 16383.0f)
+                    ASSERT_FLOAT_EQ(sampleAt<float>(raw.plane, channels[k], int(x), int(row)), float(rgb[k]) / 16383.0f)
                         << x << ", " << row << " colour " << k;
             }
     }
@@ -176,8 +179,8 @@ TEST(Cr2, BlackLevelFromTheMaskedColumnsIsTakenOffTheWhite) {
     ASSERT_EQ(read.reader->BlackLevel.size(), 3u);
     for (const unsigned short black : read.reader->BlackLevel)
         EXPECT_NEAR(black, 256, 1);
-    EXPECT_EQ(read.reader->WhiteLevel, 4095u - *std::min_element(read.reader->BlackLevel.begin(),
-                                                                 read.reader->BlackLevel.end()));
+    EXPECT_EQ(read.reader->WhiteLevel,
+              4095u - *std::min_element(read.reader->BlackLevel.begin(), read.reader->BlackLevel.end()));
     EXPECT_EQ(read.reader->AutoNeutral.size(), 3u);
 }
 
@@ -209,8 +212,8 @@ TEST(Cr2, MakerNoteFillsTheSensor) {
         quint32 modelId;
         unsigned left, right, expectedLeft, expectedRight;
     };
-    for (const Margins& m : {Margins{0x02920000, 30, 2, 10, 8}, Margins{0x02460000, 100, 2, 0, 0},
-                             Margins{0x80000999, 30, 2, 30, 2}}) {
+    for (const Margins& m :
+         {Margins{0x02920000, 30, 2, 10, 8}, Margins{0x02460000, 100, 2, 0, 0}, Margins{0x80000999, 30, 2, 30, 2}}) {
         SCOPED_TRACE(m.modelId);
         Cr2Spec table = spec;
         table.modelId = m.modelId;
@@ -262,10 +265,10 @@ TEST(Cr2, MakerNoteFillsTheSensor) {
 TEST(Cr2, WhiteBalanceOfEveryRecordLayout) {
     struct Case {
         const char* name;
-        std::size_t values;     ///< of the colour record (0: none)
-        std::vector<int> at;    ///< red level, its green, blue level, its green
+        std::size_t values;  ///< of the colour record (0: none)
+        std::vector<int> at; ///< red level, its green, blue level, its green
         bool asBytes;
-        int shotWhiteBalance;   ///< for the camera record; -1: no ShotInfo
+        int shotWhiteBalance; ///< for the camera record; -1: no ShotInfo
         float red, blue;
     };
     const Case cases[] = {
@@ -300,6 +303,32 @@ TEST(Cr2, WhiteBalanceOfEveryRecordLayout) {
     }
 }
 
+TEST(Cr2, MakerNoteNamesAndColourMatrices) {
+    using FileFormat::Canon::cr2MakerNoteName;
+    EXPECT_EQ(cr2MakerNoteName(169), "ColorBalance");
+    EXPECT_EQ(cr2MakerNoteName(16385), "ColorBalance");
+    EXPECT_EQ(cr2MakerNoteName(160), "ProccessingInfo");
+    EXPECT_EQ(cr2MakerNoteName(16387), "ColorInfo");
+    for (const unsigned unknown : {0u, 17u, 155u, 225u, 16386u})
+        EXPECT_EQ(cr2MakerNoteName(unknown), "Unknown (" + QByteArray::number(unknown) + ")");
+
+    Read read(cr2File(mosaicSpec()));
+    ASSERT_TRUE(read.ok);
+    Cr2FileStruct& sensor = *read.reader;
+    // A model of the table with an identity balance keeps its matrices; an unknown one gets the default, which the
+    // balance scales row by row.
+    sensor.ModelId = 0x80000169;
+    sensor.SetMatrix();
+    EXPECT_DOUBLE_EQ(sensor.ColorMatrix1(0, 0), 0.7064);
+    EXPECT_DOUBLE_EQ(sensor.ColorMatrix2(2, 2), 0.7326);
+    sensor.ModelId = 0;
+    sensor.AnalogBalance = DMatrix::AsDiagonal({2.0, 1.0, 0.5});
+    sensor.SetMatrix();
+    EXPECT_DOUBLE_EQ(sensor.ColorMatrix1(0, 0), 2 * 1.9627);
+    EXPECT_DOUBLE_EQ(sensor.ColorMatrix2(2, 2), 0.5 * 1.3492);
+    EXPECT_DOUBLE_EQ(sensor.ColorMatrix1(1, 1), 1.9161);
+}
+
 /// A reader over a TIFF header followed by the given lossless-JPEG header, positioned at it.
 struct HeaderRead {
     QBuffer buffer;
@@ -326,9 +355,9 @@ TEST(Cr2, StreamHeader) {
     };
     const QByteArray scan = scanOf('0');
     const auto frame = [](unsigned precision, unsigned sampling) {
-        return segment(0xFFC3, QByteArray::fromHex(QByteArray::number(precision, 16).rightJustified(2, '0')
-                                                   + "0010" + "0100" + "03" + "01"
-                                                   + QByteArray::number(sampling, 16) + "00" + "02110003" + "1100"));
+        return segment(0xFFC3, QByteArray::fromHex(QByteArray::number(precision, 16).rightJustified(2, '0') + "0010"
+                                                   + "0100" + "03" + "01" + QByteArray::number(sampling, 16) + "00"
+                                                   + "02110003" + "1100"));
     };
     struct Case {
         const char* name;
@@ -344,8 +373,8 @@ TEST(Cr2, StreamHeader) {
         {"a scan too short for its components", start + frame(14, 0x11) + segment(0xFFDA, QByteArray::fromHex("03")),
          false, 14, 256, 3, 0},
         {"a segment length under 2", start + numbers({0xFFC3, 1}, 2, true) + scan, false, 0, 0, 0, 0},
-        {"a frame too short for its component", start + segment(0xFFC3, QByteArray::fromHex("0e0010")) + scan, false,
-         0, 0, 0, 0},
+        {"a frame too short for its component", start + segment(0xFFC3, QByteArray::fromHex("0e0010")) + scan, false, 0,
+         0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,8 +9,8 @@
 #include <QBuffer>
 
 #include <bit>
-#include <numeric>
 #include <map>
+#include <numeric>
 
 namespace Nirax::Test {
 namespace {
@@ -183,8 +183,7 @@ TEST(PredictiveHuffman, NikonRowsTablesAndCurve) {
         curve[i] = quint16(3 * i + 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<int> differences =
-            chainDifferences(samples, width, height, {990, 991, 1000, 1001}, true);
+        const std::vector<int> differences = chainDifferences(samples, width, height, {990, 991, 1000, 1001}, true);
         Bits bits;
         for (unsigned y = 0; y < height; ++y) {
             std::vector<uchar> symbols;

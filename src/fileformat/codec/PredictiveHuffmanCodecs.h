@@ -36,7 +36,8 @@ private:
 /// vertical predictors, which each keep the first sample of its chain for the row two below.
 class ChainedHuffmanCodec : public BaseCodec {
 protected:
-    ChainedHuffmanCodec(BaseReadWrite* io, std::shared_ptr<HuffmanNode> tree) : BaseCodec(io), m_bits(io), m_tree(std::move(tree)) {}
+    ChainedHuffmanCodec(BaseReadWrite* io, std::shared_ptr<HuffmanNode> tree)
+        : BaseCodec(io), m_bits(io), m_tree(std::move(tree)) {}
 
     /// The next symbol; a code that the tree lacks gives 0.
     unsigned Symbol();
@@ -126,8 +127,7 @@ private:
 };
 
 template <class Difference, class Output>
-int ChainedHuffmanCodec::DecodeChains(quint16* row, int count, std::size_t pair, Difference difference,
-                                      Output output) {
+int ChainedHuffmanCodec::DecodeChains(quint16* row, int count, std::size_t pair, Difference difference, Output output) {
     std::array<qint16, 2> chain{};
     int done = 0;
     try {

@@ -162,17 +162,16 @@ QByteArray cr2File(const Cr2Spec& spec) {
         const QByteArray noteBytes = directoryBytes(note, at[Note], 0);
         exif.pointer(MakerNote, Undefined, quint32(noteBytes.size()), at[Note]);
 
-        std::vector<QByteArray> parts{
-            directoryBytes(ifd0, at[Ifd0], at[Ifd1]),
-            directoryBytes(ifd1, at[Ifd1], at[Ifd2]),
-            directoryBytes(ifd2, at[Ifd2], spec.rawDirectory ? at[Ifd3] : 0),
-            spec.rawDirectory ? directoryBytes(ifd3, at[Ifd3], 0) : QByteArray(),
-            directoryBytes(exif, at[Exif], 0),
-            noteBytes,
-            spec.preview,
-            spec.thumbnail,
-            rgb,
-            raw};
+        std::vector<QByteArray> parts{directoryBytes(ifd0, at[Ifd0], at[Ifd1]),
+                                      directoryBytes(ifd1, at[Ifd1], at[Ifd2]),
+                                      directoryBytes(ifd2, at[Ifd2], spec.rawDirectory ? at[Ifd3] : 0),
+                                      spec.rawDirectory ? directoryBytes(ifd3, at[Ifd3], 0) : QByteArray(),
+                                      directoryBytes(exif, at[Exif], 0),
+                                      noteBytes,
+                                      spec.preview,
+                                      spec.thumbnail,
+                                      rgb,
+                                      raw};
         if (spec.makerNoteEntries >= 0) {
             parts[Note][0] = char(spec.makerNoteEntries);
             parts[Note][1] = '\0';

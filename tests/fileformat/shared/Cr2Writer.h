@@ -29,12 +29,12 @@ struct Cr2Spec {
     std::vector<quint32> colorBalance; ///< values of the record 16385 (empty: none)
     bool colorBalanceAsBytes = false;
     std::vector<quint32> cameraWhiteBalance; ///< words of the record 41 (empty: none)
-    int shotWhiteBalance = -1;                ///< ShotInfo value 7; -1 leaves the record out
+    int shotWhiteBalance = -1;               ///< ShotInfo value 7; -1 leaves the record out
     unsigned lens = 45;
-    QByteArray cameraInfo; ///< record 13
-    QByteArray firmware;   ///< record 7
-    QByteArray preview;    ///< JPEG of IFD0 (empty: none)
-    QByteArray thumbnail;  ///< JPEG of IFD1 (empty: none)
+    QByteArray cameraInfo;     ///< record 13
+    QByteArray firmware;       ///< record 7
+    QByteArray preview;        ///< JPEG of IFD0 (empty: none)
+    QByteArray thumbnail;      ///< JPEG of IFD1 (empty: none)
     int makerNoteEntries = -1; ///< -1 writes all; else only that many of them are said to be there
     bool rawDirectory = true;
 };

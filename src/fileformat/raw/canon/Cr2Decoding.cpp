@@ -46,8 +46,8 @@ Chroma chromaOffsets(unsigned modelId, unsigned samplingCode, quint16 cb, quint1
 void Cr2FileStruct::SetCodec() {
     require(BitsPerSample >= 1 && BitsPerSample <= 16 && !huffmanTables.empty() && frameWidth != 0,
             ErrorText::DamagedFile);
-    TiffFileStruct::SetCodec(std::make_shared<Codecs::CanonHuffmanCodec>(
-        this, huffmanTables, 1 << (BitsPerSample - 1), frameWidth, components, samplingCode));
+    TiffFileStruct::SetCodec(std::make_shared<Codecs::CanonHuffmanCodec>(this, huffmanTables, 1 << (BitsPerSample - 1),
+                                                                         frameWidth, components, samplingCode));
 }
 
 bool Cr2FileStruct::ReadScanline(unsigned short* buffer, unsigned n) {

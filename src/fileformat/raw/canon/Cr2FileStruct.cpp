@@ -160,7 +160,7 @@ void Cr2FileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
                     balance.SetAttribute(TagAttribute::id, 16385);
                     balance.SetAttribute(TagAttribute::type, 3);
                     balance.SetAttribute(TagAttribute::length, int(bytes.size() / 2));
-                        for (const quint16 word : wordsOf<quint16>(bytes, little))
+                    for (const quint16 word : wordsOf<quint16>(bytes, little))
                         balance.AddValue(int(word));
                     note.AddNode(balance);
                 } else {
@@ -346,9 +346,8 @@ void Cr2FileStruct::readSensorInfo(const PContainerNode& note) {
     if (present(node("SensorHeight"))) {
         SensorHeight = uintValue(node("SensorHeight"));
         if (present(node("SensorBottomBorder")))
-            MarginBottom =
-                margin(std::max<qint64>(0, qint64(SensorHeight) - uintValue(node("SensorBottomBorder")) - 1),
-                       &Canon::Cr2Margins::bottom);
+            MarginBottom = margin(std::max<qint64>(0, qint64(SensorHeight) - uintValue(node("SensorBottomBorder")) - 1),
+                                  &Canon::Cr2Margins::bottom);
     }
     if (present(node("SensorLeftBorder")))
         MarginLeft = margin(node("SensorLeftBorder").GetValue().toInt(), &Canon::Cr2Margins::left);
@@ -467,8 +466,7 @@ bool Cr2FileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
         if (!offeredAsPreview(*image) || std::max(image->width, image->height) < size)
             continue;
         if (image->compression != jpegCompression && !image->path.isEmpty())
-            return TiffFileStruct::LoadThumbnail(root, plane, ImageKind::Reduced | ImageKind::FullSize, size,
-                                                 progress);
+            return TiffFileStruct::LoadThumbnail(root, plane, ImageKind::Reduced | ImageKind::FullSize, size, progress);
         if (image->compression == jpegCompression && image->offset != 0) {
             readJpegPreview(*this, image->offset, plane, size, Orientation, progress);
             return true;
