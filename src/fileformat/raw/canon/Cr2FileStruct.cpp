@@ -61,10 +61,6 @@ unsigned firmwareNumber(const PDataNode& firmware) {
     return words.isEmpty() ? 0 : words.last().toUInt();
 }
 
-PContainerNode childOf(PContainerNode& parent, const QByteArray& name) {
-    return parent.GetOrCreateContainer(name);
-}
-
 } // namespace
 
 Cr2FileStruct::Cr2FileStruct(QIODevice* device) : TiffFileStruct(device, littleEndian) {
@@ -108,13 +104,13 @@ void Cr2FileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
             SetMakerNoteDescription(entry);
             switch (entry.GetAttribute(TagAttribute::id).toUInt()) {
             case 0x0001: {
-                const PContainerNode settings = childOf(note, "CameraSettings");
+                const PContainerNode settings = note.GetOrCreateContainer("CameraSettings");
                 put(settings, "LensType", uintValue(entry, 22));
                 put(settings, "SRAWQuality", uintValue(entry, 46));
                 break;
             }
             case 0x0004: {
-                const PContainerNode shot = childOf(note, "ShotInfo");
+                const PContainerNode shot = note.GetOrCreateContainer("ShotInfo");
                 put(shot, "WhiteBalance", uintValue(entry, 7));
                 put(shot, "AutoRotate", uintValue(entry, 27));
                 break;
@@ -141,7 +137,7 @@ void Cr2FileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
                 break;
             }
             case 0x00E0: {
-                const PContainerNode sensor = childOf(note, "SensorInfo");
+                const PContainerNode sensor = note.GetOrCreateContainer("SensorInfo");
                 constexpr std::pair<const char*, int> fields[] = {
                     {"SensorWidth", 1},           {"SensorHeight", 2},        {"SensorLeftBorder", 5},
                     {"SensorTopBorder", 6},       {"SensorRightBorder", 7},   {"SensorBottomBorder", 8},
@@ -172,7 +168,7 @@ void Cr2FileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
         }
         if (modelId != 0 && !cameraInfo.IsEmpty()) {
             const QByteArray info = cameraInfo.GetValue().toByteArray();
-            PContainerNode camera = childOf(note, "CameraInfo");
+            PContainerNode camera = note.GetOrCreateContainer("CameraInfo");
             const std::optional<unsigned> byte = Canon::cameraOrientationByte(
                 modelId, firmware.IsEmpty() ? std::nullopt : std::optional(firmwareNumber(firmware)));
             if (byte)
