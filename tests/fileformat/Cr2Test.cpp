@@ -498,6 +498,16 @@ TEST(Cr2, PreviewsAreOfferedAndABrokenOneDoesNotStopTheLoad) {
     ASSERT_TRUE(format.LoadThumbnail(&buffer, developed, 100, nullptr)) << format.LastError().toStdString();
     EXPECT_FALSE(developed.isNull());
 
+    // A stored picture that cannot be decoded gives way to the developed one.
+    Cr2Spec cutPreview = spec;
+    cutPreview.preview = spec.preview.left(spec.preview.size() / 2);
+    cutPreview.thumbnail.clear();
+    QBuffer cutFile;
+    cutFile.setData(cr2File(cutPreview));
+    QImage fallback;
+    ASSERT_TRUE(format.LoadThumbnail(&cutFile, fallback, 32, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(std::max(fallback.width(), fallback.height()), 32);
+
     Cr2Spec broken = spec;
     broken.preview = spec.preview.left(60);
     broken.thumbnail.clear();
@@ -567,12 +577,10 @@ TEST(Cr2, TheMetadataOnlyFileOfTheSamples) {
     shared_ptr<MetaData> meta = makeShared<MetaData>();
     EXPECT_FALSE(manager.LoadPlane(path, picture, meta));
     EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
+    // Its stored pictures are cut short too, so a thumbnail would have to come from the missing raw data.
     QImage thumbnail;
-    if (manager.LoadThumbnail(path, thumbnail, 160)) {
-        EXPECT_EQ(std::max(thumbnail.width(), thumbnail.height()), 160);
-    } else {
-        EXPECT_FALSE(manager.LastError().isEmpty());
-    }
+    EXPECT_FALSE(manager.LoadThumbnail(path, thumbnail, 160));
+    EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
 }
 
 } // namespace

@@ -44,8 +44,9 @@ Chroma chromaOffsets(unsigned modelId, unsigned samplingCode, quint16 cb, quint1
 } // namespace
 
 void Cr2FileStruct::SetCodec() {
-    require(BitsPerSample >= 1 && BitsPerSample <= 16 && !huffmanTables.empty() && frameWidth != 0,
+    require(BitsPerSample >= 1 && BitsPerSample <= 16 && !huffmanTables.empty() && frameWidth != 0 && streamStart != 0,
             ErrorText::DamagedFile);
+    require(Seek(streamStart), ErrorText::SeekError);
     TiffFileStruct::SetCodec(std::make_shared<Codecs::CanonHuffmanCodec>(this, huffmanTables, 1 << (BitsPerSample - 1),
                                                                          frameWidth, components, samplingCode));
 }

@@ -3,6 +3,7 @@
 // raw stream and its slices, and the stored previews.
 #include "fileformat/raw/canon/Cr2FileStruct.h"
 
+#include "datastorage/planes/PixelPlane.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawChecks.h"
 #include "fileformat/raw/RawSupport.h"
@@ -420,8 +421,10 @@ void Cr2FileStruct::readRawDirectory(const PContainerNode& ifd3) {
         if (const PDataNode strips = ifd3.GetDataNode("StripOffsets"); present(strips)) {
             rawDataOffset = uintValue(strips);
             require(Seek(rawDataOffset), ErrorText::SeekError);
-            if (ReadHeader())
+            if (ReadHeader()) {
                 BitsPerSample = precision;
+                streamStart = quint64(Position());
+            }
         }
     }
     sliceWidths = {SensorWidth};
@@ -463,11 +466,15 @@ bool Cr2FileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
             continue;
         if (image->compression != jpegCompression && !image->path.isEmpty())
             return TiffFileStruct::LoadThumbnail(root, plane, ImageKind::Reduced | ImageKind::FullSize, size, progress);
-        if (image->compression == jpegCompression && image->offset != 0) {
+        if (image->compression != jpegCompression || image->offset == 0)
+            return false;
+        // A stored picture that cannot be read gives way to the next larger one.
+        try {
             readJpegPreview(*this, image->offset, plane, size, Orientation, progress);
             return true;
+        } catch (const FileFormatError&) {
+            plane = PixelPlane();
         }
-        return false;
     }
     // No stored picture is large enough: that is no thumbnail, and the caller develops the raw data instead.
     return false;

@@ -25,7 +25,7 @@ public:
     /// Parses the lossless-JPEG header at the current position; true once the scan begins.
     bool ReadHeader();
 
-    /// Installs the decoder of the raw stream, which starts where ReadHeader() left the reader.
+    /// Moves to the coded samples and installs their decoder. A preview read before may have moved the reader.
     void SetCodec();
     /// The next n decoded samples; false when fewer came.
     bool ReadScanline(unsigned short* buffer, unsigned n);
@@ -54,6 +54,8 @@ public:
     std::vector<uchar> huffmanTables;
 
     quint32 rawDataOffset = 0;
+    /// Where the coded samples begin, behind the stream's header; 0 without a header.
+    quint64 streamStart = 0;
     /// The covered columns and rows that show the sensor's black.
     struct {
         unsigned left = 0, top = 0, right = 0, bottom = 0;
