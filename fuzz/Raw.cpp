@@ -1,4 +1,5 @@
 // Camera raw files of every container that opens: the first byte picks the container, the rest is the file.
+#include "fileformat/shared/Cr2Writer.h"
 #include "fileformat/shared/RawWriter.h"
 #include "support/Files.h"
 #include "support/Pictures.h"
@@ -9,7 +10,7 @@ namespace {
 
 using namespace Test;
 
-constexpr const char* containers[] = {"crw"};
+constexpr const char* containers[] = {"crw", "cr2"};
 
 QByteArray picked(int container, const QByteArray& file) {
     return char(container) + file;
@@ -27,6 +28,25 @@ QByteArrayList seeds() {
     for (const CrwCamera& camera : cameras)
         files << picked(0, crwFile(camera, crwScene(camera)));
     files << picked(0, crwFile(cameras[1], crwScene(cameras[1]), true));
+
+    Cr2Spec mosaic;
+    mosaic.frame = cr2Scene(mosaic.frameWidth, mosaic.frameRows);
+    mosaic.segmentation = {2, 12, 16};
+    files << picked(1, cr2File(mosaic));
+    for (const unsigned blockSamples : {4u, 6u}) {
+        Cr2Spec reduced;
+        reduced.blockSamples = blockSamples;
+        reduced.srawQuality = 1;
+        reduced.precision = 15;
+        reduced.left = reduced.right = reduced.bottom = 0;
+        reduced.frameWidth = 10 * blockSamples;
+        reduced.frameRows = 2 + 8 / (blockSamples / 2 - 1);
+        reduced.sensorWidth = 20;
+        reduced.sensorHeight = 10;
+        reduced.segmentation = {1, 5 * blockSamples, 5 * blockSamples};
+        reduced.frame.assign(std::size_t(reduced.frameWidth) * reduced.frameRows, 1200);
+        files << picked(1, cr2File(reduced));
+    }
     return files;
 }
 
@@ -34,6 +54,8 @@ QByteArrayList samples() {
     QByteArrayList files;
     for (const QByteArray& file : samplesIn("raw", "*.crw") + samplesIn("raw/metadata-only", "*.crw"))
         files << picked(0, file);
+    for (const QByteArray& file : samplesIn("raw/metadata-only", "*.cr2"))
+        files << picked(1, file);
     return files;
 }
 

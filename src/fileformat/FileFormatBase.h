@@ -38,6 +38,8 @@ public:
 
     /// Tests the signature.
     virtual bool CanLoadFile(QIODevice* device) const = 0;
+    /// Whether its refusal of a file that it claims is the last word, for every request: no other format is tried.
+    virtual bool RefusalIsFinal() const { return false; }
     virtual Caps BaseCaps() const = 0;
 
     /// The longest side that can be saved.

@@ -6,6 +6,7 @@
 #include "fileformat/png/FileFormatPNG.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/raw/UnopenedRaw.h"
+#include "fileformat/raw/canon/FileFormatCr2.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
@@ -27,12 +28,13 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 // The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
 constexpr FormatRow formatTable[] = {
     row<FileFormatPSD>(&FormatSwitches::psd),     row<FileFormatPSB>(&FormatSwitches::psd),
-    row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatOrf>(&FormatSwitches::raw),
-    row<FileFormatNef>(&FormatSwitches::raw),     row<FileFormatArw>(&FormatSwitches::raw),
-    row<FileFormatSRW>(&FormatSwitches::raw),     row<FileFormatPef>(&FormatSwitches::raw),
-    row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatPNG>(&FormatSwitches::images),
-    row<FileFormatBMP>(&FormatSwitches::images),  row<FileFormatJpeg>(&FormatSwitches::images),
-    row<FileFormatTiff>(&FormatSwitches::images), row<FileFormatHDR>(&FormatSwitches::hdr),
+    row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatCr2>(&FormatSwitches::raw),
+    row<FileFormatOrf>(&FormatSwitches::raw),     row<FileFormatNef>(&FormatSwitches::raw),
+    row<FileFormatArw>(&FormatSwitches::raw),     row<FileFormatSRW>(&FormatSwitches::raw),
+    row<FileFormatPef>(&FormatSwitches::raw),     row<FileFormatDng>(&FormatSwitches::raw),
+    row<FileFormatPNG>(&FormatSwitches::images),  row<FileFormatBMP>(&FormatSwitches::images),
+    row<FileFormatJpeg>(&FormatSwitches::images), row<FileFormatTiff>(&FormatSwitches::images),
+    row<FileFormatHDR>(&FormatSwitches::hdr),
 };
 
 } // namespace

@@ -75,7 +75,8 @@ bool FileFormatManager::tryFormats(QIODevice* device, OnFailure onFailure, const
             return true;
         }
         const QString& error = format->LastError();
-        if (onFailure == OnFailure::Stop && !error.isEmpty() && !error.contains(foreignFile))
+        const bool claimed = !error.isEmpty() && !error.contains(foreignFile);
+        if (claimed && (onFailure == OnFailure::Stop || format->RefusalIsFinal()))
             return fail(error);
         device->seek(0);
     }

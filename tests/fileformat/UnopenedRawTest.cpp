@@ -53,6 +53,16 @@ TEST(UnopenedRaw, FilesWithTheirExtensionsAreRefusedByName) {
         QImage thumbnail;
         EXPECT_FALSE(manager.LoadThumbnail(path, thumbnail, 160));
         EXPECT_EQ(manager.LastError(), QString(text));
+        // Neither the facts nor the metadata of the TIFF reader stand in for the photo's.
+        ImageInfoStruct info;
+        EXPECT_FALSE(manager.GetImageInfo(path, info));
+        EXPECT_EQ(manager.LastError(), QString(text));
+        shared_ptr<MetaData> facts = makeShared<MetaData>();
+        EXPECT_FALSE(manager.LoadMetaInfo(path, facts));
+        EXPECT_EQ(manager.LastError(), QString(text));
+        EXPECT_TRUE(manager.GetThumbnailSizes(path).empty());
+        EXPECT_FALSE(manager.LoadRawData(path, plane, metaData));
+        EXPECT_EQ(manager.LastError(), QString(text));
     }
 }
 
@@ -60,9 +70,16 @@ TEST(UnopenedRaw, TheRealNefOfTheSamplesGivesItsRefusal) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};
     const QString path = samplePath("raw/metadata-only/nikon-d70.nef");
+    const QString refusal("Nikon raw files (NEF) cannot be opened");
     QImage thumbnail;
     EXPECT_FALSE(manager.LoadThumbnail(path, thumbnail, 160));
-    EXPECT_EQ(manager.LastError(), QString("Nikon raw files (NEF) cannot be opened"));
+    EXPECT_EQ(manager.LastError(), refusal);
+    ImageInfoStruct info;
+    EXPECT_FALSE(manager.GetImageInfo(path, info));
+    EXPECT_EQ(manager.LastError(), refusal);
+    shared_ptr<MetaData> facts = makeShared<MetaData>();
+    EXPECT_FALSE(manager.LoadMetaInfo(path, facts));
+    EXPECT_EQ(manager.LastError(), refusal);
 }
 
 } // namespace

@@ -185,47 +185,19 @@ const std::vector<quint16> huffmanPairs{6, 0xD000, 5, 0xD800, 4, 0xF000, 4, 0xC0
 } // namespace
 
 SamsungHuffmanCodec::SamsungHuffmanCodec(BaseReadWrite* io)
-    : BaseCodec(io), m_tree(HuffmanNode::BuildTree(huffmanPairs)) {}
-
-quint32 SamsungHuffmanCodec::bits(unsigned n) {
-    for (int refill = 0; refill < 2 && m_count < int(n); ++refill) {
-        m_buffer = (m_buffer << 8) | m_io->ReadValue<uchar>();
-        m_count += 8;
-    }
-    if (m_count < int(n))
-        throw FileFormatError(ErrorText::ReadError);
-    m_count -= int(n);
-    return n ? (m_buffer >> m_count) & ((1u << n) - 1) : 0;
-}
+    : ChainedHuffmanCodec(io, HuffmanNode::BuildTree(huffmanPairs)) {}
 
 int SamsungHuffmanCodec::DecodeRow(quint16* row, int count) {
-    const int r = m_row & 1;
-    std::array<qint16, 2> chain{};
-    int done = 0;
-    try {
-        for (; done < count; ++done) {
-            const unsigned length = m_tree->Decode([&] {
-                if (m_count == 0) {
-                    m_buffer = m_io->ReadValue<uchar>();
-                    m_count = 8;
-                }
-                return (m_buffer >> --m_count) & 1;
-            });
-            const qint32 d = extendDifference(bits(length), length);
-            if (done < 2) {
-                m_vertical[std::size_t(r)][std::size_t(done)] =
-                    qint16(m_vertical[std::size_t(r)][std::size_t(done)] + d);
-                chain[std::size_t(done)] = m_vertical[std::size_t(r)][std::size_t(done)];
-            } else {
-                chain[std::size_t(done % 2)] = qint16(chain[std::size_t(done % 2)] + d);
-            }
-            row[done] = quint16(chain[std::size_t(done % 2)]);
-        }
-    } catch (const FileFormatError&) {
-        return done;
-    }
-    ++m_row;
-    return count;
+    const int done = DecodeChains(
+        row, count, std::size_t(m_row & 1),
+        [&] {
+            const unsigned length = Symbol();
+            return extendDifference(m_bits.GetBits(length), length);
+        },
+        [](qint16 value) { return quint16(value); });
+    if (done == count)
+        ++m_row;
+    return done;
 }
 
 } // namespace Nirax::Document::FileFormat::Codecs

@@ -4,6 +4,7 @@
 
 #include "fileformat/codec/BaseCodec.h"
 #include "fileformat/codec/HuffmanTree.h"
+#include "fileformat/codec/PredictiveHuffmanCodecs.h"
 
 #include <array>
 #include <memory>
@@ -69,7 +70,7 @@ private:
 
 /// Huffman-coded differences in a built-in table, each added to one of two chains of alternating samples; a chain
 /// starts from its sample two rows above.
-class SamsungHuffmanCodec : public BaseCodec {
+class SamsungHuffmanCodec : public ChainedHuffmanCodec {
 public:
     explicit SamsungHuffmanCodec(BaseReadWrite* io);
     using BaseCodec::DecodeRow;
@@ -77,12 +78,6 @@ public:
     int DecodeRow(quint16* row, int count) override;
 
 private:
-    quint32 bits(unsigned n);
-
-    std::shared_ptr<HuffmanNode> m_tree;
-    quint32 m_buffer = 0;
-    int m_count = 0;
-    std::array<std::array<qint16, 2>, 2> m_vertical{};
     int m_row = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "fileformat/raw/RawSupport.h"
 
+#include "datastorage/transfer/Transfer.h"
 #include "fileformat/PlaneRows.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawChecks.h"
@@ -75,6 +76,32 @@ void ColorMatrixTable::apply(CameraSensor& sensor) const {
     };
     sensor.ColorMatrix1 = matrix(entry.first);
     sensor.ColorMatrix2 = entry.hasSecond ? matrix(entry.second) : sensor.ColorMatrix1;
+}
+
+// The one site of the colour, or the larger of the two greens.
+void reduceMosaic(PixelPlane& plane, int factor) {
+    using namespace DataStorage;
+    const ISize size(std::max(1, plane.width() / factor), std::max(1, plane.height() / factor));
+    PixelPlane reduced(plane.channelSet(), plane.channelType(), size);
+    const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
+    const int width = plane.width();
+    std::vector<unsigned short> rows(std::size_t(width) * 3 * 2);
+    std::vector<unsigned short> out(std::size_t(size.width) * 3);
+    for (int y = 0; y < size.height; ++y) {
+        const int top = y * factor, count = std::min(2, plane.height() - top);
+        getData(plane, IRect(0, top, width, top + count), rows.data(), std::ptrdiff_t(width * 3 * 2), format);
+        std::fill(out.begin(), out.end(), 0);
+        for (int x = 0; x < size.width; ++x)
+            for (int dy = 0; dy < count; ++dy)
+                for (int dx = 0; dx < 2 && x * factor + dx < width; ++dx)
+                    for (int c = 0; c < 3; ++c) {
+                        unsigned short& target = out[std::size_t(x) * 3 + std::size_t(c)];
+                        target =
+                            std::max(target, rows[(std::size_t(dy) * width + std::size_t(x * factor + dx)) * 3 + c]);
+                    }
+        setData(reduced, IRect(0, y, size.width, y + 1), out.data(), std::ptrdiff_t(out.size() * 2), format);
+    }
+    plane.swap(reduced);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -15,6 +15,10 @@ namespace Nirax::Document::FileFormat {
 void readJpegPreview(BaseReadWrite& reader, quint64 offset, PixelPlane& plane, unsigned size, unsigned orientation,
                      ProgressData* progress);
 
+/// Reduces a decoded mosaic by 2, 4 or 8: each pixel of the result takes, for every colour, the largest sample of
+/// that colour in its block's first 2 x 2 sites.
+void reduceMosaic(PixelPlane& plane, int factor);
+
 /// Takes Make, Model, Orientation and the capture data (exposure, ISO, focal length, aperture, f-number) from the
 /// tree's "TMP"/"IFD0" and "EXIF" containers into the sensor, where they are present.
 void ExifToSensor(const PContainerNode& root, CameraSensor& sensor);

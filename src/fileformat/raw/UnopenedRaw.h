@@ -28,6 +28,8 @@ public:
 
     /// True for a file whose name has one of the format's extensions; other devices are not of this format.
     bool CanLoadFile(QIODevice* device) const override;
+    /// No other reader may offer such a file's small first directory as its picture or its facts.
+    bool RefusalIsFinal() const override { return true; }
 
     bool LoadPlane(QIODevice* device, PixelPlane&, SmartPtr<cProfile>&, shared_ptr<MetaData>&, QImage*,
                    ProgressData*) const override {

@@ -277,6 +277,36 @@ RawFields& RawFields::text(quint16 tag, const QByteArray& value) {
     return bytes(tag, value + '\0', Ascii);
 }
 
+RawFields& RawFields::pointer(quint16 tag, quint16 type, quint32 count, quint32 offset) {
+    RawField made{type, count, {}};
+    append(made.bytes, offset, 4, m_big);
+    m_fields[tag] = made;
+    return *this;
+}
+
+QByteArray directoryBytes(const RawFields& fields, quint32 at, quint32 next) {
+    const bool big = fields.big();
+    QByteArray out;
+    append(out, fields.fields().size(), 2, big);
+    const quint32 values = at + 2 + 12 * quint32(fields.fields().size()) + 4;
+    QByteArray pointed;
+    for (const auto& [tag, field] : fields.fields()) {
+        append(out, tag, 2, big);
+        append(out, field.type, 2, big);
+        append(out, field.count, 4, big);
+        if (field.bytes.size() > 4) {
+            append(out, values + quint32(pointed.size()), 4, big);
+            pointed += field.bytes;
+            if (pointed.size() % 2)
+                pointed.append('\0');
+        } else {
+            out += field.bytes.leftJustified(4, '\0');
+        }
+    }
+    append(out, next, 4, big);
+    return out + pointed;
+}
+
 std::vector<QByteArray> encodeChunks(const RawImage& image, bool big) {
     std::vector<QByteArray> coded;
     for (const Chunk& chunk : cutChunks(image))
@@ -406,7 +436,8 @@ QByteArray dngFile(const RawImage& image, const RawFields& dngFields, unsigned p
 }
 
 QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height, unsigned components,
-                        unsigned precision, unsigned predictor, bool secondTable, unsigned restartRows) {
+                        unsigned precision, unsigned predictor, bool secondTable, unsigned restartRows,
+                        const LumaBlocks& blocks) {
     // One table for every column: categories 0 to 4 in 3 bits, 5 to 16 in 6.
     uchar counts[16] = {};
     counts[2] = 5;
@@ -431,23 +462,24 @@ QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height,
         for (int index = 0; index <= 16; ++index)
             out.append(char(table ? 16 - index : index));
     }
+    const unsigned listed = blocks.listedComponents ? blocks.listedComponents : components;
     word(0xFFC3);
-    word(8 + 3 * components);
+    word(8 + 3 * listed);
     out.append(char(precision));
     word(height);
-    word(width);
-    out.append(char(components));
-    for (unsigned c = 0; c < components; ++c)
-        out.append(char(c + 1)).append(char(0x11)).append('\0');
+    word(blocks.statedWidth ? blocks.statedWidth : width);
+    out.append(char(listed));
+    for (unsigned c = 0; c < listed; ++c)
+        out.append(char(c + 1)).append(char(c == 0 ? blocks.sampling : 0x11)).append('\0');
     if (restartRows) {
         word(0xFFDD);
         word(4);
         word(restartRows * width);
     }
     word(0xFFDA);
-    word(6 + 2 * components);
-    out.append(char(components));
-    for (unsigned c = 0; c < components; ++c)
+    word(6 + 2 * listed);
+    out.append(char(listed));
+    for (unsigned c = 0; c < listed; ++c)
         out.append(char(c + 1)).append('\0');
     out.append(char(predictor)).append('\0').append('\0');
 
@@ -463,11 +495,14 @@ QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height,
             bits = BitWriter();
             word(0xFFD0 + (y / restartRows - 1) % 8);
         }
+        int luma = 0;
         for (unsigned x = 0; x < width; ++x)
             for (unsigned j = 0; j < components; ++j) {
                 const unsigned i = x * components + j;
                 int prediction;
-                if (x == 0)
+                if (blocks.lumas > 1 && j < blocks.lumas && (x > 0 || j > 0))
+                    prediction = luma;
+                else if (x == 0)
                     prediction = y == 0 || restart ? 1 << (precision - 1) : above[j];
                 else if (y == 0)
                     prediction = row[i - components];
@@ -477,7 +512,9 @@ QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height,
                         0, ra, rb, rc, ra + rb - rc, ra + ((rb - rc) >> 1), rb + ((ra - rc) >> 1), (ra + rb) >> 1};
                     prediction = choices[predictor <= 7 ? predictor : 0];
                 }
-                const int table = secondTable && j > 0 ? 1 : 0;
+                if (j < blocks.lumas)
+                    luma = row[i];
+                const int table = secondTable && j >= blocks.lumas ? 1 : 0;
                 int difference = (int(row[i]) - prediction) & 0xFFFF;
                 if (difference >= 32768)
                     difference -= 65536;

@@ -40,6 +40,8 @@ public:
     RawFields& floats(quint16 tag, std::vector<float> values);
     RawFields& bytes(quint16 tag, const QByteArray& values, quint16 type = Byte);
     RawFields& text(quint16 tag, const QByteArray& value);
+    /// A field whose `count` values of `type` lie elsewhere in the file, at `offset`.
+    RawFields& pointer(quint16 tag, quint16 type, quint32 count, quint32 offset);
     /// The other's fields replace these.
     RawFields& merge(const RawFields& other) {
         for (const auto& [tag, field] : other.m_fields)
@@ -95,6 +97,9 @@ struct RawDirectory {
 };
 QByteArray tiffContainer(const RawDirectory& ifd0, const std::vector<RawDirectory>& subIfds);
 
+/// One directory that starts at `at`: its entries, the link `next`, then the values that do not fit an entry.
+QByteArray directoryBytes(const RawFields& fields, quint32 at, quint32 next);
+
 /// A DNG whose first directory holds the raw image and the given DNG fields, which replace those that describe the
 /// image; with `preview` an 8-bit RGB preview
 /// of that size becomes IFD0 and the raw image its SubIFD.
@@ -103,11 +108,23 @@ QByteArray dngFile(const RawImage& image, const RawFields& dngFields, unsigned p
 
 // The encoders.
 
+/// How a frame names its blocks, where they are not one sample of each component: the reduced raw sizes of one
+/// camera maker store `lumas` luma samples and two chroma samples a block, list three components the first of which
+/// samples `sampling` (0x21 or 0x22), and state twice the number of blocks as the width. The luma samples use the
+/// first table and after a line's first each is predicted from the luma before it.
+struct LumaBlocks {
+    unsigned lumas = 1;
+    unsigned listedComponents = 0; ///< 0: the block's samples
+    unsigned sampling = 0x11;
+    unsigned statedWidth = 0; ///< 0: the number of blocks
+};
+
 /// Lossless JPEG of one frame: `width` x `height` MCUs of `components` samples.
-/// With `secondTable` one segment defines two tables, and every column but the first codes with the second.
-/// With `restartRows` a DRI segment asks for a restart every that many rows, and each begins with a marker.
+/// With `secondTable` one segment defines two tables, and every column but the first (but the lumas) codes with the
+/// second. With `restartRows` a DRI segment asks for a restart every that many rows, and each begins with a marker.
 QByteArray losslessJpeg(const quint16* samples, unsigned width, unsigned height, unsigned components,
-                        unsigned precision, unsigned predictor, bool secondTable = false, unsigned restartRows = 0);
+                        unsigned precision, unsigned predictor, bool secondTable = false, unsigned restartRows = 0,
+                        const LumaBlocks& blocks = {});
 /// `bits` bits a sample, most significant first, padded with zeros at the end.
 QByteArray packBits(const quint16* samples, std::size_t count, unsigned bits);
 /// PackBits packets, each row of `rowBytes` on its own.

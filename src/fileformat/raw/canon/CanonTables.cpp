@@ -213,6 +213,135 @@ constexpr ColorMatrixEntry cr2Entries[] = {
 
 static_assert(std::ranges::is_sorted(cr2Entries, {}, &ColorMatrixEntry::key));
 
+constexpr MarginRule less(unsigned amount) {
+    return {false, amount};
+}
+constexpr MarginRule fixed(unsigned amount) {
+    return {true, amount};
+}
+
+constexpr Cr2Margins cr2MarginRules[] = {
+    {0x02230000, less(16), fixed(12), less(16), less(12)}, {0x02460000, fixed(0), fixed(0), less(152), less(12)},
+    {0x02490000, less(8), fixed(12), less(8), less(7)},    {0x02700000, less(8), fixed(17), less(16), less(12)},
+    {0x02720000, less(8), fixed(17), less(8), less(3)},    {0x02920000, fixed(8), fixed(12), less(20), less(12)},
+    {0x02950000, less(8), fixed(21), less(8), less(3)},    {0x03080000, less(24), fixed(0), less(28), less(26)},
+    {0x03110000, fixed(8), fixed(65), less(24), less(24)}, {0x03330000, fixed(8), fixed(65), less(24), less(24)},
+    {0x03340000, fixed(8), fixed(0), less(36), less(23)},  {0x03360000, fixed(8), fixed(65), less(24), less(24)},
+    {0x03540000, less(36), fixed(0), less(36), less(23)},  {0x03640000, fixed(0), fixed(0), less(28), fixed(50)},
+    {0x03740000, fixed(0), fixed(0), less(12), less(12)},  {0x03750000, fixed(24), fixed(10), less(28), less(22)},
+    {0x03780000, less(12), fixed(10), less(12), less(12)}, {0x03850000, less(12), fixed(10), less(12), less(12)},
+    {0x80000169, fixed(0), fixed(4), less(10), less(5)},   {0x80000174, fixed(0), fixed(0), less(10), less(7)},
+    {0x80000175, fixed(0), fixed(0), less(10), less(7)},   {0x80000176, fixed(0), fixed(4), less(10), less(5)},
+    {0x80000188, fixed(0), fixed(0), less(10), less(6)},   {0x80000189, fixed(0), fixed(0), less(10), less(5)},
+    {0x80000190, less(10), fixed(4), less(10), less(5)},   {0x80000213, fixed(0), fixed(0), less(10), less(5)},
+    {0x80000215, less(14), fixed(4), less(10), less(5)},   {0x80000218, fixed(0), fixed(0), less(10), less(5)},
+    {0x80000232, fixed(0), fixed(0), less(10), less(7)},   {0x80000234, fixed(0), fixed(0), less(10), less(7)},
+    {0x80000236, fixed(0), fixed(4), less(10), less(5)},   {0x80000250, fixed(0), fixed(0), less(10), less(5)},
+    {0x80000252, fixed(0), fixed(0), less(10), less(5)},   {0x80000254, fixed(0), fixed(4), less(10), less(5)},
+    {0x80000261, fixed(0), fixed(0), less(10), less(5)},   {0x80000269, fixed(0), fixed(2), less(18), less(14)},
+    {0x80000270, fixed(0), fixed(0), less(10), less(5)},   {0x80000281, fixed(0), fixed(0), less(10), less(5)},
+    {0x80000285, less(18), fixed(0), less(18), less(16)},  {0x80000286, fixed(0), fixed(0), less(10), less(5)},
+    {0x80000287, fixed(0), fixed(0), less(10), less(5)},   {0x80000288, fixed(0), fixed(0), less(10), less(5)},
+    {0x80000289, fixed(0), fixed(0), less(12), less(12)},  {0x80000301, fixed(0), fixed(0), less(12), less(12)},
+    {0x80000302, fixed(0), fixed(0), less(12), less(12)},  {0x80000325, fixed(0), fixed(0), less(12), less(12)},
+    {0x80000326, fixed(0), fixed(0), less(12), less(12)},  {0x80000327, fixed(0), fixed(0), less(10), less(5)},
+    {0x80000331, fixed(0), fixed(0), less(12), less(12)},  {0x80000346, fixed(0), fixed(0), less(12), less(12)},
+    {0x80000347, fixed(0), fixed(0), less(12), less(12)},  {0x80000382, less(10), fixed(2), less(36), fixed(64)},
+    {0x80000401, less(10), fixed(2), less(36), fixed(64)},
+
+};
+
+static_assert(std::ranges::is_sorted(cr2MarginRules, {}, &Cr2Margins::modelId));
+
+struct MakerNoteName {
+    unsigned tag;
+    const char* name;
+};
+
+// 169 and 16385 both hold the colour balance, in the layouts of different cameras.
+constexpr MakerNoteName makerNoteNames[] = {
+    {1, "CameraSettings"},
+    {2, "FocalLength"},
+    {3, "FlashInfo"},
+    {4, "ShotInfo"},
+    {5, "Panorama"},
+    {6, "ImageType"},
+    {7, "FirmwareVersion"},
+    {8, "FileNumber"},
+    {9, "OwnerName"},
+    {12, "SerialNumber"},
+    {13, "CameraInfo"},
+    {14, "FileLength"},
+    {15, "CustomFunctions"},
+    {16, "ModelID"},
+    {18, "CanonAFInfo"},
+    {19, "ThumbnailImageValidArea"},
+    {21, "SerialNumberFormat"},
+    {26, "SuperMacro"},
+    {28, "DateStampMode"},
+    {29, "MyColors"},
+    {30, "FirmwareRevision"},
+    {35, "Categories"},
+    {36, "FaceDetect1"},
+    {37, "FaceDetect2"},
+    {38, "CanonAFInfo2"},
+    {40, "ImageUniqueID"},
+    {41, "CameraWhiteBalance"},
+    {129, "RawDataOffset"},
+    {131, "OriginalDecisionDataOffset"},
+    {144, "CustomFunctions1D"},
+    {145, "PersonalFunctions"},
+    {146, "PersonalFunctionValues"},
+    {147, "CanonFileInfo"},
+    {148, "AFPointsInFocus1D"},
+    {149, "LensModel"},
+    {150, "SerialInfo"},
+    {151, "DustRemovalData"},
+    {152, "CropInfo"},
+    {153, "CustomFunctions2"},
+    {154, "AspectInfo"},
+    {160, "ProccessingInfo"},
+    {161, "ToneCurveTable"},
+    {162, "SharpnessTable"},
+    {163, "SharpnessFreqTable"},
+    {164, "WhiteBalanceTable"},
+    {169, "ColorBalance"},
+    {170, "MeasuredColor"},
+    {174, "ColorTemperature"},
+    {176, "CanonFlags"},
+    {177, "ModifiedInfo"},
+    {178, "ToneCurveMatching"},
+    {179, "WhiteBalanceMatching"},
+    {180, "ColorSpace"},
+    {182, "PreviewImageInfo"},
+    {208, "VRDOffset"},
+    {224, "SensorInfo"},
+    {6160, "ImageInfo"},
+    {16385, "ColorBalance"},
+    {16387, "ColorInfo"},
+};
+
+static_assert(std::ranges::is_sorted(makerNoteNames, {}, &MakerNoteName::tag));
+
+struct OrientationByte {
+    unsigned modelId;
+    unsigned byte;
+};
+
+constexpr OrientationByte orientationBytes[] = {
+    {0x80000169, 48}, {0x80000176, 48}, {0x80000190, 48}, {0x80000213, 39},  {0x80000218, 49},
+    {0x80000252, 49}, {0x80000254, 48}, {0x80000261, 49}, {0x80000270, 53},  {0x80000281, 53},
+    {0x80000286, 56}, {0x80000287, 54}, {0x80000288, 56}, {0x80000302, 131},
+};
+
+static_assert(std::ranges::is_sorted(orientationBytes, {}, &OrientationByte::modelId));
+
+/// This model moved the byte with its firmware 3.7.5.
+constexpr unsigned movedOrientationModel = 0x80000250;
+
+constexpr unsigned greenFirstModels[] = {0x02490000, 0x03110000, 0x03330000, 0x03360000, 0x80000188, 0x80000218,
+                                         0x80000250, 0x80000261, 0x80000270, 0x80000286, 0x80000287, 0x80000327};
+
 } // namespace
 
 const ColorMatrixTable crwMatrices{crwEntries, crwDefault};
@@ -296,6 +425,34 @@ CiffMargins ciffMargins(unsigned id) {
     else if (id == 0x1370000)
         margins.bottom = 6;
     return margins;
+}
+
+const Cr2Margins* cr2Margins(unsigned modelId) {
+    const auto found = std::ranges::lower_bound(cr2MarginRules, modelId, {}, &Cr2Margins::modelId);
+    return found != std::end(cr2MarginRules) && found->modelId == modelId ? &*found : nullptr;
+}
+
+QByteArray cr2MakerNoteName(unsigned tag) {
+    const auto found = std::ranges::lower_bound(makerNoteNames, tag, {}, &MakerNoteName::tag);
+    if (found != std::end(makerNoteNames) && found->tag == tag)
+        return found->name;
+    return "Unknown (" + QByteArray::number(tag) + ")";
+}
+
+std::optional<unsigned> cameraOrientationByte(unsigned modelId, std::optional<unsigned> firmware) {
+    if (modelId == movedOrientationModel) {
+        if (!firmware)
+            return std::nullopt;
+        return *firmware > 374 ? 49u : 53u;
+    }
+    const auto found = std::ranges::lower_bound(orientationBytes, modelId, {}, &OrientationByte::modelId);
+    if (found != std::end(orientationBytes) && found->modelId == modelId)
+        return found->byte;
+    return std::nullopt;
+}
+
+bool cr2GreenFirst(unsigned modelId) {
+    return among(modelId, greenFirstModels);
 }
 
 const HeaderlessCamera* headerlessCamera(qint64 fileSize) {

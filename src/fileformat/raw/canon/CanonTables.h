@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -35,6 +37,32 @@ struct HeaderlessCamera {
     unsigned bits; ///< of its samples, packed in 16-bit words
 };
 const HeaderlessCamera* headerlessCamera(qint64 fileSize);
+
+/// How a CR2 camera changes one margin that its sensor record gives: by taking `amount` off it (at least 0), or by
+/// replacing it with `amount`.
+struct MarginRule {
+    bool fixed;
+    unsigned amount;
+    constexpr unsigned apply(qint64 base) const {
+        return fixed ? amount : unsigned(std::clamp<qint64>(base - qint64(amount), 0, UINT_MAX));
+    }
+};
+struct Cr2Margins {
+    unsigned modelId;
+    MarginRule right, bottom, left, top;
+};
+/// The rules of a CR2 model; null for a model that keeps the margins of its record.
+const Cr2Margins* cr2Margins(unsigned modelId);
+
+/// A CR2 maker-note entry's name by its tag ("Unknown (17)" for one not known).
+QByteArray cr2MakerNoteName(unsigned tag);
+
+/// The byte of the camera-info record that holds the camera's orientation; nothing for a model that keeps none
+/// there. `firmware` is the firmware number (3.7.5 gives 375), or nothing when the file has no firmware entry.
+std::optional<unsigned> cameraOrientationByte(unsigned modelId, std::optional<unsigned> firmware);
+
+/// Whether the CR2 model's sensor starts its rows with green and blue (pattern 1 2 / 0 1) rather than red and green.
+bool cr2GreenFirst(unsigned modelId);
 
 extern const ColorMatrixTable crwMatrices;
 extern const ColorMatrixTable cr2Matrices;
