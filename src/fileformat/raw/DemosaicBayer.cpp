@@ -4,6 +4,7 @@
 #include "fileformat/raw/CameraSensor.h"
 
 #include "base/Parallel.h"
+#include "datastorage/tiles/TileGrid.h"
 #include "fileformat/raw/DemosaicRows.h"
 #include "fileformat/raw/SensorColor.h"
 
@@ -340,7 +341,11 @@ void CameraSensor::DeMosaic(PixelPlane& plane, const QByteArray& pattern, Progre
     // Too few rows or columns for the window: the plane stays as it is.
     if (plane.height() < 8 || plane.width() < 2 || pattern.size() < 16)
         return;
-    constexpr int bandRows = 256;
+    // One band a thread, in whole rows of tiles: a band of 256 rows left 16 bands for 15 cores, so that one core
+    // ran two while the others waited. Below two rows of tiles a band's context would outweigh its rows.
+    const int tileRows = (plane.height() + DataStorage::tileSide - 1) / DataStorage::tileSide;
+    const int bandTiles = (tileRows + idealThreadCount() - 1) / idealThreadCount();
+    const int bandRows = std::max(bandTiles, 2) * DataStorage::tileSide;
     bayerInBands(plane, pattern, progress, plane.height() >= 2 * bandRows ? bandRows : 0);
 }
 

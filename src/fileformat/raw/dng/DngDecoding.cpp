@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -263,36 +264,63 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
                 }
             });
         }
+        // Two batches in turn: while the cores decode one, one of them places the one before.
+        struct Batch {
+            std::vector<std::vector<S>> samples;
+            std::vector<std::vector<W>> arranged;
+            std::vector<IRect> rects;
+            std::vector<char> decodedWell;
+            int tiles = 0;
+        };
         const quint64 batchSize = quint64(2 * idealThreadCount());
-        std::vector<std::vector<S>> samples(batchSize);
-        std::vector<std::vector<W>> arranged(batchSize);
-        std::vector<IRect> rects(batchSize);
-        std::vector<char> decodedWell(batchSize);
-        for (quint64 first = 0; first < tileCount; first += batchSize) {
-            const int tiles = int(std::min(batchSize, tileCount - first));
-            parallelFor(tiles, [&](int i) {
-                const quint64 tile = first + quint64(i);
-                decodedWell[std::size_t(i)] = false;
-                if (tile >= offsets.size() || offsets[tile] >= quint64(file.size()))
-                    return;
-                const qsizetype start = qsizetype(offsets[tile]);
-                MemoryReadWrite io(ByteOrder(), QByteArray::fromRawData(file.constData() + start, file.size() - start));
-                Codecs::TileJpegCodec codec(&io, legacyJpeg(dngVersion));
-                codec.Reset();
-                std::vector<S>& decodedTile = samples[std::size_t(i)];
-                decodedTile.resize(count);
-                if (codec.DecodeRow(decodedTile.data(), int(count)) != int(count))
-                    return;
-                decodedWell[std::size_t(i)] = true;
-                std::vector<W>& out = arranged[std::size_t(i)];
-                out.resize(pixels.size());
-                rects[std::size_t(i)] = arrange(tile, decodedTile.data(), out.data());
-            });
-            for (int i = 0; i < tiles; ++i) {
-                require(decodedWell[std::size_t(i)], ErrorText::ReadError);
-                place(rects[std::size_t(i)], arranged[std::size_t(i)].data());
-            }
+        std::array<Batch, 2> batches;
+        for (Batch& batch : batches) {
+            batch.samples.resize(batchSize);
+            batch.arranged.resize(batchSize);
+            batch.rects.resize(batchSize);
+            batch.decodedWell.resize(batchSize);
         }
+        // Places the tiles of a batch in file order up to the first that did not decode; false at that one.
+        const auto placeBatch = [&](const Batch& batch) {
+            for (int i = 0; i < batch.tiles; ++i) {
+                if (!batch.decodedWell[std::size_t(i)])
+                    return false;
+                place(batch.rects[std::size_t(i)], batch.arranged[std::size_t(i)].data());
+            }
+            return true;
+        };
+        const auto decodeTile = [&](Batch& batch, quint64 tile, std::size_t i) {
+            batch.decodedWell[i] = false;
+            if (tile >= offsets.size() || offsets[tile] >= quint64(file.size()))
+                return;
+            const qsizetype start = qsizetype(offsets[tile]);
+            MemoryReadWrite io(ByteOrder(), QByteArray::fromRawData(file.constData() + start, file.size() - start));
+            Codecs::TileJpegCodec codec(&io, legacyJpeg(dngVersion));
+            codec.Reset();
+            std::vector<S>& decodedTile = batch.samples[i];
+            decodedTile.resize(count);
+            if (codec.DecodeRow(decodedTile.data(), int(count)) != int(count))
+                return;
+            batch.decodedWell[i] = true;
+            std::vector<W>& out = batch.arranged[i];
+            out.resize(pixels.size());
+            batch.rects[i] = arrange(tile, decodedTile.data(), out.data());
+        };
+        const Batch* previous = nullptr;
+        for (quint64 first = 0, k = 0; first < tileCount; first += batchSize, ++k) {
+            Batch& current = batches[k % 2];
+            current.tiles = int(std::min(batchSize, tileCount - first));
+            bool previousPlaced = true;
+            parallelFor(current.tiles + (previous ? 1 : 0), [&](int i) {
+                if (i == current.tiles)
+                    previousPlaced = placeBatch(*previous);
+                else
+                    decodeTile(current, first + quint64(i), std::size_t(i));
+            });
+            require(previousPlaced, ErrorText::ReadError);
+            previous = &current;
+        }
+        require(!previous || placeBatch(*previous), ErrorText::ReadError);
         return;
     }
 
