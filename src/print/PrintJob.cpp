@@ -99,7 +99,9 @@ bool PrintJob::SelectPdfFile(const QString& fileName) {
     if (JobInProcessing() || painter.isActive())
         return false;
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(fileName);
+    // No name yet only chooses the output; the name comes when printing.
+    if (!fileName.isEmpty())
+        m_printer->setOutputFileName(fileName);
     ReadPrinterPage(*m_printer, params);
     return true;
 }
