@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Nirax {
@@ -33,8 +34,9 @@ constexpr int backgroundId = 1;
 constexpr int outlineId = 2;
 constexpr int posterLinesId = 3;
 
-/// The printer box's entry for printing to a PDF file, which every system offers.
+/// The printer box's entry for printing to a PDF file, which every system offers, and the resolution it starts at.
 constexpr int pdfEntry = -1;
+constexpr int pdfResolution = 300;
 
 /// The nine position buttons and the placements they stand for.
 struct PositionButton {
@@ -95,6 +97,8 @@ PrintFilterCore::PrintFilterCore(QObject* parent) : QObject(parent), ui(std::mak
         chosen = QPrinterInfo::availablePrinters().first();
     if (!chosen.isNull())
         job.SelectPrinter(chosen.printerName());
+    if (job.Printer().outputFormat() == QPrinter::PdfFormat)
+        job.Printer().setResolution(pdfResolution);
     if (!job.Printer().isValid())
         QMessageBox::warning(nullptr, QCoreApplication::translate("PrintFilter", "Warning"),
                              QCoreApplication::translate("PrintFilter", "No printer found"), QMessageBox::Ok);
@@ -300,7 +304,15 @@ void PrintFilterCore::UpdateResolutions() {
     ui->cbResolutions->clear();
     ui->cbResolutions->setIconSize({0, 0});
     ui->cbResolutions->setInsertPolicy(QComboBox::InsertAtBottom);
-    for (int resolution : printer.supportedResolutions())
+    QList<int> offered = printer.supportedResolutions();
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // A file has no resolution of its own: it keeps what it is given, so offer what printers commonly take.
+        offered = {72, 150, 300, 600, 1200};
+        if (!offered.contains(printer.resolution()))
+            offered.append(printer.resolution());
+        std::sort(offered.begin(), offered.end());
+    }
+    for (int resolution : offered)
         if (resolution > 0)
             ui->cbResolutions->addItem(QCoreApplication::translate("PrintFilter", "%1 dpi").arg(resolution),
                                        resolution);
@@ -438,6 +450,8 @@ void PrintFilterCore::OnComboPrinterActivated(int index) {
         UpdatePrinters();
         return;
     }
+    if (toFile)
+        job.Printer().setResolution(pdfResolution);
     job.Printer().setPageOrientation(orientation);
     GetPrinterParameters();
     UpdateResolutions();

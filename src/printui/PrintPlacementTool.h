@@ -50,6 +50,7 @@ public:
     const tPrintParams& Params() const { return params; }
     /// The grid of copies as last drawn, in inches.
     const DRect& GridRect() const { return gridRect; }
+    const DPoint& PreviewDpi() const { return previewDpi; }
     int DragMode() const { return dragMode; }
     bool HandlesShown() const { return handlesShown; }
 
