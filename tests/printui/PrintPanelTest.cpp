@@ -323,3 +323,32 @@ TEST(PrintPanelLife, DestroyingAConnectedPanelLeavesTheWindowWhole) {
     window->Reset();
     QCoreApplication::processEvents();
 }
+
+TEST_F(PrintPanel, APosterWithGlueCutLinesAndLabelsPrintsOneSheetForEachPreviewedPage) {
+    connectPicture(solid(600, 900, QColor(30, 30, 120)), 100); // 6 x 9 inches.
+    child<QTabWidget>("tabPrintMode")->setCurrentIndex(1);
+    if (child<QCheckBox>("checkAllocate")->isChecked())
+        child<QCheckBox>("checkAllocate")->click();
+    child<QCheckBox>("checkGlue")->click();
+    child<QCheckBox>("checkCutLines")->click();
+    child<QCheckBox>("checkPageNumbers")->click();
+    child<QDoubleSpinBox>("spinBoxScale")->setValue(150);
+    const tPrintParams& params = panel->Params();
+    ASSERT_EQ(params.printKind, tPrintParams::pmPoster);
+    EXPECT_EQ(params.posterColumns, 2);
+    EXPECT_EQ(params.posterRows, 2);
+    EXPECT_EQ(params.posterPages, 4);
+    // Labels and cut lines need a band inside the printer's margins.
+    EXPECT_GE(params.pageRect.left, params.defaultPageRect.left + params.resolution / 8);
+
+    QSignalSpy finished(&panel->Job(), &PrintJob::PrintFinished);
+    click("btnPrint");
+    ASSERT_TRUE(eventually([&] { return !finished.isEmpty(); }));
+    ASSERT_TRUE(finished.last().at(0).toBool());
+    for (int sheet = 1; sheet <= 4; ++sheet) {
+        const QImage page = rasterPage(file, sheet, 50);
+        ASSERT_FALSE(page.isNull()) << sheet;
+        EXPECT_FALSE(inkBounds(page).isEmpty()) << sheet;
+    }
+    EXPECT_TRUE(rasterPage(file, 5, 50).isNull());
+}
