@@ -14,7 +14,9 @@ PrintMode::PrintMode(DataView::ImageWindow* window, DataView::Navigator* navigat
     : m_window(window), m_navigator(navigator), m_layout(layout), m_hidden(std::move(hidden)) {}
 
 PrintMode::~PrintMode() {
-    // The panel lets go of the views, and its job ends, before the window's widgets go.
+    // The panel lets go of the views, and its job ends, before the window's widgets go; the window, on its way out,
+    // hears nothing of it.
+    const QSignalBlocker quiet(this);
     leave();
     m_filter.reset();
 }
