@@ -5,6 +5,8 @@
 #include "printui/PrintFilterCommon.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace Nirax {
@@ -28,10 +30,25 @@ void PrintMode::enter(const DataStorage::DataPyramid& picture, const DPoint& dot
         m_filter = std::make_unique<PrintFilterCommon>();
         connect(m_filter.get(), &PrintFilterCore::CloseClicked, this, &PrintMode::leave);
     }
-    m_widget = m_filter->MakePropertyUI(true, true);
-    m_widget->setFixedHeight(m_widget->sizeHint().height());
-    if (m_layout->indexOf(m_widget) < 0)
-        m_layout->addWidget(m_widget);
+    QWidget* form = m_filter->MakePropertyUI(true, true);
+    form->setFixedHeight(form->sizeHint().height());
+    if (!m_widget) {
+        // The panel keeps its height at the top, and scrolls where the side is shorter.
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(form);
+        layout->addStretch(1);
+        auto* area = new QScrollArea;
+        area->setObjectName("printArea");
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidget(column);
+        m_widget = area;
+        m_layout->addWidget(m_widget, 1);
+    }
 
     m_wasVisible.clear();
     for (QWidget* widget : m_hidden) {
@@ -43,9 +60,12 @@ void PrintMode::enter(const DataStorage::DataPyramid& picture, const DPoint& dot
     assistant.SetRulersDPI(dotsPerInch);
     assistant.SetRulersEnabled(true);
     m_active = true;
+    emit entering();
+    m_widget->show();
+    // The page is fitted into the image window as it is with the panel in place.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_filter->OnConnect(picture, m_window, m_navigator);
     m_filter->ParamsToUI();
-    m_widget->show();
     emit entered();
 }
 

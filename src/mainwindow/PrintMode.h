@@ -44,6 +44,8 @@ public:
     PrintFilterCommon* panel() const { return m_filter.get(); }
 
 signals:
+    /// Before the page takes the image window.
+    void entering();
     void entered();
     void left();
 

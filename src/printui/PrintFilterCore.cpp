@@ -386,7 +386,7 @@ ISize PrintFilterCore::PreviewSize() const {
 }
 
 void PrintFilterCore::ShowPagePyramid(FastViewport* viewport) {
-    if (!viewport || pagePyramid.isEmpty())
+    if (!viewport || pagePyramid.isEmpty() || viewport->IsConnected(&pagePyramid))
         return;
     viewport->Connect(&pagePyramid, {0, 0}, DataView::DrawEffect::MainPlane, 1, GPU::InsertAfter);
     viewport->SetVisible(&pagePyramid, true, true);
@@ -424,12 +424,16 @@ void PrintFilterCore::UpdatePage(bool keepZoom) {
     ShowPagePyramid(NavigatorViewport());
     if (window) {
         ShowPagePyramid(window);
+        // The page's own centre and size, not those of the picture that it has just replaced.
+        const DPoint centre{pageSize.width / 2.0, pageSize.height / 2.0};
         if (keepZoom)
             imageWindow->SetImageZoom(zoom, true);
         else if (size.width < window->width() && size.height < window->height())
-            imageWindow->Reset();
+            imageWindow->SetImagePivotZoom(centre, 1.0, false);
         else
-            imageWindow->Fit2Viewport(false);
+            imageWindow->SetImagePivotZoom(
+                centre, std::min(double(window->width()) / pageSize.width, double(window->height()) / pageSize.height),
+                false);
     }
     ToTool(true, true);
 }

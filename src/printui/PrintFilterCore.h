@@ -69,6 +69,7 @@ public:
     unitType Units() const { return units; }
     bool IsPrinting() const { return printing; }
     bool IsAnimationShown() const { return printAnimation.IsVisible(); }
+    ISize AnimationFrameSize() const { return animationFrameSize; }
     /// Asks where printing to a file goes; an empty answer prints nothing. A file dialog unless replaced.
     std::function<QString()> pdfFileChooser;
 

@@ -214,6 +214,7 @@ TEST_F(PrintPanel, PrintingAgainCancelsTheRunningJobAndTheControlsWaitForIt) {
     click("btnPrint");
     ASSERT_TRUE(eventually([&] { return !started.isEmpty(); }));
     EXPECT_TRUE(panel->IsAnimationShown());
+    EXPECT_EQ(panel->AnimationFrameSize(), (ISize{64, 64})); // The frames the build draws are there.
     // The printer and its page are the running job's.
     EXPECT_FALSE(child<QWidget>("cbPrinters")->isEnabled());
     EXPECT_FALSE(child<QWidget>("btnMargins")->isEnabled());
