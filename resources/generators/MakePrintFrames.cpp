@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int frameCount = 22;
-constexpr int side = 64;         ///< Pixels of a frame.
+constexpr int side = 64;             ///< Pixels of a frame.
 constexpr double unit = side / 28.0; ///< The 24-unit drawing with a margin of two units all round.
 
 QPainterPath printerBody() {

@@ -178,8 +178,10 @@ QWidget* PrintFilterCore::MakePropertyUI(bool closable, bool showHeader) {
     ui->comboSizeUnits->clear();
     ui->comboSizeUnits->setIconSize({0, 0});
     for (int unit : {utCm, utMm, utInches})
-        ui->comboSizeUnits->addItem(
-            QCoreApplication::translate("PrintDlgClass", unit == utCm ? "cm" : unit == utMm ? "mm" : "inches"), unit);
+        ui->comboSizeUnits->addItem(QCoreApplication::translate("PrintDlgClass", unit == utCm   ? "cm"
+                                                                                 : unit == utMm ? "mm"
+                                                                                                : "inches"),
+                                    unit);
     ui->comboSizeUnits->setCurrentIndex(ui->comboSizeUnits->findData(int(units)));
 
     ui->spinCopies->setRange(1, 400);
@@ -256,11 +258,10 @@ void PrintFilterCore::Retranslate() {
         ui->comboSizeUnits->clear();
         ui->comboSizeUnits->setIconSize({0, 0});
         for (int unit : {utCm, utMm, utInches})
-            ui->comboSizeUnits->addItem(
-                QCoreApplication::translate("PrintDlgClass", unit == utCm   ? "cm"
-                                                             : unit == utMm ? "mm"
-                                                                            : "inches"),
-                unit);
+            ui->comboSizeUnits->addItem(QCoreApplication::translate("PrintDlgClass", unit == utCm   ? "cm"
+                                                                                     : unit == utMm ? "mm"
+                                                                                                    : "inches"),
+                                        unit);
         ui->comboSizeUnits->setCurrentIndex(unitIndex);
     }
     UpdatePrinters();
@@ -273,7 +274,7 @@ void PrintFilterCore::SetPrinting(bool on) {
         return;
     // The job prints from copies, but the printer and its page stay the job's until it ends.
     for (QWidget* control : std::initializer_list<QWidget*>{ui->cbPrinters, ui->cbResolutions, ui->btnSetup,
-                                                             ui->btnMargins, ui->radioAlbum, ui->radioPortrait})
+                                                            ui->btnMargins, ui->radioAlbum, ui->radioPortrait})
         control->setEnabled(!on);
     if (!on)
         UpdateResolutions();
@@ -484,7 +485,8 @@ void PrintFilterCore::OnComboResolutionActivated(int index) {
     // The chosen margins keep their lengths at the new resolution.
     const double k = double(params.resolution) / old;
     SetPrinterMargins(job.Printer(),
-                      IRect(int(page.left * k), int(page.top * k), int(paper.right * k - (paper.right - page.right) * k),
+                      IRect(int(page.left * k), int(page.top * k),
+                            int(paper.right * k - (paper.right - page.right) * k),
                             int(paper.bottom * k - (paper.bottom - page.bottom) * k)),
                       params.paperRect, params.resolution);
     GetPrinterParameters();
@@ -534,10 +536,9 @@ void PrintFilterCore::TurnPage(bool toLandscape) {
     const IRect p = params.paperRect, page = params.pageRect;
     // The margins turn with the sheet: a quarter turn one way, and back the other.
     const IRect turnedPaper(0, 0, p.height(), p.width());
-    const IRect turned = toLandscape ? IRect(page.top - p.top, p.right - page.right, page.bottom - p.top,
-                                             p.right - page.left)
-                                     : IRect(p.bottom - page.bottom, page.left - p.left, p.bottom - page.top,
-                                             page.right - p.left);
+    const IRect turned =
+        toLandscape ? IRect(page.top - p.top, p.right - page.right, page.bottom - p.top, p.right - page.left)
+                    : IRect(p.bottom - page.bottom, page.left - p.left, p.bottom - page.top, page.right - p.left);
     printer.setPageOrientation(toLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     SetPrinterMargins(printer, turned, turnedPaper, params.resolution);
     if (panel)

@@ -147,8 +147,7 @@ void PrintFilterCore::OnSpinBoxCopiesChanged(int copies) {
     if (columns * rows < copies) {
         // A grid shaped like the page, for pictures shaped like the picture.
         const double page = double(params.pageRect.width()) / std::max(1, params.pageRect.height());
-        const double picture =
-            params.imageSize.height > 0 ? params.imageSize.width / params.imageSize.height : 1.0;
+        const double picture = params.imageSize.height > 0 ? params.imageSize.width / params.imageSize.height : 1.0;
         const int across = int(std::lround(std::sqrt(copies / (picture / page))));
         const int oldRows = rows;
         columns = std::max(across, columns);
@@ -290,8 +289,8 @@ void PrintFilterCore::UpdatePosterPages(bool posterOnly, bool keepZoom) {
                 if (printedWidth > best) {
                     params.posterColumns = c;
                     params.posterRows = r;
-                    while (params.posterRows >= 2 &&
-                           ((params.posterRows - 2) * next.height + full.height - fa) / sh > s)
+                    while (params.posterRows >= 2
+                           && ((params.posterRows - 2) * next.height + full.height - fa) / sh > s)
                         --params.posterRows;
                     best = printedWidth;
                 }
@@ -401,9 +400,9 @@ void PrintFilterCore::OnConnectImageWindow(DataView::ImageWindow* window) {
         placementTool.SetData(imagePyramid);
 
     const ISize picture = imagePyramid.size();
-    if ((picture.width * double(params.resolution) > params.pageRect.width() * imageDpi.x ||
-         picture.height * double(params.resolution) > params.pageRect.height() * imageDpi.y) &&
-        params.placement != tPrintParams::mmFit) {
+    if ((picture.width * double(params.resolution) > params.pageRect.width() * imageDpi.x
+         || picture.height * double(params.resolution) > params.pageRect.height() * imageDpi.y)
+        && params.placement != tPrintParams::mmFit) {
         params.placement = tPrintParams::mmFit;
         SetUiMode(tPrintParams::mmFit);
         UpdatePosterPages(false, true);

@@ -331,9 +331,9 @@ void PrintPlacementTool::PlaceCell(FastViewport* viewport, DecorationSetItem& it
     // so that the image keeps the paper's proportions.
     const double kx = previewDpi.x * scale / imageDpi.x;
     const double ky = previewDpi.x * scale / imageDpi.y;
-    item.cell.SetTransform(DAffineTransform::scaling(kx, ky) *
-                           DAffineTransform::translation(at.x * previewDpi.x, at.y * previewDpi.x) *
-                           viewport->Image2Viewport());
+    item.cell.SetTransform(DAffineTransform::scaling(kx, ky)
+                           * DAffineTransform::translation(at.x * previewDpi.x, at.y * previewDpi.x)
+                           * viewport->Image2Viewport());
     item.cell.SetMagnificationFiltering(kx * viewport->ImageScale().x < 2);
     const DPoint perInch{imageDpi.x / scale, imageDpi.y / scale};
     UpdateFrameForDecoration(item.cell, params, perInch, image.size());
@@ -342,8 +342,8 @@ void PrintPlacementTool::PlaceCell(FastViewport* viewport, DecorationSetItem& it
 void PrintPlacementTool::UpdateImagePreview(FastViewport* viewport, DecorationSet& set, const DPoint& origin,
                                             const DSize& printed, double scale, bool refreshImages) {
     const bool poster = params.printKind == tPrintParams::pmPoster;
-    const DRect page = poster ? scaled(DRect(DPoint{0, 0}, CalculatePosterSize(params, true)), previewDpi.x)
-                              : PageInPreview();
+    const DRect page =
+        poster ? scaled(DRect(DPoint{0, 0}, CalculatePosterSize(params, true)), previewDpi.x) : PageInPreview();
     setClip(set.clipper, viewport->Image2Viewport(page));
     const int count = std::min(NeededItems(), int(set.items.size()));
     if (scale <= 0 || image.isEmpty())
@@ -394,7 +394,8 @@ void PrintPlacementTool::UpdatePosterSheet(FastViewport* viewport, DecorationSet
     }
     setClip(item.clipper, viewport->Image2Viewport(scaled(sheet.partRect, previewDpi.x)));
     PlaceCell(viewport, item,
-              {c * (paper.width - step.width) + origin.x + fw, r * (paper.height - step.height) + origin.y + fw}, scale);
+              {c * (paper.width - step.width) + origin.x + fw, r * (paper.height - step.height) + origin.y + fw},
+              scale);
 
     const DRect framed = viewport->Image2Viewport(scaled(sheet.framedRect, previewDpi.x)).adjusted(0, 0, -1, -1);
     const DRect bound = viewport->Image2Viewport(scaled(sheet.cutBound, previewDpi.x));
@@ -429,8 +430,8 @@ void PrintPlacementTool::UpdatePosterSheet(FastViewport* viewport, DecorationSet
 
 int PrintPlacementTool::DragEdges(const DRect& rect, const IPoint& point) const {
     const int left = int(rect.left), top = int(rect.top), right = int(rect.right), bottom = int(rect.bottom);
-    if (point.x < left - guideReach || point.x >= right + guideReach || point.y < top - guideReach ||
-        point.y >= bottom + guideReach)
+    if (point.x < left - guideReach || point.x >= right + guideReach || point.y < top - guideReach
+        || point.y >= bottom + guideReach)
         return -1;
     int edges = 0;
     if (std::abs(point.x - left) < edgeReach)
@@ -555,8 +556,8 @@ DRect PrintPlacementTool::MouseScaleRect(const DPoint& p, bool keepAspect, bool 
                 edge = {{moved.left, moved.bottom}, moved.bottomRight()};
             offset = SnapToGuides(edge);
         } else {
-            offset = SnapToGuides(DPoint{dragMode & edLeft ? moved.left : moved.right,
-                                         dragMode & edTop ? moved.top : moved.bottom});
+            offset = SnapToGuides(
+                DPoint{dragMode & edLeft ? moved.left : moved.right, dragMode & edTop ? moved.top : moved.bottom});
         }
         d.x += offset.x;
         d.y += offset.y;

@@ -96,7 +96,7 @@ private:
     };
     struct DecorationSet {
         std::vector<std::shared_ptr<DecorationSetItem>> items; ///< Only grows; the unused rest stays disconnected.
-        GPU::ClipperItem clipper;                               ///< Shared by the copies.
+        GPU::ClipperItem clipper;                              ///< Shared by the copies.
     };
 
     int NeededItems() const;

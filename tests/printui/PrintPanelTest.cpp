@@ -122,10 +122,10 @@ TEST_F(PrintPanel, EachPositionButtonPrintsThePictureWhereThePreviewShowsIt) {
         tPrintParams::moveMode mode;
     };
     const Case cases[] = {
-        {"btnMove_1", tPrintParams::mmTopLeft},    {"btnMove_2", tPrintParams::mmTop},
-        {"btnMove_3", tPrintParams::mmTopRight},   {"btnMove_4", tPrintParams::mmLeft},
-        {"btnMove_5", tPrintParams::mmCenter},     {"btnMove_6", tPrintParams::mmRight},
-        {"btnMove_7", tPrintParams::mmBottomLeft}, {"btnMove_8", tPrintParams::mmBottom},
+        {"btnMove_1", tPrintParams::mmTopLeft},     {"btnMove_2", tPrintParams::mmTop},
+        {"btnMove_3", tPrintParams::mmTopRight},    {"btnMove_4", tPrintParams::mmLeft},
+        {"btnMove_5", tPrintParams::mmCenter},      {"btnMove_6", tPrintParams::mmRight},
+        {"btnMove_7", tPrintParams::mmBottomLeft},  {"btnMove_8", tPrintParams::mmBottom},
         {"btnMove_9", tPrintParams::mmBottomRight},
     };
     for (const Case& c : cases) {
@@ -153,14 +153,15 @@ TEST_F(PrintPanel, ACopiesGridWithSpacingLandsWhereTheGeometrySays) {
     const QImage page = printPage();
     const QRect grid = expectedGrid(params);
     expectNear(inkBounds(page), grid);
-    // Every cell is printed, and the gaps between them stay white.
-    const double cell = 1.5 * printDpi, gap = params.spacing * printDpi;
+    // Every cell is printed, and the gaps between them stay white. A cell is 1.5 x 1 inches.
+    const double across = 1.5 * printDpi, down = 1.0 * printDpi, gap = params.spacing * printDpi;
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c) {
-            const QPoint centre(int(grid.left() + c * (cell + gap) + cell / 2), int(grid.top() + r * (cell / 1.5 + gap) + cell / 3));
+            const QPoint centre(int(grid.left() + c * (across + gap) + across / 2),
+                                int(grid.top() + r * (down + gap) + down / 2));
             EXPECT_LT(qGray(page.pixel(centre)), 100) << c << ", " << r;
         }
-    EXPECT_EQ(page.pixel(int(grid.left() + cell + gap / 2), grid.top() + 20), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(int(grid.left() + across + gap / 2), grid.top() + 20), qRgb(255, 255, 255));
 }
 
 TEST_F(PrintPanel, DraggingTheGridPrintsItWhereItWasDropped) {
