@@ -184,6 +184,10 @@ QWidget* PrintFilterCore::MakePropertyUI(bool closable, bool showHeader) {
                                     unit);
     ui->comboSizeUnits->setCurrentIndex(ui->comboSizeUnits->findData(int(units)));
 
+    for (GUI::ColorWidget* swatch : {ui->colFrame, ui->colBg}) {
+        swatch->setClickMode(GUI::ColorWidget::ClickMode::OpensDialog);
+        swatch->setClearable(false);
+    }
     ui->spinCopies->setRange(1, 400);
     ui->spinHor->setRange(1, 20);
     ui->spinVert->setRange(1, 20);

@@ -5,6 +5,7 @@
 #include "dataview/Navigator.h"
 #include "dataview/aids/Assistant.h"
 #include "gpu/FastViewport.h"
+#include "print/CupsServer.h"
 #include "print/Pages.h"
 #include "printui/PrintFilterCommon.h"
 #include "support/MouseDriver.h"
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QPushButton>
+#include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -353,4 +356,49 @@ TEST_F(PrintPanel, APosterWithGlueCutLinesAndLabelsPrintsOneSheetForEachPreviewe
         EXPECT_FALSE(inkBounds(page).isEmpty()) << sheet;
     }
     EXPECT_TRUE(rasterPage(file, 5, 50).isNull());
+}
+
+TEST(PrintPanelQueue, APrinterChosenByNameReceivesTheJobAsPdf) {
+    CupsServer server;
+    if (!server.why().isEmpty())
+        GTEST_SKIP() << "No private printing server: " << server.why().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QPrinterInfo::availablePrinterNames().contains(CupsServer::queue); }))
+        << "the queue is not listed";
+    QWidget top;
+    auto* window = new DataView::ImageWindow(&top);
+    auto* row = new QHBoxLayout(&top);
+    row->addWidget(window);
+    PrintFilterCommon panel;
+    QWidget* form = panel.MakePropertyUI(false, true);
+    row->addWidget(form);
+    top.resize(900, 600);
+    top.show();
+    ASSERT_TRUE(comesOnScreen(&top));
+    const DataStorage::DataPyramid image = pyramidOf(solid(120, 90, Qt::red));
+    window->GetAssistantRW()->SetRulersDPI({100, 100});
+    panel.OnConnect(image, window, nullptr);
+
+    auto* printers = form->findChild<QComboBox*>("cbPrinters");
+    const int index = printers->findText(CupsServer::queue);
+    ASSERT_GE(index, 0);
+    printers->setCurrentIndex(index);
+    emit printers->activated(index);
+    EXPECT_EQ(panel.Job().Printer().printerName(), CupsServer::queue);
+    EXPECT_EQ(panel.Job().Printer().outputFormat(), QPrinter::NativeFormat);
+
+    QSignalSpy finished(&panel.Job(), &PrintJob::PrintFinished);
+    QTest::mouseClick(form->findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return !finished.isEmpty(); }));
+    ASSERT_TRUE(finished.last().at(0).toBool());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile file(server.output());
+            return file.open(QIODevice::ReadOnly) && file.size() > 1000 && file.readAll().contains("%%EOF");
+        },
+        30'000))
+        << server.log().toStdString();
+    const QRect ink = inkBounds(rasterPage(server.output(), 1, 50));
+    EXPECT_NEAR(ink.width(), 60, 3);
+    EXPECT_NEAR(ink.height(), 45, 3);
+    panel.OnDisconnect();
 }
