@@ -14,8 +14,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
