@@ -402,3 +402,48 @@ TEST(PrintPanelQueue, APrinterChosenByNameReceivesTheJobAsPdf) {
     EXPECT_NEAR(ink.height(), 45, 3);
     panel.OnDisconnect();
 }
+
+TEST_F(PrintPanel, APressFindsAGuideTheGridsEdgesOrItsInsideAsFarAsItReaches) {
+    connectPicture(solid(200, 100, Qt::black));
+    GPU::FastViewport* pane = window->MasterViewport();
+    const double previewDpi = panel->PlacementTool().PreviewDpi().x;
+    const DRect grid = panel->PlacementTool().GridRect();
+    const DPoint leftMiddle =
+        pane->Image2Viewport(DPoint{grid.left * previewDpi, (grid.top + grid.bottom) / 2 * previewDpi});
+    const int left = int(leftMiddle.x), middle = int(leftMiddle.y);
+    const IPoint centre{int(pane->Image2Viewport(DPoint{(grid.left + grid.right) / 2 * previewDpi, 0}).x), middle};
+    // A guide across the grid, 40 pixels right of its left edge.
+    DataView::Assistant& assistant = *window->GetAssistantRW();
+    assistant.SetGuidelines({{pane->Viewport2Image(DPoint{left + 40.0, 0}).x, Qt::Vertical}});
+
+    using Tool = DataView::PrintPlacementTool;
+    struct Case {
+        IPoint at;
+        int mode;
+    };
+    const Case cases[] = {
+        {{left - 3, middle}, int(Tool::dmScale) | Tool::edLeft},
+        {{left + 3, middle}, int(Tool::dmScale) | Tool::edLeft},
+        {{left - 4, middle}, Tool::dmNone},
+        {{left + 20, middle}, Tool::dmMove},
+        {{left + 41, middle}, Tool::dmGuide}, // A guide wins over the grid below it.
+    };
+    const MouseDriver mouse(pane);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x - left);
+        mouse.press(c.at);
+        EXPECT_EQ(panel->PlacementTool().DragMode(), c.mode);
+        mouse.release(c.at);
+    }
+
+    // A guide dragged out of the view is gone.
+    mouse.drag({left + 40, middle}, {-50, middle});
+    EXPECT_TRUE(assistant.GetGuidelines().empty());
+
+    // Fitted, the grid stays where it is.
+    child<QCheckBox>("checkFit")->click();
+    ASSERT_EQ(panel->Params().placement, tPrintParams::mmFit);
+    mouse.press(centre);
+    EXPECT_EQ(panel->PlacementTool().DragMode(), Tool::dmNone);
+    mouse.release(centre);
+}
