@@ -131,6 +131,6 @@ private:
     bool m_handStandsIn = false; ///< For the preview tool, which has no use on After.
     bool m_savingAsShown = false;
     std::unique_ptr<Nirax::PrintMode> m_print; ///< Last, so that it lets go of the views first.
-    QTimer* m_noticeTimer = nullptr; ///< Ends a brief notice in place of the picture's size.
+    QTimer* m_noticeTimer = nullptr;           ///< Ends a brief notice in place of the picture's size.
     Nirax::PinnedTabs* m_settingsTabs = nullptr;
 };

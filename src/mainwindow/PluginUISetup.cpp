@@ -68,9 +68,9 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     m_decorator = std::make_unique<Decorator>(*m_form->decoration, m_workbench->picture());
     m_files = std::make_unique<FileCommands>(this, *m_workbench);
     m_view = std::make_unique<PictureView>(m_workbench->picture(), m_form->imageWindow, m_form->navigator);
-    m_print = std::make_unique<PrintMode>(m_form->imageWindow, m_form->navigator, m_form->sideLayout,
-                                          std::vector<QWidget*>{m_form->toolOptions, m_form->lookArea,
-                                                                m_form->hintsArea});
+    m_print =
+        std::make_unique<PrintMode>(m_form->imageWindow, m_form->navigator, m_form->sideLayout,
+                                    std::vector<QWidget*>{m_form->toolOptions, m_form->lookArea, m_form->hintsArea});
     m_actions = std::make_unique<TVirnActionSet>(
         this, TVirnActionSet::WindowHooks{[this] { return recentFilesMenu(); }, [this] { OnShowAboutTriggered(); }});
     m_noticeTimer = new QTimer(this);

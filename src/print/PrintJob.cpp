@@ -279,8 +279,7 @@ bool PrintJob::PrintPoster(DataStorage::ProgressData* record, const DSize& print
 
             if (p.pageNumbers && !framedRect.isEmpty()) {
                 const double margin = std::max(2.0, std::round(resolution * 0.002));
-                const tPageLabelPlace place =
-                    GetPageLabelPlace(framedRect, cutBound, resolution * 0.2, gap.y, margin);
+                const tPageLabelPlace place = GetPageLabelPlace(framedRect, cutBound, resolution * 0.2, gap.y, margin);
                 const int size = place.size;
                 const DPoint corner = place.corner;
                 const QString text = QStringLiteral(" (%1; %2)").arg(c + 1).arg(r + 1);

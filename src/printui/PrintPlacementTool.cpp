@@ -217,9 +217,11 @@ void PrintPlacementTool::ResizeDecorationsVector(FastViewport* viewport, Decorat
 }
 
 void PrintPlacementTool::UpdateDecorationsVector(DecorationSet& set) {
-    for (const auto& item : set.items)
-        item->cell.BeginUpdate(), item->cell.UpdateImage(imageId, &image, IRect(image.size()), {0, 0}),
-            item->cell.EndUpdate();
+    for (const auto& item : set.items) {
+        item->cell.BeginUpdate();
+        item->cell.UpdateImage(imageId, &image, IRect(image.size()), {0, 0});
+        item->cell.EndUpdate();
+    }
 }
 
 void PrintPlacementTool::ConnectDecorationSet(FastViewport* viewport, DecorationSet& set) {
