@@ -12,6 +12,7 @@
 #include "ui_PrintFilterCore.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -128,8 +129,12 @@ PrintFilterCore::PrintFilterCore(QObject* parent) : QObject(parent), ui(std::mak
     connect(&job, &PrintJob::PrintFinished, this, [this] { SetPrinting(false); });
 
     pdfFileChooser = [this] {
-        return QFileDialog::getSaveFileName(panel, QCoreApplication::translate("PrintFilter", "Print to File"), {},
-                                            QCoreApplication::translate("PrintFilter", "PDF files (*.pdf)"));
+        QString file =
+            QFileDialog::getSaveFileName(panel, QCoreApplication::translate("PrintFilter", "Print to File"), {},
+                                         QCoreApplication::translate("PrintFilter", "PDF files (*.pdf)"));
+        if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".pdf");
+        return file;
     };
 }
 

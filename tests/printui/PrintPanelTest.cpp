@@ -447,3 +447,58 @@ TEST_F(PrintPanel, APressFindsAGuideTheGridsEdgesOrItsInsideAsFarAsItReaches) {
     EXPECT_EQ(panel->PlacementTool().DragMode(), Tool::dmNone);
     mouse.release(centre);
 }
+
+TEST_F(PrintPanel, TurningThePageTurnsItsMarginsAndTurningBackRestoresThem) {
+    connectPicture(solid(200, 100, Qt::black));
+    panel->OnPageChanged(panel->Params().defaultPageRect.adjusted(30, 60, -90, -120));
+    const tPrintParams portrait = panel->Params();
+
+    child<QAbstractButton>("radioAlbum")->click();
+    const tPrintParams& params = panel->Params();
+    EXPECT_EQ(params.orientation, 1);
+    EXPECT_TRUE(child<QAbstractButton>("labelOrient")->isChecked());
+    EXPECT_EQ(params.paperRect.size(), (ISize{portrait.paperRect.height(), portrait.paperRect.width()}));
+    // The left margin was the top one, the top margin the right one.
+    EXPECT_NEAR(params.pageRect.left - params.paperRect.left, portrait.pageRect.top - portrait.paperRect.top, 1);
+    EXPECT_NEAR(params.pageRect.top - params.paperRect.top, portrait.paperRect.right - portrait.pageRect.right, 1);
+
+    child<QAbstractButton>("radioPortrait")->click();
+    EXPECT_EQ(params.orientation, 0);
+    EXPECT_FALSE(child<QAbstractButton>("labelOrient")->isChecked());
+    EXPECT_EQ(params.paperRect, portrait.paperRect);
+    EXPECT_EQ(params.defaultPageRect, portrait.defaultPageRect);
+    for (int side = 0; side < 4; ++side) {
+        const int now[] = {params.pageRect.left, params.pageRect.top, params.pageRect.right, params.pageRect.bottom};
+        const int was[] = {portrait.pageRect.left, portrait.pageRect.top, portrait.pageRect.right,
+                           portrait.pageRect.bottom};
+        EXPECT_NEAR(now[side], was[side], 1) << side;
+    }
+}
+
+TEST_F(PrintPanel, LengthsFollowTheUnitAndTheScaleFollowsTheLengths) {
+    connectPicture(solid(400, 300, Qt::black)); // 4 x 3 inches.
+    auto* width = child<QDoubleSpinBox>("spinBoxWidth");
+    width->setValue(20.32); // cm
+    EXPECT_NEAR(panel->Params().scale, 2.0, 1e-9);
+    EXPECT_NEAR(child<QDoubleSpinBox>("spinBoxScale")->value(), 200, 1e-9);
+    EXPECT_NEAR(child<QDoubleSpinBox>("spinBoxHeight")->value(), 15.24, 1e-9);
+    child<QDoubleSpinBox>("spinBoxScale")->setValue(0); // Ignored.
+    EXPECT_NEAR(panel->Params().scale, 2.0, 1e-9);
+
+    auto* units = child<QComboBox>("comboSizeUnits");
+    const auto choose = [&](PrintFilterCore::unitType unit) {
+        const int index = units->findData(int(unit));
+        units->setCurrentIndex(index);
+        emit units->activated(index);
+    };
+    auto* frame = child<QDoubleSpinBox>("spinFrame");
+    choose(PrintFilterCore::utMm);
+    EXPECT_DOUBLE_EQ(frame->value(), 5.0);
+    EXPECT_EQ(frame->suffix(), " mm");
+    EXPECT_EQ(frame->singleStep(), 1);
+    choose(PrintFilterCore::utInches);
+    EXPECT_EQ(frame->suffix(), " in");
+    EXPECT_DOUBLE_EQ(frame->value(), 0.2);
+    EXPECT_DOUBLE_EQ(panel->Params().frameWidth, 0.2); // Stored at the precision shown.
+    EXPECT_NEAR(width->value(), 8.0, 1e-9);
+}
