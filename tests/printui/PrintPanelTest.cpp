@@ -319,6 +319,12 @@ TEST(PrintPanelLife, DestroyingAConnectedPanelLeavesTheWindowWhole) {
     ASSERT_TRUE(comesOnScreen(&top));
     const DataStorage::DataPyramid image = pyramidOf(solid(100, 100, Qt::red));
     {
+        // Its tool clips copies that were never shown anywhere: no printer, or never opened.
+        PrintFilterCommon unused;
+        unused.MakePropertyUI(true, true);
+        unused.PlacementTool().SetData(image);
+    }
+    {
         PrintFilterCommon panel;
         panel.MakePropertyUI(false, false);
         panel.OnConnect(image, window, navigator);
