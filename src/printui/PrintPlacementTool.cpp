@@ -357,9 +357,11 @@ void PrintPlacementTool::UpdateImagePreview(FastViewport* viewport, DecorationSe
             UpdatePosterSheet(viewport, item, i, origin, printed, scale, refreshImages);
             continue;
         }
+        // Copies fill the grid row by row.
         const int columns = std::max(1, params.columns);
-        const DPoint at{(i % columns) * (printed.width + params.spacing + 2 * fw) + origin.x + fw,
-                        (i / columns) * (printed.height + params.spacing + 2 * fw) + origin.y + fw};
+        const int column = i % columns, row = i / columns;
+        const DPoint at{column * (printed.width + params.spacing + 2 * fw) + origin.x + fw,
+                        row * (printed.height + params.spacing + 2 * fw) + origin.y + fw};
         if (refreshImages) {
             item.cell.BeginUpdate();
             item.cell.UpdateImage(imageId, &image, IRect(image.size()), {0, 0});
