@@ -63,7 +63,8 @@ TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
     QMenu* file = menus[0]->menu();
     QMenu* run = menus[1]->menu();
     QMenu* help = menus[2]->menu();
-    EXPECT_EQ(entries(file).mid(6), QStringList({"Preferences...", "-", "Quit NIRAX Virn"}));
+    EXPECT_EQ(entries(file).mid(7), QStringList({"Preferences...", "-", "Quit NIRAX Virn"}));
+    EXPECT_TRUE(entries(file).contains("&Print...")) << entries(file).join(", ").toStdString();
     EXPECT_EQ(file->actions().last()->shortcut(), QKeySequence(QKeySequence::Quit));
     EXPECT_EQ(entries(help).last(), "About NIRAX Virn...");
     EXPECT_FALSE(entries(help).join(' ').contains("home page")) << "The maker's address is a placeholder";
