@@ -199,13 +199,19 @@ void LayerCombiner::SetMode(eMode mode) {
 void LayerCombiner::Apply(PixelPlane& destination, const IRegion& region, const PixelPlane& source,
                           const IPoint& offset, const ChannelSet& channels, const DataChannel* coverage,
                           bool coverageAtOffset) const {
+    blend(destination, region, source, offset, channels, coverage, coverageAtOffset, m_opacity);
+}
+
+void LayerCombiner::blend(PixelPlane& destination, const IRegion& region, const PixelPlane& source,
+                          const IPoint& offset, const ChannelSet& channels, const DataChannel* coverage,
+                          bool coverageAtOffset, float opacity) const {
     if (!m_blend || !coverage || !destination.hasChannel(Channel::Alpha) || region.isEmpty())
         return;
     const IPoint coveragePosition = coverageAtOffset ? offset : IPoint();
     if (m_blend->mode == eMode::Dissolve)
         dissolve(destination, region, source, offset, channels, *coverage, coveragePosition);
     else
-        blendMode(*m_blend, destination, region, source, offset, channels, *coverage, coveragePosition, m_opacity);
+        blendMode(*m_blend, destination, region, source, offset, channels, *coverage, coveragePosition, opacity);
 }
 
 } // namespace Nirax::Document

@@ -67,9 +67,18 @@ public:
     /// else at the destination's origin. Colours are combined before Alpha, so they see the old alpha. Pass Through
     /// does nothing; so does a call that no kernel serves (mixed or unsupported sample types), a destination without
     /// Alpha or a null coverage. A channel that either plane lacks is skipped.
-    void Apply(DataStorage::PixelPlane& destination, const IRegion& region, const DataStorage::PixelPlane& source,
+    virtual void Apply(DataStorage::PixelPlane& destination, const IRegion& region,
+                       const DataStorage::PixelPlane& source, const IPoint& offset,
+                       const DataStorage::ChannelSet& channels, const DataStorage::DataChannel* coverage,
+                       bool coverageAtOffset) const;
+
+protected:
+    /// Apply with another opacity.
+    void blend(DataStorage::PixelPlane& destination, const IRegion& region, const DataStorage::PixelPlane& source,
                const IPoint& offset, const DataStorage::ChannelSet& channels, const DataStorage::DataChannel* coverage,
-               bool coverageAtOffset) const;
+               bool coverageAtOffset, float opacity) const;
+
+public:
 
     struct ModeRow; // the kernels of one mode
 
