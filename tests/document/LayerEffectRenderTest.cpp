@@ -68,12 +68,12 @@ struct Rendered {
     float alphaAt(int x, int y) const { return read(IRect(x, y, x + 1, y + 1))[3]; }
 };
 
-/// The effect rendered over the whole raster at one scale.
+/// The effect rendered over the dirty rectangle (the whole raster when empty) at one scale.
 Rendered render(const LayerEffect& effect, const DataChannel& alpha, BufferMgr& buffers, float scale = 1.0f,
-                const std::atomic<int>& stop = std::atomic<int>(0)) {
+                const std::atomic<int>& stop = std::atomic<int>(0), const IRect& changed = {}) {
     Rendered out{PixelPlane(rgba, alpha.type(), alpha.size()), opaqueBounds(alpha)};
     ChannelsDirty dirty;
-    dirty.Set(rgba, alpha.rect());
+    dirty.Set(rgba, changed.isEmpty() ? alpha.rect() : changed);
     effect.Apply(dirty, alpha, scale, out.plane, out.area, stop, buffers);
     return out;
 }
@@ -127,7 +127,8 @@ class EffectOnLargeDisc : public testing::TestWithParam<ChannelType> {};
 
 // A disc wider than one block, rendered once and again moved by an odd offset in a larger raster: the blocks fall
 // elsewhere on the disc, so a seam shows as a difference. The second render runs on soiled scratch buffers, and a
-// third on the used ones must repeat the first exactly.
+// third on the used ones must repeat the first exactly. A change of part of the layer, rendered on soiled buffers, must
+// give what it gives on fresh ones.
 TEST_P(EffectOnLargeDisc, NoSeamAtBlocksAndTheSameResultWithUsedScratch) {
     const ChannelType type = GetParam();
     const ISize size{1300, 1200};
@@ -144,6 +145,12 @@ TEST_P(EffectOnLargeDisc, NoSeamAtBlocksAndTheSameResultWithUsedScratch) {
         soil(used);
         const Rendered second = render(*effect, moved, used);
         const Rendered again = render(*effect, alpha, used);
+
+        const IRect changed(900, 400, 1200, 700);
+        BufferMgr unused;
+        const Rendered partial = render(*effect, alpha, unused, 1.0f, std::atomic<int>(0), changed);
+        soil(used);
+        EXPECT_EQ(partial.read(IRect(size)), render(*effect, alpha, used, 1.0f, std::atomic<int>(0), changed).read(IRect(size)));
 
         const IRect whole(size);
         const std::vector<float> a = first.read(whole);
