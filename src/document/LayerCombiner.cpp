@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Nirax::Document {
 
@@ -164,6 +165,24 @@ LayerCombiner::LayerCombiner() : m_blend(&normalRow()) {}
 
 LayerCombiner::LayerCombiner(const LayerCombiner& other)
     : Scriptable(other), m_opacity(other.m_opacity), m_mode(other.m_mode), m_blend(other.m_blend) {}
+
+namespace {
+
+std::atomic<LayerCombiner::PanelMaker>& combinerPanelMaker() {
+    static std::atomic<LayerCombiner::PanelMaker> maker{nullptr};
+    return maker;
+}
+
+} // namespace
+
+void LayerCombiner::SetPanelMaker(PanelMaker maker) {
+    combinerPanelMaker().store(maker);
+}
+
+QWidget* LayerCombiner::MakePropertyUI(void* context) const {
+    const PanelMaker maker = combinerPanelMaker().load();
+    return maker && context ? maker(static_cast<const Layer*>(context)) : nullptr;
+}
 
 LayerCombiner* LayerCombiner::Clone() const {
     return new LayerCombiner(*this);

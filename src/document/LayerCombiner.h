@@ -13,6 +13,8 @@
 
 namespace Nirax::Document {
 
+class Layer;
+
 class LayerCombiner : public Scriptable {
     Q_OBJECT
 
@@ -48,8 +50,15 @@ public:
     /// The translated name of a mode; a null string for an unlisted id.
     static QString ModeText(eMode mode);
 
+    /// Makes the blending panel of a layer. The widget rows install one; without it there is no panel.
+    using PanelMaker = QWidget* (*)(const Layer* layer);
+    static void SetPanelMaker(PanelMaker maker);
+
     LayerCombiner();
     LayerCombiner(const LayerCombiner& other);
+
+    /// The blending panel of the layer that `context` points to, without parent; null without a maker.
+    QWidget* MakePropertyUI(void* context) const override;
 
     LayerCombiner* Clone() const override;
     void swap(LayerCombiner& other);

@@ -1,5 +1,6 @@
 #include "effectsui/EffectPanels.h"
 
+#include "effectsui/CombinerUI.h"
 #include "effectsui/EffectPanelRows.h"
 
 namespace Nirax::Document {
@@ -147,6 +148,7 @@ QWidget* MakeEffectPanel(const LayerEffect& effect, const LayerEffect::DataPoint
 
 void InstallEffectPanels() {
     LayerEffect::SetPanelMaker(&MakeEffectPanel);
+    LayerCombiner::SetPanelMaker([](const Layer* layer) -> QWidget* { return new CombinerUI(layer, nullptr); });
 }
 
 } // namespace Nirax::Document
