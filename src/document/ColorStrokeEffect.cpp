@@ -18,9 +18,9 @@ namespace {
 /// The stroke's plain values at one level, in the panels' ranges.
 struct StrokeLevel {
     StrokeLevel(const StrokeParams& params, float scale)
-        : size(Detail::levelLength(params.size, scale, 1, 200)), smooth(Detail::levelLength(params.smooth, scale, 0, 50)),
-          border(std::clamp(params.border, 1, 99)), position(params.position),
-          radius(position == 1 ? float(size + 1) * 0.5f : float(size)), window(int(radius)),
+        : size(Detail::levelLength(params.size, scale, 1, 200)),
+          smooth(Detail::levelLength(params.smooth, scale, 0, 50)), border(std::clamp(params.border, 1, 99)),
+          position(params.position), radius(position == 1 ? float(size + 1) * 0.5f : float(size)), window(int(radius)),
           reach(window + smooth), margin(smooth + window + 1) {}
 
     int size;
@@ -58,7 +58,7 @@ void DoStroke(const IRegion& dirty, IRect& area, const DataChannel& alpha, Pixel
     area = Detail::grownWithin(area, b, raster);
     if (dirty.isEmpty())
         return;
-    const IRegion written = dirty.adjusted(b, b) & area;        // R1
+    const IRegion written = dirty.adjusted(b, b) & area;              // R1
     const IRect work = (written.adjusted(b, b) & raster).BoundsBox(); // B
     if (work.isEmpty())
         return;
@@ -167,16 +167,16 @@ void ColorStroke::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, fl
                         IRect& area, const std::atomic<int>& stop, BufferMgr& buffers) const {
     const StrokeLevel level(params, scale);
     const IRegion total = dirty.TotalDirty();
-    Detail::withEffectType(alpha.type(), [&]<class T>(T) {
-        DoStroke<T>(total, area, alpha, result, params, level, stop, buffers);
-    });
+    Detail::withEffectType(alpha.type(),
+                           [&]<class T>(T) { DoStroke<T>(total, area, alpha, result, params, level, stop, buffers); });
 }
 
 void ColorStroke::StrokeCombiner::Apply(PixelPlane& destination, const IRegion& region, const PixelPlane& source,
                                         const IPoint& offset, const ChannelSet& channels, const DataChannel* coverage,
                                         bool coverageAtOffset) const {
     blend(destination, region, source, offset, channels, coverage, coverageAtOffset, 1.0f);
-    DataChannel* alpha = destination.hasChannel(Channel::Alpha) ? destination.channelReadWrite(Channel::Alpha) : nullptr;
+    DataChannel* alpha =
+        destination.hasChannel(Channel::Alpha) ? destination.channelReadWrite(Channel::Alpha) : nullptr;
     if (!alpha || !coverage || alpha->type() != coverage->type())
         return;
     const ChannelType common = destination.channelType(Channel::None);

@@ -62,8 +62,8 @@ void applyChoke(DataStorage::DataChannel& channel, const IRegion& region, float 
 class SoftMask {
 public:
     /// False when stopped. `landing` is in the result's coordinates.
-    bool render(const DataStorage::DataChannel& alpha, const IRegion& landing, IPoint offset, int size,
-                float fraction, Choke kind, StopRef stop, BufferMgr& buffers);
+    bool render(const DataStorage::DataChannel& alpha, const IRegion& landing, IPoint offset, int size, float fraction,
+                Choke kind, StopRef stop, BufferMgr& buffers);
     /// Writes the coverage into the result's Alpha over the landing area.
     void writeAlpha(DataStorage::PixelPlane& result) const;
 

@@ -244,9 +244,9 @@ void DoBaseEmboss(const IRegion& dirty, IRect& area, const DataChannel& alpha, P
     area = Detail::grownWithin(area, b, raster);
     if (dirty.isEmpty())
         return;
-    const IRegion mixed = dirty.adjusted(b, b) & area;                        // R2
+    const IRegion mixed = dirty.adjusted(b, b) & area;                          // R2
     const IRegion shaded = mixed.adjusted(level.smooth, level.smooth) & raster; // R3
-    const IRect box = shaded.BoundsBox();                                     // B3
+    const IRect box = shaded.BoundsBox();                                       // B3
     if (box.isEmpty())
         return;
     PixelPlane* scratch = buffers.Get("tmp_pp", alpha.type(), raster.size(), {Channel::A, Channel::B});
@@ -286,9 +286,8 @@ void BaseEmboss::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, flo
                        IRect& area, const std::atomic<int>& stop, BufferMgr& buffers) const {
     const EmbossLevel level(params, scale);
     const IRegion total = dirty.TotalDirty();
-    Detail::withEffectType(alpha.type(), [&]<class T>(T) {
-        DoBaseEmboss<T>(total, area, alpha, result, params, level, stop, buffers);
-    });
+    Detail::withEffectType(
+        alpha.type(), [&]<class T>(T) { DoBaseEmboss<T>(total, area, alpha, result, params, level, stop, buffers); });
 }
 
 } // namespace Nirax::Document

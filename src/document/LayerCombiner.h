@@ -88,7 +88,6 @@ protected:
                bool coverageAtOffset, float opacity) const;
 
 public:
-
     struct ModeRow; // the kernels of one mode
 
 private:

@@ -23,7 +23,6 @@ QWidget* LayerEffect::MakePropertyUI(void* context) const {
     return maker && context ? maker(*this, *static_cast<const DataPointers*>(context)) : nullptr;
 }
 
-
 using namespace DataStorage;
 
 namespace {

@@ -49,7 +49,7 @@ struct Row {
 template <class Params>
 struct Spec {
     const char* objectName;
-    const char* context; // of the texts of the rows
+    const char* context;                        // of the texts of the rows
     DataStorage::ColorExchange Params::*colour; // the swatch beside the blend mode, or null
     const char* colourName;
     bool opacity; // a row for the result combiner's opacity
@@ -170,9 +170,7 @@ private:
                 box->setCurrentIndex(std::max(box->findData(params->*row.number, Qt::UserRole), 0));
                 break;
             }
-            case Row<Params>::Kind::Check:
-                static_cast<QCheckBox*>(m_controls[i])->setChecked(params->*row.flag);
-                break;
+            case Row<Params>::Kind::Check: static_cast<QCheckBox*>(m_controls[i])->setChecked(params->*row.flag); break;
             }
         }
     }
@@ -221,8 +219,9 @@ private:
         if (m_opacity)
             connect(m_opacity, &GUI::Param::valueChanged, this, [this](int value) {
                 const float opacity = std::clamp(float(value) / float(m_opacity->maximum()), 0.0f, 1.0f);
-                change([opacity](const Params& p) { return (p.combiner ? p.combiner->OpacityCoeff() : 1.0f) == opacity; },
-                       [this, opacity](Params& p) { writableCombiner(p)->SetOpacityCoeff(opacity); });
+                change(
+                    [opacity](const Params& p) { return (p.combiner ? p.combiner->OpacityCoeff() : 1.0f) == opacity; },
+                    [this, opacity](Params& p) { writableCombiner(p)->SetOpacityCoeff(opacity); });
             });
         if (m_spec.colour)
             connectColour(colorSwatch(), m_spec.colour);

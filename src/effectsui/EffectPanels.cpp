@@ -40,14 +40,24 @@ constexpr Row<SatinParams> satinRows[] = {
     {.kind = Row<SatinParams>::Kind::Check, .name = "checkBoxInvert", .text = "Invert", .flag = &SatinParams::invert},
 };
 constexpr Row<GlowParams> outerGlowRows[] = {
-    {.kind = Row<GlowParams>::Kind::Number, .name = "slRange", .text = "Range", .low = 0, .high = 100,
-     .number = &GlowParams::range, .hidden = true},
+    {.kind = Row<GlowParams>::Kind::Number,
+     .name = "slRange",
+     .text = "Range",
+     .low = 0,
+     .high = 100,
+     .number = &GlowParams::range,
+     .hidden = true},
     number("slSpread", "Spread", 0, 100, &GlowParams::spread),
     number("slSize", "Size", 0, 300, &GlowParams::size),
 };
 constexpr Row<GlowParams> innerGlowRows[] = {
-    {.kind = Row<GlowParams>::Kind::Number, .name = "slRange", .text = "Range", .low = 0, .high = 100,
-     .number = &GlowParams::range, .hidden = true},
+    {.kind = Row<GlowParams>::Kind::Number,
+     .name = "slRange",
+     .text = "Range",
+     .low = 0,
+     .high = 100,
+     .number = &GlowParams::range,
+     .hidden = true},
     number("slChoke", "Choke", 0, 100, &GlowParams::spread),
     number("slSize", "Size", 0, 300, &GlowParams::size),
 };
@@ -56,8 +66,11 @@ constexpr Row<StrokeParams> strokeRows[] = {
     number("slSize", "Size", 1, 200, &StrokeParams::size),
     number("slSmooth", "Smooth", 0, 50, &StrokeParams::smooth),
     number("slBorder", "Border", 1, 99, &StrokeParams::border),
-    {.kind = Row<StrokeParams>::Kind::Choice, .name = "cbPosition", .text = "Position",
-     .number = &StrokeParams::position, .choices = strokePositions},
+    {.kind = Row<StrokeParams>::Kind::Choice,
+     .name = "cbPosition",
+     .text = "Position",
+     .number = &StrokeParams::position,
+     .choices = strokePositions},
 };
 constexpr Choice reliefPositions[] = {
     {QT_TRANSLATE_NOOP("EmbossEffect", "Bevel"), 0},
@@ -65,10 +78,21 @@ constexpr Choice reliefPositions[] = {
     {QT_TRANSLATE_NOOP("EmbossEffect", "Scarf"), 2},
 };
 constexpr Row<EmbossParams> reliefRows[] = {
-    {.kind = Row<EmbossParams>::Kind::Number, .name = "slShadowOpacity", .text = "Shadow Opacity", .low = 0,
-     .high = 100, .number = &EmbossParams::shOpacity, .colour = &EmbossParams::shColor, .colourName = "shadowColor"},
-    {.kind = Row<EmbossParams>::Kind::Number, .name = "slHighlightOpacity", .text = "Highlight Opacity", .low = 0,
-     .high = 100, .number = &EmbossParams::hlOpacity, .colour = &EmbossParams::hlColor,
+    {.kind = Row<EmbossParams>::Kind::Number,
+     .name = "slShadowOpacity",
+     .text = "Shadow Opacity",
+     .low = 0,
+     .high = 100,
+     .number = &EmbossParams::shOpacity,
+     .colour = &EmbossParams::shColor,
+     .colourName = "shadowColor"},
+    {.kind = Row<EmbossParams>::Kind::Number,
+     .name = "slHighlightOpacity",
+     .text = "Highlight Opacity",
+     .low = 0,
+     .high = 100,
+     .number = &EmbossParams::hlOpacity,
+     .colour = &EmbossParams::hlColor,
      .colourName = "highlightColor"},
     number("slSmooth", "Smooth", 0, 50, &EmbossParams::smooth),
     number("slSize", "Size", 1, 200, &EmbossParams::size),
@@ -76,28 +100,32 @@ constexpr Row<EmbossParams> reliefRows[] = {
     number("slAltitude", "Altitude", 0, 90, &EmbossParams::altitude),
     number("slDepth", "Depth", 1, 150, &EmbossParams::depth),
     number("slBorder", "Border", 1, 99, &EmbossParams::border),
-    {.kind = Row<EmbossParams>::Kind::Choice, .name = "cbPosition", .text = "Position",
-     .number = &EmbossParams::position, .choices = reliefPositions, .choiceContext = "EmbossEffect", .hidden = true},
+    {.kind = Row<EmbossParams>::Kind::Choice,
+     .name = "cbPosition",
+     .text = "Position",
+     .number = &EmbossParams::position,
+     .choices = reliefPositions,
+     .choiceContext = "EmbossEffect",
+     .hidden = true},
 };
 
 // ---- the panels
 
-const PanelRows::Spec<ShadowParams> dropShadowSpec{"DropShadowUIClass", "DropShadowUIClass", &ShadowParams::color,
-                                                   "shadowColor", true, dropShadowRows};
-const PanelRows::Spec<ShadowParams> innerShadowSpec{"InnerShadowUIClass", "InnerShadowUIClass",
-                                                    &ShadowParams::color, "shadowColor", true, innerShadowRows};
-const PanelRows::Spec<SatinParams> satinSpec{"SatinUIClass", "SatinUIClass", &SatinParams::color, "satinColor", true,
-                                             satinRows};
-const PanelRows::Spec<GlowParams> outerGlowSpec{"OuterGlowUIClass", "OuterGlowUIClass", &GlowParams::color,
-                                                "glowColor", true, outerGlowRows};
-const PanelRows::Spec<GlowParams> innerGlowSpec{"InnerGlowUIClass", "InnerGlowUIClass", &GlowParams::color,
-                                                "glowColor", true, innerGlowRows};
-const PanelRows::Spec<OverlayParams> overlaySpec{"ColorOverlayUIClass", "ColorOverlayUIClass",
-                                                 &OverlayParams::color, "overlayColor", true, {}};
-const PanelRows::Spec<StrokeParams> strokeSpec{"ColorStrokeUIClass", "ColorStrokeUIClass", &StrokeParams::color,
-                                               "satinColor", true, strokeRows};
-const PanelRows::Spec<EmbossParams> reliefSpec{"EmbossUIClass", "EmbossUIClass", nullptr, nullptr, false,
-                                               reliefRows};
+const PanelRows::Spec<ShadowParams> dropShadowSpec{
+    "DropShadowUIClass", "DropShadowUIClass", &ShadowParams::color, "shadowColor", true, dropShadowRows};
+const PanelRows::Spec<ShadowParams> innerShadowSpec{
+    "InnerShadowUIClass", "InnerShadowUIClass", &ShadowParams::color, "shadowColor", true, innerShadowRows};
+const PanelRows::Spec<SatinParams> satinSpec{"SatinUIClass", "SatinUIClass", &SatinParams::color,
+                                             "satinColor",   true,           satinRows};
+const PanelRows::Spec<GlowParams> outerGlowSpec{
+    "OuterGlowUIClass", "OuterGlowUIClass", &GlowParams::color, "glowColor", true, outerGlowRows};
+const PanelRows::Spec<GlowParams> innerGlowSpec{
+    "InnerGlowUIClass", "InnerGlowUIClass", &GlowParams::color, "glowColor", true, innerGlowRows};
+const PanelRows::Spec<OverlayParams> overlaySpec{
+    "ColorOverlayUIClass", "ColorOverlayUIClass", &OverlayParams::color, "overlayColor", true, {}};
+const PanelRows::Spec<StrokeParams> strokeSpec{
+    "ColorStrokeUIClass", "ColorStrokeUIClass", &StrokeParams::color, "satinColor", true, strokeRows};
+const PanelRows::Spec<EmbossParams> reliefSpec{"EmbossUIClass", "EmbossUIClass", nullptr, nullptr, false, reliefRows};
 
 QString effectTitle(const LayerEffect& effect) {
     switch (effect.GetLayerEffectType()) {
@@ -121,11 +149,16 @@ QWidget* make(const LayerEffect& effect, const LayerEffect::DataPointers& contex
 using eType = LayerEffect::eType;
 
 constexpr EffectPanelType panelTypes[] = {
-    {eType::Emboss, make<BaseEmboss, reliefSpec>},         {eType::ColorOverlay, make<ColorOverlay, overlaySpec>},
-    {eType::DropShadow, make<DropShadow, dropShadowSpec>}, {eType::InnerShadow, make<InnerShadow, innerShadowSpec>},
-    {eType::Satin, make<Satin, satinSpec>},                {eType::OuterGlow, make<OuterGlow, outerGlowSpec>},
-    {eType::InnerGlow, make<InnerGlow, innerGlowSpec>},    {eType::ColorStroke, make<ColorStroke, strokeSpec>},
-    {eType::Bevel, make<BaseEmboss, reliefSpec>},          {eType::Scarf, make<BaseEmboss, reliefSpec>},
+    {eType::Emboss, make<BaseEmboss, reliefSpec>},
+    {eType::ColorOverlay, make<ColorOverlay, overlaySpec>},
+    {eType::DropShadow, make<DropShadow, dropShadowSpec>},
+    {eType::InnerShadow, make<InnerShadow, innerShadowSpec>},
+    {eType::Satin, make<Satin, satinSpec>},
+    {eType::OuterGlow, make<OuterGlow, outerGlowSpec>},
+    {eType::InnerGlow, make<InnerGlow, innerGlowSpec>},
+    {eType::ColorStroke, make<ColorStroke, strokeSpec>},
+    {eType::Bevel, make<BaseEmboss, reliefSpec>},
+    {eType::Scarf, make<BaseEmboss, reliefSpec>},
 };
 
 // The texts of the rows, for the translation tools.

@@ -14,10 +14,20 @@ using eType = LayerEffect::eType;
 /// The menu's order; None stands for a separator.
 constexpr int separator = -1;
 constexpr int menuOrder[] = {
-    int(eType::Emboss),       int(eType::Bevel),      int(eType::Scarf),      separator,
-    int(eType::InnerGlow),    int(eType::OuterGlow),  separator,              int(eType::ColorOverlay),
-    separator,                int(eType::DropShadow), int(eType::InnerShadow), separator,
-    int(eType::Satin),        int(eType::ColorStroke),
+    int(eType::Emboss),
+    int(eType::Bevel),
+    int(eType::Scarf),
+    separator,
+    int(eType::InnerGlow),
+    int(eType::OuterGlow),
+    separator,
+    int(eType::ColorOverlay),
+    separator,
+    int(eType::DropShadow),
+    int(eType::InnerShadow),
+    separator,
+    int(eType::Satin),
+    int(eType::ColorStroke),
 };
 
 QString effectText(int type) {

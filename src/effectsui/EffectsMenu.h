@@ -1,4 +1,5 @@
-// The effects menu: one action per layer effect, its type id as data, in a fixed order with separators. GUI thread only.
+// The effects menu: one action per layer effect, its type id as data, in a fixed order with separators. GUI thread
+// only.
 #pragma once
 
 class QMenu;

@@ -90,8 +90,8 @@ void soil(BufferMgr& buffers) {
             plane->channelReadWrite(channel)->fillRect(plane->rect(), &value);
         }
     }
-    for (const char* name : {"Data_buf", "Data_buf2", "Mask_buf", "Float_buf", "Float_buf2", "Float_buf3",
-                             "Float_buf4", "Float_buf5", "Mix_buf"}) {
+    for (const char* name : {"Data_buf", "Data_buf2", "Mask_buf", "Float_buf", "Float_buf2", "Float_buf3", "Float_buf4",
+                             "Float_buf5", "Mix_buf"}) {
         constexpr unsigned long count = 4'000'000;
         std::fill_n(buffers.Get<unsigned char>(name, count), count, 0x5b);
     }
@@ -150,7 +150,8 @@ TEST_P(EffectOnLargeDisc, NoSeamAtBlocksAndTheSameResultWithUsedScratch) {
         BufferMgr unused;
         const Rendered partial = render(*effect, alpha, unused, 1.0f, std::atomic<int>(0), changed);
         soil(used);
-        EXPECT_EQ(partial.read(IRect(size)), render(*effect, alpha, used, 1.0f, std::atomic<int>(0), changed).read(IRect(size)));
+        EXPECT_EQ(partial.read(IRect(size)),
+                  render(*effect, alpha, used, 1.0f, std::atomic<int>(0), changed).read(IRect(size)));
 
         const IRect whole(size);
         const std::vector<float> a = first.read(whole);
@@ -158,8 +159,8 @@ TEST_P(EffectOnLargeDisc, NoSeamAtBlocksAndTheSameResultWithUsedScratch) {
         const std::vector<float> c = again.read(whole);
         for (std::size_t i = 0; i < a.size(); ++i)
             if (a[i] != c[i]) {
-                ADD_FAILURE() << row.name << ": used scratch differs at " << (i / 4) % size.width << "," << (i / 4) / size.width
-                              << " channel " << i % 4 << ": " << a[i] << " vs " << c[i];
+                ADD_FAILURE() << row.name << ": used scratch differs at " << (i / 4) % size.width << ","
+                              << (i / 4) / size.width << " channel " << i % 4 << ": " << a[i] << " vs " << c[i];
                 break;
             }
         EXPECT_EQ(first.area.translated(shift), second.area);
@@ -181,8 +182,8 @@ TEST(EffectRendering, OffsetsTruncateASinglePrecisionAngle) {
     const struct {
         int angle;
         IPoint offset;
-    } rows[] = {{0, {10, 0}}, {45, {7, 7}}, {90, {0, 9}}, {120, {-5, 8}}, {135, {-7, 7}}, {180, {-9, 0}},
-                {270, {0, -9}}, {360, {9, 0}}};
+    } rows[] = {{0, {10, 0}},   {45, {7, 7}},   {90, {0, 9}},   {120, {-5, 8}},
+                {135, {-7, 7}}, {180, {-9, 0}}, {270, {0, -9}}, {360, {9, 0}}};
     for (const auto& row : rows)
         EXPECT_EQ(Detail::effectOffset(row.angle, 10), row.offset) << row.angle;
 }
@@ -210,9 +211,8 @@ TEST(EffectRendering, BlocksAreNearlyEqualAndAtMost1024) {
 }
 
 TEST(DropShadow, DefaultsMoveAHardSilhouetteBySevenAndSeven) {
-    const DataChannel alpha = shape(ChannelType::UInt8, {80, 80}, [](int x, int y) {
-        return x >= 20 && x < 40 && y >= 10 && y < 30;
-    });
+    const DataChannel alpha =
+        shape(ChannelType::UInt8, {80, 80}, [](int x, int y) { return x >= 20 && x < 40 && y >= 10 && y < 30; });
     BufferMgr buffers;
     const Rendered out = render(DropShadow(), alpha, buffers);
     EXPECT_EQ(out.area, IRect(20, 10, 47, 37));
@@ -248,9 +248,8 @@ TEST(InnerShadow, FallsInFromTheEdgesOfAWholeOpaquePlane) {
 /// 50), up to the middle of the bar.
 std::vector<float> strokeRow(int position, int size, float scale, int edge) {
     const int width = 2 * edge;
-    const DataChannel alpha = shape(ChannelType::UInt8, {width, 20}, [edge, scale](int x, int) {
-        return x >= edge && x < edge + int(60 * scale);
-    });
+    const DataChannel alpha = shape(ChannelType::UInt8, {width, 20},
+                                    [edge, scale](int x, int) { return x >= edge && x < edge + int(60 * scale); });
     ColorStroke stroke;
     stroke.params.position = position;
     stroke.params.size = size;
@@ -354,7 +353,8 @@ TEST(LayerEffectRendering, HostileParametersAreKeptInTheirRanges) {
                 const Rendered out = render(*effect, alpha, buffers, scale);
                 EXPECT_FALSE(out.area.isEmpty());
                 for (float value : out.read(alpha.rect()))
-                    ASSERT_TRUE(value >= -1e-6f && value <= 1 + 1e-6f) << effect->metaObject()->className() << " " << value;
+                    ASSERT_TRUE(value >= -1e-6f && value <= 1 + 1e-6f)
+                        << effect->metaObject()->className() << " " << value;
             }
             IRect source;
             effect->ExpandSourceBounds(alpha.rect(), IRect(10, 10, 20, 20), 1.0f, source);

@@ -1,10 +1,10 @@
 // The layer blending panel on a real workspace: what it shows, what it writes, and when accept commits.
 
+#include "effectsui/CombinerUI.h"
 #include "document/Fixtures.h"
 #include "document/LayerCombiner.h"
 #include "document/LayerGroup.h"
 #include "document/WorkSpace.h"
-#include "effectsui/CombinerUI.h"
 #include "effectsui/EffectPanels.h"
 #include "gui/Param.h"
 #include "gui/RangeGradientSlider.h"

@@ -1,19 +1,19 @@
 // The effect panels on a real workspace: one undo step for a real change, none for a change undone or cancelled,
 // defaults, the effects menu, and every panel in both themes at two scales with nothing clipped.
 
+#include "effectsui/EffectPanels.h"
 #include "document/Fixtures.h"
 #include "document/LayerEffects.h"
 #include "document/WorkSpace.h"
 #include "effectsui/BlendModeBox.h"
-#include "effectsui/EffectPanels.h"
 #include "effectsui/EffectsMenu.h"
 #include "gui/ColorWidget.h"
 #include "gui/Param.h"
 #include "style/StyleManager.h"
 #include "support/English.h"
 
-#include <QtWidgets>
 #include <QtTest>
+#include <QtWidgets>
 
 #include <gtest/gtest.h>
 
@@ -245,7 +245,8 @@ TEST_F(PanelTest, EveryPanelFitsInBothThemesAtBothScales) {
         open(row.type);
         for (const char* theme : {Style::defaultStyleName, Style::darkStyleName})
             for (const int scale : {1, 2}) {
-                SCOPED_TRACE(testing::Message() << LayerEffect::TypeText(int(row.type)) << " " << theme << " " << scale);
+                SCOPED_TRACE(testing::Message()
+                             << LayerEffect::TypeText(int(row.type)) << " " << theme << " " << scale);
                 StyleManager::applyStyle(StyleManager::createStyle(theme), scale);
                 std::unique_ptr<QWidget> panel = startPanel();
                 panel->show();
@@ -254,10 +255,10 @@ TEST_F(PanelTest, EveryPanelFitsInBothThemesAtBothScales) {
                 QApplication::processEvents();
                 expectNothingClipped(*panel);
                 if (const QString folder = qEnvironmentVariable("VIRN_SCREENSHOTS"); !folder.isEmpty())
-                    panel->grab().save(QString("%1/%2-%3-%4.png")
-                                           .arg(folder, QString(LayerEffect::TypeText(int(row.type))).remove(' '),
-                                                theme)
-                                           .arg(scale * 100));
+                    panel->grab().save(
+                        QString("%1/%2-%3-%4.png")
+                            .arg(folder, QString(LayerEffect::TypeText(int(row.type))).remove(' '), theme)
+                            .arg(scale * 100));
                 accept(panel.get(), false);
             }
     }
