@@ -3,6 +3,7 @@
 
 #include "effectsui/EffectPanels.h"
 #include "document/Fixtures.h"
+#include "document/LayerCombiner.h"
 #include "document/LayerEffects.h"
 #include "document/WorkSpace.h"
 #include "effectsui/BlendModeBox.h"
@@ -262,6 +263,22 @@ TEST_F(PanelTest, EveryPanelFitsInBothThemesAtBothScales) {
                 accept(panel.get(), false);
             }
     }
+    // And the layer's blending panel.
+    for (const char* theme : {Style::defaultStyleName, Style::darkStyleName})
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "blending " << theme << " " << scale);
+            StyleManager::applyStyle(StyleManager::createStyle(theme), scale);
+            std::unique_ptr<QWidget> panel(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer())));
+            QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, workspace.get()));
+            panel->show();
+            QTest::qWait(0);
+            panel->resize(panel->sizeHint());
+            QApplication::processEvents();
+            expectNothingClipped(*panel);
+            if (const QString folder = qEnvironmentVariable("VIRN_SCREENSHOTS"); !folder.isEmpty())
+                panel->grab().save(QString("%1/Blending-%2-%3.png").arg(folder, theme).arg(scale * 100));
+            accept(panel.get(), false);
+        }
     StyleManager::applyStyle(StyleManager::createStyle(Style::defaultStyleName), 1);
 }
 
