@@ -222,6 +222,10 @@ TEST(BlendModeBox, ListsTheModesAndAddsPassThroughOnRequest) {
     ModesToComboBox(&box, false, true, LayerCombiner::eMode::Screen);
     EXPECT_EQ(box.count(), 19);
     EXPECT_EQ(box.currentData().toInt(), int(LayerCombiner::eMode::Screen));
+    box.setItemText(0, "changed");
+    RetranslateModes(&box);
+    EXPECT_EQ(box.itemText(0), LayerCombiner::ModeText(LayerCombiner::eMode::Normal));
+    EXPECT_TRUE(box.itemText(1).isEmpty()) << "a separator keeps no text";
 }
 
 /// Every text fits its control, and no hint shows a raw key.
