@@ -631,3 +631,38 @@ TEST(SceneGraph, ZoomingInAsksForTheFinerLevel) {
 } // namespace Nirax::Document
 
 #include "SceneGraphTest.moc"
+
+namespace Nirax::Document {
+namespace {
+
+TEST(SceneGraph, ADropShadowShowsBeneathItsLayer) {
+    DocumentData::ptr_t document = plainDocument();
+    auto* raster = new RasterLayer;
+    raster->SetId(1);
+    auto* plane = new PixelPlane(rgba, ChannelType::UInt8, {40, 30});
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    fill(*plane, plane->rect(), red, PixelFormat(rgba, ChannelType::UInt8));
+    raster->SetPlane(PlanePtr(plane));
+    raster->SetOffset({50, 40});
+    raster->SetBlendChannels(rgba);
+    raster->SetCombiner(combinerOf(eMode::Normal, 1.0f));
+    raster->rwEffects().push_back(shared_ptr<LayerEffect>(new DropShadow));
+    Layer::ptr_t layer(raster);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    cSceneGraph graph;
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    const PixelPlane& picture = composite(graph);
+    const auto pixel = [&](int x, int y) {
+        std::array<std::uint8_t, 4> value{};
+        getData(picture, IRect(x, y, x + 1, y + 1), value.data(), 4, PixelFormat(rgba, ChannelType::UInt8));
+        return value;
+    };
+    EXPECT_EQ(pixel(52, 42), (std::array<std::uint8_t, 4>{255, 0, 0, 255})) << "the layer";
+    EXPECT_EQ(pixel(93, 73), (std::array<std::uint8_t, 4>{0, 0, 0, 255})) << "its shadow, 7 pixels right and down";
+    EXPECT_EQ(pixel(96, 76)[3], 255);
+    EXPECT_EQ(pixel(97, 77)[3], 0);
+    EXPECT_EQ(pixel(45, 35)[3], 0);
+}
+
+} // namespace
+} // namespace Nirax::Document
