@@ -7,9 +7,8 @@ namespace Nirax::Document {
 
 namespace {
 
-using PanelRows::Choice;
-using Kind = PanelRows::Row<ShadowParams>::Kind; // the same enumeration for every record
 using DataStorage::ColorExchange;
+using PanelRows::Choice;
 
 template <class P>
 using Row = PanelRows::Row<P>;
@@ -22,53 +21,56 @@ constexpr Row<P> number(const char* name, const char* text, int low, int high, i
 // ---- the rows of each panel
 
 constexpr Row<ShadowParams> dropShadowRows[] = {
-    number("slDistance", "Distance", 0, 300, &ShadowParams::distance),
-    number("slAngle", "Angle", 0, 360, &ShadowParams::angle),
-    number("slSpread", "Spread", 0, 100, &ShadowParams::spread),
-    number("slSize", "Size", 0, 300, &ShadowParams::size),
+    number("slDistance", QT_TRANSLATE_NOOP("DropShadowUIClass", "Distance"), 0, 300, &ShadowParams::distance),
+    number("slAngle", QT_TRANSLATE_NOOP("DropShadowUIClass", "Angle"), 0, 360, &ShadowParams::angle),
+    number("slSpread", QT_TRANSLATE_NOOP("DropShadowUIClass", "Spread"), 0, 100, &ShadowParams::spread),
+    number("slSize", QT_TRANSLATE_NOOP("DropShadowUIClass", "Size"), 0, 300, &ShadowParams::size),
 };
 constexpr Row<ShadowParams> innerShadowRows[] = {
-    number("slDistance", "Distance", 0, 300, &ShadowParams::distance),
-    number("slAngle", "Angle", 0, 360, &ShadowParams::angle),
-    number("slChoke", "Choke", 0, 100, &ShadowParams::spread),
-    number("slSize", "Size", 0, 300, &ShadowParams::size),
+    number("slDistance", QT_TRANSLATE_NOOP("InnerShadowUIClass", "Distance"), 0, 300, &ShadowParams::distance),
+    number("slAngle", QT_TRANSLATE_NOOP("InnerShadowUIClass", "Angle"), 0, 360, &ShadowParams::angle),
+    number("slChoke", QT_TRANSLATE_NOOP("InnerShadowUIClass", "Choke"), 0, 100, &ShadowParams::spread),
+    number("slSize", QT_TRANSLATE_NOOP("InnerShadowUIClass", "Size"), 0, 300, &ShadowParams::size),
 };
 constexpr Row<SatinParams> satinRows[] = {
-    number("slDistance", "Distance", 0, 300, &SatinParams::distance),
-    number("slAngle", "Angle", 0, 180, &SatinParams::angle),
-    number("slSize", "Size", 0, 300, &SatinParams::size),
-    {.kind = Row<SatinParams>::Kind::Check, .name = "checkBoxInvert", .text = "Invert", .flag = &SatinParams::invert},
+    number("slDistance", QT_TRANSLATE_NOOP("SatinUIClass", "Distance"), 0, 300, &SatinParams::distance),
+    number("slAngle", QT_TRANSLATE_NOOP("SatinUIClass", "Angle"), 0, 180, &SatinParams::angle),
+    number("slSize", QT_TRANSLATE_NOOP("SatinUIClass", "Size"), 0, 300, &SatinParams::size),
+    {.kind = Row<SatinParams>::Kind::Check,
+     .name = "checkBoxInvert",
+     .text = QT_TRANSLATE_NOOP("SatinUIClass", "Invert"),
+     .flag = &SatinParams::invert},
 };
 constexpr Row<GlowParams> outerGlowRows[] = {
     {.kind = Row<GlowParams>::Kind::Number,
      .name = "slRange",
-     .text = "Range",
+     .text = QT_TRANSLATE_NOOP("OuterGlowUIClass", "Range"),
      .low = 0,
      .high = 100,
      .number = &GlowParams::range,
      .hidden = true},
-    number("slSpread", "Spread", 0, 100, &GlowParams::spread),
-    number("slSize", "Size", 0, 300, &GlowParams::size),
+    number("slSpread", QT_TRANSLATE_NOOP("OuterGlowUIClass", "Spread"), 0, 100, &GlowParams::spread),
+    number("slSize", QT_TRANSLATE_NOOP("OuterGlowUIClass", "Size"), 0, 300, &GlowParams::size),
 };
 constexpr Row<GlowParams> innerGlowRows[] = {
     {.kind = Row<GlowParams>::Kind::Number,
      .name = "slRange",
-     .text = "Range",
+     .text = QT_TRANSLATE_NOOP("InnerGlowUIClass", "Range"),
      .low = 0,
      .high = 100,
      .number = &GlowParams::range,
      .hidden = true},
-    number("slChoke", "Choke", 0, 100, &GlowParams::spread),
-    number("slSize", "Size", 0, 300, &GlowParams::size),
+    number("slChoke", QT_TRANSLATE_NOOP("InnerGlowUIClass", "Choke"), 0, 100, &GlowParams::spread),
+    number("slSize", QT_TRANSLATE_NOOP("InnerGlowUIClass", "Size"), 0, 300, &GlowParams::size),
 };
 constexpr Choice strokePositions[] = {{"Inner", 0}, {"Center", 1}, {"Outer", 2}};
 constexpr Row<StrokeParams> strokeRows[] = {
-    number("slSize", "Size", 1, 200, &StrokeParams::size),
-    number("slSmooth", "Smooth", 0, 50, &StrokeParams::smooth),
-    number("slBorder", "Border", 1, 99, &StrokeParams::border),
+    number("slSize", QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Size"), 1, 200, &StrokeParams::size),
+    number("slSmooth", QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Smooth"), 0, 50, &StrokeParams::smooth),
+    number("slBorder", QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Border"), 1, 99, &StrokeParams::border),
     {.kind = Row<StrokeParams>::Kind::Choice,
      .name = "cbPosition",
-     .text = "Position",
+     .text = QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Position"),
      .number = &StrokeParams::position,
      .choices = strokePositions},
 };
@@ -80,7 +82,7 @@ constexpr Choice reliefPositions[] = {
 constexpr Row<EmbossParams> reliefRows[] = {
     {.kind = Row<EmbossParams>::Kind::Number,
      .name = "slShadowOpacity",
-     .text = "Shadow Opacity",
+     .text = QT_TRANSLATE_NOOP("EmbossUIClass", "Shadow Opacity"),
      .low = 0,
      .high = 100,
      .number = &EmbossParams::shOpacity,
@@ -88,21 +90,21 @@ constexpr Row<EmbossParams> reliefRows[] = {
      .colourName = "shadowColor"},
     {.kind = Row<EmbossParams>::Kind::Number,
      .name = "slHighlightOpacity",
-     .text = "Highlight Opacity",
+     .text = QT_TRANSLATE_NOOP("EmbossUIClass", "Highlight Opacity"),
      .low = 0,
      .high = 100,
      .number = &EmbossParams::hlOpacity,
      .colour = &EmbossParams::hlColor,
      .colourName = "highlightColor"},
-    number("slSmooth", "Smooth", 0, 50, &EmbossParams::smooth),
-    number("slSize", "Size", 1, 200, &EmbossParams::size),
-    number("slAngle", "Angle", 0, 360, &EmbossParams::angle),
-    number("slAltitude", "Altitude", 0, 90, &EmbossParams::altitude),
-    number("slDepth", "Depth", 1, 150, &EmbossParams::depth),
-    number("slBorder", "Border", 1, 99, &EmbossParams::border),
+    number("slSmooth", QT_TRANSLATE_NOOP("EmbossUIClass", "Smooth"), 0, 50, &EmbossParams::smooth),
+    number("slSize", QT_TRANSLATE_NOOP("EmbossUIClass", "Size"), 1, 200, &EmbossParams::size),
+    number("slAngle", QT_TRANSLATE_NOOP("EmbossUIClass", "Angle"), 0, 360, &EmbossParams::angle),
+    number("slAltitude", QT_TRANSLATE_NOOP("EmbossUIClass", "Altitude"), 0, 90, &EmbossParams::altitude),
+    number("slDepth", QT_TRANSLATE_NOOP("EmbossUIClass", "Depth"), 1, 150, &EmbossParams::depth),
+    number("slBorder", QT_TRANSLATE_NOOP("EmbossUIClass", "Border"), 1, 99, &EmbossParams::border),
     {.kind = Row<EmbossParams>::Kind::Choice,
      .name = "cbPosition",
-     .text = "Position",
+     .text = QT_TRANSLATE_NOOP("EmbossUIClass", "Position"),
      .number = &EmbossParams::position,
      .choices = reliefPositions,
      .choiceContext = "EmbossEffect",
@@ -161,10 +163,8 @@ constexpr EffectPanelType panelTypes[] = {
     {eType::Scarf, make<BaseEmboss, reliefSpec>},
 };
 
-// The texts of the rows, for the translation tools.
-[[maybe_unused]] constexpr const char* rowTexts[] = {
-    QT_TRANSLATE_NOOP("EffectPanelClass", "HINT_ComponentCurrentColor"),
-};
+// Shown as the swatches' status tip.
+[[maybe_unused]] constexpr const char* swatchHint = QT_TRANSLATE_NOOP("EffectPanelClass", "HINT_ComponentCurrentColor");
 
 } // namespace
 
