@@ -8,6 +8,7 @@
 #include "fileformat/raw/UnopenedRaw.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
+#include "fileformat/raw/kdc/FileFormatKdc.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
 #include "fileformat/tiff/FileFormatTiff.h"
 
@@ -30,7 +31,8 @@ constexpr FormatRow formatTable[] = {
     row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatOrf>(&FormatSwitches::raw),
     row<FileFormatNef>(&FormatSwitches::raw),     row<FileFormatArw>(&FormatSwitches::raw),
     row<FileFormatSRW>(&FormatSwitches::raw),     row<FileFormatPef>(&FormatSwitches::raw),
-    row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatPNG>(&FormatSwitches::images),
+    row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatKdc>(&FormatSwitches::raw),
+    row<FileFormatPNG>(&FormatSwitches::images),
     row<FileFormatBMP>(&FormatSwitches::images),  row<FileFormatJpeg>(&FormatSwitches::images),
     row<FileFormatTiff>(&FormatSwitches::images), row<FileFormatHDR>(&FormatSwitches::hdr),
 };

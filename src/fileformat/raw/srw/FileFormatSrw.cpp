@@ -2,6 +2,7 @@
 
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/Orientation.h"
+#include "fileformat/raw/RowMosaic.h"
 
 namespace Nirax::Document::FileFormat {
 
@@ -12,32 +13,6 @@ namespace {
 constexpr quint16 tagMake = 271;
 constexpr quint16 tagExif = 34665;
 constexpr quint16 tagMakerNote = 37500;
-
-/// Each pixel of the result takes, for every colour, the largest sample of that colour in its block's first 2 x 2
-/// sites: the one site of the colour, or the larger of the two greens.
-void reduceMosaic(PixelPlane& plane, int factor) {
-    const ISize size(std::max(1, plane.width() / factor), std::max(1, plane.height() / factor));
-    PixelPlane reduced(plane.channelSet(), plane.channelType(), size);
-    const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
-    const int width = plane.width();
-    std::vector<unsigned short> rows(std::size_t(width) * 3 * 2);
-    std::vector<unsigned short> out(std::size_t(size.width) * 3);
-    for (int y = 0; y < size.height; ++y) {
-        const int top = y * factor, count = std::min(2, plane.height() - top);
-        getData(plane, IRect(0, top, width, top + count), rows.data(), std::ptrdiff_t(width * 3 * 2), format);
-        std::fill(out.begin(), out.end(), 0);
-        for (int x = 0; x < size.width; ++x)
-            for (int dy = 0; dy < count; ++dy)
-                for (int dx = 0; dx < 2 && x * factor + dx < width; ++dx)
-                    for (int c = 0; c < 3; ++c) {
-                        unsigned short& target = out[std::size_t(x) * 3 + std::size_t(c)];
-                        target =
-                            std::max(target, rows[(std::size_t(dy) * width + std::size_t(x * factor + dx)) * 3 + c]);
-                    }
-        setData(reduced, IRect(0, y, size.width, y + 1), out.data(), std::ptrdiff_t(out.size() * 2), format);
-    }
-    plane.swap(reduced);
-}
 
 } // namespace
 
