@@ -9,6 +9,7 @@
 #include "fileformat/raw/canon/FileFormatCrw.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/kdc/FileFormatKdc.h"
+#include "fileformat/raw/rw2/FileFormatRw2.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
 #include "fileformat/tiff/FileFormatTiff.h"
 
@@ -28,7 +29,8 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 // The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
 constexpr FormatRow formatTable[] = {
     row<FileFormatPSD>(&FormatSwitches::psd),     row<FileFormatPSB>(&FormatSwitches::psd),
-    row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatOrf>(&FormatSwitches::raw),
+    row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatRw2>(&FormatSwitches::raw),
+    row<FileFormatOrf>(&FormatSwitches::raw),
     row<FileFormatNef>(&FormatSwitches::raw),     row<FileFormatArw>(&FormatSwitches::raw),
     row<FileFormatSRW>(&FormatSwitches::raw),     row<FileFormatPef>(&FormatSwitches::raw),
     row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatKdc>(&FormatSwitches::raw),
