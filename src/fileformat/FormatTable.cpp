@@ -9,6 +9,7 @@
 #include "fileformat/raw/canon/FileFormatCrw.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/kdc/FileFormatKdc.h"
+#include "fileformat/raw/mos/FileFormatMos.h"
 #include "fileformat/raw/rw2/FileFormatRw2.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
 #include "fileformat/tiff/FileFormatTiff.h"
@@ -34,7 +35,7 @@ constexpr FormatRow formatTable[] = {
     row<FileFormatNef>(&FormatSwitches::raw),     row<FileFormatArw>(&FormatSwitches::raw),
     row<FileFormatSRW>(&FormatSwitches::raw),     row<FileFormatPef>(&FormatSwitches::raw),
     row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatKdc>(&FormatSwitches::raw),
-    row<FileFormatPNG>(&FormatSwitches::images),
+    row<FileFormatMos>(&FormatSwitches::raw),         row<FileFormatPNG>(&FormatSwitches::images),
     row<FileFormatBMP>(&FormatSwitches::images),  row<FileFormatJpeg>(&FormatSwitches::images),
     row<FileFormatTiff>(&FormatSwitches::images), row<FileFormatHDR>(&FormatSwitches::hdr),
 };

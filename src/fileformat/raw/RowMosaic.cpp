@@ -25,9 +25,10 @@ void RowMosaic::load(int y) {
     getData(m_plane, IRect(0, y, m_size.width, y + 1), m_row.data(), std::ptrdiff_t(m_row.size() * 2), m_format);
 }
 
-void RowMosaic::write(int y) {
+void RowMosaic::write(int y, bool step) {
     setData(m_plane, IRect(0, y, m_size.width, y + 1), m_row.data(), std::ptrdiff_t(m_row.size() * 2), m_format);
-    m_steps.NextStep();
+    if (step)
+        m_steps.NextStep();
 }
 
 void RowMosaic::finish(quint64 sites) {

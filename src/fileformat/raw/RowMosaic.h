@@ -32,8 +32,9 @@ public:
         m_row[std::size_t(x) * 3 + colour] = value;
         ++m_sensor.Histograms[colour][value];
     }
-    /// Writes the output row at row y and counts one step; throws "Canceled by user" once a stop is asked for.
-    void write(int y);
+    /// Writes the output row at row y and, with `step`, counts one step: throws "Canceled by user" once a stop is
+    /// asked for.
+    void write(int y, bool step = true);
 
     /// Black levels, when the file gave none, from `sites` samples (a quarter red, half green, a quarter blue), then the
     /// automatic neutral.
