@@ -10,6 +10,7 @@
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/kdc/FileFormatKdc.h"
 #include "fileformat/raw/mos/FileFormatMos.h"
+#include "fileformat/raw/raf/FileFormatRaf.h"
 #include "fileformat/raw/rw2/FileFormatRw2.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
 #include "fileformat/tiff/FileFormatTiff.h"
@@ -31,11 +32,11 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 constexpr FormatRow formatTable[] = {
     row<FileFormatPSD>(&FormatSwitches::psd),     row<FileFormatPSB>(&FormatSwitches::psd),
     row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatRw2>(&FormatSwitches::raw),
-    row<FileFormatOrf>(&FormatSwitches::raw),
-    row<FileFormatNef>(&FormatSwitches::raw),     row<FileFormatArw>(&FormatSwitches::raw),
-    row<FileFormatSRW>(&FormatSwitches::raw),     row<FileFormatPef>(&FormatSwitches::raw),
+    row<FileFormatOrf>(&FormatSwitches::raw),     row<FileFormatNef>(&FormatSwitches::raw),
+    row<FileFormatArw>(&FormatSwitches::raw),     row<FileFormatSRW>(&FormatSwitches::raw),
+    row<FileFormatPef>(&FormatSwitches::raw),     row<FileFormatRaf>(&FormatSwitches::raw),
     row<FileFormatDng>(&FormatSwitches::raw),     row<FileFormatKdc>(&FormatSwitches::raw),
-    row<FileFormatMos>(&FormatSwitches::raw),         row<FileFormatPNG>(&FormatSwitches::images),
+    row<FileFormatMos>(&FormatSwitches::raw),     row<FileFormatPNG>(&FormatSwitches::images),
     row<FileFormatBMP>(&FormatSwitches::images),  row<FileFormatJpeg>(&FormatSwitches::images),
     row<FileFormatTiff>(&FormatSwitches::images), row<FileFormatHDR>(&FormatSwitches::hdr),
 };

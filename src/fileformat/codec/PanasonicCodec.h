@@ -13,7 +13,8 @@ class PanasonicCodec : public BaseCodec {
 public:
     static constexpr unsigned ringSize = 0x4000;
 
-    /// `loadSplit` is where in the ring each load begins (at most the ring's size): the bytes before it are loaded last.
+    /// `loadSplit` is where in the ring each load begins (at most the ring's size): the bytes before it are loaded
+    /// last.
     PanasonicCodec(BaseReadWrite* io, unsigned loadSplit);
 
     using BaseCodec::DecodeRow;

@@ -35,9 +35,10 @@ void RowMosaic::finish(quint64 sites) {
     if (m_sensor.BlackLevel.empty()) {
         // Under four sites there is no share to estimate by.
         if (sites >= 4)
-            m_sensor.BlackLevel = {static_cast<unsigned short>(CameraSensor::GetMinimum(m_sensor.Histograms[0], sites / 4)),
-                                   static_cast<unsigned short>(CameraSensor::GetMinimum(m_sensor.Histograms[1], sites / 2)),
-                                   static_cast<unsigned short>(CameraSensor::GetMinimum(m_sensor.Histograms[2], sites / 4))};
+            m_sensor.BlackLevel = {
+                static_cast<unsigned short>(CameraSensor::GetMinimum(m_sensor.Histograms[0], sites / 4)),
+                static_cast<unsigned short>(CameraSensor::GetMinimum(m_sensor.Histograms[1], sites / 2)),
+                static_cast<unsigned short>(CameraSensor::GetMinimum(m_sensor.Histograms[2], sites / 4))};
         else
             m_sensor.BlackLevel = {0, 0, 0};
     }

@@ -36,8 +36,8 @@ public:
     /// asked for.
     void write(int y, bool step = true);
 
-    /// Black levels, when the file gave none, from `sites` samples (a quarter red, half green, a quarter blue), then the
-    /// automatic neutral.
+    /// Black levels, when the file gave none, from `sites` samples (a quarter red, half green, a quarter blue), then
+    /// the automatic neutral.
     void finish(quint64 sites);
 
 private:

@@ -36,7 +36,8 @@ struct RawResolution {
     unsigned unit = 2;
 };
 
-/// Orientation, Make, Model (and its CRC as the model key) and the resolution, from the nodes of `ifd` that are present.
+/// Orientation, Make, Model (and its CRC as the model key) and the resolution, from the nodes of `ifd` that are
+/// present.
 void readIdentity(const PContainerNode& ifd, CameraSensor& sensor, RawResolution& resolution);
 
 /// Exposure time, f-number, focal length, ISO and aperture (ApertureValue over MaxApertureValue) of the root's "EXIF".

@@ -17,18 +17,14 @@ namespace {
 constexpr unsigned tagCameraInfo = 0xFF00;
 
 constexpr TagName kodakNames[] = {
-    {0xF900, "SensorWidth"},          {0xF901, "SensorHeight"},
-    {0xF902, "BayerPattern"},         {0xF903, "SensorFullWidth"},
-    {0xF904, "SensorFullHeight"},     {0xF907, "KodakImageWidth"},
-    {0xF908, "KodakImageHeight"},     {0xFA00, "SerialNumber"},
-    {0xFA0D, "WhiteBalance"},         {0xFA12, "WB_RGBLevels"},
-    {0xFA13, "SensorWidth"},          {0xFA14, "SensorHeight"},
-    {0xFA15, "BayerPattern"},         {0xFA16, "SensorFullWidth"},
-    {0xFA17, "SensorFullHeight"},     {0xFA25, "WB_RGBLevelsAuto"},
-    {0xFA27, "WB_RGBLevelsTungsten"}, {0xFA28, "WB_RGBLevelsFluorescent"},
-    {0xFA29, "WB_RGBLevelsDaylight"}, {0xFA2A, "WB_RGBLevelsShade"},
-    {0xFD04, "ImageOffset"},          {0xFD08, "CFARepeatPatternDIM"},
-    {0xFD09, "CFAPattern"},
+    {0xF900, "SensorWidth"},          {0xF901, "SensorHeight"},         {0xF902, "BayerPattern"},
+    {0xF903, "SensorFullWidth"},      {0xF904, "SensorFullHeight"},     {0xF907, "KodakImageWidth"},
+    {0xF908, "KodakImageHeight"},     {0xFA00, "SerialNumber"},         {0xFA0D, "WhiteBalance"},
+    {0xFA12, "WB_RGBLevels"},         {0xFA13, "SensorWidth"},          {0xFA14, "SensorHeight"},
+    {0xFA15, "BayerPattern"},         {0xFA16, "SensorFullWidth"},      {0xFA17, "SensorFullHeight"},
+    {0xFA25, "WB_RGBLevelsAuto"},     {0xFA27, "WB_RGBLevelsTungsten"}, {0xFA28, "WB_RGBLevelsFluorescent"},
+    {0xFA29, "WB_RGBLevelsDaylight"}, {0xFA2A, "WB_RGBLevelsShade"},    {0xFD04, "ImageOffset"},
+    {0xFD08, "CFARepeatPatternDIM"},  {0xFD09, "CFAPattern"},
 };
 
 constexpr TagName cameraInfoNames[] = {

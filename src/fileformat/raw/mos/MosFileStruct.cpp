@@ -31,9 +31,8 @@ struct ModelName {
     const char* name;
 };
 constexpr ModelName modelNames[] = {
-    {0x13975883, "Aptus-II 8"},   {0x155C9A68, "Aptus-II 10"}, {0x1A8DA1E7, "Aptus-II 12"},
-    {0x3037C5B4, "Aptus-II 10R"}, {0x7639F7B0, "Aptus-II 5"},  {0xA3F89DCF, "Aptus 22"},
-    {0xB8402CF2, "AFi-II 7"},
+    {0x13975883, "Aptus-II 8"}, {0x155C9A68, "Aptus-II 10"}, {0x1A8DA1E7, "Aptus-II 12"}, {0x3037C5B4, "Aptus-II 10R"},
+    {0x7639F7B0, "Aptus-II 5"}, {0xA3F89DCF, "Aptus 22"},    {0xB8402CF2, "AFi-II 7"},
 };
 
 constexpr std::array<double, 12> matrix(std::array<double, 9> v) {

@@ -15,12 +15,28 @@ namespace Nirax::Document::FileFormat {
 namespace {
 
 constexpr TagName panasonicNames[] = {
-    {1, "Version"},          {2, "SensorWidth"},      {3, "SensorHeight"},     {4, "SensorTopBorder"},
-    {5, "SensorLeftBorder"}, {6, "ImageHeight"},      {7, "ImageWidth"},       {9, "Filters"},
-    {10, "BitsPerSample"},   {11, "Compression"},     {17, "RedBalance"},      {18, "BlueBalance"},
-    {23, "ISO"},             {28, "BlackLevelRed"},   {29, "BlackLevelGreen"}, {30, "BlackLevelBlue"},
-    {36, "WBRedLevel"},      {37, "WBGreenLevel"},    {38, "WBBlueLevel"},     {45, "CompressionParam"},
-    {46, "JpgFromRaw"},      {280, "RawDataOffset"},
+    {1, "Version"},
+    {2, "SensorWidth"},
+    {3, "SensorHeight"},
+    {4, "SensorTopBorder"},
+    {5, "SensorLeftBorder"},
+    {6, "ImageHeight"},
+    {7, "ImageWidth"},
+    {9, "Filters"},
+    {10, "BitsPerSample"},
+    {11, "Compression"},
+    {17, "RedBalance"},
+    {18, "BlueBalance"},
+    {23, "ISO"},
+    {28, "BlackLevelRed"},
+    {29, "BlackLevelGreen"},
+    {30, "BlackLevelBlue"},
+    {36, "WBRedLevel"},
+    {37, "WBGreenLevel"},
+    {38, "WBBlueLevel"},
+    {45, "CompressionParam"},
+    {46, "JpgFromRaw"},
+    {280, "RawDataOffset"},
 };
 
 /// Margins of the models whose files do not state them; -1 leaves a margin as the tags gave it.
@@ -132,7 +148,8 @@ bool Rw2FileStruct::ReadMetaData(PContainerNode root) {
     if (present(node("SensorTopBorder")))
         MarginTop = std::min(number("SensorTopBorder"), SensorHeight);
     if (present(node("ImageWidth")))
-        MarginRight = unsigned(std::max<qint64>(qint64(SensorWidth) - MarginLeft - node("ImageWidth").GetValue().toInt(), 0));
+        MarginRight =
+            unsigned(std::max<qint64>(qint64(SensorWidth) - MarginLeft - node("ImageWidth").GetValue().toInt(), 0));
     if (present(node("ImageHeight")))
         MarginBottom =
             unsigned(std::max<qint64>(qint64(SensorHeight) - MarginTop - node("ImageHeight").GetValue().toInt(), 0));
