@@ -40,6 +40,11 @@ public:
     RawFields& floats(quint16 tag, std::vector<float> values);
     RawFields& bytes(quint16 tag, const QByteArray& values, quint16 type = Byte);
     RawFields& text(quint16 tag, const QByteArray& value);
+    /// Any entry: `bytes` are its values, already in the byte order.
+    RawFields& entry(quint16 tag, quint16 type, quint32 count, const QByteArray& bytes) {
+        m_fields[tag] = RawField{type, count, bytes};
+        return *this;
+    }
     /// The other's fields replace these.
     RawFields& merge(const RawFields& other) {
         for (const auto& [tag, field] : other.m_fields)

@@ -200,7 +200,7 @@ bool KdcFileStruct::ReadMetaData(PContainerNode root) {
             Strips.rowsPerStrip = rows.GetValue().toUInt();
     }
     if (const PDataNode image = raw.GetDataNode("ImageOffset"); image.ValueCount() > 16)
-        Strips.offsets.push_back(quint64(image.GetValue(16).toUInt()) + 64);
+        Strips.offsets.push_back(quint32(image.GetValue(16).toUInt() + 64u));
     if (const PDataNode pattern = raw.GetDataNode("CFAPattern"); present(pattern)) {
         const QByteArray bytes = pattern.GetValue().toByteArray();
         if (!bytes.isEmpty()) {
@@ -278,8 +278,10 @@ std::list<ISize> KdcFileStruct::GetSizesOfImages(const PContainerNode& root) {
         device.open(QIODevice::ReadOnly);
         JpegFileStruct file(&device, true);
         file.ReadHeader(false, true);
+        // A preview without metadata of its own still has its own size.
         if (PContainerNode own; file.ReadMetaData(own))
             return file.GetSizesOfImages(own);
+        return {file.StoredSize()};
     } catch (const FileFormatError&) {
     }
     return {};
