@@ -52,5 +52,69 @@ TEST(Rw2, EveryCodingGivesTheSamples) {
     }
 }
 
+TEST(Rw2, MissingDepthOrOverlargeBordersAreDamagedAndAShortStripEndsTheRows) {
+    Rw2Spec noDepth;
+    noDepth.bitsTag = false;
+    const Loaded refused = loadRw2(rw2File(noDepth));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, "Damaged file!");
+
+    // A left border as wide as the sensor leaves no picture.
+    Rw2Spec wide;
+    wide.left = 56;
+    EXPECT_FALSE(loadRw2(rw2File(wide)).ok);
+
+    // Blocks that end before the rows do: the rows read stay, the others are black.
+    Rw2Spec spec;
+    spec.param = 3; // the ring in file order
+    spec.height = 300;
+    spec.samples = cameraScene(spec.width, spec.height, 12);
+    spec.coded = rw2Coded(spec).left(0x4000 + 0x800);
+    const Loaded cut = loadRw2(rw2File(spec));
+    ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+    const std::vector<float> values = siteValues(cut.plane);
+    EXPECT_GT(values.front(), 0.0f);
+    EXPECT_EQ(values.back(), 0.0f);
+}
+
+TEST(Rw2, TheEmbeddedJpegIsThePreview) {
+    FileFormat::FileFormatRw2 format;
+    Rw2Spec spec;
+    spec.preview = previewJpeg(240, 160);
+    QBuffer buffer;
+    buffer.setData(rw2File(spec));
+    const std::list<ISize> sizes = format.GetThumbnailSizes(&buffer);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes.front(), ISize(240, 160));
+    QImage image;
+    ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 60, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(image.size(), QSize(60, 40));
+}
+
+TEST(PanasonicCodec, BlocksDecodeAndDataThatRunsOutGivesAShortRow) {
+    const unsigned width = 28;
+    const std::vector<quint16> samples = cameraScene(width, 3, 12);
+    for (unsigned split : {0u, 0x2008u}) {
+        SCOPED_TRACE(split);
+        MemoryDevice memory(panasonicBlocks(samples, width, split));
+        FileFormat::BaseReadWrite io(&memory.buffer, FileFormat::littleEndian);
+        FileFormat::Codecs::PanasonicCodec codec(&io, split);
+        std::vector<quint16> row(width);
+        for (unsigned y = 0; y < 3; ++y) {
+            ASSERT_EQ(codec.DecodeRow(row.data(), int(width)), int(width));
+            EXPECT_TRUE(std::equal(row.begin(), row.end(), samples.begin() + y * width)) << y;
+        }
+    }
+    // Half a ring of data: the first rows decode, and the row that reaches past it comes back short.
+    MemoryDevice memory(panasonicBlocks(samples, width, 0).left(0x2000));
+    FileFormat::BaseReadWrite io(&memory.buffer, FileFormat::littleEndian);
+    FileFormat::Codecs::PanasonicCodec codec(&io, 0);
+    std::vector<quint16> row(width);
+    int last = int(width);
+    for (int y = 0; y < 400 && last == int(width); ++y)
+        last = codec.DecodeRow(row.data(), int(width));
+    EXPECT_LT(last, int(width));
+}
+
 } // namespace
 } // namespace Nirax::Test

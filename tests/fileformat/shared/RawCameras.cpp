@@ -260,7 +260,7 @@ QByteArray rw2Coded(const Rw2Spec& spec) {
 
 QByteArray rw2File(const Rw2Spec& spec) {
     TiffLayout file(spec.big, QByteArray(spec.big ? "MM" : "II") + bytesOf({0x55}, 2, spec.big));
-    const quint32 strip = file.blob(rw2Coded(spec));
+    const quint32 strip = file.blob(spec.coded.isEmpty() ? rw2Coded(spec) : spec.coded);
     RawFields exif(spec.big);
     exif.rationals(ExposureTime, {0.01}).rationals(FNumber, {2.8}).rationals(FocalLength, {5.1});
     const quint32 exifAt = file.directory(exif);

@@ -70,6 +70,7 @@ struct Rw2Spec {
     QByteArray model = "Virn RW2";
     QByteArray preview;
     std::vector<quint16> samples;
+    QByteArray coded; ///< in place of the samples' coding
 };
 /// The stored form of the coding that compression and param name.
 QByteArray rw2Coded(const Rw2Spec& spec);
