@@ -1,4 +1,5 @@
 // Camera raw files of every container that opens: the first byte picks the container, the rest is the file.
+#include "fileformat/shared/RawCameras.h"
 #include "fileformat/shared/RawWriter.h"
 #include "support/Files.h"
 #include "support/Pictures.h"
@@ -9,7 +10,8 @@ namespace {
 
 using namespace Test;
 
-constexpr const char* containers[] = {"crw"};
+constexpr const char* containers[] = {"crw", "raf", "rw2", "kdc", "mos"};
+enum Container { Crw, Raf, Rw2, Kdc, Mos };
 
 QByteArray picked(int container, const QByteArray& file) {
     return char(container) + file;
@@ -27,6 +29,14 @@ QByteArrayList seeds() {
     for (const CrwCamera& camera : cameras)
         files << picked(0, crwFile(camera, crwScene(camera)));
     files << picked(0, crwFile(cameras[1], crwScene(cameras[1]), true));
+    for (const RafKind kind : {RafKind::Bayer, RafKind::SixBySix, RafKind::Diagonal, RafKind::Folded, RafKind::Exr})
+        files << picked(Raf, rafFile({.kind = kind, .width = 16, .height = 12}));
+    files << picked(Raf, rafFile({.width = 16, .height = 12, .packed = true}));
+    for (const unsigned param : {4u, 3u, 2u, 0u})
+        files << picked(Rw2, rw2File({.width = 28, .height = 6, .param = param}));
+    files << picked(Kdc, kdcFile({.width = 16, .height = 8, .rowsPerStrip = 3, .preview = previewJpeg(16, 8)}));
+    files << picked(Mos, mosFile({.width = 12, .height = 6, .rowsData = 1, .preview = previewJpeg(8, 6)}));
+    files << picked(Mos, mosFile({.width = 12, .height = 6, .jpeg = true}));
     return files;
 }
 
@@ -34,6 +44,10 @@ QByteArrayList samples() {
     QByteArrayList files;
     for (const QByteArray& file : samplesIn("raw", "*.crw") + samplesIn("raw/metadata-only", "*.crw"))
         files << picked(0, file);
+    for (const QByteArray& file : samplesIn("raw/metadata-only", "*.raf"))
+        files << picked(Raf, file);
+    for (const QByteArray& file : samplesIn("raw/metadata-only", "*.rw2"))
+        files << picked(Rw2, file);
     return files;
 }
 

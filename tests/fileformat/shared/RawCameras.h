@@ -52,8 +52,8 @@ struct KdcSpec {
     std::vector<quint32> levels{512, 256, 384};
     bool imageOffset = false; ///< the raw image found through the private ImageOffset tag instead of strips
     bool pattern = true;
-    QByteArray preview;
-    std::vector<quint16> samples;
+    QByteArray preview = {};
+    std::vector<quint16> samples = {};
 };
 QByteArray kdcFile(const KdcSpec& spec);
 
@@ -68,9 +68,9 @@ struct Rw2Spec {
     bool bitsTag = true;
     std::vector<quint32> black{1, 2, 3};
     QByteArray model = "Virn RW2";
-    QByteArray preview;
-    std::vector<quint16> samples;
-    QByteArray coded; ///< in place of the samples' coding
+    QByteArray preview = {};
+    std::vector<quint16> samples = {};
+    QByteArray coded = {}; ///< in place of the samples' coding
 };
 /// The stored form of the coding that compression and param name.
 QByteArray rw2Coded(const Rw2Spec& spec);
@@ -94,8 +94,8 @@ struct MosSpec {
     QByteArray pattern = "2\n1\n2\n3";
     int rawRotation = 0, imageRotation = 0;
     QByteArray tones = "0\n0\n4095\n65535";
-    QByteArray preview;
-    std::vector<quint16> samples;
+    QByteArray preview = {};
+    std::vector<quint16> samples = {};
 };
 QByteArray mosFile(const MosSpec& spec);
 
@@ -108,10 +108,10 @@ struct RafSpec {
     QByteArray model = "Virn RAF";
     unsigned orientation = 1;
     bool packed = false; ///< 12-bit samples, most significant bits first, with Packed 1
-    QByteArray preview;  ///< the embedded JPEG, whose Exif block gives the camera
+    QByteArray preview = {};  ///< the embedded JPEG, whose Exif block gives the camera
     bool breakPreview = false;
-    std::vector<quint16> samples;  ///< the first frame
-    std::vector<quint16> samples2; ///< the second, for EXR
+    std::vector<quint16> samples = {};  ///< the first frame
+    std::vector<quint16> samples2 = {}; ///< the second, for EXR
 };
 QByteArray rafFile(const RafSpec& spec);
 /// An 8-bit RGB JPEG of a gradient, with an Exif block of the camera's make and model when `exifModel` is given.
