@@ -27,10 +27,8 @@ TEST(Mos, PlainJpegAndPairedRowsGiveTheSamples) {
         bool big;
     };
     const Case cases[] = {
-        {"plain words, big-endian", false, 0, true},
-        {"plain words, little-endian", false, 0, false},
-        {"one lossless JPEG stream", true, 0, true},
-        {"rows in pairs, any non-zero count", false, 3, true},
+        {"plain words, big-endian", false, 0, true}, {"plain words, little-endian", false, 0, false},
+        {"one lossless JPEG stream", true, 0, true}, {"rows in pairs, any non-zero count", false, 3, true},
         {"JPEG rows in pairs", true, 1, true},
     };
     for (const Case& c : cases) {
@@ -57,7 +55,7 @@ TEST(Mos, TheProfileGivesModelPatternOrientationAndExposure) {
         unsigned orientation;
     };
     const Case cases[] = {
-        {"0\n0\n0\n0", 0, 0, Channel::Red, 1},   // no red cell: index 0, red green / green blue
+        {"0\n0\n0\n0", 0, 0, Channel::Red, 1},     // no red cell: index 0, red green / green blue
         {"2\n1\n2\n3", 0, 270, Channel::Green, 8}, // index 1: green red / blue green
         {"2\n1\n2\n3", 90, 0, Channel::Blue, 1},   // index 2: blue first; a turn of -90 stays 1
         {"0\n0\n1\n0", 90, 90, Channel::Red, 1},   // index 3 + 1 wraps to 0
@@ -100,8 +98,8 @@ TEST(Mos, AnUnknownBackGetsTheLeafDefault) {
 }
 
 TEST(Mos, HostileTonesAndRecordsLeaveNoCurveOrEndTheNote) {
-    const QByteArray tones[] = {"", "4095", "0\n0\n4095", "0\n0\n0\n0", "0\n0\n4294967295\n65535",
-                                "0\n0\n5000\n65535\n4095\n65535"};
+    const QByteArray tones[] = {
+        "", "4095", "0\n0\n4095", "0\n0\n0\n0", "0\n0\n4294967295\n65535", "0\n0\n5000\n65535\n4095\n65535"};
     for (const QByteArray& curve : tones) {
         SCOPED_TRACE(curve.toStdString());
         MosSpec spec;

@@ -149,8 +149,8 @@ TEST(Raf, DamagedHeadersAndDirectoriesFailCleanlyOrAreSkipped) {
         file.replace(at, bytes.size(), bytes);
         return file;
     };
-    const quint32 directory = quint32(uchar(good[92])) << 24 | quint32(uchar(good[93])) << 16 |
-                              quint32(uchar(good[94])) << 8 | uchar(good[95]);
+    const quint32 directory = quint32(uchar(good[92])) << 24 | quint32(uchar(good[93])) << 16
+                              | quint32(uchar(good[94])) << 8 | uchar(good[95]);
     struct Case {
         const char* name;
         QByteArray file;

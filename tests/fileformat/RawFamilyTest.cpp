@@ -64,10 +64,8 @@ TEST(RawFamily, TheRegistryOpensThemByExtensionBeforeTiff) {
     KdcSpec kdc;
     kdc.preview = previewJpeg(16, 12);
     const std::tuple<const char*, QByteArray, ISize> cases[] = {
-        {"photo.kdc", kdcFile(kdc), ISize(32, 20)},
-        {"photo.mos", mosFile(MosSpec{}), ISize(24, 14)},
-        {"photo.raf", rafFile(RafSpec{}), ISize(36, 20)},
-        {"photo.rw2", rw2File(Rw2Spec{}), ISize(56, 16)},
+        {"photo.kdc", kdcFile(kdc), ISize(32, 20)},       {"photo.mos", mosFile(MosSpec{}), ISize(24, 14)},
+        {"photo.raf", rafFile(RafSpec{}), ISize(36, 20)}, {"photo.rw2", rw2File(Rw2Spec{}), ISize(56, 16)},
         {"photo.raw", rw2File(Rw2Spec{}), ISize(56, 16)},
     };
     for (const auto& [name, bytes, size] : cases) {
@@ -125,8 +123,10 @@ TEST(RawFamily, TruncationsAndFlippedBytesNeverCrash) {
     RafSpec exr;
     exr.kind = RafKind::Exr;
     const std::pair<const FileFormatBase*, QByteArray> files[] = {
-        {new FileFormatKdc, kdcFile(kdc)}, {new FileFormatMos, mosFile(mos)},
-        {new FileFormatRaf, rafFile(exr)}, {new FileFormatRw2, rw2File(Rw2Spec{})},
+        {new FileFormatKdc, kdcFile(kdc)},
+        {new FileFormatMos, mosFile(mos)},
+        {new FileFormatRaf, rafFile(exr)},
+        {new FileFormatRw2, rw2File(Rw2Spec{})},
     };
     for (const auto& [format, whole] : files) {
         const std::unique_ptr<const FileFormatBase> owner(format);

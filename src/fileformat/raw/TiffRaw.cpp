@@ -10,6 +10,30 @@
 
 namespace Nirax::Document::FileFormat {
 
+void adoptByteOrderMark(BaseReadWrite& reader, QIODevice* device, const QString& refusal) {
+    if (!device)
+        throw FileFormatError(refusal);
+    quint16 order = 0;
+    try {
+        require(reader.Seek(0), ErrorText::ReadError);
+        order = reader.ReadWord();
+    } catch (const FileFormatError&) {
+        throw FileFormatError(refusal);
+    }
+    if (order != littleEndian && order != bigEndian)
+        throw FileFormatError(refusal);
+    reader.SetByteOrder(order);
+    reader.Seek(0);
+}
+
+ByteOrderScope::ByteOrderScope(BaseReadWrite& reader, quint16 order) : m_reader(reader), m_order(reader.ByteOrder()) {
+    m_reader.SetByteOrder(order);
+}
+
+ByteOrderScope::~ByteOrderScope() {
+    m_reader.SetByteOrder(m_order);
+}
+
 bool nameFromTable(PDataNode& node, std::span<const TagName> table) {
     const unsigned id = node.GetAttribute(TagAttribute::id).toUInt();
     for (const TagName& row : table)

@@ -14,6 +14,23 @@ namespace Nirax::Document::FileFormat {
 class BaseReadWrite;
 class TagsFileStruct;
 
+/// Adopts the byte order of the mark at the start of the device, and rewinds. Throws `refusal` without a device or
+/// an "II"/"MM" mark.
+void adoptByteOrderMark(BaseReadWrite& reader, QIODevice* device, const QString& refusal);
+
+/// Reads in a byte order of its own for as long as it lives.
+class ByteOrderScope {
+public:
+    ByteOrderScope(BaseReadWrite& reader, quint16 order);
+    ~ByteOrderScope();
+    ByteOrderScope(const ByteOrderScope&) = delete;
+    ByteOrderScope& operator=(const ByteOrderScope&) = delete;
+
+private:
+    BaseReadWrite& m_reader;
+    quint16 m_order;
+};
+
 /// A data node that holds a value.
 inline bool present(const PDataNode& node) {
     return !node.IsEmpty() && node.ValueCount() > 0;

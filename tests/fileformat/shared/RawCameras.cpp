@@ -225,13 +225,14 @@ QByteArray kdcFile(const KdcSpec& spec) {
 
     RawFields info(big);
     info.longs(0xFA04, {777}).shorts(0xFF05, {3});
-    const quint32 infoAt = file.directory(info) ;
+    const quint32 infoAt = file.directory(info);
     RawFields note(big);
     note.longs(0x0001, {1}).longs(0xFF00, {infoAt});
     // A maker note is its entries alone, without the next directory's offset.
     QByteArray noteBytes = bytesOf({quint32(note.fields().size())}, 2, big);
     for (const auto& [tag, field] : note.fields())
-        noteBytes += bytesOf({tag, field.type}, 2, big) + bytesOf({field.count}, 4, big) + field.bytes.leftJustified(4, '\0');
+        noteBytes +=
+            bytesOf({tag, field.type}, 2, big) + bytesOf({field.count}, 4, big) + field.bytes.leftJustified(4, '\0');
     RawFields exif(big);
     exif.rationals(ExposureTime, {0.125}).rationals(FNumber, {4.0}).shorts(Iso, {200});
     exif.bytes(MakerNote, noteBytes, Undefined);
@@ -307,19 +308,18 @@ QByteArray mosFile(const MosSpec& spec) {
             row(spec.height - 1 - i);
     }
     const unsigned storedRows = unsigned(stored.size() / spec.width);
-    const QByteArray coded = spec.jpeg ? losslessJpeg(stored.data(), spec.width, storedRows, 1, 16, 1)
-                                       : words(stored, spec.big);
+    const QByteArray coded =
+        spec.jpeg ? losslessJpeg(stored.data(), spec.width, storedRows, 1, 16, 1) : words(stored, spec.big);
     const quint32 rawAt = file.blob(coded);
 
     const LeafRecord neutrals{"NeutObj_neutrals", "512\n256\n256\n384", {}};
     const LeafRecord tones{"ToneObj_tones", spec.tones, {}};
-    const LeafRecord setup{"ShootObj_capture_setup",
-                           {},
-                           {{"NeutObj_neutals", {}, {neutrals}}, {"ToneObj_tone_curve", {}, {tones}}}};
-    const LeafRecord image{"ImgProf_image_profile",
-                           {},
-                           {{"ImgProf_rotation_angle", QByteArray::number(spec.imageRotation), {}},
-                            {"ImgProf_shoot_setup", {}, {setup}}}};
+    const LeafRecord setup{
+        "ShootObj_capture_setup", {}, {{"NeutObj_neutals", {}, {neutrals}}, {"ToneObj_tone_curve", {}, {tones}}}};
+    const LeafRecord image{
+        "ImgProf_image_profile",
+        {},
+        {{"ImgProf_rotation_angle", QByteArray::number(spec.imageRotation), {}}, {"ImgProf_shoot_setup", {}, {setup}}}};
     const LeafRecord capture{"CaptProf_capture_profile",
                              {},
                              {{"CaptProf_serial_number", spec.serial, {}},
@@ -359,8 +359,7 @@ QByteArray previewJpeg(unsigned width, unsigned height, const QByteArray& exifMo
         return jpeg;
     TiffLayout tiff(true);
     RawFields exif(true);
-    exif.rationals(ExposureTime, {0.004}).rationals(FNumber, {8.0}).shorts(Iso, {100}).rationals(FocalLength,
-                                                                                                  {23.0});
+    exif.rationals(ExposureTime, {0.004}).rationals(FNumber, {8.0}).shorts(Iso, {100}).rationals(FocalLength, {23.0});
     const quint32 exifAt = tiff.directory(exif);
     const QByteArray thumbnail = lossyJpeg(pixels.data(), std::min(width, 16u), std::min(height, 12u), 3, 80);
     RawFields ifd1(true);

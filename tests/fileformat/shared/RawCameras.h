@@ -88,8 +88,8 @@ QByteArray leafRecords(const std::vector<LeafRecord>& records, bool big);
 struct MosSpec {
     bool big = true;
     unsigned width = 24, height = 14;
-    bool jpeg = false;      ///< the rows as one lossless JPEG stream
-    unsigned rowsData = 0;  ///< non-zero: rows stored in pairs from both ends
+    bool jpeg = false;     ///< the rows as one lossless JPEG stream
+    unsigned rowsData = 0; ///< non-zero: rows stored in pairs from both ends
     QByteArray serial = "LF123-456";
     QByteArray pattern = "2\n1\n2\n3";
     int rawRotation = 0, imageRotation = 0;
@@ -107,8 +107,8 @@ struct RafSpec {
     unsigned margin = 2;              ///< on every side of the picture area
     QByteArray model = "Virn RAF";
     unsigned orientation = 1;
-    bool packed = false; ///< 12-bit samples, most significant bits first, with Packed 1
-    QByteArray preview = {};  ///< the embedded JPEG, whose Exif block gives the camera
+    bool packed = false;     ///< 12-bit samples, most significant bits first, with Packed 1
+    QByteArray preview = {}; ///< the embedded JPEG, whose Exif block gives the camera
     bool breakPreview = false;
     std::vector<quint16> samples = {};  ///< the first frame
     std::vector<quint16> samples2 = {}; ///< the second, for EXR

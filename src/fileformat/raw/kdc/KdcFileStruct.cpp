@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace Nirax::Document::FileFormat {
 
@@ -48,37 +49,10 @@ constexpr ColorMatrixEntry matrixEntries[] = {
 };
 constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, generic, generic, false}};
 
-/// Moves back to where it was, in the byte order it had, however the reading ends.
-struct PlaceGuard {
-    BaseReadWrite& io;
-    qint64 position;
-    quint16 order;
-    explicit PlaceGuard(BaseReadWrite& reader) : io(reader), position(reader.Position()), order(reader.ByteOrder()) {}
-    ~PlaceGuard() {
-        io.SetByteOrder(order);
-        io.Seek(position);
-    }
-    PlaceGuard(const PlaceGuard&) = delete;
-    PlaceGuard& operator=(const PlaceGuard&) = delete;
-};
-
 } // namespace
 
 KdcFileStruct::KdcFileStruct(QIODevice* device) : TagsFileStruct(device, littleEndian) {
-    const auto refuse = [] {
-        throw FileFormatError(QCoreApplication::translate("FileFormat", "Can not create KdcFileStruct!"));
-    };
-    if (!device)
-        refuse();
-    quint16 order = 0;
-    try {
-        order = ReadFormat();
-    } catch (const FileFormatError&) {
-        refuse();
-    }
-    if (order != littleEndian && order != bigEndian)
-        refuse();
-    Seek(0);
+    adoptByteOrderMark(*this, device, QCoreApplication::translate("FileFormat", "Can not create KdcFileStruct!"));
 }
 
 void KdcFileStruct::SetDescription(PDataNode node) {
@@ -97,7 +71,9 @@ void KdcFileStruct::SetCameraInfoDescription(PDataNode node) {
 }
 
 void KdcFileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned, Visited*) {
-    const PlaceGuard place(*this);
+    const qint64 position = Position();
+    const ByteOrderScope order(*this, ByteOrder());
+    const auto goBack = qScopeGuard([&] { Seek(position); });
     try {
         if (!Seek(offset))
             return;

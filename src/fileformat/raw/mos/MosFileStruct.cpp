@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 
 #include <zlib.h>
@@ -78,16 +79,6 @@ bool isTextRecord(const QByteArray& data) {
     return std::any_of(data.begin(), data.end(), [](char c) { return c != 'e' && QChar(uchar(c)).isLetter(); });
 }
 
-/// Moves back to where it was however the reading ends.
-struct PositionGuard {
-    BaseReadWrite& io;
-    qint64 position;
-    explicit PositionGuard(BaseReadWrite& reader) : io(reader), position(reader.Position()) {}
-    ~PositionGuard() { io.Seek(position); }
-    PositionGuard(const PositionGuard&) = delete;
-    PositionGuard& operator=(const PositionGuard&) = delete;
-};
-
 int rotation(const PContainerNode& container, const char* name) {
     const PDataNode node = container.GetDataNode(name);
     return present(node) ? node.GetValue().toInt() : 0;
@@ -96,20 +87,7 @@ int rotation(const PContainerNode& container, const char* name) {
 } // namespace
 
 MosFileStruct::MosFileStruct(QIODevice* device) : TagsFileStruct(device, littleEndian) {
-    const auto refuse = [] {
-        throw FileFormatError(QCoreApplication::translate("FileFormat", "Can not create MosFileStruct!"));
-    };
-    if (!device)
-        refuse();
-    quint16 order = 0;
-    try {
-        order = ReadFormat();
-    } catch (const FileFormatError&) {
-        refuse();
-    }
-    if (order != littleEndian && order != bigEndian)
-        refuse();
-    Seek(0);
+    adoptByteOrderMark(*this, device, QCoreApplication::translate("FileFormat", "Can not create MosFileStruct!"));
 }
 
 void MosFileStruct::SetDescription(PDataNode node) {
@@ -120,7 +98,7 @@ void MosFileStruct::SetDescription(PDataNode node) {
 }
 
 void MosFileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned length, Visited*) {
-    const PositionGuard place(*this);
+    const auto goBack = qScopeGuard([this, position = Position()] { Seek(position); });
     try {
         if (!Seek(offset))
             return;

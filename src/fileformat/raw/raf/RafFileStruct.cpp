@@ -62,16 +62,6 @@ unsigned halfExcess(qint64 difference) {
     return difference > 0 ? unsigned(difference / 2) : 0;
 }
 
-/// Restores the reader's byte order however the reading ends.
-struct OrderGuard {
-    BaseReadWrite& io;
-    quint16 order;
-    OrderGuard(BaseReadWrite& reader, quint16 use) : io(reader), order(reader.ByteOrder()) { io.SetByteOrder(use); }
-    ~OrderGuard() { io.SetByteOrder(order); }
-    OrderGuard(const OrderGuard&) = delete;
-    OrderGuard& operator=(const OrderGuard&) = delete;
-};
-
 } // namespace
 
 RafFileStruct::RafFileStruct(QIODevice* device) : TagsFileStruct(device, bigEndian) {
@@ -145,7 +135,7 @@ void RafFileStruct::GetTag(PDataNode node) {
     case 0x1005: words(1); break;
     case 0x2FF0: words(4); break;
     case 0xC000: {
-        const OrderGuard order(*this, littleEndian);
+        const ByteOrderScope order(*this, littleEndian);
         for (int i = 0; i < 4; ++i)
             node.AddValue(ReadLong());
         break;
@@ -182,7 +172,7 @@ void RafFileStruct::readContainer(PContainerNode root, quint64 offset) {
     const quint16 mark = ReadWord();
     if (mark != littleEndian && mark != bigEndian)
         return;
-    const OrderGuard order(*this, mark);
+    const ByteOrderScope order(*this, mark);
     RawByteOrder = littleEndian;
     ReadWord();
     const unsigned first = ReadLong();
@@ -412,7 +402,7 @@ void RafFileStruct::readFrames(PixelPlane& plane, const Lookup& color, ProgressD
             return unsigned(PackedValue ? 1 - frame : frame);
         return unsigned(storedRow);
     };
-    const OrderGuard order(*this, RawByteOrder);
+    const ByteOrderScope order(*this, RawByteOrder);
     RowMosaic mosaic(plane, *this, ISize(int(Width), int(Height)), progress, frames * int(Height));
     std::vector<quint16> raw(SensorWidth);
     const auto skip = [&](unsigned rows) {

@@ -105,20 +105,7 @@ constexpr quint32 patternWord(unsigned filters) {
 } // namespace
 
 Rw2FileStruct::Rw2FileStruct(QIODevice* device) : TagsFileStruct(device, littleEndian) {
-    const auto refuse = [] {
-        throw FileFormatError(QCoreApplication::translate("FileFormat", "Can not create Rw2FileStruct!"));
-    };
-    if (!device)
-        refuse();
-    quint16 order = 0;
-    try {
-        order = ReadFormat();
-    } catch (const FileFormatError&) {
-        refuse();
-    }
-    if (order != littleEndian && order != bigEndian)
-        refuse();
-    Seek(0);
+    adoptByteOrderMark(*this, device, QCoreApplication::translate("FileFormat", "Can not create Rw2FileStruct!"));
 }
 
 void Rw2FileStruct::SetDescription(PDataNode node) {

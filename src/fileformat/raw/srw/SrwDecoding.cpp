@@ -7,6 +7,7 @@
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawSupport.h"
 #include "fileformat/raw/SensorColor.h"
+#include "fileformat/raw/TiffRaw.h"
 #include "fileformat/raw/srw/SrwFileStruct.h"
 
 #include <QCoreApplication>
@@ -116,24 +117,10 @@ void SrwFileStruct::finishImage() {
     AutoNeutral = GetAutoWhiteBalance(Histograms, BlackLevel);
 }
 
-namespace {
-
-/// Restores the reader's byte order however the decoding ends.
-struct OrderGuard {
-    BaseReadWrite& reader;
-    quint16 order;
-    explicit OrderGuard(BaseReadWrite& r) : reader(r), order(r.ByteOrder()) { reader.SetByteOrder(littleEndian); }
-    ~OrderGuard() { reader.SetByteOrder(order); }
-    OrderGuard(const OrderGuard&) = delete;
-    OrderGuard& operator=(const OrderGuard&) = delete;
-};
-
-} // namespace
-
 void SrwFileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
     startImage(plane);
     const SensorColor color(CFAPattern);
-    const OrderGuard order(*this);
+    const ByteOrderScope order(*this, littleEndian);
     const ProgressDataIsolation range(progress);
     ProgressHelper steps(progress);
     steps.setEstimate(int(Height));
@@ -162,7 +149,7 @@ void SrwFileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
 void SrwFileStruct::ReadImage2(PixelPlane& plane, ProgressData* progress) {
     startImage(plane);
     const SensorColor color(CFAPattern);
-    const OrderGuard order(*this);
+    const ByteOrderScope order(*this, littleEndian);
     const ProgressDataIsolation range(progress);
     ProgressHelper steps(progress);
     steps.setEstimate(int(Height));
