@@ -35,19 +35,14 @@ constexpr TagName cameraInfoNames[] = {
     {0xFF05, "WhiteBalance"},
 };
 
-constexpr std::array<double, 12> matrix(std::array<double, 9> v) {
-    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0, 0, 0};
-}
-constexpr auto generic = matrix({1.9627, -0.6108, -0.3414, -0.9788, 1.9161, 0.0335, 0.0287, -0.1407, 1.3492});
-
 // In ascending key order.
 constexpr ColorMatrixEntry matrixEntries[] = {
-    {0x5CA237A7, 3, matrix({1.5463, -0.7578, 0.0196, -0.5835, 1.3172, 0.2976, -0.0626, 0.1273, 0.8044}),
-     matrix({1.2805, -0.4662, -0.1376, -0.7480, 1.5267, 0.2360, -0.1626, 0.2194, 0.7904})},
-    {0xA9FD761F, 3, matrix({1.2413, -0.5270, -0.0613, -0.1204, 0.9387, 0.2150, 0.0270, 0.0824, 0.4992}),
-     matrix({1.1749, -0.4048, -0.1309, -0.1867, 1.0572, 0.1489, -0.0138, 0.1449, 0.4522})},
+    {0x5CA237A7, 3, matrix3x3({1.5463, -0.7578, 0.0196, -0.5835, 1.3172, 0.2976, -0.0626, 0.1273, 0.8044}),
+     matrix3x3({1.2805, -0.4662, -0.1376, -0.7480, 1.5267, 0.2360, -0.1626, 0.2194, 0.7904})},
+    {0xA9FD761F, 3, matrix3x3({1.2413, -0.5270, -0.0613, -0.1204, 0.9387, 0.2150, 0.0270, 0.0824, 0.4992}),
+     matrix3x3({1.1749, -0.4048, -0.1309, -0.1867, 1.0572, 0.1489, -0.0138, 0.1449, 0.4522})},
 };
-constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, generic, generic, false}};
+constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, genericColorMatrix, genericColorMatrix, false}};
 
 } // namespace
 
@@ -191,12 +186,8 @@ bool KdcFileStruct::ReadMetaData(PContainerNode root) {
         return false;
 
     readCapture(root, *this);
-    Temperature1 = 2850.0;
-    Temperature2 = 6500.0;
+    setTableCalibration(*this);
     BlackLevel.assign(ColorPlanes, 0);
-    AsShotNeutral.assign(ColorPlanes, 1.0);
-    for (unsigned i = 0; i < ColorPlanes; ++i)
-        AsShotNeutral[i] = 1.0 / double(WhiteBalance[i]);
     if (Strips.rowsPerStrip == 0)
         Strips.rowsPerStrip = SensorHeight;
     checkSensor(*this);

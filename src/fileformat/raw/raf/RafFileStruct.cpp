@@ -35,24 +35,20 @@ constexpr quint32 patternDiagonal = 0x46644664;
 constexpr quint32 patternBlueFirst = 0x16161616;
 constexpr quint32 patternGreenFirst = 0x61616161;
 
-constexpr std::array<double, 12> matrix(std::array<double, 9> v) {
-    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0, 0, 0};
-}
-constexpr auto generic = matrix({1.9627, -0.6108, -0.3414, -0.9788, 1.9161, 0.0335, 0.0287, -0.1407, 1.3492});
-constexpr auto a1 = matrix({1.4143, -0.6562, -0.0590, -0.2896, 1.0673, 0.2569, 0.0255, 0.0893, 0.5002});
-constexpr auto a2 = matrix({1.3690, -0.5358, -0.1474, -0.3369, 1.1600, 0.1998, -0.0132, 0.1554, 0.4395});
-constexpr auto b1 = matrix({1.2049, -0.5867, -0.0192, -0.3063, 1.0541, 0.2923, -0.0228, 0.0797, 0.6882});
-constexpr auto b2 = matrix({1.0413, -0.3996, -0.0993, -0.3721, 1.1640, 0.2361, -0.0733, 0.1540, 0.6011});
-constexpr auto c1 = matrix({1.3008, -0.6975, 0.1050, -0.2611, 0.9857, 0.3225, -0.0214, 0.0644, 0.6640});
-constexpr auto c2 = matrix({1.1086, -0.4555, -0.0839, -0.3512, 1.1310, 0.2517, -0.0815, 0.1341, 0.5940});
+constexpr auto a1 = matrix3x3({1.4143, -0.6562, -0.0590, -0.2896, 1.0673, 0.2569, 0.0255, 0.0893, 0.5002});
+constexpr auto a2 = matrix3x3({1.3690, -0.5358, -0.1474, -0.3369, 1.1600, 0.1998, -0.0132, 0.1554, 0.4395});
+constexpr auto b1 = matrix3x3({1.2049, -0.5867, -0.0192, -0.3063, 1.0541, 0.2923, -0.0228, 0.0797, 0.6882});
+constexpr auto b2 = matrix3x3({1.0413, -0.3996, -0.0993, -0.3721, 1.1640, 0.2361, -0.0733, 0.1540, 0.6011});
+constexpr auto c1 = matrix3x3({1.3008, -0.6975, 0.1050, -0.2611, 0.9857, 0.3225, -0.0214, 0.0644, 0.6640});
+constexpr auto c2 = matrix3x3({1.1086, -0.4555, -0.0839, -0.3512, 1.1310, 0.2517, -0.0815, 0.1341, 0.5940});
 
-// The models whose numbers are known, in ascending key order; the others take the generic matrix.
+// The models whose numbers are known, in ascending key order; the others take the genericColorMatrix matrix.
 constexpr ColorMatrixEntry matrixEntries[] = {
     {0x0B611C90, 3, b1, b2}, {0x478D0442, 3, b1, b2}, {0x9B58AC89, 3, a1, a2}, {0xA152CDF9, 3, a1, a2},
     {0xA7D4539C, 3, c1, c2}, {0xC3B89698, 3, b1, b2}, {0xD4FE33ED, 3, a1, a2}, {0xD52C5157, 3, a1, a2},
     {0xE224A33C, 3, a1, a2}, {0xE99E1A5D, 3, a1, a2},
 };
-constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, generic, generic, false}};
+constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, genericColorMatrix, genericColorMatrix, false}};
 
 bool holds(std::initializer_list<unsigned> keys, unsigned key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -243,11 +239,7 @@ bool RafFileStruct::ReadMetaData(PContainerNode root) {
         for (int i = 0; i < 16; ++i)
             CFAPattern[i] = char((patternWord >> (2 * i)) & 3);
     }
-    Temperature1 = 2850.0;
-    Temperature2 = 6500.0;
-    AsShotNeutral.assign(ColorPlanes, 1.0);
-    for (unsigned i = 0; i < ColorPlanes; ++i)
-        AsShotNeutral[i] = 1.0 / double(WhiteBalance[i]);
+    setTableCalibration(*this);
     if (DiagonalLayout || RawOffset2 != 0) {
         MosaicEXR = !DiagonalLayout;
         DefaultScaleH = 0.70710677f;

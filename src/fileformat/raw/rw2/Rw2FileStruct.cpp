@@ -75,23 +75,19 @@ const ModelMargins modelMargins[] = {
 };
 constexpr unsigned keyBySensorWidth = 0x67D70032;
 
-constexpr std::array<double, 12> matrix(std::array<double, 9> v) {
-    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0, 0, 0};
-}
-constexpr auto generic = matrix({1.9627, -0.6108, -0.3414, -0.9788, 1.9161, 0.0335, 0.0287, -0.1407, 1.3492});
-constexpr auto a1 = matrix({0.8239, -0.3692, 0.0251, -0.3913, 1.1077, 0.3267, -0.0631, 0.1486, 0.7468});
-constexpr auto a2 = matrix({0.7610, -0.2780, -0.0576, -0.4614, 1.2195, 0.2733, -0.1375, 0.2393, 0.6490});
-constexpr auto b1 = matrix({0.6677, -0.2053, -0.0634, -0.3371, 1.0566, 0.3253, -0.0725, 0.1551, 0.6614});
-constexpr auto b2 = matrix({0.6763, -0.1919, -0.0863, -0.3868, 1.1515, 0.2684, -0.1216, 0.2387, 0.5879});
-constexpr auto c1 = matrix({1.8481, -0.9335, -0.0326, -0.1155, 0.8936, 0.2639, 0.1226, 0.0924, 0.6240});
-constexpr auto c2 = matrix({1.6197, -0.6146, -0.1761, -0.2393, 1.0765, 0.1869, 0.0366, 0.2238, 0.5248});
+constexpr auto a1 = matrix3x3({0.8239, -0.3692, 0.0251, -0.3913, 1.1077, 0.3267, -0.0631, 0.1486, 0.7468});
+constexpr auto a2 = matrix3x3({0.7610, -0.2780, -0.0576, -0.4614, 1.2195, 0.2733, -0.1375, 0.2393, 0.6490});
+constexpr auto b1 = matrix3x3({0.6677, -0.2053, -0.0634, -0.3371, 1.0566, 0.3253, -0.0725, 0.1551, 0.6614});
+constexpr auto b2 = matrix3x3({0.6763, -0.1919, -0.0863, -0.3868, 1.1515, 0.2684, -0.1216, 0.2387, 0.5879});
+constexpr auto c1 = matrix3x3({1.8481, -0.9335, -0.0326, -0.1155, 0.8936, 0.2639, 0.1226, 0.0924, 0.6240});
+constexpr auto c2 = matrix3x3({1.6197, -0.6146, -0.1761, -0.2393, 1.0765, 0.1869, 0.0366, 0.2238, 0.5248});
 
-// The models whose numbers are known, in ascending key order; the others take the generic matrix.
+// The models whose numbers are known, in ascending key order; the others take the genericColorMatrix matrix.
 constexpr ColorMatrixEntry matrixEntries[] = {
     {0x3BD92B8C, 3, a1, a2}, {0x3CB4EF95, 3, b1, b2}, {0x6CEF2BCA, 3, a1, a2},
     {0x858C8EFF, 3, b1, b2}, {0xB60B2342, 3, c1, c2}, {0xB8AE1415, 3, a1, a2},
 };
-constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, generic, generic, false}};
+constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, genericColorMatrix, genericColorMatrix, false}};
 
 constexpr quint32 patternWord(unsigned filters) {
     switch (filters) {
@@ -176,11 +172,7 @@ bool Rw2FileStruct::ReadMetaData(PContainerNode root) {
     }
     WhiteLevel = unsigned((quint64(1) << (BitsPerSample % 32)) - 1);
     applyModelMargins();
-    Temperature1 = 2850.0;
-    Temperature2 = 6500.0;
-    AsShotNeutral.assign(ColorPlanes, 1.0);
-    for (unsigned i = 0; i < ColorPlanes; ++i)
-        AsShotNeutral[i] = 1.0 / double(WhiteBalance[i]);
+    setTableCalibration(*this);
     // Margins that leave no picture are refused before anything is sized by them.
     checkSensor(*this);
     MovingMosaic();

@@ -231,11 +231,7 @@ bool SrwFileStruct::ReadMetaData(PContainerNode root) {
     MarginTop = (MarginTop + 2) & ~1u;
     if (CFAPattern.isEmpty())
         CFAPattern = QByteArray(reinterpret_cast<const char*>(defaultPattern.data()), qsizetype(defaultPattern.size()));
-    Temperature1 = 2850.0;
-    Temperature2 = 6500.0;
-    AsShotNeutral.assign(ColorPlanes, 1.0);
-    for (unsigned i = 0; i < ColorPlanes; ++i)
-        AsShotNeutral[i] = 1.0 / double(WhiteBalance[i]);
+    setTableCalibration(*this);
     // Margins that leave no picture are refused before anything is sized by them.
     checkSensor(*this);
     Height = SensorHeight - MarginTop - MarginBottom;
