@@ -98,11 +98,18 @@ TEST(Raf, TheHeaderDirectoryAndExifFillTheSensor) {
     EXPECT_FALSE(root.FindContainer("/TMP/MakerNote").GetDataNode("Unknown (17185)").IsEmpty());
     EXPECT_EQ(root.FindContainer("/TMP/MakerNote").GetDataNode("FujiLayout").GetValue().toByteArray().size(), 4);
 
-    // Turned by the file: the image facts exchange the sides.
+    // Turned by the file: the image facts, the metadata and the developed picture all exchange the sides.
     FileFormat::FileFormatRaf format;
     FileFormat::ImageInfoStruct info;
     ASSERT_TRUE(format.GetImageInfo(&buffer, info));
     EXPECT_EQ(ISize(info.width, info.height), ISize(20, 36));
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadMetaInfo(&buffer, metaData));
+    EXPECT_EQ(metaData->GetSection("/STD")->GetValue("Width").toInt(), 20);
+    EXPECT_EQ(metaData->GetSection("/STD")->GetValue("Height").toInt(), 36);
+    const Loaded developed = loadRaf(rafFile(spec), false);
+    ASSERT_TRUE(developed.ok) << developed.error.toStdString();
+    EXPECT_EQ(developed.plane.size(), ISize(20, 36));
 }
 
 TEST(Raf, DiagonalSensorsShowSquarePixels) {
