@@ -46,14 +46,15 @@ TEST(Raf, EveryLayoutGivesItsMosaic) {
         bool packed;
         ISize size;
         int mosaicType;
+        Channel firstSite; ///< the colour of the picture's first site, its pattern moved by the margins
     };
     const Case cases[] = {
-        {"Bayer, plain words", RafKind::Bayer, false, {36, 20}, 5},
-        {"Bayer, 12 bits packed high first", RafKind::Bayer, true, {36, 20}, 5},
-        {"6 x 6 pattern", RafKind::SixBySix, false, {36, 20}, 4},
-        {"diagonal grid", RafKind::Diagonal, false, {36, 20}, 2},
-        {"diagonal grid in folded rows, sums of two runs", RafKind::Folded, false, {72, 10}, 2},
-        {"two interleaved frames", RafKind::Exr, false, {72, 20}, 3},
+        {"Bayer, plain words", RafKind::Bayer, false, {36, 20}, 5, Channel::Red},
+        {"Bayer, 12 bits packed high first", RafKind::Bayer, true, {36, 20}, 5, Channel::Red},
+        {"6 x 6 pattern, stored last cell first", RafKind::SixBySix, false, {36, 20}, 4, Channel::Red},
+        {"diagonal grid", RafKind::Diagonal, false, {36, 20}, 2, Channel::Blue},
+        {"diagonal grid in folded rows, sums of two runs", RafKind::Folded, false, {72, 10}, 2, Channel::Blue},
+        {"two interleaved frames", RafKind::Exr, false, {72, 20}, 3, Channel::Red},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +69,7 @@ TEST(Raf, EveryLayoutGivesItsMosaic) {
         ASSERT_EQ(raw.plane.size(), c.size);
         EXPECT_TRUE(sameValues(siteValues(raw.plane), expectedRaf(spec, c.packed ? 4095 : 16383)));
         EXPECT_EQ(raw.metaData->GetSection("/TMP/FILTER_Raw")->GetValue("MosaicType").toInt(), c.mosaicType);
+        EXPECT_GT(sampleAt<float>(raw.plane, c.firstSite, 0, 0), 0.0f);
 
         const Loaded developed = loadRaf(rafFile(spec), false);
         ASSERT_TRUE(developed.ok) << developed.error.toStdString();
