@@ -43,24 +43,26 @@ TEST(Raf, EveryLayoutGivesItsMosaic) {
     struct Case {
         const char* name;
         RafKind kind;
-        bool packed;
+        bool packed, lowFirst;
         ISize size;
         int mosaicType;
         Channel firstSite; ///< the colour of the picture's first site, its pattern moved by the margins
     };
     const Case cases[] = {
-        {"Bayer, plain words", RafKind::Bayer, false, {36, 20}, 5, Channel::Red},
-        {"Bayer, 12 bits packed high first", RafKind::Bayer, true, {36, 20}, 5, Channel::Red},
-        {"6 x 6 pattern, stored last cell first", RafKind::SixBySix, false, {36, 20}, 4, Channel::Red},
-        {"diagonal grid", RafKind::Diagonal, false, {36, 20}, 2, Channel::Blue},
-        {"diagonal grid in folded rows, sums of two runs", RafKind::Folded, false, {72, 10}, 2, Channel::Blue},
-        {"two interleaved frames", RafKind::Exr, false, {72, 20}, 3, Channel::Red},
+        {"Bayer, plain words", RafKind::Bayer, false, false, {36, 20}, 5, Channel::Red},
+        {"Bayer, 12 bits packed high first", RafKind::Bayer, true, false, {36, 20}, 5, Channel::Red},
+        {"Bayer, 12 bits packed low first", RafKind::Bayer, true, true, {36, 20}, 5, Channel::Red},
+        {"6 x 6 pattern, stored last cell first", RafKind::SixBySix, false, false, {36, 20}, 4, Channel::Red},
+        {"diagonal grid", RafKind::Diagonal, false, false, {36, 20}, 2, Channel::Blue},
+        {"diagonal grid in folded rows, sums of two runs", RafKind::Folded, false, false, {72, 10}, 2, Channel::Blue},
+        {"two interleaved frames", RafKind::Exr, false, false, {72, 20}, 3, Channel::Red},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RafSpec spec;
         spec.kind = c.kind;
         spec.packed = c.packed;
+        spec.lowFirst = c.lowFirst;
         spec.samples = cameraScene(spec.width, spec.height, 12);
         spec.samples2 = cameraScene(spec.width, spec.height, 12);
         std::reverse(spec.samples2.begin(), spec.samples2.end());

@@ -375,14 +375,14 @@ namespace {
 
 /// A raw container: a TIFF structure whose offsets count from its start, with the description of the raw data in
 /// a sub-directory, and the data after it.
-QByteArray rafContainer(unsigned width, unsigned height, unsigned bits, bool packed, const QByteArray& data) {
+QByteArray rafContainer(unsigned width, unsigned height, unsigned bits, int packed, const QByteArray& data) {
     TiffLayout container(false);
     const quint32 dataAt = container.blob(data);
     RawFields raw(false);
     raw.longs(0xF001, {width}).longs(0xF002, {height}).longs(0xF003, {bits}).longs(0xF007, {dataAt});
     raw.longs(0xF008, {quint32(data.size())}).longs(0xF00A, {0, 0, 0}).longs(0xF00E, {302, 604, 453});
-    if (packed)
-        raw.longs(0xF006, {1});
+    if (packed >= 0)
+        raw.longs(0xF006, {quint32(packed)});
     const quint32 rawAt = container.directory(raw);
     RawFields ifd0(false);
     ifd0.entry(0xF000, 13, 1, bytesOf({rawAt}, 4, false));
@@ -401,7 +401,7 @@ QByteArray rafFile(const RafSpec& spec) {
     const std::vector<quint16> second = spec.samples2.empty() ? cameraScene(w, h, 12) : spec.samples2;
     const auto code = [&](const std::vector<quint16>& samples) {
         if (spec.packed)
-            return packed12In32(samples, true, false);
+            return packed12In32(samples, !spec.lowFirst, false);
         if (spec.kind != RafKind::Folded)
             return words(samples, false);
         // Each row as two runs of words whose sums are the samples.
@@ -418,8 +418,9 @@ QByteArray rafFile(const RafSpec& spec) {
         return out;
     };
     const unsigned bits = spec.packed ? 12 : 14;
-    const QByteArray container = rafContainer(w, h, bits, spec.packed, code(first));
-    const QByteArray container2 = spec.kind == RafKind::Exr ? rafContainer(w, h, bits, spec.packed, code(second)) : "";
+    const int packed = spec.packed ? int(!spec.lowFirst) : -1;
+    const QByteArray container = rafContainer(w, h, bits, packed, code(first));
+    const QByteArray container2 = spec.kind == RafKind::Exr ? rafContainer(w, h, bits, packed, code(second)) : "";
 
     // The directory: the layout byte, the sizes and the white balance.
     uchar layout = 0x08;

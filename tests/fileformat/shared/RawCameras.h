@@ -108,6 +108,7 @@ struct RafSpec {
     QByteArray model = "Virn RAF";
     unsigned orientation = 1;
     bool packed = false;     ///< 12-bit samples, most significant bits first, with Packed 1
+    bool lowFirst = false;   ///< with `packed`: least significant bits first, with Packed 0
     QByteArray preview = {}; ///< the embedded JPEG, whose Exif block gives the camera
     bool breakPreview = false;
     std::vector<quint16> samples = {};  ///< the first frame
