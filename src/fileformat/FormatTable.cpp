@@ -9,6 +9,10 @@
 #include "fileformat/raw/canon/FileFormatCr2.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
+#include "fileformat/raw/kdc/FileFormatKdc.h"
+#include "fileformat/raw/mos/FileFormatMos.h"
+#include "fileformat/raw/raf/FileFormatRaf.h"
+#include "fileformat/raw/rw2/FileFormatRw2.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
 #include "fileformat/tiff/FileFormatTiff.h"
 
@@ -29,9 +33,11 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 constexpr FormatRow formatTable[] = {
     row<FileFormatPSD>(&FormatSwitches::psd),     row<FileFormatPSB>(&FormatSwitches::psd),
     row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatCr2>(&FormatSwitches::raw),
-    row<FileFormatOrf>(&FormatSwitches::raw),     row<FileFormatNef>(&FormatSwitches::raw),
-    row<FileFormatArw>(&FormatSwitches::raw),     row<FileFormatSRW>(&FormatSwitches::raw),
-    row<FileFormatPef>(&FormatSwitches::raw),     row<FileFormatDng>(&FormatSwitches::raw),
+    row<FileFormatRw2>(&FormatSwitches::raw),     row<FileFormatOrf>(&FormatSwitches::raw),
+    row<FileFormatNef>(&FormatSwitches::raw),     row<FileFormatArw>(&FormatSwitches::raw),
+    row<FileFormatSRW>(&FormatSwitches::raw),     row<FileFormatPef>(&FormatSwitches::raw),
+    row<FileFormatRaf>(&FormatSwitches::raw),     row<FileFormatDng>(&FormatSwitches::raw),
+    row<FileFormatKdc>(&FormatSwitches::raw),     row<FileFormatMos>(&FormatSwitches::raw),
     row<FileFormatPNG>(&FormatSwitches::images),  row<FileFormatBMP>(&FormatSwitches::images),
     row<FileFormatJpeg>(&FormatSwitches::images), row<FileFormatTiff>(&FormatSwitches::images),
     row<FileFormatHDR>(&FormatSwitches::hdr),
