@@ -12,6 +12,7 @@
 
 #include "fileformat/Orientation.h"
 #include "fileformat/raw/RawFormat.h"
+#include "fileformat/raw/RawSupport.h"
 #include "fileformat/raw/RowMosaic.h"
 #include "fileformat/raw/TiffRaw.h"
 
