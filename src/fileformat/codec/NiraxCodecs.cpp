@@ -222,4 +222,15 @@ int NiraxLossyCodec::decodeTile(T* row, int count) {
     return tileSamples;
 }
 
+#define NIRAX_TILE_CODECS(T)                                                                                       \
+    template int NiraxZipPredCodec::decodeTile<T>(T*, int);                                                            \
+    template int NiraxZipPredCodec::encodeTile<T>(const T*, int);                                                      \
+    template int NiraxLossyCodec::decodeTile<T>(T*, int);                                                              \
+    template int NiraxLossyCodec::encodeTile<T>(const T*, int);
+NIRAX_TILE_CODECS(uchar)
+NIRAX_TILE_CODECS(quint16)
+NIRAX_TILE_CODECS(float)
+NIRAX_TILE_CODECS(double)
+#undef NIRAX_TILE_CODECS
+
 } // namespace Nirax::Document::FileFormat::Codecs
