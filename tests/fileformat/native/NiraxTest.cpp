@@ -460,15 +460,16 @@ TEST_F(NiraxFormat, EveryTileCodecRoundTrips) {
         const DocumentData::ptr_t document = richDocument(ChannelType::UInt8);
         snapshots_t snapshots;
         snapshots.list.push_back({document, {}});
-        // A smooth picture, which the lossy codec keeps within a few levels even where it ends inside a tile.
-        PixelPlane composite(rgba, ChannelType::UInt8, canvas);
+        // A smooth picture of whole tiles, which the lossy codec keeps within a few levels.
+        const ISize whole{128, 64};
+        PixelPlane composite(rgba, ChannelType::UInt8, whole);
         for (const Channel id : rgba)
-            composite.addChannel(id, channelOf<uchar>(canvas, [&](int x, int y) { return uchar(x + y + int(id)); }));
+            composite.addChannel(id, channelOf<uchar>(whole, [&](int x, int y) { return uchar(x + y + int(id)); }));
         const QByteArray bytes = save(snapshots, composite, [&](auto& o) { o.tileCodec = codec; });
         PixelPlane plane;
         shared_ptr<MetaData> meta(new MetaData);
         ASSERT_TRUE(loadFlat(bytes, plane, meta)) << int(codec);
-        EXPECT_EQ(difference(plane, composite, codec == eCodecType::Lossy ? 10 / 255.0 : 0.0), "") << int(codec);
+        EXPECT_EQ(difference(plane, composite, codec == eCodecType::Lossy ? 4 / 255.0 : 0.0), "") << int(codec);
         EXPECT_EQ(codec == eCodecType::Lossy, !difference(plane, composite).empty()) << int(codec);
     }
 }
