@@ -209,7 +209,9 @@ bool BlockFileStruct::ReadSnapshotInfo(ImageInfoStruct& info) {
 
 bool BlockFileStruct::ReadProfile(SmartPtr<cProfile>& profile) {
     const quint32 count = ReadLong();
-    requireSound(qint64(count) <= Left() * 1032 + 64);
+    // A profile that could not have been stored here is as damaged as one that does not load.
+    if (qint64(count) > Left() * 1032 + 64)
+        return false;
     std::vector<uchar> bytes(count);
     if (Stream().ReadDecoded(bytes.data(), count) != int(count))
         return false;
