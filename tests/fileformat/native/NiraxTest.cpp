@@ -46,7 +46,8 @@ shared_ptr<LayerCombiner> combiner(LayerCombiner::eMode mode, float opacity) {
 }
 
 /// A document with every kind of layer that the format stores, masks, effects, two selections and metadata.
-DocumentData::ptr_t richDocument(ChannelType type) {
+DocumentData::ptr_t richDocument(ChannelType type,
+                                 const QString& html = QStringLiteral("<p>Hello <b>bold</b> world</p>")) {
     DocumentData::ptr_t handle(new DocumentData);
     DocumentData& document = *handle.rw();
     document.SetChannelSet(rgba);
@@ -112,7 +113,7 @@ DocumentData::ptr_t richDocument(ChannelType type) {
     font.setWeight(QFont::Bold);
     font.setUnderline(true);
     words.document->setDefaultFont(font);
-    words.document->setHtml(QStringLiteral("<p>Hello <b>bold</b> world</p>"));
+    words.document->setHtml(html);
     words.antialias = false;
     words.fixedBounds = {300, 200};
     words.angle = 12;
@@ -443,6 +444,45 @@ TEST_F(NiraxFormat, AFlatPictureLoadsOpaqueWithItsResolutionAndFacts) {
     shared_ptr<MetaData> facts(new MetaData);
     EXPECT_TRUE(format.LoadMetaInfo(&file.buffer, facts));
     EXPECT_EQ(facts->GetValue("/STD", "Height").toUInt(), 150u);
+}
+
+TEST_F(NiraxFormat, TextLoadsNoImagesAndAuthorsStayWithTheStandardMetadata) {
+    QTemporaryDir folder;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = folder.filePath("local.png");
+    ASSERT_TRUE(picture.save(path));
+
+    DocumentData::ptr_t handle = richDocument(
+        ChannelType::UInt8, QStringLiteral("<p>Picture <img src=\"%1\" width=8 height=8> here</p>").arg(path));
+    ASSERT_TRUE(handle->Get<TextLayer>(5)->DataHolder()->document->toHtml().contains("<img"));
+    const QChar character('A');
+    DocumentData* document = handle.rw();
+    shared_ptr<MetaData> meta = document->GetMetaData();
+    meta.rw()->SetValue("/NIRAX", "Character", character);
+    meta.rw()->SetValue("/NIRAX", "Long", QVariant::fromValue(QVariantList(70000, 1)));
+    document->SetMetaData(meta);
+
+    snapshots_t snapshots;
+    snapshots.list.push_back({handle, {}});
+    const QByteArray bytes =
+        save(snapshots, seededPlane(rgba, ChannelType::UInt8, canvas, 1), [](auto& o) { o.SetUsedExif(false); });
+    snapshots_t loaded;
+    ASSERT_TRUE(loadData(bytes, loaded)) << native.LastError().toStdString();
+    const DocumentData& read = *loaded.list[0].document;
+    const auto* loadedText = dynamic_cast<const TextLayer*>(child(read, *read.Root(), "Text"));
+    ASSERT_TRUE(loadedText);
+    const QString html = loadedText->DataHolder()->document->toHtml();
+    EXPECT_FALSE(html.contains("<img")) << html.toStdString();
+    EXPECT_FALSE(html.contains(path)) << html.toStdString();
+    EXPECT_TRUE(loadedText->DataHolder()->document->toPlainText().startsWith("Picture"));
+
+    const shared_ptr<MetaData>& values = read.GetMetaData();
+    EXPECT_EQ(values->GetValue("/NIRAX", "Character"), QVariant(65));
+    EXPECT_EQ(values->GetValue("/NIRAX", "Long").toList().size(), 65535);
+    EXPECT_EQ(values->GetValue("/STD", "XResolution").toDouble(), 300.0);
+    EXPECT_FALSE(values->GetValue("/STD", "Author").isValid());
+    EXPECT_FALSE(values->GetValue("/EXIF", "Make").isValid());
 }
 
 TEST_F(NiraxFormat, ThumbnailCanBeLeftOut) {
