@@ -53,8 +53,8 @@ QByteArray writtenDocument() {
     snapshots_t snapshots;
     snapshots.list.push_back({handle, "Seed"});
     MemoryDevice file;
-    const SaveOptionsPtr options =
-        registry().GetSaveOptions(&file.buffer, "nirax", snapshots, Test::seededPlane(rgba, ChannelType::UInt8, {40, 30}, 4));
+    const SaveOptionsPtr options = registry().GetSaveOptions(&file.buffer, "nirax", snapshots,
+                                                             Test::seededPlane(rgba, ChannelType::UInt8, {40, 30}, 4));
     return options && registry().Save(options) ? file.buffer.data() : QByteArray();
 }
 

@@ -222,7 +222,7 @@ int NiraxLossyCodec::decodeTile(T* row, int count) {
     return tileSamples;
 }
 
-#define NIRAX_TILE_CODECS(T)                                                                                       \
+#define NIRAX_TILE_CODECS(T)                                                                                           \
     template int NiraxZipPredCodec::decodeTile<T>(T*, int);                                                            \
     template int NiraxZipPredCodec::encodeTile<T>(const T*, int);                                                      \
     template int NiraxLossyCodec::decodeTile<T>(T*, int);                                                              \

@@ -230,15 +230,16 @@ bool FileFormatNirax::GetImageInfo(QIODevice* device, ImageInfoStruct& info) con
         return false;
     bool known = false;
     return guarded([&] {
-        NiraxFileStruct stream(device);
-        stream.ReadSignature();
-        BlockFileStruct top(stream, signatureSize, stream.Size() - signatureSize);
-        const Table table = top.ReadTable();
-        top.Seek(0);
-        const int index = top.ReadWord();
-        const TableElement* snapshot = snapshotAt(table, index);
-        known = snapshot && top.Open(*snapshot, 2).ReadSnapshotInfo(info);
-    }) && known;
+               NiraxFileStruct stream(device);
+               stream.ReadSignature();
+               BlockFileStruct top(stream, signatureSize, stream.Size() - signatureSize);
+               const Table table = top.ReadTable();
+               top.Seek(0);
+               const int index = top.ReadWord();
+               const TableElement* snapshot = snapshotAt(table, index);
+               known = snapshot && top.Open(*snapshot, 2).ReadSnapshotInfo(info);
+           })
+           && known;
 }
 
 std::list<ISize> FileFormatNirax::GetThumbnailSizes(QIODevice* device) const {
@@ -264,36 +265,37 @@ bool FileFormatNirax::LoadThumbnail(QIODevice* device, QImage& image, unsigned s
         return false;
     bool done = false;
     return guarded([&] {
-        NiraxFileStruct stream(device);
-        stream.ReadSignature();
-        BlockFileStruct top(stream, signatureSize, stream.Size() - signatureSize);
-        const Table table = top.ReadTable();
-        top.Seek(0);
-        int index = top.ReadWord();
-        const qint64 contentStart = 2;
-        if (const TableElement* entry = findEntry(table, NiraxTag::Thumbnail); entry && size <= 256) {
-            top.Open(*entry, contentStart).ReadThumbnail(image, int(size));
-            done = true;
-            return;
-        }
-        const int count = countSnapshots(table);
-        if (count == 0)
-            return;
-        if (index >= count)
-            index = 0;
-        TilesDump dump = openTiles(top, table, contentStart);
-        SmartPtr<cProfile> profile;
-        shared_ptr<MetaData> none;
-        top.Open(*snapshotAt(table, index), contentStart).ReadSnapshot(dump, profile, none);
-        const TableElement* composite = findEntry(table, NiraxTag::Composite);
-        if (!composite)
-            return;
-        PixelPlane plane;
-        top.Open(*composite, contentStart).ReadPixelPlane(dump, plane, nullptr);
-        if (profile)
-            plane.setProfile(profile);
-        done = DataStorage::ThumbnailToQImage(image, plane, int(size));
-    }) && done;
+               NiraxFileStruct stream(device);
+               stream.ReadSignature();
+               BlockFileStruct top(stream, signatureSize, stream.Size() - signatureSize);
+               const Table table = top.ReadTable();
+               top.Seek(0);
+               int index = top.ReadWord();
+               const qint64 contentStart = 2;
+               if (const TableElement* entry = findEntry(table, NiraxTag::Thumbnail); entry && size <= 256) {
+                   top.Open(*entry, contentStart).ReadThumbnail(image, int(size));
+                   done = true;
+                   return;
+               }
+               const int count = countSnapshots(table);
+               if (count == 0)
+                   return;
+               if (index >= count)
+                   index = 0;
+               TilesDump dump = openTiles(top, table, contentStart);
+               SmartPtr<cProfile> profile;
+               shared_ptr<MetaData> none;
+               top.Open(*snapshotAt(table, index), contentStart).ReadSnapshot(dump, profile, none);
+               const TableElement* composite = findEntry(table, NiraxTag::Composite);
+               if (!composite)
+                   return;
+               PixelPlane plane;
+               top.Open(*composite, contentStart).ReadPixelPlane(dump, plane, nullptr);
+               if (profile)
+                   plane.setProfile(profile);
+               done = DataStorage::ThumbnailToQImage(image, plane, int(size));
+           })
+           && done;
 }
 
 SaveOptionsPtr FileFormatNirax::CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
@@ -382,8 +384,8 @@ bool FileFormatNirax::Save(const SaveOptionsPtr& record, ProgressData* progress)
         add(NiraxTag::DocumentMetaData, stream.WriteMetaData(options.documentMetaData, false));
         const Caps kept = options.used & options.caps;
         for (const SnapshotStruct& snapshot : options.snapshots)
-            add(NiraxTag::Snapshot, stream.WriteSnapshot(snapshot, kept.testFlag(eBaseCaps::Exif),
-                                                         kept.testFlag(eBaseCaps::Profile)));
+            add(NiraxTag::Snapshot,
+                stream.WriteSnapshot(snapshot, kept.testFlag(eBaseCaps::Exif), kept.testFlag(eBaseCaps::Profile)));
         if (stream.HasTiles())
             add(NiraxTag::Tiles, stream.WriteTiles(options.tileCodec, progress));
         stream.WriteTagsTable(entries);

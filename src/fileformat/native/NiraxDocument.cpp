@@ -80,9 +80,9 @@ qint64 NiraxFileStruct::WriteSnapshot(const SnapshotStruct& snapshot, bool keepS
     for (std::size_t i = 0; i < snapshot.selections.size(); ++i)
         if (snapshot.selections[i] && snapshot.selections[i]->Id() == snapshot.activeSelection)
             activePosition = unsigned(i + 1);
-    qint64 written = WriteText(snapshot.name) + WriteLong(snapshot.width) + WriteLong(snapshot.height) +
-                     WriteChannelSet(snapshot.channels) + PutChar(uchar(int(snapshot.type))) +
-                     WriteLong(activePosition);
+    qint64 written = WriteText(snapshot.name) + WriteLong(snapshot.width) + WriteLong(snapshot.height)
+                     + WriteChannelSet(snapshot.channels) + PutChar(uchar(int(snapshot.type)))
+                     + WriteLong(activePosition);
     TagList entries;
     const auto add = [&](unsigned tag, qint64 size) {
         if (size > 0)
@@ -105,15 +105,15 @@ qint64 NiraxFileStruct::WriteProfile(const SmartPtr<cProfile>& profile) {
     if (!profile || !profile->Save(buffer))
         return 0;
     const QByteArray bytes = buffer.data();
-    return WriteLong(quint32(bytes.size())) +
-           WriteEncoded(reinterpret_cast<const uchar*>(bytes.constData()), unsigned(bytes.size()));
+    return WriteLong(quint32(bytes.size()))
+           + WriteEncoded(reinterpret_cast<const uchar*>(bytes.constData()), unsigned(bytes.size()));
 }
 
 qint64 NiraxFileStruct::WriteThumbnail(const PixelPlane& plane) {
     QImage image;
     PixelPlane small;
-    if (plane.isEmpty() || !DataStorage::ThumbnailToQImage(image, plane, 256) ||
-        !DataStorage::QImage2DataStorage(small, image.convertToFormat(QImage::Format_ARGB32), false, true))
+    if (plane.isEmpty() || !DataStorage::ThumbnailToQImage(image, plane, 256)
+        || !DataStorage::QImage2DataStorage(small, image.convertToFormat(QImage::Format_ARGB32), false, true))
         return 0;
     FileFormatBase::UniteWithWhite(small);
     MemoryDevice file;
@@ -253,10 +253,10 @@ qint64 NiraxFileStruct::WriteSelection(const shared_ptr<Selection>& selection) {
     if (!selection)
         return 0;
     const IRect bounds = selection->OpacityBounds();
-    qint64 written = WriteText(selection->Name()) + WriteLong(selection->Flags()) +
-                     WriteLong(quint32(selection->Offset().x)) + WriteLong(quint32(selection->Offset().y)) +
-                     WriteLong(quint32(bounds.left)) + WriteLong(quint32(bounds.top)) +
-                     WriteLong(quint32(bounds.right)) + WriteLong(quint32(bounds.bottom));
+    qint64 written = WriteText(selection->Name()) + WriteLong(selection->Flags())
+                     + WriteLong(quint32(selection->Offset().x)) + WriteLong(quint32(selection->Offset().y))
+                     + WriteLong(quint32(bounds.left)) + WriteLong(quint32(bounds.top))
+                     + WriteLong(quint32(bounds.right)) + WriteLong(quint32(bounds.bottom));
     TagList entries;
     if (const ChannelPtr& raster = selection->Raster())
         if (const qint64 size = WriteDataChannel(*raster); size > 0) {

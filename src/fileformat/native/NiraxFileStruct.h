@@ -203,7 +203,6 @@ public:
     }
 
 private:
-
     NiraxLayerStruct readLayerHeader();
     void readLayerExtras(Layer& layer, const Table& table, qint64 contentStart, TilesDump& dump, bool effects,
                          ProgressData* progress, double maskShare);

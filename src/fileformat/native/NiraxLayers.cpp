@@ -32,8 +32,8 @@ using eType = LayerEffect::eType;
 
 // The stored codes of the adjustment kinds differ from their type ids.
 constexpr std::pair<Adjustment::eType, unsigned> adjustmentCodes[] = {
-    {Adjustment::eType::Levels, 1},        {Adjustment::eType::Curves, 2},    {Adjustment::eType::BrightnessContrast, 4},
-    {Adjustment::eType::HueSaturation, 5}, {Adjustment::eType::Invert, 6},    {Adjustment::eType::Threshold, 7},
+    {Adjustment::eType::Levels, 1},        {Adjustment::eType::Curves, 2}, {Adjustment::eType::BrightnessContrast, 4},
+    {Adjustment::eType::HueSaturation, 5}, {Adjustment::eType::Invert, 6}, {Adjustment::eType::Threshold, 7},
     {Adjustment::eType::Posterize, 8},
 };
 
@@ -79,8 +79,7 @@ QString withoutResources(const QString& html) {
             }
         }
     QString cleaned = parsed.toHtml();
-    static const QRegularExpression images(QStringLiteral("<img\\b[^>]*>"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression images(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression backgrounds(
         QStringLiteral("\\sbackground=\"[^\"]*\"|background-image:[^;\"]*;?|url\\([^)]*\\)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -143,8 +142,8 @@ void effectFields(Fields& io, LayerEffect& effect) {
         EmbossParams& p = static_cast<BaseEmboss&>(effect).params;
         io.color(p.hlColor);
         io.color(p.shColor);
-        for (int* field : {&p.hlOpacity, &p.shOpacity, &p.size, &p.smooth, &p.angle, &p.altitude, &p.depth, &p.border,
-                           &p.reserved})
+        for (int* field :
+             {&p.hlOpacity, &p.shOpacity, &p.size, &p.smooth, &p.angle, &p.altitude, &p.depth, &p.border, &p.reserved})
             io.integer(*field);
         io.position(p.position, false);
         break;
@@ -169,8 +168,8 @@ void effectFields(Fields& io, LayerEffect& effect) {
     }
     case eType::OuterGlow:
     case eType::InnerGlow: {
-        GlowParams& p = type == eType::OuterGlow ? static_cast<OuterGlow&>(effect).params
-                                                 : static_cast<InnerGlow&>(effect).params;
+        GlowParams& p =
+            type == eType::OuterGlow ? static_cast<OuterGlow&>(effect).params : static_cast<InnerGlow&>(effect).params;
         io.color(p.color);
         for (int* field : {&p.spread, &p.range, &p.size})
             io.integer(*field);
@@ -188,8 +187,8 @@ void effectFields(Fields& io, LayerEffect& effect) {
 }
 
 bool isLayerKind(unsigned tag) {
-    return tag == GroupRecord || tag == RasterRecord || tag == TextRecord || tag == AdjustRecord ||
-           tag == ArtisticRecord;
+    return tag == GroupRecord || tag == RasterRecord || tag == TextRecord || tag == AdjustRecord
+           || tag == ArtisticRecord;
 }
 
 /// Makes the text document, which was built on the loading thread, belong to the thread that shows it.
@@ -300,11 +299,10 @@ void NiraxLayerVisitor::VisitTextLayer(const TextLayer* layer) {
 // Writing ---------------------------------------------------------------------------------------------------------
 
 qint64 NiraxFileStruct::WriteLayerHeader(const NiraxLayerStruct& record) {
-    qint64 written = WriteLong(record.id) + WriteText(record.name) + WriteLong(record.state) +
-                     WriteLong(record.locks) + WriteLong(quint32(record.offset.x)) +
-                     WriteLong(quint32(record.offset.y)) + WriteLong(quint32(record.maskOffset.x)) +
-                     WriteLong(quint32(record.maskOffset.y)) + WriteChannelSet(record.blendChannels) +
-                     WriteLong(record.blendMode) + WriteFloat(record.opacity);
+    qint64 written = WriteLong(record.id) + WriteText(record.name) + WriteLong(record.state) + WriteLong(record.locks)
+                     + WriteLong(quint32(record.offset.x)) + WriteLong(quint32(record.offset.y))
+                     + WriteLong(quint32(record.maskOffset.x)) + WriteLong(quint32(record.maskOffset.y))
+                     + WriteChannelSet(record.blendChannels) + WriteLong(record.blendMode) + WriteFloat(record.opacity);
     for (const quint8 level : record.blendIf)
         written += PutChar(level);
     return written + PutChar(record.active ? 1 : 0);
@@ -315,10 +313,10 @@ qint64 NiraxFileStruct::writeKindHeader(const NiraxLayerStruct& record) {
     if (record.kind == TextRecord) {
         const TextLayer::sDataHolder fallback;
         const TextLayer::sDataHolder& text = record.text ? *record.text : fallback;
-        written += WriteLong(quint32(text.fixedBounds.width)) + WriteLong(quint32(text.fixedBounds.height)) +
-                   WriteFloat(text.angle) + WriteDouble(text.scale.x) + WriteDouble(text.scale.y) +
-                   WriteDouble(text.shear.x) + WriteDouble(text.shear.y) + WriteDouble(text.dpi.x) +
-                   WriteDouble(text.dpi.y) + PutChar(text.antialias ? 1 : 0);
+        written += WriteLong(quint32(text.fixedBounds.width)) + WriteLong(quint32(text.fixedBounds.height))
+                   + WriteFloat(text.angle) + WriteDouble(text.scale.x) + WriteDouble(text.scale.y)
+                   + WriteDouble(text.shear.x) + WriteDouble(text.shear.y) + WriteDouble(text.dpi.x)
+                   + WriteDouble(text.dpi.y) + PutChar(text.antialias ? 1 : 0);
     } else if (record.kind == AdjustRecord) {
         // An adjustment layer may hold no adjustment yet: its code is 0, which no reader takes for a kind.
         unsigned code = 0;
@@ -330,9 +328,9 @@ qint64 NiraxFileStruct::writeKindHeader(const NiraxLayerStruct& record) {
     } else if (record.kind == ArtisticRecord) {
         const ArtisticLayer::sDataHolder fallback;
         const ArtisticLayer::sDataHolder& art = record.artistic ? *record.artistic : fallback;
-        written += WriteLong(quint32(art.flags)) + WriteFloat(art.textureScale) + WriteFloat(art.textureRelief) +
-                   WriteFloat(art.backgroundOpacity) + WriteFloat(art.transition) + WriteColor(art.color1) +
-                   WriteColor(art.color2);
+        written += WriteLong(quint32(art.flags)) + WriteFloat(art.textureScale) + WriteFloat(art.textureRelief)
+                   + WriteFloat(art.backgroundOpacity) + WriteFloat(art.transition) + WriteColor(art.color1)
+                   + WriteColor(art.color2);
     }
     return written;
 }
@@ -397,8 +395,8 @@ qint64 NiraxFileStruct::WriteFont(const QFont& font) {
         style |= 4;
     if (font.styleStrategy() & QFont::PreferAntialias)
         style |= 8;
-    return WriteText(font.family()) + WriteFloat(float(font.pointSizeF())) +
-           WriteLong(quint32(storedWeight(font.weight()))) + PutChar(uchar(font.capitalization())) + PutChar(style);
+    return WriteText(font.family()) + WriteFloat(float(font.pointSizeF()))
+           + WriteLong(quint32(storedWeight(font.weight()))) + PutChar(uchar(font.capitalization())) + PutChar(style);
 }
 
 qint64 NiraxFileStruct::WriteLayerEffects(const std::vector<shared_ptr<LayerEffect>>& effects) {
@@ -440,8 +438,8 @@ qint64 NiraxFileStruct::WriteColor(const ColorExchange& original) {
     }
     const int space = int(color.colorSpace);
     // A colour that no reader could take back fails the save instead of making a file that does not load.
-    require((space >= 1 && space <= 4) ||
-                (space == 0 && color.channel >= Channel::Alpha && color.channel <= Channel::Extra),
+    require((space >= 1 && space <= 4)
+                || (space == 0 && color.channel >= Channel::Alpha && color.channel <= Channel::Extra),
             ErrorText::UnsupportedColorSpace);
     const qint64 start = Position();
     PutChar(0);
@@ -603,7 +601,7 @@ void BlockFileStruct::ReadLayer(unsigned kind, TilesDump& dump, DocumentData& do
         }
         DataStorage::ProgressDataIsolation range(progress);
         const int children = int(std::count_if(table.begin(), table.end(),
-                                                [](const TableElement& entry) { return isLayerKind(entry.tag); }));
+                                               [](const TableElement& entry) { return isLayerKind(entry.tag); }));
         for (const TableElement& entry : table)
             if (isLayerKind(entry.tag)) {
                 ProgressHelper(progress).setComplexity(1.0 / std::max(children, 1));
@@ -692,7 +690,8 @@ void BlockFileStruct::ReadLayer(unsigned kind, TilesDump& dump, DocumentData& do
         applyLayerHeader(*layer, record);
         // No stored kind can be rebuilt yet: the layer keeps its place without an adjustment, and the loss is told.
         if (code != 0)
-            losses << QCoreApplication::translate("FileFormat", "An adjustment layer was loaded without its adjustment.");
+            losses << QCoreApplication::translate("FileFormat",
+                                                  "An adjustment layer was loaded without its adjustment.");
         if (const TableElement* mask = findEntry(table, NiraxTag::Mask)) {
             DataChannel channel;
             Open(*mask, contentStart).ReadDataChannel(dump, channel, nullptr);

@@ -156,8 +156,8 @@ qint64 NiraxFileStruct::WriteDataChannel(const DataChannel& channel) {
     if (channel.tileCount() == 0)
         return 0;
     requireStorable(channel);
-    qint64 written = WriteLong(quint32(channel.width())) + WriteLong(quint32(channel.height())) +
-                     PutChar(uchar(int(channel.type()))) + PutChar(0);
+    qint64 written = WriteLong(quint32(channel.width())) + WriteLong(quint32(channel.height()))
+                     + PutChar(uchar(int(channel.type()))) + PutChar(0);
     for (int index = 0; index < channel.tileCount(); ++index) {
         const DataStorage::TileDescriptor* tile = channel.pointer_by_number(index);
         auto [found, added] = m_tileNumbers.try_emplace(tile, int(m_tiles.size()));
@@ -177,9 +177,9 @@ qint64 NiraxFileStruct::WriteMonotoneDataChannel(const DataChannel& channel) {
     requireStorable(channel);
     std::array<std::byte, 8> value{};
     channel.getTileMonotoneValue(0, value.data());
-    return WriteLong(quint32(channel.width())) + WriteLong(quint32(channel.height())) +
-           PutChar(uchar(int(channel.type()))) + PutChar(uniformKind) +
-           WriteBuffer(reinterpret_cast<const uchar*>(value.data()), channel.elementSize());
+    return WriteLong(quint32(channel.width())) + WriteLong(quint32(channel.height()))
+           + PutChar(uchar(int(channel.type()))) + PutChar(uniformKind)
+           + WriteBuffer(reinterpret_cast<const uchar*>(value.data()), channel.elementSize());
 }
 
 qint64 NiraxFileStruct::WriteTiles(eCodecType kind, ProgressData* progress) {
@@ -375,8 +375,7 @@ void TilesDump::ReadTile(DataChannel& channel, int tileIndex, quint64 storeNumbe
                 const T value = window.Stream().ReadValue<T>();
                 std::fill_n(samples, tileSide * tileSide, value);
             } else {
-                require(m_codec->DecodeRow(samples, tileSide * tileSide) == tileSide * tileSide,
-                        ErrorText::ReadError);
+                require(m_codec->DecodeRow(samples, tileSide * tileSide) == tileSide * tileSide, ErrorText::ReadError);
             }
             return 0;
         });
@@ -386,8 +385,7 @@ void TilesDump::ReadTile(DataChannel& channel, int tileIndex, quint64 storeNumbe
     m_read.emplace(storeNumber, std::move(holder));
 }
 
-qint64 BlockFileStruct::ReadDataChannel(TilesDump& dump, DataChannel& channel, ProgressData* progress,
-                                        bool oldLayout) {
+qint64 BlockFileStruct::ReadDataChannel(TilesDump& dump, DataChannel& channel, ProgressData* progress, bool oldLayout) {
     const quint32 width = ReadLong(), height = ReadLong();
     const auto type = ChannelType(qint8(GetChar()));
     requireSound(DataStorage::isSampleType(type));

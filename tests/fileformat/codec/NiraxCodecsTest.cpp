@@ -1,6 +1,6 @@
+#include "fileformat/codec/NiraxCodecs.h"
 #include "fileformat/BaseReadWrite.h"
 #include "fileformat/MemoryReadWrite.h"
-#include "fileformat/codec/NiraxCodecs.h"
 
 #include <gtest/gtest.h>
 

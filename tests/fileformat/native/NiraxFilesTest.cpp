@@ -131,34 +131,30 @@ QByteArray oldTileStore() {
 /// What an earlier writer made: channel records, masks and the tile store in their older layouts, the active
 /// selection as an id, an adjustment of which only the kind is stored, and no resolution.
 QByteArray oldLayoutFile() {
-    const QByteArray raster = Block{layerHeader(7, "Old raster", true)}
-                                  .add(5, oldUniform(16, 16, 128))
-                                  // Of one tile, the record would be as long as a uniform one, and be taken for it.
-                                  .add(0x800002, plane(1u << 2 | alphaBit, {{2, oldTiled(65, 64, {0, 0})},
-                                                                            {2, oldUniform(65, 64, 255)}}))
-                                  .bytes();
-    const QByteArray adjust = Block{layerHeader(8, "Levels", false) + u32(1)}.bytes();
-    const QByteArray artistic =
-        Block{layerHeader(9, "Art", false) + u32(0) + f32(1) + f32(0) + f32(1) + f32(0.5f) + color(1, 1, 1) +
-              color(0.8f, 0.8f, 0.8f)}
-            .add(9, plane(redGreenBlue | alphaBit, {{2, oldUniform(4, 4, 9)},
-                                                    {2, oldUniform(4, 4, 9)},
-                                                    {2, oldUniform(4, 4, 9)},
-                                                    {2, oldUniform(4, 4, 0)}}))
-            .add(10, oldUniform(4, 4, 1))
-            .add(11, oldUniform(4, 4, 2))
+    const QByteArray raster =
+        Block{layerHeader(7, "Old raster", true)}
+            .add(5, oldUniform(16, 16, 128))
+            // Of one tile, the record would be as long as a uniform one, and be taken for it.
+            .add(0x800002, plane(1u << 2 | alphaBit, {{2, oldTiled(65, 64, {0, 0})}, {2, oldUniform(65, 64, 255)}}))
             .bytes();
-    const QByteArray root = Block{layerHeader(0, "", false, 1)}
-                                .add(0x80000C, artistic)
-                                .add(0x80000A, adjust)
-                                .add(0x800007, raster)
-                                .bytes();
-    const QByteArray snapshot = Block{text("Old") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) +
-                                      u32(2)}
-                                    .add(0x800006, root)
-                                    .add(0x80000E, selection("A"))
-                                    .add(0x80000E, selection("B"))
+    const QByteArray adjust = Block{layerHeader(8, "Levels", false) + u32(1)}.bytes();
+    const QByteArray artistic = Block{layerHeader(9, "Art", false) + u32(0) + f32(1) + f32(0) + f32(1) + f32(0.5f)
+                                      + color(1, 1, 1) + color(0.8f, 0.8f, 0.8f)}
+                                    .add(9, plane(redGreenBlue | alphaBit, {{2, oldUniform(4, 4, 9)},
+                                                                            {2, oldUniform(4, 4, 9)},
+                                                                            {2, oldUniform(4, 4, 9)},
+                                                                            {2, oldUniform(4, 4, 0)}}))
+                                    .add(10, oldUniform(4, 4, 1))
+                                    .add(11, oldUniform(4, 4, 2))
                                     .bytes();
+    const QByteArray root =
+        Block{layerHeader(0, "", false, 1)}.add(0x80000C, artistic).add(0x80000A, adjust).add(0x800007, raster).bytes();
+    const QByteArray snapshot =
+        Block{text("Old") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) + u32(2)}
+            .add(0x800006, root)
+            .add(0x80000E, selection("A"))
+            .add(0x80000E, selection("B"))
+            .bytes();
     const QByteArray composite =
         plane(redGreenBlue, {{2, oldUniform(2, 2, 10)}, {2, oldUniform(2, 2, 20)}, {2, oldUniform(2, 2, 30)}});
     return file(5, Block{}.add(0x800001, composite).add(0x80000D, snapshot).add(13, oldTileStore()));
@@ -224,14 +220,15 @@ TEST_F(NiraxFiles, AFileOfTheOlderLayoutLoadsAndTellsWhatItLost) {
 
 /// The snapshot of the older file, with one layer record in place of its tree.
 QByteArray withRoot(const QByteArray& root, const QByteArray& store = oldTileStore(), unsigned storeTag = 13) {
-    const QByteArray snapshot =
-        Block{text("") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) + u32(0)}.add(0x800006, root).bytes();
-    return file(0, Block{}
-                       .add(0x800001, plane(redGreenBlue, {{2, oldUniform(2, 2, 10)},
-                                                            {2, oldUniform(2, 2, 20)},
-                                                            {2, oldUniform(2, 2, 30)}}))
-                       .add(0x80000D, snapshot)
-                       .add(storeTag, store));
+    const QByteArray snapshot = Block{text("") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) + u32(0)}
+                                    .add(0x800006, root)
+                                    .bytes();
+    return file(
+        0, Block{}
+               .add(0x800001, plane(redGreenBlue,
+                                    {{2, oldUniform(2, 2, 10)}, {2, oldUniform(2, 2, 20)}, {2, oldUniform(2, 2, 30)}}))
+               .add(0x80000D, snapshot)
+               .add(storeTag, store));
 }
 
 QByteArray rootWith(const QByteArray& raster) {
@@ -258,12 +255,14 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
         Block{layerHeader(1, "r", false)}
             .add(0x800002, plane(1u << 2 | 1u << 3, {{25, tiled(64, 64, 0xFF, {0})}, {25, tiled(64, 64, 0xFE, {0})}}))
             .bytes()));
-    const QByteArray unequalChannels = withRoot(rootWith(
-        Block{layerHeader(1, "r", false)}
-            .add(0x800002, plane(1u << 2 | 1u << 3, {{2, oldUniform(8, 8, 1)}, {2, oldUniform(9, 8, 1)}}))
-            .bytes()));
-    const QByteArray hugeChannel = withRoot(rootWith(
-        Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(200000, 200000, 0xFF, {0})}})).bytes()));
+    const QByteArray unequalChannels = withRoot(
+        rootWith(Block{layerHeader(1, "r", false)}
+                     .add(0x800002, plane(1u << 2 | 1u << 3, {{2, oldUniform(8, 8, 1)}, {2, oldUniform(9, 8, 1)}}))
+                     .bytes()));
+    const QByteArray hugeChannel =
+        withRoot(rootWith(Block{layerHeader(1, "r", false)}
+                              .add(0x800002, plane(1u << 2, {{25, tiled(200000, 200000, 0xFF, {0})}}))
+                              .bytes()));
     const QByteArray rasterWithoutPlane = withRoot(rootWith(Block{layerHeader(1, "r", false)}.bytes()));
     const QByteArray storeNumberBeyond = withRoot(rootWith(
         Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {5})}})).bytes()));

@@ -288,8 +288,7 @@ TEST_P(NiraxDepths, TwoSnapshotsOfEveryLayerKindComeBack) {
     EXPECT_EQ(relief.params.position, 2);
     EXPECT_TRUE(dynamic_cast<const Satin&>(*group->GetEffects()[1]).params.invert);
     const auto* inner = dynamic_cast<const RasterLayer*>(child(document, *group, "Inner"));
-    const auto* innerSource =
-        dynamic_cast<const RasterLayer*>(child(original, *original.Get<LayerGroup>(2), "Inner"));
+    const auto* innerSource = dynamic_cast<const RasterLayer*>(child(original, *original.Get<LayerGroup>(2), "Inner"));
     ASSERT_TRUE(inner && innerSource);
     EXPECT_EQ(difference(*inner->Plane(), *innerSource->Plane()), "");
 
@@ -347,8 +346,8 @@ TEST_P(NiraxDepths, TwoSnapshotsOfEveryLayerKindComeBack) {
     EXPECT_EQ(meta->GetValue("/NIRAX/Inner", "Flag"), QVariant(true));
     const QVariant stored = meta->GetValue("/NIRAX", "Channel");
     ASSERT_EQ(stored.typeId(), channelValueType());
-    EXPECT_EQ(difference(*stored.value<ChannelPtr>(), *original.GetMetaData()->GetValue("/NIRAX", "Channel")
-                                                          .value<ChannelPtr>()),
+    EXPECT_EQ(difference(*stored.value<ChannelPtr>(),
+                         *original.GetMetaData()->GetValue("/NIRAX", "Channel").value<ChannelPtr>()),
               "");
     // The resolution that the document had survives, and so does what else the standard section holds.
     EXPECT_EQ(meta->GetValue("/STD", "XResolution").toDouble(), 300.0);
