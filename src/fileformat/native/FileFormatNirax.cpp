@@ -57,36 +57,6 @@ void stamp(shared_ptr<MetaData>& metaData, const ISize& size) {
     data->SetValue("/TMP/FileHints", "FileFormat", QStringLiteral("Nirax"));
 }
 
-/// A flat picture without transparency is shown opaque, not as an invisible layer.
-void addOpaqueAlpha(PixelPlane& plane) {
-    if (plane.isEmpty() || plane.hasChannel(Channel::Alpha))
-        return;
-    const ChannelType type = plane.colorChannelType();
-    plane.addChannel(Channel::Alpha, type);
-    std::array<std::byte, 8> full{};
-    switch (type) {
-    case ChannelType::UInt8: full[0] = std::byte(255); break;
-    case ChannelType::UInt16: {
-        const quint16 value = 65535;
-        std::memcpy(full.data(), &value, sizeof value);
-        break;
-    }
-    case ChannelType::Float: {
-        const float value = 1;
-        std::memcpy(full.data(), &value, sizeof value);
-        break;
-    }
-    case ChannelType::Double: {
-        const double value = 1;
-        std::memcpy(full.data(), &value, sizeof value);
-        break;
-    }
-    default: return;
-    }
-    DataChannel* alpha = plane.channelWriteOnly(Channel::Alpha);
-    alpha->fillRect(alpha->rect(), full.data());
-}
-
 FileSaveOptionsNirax& nativeOptions(const SaveOptionsPtr& options) {
     return dynamic_cast<FileSaveOptionsNirax&>(*options.get());
 }

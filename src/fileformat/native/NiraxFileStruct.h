@@ -218,6 +218,9 @@ private:
 /// The first entry with the tag, or else the first with the older tag; null when there is neither.
 const TableElement* findEntry(const Table& table, unsigned tag, unsigned oldTag = 0);
 
+/// Gives a picture without transparency an opaque Alpha, so that it is shown and not taken for an invisible layer.
+void addOpaqueAlpha(PixelPlane& plane);
+
 /// Throws "Damaged file!" unless the condition holds.
 void requireSound(bool condition);
 

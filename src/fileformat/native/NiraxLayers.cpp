@@ -623,6 +623,8 @@ void BlockFileStruct::ReadLayer(unsigned kind, TilesDump& dump, DocumentData& do
         ProgressHelper(progress).setComplexity(1 - maskShare);
         PlanePtr plane(new PixelPlane);
         Open(*planeEntry, contentStart).ReadPixelPlane(dump, *plane.exclusiveData(), progress);
+        // Flat saves of pictures without Alpha hold such layers.
+        addOpaqueAlpha(*plane.exclusiveData());
         layer->SetPlane(plane);
         {
             PixelPlane canvas(plane->channelSet(ChannelFilter::All), plane->colorChannelType(), document.Size());

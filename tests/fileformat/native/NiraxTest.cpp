@@ -426,6 +426,9 @@ TEST_F(NiraxFormat, AFlatPictureLoadsOpaqueWithItsResolutionAndFacts) {
     ASSERT_TRUE(loadData(bytes, document));
     ASSERT_EQ(document.list.size(), 1u);
     ASSERT_EQ(document.list[0].document->Root()->GetChildren().size(), 1u);
+    const auto* layer = dynamic_cast<const RasterLayer*>(document.list[0].document->Root()->GetChildren()[0].get());
+    ASSERT_TRUE(layer && layer->Plane());
+    EXPECT_EQ(sampleAt<quint16>(*layer->Plane(), Channel::Alpha, 299, 149), 65535); // shown, not invisible
 
     const FileFormatNirax format;
     MemoryDevice file(bytes);
@@ -482,6 +485,40 @@ TEST_F(NiraxFormat, TextLoadsNoImagesAndAuthorsStayWithTheStandardMetadata) {
     EXPECT_EQ(values->GetValue("/STD", "XResolution").toDouble(), 300.0);
     EXPECT_FALSE(values->GetValue("/STD", "Author").isValid());
     EXPECT_FALSE(values->GetValue("/EXIF", "Make").isValid());
+}
+
+TEST_F(NiraxFormat, ContentThatReadersWouldRefuseIsStoredEmptyOrRefused) {
+    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData& document = *handle.rw();
+    document.SetChannelSet(rgba);
+    document.SetSize({32, 32});
+    adopt(new RasterLayer, document, 0, "Without pixels");
+    auto* art = adopt(new ArtisticLayer, document, 0, "New art");
+    ArtisticLayer::DataHolderPtr fresh(new ArtisticLayer::sDataHolder);
+    fresh.exclusiveData()->raster = PixelPlane(rgba, ChannelType::UInt8, {20, 10});
+    art->SetDataHolder(fresh);
+    snapshots_t snapshots;
+    snapshots.list.push_back({handle, {}});
+    const PixelPlane composite = seededPlane(rgba, ChannelType::UInt8, {32, 32}, 1);
+    snapshots_t loaded;
+    ASSERT_TRUE(loadData(save(snapshots, composite), loaded)) << native.LastError().toStdString();
+    const DocumentData& read = *loaded.list[0].document;
+    const auto* empty = dynamic_cast<const RasterLayer*>(child(read, *read.Root(), "Without pixels"));
+    ASSERT_TRUE(empty && empty->Plane());
+    EXPECT_EQ(sampleAt<uchar>(*empty->Plane(), Channel::Alpha, 0, 0), 0);
+    const auto* newArt = dynamic_cast<const ArtisticLayer*>(child(read, *read.Root(), "New art"));
+    ASSERT_TRUE(newArt && newArt->DataHolder()->paint);
+    EXPECT_EQ(newArt->DataHolder()->paint->size(), ISize(20, 10));
+    EXPECT_EQ(sampleAt<uchar>(*newArt->DataHolder()->paint, Channel::Alpha, 3, 3), 0);
+
+    // A colour in a space that no reader takes fails the save instead of writing a file that does not load.
+    auto* overlay = new ColorOverlay;
+    overlay->params.color.colorSpace = ColorSpace::Indexed;
+    adopt(new RasterLayer, document, 0, "Overlaid")->AddEffect(shared_ptr<LayerEffect>(overlay), -1);
+    MemoryDevice file;
+    const SaveOptionsPtr options = native.GetSaveOptions(&file.buffer, "nirax", snapshots, composite);
+    EXPECT_FALSE(native.Save(options));
+    EXPECT_EQ(native.LastError(), errorText(ErrorText::UnsupportedColorSpace));
 }
 
 TEST_F(NiraxFormat, ThumbnailCanBeLeftOut) {
