@@ -18,6 +18,7 @@ namespace {
 
 constexpr int maximumCanvasSide = 300000;
 constexpr int maximumThumbnailSide = 4096;
+constexpr qint64 maximumCanvasTiles = qint64(1) << 20;
 constexpr int listFlag = 0x8000;
 constexpr int maximumListCount = 0xFFFF;
 
@@ -137,6 +138,8 @@ void BlockFileStruct::ReadSnapshot(TilesDump& dump, snapshots_t& snapshots, Prog
     const quint32 activePosition = ReadLong();
     const qint64 contentStart = Position();
     requireSound(width <= maximumCanvasSide && height <= maximumCanvasSide && DataStorage::isSampleType(type));
+    // Layers are drawn into planes of the canvas's size for their thumbnails.
+    requireSound(qint64(DataStorage::tilesFor(int(width))) * DataStorage::tilesFor(int(height)) <= maximumCanvasTiles);
 
     DocumentData::ptr_t handle(new DocumentData);
     DocumentData& document = *handle.rw();

@@ -37,6 +37,9 @@ constexpr std::pair<Adjustment::eType, unsigned> adjustmentCodes[] = {
     {Adjustment::eType::Posterize, 8},
 };
 
+/// The longest side of a text box, as long as that of text that sizes itself.
+constexpr int maximumTextSide = 16000;
+
 // The block tag of each effect kind, by type id.
 constexpr unsigned effectTags[] = {18, 14, 16, 21, 24, 22, 20, 15, 17, 19};
 
@@ -653,9 +656,17 @@ void BlockFileStruct::ReadLayer(unsigned kind, TilesDump& dump, DocumentData& do
         text.shear.x = ReadDouble();
         text.shear.y = ReadDouble();
         const double dpiX = ReadDouble(), dpiY = ReadDouble();
-        text.SetDPI(DPoint(dpiX, dpiY));
         text.antialias = GetChar() != 0;
         const qint64 contentStart = Position();
+        // The text is rendered at once: a box or a placement that no text layer has would take what memory there is.
+        const auto moderate = [](double value, double limit) {
+            return std::isfinite(value) && std::abs(value) <= limit;
+        };
+        requireSound(text.fixedBounds.width <= maximumTextSide && text.fixedBounds.height <= maximumTextSide
+                     && moderate(text.angle, 1e6) && moderate(text.scale.x, 100) && moderate(text.scale.y, 100)
+                     && moderate(text.shear.x, 100) && moderate(text.shear.y, 100) && moderate(dpiX, 1e5)
+                     && moderate(dpiY, 1e5));
+        text.SetDPI(DPoint(dpiX, dpiY));
 
         auto* layer = new TextLayer;
         Layer::ptr_t owner(layer);

@@ -17,7 +17,7 @@ namespace {
 
 /// Larger channels and canvases are refused before anything is allocated for them.
 constexpr int maximumSide = 300000;
-constexpr qint64 maximumUniformTiles = qint64(1) << 22;
+constexpr qint64 maximumUniformTiles = qint64(1) << 20;
 constexpr quint32 uniformKind = 77;
 
 std::shared_ptr<Codecs::BaseCodec> makeCodec(int kind, BaseReadWrite* io) {
