@@ -55,24 +55,36 @@ private:
     std::vector<uchar> m_wide;
 };
 
-/// A whole tile is one stream of a marker byte, always written as 0 and never looked at, and the samples unchanged:
-/// it predicts nothing. Any other unit is coded as by NiraxZipCodec.
-class NiraxZipPredCodec : public NiraxZipCodec {
+/// Codes whole tiles in its own way, and any other unit as NiraxZipCodec does: Derived has decodeTile() and
+/// encodeTile() for every sample type.
+template <class Derived>
+class NiraxTileCodec : public NiraxZipCodec {
 public:
     using NiraxZipCodec::NiraxZipCodec;
 
     using NiraxZipCodec::DecodeRow;
     using NiraxZipCodec::EncodeRow;
-    int DecodeRow(uchar* row, int count) override { return decodeTile(row, count); }
-    int DecodeRow(quint16* row, int count) override { return decodeTile(row, count); }
-    int DecodeRow(float* row, int count) override { return decodeTile(row, count); }
-    int DecodeRow(double* row, int count) override { return decodeTile(row, count); }
-    int EncodeRow(const uchar* row, int count) override { return encodeTile(row, count); }
-    int EncodeRow(const quint16* row, int count) override { return encodeTile(row, count); }
-    int EncodeRow(const float* row, int count) override { return encodeTile(row, count); }
-    int EncodeRow(const double* row, int count) override { return encodeTile(row, count); }
+    int DecodeRow(uchar* row, int count) override { return self().decodeTile(row, count); }
+    int DecodeRow(quint16* row, int count) override { return self().decodeTile(row, count); }
+    int DecodeRow(float* row, int count) override { return self().decodeTile(row, count); }
+    int DecodeRow(double* row, int count) override { return self().decodeTile(row, count); }
+    int EncodeRow(const uchar* row, int count) override { return self().encodeTile(row, count); }
+    int EncodeRow(const quint16* row, int count) override { return self().encodeTile(row, count); }
+    int EncodeRow(const float* row, int count) override { return self().encodeTile(row, count); }
+    int EncodeRow(const double* row, int count) override { return self().encodeTile(row, count); }
 
 private:
+    Derived& self() { return static_cast<Derived&>(*this); }
+};
+
+/// A whole tile is one stream of a marker byte, always written as 0 and never looked at, and the samples unchanged:
+/// it predicts nothing.
+class NiraxZipPredCodec : public NiraxTileCodec<NiraxZipPredCodec> {
+public:
+    using NiraxTileCodec::NiraxTileCodec;
+
+private:
+    friend class NiraxTileCodec<NiraxZipPredCodec>;
     template <class T>
     int decodeTile(T* row, int count);
     template <class T>
@@ -83,27 +95,17 @@ private:
 
 /// A lossy transform code of whole tiles: sixteen blocks of 16 x 16 samples, each transformed, quantised to a signed
 /// byte a coefficient, and deflated together, low frequencies of all blocks first.
-class NiraxLossyCodec : public NiraxZipCodec {
+class NiraxLossyCodec : public NiraxTileCodec<NiraxLossyCodec> {
 public:
     static constexpr int tileSamples = 4096;
 
-    using NiraxZipCodec::NiraxZipCodec;
-
-    using NiraxZipCodec::DecodeRow;
-    using NiraxZipCodec::EncodeRow;
-    int DecodeRow(uchar* row, int count) override { return decodeTile(row, count); }
-    int DecodeRow(quint16* row, int count) override { return decodeTile(row, count); }
-    int DecodeRow(float* row, int count) override { return decodeTile(row, count); }
-    int DecodeRow(double* row, int count) override { return decodeTile(row, count); }
-    int EncodeRow(const uchar* row, int count) override { return encodeTile(row, count); }
-    int EncodeRow(const quint16* row, int count) override { return encodeTile(row, count); }
-    int EncodeRow(const float* row, int count) override { return encodeTile(row, count); }
-    int EncodeRow(const double* row, int count) override { return encodeTile(row, count); }
+    using NiraxTileCodec::NiraxTileCodec;
 
     /// The quantiser of a coefficient, by the sum of its two frequencies.
     static int Quantiser(int v, int u);
 
 private:
+    friend class NiraxTileCodec<NiraxLossyCodec>;
     template <class T>
     int decodeTile(T* row, int count);
     template <class T>

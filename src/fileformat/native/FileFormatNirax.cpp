@@ -57,6 +57,24 @@ void stamp(shared_ptr<MetaData>& metaData, const ISize& size) {
     data->SetValue("/TMP/FileHints", "FileFormat", QStringLiteral("Nirax"));
 }
 
+/// A file opened for reading: its stream, the window from the snapshot index to the end, and that window's table.
+/// It stays where it was made, since the window refers to the stream.
+struct OpenedFile {
+    explicit OpenedFile(QIODevice* device, qint64 start = signatureSize)
+        : stream(device), top((stream.ReadSignature(), stream), start, stream.Size() - start), table(top.ReadTable()) {}
+    OpenedFile(const OpenedFile&) = delete;
+
+    /// The ordinal of the current snapshot, as stored.
+    int SnapshotIndex() {
+        top.Seek(0);
+        return top.ReadWord();
+    }
+
+    NiraxFileStruct stream;
+    BlockFileStruct top;
+    Table table;
+};
+
 FileSaveOptionsNirax& nativeOptions(const SaveOptionsPtr& options) {
     return dynamic_cast<FileSaveOptionsNirax&>(*options.get());
 }
@@ -80,14 +98,12 @@ bool FileFormatNirax::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<c
     if (!CanLoadFile(device))
         return false;
     return guarded("FileFormatNirax::LoadPlane", [&] {
-        NiraxFileStruct stream(device);
-        stream.ReadSignature();
-        BlockFileStruct top(stream, signatureSize, stream.Size() - signatureSize);
-        const Table table = top.ReadTable();
+        OpenedFile file(device);
+        BlockFileStruct& top = file.top;
+        const Table& table = file.table;
         const int snapshots = countSnapshots(table);
         requireSound(snapshots > 0);
-        top.Seek(0);
-        int index = top.ReadWord();
+        int index = file.SnapshotIndex();
         if (index >= snapshots)
             index = 0;
         const qint64 contentStart = 2;
@@ -116,12 +132,10 @@ bool FileFormatNirax::LoadData(QIODevice* device, snapshots_t& snapshots, Progre
     snapshots_t read;
     QStringList losses;
     const bool loaded = guarded("FileFormatNirax::LoadData", [&] {
-        NiraxFileStruct stream(device);
-        stream.ReadSignature();
-        BlockFileStruct top(stream, signatureSize, stream.Size() - signatureSize);
-        const Table table = top.ReadTable();
-        top.Seek(0);
-        const int index = top.ReadWord();
+        OpenedFile file(device);
+        BlockFileStruct& top = file.top;
+        const Table& table = file.table;
+        const int index = file.SnapshotIndex();
         const qint64 contentStart = 2;
         const int count = countSnapshots(table);
         requireSound(count > 0);
@@ -168,15 +182,13 @@ bool FileFormatNirax::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& meta
     bool found = false;
     ISize size;
     const bool read = guarded([&] {
-        NiraxFileStruct stream(device);
-        stream.ReadSignature();
-        BlockFileStruct top(stream, signatureSize, stream.Size() - signatureSize);
-        const Table table = top.ReadTable();
+        OpenedFile file(device);
+        BlockFileStruct& top = file.top;
+        const Table& table = file.table;
         const int count = countSnapshots(table);
         if (count == 0)
             return;
-        top.Seek(0);
-        int index = top.ReadWord();
+        int index = file.SnapshotIndex();
         if (index >= count)
             index = 0;
         TilesDump dump = openTiles(top, table, 2);
@@ -200,12 +212,10 @@ bool FileFormatNirax::GetImageInfo(QIODevice* device, ImageInfoStruct& info) con
         return false;
     bool known = false;
     return guarded([&] {
-               NiraxFileStruct stream(device);
-               stream.ReadSignature();
-               BlockFileStruct top(stream, signatureSize, stream.Size() - signatureSize);
-               const Table table = top.ReadTable();
-               top.Seek(0);
-               const int index = top.ReadWord();
+               OpenedFile file(device);
+               BlockFileStruct& top = file.top;
+               const Table& table = file.table;
+               const int index = file.SnapshotIndex();
                const TableElement* snapshot = snapshotAt(table, index);
                known = snapshot && top.Open(*snapshot, 2).ReadSnapshotInfo(info);
            })
@@ -217,10 +227,9 @@ std::list<ISize> FileFormatNirax::GetThumbnailSizes(QIODevice* device) const {
     if (!CanLoadFile(device))
         return sizes;
     if (!guarded([&] {
-            NiraxFileStruct stream(device);
-            stream.ReadSignature();
-            BlockFileStruct top(stream, headerSize, stream.Size() - headerSize);
-            const Table table = top.ReadTable();
+            OpenedFile file(device, headerSize);
+            BlockFileStruct& top = file.top;
+            const Table& table = file.table;
             if (const TableElement* entry = findEntry(table, NiraxTag::Composite))
                 sizes.push_back(top.Open(*entry, 0).GetPixelPlaneSize());
             if (const TableElement* entry = findEntry(table, NiraxTag::Thumbnail))
@@ -235,12 +244,10 @@ bool FileFormatNirax::LoadThumbnail(QIODevice* device, QImage& image, unsigned s
         return false;
     bool done = false;
     return guarded([&] {
-               NiraxFileStruct stream(device);
-               stream.ReadSignature();
-               BlockFileStruct top(stream, signatureSize, stream.Size() - signatureSize);
-               const Table table = top.ReadTable();
-               top.Seek(0);
-               int index = top.ReadWord();
+               OpenedFile file(device);
+               BlockFileStruct& top = file.top;
+               const Table& table = file.table;
+               int index = file.SnapshotIndex();
                const qint64 contentStart = 2;
                if (const TableElement* entry = findEntry(table, NiraxTag::Thumbnail); entry && size <= 256) {
                    top.Open(*entry, contentStart).ReadThumbnail(image, int(size));
