@@ -356,7 +356,6 @@ qint64 NiraxFileStruct::WriteMetaDataSection(const MetaDataSection& section) {
     if (entries.empty()) {
         // Nothing in it could be stored: the section is left out as if it were empty.
         require(Seek(start), ErrorText::WriteError);
-        Device()->seek(start);
         return 0;
     }
     return written + WriteTagsTable(entries);
