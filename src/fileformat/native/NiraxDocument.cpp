@@ -61,6 +61,26 @@ int valueCode(const QVariant& value) {
     }
 }
 
+bool storable(const QVariant& value) {
+    if (value.typeId() == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        return !list.isEmpty() && valueCode(list.front()) != 0;
+    }
+    if (valueCode(value) == ChannelCode) {
+        const ChannelPtr channel = value.value<ChannelPtr>();
+        return channel && channel->tileCount() > 0;
+    }
+    return valueCode(value) != 0;
+}
+
+/// Whether the section holds anything that its block would keep.
+bool storable(const MetaDataSection& section) {
+    return std::any_of(section.Values().begin(), section.Values().end(),
+                       [](const MetaDataSection::Entry& entry) { return storable(entry.value); })
+           || std::any_of(section.Sections().begin(), section.Sections().end(),
+                          [](const auto& child) { return child && storable(*child); });
+}
+
 SmartPtr<cProfile> defaultProfile(ColorSpace space) {
     const auto& registry = DataStorage::ManagerCMM_Profile();
     return registry->Get(registry->ProfileName(space));
@@ -303,6 +323,7 @@ qint64 NiraxFileStruct::WriteMetaData(const shared_ptr<MetaData>& metaData, bool
     if (!root)
         return 0;
     std::vector<const MetaDataSection*> chosen;
+    // Sections that keep nothing are left out before anything is written.
     std::unique_ptr<MetaDataSection> standard;
     for (const auto& section : root->Sections()) {
         if (!section)
@@ -322,6 +343,7 @@ qint64 NiraxFileStruct::WriteMetaData(const shared_ptr<MetaData>& metaData, bool
         }
         chosen.push_back(section.get());
     }
+    std::erase_if(chosen, [](const MetaDataSection* section) { return !storable(*section); });
     if (chosen.empty())
         return 0;
     qint64 written = WriteByteArray("/");
@@ -331,15 +353,12 @@ qint64 NiraxFileStruct::WriteMetaData(const shared_ptr<MetaData>& metaData, bool
             entries.emplace_back(NiraxTag::MetaSection, size);
             written += size;
         }
-    if (entries.empty())
-        return 0;
     return written + WriteTagsTable(entries);
 }
 
 qint64 NiraxFileStruct::WriteMetaDataSection(const MetaDataSection& section) {
-    if (section.Sections().empty() && section.Values().empty())
+    if (!storable(section))
         return 0;
-    const qint64 start = Position();
     qint64 written = WriteByteArray(section.Name());
     TagList entries;
     for (const auto& child : section.Sections())
@@ -353,15 +372,12 @@ qint64 NiraxFileStruct::WriteMetaDataSection(const MetaDataSection& section) {
             entries.emplace_back(NiraxTag::MetaValue, size);
             written += size;
         }
-    if (entries.empty()) {
-        // Nothing in it could be stored: the section is left out as if it were empty.
-        require(Seek(start), ErrorText::WriteError);
-        return 0;
-    }
     return written + WriteTagsTable(entries);
 }
 
 qint64 NiraxFileStruct::WriteMetaDataValue(const MetaDataSection::Entry& entry) {
+    if (!storable(entry.value))
+        return 0;
     const bool list = entry.value.typeId() == QMetaType::QVariantList;
     QVariantList values = list ? entry.value.toList() : QVariantList{entry.value};
     if (values.isEmpty())
