@@ -521,6 +521,26 @@ TEST_F(NiraxFormat, ContentThatReadersWouldRefuseIsStoredEmptyOrRefused) {
     EXPECT_EQ(native.LastError(), errorText(ErrorText::UnsupportedColorSpace));
 }
 
+TEST_F(NiraxFormat, AStopEndsLoadingAndSavingWithoutAResult) {
+    snapshots_t snapshots;
+    snapshots.list.push_back({richDocument(ChannelType::UInt8), {}});
+    const PixelPlane composite = seededPlane(rgba, ChannelType::UInt8, canvas, 1);
+    const QByteArray bytes = save(snapshots, composite);
+    ProgressData stopped;
+    stopped.stopFlag = true;
+
+    MemoryDevice file(bytes);
+    snapshots_t loaded;
+    EXPECT_FALSE(native.LoadData(&file.buffer, "nirax", loaded, &stopped));
+    EXPECT_EQ(native.LastError(), errorText(ErrorText::Canceled));
+    EXPECT_TRUE(loaded.list.empty());
+
+    MemoryDevice target;
+    const SaveOptionsPtr options = native.GetSaveOptions(&target.buffer, "nirax", snapshots, composite);
+    EXPECT_FALSE(native.Save(options, &stopped));
+    EXPECT_EQ(native.LastError(), errorText(ErrorText::Canceled));
+}
+
 TEST_F(NiraxFormat, ThumbnailCanBeLeftOut) {
     const DocumentData::ptr_t document = richDocument(ChannelType::UInt8);
     snapshots_t snapshots;
