@@ -411,6 +411,9 @@ TEST_F(NiraxFormat, AFlatPictureLoadsOpaqueWithItsResolutionAndFacts) {
     meta.rw()->SetValue("/STD", "ResolutionUnit", 2);
     const QByteArray bytes = saveFlat(picture, meta);
     EXPECT_TRUE(checked(bytes).startsWith("snapshots 1")) << checked(bytes).toStdString();
+    QByteArray broken = bytes;
+    broken[broken.size() - 10] = char(broken[broken.size() - 10] ^ 1);
+    EXPECT_TRUE(checked(broken).startsWith("fault")); // the checker does look
 
     PixelPlane plane;
     shared_ptr<MetaData> read(new MetaData);
