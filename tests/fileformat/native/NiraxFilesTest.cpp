@@ -29,6 +29,11 @@ QByteArray f32(float v) {
     std::memcpy(&bits, &v, 4);
     return u32(bits);
 }
+QByteArray f64(double v) {
+    quint64 bits;
+    std::memcpy(&bits, &v, 8);
+    return u32(quint32(bits)) + u32(quint32(bits >> 32));
+}
 QByteArray text(const QString& s) {
     QByteArray out;
     for (const QChar c : s)
@@ -267,6 +272,20 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
     const QByteArray storeNumberBeyond = withRoot(rootWith(
         Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {5})}})).bytes()));
 
+    QByteArray textFields = u32(0) + u32(0) + f32(0);
+    for (const double value : {1.0, 1.0, 0.0, 0.0, 72.0, 72.0})
+        textFields += f64(value);
+    const QByteArray hugeText =
+        withRoot(Block{layerHeader(0, "", false, 1)}
+                     .add(0x800009,
+                          Block{layerHeader(1, "t", false) + textFields + u8(1)}.add(7, u32(0x7FFFFFF0) + "xx").bytes())
+                     .bytes());
+    QByteArray hugeBox = textFields;
+    hugeBox.replace(0, 8, u32(1 << 30) + u32(1 << 30));
+    const QByteArray textBox = withRoot(Block{layerHeader(0, "", false, 1)}
+                                            .add(0x800009, Block{layerHeader(1, "t", false) + hugeBox + u8(1)}.bytes())
+                                            .bytes());
+
     const struct {
         const char* name;
         QByteArray bytes;
@@ -281,6 +300,8 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
         {"raster layer without pixels", rasterWithoutPlane, "Damaged file!"},
         {"tile beyond the store", storeNumberBeyond, "Read error!"},
         {"groups nested too deep", withRoot(nested(200)), "Damaged file!"},
+        {"text longer than its block could hold", hugeText, "Damaged file!"},
+        {"text box larger than any canvas", textBox, "Damaged file!"},
         {"no snapshot", file(0, Block{}.add(0x800001, plane(1u << 2, {{2, oldUniform(2, 2, 1)}}))), "Damaged file!"},
     };
     for (const auto& test : cases) {
