@@ -81,6 +81,10 @@ FileSaveOptionsNirax& nativeOptions(const SaveOptionsPtr& options) {
 
 } // namespace
 
+FileFormatNirax::FileFormatNirax() {
+    channelValueType();
+}
+
 bool FileFormatNirax::CanLoadFile(QIODevice* device) const {
     if (!device)
         return false;

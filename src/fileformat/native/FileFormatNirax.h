@@ -9,6 +9,9 @@ namespace Nirax::Document::FileFormat {
 
 class FileFormatNirax : public FileFormatBase {
 public:
+    /// Registers the type of metadata values that hold a channel.
+    FileFormatNirax();
+
     const char* Extension() const override { return "nirax"; }
     const char* SupportedExtensions() const override { return "NIRAX Document (*.nirax)"; }
     bool CanLoadFile(QIODevice* device) const override;

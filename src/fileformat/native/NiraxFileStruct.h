@@ -205,7 +205,7 @@ public:
 private:
     NiraxLayerStruct readLayerHeader();
     void readLayerExtras(Layer& layer, const Table& table, qint64 contentStart, TilesDump& dump, bool effects,
-                         ProgressData* progress, double maskShare);
+                         ProgressData* progress, double maskShare, bool oldMask = true);
     bool readMetaDataSection(TilesDump& dump, PContainerNode parent);
     bool readMetaDataValue(TilesDump& dump, PContainerNode parent);
 

@@ -553,8 +553,8 @@ NiraxLayerStruct BlockFileStruct::readLayerHeader() {
 }
 
 void BlockFileStruct::readLayerExtras(Layer& layer, const Table& table, qint64 contentStart, TilesDump& dump,
-                                      bool effects, ProgressData* progress, double maskShare) {
-    const TableElement* mask = findEntry(table, NiraxTag::Mask, NiraxTag::MaskOld);
+                                      bool effects, ProgressData* progress, double maskShare, bool oldMask) {
+    const TableElement* mask = findEntry(table, NiraxTag::Mask, oldMask ? unsigned(NiraxTag::MaskOld) : 0u);
     if (mask) {
         if (progress && maskShare > 0)
             ProgressHelper(progress).setComplexity(maskShare);
@@ -705,15 +705,8 @@ void BlockFileStruct::ReadLayer(unsigned kind, TilesDump& dump, DocumentData& do
         if (code != 0)
             losses << QCoreApplication::translate("FileFormat",
                                                   "An adjustment layer was loaded without its adjustment.");
-        if (const TableElement* mask = findEntry(table, NiraxTag::Mask)) {
-            DataChannel channel;
-            Open(*mask, contentStart).ReadDataChannel(dump, channel, nullptr);
-            const ChannelPtr shared(new DataChannel(std::move(channel)));
-            layer->SetMask(shared);
-            QImage image;
-            if (DataStorage::ThumbnailToQImage(image, shared.get(), Qt::white, 256))
-                layer->UpdateThumbnail(image, true, QString());
-        }
+        // Adjustment layers keep their mask in the current layout only, and their effects are not read.
+        readLayerExtras(*layer, table, contentStart, dump, false, nullptr, 0, false);
         addLayer(layer);
         return;
     }
