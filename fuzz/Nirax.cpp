@@ -80,3 +80,8 @@ bool attack(const QByteArray& bytes) {
 }
 
 } // namespace Nirax::Fuzz
+
+// Font lookups of the stored text layers fill the font library's own caches, which it keeps until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
