@@ -3,6 +3,7 @@
 #include "fileformat/bmp/FileFormatBMP.h"
 #include "fileformat/hdr/FileFormatHDR.h"
 #include "fileformat/jpeg/FileFormatJpeg.h"
+#include "fileformat/native/FileFormatNirax.h"
 #include "fileformat/png/FileFormatPNG.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/raw/UnopenedRaw.h"
@@ -31,6 +32,7 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 
 // The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
 constexpr FormatRow formatTable[] = {
+    row<FileFormatNirax>(&FormatSwitches::native), // before all others, as its files are the program's own
     row<FileFormatPSD>(&FormatSwitches::psd),     row<FileFormatPSB>(&FormatSwitches::psd),
     row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatCr2>(&FormatSwitches::raw),
     row<FileFormatRw2>(&FormatSwitches::raw),     row<FileFormatOrf>(&FormatSwitches::raw),
