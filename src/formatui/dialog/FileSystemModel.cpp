@@ -1,5 +1,6 @@
 #include "formatui/dialog/FileSystemModel.h"
 
+#include "formatui/dialog/DisplayNames.h"
 #include "formatui/dialog/FileInfoGatherer.h"
 
 #include <QCoreApplication>
@@ -465,8 +466,8 @@ QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
             p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
         return int(p);
     }
-    case DisplayPathRole: return filePath(index);
-    case RelativePathRole: return m_rootDir.relativeFilePath(filePath(index));
+    case DisplayPathRole: return GetDisplayPath(filePath(index));
+    case RelativePathRole: return GetRelativePath(rootPath(), filePath(index));
     default: return {};
     }
 }
