@@ -217,6 +217,9 @@ void NiraxFileDialog::createWidgets() {
     connect(shared, &QItemSelectionModel::currentChanged, this, &NiraxFileDialog::slotCurrentChanged);
 
     m_ui->splitter->setStretchFactor(1, 7);
+    // Room for the names of the places until a saved layout says otherwise.
+    const int placesWidth = metrics.horizontalAdvance(QStringLiteral("wwwwwwwwwwww"));
+    m_ui->splitter->setSizes({placesWidth, width() - placesWidth});
     createToolButtons();
 }
 
@@ -268,6 +271,7 @@ void NiraxFileDialog::createToolButtons() {
         {m_ui->thumbModeButton, QStyle::SP_FileDialogContentsView, true, &NiraxFileDialog::slotShowThumbView},
     };
     const int side = m_ui->fileNameEdit->sizeHint().height();
+    const int iconSide = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     for (const Button& b : buttons) {
         b.button->setIcon(style()->standardIcon(b.icon, nullptr, this));
         b.button->setAutoRaise(true);
@@ -277,6 +281,8 @@ void NiraxFileDialog::createToolButtons() {
             Style::setNiraxShape(b.button, Style::niraxShapeNone);
         else
             b.button->setFixedSize(side, side);
+        // The standard drawings are large: they are shown at the size of small icons.
+        b.button->setIconSize(QSize(iconSide, iconSide));
     }
     m_ui->thumbModeButton->setChecked(true);
 }
@@ -383,6 +389,8 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
     else if (m_fileMode == ExistingFile)
         setWindowTitle(translated("Select file to open"));
     QDialog::showEvent(event);
+    // The name can be typed at once, as in every file dialog.
+    m_ui->fileNameEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void NiraxFileDialog::hideEvent(QHideEvent* event) {
