@@ -641,7 +641,12 @@ bool NiraxFileSystemModel::remove(const QString& path) {
     if ((!info.exists() && !info.isSymLink()) || info.absoluteFilePath() == QLatin1String("/"))
         return false;
     m_gatherer->removePath(info.absoluteFilePath());
-    return removeEntry(info);
+    Node* gone = node(info.absoluteFilePath());
+    const bool removed = removeEntry(info);
+    // The row goes at once: no listing of the folder may be due for a while.
+    if (gone != m_root.get() && !QFileInfo(info.absoluteFilePath()).exists() && !QFileInfo(info.absoluteFilePath()).isSymLink())
+        removeNodes(gone->parent, {gone});
+    return removed;
 }
 
 bool NiraxFileSystemModel::removeDirectory(const QString& path) {

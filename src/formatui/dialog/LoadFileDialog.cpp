@@ -46,7 +46,13 @@ LoadFileDialog::LoadFileDialog(QWidget* parent, const FileFormatManager* manager
     }
 }
 
-LoadFileDialog::~LoadFileDialog() = default;
+LoadFileDialog::~LoadFileDialog() {
+    if (!m_dialog)
+        return;
+    // Letting go of the dialog may end it, which delivers events: none of them may reach this half-gone wrapper.
+    disconnect(m_dialog.get(), nullptr, this, nullptr);
+    m_dialog.reset();
+}
 
 bool LoadFileDialog::exec() {
     if (!(m_useSystemDialog ? execSystem() : execOwn()))

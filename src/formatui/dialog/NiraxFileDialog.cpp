@@ -81,6 +81,14 @@ NiraxFileDialog::NiraxFileDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui
 
 NiraxFileDialog::~NiraxFileDialog() {
     sharedSettings().setValue(settingsKey, saveState());
+    // Ending the workers delivers events: from here on nothing may reach this dialog, and nothing is painted.
+    hide();
+    QCoreApplication::removePostedEvents(this);
+    m_model->disconnect(this);
+    m_iconProvider.disconnect();
+    m_mountWatcher->disconnect(this);
+    m_ui->thumbView->disconnect(this);
+    m_ui->listView->selectionModel()->disconnect(this);
     // The model first: it ends its listing worker before the views and the icon provider go.
     delete m_model;
     m_model = nullptr;
@@ -618,6 +626,8 @@ QStringList NiraxFileDialog::typedFiles() const {
         for (qsizetype i = 1; i < parts.size(); i += 2)
             names << parts[i].trimmed();
     }
+    // An empty box names nothing, not the folder shown.
+    names.removeAll(QString());
     return addDefaultSuffixToFiles(names);
 }
 

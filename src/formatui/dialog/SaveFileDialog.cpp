@@ -60,11 +60,14 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const FileFormatManager* manager
 }
 
 SaveFileDialog::~SaveFileDialog() {
-    if (m_dialog) {
-        HideOptionPanel();
-        disconnect(m_dialog.get(), nullptr, this, nullptr);
-        disconnect(m_dialog->buttonOptions(), nullptr, this, nullptr);
-    }
+    if (!m_dialog)
+        return;
+    HideOptionPanel();
+    // Letting go of the dialog may end it, which delivers events: none of them may reach this half-gone wrapper.
+    disconnect(m_dialog.get(), nullptr, this, nullptr);
+    disconnect(m_dialog->buttonOptions(), nullptr, this, nullptr);
+    QCoreApplication::removePostedEvents(this);
+    m_dialog.reset();
 }
 
 unsigned SaveFileDialog::imageSize() const {
