@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace Nirax::Document::FileFormat {
@@ -100,6 +101,24 @@ bool LoadFileDialog::execSystem() {
 
 void LoadFileDialog::OnFinished(int) {
     m_dialog->iconProvider().SetEnableJobContext(false);
+}
+
+QString GetExistingDirectory(QWidget* parent, const QString& title, const QString& start) {
+    if (usesSystemFileDialog())
+        return QFileDialog::getExistingDirectory(parent, title, start);
+    const std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(parent);
+    dialog->OnAttention(0);
+    dialog->setAcceptMode(NiraxFileDialog::AcceptOpen);
+    dialog->buttonOptions()->hide();
+    dialog->setDirectory(start);
+    dialog->setNameFilters({});
+    dialog->setFileMode(NiraxFileDialog::Directory);
+    dialog->lineEdit()->clear();
+    dialog->setWindowTitle(title);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    dialog->iconProvider().SetEnableJobContext(false);
+    const QStringList folders = chosen ? dialog->selectedFiles() : QStringList();
+    return folders.isEmpty() ? QString() : QFileInfo(folders.first()).absoluteFilePath();
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -45,4 +45,7 @@ private:
     QStringList m_files;
 };
 
+/// Asks for one existing folder, starting in `start`, in the dialog the user chose; empty when cancelled.
+QString GetExistingDirectory(QWidget* parent, const QString& title, const QString& start);
+
 } // namespace Nirax::Document::FileFormat
