@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -73,8 +74,10 @@ NiraxFileDialog::NiraxFileDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui
     createWidgets();
     createMenuActions();
     m_saveExtendedLog = programSetting("SaveExtendedLog", false);
-    if (restoreState(sharedSettings().value(settingsKey).toByteArray()))
+    if (restoreState(sharedSettings().value(settingsKey).toByteArray())) {
         m_position = pos();
+        m_freshLayout = false;
+    }
     else if (parent)
         m_position = parent->geometry().topLeft();
 }
@@ -159,11 +162,7 @@ void NiraxFileDialog::createWidgets() {
     tree->init(this);
     tree->setModel(m_model);
     QHeaderView* treeHeader = tree->header();
-    const QFontMetrics metrics(font());
-    const char* samples[] = {"wwwwwwwwwwwwwwwwwwwwwwwwww", "128.88 GB", "mp3Folder", "10/29/81 02:02PM",
-                             "100000 x 100000 x 10000"};
-    for (int column = 0; column < NiraxFileSystemModel::ColumnCount; ++column)
-        treeHeader->resizeSection(column, metrics.horizontalAdvance(QLatin1String(samples[column])));
+    layOutFresh();
     treeHeader->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* columns = new QActionGroup(this);
     columns->setExclusive(false);
@@ -225,10 +224,24 @@ void NiraxFileDialog::createWidgets() {
     connect(shared, &QItemSelectionModel::currentChanged, this, &NiraxFileDialog::slotCurrentChanged);
 
     m_ui->splitter->setStretchFactor(1, 7);
-    // Room for the names of the places until a saved layout says otherwise.
-    const int placesWidth = metrics.horizontalAdvance(QStringLiteral("wwwwwwwwwwww"));
-    m_ui->splitter->setSizes({placesWidth, width() - placesWidth});
     createToolButtons();
+}
+
+void NiraxFileDialog::layOutFresh() {
+    const QFontMetrics metrics(font());
+    const char* samples[] = {"wwwwwwwwwwwwwwwwwwwwwwwwww", "128.88 GB", "mp3Folder", "10/29/81 02:02PM",
+                             "100000 x 100000 x 10000"};
+    for (int column = 0; column < NiraxFileSystemModel::ColumnCount; ++column)
+        m_ui->treeView->header()->resizeSection(column, metrics.horizontalAdvance(QLatin1String(samples[column])));
+    if (isVisible()) {
+        QSize wanted = QSize(778, 466) * Style::StyleManager::StyleScale();
+        if (const QScreen* shown = screen())
+            wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.9);
+        resize(wanted.expandedTo(minimumSizeHint()));
+    }
+    // Room for the names of the places.
+    const int places = metrics.horizontalAdvance(QStringLiteral("wwwwwwwwwwww"));
+    m_ui->splitter->setSizes({places, std::max(m_ui->splitter->width() - places, places)});
 }
 
 void NiraxFileDialog::createMenuActions() {
@@ -397,6 +410,11 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
     else if (m_fileMode == ExistingFile)
         setWindowTitle(translated("Select file to open"));
     QDialog::showEvent(event);
+    // The program's style has now scaled the fonts: the first layout is made for them.
+    if (m_freshLayout) {
+        m_freshLayout = false;
+        layOutFresh();
+    }
     // The name can be typed at once, as in every file dialog.
     m_ui->fileNameEdit->setFocus(Qt::OtherFocusReason);
 }

@@ -176,6 +176,8 @@ private:
     void createWidgets();
     void createMenuActions();
     void createToolButtons();
+    /// Sizes and column widths for the current font, while no saved layout gives them.
+    void layOutFresh();
     void emitFilesSelected(const QStringList& files);
     QList<QUrl> volumeUrls() const;
     QModelIndexList selectedRows() const;
@@ -200,6 +202,7 @@ private:
     QPoint m_position;
     QMenu m_sortMenu;
     bool m_saveExtendedLog = false;
+    bool m_freshLayout = true;
     MountWatcher* m_mountWatcher = nullptr;
     Ui::NiraxFileDialogClass* m_ui = nullptr;
 };
