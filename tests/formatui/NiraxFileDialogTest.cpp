@@ -1,10 +1,10 @@
+#include "formatui/dialog/NiraxFileDialog.h"
 #include "fileformat/FileFormatManager.h"
 #include "formatui/FileFormatManagerUI.h"
 #include "formatui/dialog/DialogChoice.h"
 #include "formatui/dialog/DisplayNames.h"
 #include "formatui/dialog/FileDialogThumbView.h"
 #include "formatui/dialog/FileSystemModel.h"
-#include "formatui/dialog/NiraxFileDialog.h"
 #include "support/English.h"
 #include "support/Planes.h"
 #include "support/Waiting.h"
@@ -128,8 +128,8 @@ std::function<void(QDialog&)> typeAndAccept(const QString& name, QString* warnin
 TEST_F(OwnFileDialog, SavesTheBytesOfTheFormatTheNameSays) {
     FileFormatManager formats;
     const FileFormatManagerUI dialogs(formats);
-    const PixelPlane plane = seededPlane(DataStorage::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8,
-                                         {12, 9}, 5);
+    const PixelPlane plane =
+        seededPlane(DataStorage::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {12, 9}, 5);
     const QByteArray png("\x89PNG", 4), jpeg("\xFF\xD8", 2), bmp("BM");
     struct Case {
         const char* filter; ///< Of the format chosen in the box first; none keeps the proposed one.
@@ -352,10 +352,8 @@ TEST_F(OwnFileDialog, FiltersAndTypedNames) {
     dialog->setDefaultSuffix("jpg");
     const QString at = folder.path() + '/';
     const std::pair<const char*, QString> typed[] = {
-        {"photo", at + "photo.jpg"},
-        {"my.photo", at + "my.photo"},
-        {"a.b/photo", at + "a.b/photo"},
-        {"\"one\" \"two.png\"", at + "one.jpg"},
+        {"photo", at + "photo.jpg"},      {"my.photo", at + "my.photo"},
+        {"a.b/photo", at + "a.b/photo"},  {"\"one\" \"two.png\"", at + "one.jpg"},
         {"/abs/photo", "/abs/photo.jpg"},
     };
     for (const auto& [text, first] : typed) {

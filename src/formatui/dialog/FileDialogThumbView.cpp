@@ -285,7 +285,7 @@ void FileDialogThumbView::setSelection(const QRect& rect, QItemSelectionModel::S
             if (top.bottom() < bottom.top()) {
                 QRect middle;
                 middle.setTop(m_gridSize.isValid() && !m_gridSize.isEmpty() ? top.top() + m_gridSize.height()
-                                                                              : top.bottom() + 1);
+                                                                            : top.bottom() + 1);
                 middle.setBottom(bottom.top() - 1);
                 middle.setLeft(std::min(top.left(), bottom.left()));
                 middle.setRight(std::max(top.right(), bottom.right()));

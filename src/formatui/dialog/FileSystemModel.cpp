@@ -644,7 +644,8 @@ bool NiraxFileSystemModel::remove(const QString& path) {
     Node* gone = node(info.absoluteFilePath());
     const bool removed = removeEntry(info);
     // The row goes at once: no listing of the folder may be due for a while.
-    if (gone != m_root.get() && !QFileInfo(info.absoluteFilePath()).exists() && !QFileInfo(info.absoluteFilePath()).isSymLink())
+    if (gone != m_root.get() && !QFileInfo(info.absoluteFilePath()).exists()
+        && !QFileInfo(info.absoluteFilePath()).isSymLink())
         removeNodes(gone->parent, {gone});
     return removed;
 }

@@ -77,8 +77,7 @@ NiraxFileDialog::NiraxFileDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui
     if (restoreState(sharedSettings().value(settingsKey).toByteArray())) {
         m_position = pos();
         m_freshLayout = false;
-    }
-    else if (parent)
+    } else if (parent)
         m_position = parent->geometry().topLeft();
 }
 
@@ -179,7 +178,8 @@ void NiraxFileDialog::createWidgets() {
     delete own;
     wireView(tree);
     connect(tree, &FileDialogTreeView::SendIndex, m_model, &NiraxFileSystemModel::OnGetIndex);
-    connect(m_model, &NiraxFileSystemModel::UpdateIndex, tree, [tree](const QModelIndex& index) { tree->update(index); });
+    connect(m_model, &NiraxFileSystemModel::UpdateIndex, tree,
+            [tree](const QModelIndex& index) { tree->update(index); });
 
     auto* byColumn = new QActionGroup(this);
     for (int column = 0; column < NiraxFileSystemModel::ColumnCount; ++column) {
@@ -812,9 +812,8 @@ void NiraxFileDialog::slotEnterDirectory(const QModelIndex& index) {
 }
 
 void NiraxFileDialog::slotGoToDirectory(const QString& path) {
-    const QModelIndex entry = m_ui->lookInCombo->model()->index(m_ui->lookInCombo->currentIndex(),
-                                                                 m_ui->lookInCombo->modelColumn(),
-                                                                 m_ui->lookInCombo->rootModelIndex());
+    const QModelIndex entry = m_ui->lookInCombo->model()->index(
+        m_ui->lookInCombo->currentIndex(), m_ui->lookInCombo->modelColumn(), m_ui->lookInCombo->rootModelIndex());
     QString folderText = path;
     QModelIndex folder;
     if (!entry.isValid()) {
@@ -986,10 +985,9 @@ void NiraxFileDialog::accept() {
             finish({name});
             return;
         }
-        const auto answer =
-            QMessageBox::warning(this, windowTitle(),
-                                 translated("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const auto answer = QMessageBox::warning(
+            this, windowTitle(), translated("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer == QMessageBox::Yes)
             finish({name});
         return;
@@ -1006,10 +1004,10 @@ void NiraxFileDialog::accept() {
             if (!info.exists())
                 info = QFileInfo(getEnvironmentVariable(file));
             if (!info.exists()) {
-                QMessageBox::warning(
-                    this, windowTitle(),
-                    translated("%1\nFile not found.\nPlease verify the correct file name was given.").arg(info.fileName()),
-                    QMessageBox::Ok, QMessageBox::NoButton);
+                QMessageBox::warning(this, windowTitle(),
+                                     translated("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                         .arg(info.fileName()),
+                                     QMessageBox::Ok, QMessageBox::NoButton);
                 return;
             }
             if (info.isDir()) {
@@ -1106,8 +1104,9 @@ bool NiraxFileDialog::confirmDelete(const QStringList& paths) const {
                 ++files;
         }
     }
-    const QString what = paths.size() == 1 ? translated("Delete \"%1\" for good?").arg(QFileInfo(paths.first()).fileName())
-                                           : translated("Delete these %n items for good?", nullptr, int(paths.size()));
+    const QString what = paths.size() == 1
+                             ? translated("Delete \"%1\" for good?").arg(QFileInfo(paths.first()).fileName())
+                             : translated("Delete these %n items for good?", nullptr, int(paths.size()));
     const QString count = translated("%n file(s) will be removed. This cannot be undone.", nullptr, int(files));
     return QMessageBox::warning(const_cast<NiraxFileDialog*>(this), windowTitle(), what + '\n' + count,
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
@@ -1219,9 +1218,8 @@ std::shared_ptr<NiraxFileDialog> GetFileDialog(QWidget* parent) {
         return living;
     auto* dialog = new NiraxFileDialog(parent);
     // The parent may go first and take the dialog with it.
-    std::shared_ptr<NiraxFileDialog> made(dialog, [guard = QPointer<NiraxFileDialog>(dialog)](NiraxFileDialog*) {
-        delete guard.data();
-    });
+    std::shared_ptr<NiraxFileDialog> made(
+        dialog, [guard = QPointer<NiraxFileDialog>(dialog)](NiraxFileDialog*) { delete guard.data(); });
     shared = made;
     return made;
 }

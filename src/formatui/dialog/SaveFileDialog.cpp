@@ -33,8 +33,7 @@ QString translated(const char* text) {
 }
 
 bool rewriteDialogEnabled() {
-    return !NiraxApplication::running()
-           || applicationSettings().value("FileFormat/enableRewriteDialog", true).toBool();
+    return !NiraxApplication::running() || applicationSettings().value("FileFormat/enableRewriteDialog", true).toBool();
 }
 
 } // namespace
@@ -158,8 +157,8 @@ void SaveFileDialog::ShowOptionsPanel() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QScreen* screen = m_panel->screen() ? m_panel->screen() : dialog.screen();
     const int available = screen ? screen->availableGeometry().height() : height + m_panel->height();
-    dialog.resize(width, std::min(height + m_panel->height() + grid->verticalSpacing(),
-                                  height + available - frameHeight - 4));
+    dialog.resize(width,
+                  std::min(height + m_panel->height() + grid->verticalSpacing(), height + available - frameHeight - 4));
     connect(m_panel.get(), &SaveOptionsPanel::Attention, &dialog, &NiraxFileDialog::OnAttention);
     dialog.update();
 }
@@ -224,8 +223,8 @@ QString SaveFileDialog::askOwnDialog() {
 QString SaveFileDialog::askSystemDialog() {
     for (;;) {
         QString filter = filterOf(*m_format);
-        const QString typed =
-            QFileDialog::getSaveFileName(m_parent, translated("Save as"), m_selectedPath, m_filters.join(";;"), &filter);
+        const QString typed = QFileDialog::getSaveFileName(m_parent, translated("Save as"), m_selectedPath,
+                                                           m_filters.join(";;"), &filter);
         if (typed.isEmpty())
             return {};
         const QFileInfo chosen(typed);

@@ -145,8 +145,8 @@ void BatchDialog::askForSource() {
 }
 
 void BatchDialog::askForTarget() {
-    const QString folder = Document::FileFormat::GetExistingDirectory(this, tr("Choose the Target Folder"),
-                                                             Locations::existingOrHome(shownSettings().targetFolder));
+    const QString folder = Document::FileFormat::GetExistingDirectory(
+        this, tr("Choose the Target Folder"), Locations::existingOrHome(shownSettings().targetFolder));
     if (!folder.isEmpty())
         m_form->targetEdit->setText(folder);
 }
