@@ -229,10 +229,13 @@ void NiraxFileDialog::createWidgets() {
 
 void NiraxFileDialog::layOutFresh() {
     const QFontMetrics metrics(font());
-    const char* samples[] = {"wwwwwwwwwwwwwwwwwwwwwwwwww", "128.88 GB", "mp3Folder", "10/29/81 02:02PM",
-                             "100000 x 100000 x 10000"};
+    // Sample texts of each column; the kind and the date as this system writes them, which may be longer.
+    const QString date = QLocale().toString(QDateTime(QDate(2081, 10, 29), QTime(14, 2)), QLocale::ShortFormat);
+    const QString samples[] = {QStringLiteral("wwwwwwwwwwwwwwwwwwwwwwwwww"), QStringLiteral("128.88 GB"),
+                               QStringLiteral("JPEG image file"), date + QStringLiteral("  "),
+                               QStringLiteral("100000 x 100000 x 10000")};
     for (int column = 0; column < NiraxFileSystemModel::ColumnCount; ++column)
-        m_ui->treeView->header()->resizeSection(column, metrics.horizontalAdvance(QLatin1String(samples[column])));
+        m_ui->treeView->header()->resizeSection(column, metrics.horizontalAdvance(samples[column]));
     if (isVisible()) {
         QSize wanted = QSize(778, 466) * Style::StyleManager::StyleScale();
         if (const QScreen* shown = screen())
