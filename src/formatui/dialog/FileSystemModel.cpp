@@ -457,7 +457,8 @@ QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
         if (n->icon.isNull())
             return plainIcons().icon(n->isDir ? QFileIconProvider::Folder : QFileIconProvider::File);
         return n->icon;
-    case Qt::TextAlignmentRole: return index.column() == SizeColumn ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return index.column() == SizeColumn ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     case FilePathRole: return filePath(index);
     case FileNameRole: return name(index);
     case FilePermissions: {
