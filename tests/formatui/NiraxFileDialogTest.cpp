@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -241,6 +242,43 @@ TEST_F(OwnFileDialog, OpensTheChosenFileWithTheStartFolderShown) {
                    [](QDialog& dialog) { dialog.reject(); }};
     EXPECT_TRUE(dialogs.GetOpenFileNames(nullptr, folder.path(), true).isEmpty());
     EXPECT_TRUE(message.startsWith("gone.png\nFile not found.")) << message.toStdString();
+}
+
+TEST_F(OwnFileDialog, TheOptionsPanelOpensInsideAndClosesOnAnotherFormat) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 4});
+    int closedHeight = 0, openHeight = 0, afterChange = 0;
+    QString buttonText;
+    modal.steps = {[&](QDialog& dialog) {
+        auto& files = *qobject_cast<NiraxFileDialog*>(&dialog);
+        closedHeight = files.height();
+        files.buttonOptions()->click();
+        QCoreApplication::sendPostedEvents();
+        openHeight = files.height();
+        EXPECT_TRUE(files.gridLayout()->itemAtPosition(4, 0)) << "the panel sits in its row";
+        chooseType(filterOf(formats, "png"))(dialog);
+        afterChange = files.height();
+        buttonText = files.buttonOptions()->text();
+        EXPECT_FALSE(files.gridLayout()->itemAtPosition(4, 0));
+        dialog.reject();
+    }};
+    EXPECT_FALSE(dialogs.GetSaveOptions(nullptr, folder.filePath("a.jpg"), plane, {}));
+    EXPECT_GT(openHeight, closedHeight);
+    EXPECT_EQ(afterChange, closedHeight);
+    EXPECT_EQ(buttonText, "Show Options");
+}
+
+TEST_F(OwnFileDialog, ANewFolderTakesTheFirstFreeName) {
+    QDir root(folder.path());
+    root.mkdir("New Folder");
+    root.mkdir("New Folder2");
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, 2); }));
+    dialog->slotCreateDirectory();
+    EXPECT_TRUE(QFileInfo(folder.filePath("New Folder3")).isDir());
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{folder.filePath("New Folder3")});
 }
 
 // ---- Deleting -----------------------------------------------------------------------------------------------------
