@@ -216,6 +216,8 @@ void NiraxFileDialog::createWidgets() {
         m_iconProvider.SetEnableJobContext(true);
         m_iconProvider.OnGetPaths(paths, std::min(pixels, FileDialogMaxThumbnailSize));
     });
+    connect(this, &NiraxFileDialog::pathChanged, &m_iconProvider, &FileIconProvider::OnChangePath,
+            Qt::QueuedConnection);
     connect(&m_iconProvider, &FileIconProvider::UpdateThumbnail, m_model, &NiraxFileSystemModel::OnUpdateThumbnail);
     connect(m_model, &NiraxFileSystemModel::UpdateThumbIndex, thumbs,
             qOverload<const QModelIndex&>(&QAbstractItemView::update));
