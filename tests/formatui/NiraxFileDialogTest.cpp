@@ -206,6 +206,26 @@ TEST_F(OwnFileDialog, ReplacingAFileIsAskedFirst) {
     EXPECT_EQ(head(folder.filePath("old.png"), 4), "keep");
 }
 
+TEST_F(OwnFileDialog, WhenSavingTheTypedNameDecidesOverASelectedRow) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 4});
+    writeFile(folder.filePath("old.png"), "keep");
+    modal.steps = {[&](QDialog& dialog) {
+        auto& files = *qobject_cast<NiraxFileDialog*>(&dialog);
+        ASSERT_TRUE(eventually([&] { return listed(files, 1); }));
+        // The row is chosen while the box has no focus, so typing after it leaves the row selected.
+        files.lineEdit()->clearFocus();
+        files.lineEdit()->setText("old.png");
+        files.lineEdit()->setText("other.png");
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+    }};
+    const SaveOptionsPtr options = dialogs.GetSaveOptions(nullptr, folder.filePath("x.png"), plane, {});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->fileName.toStdString(), folder.filePath("other.png").toStdString());
+    EXPECT_EQ(head(folder.filePath("old.png"), 4), "keep");
+}
+
 // ---- Opening ------------------------------------------------------------------------------------------------------
 
 TEST_F(OwnFileDialog, OpensTheChosenFileWithTheStartFolderShown) {
