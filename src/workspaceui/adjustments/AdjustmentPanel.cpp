@@ -1,0 +1,214 @@
+#include "workspaceui/adjustments/AdjustmentPanel.h"
+
+#include "document/adjustments/ToneAdjustments.h"
+#include "gui/Param.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+
+namespace Nirax::Document {
+
+AdjustmentPanel::AdjustmentPanel(const AdjustLayer* layer, QWidget* parent)
+    : QWidget(parent), m_layer(layer), m_original(layer ? layer->GetAdjustment() : shared_ptr<Adjustment>()) {
+    connect(this, &AdjustmentPanel::DefferedUpdate, this, &AdjustmentPanel::OnLayerInvalidate);
+}
+
+AdjustmentPanel::~AdjustmentPanel() {
+    // A panel closed without an answer keeps nothing.
+    if (m_open)
+        accept(false);
+}
+
+void AdjustmentPanel::start(WorkSpace* workspace) {
+    m_workspace = workspace;
+    m_workspace->BeginTransaction(QStringLiteral("Adjustment Property"), QString(), BusyPropertyDialog);
+    m_open = true;
+    SetupUI();
+    if (m_original)
+        LoadParams(*m_original);
+    retranslate();
+}
+
+void AdjustmentPanel::accept(bool ok) {
+    if (!m_open)
+        return;
+    m_open = false;
+    if (ok && m_edited && m_original && !m_original->IsEqualParameters(m_edited))
+        m_workspace->Commit();
+    else
+        m_workspace->Rollback();
+    m_edited = nullptr;
+}
+
+void AdjustmentPanel::OnLayerInvalidate() {
+    if (!m_open || !m_layer)
+        return;
+    if (!m_edited) {
+        if (!m_original || SameParams(*m_original))
+            return;
+        Layer::ptr_t& layer = m_workspace->rwGetLayer(m_workspace->rwDocument(), m_layer->Id(), 1);
+        auto* adjust = layer ? qobject_cast<AdjustLayer*>(layer.rw()) : nullptr;
+        if (!adjust || !adjust->rwAdjustment())
+            return;
+        m_edited = adjust->rwAdjustment().rw();
+    } else if (SameParams(*m_edited)) {
+        return;
+    }
+    StoreParams(*m_edited);
+    const DocumentData& document = *m_workspace->Document();
+    m_workspace->InvalidateLayer(m_layer->Id(), document.ChannelSet(), IRect(document.Size()), true);
+}
+
+namespace {
+
+GUI::Param* row(QWidget* panel, QGridLayout* grid, int minimum, int maximum) {
+    auto* param = new GUI::Param(panel);
+    param->setRange(minimum, maximum);
+    grid->addWidget(param, grid->rowCount(), 0);
+    return param;
+}
+
+QGridLayout* grid(QWidget* panel) {
+    auto* layout = new QGridLayout(panel);
+    layout->setSpacing(2);
+    layout->setContentsMargins(2, 2, 2, 2);
+    return layout;
+}
+
+} // namespace
+
+// Threshold
+
+Adj_ThresholdUI::Adj_ThresholdUI(const AdjustLayer* layer, QWidget* parent) : AdjustmentPanel(layer, parent) {}
+
+void Adj_ThresholdUI::SetupUI() {
+    QGridLayout* layout = grid(this);
+    m_threshold = row(this, layout, 0, 100);
+    connect(m_threshold, &GUI::Param::finalizedValue, this, [this](int value) {
+        if (value == m_value)
+            return;
+        m_value = value;
+        emit DefferedUpdate();
+    });
+}
+
+void Adj_ThresholdUI::retranslate() {
+    if (m_threshold)
+        m_threshold->setText(QCoreApplication::translate("Adj_ThresholdUIClass", "Threshold"));
+}
+
+void Adj_ThresholdUI::LoadParams(const Adjustment& adjustment) {
+    m_value = static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold;
+    m_threshold->setValue(m_value);
+}
+
+bool Adj_ThresholdUI::SameParams(const Adjustment& adjustment) const {
+    return static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold == m_value;
+}
+
+void Adj_ThresholdUI::StoreParams(Adjustment& adjustment) const {
+    static_cast<Adjustment_Threshold&>(adjustment).SetParams({m_value});
+}
+
+// Brightness and contrast
+
+Adj_BrightnessContrastUI::Adj_BrightnessContrastUI(const AdjustLayer* layer, QWidget* parent)
+    : AdjustmentPanel(layer, parent) {}
+
+void Adj_BrightnessContrastUI::SetupUI() {
+    QGridLayout* layout = grid(this);
+    m_brightness = row(this, layout, -200, 200);
+    m_contrast = row(this, layout, -200, 200);
+    const auto changed = [this](float& field) {
+        return [this, &field](int value) {
+            if (float(value) == field)
+                return;
+            field = float(value);
+            emit DefferedUpdate();
+        };
+    };
+    connect(m_brightness, &GUI::Param::finalizedValue, this, changed(m_brightnessValue));
+    connect(m_contrast, &GUI::Param::finalizedValue, this, changed(m_contrastValue));
+}
+
+void Adj_BrightnessContrastUI::retranslate() {
+    if (!m_brightness)
+        return;
+    m_brightness->setText(QCoreApplication::translate("Adj_BrightnessContrastUIClass", "Brightness"));
+    m_contrast->setText(QCoreApplication::translate("Adj_BrightnessContrastUIClass", "Contrast"));
+}
+
+void Adj_BrightnessContrastUI::LoadParams(const Adjustment& adjustment) {
+    const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
+    m_brightnessValue = params.brightness;
+    m_contrastValue = params.contrast;
+    m_brightness->setValue(int(std::lround(params.brightness)));
+    m_contrast->setValue(int(std::lround(params.contrast)));
+}
+
+bool Adj_BrightnessContrastUI::SameParams(const Adjustment& adjustment) const {
+    const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
+    return params.brightness == m_brightnessValue && params.contrast == m_contrastValue;
+}
+
+void Adj_BrightnessContrastUI::StoreParams(Adjustment& adjustment) const {
+    static_cast<Adjustment_BrightnessContrast&>(adjustment).SetParams({m_brightnessValue, m_contrastValue});
+}
+
+// Posterize
+
+Adj_PosterizeUI::Adj_PosterizeUI(const AdjustLayer* layer, QWidget* parent) : AdjustmentPanel(layer, parent) {}
+
+void Adj_PosterizeUI::SetupUI() {
+    QGridLayout* layout = grid(this);
+    m_step = row(this, layout, 1, 255);
+    m_passes = row(this, layout, 0, 8);
+    const auto changed = [this](int& field) {
+        return [this, &field](int value) {
+            if (value == field)
+                return;
+            field = value;
+            emit DefferedUpdate();
+        };
+    };
+    connect(m_step, &GUI::Param::finalizedValue, this, changed(m_stepValue));
+    connect(m_passes, &GUI::Param::finalizedValue, this, changed(m_passesValue));
+}
+
+void Adj_PosterizeUI::retranslate() {
+    if (!m_step)
+        return;
+    m_step->setText(QCoreApplication::translate("Adj_PosterizeUIClass", "Sample"));
+    m_passes->setText(QCoreApplication::translate("Adj_PosterizeUIClass", "Simple"));
+}
+
+void Adj_PosterizeUI::LoadParams(const Adjustment& adjustment) {
+    const auto& params = static_cast<const Adjustment_Posterize&>(adjustment).Params();
+    m_stepValue = params.step;
+    m_passesValue = params.passes;
+    m_step->setValue(m_stepValue);
+    m_passes->setValue(m_passesValue);
+}
+
+bool Adj_PosterizeUI::SameParams(const Adjustment& adjustment) const {
+    const auto& params = static_cast<const Adjustment_Posterize&>(adjustment).Params();
+    return params.step == m_stepValue && params.passes == m_passesValue;
+}
+
+void Adj_PosterizeUI::StoreParams(Adjustment& adjustment) const {
+    static_cast<Adjustment_Posterize&>(adjustment).SetParams({m_stepValue, m_passesValue});
+}
+
+AdjustmentPanel* MakePropertyUI(const AdjustLayer* layer) {
+    const Adjustment* adjustment = layer ? layer->GetAdjustment().get() : nullptr;
+    if (!adjustment)
+        return nullptr;
+    switch (adjustment->Type()) {
+    case Adjustment::eType::Threshold: return new Adj_ThresholdUI(layer);
+    case Adjustment::eType::BrightnessContrast: return new Adj_BrightnessContrastUI(layer);
+    case Adjustment::eType::Posterize: return new Adj_PosterizeUI(layer);
+    default: return nullptr;
+    }
+}
+
+} // namespace Nirax::Document

@@ -1,0 +1,126 @@
+// The adjustment panels on a real workspace: an edit that is kept is one undo step; one that is undone, or
+// cancelled, leaves none.
+
+#include "document/RasterLayer.h"
+#include "document/adjustments/ToneAdjustments.h"
+#include "gui/Param.h"
+#include "workspaceui/adjustments/AdjustmentPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace Nirax::Document {
+namespace {
+
+using namespace DataStorage;
+
+const ChannelSet rgba = ChannelSet::standardChannels(ColorSpace::RGB, true);
+
+DocumentData::ptr_t documentWith(Adjustment* adjustment) {
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize({64, 48});
+    document.rw()->SetChannelSet(rgba);
+    auto* raster = new RasterLayer;
+    raster->SetId(1);
+    raster->SetPlane(PlanePtr(new PixelPlane(rgba, ChannelType::UInt8, {64, 48})));
+    raster->SetBlendChannels(rgba);
+    Layer::ptr_t layer(raster);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    auto* adjust = new AdjustLayer;
+    adjust->SetId(2);
+    adjust->SetBlendChannels(rgba);
+    adjust->SetAdjustment(shared_ptr<Adjustment>(adjustment));
+    Layer::ptr_t handle(adjust);
+    document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
+    return document;
+}
+
+int undoPosition(const WorkSpace& workspace) {
+    int group = 0, position = -1;
+    workspace.History().GetUndoPosition(group, position);
+    return position;
+}
+
+struct PanelCase {
+    const char* name;
+    std::function<Adjustment*()> make;
+    int row;    // which parameter row to edit
+    int edited; // a value other than the default
+    std::function<bool(const Adjustment&)> shows; // whether the document's adjustment holds the edit
+};
+
+const PanelCase panels[] = {
+    {"threshold", [] { return new Adjustment_Threshold; }, 0, 70,
+     [](const Adjustment& a) { return static_cast<const Adjustment_Threshold&>(a).Params().threshold == 70; }},
+    {"brightness", [] { return new Adjustment_BrightnessContrast; }, 0, 40,
+     [](const Adjustment& a) { return static_cast<const Adjustment_BrightnessContrast&>(a).Params().brightness == 40; }},
+    {"contrast", [] { return new Adjustment_BrightnessContrast; }, 1, -30,
+     [](const Adjustment& a) { return static_cast<const Adjustment_BrightnessContrast&>(a).Params().contrast == -30; }},
+    {"posterize step", [] { return new Adjustment_Posterize; }, 0, 8,
+     [](const Adjustment& a) { return static_cast<const Adjustment_Posterize&>(a).Params().step == 8; }},
+    {"posterize passes", [] { return new Adjustment_Posterize; }, 1, 5,
+     [](const Adjustment& a) { return static_cast<const Adjustment_Posterize&>(a).Params().passes == 5; }},
+};
+
+/// Emits what the row emits when the user commits a value.
+void commitValue(AdjustmentPanel& panel, int row, int value) {
+    const QList<GUI::Param*> rows = panel.findChildren<GUI::Param*>();
+    ASSERT_LT(row, rows.size());
+    rows[row]->setValue(value);
+    emit rows[row]->finalizedValue(value);
+}
+
+const AdjustLayer* adjustLayerOf(const WorkSpace& workspace) {
+    return qobject_cast<const AdjustLayer*>(workspace.Document()->Root()->GetChild(2).get());
+}
+
+TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
+    for (const PanelCase& c : panels) {
+        SCOPED_TRACE(c.name);
+        enum Ending { Keep, EditBack, Cancel };
+        for (Ending ending : {Keep, EditBack, Cancel}) {
+            WorkSpace workspace;
+            snapshots_t snapshots;
+            snapshots.list.push_back({documentWith(c.make()), QString()});
+            workspace.SetDocuments(snapshots, "panel", true);
+            const int before = undoPosition(workspace);
+            const DocumentData* original = workspace.Document().get();
+            const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+            ASSERT_TRUE(panel);
+            panel->start(&workspace);
+            EXPECT_EQ(workspace.BusyMode(), BusyPropertyDialog);
+            const int initial = panel->findChildren<GUI::Param*>()[c.row]->value();
+            commitValue(*panel, c.row, c.edited);
+            ASSERT_TRUE(panel->EditedAdjustment());
+            EXPECT_TRUE(c.shows(*adjustLayerOf(workspace)->GetAdjustment()));
+            if (ending == EditBack)
+                commitValue(*panel, c.row, initial);
+            panel->accept(ending != Cancel);
+            EXPECT_FALSE(workspace.IsInTransaction());
+            if (ending == Keep) {
+                EXPECT_EQ(undoPosition(workspace), before + 1);
+                EXPECT_TRUE(c.shows(*adjustLayerOf(workspace)->GetAdjustment()));
+            } else {
+                EXPECT_EQ(undoPosition(workspace), before) << (ending == Cancel ? "cancelled" : "edited back");
+                EXPECT_EQ(workspace.Document().get(), original);
+            }
+        }
+    }
+}
+
+TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
+    WorkSpace workspace;
+    snapshots_t snapshots;
+    snapshots.list.push_back({documentWith(new Adjustment_Posterize), QString()});
+    workspace.SetDocuments(snapshots, "panel", true);
+    const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+    panel->start(&workspace);
+    for (GUI::Param* row : panel->findChildren<GUI::Param*>())
+        EXPECT_FALSE(row->text().isEmpty());
+    panel->accept(false);
+}
+
+} // namespace
+} // namespace Nirax::Document
