@@ -1,10 +1,14 @@
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 
+#include "document/RasterLayer.h"
 #include "document/adjustments/ToneAdjustments.h"
 #include "gui/Param.h"
+#include "workspaceui/adjustments/HistogramDraw.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
 
 namespace Nirax::Document {
 
@@ -83,13 +87,38 @@ Adj_ThresholdUI::Adj_ThresholdUI(const AdjustLayer* layer, QWidget* parent) : Ad
 
 void Adj_ThresholdUI::SetupUI() {
     QGridLayout* layout = grid(this);
+    m_image = new QLabel(this);
+    m_image->setMinimumSize(256, 128);
+    m_image->setMargin(5);
+    m_image->setScaledContents(true);
+    layout->addWidget(m_image, 0, 0);
     m_threshold = row(this, layout, 0, 100);
+    ShowHistogram();
     connect(m_threshold, &GUI::Param::finalizedValue, this, [this](int value) {
         if (value == m_value)
             return;
         m_value = value;
         emit DefferedUpdate();
     });
+}
+
+/// The luminosity of the layer beneath (the one whose id is one less), or its colour channels when it has none.
+void Adj_ThresholdUI::ShowHistogram() {
+    const Layer::ptr_t& beneath = Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1);
+    const auto* raster = beneath ? qobject_cast<const RasterLayer*>(beneath.get()) : nullptr;
+    if (!raster || !raster->Plane())
+        return;
+    const DataStorage::PixelPlane& plane = *raster->Plane();
+    DataStorage::HistogramData histogram;
+    DataStorage::ChannelSet channels = plane.channelSet(DataStorage::ChannelFilter::Color);
+    channels.add(DataStorage::HistogramData::luminosity);
+    histogram.Init(channels);
+    histogram.Validate(plane);
+    const DataStorage::Channel shown = histogram.Channels().hasChannel(DataStorage::HistogramData::luminosity)
+                                           ? DataStorage::HistogramData::luminosity
+                                           : plane.channelSet(DataStorage::ChannelFilter::Color).first();
+    m_image->setPixmap(QPixmap::fromImage(
+        HistogramDraw(histogram.GetByChannelId(shown), m_image->minimumSize(), palette().color(QPalette::WindowText))));
 }
 
 void Adj_ThresholdUI::retranslate() {

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace Nirax::GUI {
 class Param;
 }
@@ -44,6 +46,7 @@ protected:
     virtual void StoreParams(Adjustment& adjustment) const = 0;
 
     WorkSpace* Workspace() const { return m_workspace; }
+    const AdjustLayer* EditedLayer() const { return m_layer; }
 
 private slots:
     void OnLayerInvalidate();
@@ -70,6 +73,9 @@ private:
     bool SameParams(const Adjustment& adjustment) const override;
     void StoreParams(Adjustment& adjustment) const override;
 
+    void ShowHistogram();
+
+    QLabel* m_image = nullptr;
     GUI::Param* m_threshold = nullptr;
     int m_value = 50;
 };

@@ -5,6 +5,9 @@
 #include "document/adjustments/ToneAdjustments.h"
 #include "gui/Param.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
+#include "workspaceui/adjustments/HistogramDraw.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,32 @@ TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
     for (GUI::Param* row : panel->findChildren<GUI::Param*>())
         EXPECT_FALSE(row->text().isEmpty());
     panel->accept(false);
+}
+
+TEST(AdjustmentPanels, TheThresholdPanelDrawsTheHistogramBeneath) {
+    WorkSpace workspace;
+    snapshots_t snapshots;
+    snapshots.list.push_back({documentWith(new Adjustment_Threshold), QString()});
+    workspace.SetDocuments(snapshots, "panel", true);
+    const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+    panel->start(&workspace);
+    const QLabel* image = panel->findChild<QLabel*>();
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->pixmap().isNull());
+    panel->accept(false);
+}
+
+TEST(HistogramDraw, BarsOfLargeFlatPicturesKeepTheirHeight) {
+    // 100 megapixels in one bin, 128 pixels tall: the product does not fit 32 bits.
+    EXPECT_EQ(HistogramBarHeight(100'000'000, 100'000'000, 128), 128);
+    EXPECT_EQ(HistogramBarHeight(50'000'000, 100'000'000, 128), 64);
+    EXPECT_EQ(HistogramBarHeight(300'000'000, 100'000'000, 128), 128);
+    DataStorage::HistogramData::Statistic spike;
+    spike.bins.assign(256, 0);
+    spike.bins[10] = 2'000'000'000;
+    const QImage image = HistogramDraw(spike, {256, 100}, Qt::black);
+    EXPECT_EQ(qAlpha(image.pixel(10, 0)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(11, 99)), 0);
 }
 
 } // namespace
