@@ -4,10 +4,12 @@
 #include "document/RasterLayer.h"
 #include "document/adjustments/ToneAdjustments.h"
 #include "gui/Param.h"
+#include "style/StyleManager.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,37 @@ TEST(AdjustmentPanels, TheThresholdPanelDrawsTheHistogramBeneath) {
     ASSERT_TRUE(image);
     EXPECT_FALSE(image->pixmap().isNull());
     panel->accept(false);
+}
+
+TEST(AdjustmentPanels, EveryPanelFitsItsTextsInBothThemesAtBothScales) {
+    for (const PanelCase& c : panels) {
+        WorkSpace workspace;
+        snapshots_t snapshots;
+        snapshots.list.push_back({documentWith(c.make()), QString()});
+        workspace.SetDocuments(snapshots, "panel", true);
+        const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+        panel->start(&workspace);
+        panel->show();
+        for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
+            for (const int scale : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << theme << " at " << scale);
+                Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
+                QTest::qWait(0);
+                panel->resize(panel->sizeHint());
+                const QPixmap picture = panel->grab();
+                for (const QLabel* label : panel->findChildren<QLabel*>()) {
+                    if (label->text().isEmpty())
+                        continue;
+                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                        << qPrintable(label->text());
+                }
+                if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
+                    picture.save(QString("%1/%2-%3-%4.png").arg(folder, c.name, theme).arg(scale * 100));
+            }
+        }
+        panel->accept(false);
+    }
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
 }
 
 TEST(HistogramDraw, BarsOfLargeFlatPicturesKeepTheirHeight) {
