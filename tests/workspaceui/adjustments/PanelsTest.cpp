@@ -6,9 +6,11 @@
 #include "gui/Param.h"
 #include "style/StyleManager.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
+#include "workspaceui/adjustments/AdjustmentsMenu.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,6 +171,25 @@ TEST(AdjustmentPanels, EveryPanelFitsItsTextsInBothThemesAtBothScales) {
         panel->accept(false);
     }
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
+}
+
+TEST(AdjustmentsMenu, HoldsTheSevenKindsAndRetranslatesByTheirData) {
+    QMenu menu;
+    FillAdjustmentsMenu(menu);
+    QList<int> data;
+    int separators = 0;
+    for (const QAction* action : menu.actions())
+        action->isSeparator() ? void(++separators) : data.append(action->data().toInt());
+    EXPECT_EQ(data, (QList<int>{0, 1, 2, 3, 5, 6, 7}));
+    EXPECT_EQ(separators, 2);
+    EXPECT_EQ(menu.actions()[2]->text(), "Brigtness/Contrast...");
+    EXPECT_EQ(menu.actions()[6]->text(), "Invert");
+
+    menu.actions()[0]->setText("stale");
+    menu.actions()[1]->setData(4);
+    RetranslateAdjustmentsMenu(menu);
+    EXPECT_EQ(menu.actions()[0]->text(), "Levels...");
+    EXPECT_EQ(menu.actions()[1]->text(), "Color Balance...");
 }
 
 TEST(HistogramDraw, BarsOfLargeFlatPicturesKeepTheirHeight) {
