@@ -5,14 +5,17 @@
 
 #include "document/AdjustLayer.h"
 #include "document/WorkSpace.h"
+#include "document/adjustments/HueSaturation.h"
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 
 namespace Nirax::GUI {
+class HueSaturationSlider;
 class Param;
-}
+} // namespace Nirax::GUI
 
 namespace Nirax::Document {
 
@@ -116,6 +119,38 @@ private:
     GUI::Param* m_step = nullptr;
     GUI::Param* m_passes = nullptr;
     int m_stepValue = 32, m_passesValue = 2;
+};
+
+/// Hue/Saturation: the master record or one of the six hue ranges, with the hue circle before and after.
+class Adj_HueSaturationUI : public AdjustmentPanel {
+    Q_OBJECT
+
+public:
+    explicit Adj_HueSaturationUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    void retranslate() override;
+    int CurrentColor() const { return m_current; }
+
+private:
+    void SetupUI() override;
+    void LoadParams(const Adjustment& adjustment) override;
+    bool SameParams(const Adjustment& adjustment) const override;
+    void StoreParams(Adjustment& adjustment) const override;
+
+    void ParamsToUI();
+    void OnParamChanged(GUI::Param* param, int value);
+    void OnComboBoxChanged(int index);
+    void OnRangeChanged();
+    void UpdateColorsImage() const;
+
+    QComboBox* m_mode = nullptr;
+    GUI::Param* m_hue = nullptr;
+    GUI::Param* m_saturation = nullptr;
+    GUI::Param* m_lightness = nullptr;
+    QLabel* m_origin = nullptr;
+    QLabel* m_result = nullptr;
+    GUI::HueSaturationSlider* m_range = nullptr;
+    Adjustment_HueSaturation::sParams m_params;
+    int m_current = 0;
 };
 
 /// The panel of an adjustment layer's kind, without parent; null for a kind without one here.

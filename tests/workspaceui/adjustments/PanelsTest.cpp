@@ -3,7 +3,9 @@
 
 #include "document/RasterLayer.h"
 #include "document/adjustments/ToneAdjustments.h"
+#include "gui/HueSaturationSlider.h"
 #include "gui/Param.h"
+#include "document/adjustments/HueSaturation.h"
 #include "style/StyleManager.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 #include "workspaceui/adjustments/AdjustmentsMenu.h"
@@ -11,7 +13,11 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+#include <QApplication>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,14 @@ const PanelCase panels[] = {
      [](const Adjustment& a) { return static_cast<const Adjustment_Posterize&>(a).Params().step == 8; }},
     {"posterize passes", [] { return new Adjustment_Posterize; }, 1, 5,
      [](const Adjustment& a) { return static_cast<const Adjustment_Posterize&>(a).Params().passes == 5; }},
+    {"master hue", [] { return new Adjustment_HueSaturation; }, 0, 90,
+     [](const Adjustment& a) {
+         return std::fabs(static_cast<const Adjustment_HueSaturation&>(a).Params().ranges[0].hue - 1.5707964f) < 1e-6f;
+     }},
+    {"master lightness", [] { return new Adjustment_HueSaturation; }, 2, -40,
+     [](const Adjustment& a) {
+         return std::fabs(static_cast<const Adjustment_HueSaturation&>(a).Params().ranges[0].lightness + 0.4f) < 1e-6f;
+     }},
 };
 
 /// Emits what the row emits when the user commits a value.
@@ -190,6 +204,52 @@ TEST(AdjustmentsMenu, HoldsTheSevenKindsAndRetranslatesByTheirData) {
     RetranslateAdjustmentsMenu(menu);
     EXPECT_EQ(menu.actions()[0]->text(), "Levels...");
     EXPECT_EQ(menu.actions()[1]->text(), "Color Balance...");
+}
+
+TEST(HueSaturationPanel, ShowsStoredDegreesAsTheyWereAndTheFirstRangeInUseFirst) {
+    for (int degrees = -179; degrees <= 180; degrees += 7) {
+        SCOPED_TRACE(degrees);
+        auto* adjustment = new Adjustment_HueSaturation;
+        Adjustment_HueSaturation::sParams params;
+        params.ranges[3].hue = float(double(degrees) * 3.14159265358979 / 180);
+        adjustment->SetParams(params);
+        WorkSpace workspace;
+        snapshots_t snapshots;
+        snapshots.list.push_back({documentWith(adjustment), QString()});
+        workspace.SetDocuments(snapshots, "panel", true);
+        const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+        panel->start(&workspace);
+        EXPECT_EQ(static_cast<Adj_HueSaturationUI&>(*panel).CurrentColor(), degrees == 0 ? 0 : 3);
+        EXPECT_EQ(panel->findChildren<GUI::Param*>()[0]->value(), degrees);
+        EXPECT_EQ(panel->findChild<GUI::HueSaturationSlider*>()->isOn(), degrees != 0);
+        panel->accept(false);
+    }
+}
+
+TEST(HueSaturationSlider, MarkersPushTheirNeighboursAndPressesOutsideTheRangeDoNothing) {
+    GUI::HueSaturationSlider slider;
+    slider.resize(1000, 8);
+    const float start[] = {0.2f, 0.3f, 0.5f, 0.7f};
+    slider.setPositions(start);
+    QSignalSpy settled(&slider, &GUI::HueSaturationSlider::defferedValueChanged);
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(300, 4));
+    QMouseEvent move(QEvent::MouseMove, QPointF(600, 4), QPointF(600, 4), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&slider, &move);
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(600, 4));
+    const auto& p = slider.position();
+    EXPECT_NEAR(p[1], 0.6f, 1e-4f);
+    EXPECT_NEAR(p[2], 0.61f, 1e-4f); // pushed 0.01 ahead
+    EXPECT_NEAR(p[3], 0.7f, 1e-4f);  // still far enough ahead
+    EXPECT_EQ(settled.count(), 1);
+
+    settled.clear();
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(900, 4)); // between the last marker and the first
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(900, 4));
+    EXPECT_EQ(settled.count(), 0);
+    slider.turnOff();
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(400, 4));
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(400, 4));
+    EXPECT_EQ(settled.count(), 0);
 }
 
 TEST(HistogramDraw, BarsOfLargeFlatPicturesKeepTheirHeight) {
