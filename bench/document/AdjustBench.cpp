@@ -27,8 +27,10 @@ std::vector<std::uint16_t> noise() {
 }
 
 CurvesParams sCurve() {
-    return {{Channel::None, {true, {{0, 0}, {0.25f, 0.2f}, {0.75f, 0.8f}, {1, 1}}, {}}}, {Channel::Red, {}},
-            {Channel::Green, {}}, {Channel::Blue, {}}};
+    return {{Channel::None, {true, {{0, 0}, {0.25f, 0.2f}, {0.75f, 0.8f}, {1, 1}}, {}}},
+            {Channel::Red, {}},
+            {Channel::Green, {}},
+            {Channel::Blue, {}}};
 }
 
 void curvesApply(benchmark::State& state) {

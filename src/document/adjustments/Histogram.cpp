@@ -175,9 +175,8 @@ void count(const std::array<const DataChannel*, N>& channels, const std::array<s
         if (!mask)
             countTiles<T, NoMask, N>(channels, bins, lum, mask, invert, progress);
         else
-            dispatchCounted(mask->type(), [&]<class M>() {
-                countTiles<T, M, N>(channels, bins, lum, mask, invert, progress);
-            });
+            dispatchCounted(mask->type(),
+                            [&]<class M>() { countTiles<T, M, N>(channels, bins, lum, mask, invert, progress); });
     });
 }
 
@@ -253,8 +252,8 @@ void HistogramData::Statistic::GetResampled(Statistic& out, int count) const {
 void HistogramData::Init(const ChannelSet& channels) {
     m_channels = channels;
     const ColorSpace space = channels.filter(ChannelFilter::Color).colorSpace();
-    if (channels.count() >= 2 && channels.hasChannel(luminosity) && space != ColorSpace::RGB &&
-        space != ColorSpace::CMYK)
+    if (channels.count() >= 2 && channels.hasChannel(luminosity) && space != ColorSpace::RGB
+        && space != ColorSpace::CMYK)
         m_channels.remove(luminosity);
     m_rebuild = true;
 }

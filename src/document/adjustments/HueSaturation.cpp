@@ -34,9 +34,9 @@ public:
 } // namespace
 
 bool Adjustment_HueSaturation::sColorParam::operator==(const sColorParam& other) const {
-    return near(hue, other.hue) && near(saturation, other.saturation) && near(lightness, other.lightness) &&
-           near(bounds[0], other.bounds[0]) && near(bounds[1], other.bounds[1]) && near(bounds[2], other.bounds[2]) &&
-           near(bounds[3], other.bounds[3]);
+    return near(hue, other.hue) && near(saturation, other.saturation) && near(lightness, other.lightness)
+           && near(bounds[0], other.bounds[0]) && near(bounds[1], other.bounds[1]) && near(bounds[2], other.bounds[2])
+           && near(bounds[3], other.bounds[3]);
 }
 
 bool Adjustment_HueSaturation::sParams::operator==(const sParams& other) const {
@@ -149,8 +149,8 @@ void Adjustment_HueSaturation::MakeOriginDataFormat(ChannelSet& channels, Channe
     RequestRGB(channels, profile);
 }
 
-void Adjustment_HueSaturation::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty,
-                                     int, ProgressData* progress, BufferMgr& buffers) const {
+void Adjustment_HueSaturation::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
+                                     ProgressData* progress, BufferMgr& buffers) const {
     const ProgressDataIsolation range(progress);
     SmartPtr<PrecalcParams> cache = buffers.Get<PrecalcParams>(QStringLiteral("HueSaturation"));
     if (!(cache->params == m_params)) {
@@ -171,30 +171,34 @@ void Adjustment_HueSaturation::Apply(const PixelPlane& source, PixelPlane& desti
     }
     const Shifts& shifts = cache->shifts;
     // Hue, saturation and intensity are computed per pixel as it is visited; the table is one lookup by hue.
-    Detail::mapPixels<float>(from, to, dirty.TotalDirty(), [&shifts](const float* const* in, float* const* out, int n) {
-        for (int p = 0; p < n; ++p) {
-            const float r = in[0][p], g = in[1][p], b = in[2][p];
-            const auto [h, s, i] = RGBToHSI(r, g, b);
-            const auto& [dh, ds, dl] = shifts.entries[std::min(int(double(h) / (2 * std::numbers::pi) * 1024), 1024)];
-            if (std::fabs(dh) <= tolerance && std::fabs(ds) <= tolerance && std::fabs(dl) <= tolerance) {
-                out[0][p] = r;
-                out[1][p] = g;
-                out[2][p] = b;
-                continue;
+    Detail::mapPixels<float>(
+        from, to, dirty.TotalDirty(),
+        [&shifts](const float* const* in, float* const* out, int n) {
+            for (int p = 0; p < n; ++p) {
+                const float r = in[0][p], g = in[1][p], b = in[2][p];
+                const auto [h, s, i] = RGBToHSI(r, g, b);
+                const auto& [dh, ds, dl] =
+                    shifts.entries[std::min(int(double(h) / (2 * std::numbers::pi) * 1024), 1024)];
+                if (std::fabs(dh) <= tolerance && std::fabs(ds) <= tolerance && std::fabs(dl) <= tolerance) {
+                    out[0][p] = r;
+                    out[1][p] = g;
+                    out[2][p] = b;
+                    continue;
+                }
+                float shifted = h + dh;
+                if (double(shifted) > 2 * std::numbers::pi)
+                    shifted -= twoPi;
+                if (shifted < 0)
+                    shifted += twoPi;
+                const float saturation = Detail::unitSample(s + ds * std::sqrt(s));
+                const float intensity = Detail::unitSample(i + dl);
+                const auto [nr, ng, nb] = HSIToRGB(shifted, saturation, intensity);
+                out[0][p] = nr;
+                out[1][p] = ng;
+                out[2][p] = nb;
             }
-            float shifted = h + dh;
-            if (double(shifted) > 2 * std::numbers::pi)
-                shifted -= twoPi;
-            if (shifted < 0)
-                shifted += twoPi;
-            const float saturation = Detail::unitSample(s + ds * std::sqrt(s));
-            const float intensity = Detail::unitSample(i + dl);
-            const auto [nr, ng, nb] = HSIToRGB(shifted, saturation, intensity);
-            out[0][p] = nr;
-            out[1][p] = ng;
-            out[2][p] = nb;
-        }
-    }, progress);
+        },
+        progress);
 }
 
 } // namespace Nirax::Document

@@ -43,8 +43,8 @@ std::vector<PointT<float>> orderedPoints(std::vector<PointT<float>> points) {
 } // namespace
 
 bool LevelsParam::operator==(const LevelsParam& other) const {
-    return near(SrcDark, other.SrcDark) && near(SrcLight, other.SrcLight) && near(Gamma, other.Gamma) &&
-           near(DstDark, other.DstDark) && near(DstLight, other.DstLight);
+    return near(SrcDark, other.SrcDark) && near(SrcLight, other.SrcLight) && near(Gamma, other.Gamma)
+           && near(DstDark, other.DstDark) && near(DstLight, other.DstLight);
 }
 
 bool CurvesParam::operator==(const CurvesParam& other) const {
@@ -64,8 +64,8 @@ bool CurvesParam::isIdentity() const {
         return curve.empty();
     if (points.size() < 2)
         return true;
-    return points.size() == 2 && near(points[0].x, 0) && near(points[0].y, 0) && near(points[1].x, 1) &&
-           near(points[1].y, 1);
+    return points.size() == 2 && near(points[0].x, 0) && near(points[0].y, 0) && near(points[1].x, 1)
+           && near(points[1].y, 1);
 }
 
 template <class T>
@@ -105,7 +105,8 @@ std::vector<float> splineDerivatives(const std::vector<PointT<float>>& p) {
         const double lower = (p[i].x - p[i - 1].x) / 6.0;
         diagonal[row] = (p[i + 1].x - p[i - 1].x) / 3.0;
         upper[row] = (p[i + 1].x - p[i].x) / 6.0;
-        rhs[row] = double(p[i + 1].y - p[i].y) / (p[i + 1].x - p[i].x) - double(p[i].y - p[i - 1].y) / (p[i].x - p[i - 1].x);
+        rhs[row] =
+            double(p[i + 1].y - p[i].y) / (p[i + 1].x - p[i].x) - double(p[i].y - p[i - 1].y) / (p[i].x - p[i - 1].x);
         if (row > 0) {
             const double factor = lower / diagonal[row - 1];
             diagonal[row] -= factor * upper[row - 1];
@@ -143,9 +144,9 @@ std::vector<T> splineTable(std::vector<PointT<float>> points) {
             for (; j <= range && float(j) / float(range) <= points[i + 1].x; ++j) {
                 const float t = float(j) / float(range);
                 const float A = points[i + 1].x - t, B = t - points[i].x;
-                const float v = (A * (6 * points[i].y - h * h * m[i]) + B * (6 * points[i + 1].y - h * h * m[i + 1]) +
-                                 A * A * A * m[i] + B * B * B * m[i + 1]) /
-                                (6 * h);
+                const float v = (A * (6 * points[i].y - h * h * m[i]) + B * (6 * points[i + 1].y - h * h * m[i + 1])
+                                 + A * A * A * m[i] + B * B * B * m[i + 1])
+                                / (6 * h);
                 table[j] = entry<T>(v);
             }
         }

@@ -11,8 +11,8 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 #include <cstdint>
+#include <optional>
 
 namespace Nirax::Document::Detail {
 

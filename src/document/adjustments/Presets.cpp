@@ -24,8 +24,10 @@ bool inUnit(double v) {
 // Channel records
 
 LevelsPresetTraits::Read LevelsPresetTraits::ReadChannel(ISettings& settings, Param& param) {
-    const double srcDark = settings.value("SrcDark", 0.0).toDouble(), srcLight = settings.value("SrcLight", 0.0).toDouble();
-    const double dstDark = settings.value("DstDark", 0.0).toDouble(), dstLight = settings.value("DstLight", 0.0).toDouble();
+    const double srcDark = settings.value("SrcDark", 0.0).toDouble(),
+                 srcLight = settings.value("SrcLight", 0.0).toDouble();
+    const double dstDark = settings.value("DstDark", 0.0).toDouble(),
+                 dstLight = settings.value("DstLight", 0.0).toDouble();
     const double gamma = settings.value("Gamma", 0.0).toDouble();
     // The levels panel offers gammas up to 10 itself: 10 is taken.
     if (!inUnit(srcDark) || !inUnit(srcLight) || !inUnit(dstDark) || !inUnit(dstLight) || !(gamma > 0 && gamma <= 10))
@@ -253,8 +255,8 @@ template class tPresetStore<CurvesPresetTraits>;
 // Auto levels
 
 bool AutoLevelsParam::operator==(const AutoLevelsParam& other) const {
-    return algorithm == other.algorithm && std::fabs(shadowsClip - other.shadowsClip) <= tolerance &&
-           std::fabs(highlightsClip - other.highlightsClip) <= tolerance;
+    return algorithm == other.algorithm && std::fabs(shadowsClip - other.shadowsClip) <= tolerance
+           && std::fabs(highlightsClip - other.highlightsClip) <= tolerance;
 }
 
 void AutoLevelsParam::ToParams(const ChannelSet& channels, const std::vector<HistogramData::Statistic>& statistics,

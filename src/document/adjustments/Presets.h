@@ -114,7 +114,7 @@ extern template class tPresetStore<CurvesPresetTraits>;
 
 /// The options of auto levels: which points to clip and how far.
 struct AutoLevelsParam {
-    int algorithm = 1; // 1 one pair of points for all colour channels, 2 a pair each; 0 not read yet
+    int algorithm = 1;           // 1 one pair of points for all colour channels, 2 a pair each; 0 not read yet
     float shadowsClip = 0.1f;    // percent of the samples
     float highlightsClip = 0.1f; // percent of the samples
     bool reserved = false;

@@ -57,10 +57,11 @@ void Adjustment_Invert::Apply(const PixelPlane& source, PixelPlane& destination,
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (!pair)
                 continue;
-            const bool going = Detail::mapChannel<T>(*pair.from, *pair.to, dirty[channel], [](const T* in, T* out, int n) {
-                for (int i = 0; i < n; ++i)
-                    out[i] = complement(in[i]);
-            });
+            const bool going =
+                Detail::mapChannel<T>(*pair.from, *pair.to, dirty[channel], [](const T* in, T* out, int n) {
+                    for (int i = 0; i < n; ++i)
+                        out[i] = complement(in[i]);
+                });
             if (!going || !countStep(progress))
                 break;
         }
@@ -136,29 +137,39 @@ void threshold(const PixelPlane& source, PixelPlane& destination, const Channels
     std::array<DataChannel*, 3> to;
     if (space == ColorSpace::RGB) {
         if (pairsOf({Channel::Red, Channel::Green, Channel::Blue}, from, to))
-            Detail::mapPixels<T>(from, to, area, [level](const T* const* in, T* const* out, int n) {
-                for (int i = 0; i < n; ++i) {
-                    const T v = above<T>(luminosity<T>(in[0][i], in[1][i], in[2][i]), level);
-                    out[0][i] = out[1][i] = out[2][i] = v;
-                }
-            }, progress);
+            Detail::mapPixels<T>(
+                from, to, area,
+                [level](const T* const* in, T* const* out, int n) {
+                    for (int i = 0; i < n; ++i) {
+                        const T v = above<T>(luminosity<T>(in[0][i], in[1][i], in[2][i]), level);
+                        out[0][i] = out[1][i] = out[2][i] = v;
+                    }
+                },
+                progress);
     } else if (space == ColorSpace::Lab) {
         // Lab neutral is 127 and 32767, not the middle of the range.
         const T neutral = std::is_same_v<T, float> ? T(0.5f) : T(SampleOf<T>::max / 2);
         if (pairsOf({Channel::L, Channel::A, Channel::B}, from, to))
-            Detail::mapPixels<T>(from, to, area, [level, neutral](const T* const* in, T* const* out, int n) {
-                for (int i = 0; i < n; ++i) {
-                    out[0][i] = above<T>(Level<T>(in[0][i]), level);
-                    out[1][i] = out[2][i] = neutral;
-                }
-            }, progress);
+            Detail::mapPixels<T>(
+                from, to, area,
+                [level, neutral](const T* const* in, T* const* out, int n) {
+                    for (int i = 0; i < n; ++i) {
+                        out[0][i] = above<T>(Level<T>(in[0][i]), level);
+                        out[1][i] = out[2][i] = neutral;
+                    }
+                },
+                progress);
     } else {
         for (Channel channel : colours) {
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
-            if (pair && !Detail::mapChannel<T>(*pair.from, *pair.to, area, [level](const T* in, T* out, int n) {
-                    for (int i = 0; i < n; ++i)
-                        out[i] = above<T>(Level<T>(in[i]), level);
-                }, progress))
+            if (pair
+                && !Detail::mapChannel<T>(
+                    *pair.from, *pair.to, area,
+                    [level](const T* in, T* out, int n) {
+                        for (int i = 0; i < n; ++i)
+                            out[i] = above<T>(Level<T>(in[i]), level);
+                    },
+                    progress))
                 return;
         }
     }
@@ -192,7 +203,7 @@ void Adjustment_BrightnessContrast::MakeOriginDataFormat(ChannelSet& channels, C
 }
 
 Adjustment_BrightnessContrast::Kernel Adjustment_BrightnessContrast::MakeKernel(const sParams& params, float max,
-                                                                               bool cmyk) {
+                                                                                bool cmyk) {
     float b = params.brightness;
     const float c = params.contrast;
     if (b > 0)
@@ -235,16 +246,15 @@ struct GainOffset {
 
 } // namespace
 
-void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& destination,
-                                          const ChannelsDirty& dirty, int, ProgressData* progress, BufferMgr&) const {
+void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty,
+                                          int, ProgressData* progress, BufferMgr&) const {
     const ProgressDataIsolation range(progress);
     const ColorSpace space = source.channelSet().filter(ChannelFilter::Color).colorSpace();
     ChannelSet processed = dirty.channels().filter(ChannelFilter::Color);
     if (space == ColorSpace::Lab) {
         processed.remove(Channel::A);
         processed.remove(Channel::B);
-        Detail::copyUnprocessed(source, destination, dirty,
-                                dirty.channels() & ChannelSet{Channel::A, Channel::B});
+        Detail::copyUnprocessed(source, destination, dirty, dirty.channels() & ChannelSet{Channel::A, Channel::B});
     }
     const IRegion area = dirty.TotalDirty();
     Detail::dispatchSampleType(source.channelType(), [&]<class T>() {
@@ -257,10 +267,14 @@ void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& 
                 continue;
             }
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
-            if (pair && !Detail::mapChannel<T>(*pair.from, *pair.to, area, [&map](const T* in, T* out, int n) {
-                    for (int i = 0; i < n; ++i)
-                        out[i] = map(in[i]);
-                }, progress))
+            if (pair
+                && !Detail::mapChannel<T>(
+                    *pair.from, *pair.to, area,
+                    [&map](const T* in, T* out, int n) {
+                        for (int i = 0; i < n; ++i)
+                            out[i] = map(in[i]);
+                    },
+                    progress))
                 return;
         }
     });
@@ -338,10 +352,13 @@ void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destinati
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (!pair)
                 continue;
-            if (!Detail::mapChannel<T>(*pair.from, *pair.to, area, [step](const T* in, T* out, int n) {
-                    for (int i = 0; i < n; ++i)
-                        out[i] = quantise(in[i], step);
-                }, progress))
+            if (!Detail::mapChannel<T>(
+                    *pair.from, *pair.to, area,
+                    [step](const T* in, T* out, int n) {
+                        for (int i = 0; i < n; ++i)
+                            out[i] = quantise(in[i], step);
+                    },
+                    progress))
                 return;
             for (int pass = 0; pass < passes; ++pass)
                 for (const IRect& rect : area) {

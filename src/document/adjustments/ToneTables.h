@@ -25,7 +25,7 @@ public:
 template <class Param, class T>
 class ToneTable : public ToneTableBase {
 public:
-    Param param;           // the record it was built from
+    Param param;            // the record it was built from
     std::vector<T> entries; // the table as the record defines it
     std::vector<T> direct;  // integer types: one entry for every sample value
 };
@@ -84,16 +84,22 @@ public:
                 continue;
             bool going;
             if constexpr (std::is_same_v<T, float>) {
-                going = mapChannel<T>(*pair.from, *pair.to, dirty[channel], [lut](const T* in, T* out, int count) {
-                    for (int i = 0; i < count; ++i)
-                        out[i] = interpolate(lut->entries, in[i]);
-                }, progress);
+                going = mapChannel<T>(
+                    *pair.from, *pair.to, dirty[channel],
+                    [lut](const T* in, T* out, int count) {
+                        for (int i = 0; i < count; ++i)
+                            out[i] = interpolate(lut->entries, in[i]);
+                    },
+                    progress);
             } else {
                 const T* direct = lut->direct.data();
-                going = mapChannel<T>(*pair.from, *pair.to, dirty[channel], [direct](const T* in, T* out, int count) {
-                    for (int i = 0; i < count; ++i)
-                        out[i] = direct[in[i]];
-                }, progress);
+                going = mapChannel<T>(
+                    *pair.from, *pair.to, dirty[channel],
+                    [direct](const T* in, T* out, int count) {
+                        for (int i = 0; i < count; ++i)
+                            out[i] = direct[in[i]];
+                    },
+                    progress);
             }
             if (!going)
                 return false;

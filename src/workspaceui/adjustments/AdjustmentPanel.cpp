@@ -6,17 +6,17 @@
 #include "gui/Param.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include <QLabel>
+#include <QPixmap>
 #include <cmath>
 #include <functional>
 #include <numbers>
-#include <QLabel>
-#include <QPixmap>
 
 namespace Nirax::Document {
 
@@ -299,13 +299,11 @@ void Adj_HueSaturationUI::SetupUI() {
 void Adj_HueSaturationUI::retranslate() {
     if (!m_mode)
         return;
-    static const char* const names[] = {QT_TRANSLATE_NOOP("Adj_HueSaturation", "Master"),
-                                        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Reds"),
-                                        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Yellows"),
-                                        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Greens"),
-                                        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Cyans"),
-                                        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Blues"),
-                                        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Magentas")};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Master"),  QT_TRANSLATE_NOOP("Adj_HueSaturation", "Reds"),
+        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Yellows"), QT_TRANSLATE_NOOP("Adj_HueSaturation", "Greens"),
+        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Cyans"),   QT_TRANSLATE_NOOP("Adj_HueSaturation", "Blues"),
+        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Magentas")};
     const QSignalBlocker blocker(m_mode);
     for (int i = 0; i < 7; ++i)
         m_mode->setItemText(i, QCoreApplication::translate("Adj_HueSaturation", names[i]));

@@ -9,8 +9,8 @@ namespace Nirax::Document {
 void FillAdjustmentsMenu(QMenu& menu) {
     menu.clear();
     using T = Adjustment::eType;
-    for (T type : {T::Levels, T::Curves, T::BrightnessContrast, T::HueSaturation, T::Invert, T::Threshold,
-                   T::Posterize}) {
+    for (T type :
+         {T::Levels, T::Curves, T::BrightnessContrast, T::HueSaturation, T::Invert, T::Threshold, T::Posterize}) {
         menu.addAction(Adjustment::MenuText(int(type)))->setData(int(type));
         if (type == T::BrightnessContrast || type == T::HueSaturation)
             menu.addSeparator();

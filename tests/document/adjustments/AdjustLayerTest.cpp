@@ -1,12 +1,12 @@
 // Adjustment layers composited by the scene graph, in documents of several colour spaces.
 
 #include "document/AdjustLayer.h"
+#include "datastorage/transfer/ChannelTransfer.h"
 #include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
 #include "document/SceneGraph.h"
 #include "document/adjustments/AdjustmentKinds.h"
 #include "document/adjustments/ToneAdjustments.h"
-#include "datastorage/transfer/ChannelTransfer.h"
 
 #include <gtest/gtest.h>
 

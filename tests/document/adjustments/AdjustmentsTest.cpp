@@ -39,7 +39,7 @@ struct Example {
 
 template <class T>
 constexpr ChannelType typeOf() {
-    return std::is_same_v<T, std::uint8_t> ? ChannelType::UInt8
+    return std::is_same_v<T, std::uint8_t>    ? ChannelType::UInt8
            : std::is_same_v<T, std::uint16_t> ? ChannelType::UInt16
                                               : ChannelType::Float;
 }
@@ -150,12 +150,10 @@ const float nan = std::nanf("");
 const float pi = 3.14159265f;
 
 const Example examples[] = {
-    {"invert", [] { return new Adjustment_Invert; }, gray,
-     TypedExample{{200}, {55}, {0}, {255}}, TypedExample{{1000}, {64535}, {65535}, {0}},
-     TypedExample{{0.25}, {0.75}, {1.5}, {-0.5}}},
-    {"threshold 50 on grey", [] { return threshold(50); }, gray,
-     TypedExample{{128}, {255}, {127}, {0}}, TypedExample{{32768}, {65535}, {32767}, {0}},
-     TypedExample{{0.5}, {0}, {nan}, {1}}},
+    {"invert", [] { return new Adjustment_Invert; }, gray, TypedExample{{200}, {55}, {0}, {255}},
+     TypedExample{{1000}, {64535}, {65535}, {0}}, TypedExample{{0.25}, {0.75}, {1.5}, {-0.5}}},
+    {"threshold 50 on grey", [] { return threshold(50); }, gray, TypedExample{{128}, {255}, {127}, {0}},
+     TypedExample{{32768}, {65535}, {32767}, {0}}, TypedExample{{0.5}, {0}, {nan}, {1}}},
     {"threshold 50 on RGB weighs luminosity", [] { return threshold(50); }, rgb,
      TypedExample{{255, 0, 0}, {0, 0, 0}, {128, 128, 128}, {255, 255, 255}},
      TypedExample{{65535, 0, 0}, {0, 0, 0}, {32768, 32768, 32768}, {65535, 65535, 65535}},
@@ -163,23 +161,36 @@ const Example examples[] = {
     {"threshold 0 needs a luminosity of 1", [] { return threshold(0); }, rgb,
      TypedExample{{1, 0, 0}, {0, 0, 0}, {4, 0, 0}, {255, 255, 255}}, std::nullopt, std::nullopt},
     {"levels with equal input points splits at the point",
-     [] { return levels({{Channel::Gray, {0.5f, 0.5f, 1, 0, 1}}}); }, gray,
-     TypedExample{{127}, {0}, {128}, {255}}, TypedExample{{32000}, {0}, {34000}, {65535}},
+     [] {
+         return levels({{Channel::Gray, {0.5f, 0.5f, 1, 0, 1}}});
+     },
+     gray, TypedExample{{127}, {0}, {128}, {255}}, TypedExample{{32000}, {0}, {34000}, {65535}},
      TypedExample{{0.4}, {0}, {0.6}, {1}}},
     {"levels: the composite follows the channel's own record",
-     [] { return levels({{Channel::None, {0, 0.5f, 1, 0, 1}}, {Channel::Gray, {0, 1, 1, 0, 0.5f}}}); }, gray,
-     TypedExample{{255}, {255}, {0}, {0}}, std::nullopt, std::nullopt},
-    {"levels 16-bit interpolate in 32nds", [] { return levels({{Channel::Gray, {0, 1, 1, 0.5f, 1}}}); }, gray,
-     std::nullopt, TypedExample{{64}, {32768 + 31}, {65535}, {65535}}, std::nullopt},
+     [] {
+         return levels({{Channel::None, {0, 0.5f, 1, 0, 1}}, {Channel::Gray, {0, 1, 1, 0, 0.5f}}});
+     },
+     gray, TypedExample{{255}, {255}, {0}, {0}}, std::nullopt, std::nullopt},
+    {"levels 16-bit interpolate in 32nds",
+     [] {
+         return levels({{Channel::Gray, {0, 1, 1, 0.5f, 1}}});
+     },
+     gray, std::nullopt, TypedExample{{64}, {32768 + 31}, {65535}, {65535}}, std::nullopt},
     {"levels: gamma 10 is taken, float inputs outside 0..1 are clamped",
-     [] { return levels({{Channel::Gray, {0, 1, 10, 0, 1}}}); }, gray,
-     TypedExample{{0}, {0}, {255}, {255}}, std::nullopt, TypedExample{{-3}, {0}, {nan}, {0}}},
+     [] {
+         return levels({{Channel::Gray, {0, 1, 10, 0, 1}}});
+     },
+     gray, TypedExample{{0}, {0}, {255}, {255}}, std::nullopt, TypedExample{{-3}, {0}, {nan}, {0}}},
     {"levels: a gamma that is not a positive number leaves the mid-tones linear",
-     [] { return levels({{Channel::Gray, {0, 1, nan, 0, 0.5f}}, {Channel::Red, {0, 1, -2, 0, 0.5f}}}); }, gray,
-     TypedExample{{255}, {128}, {100}, {50}}, std::nullopt, TypedExample{{1}, {0.5}, {0.5}, {0.25}}},
+     [] {
+         return levels({{Channel::Gray, {0, 1, nan, 0, 0.5f}}, {Channel::Red, {0, 1, -2, 0, 0.5f}}});
+     },
+     gray, TypedExample{{255}, {128}, {100}, {50}}, std::nullopt, TypedExample{{1}, {0.5}, {0.5}, {0.25}}},
     {"curves: the two-point line is clamped below the first point",
-     [] { return curves({{Channel::Gray, spline({{0.5f, 0}, {0.563f, 1}})}}); }, gray,
-     TypedExample{{127}, {0}, {200}, {255}}, TypedExample{{30000}, {0}, {60000}, {65535}},
+     [] {
+         return curves({{Channel::Gray, spline({{0.5f, 0}, {0.563f, 1}})}});
+     },
+     gray, TypedExample{{127}, {0}, {200}, {255}}, TypedExample{{30000}, {0}, {60000}, {65535}},
      TypedExample{{0.45}, {0}, {0.9}, {1}}},
     {"curves: composite after the channel's curve, identity channels take the composite",
      [] {
@@ -203,8 +214,8 @@ const Example examples[] = {
     {"brightness +100 doubles grey", [] { return brightnessContrast(100, 0); }, gray,
      TypedExample{{100}, {200}, {200}, {255}}, TypedExample{{1000}, {2000}, {40000}, {65535}},
      TypedExample{{0.25}, {0.5}, {0.75}, {1}}},
-    {"posterize rounds to the step, halves up", [] { return posterize(32); }, gray,
-     TypedExample{{16}, {32}, {15}, {0}}, TypedExample{{40015}, {40000}, {40016}, {40032}}, std::nullopt},
+    {"posterize rounds to the step, halves up", [] { return posterize(32); }, gray, TypedExample{{16}, {32}, {15}, {0}},
+     TypedExample{{40015}, {40000}, {40016}, {40032}}, std::nullopt},
     {"posterize clamps at the maximum", [] { return posterize(32); }, gray, TypedExample{{240}, {255}, {239}, {224}},
      std::nullopt, TypedExample{{0.95}, {1}, {16.0 / 255}, {32.0 / 255}}},
     {"hue/saturation: lightness lifts grey and keeps black grey", [] { return hueSaturation(1, 0.5f, 0.2f); }, rgb,
@@ -251,16 +262,15 @@ TEST(AdjustmentTables, TheCacheIsRebuiltForAnotherSampleTypeAndForAChange) {
 }
 
 TEST(AdjustmentTables, SplinesSolveTheNaturalSystemAndStayInsideTheirRange) {
-    const std::vector<float> m =
-        splineDerivatives({{0, 0}, {0.25f, 0.4f}, {0.5f, 0.5f}, {0.75f, 0.6f}, {1, 1}});
+    const std::vector<float> m = splineDerivatives({{0, 0}, {0.25f, 0.4f}, {0.5f, 0.5f}, {0.75f, 0.6f}, {1, 1}});
     ASSERT_EQ(m.size(), 5u);
     EXPECT_NEAR(m[1], -7.2f, 1e-4f);
     EXPECT_NEAR(m[2], 0.0f, 1e-4f);
     EXPECT_NEAR(m[3], 7.2f, 1e-4f);
 
     // Points out of order, doubled or outside 0..1, as a grey point may leave them, still give a whole table.
-    const std::vector<std::uint8_t> table = splineTable<std::uint8_t>({{0.7f, 0.2f}, {0.3f, 0.9f}, {0.3f, 0.1f},
-                                                                       {1.5f, -1}, {nan, 0.5f}});
+    const std::vector<std::uint8_t> table =
+        splineTable<std::uint8_t>({{0.7f, 0.2f}, {0.3f, 0.9f}, {0.3f, 0.1f}, {1.5f, -1}, {nan, 0.5f}});
     EXPECT_EQ(table.size(), 256u);
     EXPECT_EQ(table[0], 128); // the first point, (0, 0.5), holds below the rest
     EXPECT_EQ(table[255], 0);
@@ -294,9 +304,9 @@ TEST(Posterize, OnePassRemovesSpecksAndLinesButKeepsRisingDiagonals) {
     data->fillRect(plane.rect(), &flat);
     data->fillRect({10, 10, 11, 11}, &speck); // a speck
     data->fillRect({70, 20, 71, 40}, &speck); // a vertical line
-    for (int i = 0; i < 100; ++i) // a line rising from lower left to upper right, edge to edge
+    for (int i = 0; i < 100; ++i)             // a line rising from lower left to upper right, edge to edge
         data->fillRect({50 + i, 99 - i, 51 + i, 100 - i}, &speck);
-    data->fillRect({0, 50, 1, 51}, &speck);   // on the plane's edge
+    data->fillRect({0, 50, 1, 51}, &speck); // on the plane's edge
     adjustment.Apply(plane, plane, dirty, 0, nullptr, buffers);
     EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {10, 10}), 64);
     EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {70, 30}), 64);
@@ -309,8 +319,8 @@ TEST(HueSaturation, RangesRiseAndFallOverTheirSoftEdges) {
     params.ranges[1].hue = 1;
     Adjustment_HueSaturation::Shifts shifts;
     Adjustment_HueSaturation::Create(params, shifts);
-    for (auto [entry, weight] : {std::pair{32, 0.0f}, {64, 0.25f}, {128, 1.0f}, {256, 0.5f}, {288, 0.125f},
-                                 {320, 0.0f}})
+    for (auto [entry, weight] :
+         {std::pair{32, 0.0f}, {64, 0.25f}, {128, 1.0f}, {256, 0.5f}, {288, 0.125f}, {320, 0.0f}})
         EXPECT_NEAR(shifts.entries[entry][0], weight, 1e-5f) << "entry " << entry;
     EXPECT_TRUE(Adjustment_HueSaturation::sParams().isEmpty());
 }

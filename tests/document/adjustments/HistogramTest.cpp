@@ -1,7 +1,7 @@
 // Histograms against a plain count of the same pixels, and the summaries and resampling that drawing uses.
 
-#include "datastorage/transfer/ChannelTransfer.h"
 #include "document/adjustments/Histogram.h"
+#include "datastorage/transfer/ChannelTransfer.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +61,10 @@ template <class T>
 void checkAgainstPlainCount(Channel extra) {
     SCOPED_TRACE(::testing::Message() << "sample size " << sizeof(T) << ", " << channelName(extra));
     std::minstd_rand random(17);
-    PixelPlane plane(rgba, std::is_same_v<T, std::uint8_t>    ? ChannelType::UInt8
-                           : std::is_same_v<T, std::uint16_t> ? ChannelType::UInt16
-                                                              : ChannelType::Float,
+    PixelPlane plane(rgba,
+                     std::is_same_v<T, std::uint8_t>    ? ChannelType::UInt8
+                     : std::is_same_v<T, std::uint16_t> ? ChannelType::UInt16
+                                                        : ChannelType::Float,
                      side);
     std::array<std::vector<T>, 3> colour;
     const Channel ids[] = {Channel::Red, Channel::Green, Channel::Blue};
@@ -85,7 +86,7 @@ void checkAgainstPlainCount(Channel extra) {
                 a = T(std::is_floating_point_v<T> ? 1 : 200);
         }
     if constexpr (std::is_floating_point_v<T>) {
-        alpha[64] = T(-0.0); // row 0, right column: excluded
+        alpha[64] = T(-0.0);                 // row 0, right column: excluded
         alpha[64 * side.width + 3] = T(NAN); // bottom row: included
     }
     setChannel(plane, Channel::Alpha, alpha);
@@ -161,8 +162,11 @@ TEST(Histogram, SummariesClipASpikeAndResamplingKeepsTheShape) {
         std::vector<int> from;
         int count;
         std::vector<int> to;
-    } cases[] = {{{4, 8, 12, 16}, 2, {12, 28}}, {{9, 9, 9}, 2, {13, 13}}, {{5, 7}, 4, {5, 5, 7, 7}},
-                 {{5, 7, 9}, 4, {5, 5, 7, 9}}, {{}, 3, {0, 0, 0}}};
+    } cases[] = {{{4, 8, 12, 16}, 2, {12, 28}},
+                 {{9, 9, 9}, 2, {13, 13}},
+                 {{5, 7}, 4, {5, 5, 7, 7}},
+                 {{5, 7, 9}, 4, {5, 5, 7, 9}},
+                 {{}, 3, {0, 0, 0}}};
     for (const auto& c : cases) {
         HistogramData::Statistic from, to;
         from.bins = c.from;

@@ -53,9 +53,10 @@ TEST(Presets, CurvesKeepPointsUpToTheFirstOutOfOrderOne) {
     const QString path = folder.filePath("curves.presets");
     {
         CurvesPresets store(path);
-        store.Add("bent", preset<CurvesPresets>(ColorSpace::RGB,
-                                                {{Channel::Red, {true, {{0, 0}, {0.5f, 0.8f}, {0.4f, 0.9f}, {1, 1}}, {}}},
-                                                 {Channel::Blue, {false, {}, {0, 0.25f, 1}}}}));
+        store.Add("bent",
+                  preset<CurvesPresets>(ColorSpace::RGB,
+                                        {{Channel::Red, {true, {{0, 0}, {0.5f, 0.8f}, {0.4f, 0.9f}, {1, 1}}, {}}},
+                                         {Channel::Blue, {false, {}, {0, 0.25f, 1}}}}));
         store.Add("diagonal", preset<CurvesPresets>(ColorSpace::RGB, {{Channel::Red, {true, {{0, 0}, {1, 1}}, {}}}}));
     }
     CurvesPresets loaded(path);
@@ -109,8 +110,9 @@ TEST(AutoLevels, ClipsTheRequestedShareAndSharesPointsForMonochromatic) {
     };
     const ChannelSet rgb{Channel::Red, Channel::Green, Channel::Blue};
     params.clear();
-    AutoLevelsParam().ToParams(rgb, {statistic(Channel::Red, at(1)), statistic(Channel::Green, at(2)),
-                                     statistic(Channel::Blue, at(3))}, params);
+    AutoLevelsParam().ToParams(
+        rgb, {statistic(Channel::Red, at(1)), statistic(Channel::Green, at(2)), statistic(Channel::Blue, at(3))},
+        params);
     for (Channel channel : rgb)
         EXPECT_NEAR(params[channel].SrcDark, 0.181f, 1e-5f);
 }

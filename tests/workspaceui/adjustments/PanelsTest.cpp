@@ -2,20 +2,20 @@
 // cancelled, leaves none.
 
 #include "document/RasterLayer.h"
+#include "document/adjustments/HueSaturation.h"
 #include "document/adjustments/ToneAdjustments.h"
 #include "gui/HueSaturationSlider.h"
 #include "gui/Param.h"
-#include "document/adjustments/HueSaturation.h"
 #include "style/StyleManager.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 #include "workspaceui/adjustments/AdjustmentsMenu.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QApplication>
 
 #include <cmath>
 
@@ -59,8 +59,8 @@ int undoPosition(const WorkSpace& workspace) {
 struct PanelCase {
     const char* name;
     std::function<Adjustment*()> make;
-    int row;    // which parameter row to edit
-    int edited; // a value other than the default
+    int row;                                      // which parameter row to edit
+    int edited;                                   // a value other than the default
     std::function<bool(const Adjustment&)> shows; // whether the document's adjustment holds the edit
 };
 
@@ -68,7 +68,9 @@ const PanelCase panels[] = {
     {"threshold", [] { return new Adjustment_Threshold; }, 0, 70,
      [](const Adjustment& a) { return static_cast<const Adjustment_Threshold&>(a).Params().threshold == 70; }},
     {"brightness", [] { return new Adjustment_BrightnessContrast; }, 0, 40,
-     [](const Adjustment& a) { return static_cast<const Adjustment_BrightnessContrast&>(a).Params().brightness == 40; }},
+     [](const Adjustment& a) {
+         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().brightness == 40;
+     }},
     {"contrast", [] { return new Adjustment_BrightnessContrast; }, 1, -30,
      [](const Adjustment& a) { return static_cast<const Adjustment_BrightnessContrast&>(a).Params().contrast == -30; }},
     {"posterize step", [] { return new Adjustment_Posterize; }, 0, 8,
