@@ -257,6 +257,13 @@ void Publisher::putSecret(const QString& key, const QString& value) {
     plainSettings.remove(key);
 }
 
+void Publisher::removeSecret(const QString& key) {
+    store.remove(name + u'/' + key);
+    QSettings plainSettings = publishSettings();
+    plainSettings.beginGroup(name);
+    plainSettings.remove(key);
+}
+
 QVariant Publisher::plain(const QString& key, const QVariant& defaultValue) const {
     QSettings plainSettings = publishSettings();
     plainSettings.beginGroup(name);

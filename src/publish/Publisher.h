@@ -113,11 +113,19 @@ public:
     QString choiceLabel() const { return chooserLabel; }
     int preferredChoice() const { return preferred; }
 
+    /// The second chooser, of the places to publish to, where a service has one; choosing one refills the first.
+    QList<Choice> pageChoices() const { return pageEntries; }
+    int preferredPage() const { return preferredPageIndex; }
+    virtual void choosePage(int) {}
+
     /// What the user has written and chosen, set by the dialog before login(), upload() or signOut().
     QString caption;
     int chosen = -1;
     QString chosenText;
     bool newChoice = false;
+    int chosenPage = 0;
+    /// False for a service whose caption starts empty.
+    bool defaultCaption = true;
 
     /// The settings keys that this client needs and that are not set; empty when it can run.
     QStringList missingConfiguration() const;
@@ -167,6 +175,7 @@ protected:
     /// The secrets of the service: the credential store, an older scrambled value moved there first.
     QString secret(const QString& key) const;
     void putSecret(const QString& key, const QString& value);
+    void removeSecret(const QString& key);
     /// Plain values of the service's settings group.
     QVariant plain(const QString& key, const QVariant& defaultValue = {}) const;
     void putPlain(const QString& key, const QVariant& value);
@@ -179,6 +188,8 @@ protected:
     QList<Choice> entries;
     QString chooserLabel;
     int preferred = 0;
+    QList<Choice> pageEntries;
+    int preferredPageIndex = 0;
 
 private:
     void encodingEnded();
