@@ -101,6 +101,8 @@ private:
     void withCurrentResult(const std::function<void()>& sequel, bool strokesMayGo = false);
     /// Saves the result on screen, whatever settings the panels hold now.
     void saveAsShown();
+    /// Shows the dialog that publishes the current result to the service.
+    void publish(const QString& service);
     void tellSaved(const QString& path);
     void showAfter();
     void sideChanged();

@@ -95,7 +95,7 @@ void DropboxPublisher::login() {
     // The callback stands unencoded, as the service compares it with the registered one.
     page.setQuery(QStringLiteral("response_type=token&client_id=%1&redirect_uri=%2&state=%3")
                       .arg(QString::fromLatin1(percentEncode(config("app_key"))), config("callback"), signInState));
-    loginView().load(page);
+    loadLoginPage(page);
     setState(SigningIn);
 }
 
@@ -126,6 +126,9 @@ void DropboxPublisher::navigating(const QUrl& target) {
         failure = QStringLiteral("Invalid state");
     }
     if (failed) {
+        // A redirect that fails the state check may not be the service's: its session is not kept either.
+        if (failure == u"Invalid state")
+            forgetCookies({"cookie_domain"});
         setError(failure.isEmpty() ? QStringLiteral("Unknown error") : failure);
         return;
     }

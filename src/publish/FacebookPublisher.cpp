@@ -73,6 +73,7 @@ StateView FacebookPublisher::view() const {
     show(s != Published, Part::Cancel);
     show(s == PreparingImage || s == Uploading, Part::Progress);
     show(s != SigningIn, Part::Status);
+    show(s == SigningIn, Part::LoginPage);
     show(choosing && hasPageChoice(), Part::Pages);
     show(choosing && hasAlbums, Part::ChoiceLabel | Part::Choices | Part::NewChoice);
     if (s == LoginRequired)
@@ -146,7 +147,7 @@ void FacebookPublisher::askLogin() {
     QUrl page = address("web_address", "/dialog/oauth");
     page.setQuery(query);
     loginView().clear();
-    loginView().load(page);
+    loadLoginPage(page);
     setState(SigningIn);
 }
 

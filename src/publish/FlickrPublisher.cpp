@@ -147,7 +147,7 @@ void FlickrPublisher::frobReply(int status, const QByteArray& body) {
     Parameters parameters{{"api_key", config("api_key")}, {"perms", "write"}, {"frob", frob}};
     QUrl page(config("login_address"));
     page.setQuery(QString::fromLatin1(GetParamStr(parameters, config("api_secret"))));
-    loginView().load(page);
+    loadLoginPage(page);
     setState(SigningIn);
 }
 

@@ -61,7 +61,7 @@ void OAuthPublisher::requestTokenReply(int status, const QByteArray& body) {
         setError(QStringLiteral("Can't get token"));
         return;
     }
-    loginView().load(authorizeUrl());
+    loadLoginPage(authorizeUrl());
     setState(steps.signingIn);
 }
 

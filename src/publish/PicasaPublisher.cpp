@@ -149,7 +149,7 @@ void PicasaPublisher::refreshReply(const QByteArray& body) {
     QUrl page = address("auth_address", "/o/oauth2/auth");
     page.setQuery(QStringLiteral("scope=%1&redirect_uri=%2&response_type=code&client_id=%3")
                       .arg(config("scope"), config("callback"), config("client_id")));
-    loginView().load(page);
+    loadLoginPage(page);
     setState(SigningIn);
 }
 

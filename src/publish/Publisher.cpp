@@ -108,6 +108,11 @@ void Publisher::cancel() {
         encoding->progress.stopFlag = true;
 }
 
+void Publisher::loadLoginPage(const QUrl& address) {
+    if (!isCancelled())
+        page.load(address);
+}
+
 QUrl Publisher::publishedLink() const {
     const QUrl url(link, QUrl::StrictMode);
     return isWebAddress(url) ? url : QUrl();
@@ -281,6 +286,10 @@ void Publisher::forgetAll(const QStringList& secretKeys, const QStringList& cook
         store.remove(name + u'/' + key);
     QSettings plainSettings = publishSettings();
     plainSettings.remove(name);
+    forgetCookies(cookieDomainSettings);
+}
+
+void Publisher::forgetCookies(const QStringList& cookieDomainSettings) {
     if (!cookies)
         return;
     for (const QString& domain : cookieDomainSettings)

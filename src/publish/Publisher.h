@@ -181,8 +181,12 @@ protected:
     void putPlain(const QString& key, const QVariant& value);
     /// Removes the group's secrets (those named) and plain values, and the cookies of the configured domains.
     void forgetAll(const QStringList& secretKeys, const QStringList& cookieDomainSettings);
+    /// Drops the cookies of the configured domains, as after a sign-in that failed its checks.
+    void forgetCookies(const QStringList& cookieDomainSettings);
 
     LoginView& loginView() { return page; }
+    /// Shows the service's sign-in page; nothing after cancel().
+    void loadLoginPage(const QUrl& address);
 
     QString error, user, link;
     QList<Choice> entries;
