@@ -59,9 +59,10 @@ public:
 class WebEngineLoginPage : public LoginPage {
 public:
     WebEngineLoginPage(PermaNetworkCookieJar& jar, QWidget* parent) : cookies(jar) {
-        // Off the record: the engine writes no cookie or cache of its own; the jar holds the sign-ins.
-        profile = new QWebEngineProfile(parent);
+        // Off the record: the engine writes no cookie or cache of its own; the jar holds the sign-ins. The view is
+        // made first, so that it goes, with its page, before the profile.
         engineView.engine = new QWebEngineView(parent);
+        profile = new QWebEngineProfile(parent);
         engineView.page = new WatchedPage(profile, engineView, engineView.engine);
         engineView.engine->setPage(engineView.page);
         QObject::connect(engineView.engine, &QWebEngineView::loadStarted, &engineView, &LoginView::loadStarted);
