@@ -133,13 +133,14 @@ void Publisher::setError(const QString& text) {
 }
 
 StateView Publisher::loginRequiredView(Parts visible) const {
-    QString status;
-    if (!missing.isEmpty())
-        settings.require(missing, status);
-    else if (!error.isEmpty())
-        status = QStringLiteral("An error occurred!");
-    else
-        status = QStringLiteral("Press 'Login' to log in %1").arg(name);
+    if (!missing.isEmpty()) {
+        // The list of what is missing needs the room of a few lines.
+        QString message;
+        settings.require(missing, message);
+        return {message, visible, {450, 180}};
+    }
+    const QString status = error.isEmpty() ? QStringLiteral("Press 'Login' to log in %1").arg(name)
+                                           : QStringLiteral("An error occurred!");
     return {status, visible, {300, 100}};
 }
 
