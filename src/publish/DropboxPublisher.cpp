@@ -413,6 +413,7 @@ void DropboxPublisher::shareLinkReply(const QByteArray& body) {
 void DropboxPublisher::signOut() {
     token.clear();
     resetTree();
+    cache.clear();
     forgetAll(secrets, {"cookie_domain"});
     setState(LoginRequired);
 }
