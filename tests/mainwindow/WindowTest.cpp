@@ -63,7 +63,14 @@ TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
     QMenu* file = menus[0]->menu();
     QMenu* run = menus[1]->menu();
     QMenu* help = menus[2]->menu();
-    EXPECT_EQ(entries(file).mid(6), QStringList({"Preferences...", "-", "Quit NIRAX Virn"}));
+    EXPECT_EQ(entries(file).mid(7), QStringList({"Preferences...", "-", "Quit NIRAX Virn"}));
+    const QMenu* publish = file->actions()[6]->menu();
+    ASSERT_NE(publish, nullptr);
+    QStringList services;
+    for (const QAction* action : publish->actions())
+        if (action->isVisible())
+            services.append(action->text());
+    EXPECT_EQ(services, QStringList({"Dropbox", "Flickr", "Google+", "Twitter", "Facebook"})) << "Tumblr stays hidden";
     EXPECT_EQ(file->actions().last()->shortcut(), QKeySequence(QKeySequence::Quit));
     EXPECT_EQ(entries(help).last(), "About NIRAX Virn...");
     EXPECT_FALSE(entries(help).join(' ').contains("home page")) << "The maker's address is a placeholder";
