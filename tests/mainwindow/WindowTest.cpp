@@ -8,6 +8,8 @@
 #include "settings/AppVars.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -95,6 +97,25 @@ TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
     EXPECT_EQ(redone.count(), 1);
     typeInto(window.get(), QKeySequence::Quit);
     EXPECT_TRUE(eventually([&] { return !window->isVisible(); }));
+}
+
+TEST_F(Window, PublishShowsTheServicesDialogForTheResult) {
+    qputenv("VIRN_LOGIN_VIEW", "network");
+    open(writeFile(testPicture({320, 240}), "picture.png"));
+    QString title, status;
+    expectDialog([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        const auto* label = dialog.findChild<QLabel*>("textLabel");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label->text().contains("not configured"); }, 60'000));
+        status = label->text();
+        dialog.reject();
+    });
+    const QMenu* publish = window->menuBar()->actions()[0]->menu()->actions()[6]->menu();
+    publish->actions()[1]->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !title.isEmpty(); }, 60'000)) << "the result is rendered first";
+    qunsetenv("VIRN_LOGIN_VIEW");
+    EXPECT_EQ(title, "Flickr Publishing");
+    EXPECT_TRUE(status.contains("Publish/Flickr/api_key")) << "an empty setting is named, and nothing is sent";
 }
 
 TEST_F(Window, FitAndActualSizeKeysWorkAlsoWhileCropping) {
