@@ -69,7 +69,7 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     m_view = std::make_unique<PictureView>(m_workbench->picture(), m_form->imageWindow, m_form->navigator);
     m_actions = std::make_unique<TVirnActionSet>(
         this, TVirnActionSet::WindowHooks{[this] { return recentFilesMenu(); }, [this] { OnShowAboutTriggered(); },
-                                    [this](const QString& service) { publish(service); }});
+                                          [this](const QString& service) { publish(service); }});
     m_noticeTimer = new QTimer(this);
     m_noticeTimer->setSingleShot(true);
     m_noticeTimer->setInterval(noticeMs);

@@ -17,8 +17,8 @@ const QStringList configuration{"app_id", "web_address", "api_address"};
 const QStringList secrets{"auth_token", "last_album", "last_page"};
 const char* pageProperty = "pageId";
 
-constexpr unsigned needed = FacebookPublisher::PublicProfile | FacebookPublisher::PublishActions
-                            | FacebookPublisher::UserPhotos;
+constexpr unsigned needed =
+    FacebookPublisher::PublicProfile | FacebookPublisher::PublishActions | FacebookPublisher::UserPhotos;
 constexpr unsigned pagePermissions = FacebookPublisher::ManagePages | FacebookPublisher::PublishPages;
 
 bool parse(JsonItem& json, const QByteArray& body) {
@@ -352,8 +352,10 @@ bool FacebookPublisher::retrievePages(const QByteArray& body) {
                 canCreate |= perms->getItem(p)->getValue() == u"CREATE_CONTENT";
             if (!canCreate)
                 continue;
-            PageItem item{UnescapeUtf8(page->getMemberValue("name")), page->getMemberValue("id"),
-                          page->getMemberValue("access_token"), {}};
+            PageItem item{UnescapeUtf8(page->getMemberValue("name")),
+                          page->getMemberValue("id"),
+                          page->getMemberValue("access_token"),
+                          {}};
             if (first && userHasAlbums)
                 pageList.front().albums.push_back({});
             first = false;
@@ -435,10 +437,9 @@ void FacebookPublisher::uploadImage(const QString& albumId) {
         form.addField("submit", "Upload");
         form.addFile("source", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        followUpload(send("POST", graph(QString::fromLatin1(percentEncode(albumId)) + "/photos", page.accessToken),
-                          body,
-                          {{"Content-Type", Multipart::contentType()},
-                           {"Content-Length", QByteArray::number(body.size())}}));
+        followUpload(
+            send("POST", graph(QString::fromLatin1(percentEncode(albumId)) + "/photos", page.accessToken), body,
+                 {{"Content-Type", Multipart::contentType()}, {"Content-Length", QByteArray::number(body.size())}}));
         setState(Uploading);
     });
 }

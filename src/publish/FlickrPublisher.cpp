@@ -6,15 +6,15 @@
 #include "publish/Text.h"
 
 #include <QCryptographicHash>
-#include <QtXml/QDomDocument>
 #include <QUrlQuery>
+#include <QtXml/QDomDocument>
 
 namespace Nirax::Publish {
 
 namespace {
 
-const QStringList configuration{"api_key", "api_secret", "callback", "rest_address", "upload_address",
-                                "login_address", "photo_address"};
+const QStringList configuration{"api_key",        "api_secret",    "callback",     "rest_address",
+                                "upload_address", "login_address", "photo_address"};
 
 QString xmlError(const QString& message, int line, int column) {
     return QStringLiteral("XML Syntax error line %1, column %2:\n").arg(line).arg(column) + message;
@@ -63,8 +63,7 @@ StateView FlickrPublisher::view() const {
                 {450, 310}};
     case Uploading: return {"Uploading...", common | Part::Progress, {300, 100}};
     case Published:
-        return {"Image published. Press 'Show' to check it out", Part::Status | Part::Finish | Part::Show,
-                {300, 100}};
+        return {"Image published. Press 'Show' to check it out", Part::Status | Part::Finish | Part::Show, {300, 100}};
     default: return {"Connecting...", common, {300, 100}};
     }
 }
@@ -125,8 +124,8 @@ void FlickrPublisher::tokenCheckReply(const QByteArray& body) {
     }
     const QDomElement account = document.documentElement().firstChildElement("auth").firstChildElement("user");
     if (!account.isNull())
-        user = QStringLiteral("You've signed in as ") + u' '
-               + QString::fromUtf8(account.attribute("username").toLatin1());
+        user =
+            QStringLiteral("You've signed in as ") + u' ' + QString::fromUtf8(account.attribute("username").toLatin1());
     setState(Writing);
 }
 
@@ -163,7 +162,8 @@ void FlickrPublisher::navigating(const QUrl& target) {
             exchangeFrob();
         return;
     }
-    if (const QString product = config("product_address"); !product.isEmpty() && target.toString().startsWith(product)) {
+    if (const QString product = config("product_address");
+        !product.isEmpty() && target.toString().startsWith(product)) {
         loginView().stop();
         setError(QStringLiteral("Can't get frob"));
     }
@@ -197,10 +197,8 @@ void FlickrPublisher::upload() {
     setState(PreparingImage);
     whenEncoded([this, description](const QByteArray& bytes) {
         const QString title = imageTitle().isEmpty() ? QStringLiteral("Image") : imageTitle();
-        Parameters signedFields{{"title", title},
-                                {"description", description},
-                                {"auth_token", token},
-                                {"api_key", config("api_key")}};
+        Parameters signedFields{
+            {"title", title}, {"description", description}, {"auth_token", token}, {"api_key", config("api_key")}};
         const QString signature = GetApiSig(signedFields, config("api_secret"));
         Multipart form;
         form.addField("title", title.toUtf8());
@@ -210,9 +208,9 @@ void FlickrPublisher::upload() {
         form.addField("api_sig", signature.toLatin1());
         form.addFile("photo", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        followUpload(send("POST", QUrl(config("upload_address")), body,
-                          {{"Content-Type", Multipart::contentType()},
-                           {"Content-Length", QByteArray::number(body.size())}}));
+        followUpload(
+            send("POST", QUrl(config("upload_address")), body,
+                 {{"Content-Type", Multipart::contentType()}, {"Content-Length", QByteArray::number(body.size())}}));
         setState(Uploading);
     });
 }

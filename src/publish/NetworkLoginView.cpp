@@ -38,7 +38,8 @@ void NetworkLoginView::finished(QNetworkReply* reply, int redirects, bool record
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status < 400 && status != 304) {
         const QUrl target = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
-        if (redirects < maxRedirects && target.isValid() && (target.scheme() == u"http" || target.scheme() == u"https")) {
+        if (redirects < maxRedirects && target.isValid()
+            && (target.scheme() == u"http" || target.scheme() == u"https")) {
             go(target, redirects + 1, record);
             return;
         }

@@ -21,20 +21,19 @@ bool OAuthPublisher::configured() {
     return true;
 }
 
-QNetworkReply* OAuthPublisher::sendSigned(const QByteArray& method, const QUrl& url,
-                                          OAuthSigner::Parameters parameters, bool withCallback, bool withToken,
-                                          const QByteArray& body, QList<QPair<QByteArray, QByteArray>> headers) {
+QNetworkReply* OAuthPublisher::sendSigned(const QByteArray& method, const QUrl& url, OAuthSigner::Parameters parameters,
+                                          bool withCallback, bool withToken, const QByteArray& body,
+                                          QList<QPair<QByteArray, QByteArray>> headers) {
     signer.setToken(token, tokenSecret);
     const QString signedUrl = url.toString(QUrl::RemoveQuery);
-    headers.append({"Authorization",
-                    signer.header(parameters, signedUrl, QString::fromLatin1(method), withCallback, withToken)});
+    headers.append(
+        {"Authorization", signer.header(parameters, signedUrl, QString::fromLatin1(method), withCallback, withToken)});
     return send(method, url, body, headers);
 }
 
 void OAuthPublisher::requestToken() {
     tokenSecret.clear();
-    sendSigned("POST", requestTokenUrl(), {}, true, false, {},
-               {{"Content-Type", "application/x-www-form-urlencoded"}});
+    sendSigned("POST", requestTokenUrl(), {}, true, false, {}, {{"Content-Type", "application/x-www-form-urlencoded"}});
     setState(steps.requestToken);
 }
 

@@ -13,9 +13,9 @@ namespace Nirax::Publish {
 
 namespace {
 
-const QStringList configuration{"client_id", "client_secret", "callback", "auth_address", "userinfo_address",
-                                "data_address", "photos_address", "scope", "photo_namespace", "kind_scheme",
-                                "album_kind", "photo_kind"};
+const QStringList configuration{"client_id",        "client_secret", "callback",       "auth_address",
+                                "userinfo_address", "data_address",  "photos_address", "scope",
+                                "photo_namespace",  "kind_scheme",   "album_kind",     "photo_kind"};
 const QByteArray formType = "application/x-www-form-urlencoded";
 
 QString escaped(const QString& text) {
@@ -54,8 +54,7 @@ StateView PicasaPublisher::view() const {
     case CreatingAlbum: return {"Creating new album...", common, {300, 100}};
     case Uploading: return {"Uploading...", common | Part::Progress, {300, 100}};
     case Published:
-        return {"Image published. Press 'Show' to check it out", Part::Status | Part::Finish | Part::Show,
-                {300, 100}};
+        return {"Image published. Press 'Show' to check it out", Part::Status | Part::Finish | Part::Show, {300, 100}};
     default: return {"Connecting...", common, {300, 100}};
     }
 }

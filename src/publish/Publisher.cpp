@@ -139,8 +139,8 @@ StateView Publisher::loginRequiredView(Parts visible) const {
         settings.require(missing, message);
         return {message, visible, {450, 180}};
     }
-    const QString status = error.isEmpty() ? QStringLiteral("Press 'Login' to log in %1").arg(name)
-                                           : QStringLiteral("An error occurred!");
+    const QString status =
+        error.isEmpty() ? QStringLiteral("Press 'Login' to log in %1").arg(name) : QStringLiteral("An error occurred!");
     return {status, visible, {300, 100}};
 }
 

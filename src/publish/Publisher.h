@@ -89,7 +89,8 @@ public:
 
     /// The picture to publish. Its title is the source file's name without its one extension; it goes as PNG only
     /// when it is transparent somewhere. The pyramid must outlive the client.
-    void setDataSource(const Document::shared_ptr<Document::MetaData>& metadata, const DataStorage::DataPyramid& pyramid);
+    void setDataSource(const Document::shared_ptr<Document::MetaData>& metadata,
+                       const DataStorage::DataPyramid& pyramid);
     QString imageTitle() const { return title; }
     QString imageFormat() const { return format; }
     QSize sizeLimit() const { return limit; }

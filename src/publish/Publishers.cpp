@@ -20,9 +20,8 @@ std::unique_ptr<Publisher> make(Publisher::Context context) {
 
 std::unique_ptr<Publisher> makePublisher(const QString& service, Publisher::Context context) {
     static const std::pair<const char*, std::unique_ptr<Publisher> (*)(Publisher::Context)> clients[] = {
-        {"Facebook", make<FacebookPublisher>}, {"Dropbox", make<DropboxPublisher>},
-        {"Flickr", make<FlickrPublisher>},     {"Google+", make<PicasaPublisher>},
-        {"Twitter", make<TwitterPublisher>},   {"Tumblr", make<TumblrPublisher>},
+        {"Facebook", make<FacebookPublisher>}, {"Dropbox", make<DropboxPublisher>}, {"Flickr", make<FlickrPublisher>},
+        {"Google+", make<PicasaPublisher>},    {"Twitter", make<TwitterPublisher>}, {"Tumblr", make<TumblrPublisher>},
     };
     for (const auto& [name, factory] : clients)
         if (service == QLatin1String(name))

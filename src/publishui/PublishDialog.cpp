@@ -164,12 +164,24 @@ void PublishDialog::SetDataSource(const Document::shared_ptr<Document::MetaData>
 void PublishDialog::SetState(int) {
     const StateView view = client->view();
     const std::pair<Part, QWidget*> parts[] = {
-        {Part::Status, ui->textLabel},      {Part::Caption, ui->textEdit},      {Part::Progress, ui->progressBar},
-        {Part::Preview, ui->pixmapLabel},   {Part::UserName, ui->usernameLabel}, {Part::SignOut, ui->btnSignOut},
-        {Part::Login, ui->btnLogin},        {Part::Upload, ui->btnUpload},      {Part::Show, ui->btnEdit},
-        {Part::Finish, ui->btnFinish},      {Part::Cancel, ui->btnCancel},      {Part::ChoiceLabel, ui->comboLabel},
-        {Part::Choices, ui->comboBox},      {Part::NewChoice, ui->albumCheckBox}, {Part::Pages, pageCombo},
-        {Part::Folders, folderTree},        {Part::Path, pathEdit},             {Part::Notice, ui->logoLabel},
+        {Part::Status, ui->textLabel},
+        {Part::Caption, ui->textEdit},
+        {Part::Progress, ui->progressBar},
+        {Part::Preview, ui->pixmapLabel},
+        {Part::UserName, ui->usernameLabel},
+        {Part::SignOut, ui->btnSignOut},
+        {Part::Login, ui->btnLogin},
+        {Part::Upload, ui->btnUpload},
+        {Part::Show, ui->btnEdit},
+        {Part::Finish, ui->btnFinish},
+        {Part::Cancel, ui->btnCancel},
+        {Part::ChoiceLabel, ui->comboLabel},
+        {Part::Choices, ui->comboBox},
+        {Part::NewChoice, ui->albumCheckBox},
+        {Part::Pages, pageCombo},
+        {Part::Folders, folderTree},
+        {Part::Path, pathEdit},
+        {Part::Notice, ui->logoLabel},
         {Part::Notice, ui->copyrightLabel},
     };
     for (const auto& [part, widget] : parts)
@@ -288,8 +300,8 @@ void PublishDialog::showPreview() {
     QImage image;
     DataStorage::DataStorage2QImage(image, DataStorage::PixelPlane(picture->level(level)), true);
     if (!image.isNull())
-        ui->pixmapLabel->setPixmap(QPixmap::fromImage(
-            image.scaled(previewSide, previewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        ui->pixmapLabel->setPixmap(
+            QPixmap::fromImage(image.scaled(previewSide, previewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void PublishDialog::showEvent(QShowEvent* event) {

@@ -74,8 +74,7 @@ TEST(ClientRules, FlickrSignsTheSecretAndTheSortedPairs) {
     FlickrPublisher::Parameters parameters{
         {"method", "flickr.auth.checkToken"}, {"auth_token", "TOKEN"}, {"api_key", "KEY"}};
     const QString expected = QString::fromLatin1(
-        QCryptographicHash::hash("SECRETapi_keyKEYauth_tokenTOKENmethodflickr.auth.checkToken",
-                                 QCryptographicHash::Md5)
+        QCryptographicHash::hash("SECRETapi_keyKEYauth_tokenTOKENmethodflickr.auth.checkToken", QCryptographicHash::Md5)
             .toHex());
     EXPECT_EQ(FlickrPublisher::GetParamStr(parameters, "SECRET"),
               "api_key=KEY&auth_token=TOKEN&method=flickr.auth.checkToken&api_sig=" + expected.toLatin1());

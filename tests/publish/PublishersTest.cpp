@@ -12,10 +12,10 @@
 #include "support/Planes.h"
 
 #include <QDirIterator>
-#include <QtNetwork/QNetworkCookie>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QtNetwork/QNetworkCookie>
 
 #include <gtest/gtest.h>
 
@@ -254,8 +254,8 @@ TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
         bool pageFailed = false;
         QObject::connect(&run.loginPage(), &LoginView::loadFinished, [&](bool ok) { pageFailed |= !ok; });
         run.runTo(-1);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return run.client().state() == Publisher::loginRequired || pageFailed; }, 60'000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return run.client().state() == Publisher::loginRequired || pageFailed; }, 60'000));
         EXPECT_NE(run.client().state(), c.choosing);
         EXPECT_TRUE(run.client().view().visible.testFlag(Part::Login)
                     || run.client().view().visible.testFlag(Part::LoginPage))
@@ -268,8 +268,8 @@ TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
 }
 
 TEST_F(Publishers, CancelAtEachStepSendsNothingMore) {
-    const int steps[] = {DropboxPublisher::SigningIn,      DropboxPublisher::GettingAccountInfo,
-                         DropboxPublisher::GettingFolders, DropboxPublisher::PreparingImage,
+    const int steps[] = {DropboxPublisher::SigningIn,       DropboxPublisher::GettingAccountInfo,
+                         DropboxPublisher::GettingFolders,  DropboxPublisher::PreparingImage,
                          DropboxPublisher::UploadingChunks, DropboxPublisher::CommittingUpload,
                          DropboxPublisher::GettingShareLink};
     for (const int step : steps) {

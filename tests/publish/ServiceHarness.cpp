@@ -26,9 +26,8 @@ TestCertificate makeCertificate(const QString& name) {
     QDir().mkpath(folder);
     TestCertificate made{folder + u'/' + name + ".pem", folder + u'/' + name + ".key"};
     QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", made.key, "-out",
-                              made.certificate});
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", made.key, "-out", made.certificate});
     EXPECT_TRUE(openssl.waitForFinished(patience)) << "openssl runs";
     EXPECT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
     return made;
@@ -129,14 +128,20 @@ void configure(const QString& client, const FakeService& service) {
     const QString callback = QStringLiteral("http://127.0.0.1:1/sign-in-with-%1/").arg(client.toLower());
     std::map<QString, QString> values;
     if (client == u"Dropbox")
-        values = {{"app_key", "dbkey"}, {"callback", callback}, {"web_address", base}, {"api_address", base},
+        values = {{"app_key", "dbkey"},
+                  {"callback", callback},
+                  {"web_address", base},
+                  {"api_address", base},
                   {"content_address", base}};
     else if (client == u"Twitter")
-        values = {{"consumer_key", "twkey"}, {"consumer_secret", "csecret"}, {"callback", callback},
-                  {"api_address", base}};
+        values = {
+            {"consumer_key", "twkey"}, {"consumer_secret", "csecret"}, {"callback", callback}, {"api_address", base}};
     else if (client == u"Tumblr")
-        values = {{"consumer_key", "tbkey"}, {"consumer_secret", "csecret"}, {"callback", callback},
-                  {"web_address", base}, {"api_address", base}};
+        values = {{"consumer_key", "tbkey"},
+                  {"consumer_secret", "csecret"},
+                  {"callback", callback},
+                  {"web_address", base},
+                  {"api_address", base}};
     else if (client == u"Flickr")
         values = {{"api_key", "flkey"},
                   {"api_secret", "csecret"},
@@ -168,8 +173,8 @@ void configure(const QString& client, const FakeService& service) {
 }
 
 ClientRun::ClientRun(const QString& clientName)
-    : service(serviceCase(clientName)), picture(testPicture({96, 64}, false)),
-      store(QStringLiteral("NIRAX Publish")), jar(new PermaNetworkCookieJar(store, &network)), view(network) {
+    : service(serviceCase(clientName)), picture(testPicture({96, 64}, false)), store(QStringLiteral("NIRAX Publish")),
+      jar(new PermaNetworkCookieJar(store, &network)), view(network) {
     jar->LoadCookies();
     network.setCookieJar(jar);
     publisher = makePublisher(clientName, {network, view, jar});
@@ -196,7 +201,7 @@ void ClientRun::onState(int state, std::function<void()> action) {
 
 bool ClientRun::waitFor(int state) {
     return QTest::qWaitFor(
-        [&] { return publisher->state() == state || publisher->state() == Publisher::loginRequired; }, patience)
+               [&] { return publisher->state() == state || publisher->state() == Publisher::loginRequired; }, patience)
            && publisher->state() == state;
 }
 
@@ -209,8 +214,7 @@ bool ClientRun::runTo(int state, bool upload) {
 
 DataStorage::PixelPlane testPicture(ISize size, bool transparent, unsigned seed) {
     using namespace DataStorage;
-    return seededPlane(standardChannels(ColorSpace::RGB, transparent), ChannelType::UInt8, size, seed,
-                       Texture::Noise);
+    return seededPlane(standardChannels(ColorSpace::RGB, transparent), ChannelType::UInt8, size, seed, Texture::Noise);
 }
 
 } // namespace Nirax::Test

@@ -27,10 +27,10 @@ const TestCertificate& testCertificate(bool trusted);
 
 /// One service as the tests configure it: the stand-in's name and the client's settings for a port.
 struct ServiceCase {
-    const char* client;    ///< the menu name
-    const char* fake;      ///< the stand-in's name
-    int choosing;          ///< the state in which the user chooses and writes
-    int published;         ///< the final state
+    const char* client;     ///< the menu name
+    const char* fake;       ///< the stand-in's name
+    int choosing;           ///< the state in which the user chooses and writes
+    int published;          ///< the final state
     const char* signInPath; ///< the page on which the user signs in
     const char* uploadPath; ///< a path of the upload request (a prefix)
 };
