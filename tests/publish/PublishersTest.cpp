@@ -268,18 +268,35 @@ TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
 }
 
 TEST_F(Publishers, CancelAtEachStepSendsNothingMore) {
-    const int steps[] = {DropboxPublisher::SigningIn,       DropboxPublisher::GettingAccountInfo,
-                         DropboxPublisher::GettingFolders,  DropboxPublisher::PreparingImage,
-                         DropboxPublisher::UploadingChunks, DropboxPublisher::CommittingUpload,
-                         DropboxPublisher::GettingShareLink};
-    for (const int step : steps) {
-        SCOPED_TRACE(step);
+    const struct {
+        const char* client;
+        int step;
+        bool uploadsAlready;
+    } cases[] = {
+        {"Dropbox", DropboxPublisher::SigningIn, false},
+        {"Dropbox", DropboxPublisher::GettingAccountInfo, false},
+        {"Dropbox", DropboxPublisher::GettingFolders, false},
+        {"Dropbox", DropboxPublisher::PreparingImage, false},
+        {"Dropbox", DropboxPublisher::UploadingChunks, false},
+        {"Dropbox", DropboxPublisher::CommittingUpload, false},
+        {"Dropbox", DropboxPublisher::GettingShareLink, true},
+        {"Twitter", TwitterPublisher::GettingRequestToken, false},
+        {"Twitter", TwitterPublisher::SigningIn, false},
+        {"Twitter", TwitterPublisher::GettingAccessToken, false},
+        {"Twitter", TwitterPublisher::GettingConfiguration, false},
+        {"Twitter", TwitterPublisher::PreparingImage, false},
+        {"Facebook", FacebookPublisher::GettingPermissions, false},
+        {"Facebook", FacebookPublisher::GettingPageAlbums, false},
+        {"Facebook", FacebookPublisher::PreparingImage, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.client) + " " + std::to_string(c.step));
         SetUp();
-        FakeService fake("dropbox");
-        configure("Dropbox", fake);
-        ClientRun run("Dropbox");
+        FakeService fake(serviceCase(c.client).fake);
+        configure(c.client, fake);
+        ClientRun run(c.client);
         bool cancelled = false;
-        run.onState(step, [&] {
+        run.onState(c.step, [&] {
             if (!cancelled)
                 run.client().cancel();
             cancelled = true;
@@ -290,8 +307,8 @@ TEST_F(Publishers, CancelAtEachStepSendsNothingMore) {
         // Two round trips of the stand-in: anything the client still sent would have arrived by the second.
         fake.log();
         EXPECT_EQ(fake.log().size(), sent);
-        EXPECT_NE(run.client().state(), int(DropboxPublisher::Published));
-        EXPECT_TRUE(fake.state()["uploads"].toArray().isEmpty() || step == DropboxPublisher::GettingShareLink);
+        EXPECT_NE(run.client().state(), serviceCase(c.client).published);
+        EXPECT_EQ(fake.state()["uploads"].toArray().isEmpty(), !c.uploadsAlready);
         run.client().upload();
         run.client().login();
         EXPECT_EQ(fake.log().size(), sent) << "nothing is sent after a cancel";
