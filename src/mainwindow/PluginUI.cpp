@@ -1,5 +1,7 @@
 #include "mainwindow/PluginUI.h"
 
+#include "publishui/PublishDialog.h"
+
 #include "dataview/MoveTool.h"
 #include "fileformat/StandardMetaData.h"
 #include "mainwindow/Decorator.h"
@@ -17,6 +19,7 @@
 #include "mainwindow/retouch/Cropper.h"
 #include "mainwindow/retouch/Retoucher.h"
 #include "picture/batch/VirnBatchThread.h"
+#include "publishui/PublishDialog.h"
 #include "settings/AppVars.h"
 #include "ui_PluginUI.h"
 
@@ -151,6 +154,24 @@ void PluginUI::saveAsShown() {
         return;
     m_savingAsShown = true;
     m_files->saveResult();
+}
+
+void PluginUI::publish(const QString& service) {
+    withCurrentResult(
+        [this, service] {
+            const OpenPicture& picture = m_workbench->picture();
+            // The dialog reads the pyramid while it runs: this copy shares its tiles and outlives it.
+            const DataStorage::DataPyramid pyramid = picture.data().resultPyramid;
+            if (pyramid.levelCount() == 0)
+                return;
+            Publish::PublishDialog* dialog = Publish::MakePublishDialog(service, this);
+            if (!dialog)
+                return;
+            dialog->SetDataSource(picture.loaded().metaData, pyramid);
+            dialog->exec();
+            dialog->deleteLater();
+        },
+        true);
 }
 
 void PluginUI::tellSaved(const QString& path) {

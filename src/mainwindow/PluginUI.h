@@ -105,6 +105,8 @@ private:
     void saveAsShown();
     /// Opens the print panel on the current result, decorations included.
     void printImage();
+    /// Shows the dialog that publishes the current result to the service.
+    void publish(const QString& service);
     void tellSaved(const QString& path);
     void showAfter();
     void sideChanged();

@@ -72,7 +72,8 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
         std::make_unique<PrintMode>(m_form->imageWindow, m_form->navigator, m_form->sideLayout,
                                     std::vector<QWidget*>{m_form->toolOptions, m_form->lookArea, m_form->hintsArea});
     m_actions = std::make_unique<TVirnActionSet>(
-        this, TVirnActionSet::WindowHooks{[this] { return recentFilesMenu(); }, [this] { OnShowAboutTriggered(); }});
+        this, TVirnActionSet::WindowHooks{[this] { return recentFilesMenu(); }, [this] { OnShowAboutTriggered(); },
+                                          [this](const QString& service) { publish(service); }});
     m_noticeTimer = new QTimer(this);
     m_noticeTimer->setSingleShot(true);
     m_noticeTimer->setInterval(noticeMs);
