@@ -320,4 +320,25 @@ void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& chan
     m_sceneGraph->InvalidateLayer(id, channels, rect);
 }
 
+void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, bool dirtyBounds) {
+    if (dirtyBounds && m_document) {
+        if (const Layer::ptr_t& layer = m_document->GetLayer(id)) {
+            if (channels.hasChannel(DataStorage::Channel::Mask))
+                layer->SetDirtyMaskOpacityBounds();
+            if (channels.hasChannel(DataStorage::Channel::Alpha))
+                layer->SetDirtyOpacityBounds();
+        }
+    }
+    m_sceneGraph->InvalidateLayer(id, channels);
+}
+
+DataStorage::PixelPlane* WorkSpace::rwRasterLayerPlane(unsigned id, int thumbnailKind) {
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, thumbnailKind);
+    auto* raster = handle ? qobject_cast<RasterLayer*>(handle.rw()) : nullptr;
+    if (!raster || !raster->Plane())
+        return nullptr;
+    raster->SetDirtyOpacityBounds();
+    return raster->rwPlane().exclusiveData();
+}
+
 } // namespace Nirax::Document
