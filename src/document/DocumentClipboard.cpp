@@ -1,5 +1,7 @@
 #include "document/DocumentClipboard.h"
 
+#include "document/ChannelHelpers.h"
+
 #include "base/Rounding.h"
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/kernels/Kernels.h"
@@ -28,13 +30,6 @@ namespace {
 
 const ChannelSet grayAlpha{Channel::Gray, Channel::Alpha};
 
-void fillFull(DataChannel& channel) {
-    withSampleType(channel.type(), [&]<class T>(T) {
-        const T full = DataStorage::fullScale<T>;
-        channel.fillRect(channel.rect(), &full);
-    });
-}
-
 /// Multiplies a channel, over its whole area, by another placed at `offset`.
 void multiplyBy(DataChannel& target, const DataChannel& factor, IPoint offset) {
     if (const DataStorage::KernelPtr kernel =
@@ -48,9 +43,9 @@ PixelPlane grayAndAlpha(const PixelPlane& source, Channel channel, ChannelType t
                         IPoint offset) {
     PixelPlane plane(grayAlpha, type, size);
     if (const DataChannel* colour = source.channelReadOnly(channel))
-        DataStorage::copy(*plane.channelReadWrite(Channel::Gray), *colour, Channel::None, colour->rect(), offset);
+        CopyChannel(*plane.channelReadWrite(Channel::Gray), *colour, offset);
     if (const DataChannel* alpha = source.channelReadOnly(Channel::Alpha))
-        DataStorage::copy(*plane.channelReadWrite(Channel::Alpha), *alpha, Channel::None, alpha->rect(), offset);
+        CopyChannel(*plane.channelReadWrite(Channel::Alpha), *alpha, offset);
     return plane;
 }
 
@@ -147,16 +142,16 @@ bool DataCursor::calculateSpecial(PixelPlane& out, const ChannelSet& special,
             return false;
         plane = PixelPlane(ChannelSet{Channel::Gray}, ChannelType::UInt8, source.Size());
         const DataChannel& mask = *layer->Mask();
-        DataStorage::copy(*plane.channelReadWrite(Channel::Gray), mask, Channel::None, mask.rect(), layer->MaskOffset());
+        CopyChannel(*plane.channelReadWrite(Channel::Gray), mask, layer->MaskOffset());
     } else {
         plane = PixelPlane(ChannelSet{Channel::Gray}, source.Type(), source.Size());
         DataChannel& gray = *plane.channelReadWrite(Channel::Gray);
         const auto* raster = qobject_cast<const RasterLayer*>(layer.get());
         const DataChannel* alpha = raster && raster->Plane() ? raster->Plane()->channelReadOnly(Channel::Alpha) : nullptr;
         if (alpha)
-            DataStorage::copy(gray, *alpha, Channel::None, alpha->rect(), raster->Offset());
+            CopyChannel(gray, *alpha, raster->Offset());
         else
-            fillFull(gray);
+            FillFull(gray);
     }
     ApplySelection(plane, selection);
     out.swap(plane);
@@ -173,7 +168,7 @@ void ApplySelection(PixelPlane& plane, const shared_ptr<Selection>& selection) {
     if (!plane.hasChannel(Channel::Alpha)) {
         // Opaque first, so that the selection is applied once, not squared.
         plane.addChannel(Channel::Alpha, plane.channelType());
-        fillFull(*plane.channelReadWrite(Channel::Alpha));
+        FillFull(*plane.channelReadWrite(Channel::Alpha));
     }
     multiplyBy(*plane.channelReadWrite(Channel::Alpha), raster, selection->Offset());
 

@@ -3,6 +3,8 @@
 #include "document/Adjustment.h"
 #include "document/ArtisticLayer.h"
 #include "document/DocumentClipboard.h"
+
+#include "document/ChannelHelpers.h"
 #include "document/LayerCombiner.h"
 #include "document/LayerEffects.h"
 #include "document/RasterLayer.h"
@@ -80,13 +82,6 @@ DocumentData* newSnapshot(snapshots_t& snapshots) {
     snapshots.active = -1;
     snapshots.list.push_back({DocumentData::ptr_t(new DocumentData), QString()});
     return snapshots.list.back().document.rw();
-}
-
-void fillFull(DataChannel& channel) {
-    withSampleType(channel.type(), [&]<class T>(T) {
-        const T full = DataStorage::fullScale<T>;
-        channel.fillRect(channel.rect(), &full);
-    });
 }
 
 /// The transparent picture that a new layer starts with, so the scene graph need not render one.
@@ -217,7 +212,7 @@ RasterLayer* UserCommands::CreateDocument(snapshots_t& snapshots, PlanePtr& plan
     PixelPlane* pixels = plane.exclusiveData();
     if (!pixels->hasChannel(Channel::Alpha)) {
         pixels->addChannel(Channel::Alpha, pixels->colorChannelType());
-        fillFull(*pixels->channelReadWrite(Channel::Alpha));
+        FillFull(*pixels->channelReadWrite(Channel::Alpha));
     }
     document->SetChannelSet(pixels->channelSet(ChannelFilter::ColorAndAuxiliary));
     document->SetChannelType(pixels->colorChannelType());
@@ -411,8 +406,7 @@ unsigned UserCommands::CreateAdjustLayer(WorkSpace* workspace, const ActiveLayer
     ChannelSet blend = document.ChannelSet();
     if (const shared_ptr<Selection>& selection = document.GetSelection(workspace->ActiveSelection(), true)) {
         ChannelPtr mask(new DataChannel(document.Size(), ChannelType::UInt8));
-        DataStorage::copy(*mask.exclusiveData(), *selection->Raster(), Channel::None, selection->Raster()->rect(),
-                          selection->Offset());
+        CopyChannel(*mask.exclusiveData(), *selection->Raster(), selection->Offset());
         adjust->SetMask(mask);
         adjust->SetMaskLinked(true);
         blend.add(Channel::Mask);
@@ -489,14 +483,13 @@ void UserCommands::CreateLayerMask(WorkSpace* workspace, const ActiveLayers& lay
     ChannelPtr mask(new DataChannel(document.Size(), ChannelType::UInt8));
     DataChannel& channel = *mask.exclusiveData();
     if (fromSelection) {
-        DataStorage::copy(channel, *selection->Raster(), Channel::None, selection->Raster()->rect(),
-                          selection->Offset());
+        CopyChannel(channel, *selection->Raster(), selection->Offset());
         if (inverted)
             if (const DataStorage::KernelPtr kernel = DataStorage::GetDataProcessing_invert(ChannelType::UInt8,
                                                                                             ChannelType::UInt8))
                 DataStorage::DataProcessing(*kernel, {&channel, IRegion(channel.rect())}, {&channel, {}}, nullptr);
     } else if (!inverted) {
-        fillFull(channel);
+        FillFull(channel);
     }
     workspace->BeginTransaction(QT_TRANSLATE_NOOP("UndoRedo", "New Layer Mask"), QString(), BusyCommand);
     if (fromSelection)

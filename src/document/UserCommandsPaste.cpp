@@ -1,6 +1,8 @@
 // Pasting clipboard or drag data, or a plain picture from another program, into a workspace's document: as new
 // layers, or into the working channel of the active layer or into the active selection.
 #include "document/DocumentClipboard.h"
+
+#include "document/ChannelHelpers.h"
 #include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
@@ -65,13 +67,6 @@ std::optional<PasteSource> sourceOf(const QMimeData* data) {
         return std::nullopt;
     source.plain = true;
     return source;
-}
-
-void fillFull(DataChannel& channel) {
-    withSampleType(channel.type(), [&]<class T>(T) {
-        const T full = DataStorage::fullScale<T>;
-        channel.fillRect(channel.rect(), &full);
-    });
 }
 
 unsigned singleActive(const WorkSpace& workspace) {
@@ -214,7 +209,7 @@ bool UserCommands::PasteFromMimeData(WorkSpace* workspace, const QMimeData* data
                 DataStorage::DataProcessing(*kernel, {target, IRegion(target->rect())}, {target, {}}, {gray, at},
                                             {alpha, at}, nullptr);
         } else {
-            DataStorage::copy(*target, *gray, Channel::None, gray->rect(), at);
+            CopyChannel(*target, *gray, at);
         }
         if (intoSelection) {
             workspace->InvalidateSelection(selectionId, true);
@@ -224,9 +219,9 @@ bool UserCommands::PasteFromMimeData(WorkSpace* workspace, const QMimeData* data
         Selection* selection = nullptr;
         if (DataChannel* raster = workspace->CreateSelectionRaster(selection, true, false)) {
             if (alpha)
-                DataStorage::copy(*raster, *alpha, Channel::None, alpha->rect(), pos);
+                CopyChannel(*raster, *alpha, pos);
             else
-                fillFull(*raster);
+                FillFull(*raster);
         }
         return true;
     }
@@ -269,7 +264,7 @@ bool UserCommands::PasteFromMimeData(WorkSpace* workspace, const QMimeData* data
     PlanePtr planeHandle(plane);
     DataStorage::copy(*plane, *pixels, plane->channelSet(), pixels->rect(), IPoint{0, 0});
     if (!pixels->hasChannel(Channel::Alpha))
-        fillFull(*plane->channelReadWrite(Channel::Alpha));
+        FillFull(*plane->channelReadWrite(Channel::Alpha));
     raster->SetPlane(planeHandle);
     raster->SetOffset(centredAt(centre, pixels->size()));
     return workspace->internalAddLayer(layer, true, parent, anchor, InsertBefore) != 0;

@@ -1,6 +1,8 @@
 // The commands that switch layer and selection states, combine masks and alpha into the selection, rasterise and
 // merge, make and change selections, and copy, cut and clear through the clipboard.
 #include "document/DocumentClipboard.h"
+
+#include "document/ChannelHelpers.h"
 #include "document/LayerEffect.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
@@ -241,7 +243,7 @@ void UserCommands::CombineIntoSelection(WorkSpace* workspace, const ActiveLayers
         const IRect grown = rect | target->rect();
         const IPoint corner{grown.left, grown.top};
         ChannelPtr larger(new DataChannel(grown.size(), target->type()));
-        DataStorage::copy(*larger.exclusiveData(), *target, Channel::None, target->rect(), IPoint{-corner.x, -corner.y});
+        CopyChannel(*larger.exclusiveData(), *target, IPoint{-corner.x, -corner.y});
         rect = rect.translated({-corner.x, -corner.y});
         MergeChannelIntoSelection(*larger.exclusiveData(), *source, rect,
                                   IPoint{shift.x - corner.x, shift.y - corner.y}, kind);
