@@ -1,6 +1,9 @@
 #include "workspaceui/TransformCursors.h"
 
+#include "base/Geometry.h"
 #include "datastorage/color/Cursors.h"
+
+#include <QTransform>
 
 #include <cmath>
 
@@ -11,6 +14,8 @@ namespace {
 using DataStorage::LoadResourceCursor;
 
 constexpr int side = 24, centre = side / 2;
+// The three move cursors point with the centre of their cross.
+constexpr IPoint moveHotSpot{6, 5};
 constexpr const char* directionNames[] = {"hor", "fdiag", "ver", "bdiag"};
 
 QCursor centred(const QString& name) {
@@ -20,10 +25,10 @@ QCursor centred(const QString& name) {
 } // namespace
 
 TransformCursors::TransformCursors()
-    : m_move(LoadResourceCursor("move_cursor.png", centre, centre)),
-      m_moveCut(LoadResourceCursor("move_cursor_cut.png", 10, 9)),
-      m_movePivot(LoadResourceCursor("move_pivot_cursor.png", 6, 5)),
-      m_rotate(LoadResourceCursor("rotate_cursor.png", 10, 10)) {
+    : m_move(LoadResourceCursor("move_cursor.png", moveHotSpot.x, moveHotSpot.y)),
+      m_moveCut(LoadResourceCursor("move_cursor_cut.png", moveHotSpot.x, moveHotSpot.y)),
+      m_movePivot(LoadResourceCursor("move_pivot_cursor.png", moveHotSpot.x, moveHotSpot.y)),
+      m_rotatePicture(":/cursors/rotate_cursor.png") {
     for (int direction = 0; direction < 4; ++direction) {
         m_size[direction] = centred(QString("size_%1_cursor.png").arg(directionNames[direction]));
         m_skew[direction] = centred(QString("skew_%1_cursor.png").arg(directionNames[direction]));
@@ -33,6 +38,13 @@ TransformCursors::TransformCursors()
 const TransformCursors& TransformCursors::Get() {
     static const TransformCursors cursors;
     return cursors;
+}
+
+QCursor TransformCursors::Rotate(int sector) const {
+    // The picture is an arch over a handle above the pivot: turned so that it faces away from the pivot.
+    if (m_rotatePicture.isNull())
+        return QCursor(Qt::CrossCursor);
+    return QCursor(m_rotatePicture.transformed(QTransform().rotate(sector * 45 + 90), Qt::SmoothTransformation));
 }
 
 TransformCursors::eDirection TransformCursors::DirectionOf(double degrees) {

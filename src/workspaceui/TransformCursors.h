@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QPixmap>
 
 #include <array>
 
@@ -19,7 +20,8 @@ public:
     const QCursor& Move() const { return m_move; }
     const QCursor& MoveCut() const { return m_moveCut; }
     const QCursor& MovePivot() const { return m_movePivot; }
-    const QCursor& Rotate() const { return m_rotate; }
+    /// The rotate cursor for a 45-degree sector around the pivot (0 = to the right, counting clockwise).
+    QCursor Rotate(int sector) const;
     const QCursor& Size(eDirection direction) const { return m_size[direction]; }
     const QCursor& Skew(eDirection direction) const { return m_skew[direction]; }
     /// The direction whose axis lies nearest to an angle in degrees (0 = to the right, 90 = downwards).
@@ -28,7 +30,8 @@ public:
 private:
     TransformCursors();
 
-    QCursor m_move, m_moveCut, m_movePivot, m_rotate;
+    QCursor m_move, m_moveCut, m_movePivot;
+    QPixmap m_rotatePicture;
     std::array<QCursor, 4> m_size, m_skew;
 };
 
