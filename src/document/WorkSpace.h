@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/RefCounted.h"
+#include "document/ArtisticLayer.h"
 #include "document/DocumentData.h"
 #include "document/SceneGraph.h"
 #include "document/UndoRedoTree.h"
@@ -142,6 +143,8 @@ public:
     void SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels);
     void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect, bool dirtyBounds);
     void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, bool dirtyBounds);
+    /// The writable content record of an artistic layer; null for any other layer.
+    ArtisticLayer::sDataHolder* rwArtisticLayerDataHolder(unsigned id, int thumbnailKind);
     /// The writable plane of a raster layer; null for any other layer.
     DataStorage::PixelPlane* rwRasterLayerPlane(unsigned id, int thumbnailKind);
 

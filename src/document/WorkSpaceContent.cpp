@@ -1,4 +1,5 @@
 // The workspace's operations on what layers show: masks, rasterising and merging.
+#include "document/ArtisticLayer.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
 
@@ -339,6 +340,14 @@ DataStorage::PixelPlane* WorkSpace::rwRasterLayerPlane(unsigned id, int thumbnai
         return nullptr;
     raster->SetDirtyOpacityBounds();
     return raster->rwPlane().exclusiveData();
+}
+
+ArtisticLayer::sDataHolder* WorkSpace::rwArtisticLayerDataHolder(unsigned id, int thumbnailKind) {
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, thumbnailKind);
+    auto* artistic = handle ? qobject_cast<ArtisticLayer*>(handle.rw()) : nullptr;
+    if (!artistic || !artistic->DataHolder())
+        return nullptr;
+    return artistic->rwDataHolder().exclusiveData();
 }
 
 } // namespace Nirax::Document
