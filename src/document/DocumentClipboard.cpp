@@ -39,8 +39,7 @@ void multiplyBy(DataChannel& target, const DataChannel& factor, IPoint offset) {
 }
 
 /// A plane of Gray and Alpha: `channel` of the source into Gray, its Alpha into Alpha, both at `offset`.
-PixelPlane grayAndAlpha(const PixelPlane& source, Channel channel, ChannelType type, const ISize& size,
-                        IPoint offset) {
+PixelPlane grayAndAlpha(const PixelPlane& source, Channel channel, ChannelType type, const ISize& size, IPoint offset) {
     PixelPlane plane(grayAlpha, type, size);
     if (const DataChannel* colour = source.channelReadOnly(channel))
         CopyChannel(*plane.channelReadWrite(Channel::Gray), *colour, offset);
@@ -66,7 +65,8 @@ bool DataCursor::Calculate(PixelPlane& out) const {
     return calculateSpecial(out, special, selection);
 }
 
-bool DataCursor::calculateColor(PixelPlane& out, const ChannelSet& color, const shared_ptr<Selection>& selection) const {
+bool DataCursor::calculateColor(PixelPlane& out, const ChannelSet& color,
+                                const shared_ptr<Selection>& selection) const {
     const DocumentData& source = *document;
     const ChannelSet documentColor = source.ChannelSet().filter(ChannelFilter::Color);
     if (const auto raster = source.Get<RasterLayer>(singleLayer()); raster && raster->Plane()) {
@@ -147,7 +147,8 @@ bool DataCursor::calculateSpecial(PixelPlane& out, const ChannelSet& special,
         plane = PixelPlane(ChannelSet{Channel::Gray}, source.Type(), source.Size());
         DataChannel& gray = *plane.channelReadWrite(Channel::Gray);
         const auto* raster = qobject_cast<const RasterLayer*>(layer.get());
-        const DataChannel* alpha = raster && raster->Plane() ? raster->Plane()->channelReadOnly(Channel::Alpha) : nullptr;
+        const DataChannel* alpha =
+            raster && raster->Plane() ? raster->Plane()->channelReadOnly(Channel::Alpha) : nullptr;
         if (alpha)
             CopyChannel(gray, *alpha, raster->Offset());
         else

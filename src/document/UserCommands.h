@@ -147,8 +147,7 @@ private:
     static bool ClearSelectedArea(WorkSpace* workspace);
     static void MergeChannelIntoSelection(DataStorage::DataChannel& raster, const DataStorage::DataChannel& source,
                                           const IRect& rect, IPoint sourceOffset, eSelectionMerge kind);
-    static void CombineIntoSelection(WorkSpace* workspace, const ActiveLayers& layers, eSelectionMerge kind,
-                                     bool mask);
+    static void CombineIntoSelection(WorkSpace* workspace, const ActiveLayers& layers, eSelectionMerge kind, bool mask);
     /// Where a paste lands: the selection's centre, else the visible part's, else the canvas's.
     static IPoint PasteCentre(const WorkSpace* workspace, int mode);
 };

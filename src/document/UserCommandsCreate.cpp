@@ -159,8 +159,8 @@ QPixmap UserCommands::ConstructThumbnail(const QImage& image, int side) {
     QImage result(side, side, QImage::Format_ARGB32);
     result.fill(0x00FFFFFFu);
     if (!image.isNull()) {
-        static const char* const checker[] = {"4 4 2 1", " \tc #C0C0C0", ".\tc #FFFFFF", "  ..", "  ..", "..  ",
-                                              "..  "};
+        static const char* const checker[] = {"4 4 2 1", " \tc #C0C0C0", ".\tc #FFFFFF", "  ..",
+                                              "  ..",    "..  ",         "..  "};
         const int x = (side - image.width()) / 2, y = (side - image.height()) / 2;
         QPainter painter(&result);
         painter.fillRect(QRect(QPoint(x, y), QPoint(x + image.width() - 1, y + image.height() - 1)),
@@ -290,8 +290,8 @@ bool UserCommands::CreateDocument(snapshots_t& snapshots, const QMimeData* data)
     return true;
 }
 
-bool UserCommands::CreateDocument(snapshots_t& snapshots, const DocumentData::ptr_t& source,
-                                  const ActiveLayers& layers, const QString& name) {
+bool UserCommands::CreateDocument(snapshots_t& snapshots, const DocumentData::ptr_t& source, const ActiveLayers& layers,
+                                  const QString& name) {
     if (!source)
         return false;
     ChannelSet channels = source->ChannelSet();
@@ -346,8 +346,8 @@ void UserCommands::InsertionPoint(const DocumentData& document, const ActiveLaye
 namespace {
 
 /// Adds a new layer in one transaction at the insertion point, as the single active layer.
-unsigned addNewLayer(WorkSpace* workspace, Layer::ptr_t& layer, const QString& text, unsigned parent,
-                     unsigned anchor, eInsertMode mode) {
+unsigned addNewLayer(WorkSpace* workspace, Layer::ptr_t& layer, const QString& text, unsigned parent, unsigned anchor,
+                     eInsertMode mode) {
     workspace->BeginTransaction(text, QString(), BusyCommand);
     const unsigned id = workspace->internalAddLayer(layer, true, parent, anchor, mode);
     workspace->Commit();
@@ -389,8 +389,7 @@ unsigned UserCommands::CreateArtisticLayer(WorkSpace* workspace, const ActiveLay
     return addNewLayer(workspace, layer, QT_TRANSLATE_NOOP("UndoRedo", "New Artistic"), parent, anchor, mode);
 }
 
-unsigned UserCommands::CreateAdjustLayer(WorkSpace* workspace, const ActiveLayers& layers, int kind,
-                                         eInsertMode mode) {
+unsigned UserCommands::CreateAdjustLayer(WorkSpace* workspace, const ActiveLayers& layers, int kind, eInsertMode mode) {
     if (!workspace || !workspace->Document())
         return 0;
     Adjustment* made = Adjustment::Create(kind);
@@ -414,9 +413,9 @@ unsigned UserCommands::CreateAdjustLayer(WorkSpace* workspace, const ActiveLayer
     adjust->SetBlendChannels(blend);
     adjust->SetCombiner(normalCombiner());
     giveEmptyThumbnail(*adjust, document.Size());
-    const QString text = QStringLiteral("%1{TT1}%2{TC1}Adjustments{/TT1}")
-                             .arg(QStringLiteral("New Layer \"%1\""),
-                                  Detail::ClassInfo(adjustment->metaObject(), "AdjustmentName"));
+    const QString text =
+        QStringLiteral("%1{TT1}%2{TC1}Adjustments{/TT1}")
+            .arg(QStringLiteral("New Layer \"%1\""), Detail::ClassInfo(adjustment->metaObject(), "AdjustmentName"));
     unsigned parent = 0, anchor = 0;
     InsertionPoint(document, layers, true, parent, anchor);
     return addNewLayer(workspace, layer, text, parent, anchor, mode);
@@ -461,17 +460,17 @@ bool UserCommands::CreateLayerEffect(WorkSpace* workspace, const ActiveLayers& l
     const shared_ptr<LayerEffect> effect = Nirax::Document::CreateLayerEffect(kind);
     if (!effect)
         return false;
-    const QString text = QStringLiteral("%1{TT1}%2{TC1}LayerEffects{/TT1}")
-                             .arg(QStringLiteral("Add Layer Effect \"%1\""),
-                                  Detail::ClassInfo(effect->metaObject(), "EffectName"));
+    const QString text =
+        QStringLiteral("%1{TT1}%2{TC1}LayerEffects{/TT1}")
+            .arg(QStringLiteral("Add Layer Effect \"%1\""), Detail::ClassInfo(effect->metaObject(), "EffectName"));
     workspace->BeginTransaction(text, QString(), BusyCommand);
     workspace->AddLayerEffect(id, effect, index);
     workspace->Commit();
     return true;
 }
 
-void UserCommands::CreateLayerMask(WorkSpace* workspace, const ActiveLayers& layers, bool fromSelection,
-                                   bool inverted, bool activate) {
+void UserCommands::CreateLayerMask(WorkSpace* workspace, const ActiveLayers& layers, bool fromSelection, bool inverted,
+                                   bool activate) {
     if (!workspace || !workspace->Document() || layers.ids.size() != 1)
         return;
     const unsigned id = layers.ids.front();
@@ -485,8 +484,8 @@ void UserCommands::CreateLayerMask(WorkSpace* workspace, const ActiveLayers& lay
     if (fromSelection) {
         CopyChannel(channel, *selection->Raster(), selection->Offset());
         if (inverted)
-            if (const DataStorage::KernelPtr kernel = DataStorage::GetDataProcessing_invert(ChannelType::UInt8,
-                                                                                            ChannelType::UInt8))
+            if (const DataStorage::KernelPtr kernel =
+                    DataStorage::GetDataProcessing_invert(ChannelType::UInt8, ChannelType::UInt8))
                 DataStorage::DataProcessing(*kernel, {&channel, IRegion(channel.rect())}, {&channel, {}}, nullptr);
     } else if (!inverted) {
         FillFull(channel);

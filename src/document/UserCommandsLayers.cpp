@@ -103,7 +103,8 @@ void UserCommands::Delete(WorkSpace* workspace, const ActiveLayers& layers, bool
         return;
     }
     if (mode == DeleteEffects || (mode == DeleteActive && layers.effectsSelected)) {
-        workspace->BeginTransaction(pick(layers.effectIndices.size() == 1, QT_TRANSLATE_NOOP("UndoRedo", "Remove Layer Effect"),
+        workspace->BeginTransaction(pick(layers.effectIndices.size() == 1,
+                                         QT_TRANSLATE_NOOP("UndoRedo", "Remove Layer Effect"),
                                          QT_TRANSLATE_NOOP("UndoRedo", "Remove Layer Effects")),
                                     QString(), BusyCommand);
         workspace->RemoveLayerEffects(layers);
@@ -149,10 +150,10 @@ void UserCommands::Duplicate(WorkSpace* workspace, const DocumentData::ptr_t& so
             return;
         const bool one = layers.effectIndices.size() == 1;
         const QString undo = !text.isEmpty() ? text
-                             : same ? pick(one, QT_TRANSLATE_NOOP("UndoRedo", "Duplicate Layer Effect"),
-                                           QT_TRANSLATE_NOOP("UndoRedo", "Duplicate Layer Effects"))
-                                    : pick(one, QT_TRANSLATE_NOOP("UndoRedo", "Copy Layer Effect"),
-                                           QT_TRANSLATE_NOOP("UndoRedo", "Copy Layer Effects"));
+                             : same          ? pick(one, QT_TRANSLATE_NOOP("UndoRedo", "Duplicate Layer Effect"),
+                                                    QT_TRANSLATE_NOOP("UndoRedo", "Duplicate Layer Effects"))
+                                             : pick(one, QT_TRANSLATE_NOOP("UndoRedo", "Copy Layer Effect"),
+                                                    QT_TRANSLATE_NOOP("UndoRedo", "Copy Layer Effects"));
         workspace->BeginTransaction(undo, QString(), BusyCommand);
         workspace->Commit();
         return;
@@ -171,11 +172,11 @@ void UserCommands::Duplicate(WorkSpace* workspace, const DocumentData::ptr_t& so
         return;
     }
     const bool one = layers.ids.size() == 1;
-    const QString undo = !text.isEmpty() ? text
-                         : same ? pick(one, QT_TRANSLATE_NOOP("UndoRedo", "Duplicate Layer"),
-                                       QT_TRANSLATE_NOOP("UndoRedo", "Duplicate Layers"))
-                                : pick(one, QT_TRANSLATE_NOOP("UndoRedo", "Copy Layer"),
-                                       QT_TRANSLATE_NOOP("UndoRedo", "Copy Layers"));
+    const QString undo =
+        !text.isEmpty() ? text
+        : same          ? pick(one, QT_TRANSLATE_NOOP("UndoRedo", "Duplicate Layer"),
+                               QT_TRANSLATE_NOOP("UndoRedo", "Duplicate Layers"))
+               : pick(one, QT_TRANSLATE_NOOP("UndoRedo", "Copy Layer"), QT_TRANSLATE_NOOP("UndoRedo", "Copy Layers"));
     workspace->BeginTransaction(undo, QString(), same ? BusyCommand : BusyLongOperation);
     workspace->Duplicate(source, layers, offset);
     const unsigned copied = onlyId(workspace->GetActiveLayers());
@@ -257,10 +258,9 @@ void UserCommands::ArrangeLayers(WorkSpace* workspace, const ActiveLayers& layer
     }
     if (!anchor)
         return;
-    static const char* const texts[] = {QT_TRANSLATE_NOOP("UndoRedo", "Bring To Front"),
-                                        QT_TRANSLATE_NOOP("UndoRedo", "Bring Forward"),
-                                        QT_TRANSLATE_NOOP("UndoRedo", "Send Backward"),
-                                        QT_TRANSLATE_NOOP("UndoRedo", "Send To Back")};
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("UndoRedo", "Bring To Front"), QT_TRANSLATE_NOOP("UndoRedo", "Bring Forward"),
+        QT_TRANSLATE_NOOP("UndoRedo", "Send Backward"), QT_TRANSLATE_NOOP("UndoRedo", "Send To Back")};
     workspace->BeginTransaction(QString::fromLatin1(texts[mode]), QString(), BusyCommand);
     workspace->MoveLayer(layers, parent->Id(), anchor, insert);
     workspace->Commit();

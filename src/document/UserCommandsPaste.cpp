@@ -79,7 +79,8 @@ IPoint centredAt(IPoint centre, const ISize& size) {
 }
 
 /// Why the active layer's or selection's channel cannot take the paste; empty when it can.
-QString channelRefusal(const WorkSpace& workspace, ePasteMode mode, const ChannelSet& color, const ChannelSet& special) {
+QString channelRefusal(const WorkSpace& workspace, ePasteMode mode, const ChannelSet& color,
+                       const ChannelSet& special) {
     const DocumentData& document = *workspace.Document();
     const auto text = [](const char* source) { return QCoreApplication::translate("Brushes", source); };
     if (special.hasChannel(Channel::Selection)) {
@@ -151,7 +152,8 @@ bool UserCommands::PasteFromMimeData(WorkSpace* workspace, const QMimeData* data
 
     ePasteMode mode = AsLayers;
     if (intoChannel && !document.Root()->GetChildren().empty()) {
-        if (!color.empty() && active && color.count() == 1 && color != document.ChannelSet().filter(ChannelFilter::Color))
+        if (!color.empty() && active && color.count() == 1
+            && color != document.ChannelSet().filter(ChannelFilter::Color))
             mode = IntoColorChannel;
         else if (color.empty()
                  && (special.hasChannel(Channel::Selection)
@@ -232,13 +234,13 @@ bool UserCommands::PasteFromMimeData(WorkSpace* workspace, const QMimeData* data
     if (!usePixels) {
         const ChannelSet copiedColor = cursor->channels.filter(ChannelFilter::Color);
         const ChannelSet copiedSpecial = cursor->channels.filter(ChannelFilter::Auxiliary);
-        const bool flat = copiedColor.count() == 1
-                              ? cursor->document
-                                    && copiedColor != cursor->document->ChannelSet().filter(ChannelFilter::Color)
-                          : copiedColor.count() > 1 ? false
-                                                    : copiedSpecial.hasChannel(Channel::Alpha)
-                                                          || copiedSpecial.hasChannel(Channel::Mask)
-                                                          || copiedSpecial.hasChannel(Channel::Selection);
+        const bool flat =
+            copiedColor.count() == 1
+                ? cursor->document && copiedColor != cursor->document->ChannelSet().filter(ChannelFilter::Color)
+            : copiedColor.count() > 1
+                ? false
+                : copiedSpecial.hasChannel(Channel::Alpha) || copiedSpecial.hasChannel(Channel::Mask)
+                      || copiedSpecial.hasChannel(Channel::Selection);
         usePixels = cursor->selectionId != 0 || flat || cursor->layers.ids.empty();
     }
     const IPoint centre = PasteCentre(workspace, AsLayers);

@@ -65,8 +65,8 @@ const Switch switches[] = {
      "%1LayerEffectsDisable", layerChanges, UserCommands::IsAllEffectsDisabledAs},
     {QT_TRANSLATE_NOOP("UndoRedo", "Disable Effect"), QT_TRANSLATE_NOOP("UndoRedo", "Enable Effect"),
      "%1LayerEffectDisable", layerChanges, UserCommands::IsEffectDisabledAs},
-    {QT_TRANSLATE_NOOP("UndoRedo", "Layer Link Mask"), QT_TRANSLATE_NOOP("UndoRedo", "Layer Unlink Mask"),
-     "%1LinkMask", layerChanges, UserCommands::IsMaskLinkedAs},
+    {QT_TRANSLATE_NOOP("UndoRedo", "Layer Link Mask"), QT_TRANSLATE_NOOP("UndoRedo", "Layer Unlink Mask"), "%1LinkMask",
+     layerChanges, UserCommands::IsMaskLinkedAs},
     {QT_TRANSLATE_NOOP("UndoRedo", "Disable Layer Mask"), QT_TRANSLATE_NOOP("UndoRedo", "Enable Layer Mask"),
      "%1DisableMask", layerChanges, UserCommands::IsMaskDisabledAs},
     {QT_TRANSLATE_NOOP("UndoRedo", "Lock State Changed"), QT_TRANSLATE_NOOP("UndoRedo", "Lock State Changed"), "%1Lock",
@@ -184,9 +184,11 @@ void UserCommands::SetSelectionLocked(WorkSpace* workspace, unsigned selectionId
 void UserCommands::MergeChannelIntoSelection(DataChannel& raster, const DataChannel& source, const IRect& rect,
                                              IPoint sourceOffset, eSelectionMerge kind) {
     const KernelPtr kernel =
-        kind == SelectionInclude   ? DataStorage::GetDataProcessing_alpha_blend(raster.type(), raster.type(), source.type())
-        : kind == SelectionExclude ? DataStorage::GetDataProcessing_invert_mul(raster.type(), raster.type(), source.type())
-                                   : DataStorage::GetDataProcessing_min(raster.type(), raster.type(), source.type());
+        kind == SelectionInclude
+            ? DataStorage::GetDataProcessing_alpha_blend(raster.type(), raster.type(), source.type())
+        : kind == SelectionExclude
+            ? DataStorage::GetDataProcessing_invert_mul(raster.type(), raster.type(), source.type())
+            : DataStorage::GetDataProcessing_min(raster.type(), raster.type(), source.type());
     if (!kernel)
         return;
     if (kind == SelectionIntersect) {
@@ -206,7 +208,7 @@ void UserCommands::CombineIntoSelection(WorkSpace* workspace, const ActiveLayers
     if (!layer)
         return;
     const auto* raster = qobject_cast<const RasterLayer*>(layer);
-    const DataChannel* channel = mask ? layer->Mask().get()
+    const DataChannel* channel = mask                        ? layer->Mask().get()
                                  : raster && raster->Plane() ? raster->Plane()->channelReadOnly(Channel::Alpha)
                                                              : nullptr;
     if (!channel || (!mask && !layer->LayerCaps().testFlag(eLayerCaps::DirectPixels)))
@@ -216,13 +218,12 @@ void UserCommands::CombineIntoSelection(WorkSpace* workspace, const ActiveLayers
     const IRect bounds = mask ? layer->MaskOpacityBounds() : layer->OpacityBounds();
     const IPoint origin = mask ? layer->MaskOffset() : layer->Offset();
 
-    static const char* const texts[2][3] = {
-        {QT_TRANSLATE_NOOP("UndoRedo", "Include Alpha to Selection"),
-         QT_TRANSLATE_NOOP("UndoRedo", "Exclude Alpha from Selection"),
-         QT_TRANSLATE_NOOP("UndoRedo", "Intersect Alpha with Selection")},
-        {QT_TRANSLATE_NOOP("UndoRedo", "Include Mask to Selection"),
-         QT_TRANSLATE_NOOP("UndoRedo", "Exclude Mask from Selection"),
-         QT_TRANSLATE_NOOP("UndoRedo", "Intersect Mask with Selection")}};
+    static const char* const texts[2][3] = {{QT_TRANSLATE_NOOP("UndoRedo", "Include Alpha to Selection"),
+                                             QT_TRANSLATE_NOOP("UndoRedo", "Exclude Alpha from Selection"),
+                                             QT_TRANSLATE_NOOP("UndoRedo", "Intersect Alpha with Selection")},
+                                            {QT_TRANSLATE_NOOP("UndoRedo", "Include Mask to Selection"),
+                                             QT_TRANSLATE_NOOP("UndoRedo", "Exclude Mask from Selection"),
+                                             QT_TRANSLATE_NOOP("UndoRedo", "Intersect Mask with Selection")}};
     const int row = int(kind);
     workspace->BeginTransaction(row >= 0 && row < 3 ? QString::fromLatin1(texts[mask][row]) : QString(), QString(),
                                 BusyCommand);
@@ -468,11 +469,11 @@ bool UserCommands::ClearSelectedArea(WorkSpace* workspace) {
     if (!target)
         return false;
     const DataChannel& raster = *selection->Raster();
-    if (const KernelPtr kernel = DataStorage::GetDataProcessing_invert_mul(target->type(), target->type(), raster.type()))
+    if (const KernelPtr kernel =
+            DataStorage::GetDataProcessing_invert_mul(target->type(), target->type(), raster.type()))
         DataStorage::DataProcessing(
             *kernel, {target, IRegion(target->rect())}, {target, {}},
-            {&raster, IPoint{selection->Offset().x - targetOffset.x, selection->Offset().y - targetOffset.y}},
-            nullptr);
+            {&raster, IPoint{selection->Offset().x - targetOffset.x, selection->Offset().y - targetOffset.y}}, nullptr);
     workspace->InvalidateLayer(id, ChannelSet{alpha ? Channel::Alpha : Channel::Mask}, true);
     workspace->SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x40));
     return true;

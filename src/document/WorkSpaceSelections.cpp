@@ -66,8 +66,8 @@ DataChannel* WorkSpace::rwSelectionRaster(unsigned id) {
 }
 
 int WorkSpace::sceneGraphSelectionFlags() {
-    const shared_ptr<Selection>& selection = m_document ? m_document->GetSelection(m_activeSelection, false)
-                                                        : emptySelection();
+    const shared_ptr<Selection>& selection =
+        m_document ? m_document->GetSelection(m_activeSelection, false) : emptySelection();
     return m_sceneGraph->SetActiveSelection(selection.get());
 }
 
@@ -87,8 +87,7 @@ void WorkSpace::SetActiveSelection(unsigned id) {
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
 }
 
-unsigned WorkSpace::AddSelection(shared_ptr<Selection>& selection, bool makeActive, unsigned anchor,
-                                 eInsertMode mode) {
+unsigned WorkSpace::AddSelection(shared_ptr<Selection>& selection, bool makeActive, unsigned anchor, eInsertMode mode) {
     DocumentData::ptr_t& doc = rwDocument();
     if (!selection || !doc)
         return 0;

@@ -151,9 +151,9 @@ void Transform::UpdateContentRect(const DRect& rect) {
         return;
     m_contentRect = rect;
     const DPoint middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    m_handlePoints = {DPoint{rect.left, rect.top},     {middle.x, rect.top},  {rect.right, rect.top},
-                      {rect.right, middle.y},          {rect.right, rect.bottom}, {middle.x, rect.bottom},
-                      {rect.left, rect.bottom},        {rect.left, middle.y}, {}};
+    m_handlePoints = {DPoint{rect.left, rect.top}, {middle.x, rect.top},      {rect.right, rect.top},
+                      {rect.right, middle.y},      {rect.right, rect.bottom}, {middle.x, rect.bottom},
+                      {rect.left, rect.bottom},    {rect.left, middle.y},     {}};
     m_state.transform.ChangePivot({middle.x + m_pivotOffset.x, middle.y + m_pivotOffset.y});
     m_handlePoints[8] = m_state.transform.contentsPivot;
     if (!m_imageWindow)
@@ -161,7 +161,8 @@ void Transform::UpdateContentRect(const DRect& rect) {
     m_frame.BeginUpdate();
     m_frame.UpdateArea(-1, rect.left, rect.top, rect.right - 1, rect.bottom - 1, false);
     if (m_cornerMarks) {
-        const double ax = std::min(40.0, (rect.right - rect.left) / 4), ay = std::min(25.0, (rect.bottom - rect.top) / 4);
+        const double ax = std::min(40.0, (rect.right - rect.left) / 4),
+                     ay = std::min(25.0, (rect.bottom - rect.top) / 4);
         if (std::min(ax, ay) < 1) {
             m_frame.UpdatePolyline(-2, {});
             m_frame.UpdatePolyline(-3, {});
@@ -307,10 +308,7 @@ void Transform::TransformModeCursor(const IPoint& pos) {
     int a0 = 0;
     if (scale) {
         const bool corner = (m_mode & (XFormTop | XFormBottom)) && (m_mode & (XFormLeft | XFormRight));
-        a0 = middleRow                                           ? 0
-             : !corner                                           ? 2
-             : (m_mode & 0xC00) == 0xC00 || (m_mode & 0x2100) == 0x2100 ? 3
-                                                                 : 1;
+        a0 = middleRow ? 0 : !corner ? 2 : (m_mode & 0xC00) == 0xC00 || (m_mode & 0x2100) == 0x2100 ? 3 : 1;
     } else {
         a0 = (m_mode & (XFormLeft | XFormRight)) && !(m_mode & (XFormTop | XFormBottom)) ? 2 : 0;
     }
@@ -474,7 +472,8 @@ void Transform::dragScale(const IPoint& pos) {
                                              : SnapToGuides(handlesInImage(trial, {handle - 1, handle, handle + 1}));
         if (!near(shift, {})) {
             const DAffineTransform& inverse = m_pressState.transform.inverse;
-            r = {r.x + inverse.m11 * shift.x + inverse.m21 * shift.y, r.y + inverse.m12 * shift.x + inverse.m22 * shift.y};
+            r = {r.x + inverse.m11 * shift.x + inverse.m21 * shift.y,
+                 r.y + inverse.m12 * shift.x + inverse.m22 * shift.y};
             if (!factorsFor(r, factors))
                 return;
             scale = {factors.x * startScale.x, factors.y * startScale.y};
@@ -694,8 +693,7 @@ void Transform::UpdateDecorations() {
         return;
     const bool framed = m_showFrame || m_freeTransform;
     const double width = m_contentRect.right - m_contentRect.left, height = m_contentRect.bottom - m_contentRect.top;
-    const bool brackets = !framed && m_cornerMarks
-                          && std::min({40.0, (width + 2) / 4, 25.0, (height + 2) / 4}) >= 1;
+    const bool brackets = !framed && m_cornerMarks && std::min({40.0, (width + 2) / 4, 25.0, (height + 2) / 4}) >= 1;
     m_frame.BeginUpdate();
     if (m_frame.IsVisible(-1) != framed)
         m_frame.UpdateVisible(-1, framed);

@@ -83,7 +83,7 @@ public:
     /// Below this, a length, factor or angle counts as zero or unchanged.
     static constexpr double tolerance = 9.999999974752427e-07;
     /// The handles by index: corners and edge middles clockwise from the top left, then the pivot.
-    static constexpr std::array<unsigned, 9> handleBits = {0x900, 0xA00, 0xC00, 0x1400, 0x2400,
+    static constexpr std::array<unsigned, 9> handleBits = {0x900,  0xA00,  0xC00,  0x1400, 0x2400,
                                                            0x2200, 0x2100, 0x1100, 0x4000};
 
     Transform(WorkSpace* workspace, shared_ptr<DocumentData>& document, const sXFromLParam& restriction,

@@ -67,8 +67,8 @@ void ProxyWorkSpaceFilter::OnKeyPress(unsigned key, Qt::KeyboardModifiers modifi
         m_owner->OnKeyPress(key, modifiers, autoRepeat, handled, time);
 }
 
-void ProxyWorkSpaceFilter::OnKeyRelease(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat,
-                                        bool& handled, unsigned long time) {
+void ProxyWorkSpaceFilter::OnKeyRelease(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled,
+                                        unsigned long time) {
     if (m_owner)
         m_owner->OnKeyRelease(key, modifiers, autoRepeat, handled, time);
 }

@@ -1,12 +1,12 @@
 #include "workspaceui/WorkSpaceView.h"
 
+#include "dataview/ImageWindow.h"
+#include "dataview/Navigator.h"
+#include "dataview/aids/Assistant.h"
 #include "document/DocumentClipboard.h"
 #include "document/Selection.h"
 #include "document/UserCommands.h"
 #include "document/WorkSpace.h"
-#include "dataview/ImageWindow.h"
-#include "dataview/Navigator.h"
-#include "dataview/aids/Assistant.h"
 #include "gpu/FastViewport.h"
 #include "workspaceui/WorkSpaceProxies.h"
 
@@ -56,8 +56,8 @@ void installCommandDialogs() {
     });
     UserCommands::SetGroupQuestion([](const QString& text) {
         QMessageBox box(QMessageBox::Question, QString(), text);
-        QPushButton* all = box.addButton(QCoreApplication::translate("Document", "Group and Contents"),
-                                         QMessageBox::YesRole);
+        QPushButton* all =
+            box.addButton(QCoreApplication::translate("Document", "Group and Contents"), QMessageBox::YesRole);
         QPushButton* only = box.addButton(QCoreApplication::translate("Document", "Group Only"), QMessageBox::NoRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(all);
@@ -200,22 +200,26 @@ void WorkSpaceView::enterWindow(DataView::ImageWindow* window) {
     m_viewport = viewport;
     Detail::cSceneGraph& graph = sceneGraph();
     m_viewportConnections = {
-        connect(viewport, &GPU::FastViewport::ImageZoomed, this, [this](double zoom) {
-            if (m_workspace)
-                sceneGraph().ViewportZoomed(zoom);
-        }),
-        connect(viewport, &GPU::FastViewport::ViewportMoved, this, [this] {
-            if (m_workspace)
-                sceneGraph().ViewportPanned();
-        }),
-        connect(viewport, &GPU::FastViewport::ViewportSized, this, [this] {
-            if (m_workspace)
-                sceneGraph().ViewportPanned();
-        }),
-        connect(viewport, &GPU::FastViewport::EffectSchemeChanged, this, [this](int kind) {
-            if (kind == 3 && m_viewport)
-                m_maskColor = m_viewport->SchemeMaskColor();
-        }),
+        connect(viewport, &GPU::FastViewport::ImageZoomed, this,
+                [this](double zoom) {
+                    if (m_workspace)
+                        sceneGraph().ViewportZoomed(zoom);
+                }),
+        connect(viewport, &GPU::FastViewport::ViewportMoved, this,
+                [this] {
+                    if (m_workspace)
+                        sceneGraph().ViewportPanned();
+                }),
+        connect(viewport, &GPU::FastViewport::ViewportSized, this,
+                [this] {
+                    if (m_workspace)
+                        sceneGraph().ViewportPanned();
+                }),
+        connect(viewport, &GPU::FastViewport::EffectSchemeChanged, this,
+                [this](int kind) {
+                    if (kind == 3 && m_viewport)
+                        m_maskColor = m_viewport->SchemeMaskColor();
+                }),
     };
     m_maskColor = viewport->SchemeMaskColor();
     viewport->setAcceptDrops(true);
@@ -323,7 +327,8 @@ void WorkSpaceView::initDrawMode() {
     if (!viewport)
         return;
     Detail::cSceneGraph& graph = sceneGraph();
-    if (graph.DrawExtraMode() == ExtraMode::Instead4 && !m_workspace->WorkingChannels().filter(ChannelFilter::Color).empty()) {
+    if (graph.DrawExtraMode() == ExtraMode::Instead4
+        && !m_workspace->WorkingChannels().filter(ChannelFilter::Color).empty()) {
         viewport->SetChannelsFilter(&graph.compositePyramid, m_visibleChannels);
         if (viewport->IsConnected(&graph.extraPyramid))
             viewport->SetVisible(&graph.extraPyramid, false);
@@ -361,7 +366,8 @@ void WorkSpaceView::connectSelectionPyramid() {
         return;
     Detail::cSceneGraph& graph = sceneGraph();
     const bool editingSelection = m_workspace->WorkingChannels().hasChannel(Channel::Selection);
-    const bool shown = m_workspace->Document() && m_workspace->Document()->GetSelection(m_workspace->ActiveSelection(), false)
+    const bool shown = m_workspace->Document()
+                       && m_workspace->Document()->GetSelection(m_workspace->ActiveSelection(), false)
                        && !editingSelection;
     if (shown) {
         if (!viewport->IsConnected(&graph.selectionPyramid))
@@ -409,7 +415,8 @@ void WorkSpaceView::DPI_ToImageWindow() {
         assistant->SetRulersDPI(dpi);
 }
 
-void WorkSpaceView::InvokeGuides(Qt::Orientation orientation, const QVariant& value, std::vector<Guideline>& guidelines) {
+void WorkSpaceView::InvokeGuides(Qt::Orientation orientation, const QVariant& value,
+                                 std::vector<Guideline>& guidelines) {
     if (!value.isValid())
         return;
     for (const QString& part : value.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -484,7 +491,8 @@ void WorkSpaceView::ShowTool(WorkSpaceTool* tool) {
 
 bool WorkSpaceView::IsFilterShown(const WorkSpaceFilter* filter) const {
     return m_window && filter && filter->Installation().adapter
-           && m_window->Filter() == static_cast<const Detail::ProxyWorkSpaceFilter*>(filter->Installation().adapter.get());
+           && m_window->Filter()
+                  == static_cast<const Detail::ProxyWorkSpaceFilter*>(filter->Installation().adapter.get());
 }
 
 bool WorkSpaceView::IsToolShown(const WorkSpaceTool* tool) const {

@@ -25,7 +25,6 @@ class FastViewport;
 
 namespace Nirax::Document {
 
-
 class WorkSpace;
 class WorkSpaceView;
 

@@ -1,8 +1,8 @@
 // What copied document data yields: a single layer cut to the selection, one colour channel, the selection itself,
 // compositions of named layers, and the picture that other programs receive.
 
-#include "Fixtures.h"
 #include "document/DocumentClipboard.h"
+#include "Fixtures.h"
 #include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"

@@ -1,12 +1,12 @@
 // The user commands on real workspaces: copy with a selection, paste, merge and undo; switches that walk the history
 // instead of adding steps; pastes that yield nothing; the filter factory's refusals; and the menu queries.
 
+#include "document/UserCommands.h"
 #include "Fixtures.h"
 #include "document/DocumentClipboard.h"
 #include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
-#include "document/UserCommands.h"
 #include "document/WorkSpace.h"
 #include "document/WorkSpaceFilter.h"
 #include "platform/Pasteboard.h"
@@ -260,7 +260,8 @@ TEST(UserCommands, MenusAreToldWhichArrangementsApply) {
     for (const Case& c : cases) {
         ActiveLayers record;
         record.ids = c.ids;
-        EXPECT_EQ(UserCommands::ArrangeLayersFlags(&workspace, record), c.flags) << c.ids.size() << " from " << c.ids[0];
+        EXPECT_EQ(UserCommands::ArrangeLayersFlags(&workspace, record), c.flags)
+            << c.ids.size() << " from " << c.ids[0];
     }
     ActiveLayers front;
     front.SetSingleActiveLayer(1);

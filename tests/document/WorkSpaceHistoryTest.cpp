@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace Nirax::Document {
 namespace {
@@ -35,8 +35,8 @@ void run(WorkSpace& workspace, char op, int& next, std::vector<int>& groups) {
     case '1':
     case '2':
     case '3':
-        groups.push_back(workspace.CreateIsolationGroup("Isolated", {}, nullptr,
-                                                        UndoRedo::eIsolationSyncMode(op - '0')));
+        groups.push_back(
+            workspace.CreateIsolationGroup("Isolated", {}, nullptr, UndoRedo::eIsolationSyncMode(op - '0')));
         break;
     case 'a':
     case 'x':
@@ -80,13 +80,27 @@ TEST(WorkSpaceHistory, ScriptsShowTheHistorysState) {
         bool canUndo, canRedo;
     };
     const Case cases[] = {
-        {"ccc", 3, true, false},    {"cccuu", 1, true, true}, {"cccuur", 2, true, true},   {"ccuuu", 0, false, true},
-        {"cbc", 2, true, false},    {"rrr", 0, false, false}, {"lcccuuu", 0, false, true}, {"ccckuc", 4, true, false},
-        {"cccuup", 1, true, false}, {"ccucf", 1, true, true},
+        {"ccc", 3, true, false},
+        {"cccuu", 1, true, true},
+        {"cccuur", 2, true, true},
+        {"ccuuu", 0, false, true},
+        {"cbc", 2, true, false},
+        {"rrr", 0, false, false},
+        {"lcccuuu", 0, false, true},
+        {"ccckuc", 4, true, false},
+        {"cccuup", 1, true, false},
+        {"ccucf", 1, true, true},
         // Isolation groups of the four sync modes, accepted and rejected; an open transaction is rolled back first.
-        {"c0cca", 3, true, false},  {"c0ccx", 1, true, false}, {"c1cca", 3, true, false},  {"c1ccx", 1, true, false},
-        {"c2cca", 3, true, false},  {"c2ccx", 1, true, false}, {"c3cca", 3, true, false},  {"c3ccx", 1, true, false},
-        {"c0coa", 2, true, false},  {"c3cox", 1, true, false},
+        {"c0cca", 3, true, false},
+        {"c0ccx", 1, true, false},
+        {"c1cca", 3, true, false},
+        {"c1ccx", 1, true, false},
+        {"c2cca", 3, true, false},
+        {"c2ccx", 1, true, false},
+        {"c3cca", 3, true, false},
+        {"c3ccx", 1, true, false},
+        {"c0coa", 2, true, false},
+        {"c3cox", 1, true, false},
     };
     for (const Case& c : cases) {
         WorkSpace workspace;

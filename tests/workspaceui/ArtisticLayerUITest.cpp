@@ -1,12 +1,12 @@
 // The artistic layer's panel edits the background inside one transaction: a change shows at once, accepting an
 // actual change commits one step, and anything else rolls back.
 
+#include "workspaceui/ArtisticLayerUI.h"
 #include "document/ArtisticLayer.h"
 #include "document/LayerCombiner.h"
 #include "document/WorkSpace.h"
 #include "gui/ColorButton.h"
 #include "gui/NiraxParam.h"
-#include "workspaceui/ArtisticLayerUI.h"
 
 #include <QGroupBox>
 

@@ -1,12 +1,12 @@
 // The free transform base through a small concrete tool: a table of presses and drags gives the stated modes and
 // transforms, degenerate drags change nothing, commands flip, scale and clamp, and the cursors follow the mode.
 
+#include "workspaceui/FreeTransform.h"
 #include "datastorage/pyramids/DataPyramid.h"
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
 #include "support/Planes.h"
 #include "support/Waiting.h"
-#include "workspaceui/FreeTransform.h"
 #include "workspaceui/TransformCursors.h"
 
 #include <QGuiApplication>
@@ -75,8 +75,8 @@ protected:
     }
     IPoint moved(const IPoint& from, int dx, int dy) const { return {from.x + dx, from.y + dy}; }
 
-    DataPyramid image{PixelPlane(ChannelSet{Channel::Red, Channel::Green, Channel::Blue}, ChannelType::UInt8,
-                                 ISize{400, 300})};
+    DataPyramid image{
+        PixelPlane(ChannelSet{Channel::Red, Channel::Green, Channel::Blue}, ChannelType::UInt8, ISize{400, 300})};
     std::unique_ptr<DataView::ImageWindow> window = std::make_unique<DataView::ImageWindow>();
     shared_ptr<DocumentData> document;
     DragTool tool{document, {}};
@@ -97,12 +97,30 @@ TEST_F(Frame, DragsGiveTheirModesAndTransforms) {
         {"inside moves", {150, 150}, {10, 5}, false, 0x01, {1, 1}, 0, {210, 155}},
         {"right handle scales x", {300, 150}, {100, 0}, false, 0x1404, {2, 1}, 0, {200, 150}},
         {"bottom handle scales y", {200, 200}, {0, 50}, false, 0x2204, {1, 2}, 0, {200, 150}},
-        {"corner keeps proportions by the vertical ratio", {300, 200}, {100, 25}, true, 0x2404, {1.5, 1.5}, 0,
+        {"corner keeps proportions by the vertical ratio",
+         {300, 200},
+         {100, 25},
+         true,
+         0x2404,
+         {1.5, 1.5},
+         0,
          {200, 150}},
-        {"edge handle keeps the other axis by the absolute factor", {100, 150}, {200, 0}, true, 0x1104, {-1, 1}, 0,
+        {"edge handle keeps the other axis by the absolute factor",
+         {100, 150},
+         {200, 0},
+         true,
+         0x1104,
+         {-1, 1},
+         0,
          {200, 150}},
         {"outside rotates", {320, 80}, {-50, 190}, false, 0xC02, {1, 1}, 90, {200, 150}},
-        {"at the right handle's pivot line the scale stays", {300, 150}, {-100, 0}, false, 0x1404, {1, 1}, 0,
+        {"at the right handle's pivot line the scale stays",
+         {300, 150},
+         {-100, 0},
+         false,
+         0x1404,
+         {1, 1},
+         0,
          {200, 150}},
     };
     for (const Case& c : cases) {

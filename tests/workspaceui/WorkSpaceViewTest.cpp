@@ -2,21 +2,21 @@
 // layer, the visible part of a large document is composed first, edits coalesce into one validation and leave
 // other tiles shared, guides survive a merge and its undo, and the workspace's end leaves nothing in the views.
 
+#include "workspaceui/WorkSpaceView.h"
 #include "datastorage/pyramids/DataPyramid.h"
+#include "dataview/ImageWindow.h"
+#include "dataview/Navigator.h"
+#include "dataview/aids/Assistant.h"
 #include "document/DocumentClipboard.h"
 #include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
 #include "document/UserCommands.h"
 #include "document/WorkSpace.h"
 #include "document/WorkSpaceFilter.h"
-#include "dataview/ImageWindow.h"
-#include "dataview/Navigator.h"
-#include "dataview/aids/Assistant.h"
 #include "gpu/FastViewport.h"
 #include "platform/Pasteboard.h"
 #include "support/Planes.h"
 #include "support/Waiting.h"
-#include "workspaceui/WorkSpaceView.h"
 
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -128,7 +128,8 @@ TEST_F(Shown, AnotherProcessReceivesTheCopiedPicture) {
     other.start(QCoreApplication::applicationDirPath() + "/paste_picture");
     ASSERT_TRUE(eventually([&] { return other.state() == QProcess::NotRunning; }));
     // 20 x 10, and its last pixel is the layer's colour: red 40, green 128, blue 0, opaque.
-    EXPECT_EQ(other.readAllStandardOutput().toStdString(), "20x10 ff288000") << other.readAllStandardError().constData();
+    EXPECT_EQ(other.readAllStandardOutput().toStdString(), "20x10 ff288000")
+        << other.readAllStandardError().constData();
     // Copied data outlives its workspace: it holds its own state, and forgets the workspace that made it.
     const auto* data = qobject_cast<const ClipboardMimeData*>(NiraxClipboard()->mimeData());
     ASSERT_TRUE(data);
@@ -179,7 +180,8 @@ TEST_F(Shown, ZoomedInTheVisiblePartComesFirstAndEditsCoalesce) {
     QObject::connect(&pyramid, &DataPyramid::Updated, view.get(), [&] {
         if (firstUpdate.empty()) {
             const PixelPlane now(pyramid);
-            firstUpdate = {{sampleAt(now, Channel::Red, visible.x, visible.y), sampleAt(now, Channel::Red, far.x, far.y)}};
+            firstUpdate = {
+                {sampleAt(now, Channel::Red, visible.x, visible.y), sampleAt(now, Channel::Red, far.x, far.y)}};
         }
     });
     workspace->BeginTransaction("Paint", {}, BusyCommand);
@@ -289,8 +291,8 @@ TEST(WorkSpaceGuides, StoredTextsGiveTheirReadableParts) {
     WorkSpaceView::InvokeGuides(Qt::Horizontal, QVariant("10;nothing;20;"), guides);
     WorkSpaceView::InvokeGuides(Qt::Vertical, QVariant(), guides);
     WorkSpaceView::InvokeGuides(Qt::Vertical, QVariant("340.5;"), guides);
-    EXPECT_EQ(guides, (std::vector<DataView::Guideline>{{10, Qt::Horizontal}, {20, Qt::Horizontal},
-                                                        {340.5, Qt::Vertical}}));
+    EXPECT_EQ(guides,
+              (std::vector<DataView::Guideline>{{10, Qt::Horizontal}, {20, Qt::Horizontal}, {340.5, Qt::Vertical}}));
 }
 
 } // namespace
