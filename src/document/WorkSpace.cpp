@@ -45,6 +45,7 @@ WorkSpace::~WorkSpace() {
     SetFilter(nullptr);
     SetTool(nullptr);
     forgetClipboard();
+    m_thumbnails.reset();
     disconnectSceneGraph();
     m_sceneGraph->SetEnableJobContext(false);
     delete m_sceneGraph;
@@ -138,6 +139,8 @@ void WorkSpace::Commit() {
     SendWorkSpaceChanges(WS_History);
     if (m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
         m_deferred |= DeferThumbnails;
+    else
+        GenerateThumbnails(m_document.get());
     popBusy();
 }
 
@@ -215,6 +218,8 @@ void WorkSpace::SetUndoMaxSize(int size) {
 
 void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, bool unchanged) {
     forgetClipboard();
+    if (m_thumbnails)
+        m_thumbnails->SetEnableJobContext(false); // waits for a running job
     if (m_document) {
         m_document = DocumentData::ptr_t();
         m_savedDocument.clear();
@@ -337,7 +342,8 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
 }
 
 void WorkSpace::SG_Validated(const DocumentData* forDoc) {
-    Q_UNUSED(forDoc);
+    if ((m_deferred & DeferThumbnails) || !m_sceneGraph->thumbnailRequests.empty())
+        GenerateThumbnails(forDoc);
     // The draw mode and the selection pyramid belong to the image window binding; without one nothing waits on them.
     if (!m_views) {
         m_deferred &= ~unsigned(DeferDrawMode | DeferSelectionPyramid);

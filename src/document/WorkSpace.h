@@ -7,6 +7,7 @@
 #include "document/ArtisticLayer.h"
 #include "document/DocumentData.h"
 #include "document/SceneGraph.h"
+#include "document/ThumbnailThread.h"
 #include "document/UndoRedoTree.h"
 
 #include <QFlags>
@@ -134,6 +135,9 @@ public:
     /// The composite at full size, validated now.
     const DataStorage::DataPyramid& SG_DataPyramid();
     void SetGenerateThumbnail(bool enabled) { m_sceneGraph->generateThumbnails = enabled; }
+    /// Turns the scene graph's thumbnail requests into jobs of the thumbnail thread.
+    void GenerateThumbnails(const DocumentData* forDoc);
+    std::size_t QueuedThumbnailJobs();
     bool IsGenerateThumbnail() const { return m_sceneGraph->generateThumbnails; }
 
     // Masks and blend settings.
@@ -226,6 +230,8 @@ signals:
 
 private slots:
     void SG_Validated(const Nirax::Document::DocumentData* forDoc);
+    /// A finished thumbnail, reached through the thread's blocking signal: the slot is named in a SLOT() string.
+    void SignalFromThumbnailThread(int code, const void* userData);
 
 private:
     void fatalOutsideTransaction() const;
@@ -245,6 +251,10 @@ private:
     void stepHistory(bool (UndoRedoTree::*findStop)(int&, int&) const);
     /// After layers are removed: makes `nextActive`, or else the topmost layer, the only active one.
     void activateAfterRemoval(unsigned nextActive);
+    Detail::ThumbnailThread& thumbnailThread();
+    /// Stores a finished picture into the states from the job's on; true when the walk reached the job's state.
+    bool updateHistoryThumbnails(const UndoRedo& group, const Detail::ThumbnailThread::sJob& job, const QString& fresh,
+                                 bool& met) const;
     /// Tells the tool and the filter what changed, each through its mask.
     void deliverToTools(eWorkSpaceChanges changes);
     unsigned activeOrPreviousSelection() const { return m_activeSelection ? m_activeSelection : m_previousSelection; }
@@ -273,6 +283,7 @@ private:
     WorkSpaceViews* m_views = nullptr;
     SmartPtr<WorkSpaceFilter> m_filter;
     SmartPtr<WorkSpaceTool> m_tool;
+    std::unique_ptr<Detail::ThumbnailThread> m_thumbnails;
 };
 
 } // namespace Nirax::Document
