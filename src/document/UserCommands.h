@@ -137,7 +137,14 @@ public:
     /// committed on true and rolled back on false, which leaves the document as it was.
     static bool PasteFromMimeData(WorkSpace* workspace, const QMimeData* data, bool intoChannel);
 
-    // The view aids, through the workspace's views; not undoable.
+    // The view aids, through the workspace's views; not undoable, and nothing without an image window.
+    static void SetRulersEnabled(WorkSpace* workspace, bool enabled);
+    static void SetGridEnabled(WorkSpace* workspace, bool enabled);
+    static void SetGuidelinesEnabled(WorkSpace* workspace, bool enabled);
+    static void SetSnapEnabled(WorkSpace* workspace, bool enabled);
+    static void SetGuidelinesLocked(WorkSpace* workspace, bool locked);
+    /// The bits of the view's snap modes (image edges, grid, selection, guides, layers, points).
+    static void SetSnapMode(WorkSpace* workspace, unsigned modes);
     static void ClearGuidelines(WorkSpace* workspace);
 
 private:

@@ -572,6 +572,39 @@ void UserCommands::ClearAtSelectionInside(WorkSpace* workspace) {
     ClearSelectedArea(workspace);
 }
 
+namespace {
+
+void switchViewAid(WorkSpace* workspace, WorkSpaceViews::eViewAid aid, unsigned value) {
+    if (WorkSpaceViews* views = workspace ? workspace->Views() : nullptr; views && views->HasImageWindow())
+        views->SetViewAid(aid, value);
+}
+
+} // namespace
+
+void UserCommands::SetRulersEnabled(WorkSpace* workspace, bool enabled) {
+    switchViewAid(workspace, WorkSpaceViews::Rulers, enabled);
+}
+
+void UserCommands::SetGridEnabled(WorkSpace* workspace, bool enabled) {
+    switchViewAid(workspace, WorkSpaceViews::Grid, enabled);
+}
+
+void UserCommands::SetGuidelinesEnabled(WorkSpace* workspace, bool enabled) {
+    switchViewAid(workspace, WorkSpaceViews::Guidelines, enabled);
+}
+
+void UserCommands::SetSnapEnabled(WorkSpace* workspace, bool enabled) {
+    switchViewAid(workspace, WorkSpaceViews::Snap, enabled);
+}
+
+void UserCommands::SetGuidelinesLocked(WorkSpace* workspace, bool locked) {
+    switchViewAid(workspace, WorkSpaceViews::GuidelinesLocked, locked);
+}
+
+void UserCommands::SetSnapMode(WorkSpace* workspace, unsigned modes) {
+    switchViewAid(workspace, WorkSpaceViews::SnapMode, modes);
+}
+
 void UserCommands::ClearGuidelines(WorkSpace* workspace) {
     if (!workspace || !workspace->Document())
         return;

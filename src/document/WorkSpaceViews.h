@@ -15,6 +15,9 @@ class WorkSpaceTool;
 
 class WorkSpaceViews {
 public:
+    /// The image window's view aids that the commands switch.
+    enum eViewAid { Rulers, Grid, Guidelines, Snap, GuidelinesLocked, SnapMode };
+
     virtual ~WorkSpaceViews() = default;
 
     /// The workspace is being destroyed: take its pyramids, guide tool, filter and tool off the views.
@@ -32,6 +35,9 @@ public:
     /// Whether the window's view aids hold guide lines; ClearGuidelines empties them.
     virtual bool HasGuidelines() const = 0;
     virtual void ClearGuidelines() = 0;
+
+    /// Switches a view aid of the image window; `value` is a bool, or the snap mode's bits.
+    virtual void SetViewAid(eViewAid aid, unsigned value) = 0;
 
     /// Puts the filter (or, with null, nothing) on the image window; the window's tool goes off with it.
     virtual void ShowFilter(WorkSpaceFilter* filter) = 0;

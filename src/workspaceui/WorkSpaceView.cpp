@@ -450,6 +450,20 @@ void WorkSpaceView::ClearGuidelines() {
         m_window->GetAssistantRW()->SetGuidelines({});
 }
 
+void WorkSpaceView::SetViewAid(eViewAid aid, unsigned value) {
+    if (!m_window)
+        return;
+    DataView::Assistant* assistant = m_window->GetAssistantRW();
+    switch (aid) {
+    case Rulers: assistant->SetRulersEnabled(value != 0); break;
+    case Grid: assistant->SetGridEnabled(value != 0); break;
+    case Guidelines: assistant->SetGuidelinesEnabled(value != 0); break;
+    case Snap: assistant->SetSnapEnabled(value != 0); break;
+    case GuidelinesLocked: assistant->SetGuidelinesLocked(value != 0); break;
+    case SnapMode: assistant->SetSnapMode(DataView::SnapModes::fromInt(value)); break;
+    }
+}
+
 void WorkSpaceView::SnapLayersToImageWindow() {
     SnapLayersToImageWindow(ActiveLayers());
 }

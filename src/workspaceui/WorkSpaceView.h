@@ -78,6 +78,7 @@ public:
     DRect VisibleImageRect() const override;
     bool HasGuidelines() const override;
     void ClearGuidelines() override;
+    void SetViewAid(eViewAid aid, unsigned value) override;
     void ShowFilter(WorkSpaceFilter* filter) override;
     void ShowTool(WorkSpaceTool* tool) override;
     bool IsFilterShown(const WorkSpaceFilter* filter) const override;

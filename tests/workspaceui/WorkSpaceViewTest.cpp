@@ -286,6 +286,28 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_EQ(filter->WorkSpace(), nullptr);
 }
 
+TEST_F(Shown, ViewAidSwitchesReachTheWindowOnly) {
+    show({300, 200});
+    const DataView::Assistant& aids = *window->GetAssistant();
+    for (const bool on : {true, false}) {
+        UserCommands::SetRulersEnabled(workspace.get(), on);
+        UserCommands::SetGridEnabled(workspace.get(), on);
+        UserCommands::SetGuidelinesEnabled(workspace.get(), on);
+        UserCommands::SetGuidelinesLocked(workspace.get(), on);
+        EXPECT_EQ(aids.IsRulersEnabled(), on);
+        EXPECT_EQ(aids.IsGridEnabled(), on);
+        EXPECT_EQ(aids.IsGuidelinesEnabled(), on);
+        EXPECT_EQ(aids.IsGuidelinesLocked(), on);
+    }
+    UserCommands::SetSnapMode(workspace.get(), 0x09);
+    EXPECT_EQ(aids.GetSnapMode().toInt(), 0x09u);
+    const std::size_t steps = workspace->History().ActiveGroup()->entries.size();
+    view->SetImageWindow(nullptr);
+    UserCommands::SetGridEnabled(workspace.get(), true); // no window: nothing
+    EXPECT_FALSE(aids.IsGridEnabled());
+    EXPECT_EQ(workspace->History().ActiveGroup()->entries.size(), steps);
+}
+
 TEST(WorkSpaceGuides, StoredTextsGiveTheirReadableParts) {
     std::vector<DataView::Guideline> guides;
     WorkSpaceView::InvokeGuides(Qt::Horizontal, QVariant("10;nothing;20;"), guides);
