@@ -210,6 +210,22 @@ public:
     DataStorage::DataChannel* CreateSelectionRaster(Selection*& selection, bool makeActive, bool keepContent);
     void Duplicate(const shared_ptr<Selection>& source, IPoint offset, bool makeActive);
 
+    // What the views draw: the extra channel's look by kind, the pyramids validated first, and a temporary layer
+    // shown in place of another while a tool works on it.
+    using eDrawExtraMode = Detail::cSceneGraph::eDrawExtraMode;
+    eDrawExtraMode DrawExtraMode_Alpha() const { return m_sceneGraph->DrawExtraMode_Alpha(); }
+    eDrawExtraMode DrawExtraMode_Mask() const { return m_sceneGraph->DrawExtraMode_Mask(); }
+    eDrawExtraMode DrawExtraMode_Selection() const { return m_sceneGraph->DrawExtraMode_Selection(); }
+    void SetDrawExtraMode_Alpha(eDrawExtraMode mode);
+    void SetDrawExtraMode_Mask(eDrawExtraMode mode);
+    void SetDrawExtraMode_Selection(eDrawExtraMode mode);
+    const DataStorage::DataPyramid& SG_ExtraPyramid() const;
+    const DataStorage::DataPyramid& SG_SelectionPyramid() const;
+    /// The composite while colours are edited, else the extra channel's pyramid.
+    const DataStorage::DataPyramid& SG_ActivePyramid() const;
+    void PlaceVirtualLayer(unsigned id, const RasterLayer* layer) { m_sceneGraph->PlaceVirtualLayer(id, layer); }
+    void ClearVirtualLayer(const RasterLayer* layer) { m_sceneGraph->ClearVirtualLayer(layer); }
+
     // Working channels: what editing acts on.
     const DataStorage::ChannelSet& WorkingChannels() const { return m_sceneGraph->WorkingChannels(); }
     void SetWorkingChannels(const DataStorage::ChannelSet& channels);

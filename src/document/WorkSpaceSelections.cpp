@@ -2,6 +2,7 @@
 #include "document/NameNumbers.h"
 #include "document/Selection.h"
 #include "document/WorkSpace.h"
+#include "document/WorkSpaceViews.h"
 
 #include <QCoreApplication>
 
@@ -285,6 +286,37 @@ void WorkSpace::SetWorkingChannels(const DataStorage::ChannelSet& channels) {
         m_activeLayers.maskActive = word;
         SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x1000C4));
     }
+}
+
+void WorkSpace::SetDrawExtraMode_Alpha(eDrawExtraMode mode) {
+    if (m_sceneGraph->SetDrawExtraMode_Alpha(mode) && m_views)
+        m_views->WorkSpaceChanged(WS_WorkingChannels);
+}
+
+void WorkSpace::SetDrawExtraMode_Mask(eDrawExtraMode mode) {
+    if (m_sceneGraph->SetDrawExtraMode_Mask(mode) && m_views)
+        m_views->WorkSpaceChanged(WS_WorkingChannels);
+}
+
+void WorkSpace::SetDrawExtraMode_Selection(eDrawExtraMode mode) {
+    if (m_sceneGraph->SetDrawExtraMode_Selection(mode) && m_views)
+        m_views->WorkSpaceChanged(WS_WorkingChannels);
+}
+
+const DataStorage::DataPyramid& WorkSpace::SG_ExtraPyramid() const {
+    m_sceneGraph->Validate(true);
+    return m_sceneGraph->extraPyramid;
+}
+
+const DataStorage::DataPyramid& WorkSpace::SG_SelectionPyramid() const {
+    m_sceneGraph->Validate(true);
+    return m_sceneGraph->selectionPyramid;
+}
+
+const DataStorage::DataPyramid& WorkSpace::SG_ActivePyramid() const {
+    m_sceneGraph->Validate(true);
+    return m_sceneGraph->DrawMode() == Detail::cSceneGraph::eSGDrawMode::Composite ? m_sceneGraph->compositePyramid
+                                                                                   : m_sceneGraph->extraPyramid;
 }
 
 } // namespace Nirax::Document
