@@ -94,8 +94,8 @@ TEST(WorkSpaceSelections, ThePreviousSelectionAndTheFlagsOfChanges) {
     workspace.SendWorkSpaceChanges(WS_DeliverNow);
     ASSERT_EQ(changes.size(), 1);
     const unsigned flags = changes.front().front().toUInt();
-    EXPECT_TRUE(flags & 0x100); // renaming the other one
-    EXPECT_TRUE(flags & 0x400); // renaming the active one
+    EXPECT_TRUE(flags & 0x100);  // renaming the other one
+    EXPECT_TRUE(flags & 0x400);  // renaming the active one
     EXPECT_FALSE(flags & 0x200); // moving the other one sends nothing
     workspace.Commit();
 
