@@ -85,9 +85,7 @@ QString channelRefusal(const WorkSpace& workspace, ePasteMode mode, const Channe
     const auto text = [](const char* source) { return QCoreApplication::translate("Brushes", source); };
     if (special.hasChannel(Channel::Selection)) {
         const shared_ptr<Selection>& selection = document.GetSelection(workspace.ActiveSelection(), false);
-        if (!selection)
-            return text("Selection data locked");
-        return selection->IsLocked() ? text("Selection data locked") : QString();
+        return selection && selection->IsLocked() ? text("Selection data locked") : QString();
     }
     const unsigned id = singleActive(workspace);
     const Layer::ptr_t& layer = document.GetLayer(id);
@@ -162,6 +160,10 @@ bool UserCommands::PasteFromMimeData(WorkSpace* workspace, const QMimeData* data
     }
 
     PixelPlane scratch;
+    // Into the selection needs one to paste into.
+    if (mode == IntoSpecialChannel && special.hasChannel(Channel::Selection)
+        && !document.GetSelection(workspace->ActiveSelection(), false))
+        return false;
     if (mode != AsLayers) {
         if (const QString refusal = channelRefusal(*workspace, mode, color, special); !refusal.isEmpty()) {
             ShowCritical(QCoreApplication::translate("UndoRedo", "Paste"), refusal);

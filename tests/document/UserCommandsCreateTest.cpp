@@ -31,8 +31,8 @@ TEST(UserCommandsCreate, ThumbnailsFitTheSide) {
     const QPixmap framed = UserCommands::ConstructThumbnail(QImage(100, 50, QImage::Format_ARGB32), 128);
     const QImage picture = framed.toImage();
     EXPECT_EQ(picture.size(), QSize(128, 128));
-    EXPECT_EQ(qAlpha(picture.pixel(13, 38)), 0);      // outside the checkerboard
-    EXPECT_EQ(qAlpha(picture.pixel(113, 88)), 255);   // its last pixel
+    EXPECT_EQ(qAlpha(picture.pixel(13, 38)), 0);    // outside the checkerboard
+    EXPECT_EQ(qAlpha(picture.pixel(113, 88)), 255); // its last pixel
     EXPECT_EQ(qAlpha(picture.pixel(114, 89)), 0);
 }
 
@@ -79,10 +79,8 @@ TEST(UserCommandsCreate, NewLayersGoWhereTheActiveLayerSays) {
         bool first;      // the new layer is its parent's first child
     };
     const Case cases[] = {
-        {"an unlocked group takes it as first child", 2, 2, true},
-        {"beside a layer, in front of it", 3, 2, true},
-        {"beside an all-locked group, in its parent", 4, 0, false},
-        {"so does a layer inside it", 5, 0, true},
+        {"an unlocked group takes it as first child", 2, 2, true},  {"beside a layer, in front of it", 3, 2, true},
+        {"beside an all-locked group, in its parent", 4, 0, false}, {"so does a layer inside it", 5, 0, true},
         {"nothing active: the root's front", 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -134,7 +132,8 @@ TEST(UserCommandsCreate, LayerMasksRevealOrHideWithoutASelection) {
 
 TEST(UserCommandsCreate, ADocumentFromAPlaneGetsItsLayerAndMetadata) {
     snapshots_t snapshots;
-    PlanePtr plane(new PixelPlane(ChannelSet{Channel::Red, Channel::Green, Channel::Blue}, ChannelType::UInt8, {30, 20}));
+    PlanePtr plane(
+        new PixelPlane(ChannelSet{Channel::Red, Channel::Green, Channel::Blue}, ChannelType::UInt8, {30, 20}));
     RasterLayer* layer = UserCommands::CreateDocument(snapshots, plane, QImage(), 0);
     ASSERT_TRUE(layer);
     ASSERT_EQ(snapshots.list.size(), 1u);

@@ -172,6 +172,24 @@ TEST_F(Frame, TheModeDependsOnWhereThePressIs) {
     }
 }
 
+TEST_F(Frame, DegenerateDragsChangeNothing) {
+    // A scale pressed on the pivot's own line, and a shear of contents without height, have no ratio to take.
+    tool.Place(*window);
+    tool.SetMode(0x1404);
+    const IPoint onPivotLine = at(200, 120);
+    tool.Press(onPivotLine);
+    tool.SetMode(0x1404);
+    tool.UpdateShapeByMouse(moved(onPivotLine, 50, 0));
+    EXPECT_EQ(tool.State().transform.scale, DPoint(1, 1));
+
+    tool.UpdateContentRect(DRect(0, 0, 200, 0));
+    tool.Press(at(150, 100));
+    tool.SetMode(0xA08);
+    tool.UpdateShapeByMouse(moved(at(150, 100), 30, 0));
+    EXPECT_EQ(tool.State().transform.shear, DPoint(0, 0));
+    EXPECT_TRUE(std::isfinite(tool.State().transform.forward.m11));
+}
+
 TEST_F(Frame, ThePivotMovesWithoutChangingTheTransformAndIsUndoable) {
     tool.Press(at(200, 150));
     ASSERT_EQ(tool.Mode(), 0x4001u);
