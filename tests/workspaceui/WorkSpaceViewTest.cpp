@@ -286,6 +286,27 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_EQ(filter->WorkSpace(), nullptr);
 }
 
+TEST_F(Shown, TheSelectionShowsAsAntsUnlessItIsBeingEdited) {
+    show({300, 200});
+    workspace->BeginTransaction("Select", {}, BusyCommand);
+    Selection* selection = nullptr;
+    DataChannel* raster = workspace->CreateSelectionRaster(selection, true, false);
+    const std::uint8_t full = 255;
+    raster->fillRect({10, 10, 60, 40}, &full);
+    workspace->Commit();
+    GPU::FastViewport* viewport = window->MasterViewport();
+    const DataPyramid* ants = &workspace->SceneGraph().selectionPyramid;
+    ASSERT_TRUE(eventually([&] { return validNow() && viewport->IsConnected(ants) && viewport->IsVisible(ants); }));
+    EXPECT_EQ(viewport->DrawEffect(ants), DataView::DrawEffect::Selection);
+
+    workspace->SetWorkingChannels(ChannelSet{Channel::Selection});
+    EXPECT_TRUE(eventually([&] { return validNow() && !viewport->IsVisible(ants); }));
+    const DataPyramid* extra = &workspace->SceneGraph().extraPyramid;
+    EXPECT_TRUE(viewport->IsConnected(extra));
+    workspace->SetWorkingChannels(rgba);
+    EXPECT_TRUE(eventually([&] { return validNow() && viewport->IsVisible(ants); }));
+}
+
 TEST_F(Shown, ViewAidSwitchesReachTheWindowOnly) {
     show({300, 200});
     const DataView::Assistant& aids = *window->GetAssistant();
