@@ -186,7 +186,12 @@ ClipboardMimeData::ClipboardMimeData(const WorkSpace* workspace, const DocumentD
     : DataCursor(workspace, document, selectionId, channels, layers) {}
 
 QStringList ClipboardMimeData::formats() const {
-    return QMimeData::formats() << imageFormat << documentFormat;
+    // Once the picture is stored, the base lists its format already.
+    QStringList list = QMimeData::formats();
+    for (const char* own : {imageFormat, documentFormat})
+        if (!list.contains(QLatin1String(own)))
+            list << QLatin1String(own);
+    return list;
 }
 
 const PixelPlane& ClipboardMimeData::ResultPlane() const {

@@ -190,6 +190,7 @@ TEST(DocumentClipboard, TheClipboardOffersAPictureAndMarksItsOwnData) {
     const PixelPlane& layer = *doc->Get<RasterLayer>(1)->Plane();
     EXPECT_EQ(qAlpha(pixel), sampleAt(layer, Channel::Alpha, 13, 12));
     EXPECT_EQ(data.ResultPlane().size(), ISize(20, 10));
+    EXPECT_EQ(data.formats().count("application/x-qt-image"), 1); // stored now, and listed once
     EXPECT_EQ(CursorOf(&data), static_cast<const DataCursor*>(&data));
     QMimeData plain;
     EXPECT_EQ(CursorOf(&plain), nullptr);
