@@ -251,7 +251,11 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     const SmartPtr<RecordingTool> tool(new RecordingTool);
     workspace->SetTool(tool);
     EXPECT_TRUE(view->IsToolShown(tool.get()));
-    EXPECT_NE(window->Tool(), nullptr);
+    ASSERT_NE(window->Tool(), nullptr);
+    // Entering the window shows the tool's cursor, leaving it hides it.
+    window->Tool()->OnEnterEvent({5, 5});
+    window->Tool()->OnLeaveEvent({5, 5});
+    EXPECT_EQ(tool->cursorModes, (std::vector<int>{WorkSpaceTool::CursorRefresh, WorkSpaceTool::CursorHide}));
     workspace->BeginTransaction("Step", {}, BusyCommand);
     workspace->rwDocument();
     workspace->SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x40 | 0x100000));
@@ -305,6 +309,34 @@ TEST_F(Shown, TheSelectionShowsAsAntsUnlessItIsBeingEdited) {
     EXPECT_TRUE(viewport->IsConnected(extra));
     workspace->SetWorkingChannels(rgba);
     EXPECT_TRUE(eventually([&] { return validNow() && viewport->IsVisible(ants); }));
+}
+
+TEST_F(Shown, AFrozenNavigatorKeepsItsPicture) {
+    show({300, 200});
+    GPU::FastViewport* reduced = navigator->Viewport();
+    const DataPyramid* live = &workspace->SceneGraph().compositePyramid;
+    view->SetFreezeNavigator(true);
+    view->SetFreezeNavigator(true);
+    ASSERT_TRUE(view->IsNavigatorFrozen());
+    EXPECT_FALSE(reduced->IsVisible(live));
+
+    workspace->BeginTransaction("Paint", {}, BusyCommand);
+    const std::uint8_t red = 250;
+    workspace->rwRasterLayerPlane(1, -1)->channelReadWrite(Channel::Red)->fillRect({0, 0, 300, 200}, &red);
+    workspace->InvalidateLayer(1, ChannelSet{Channel::Red}, true);
+    workspace->Commit();
+    ASSERT_TRUE(eventually([&] { return validNow() && sampleAt(shown(), Channel::Red, 5, 5) == 250; }));
+    // The frozen picture is the one from before the edit.
+    const auto* frozen = reduced->BaseImage();
+    ASSERT_TRUE(frozen);
+    EXPECT_NE(frozen, live);
+    EXPECT_EQ(sampleAt(PixelPlane(*frozen), Channel::Red, 5, 5), 40);
+
+    view->SetFreezeNavigator(false);
+    EXPECT_FALSE(view->IsNavigatorFrozen());
+    EXPECT_TRUE(reduced->IsVisible(live));
+    view->SetFreezeNavigator(false); // not frozen: nothing
+    EXPECT_TRUE(reduced->IsVisible(live));
 }
 
 TEST_F(Shown, ViewAidSwitchesReachTheWindowOnly) {
