@@ -94,6 +94,8 @@ public:
     unsigned PreviousSelection() const { return m_previousSelection; }
     Detail::cSceneGraph& SceneGraph() const { return *m_sceneGraph; }
     unsigned DeferredWork() const { return m_deferred; }
+    /// The change flags that wait for the next delivery.
+    eWorkSpaceChanges PendingChanges() const { return m_pending; }
     void ClearDeferredWork(unsigned work) { m_deferred &= ~work; }
 
     // Installation and changed status.

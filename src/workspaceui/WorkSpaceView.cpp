@@ -175,10 +175,11 @@ void WorkSpaceView::leaveWindow() {
         disconnect(connection);
     m_viewportConnections.clear();
     if (GPU::FastViewport* viewport = m_viewport.data()) {
-        {
+        if (m_keptLooks) {
             const QSignalBlocker blocker(viewport);
-            if (m_maskColor.isValid())
-                viewport->SetSchemeMaskColor(m_maskColor);
+            viewport->SetSchemeMaskColor(m_maskColor);
+            viewport->SetSchemeTransparent(m_transparency);
+            m_keptLooks = false;
         }
         viewport->removeEventFilter(this);
         if (m_workspace) {
@@ -215,13 +216,11 @@ void WorkSpaceView::enterWindow(DataView::ImageWindow* window) {
                     if (m_workspace)
                         sceneGraph().ViewportPanned();
                 }),
-        connect(viewport, &GPU::FastViewport::EffectSchemeChanged, this,
-                [this](int kind) {
-                    if (kind == 3 && m_viewport)
-                        m_maskColor = m_viewport->SchemeMaskColor();
-                }),
+        connect(viewport, &GPU::FastViewport::EffectSchemeChanged, this, &WorkSpaceView::schemeChanged),
     };
     m_maskColor = viewport->SchemeMaskColor();
+    viewport->GetSchemeTransparent(m_transparency);
+    m_keptLooks = true;
     viewport->setAcceptDrops(true);
     viewport->installEventFilter(this);
     graph.SetImageViewport(this);
@@ -293,10 +292,27 @@ void WorkSpaceView::SetFreezeNavigator(bool freeze) {
     m_frozen = DataStorage::DataPyramid();
 }
 
+void WorkSpaceView::schemeChanged(int kind) {
+    // The user changed a look of the window: keep it, unless it is the black or white of an overlay shown now.
+    GPU::FastViewport* viewport = masterViewport();
+    if (!viewport || !m_workspace)
+        return;
+    if (kind == 1)
+        viewport->GetSchemeTransparent(m_transparency);
+    else if (kind == 3)
+        m_maskColor = viewport->SchemeMaskColor();
+    const ExtraMode mode = sceneGraph().DrawExtraMode();
+    if (sceneGraph().DrawMode() != DrawMode::Composite && (mode == ExtraMode::Over2 || mode == ExtraMode::Over3))
+        connectExtraPyramid();
+}
+
 void WorkSpaceView::SetVisibleChannels(const ChannelSet& channels) {
     m_visibleChannels = channels;
     NormalizeVisibleChannels(false);
-    if (!m_window || !m_workspace)
+    // While channel changes wait for their delivery, or the draw mode for validation, those apply them.
+    const auto waiting = eWorkSpaceChanges(WS_WorkingChannels | WS_SelectionPresence);
+    if (!m_window || !m_workspace || (m_workspace->PendingChanges() & waiting)
+        || (m_workspace->DeferredWork() & (WorkSpace::DeferDrawMode | WorkSpace::DeferSelectionPyramid)))
         return;
     sceneGraph().Validate(true);
     GPU::FastViewport* viewport = masterViewport();
@@ -327,8 +343,12 @@ void WorkSpaceView::initDrawMode() {
     if (!viewport)
         return;
     Detail::cSceneGraph& graph = sceneGraph();
-    if (graph.DrawExtraMode() == ExtraMode::Instead4
-        && !m_workspace->WorkingChannels().filter(ChannelFilter::Color).empty()) {
+    if (graph.DrawMode() == DrawMode::Composite) {
+        if (m_keptLooks) {
+            const QSignalBlocker blocker(viewport);
+            viewport->SetSchemeMaskColor(m_maskColor);
+            viewport->SetSchemeTransparent(m_transparency);
+        }
         viewport->SetChannelsFilter(&graph.compositePyramid, m_visibleChannels);
         if (viewport->IsConnected(&graph.extraPyramid))
             viewport->SetVisible(&graph.extraPyramid, false);
@@ -349,14 +369,25 @@ void WorkSpaceView::connectExtraPyramid() {
     else
         viewport->Connect(&graph.extraPyramid, DPoint{}, effect, 1);
     const ExtraMode mode = graph.DrawExtraMode();
-    const QSignalBlocker blocker(viewport);
-    if (mode == ExtraMode::Over2 || mode == ExtraMode::Over3) {
-        const int grey = mode == ExtraMode::Over2 ? 0 : 255;
-        viewport->SetSchemeMaskColor(QColor(grey, grey, grey, 255));
-    } else if (m_maskColor.isValid()) {
-        viewport->SetSchemeMaskColor(m_maskColor);
+    const bool editingSelection = m_workspace->WorkingChannels().hasChannel(Channel::Selection);
+    bool shown = true;
+    {
+        const QSignalBlocker blocker(viewport);
+        if (mode == ExtraMode::Over2 || mode == ExtraMode::Over3) {
+            // The overlay in plain black or white: as the mask colour for a selection, else as the chessboard.
+            const int grey = mode == ExtraMode::Over2 ? 0 : 255;
+            if (editingSelection) {
+                viewport->SetSchemeMaskColor(QColor(grey, grey, grey, 255));
+            } else {
+                viewport->SetSchemeTransparent({QColor(grey, grey, grey, 255), QColor(grey, grey, grey, 255), 64});
+                shown = false;
+            }
+        } else if (m_keptLooks) {
+            viewport->SetSchemeMaskColor(m_maskColor);
+            viewport->SetSchemeTransparent(m_transparency);
+        }
     }
-    viewport->SetVisible(&graph.extraPyramid, true);
+    viewport->SetVisible(&graph.extraPyramid, shown);
 }
 
 void WorkSpaceView::connectSelectionPyramid() {

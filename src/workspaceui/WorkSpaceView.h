@@ -108,6 +108,7 @@ private:
     void connectExtraPyramid();
     void initDrawMode();
     bool drop(const QMimeData* data);
+    void schemeChanged(int kind);
 
     WorkSpace* m_workspace;
     QPointer<DataView::ImageWindow> m_window;
@@ -115,7 +116,10 @@ private:
     QPointer<GPU::FastViewport> m_viewport;
     DataStorage::DataPyramid m_frozen;
     DataStorage::ChannelSet m_visibleChannels;
+    // The user's looks of the window, kept to be restored: the overlays in black or white replace them for a while.
     QColor m_maskColor;
+    DataView::SpecialScheme m_transparency;
+    bool m_keptLooks = false;
     std::unique_ptr<GuideToolWS> m_guideTool;
     std::vector<QMetaObject::Connection> m_viewportConnections;
 };
