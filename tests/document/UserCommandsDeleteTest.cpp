@@ -62,12 +62,12 @@ TEST(UserCommandsDelete, WhatMayBeDeleted) {
     const Case cases[] = {
         {{1}, UserCommands::DeleteLayers, true},
         {{1, 2, 5, 7}, UserCommands::DeleteLayers, false}, // the root would be emptied
-        {{2}, UserCommands::DeleteActive, false},           // it holds an all-locked layer
-        {{4}, UserCommands::DeleteActive, false},           // all-locked itself
+        {{2}, UserCommands::DeleteActive, false},          // it holds an all-locked layer
+        {{4}, UserCommands::DeleteActive, false},          // all-locked itself
         {{5}, UserCommands::DeleteActive, true},
-        {{1}, UserCommands::DeleteUngroup, false},          // no group
-        {{7}, UserCommands::DeleteUngroup, true},           // even an empty one
-        {{1}, UserCommands::DeleteMask, false},             // no mask
+        {{1}, UserCommands::DeleteUngroup, false}, // no group
+        {{7}, UserCommands::DeleteUngroup, true},  // even an empty one
+        {{1}, UserCommands::DeleteMask, false},    // no mask
         {{}, UserCommands::DeleteLayers, false},
     };
     WorkSpace workspace;
@@ -84,8 +84,9 @@ TEST(UserCommandsDelete, AGroupWithContentsAsksFirst) {
         UserCommands::eGroupAnswer answer;
         bool stepped, childKept;
     };
-    for (const Case& c : {Case{UserCommands::AnswerCancel, false, true}, Case{UserCommands::AnswerGroupOnly, true, true},
-                          Case{UserCommands::AnswerGroupAndContents, true, false}}) {
+    for (const Case& c :
+         {Case{UserCommands::AnswerCancel, false, true}, Case{UserCommands::AnswerGroupOnly, true, true},
+          Case{UserCommands::AnswerGroupAndContents, true, false}}) {
         WorkSpace workspace;
         install(workspace);
         QString asked;
