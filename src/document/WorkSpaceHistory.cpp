@@ -66,7 +66,21 @@ void WorkSpace::UseUndoPosition() {
         m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
         m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
         m_previousSelection = 0;
-        flags |= oldWord == m_activeLayers.maskActive ? 0x1u : 0xC5u;
+        if (oldWord == m_activeLayers.maskActive) {
+            flags |= 0x1u;
+        } else {
+            // The state edits the mask, or no longer does: the working channels follow.
+            const bool single = m_activeLayers.ids.size() == 1;
+            const DataStorage::ChannelSet working =
+                m_activeLayers.maskActive && single ? DataStorage::ChannelSet{DataStorage::Channel::Mask}
+                : m_sceneGraph->WorkingChannels().count() == 1 && m_document ? m_document->ChannelSet()
+                                                                             : DataStorage::ChannelSet();
+            if (single && m_activeLayers.ids.front() != 0 && m_document)
+                m_sceneGraph->SetActiveLayer(m_document->GetLayer(m_activeLayers.ids.front()).get(),
+                                             int(m_activeLayers.maskActive));
+            m_sceneGraph->SetWorkingChannels(working);
+            flags |= 0xC5u;
+        }
     }
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
 }

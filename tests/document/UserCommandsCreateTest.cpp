@@ -130,6 +130,22 @@ TEST(UserCommandsCreate, LayerMasksRevealOrHideWithoutASelection) {
     }
 }
 
+TEST(UserCommandsCreate, UndoingAnActivatedMaskGivesTheColoursBackToEdit) {
+    WorkSpace workspace;
+    install(workspace, {64, 48});
+    workspace.SetSingleActiveLayer(1);
+    workspace.SetWorkingChannels(rgba);
+    UserCommands::CreateLayerMask(&workspace, only(1), false, false, true);
+    workspace.SetWorkingChannels(ChannelSet{Channel::Mask});
+    ASSERT_EQ(workspace.GetActiveLayers().maskActive, 1u);
+    workspace.Undo();
+    EXPECT_EQ(workspace.GetActiveLayers().maskActive, 0u);
+    EXPECT_FALSE(workspace.WorkingChannels().hasChannel(Channel::Mask));
+    EXPECT_TRUE(workspace.WorkingChannels().hasChannel(Channel::Red));
+    workspace.Redo();
+    EXPECT_EQ(workspace.WorkingChannels(), ChannelSet{Channel::Mask});
+}
+
 TEST(UserCommandsCreate, ADocumentFromAPlaneGetsItsLayerAndMetadata) {
     snapshots_t snapshots;
     PlanePtr plane(
