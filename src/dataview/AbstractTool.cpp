@@ -2,16 +2,10 @@
 
 #include "dataview/ImageWindow.h"
 #include "dataview/aids/Assistant.h"
+#include "dataview/aids/GuideSnapping.h"
 #include "gpu/FastViewport.h"
 
 namespace Nirax::DataView {
-
-namespace {
-
-constexpr double maxEscape = 5;
-constexpr double deltaPerNotch = 120;
-
-} // namespace
 
 AbstractTool::~AbstractTool() {
     LeaveImageWindow();
@@ -59,8 +53,7 @@ void AbstractTool::SetSnapPoints(const std::vector<DPoint>& points) {
 }
 
 void AbstractTool::ResetSnapShift() {
-    m_escape = {};
-    m_snapped = {};
+    m_snapping.Reset();
 }
 
 void AbstractTool::EndSnapping() {
@@ -69,21 +62,12 @@ void AbstractTool::EndSnapping() {
 }
 
 void AbstractTool::CreateSnapShift(int delta, bool preferX) {
-    if (m_snapped == IPoint())
-        return;
-    double& escape = m_snapped.x && (preferX || !m_snapped.y) ? m_escape.x : m_escape.y;
-    escape = std::clamp(escape + delta / deltaPerNotch, -maxEscape, maxEscape);
+    m_snapping.CreateShift(delta, preferX);
 }
 
 template <class Shape>
 DPoint AbstractTool::Snap(const Shape& shape) {
-    if (!GetImageWindow())
-        return {};
-    Assistant& assistant = *GetImageWindow()->GetAssistantRW();
-    const SnapModes toolsOwn = SnapCentres | SnapNotX | SnapNotY;
-    const DPoint shift = assistant.SnapToGuides(shape, m_snapped, (assistant.GetSnapMode() | toolsOwn) & GetSnapMode());
-    m_escape = {m_escape.x * m_snapped.x, m_escape.y * m_snapped.y};
-    return shift - m_escape;
+    return GetImageWindow() ? m_snapping.Snap(*GetImageWindow()->GetAssistantRW(), shape, GetSnapMode()) : DPoint{};
 }
 
 DPoint AbstractTool::SnapToGuides(const DPoint& point) {

@@ -5,6 +5,7 @@
 #include "dataview/SnapMode.h"
 #include "dataview/TabletInfo.h"
 #include "dataview/ViewClient.h"
+#include "dataview/aids/GuideSnapping.h"
 
 #include <vector>
 
@@ -62,8 +63,7 @@ private:
     template <class Shape>
     DPoint Snap(const Shape& shape);
 
-    DPoint m_escape;
-    IPoint m_snapped; ///< 1 on each axis that snapped last time.
+    GuideSnapping m_snapping;
 };
 
 } // namespace Nirax::DataView

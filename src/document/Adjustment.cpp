@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMetaClassInfo>
 
+#include <array>
+
 namespace Nirax::Document {
 
 using namespace DataStorage;
@@ -58,6 +60,27 @@ QString Adjustment::MenuText(int type) {
     if (row.hasDialog)
         text += QLatin1String("...");
     return text;
+}
+
+namespace {
+
+std::array<Adjustment::Maker, 8>& makers() {
+    static std::array<Adjustment::Maker, 8> table{};
+    return table;
+}
+
+} // namespace
+
+void Adjustment::RegisterMaker(eType type, Maker maker) {
+    const int index = int(type);
+    if (index >= 0 && index < int(makers().size()))
+        makers()[std::size_t(index)] = maker;
+}
+
+Adjustment* Adjustment::Create(int type) {
+    if (type < 0 || type >= int(makers().size()) || !makers()[std::size_t(type)])
+        return nullptr;
+    return makers()[std::size_t(type)]();
 }
 
 } // namespace Nirax::Document

@@ -62,6 +62,12 @@ public:
     static std::span<const MenuRow> MenuRows();
     /// The menu text of a type id: translated, with "..." for a kind with a dialog; null outside 0..7.
     static QString MenuText(int type);
+
+    /// Each adjustment class registers how a default one of its kind is made; the layer commands create them here.
+    using Maker = Adjustment* (*)();
+    static void RegisterMaker(eType type, Maker maker);
+    /// A new adjustment of the kind with default parameters; null for a kind that nothing registered.
+    static Adjustment* Create(int type);
 };
 
 } // namespace Nirax::Document

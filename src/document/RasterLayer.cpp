@@ -5,6 +5,7 @@
 #include "datastorage/kernels/Kernels.h"
 #include "datastorage/planes/DataProcessing.h"
 #include "datastorage/planes/PixelPlane.h"
+#include "document/ChannelHelpers.h"
 #include "document/DocumentData.h"
 #include "document/LayerVisitor.h"
 #include "document/Placement.h"
@@ -28,11 +29,7 @@ void addOpaqueAlpha(PlanePtr& plane) {
                                               ? writable->colorChannelType()
                                               : DataStorage::ChannelType::UInt8;
     writable->addChannel(Channel::Alpha, type);
-    DataChannel* alpha = writable->channelReadWrite(Channel::Alpha);
-    withSampleType(type, [&]<class T>(T) {
-        const T full = DataStorage::fullScale<T>;
-        alpha->fillRect(alpha->rect(), &full);
-    });
+    FillFull(*writable->channelReadWrite(Channel::Alpha));
 }
 
 /// The document's channels, with Alpha, which every layer plane holds.

@@ -75,6 +75,10 @@ public:
     int SetActiveSelection(const Selection* selection);
     bool SetWorkingChannels(const DataStorage::ChannelSet& channels);
     eDrawExtraMode DrawExtraMode() const;
+    eDrawExtraMode DrawExtraMode_Alpha() const { return alphaDrawMode; }
+    eDrawExtraMode DrawExtraMode_Mask() const { return maskDrawMode; }
+    eDrawExtraMode DrawExtraMode_Selection() const { return selectionDrawMode; }
+    eSGDrawMode DrawMode() const { return drawMode; }
     bool SetDrawExtraMode_Alpha(eDrawExtraMode mode);
     bool SetDrawExtraMode_Mask(eDrawExtraMode mode);
     bool SetDrawExtraMode_Selection(eDrawExtraMode mode);

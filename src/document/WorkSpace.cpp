@@ -1,5 +1,10 @@
 #include "document/WorkSpace.h"
 
+#include "document/DocumentClipboard.h"
+#include "document/WorkSpaceFilter.h"
+#include "document/WorkSpaceViews.h"
+#include "platform/Pasteboard.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -34,10 +39,26 @@ WorkSpace::WorkSpace() : m_sceneGraph(new Detail::cSceneGraph) {
 }
 
 WorkSpace::~WorkSpace() {
+    if (m_views)
+        m_views->WorkSpaceDestroyed(this);
+    m_views = nullptr;
+    SetFilter(nullptr);
+    SetTool(nullptr);
+    forgetClipboard();
+    m_thumbnails.reset();
     disconnectSceneGraph();
     m_sceneGraph->SetEnableJobContext(false);
     delete m_sceneGraph;
     m_sceneGraph = nullptr;
+}
+
+void WorkSpace::forgetClipboard() const {
+    // Copied data stays usable: it holds its own document state, only not the workspace that made it.
+    if (!QCoreApplication::instance())
+        return;
+    if (const auto* data = qobject_cast<const ClipboardMimeData*>(NiraxClipboard()->mimeData()))
+        if (data->workspace == this)
+            const_cast<ClipboardMimeData*>(data)->workspace = nullptr;
 }
 
 void WorkSpace::connectSceneGraph() {
@@ -68,6 +89,8 @@ void WorkSpace::swap(WorkSpace& other) {
     std::swap(m_transactionPushed, other.m_transactionPushed);
     std::swap(m_undoLimit, other.m_undoLimit);
     std::swap(m_sceneGraph, other.m_sceneGraph);
+    std::swap(m_pending, other.m_pending);
+    std::swap(m_deferred, other.m_deferred);
     connectSceneGraph();
     other.connectSceneGraph();
 }
@@ -116,6 +139,8 @@ void WorkSpace::Commit() {
     SendWorkSpaceChanges(WS_History);
     if (m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
         m_deferred |= DeferThumbnails;
+    else
+        GenerateThumbnails(m_document.get());
     popBusy();
 }
 
@@ -192,6 +217,9 @@ void WorkSpace::SetUndoMaxSize(int size) {
 }
 
 void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, bool unchanged) {
+    forgetClipboard();
+    if (m_thumbnails)
+        m_thumbnails->SetEnableJobContext(false); // waits for a running job
     if (m_document) {
         m_document = DocumentData::ptr_t();
         m_savedDocument.clear();
@@ -294,6 +322,9 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
             if (m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
                 m_deferred |= (changes & WS_WorkingChannels) ? DeferDrawMode : DeferSelectionPyramid;
         }
+        deliverToTools(changes);
+        if (m_views)
+            m_views->WorkSpaceChanged(changes.toInt());
         emit WorkSpaceChanges(int(changes.toInt()));
         return;
     }
@@ -311,9 +342,14 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
 }
 
 void WorkSpace::SG_Validated(const DocumentData* forDoc) {
-    Q_UNUSED(forDoc);
+    if ((m_deferred & DeferThumbnails) || !m_sceneGraph->thumbnailRequests.empty())
+        GenerateThumbnails(forDoc);
     // The draw mode and the selection pyramid belong to the image window binding; without one nothing waits on them.
-    m_deferred &= ~unsigned(DeferDrawMode | DeferSelectionPyramid);
+    if (!m_views) {
+        m_deferred &= ~unsigned(DeferDrawMode | DeferSelectionPyramid);
+        return;
+    }
+    m_views->WorkSpaceValidated();
 }
 
 } // namespace Nirax::Document

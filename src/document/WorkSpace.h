@@ -4,8 +4,10 @@
 #pragma once
 
 #include "base/RefCounted.h"
+#include "document/ArtisticLayer.h"
 #include "document/DocumentData.h"
 #include "document/SceneGraph.h"
+#include "document/ThumbnailThread.h"
 #include "document/UndoRedoTree.h"
 
 #include <QFlags>
@@ -16,6 +18,11 @@
 #include <vector>
 
 namespace Nirax::Document {
+
+class Selection;
+class WorkSpaceFilter;
+class WorkSpaceTool;
+class WorkSpaceViews;
 
 enum eBusyMode : int { BusyNone = 0, BusyCommand = 5, BusyLongOperation = 9, BusyPropertyDialog = 18 };
 
@@ -87,6 +94,9 @@ public:
     unsigned PreviousSelection() const { return m_previousSelection; }
     Detail::cSceneGraph& SceneGraph() const { return *m_sceneGraph; }
     unsigned DeferredWork() const { return m_deferred; }
+    /// The change flags that wait for the next delivery.
+    eWorkSpaceChanges PendingChanges() const { return m_pending; }
+    void ClearDeferredWork(unsigned work) { m_deferred &= ~work; }
 
     // Installation and changed status.
     void SetDocuments(const snapshots_t& snapshots, const QString& name, bool unchanged);
@@ -127,6 +137,10 @@ public:
     /// The composite at full size, validated now.
     const DataStorage::DataPyramid& SG_DataPyramid();
     void SetGenerateThumbnail(bool enabled) { m_sceneGraph->generateThumbnails = enabled; }
+    /// Turns the scene graph's thumbnail requests into jobs of the thumbnail thread.
+    void GenerateThumbnails(const DocumentData* forDoc);
+    std::size_t QueuedThumbnailJobs();
+    bool IsGenerateThumbnail() const { return m_sceneGraph->generateThumbnails; }
 
     // Masks and blend settings.
     DataStorage::DataChannel* rwLayerMask(unsigned id);
@@ -134,6 +148,11 @@ public:
     void SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& combiner);
     void SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels);
     void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect, bool dirtyBounds);
+    void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, bool dirtyBounds);
+    /// The writable content record of an artistic layer; null for any other layer.
+    ArtisticLayer::sDataHolder* rwArtisticLayerDataHolder(unsigned id, int thumbnailKind);
+    /// The writable plane of a raster layer; null for any other layer.
+    DataStorage::PixelPlane* rwRasterLayerPlane(unsigned id, int thumbnailKind);
 
     // Layer effects. An index naming no effect of the layer is refused, with the document unchanged.
     /// The new effect's index; -1 for an adjustment layer or a type the layer already has.
@@ -162,9 +181,65 @@ public:
     void PurgeUndoRedo();
     int CreateIsolationGroup(const QString& text, const QString& info, const char* key,
                              UndoRedo::eIsolationSyncMode mode);
+    /// Rolls back an open transaction first; a group of the sync mode leaves the document counted as saved.
+    void EndIsolationGroup(int group, bool accept);
     void CollapseIsolationGroup(int group);
     bool CreateSnapshot(const QString& name, bool autoSave);
     bool RenameSnapshot(const QString& name);
+    QString NextSnapshotName() const;
+    /// The test answers 1 when a state has what is asked, 0 when not, and -1 when it lacks the object.
+    using StateTest = int (*)(const DocumentData::ptr_t& document, unsigned id, const void* userData);
+    /// Reaches an asked-for state by moving in the history, where a neighbouring state has it: true when the
+    /// document now has it, false when the caller must make a new step.
+    bool SmartRestoreDocumentState(const QString& key, unsigned id, const void* userData, StateTest test,
+                                   eWorkSpaceChanges changes);
+
+    // Selections. Which one is active is view state, changed also outside a transaction.
+    QString NextSelectionName() const;
+    QString SelectionDuplicateName(const QString& name) const;
+    shared_ptr<Selection>& rwGetSelection(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind);
+    /// Null when the selection does not exist.
+    DataStorage::DataChannel* rwSelectionRaster(unsigned id);
+    void SetActiveSelection(unsigned id);
+    unsigned AddSelection(shared_ptr<Selection>& selection, bool makeActive, unsigned anchor, eInsertMode mode);
+    void RemoveSelection(unsigned id);
+    void SetSelectionName(unsigned id, const QString& name);
+    void SetSelectionLocked(unsigned id, bool locked);
+    void SetSelectionRaster(unsigned id, const ChannelPtr& raster);
+    void TranslateSelection(unsigned id, IPoint delta);
+    void InvalidateSelection(unsigned id, bool bounds);
+    /// The raster a selection tool paints, of the active (else previous) selection unless it is locked.
+    DataStorage::DataChannel* CreateSelectionRaster(Selection*& selection, bool makeActive, bool keepContent);
+    void Duplicate(const shared_ptr<Selection>& source, IPoint offset, bool makeActive);
+
+    // What the views draw: the extra channel's look by kind, the pyramids validated first, and a temporary layer
+    // shown in place of another while a tool works on it.
+    using eDrawExtraMode = Detail::cSceneGraph::eDrawExtraMode;
+    eDrawExtraMode DrawExtraMode_Alpha() const { return m_sceneGraph->DrawExtraMode_Alpha(); }
+    eDrawExtraMode DrawExtraMode_Mask() const { return m_sceneGraph->DrawExtraMode_Mask(); }
+    eDrawExtraMode DrawExtraMode_Selection() const { return m_sceneGraph->DrawExtraMode_Selection(); }
+    void SetDrawExtraMode_Alpha(eDrawExtraMode mode);
+    void SetDrawExtraMode_Mask(eDrawExtraMode mode);
+    void SetDrawExtraMode_Selection(eDrawExtraMode mode);
+    const DataStorage::DataPyramid& SG_ExtraPyramid() const;
+    const DataStorage::DataPyramid& SG_SelectionPyramid() const;
+    /// The composite while colours are edited, else the extra channel's pyramid.
+    const DataStorage::DataPyramid& SG_ActivePyramid() const;
+    void PlaceVirtualLayer(unsigned id, const RasterLayer* layer) { m_sceneGraph->PlaceVirtualLayer(id, layer); }
+    void ClearVirtualLayer(const RasterLayer* layer) { m_sceneGraph->ClearVirtualLayer(layer); }
+
+    // Working channels: what editing acts on.
+    const DataStorage::ChannelSet& WorkingChannels() const { return m_sceneGraph->WorkingChannels(); }
+    void SetWorkingChannels(const DataStorage::ChannelSet& channels);
+
+    // The views, a filter and a tool. The views are bound from the widget side and told when the workspace goes.
+    WorkSpaceViews* Views() const { return m_views; }
+    void SetViews(WorkSpaceViews* views) { m_views = views; }
+    WorkSpaceFilter* Filter() const;
+    WorkSpaceTool* Tool() const;
+    /// Installing a filter takes the tool off; either leaves the workspace it was installed in before.
+    void SetFilter(const SmartPtr<WorkSpaceFilter>& filter);
+    void SetTool(const SmartPtr<WorkSpaceTool>& tool);
 
 signals:
     void WorkSpaceBusyChanged();
@@ -173,9 +248,13 @@ signals:
 
 private slots:
     void SG_Validated(const Nirax::Document::DocumentData* forDoc);
+    /// A finished thumbnail, reached through the thread's blocking signal: the slot is named in a SLOT() string.
+    void SignalFromThumbnailThread(int code, const void* userData);
 
 private:
     void fatalOutsideTransaction() const;
+    /// Clears the workspace pointer of copied data on the clipboard that names this workspace.
+    void forgetClipboard() const;
     void popBusy();
     void connectSceneGraph();
     void disconnectSceneGraph();
@@ -190,6 +269,14 @@ private:
     void stepHistory(bool (UndoRedoTree::*findStop)(int&, int&) const);
     /// After layers are removed: makes `nextActive`, or else the topmost layer, the only active one.
     void activateAfterRemoval(unsigned nextActive);
+    Detail::ThumbnailThread& thumbnailThread();
+    /// Stores a finished picture into the states from the job's on; true when the walk reached the job's state.
+    bool updateHistoryThumbnails(const UndoRedo& group, const Detail::ThumbnailThread::sJob& job, const QString& fresh,
+                                 bool& met) const;
+    /// Tells the tool and the filter what changed, each through its mask.
+    void deliverToTools(eWorkSpaceChanges changes);
+    unsigned activeOrPreviousSelection() const { return m_activeSelection ? m_activeSelection : m_previousSelection; }
+    int sceneGraphSelectionFlags();
     /// Gives a copied layer, and the layers inside it, new ids and names, moved by `offset`.
     void duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId, NameCounters& counters, IPoint offset);
 
@@ -211,6 +298,10 @@ private:
     int m_undoLimit = 0;
     Detail::cSceneGraph* m_sceneGraph = nullptr;
     QMetaObject::Connection m_validatedConnection;
+    WorkSpaceViews* m_views = nullptr;
+    SmartPtr<WorkSpaceFilter> m_filter;
+    SmartPtr<WorkSpaceTool> m_tool;
+    std::unique_ptr<Detail::ThumbnailThread> m_thumbnails;
 };
 
 } // namespace Nirax::Document

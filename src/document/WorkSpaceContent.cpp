@@ -1,4 +1,5 @@
 // The workspace's operations on what layers show: masks, rasterising and merging.
+#include "document/ArtisticLayer.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
 
@@ -318,6 +319,35 @@ void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& chan
         }
     }
     m_sceneGraph->InvalidateLayer(id, channels, rect);
+}
+
+void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, bool dirtyBounds) {
+    if (dirtyBounds && m_document) {
+        if (const Layer::ptr_t& layer = m_document->GetLayer(id)) {
+            if (channels.hasChannel(DataStorage::Channel::Mask))
+                layer->SetDirtyMaskOpacityBounds();
+            if (channels.hasChannel(DataStorage::Channel::Alpha))
+                layer->SetDirtyOpacityBounds();
+        }
+    }
+    m_sceneGraph->InvalidateLayer(id, channels);
+}
+
+DataStorage::PixelPlane* WorkSpace::rwRasterLayerPlane(unsigned id, int thumbnailKind) {
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, thumbnailKind);
+    auto* raster = handle ? qobject_cast<RasterLayer*>(handle.rw()) : nullptr;
+    if (!raster || !raster->Plane())
+        return nullptr;
+    raster->SetDirtyOpacityBounds();
+    return raster->rwPlane().exclusiveData();
+}
+
+ArtisticLayer::sDataHolder* WorkSpace::rwArtisticLayerDataHolder(unsigned id, int thumbnailKind) {
+    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, thumbnailKind);
+    auto* artistic = handle ? qobject_cast<ArtisticLayer*>(handle.rw()) : nullptr;
+    if (!artistic || !artistic->DataHolder())
+        return nullptr;
+    return artistic->rwDataHolder().exclusiveData();
 }
 
 } // namespace Nirax::Document

@@ -1,6 +1,9 @@
 // The workspace's moves through its undo history.
 #include "document/WorkSpace.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cmath>
 
 namespace Nirax::Document {
@@ -63,7 +66,21 @@ void WorkSpace::UseUndoPosition() {
         m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
         m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
         m_previousSelection = 0;
-        flags |= oldWord == m_activeLayers.maskActive ? 0x1u : 0xC5u;
+        if (oldWord == m_activeLayers.maskActive) {
+            flags |= 0x1u;
+        } else {
+            // The state edits the mask, or no longer does: the working channels follow.
+            const bool single = m_activeLayers.ids.size() == 1;
+            const DataStorage::ChannelSet working =
+                m_activeLayers.maskActive && single ? DataStorage::ChannelSet{DataStorage::Channel::Mask}
+                : m_sceneGraph->WorkingChannels().count() == 1 && m_document ? m_document->ChannelSet()
+                                                                             : DataStorage::ChannelSet();
+            if (single && m_activeLayers.ids.front() != 0 && m_document)
+                m_sceneGraph->SetActiveLayer(m_document->GetLayer(m_activeLayers.ids.front()).get(),
+                                             int(m_activeLayers.maskActive));
+            m_sceneGraph->SetWorkingChannels(working);
+            flags |= 0xC5u;
+        }
     }
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
 }
@@ -111,6 +128,103 @@ bool WorkSpace::RenameSnapshot(const QString& name) {
     m_savedDocument.clear();
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x120000));
     return true;
+}
+
+} // namespace Nirax::Document
+
+namespace Nirax::Document {
+
+namespace {
+
+QString keyOf(const UndoRedo::DataHolder& entry) {
+    return UndoRedo::DataHolder::ParseInfoText(entry.text, false);
+}
+
+/// The group's entry at `index`, or null outside its list.
+const UndoRedo::DataHolder* entryAt(const UndoRedo* group, int index) {
+    return group && index >= 0 && index < int(group->entries.size()) ? &group->entries[std::size_t(index)] : nullptr;
+}
+
+} // namespace
+
+void WorkSpace::EndIsolationGroup(int group, bool accept) {
+    const UndoRedo* found = m_history.FindGroup(group);
+    const UndoRedo::eIsolationSyncMode mode = found ? found->syncMode : UndoRedo::IsolationKeep;
+    const bool inTransaction = IsInTransaction();
+    if (inTransaction) {
+        const DocumentData::ptr_t kept = m_document;
+        m_history.Rollback(m_document);
+        if (!(kept == m_document)) {
+            m_pending |= eWorkSpaceChanges::fromInt(0x14011);
+            m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
+            m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
+            m_previousSelection = 0;
+        }
+    }
+    m_history.EndIsolationGroup(group, accept);
+    if (mode == UndoRedo::IsolationSync)
+        m_savedDocument = m_history.ActualDocument().get();
+    UseUndoPosition();
+    if (inTransaction)
+        popBusy();
+}
+
+QString WorkSpace::NextSnapshotName() const {
+    int largest = 0;
+    if (const UndoRedo* group = m_history.ActiveGroup())
+        for (const UndoRedo::DataHolder& entry : group->entries) {
+            if (entry.type != UndoRedo::Checkpoint)
+                continue;
+            const qsizetype space = entry.text.lastIndexOf(u' ');
+            bool ok = false;
+            const int number = space < 0 ? 0 : entry.text.mid(space + 1).toInt(&ok);
+            if (ok)
+                largest = std::max(largest, number);
+        }
+    return QCoreApplication::translate("Document", "Checkpoint %1").arg(largest + 1);
+}
+
+bool WorkSpace::SmartRestoreDocumentState(const QString& key, unsigned id, const void* userData, StateTest test,
+                                          eWorkSpaceChanges changes) {
+    const UndoRedo* group = m_history.ActiveGroup(m_history.CurrentSlot());
+    if (key.isEmpty() || !group || !test)
+        return false;
+    const auto matches = [&](const DocumentData::ptr_t& document) { return test(document, id, userData) == 1; };
+    const int p = group->position;
+    const bool inRoot = group->id == 0 && p >= 0;
+    const UndoRedo* other = m_history.CanFlipState() ? m_history.ActiveGroup(1 - m_history.CurrentSlot()) : nullptr;
+    const UndoRedo::DataHolder* otherEntry = other && other->id == 0 ? entryAt(other, other->position) : nullptr;
+    const auto moved = [&](auto&& move) {
+        SendWorkSpaceChanges(changes | WS_SmartRestored);
+        move();
+        return true;
+    };
+    const auto flip = [this] {
+        m_history.FlipState();
+        UseUndoPosition();
+    };
+
+    const UndoRedo::DataHolder* current = inRoot ? entryAt(group, p) : nullptr;
+    if (current && p == int(group->entries.size()) - 1 && keyOf(*current) == key
+        && test(current->document, id, userData) == 0) {
+        if (otherEntry && matches(otherEntry->document))
+            return moved(flip);
+        // The current entry is this very switch, so the state before it differs by the switch alone: step back to
+        // it, also when it is the group's first state or carries another key, rather than add a second step.
+        const UndoRedo::DataHolder* previous = entryAt(group, p - 1);
+        const DocumentData::ptr_t& before = previous ? previous->document : group->initialDocument;
+        if (before && matches(before))
+            return moved([this] { Undo(); });
+    }
+    if (current && matches(current->document))
+        return true;
+    if (otherEntry && other->position == int(other->entries.size()) - 1 && keyOf(*otherEntry) == key
+        && matches(otherEntry->document))
+        return moved(flip);
+    if (const UndoRedo::DataHolder* next = inRoot ? entryAt(group, p + 1) : nullptr;
+        next && keyOf(*next) == key && matches(next->document))
+        return moved([this] { Redo(); });
+    return false;
 }
 
 } // namespace Nirax::Document

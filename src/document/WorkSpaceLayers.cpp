@@ -1,4 +1,5 @@
 // The workspace's operations on the shape of the layer tree and on the layers' simple properties.
+#include "document/NameNumbers.h"
 #include "document/WorkSpace.h"
 
 #include <QCoreApplication>
@@ -10,10 +11,6 @@ namespace Nirax::Document {
 
 namespace {
 
-QString copySuffix() {
-    return QStringLiteral(" ") + QCoreApplication::translate("Document", "copy");
-}
-
 /// Calls `f` for every layer and group below and including `group`, from the front, groups before their children.
 void forEachLayer(const Layer* layer, const std::function<void(const Layer*)>& f) {
     if (!layer)
@@ -22,39 +19,6 @@ void forEachLayer(const Layer* layer, const std::function<void(const Layer*)>& f
     if (const auto* group = qobject_cast<const LayerGroup*>(layer))
         for (const Layer::ptr_t& child : group->GetChildren())
             forEachLayer(child.get(), f);
-}
-
-/// The number ending a default name ("Layer 3", "Layer 3 copy 2"), or nothing.
-void raiseByNameNumber(const QString& name, const QString& suffix, int& maximum) {
-    QString text = name;
-    const qsizetype cut = text.lastIndexOf(suffix);
-    if (cut >= 0)
-        text.truncate(cut);
-    text = text.trimmed();
-    const qsizetype space = text.lastIndexOf(u' ');
-    if (space < 0)
-        return;
-    bool ok = false;
-    const int number = text.mid(space + 1).toInt(&ok);
-    if (ok && number > maximum)
-        maximum = number;
-}
-
-/// The copy number of a name relative to a base (none when `base` is null), -1 when it is no copy of it.
-int copyNumber(const QString& name, const QString& suffix, const QString& base) {
-    const qsizetype found = name.lastIndexOf(suffix);
-    if (found < 0)
-        return -1;
-    const qsizetype end = found + suffix.size();
-    if (!base.isNull() && name.left(end) != base)
-        return -1;
-    if (end == name.size())
-        return 1;
-    if (!name.at(end).isSpace())
-        return -1;
-    bool ok = false;
-    const int number = name.mid(end + 1).toInt(&ok);
-    return ok ? number : 1;
 }
 
 QString defaultName(eLayerType kind, int number) {
@@ -75,11 +39,12 @@ void WorkSpace::FillMaxLayerNameId(NameCounters& counters) const {
     counters.fill(0);
     if (!m_document)
         return;
-    const QString suffix = copySuffix();
+    std::vector<QString> names[2];
     forEachLayer(m_document->Root().get(), [&](const Layer* layer) {
-        const bool group = layer->LayerType() == eLayerType::Group;
-        raiseByNameNumber(layer->Name(), suffix, counters[group ? 0 : 1]);
+        names[layer->LayerType() == eLayerType::Group ? 0 : 1].push_back(layer->Name());
     });
+    counters[0] = MaxNameNumber(names[0]);
+    counters[1] = MaxNameNumber(names[1]);
 }
 
 QString WorkSpace::NextLayerName(eLayerType kind, NameCounters& counters) const {
@@ -88,20 +53,10 @@ QString WorkSpace::NextLayerName(eLayerType kind, NameCounters& counters) const 
 }
 
 QString WorkSpace::LayerDuplicateName(const QString& name) const {
-    const QString suffix = copySuffix();
-    const int own = copyNumber(name, suffix, QString());
-    QString base;
-    int maximum = 0;
-    if (own < 0) {
-        base = name + suffix;
-    } else {
-        base = name.left(name.lastIndexOf(suffix) + suffix.size());
-        maximum = own;
-    }
+    std::vector<QString> names;
     if (m_document)
-        forEachLayer(m_document->Root().get(),
-                     [&](const Layer* layer) { maximum = std::max(maximum, copyNumber(layer->Name(), suffix, base)); });
-    return maximum < 1 ? base : QStringLiteral("%1 %2").arg(base).arg(maximum + 1);
+        forEachLayer(m_document->Root().get(), [&](const Layer* layer) { names.push_back(layer->Name()); });
+    return DuplicateName(name, names);
 }
 
 unsigned WorkSpace::singleActiveLayer() const {

@@ -10,6 +10,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Nirax::Document {
 namespace {
@@ -26,9 +27,29 @@ int shownStep(const WorkSpace& workspace) {
 }
 
 /// Runs one letter: 'c' commits the next step, 'u' undoes, 'r' redoes, 'f' flips, 'l' limits to two steps,
-/// 'k' makes a checkpoint, 'p' purges, 'b' rolls a step back.
-void run(WorkSpace& workspace, char op, int& next) {
+/// 'k' makes a checkpoint, 'p' purges, 'b' rolls a step back; '0' to '3' open an isolation group of that sync mode,
+/// 'a' ends the innermost one accepted and 'x' rejected, 'o' leaves a transaction open for the end to roll back.
+void run(WorkSpace& workspace, char op, int& next, std::vector<int>& groups) {
     switch (op) {
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+        groups.push_back(
+            workspace.CreateIsolationGroup("Isolated", {}, nullptr, UndoRedo::eIsolationSyncMode(op - '0')));
+        break;
+    case 'a':
+    case 'x':
+        // Only the group that the history is in can end; moves may have left it.
+        if (!groups.empty() && workspace.History().ActiveGroup()->id == groups.back()) {
+            workspace.EndIsolationGroup(groups.back(), op == 'a');
+            groups.pop_back();
+        }
+        break;
+    case 'o':
+        workspace.BeginTransaction("Open", {}, BusyCommand);
+        workspace.rwGetLayer(workspace.rwDocument(), 1, 1).rw()->SetOffset({1000, 0});
+        break;
     case 'c':
     case 'b': {
         workspace.BeginTransaction("Step", {}, BusyCommand);
@@ -59,42 +80,84 @@ TEST(WorkSpaceHistory, ScriptsShowTheHistorysState) {
         bool canUndo, canRedo;
     };
     const Case cases[] = {
-        {"ccc", 3, true, false},    {"cccuu", 1, true, true}, {"cccuur", 2, true, true},   {"ccuuu", 0, false, true},
-        {"cbc", 2, true, false},    {"rrr", 0, false, false}, {"lcccuuu", 0, false, true}, {"ccckuc", 4, true, false},
-        {"cccuup", 1, true, false}, {"ccucf", 1, true, true},
+        {"ccc", 3, true, false},
+        {"cccuu", 1, true, true},
+        {"cccuur", 2, true, true},
+        {"ccuuu", 0, false, true},
+        {"cbc", 2, true, false},
+        {"rrr", 0, false, false},
+        {"lcccuuu", 0, false, true},
+        {"ccckuc", 4, true, false},
+        {"cccuup", 1, true, false},
+        {"ccucf", 1, true, true},
+        // Isolation groups of the four sync modes, accepted and rejected; an open transaction is rolled back first.
+        {"c0cca", 3, true, false},
+        {"c0ccx", 1, true, false},
+        {"c1cca", 3, true, false},
+        {"c1ccx", 1, true, false},
+        {"c2cca", 3, true, false},
+        {"c2ccx", 1, true, false},
+        {"c3cca", 3, true, false},
+        {"c3ccx", 1, true, false},
+        {"c0coa", 2, true, false},
+        {"c3cox", 1, true, false},
     };
     for (const Case& c : cases) {
         WorkSpace workspace;
         install(workspace);
         QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
         int next = 1;
+        std::vector<int> groups;
         for (const char* op = c.script; *op; ++op) {
             changes.clear();
-            run(workspace, *op, next);
+            run(workspace, *op, next, groups);
+            if (*op == 'o')
+                continue;
             EXPECT_EQ(workspace.Document().get(), workspace.History().ActualDocument().get())
                 << c.script << " at " << *op;
             EXPECT_EQ(workspace.BusyMode(), BusyNone) << c.script;
-            if (*op != 'b' && *op != 'p') {
+            if (*op != 'b' && *op != 'p' && !(*op >= '0' && *op <= '3')) {
                 EXPECT_FALSE(changes.isEmpty()) << c.script << " at " << *op;
             }
         }
         EXPECT_EQ(shownStep(workspace), c.shown) << c.script;
         EXPECT_EQ(workspace.CanUndo(), c.canUndo) << c.script;
         EXPECT_EQ(workspace.CanRedo(), c.canRedo) << c.script;
+        EXPECT_FALSE(workspace.IsInTransaction()) << c.script;
+    }
+}
+
+TEST(WorkSpaceHistory, AcceptedSyncGroupCountsAsSaved) {
+    for (const char mode : {'0', '3'}) {
+        WorkSpace workspace;
+        install(workspace);
+        int next = 1;
+        std::vector<int> groups;
+        for (const char op : std::string("c") + mode + "cca")
+            run(workspace, op, next, groups);
+        EXPECT_EQ(workspace.IsChangedStatus(), mode != '3') << mode;
     }
 }
 
 TEST(WorkSpaceHistory, SeededScriptsKeepTheWorkspaceOnTheHistory) {
-    const std::string ops = "cccuurfkpb";
+    const std::string ops = "cccuurfkpb0123axo";
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
         WorkSpace workspace;
         install(workspace);
         int next = 1;
+        std::vector<int> groups;
         std::string script;
         for (int i = 0; i < 40; ++i) {
             script += ops[random() % ops.size()];
-            run(workspace, script.back(), next);
+            // A transaction left open is closed by the next step or group end; anything else waits for it.
+            if (workspace.IsInTransaction() && script.back() != 'a' && script.back() != 'x') {
+                workspace.Rollback();
+                script += 'b';
+            }
+            run(workspace, script.back(), next, groups);
+            if (workspace.IsInTransaction())
+                continue;
             ASSERT_EQ(workspace.Document().get(), workspace.History().ActualDocument().get()) << script;
             ASSERT_EQ(workspace.GetActiveLayers(), workspace.Document()->GetActiveLayers()) << script;
         }

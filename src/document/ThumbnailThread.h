@@ -1,0 +1,49 @@
+// The worker that reduces layer, mask, selection and document pictures to thumbnails for a workspace. The workspace
+// queues jobs on the GUI thread; the worker takes the newest live one out of the queue under the job mutex and works
+// on it alone, and the workspace stores the result on the GUI thread, where the job's guarded pointers are read.
+#pragma once
+
+#include "base/WorkJobContext.h"
+#include "datastorage/planes/PixelPlane.h"
+#include "document/DocumentData.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+namespace Nirax::Document::Detail {
+
+class ThumbnailThread : public WorkJobContext {
+public:
+    struct sJob {
+        eThumbnailType type = eThumbnailType::Content;
+        unsigned id = 0;
+        QPointer<const DocumentData> document;
+        QPointer<const QObject> object; ///< the layer, root group or selection
+        QString tag;                    ///< the outdated tag of the request
+        DataStorage::PixelPlane source; ///< canvas-sized
+        QImage image;
+
+        bool IsLive() const { return document && object; }
+    };
+
+    ThumbnailThread() = default;
+    ~ThumbnailThread() override;
+
+    /// The number of queued jobs, for tests; GUI thread.
+    std::size_t QueuedJobs();
+
+protected:
+    void DoFillJobData(const void* data) override;
+    bool PrepareJobData() override;
+    void EvalJob() override;
+
+private:
+    std::vector<std::unique_ptr<sJob>> m_jobs;
+    /// The job being rendered, out of the queue: only the worker touches it.
+    std::unique_ptr<sJob> m_running;
+};
+
+} // namespace Nirax::Document::Detail

@@ -1,0 +1,161 @@
+// The workspace's thumbnails: the scene graph's requests become jobs of the thumbnail thread, and finished pictures
+// go into every state of the history that still holds the object as it was drawn.
+#include "document/ChannelHelpers.h"
+#include "document/Selection.h"
+#include "document/ThumbnailThread.h"
+#include "document/WorkSpace.h"
+
+#include "datastorage/transfer/Transfer.h"
+
+namespace Nirax::Document {
+
+using DataStorage::Channel;
+using DataStorage::ChannelSet;
+using DataStorage::PixelPlane;
+using Job = Detail::ThumbnailThread::sJob;
+
+namespace {
+
+/// A canvas-sized plane holding `plane` at `offset`; the plane itself when it already is one.
+PixelPlane onCanvas(const PixelPlane& plane, IPoint offset, const ISize& canvas) {
+    if (offset == IPoint{} && plane.size() == canvas)
+        return plane;
+    PixelPlane placed(plane.channelSet(), plane.channelType(), canvas, plane.profile());
+    DataStorage::copy(placed, plane, placed.channelSet(), plane.rect(), offset);
+    return placed;
+}
+
+/// A canvas-sized plane with `channel` as its one channel, `data` placed at `offset`.
+PixelPlane channelOnCanvas(const DataStorage::DataChannel& data, Channel channel, IPoint offset, const ISize& canvas) {
+    PixelPlane placed(ChannelSet{channel}, data.type(), canvas);
+    CopyChannel(*placed.channelReadWrite(channel), data, offset);
+    return placed;
+}
+
+/// The object of a thumbnail in a document: the root group for the document's own, a layer, or a selection.
+const QObject* objectIn(const DocumentData& document, eThumbnailType type, unsigned id) {
+    if (type == eThumbnailType::Selection)
+        return document.GetSelection(id, false).get();
+    return id == 0 ? static_cast<const QObject*>(document.Root().get()) : document.GetLayer(id).get();
+}
+
+QString tagOf(const DocumentData& document, eThumbnailType type, unsigned id) {
+    if (type == eThumbnailType::Selection)
+        return genThumbnailTag(&document, document.GetSelection(id, false).get());
+    return genThumbnailTag(&document, id == 0 ? document.Root().get() : document.GetLayer(id).get());
+}
+
+} // namespace
+
+Detail::ThumbnailThread& WorkSpace::thumbnailThread() {
+    if (!m_thumbnails) {
+        m_thumbnails = std::make_unique<Detail::ThumbnailThread>();
+        m_thumbnails->InitJobContext(this, SLOT(SignalFromThumbnailThread(int, const void*)), false,
+                                     QThread::LowPriority);
+    }
+    return *m_thumbnails;
+}
+
+std::size_t WorkSpace::QueuedThumbnailJobs() {
+    return m_thumbnails ? m_thumbnails->QueuedJobs() : 0;
+}
+
+void WorkSpace::GenerateThumbnails(const DocumentData* forDoc) {
+    m_deferred &= ~unsigned(DeferThumbnails);
+    bool handed = false;
+    for (const Detail::cSceneGraph::sThumbnailInfo& request : m_sceneGraph->thumbnailRequests) {
+        const DocumentData* document = request.document.data();
+        if (!document)
+            continue;
+        const bool current = document == forDoc && m_sceneGraph->State() != Detail::cSceneGraph::eState::NoNodes;
+        Job job;
+        job.type = request.type;
+        job.id = request.id;
+        job.document = document;
+        job.tag = request.tag;
+        job.object = objectIn(*document, request.type, request.id);
+        const ISize canvas = document->Size();
+        if (request.type == eThumbnailType::Selection) {
+            const shared_ptr<Selection>& selection = document->GetSelection(request.id, false);
+            if (!selection || !selection->Raster()) {
+                document->UpdateThumbnail(request.type, request.id, QImage(), QString());
+                if (current)
+                    emit ThumbnailReady(int(request.type), int(request.id));
+                continue;
+            }
+            job.source = channelOnCanvas(*selection->Raster(), Channel::Selection, selection->Offset(), canvas);
+        } else if (request.id == 0) {
+            const DataStorage::PyramidPP& cache = m_sceneGraph->CompositeCache();
+            if (!current || cache.isEmpty()) {
+                document->UpdateThumbnail(request.type, 0, QImage(), QString());
+                continue;
+            }
+            // The smallest clean level: a thumbnail never needs the full picture.
+            int level = cache.levelCount() - 1;
+            while (level > 0 && !cache.level(level).dirty().isEmpty())
+                --level;
+            job.source = cache.level(level).plane();
+        } else {
+            const Layer::ptr_t& layer = document->GetLayer(request.id);
+            const bool mask = request.type == eThumbnailType::Mask;
+            if (!layer || (mask && !layer->Mask())) {
+                document->UpdateThumbnail(request.type, request.id, QImage(), QString());
+                continue;
+            }
+            if (mask) {
+                job.source = channelOnCanvas(*layer->Mask(), Channel::Mask, layer->MaskOffset(), canvas);
+            } else if (layer->LayerType() == eLayerType::Raster || layer->LayerType() == eLayerType::Artistic) {
+                job.source = onCanvas(layer->RasterPlane(), layer->Offset(), canvas);
+            } else {
+                continue;
+            }
+        }
+        thumbnailThread().FillJobData(&job);
+        handed = true;
+    }
+    if (handed)
+        thumbnailThread().SetEnableJobContext(true);
+    m_sceneGraph->thumbnailRequests.clear();
+}
+
+bool WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, const QString& fresh, bool& met) const {
+    bool reached = false;
+    const auto store = [&](const DocumentData::ptr_t& document) {
+        if (!document)
+            return;
+        if (document.get() == m_document.get())
+            met = true;
+        if (document.get() == job.document.data())
+            reached = true;
+        if (!reached || !objectIn(*document, job.type, job.id))
+            return;
+        if (document->GetThumbnailTag(job.type, job.id) == job.tag && tagOf(*document, job.type, job.id) != job.tag)
+            document->UpdateThumbnail(job.type, job.id, job.image, fresh);
+    };
+    store(group.initialDocument);
+    for (const UndoRedo::DataHolder& entry : group.entries) {
+        store(entry.document);
+        if (entry.group)
+            reached = updateHistoryThumbnails(*entry.group, job, fresh, met) || reached;
+    }
+    return reached;
+}
+
+void WorkSpace::SignalFromThumbnailThread(int code, const void* userData) {
+    const auto* job = static_cast<const Job*>(userData);
+    // The guarded pointers are read here, on the GUI thread, while the worker waits for this call.
+    if (code != 0 || !job || !job->IsLive())
+        return;
+    const QString fresh = tagOf(*job->document, job->type, job->id);
+    bool met = false;
+    for (int slot : {m_history.CurrentSlot(), 1 - m_history.CurrentSlot()}) {
+        if (slot != m_history.CurrentSlot() && !m_history.CanFlipState())
+            continue;
+        if (const UndoRedo* root = m_history.State(slot).root.get())
+            updateHistoryThumbnails(*root, *job, fresh, met);
+    }
+    if (met)
+        emit ThumbnailReady(int(job->type), int(job->id));
+}
+
+} // namespace Nirax::Document

@@ -1,0 +1,83 @@
+// Installing a workspace's filter and tool, and telling them what changed.
+#include "document/WorkSpace.h"
+#include "document/WorkSpaceFilter.h"
+#include "document/WorkSpaceViews.h"
+
+namespace Nirax::Document {
+
+namespace {
+
+// The changes each kind of object hears, by whether its image window shows it (29.113's masks).
+constexpr unsigned unshownMask = 0x8000;
+constexpr unsigned singleLayerToolMask = 0x40B6D4, toolMask = 0x40BFF4, filterMask = 0x408010;
+
+} // namespace
+
+WorkSpaceFilter* WorkSpace::Filter() const {
+    return m_filter.get();
+}
+
+WorkSpaceTool* WorkSpace::Tool() const {
+    return m_tool.get();
+}
+
+void WorkSpace::SetFilter(const SmartPtr<WorkSpaceFilter>& filter) {
+    if (filter.get() == m_filter.get())
+        return;
+    if (WorkSpaceFilter* old = m_filter.get(); old && old->Installation().workSpace) {
+        if (m_views && m_views->IsFilterShown(old))
+            m_views->ShowFilter(nullptr);
+        old->OnDisconnectWorkSpace();
+        old->Installation().workSpace = nullptr;
+    }
+    if (m_tool)
+        SetTool(nullptr);
+    const SmartPtr<WorkSpaceFilter> kept = filter;
+    m_filter = filter;
+    WorkSpaceFilter* added = kept.get();
+    if (!added || added->Installation().workSpace == this)
+        return;
+    if (WorkSpace* other = added->Installation().workSpace)
+        other->SetFilter(nullptr);
+    added->Installation().workSpace = this;
+    added->OnConnectWorkSpace();
+    if (m_views && m_views->HasImageWindow())
+        m_views->ShowFilter(added);
+}
+
+void WorkSpace::SetTool(const SmartPtr<WorkSpaceTool>& tool) {
+    if (tool.get() == m_tool.get())
+        return;
+    if (WorkSpaceTool* old = m_tool.get(); old && old->Installation().workSpace) {
+        if (m_views && m_views->IsToolShown(old))
+            m_views->ShowTool(nullptr);
+        old->Installation().workSpace = nullptr;
+    }
+    const SmartPtr<WorkSpaceTool> kept = tool;
+    m_tool = tool;
+    WorkSpaceTool* added = kept.get();
+    if (!added || added->Installation().workSpace == this)
+        return;
+    if (WorkSpace* other = added->Installation().workSpace)
+        other->SetTool(nullptr);
+    added->Installation().workSpace = this;
+    if (m_views && m_views->HasImageWindow() && !m_filter)
+        m_views->ShowTool(added);
+}
+
+void WorkSpace::deliverToTools(eWorkSpaceChanges changes) {
+    const unsigned all = changes.toInt();
+    if (WorkSpaceTool* tool = m_tool.get()) {
+        const bool shown = tool->Installation().HasImageWindow();
+        const unsigned mask = !shown ? unshownMask : tool->WorkOnlyWithSingleLayer() ? singleLayerToolMask : toolMask;
+        if (all & mask)
+            tool->OnWorkSpaceChanges(int(all & mask));
+    }
+    if (WorkSpaceFilter* filter = m_filter.get()) {
+        const unsigned mask = filter->Installation().HasImageWindow() ? filterMask : unshownMask;
+        if (all & mask)
+            filter->OnWorkSpaceChanges(int(all & mask));
+    }
+}
+
+} // namespace Nirax::Document

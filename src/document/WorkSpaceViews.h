@@ -1,0 +1,49 @@
+// What a workspace asks of the widgets that show it. The image window binding implements it on the widget side and
+// registers itself with WorkSpace::SetViews; the workspace tells it of changes and of its own end, so that nothing
+// in the views goes on pointing at a workspace that is gone. GUI thread only.
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <QFlags>
+
+namespace Nirax::Document {
+
+class WorkSpace;
+class WorkSpaceFilter;
+class WorkSpaceTool;
+
+class WorkSpaceViews {
+public:
+    /// The image window's view aids that the commands switch.
+    enum eViewAid { Rulers, Grid, Guidelines, Snap, GuidelinesLocked, SnapMode };
+
+    virtual ~WorkSpaceViews() = default;
+
+    /// The workspace is being destroyed: take its pyramids, guide tool, filter and tool off the views.
+    virtual void WorkSpaceDestroyed(WorkSpace* workspace) = 0;
+    /// Delivered change flags, after the scene graph has heard of them.
+    virtual void WorkSpaceChanged(unsigned changes) = 0;
+    /// The scene graph reports the document valid.
+    virtual void WorkSpaceValidated() = 0;
+
+    /// Whether an image window shows the workspace.
+    virtual bool HasImageWindow() const = 0;
+    /// The part of the image that the master pane shows, in image pixels; empty without an image window.
+    virtual DRect VisibleImageRect() const = 0;
+
+    /// Whether the window's view aids hold guide lines; ClearGuidelines empties them.
+    virtual bool HasGuidelines() const = 0;
+    virtual void ClearGuidelines() = 0;
+
+    /// Switches a view aid of the image window; `value` is a bool, or the snap mode's bits.
+    virtual void SetViewAid(eViewAid aid, unsigned value) = 0;
+
+    /// Puts the filter (or, with null, nothing) on the image window; the window's tool goes off with it.
+    virtual void ShowFilter(WorkSpaceFilter* filter) = 0;
+    virtual void ShowTool(WorkSpaceTool* tool) = 0;
+    virtual bool IsFilterShown(const WorkSpaceFilter* filter) const = 0;
+    virtual bool IsToolShown(const WorkSpaceTool* tool) const = 0;
+};
+
+} // namespace Nirax::Document

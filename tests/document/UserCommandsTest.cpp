@@ -1,0 +1,278 @@
+// The user commands on real workspaces: copy with a selection, paste, merge and undo; switches that walk the history
+// instead of adding steps; pastes that yield nothing; the filter factory's refusals; and the menu queries.
+
+#include "document/UserCommands.h"
+#include "Fixtures.h"
+#include "document/DocumentClipboard.h"
+#include "document/LayerCombiner.h"
+#include "document/RasterLayer.h"
+#include "document/Selection.h"
+#include "document/WorkSpace.h"
+#include "document/WorkSpaceFilter.h"
+#include "platform/Pasteboard.h"
+#include "support/Planes.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace Nirax::Document {
+
+class CountedFilter : public WorkSpaceFilter {
+    Q_OBJECT
+    Q_CLASSINFO("FilterName", "Counted")
+
+public:
+    Q_INVOKABLE CountedFilter() { ++made; }
+    static inline int made = 0;
+};
+
+class Bystander : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE Bystander() { ++made; }
+    static inline int made = 0;
+};
+
+namespace {
+
+using namespace DataStorage;
+using Fixture::rgba;
+/// One 8-bit sample as a number.
+int sampleAt(const PixelPlane& plane, Channel channel, int x, int y) {
+    return Nirax::Test::sampleAt<std::uint8_t>(plane, channel, x, y);
+}
+
+Layer::ptr_t seededLayer(unsigned id, IPoint offset, const ISize& size, unsigned seed) {
+    auto* layer = new RasterLayer;
+    layer->SetId(id);
+    layer->SetName(QStringLiteral("Layer %1").arg(id));
+    layer->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, size, seed))));
+    layer->SetOffset(offset);
+    layer->SetBlendChannels(rgba);
+    layer->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    return Layer::ptr_t(layer);
+}
+
+/// A layer's sample at a canvas position: rebuilt rasters sit on the tile grid, not at the pasted corner.
+int canvasSample(const RasterLayer& layer, Channel channel, int x, int y) {
+    return sampleAt(*layer.Plane(), channel, x - layer.Offset().x, y - layer.Offset().y);
+}
+
+/// Two overlapping layers on 100 x 80, layer 1 active; no selection yet.
+void install(WorkSpace& workspace) {
+    DocumentData::ptr_t doc(new DocumentData);
+    doc.rw()->SetSize({100, 80});
+    doc.rw()->SetChannelSet(rgba);
+    Layer::ptr_t lower = seededLayer(2, {40, 30}, {50, 40}, 2), upper = seededLayer(1, {0, 0}, {60, 50}, 1);
+    doc.rw()->internalAddLayer(lower, 0, 0, InsertBefore);
+    doc.rw()->internalAddLayer(upper, 0, 0, InsertBefore);
+    doc.rw()->rwActiveLayers().SetSingleActiveLayer(1);
+    workspace.SetDocuments(Fixture::single(doc), "commands", true);
+    workspace.SetWorkingChannels(rgba);
+}
+
+/// Selects the canvas rectangle with a full selection, as one step.
+void select(WorkSpace& workspace, const IRect& rect) {
+    workspace.BeginTransaction("Select", {}, BusyCommand);
+    Selection* selection = nullptr;
+    DataChannel* raster = workspace.CreateSelectionRaster(selection, true, false);
+    ASSERT_TRUE(raster);
+    const std::uint8_t full = 255;
+    raster->fillRect(rect, &full);
+    workspace.InvalidateSelection(selection->Id(), true);
+    workspace.Commit();
+}
+
+std::size_t steps(const WorkSpace& workspace) {
+    return workspace.History().ActiveGroup()->entries.size();
+}
+
+TEST(UserCommands, CopyPasteMergeAndUndoAllGiveTheFirstComposite) {
+    WorkSpace workspace;
+    install(workspace);
+    const PixelPlane first(workspace.SG_DataPyramid());
+    select(workspace, {10, 10, 30, 20});
+
+    UserCommands::CopyToClipboard(&workspace);
+    ASSERT_TRUE(qobject_cast<const ClipboardMimeData*>(NiraxClipboard()->mimeData()));
+    UserCommands::PasteFromClipboard(&workspace, QString());
+    const unsigned pasted = workspace.GetActiveLayers().ids.front();
+    ASSERT_NE(pasted, 1u);
+    const auto layer = workspace.Document()->Get<RasterLayer>(pasted);
+    ASSERT_TRUE(layer);
+    // Centred on the selection: the 20 x 10 piece lands where it was cut from, and nothing lies beside it.
+    const auto source = workspace.Document()->Get<RasterLayer>(1);
+    for (const IPoint at : {IPoint{10, 10}, IPoint{29, 19}, IPoint{14, 17}})
+        EXPECT_EQ(canvasSample(*layer, Channel::Red, at.x, at.y), canvasSample(*source, Channel::Red, at.x, at.y));
+    EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 30, 15), 0);
+    EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 15, 9), 0);
+
+    UserCommands::MergeLayer(&workspace, workspace.GetActiveLayers(), UserCommands::MergeAll);
+    EXPECT_EQ(workspace.Document()->Root()->GetChildren().size(), 1u);
+    while (workspace.CanUndo())
+        workspace.Undo();
+    EXPECT_EQ(Nirax::Test::difference(PixelPlane(workspace.SG_DataPyramid()), first), "");
+    EXPECT_EQ(workspace.Document()->Root()->GetChildren().size(), 2u);
+    EXPECT_EQ(workspace.GetActiveLayers().ids, std::vector<unsigned>{1});
+    NiraxClipboard()->clear();
+}
+
+TEST(UserCommands, HidingThenShowingWalksTheHistoryInsteadOfAddingSteps) {
+    WorkSpace workspace;
+    install(workspace);
+    const DocumentData* opened = workspace.Document().get();
+    ActiveLayers one;
+    one.SetSingleActiveLayer(2);
+    const std::size_t hidden = steps(workspace) + 1; // the opening entry and the one step
+
+    UserCommands::SetLayersCommonVisible(&workspace, one, false, QString());
+    ASSERT_EQ(steps(workspace), hidden);
+    EXPECT_EQ(workspace.History().ActiveGroup()->entries.back().text, "Hide Layer{UT}2LayerVisible");
+    EXPECT_FALSE(workspace.Document()->GetLayer(2)->IsVisible());
+
+    // Back to the opening state, by flipping to the history as it was or by stepping back: no second step.
+    UserCommands::SetLayersCommonVisible(&workspace, one, true, QString());
+    EXPECT_LE(steps(workspace), hidden);
+    EXPECT_EQ(workspace.Document().get(), opened);
+
+    UserCommands::SetLayersCommonVisible(&workspace, one, false, QString());
+    EXPECT_EQ(steps(workspace), hidden);
+    EXPECT_FALSE(workspace.Document()->GetLayer(2)->IsVisible());
+    // Asking for the state the document has makes no step either.
+    UserCommands::SetLayersCommonVisible(&workspace, one, false, QString());
+    EXPECT_EQ(steps(workspace), hidden);
+}
+
+TEST(UserCommands, PasteOfNothingChangesNothing) {
+    WorkSpace workspace;
+    install(workspace);
+    select(workspace, {10, 10, 30, 20});
+    ActiveLayers effects = workspace.GetActiveLayers();
+    effects.effectsSelected = true;
+    const ClipboardMimeData yieldsNothing(&workspace, workspace.Document(), workspace.ActiveSelection(), rgba, effects);
+    QMimeData noPicture;
+    noPicture.setText("text");
+    for (const ChannelSet& working : {rgba, ChannelSet{Channel::Selection}}) {
+        workspace.SetWorkingChannels(working);
+        for (const QMimeData* data : std::initializer_list<const QMimeData*>{&yieldsNothing, &noPicture}) {
+            const DocumentData* before = workspace.Document().get();
+            workspace.BeginTransaction("Paste", {}, BusyCommand);
+            EXPECT_FALSE(UserCommands::PasteFromMimeData(&workspace, data, true));
+            workspace.Rollback();
+            EXPECT_EQ(workspace.Document().get(), before);
+        }
+    }
+}
+
+TEST(UserCommands, APictureFromAnotherProgramBecomesALayerAtThePasteCentre) {
+    WorkSpace workspace;
+    install(workspace);
+    QImage picture(101, 51, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    QMimeData data;
+    data.setImageData(picture);
+    workspace.SetWorkingChannels(ChannelSet{Channel::Alpha}); // a picture never goes into a channel
+    workspace.BeginTransaction("Paste", {}, BusyCommand);
+    ASSERT_TRUE(UserCommands::PasteFromMimeData(&workspace, &data, true));
+    workspace.Commit();
+    const auto layer = workspace.Document()->Get<RasterLayer>(workspace.GetActiveLayers().ids.front());
+    ASSERT_TRUE(layer);
+    // Centred on (50, 40), the canvas's centre: columns 0 to 100, rows 15 to 65.
+    EXPECT_EQ(canvasSample(*layer, Channel::Blue, 0, 15), 30);
+    EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 99, 65), 255);
+    EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 50, 14), 0);
+    EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 50, 66), 0);
+}
+
+TEST(UserCommands, TheFilterFactoryMakesOnlyWorkspaceFilters) {
+    qRegisterMetaType<CountedFilter*>();
+    qRegisterMetaType<Bystander*>();
+    QString shown;
+    UserCommands::SetMessageHandler([&](const QString&, const QString& text) { shown = text; });
+    WorkSpace workspace;
+    install(workspace);
+
+    EXPECT_FALSE(UserCommands::CreateFilter(&workspace, "Nirax::Document::Bystander*", nullptr, false));
+    EXPECT_EQ(Bystander::made, 0);
+    EXPECT_FALSE(UserCommands::CreateFilter(&workspace, "NoSuchType", nullptr, false));
+    EXPECT_FALSE(UserCommands::CreateFilter(&workspace, QString(), nullptr, false));
+
+    const SmartPtr<WorkSpaceFilter> filter =
+        UserCommands::CreateFilter(&workspace, "Nirax::Document::CountedFilter*", nullptr, true);
+    ASSERT_TRUE(filter);
+    EXPECT_TRUE(filter->Silence());
+    EXPECT_EQ(filter->FilterName(), "CountedFilter");
+    EXPECT_EQ(filter->ClassName(), "Nirax::Document::CountedFilter");
+
+    workspace.BeginTransaction("Busy", {}, BusyCommand);
+    EXPECT_FALSE(UserCommands::CreateFilter(&workspace, "Nirax::Document::CountedFilter*", nullptr, false));
+    EXPECT_EQ(shown, "Work Space in transaction");
+    workspace.Rollback();
+    UserCommands::SetMessageHandler(nullptr);
+}
+
+TEST(UserCommands, CommandsWithoutTheirObjectDoNothing) {
+    WorkSpace workspace;
+    install(workspace);
+    const DocumentData* before = workspace.Document().get();
+    UserCommands::SelectInverse(&workspace);
+    UserCommands::ClearAtSelection(&workspace, QString());
+    UserCommands::ApplyMaskToSelection(&workspace, workspace.GetActiveLayers(), UserCommands::SelectionInclude);
+    UserCommands::ApplyAlphaToSelection(&workspace, ActiveLayers(), UserCommands::SelectionExclude);
+    UserCommands::Delete(&workspace, ActiveLayers(), true, UserCommands::DeleteLayers);
+    UserCommands::NewLayerByCut(&workspace);
+    ActiveLayers group;
+    group.SetSingleActiveLayer(1);
+    UserCommands::RasterizeLayer(&workspace, group, QString());
+    EXPECT_EQ(workspace.Document()->Root()->GetChildren().size(), 3u); // only the new layer by cut was added
+    EXPECT_FALSE(workspace.IsInTransaction());
+    EXPECT_EQ(UserCommands::PlaceThumbnailToCenter(QImage(300, 10, QImage::Format_ARGB32), 256).isNull(), true);
+    EXPECT_EQ(UserCommands::PlaceThumbnailToCenter(QImage(30, 10, QImage::Format_Grayscale8), 256).isNull(), true);
+    EXPECT_EQ(UserCommands::PlaceThumbnailToCenter(QImage(30, 10, QImage::Format_ARGB32), 256).size(), QSize(256, 256));
+    EXPECT_NE(workspace.Document().get(), before);
+}
+
+TEST(UserCommands, MenusAreToldWhichArrangementsApply) {
+    // Children A, B, C, D front first: ids 1, 2, 3, 4; layer 5 lies in group 6 beside them.
+    WorkSpace workspace;
+    DocumentData::ptr_t doc(new DocumentData);
+    doc.rw()->SetSize({20, 20});
+    doc.rw()->SetChannelSet(rgba);
+    auto* group = new LayerGroup;
+    group->SetId(6);
+    Layer::ptr_t groupHandle(group);
+    doc.rw()->internalAddLayer(groupHandle, 0, 0, InsertBefore);
+    Layer::ptr_t inner = seededLayer(5, {0, 0}, {4, 4}, 5);
+    doc.rw()->internalAddLayer(inner, 6, 0, InsertBefore);
+    for (unsigned id : {4u, 3u, 2u, 1u}) {
+        Layer::ptr_t layer = seededLayer(id, {0, 0}, {4, 4}, id);
+        doc.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    }
+    workspace.SetDocuments(Fixture::single(doc), "arrange", true);
+    struct Case {
+        std::vector<unsigned> ids;
+        int flags;
+    };
+    // With the group at the back, D is not the last child: {D} may still go back.
+    const Case cases[] = {{{1}, 12}, {{2}, 15}, {{2, 3}, 15}, {{1, 3}, 9}, {{6}, 3}, {{1, 5}, 0}, {{1, 2, 3, 4, 6}, 0}};
+    for (const Case& c : cases) {
+        ActiveLayers record;
+        record.ids = c.ids;
+        EXPECT_EQ(UserCommands::ArrangeLayersFlags(&workspace, record), c.flags)
+            << c.ids.size() << " from " << c.ids[0];
+    }
+    ActiveLayers front;
+    front.SetSingleActiveLayer(1);
+    const std::size_t before = steps(workspace);
+    UserCommands::ArrangeLayers(&workspace, front, UserCommands::BringForward);
+    EXPECT_EQ(steps(workspace), before);
+    UserCommands::ArrangeLayers(&workspace, front, UserCommands::SendToBack);
+    EXPECT_EQ(workspace.Document()->Root()->GetChildren().back()->Id(), 1u);
+}
+
+} // namespace
+} // namespace Nirax::Document
+
+#include "UserCommandsTest.moc"

@@ -1,0 +1,376 @@
+// A workspace shown in a real image window: the copied picture reaches another process, a dropped picture becomes a
+// layer, the visible part of a large document is composed first, edits coalesce into one validation and leave
+// other tiles shared, guides survive a merge and its undo, and the workspace's end leaves nothing in the views.
+
+#include "workspaceui/WorkSpaceView.h"
+#include "datastorage/pyramids/DataPyramid.h"
+#include "dataview/ImageWindow.h"
+#include "dataview/Navigator.h"
+#include "dataview/aids/Assistant.h"
+#include "document/DocumentClipboard.h"
+#include "document/LayerCombiner.h"
+#include "document/RasterLayer.h"
+#include "document/UserCommands.h"
+#include "document/WorkSpace.h"
+#include "document/WorkSpaceFilter.h"
+#include "gpu/FastViewport.h"
+#include "platform/Pasteboard.h"
+#include "support/Planes.h"
+#include "support/Waiting.h"
+
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace Nirax::Document {
+
+/// Records what a workspace tells its tool.
+class RecordingTool : public WorkSpaceTool {
+    Q_OBJECT
+
+public:
+    void UpdateCursor(int mode) override { cursorModes.push_back(mode); }
+    void OnWorkSpaceChanges(int changes) override { heard |= changes; }
+    std::vector<int> cursorModes;
+    int heard = 0;
+};
+
+class RecordingFilter : public WorkSpaceFilter {
+    Q_OBJECT
+
+public:
+    void OnConnectWorkSpace() override { events.push_back("connect"); }
+    void OnDisconnectWorkSpace() override { events.push_back("disconnect"); }
+    void OnConnectImageWindow() override { events.push_back("window"); }
+    void OnDisconnectImageWindow() override { events.push_back("no window"); }
+    std::vector<std::string> events;
+};
+
+namespace {
+
+using namespace DataStorage;
+using Nirax::Test::eventually;
+
+const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+
+int sampleAt(const PixelPlane& plane, Channel channel, int x, int y) {
+    return Nirax::Test::sampleAt<std::uint8_t>(plane, channel, x, y);
+}
+
+Layer::ptr_t filledLayer(unsigned id, const ISize& size, std::uint8_t red) {
+    auto* layer = new RasterLayer;
+    layer->SetId(id);
+    layer->SetName(QStringLiteral("Layer %1").arg(id));
+    auto* plane = new PixelPlane(rgba, ChannelType::UInt8, size);
+    const std::uint8_t full = 255, half = 128;
+    plane->channelReadWrite(Channel::Red)->fillRect(plane->rect(), &red);
+    plane->channelReadWrite(Channel::Green)->fillRect(plane->rect(), &half);
+    plane->channelReadWrite(Channel::Alpha)->fillRect(plane->rect(), &full);
+    layer->SetPlane(PlanePtr(plane));
+    layer->SetBlendChannels(rgba);
+    layer->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    return Layer::ptr_t(layer);
+}
+
+/// A shown window and navigator over a workspace of one opaque layer of `size`.
+class Shown : public testing::Test {
+protected:
+    void show(const ISize& size) {
+        DocumentData::ptr_t document(new DocumentData);
+        document.rw()->SetSize(size);
+        document.rw()->SetChannelSet(rgba);
+        Layer::ptr_t layer = filledLayer(1, size, 40);
+        document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+        document.rw()->rwActiveLayers().SetSingleActiveLayer(1);
+        snapshots_t snapshots;
+        snapshots.list.push_back({document, QString()});
+        workspace->SetDocuments(snapshots, "shown", true);
+        workspace->SetWorkingChannels(rgba);
+
+        auto* row = new QHBoxLayout(top.get());
+        row->addWidget(window, 1);
+        row->addWidget(navigator);
+        navigator->setFixedWidth(200);
+        top->setGeometry(0, 0, 800, 500);
+        top->show();
+        ASSERT_TRUE(Nirax::Test::comesOnScreen(top.get()));
+        view->SetImageWindow(window);
+        view->SetNavigator(navigator);
+        ASSERT_TRUE(eventually([&] { return validNow(); }));
+    }
+
+    bool validNow() const { return workspace->SceneGraph().State() == Detail::cSceneGraph::eState::Valid; }
+
+    PixelPlane shown() const { return PixelPlane(workspace->SceneGraph().compositePyramid); }
+
+    std::unique_ptr<QWidget> top = std::make_unique<QWidget>();
+    DataView::ImageWindow* window = new DataView::ImageWindow(top.get());
+    DataView::Navigator* navigator = new DataView::Navigator(top.get());
+    std::unique_ptr<WorkSpace> workspace = std::make_unique<WorkSpace>();
+    std::unique_ptr<WorkSpaceView> view = std::make_unique<WorkSpaceView>(workspace.get());
+};
+
+TEST_F(Shown, AnotherProcessReceivesTheCopiedPicture) {
+    show({300, 200});
+    workspace->BeginTransaction("Select", {}, BusyCommand);
+    Selection* selection = nullptr;
+    DataChannel* raster = workspace->CreateSelectionRaster(selection, true, false);
+    ASSERT_TRUE(raster);
+    const std::uint8_t full = 255;
+    raster->fillRect({10, 10, 30, 20}, &full);
+    workspace->Commit();
+
+    UserCommands::CopyToClipboard(workspace.get());
+    QProcess other;
+    other.start(QCoreApplication::applicationDirPath() + "/paste_picture");
+    ASSERT_TRUE(eventually([&] { return other.state() == QProcess::NotRunning; }));
+    // 20 x 10, and its last pixel is the layer's colour: red 40, green 128, blue 0, opaque.
+    EXPECT_EQ(other.readAllStandardOutput().toStdString(), "20x10 ff288000")
+        << other.readAllStandardError().constData();
+    // Copied data outlives its workspace: it holds its own state, and forgets the workspace that made it.
+    const auto* data = qobject_cast<const ClipboardMimeData*>(NiraxClipboard()->mimeData());
+    ASSERT_TRUE(data);
+    view.reset();
+    workspace.reset();
+    EXPECT_EQ(data->workspace, nullptr);
+    NiraxClipboard()->clear();
+}
+
+TEST_F(Shown, ADroppedPictureBecomesALayer) {
+    show({300, 200});
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(qRgba(200, 10, 20, 255));
+    QMimeData data;
+    data.setImageData(picture);
+    GPU::FastViewport* viewport = window->MasterViewport();
+    const QPointF middle(viewport->width() / 2.0, viewport->height() / 2.0);
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    ASSERT_EQ(workspace->Document()->Root()->GetChildren().size(), 2u);
+    const auto layer = workspace->Document()->Get<RasterLayer>(workspace->GetActiveLayers().ids.front());
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(workspace->History().ActiveGroup()->entries.back().text, "Paste");
+    ASSERT_TRUE(eventually([&] { return validNow(); }));
+    // Dropped at the middle of what the view shows, which here is the whole picture.
+    EXPECT_EQ(sampleAt(shown(), Channel::Red, 150, 100), 200);
+    EXPECT_EQ(sampleAt(shown(), Channel::Red, 5, 5), 40);
+}
+
+TEST_F(Shown, ZoomedInTheVisiblePartComesFirstAndEditsCoalesce) {
+    show({2048, 1536});
+    window->SetImagePivotZoom(DPoint{200, 150}, 4.0, false);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(eventually([&] { return validNow(); }));
+    const DRect seen = view->VisibleImageRect();
+    ASSERT_LT(seen.right - seen.left, 400);
+    const IPoint visible{int(seen.left + seen.right) / 2, int(seen.top + seen.bottom) / 2}, far{1900, 1400};
+
+    // Repaint the whole layer; the first update that reaches the window covers what it shows, not the far corner.
+    QSignalSpy validated(view.get(), &WorkSpaceView::Validated);
+    std::vector<std::pair<int, int>> firstUpdate;
+    const DataPyramid& pyramid = workspace->SceneGraph().compositePyramid;
+    QObject::connect(&pyramid, &DataPyramid::Updated, view.get(), [&] {
+        if (firstUpdate.empty()) {
+            const PixelPlane now(pyramid);
+            firstUpdate = {
+                {sampleAt(now, Channel::Red, visible.x, visible.y), sampleAt(now, Channel::Red, far.x, far.y)}};
+        }
+    });
+    workspace->BeginTransaction("Paint", {}, BusyCommand);
+    for (int i = 0; i < 10; ++i) {
+        PixelPlane* plane = workspace->rwRasterLayerPlane(1, -1);
+        const std::uint8_t red = 99;
+        plane->channelReadWrite(Channel::Red)->fillRect(plane->rect(), &red);
+        workspace->InvalidateLayer(1, ChannelSet{Channel::Red}, true);
+    }
+    workspace->Commit();
+    ASSERT_TRUE(eventually([&] { return validNow() && validated.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(validated.count(), 1);
+    ASSERT_FALSE(firstUpdate.empty());
+    EXPECT_EQ(firstUpdate.front().first, 99);
+    EXPECT_EQ(firstUpdate.front().second, 40);
+    EXPECT_EQ(sampleAt(shown(), Channel::Red, far.x, far.y), 99);
+
+    // A small edit leaves the composite's other tiles shared with the picture before it.
+    const PixelPlane before = shown();
+    workspace->BeginTransaction("Dab", {}, BusyCommand);
+    const std::uint8_t dab = 7;
+    workspace->rwRasterLayerPlane(1, -1)->channelReadWrite(Channel::Red)->fillRect({130, 130, 140, 140}, &dab);
+    workspace->InvalidateLayer(1, ChannelSet{Channel::Red}, IRect(130, 130, 140, 140), true);
+    workspace->Commit();
+    ASSERT_TRUE(eventually([&] { return validNow() && sampleAt(shown(), Channel::Red, 135, 135) == 7; }));
+    IRegion changed;
+    shown().fastDifferent(before, changed);
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_TRUE(IRect(128, 128, 192, 192).contains(changed.BoundsBox())) << changed.BoundsBox().left;
+}
+
+TEST_F(Shown, MergingKeepsThePictureAndUndoBringsBackLayersAndGuides) {
+    show({300, 200});
+    Layer::ptr_t second = filledLayer(2, {60, 40}, 220);
+    workspace->BeginTransaction("Add", {}, BusyCommand);
+    workspace->internalAddLayer(second, true, 0, 0, InsertBefore);
+    workspace->Commit();
+    workspace->BeginTransaction("Guides", {}, BusyCommand);
+    workspace->MetaData_rwGetSection("/NIRAX").rw()->SetValue("GuidelinesHorz", "10;x;20;");
+    workspace->Commit();
+    view->GuidesToImageWindow();
+    ASSERT_EQ(window->GetAssistant()->GetGuidelines().size(), 2u);
+    ASSERT_TRUE(eventually([&] { return validNow(); }));
+    const PixelPlane first = shown();
+    const ActiveLayers active = workspace->GetActiveLayers();
+
+    UserCommands::MergeLayer(workspace.get(), active, UserCommands::MergeAll);
+    ASSERT_EQ(workspace->Document()->Root()->GetChildren().size(), 1u);
+    ASSERT_TRUE(eventually([&] { return validNow(); }));
+    EXPECT_EQ(Nirax::Test::difference(shown(), first), "");
+
+    UserCommands::ClearGuidelines(workspace.get());
+    EXPECT_TRUE(window->GetAssistant()->GetGuidelines().empty());
+    workspace->Undo();
+    workspace->Undo();
+    ASSERT_TRUE(eventually([&] { return validNow(); }));
+    EXPECT_EQ(workspace->Document()->Root()->GetChildren().size(), 2u);
+    EXPECT_EQ(workspace->GetActiveLayers(), active);
+    EXPECT_EQ(Nirax::Test::difference(shown(), first), "");
+    EXPECT_EQ(window->GetAssistant()->GetGuidelines(),
+              (std::vector<DataView::Guideline>{{10, Qt::Horizontal}, {20, Qt::Horizontal}}));
+}
+
+TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
+    show({300, 200});
+    const SmartPtr<RecordingTool> tool(new RecordingTool);
+    workspace->SetTool(tool);
+    EXPECT_TRUE(view->IsToolShown(tool.get()));
+    ASSERT_NE(window->Tool(), nullptr);
+    // Entering the window shows the tool's cursor, leaving it hides it.
+    window->Tool()->OnEnterEvent({5, 5});
+    window->Tool()->OnLeaveEvent({5, 5});
+    EXPECT_EQ(tool->cursorModes, (std::vector<int>{WorkSpaceTool::CursorRefresh, WorkSpaceTool::CursorHide}));
+    workspace->BeginTransaction("Step", {}, BusyCommand);
+    workspace->rwDocument();
+    workspace->SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x40 | 0x100000));
+    workspace->Rollback();
+    EXPECT_TRUE(tool->heard & 0x40);
+
+    // Another workspace's filter moves over: it leaves the other one first.
+    WorkSpace other;
+    const SmartPtr<RecordingFilter> filter(new RecordingFilter);
+    other.SetFilter(filter);
+    workspace->SetFilter(filter);
+    EXPECT_EQ(other.Filter(), nullptr);
+    EXPECT_EQ(workspace->Tool(), nullptr);
+    EXPECT_EQ(tool->WorkSpace(), nullptr);
+    EXPECT_EQ(filter->events, (std::vector<std::string>{"connect", "disconnect", "connect", "window"}));
+    EXPECT_EQ(window->Tool(), nullptr);
+    EXPECT_TRUE(view->IsFilterShown(filter.get()));
+    workspace->SetFilter(filter); // the one it holds: nothing happens
+    EXPECT_EQ(filter->events.size(), 4u);
+
+    GPU::FastViewport* viewport = window->MasterViewport();
+    ASSERT_TRUE(viewport->BaseImage());
+    view->SetImageWindow(nullptr);
+    EXPECT_EQ(viewport->BaseImage(), nullptr);
+    EXPECT_EQ(filter->events.back(), "no window");
+    view->SetImageWindow(window);
+    EXPECT_TRUE(viewport->BaseImage());
+    workspace.reset();
+    EXPECT_EQ(viewport->BaseImage(), nullptr);
+    EXPECT_EQ(window->Filter(), nullptr);
+    EXPECT_EQ(window->GetAssistant()->GetGuideTool(), nullptr);
+    EXPECT_EQ(filter->WorkSpace(), nullptr);
+}
+
+TEST_F(Shown, TheSelectionShowsAsAntsUnlessItIsBeingEdited) {
+    show({300, 200});
+    workspace->BeginTransaction("Select", {}, BusyCommand);
+    Selection* selection = nullptr;
+    DataChannel* raster = workspace->CreateSelectionRaster(selection, true, false);
+    const std::uint8_t full = 255;
+    raster->fillRect({10, 10, 60, 40}, &full);
+    workspace->Commit();
+    GPU::FastViewport* viewport = window->MasterViewport();
+    const DataPyramid* ants = &workspace->SceneGraph().selectionPyramid;
+    ASSERT_TRUE(eventually([&] { return validNow() && viewport->IsConnected(ants) && viewport->IsVisible(ants); }));
+    EXPECT_EQ(viewport->DrawEffect(ants), DataView::DrawEffect::Selection);
+
+    workspace->SetWorkingChannels(ChannelSet{Channel::Selection});
+    EXPECT_TRUE(eventually([&] { return validNow() && !viewport->IsVisible(ants); }));
+    const DataPyramid* extra = &workspace->SceneGraph().extraPyramid;
+    EXPECT_TRUE(viewport->IsConnected(extra));
+    workspace->SetWorkingChannels(rgba);
+    EXPECT_TRUE(eventually([&] { return validNow() && viewport->IsVisible(ants); }));
+}
+
+TEST_F(Shown, AFrozenNavigatorKeepsItsPicture) {
+    show({300, 200});
+    GPU::FastViewport* reduced = navigator->Viewport();
+    const DataPyramid* live = &workspace->SceneGraph().compositePyramid;
+    view->SetFreezeNavigator(true);
+    view->SetFreezeNavigator(true);
+    ASSERT_TRUE(view->IsNavigatorFrozen());
+    EXPECT_FALSE(reduced->IsVisible(live));
+
+    workspace->BeginTransaction("Paint", {}, BusyCommand);
+    const std::uint8_t red = 250;
+    workspace->rwRasterLayerPlane(1, -1)->channelReadWrite(Channel::Red)->fillRect({0, 0, 300, 200}, &red);
+    workspace->InvalidateLayer(1, ChannelSet{Channel::Red}, true);
+    workspace->Commit();
+    ASSERT_TRUE(eventually([&] { return validNow() && sampleAt(shown(), Channel::Red, 5, 5) == 250; }));
+    // The frozen picture is the one from before the edit.
+    const auto* frozen = reduced->BaseImage();
+    ASSERT_TRUE(frozen);
+    EXPECT_NE(frozen, live);
+    EXPECT_EQ(sampleAt(PixelPlane(*frozen), Channel::Red, 5, 5), 40);
+
+    view->SetFreezeNavigator(false);
+    EXPECT_FALSE(view->IsNavigatorFrozen());
+    EXPECT_TRUE(reduced->IsVisible(live));
+    view->SetFreezeNavigator(false); // not frozen: nothing
+    EXPECT_TRUE(reduced->IsVisible(live));
+}
+
+TEST_F(Shown, ViewAidSwitchesReachTheWindowOnly) {
+    show({300, 200});
+    const DataView::Assistant& aids = *window->GetAssistant();
+    for (const bool on : {true, false}) {
+        UserCommands::SetRulersEnabled(workspace.get(), on);
+        UserCommands::SetGridEnabled(workspace.get(), on);
+        UserCommands::SetGuidelinesEnabled(workspace.get(), on);
+        UserCommands::SetGuidelinesLocked(workspace.get(), on);
+        EXPECT_EQ(aids.IsRulersEnabled(), on);
+        EXPECT_EQ(aids.IsGridEnabled(), on);
+        EXPECT_EQ(aids.IsGuidelinesEnabled(), on);
+        EXPECT_EQ(aids.IsGuidelinesLocked(), on);
+    }
+    UserCommands::SetSnapMode(workspace.get(), 0x09);
+    EXPECT_EQ(aids.GetSnapMode().toInt(), 0x09u);
+    const std::size_t steps = workspace->History().ActiveGroup()->entries.size();
+    view->SetImageWindow(nullptr);
+    UserCommands::SetGridEnabled(workspace.get(), true); // no window: nothing
+    EXPECT_FALSE(aids.IsGridEnabled());
+    EXPECT_EQ(workspace->History().ActiveGroup()->entries.size(), steps);
+}
+
+TEST(WorkSpaceGuides, StoredTextsGiveTheirReadableParts) {
+    std::vector<DataView::Guideline> guides;
+    WorkSpaceView::InvokeGuides(Qt::Horizontal, QVariant("10;nothing;20;"), guides);
+    WorkSpaceView::InvokeGuides(Qt::Vertical, QVariant(), guides);
+    WorkSpaceView::InvokeGuides(Qt::Vertical, QVariant("340.5;"), guides);
+    EXPECT_EQ(guides,
+              (std::vector<DataView::Guideline>{{10, Qt::Horizontal}, {20, Qt::Horizontal}, {340.5, Qt::Vertical}}));
+}
+
+} // namespace
+} // namespace Nirax::Document
+
+#include "WorkSpaceViewTest.moc"
