@@ -1,5 +1,7 @@
 #include "document/Adjustment.h"
 
+#include "document/adjustments/AdjustmentKinds.h"
+
 #include <QCoreApplication>
 #include <QMetaClassInfo>
 
@@ -62,25 +64,10 @@ QString Adjustment::MenuText(int type) {
     return text;
 }
 
-namespace {
-
-std::array<Adjustment::Maker, 8>& makers() {
-    static std::array<Adjustment::Maker, 8> table{};
-    return table;
-}
-
-} // namespace
-
-void Adjustment::RegisterMaker(eType type, Maker maker) {
-    const int index = int(type);
-    if (index >= 0 && index < int(makers().size()))
-        makers()[std::size_t(index)] = maker;
-}
-
 Adjustment* Adjustment::Create(int type) {
-    if (type < 0 || type >= int(makers().size()) || !makers()[std::size_t(type)])
+    if (type < 0 || type >= int(MenuRows().size()))
         return nullptr;
-    return makers()[std::size_t(type)]();
+    return MakeAdjustment(eType(type));
 }
 
 } // namespace Nirax::Document

@@ -63,10 +63,8 @@ public:
     /// The menu text of a type id: translated, with "..." for a kind with a dialog; null outside 0..7.
     static QString MenuText(int type);
 
-    /// Each adjustment class registers how a default one of its kind is made; the layer commands create them here.
-    using Maker = Adjustment* (*)();
-    static void RegisterMaker(eType type, Maker maker);
-    /// A new adjustment of the kind with default parameters; null for a kind that nothing registered.
+    /// A new adjustment of the kind with default parameters, for the layer commands; null for a kind without a
+    /// class (colour balance) or outside the type ids.
     static Adjustment* Create(int type);
 };
 

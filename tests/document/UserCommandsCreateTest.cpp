@@ -109,10 +109,16 @@ TEST(UserCommandsCreate, NewLayersGoWhereTheActiveLayerSays) {
     EXPECT_EQ(workspace.Document()->GetParentGroup(1)->Id(), holding);
     EXPECT_EQ(workspace.Document()->GetParentGroup(2)->Id(), holding);
     EXPECT_EQ(workspace.History().ActiveGroup()->entries.back().text, "New Group");
-    // No adjustment is made for a kind that nothing registered, and nothing changes.
+    // Colour balance has no class: nothing is made and nothing changes. Curves is made, as one step.
     const DocumentData* before = workspace.Document().get();
-    EXPECT_EQ(UserCommands::CreateAdjustLayer(&workspace, only(1), 4, InsertBefore), 0u);
+    EXPECT_EQ(UserCommands::CreateAdjustLayer(&workspace, only(1), int(Adjustment::eType::ColorBalance), InsertBefore),
+              0u);
     EXPECT_EQ(workspace.Document().get(), before);
+    const std::size_t steps = workspace.History().ActiveGroup()->entries.size();
+    const unsigned curves =
+        UserCommands::CreateAdjustLayer(&workspace, only(1), int(Adjustment::eType::Curves), InsertBefore);
+    ASSERT_NE(curves, 0u);
+    EXPECT_EQ(workspace.History().ActiveGroup()->entries.size(), steps + 1);
     EXPECT_FALSE(UserCommands::CreateLayerEffect(&workspace, only(1), 10, 0));
     EXPECT_TRUE(UserCommands::CreateLayerEffect(&workspace, only(1), 2, 0));
     EXPECT_FALSE(UserCommands::CreateLayerEffect(&workspace, only(1), 2, 0)); // one drop shadow a layer
