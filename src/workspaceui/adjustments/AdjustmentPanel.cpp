@@ -427,6 +427,7 @@ AdjustmentPanel* MakePropertyUI(const AdjustLayer* layer) {
         return nullptr;
     switch (adjustment->Type()) {
     case Adjustment::eType::Levels: return new Adj_LevelsUI(layer);
+    case Adjustment::eType::Curves: return new Adj_CurvesUI(layer);
     case Adjustment::eType::Threshold: return new Adj_ThresholdUI(layer);
     case Adjustment::eType::BrightnessContrast: return new Adj_BrightnessContrastUI(layer);
     case Adjustment::eType::Posterize: return new Adj_PosterizeUI(layer);

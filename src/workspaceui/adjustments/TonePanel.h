@@ -155,4 +155,61 @@ private:
     std::unique_ptr<Ui> m_ui;
 };
 
+/// Curves: one curve per channel, a spline or drawn by hand, over the histogram of the input.
+class Adj_CurvesUI : public TonePanel {
+    Q_OBJECT
+
+public:
+    explicit Adj_CurvesUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    ~Adj_CurvesUI() override;
+    void retranslate() override;
+
+    int CurrentChannel() const { return int(m_current); }
+    const DataStorage::CurvesParams& EditedParams() const { return m_params; }
+    /// The editor's curve of a channel, -1 for none.
+    int CurveFromChannel(DataStorage::Channel channel) const;
+    static QColor CurveColor(DataStorage::Channel channel, float alpha);
+
+    void OnChannelsChanged(int index);
+    void OnCurvesBoxMode(QObject* sender);
+    void OnCurveBoxChanged(int curve);
+    void OnCurvesSliderChanged(int handle, float x);
+    void OnSelectColor(const DataStorage::ColorExchange& color, IPoint point);
+
+signals:
+    void DefferedUpdateIfClipped();
+    void ParamsToUICalled();
+
+private:
+    void SetupUI() override;
+    void LoadParams(const Adjustment& adjustment) override;
+    bool SameParams(const Adjustment& adjustment) const override;
+    void StoreParams(Adjustment& adjustment) const override;
+
+    std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override;
+    bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override;
+    bool AddPreset(const QString& name) override;
+    void RemovePreset(const QString& name) override;
+    QString GenPresetName() override;
+    void ClearParams() override;
+    void ParamsToUI() override;
+    void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) override;
+    void ApplyAuto(const AutoLevelsParam& options) override;
+    void KeepParams(bool restore) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ParamsToUI_ByMode();
+    void UpdateHistogram();
+    DataStorage::CurvesParams Normalized() const;
+    void SplineOf(DataStorage::Channel channel, std::vector<PointT<float>> points);
+
+    SmartPtr<CurvesPresets> m_store;
+    DataStorage::CurvesParams m_params, m_kept;
+    DataStorage::Channel m_current = DataStorage::Channel(25);
+    int m_pressY = 0;
+    float m_pointX = 0, m_pointY = 0;
+    struct Ui;
+    std::unique_ptr<Ui> m_ui;
+};
+
 } // namespace Nirax::Document
