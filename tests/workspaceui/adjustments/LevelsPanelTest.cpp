@@ -209,12 +209,15 @@ TEST(LevelsPanel, PresetsReachTheOtherPanelAndTheFileHoldsTheStore) {
 
     for (const char* name : {"Dark", "Light"}) {
         slider(*a, "sliderOut")->setPos(1, name[0] == 'D' ? 0.5f : 0.9f);
+        if (name[0] == 'L')
+            emit slider(*a, "sliderIn")->valueChanged(1, 1e-7f); // the steepest gamma, 10
         nameAndSave(*a, name);
         EXPECT_EQ(a->PresetMode(), TonePanel::PresetStored);
         EXPECT_EQ(a->Presets()->currentText(), name);
         EXPECT_GE(b->Presets()->findData(QString(name)), 0) << "the other panel lists it";
     }
     EXPECT_EQ(store->presets().at("Dark")->params.at(Channel::None).DstLight, 0.5f);
+    EXPECT_EQ(store->presets().at("Light")->params.at(Channel::None).Gamma, 10.0f);
 
     // The other panel takes one and removes it; the first panel loses it too.
     const int dark = b->Presets()->findData(QStringLiteral("Dark"));
