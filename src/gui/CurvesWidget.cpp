@@ -14,7 +14,8 @@ namespace Nirax::GUI {
 
 namespace {
 
-constexpr float minimumGap = 0.01f;
+constexpr float minimumGap = 0.01f; // between an end point and its neighbour
+constexpr float gridStep = 1.0f / 256;
 constexpr float grabRadius = 6; // pixels
 
 float unit(float v) {
@@ -28,10 +29,12 @@ CurvesWidget::CurvesWidget(QWidget* parent) : QFrame(parent) {
     setMouseTracking(false);
 }
 
-int CurvesWidget::AddCurve(const QColor& color) {
+int CurvesWidget::AddCurve(const QColor& color, bool makeActive) {
     Curve curve;
     curve.color = color;
     m_curves.push_back(curve);
+    if (makeActive)
+        m_active = int(m_curves.size()) - 1;
     update();
     return int(m_curves.size()) - 1;
 }
@@ -153,14 +156,14 @@ float CurvesWidget::ShiftLastPoint(float x) {
     return x;
 }
 
-void CurvesWidget::Smooth() {
-    if (m_active < 0 || Mode(m_active) != PenMode)
+void CurvesWidget::Smooth(int curve) {
+    if (curve < 0 || curve >= CurveCount() || Mode(curve) != PenMode)
         return;
-    std::vector<float>& s = m_curves[std::size_t(m_active)].samples;
+    std::vector<float>& s = m_curves[std::size_t(curve)].samples;
     const std::vector<float> before = s;
     for (std::size_t i = 1; i + 1 < s.size(); ++i)
         s[i] = (before[i - 1] + 2 * before[i] + before[i + 1]) / 4;
-    changed(m_active);
+    changed(curve);
 }
 
 float CurvesWidget::GetSplineValue(float x) const {
@@ -175,20 +178,20 @@ void CurvesWidget::SetSplineValue(float x, float y) {
     std::vector<PointT<float>>& points = m_curves[std::size_t(m_active)].points;
     x = unit(x);
     const auto same =
-        std::find_if(points.begin(), points.end(), [x](const auto& p) { return std::fabs(p.x - x) < 1e-6f; });
+        std::find_if(points.begin(), points.end(), [x](const auto& p) { return std::fabs(p.x - x) <= gridStep; });
     const bool outside = std::isnan(y) || y < 0 || y > 1;
     if (outside) {
         // The end points stay: a curve keeps two.
-        if (same != points.end() && points.size() > 2)
-            points.erase(same);
+        const bool end = same == points.begin() || same + 1 == points.end();
+        if (same == points.end() || end)
+            return;
+        points.erase(same);
     } else if (same != points.end()) {
+        if (std::fabs(same->y - y) <= gridStep)
+            return;
         same->y = y;
     } else {
-        const auto at = std::find_if(points.begin(), points.end(), [x](const auto& p) { return p.x > x; });
-        const bool apart = (at == points.end() || at->x - x >= minimumGap)
-                           && (at == points.begin() || x - std::prev(at)->x >= minimumGap);
-        if (apart)
-            points.insert(at, {x, y});
+        points.insert(std::find_if(points.begin(), points.end(), [x](const auto& p) { return p.x > x; }), {x, y});
     }
     changed(m_active);
 }

@@ -24,7 +24,7 @@ public:
     explicit CurvesWidget(QWidget* parent = nullptr);
 
     /// A straight spline curve; its index is returned.
-    int AddCurve(const QColor& color);
+    int AddCurve(const QColor& color, bool makeActive = false);
     int CurveCount() const { return int(m_curves.size()); }
     /// 1 round points, 2 small squares.
     void SetPointFigure(int figure) {
@@ -46,11 +46,12 @@ public:
     /// Move the active spline's first or last point to x, at least 0.01 from its neighbour; the x applied.
     float ShiftFirstPoint(float x);
     float ShiftLastPoint(float x);
-    /// Smooths the active free-hand curve.
-    void Smooth();
+    /// Smooths a free-hand curve; splines are left alone.
+    void Smooth(int curve);
     /// The active curve's value at x.
     float GetSplineValue(float x) const;
-    /// Puts a control point on the active spline at (x, y), replacing one at the same x; y outside 0..1 removes it.
+    /// Puts a control point on the active spline at (x, y), moving one within a grid step (1/256) of x instead; y
+    /// outside 0..1 removes that one, an end point excepted.
     void SetSplineValue(float x, float y);
     void SetBackgroundPixmap(const QPixmap& pixmap);
 

@@ -40,7 +40,7 @@ TEST(CurvesWidget, EditsKeepEndPointsApartAndRemovePointsOutsideTheSquare) {
     EXPECT_EQ(editor.GetSplinePoints(0).size(), 2u);
     editor.SetSplineValue(0.49f, -1); // an end point stays
     EXPECT_EQ(editor.GetSplinePoints(0).size(), 2u);
-    EXPECT_EQ(changed.count(), 6);
+    EXPECT_EQ(changed.count(), 5) << "an end point kept reports nothing";
     EXPECT_EQ(changed.first().first().toInt(), 0);
 }
 

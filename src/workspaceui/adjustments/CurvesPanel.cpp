@@ -1,5 +1,6 @@
 #include "gpu/FastViewport.h"
 #include "gui/CurvesWidget.h"
+#include "gui/GradientWidget.h"
 #include "gui/RangeGradientSlider.h"
 #include "style/Shapes.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
@@ -101,12 +102,22 @@ void Adj_CurvesUI::SetupUI() {
     ui.curveBox->setFrameStyle(QFrame::Panel | QFrame::Plain);
     ui.curveBox->SetPointFigure(2);
     ui.curveBox->installEventFilter(this);
-    layout->addWidget(ui.curveBox, 1, 0);
+    auto* frame = new GUI::GradientWidget(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* editor = new QHBoxLayout;
+    editor->setSpacing(2);
+    editor->addWidget(frame);
+    editor->addWidget(ui.curveBox, 1);
+    layout->addLayout(editor, 1, 0);
     ui.range = new GUI::RangeGradientSlider(this);
     ui.range->setObjectName(QStringLiteral("slRange"));
     ui.range->setMinimumHeight(13);
     ui.range->setPointList({0, 1});
-    layout->addWidget(ui.range, 2, 0);
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->setSpacing(2);
+    rangeRow->addSpacing(8 + 2);
+    rangeRow->addWidget(ui.range, 1);
+    layout->addLayout(rangeRow, 2, 0);
 
     auto* tools = new QHBoxLayout;
     for (QToolButton* pick : m_picks)
@@ -302,7 +313,7 @@ void Adj_CurvesUI::OnChannelsChanged(int index) {
 void Adj_CurvesUI::OnCurvesBoxMode(QObject* sender) {
     Ui& ui = *m_ui;
     if (sender == ui.smooth) {
-        ui.curveBox->Smooth();
+        ui.curveBox->Smooth(CurveFromChannel(m_current));
         return;
     }
     const bool spline = sender == ui.splineMode;
