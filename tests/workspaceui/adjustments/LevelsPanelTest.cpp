@@ -3,16 +3,20 @@
 #include "document/adjustments/LevelsCurves.h"
 #include "document/adjustments/Presets.h"
 #include "gui/RangeGradientSlider.h"
+#include "settings/AppSettings.h"
 #include "style/StyleManager.h"
+#include "workspaceui/adjustments/ACCOptionsDlg.h"
 #include "workspaceui/adjustments/TonePanel.h"
 
 #include "PanelFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -180,6 +184,46 @@ TEST(LevelsPanel, AutoStretchesAFlatPictureAndCancelRestoresIt) {
     panel->accept(false);
     EXPECT_EQ(workspace.Document().get(), original);
     EXPECT_TRUE(levelsOf(workspace).empty());
+}
+
+TEST(LevelsPanel, TheOptionsPreviewLiveCancelRestoresAndSaveAsDefaultsStores) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Levels, ColorSpace::RGB, [](int x, int) { return 100 + x % 51; }));
+    auto panel = openLevels(workspace);
+    slider(*panel, "sliderOut")->setPos(1, 0.8f);
+    const LevelsParams before = panel->EditedParams();
+    const ChannelSet rgbColour{Channel::Red, Channel::Green, Channel::Blue};
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        LevelsParams previewed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<ACCOptionsDlg*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            QTest::qWait(0); // the first preview, as the dialog is shown
+            dialog->findChildren<QDoubleSpinBox*>()[0]->setValue(5);
+            previewed = panel->EditedParams();
+            if (keep) {
+                dialog->findChild<QCheckBox*>()->setChecked(true);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        panel->findChild<QPushButton*>("btnAutoOptions")->click();
+        ASSERT_TRUE(previewed.count(Channel::Red));
+        EXPECT_GT(previewed.at(Channel::Red).SrcDark, 100.0f / 256) << "5 % of the darkest samples clipped";
+        if (keep) {
+            EXPECT_EQ(panel->EditedParams(), previewed);
+            EXPECT_FLOAT_EQ(panel->AutoParams().shadowsClip, 5);
+            EXPECT_DOUBLE_EQ(applicationSettings().value("Filters/Parameters/Levels/Auto/ShadowsClip").toDouble(), 5);
+        } else {
+            EXPECT_EQ(panel->EditedParams(), before);
+            LevelsParams stored = before;
+            NormalizeLevelsParams(rgbColour, stored);
+            EXPECT_EQ(levelsOf(workspace), stored) << "the document follows the restored values";
+        }
+    }
+    panel->accept(false);
 }
 
 void nameAndSave(Adj_LevelsUI& panel, const QString& name) {
