@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -216,6 +217,36 @@ TEST(CurvesPanel, AutoStretchesAFlatPictureAndCancelRestoresIt) {
     EXPECT_FALSE(stored.count(Channel::None));
     panel->accept(false);
     EXPECT_EQ(workspace.Document().get(), original);
+}
+
+TEST(CurvesPanel, APresetReachesTheOtherPanelAndTheFileHoldsTheStore) {
+    const SmartPtr<CurvesPresets> store = CurvesPresets::Acquire();
+    WorkSpace first, second;
+    install(first, documentWith(new Adjustment_Curves));
+    install(second, documentWith(new Adjustment_Curves));
+    auto a = openCurves(first);
+    auto b = openCurves(second);
+    box(*a).SetSplineValue(0.25f, 0.6f);
+    a->findChild<QToolButton*>("bnCustomAction")->click();
+    QLineEdit* edit = a->Presets()->lineEdit();
+    ASSERT_TRUE(edit);
+    edit->setText("Lift");
+    emit edit->returnPressed();
+    ASSERT_TRUE(store->presets().count("Lift"));
+    // The stored form: the composite with an identity curve for each colour channel, those left out.
+    EXPECT_EQ(store->presets().at("Lift")->params.size(), 1u);
+    const int index = b->Presets()->findData(QStringLiteral("Lift"));
+    ASSERT_GE(index, 0);
+    b->Presets()->setCurrentIndex(index);
+    b->on_cbPresets_activated(index);
+    expectPoints(b->EditedParams().at(Channel::None).points, {{0, 0}, {0.25f, 0.6f}, {1, 1}});
+    a->accept(false);
+    b->accept(false);
+    ASSERT_TRUE(store->Save());
+    const CurvesPresets reloaded(store->path());
+    ASSERT_EQ(reloaded.presets().size(), store->presets().size());
+    for (const auto& [name, preset] : store->presets())
+        EXPECT_EQ(reloaded.presets().at(name)->params, preset->params) << qPrintable(name);
 }
 
 TEST(CurvesPanel, FitsItsTextsInBothThemesAtBothScales) {
