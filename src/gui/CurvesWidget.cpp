@@ -79,14 +79,20 @@ int CurvesWidget::Mode(int curve) const {
 void CurvesWidget::SetSplinePoints(int curve, const std::vector<PointT<float>>& points) {
     if (curve < 0 || curve >= CurveCount())
         return;
-    std::vector<PointT<float>>& own = m_curves[std::size_t(curve)].points;
-    own.clear();
+    std::vector<PointT<float>> next;
     for (const PointT<float>& p : points)
-        own.push_back({unit(p.x), unit(p.y)});
-    std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
-    if (own.size() < 2)
-        own = {{0, 0}, {1, 1}};
-    update();
+        next.push_back({unit(p.x), unit(p.y)});
+    std::sort(next.begin(), next.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    if (next.size() < 2)
+        next = {{0, 0}, {1, 1}};
+    std::vector<PointT<float>>& own = m_curves[std::size_t(curve)].points;
+    const auto near = [](const PointT<float>& a, const PointT<float>& b) {
+        return std::fabs(a.x - b.x) <= 1e-6f && std::fabs(a.y - b.y) <= 1e-6f;
+    };
+    if (std::equal(own.begin(), own.end(), next.begin(), next.end(), near))
+        return;
+    own = std::move(next);
+    changed(curve);
 }
 
 std::vector<PointT<float>> CurvesWidget::GetSplinePoints(int curve) const {
@@ -102,7 +108,8 @@ void CurvesWidget::SetCurvePoints(int curve, const std::vector<float>& samples) 
         const float x = float(i) / (penSamples - 1);
         c.samples[std::size_t(i)] = samples.size() < 2 ? x : unit(Document::Detail::interpolate(samples, x));
     }
-    update();
+    c.mode = PenMode;
+    changed(curve);
 }
 
 std::vector<float> CurvesWidget::GetCurvePoints(int curve) const {

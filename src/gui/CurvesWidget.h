@@ -31,11 +31,13 @@ public:
         m_figure = figure;
         update();
     }
-    /// A curve switched to free-hand mode is sampled from its spline, and back through a few of its samples.
+    /// A curve switched to free-hand mode is sampled from its spline, and back through a few of its samples. Unlike
+    /// the setters below, which report a change by ChangedByMouse(), it reports nothing.
     void SetMode(int curve, int mode);
     int Mode(int curve) const;
     void SetSplinePoints(int curve, const std::vector<PointT<float>>& points);
     std::vector<PointT<float>> GetSplinePoints(int curve) const;
+    /// Loads sampled values (0..1, resampled linearly) and makes the curve free-hand.
     void SetCurvePoints(int curve, const std::vector<float>& samples);
     /// The free-hand samples, penSamples of them.
     std::vector<float> GetCurvePoints(int curve) const;

@@ -42,6 +42,10 @@ TEST(CurvesWidget, EditsKeepEndPointsApartAndRemovePointsOutsideTheSquare) {
     EXPECT_EQ(editor.GetSplinePoints(0).size(), 2u);
     EXPECT_EQ(changed.count(), 5) << "an end point kept reports nothing";
     EXPECT_EQ(changed.first().first().toInt(), 0);
+    editor.SetSplinePoints(0, editor.GetSplinePoints(0)); // the same points: no change to report
+    EXPECT_EQ(changed.count(), 5);
+    editor.SetSplinePoints(0, {{0.2f, 0.1f}, {0.8f, 0.9f}});
+    EXPECT_EQ(changed.count(), 6);
 }
 
 TEST(CurvesWidget, APressAddsAPointAndPenDrawingSetsSamples) {
