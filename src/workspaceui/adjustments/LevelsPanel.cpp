@@ -171,13 +171,11 @@ void Adj_LevelsUI::retranslate() {
 
 void Adj_LevelsUI::LoadParams(const Adjustment& adjustment) {
     m_params = static_cast<const Adjustment_Levels&>(adjustment).Params();
-    for (const auto& [channel, param] : m_params)
-        if (!param.isIdentity()) {
-            m_current = channel;
-            break;
-        }
-    if (!m_params.empty() && m_params.at(m_current).isIdentity()
-        && std::all_of(m_params.begin(), m_params.end(), [](const auto& entry) { return entry.second.isIdentity(); }))
+    const auto changed =
+        std::find_if(m_params.begin(), m_params.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
+    if (changed != m_params.end())
+        m_current = changed->first;
+    else if (!m_params.empty())
         m_current = m_params.begin()->first;
     {
         // The channel combo follows the channel shown.

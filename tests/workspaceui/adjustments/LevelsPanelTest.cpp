@@ -74,6 +74,33 @@ TEST(LevelsPanel, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
     }
 }
 
+TEST(LevelsPanel, OpensOnTheFirstChannelThatChanges) {
+    const struct {
+        const char* name;
+        LevelsParams params;
+        int current;
+    } cases[] = {
+        {"red and an identity composite", {{Channel::None, {}}, {Channel::Red, {0.1f, 0.9f, 1, 0, 1}}}, 2},
+        {"identity green only", {{Channel::Green, {}}}, 3},
+        {"nothing", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* levels = new Adjustment_Levels;
+        levels->SetParams(c.params);
+        WorkSpace workspace;
+        install(workspace, documentWith(levels));
+        auto panel = openLevels(workspace);
+        EXPECT_EQ(panel->CurrentChannel(), c.current);
+        EXPECT_EQ(panel->findChild<QComboBox*>("cbChannel")->currentData().toInt(), c.current);
+        if (c.current == 2) {
+            EXPECT_EQ(panel->findChild<QSpinBox*>("srcDark")->value(), 26);
+            EXPECT_EQ(panel->findChild<QSpinBox*>("srcLight")->value(), 230);
+        }
+        panel->accept(false);
+    }
+}
+
 TEST(LevelsPanel, HandlesKeepTheirOrderAndTheMidHandleSetsGamma) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels));
