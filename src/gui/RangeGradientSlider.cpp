@@ -135,6 +135,14 @@ void RangeGradientSlider::mouseReleaseEvent(QMouseEvent* event) {
         emit defferedValueChanged();
 }
 
+void RangeGradientSlider::setPos(int handle, float position) {
+    if (handle < 0 || std::size_t(handle) >= m_points.size() || std::isnan(position))
+        return;
+    if (std::fabs(std::clamp(position, 0.0f, 1.0f) - m_points[std::size_t(handle)]) < 1e-4f)
+        return;
+    moveHandle(handle, position, true);
+}
+
 void RangeGradientSlider::moveHandle(int handle, float position, bool alone) {
     const std::size_t count = m_points.size();
     const std::size_t first = alone ? std::size_t(handle) : std::size_t(handle) & ~std::size_t(1);

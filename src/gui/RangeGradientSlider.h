@@ -26,6 +26,8 @@ public:
     void setPointList(const std::vector<float>& points);
     const std::vector<float>& Points() const { return m_points; }
     float getPos(int handle) const;
+    /// Moves one handle as a drag would, reporting the move by valueChanged() when it is 1e-4 or more.
+    void setPos(int handle, float position);
     /// The two colours a handle shows: its upper and its lower half.
     void setColors(int handle, const QColor& first, const QColor& second);
     /// Repaints after the positions changed from outside.

@@ -5,6 +5,7 @@
 #include "gui/HueSaturationSlider.h"
 #include "gui/Param.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
+#include "workspaceui/adjustments/TonePanel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -425,6 +426,8 @@ AdjustmentPanel* MakePropertyUI(const AdjustLayer* layer) {
     if (!adjustment)
         return nullptr;
     switch (adjustment->Type()) {
+    case Adjustment::eType::Levels: return new Adj_LevelsUI(layer);
+    case Adjustment::eType::Curves: return new Adj_CurvesUI(layer);
     case Adjustment::eType::Threshold: return new Adj_ThresholdUI(layer);
     case Adjustment::eType::BrightnessContrast: return new Adj_BrightnessContrastUI(layer);
     case Adjustment::eType::Posterize: return new Adj_PosterizeUI(layer);

@@ -11,6 +11,8 @@
 #include "workspaceui/adjustments/AdjustmentsMenu.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
 
+#include "PanelFixture.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -29,32 +31,7 @@ namespace {
 
 using namespace DataStorage;
 
-const ChannelSet rgba = ChannelSet::standardChannels(ColorSpace::RGB, true);
-
-DocumentData::ptr_t documentWith(Adjustment* adjustment) {
-    DocumentData::ptr_t document(new DocumentData);
-    document.rw()->SetSize({64, 48});
-    document.rw()->SetChannelSet(rgba);
-    auto* raster = new RasterLayer;
-    raster->SetId(1);
-    raster->SetPlane(PlanePtr(new PixelPlane(rgba, ChannelType::UInt8, {64, 48})));
-    raster->SetBlendChannels(rgba);
-    Layer::ptr_t layer(raster);
-    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
-    auto* adjust = new AdjustLayer;
-    adjust->SetId(2);
-    adjust->SetBlendChannels(rgba);
-    adjust->SetAdjustment(shared_ptr<Adjustment>(adjustment));
-    Layer::ptr_t handle(adjust);
-    document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
-    return document;
-}
-
-int undoPosition(const WorkSpace& workspace) {
-    int group = 0, position = -1;
-    workspace.History().GetUndoPosition(group, position);
-    return position;
-}
+using namespace Test;
 
 struct PanelCase {
     const char* name;
@@ -93,10 +70,6 @@ void commitValue(AdjustmentPanel& panel, int row, int value) {
     ASSERT_LT(row, rows.size());
     rows[row]->setValue(value);
     emit rows[row]->finalizedValue(value);
-}
-
-const AdjustLayer* adjustLayerOf(const WorkSpace& workspace) {
-    return qobject_cast<const AdjustLayer*>(workspace.Document()->Root()->GetChild(2).get());
 }
 
 TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {

@@ -1,0 +1,116 @@
+#include "workspaceui/adjustments/ACCOptionsDlg.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Nirax::Document {
+
+ACCOptionsDlg::ACCOptionsDlg(const AutoLevelsParam& params, QWidget* parent, bool showAlgorithms)
+    : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint),
+      m_params(params), m_showAlgorithms(showAlgorithms) {
+    auto* layout = new QVBoxLayout(this);
+    m_algorithms = new QGroupBox(this);
+    auto* algorithms = new QVBoxLayout(m_algorithms);
+    m_monochromatic = new QRadioButton(m_algorithms);
+    m_perChannel = new QRadioButton(m_algorithms);
+    algorithms->addWidget(m_monochromatic);
+    algorithms->addWidget(m_perChannel);
+    layout->addWidget(m_algorithms);
+    m_clipping = new QGroupBox(this);
+    auto* clipping = new QFormLayout(m_clipping);
+    m_shadowsLabel = new QLabel(m_clipping);
+    m_highlightsLabel = new QLabel(m_clipping);
+    m_shadows = new QDoubleSpinBox(m_clipping);
+    m_highlights = new QDoubleSpinBox(m_clipping);
+    for (QDoubleSpinBox* box : {m_shadows, m_highlights}) {
+        box->setRange(0, 9.99);
+        box->setSingleStep(0.01);
+        box->setSuffix(QStringLiteral("%"));
+    }
+    clipping->addRow(m_shadowsLabel, m_shadows);
+    clipping->addRow(m_highlightsLabel, m_highlights);
+    layout->addWidget(m_clipping);
+    m_saveDefaults = new QCheckBox(this);
+    m_restore = new QPushButton(this);
+    layout->addWidget(m_saveDefaults);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->addButton(m_restore, QDialogButtonBox::ResetRole);
+    layout->addWidget(buttons);
+    retranslate();
+    ShowParams();
+    m_algorithms->setEnabled(showAlgorithms);
+    m_algorithms->setVisible(showAlgorithms);
+    connect(m_monochromatic, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnParamChanged_Private();
+    });
+    connect(m_perChannel, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnParamChanged_Private();
+    });
+    connect(m_shadows, &QDoubleSpinBox::valueChanged, this, &ACCOptionsDlg::OnParamChanged_Private);
+    connect(m_highlights, &QDoubleSpinBox::valueChanged, this, &ACCOptionsDlg::OnParamChanged_Private);
+    connect(m_saveDefaults, &QCheckBox::toggled, this, [this](bool on) { m_saveAsDefaults = on; });
+    connect(m_restore, &QPushButton::clicked, this, &ACCOptionsDlg::OnRestoreDefaults);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    resize(sizeHint());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ACCOptionsDlg::retranslate() {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("ACCOptionsDlg", text); };
+    setWindowTitle(tr("Auto Color Correction Options"));
+    m_algorithms->setTitle(tr("Algorithms"));
+    m_monochromatic->setText(tr("Enhance Monochromatic Contrast"));
+    m_perChannel->setText(tr("Enhance Per Channel Contrast"));
+    m_clipping->setTitle(tr("Target Colors && Clipping"));
+    m_shadowsLabel->setText(tr("Shadows clip"));
+    m_highlightsLabel->setText(tr("Highlights clip"));
+    m_saveDefaults->setText(tr("Save as defaults"));
+    m_restore->setText(tr("Restore Defaults"));
+}
+
+void ACCOptionsDlg::ShowParams() {
+    const AutoLevelsParam shown = m_params;
+    const bool save = m_saveAsDefaults;
+    (shown.algorithm == 1 ? m_monochromatic : m_perChannel)->setChecked(true);
+    m_shadows->setValue(shown.shadowsClip);
+    m_highlights->setValue(shown.highlightsClip);
+    m_saveDefaults->setChecked(save);
+}
+
+void ACCOptionsDlg::OnParamChanged_Private() {
+    m_params.algorithm = !m_showAlgorithms || m_perChannel->isChecked() ? 2 : 1;
+    m_params.shadowsClip = float(m_shadows->value());
+    m_params.highlightsClip = float(m_highlights->value());
+    emit parametersChanged();
+}
+
+void ACCOptionsDlg::OnRestoreDefaults() {
+    m_params = AutoLevelsParam();
+    m_saveAsDefaults = false;
+    ShowParams();
+}
+
+void ACCOptionsDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, &ACCOptionsDlg::OnParamChanged_Private);
+}
+
+void ACCOptionsDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+} // namespace Nirax::Document

@@ -1,0 +1,528 @@
+#include "gpu/FastViewport.h"
+#include "gui/CurvesWidget.h"
+#include "gui/GradientWidget.h"
+#include "gui/RangeGradientSlider.h"
+#include "style/Shapes.h"
+#include "workspaceui/adjustments/HistogramDraw.h"
+#include "workspaceui/adjustments/TonePanel.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace Nirax::Document {
+
+using namespace DataStorage;
+
+struct Adj_CurvesUI::Ui {
+    QLabel* channelLabel;
+    QComboBox* channel;
+    QToolButton* splineMode;
+    QToolButton* penMode;
+    QPushButton* smooth;
+    QLabel* presetLabel;
+    GUI::RangeGradientSlider* range;
+    GUI::CurvesWidget* curveBox;
+};
+
+Adj_CurvesUI::Adj_CurvesUI(const AdjustLayer* layer, QWidget* parent)
+    : TonePanel(layer, "Filters/Parameters/Curves", parent) {}
+
+Adj_CurvesUI::~Adj_CurvesUI() {
+    CurvesPresets::Release(m_store);
+}
+
+QColor Adj_CurvesUI::CurveColor(Channel channel, float alpha) {
+    QColor color;
+    switch (channel) {
+    case Channel::Red: color = QColor::fromRgbF(1, 0, 0); break;
+    case Channel::Green: color = QColor::fromRgbF(0, 1, 0); break;
+    case Channel::Blue: color = QColor::fromRgbF(0, 0, 1); break;
+    case Channel::Cyan: color = QColor::fromCmykF(1, 0, 0, 0); break;
+    case Channel::Magenta: color = QColor::fromCmykF(0, 1, 0, 0); break;
+    case Channel::Yellow: color = QColor::fromCmykF(0, 0, 1, 0); break;
+    default: color = int(channel) < 12 ? QColor(Qt::black) : QColor(0, 0, 0, 0); break;
+    }
+    if (int(channel) < 12)
+        color.setAlphaF(alpha);
+    return color;
+}
+
+int Adj_CurvesUI::CurveFromChannel(Channel channel) const {
+    if (BaseChannelSet().count() == 1)
+        return 0;
+    static const int curves[12] = {0, 0, 1, 2, 3, 1, 2, 3, 4, 0, 1, 2};
+    return int(channel) >= 0 && int(channel) < 12 ? curves[int(channel)] : -1;
+}
+
+void Adj_CurvesUI::SetupUI() {
+    m_store = CurvesPresets::Acquire();
+    SetupTools(m_store.get());
+    m_ui = std::make_unique<Ui>();
+    Ui& ui = *m_ui;
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
+
+    ui.channelLabel = new QLabel(this);
+    ui.channel = new QComboBox(this);
+    ui.channel->setObjectName(QStringLiteral("cbChannel"));
+    ui.splineMode = new QToolButton(this);
+    ui.splineMode->setObjectName(QStringLiteral("btnSplineMode"));
+    ui.penMode = new QToolButton(this);
+    ui.penMode->setObjectName(QStringLiteral("btnPenMode"));
+    Style::setStyleIcon(ui.splineMode, "DocumentFilters/Adj_CurvesUI/spline_mode", "None");
+    Style::setStyleIcon(ui.penMode, "DocumentFilters/Adj_CurvesUI/pen_mode", "None");
+    ui.smooth = new QPushButton(this);
+    ui.smooth->setObjectName(QStringLiteral("btnSmooth"));
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(ui.splineMode), static_cast<QAbstractButton*>(ui.penMode),
+          static_cast<QAbstractButton*>(ui.smooth)}) {
+        button->setCheckable(button != ui.smooth);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { OnCurvesBoxMode(button); });
+    }
+    auto* top = new QHBoxLayout;
+    top->addWidget(ui.channelLabel);
+    top->addWidget(ui.channel, 1);
+    top->addWidget(ui.splineMode);
+    top->addWidget(ui.penMode);
+    top->addWidget(ui.smooth);
+    layout->addLayout(top, 0, 0);
+
+    ui.curveBox = new GUI::CurvesWidget(this);
+    ui.curveBox->setObjectName(QStringLiteral("curveBox"));
+    ui.curveBox->setMinimumSize(256, 256);
+    ui.curveBox->setFrameStyle(QFrame::Panel | QFrame::Plain);
+    ui.curveBox->SetPointFigure(2);
+    ui.curveBox->installEventFilter(this);
+    auto* frame = new GUI::GradientWidget(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    auto* editor = new QHBoxLayout;
+    editor->setSpacing(2);
+    editor->addWidget(frame);
+    editor->addWidget(ui.curveBox, 1);
+    layout->addLayout(editor, 1, 0);
+    ui.range = new GUI::RangeGradientSlider(this);
+    ui.range->setObjectName(QStringLiteral("slRange"));
+    ui.range->setMinimumHeight(13);
+    ui.range->setPointList({0, 1});
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->setSpacing(2);
+    rangeRow->addSpacing(8 + 2);
+    rangeRow->addWidget(ui.range, 1);
+    layout->addLayout(rangeRow, 2, 0);
+
+    auto* tools = new QHBoxLayout;
+    for (QToolButton* pick : m_picks)
+        tools->addWidget(pick);
+    tools->addStretch();
+    tools->addWidget(m_autoButton);
+    tools->addWidget(m_autoOptions);
+    layout->addLayout(tools, 3, 0);
+    ui.presetLabel = new QLabel(this);
+    auto* presets = new QHBoxLayout;
+    presets->addWidget(ui.presetLabel);
+    presets->addWidget(Presets(), 1);
+    presets->addWidget(CustomAction());
+    layout->addLayout(presets, 4, 0);
+    layout->setRowStretch(1, 1);
+
+    const ChannelSet channels = BaseChannelSet();
+    const ColorSpace space = channels.colorSpace();
+    if (space == ColorSpace::RGB || space == ColorSpace::CMYK) {
+        ui.channel->addItem(QLatin1String(space == ColorSpace::RGB ? "RGB" : "CMYK"), 0);
+        m_current = Channel::None;
+        ui.curveBox->AddCurve(Qt::black);
+    } else {
+        m_current = channels.first();
+    }
+    for (Channel channel : channels) {
+        ui.channel->addItem(QLatin1String(channelName(channel)), int(channel));
+        ui.curveBox->AddCurve(CurveColor(channel, 1));
+    }
+    connect(ui.channel, &QComboBox::currentIndexChanged, this, &Adj_CurvesUI::OnChannelsChanged);
+    connect(ui.curveBox, &GUI::CurvesWidget::ChangedByMouse, this, &Adj_CurvesUI::OnCurveBoxChanged);
+    connect(ui.range, &GUI::RangeGradientSlider::valueChanged, this, &Adj_CurvesUI::OnCurvesSliderChanged);
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::colorSelected, this, &Adj_CurvesUI::OnSelectColor);
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, [this] {
+        if (EditedLayer() && parentWidget())
+            QTimer::singleShot(0, parentWidget(),
+                               [parent = parentWidget()] { QMetaObject::invokeMethod(parent, "Activate"); });
+    });
+}
+
+void Adj_CurvesUI::retranslate() {
+    if (!m_ui)
+        return;
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Adj_CurvesUIClass", text); };
+    setWindowTitle(tr("Curves"));
+    m_ui->channelLabel->setText(tr("Channel"));
+    m_ui->splineMode->setToolTip(tr("Spline Mode"));
+    m_ui->penMode->setToolTip(tr("Pen Mode"));
+    m_ui->smooth->setText(tr("Smooth"));
+    m_ui->presetLabel->setText(tr("Preset"));
+    m_autoButton->setText(tr("Auto"));
+    m_autoOptions->setText(tr("Options..."));
+    m_picks[PickBlack]->setToolTip(tr("Set black point"));
+    m_picks[PickGray]->setToolTip(tr("Set gray point"));
+    m_picks[PickWhite]->setToolTip(tr("Set white point"));
+    m_picks[PickAdd]->setToolTip(tr("Add a point from the image"));
+    Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
+    Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
+}
+
+// The records
+
+void Adj_CurvesUI::LoadParams(const Adjustment& adjustment) {
+    m_params = static_cast<const Adjustment_Curves&>(adjustment).Params();
+    const auto changed =
+        std::find_if(m_params.begin(), m_params.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
+    if (changed != m_params.end())
+        m_current = changed->first;
+    else if (!m_params.empty())
+        m_current = m_params.begin()->first;
+    {
+        const QSignalBlocker blocker(m_ui->channel);
+        const int index = m_ui->channel->findData(int(m_current));
+        if (index >= 0)
+            m_ui->channel->setCurrentIndex(index);
+    }
+    ParamsToUI();
+    PrepareStatData();
+    UpdateHistogram();
+}
+
+CurvesParams Adj_CurvesUI::Normalized() const {
+    CurvesParams params = m_params;
+    NormalizeCurvesParams(BaseChannelSet(), params);
+    return params;
+}
+
+bool Adj_CurvesUI::SameParams(const Adjustment& adjustment) const {
+    return static_cast<const Adjustment_Curves&>(adjustment).Params() == Normalized();
+}
+
+void Adj_CurvesUI::StoreParams(Adjustment& adjustment) const {
+    static_cast<Adjustment_Curves&>(adjustment).SetParams(Normalized());
+}
+
+void Adj_CurvesUI::ClearParams() {
+    m_params.clear();
+}
+
+void Adj_CurvesUI::KeepParams(bool restore) {
+    if (restore)
+        m_params = m_kept;
+    else
+        m_kept = m_params;
+}
+
+// Showing
+
+void Adj_CurvesUI::ParamsToUI() {
+    if (!m_ui)
+        return;
+    GUI::CurvesWidget* box = m_ui->curveBox;
+    {
+        const QSignalBlocker blocker(box);
+        for (Channel channel : FullChannelSet()) {
+            const auto found = m_params.find(channel);
+            const CurvesParam curve = found == m_params.end() ? CurvesParam() : found->second;
+            const int i = CurveFromChannel(channel);
+            if (curve.splineMode) {
+                box->SetMode(i, GUI::CurvesWidget::SplineMode);
+                box->SetSplinePoints(i, curve.points);
+            } else {
+                box->SetMode(i, GUI::CurvesWidget::PenMode);
+                box->SetCurvePoints(i, curve.curve);
+            }
+            box->SetVisible(i, channel == m_current || !curve.isIdentity());
+        }
+        box->SetActiveCurve(CurveFromChannel(m_current));
+    }
+    ParamsToUI_ByMode();
+}
+
+void Adj_CurvesUI::ParamsToUI_ByMode() {
+    Ui& ui = *m_ui;
+    const auto found = m_params.find(m_current);
+    const CurvesParam curve = found == m_params.end() ? CurvesParam() : found->second;
+    ui.splineMode->setChecked(curve.splineMode);
+    ui.penMode->setChecked(!curve.splineMode);
+    ui.smooth->setEnabled(!curve.splineMode);
+    {
+        const QSignalBlocker blocker(ui.range);
+        if (curve.splineMode) {
+            const auto points = ui.curveBox->GetSplinePoints(CurveFromChannel(m_current));
+            const float first = points.size() < 2 ? 0.0f : points.front().x;
+            const float last = points.size() < 2 ? 1.0f : points.back().x;
+            if (ui.range->Points().size() != 2 || std::fabs(ui.range->getPos(0) - first) > 1e-6f
+                || std::fabs(ui.range->getPos(1) - last) > 1e-6f)
+                ui.range->setPointList({first, last});
+        } else {
+            ui.range->setPointList({});
+        }
+        ui.range->updSlider();
+    }
+    ui.range->setEnabled(curve.splineMode);
+    for (QToolButton* pick : {m_picks[PickBlack], m_picks[PickWhite], m_picks[PickAdd]})
+        pick->setEnabled(curve.splineMode);
+    const ColorSpace space = BaseChannelSet().colorSpace();
+    m_picks[PickGray]->setEnabled(curve.splineMode && (space == ColorSpace::RGB || space == ColorSpace::CMYK));
+    emit ParamsToUICalled();
+}
+
+void Adj_CurvesUI::UpdateHistogram() {
+    GUI::CurvesWidget* box = m_ui->curveBox;
+    QImage& image = m_histogramImages[m_current];
+    if (image.isNull()) {
+        const auto found = std::find_if(Statistics().begin(), Statistics().end(),
+                                        [this](const HistogramData::Statistic& s) { return s.id == m_current; });
+        const int frame = 2 * box->frameWidth();
+        if (found != Statistics().end() && found->Total() > 0)
+            image =
+                HistogramDraw(*found, QSize(box->width() - frame, box->height() - frame), CurveColor(m_current, 0.3f));
+    }
+    box->SetBackgroundPixmap(QPixmap::fromImage(image));
+}
+
+bool Adj_CurvesUI::eventFilter(QObject* watched, QEvent* event) {
+    if (m_ui && watched == m_ui->curveBox && event->type() == QEvent::Resize) {
+        m_histogramImages.clear();
+        QTimer::singleShot(0, this, [this] { UpdateHistogram(); });
+    }
+    return TonePanel::eventFilter(watched, event);
+}
+
+// Editing
+
+void Adj_CurvesUI::OnChannelsChanged(int index) {
+    m_current = Channel(m_ui->channel->itemData(index).toInt());
+    UpdateHistogram();
+    ParamsToUI();
+    emit DefferedUpdateIfClipped();
+}
+
+void Adj_CurvesUI::OnCurvesBoxMode(QObject* sender) {
+    Ui& ui = *m_ui;
+    if (sender == ui.smooth) {
+        ui.curveBox->Smooth(CurveFromChannel(m_current));
+        return;
+    }
+    const bool spline = sender == ui.splineMode;
+    CurvesParam& curve = m_params[m_current];
+    if (curve.splineMode == spline) {
+        static_cast<QToolButton*>(sender)->setChecked(true);
+        return;
+    }
+    curve.splineMode = spline;
+    const int i = CurveFromChannel(m_current);
+    {
+        const QSignalBlocker blocker(ui.curveBox);
+        ui.curveBox->SetMode(i, spline ? GUI::CurvesWidget::SplineMode : GUI::CurvesWidget::PenMode);
+    }
+    // The record takes the converted curve at once, so the document never holds a mode without its data.
+    if (spline)
+        curve.points = ui.curveBox->GetSplinePoints(i);
+    else
+        curve.curve = ui.curveBox->GetCurvePoints(i);
+    ParamsToUI_ByMode();
+    emit DefferedUpdateIfClipped();
+}
+
+void Adj_CurvesUI::OnCurveBoxChanged(int i) {
+    if (i != CurveFromChannel(m_current))
+        return;
+    CurvesParam& curve = m_params[m_current];
+    if (curve.splineMode) {
+        curve.points = m_ui->curveBox->GetSplinePoints(i);
+        const QSignalBlocker blocker(m_ui->range);
+        m_ui->range->setPointList({curve.points.front().x, curve.points.back().x});
+        m_ui->range->updSlider();
+    } else {
+        curve.curve = m_ui->curveBox->GetCurvePoints(i);
+    }
+    SetCustomPreset(PresetCustom, true);
+    emit DefferedUpdate();
+}
+
+void Adj_CurvesUI::OnCurvesSliderChanged(int handle, float x) {
+    const float applied = handle == 1 ? m_ui->curveBox->ShiftLastPoint(x) : m_ui->curveBox->ShiftFirstPoint(x);
+    if (std::fabs(applied - x) > 1e-6f) {
+        const QSignalBlocker blocker(m_ui->range);
+        std::vector<float> points = m_ui->range->Points();
+        points[std::size_t(handle)] = applied;
+        m_ui->range->setPointList(points);
+        m_ui->range->updSlider();
+    }
+}
+
+// Picks
+
+void Adj_CurvesUI::SplineOf(Channel channel, std::vector<PointT<float>> points) {
+    // The spline needs ascending, distinct points inside the unit square.
+    for (PointT<float>& p : points)
+        p = {std::isnan(p.x) ? 0.0f : std::clamp(p.x, 0.0f, 1.0f),
+             std::isnan(p.y) ? 0.0f : std::clamp(p.y, 0.0f, 1.0f)};
+    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    std::vector<PointT<float>> apart;
+    for (const PointT<float>& p : points)
+        if (apart.empty() || p.x - apart.back().x >= 0.01f - 1e-5f)
+            apart.push_back(p);
+    CurvesParam& curve = m_params[channel];
+    curve = CurvesParam();
+    curve.points = apart.size() >= 2 ? apart : std::vector<PointT<float>>{{0, 0}, {1, 1}};
+}
+
+void Adj_CurvesUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>& v, IPoint point) {
+    const ChannelSet colour = BaseChannelSet();
+    const ColorSpace space = colour.colorSpace();
+    const auto at = [&v](Channel channel) { return v[std::size_t(channel)]; };
+    const auto previous = [this](Channel channel) {
+        const auto found = m_params.find(channel);
+        if (found == m_params.end() || !found->second.splineMode || found->second.points.size() < 2)
+            return std::pair<PointT<float>, PointT<float>>{{0, 0}, {1, 1}};
+        return std::pair{found->second.points.front(), found->second.points.back()};
+    };
+    if (pick == PickAdd) {
+        m_pressY = point.y;
+        float x = 0;
+        if (m_current != Channel::None) {
+            x = at(m_current);
+        } else if (space == ColorSpace::CMYK) {
+            x = std::sqrt((at(Channel::Cyan) * at(Channel::Cyan) + at(Channel::Magenta) * at(Channel::Magenta)
+                           + at(Channel::Yellow) * at(Channel::Yellow))
+                          / 3);
+        } else if (space == ColorSpace::RGB) {
+            float squares = 0;
+            for (Channel channel : colour)
+                squares += at(channel) * at(channel);
+            x = std::sqrt(squares / 3);
+        }
+        m_pointX = x;
+        m_pointY = m_ui->curveBox->GetSplineValue(x);
+        m_ui->curveBox->SetSplineValue(m_pointX, m_pointY);
+        return;
+    }
+    if (pick == PickGray) {
+        float squares = 0;
+        for (Channel channel : colour)
+            squares += at(channel) * at(channel);
+        const float g = std::sqrt(squares / float(std::max(1, colour.count())));
+        for (Channel channel : colour) {
+            const float j = at(channel);
+            const auto [first, last] = previous(channel);
+            const float l = first.x, L = last.x;
+            double middle;
+            if (std::fabs(l - L) <= 1e-6f)
+                middle = (l + L) * 0.5;
+            else if (j < l || g <= 1e-6f)
+                middle = l;
+            else if (std::fabs(g - 1) <= 1e-6f)
+                middle = L;
+            else {
+                const float e = std::log2((j - l) / (L - l)) / -std::log2(g);
+                middle = double(l) + double(L - l) * std::pow(2.0, double(e));
+            }
+            // A middle point on or beyond an end point would make the spline fold: it stays strictly inside.
+            middle = std::clamp(middle, double(l) + 0.01, double(L) - 0.01);
+            if (!std::isfinite(middle) || L - l < 0.02f)
+                middle = (l + L) * 0.5;
+            SplineOf(channel, {first, {float(middle), 0.5f}, last});
+        }
+        return;
+    }
+    const bool black = pick == PickBlack;
+    ChannelSet set;
+    bool ink = false;
+    if (space == ColorSpace::RGB) {
+        set = colour;
+        m_params[Channel::None] = CurvesParam();
+    } else if (space == ColorSpace::CMYK) {
+        ink = true;
+        set = m_current == Channel::Black ? ChannelSet{Channel::Black}
+                                          : ChannelSet{Channel::Cyan, Channel::Magenta, Channel::Yellow};
+    } else {
+        set = {m_current};
+    }
+    for (Channel channel : set) {
+        const Channel source = space == ColorSpace::Lab ? Channel::L : channel;
+        const float u = ink ? 1 - at(source) : at(source);
+        const auto [first, last] = previous(channel);
+        float xb, xw;
+        if (black) {
+            xb = std::min(0.937f, u);
+            xw = std::max(xb + 0.063f, last.x);
+        } else {
+            xw = std::max(u, 0.063f);
+            xb = std::min(first.x, xw - 0.063f);
+        }
+        SplineOf(channel, {{xb, 0}, {std::min(xw, 1.0f), 1}});
+    }
+}
+
+void Adj_CurvesUI::OnSelectColor(const ColorExchange&, IPoint point) {
+    if (!Workspace() || !Workspace()->IsInTransaction() || m_activePick != PickAdd || !ImageWindow())
+        return;
+    const GPU::FastViewport* viewport = ImageWindow()->ActiveViewport();
+    const int w = viewport ? std::max(1, viewport->width()) : 1;
+    const int d = std::clamp(point.y - m_pressY, -w, w);
+    m_ui->curveBox->SetSplineValue(m_pointX, m_pointY - float(d) / float(w));
+    CustomChanged();
+}
+
+void Adj_CurvesUI::ApplyAuto(const AutoLevelsParam& options) {
+    LevelsParams levels;
+    options.ToParams(BaseChannelSet(), Statistics(), levels);
+    m_params.clear();
+    for (const auto& [channel, param] : levels)
+        SplineOf(channel, {{param.SrcDark, param.DstDark}, {param.SrcLight, param.DstLight}});
+}
+
+// Presets
+
+std::vector<std::pair<QString, ColorSpace>> Adj_CurvesUI::StoredPresets() const {
+    std::vector<std::pair<QString, ColorSpace>> list;
+    for (const auto& [name, preset] : m_store->presets())
+        list.emplace_back(name, preset->colorSpace);
+    return list;
+}
+
+bool Adj_CurvesUI::TakePreset(const QString& name, ColorSpace& space) {
+    const auto found = m_store->presets().find(name);
+    if (found == m_store->presets().end())
+        return false;
+    space = found->second->colorSpace;
+    if (space == BaseChannelSet().incompleteColorSpace())
+        m_params = found->second->params;
+    return true;
+}
+
+bool Adj_CurvesUI::AddPreset(const QString& name) {
+    CurvesParams kept = Normalized();
+    std::erase_if(kept, [](const auto& entry) { return entry.second.isIdentity(); });
+    if (kept.empty())
+        return false;
+    SmartPtr<CurvesPresets::Preset> preset(new CurvesPresets::Preset);
+    preset->colorSpace = BaseChannelSet().incompleteColorSpace();
+    preset->params = std::move(kept);
+    m_store->Add(name, preset);
+    return true;
+}
+
+void Adj_CurvesUI::RemovePreset(const QString& name) {
+    m_store->Remove(name);
+}
+
+QString Adj_CurvesUI::GenPresetName() {
+    return m_store->GenPresetName();
+}
+
+} // namespace Nirax::Document

@@ -1,0 +1,449 @@
+#include "gui/RangeGradientSlider.h"
+#include "workspaceui/adjustments/HistogramDraw.h"
+#include "workspaceui/adjustments/TonePanel.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace Nirax::Document {
+
+using namespace DataStorage;
+
+struct Adj_LevelsUI::Ui {
+    QLabel* presetLabel;
+    QLabel* inputLabel;
+    QLabel* channelLabel;
+    QComboBox* channel;
+    QLabel* histogram;
+    GUI::RangeGradientSlider* sliderIn;
+    QSpinBox* srcDark;
+    QDoubleSpinBox* srcGamma;
+    QSpinBox* srcLight;
+    QLabel* outputLabel;
+    GUI::RangeGradientSlider* sliderOut;
+    QSpinBox* dstDark;
+    QSpinBox* dstLight;
+};
+
+namespace {
+
+/// Where the mid handle stands for a gamma between the black and white handles.
+float midHandle(float dark, float light, float gamma) {
+    return dark + (light - dark) * std::pow(0.5f, gamma);
+}
+
+} // namespace
+
+Adj_LevelsUI::Adj_LevelsUI(const AdjustLayer* layer, QWidget* parent)
+    : TonePanel(layer, "Filters/Parameters/Levels", parent) {}
+
+Adj_LevelsUI::~Adj_LevelsUI() {
+    LevelsPresets::Release(m_store);
+}
+
+void Adj_LevelsUI::SetupUI() {
+    m_store = LevelsPresets::Acquire();
+    SetupTools(m_store.get());
+    m_picks[PickAdd]->hide();
+    m_ui = std::make_unique<Ui>();
+    Ui& ui = *m_ui;
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
+    ui.presetLabel = new QLabel(this);
+    auto* presetRow = new QHBoxLayout;
+    presetRow->addWidget(ui.presetLabel);
+    presetRow->addWidget(Presets(), 1);
+    presetRow->addWidget(CustomAction());
+    layout->addLayout(presetRow, 0, 0, 1, 3);
+
+    ui.inputLabel = new QLabel(this);
+    ui.channelLabel = new QLabel(this);
+    ui.channel = new QComboBox(this);
+    ui.channel->setObjectName(QStringLiteral("cbChannel"));
+    auto* channelRow = new QHBoxLayout;
+    channelRow->addWidget(ui.inputLabel);
+    channelRow->addStretch();
+    channelRow->addWidget(ui.channelLabel);
+    channelRow->addWidget(ui.channel);
+    layout->addLayout(channelRow, 1, 0, 1, 3);
+
+    ui.histogram = new QLabel(this);
+    ui.histogram->setObjectName(QStringLiteral("lblHistView"));
+    ui.histogram->setMinimumSize(1, 128);
+    ui.histogram->setFrameStyle(QFrame::Panel | QFrame::Plain);
+    ui.histogram->setMargin(0);
+    ui.histogram->installEventFilter(this);
+    layout->addWidget(ui.histogram, 2, 0, 1, 3);
+
+    ui.sliderIn = new GUI::RangeGradientSlider(this);
+    ui.sliderIn->setObjectName(QStringLiteral("sliderIn"));
+    ui.sliderIn->setMinimumHeight(10);
+    ui.sliderIn->setPointList({0, 0, 0});
+    ui.sliderIn->setColors(1, Qt::gray, Qt::black);
+    ui.sliderIn->setColors(2, Qt::white, Qt::black);
+    layout->addWidget(ui.sliderIn, 3, 0, 1, 3);
+    const auto spin = [this](const char* name) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(0, 255);
+        connect(box, &QSpinBox::valueChanged, this, [this, box] { OnParameterChanged(box); });
+        return box;
+    };
+    ui.srcDark = spin("srcDark");
+    ui.srcGamma = new QDoubleSpinBox(this);
+    ui.srcGamma->setObjectName(QStringLiteral("srcGamma"));
+    ui.srcGamma->setRange(0.01, 9.99);
+    ui.srcGamma->setSingleStep(0.01);
+    connect(ui.srcGamma, &QDoubleSpinBox::valueChanged, this, [this] { OnParameterChanged(m_ui->srcGamma); });
+    ui.srcLight = spin("srcLight");
+    layout->addWidget(ui.srcDark, 4, 0, Qt::AlignLeft);
+    layout->addWidget(ui.srcGamma, 4, 1, Qt::AlignHCenter);
+    layout->addWidget(ui.srcLight, 4, 2, Qt::AlignRight);
+
+    ui.outputLabel = new QLabel(this);
+    layout->addWidget(ui.outputLabel, 5, 0, 1, 3);
+    ui.sliderOut = new GUI::RangeGradientSlider(this);
+    ui.sliderOut->setObjectName(QStringLiteral("sliderOut"));
+    ui.sliderOut->setMinimumHeight(10);
+    ui.sliderOut->setPointList({0, 0});
+    ui.sliderOut->setColors(1, Qt::white, Qt::black);
+    ui.sliderOut->setCanOverlap(true);
+    layout->addWidget(ui.sliderOut, 6, 0, 1, 3);
+    ui.dstDark = spin("dstDark");
+    ui.dstLight = spin("dstLight");
+    layout->addWidget(ui.dstDark, 7, 0, Qt::AlignLeft);
+    layout->addWidget(ui.dstLight, 7, 2, Qt::AlignRight);
+    for (GUI::RangeGradientSlider* slider : {ui.sliderIn, ui.sliderOut})
+        connect(slider, &GUI::RangeGradientSlider::valueChanged, this,
+                [this, slider](int handle, float value) { OnSliderChanged(slider, handle, value); });
+
+    auto* tools = new QHBoxLayout;
+    for (int i = PickBlack; i <= PickWhite; ++i)
+        tools->addWidget(m_picks[i]);
+    tools->addStretch();
+    tools->addWidget(m_autoButton);
+    tools->addWidget(m_autoOptions);
+    layout->addLayout(tools, 8, 0, 1, 3);
+    layout->setRowStretch(9, 1);
+
+    const ChannelSet channels = BaseChannelSet();
+    const ColorSpace space = channels.colorSpace();
+    if (space == ColorSpace::RGB || space == ColorSpace::CMYK) {
+        ui.channel->addItem(QLatin1String(space == ColorSpace::RGB ? "RGB" : "CMYK"), 0);
+        m_current = Channel::None;
+    } else {
+        m_current = channels.first();
+    }
+    for (Channel channel : channels)
+        ui.channel->addItem(QLatin1String(channelName(channel)), int(channel));
+    connect(ui.channel, &QComboBox::currentIndexChanged, this, &Adj_LevelsUI::OnChannelsChanged);
+}
+
+void Adj_LevelsUI::retranslate() {
+    if (!m_ui)
+        return;
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Adj_LevelsUIClass", text); };
+    setWindowTitle(tr("Levels"));
+    m_ui->presetLabel->setText(tr("Preset"));
+    m_ui->inputLabel->setText(tr("Input levels"));
+    m_ui->channelLabel->setText(tr("Channel"));
+    m_ui->outputLabel->setText(tr("Output levels"));
+    m_autoButton->setText(tr("Auto"));
+    m_autoOptions->setText(tr("Options..."));
+    m_picks[PickBlack]->setToolTip(tr("Set black point"));
+    m_picks[PickGray]->setToolTip(tr("Set gray point"));
+    m_picks[PickWhite]->setToolTip(tr("Set white point"));
+    Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
+    Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
+}
+
+// The records
+
+void Adj_LevelsUI::LoadParams(const Adjustment& adjustment) {
+    m_params = static_cast<const Adjustment_Levels&>(adjustment).Params();
+    const auto changed =
+        std::find_if(m_params.begin(), m_params.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
+    if (changed != m_params.end())
+        m_current = changed->first;
+    else if (!m_params.empty())
+        m_current = m_params.begin()->first;
+    {
+        // The channel combo follows the channel shown.
+        const QSignalBlocker blocker(m_ui->channel);
+        const int index = m_ui->channel->findData(int(m_current));
+        if (index >= 0)
+            m_ui->channel->setCurrentIndex(index);
+    }
+    ParamsToUI();
+    PrepareStatData();
+    UpdateHistogram();
+}
+
+LevelsParams Adj_LevelsUI::Normalized() const {
+    LevelsParams params = m_params;
+    NormalizeLevelsParams(BaseChannelSet(), params);
+    return params;
+}
+
+bool Adj_LevelsUI::SameParams(const Adjustment& adjustment) const {
+    return static_cast<const Adjustment_Levels&>(adjustment).Params() == Normalized();
+}
+
+void Adj_LevelsUI::StoreParams(Adjustment& adjustment) const {
+    static_cast<Adjustment_Levels&>(adjustment).SetParams(Normalized());
+}
+
+void Adj_LevelsUI::ClearParams() {
+    m_params.clear();
+}
+
+void Adj_LevelsUI::KeepParams(bool restore) {
+    if (restore)
+        m_params = m_kept;
+    else
+        m_kept = m_params;
+}
+
+// Showing
+
+void Adj_LevelsUI::RefreshSpinboxes() {
+    const auto found = m_params.find(m_current);
+    const LevelsParam param = found == m_params.end() ? LevelsParam() : found->second;
+    Ui& ui = *m_ui;
+    const QSignalBlocker a(ui.srcDark), b(ui.srcLight), c(ui.dstDark), d(ui.dstLight), e(ui.srcGamma);
+    ui.srcDark->setValue(int(std::lround(param.SrcDark * 255)));
+    ui.srcLight->setValue(int(std::lround(param.SrcLight * 255)));
+    ui.dstDark->setValue(int(std::lround(param.DstDark * 255)));
+    ui.dstLight->setValue(int(std::lround(param.DstLight * 255)));
+    ui.srcGamma->setValue(param.Gamma);
+}
+
+void Adj_LevelsUI::ParamsToUI() {
+    if (!m_ui)
+        return;
+    RefreshSpinboxes();
+    const auto found = m_params.find(m_current);
+    const LevelsParam param = found == m_params.end() ? LevelsParam() : found->second;
+    Ui& ui = *m_ui;
+    const QSignalBlocker a(ui.sliderIn), b(ui.sliderOut);
+    ui.sliderIn->setPointList({param.SrcDark, midHandle(param.SrcDark, param.SrcLight, param.Gamma), param.SrcLight});
+    ui.sliderOut->setPointList({param.DstDark, param.DstLight});
+    ui.sliderIn->updSlider();
+    ui.sliderOut->updSlider();
+}
+
+void Adj_LevelsUI::UpdateHistogram() {
+    QLabel* label = m_ui->histogram;
+    QImage& image = m_histogramImages[m_current];
+    if (image.isNull()) {
+        const auto found = std::find_if(Statistics().begin(), Statistics().end(),
+                                        [this](const HistogramData::Statistic& s) { return s.id == m_current; });
+        const int frame = 2 * label->frameWidth();
+        if (found != Statistics().end() && found->Total() > 0)
+            image = HistogramDraw(*found, QSize(label->width() - frame, label->height() - frame), Qt::black);
+    }
+    label->setPixmap(QPixmap::fromImage(image));
+}
+
+bool Adj_LevelsUI::eventFilter(QObject* watched, QEvent* event) {
+    if (m_ui && watched == m_ui->histogram && event->type() == QEvent::Resize) {
+        m_histogramImages.clear();
+        UpdateHistogram();
+    }
+    return TonePanel::eventFilter(watched, event);
+}
+
+// Editing
+
+void Adj_LevelsUI::OnChannelsChanged(int index) {
+    m_current = Channel(m_ui->channel->itemData(index).toInt());
+    UpdateHistogram();
+    ParamsToUI();
+}
+
+void Adj_LevelsUI::OnParameterChanged(QObject* box) {
+    Ui& ui = *m_ui;
+    if (box == ui.srcGamma) {
+        const float p0 = ui.sliderIn->getPos(0), p2 = ui.sliderIn->getPos(2);
+        ui.sliderIn->setPos(1, midHandle(p0, p2, float(ui.srcGamma->value())));
+        SetCustomPreset(PresetCustom, true);
+        return;
+    }
+    const auto* spin = static_cast<QSpinBox*>(box);
+    const float value = float(spin->value()) / float(spin->maximum());
+    if (box == ui.srcDark)
+        ui.sliderIn->setPos(0, value);
+    else if (box == ui.srcLight)
+        ui.sliderIn->setPos(2, value);
+    else if (box == ui.dstDark)
+        ui.sliderOut->setPos(0, value);
+    else if (box == ui.dstLight)
+        ui.sliderOut->setPos(1, value);
+}
+
+void Adj_LevelsUI::OnSliderChanged(QObject* slider, int handle, float value) {
+    Ui& ui = *m_ui;
+    LevelsParam& param = m_params[m_current];
+    // A handle pushed back past its neighbour reports again.
+    const auto pushBack = [&](int moved, float position) {
+        ui.sliderIn->setCanOverlap(true);
+        ui.sliderIn->setPos(moved, position);
+        ui.sliderIn->setCanOverlap(false);
+    };
+    const auto placeMid = [&] {
+        const QSignalBlocker blocker(ui.sliderIn);
+        ui.sliderIn->setPointList(
+            {param.SrcDark, midHandle(param.SrcDark, param.SrcLight, param.Gamma), param.SrcLight});
+    };
+    if (slider == ui.sliderIn) {
+        switch (handle) {
+        case 2:
+            if (value - param.SrcDark < 0.01f) {
+                pushBack(2, value + 0.01f);
+                return;
+            }
+            param.SrcLight = value;
+            placeMid();
+            break;
+        case 0:
+            if (param.SrcLight - value < 0.01f) {
+                pushBack(0, value - 0.01f);
+                return;
+            }
+            param.SrcDark = value;
+            placeMid();
+            break;
+        default: {
+            const float gamma = -1.442695f * std::log((value - param.SrcDark) / (param.SrcLight - param.SrcDark));
+            param.Gamma = std::isnan(gamma) ? 1.0f : std::clamp(gamma, 0.1f, 10.0f);
+            break;
+        }
+        }
+    } else if (handle == 0) {
+        param.DstDark = value;
+    } else {
+        param.DstLight = value;
+    }
+    SetCustomPreset(PresetCustom, true);
+    RefreshSpinboxes();
+    emit DefferedUpdate();
+}
+
+void Adj_LevelsUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>& v, IPoint) {
+    const ChannelSet colour = BaseChannelSet();
+    const ColorSpace space = colour.colorSpace();
+    const auto at = [&v](Channel channel) { return v[std::size_t(channel)]; };
+    if (pick == PickGray) {
+        // The grey pick sets each channel's gamma so that the picked grey lands in the middle.
+        double squares = 0;
+        for (Channel channel : colour)
+            squares += double(at(channel)) * at(channel);
+        const float m = float(std::sqrt(squares / std::max(1, colour.count())));
+        for (Channel channel : colour) {
+            LevelsParam& param = m_params[channel];
+            const float h = (at(channel) - param.DstDark) / (param.DstLight - param.DstDark);
+            const float l = (m - param.SrcDark) / (param.SrcLight - param.SrcDark);
+            // With the target at or below the black point the logarithm has no finite value: gamma stays neutral.
+            if (std::fabs(h - l) <= 1e-6f || h <= 0 || l <= 0 || std::fabs(l - 1) <= 1e-6f)
+                param.Gamma = 1;
+            else
+                param.Gamma = float(std::clamp(std::log(double(h)) / std::log(double(l)), 0.01, 9.99));
+            if (!std::isfinite(param.Gamma))
+                param.Gamma = 1;
+        }
+        return;
+    }
+    const bool black = pick == PickBlack;
+    if (space == ColorSpace::RGB || space == ColorSpace::CMYK) {
+        ChannelSet set = colour;
+        if (space == ColorSpace::RGB) {
+            m_params[Channel::None] = LevelsParam();
+        } else if (m_current == Channel::Black) {
+            set = {Channel::Black};
+        } else {
+            set.remove(Channel::Black);
+        }
+        const bool ink = space == ColorSpace::CMYK;
+        for (Channel channel : set) {
+            LevelsParam& param = m_params[channel];
+            param = LevelsParam();
+            (black != ink ? param.SrcDark : param.SrcLight) = at(channel);
+            if (param.SrcDark >= param.SrcLight) {
+                // The points stay apart and inside the range: the other one gives way.
+                if (black)
+                    param.SrcDark = param.SrcLight - 0.063f;
+                else
+                    param.SrcLight = param.SrcDark + 0.063f;
+                if (param.SrcDark < 0) {
+                    param.SrcDark = 0;
+                    param.SrcLight = std::max(param.SrcLight, 0.063f);
+                }
+                if (param.SrcLight > 1) {
+                    param.SrcLight = 1;
+                    param.SrcDark = std::min(param.SrcDark, 0.937f);
+                }
+            }
+        }
+        return;
+    }
+    LevelsParam& param = m_params[m_current];
+    param = LevelsParam();
+    (black ? param.SrcDark : param.SrcLight) = at(space == ColorSpace::Lab ? Channel::L : m_current);
+}
+
+void Adj_LevelsUI::ApplyAuto(const AutoLevelsParam& options) {
+    options.ToParams(BaseChannelSet(), Statistics(), m_params);
+}
+
+// Presets
+
+std::vector<std::pair<QString, ColorSpace>> Adj_LevelsUI::StoredPresets() const {
+    std::vector<std::pair<QString, ColorSpace>> list;
+    for (const auto& [name, preset] : m_store->presets())
+        list.emplace_back(name, preset->colorSpace);
+    return list;
+}
+
+bool Adj_LevelsUI::TakePreset(const QString& name, ColorSpace& space) {
+    const auto found = m_store->presets().find(name);
+    if (found == m_store->presets().end())
+        return false;
+    space = found->second->colorSpace;
+    if (space == BaseChannelSet().incompleteColorSpace())
+        m_params = found->second->params;
+    return true;
+}
+
+bool Adj_LevelsUI::AddPreset(const QString& name) {
+    LevelsParams kept;
+    for (const auto& [channel, param] : m_params)
+        if (!param.isIdentity())
+            kept.emplace(channel, param);
+    if (kept.empty())
+        return false;
+    SmartPtr<LevelsPresets::Preset> preset(new LevelsPresets::Preset);
+    preset->colorSpace = BaseChannelSet().incompleteColorSpace();
+    preset->params = std::move(kept);
+    m_store->Add(name, preset);
+    return true;
+}
+
+void Adj_LevelsUI::RemovePreset(const QString& name) {
+    m_store->Remove(name);
+}
+
+QString Adj_LevelsUI::GenPresetName() {
+    return m_store->GenPresetName();
+}
+
+} // namespace Nirax::Document

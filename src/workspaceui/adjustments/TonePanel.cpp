@@ -1,0 +1,480 @@
+#include "workspaceui/adjustments/TonePanel.h"
+
+#include "dataview/ImageWindow.h"
+#include "document/RasterLayer.h"
+#include "settings/AppSettings.h"
+#include "settings/ISettings.h"
+#include "style/Icons.h"
+#include "style/Shapes.h"
+#include "workspaceui/adjustments/ACCOptionsDlg.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace Nirax::Document {
+
+using namespace DataStorage;
+
+namespace {
+
+/// The panel that is adding or removing a preset itself, which needs no telling.
+TonePanel* presetOriginator = nullptr;
+
+QString filtersText(const char* text) {
+    return QCoreApplication::translate("DocumentFilters", text);
+}
+
+} // namespace
+
+TonePanel::TonePanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent)
+    : AdjustmentPanel(layer, parent), m_settingsGroup(settingsGroup) {}
+
+TonePanel::~TonePanel() {
+    EndPicking();
+}
+
+ChannelSet TonePanel::BaseChannelSet() const {
+    if (!Workspace())
+        return {};
+    ChannelSet working = Workspace()->SceneGraph().WorkingChannels().filter(ChannelFilter::Color);
+    if (working.empty())
+        working = Workspace()->Document()->ChannelSet().filter(ChannelFilter::Color);
+    return working;
+}
+
+ChannelSet TonePanel::FullChannelSet() const {
+    ChannelSet set = BaseChannelSet();
+    const ColorSpace space = set.colorSpace();
+    if (space == ColorSpace::RGB || space == ColorSpace::CMYK)
+        set.add(Channel::None); // the composite
+    return set;
+}
+
+void TonePanel::SetupTools(PresetsBase* store) {
+    m_store = store;
+    m_saveIcon = Style::iconByPrefix(QStringLiteral("DocumentFilters/preset_save"));
+    m_deleteIcon = Style::iconByPrefix(QStringLiteral("DocumentFilters/preset_delete"));
+    m_presets = new QComboBox(this);
+    m_presets->setObjectName(QStringLiteral("cbPresets"));
+    m_presets->setInsertPolicy(QComboBox::NoInsert);
+    m_presets->setDuplicatesEnabled(true);
+    m_presets->setMaxVisibleItems(50);
+    m_presets->installEventFilter(this);
+    m_customAction = new QToolButton(this);
+    m_customAction->setObjectName(QStringLiteral("bnCustomAction"));
+    m_customAction->setIcon(m_saveIcon);
+    Style::setNiraxShape(m_customAction, "None");
+    m_customAction->setEnabled(false);
+    connect(m_presets, &QComboBox::activated, this, &TonePanel::on_cbPresets_activated);
+    connect(m_customAction, &QToolButton::clicked, this, &TonePanel::on_bnCustomAction_clicked);
+    connect(m_store, &PresetsBase::changed, this, &TonePanel::OnPresets_changed);
+
+    static const char* const icons[] = {"DocumentFilters/black-eyedropper", "DocumentFilters/gray-eyedropper",
+                                        "DocumentFilters/white-eyedropper", "plus"};
+    static const char* const names[] = {"btnBlackPoint", "btnGrayPoint", "btnWhitePoint", "btnAddPoint"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(names[i]));
+        button->setCheckable(true);
+        button->setMinimumSize(22, 22);
+        Style::setStyleIcon(button, icons[i], "None");
+        connect(button, &QToolButton::clicked, this, [this, button] { OnEyeDropperBtns(button); });
+        m_picks[i] = button;
+    }
+    const ColorSpace space = BaseChannelSet().colorSpace();
+    m_picks[PickGray]->setEnabled(space == ColorSpace::RGB || space == ColorSpace::CMYK);
+    m_autoButton = new QPushButton(this);
+    m_autoButton->setObjectName(QStringLiteral("btnAuto"));
+    m_autoOptions = new QPushButton(this);
+    m_autoOptions->setObjectName(QStringLiteral("btnAutoOptions"));
+    connect(m_autoButton, &QPushButton::clicked, this, &TonePanel::OnAuto);
+    connect(m_autoOptions, &QPushButton::clicked, this, &TonePanel::OnAutoOptions);
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mousePress, this, &TonePanel::OnGetColor);
+    FillPresets();
+}
+
+// Statistics
+
+void TonePanel::PrepareStatData() {
+    if (m_statisticsDone)
+        return;
+    m_statisticsDone = true;
+    const ChannelSet colour = BaseChannelSet();
+    const ColorSpace space = colour.colorSpace();
+    const bool composite = space == ColorSpace::RGB || space == ColorSpace::CMYK;
+    const Layer::ptr_t& beneath = Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1);
+    const auto* raster = beneath ? qobject_cast<const RasterLayer*>(beneath.get()) : nullptr;
+    HistogramData histogram;
+    ChannelSet counted = colour;
+    if (composite)
+        counted.add(HistogramData::luminosity);
+    histogram.Init(counted);
+    if (raster && raster->Plane()) {
+        m_eyeDropper.SetDataSource(raster->Plane().get());
+        histogram.Validate(*raster->Plane());
+    } else {
+        const DataPyramid& pyramid = Workspace()->SG_DataPyramid();
+        m_eyeDropper.SetDataSource(&pyramid);
+        const PyramidLevel& level = pyramid.level(std::max(pyramid.baseLevel(), pyramid.GetLevelForSize(2048)));
+        histogram.Validate(PixelPlane(level));
+    }
+    for (Channel channel : counted) {
+        HistogramData::Statistic statistic = histogram.GetByChannelId(channel);
+        if (statistic.bins.empty())
+            continue;
+        statistic.SetId(channel == HistogramData::luminosity ? Channel::None : channel);
+        m_statistics.push_back(std::move(statistic));
+    }
+}
+
+// Presets
+
+void TonePanel::FillPresets() {
+    const QSignalBlocker blocker(m_presets);
+    m_presets->clear();
+    m_presets->addItem(filtersText("Default"), QStringLiteral("Default"));
+    m_presets->insertSeparator(1);
+    const ColorSpace space = BaseChannelSet().incompleteColorSpace();
+    const auto stored = StoredPresets();
+    for (const auto& [name, presetSpace] : stored) {
+        m_presets->addItem(name, name);
+        if (presetSpace != space)
+            m_presets->setItemData(m_presets->count() - 1, palette().brush(QPalette::Disabled, QPalette::WindowText),
+                                   Qt::ForegroundRole);
+    }
+    if (!stored.empty())
+        m_presets->insertSeparator(m_presets->count());
+    m_presets->addItem(filtersText("Custom"), QStringLiteral("Custom"));
+    m_presets->setMaxVisibleItems(std::min(m_presets->count(), 50));
+}
+
+QString TonePanel::cbPresetsGetKey(int index) const {
+    if (index < 0 || index >= m_presets->count())
+        return {};
+    return m_presets->itemData(index).toString();
+}
+
+void TonePanel::cbPresetsSelectByKey(const QString& key) {
+    int index = m_presets->count() - 1;
+    if (key.isEmpty() || key == QLatin1String("Default"))
+        index = 0;
+    else if (key != QLatin1String("Custom")) {
+        const int found = m_presets->findData(key, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found >= 0)
+            index = found;
+    }
+    if (index != m_presets->currentIndex())
+        m_presets->setCurrentIndex(index);
+}
+
+void TonePanel::SetCustomPreset(eCustomPresetMode mode, bool selectCustom) {
+    const auto selectLast = [this, selectCustom] {
+        if (selectCustom && m_presets->currentIndex() != m_presets->count() - 1) {
+            const QSignalBlocker blocker(m_presets);
+            m_presets->setCurrentIndex(m_presets->count() - 1);
+        }
+    };
+    if (mode == m_presetMode) {
+        selectLast();
+        return;
+    }
+    if (m_presets->isEditable()) {
+        disconnect(m_returnPressed);
+        Style::setEditable(m_presets, false);
+    }
+    m_presetMode = mode;
+    switch (mode) {
+    case PresetCustom:
+        m_customAction->setToolTip(filtersText("Save custom preset"));
+        m_customAction->setIcon(m_saveIcon);
+        m_customAction->setEnabled(true);
+        break;
+    case PresetStored:
+        m_customAction->setToolTip(filtersText("Delete custom preset"));
+        m_customAction->setIcon(m_deleteIcon);
+        m_customAction->setEnabled(true);
+        break;
+    default:
+        m_customAction->setToolTip(QString());
+        m_customAction->setIcon(m_saveIcon);
+        m_customAction->setEnabled(false);
+        break;
+    }
+    selectLast();
+}
+
+void TonePanel::DetectCustomMode() {
+    const int index = m_presets->currentIndex();
+    if (index != m_presets->count() - 1) {
+        SetCustomPreset(index > 0 ? PresetStored : PresetNone, false);
+        return;
+    }
+    if (m_presetMode == PresetCustom) {
+        const ColorSpace space = BaseChannelSet().incompleteColorSpace();
+        bool stored = false;
+        for (const auto& [name, presetSpace] : StoredPresets())
+            stored |= name == QLatin1String("Custom") && presetSpace == space;
+        if (!stored)
+            SetCustomPreset(PresetStored, false);
+    }
+}
+
+void TonePanel::CustomChanged() {
+    SetCustomPreset(PresetCustom, true);
+    ParamsToUI();
+    emit DefferedUpdate();
+}
+
+void TonePanel::on_cbPresets_activated(int index) {
+    if (m_presetMode == PresetNaming)
+        return;
+    if (index == m_presets->count() - 1) {
+        SetCustomPreset(m_presetMode == PresetCustom ? PresetCustom : PresetNone, false);
+        return;
+    }
+    if (index == 0) {
+        SetCustomPreset(PresetNone, false);
+        ClearParams();
+        ParamsToUI();
+        emit DefferedUpdate();
+        return;
+    }
+    ColorSpace space = ColorSpace::None;
+    const QString name = cbPresetsGetKey(index);
+    if (!TakePreset(name, space)) {
+        SetCustomPreset(PresetNone, true);
+        return;
+    }
+    if (space != BaseChannelSet().incompleteColorSpace()) {
+        SetCustomPreset(PresetNone, true);
+        QMessageBox::critical(m_presets, QCoreApplication::applicationName(), filtersText("Incompatible Color Space"),
+                              QMessageBox::Ok);
+        return;
+    }
+    SetCustomPreset(PresetStored, false);
+    ParamsToUI();
+    emit DefferedUpdate();
+}
+
+void TonePanel::on_bnCustomAction_clicked() {
+    switch (m_presetMode) {
+    case PresetStored: {
+        const QString name = cbPresetsGetKey(m_presets->currentIndex());
+        {
+            const QSignalBlocker blocker(m_presets);
+            m_presets->removeItem(m_presets->currentIndex());
+        }
+        SetCustomPreset(PresetNone, true);
+        presetOriginator = this;
+        RemovePreset(name);
+        presetOriginator = nullptr;
+        break;
+    }
+    case PresetCustom: {
+        m_presetMode = PresetNaming;
+        m_customAction->setToolTip(filtersText("Cancel save custom preset"));
+        m_customAction->setIcon(m_deleteIcon);
+        m_customAction->setFocus();
+        Style::setEditable(m_presets, true);
+        QLineEdit* edit = m_presets->lineEdit();
+        edit->setCompleter(nullptr);
+        edit->setText(GenPresetName());
+        edit->selectAll();
+        m_presets->setFocus();
+        m_returnPressed = connect(edit, &QLineEdit::returnPressed, this, &TonePanel::OnCustomEditingFinished);
+        break;
+    }
+    case PresetNaming: SetCustomPreset(PresetCustom, false); break;
+    default: break;
+    }
+}
+
+void TonePanel::OnCustomEditingFinished() {
+    QLineEdit* edit = m_presets->lineEdit();
+    if (!edit)
+        return;
+    const QString name = edit->text();
+    if (name.isEmpty())
+        return;
+    if (name == QLatin1String("Default") || name == QLatin1String("Custom")) {
+        QMessageBox::critical(edit, QCoreApplication::applicationName(),
+                              filtersText("Preset name \"%1\" reservied").arg(name), QMessageBox::Ok);
+        return;
+    }
+    disconnect(m_returnPressed);
+    Style::setEditable(m_presets, false);
+    presetOriginator = this;
+    const bool added = AddPreset(name);
+    presetOriginator = nullptr;
+    if (!added) {
+        m_presetMode = PresetNaming; // so that the mode is set anew
+        SetCustomPreset(PresetNone, true);
+        return;
+    }
+    FillPresets();
+    {
+        const QSignalBlocker blocker(m_presets);
+        cbPresetsSelectByKey(name);
+    }
+    m_presetMode = PresetNaming;
+    SetCustomPreset(PresetStored, false);
+}
+
+void TonePanel::OnPresets_changed(const QString& name, int action) {
+    if (presetOriginator == this)
+        return;
+    const int index = m_presets->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const bool current = index >= 1 && index == m_presets->currentIndex();
+    if (action == PresetsBase::Removed) {
+        if (index >= 0) {
+            const QSignalBlocker blocker(m_presets);
+            m_presets->removeItem(index);
+        }
+        if (current) {
+            SetCustomPreset(PresetNone, true);
+        }
+        return;
+    }
+    const QString key = current ? name : cbPresetsGetKey(m_presets->currentIndex());
+    FillPresets();
+    {
+        const QSignalBlocker blocker(m_presets);
+        cbPresetsSelectByKey(key);
+    }
+    if (current)
+        DetectCustomMode();
+}
+
+bool TonePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_presets && event->type() == QEvent::KeyPress && m_presets->isEditable()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+        const bool period = key->key() == Qt::Key_Period && (key->modifiers() & Qt::ControlModifier);
+        if (escape || period) {
+            QTimer::singleShot(0, this, &TonePanel::on_bnCustomAction_clicked);
+            return true;
+        }
+    }
+    return AdjustmentPanel::eventFilter(watched, event);
+}
+
+// Eyedroppers
+
+void TonePanel::EndPicking() {
+    if (m_activePick == PickNone)
+        return;
+    m_picks[m_activePick]->setChecked(false);
+    m_activePick = PickNone;
+    if (m_window) {
+        m_window->SetTool(m_previousTool);
+        if (EditedLayer() && parentWidget())
+            parentWidget()->setProperty("IgnoreWidget", QVariant());
+    }
+    m_previousTool = nullptr;
+}
+
+void TonePanel::OnEyeDropperBtns(QAbstractButton* button) {
+    if (!m_window) {
+        button->setChecked(false);
+        return;
+    }
+    const int pick = int(std::find(std::begin(m_picks), std::end(m_picks), button) - std::begin(m_picks));
+    if (pick == m_activePick) {
+        EndPicking();
+        return;
+    }
+    if (m_activePick != PickNone) {
+        m_picks[m_activePick]->setChecked(false);
+    } else {
+        m_previousTool = m_window->Tool();
+        if (EditedLayer() && parentWidget())
+            parentWidget()->setProperty("IgnoreWidget", QVariant::fromValue(static_cast<QWidget*>(m_window.data())));
+    }
+    m_activePick = ePick(pick);
+    button->setChecked(true);
+    m_window->SetTool(&m_eyeDropper);
+    m_eyeDropper.UpdateCursor(DataView::CursorShow);
+}
+
+std::array<float, channelIdCount> TonePanel::PickedComponents(const ColorExchange& color) const {
+    const ChannelSet channels = BaseChannelSet();
+    ColorExchange target;
+    ColorSpace space = channels.colorSpace();
+    if (space == ColorSpace::None)
+        space = channels.incompleteColorSpace();
+    target.colorSpace = space;
+    target.profile = Workspace()->Document()->Profile();
+    color.ConvertTo(target);
+    std::array<float, channelIdCount> v{};
+    const ChannelSet standard = space == ColorSpace::Lab ? ChannelSet{Channel::L, Channel::A, Channel::B} : channels;
+    std::size_t i = 0;
+    for (Channel channel : standard) {
+        if (i == target.components.size())
+            break;
+        const float component = target.components[i++];
+        v[std::size_t(channel)] = std::isnan(component) ? 0.0f : std::clamp(component, 0.0f, 1.0f);
+    }
+    return v;
+}
+
+void TonePanel::OnGetColor(const ColorExchange& color, IPoint point) {
+    if (EditedLayer() && parentWidget())
+        QTimer::singleShot(0, parentWidget(),
+                           [parent = parentWidget()] { QMetaObject::invokeMethod(parent, "Activate"); });
+    if (!Workspace() || !Workspace()->IsInTransaction() || m_activePick == PickNone)
+        return;
+    ApplyPick(m_activePick, PickedComponents(color), point);
+    CustomChanged();
+}
+
+// Auto
+
+void TonePanel::OnAuto() {
+    if (m_auto.algorithm == 0) {
+        QSettings store = applicationSettings();
+        TSettings<QSettings> settings(&store);
+        settings.beginGroup(QLatin1String(m_settingsGroup));
+        AutoLevelsParam::RestoreParameters(settings, m_auto);
+        settings.endGroup();
+    }
+    ApplyAuto(m_auto);
+    CustomChanged();
+}
+
+void TonePanel::OnAutoOptions() {
+    if (m_auto.algorithm == 0) {
+        QSettings store = applicationSettings();
+        TSettings<QSettings> settings(&store);
+        settings.beginGroup(QLatin1String(m_settingsGroup));
+        AutoLevelsParam::RestoreParameters(settings, m_auto);
+        settings.endGroup();
+    }
+    KeepParams(false);
+    ACCOptionsDlg dialog(m_auto, this, true);
+    connect(&dialog, &ACCOptionsDlg::parametersChanged, this, [this, &dialog] {
+        ApplyAuto(dialog.Params());
+        CustomChanged();
+    });
+    if (dialog.exec() != QDialog::Accepted) {
+        KeepParams(true);
+        ParamsToUI();
+    } else if (dialog.SaveAsDefaults()) {
+        m_auto = dialog.Params();
+        QSettings store = applicationSettings();
+        TSettings<QSettings> settings(&store);
+        settings.beginGroup(QLatin1String(m_settingsGroup));
+        AutoLevelsParam::SaveParameters(settings, m_auto);
+        settings.endGroup();
+    }
+    emit DefferedUpdate();
+}
+
+} // namespace Nirax::Document

@@ -1,0 +1,215 @@
+// What the Levels and Curves panels share: the presets combo and its save/delete button, the black, grey and white
+// eyedroppers (and any further picking button a panel adds), Auto with its options, and the input's statistics.
+// A panel says how its own records are taken from and turned into presets, picked colours and auto levels.
+#pragma once
+
+#include "dataview/EyeDropperTool.h"
+#include "dataview/ImageWindow.h"
+#include "document/adjustments/Histogram.h"
+#include "document/adjustments/Presets.h"
+#include "workspaceui/adjustments/AdjustmentPanel.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPointer>
+
+class QAbstractButton;
+class QComboBox;
+class QPushButton;
+class QToolButton;
+
+namespace Nirax::Document {
+
+class TonePanel : public AdjustmentPanel {
+    Q_OBJECT
+
+public:
+    enum eCustomPresetMode : int { PresetNone = 0, PresetStored = 1, PresetCustom = 2, PresetNaming = 3 };
+    enum ePick : int { PickNone = -1, PickBlack = 0, PickGray = 1, PickWhite = 2, PickAdd = 3 };
+
+    ~TonePanel() override;
+
+    /// The window whose image the eyedroppers pick from; without one they do nothing.
+    void SetImageWindow(DataView::ImageWindow* window) { m_window = window; }
+    DataView::ImageWindow* ImageWindow() const { return m_window; }
+
+    /// The colour working channels, and the same with the composite (channel 0) for RGB and CMYK.
+    DataStorage::ChannelSet BaseChannelSet() const;
+    DataStorage::ChannelSet FullChannelSet() const;
+
+    int PresetMode() const { return m_presetMode; }
+    QComboBox* Presets() const { return m_presets; }
+    QToolButton* CustomAction() const { return m_customAction; }
+    const AutoLevelsParam& AutoParams() const { return m_auto; }
+    const std::vector<DataStorage::HistogramData::Statistic>& Statistics() const { return m_statistics; }
+
+    void FillPresets();
+    QString cbPresetsGetKey(int index) const;
+    void cbPresetsSelectByKey(const QString& key);
+    void SetCustomPreset(eCustomPresetMode mode, bool selectCustom);
+
+    void on_cbPresets_activated(int index);
+    void on_bnCustomAction_clicked();
+    void OnCustomEditingFinished();
+    void OnPresets_changed(const QString& name, int action);
+    void OnEyeDropperBtns(QAbstractButton* button);
+    void OnGetColor(const DataStorage::ColorExchange& color, IPoint point);
+    void OnAuto();
+    void OnAutoOptions();
+
+protected:
+    TonePanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent);
+
+    /// Takes the store's reference and builds the shared controls; the panel lays them out.
+    void SetupTools(PresetsBase* store);
+    /// Computes the statistics once, from the raster layer beneath or from the composite.
+    void PrepareStatData();
+    /// The components of the colour working channels (L, A, B for Lab), 0..1, by channel id.
+    std::array<float, DataStorage::channelIdCount> PickedComponents(const DataStorage::ColorExchange& color) const;
+    /// The panel's records changed by the user: "Custom" is shown and the document follows.
+    void CustomChanged();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // What each panel does with its own records.
+    virtual std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const = 0;
+    /// False for a name the store does not hold.
+    virtual bool TakePreset(const QString& name, DataStorage::ColorSpace& space) = 0;
+    /// False when the records hold nothing to keep.
+    virtual bool AddPreset(const QString& name) = 0;
+    virtual void RemovePreset(const QString& name) = 0;
+    virtual QString GenPresetName() = 0;
+    virtual void ClearParams() = 0;
+    virtual void ParamsToUI() = 0;
+    virtual void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) = 0;
+    virtual void ApplyAuto(const AutoLevelsParam& options) = 0;
+    /// Saves or puts back the records around the options dialog.
+    virtual void KeepParams(bool restore) = 0;
+
+    DataView::EyeDropperTool m_eyeDropper;
+    QToolButton* m_picks[4] = {};
+    ePick m_activePick = PickNone;
+    QPushButton* m_autoButton = nullptr;
+    QPushButton* m_autoOptions = nullptr;
+    std::map<DataStorage::Channel, QImage> m_histogramImages;
+
+private:
+    void DetectCustomMode();
+    void EndPicking();
+
+    const char* m_settingsGroup;
+    PresetsBase* m_store = nullptr;
+    QComboBox* m_presets = nullptr;
+    QToolButton* m_customAction = nullptr;
+    QIcon m_saveIcon, m_deleteIcon;
+    int m_presetMode = PresetNone;
+    AutoLevelsParam m_auto;
+    std::vector<DataStorage::HistogramData::Statistic> m_statistics;
+    bool m_statisticsDone = false;
+    QPointer<DataView::ImageWindow> m_window;
+    DataView::AbstractTool* m_previousTool = nullptr;
+    QMetaObject::Connection m_returnPressed;
+};
+
+/// Levels: input and output points and gamma per channel, with the histogram of the input.
+class Adj_LevelsUI : public TonePanel {
+    Q_OBJECT
+
+public:
+    explicit Adj_LevelsUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    ~Adj_LevelsUI() override;
+    void retranslate() override;
+
+    int CurrentChannel() const { return int(m_current); }
+    const DataStorage::LevelsParams& EditedParams() const { return m_params; }
+
+    void OnChannelsChanged(int index);
+    void OnSliderChanged(QObject* slider, int handle, float value);
+    void OnParameterChanged(QObject* box);
+
+private:
+    void SetupUI() override;
+    void LoadParams(const Adjustment& adjustment) override;
+    bool SameParams(const Adjustment& adjustment) const override;
+    void StoreParams(Adjustment& adjustment) const override;
+
+    std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override;
+    bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override;
+    bool AddPreset(const QString& name) override;
+    void RemovePreset(const QString& name) override;
+    QString GenPresetName() override;
+    void ClearParams() override;
+    void ParamsToUI() override;
+    void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) override;
+    void ApplyAuto(const AutoLevelsParam& options) override;
+    void KeepParams(bool restore) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void RefreshSpinboxes();
+    void UpdateHistogram();
+    DataStorage::LevelsParams Normalized() const;
+
+    SmartPtr<LevelsPresets> m_store;
+    DataStorage::LevelsParams m_params, m_kept;
+    DataStorage::Channel m_current = DataStorage::Channel(25);
+    struct Ui;
+    std::unique_ptr<Ui> m_ui;
+};
+
+/// Curves: one curve per channel, a spline or drawn by hand, over the histogram of the input.
+class Adj_CurvesUI : public TonePanel {
+    Q_OBJECT
+
+public:
+    explicit Adj_CurvesUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    ~Adj_CurvesUI() override;
+    void retranslate() override;
+
+    int CurrentChannel() const { return int(m_current); }
+    const DataStorage::CurvesParams& EditedParams() const { return m_params; }
+    /// The editor's curve of a channel, -1 for none.
+    int CurveFromChannel(DataStorage::Channel channel) const;
+    static QColor CurveColor(DataStorage::Channel channel, float alpha);
+
+    void OnChannelsChanged(int index);
+    void OnCurvesBoxMode(QObject* sender);
+    void OnCurveBoxChanged(int curve);
+    void OnCurvesSliderChanged(int handle, float x);
+    void OnSelectColor(const DataStorage::ColorExchange& color, IPoint point);
+
+signals:
+    void DefferedUpdateIfClipped();
+    void ParamsToUICalled();
+
+private:
+    void SetupUI() override;
+    void LoadParams(const Adjustment& adjustment) override;
+    bool SameParams(const Adjustment& adjustment) const override;
+    void StoreParams(Adjustment& adjustment) const override;
+
+    std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override;
+    bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override;
+    bool AddPreset(const QString& name) override;
+    void RemovePreset(const QString& name) override;
+    QString GenPresetName() override;
+    void ClearParams() override;
+    void ParamsToUI() override;
+    void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) override;
+    void ApplyAuto(const AutoLevelsParam& options) override;
+    void KeepParams(bool restore) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ParamsToUI_ByMode();
+    void UpdateHistogram();
+    DataStorage::CurvesParams Normalized() const;
+    void SplineOf(DataStorage::Channel channel, std::vector<PointT<float>> points);
+
+    SmartPtr<CurvesPresets> m_store;
+    DataStorage::CurvesParams m_params, m_kept;
+    DataStorage::Channel m_current = DataStorage::Channel(25);
+    int m_pressY = 0;
+    float m_pointX = 0, m_pointY = 0;
+    struct Ui;
+    std::unique_ptr<Ui> m_ui;
+};
+
+} // namespace Nirax::Document

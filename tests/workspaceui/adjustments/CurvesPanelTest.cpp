@@ -1,0 +1,283 @@
+// The Curves panel and its editor on a real workspace: edits, picks, the added point, modes and Auto.
+
+#include "document/adjustments/LevelsCurves.h"
+#include "gpu/FastViewport.h"
+#include "gui/CurvesWidget.h"
+#include "gui/RangeGradientSlider.h"
+#include "style/StyleManager.h"
+#include "workspaceui/adjustments/TonePanel.h"
+
+#include "PanelFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Nirax::Document {
+namespace {
+
+using namespace DataStorage;
+using namespace Test;
+
+using Points = std::vector<PointT<float>>;
+
+std::unique_ptr<Adj_CurvesUI> openCurves(WorkSpace& workspace) {
+    auto panel = std::unique_ptr<Adj_CurvesUI>(static_cast<Adj_CurvesUI*>(MakePropertyUI(adjustLayerOf(workspace))));
+    panel->start(&workspace);
+    return panel;
+}
+
+GUI::CurvesWidget& box(QWidget& panel) {
+    return *panel.findChild<GUI::CurvesWidget*>("curveBox");
+}
+
+void expectPoints(const Points& got, const Points& expected) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].x, expected[i].x, 1e-5f) << i;
+        EXPECT_NEAR(got[i].y, expected[i].y, 1e-5f) << i;
+    }
+}
+
+TEST(CurvesPanel, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
+    enum Ending { Keep, EditBack, Cancel };
+    for (Ending ending : {Keep, EditBack, Cancel}) {
+        SCOPED_TRACE(int(ending));
+        WorkSpace workspace;
+        install(workspace, documentWith(new Adjustment_Curves));
+        const int before = undoPosition(workspace);
+        const DocumentData* original = workspace.Document().get();
+        auto panel = openCurves(workspace);
+        box(*panel).SetSplineValue(0.5f, 0.7f);
+        ASSERT_TRUE(panel->EditedAdjustment());
+        const auto& stored = static_cast<const Adjustment_Curves&>(*adjustLayerOf(workspace)->GetAdjustment()).Params();
+        ASSERT_TRUE(stored.count(Channel::None));
+        expectPoints(stored.at(Channel::None).points, {{0, 0}, {0.5f, 0.7f}, {1, 1}});
+        if (ending == EditBack)
+            box(*panel).SetSplineValue(0.5f, -1); // taken out again
+        panel->accept(ending != Cancel);
+        EXPECT_EQ(undoPosition(workspace), before + (ending == Keep ? 1 : 0));
+        if (ending != Keep) {
+            EXPECT_EQ(workspace.Document().get(), original);
+        }
+    }
+}
+
+TEST(CurvesPanel, ListsAChannelAndACurveForEachColourChannelAndTheComposite) {
+    const struct {
+        ColorSpace space;
+        QStringList items;
+    } cases[] = {{ColorSpace::RGB, {"RGB", "Red", "Green", "Blue"}},
+                 {ColorSpace::CMYK, {"CMYK", "Cyan", "Magenta", "Yellow", "Black"}},
+                 {ColorSpace::Gray, {"Gray"}}};
+    for (const auto& c : cases) {
+        WorkSpace workspace;
+        install(workspace, documentWith(new Adjustment_Curves, c.space));
+        auto panel = openCurves(workspace);
+        const QComboBox* channels = panel->findChild<QComboBox*>("cbChannel");
+        QStringList items;
+        for (int i = 0; i < channels->count(); ++i)
+            items << channels->itemText(i);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(box(*panel).CurveCount(), c.items.size());
+        panel->accept(false);
+    }
+}
+
+TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
+    struct Case {
+        const char* name;
+        TonePanel::ePick pick;
+        QColor color;
+        Points red, blue;
+    };
+    const Case cases[] = {
+        {"black",
+         TonePanel::PickBlack,
+         QColor::fromRgbF(0.2f, 0.5f, 0.99f),
+         {{0.2f, 0}, {1, 1}},
+         {{0.937f, 0}, {1, 1}}},
+        {"white", TonePanel::PickWhite, QColor::fromRgbF(0.8f, 0.03f, 1), {{0, 0}, {0.8f, 1}}, {{0, 0}, {1, 1}}},
+        {"grey",
+         TonePanel::PickGray,
+         QColor::fromRgbF(0.5f, 0.5f, 0.5f),
+         {{0, 0}, {0.5f, 0.5f}, {1, 1}},
+         {{0, 0}, {0.5f, 0.5f}, {1, 1}}},
+        // A white grey pick would put the middle point on the last one.
+        {"grey at white",
+         TonePanel::PickGray,
+         QColor::fromRgbF(1, 1, 1),
+         {{0, 0}, {0.99f, 0.5f}, {1, 1}},
+         {{0, 0}, {0.99f, 0.5f}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(new Adjustment_Curves));
+        auto panel = openCurves(workspace);
+        DataView::ImageWindow window;
+        panel->SetImageWindow(&window);
+        panel
+            ->findChild<QToolButton*>(c.pick == TonePanel::PickBlack  ? "btnBlackPoint"
+                                      : c.pick == TonePanel::PickGray ? "btnGrayPoint"
+                                                                      : "btnWhitePoint")
+            ->click();
+        panel->OnGetColor(c.color, {});
+        // 8-bit colours: within 1/255.
+        const auto near = [](const Points& got, const Points& expected) {
+            ASSERT_EQ(got.size(), expected.size());
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                EXPECT_NEAR(got[i].x, expected[i].x, 0.004f) << i;
+                EXPECT_NEAR(got[i].y, expected[i].y, 1e-6f) << i;
+            }
+        };
+        near(panel->EditedParams().at(Channel::Red).points, c.red);
+        near(panel->EditedParams().at(Channel::Blue).points, c.blue);
+        if (c.pick != TonePanel::PickGray) {
+            EXPECT_TRUE(panel->EditedParams().at(Channel::None).isIdentity());
+        }
+        panel->accept(false);
+    }
+}
+
+TEST(CurvesPanel, AnAddedPointFollowsTheDragAndGoesWhenDraggedOut) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves));
+    auto panel = openCurves(workspace);
+    DataView::ImageWindow window;
+    window.resize(400, 300);
+    panel->SetImageWindow(&window);
+    panel->findChild<QToolButton*>("btnAddPoint")->click();
+    panel->OnGetColor(QColor::fromRgbF(0.3f, 0.3f, 0.3f), {10, 100});
+    const Points added = panel->EditedParams().at(Channel::None).points;
+    ASSERT_EQ(added.size(), 3u);
+    EXPECT_NEAR(added[1].x, 0.3f, 0.004f);
+    EXPECT_NEAR(added[1].y, added[1].x, 1e-4f) << "on the straight curve's own height";
+    const GPU::FastViewport* viewport = window.ActiveViewport();
+    const int w = viewport ? std::max(1, viewport->width()) : 1;
+    panel->OnSelectColor({}, {10, 100 - w / 2}); // up by half the viewport's width
+    const Points raised = panel->EditedParams().at(Channel::None).points;
+    ASSERT_EQ(raised.size(), 3u);
+    EXPECT_NEAR(raised[1].y, added[1].y + float(w / 2) / float(w), 1e-4f);
+    panel->OnSelectColor({}, {10, 100 + 10 * w});
+    EXPECT_EQ(panel->EditedParams().at(Channel::None).points.size(), 2u);
+    panel->accept(false);
+}
+
+TEST(CurvesPanel, PenModeDisablesThePointToolsAndSmoothingReachesTheDocument) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves));
+    auto panel = openCurves(workspace);
+    box(*panel).SetSplineValue(0.5f, 0.8f);
+    panel->findChild<QToolButton*>("btnPenMode")->click();
+    EXPECT_FALSE(panel->EditedParams().at(Channel::None).splineMode);
+    EXPECT_EQ(panel->EditedParams().at(Channel::None).curve.size(), 256u);
+    EXPECT_TRUE(panel->findChild<QPushButton*>("btnSmooth")->isEnabled());
+    for (const char* name : {"btnBlackPoint", "btnGrayPoint", "btnWhitePoint", "btnAddPoint"})
+        EXPECT_FALSE(panel->findChild<QToolButton*>(name)->isEnabled()) << name;
+    EXPECT_FALSE(panel->findChild<GUI::RangeGradientSlider*>("slRange")->isEnabled());
+    // The pen button again changes nothing and stays checked.
+    panel->findChild<QToolButton*>("btnPenMode")->click();
+    EXPECT_TRUE(panel->findChild<QToolButton*>("btnPenMode")->isChecked());
+    const std::vector<float> before = panel->EditedParams().at(Channel::None).curve;
+    panel->findChild<QPushButton*>("btnSmooth")->click();
+    EXPECT_NE(panel->EditedParams().at(Channel::None).curve, before);
+    const auto& stored = static_cast<const Adjustment_Curves&>(*adjustLayerOf(workspace)->GetAdjustment()).Params();
+    EXPECT_EQ(stored.at(Channel::None).curve, panel->EditedParams().at(Channel::None).curve);
+    panel->accept(false);
+}
+
+TEST(CurvesPanel, TheRangeSliderMovesTheEndPointsButNotPastTheirNeighbours) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves));
+    auto panel = openCurves(workspace);
+    box(*panel).SetSplineValue(0.4f, 0.6f);
+    auto* range = panel->findChild<GUI::RangeGradientSlider*>("slRange");
+    range->setPos(0, 0.7f);
+    EXPECT_NEAR(range->getPos(0), 0.39f, 1e-5f);
+    EXPECT_NEAR(panel->EditedParams().at(Channel::None).points.front().x, 0.39f, 1e-5f);
+    panel->accept(false);
+}
+
+TEST(CurvesPanel, AutoStretchesAFlatPictureAndCancelRestoresIt) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves, ColorSpace::RGB, [](int x, int) { return 100 + x % 51; }));
+    const DocumentData* original = workspace.Document().get();
+    auto panel = openCurves(workspace);
+    panel->findChild<QPushButton*>("btnAuto")->click();
+    const auto& stored = static_cast<const Adjustment_Curves&>(*adjustLayerOf(workspace)->GetAdjustment()).Params();
+    for (Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        expectPoints(stored.at(channel).points, {{100.0f / 256, 0}, {150.0f / 256, 1}});
+    EXPECT_FALSE(stored.count(Channel::None));
+    panel->accept(false);
+    EXPECT_EQ(workspace.Document().get(), original);
+}
+
+TEST(CurvesPanel, APresetReachesTheOtherPanelAndTheFileHoldsTheStore) {
+    const SmartPtr<CurvesPresets> store = CurvesPresets::Acquire();
+    WorkSpace first, second;
+    install(first, documentWith(new Adjustment_Curves));
+    install(second, documentWith(new Adjustment_Curves));
+    auto a = openCurves(first);
+    auto b = openCurves(second);
+    box(*a).SetSplineValue(0.25f, 0.6f);
+    a->findChild<QToolButton*>("bnCustomAction")->click();
+    QLineEdit* edit = a->Presets()->lineEdit();
+    ASSERT_TRUE(edit);
+    edit->setText("Lift");
+    emit edit->returnPressed();
+    ASSERT_TRUE(store->presets().count("Lift"));
+    // The stored form: the composite with an identity curve for each colour channel, those left out.
+    EXPECT_EQ(store->presets().at("Lift")->params.size(), 1u);
+    const int index = b->Presets()->findData(QStringLiteral("Lift"));
+    ASSERT_GE(index, 0);
+    b->Presets()->setCurrentIndex(index);
+    b->on_cbPresets_activated(index);
+    expectPoints(b->EditedParams().at(Channel::None).points, {{0, 0}, {0.25f, 0.6f}, {1, 1}});
+    a->accept(false);
+    b->accept(false);
+    ASSERT_TRUE(store->Save());
+    const CurvesPresets reloaded(store->path());
+    ASSERT_EQ(reloaded.presets().size(), store->presets().size());
+    for (const auto& [name, preset] : store->presets())
+        EXPECT_EQ(reloaded.presets().at(name)->params, preset->params) << qPrintable(name);
+}
+
+TEST(CurvesPanel, FitsItsTextsInBothThemesAtBothScales) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves, ColorSpace::RGB, [](int x, int y) { return x * 3 + y; }));
+    auto panel = openCurves(workspace);
+    box(*panel).SetSplineValue(0.3f, 0.45f);
+    panel->show();
+    for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << theme << " at " << scale);
+            Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
+            QTest::qWait(0);
+            panel->resize(panel->sizeHint());
+            QTest::qWait(10);
+            const QPixmap picture = panel->grab();
+            for (const QLabel* label : panel->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) {
+                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                        << qPrintable(label->text());
+                }
+            }
+            for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
+                EXPECT_TRUE(!button->icon().isNull() || !button->text().isEmpty()) << qPrintable(button->objectName());
+            if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
+                picture.save(QString("%1/curves-%2-%3.png").arg(folder, theme).arg(scale * 100));
+        }
+    }
+    panel->accept(false);
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
+}
+
+} // namespace
+} // namespace Nirax::Document
