@@ -123,9 +123,12 @@ struct EffectReader {
             value = code - 1;
     }
     void combiner(LayerEffect& effect, bool) {
+        // Both values are read first: a short block throws before anything is made.
+        const auto mode = LayerCombiner::eMode(block.ReadLong());
+        const float opacity = block.ReadFloat();
         auto* combiner = new LayerCombiner;
-        combiner->SetMode(LayerCombiner::eMode(block.ReadLong()));
-        combiner->SetOpacityCoeff(block.ReadFloat());
+        combiner->SetMode(mode);
+        combiner->SetOpacityCoeff(opacity);
         *effect.rwResultCombiner() = shared_ptr<LayerCombiner>(combiner);
     }
 };
@@ -598,6 +601,7 @@ void BlockFileStruct::ReadLayer(unsigned kind, TilesDump& dump, DocumentData& do
         unsigned self = parent;
         if (record.id != 0) {
             auto* group = new LayerGroup;
+            Layer::ptr_t owner(group); // a damaged record below must not leak it
             applyLayerHeader(*group, record);
             readLayerExtras(*group, table, contentStart, dump, true, nullptr, 0);
             self = addLayer(group);
