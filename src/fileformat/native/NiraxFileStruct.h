@@ -23,6 +23,7 @@ struct ActiveLayers;
 namespace Nirax::Document::FileFormat {
 
 class PContainerNode;
+struct LayerLoad;
 
 /// Block tags, unique only among the sub-blocks of one parent.
 namespace NiraxTag {
@@ -212,6 +213,12 @@ private:
     NiraxLayerStruct readLayerHeader();
     void readLayerExtras(Layer& layer, const Table& table, qint64 contentStart, TilesDump& dump, bool effects,
                          ProgressData* progress, double maskShare, bool oldMask = true);
+    // One for each kind of layer record. A group is added before its children, each under the one before.
+    void readGroupLayer(const LayerLoad& load);
+    void readRasterLayer(const LayerLoad& load);
+    void readTextLayer(const LayerLoad& load);
+    void readAdjustLayer(const LayerLoad& load);
+    void readArtisticLayer(const LayerLoad& load);
     bool readMetaDataSection(TilesDump& dump, PContainerNode parent);
     bool readMetaDataValue(TilesDump& dump, PContainerNode parent);
 
