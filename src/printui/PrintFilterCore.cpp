@@ -212,6 +212,17 @@ QWidget* PrintFilterCore::MakePropertyUI(bool closable, bool showHeader) {
         ui->btnCancel->hide();
     }
 
+    ConnectControls();
+    if (!job.Printer().isValid()) {
+        ui->paramsWidget->setEnabled(false);
+        ui->btnPrint->setEnabled(false);
+    }
+    ParamsToUI();
+    return panel;
+}
+
+/// Connects the form's controls and the placement tool to their slots, and gives the position buttons their modes.
+void PrintFilterCore::ConnectControls() {
     Ui_PrintFilterCore& f = *ui;
     connect(f.cbPrinters, &QComboBox::activated, this, &PrintFilterCore::OnComboPrinterActivated);
     connect(f.cbResolutions, &QComboBox::activated, this, &PrintFilterCore::OnComboResolutionActivated);
@@ -253,13 +264,6 @@ QWidget* PrintFilterCore::MakePropertyUI(bool closable, bool showHeader) {
     connect(&placementTool, &DataView::PrintPlacementTool::PageChanged, this, &PrintFilterCore::OnPageChanged);
     connect(f.colBg, &GUI::ColorWidget::colorChanged, this, &PrintFilterCore::OnBgColorChanged);
     connect(f.btnPrint, &QPushButton::clicked, this, &PrintFilterCore::OnPrintClicked);
-
-    if (!job.Printer().isValid()) {
-        f.paramsWidget->setEnabled(false);
-        f.btnPrint->setEnabled(false);
-    }
-    ParamsToUI();
-    return panel;
 }
 
 void PrintFilterCore::Retranslate() {
