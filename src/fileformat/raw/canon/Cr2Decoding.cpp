@@ -186,6 +186,8 @@ void Cr2FileStruct::ReadImage15(PixelPlane& plane, ProgressData* progress) {
     const unsigned rowsPerBlock = c / 2 - 1;
     std::vector<quint16> pixels(std::size_t(width) * 3);
 
+    std::vector<quint16> slice;
+
     bool any = false;
     const auto decode = [&] {
         unsigned outStart = 0;
@@ -196,7 +198,7 @@ void Cr2FileStruct::ReadImage15(PixelPlane& plane, ProgressData* progress) {
             const unsigned stored = 2 * w / c;
             unsigned d = stored > start ? stored - start : 0;
             d = std::min(d, width > outStart ? width - outStart : 0);
-            std::vector<quint16> slice(w);
+            slice.assign(w, 0);
             for (unsigned u = 0; u < MarginTop; ++u) {
                 if (!ReadScanline(slice.data(), w))
                     return false;
