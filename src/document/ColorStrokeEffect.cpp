@@ -20,8 +20,9 @@ struct StrokeLevel {
     StrokeLevel(const StrokeParams& params, float scale)
         : size(Detail::levelLength(params.size, scale, 1, 200)),
           smooth(Detail::levelLength(params.smooth, scale, 0, 50)), border(std::clamp(params.border, 1, 99)),
-          position(params.position), radius(position == 1 ? float(size + 1) * 0.5f : float(size)), window(int(radius)),
-          reach(window + smooth), margin(smooth + window + 1) {}
+          position(params.position),
+          radius(position == int(Detail::OutlineSide::Center) ? float(size + 1) * 0.5f : float(size)),
+          window(int(radius)), reach(window + smooth), margin(smooth + window + 1) {}
 
     int size;
     int smooth;
@@ -40,9 +41,9 @@ float strokeCoverage(float squared, std::uint8_t mask, const StrokeLevel& level)
     const float k = d > r - 1 ? std::max(0.0f, r - d) : 1.0f;
     const float k1 = d < 1 ? std::max(0.0f, 1 - d) : 1.0f;
     switch (level.position) {
-    case 1: return squared < r * r ? k : 0.0f;
-    case 0:
-    case 2:
+    case int(Detail::OutlineSide::Center): return squared < r * r ? k : 0.0f;
+    case int(Detail::OutlineSide::Inner):
+    case int(Detail::OutlineSide::Outer):
         if (mask != Detail::OffSide)
             return squared < r * r ? k : 0.0f;
         return squared < 1 ? k1 : 0.0f;

@@ -12,11 +12,16 @@ using Detail::levelLength;
 
 namespace {
 
+/// The spread (choke) as a fraction of the size: 0..100 per cent.
+float spreadFraction(int spread) {
+    return float(std::clamp(spread, 0, 100)) * 0.01f;
+}
+
 /// The shadow's plain values at one level, in the panels' ranges.
 struct ShadowLevel {
     ShadowLevel(const ShadowParams& params, float scale)
         : offset(Detail::effectOffset(params.angle, levelLength(params.distance, scale, 0, 300))),
-          size(levelLength(params.size, scale, 0, 300)), fraction(float(std::clamp(params.spread, 0, 100)) * 0.01f) {}
+          size(levelLength(params.size, scale, 0, 300)), fraction(spreadFraction(params.spread)) {}
 
     IPoint offset;
     int size;
@@ -29,7 +34,17 @@ int glowSize(const GlowParams& params, float scale) {
 }
 
 float glowFraction(const GlowParams& params) {
-    return float(std::clamp(params.spread, 0, 100)) * 0.01f;
+    return spreadFraction(params.spread);
+}
+
+/// Fills the landing with the effect's colour, then lays the mask over it as alpha; nothing more once stopped.
+void paintMask(const Detail::SoftMask& mask, PixelPlane& result, const IRegion& landing, const ColorExchange& colour,
+               const std::atomic<int>& stop) {
+    if (Detail::stopped(stop))
+        return;
+    Detail::fillColour(result, landing, colour);
+    if (!Detail::stopped(stop))
+        mask.writeAlpha(result);
 }
 
 IRegion shadowReach(const ChannelsDirty& dirty, const ShadowLevel& level, const IRect& bounds) {
@@ -72,12 +87,7 @@ void DropShadow::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, flo
         return;
     const bool whole = total.rects().size() == 1 && total.rects().front() == raster;
     Detail::clearAlpha(result, whole ? total : (total.translated(d).adjusted(s, s) & raster) ^ landing);
-    if (Detail::stopped(stop))
-        return;
-    Detail::fillColour(result, landing, params.color);
-    if (Detail::stopped(stop))
-        return;
-    mask.writeAlpha(result);
+    paintMask(mask, result, landing, params.color, stop);
 }
 
 // ---- inner shadow
@@ -98,10 +108,7 @@ void InnerShadow::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, fl
     Detail::SoftMask mask;
     if (!mask.render(alpha, landing, d, level.size, level.fraction, Choke::Inner, stop, buffers))
         return;
-    Detail::fillColour(result, landing, params.color);
-    if (Detail::stopped(stop))
-        return;
-    mask.writeAlpha(result);
+    paintMask(mask, result, landing, params.color, stop);
 }
 
 // ---- outer glow
@@ -128,12 +135,7 @@ void OuterGlow::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, floa
     if (!mask.render(alpha, landing, {}, s, glowFraction(params), Choke::Outer, stop, buffers))
         return;
     Detail::clearAll(result, (reach & raster) ^ landing);
-    if (Detail::stopped(stop))
-        return;
-    Detail::fillColour(result, landing, params.color);
-    if (Detail::stopped(stop))
-        return;
-    mask.writeAlpha(result);
+    paintMask(mask, result, landing, params.color, stop);
 }
 
 // ---- inner glow
@@ -152,10 +154,7 @@ void InnerGlow::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, floa
     Detail::SoftMask mask;
     if (!mask.render(alpha, landing, {}, s, glowFraction(params), Choke::Inner, stop, buffers))
         return;
-    Detail::fillColour(result, landing, params.color);
-    if (Detail::stopped(stop))
-        return;
-    mask.writeAlpha(result);
+    paintMask(mask, result, landing, params.color, stop);
 }
 
 } // namespace Nirax::Document

@@ -63,9 +63,7 @@ CombinerUI::CombinerUI(const Layer* layer, QWidget* parent)
         connect(slider, &GUI::RangeGradientSlider::defferedValueChanged, this, &CombinerUI::OnCombinerFilterChanged);
 }
 
-CombinerUI::~CombinerUI() {
-    delete m_form;
-}
+CombinerUI::~CombinerUI() = default;
 
 bool CombinerUI::isGroup() const {
     return m_opening->LayerType() == eLayerType::Group;

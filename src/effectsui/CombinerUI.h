@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 
 namespace Ui {
@@ -49,7 +51,7 @@ private:
     void AllocCombinerFilterRW();
     void invalidate(const DataStorage::ChannelSet& channels, unsigned changes);
 
-    Ui::CombinerUIClass* m_form;
+    std::unique_ptr<Ui::CombinerUIClass> m_form;
     WorkSpace* m_workspace = nullptr;
     const Layer* m_opening;
     const Layer* m_current;

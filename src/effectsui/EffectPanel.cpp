@@ -16,9 +16,7 @@ EffectPanel::EffectPanel(const LayerEffect::DataPointers& context, QWidget* pare
     connect(m_form->btnDefault, &QPushButton::pressed, this, &EffectPanel::OnDefaultPressed);
 }
 
-EffectPanel::~EffectPanel() {
-    delete m_form;
-}
+EffectPanel::~EffectPanel() = default;
 
 QComboBox* EffectPanel::blendModes() const {
     return m_form->cbBlendMode;

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 
 namespace Ui {
@@ -71,7 +73,7 @@ private:
     void allocLayerRW();
     const LayerEffect* effectOf(const Layer* layer) const;
 
-    Ui::EffectPanelClass* m_form;
+    std::unique_ptr<Ui::EffectPanelClass> m_form;
     WorkSpace* m_workspace = nullptr;
     LayerEffect::DataPointers m_context;
     const Layer* m_read = nullptr;

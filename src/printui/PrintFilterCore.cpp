@@ -81,6 +81,17 @@ void BuildPageDecorations(Decoration& frame, Decoration& lines) {
     lines.EndConstruct();
 }
 
+/// Lists the size units in the panel's language, each with its `unitType` as data.
+void FillSizeUnits(QComboBox& combo) {
+    static constexpr const char* names[] = {QT_TRANSLATE_NOOP("PrintDlgClass", "cm"),
+                                            QT_TRANSLATE_NOOP("PrintDlgClass", "mm"),
+                                            QT_TRANSLATE_NOOP("PrintDlgClass", "inches")};
+    combo.clear();
+    combo.setIconSize({0, 0});
+    for (int unit : {PrintFilterCore::utCm, PrintFilterCore::utMm, PrintFilterCore::utInches})
+        combo.addItem(QCoreApplication::translate("PrintDlgClass", names[unit]), unit);
+}
+
 /// Half away from zero.
 int roundAway(double value) {
     return int(std::lround(value));
@@ -180,13 +191,7 @@ QWidget* PrintFilterCore::MakePropertyUI(bool closable, bool showHeader) {
 
     UpdatePrinters();
     UpdateResolutions();
-    ui->comboSizeUnits->clear();
-    ui->comboSizeUnits->setIconSize({0, 0});
-    for (int unit : {utCm, utMm, utInches})
-        ui->comboSizeUnits->addItem(QCoreApplication::translate("PrintDlgClass", unit == utCm   ? "cm"
-                                                                                 : unit == utMm ? "mm"
-                                                                                                : "inches"),
-                                    unit);
+    FillSizeUnits(*ui->comboSizeUnits);
     ui->comboSizeUnits->setCurrentIndex(ui->comboSizeUnits->findData(int(units)));
 
     for (GUI::ColorWidget* swatch : {ui->colFrame, ui->colBg}) {
@@ -207,6 +212,17 @@ QWidget* PrintFilterCore::MakePropertyUI(bool closable, bool showHeader) {
         ui->btnCancel->hide();
     }
 
+    ConnectControls();
+    if (!job.Printer().isValid()) {
+        ui->paramsWidget->setEnabled(false);
+        ui->btnPrint->setEnabled(false);
+    }
+    ParamsToUI();
+    return panel;
+}
+
+/// Connects the form's controls and the placement tool to their slots, and gives the position buttons their modes.
+void PrintFilterCore::ConnectControls() {
     Ui_PrintFilterCore& f = *ui;
     connect(f.cbPrinters, &QComboBox::activated, this, &PrintFilterCore::OnComboPrinterActivated);
     connect(f.cbResolutions, &QComboBox::activated, this, &PrintFilterCore::OnComboResolutionActivated);
@@ -248,13 +264,6 @@ QWidget* PrintFilterCore::MakePropertyUI(bool closable, bool showHeader) {
     connect(&placementTool, &DataView::PrintPlacementTool::PageChanged, this, &PrintFilterCore::OnPageChanged);
     connect(f.colBg, &GUI::ColorWidget::colorChanged, this, &PrintFilterCore::OnBgColorChanged);
     connect(f.btnPrint, &QPushButton::clicked, this, &PrintFilterCore::OnPrintClicked);
-
-    if (!job.Printer().isValid()) {
-        f.paramsWidget->setEnabled(false);
-        f.btnPrint->setEnabled(false);
-    }
-    ParamsToUI();
-    return panel;
 }
 
 void PrintFilterCore::Retranslate() {
@@ -264,13 +273,7 @@ void PrintFilterCore::Retranslate() {
     ui->retranslateUi(panel);
     {
         const QSignalBlocker blocker(ui->comboSizeUnits);
-        ui->comboSizeUnits->clear();
-        ui->comboSizeUnits->setIconSize({0, 0});
-        for (int unit : {utCm, utMm, utInches})
-            ui->comboSizeUnits->addItem(QCoreApplication::translate("PrintDlgClass", unit == utCm   ? "cm"
-                                                                                     : unit == utMm ? "mm"
-                                                                                                    : "inches"),
-                                        unit);
+        FillSizeUnits(*ui->comboSizeUnits);
         ui->comboSizeUnits->setCurrentIndex(unitIndex);
     }
     UpdatePrinters();

@@ -115,6 +115,7 @@ public slots:
     void SetUiMode(Nirax::tPrintParams::moveMode mode);
 
 protected:
+    void ConnectControls();
     void GetPrinterParameters();
     void UpdatePrinters();
     void UpdateResolutions();

@@ -25,6 +25,9 @@ constexpr int firstFrameId = 3; // 3 to 6: top band, left piece, right piece, bo
 // Shapes of a cell's overlay, in viewport pixels.
 constexpr int labelId = 1;
 constexpr int cutLinesId = 2;
+/// On screen, in inches: the gap between a sheet's frame and its cut lines, and the tallest page label.
+constexpr double screenCutLineGap = 0.03;
+constexpr double screenLabelHeight = 0.2;
 
 /// A handle: its place on the grid rectangle as fractions of its size, and the edges its drag moves.
 struct HandleRow {
@@ -404,7 +407,7 @@ void PrintPlacementTool::UpdatePosterSheet(FastViewport* viewport, DecorationSet
     const DRect framed = viewport->Image2Viewport(scaled(sheet.framedRect, previewDpi.x)).adjusted(0, 0, -1, -1);
     const DRect bound = viewport->Image2Viewport(scaled(sheet.cutBound, previewDpi.x));
     const DPoint zoom = viewport->ImageScale();
-    const DPoint gap{zoom.x * previewDpi.x * 0.03, zoom.y * previewDpi.x * 0.03};
+    const DPoint gap{zoom.x * previewDpi.x * screenCutLineGap, zoom.y * previewDpi.x * screenCutLineGap};
     item.overlay.BeginUpdate();
     if (params.cutLines && !framed.isEmpty()) {
         GetCutLines(cutLineBuffer, framed, bound, gap);
@@ -415,7 +418,8 @@ void PrintPlacementTool::UpdatePosterSheet(FastViewport* viewport, DecorationSet
 
     bool labelShown = false;
     if (params.pageNumbers && !framed.isEmpty()) {
-        const tPageLabelPlace place = GetPageLabelPlace(framed, bound, previewDpi.x * zoom.y * 0.2, gap.y, 1);
+        const tPageLabelPlace place =
+            GetPageLabelPlace(framed, bound, previewDpi.x * zoom.y * screenLabelHeight, gap.y, 1);
         QImage label;
         const DRect screen(0, 0, viewport->width(), viewport->height());
         if (ConstructPageNumberImage(label, place.size, QStringLiteral(" (%1; %2)").arg(c + 1).arg(r + 1), screen,

@@ -27,6 +27,9 @@ using eType = LayerEffect::eType;
 
 /// A workspace whose only layer holds one effect of the type, committed.
 class PanelTest : public testing::Test {
+public:
+    static void accept(QWidget* panel, bool ok) { QMetaObject::invokeMethod(panel, "accept", Q_ARG(bool, ok)); }
+
 protected:
     void open(eType type) {
         workspace = std::make_unique<WorkSpace>();
@@ -47,8 +50,6 @@ protected:
             QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, workspace.get()));
         return panel;
     }
-
-    static void accept(QWidget* panel, bool ok) { QMetaObject::invokeMethod(panel, "accept", Q_ARG(bool, ok)); }
 
     /// The first visible parameter row that edits the effect itself.
     static GUI::Param* firstParam(QWidget* panel) {
@@ -244,46 +245,39 @@ void expectNothingClipped(const QWidget& panel) {
     }
 }
 
-TEST_F(PanelTest, EveryPanelFitsInBothThemesAtBothScales) {
+/// Shows the panel that `make` builds in both themes at both scales, each at its own size hint; with
+/// VIRN_SCREENSHOTS set, saves each as "<name>-<theme>-<percent>.png" there.
+template <class Make>
+void expectFitsEverywhere(const QString& name, Make make) {
     using Style::StyleManager;
-    for (const EffectPanelType& row : EffectPanelTypes()) {
-        open(row.type);
-        for (const char* theme : {Style::defaultStyleName, Style::darkStyleName})
-            for (const int scale : {1, 2}) {
-                SCOPED_TRACE(testing::Message()
-                             << LayerEffect::TypeText(int(row.type)) << " " << theme << " " << scale);
-                StyleManager::applyStyle(StyleManager::createStyle(theme), scale);
-                std::unique_ptr<QWidget> panel = startPanel();
-                panel->show();
-                QTest::qWait(0);
-                panel->resize(panel->sizeHint());
-                QApplication::processEvents();
-                expectNothingClipped(*panel);
-                if (const QString folder = qEnvironmentVariable("VIRN_SCREENSHOTS"); !folder.isEmpty())
-                    panel->grab().save(
-                        QString("%1/%2-%3-%4.png")
-                            .arg(folder, QString(LayerEffect::TypeText(int(row.type))).remove(' '), theme)
-                            .arg(scale * 100));
-                accept(panel.get(), false);
-            }
-    }
-    // And the layer's blending panel.
     for (const char* theme : {Style::defaultStyleName, Style::darkStyleName})
         for (const int scale : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << "blending " << theme << " " << scale);
+            SCOPED_TRACE(testing::Message() << name.toStdString() << " " << theme << " " << scale);
             StyleManager::applyStyle(StyleManager::createStyle(theme), scale);
-            std::unique_ptr<QWidget> panel(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer())));
-            QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, workspace.get()));
+            std::unique_ptr<QWidget> panel = make();
             panel->show();
             QTest::qWait(0);
             panel->resize(panel->sizeHint());
             QApplication::processEvents();
             expectNothingClipped(*panel);
             if (const QString folder = qEnvironmentVariable("VIRN_SCREENSHOTS"); !folder.isEmpty())
-                panel->grab().save(QString("%1/Blending-%2-%3.png").arg(folder, theme).arg(scale * 100));
-            accept(panel.get(), false);
+                panel->grab().save(QString("%1/%2-%3-%4.png").arg(folder, name, theme).arg(scale * 100));
+            PanelTest::accept(panel.get(), false);
         }
-    StyleManager::applyStyle(StyleManager::createStyle(Style::defaultStyleName), 1);
+}
+
+TEST_F(PanelTest, EveryPanelFitsInBothThemesAtBothScales) {
+    for (const EffectPanelType& row : EffectPanelTypes()) {
+        open(row.type);
+        expectFitsEverywhere(QString(LayerEffect::TypeText(int(row.type))).remove(' '), [&] { return startPanel(); });
+    }
+    // And the layer's blending panel.
+    expectFitsEverywhere("Blending", [&] {
+        std::unique_ptr<QWidget> panel(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer())));
+        QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, workspace.get()));
+        return panel;
+    });
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
 }
 
 } // namespace

@@ -15,13 +15,17 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <deque>
 
@@ -461,6 +465,30 @@ TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {
     EXPECT_TRUE(line->isVisibleTo(dialog.get()));
     dialog->OnAttention(0);
     EXPECT_FALSE(line->isVisibleTo(dialog.get()));
+}
+
+TEST_F(OwnFileDialog, TheSortMenuAndTheDetailHeaderFollowEachOther) {
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    QMenu* menu = dialog->findChild<QToolButton*>("toolButtonSort")->menu();
+    ASSERT_NE(menu, nullptr);
+    QHeaderView* header = dialog->findChild<QTreeView*>("treeView")->header();
+    const auto item = [&](const QString& text) {
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                return action;
+        ADD_FAILURE() << text.toStdString();
+        return menu->actions().front();
+    };
+    const QString second = dialog->findChild<QTreeView*>("treeView")->model()->headerData(1, Qt::Horizontal).toString();
+    item(second)->trigger();
+    item("Descending")->trigger();
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    // The header's own change checks the menu's rows.
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    EXPECT_TRUE(item("Ascending")->isChecked());
+    EXPECT_FALSE(item("Descending")->isChecked());
+    EXPECT_FALSE(item(second)->isChecked());
 }
 
 TEST_F(OwnFileDialog, ThumbnailCellsFollowTheSizeHeader) {

@@ -233,7 +233,7 @@ bool BlockFileStruct::ReadSnapshotInfo(ImageInfoStruct& info) {
 bool BlockFileStruct::ReadProfile(SmartPtr<cProfile>& profile) {
     const quint32 count = ReadLong();
     // A profile that could not have been stored here is as damaged as one that does not load.
-    if (qint64(count) > Left() * 1032 + 64)
+    if (!CouldHold(count))
         return false;
     std::vector<uchar> bytes(count);
     if (Stream().ReadDecoded(bytes.data(), count) != int(count))

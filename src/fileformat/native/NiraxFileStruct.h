@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fileformat/BaseReadWrite.h"
+#include "fileformat/SizeGuard.h"
 #include "fileformat/native/NiraxRecords.h"
 
 #include <QFont>
@@ -22,6 +23,7 @@ struct ActiveLayers;
 namespace Nirax::Document::FileFormat {
 
 class PContainerNode;
+struct LayerLoad;
 
 /// Block tags, unique only among the sub-blocks of one parent.
 namespace NiraxTag {
@@ -139,6 +141,8 @@ class BlockFileStruct {
 public:
     /// The deepest nesting of blocks that a file may have.
     static constexpr int maximumDepth = 64;
+    /// The bytes of a short deflate stream beyond its ratio: the header, the block codes and the check sum.
+    static constexpr qint64 deflateFraming = 64;
 
     BlockFileStruct(NiraxFileStruct& io, qint64 start, qint64 length);
     /// A sub-block of this window; the offset counts from this window's start.
@@ -151,6 +155,9 @@ public:
     qint64 Position() const { return m_io->Position() - m_start; }
     bool Seek(qint64 position);
     qint64 Left() const { return std::max<qint64>(m_length - Position(), 0); }
+    /// Whether the rest of the window, deflated at the densest, could hold `bytes` decoded bytes: a longer count is
+    /// damage, refused before anything is allocated for it.
+    bool CouldHold(qint64 bytes) const { return bytes <= Left() * Expansion::deflate + deflateFraming; }
     NiraxFileStruct& Stream() const { return *m_io; }
 
     uchar GetChar() { return read<uchar>(); }
@@ -206,6 +213,12 @@ private:
     NiraxLayerStruct readLayerHeader();
     void readLayerExtras(Layer& layer, const Table& table, qint64 contentStart, TilesDump& dump, bool effects,
                          ProgressData* progress, double maskShare, bool oldMask = true);
+    // One for each kind of layer record. A group is added before its children, each under the one before.
+    void readGroupLayer(const LayerLoad& load);
+    void readRasterLayer(const LayerLoad& load);
+    void readTextLayer(const LayerLoad& load);
+    void readAdjustLayer(const LayerLoad& load);
+    void readArtisticLayer(const LayerLoad& load);
     bool readMetaDataSection(TilesDump& dump, PContainerNode parent);
     bool readMetaDataValue(TilesDump& dump, PContainerNode parent);
 

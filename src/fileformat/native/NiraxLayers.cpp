@@ -123,9 +123,12 @@ struct EffectReader {
             value = code - 1;
     }
     void combiner(LayerEffect& effect, bool) {
+        // Both values are read first: a short block throws before anything is made.
+        const auto mode = LayerCombiner::eMode(block.ReadLong());
+        const float opacity = block.ReadFloat();
         auto* combiner = new LayerCombiner;
-        combiner->SetMode(LayerCombiner::eMode(block.ReadLong()));
-        combiner->SetOpacityCoeff(block.ReadFloat());
+        combiner->SetMode(mode);
+        combiner->SetOpacityCoeff(opacity);
         *effect.rwResultCombiner() = shared_ptr<LayerCombiner>(combiner);
     }
 };
@@ -576,187 +579,200 @@ void BlockFileStruct::readLayerExtras(Layer& layer, const Table& table, qint64 c
         }
 }
 
+/// What reading one layer record needs: its table and header, and the document and group it goes to.
+struct LayerLoad {
+    const Table& table;
+    const NiraxLayerStruct& record;
+    TilesDump& dump;
+    DocumentData& document;
+    ActiveLayers& active;
+    unsigned parent;
+    ProgressData* progress;
+    QStringList& losses;
+
+    /// Adds the layer under the parent, and to the active layers when its record says so; the id it was given.
+    unsigned add(Layer::ptr_t layer) const {
+        const unsigned id = document.internalAddLayer(layer, parent, 0, InsertBefore);
+        requireSound(id != 0);
+        if (record.active)
+            active.ids.push_back(id);
+        return id;
+    }
+};
+
 void BlockFileStruct::ReadLayer(unsigned kind, TilesDump& dump, DocumentData& document, ActiveLayers& active,
                                 unsigned parent, ProgressData* progress, QStringList& losses) {
     const Table table = ReadTable();
     Seek(0);
     NiraxLayerStruct record = readLayerHeader();
     record.kind = kind;
-
-    const auto addLayer = [&](Layer* created) {
-        Layer::ptr_t handle(created);
-        const unsigned id = document.internalAddLayer(handle, parent, 0, InsertBefore);
-        requireSound(id != 0);
-        if (record.active)
-            active.ids.push_back(id);
-        return id;
-    };
-
+    const LayerLoad load{table, record, dump, document, active, parent, progress, losses};
     switch (kind) {
-    case GroupRecord: {
-        const qint64 contentStart = Position();
-        unsigned self = parent;
-        if (record.id != 0) {
-            auto* group = new LayerGroup;
-            applyLayerHeader(*group, record);
-            readLayerExtras(*group, table, contentStart, dump, true, nullptr, 0);
-            self = addLayer(group);
-        }
-        DataStorage::ProgressDataIsolation range(progress);
-        const int children = int(std::count_if(table.begin(), table.end(),
-                                               [](const TableElement& entry) { return isLayerKind(entry.tag); }));
-        for (const TableElement& entry : table)
-            if (isLayerKind(entry.tag)) {
-                ProgressHelper(progress).setComplexity(1.0 / std::max(children, 1));
-                const bool withProgress = entry.tag != TextRecord && entry.tag != AdjustRecord;
-                Open(entry, contentStart)
-                    .ReadLayer(entry.tag, dump, document, active, self, withProgress ? progress : nullptr, losses);
-            }
-        return;
+    case GroupRecord: readGroupLayer(load); break;
+    case RasterRecord: readRasterLayer(load); break;
+    case TextRecord: readTextLayer(load); break;
+    case AdjustRecord: readAdjustLayer(load); break;
+    case ArtisticRecord: readArtisticLayer(load); break;
+    default: break;
     }
-    case RasterRecord: {
-        const qint64 contentStart = Position();
-        DataStorage::ProgressDataIsolation range(progress);
-        const double maskShare = table.size() >= 2 ? 0.2 : 0;
-        const TableElement* planeEntry = findEntry(table, NiraxTag::LayerPlane);
-        requireSound(planeEntry != nullptr);
-        auto* layer = new RasterLayer;
-        Layer::ptr_t owner(layer);
-        applyLayerHeader(*layer, record);
-        ProgressHelper(progress).setComplexity(1 - maskShare);
-        PlanePtr plane(new PixelPlane);
-        Open(*planeEntry, contentStart).ReadPixelPlane(dump, *plane.exclusiveData(), progress);
-        // Flat saves of pictures without Alpha hold such layers.
-        addOpaqueAlpha(*plane.exclusiveData());
-        layer->SetPlane(plane);
-        {
-            PixelPlane canvas(plane->channelSet(ChannelFilter::All), plane->colorChannelType(), document.Size());
-            DataStorage::copy(canvas, *plane, plane->channelSet(ChannelFilter::All), plane->rect(), layer->Offset());
-            canvas.setProfile(plane->profile());
-            QImage image;
-            if (DataStorage::ThumbnailToQImage(image, canvas, 256))
-                layer->UpdateThumbnail(image, false, QString());
-        }
-        readLayerExtras(*layer, table, contentStart, dump, true, progress, maskShare);
-        Layer::ptr_t handle = owner;
-        const unsigned id = document.internalAddLayer(handle, parent, 0, InsertBefore);
-        requireSound(id != 0);
-        if (record.active)
-            active.ids.push_back(id);
-        return;
-    }
-    case TextRecord: {
-        TextLayer::DataHolderPtr content(new TextLayer::sDataHolder);
-        TextLayer::sDataHolder& text = *content.exclusiveData();
-        text.fixedBounds.width = ReadInt();
-        text.fixedBounds.height = ReadInt();
-        text.angle = ReadFloat();
-        text.scale.x = ReadDouble();
-        text.scale.y = ReadDouble();
-        text.shear.x = ReadDouble();
-        text.shear.y = ReadDouble();
-        const double dpiX = ReadDouble(), dpiY = ReadDouble();
-        text.antialias = GetChar() != 0;
-        const qint64 contentStart = Position();
-        // The text is rendered at once: a box or a placement that no text layer has would take what memory there is.
-        const auto moderate = [](double value, double limit) {
-            return std::isfinite(value) && std::abs(value) <= limit;
-        };
-        requireSound(text.fixedBounds.width <= maximumTextSide && text.fixedBounds.height <= maximumTextSide
-                     && moderate(text.angle, 1e6) && moderate(text.scale.x, 100) && moderate(text.scale.y, 100)
-                     && moderate(text.shear.x, 100) && moderate(text.shear.y, 100) && moderate(dpiX, 1e5)
-                     && moderate(dpiY, 1e5));
-        text.SetDPI(DPoint(dpiX, dpiY));
+}
 
-        auto* layer = new TextLayer;
-        Layer::ptr_t owner(layer);
-        applyLayerHeader(*layer, record);
-        QTextDocument& textDocument = *text.document;
-        textDocument.setUndoRedoEnabled(false);
-        QTextOption option(Qt::AlignLeft);
-        option.setWrapMode(QTextOption::WordWrap);
-        textDocument.setDefaultTextOption(option);
-        textDocument.setIndentWidth(40);
-        textDocument.setDocumentMargin(0);
-        if (text.fixedBounds.width > 0 && text.fixedBounds.height > 0)
-            textDocument.setTextWidth(text.fixedBounds.width);
-        if (const TableElement* font = findEntry(table, NiraxTag::Font))
-            textDocument.setDefaultFont(Open(*font, contentStart).ReadFont());
-        if (const TableElement* html = findEntry(table, NiraxTag::Html))
-            textDocument.setHtml(withoutResources(Open(*html, contentStart).ReadTextBlock()));
-        text.UpdateAntialias();
-        readLayerExtras(*layer, table, contentStart, dump, true, nullptr, 0);
-        textDocument.setUndoRedoEnabled(true);
-        text.plane = PixelPlane(document.ChannelSet(), document.Type(), ISize(), document.Profile());
-        QAbstractTextDocumentLayout::PaintContext context;
-        text.UpdateRasterPlane(IRegion(), document.Size(), context, nullptr);
-        moveToInterfaceThread(textDocument);
-        layer->SetDataHolder(content);
-        addLayer(layer);
-        return;
+void BlockFileStruct::readGroupLayer(const LayerLoad& load) {
+    const qint64 contentStart = Position();
+    unsigned self = load.parent;
+    if (load.record.id != 0) {
+        auto* group = new LayerGroup;
+        Layer::ptr_t owner(group); // a damaged record below must not leak it
+        applyLayerHeader(*group, load.record);
+        readLayerExtras(*group, load.table, contentStart, load.dump, true, nullptr, 0);
+        self = load.add(owner);
     }
-    case AdjustRecord: {
-        const unsigned code = ReadLong();
-        const qint64 contentStart = Position();
-        auto* layer = new AdjustLayer;
-        Layer::ptr_t owner(layer);
-        applyLayerHeader(*layer, record);
-        // No stored kind can be rebuilt yet: the layer keeps its place without an adjustment, and the loss is told.
-        if (code != 0)
-            losses << QCoreApplication::translate("FileFormat",
-                                                  "An adjustment layer was loaded without its adjustment.");
-        // Adjustment layers keep their mask in the current layout only, and their effects are not read.
-        readLayerExtras(*layer, table, contentStart, dump, false, nullptr, 0, false);
-        addLayer(layer);
-        return;
-    }
-    case ArtisticRecord: {
-        ArtisticLayer::DataHolderPtr content(new ArtisticLayer::sDataHolder);
-        ArtisticLayer::sDataHolder& art = *content.exclusiveData();
-        art.flags = int(ReadLong());
-        art.textureScale = ReadFloat();
-        art.textureRelief = ReadFloat();
-        art.backgroundOpacity = ReadFloat();
-        art.transition = ReadFloat();
-        ReadColor(art.color1);
-        ReadColor(art.color2);
-        const qint64 contentStart = Position();
+    DataStorage::ProgressDataIsolation range(load.progress);
+    const int children = int(std::count_if(load.table.begin(), load.table.end(),
+                                           [](const TableElement& entry) { return isLayerKind(entry.tag); }));
+    for (const TableElement& entry : load.table)
+        if (isLayerKind(entry.tag)) {
+            ProgressHelper(load.progress).setComplexity(1.0 / std::max(children, 1));
+            const bool withProgress = entry.tag != TextRecord && entry.tag != AdjustRecord;
+            Open(entry, contentStart)
+                .ReadLayer(entry.tag, load.dump, load.document, load.active, self,
+                           withProgress ? load.progress : nullptr, load.losses);
+        }
+}
 
-        auto* layer = new ArtisticLayer;
-        Layer::ptr_t owner(layer);
-        applyLayerHeader(*layer, record);
-        DataStorage::ProgressDataIsolation range(progress);
-        const double share = 1.0 / std::max<std::size_t>(table.size(), 1);
-        const TableElement* source = findEntry(table, NiraxTag::ArtisticSource);
-        requireSound(source != nullptr);
-        ProgressHelper(progress).setComplexity(share);
-        PlanePtr paint(new PixelPlane);
-        Open(*source, contentStart).ReadPixelPlane(dump, *paint.exclusiveData(), progress);
-        art.paint = paint;
-        const auto channel = [&](unsigned tag, unsigned oldTag, bool required) -> ChannelPtr {
-            const TableElement* entry = findEntry(table, tag, oldTag);
-            requireSound(entry || !required);
-            if (!entry)
-                return {};
-            ProgressHelper(progress).setComplexity(share);
-            DataChannel read;
-            Open(*entry, contentStart).ReadDataChannel(dump, read, progress, entry->tag == oldTag);
-            return ChannelPtr(new DataChannel(std::move(read)));
-        };
-        art.paintHeight = channel(NiraxTag::ArtisticA, NiraxTag::ArtisticAOld, true);
-        art.paintExtra = channel(NiraxTag::ArtisticB, NiraxTag::ArtisticBOld, true);
-        art.texture = channel(NiraxTag::ArtisticC, NiraxTag::ArtisticCOld, false);
-        readLayerExtras(*layer, table, contentStart, dump, true, progress, share);
-        // The raster is rendered again from the paint; it is always 8-bit RGB with Alpha.
-        art.raster = PixelPlane(DataStorage::ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8,
-                                paint->size(), document.Profile());
-        art.UpdateRasterPlane(IRect(paint->size()), nullptr);
-        layer->SetDataHolder(content);
-        addLayer(layer);
-        return;
+void BlockFileStruct::readRasterLayer(const LayerLoad& load) {
+    const qint64 contentStart = Position();
+    DataStorage::ProgressDataIsolation range(load.progress);
+    const double maskShare = load.table.size() >= 2 ? 0.2 : 0;
+    const TableElement* planeEntry = findEntry(load.table, NiraxTag::LayerPlane);
+    requireSound(planeEntry != nullptr);
+    auto* layer = new RasterLayer;
+    Layer::ptr_t owner(layer);
+    applyLayerHeader(*layer, load.record);
+    ProgressHelper(load.progress).setComplexity(1 - maskShare);
+    PlanePtr plane(new PixelPlane);
+    Open(*planeEntry, contentStart).ReadPixelPlane(load.dump, *plane.exclusiveData(), load.progress);
+    // Flat saves of pictures without Alpha hold such layers.
+    addOpaqueAlpha(*plane.exclusiveData());
+    layer->SetPlane(plane);
+    {
+        PixelPlane canvas(plane->channelSet(ChannelFilter::All), plane->colorChannelType(), load.document.Size());
+        DataStorage::copy(canvas, *plane, plane->channelSet(ChannelFilter::All), plane->rect(), layer->Offset());
+        canvas.setProfile(plane->profile());
+        QImage image;
+        if (DataStorage::ThumbnailToQImage(image, canvas, 256))
+            layer->UpdateThumbnail(image, false, QString());
     }
-    default: return;
-    }
+    readLayerExtras(*layer, load.table, contentStart, load.dump, true, load.progress, maskShare);
+    load.add(owner);
+}
+
+void BlockFileStruct::readTextLayer(const LayerLoad& load) {
+    TextLayer::DataHolderPtr content(new TextLayer::sDataHolder);
+    TextLayer::sDataHolder& text = *content.exclusiveData();
+    text.fixedBounds.width = ReadInt();
+    text.fixedBounds.height = ReadInt();
+    text.angle = ReadFloat();
+    text.scale.x = ReadDouble();
+    text.scale.y = ReadDouble();
+    text.shear.x = ReadDouble();
+    text.shear.y = ReadDouble();
+    const double dpiX = ReadDouble(), dpiY = ReadDouble();
+    text.antialias = GetChar() != 0;
+    const qint64 contentStart = Position();
+    // The text is rendered at once: a box or a placement that no text layer has would take what memory there is.
+    const auto moderate = [](double value, double limit) { return std::isfinite(value) && std::abs(value) <= limit; };
+    requireSound(text.fixedBounds.width <= maximumTextSide && text.fixedBounds.height <= maximumTextSide
+                 && moderate(text.angle, 1e6) && moderate(text.scale.x, 100) && moderate(text.scale.y, 100)
+                 && moderate(text.shear.x, 100) && moderate(text.shear.y, 100) && moderate(dpiX, 1e5)
+                 && moderate(dpiY, 1e5));
+    text.SetDPI(DPoint(dpiX, dpiY));
+
+    auto* layer = new TextLayer;
+    Layer::ptr_t owner(layer);
+    applyLayerHeader(*layer, load.record);
+    QTextDocument& textDocument = *text.document;
+    textDocument.setUndoRedoEnabled(false);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    textDocument.setDefaultTextOption(option);
+    textDocument.setIndentWidth(40);
+    textDocument.setDocumentMargin(0);
+    if (text.fixedBounds.width > 0 && text.fixedBounds.height > 0)
+        textDocument.setTextWidth(text.fixedBounds.width);
+    if (const TableElement* font = findEntry(load.table, NiraxTag::Font))
+        textDocument.setDefaultFont(Open(*font, contentStart).ReadFont());
+    if (const TableElement* html = findEntry(load.table, NiraxTag::Html))
+        textDocument.setHtml(withoutResources(Open(*html, contentStart).ReadTextBlock()));
+    text.UpdateAntialias();
+    readLayerExtras(*layer, load.table, contentStart, load.dump, true, nullptr, 0);
+    textDocument.setUndoRedoEnabled(true);
+    text.plane = PixelPlane(load.document.ChannelSet(), load.document.Type(), ISize(), load.document.Profile());
+    QAbstractTextDocumentLayout::PaintContext context;
+    text.UpdateRasterPlane(IRegion(), load.document.Size(), context, nullptr);
+    moveToInterfaceThread(textDocument);
+    layer->SetDataHolder(content);
+    load.add(owner);
+}
+
+void BlockFileStruct::readAdjustLayer(const LayerLoad& load) {
+    const unsigned code = ReadLong();
+    const qint64 contentStart = Position();
+    auto* layer = new AdjustLayer;
+    Layer::ptr_t owner(layer);
+    applyLayerHeader(*layer, load.record);
+    // No stored kind can be rebuilt yet: the layer keeps its place without an adjustment, and the loss is told.
+    if (code != 0)
+        load.losses << QCoreApplication::translate("FileFormat",
+                                                   "An adjustment layer was loaded without its adjustment.");
+    // Adjustment layers keep their mask in the current layout only, and their effects are not read.
+    readLayerExtras(*layer, load.table, contentStart, load.dump, false, nullptr, 0, false);
+    load.add(owner);
+}
+
+void BlockFileStruct::readArtisticLayer(const LayerLoad& load) {
+    ArtisticLayer::DataHolderPtr content(new ArtisticLayer::sDataHolder);
+    ArtisticLayer::sDataHolder& art = *content.exclusiveData();
+    art.flags = int(ReadLong());
+    art.textureScale = ReadFloat();
+    art.textureRelief = ReadFloat();
+    art.backgroundOpacity = ReadFloat();
+    art.transition = ReadFloat();
+    ReadColor(art.color1);
+    ReadColor(art.color2);
+    const qint64 contentStart = Position();
+
+    auto* layer = new ArtisticLayer;
+    Layer::ptr_t owner(layer);
+    applyLayerHeader(*layer, load.record);
+    DataStorage::ProgressDataIsolation range(load.progress);
+    const double share = 1.0 / std::max<std::size_t>(load.table.size(), 1);
+    const TableElement* source = findEntry(load.table, NiraxTag::ArtisticSource);
+    requireSound(source != nullptr);
+    ProgressHelper(load.progress).setComplexity(share);
+    PlanePtr paint(new PixelPlane);
+    Open(*source, contentStart).ReadPixelPlane(load.dump, *paint.exclusiveData(), load.progress);
+    art.paint = paint;
+    const auto channel = [&](unsigned tag, unsigned oldTag, bool required) -> ChannelPtr {
+        const TableElement* entry = findEntry(load.table, tag, oldTag);
+        requireSound(entry || !required);
+        if (!entry)
+            return {};
+        ProgressHelper(load.progress).setComplexity(share);
+        DataChannel read;
+        Open(*entry, contentStart).ReadDataChannel(load.dump, read, load.progress, entry->tag == oldTag);
+        return ChannelPtr(new DataChannel(std::move(read)));
+    };
+    art.paintHeight = channel(NiraxTag::ArtisticA, NiraxTag::ArtisticAOld, true);
+    art.paintExtra = channel(NiraxTag::ArtisticB, NiraxTag::ArtisticBOld, true);
+    art.texture = channel(NiraxTag::ArtisticC, NiraxTag::ArtisticCOld, false);
+    readLayerExtras(*layer, load.table, contentStart, load.dump, true, load.progress, share);
+    // The raster is rendered again from the paint; it is always 8-bit RGB with Alpha.
+    art.raster = PixelPlane(DataStorage::ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8,
+                            paint->size(), load.document.Profile());
+    art.UpdateRasterPlane(IRect(paint->size()), nullptr);
+    layer->SetDataHolder(content);
+    load.add(owner);
 }
 
 } // namespace Nirax::Document::FileFormat

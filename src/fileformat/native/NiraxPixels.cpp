@@ -310,8 +310,7 @@ QString BlockFileStruct::ReadText() {
 
 QString BlockFileStruct::ReadTextBlock() {
     const quint32 bytes = ReadLong();
-    // Deflate shrinks no more than about a thousandfold; a longer count is damage.
-    requireSound(qint64(bytes) <= Left() * 1032 + 64);
+    requireSound(CouldHold(bytes));
     std::vector<quint16> units(bytes / 2);
     const int read = m_io->ReadDecoded(units.data(), unsigned(units.size()));
     if (read != int(units.size()))

@@ -370,6 +370,14 @@ int firstRowHeight(const QAbstractItemView& view) {
     return view.model() ? std::max(view.sizeHintForRow(0), minimumRowHeight) : minimumRowHeight;
 }
 
+/// The file views ask for room to show this many rows.
+constexpr int hintedRows = 30;
+
+/// The height that the file views ask for.
+int hintedHeight(const QAbstractItemView& view) {
+    return firstRowHeight(view) * hintedRows;
+}
+
 } // namespace
 
 void FileDialogListView::init(NiraxFileDialog* dialog) {
@@ -383,7 +391,7 @@ void FileDialogListView::init(NiraxFileDialog* dialog) {
 }
 
 QSize FileDialogListView::sizeHint() const {
-    return QSize(QAbstractScrollArea::sizeHint().width() * 2, firstRowHeight(*this) * 30);
+    return QSize(QAbstractScrollArea::sizeHint().width() * 2, hintedHeight(*this));
 }
 
 void FileDialogListView::keyPressEvent(QKeyEvent* event) {
@@ -408,7 +416,7 @@ void FileDialogTreeView::init(NiraxFileDialog* dialog) {
 }
 
 QSize FileDialogTreeView::sizeHint() const {
-    return QSize(header()->sizeHint().width() * 4, firstRowHeight(*this) * 30);
+    return QSize(header()->sizeHint().width() * 4, hintedHeight(*this));
 }
 
 void FileDialogTreeView::keyPressEvent(QKeyEvent* event) {

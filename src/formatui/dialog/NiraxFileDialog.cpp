@@ -181,27 +181,7 @@ void NiraxFileDialog::createWidgets() {
     connect(m_model, &NiraxFileSystemModel::UpdateIndex, tree,
             [tree](const QModelIndex& index) { tree->update(index); });
 
-    auto* byColumn = new QActionGroup(this);
-    for (int column = 0; column < NiraxFileSystemModel::ColumnCount; ++column) {
-        QAction* action = byColumn->addAction(m_model->headerData(column, Qt::Horizontal).toString());
-        action->setCheckable(true);
-        action->setData(column);
-        m_sortMenu.addAction(action);
-    }
-    m_sortMenu.addSeparator();
-    auto* byOrder = new QActionGroup(this);
-    const std::pair<const char*, int> orders[] = {{"Sort Ascending", 0}, {"Sort Descending", 1}};
-    for (const auto& [text, order] : orders) {
-        QAction* action = byOrder->addAction(translated(text));
-        action->setCheckable(true);
-        action->setData(order);
-        m_sortMenu.addAction(action);
-    }
-    m_ui->toolButtonSort->setMenu(&m_sortMenu);
-    connect(byColumn, &QActionGroup::triggered, this, &NiraxFileDialog::slotSort);
-    connect(byOrder, &QActionGroup::triggered, this, &NiraxFileDialog::slotSortOrder);
-    connect(treeHeader, &QHeaderView::sortIndicatorChanged, this, &NiraxFileDialog::slotOnSortIndicatorChanged);
-    slotOnSortIndicatorChanged(treeHeader->sortIndicatorSection(), treeHeader->sortIndicatorOrder());
+    createSortMenu();
 
     FileDialogThumbView* thumbs = m_ui->thumbView;
     thumbs->init(this);
@@ -227,6 +207,33 @@ void NiraxFileDialog::createWidgets() {
 
     m_ui->splitter->setStretchFactor(1, 7);
     createToolButtons();
+}
+
+/// The sort button's menu: a column to sort by and an order, kept in step with the detail view's header.
+void NiraxFileDialog::createSortMenu() {
+    QHeaderView* header = m_ui->treeView->header();
+    auto* byColumn = new QActionGroup(this);
+    for (int column = 0; column < NiraxFileSystemModel::ColumnCount; ++column) {
+        QAction* action = byColumn->addAction(m_model->headerData(column, Qt::Horizontal).toString());
+        action->setCheckable(true);
+        action->setData(column);
+        m_sortMenu.addAction(action);
+    }
+    m_sortMenu.addSeparator();
+    auto* byOrder = new QActionGroup(this);
+    const std::pair<const char*, Qt::SortOrder> orders[] = {{"Sort Ascending", Qt::AscendingOrder},
+                                                            {"Sort Descending", Qt::DescendingOrder}};
+    for (const auto& [text, order] : orders) {
+        QAction* action = byOrder->addAction(translated(text));
+        action->setCheckable(true);
+        action->setData(int(order));
+        m_sortMenu.addAction(action);
+    }
+    m_ui->toolButtonSort->setMenu(&m_sortMenu);
+    connect(byColumn, &QActionGroup::triggered, this, &NiraxFileDialog::slotSort);
+    connect(byOrder, &QActionGroup::triggered, this, &NiraxFileDialog::slotSortOrder);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &NiraxFileDialog::slotOnSortIndicatorChanged);
+    slotOnSortIndicatorChanged(header->sortIndicatorSection(), header->sortIndicatorOrder());
 }
 
 void NiraxFileDialog::layOutFresh() {
@@ -880,8 +887,9 @@ void NiraxFileDialog::slotSort(QAction* action) {
 
 void NiraxFileDialog::slotSortOrder(QAction* action) {
     QHeaderView* header = m_ui->treeView->header();
-    header->setSortIndicator(header->sortIndicatorSection(),
-                             action->data().toInt() == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    header->setSortIndicator(header->sortIndicatorSection(), action->data().toInt() == int(Qt::DescendingOrder)
+                                                                 ? Qt::DescendingOrder
+                                                                 : Qt::AscendingOrder);
 }
 
 void NiraxFileDialog::slotOnSortIndicatorChanged(int column, Qt::SortOrder order) {

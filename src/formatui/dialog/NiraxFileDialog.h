@@ -175,6 +175,7 @@ protected:
 private:
     void createWidgets();
     void createMenuActions();
+    void createSortMenu();
     void createToolButtons();
     /// Sizes and column widths for the current font, while no saved layout gives them.
     void layOutFresh();

@@ -272,6 +272,12 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
     const QByteArray storeNumberBeyond = withRoot(rootWith(
         Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {5})}})).bytes()));
 
+    // The group is made before its mask is read: under the leak checker this shows that it is not lost.
+    const QByteArray groupMask =
+        withRoot(Block{layerHeader(0, "", false, 1)}
+                     .add(0x800006, Block{layerHeader(1, "g", false)}.add(26, tiled(200000, 200000, 0xFF, {0})).bytes())
+                     .bytes());
+
     QByteArray textFields = u32(0) + u32(0) + f32(0);
     for (const double value : {1.0, 1.0, 0.0, 0.0, 72.0, 72.0})
         textFields += f64(value);
@@ -300,6 +306,7 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
         {"raster layer without pixels", rasterWithoutPlane, "Damaged file!"},
         {"tile beyond the store", storeNumberBeyond, "Read error!"},
         {"groups nested too deep", withRoot(nested(200)), "Damaged file!"},
+        {"group mask larger than its record", groupMask, "Damaged file!"},
         {"text longer than its block could hold", hugeText, "Damaged file!"},
         {"text box larger than any canvas", textBox, "Damaged file!"},
         {"no snapshot", file(0, Block{}.add(0x800001, plane(1u << 2, {{2, oldUniform(2, 2, 1)}}))), "Damaged file!"},

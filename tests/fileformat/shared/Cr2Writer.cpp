@@ -1,5 +1,6 @@
 #include "fileformat/shared/Cr2Writer.h"
 
+#include "fileformat/shared/CameraTags.h"
 #include "fileformat/shared/RawWriter.h"
 
 #include <numeric>
@@ -8,31 +9,10 @@ namespace Nirax::Test {
 
 namespace {
 
+using namespace CameraTag;
+
+/// The slices of a picture stored in vertical strips.
 enum : quint16 {
-    NewSubfileType = 254,
-    ImageWidth = 256,
-    ImageLength = 257,
-    BitsPerSample = 258,
-    Compression = 259,
-    Photometric = 262,
-    Make = 271,
-    Model = 272,
-    StripOffsets = 273,
-    Orientation = 274,
-    SamplesPerPixel = 277,
-    RowsPerStrip = 278,
-    StripByteCounts = 279,
-    XResolution = 282,
-    YResolution = 283,
-    ResolutionUnit = 296,
-    JpegOffset = 513,
-    JpegLength = 514,
-    ExposureTime = 33434,
-    FNumber = 33437,
-    ExifIfd = 34665,
-    Iso = 34855,
-    FocalLength = 37386,
-    MakerNote = 37500,
     Segmentation = 50752,
 };
 

@@ -1,5 +1,6 @@
 #include "fileformat/shared/RawCameras.h"
 
+#include "fileformat/shared/CameraTags.h"
 #include "fileformat/shared/RawWriter.h"
 #include "fileformat/shared/SrwWriter.h"
 
@@ -10,30 +11,10 @@ namespace Nirax::Test {
 
 namespace {
 
+using namespace CameraTag;
+
+/// Kodak's private directory.
 enum : quint16 {
-    NewSubfileType = 254,
-    ImageWidth = 256,
-    ImageLength = 257,
-    BitsPerSample = 258,
-    Compression = 259,
-    Make = 271,
-    Model = 272,
-    StripOffsets = 273,
-    Orientation = 274,
-    RowsPerStrip = 278,
-    SubIfds = 330,
-    TileOffsets = 324,
-    JpegOffset = 513,
-    JpegLength = 514,
-    XmlPacket = 700,
-    ExposureTime = 33434,
-    FNumber = 33437,
-    CfaPattern = 33422,
-    LeafPackets = 34310,
-    ExifIfd = 34665,
-    Iso = 34855,
-    MakerNote = 37500,
-    FocalLength = 37386,
     KodakIfd = 0xFE00,
 };
 

@@ -1,5 +1,6 @@
 #include "fileformat/shared/SrwWriter.h"
 
+#include "fileformat/shared/CameraTags.h"
 #include "fileformat/shared/RawWriter.h"
 
 #include <algorithm>
@@ -10,19 +11,10 @@ namespace Nirax::Test {
 
 namespace {
 
+using namespace CameraTag;
+
+/// The table of offsets of the compressed rows.
 enum : quint16 {
-    Make = 271,
-    Model = 272,
-    Orientation = 274,
-    ImageWidth = 256,
-    ImageLength = 257,
-    BitsPerSample = 258,
-    Compression = 259,
-    RowsPerStrip = 278,
-    JpegOffset = 513,
-    JpegLength = 514,
-    CfaPattern = 33422,
-    ExifIfd = 34665,
     RowTable = 40976,
     RowTableLength = 40977,
 };

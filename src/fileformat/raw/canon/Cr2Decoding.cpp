@@ -41,6 +41,26 @@ Chroma chromaOffsets(unsigned modelId, unsigned samplingCode, quint16 cb, quint1
     return {r - 512, -e - 512, b - 512};
 }
 
+/// The black of a file that states none: the mean of the masked border where it has samples of every colour, else
+/// the lowest values of the picture's own histograms (a quarter of the pixels are red, a half green, a quarter blue).
+/// Grey either way: the colour of the border's black is measuring noise.
+std::vector<unsigned short> measuredBlack(const std::array<quint64, 4>& sums, const std::array<quint64, 4>& counts,
+                                          const std::vector<std::vector<unsigned>>& histograms, quint64 pixels) {
+    RGBstruct<unsigned short> black{};
+    if (counts[0] && counts[1] && counts[2]) {
+        black = {quint16(sums[0] / counts[0]), quint16(sums[1] / counts[1]), quint16(sums[2] / counts[2])};
+    } else {
+        black = {quint16(CameraSensor::GetMinimum(histograms[0], pixels / 4)),
+                 quint16(CameraSensor::GetMinimum(histograms[1], pixels / 2)),
+                 quint16(CameraSensor::GetMinimum(histograms[2], pixels / 4))};
+    }
+    LabStruct<float> lab{};
+    CameraSensor::RGBtoLAB(lab, black);
+    lab.a = lab.b = 0;
+    CameraSensor::LABtoRGB(black, lab);
+    return {black.r, black.g, black.b};
+}
+
 } // namespace
 
 void Cr2FileStruct::SetCodec() {
@@ -147,22 +167,8 @@ void Cr2FileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
         return;
     }
 
-    if (BlackLevel.empty()) {
-        RGBstruct<unsigned short> black{};
-        if (counts[0] && counts[1] && counts[2]) {
-            black = {quint16(sums[0] / counts[0]), quint16(sums[1] / counts[1]), quint16(sums[2] / counts[2])};
-        } else {
-            const quint64 n = quint64(width) * height;
-            black = {quint16(GetMinimum(Histograms[0], n / 4)), quint16(GetMinimum(Histograms[1], n / 2)),
-                     quint16(GetMinimum(Histograms[2], n / 4))};
-        }
-        // The black of the masked border is grey: its colour is measuring noise.
-        LabStruct<float> lab{};
-        RGBtoLAB(lab, black);
-        lab.a = lab.b = 0;
-        LABtoRGB(black, lab);
-        BlackLevel = {black.r, black.g, black.b};
-    }
+    if (BlackLevel.empty())
+        BlackLevel = measuredBlack(sums, counts, Histograms, quint64(width) * height);
     const unsigned darkest = *std::min_element(BlackLevel.begin(), BlackLevel.begin() + 3);
     WhiteLevel = WhiteLevel > darkest ? WhiteLevel - darkest : 0;
     AutoNeutral = GetAutoWhiteBalance(Histograms, BlackLevel);
@@ -180,6 +186,8 @@ void Cr2FileStruct::ReadImage15(PixelPlane& plane, ProgressData* progress) {
     const unsigned rowsPerBlock = c / 2 - 1;
     std::vector<quint16> pixels(std::size_t(width) * 3);
 
+    std::vector<quint16> slice;
+
     bool any = false;
     const auto decode = [&] {
         unsigned outStart = 0;
@@ -190,7 +198,7 @@ void Cr2FileStruct::ReadImage15(PixelPlane& plane, ProgressData* progress) {
             const unsigned stored = 2 * w / c;
             unsigned d = stored > start ? stored - start : 0;
             d = std::min(d, width > outStart ? width - outStart : 0);
-            std::vector<quint16> slice(w);
+            slice.assign(w, 0);
             for (unsigned u = 0; u < MarginTop; ++u) {
                 if (!ReadScanline(slice.data(), w))
                     return false;
