@@ -7,6 +7,7 @@
 #include "fileformat/raw/ToneLookup.h"
 #include "fileformat/raw/WhitePoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Nirax::Document::FileFormat {
@@ -17,7 +18,7 @@ namespace {
 
 /// Inputs above the white level (and NaN) count as white; below it they pass, negative ones too.
 inline double limited(float value) {
-    return value < 1.0f ? double(value) : 1.0;
+    return double(std::min(1.0f, value)); // (value < 1) ? value : 1
 }
 
 /// Red, Green and Blue through a 3 x 3 matrix, in place.
@@ -49,19 +50,24 @@ struct ProcessingABC_Tone {
     const ToneLookup* tone;
 
     void prepare(IPoint tile) {
+        // The tiles stay open until the next tile: their samples are taken once.
         for (std::size_t c = 0; c < 3; ++c) {
             in[c].prepare(tile);
             out[c].prepare(tile);
+            source[c] = &in[c].element<float>(0);
+            target[c] = &out[c].element<quint16>(0);
         }
     }
     void processPoint(int index) {
-        const double rgb[3] = {limited(in[0].element<float>(index)), limited(in[1].element<float>(index)),
-                               limited(in[2].element<float>(index))};
+        const double rgb[3] = {limited(source[0][index]), limited(source[1][index]), limited(source[2][index])};
         for (std::size_t row = 0; row < 3; ++row) {
             const double* k = &m[3 * row];
-            out[row].element<quint16>(index) = (*tone)(float(k[0] * rgb[0] + k[1] * rgb[1] + k[2] * rgb[2]));
+            target[row][index] = (*tone)(float(k[0] * rgb[0] + k[1] * rgb[1] + k[2] * rgb[2]));
         }
     }
+
+    std::array<const float*, 3> source{};
+    std::array<quint16*, 3> target{};
 };
 
 /// Green, Cyan, Magenta and Yellow of one plane through a 3 x 4 matrix into Red, Green and Blue of another.

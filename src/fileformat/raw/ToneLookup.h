@@ -18,12 +18,9 @@ public:
 
     /// The result for a linear sample: limited to 0 to 1 (NaN as 0), then the entry at or below it on the curve.
     quint16 operator()(float v) const {
-        const float clamped = v > 0 ? std::min(v, 1.0f) : 0.0f;
-        const float position = clamped * m_last;
-        const std::size_t n = m_results.size();
-        if (!(position > 0))
-            return m_results[0];
-        return m_results[position >= float(n - 1) ? n - 1 : std::size_t(position)];
+        // Written without branches: max(0, NaN) is 0, and a position of 0 truncates to entry 0.
+        const float position = std::min(std::max(0.0f, v), 1.0f) * m_last;
+        return m_results[position >= m_last ? m_results.size() - 1 : std::size_t(position)];
     }
 
 private:
