@@ -191,6 +191,14 @@ TEST(LosslessJpeg, RowsFromMemoryMatchRowsThroughTheDevice) {
             for (int i = 0; i < 300; ++i)
                 noise.append(random() % 5 == 0 ? char(0xFF) : char(random()));
             streams.push_back(noise);
+            // The same noise through a table of one code of each length up to 16, which walks the tree past 12 bits.
+            if (const qsizetype dht = noise.indexOf("\xFF\xC4"); dht >= 0 && components != 3) {
+                QByteArray deep = QByteArray::fromHex("FFC4002400") + QByteArray(15, '\x01') + QByteArray(1, '\x02');
+                for (char symbol = 0; symbol <= 16; ++symbol)
+                    deep.append(symbol);
+                const qsizetype length = 2 + (uchar(noise[dht + 2]) << 8 | uchar(noise[dht + 3]));
+                streams.push_back(QByteArray(noise).replace(dht, length, deep));
+            }
         }
     const std::vector<quint16> extremes{0, 32768, 0, 65535, 1, 32769};
     streams.push_back(Nirax::Test::losslessJpeg(extremes.data(), 6, 1, 1, 16, 1));

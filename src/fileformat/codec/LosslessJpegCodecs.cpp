@@ -314,21 +314,72 @@ bool LosslessJpegDecoder::SetData(const uchar* next, const uchar* end) {
     if (!m_valid || m_extra != 0 || m_restartInterval != 0)
         return false;
     m_memoryBits = JpegMemoryBitReader(next, end);
-    for (std::size_t j = 0; j < m_entries.size(); ++j)
+    for (std::size_t j = 0; j < m_entries.size(); ++j) {
         m_entries[j] = &m_tables[j].Node(0);
+        m_fast[j] = nullptr;
+        // Columns that share a table share its fast table.
+        for (std::size_t k = 0; k < j && !m_fast[j]; ++k)
+            if (m_entries[k] == m_entries[j])
+                m_fast[j] = m_fast[k];
+        if (!m_fast[j] && j < m_columns)
+            buildFastTable(j);
+    }
     return true;
 }
 
-int LosslessJpegDecoder::memoryDifference(const HuffmanTreeData::Entry* entries) {
+void LosslessJpegDecoder::buildFastTable(std::size_t column) {
+    constexpr unsigned lookup = HuffmanTreeData::lookupBits;
+    std::vector<FastEntry>& table = m_fastTables[column];
+    table.assign(std::size_t(1) << fastBits, FastEntry{});
+    for (unsigned i = 0; i < table.size(); ++i) {
+        // The code as the bit reader walks it: the lookup of 8 bits, then the tree bit by bit.
+        const HuffmanTreeData::Entry& entry = m_entries[column][i >> (fastBits - lookup)];
+        unsigned code;
+        unsigned length;
+        if (entry.bits) {
+            code = entry.bits;
+            length = entry.value;
+        } else {
+            code = lookup;
+            const HuffmanNode* node = entry.node;
+            while (node && (node->child[0] || node->child[1]) && code < fastBits)
+                node = node->child[i >> (fastBits - 1 - code++) & 1].get();
+            if (node && (node->child[0] || node->child[1]))
+                continue; // longer than 12 bits
+            length = node ? node->value : 0;
+        }
+        FastEntry& fast = table[i];
+        fast.bits = uchar(code);
+        if (length == 0) {
+            fast.length = FastEntry::whole;
+        } else if (length < longestDifference && code + length <= fastBits) {
+            fast.length = FastEntry::whole;
+            fast.bits = uchar(code + length);
+            const unsigned bits = i >> (fastBits - code - length) & ((1u << length) - 1);
+            fast.difference = qint16(extendDifference(bits, length));
+        } else {
+            fast.length = uchar(length);
+        }
+    }
+    m_fast[column] = table.data();
+}
+
+int LosslessJpegDecoder::memoryDifference(std::size_t column) {
     // A code of at most 16 bits and as many bits of difference: 32 bits, which Fill() holds.
     constexpr unsigned lookup = HuffmanTreeData::lookupBits;
     m_memoryBits.Fill();
-    const HuffmanTreeData::Entry& entry = entries[m_memoryBits.Peek(lookup)];
+    const FastEntry& fast = m_fast[column][m_memoryBits.Peek(fastBits)];
+    if (fast.length == FastEntry::whole) {
+        m_memoryBits.Skip(fast.bits);
+        m_memoryBits.Check();
+        return fast.difference;
+    }
     unsigned length;
-    if (entry.bits) {
-        m_memoryBits.Skip(entry.bits);
-        length = entry.value;
+    if (fast.length != FastEntry::longer) {
+        m_memoryBits.Skip(fast.bits);
+        length = fast.length;
     } else {
+        const HuffmanTreeData::Entry& entry = m_entries[column][m_memoryBits.Peek(lookup)];
         m_memoryBits.Skip(lookup);
         const HuffmanNode* node = entry.node;
         while (node && (node->child[0] || node->child[1])) {
@@ -371,7 +422,7 @@ void LosslessJpegDecoder::predictRow(quint16* current, const quint16* above) {
             prediction = rb + ((ra - rc) >> 1);
         else if constexpr (Predictor == 7)
             prediction = (ra + rb) >> 1;
-        current[i] = quint16(prediction + memoryDifference(m_entries[j]));
+        current[i] = quint16(prediction + memoryDifference(j));
         if (++j == columns)
             j = 0;
     }
@@ -385,7 +436,7 @@ const quint16* LosslessJpegDecoder::ReadRowInMemory(unsigned row) {
         m_rowStart.fill(1 << (m_precision - 1));
     // The first column goes on from the row above's untruncated values; the first row predicts from the left only.
     for (unsigned j = 0; j < m_columns; ++j) {
-        m_rowStart[j] += memoryDifference(m_entries[j]);
+        m_rowStart[j] += memoryDifference(j);
         current[j] = quint16(m_rowStart[j]);
     }
     switch (row == 0 ? 1 : m_predictor) {

@@ -128,7 +128,18 @@ private:
     bool readScan(unsigned length);
     int difference(const HuffmanTree& table);
     void seekRestartMarker();
-    int memoryDifference(const HuffmanTreeData::Entry* entries);
+    /// What the next 12 bits give: a whole code and its difference, a code and the length of its difference, or
+    /// neither, when the code is longer.
+    struct FastEntry {
+        static constexpr uchar whole = 0xFF;
+        static constexpr uchar longer = 0xFE;
+        qint16 difference = 0;
+        uchar bits = 0;           ///< of the code, and of the difference for a whole one
+        uchar length = longer;    ///< of the difference, or one of the above
+    };
+    static constexpr unsigned fastBits = 12;
+    void buildFastTable(std::size_t column);
+    int memoryDifference(std::size_t column);
     template <int Predictor>
     void predictRow(quint16* current, const quint16* above);
 
@@ -150,6 +161,8 @@ private:
     std::vector<quint16> m_rows;
     JpegMemoryBitReader m_memoryBits;
     std::array<const HuffmanTreeData::Entry*, maxColumns> m_entries{};
+    std::array<std::vector<FastEntry>, maxColumns> m_fastTables;
+    std::array<const FastEntry*, maxColumns> m_fast{};
 
     friend class LeafJpegCodec;
 };
