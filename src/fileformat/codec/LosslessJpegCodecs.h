@@ -134,8 +134,8 @@ private:
         static constexpr uchar whole = 0xFF;
         static constexpr uchar longer = 0xFE;
         qint16 difference = 0;
-        uchar bits = 0;           ///< of the code, and of the difference for a whole one
-        uchar length = longer;    ///< of the difference, or one of the above
+        uchar bits = 0;        ///< of the code, and of the difference for a whole one
+        uchar length = longer; ///< of the difference, or one of the above
     };
     static constexpr unsigned fastBits = 12;
     void buildFastTable(std::size_t column);

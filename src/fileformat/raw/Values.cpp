@@ -198,8 +198,9 @@ void CameraSensor::SetToneCurve(PixelPlane& plane, const std::vector<float>& cur
         const ToneLookup tone(curve);
         for (const Channel channel : colors) {
             nextStep(progress, 1.0 / colors.count());
-            mapChannel<float, quint16>(plane.channelReadOnly(channel), result.channelWriteOnly(channel),
-                                       [&tone](float v) { return tone(v); }, plane.rect(), progress);
+            mapChannel<float, quint16>(
+                plane.channelReadOnly(channel), result.channelWriteOnly(channel), [&tone](float v) { return tone(v); },
+                plane.rect(), progress);
         }
     }
     if (DataChannel* alpha = result.channelWriteOnly(Channel::Alpha)) {

@@ -375,7 +375,8 @@ TEST(RawColour, TransformWithToneCurveMatchesTheTwoSteps) {
     for (const Channel channel : rgb()) {
         std::vector<float> samples(std::size_t(size.width) * std::size_t(size.height));
         for (std::size_t i = 0; i < samples.size(); ++i)
-            samples[i] = i % 97 == 0 ? std::nanf("") : float(int((i * 7919 + std::size_t(k) * 104729) % 1400) - 200) / 1000;
+            samples[i] =
+                i % 97 == 0 ? std::nanf("") : float(int((i * 7919 + std::size_t(k) * 104729) % 1400) - 200) / 1000;
         DataStorage::setData(*source.channelReadWrite(channel), source.rect(), samples.data(),
                              std::ptrdiff_t(size.width * 4));
         ++k;
