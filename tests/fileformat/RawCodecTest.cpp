@@ -1,5 +1,6 @@
 // The raw sample codecs against data coded by the test writer's encoders, and against hostile streams.
 #include "fileformat/BaseReadWrite.h"
+#include "fileformat/MemoryReadWrite.h"
 #include "fileformat/codec/CanonCodecs.h"
 #include "fileformat/codec/DngCodecs.h"
 #include "fileformat/codec/LosslessJpegCodecs.h"
@@ -12,6 +13,7 @@
 
 #include <bit>
 #include <memory>
+#include <random>
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -135,6 +137,77 @@ TEST(LosslessJpeg, HostileStreamsDecodeNothingAndNeverWritePastTheCount) {
             EXPECT_LT(strip.reader.ReadDecoded(decoded.data(), c.count), int(c.count));
         }
     }
+}
+
+/// The rows that a decoder gives before it throws, reading through the device or straight from the bytes in memory.
+std::vector<quint16> decodedRows(const QByteArray& stream, bool legacy, bool inMemory) {
+    MemoryReadWrite io(littleEndian, stream);
+    LosslessJpegDecoder decoder(&io);
+    decoder.SetLegacy(legacy);
+    std::vector<quint16> rows;
+    try {
+        if (!decoder.ReadHeader())
+            return rows;
+    } catch (const FileFormatError&) {
+        return rows;
+    }
+    const auto* bytes = reinterpret_cast<const uchar*>(io.Bytes().constData());
+    if (inMemory && !decoder.SetData(bytes + io.Position(), bytes + io.Bytes().size())) {
+        ADD_FAILURE() << "the frame did not go to memory";
+        return rows;
+    }
+    for (unsigned r = 0; r < decoder.height(); ++r) {
+        try {
+            const quint16* row = inMemory ? decoder.ReadRowInMemory(r) : decoder.ReadRow(r);
+            rows.insert(rows.end(), row, row + decoder.rowSamples());
+        } catch (const FileFormatError&) {
+            rows.push_back(0xDEAD); // where the rows ended
+            break;
+        }
+    }
+    return rows;
+}
+
+TEST(LosslessJpeg, RowsFromMemoryMatchRowsThroughTheDevice) {
+    std::minstd_rand random(7);
+    std::vector<QByteArray> streams;
+    for (unsigned predictor = 0; predictor <= 7; ++predictor)
+        for (unsigned components : {1u, 2u, 3u}) {
+            const std::vector<quint16> samples = scene(std::size_t(40) * 6 * components, 14 + predictor % 3);
+            const QByteArray good = Nirax::Test::losslessJpeg(samples.data(), 40, 6, components, 14 + predictor % 3,
+                                                              predictor == 0 ? 1 : predictor, components == 3);
+            QByteArray other = good;
+            const qsizetype sos = good.indexOf("\xFF\xDA");
+            const qsizetype data = sos + 2 + (uchar(good[sos + 2]) << 8 | uchar(good[sos + 3]));
+            other[sos + 4 + 2 * qsizetype(components) + 1] = char(predictor); // 0 predicts nothing
+            streams.push_back(other);
+            // Cut anywhere, also right after a 0xFF, whose dropped byte is then missing.
+            for (qsizetype cut = data; cut < good.size(); cut += 1 + qsizetype(random() % 37))
+                streams.push_back(other.left(cut));
+            if (const qsizetype ff = good.indexOf('\xFF', data); ff >= 0 && ff < good.size() - 2)
+                streams.push_back(other.left(ff + 1));
+            // Noise after the header: codes the tables lack, long codes, 0xFF followed by anything.
+            QByteArray noise = other.left(data);
+            for (int i = 0; i < 300; ++i)
+                noise.append(random() % 5 == 0 ? char(0xFF) : char(random()));
+            streams.push_back(noise);
+            // The same noise through a table of one code of each length up to 16, which walks the tree past 12 bits.
+            if (const qsizetype dht = noise.indexOf("\xFF\xC4"); dht >= 0 && components != 3) {
+                QByteArray deep = QByteArray::fromHex("FFC4002400") + QByteArray(15, '\x01') + QByteArray(1, '\x02');
+                for (char symbol = 0; symbol <= 16; ++symbol)
+                    deep.append(symbol);
+                const qsizetype length = 2 + (uchar(noise[dht + 2]) << 8 | uchar(noise[dht + 3]));
+                streams.push_back(QByteArray(noise).replace(dht, length, deep));
+            }
+        }
+    const std::vector<quint16> extremes{0, 32768, 0, 65535, 1, 32769};
+    streams.push_back(Nirax::Test::losslessJpeg(extremes.data(), 6, 1, 1, 16, 1));
+    for (const QByteArray& stream : streams)
+        for (const bool legacy : {false, true}) {
+            SCOPED_TRACE(testing::Message() << stream.size() << " bytes" << (legacy ? ", legacy" : ""));
+            const std::vector<quint16> plain = decodedRows(stream, legacy, false);
+            EXPECT_EQ(decodedRows(stream, legacy, true), plain);
+        }
 }
 
 TEST(LosslessJpeg, LeafRowsRestartOnlyWhereTheStreamSaysSo) {

@@ -1,8 +1,13 @@
 #include "fileformat/codec/LosslessJpegCodecs.h"
 
 #include "fileformat/BaseReadWrite.h"
+#include "fileformat/MemoryReadWrite.h"
+
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 
 namespace Nirax::Document::FileFormat::Codecs {
 namespace {
@@ -39,6 +44,41 @@ void JpegBitReader::refill(unsigned needed) {
             }
         } else {
             m_padding += 8;
+        }
+        m_bits = m_bits << 8 | byte;
+        m_count += 8;
+    }
+}
+
+void JpegMemoryBitReader::refill() {
+    // Eight bytes at once where none of them is 0xFF, else one by one.
+    if (m_end - m_next >= 8) {
+        quint64 word;
+        std::memcpy(&word, m_next, 8);
+        word = qFromBigEndian(word);
+        const quint64 inverted = ~word;
+        if (((inverted - 0x0101010101010101u) & ~inverted & 0x8080808080808080u) == 0) {
+            const int bytes = (63 - m_count) >> 3;
+            m_bits = m_bits << (8 * bytes) | word >> (64 - 8 * bytes);
+            m_count += 8 * bytes;
+            m_next += bytes;
+            return;
+        }
+    }
+    while (m_count <= 56) {
+        uchar byte = 0;
+        if (m_next == m_end) {
+            m_padding += 8;
+        } else {
+            byte = *m_next++;
+            if (byte == 0xFF) {
+                if (m_next == m_end) {
+                    byte = 0;
+                    m_padding += 8;
+                } else {
+                    ++m_next;
+                }
+            }
         }
         m_bits = m_bits << 8 | byte;
         m_count += 8;
@@ -270,6 +310,148 @@ const quint16* LosslessJpegDecoder::ReadRow(unsigned row) {
     return current;
 }
 
+bool LosslessJpegDecoder::SetData(const uchar* next, const uchar* end) {
+    if (!m_valid || m_extra != 0 || m_restartInterval != 0)
+        return false;
+    m_memoryBits = JpegMemoryBitReader(next, end);
+    for (std::size_t j = 0; j < m_entries.size(); ++j) {
+        m_entries[j] = &m_tables[j].Node(0);
+        m_fast[j] = nullptr;
+        // Columns that share a table share its fast table.
+        for (std::size_t k = 0; k < j && !m_fast[j]; ++k)
+            if (m_entries[k] == m_entries[j])
+                m_fast[j] = m_fast[k];
+        if (!m_fast[j] && j < m_columns)
+            buildFastTable(j);
+    }
+    return true;
+}
+
+void LosslessJpegDecoder::buildFastTable(std::size_t column) {
+    constexpr unsigned lookup = HuffmanTreeData::lookupBits;
+    std::vector<FastEntry>& table = m_fastTables[column];
+    table.assign(std::size_t(1) << fastBits, FastEntry{});
+    for (unsigned i = 0; i < table.size(); ++i) {
+        // The code as the bit reader walks it: the lookup of 8 bits, then the tree bit by bit.
+        const HuffmanTreeData::Entry& entry = m_entries[column][i >> (fastBits - lookup)];
+        unsigned code;
+        unsigned length;
+        if (entry.bits) {
+            code = entry.bits;
+            length = entry.value;
+        } else {
+            code = lookup;
+            const HuffmanNode* node = entry.node;
+            while (node && (node->child[0] || node->child[1]) && code < fastBits)
+                node = node->child[i >> (fastBits - 1 - code++) & 1].get();
+            if (node && (node->child[0] || node->child[1]))
+                continue; // longer than 12 bits
+            length = node ? node->value : 0;
+        }
+        FastEntry& fast = table[i];
+        fast.bits = uchar(code);
+        if (length == 0) {
+            fast.length = FastEntry::whole;
+        } else if (length < longestDifference && code + length <= fastBits) {
+            fast.length = FastEntry::whole;
+            fast.bits = uchar(code + length);
+            const unsigned bits = i >> (fastBits - code - length) & ((1u << length) - 1);
+            fast.difference = qint16(extendDifference(bits, length));
+        } else {
+            fast.length = uchar(length);
+        }
+    }
+    m_fast[column] = table.data();
+}
+
+int LosslessJpegDecoder::memoryDifference(std::size_t column) {
+    // A code of at most 16 bits and as many bits of difference: 32 bits, which Fill() holds.
+    constexpr unsigned lookup = HuffmanTreeData::lookupBits;
+    m_memoryBits.Fill();
+    const FastEntry& fast = m_fast[column][m_memoryBits.Peek(fastBits)];
+    if (fast.length == FastEntry::whole) {
+        m_memoryBits.Skip(fast.bits);
+        m_memoryBits.Check();
+        return fast.difference;
+    }
+    unsigned length;
+    if (fast.length != FastEntry::longer) {
+        m_memoryBits.Skip(fast.bits);
+        length = fast.length;
+    } else {
+        const HuffmanTreeData::Entry& entry = m_entries[column][m_memoryBits.Peek(lookup)];
+        m_memoryBits.Skip(lookup);
+        const HuffmanNode* node = entry.node;
+        while (node && (node->child[0] || node->child[1])) {
+            node = node->child[m_memoryBits.Peek(1)].get();
+            m_memoryBits.Skip(1);
+        }
+        length = node ? node->value : 0;
+    }
+    int difference = 0;
+    if (length == longestDifference && !m_legacy) {
+        difference = -32768;
+    } else if (length != 0) {
+        difference = extendDifference(m_memoryBits.Peek(length), length);
+        m_memoryBits.Skip(length);
+    }
+    m_memoryBits.Check();
+    return difference;
+}
+
+template <int Predictor>
+void LosslessJpegDecoder::predictRow(quint16* current, const quint16* above) {
+    const unsigned columns = m_columns, samples = rowSamples();
+    unsigned j = 0;
+    for (unsigned i = columns; i < samples; ++i) {
+        const int ra = current[i - columns];
+        [[maybe_unused]] const int rb = above[i];
+        [[maybe_unused]] const int rc = above[i - columns];
+        int prediction = 0;
+        if constexpr (Predictor == 1)
+            prediction = ra;
+        else if constexpr (Predictor == 2)
+            prediction = rb;
+        else if constexpr (Predictor == 3)
+            prediction = rc;
+        else if constexpr (Predictor == 4)
+            prediction = ra + rb - rc;
+        else if constexpr (Predictor == 5)
+            prediction = ra + ((rb - rc) >> 1);
+        else if constexpr (Predictor == 6)
+            prediction = rb + ((ra - rc) >> 1);
+        else if constexpr (Predictor == 7)
+            prediction = (ra + rb) >> 1;
+        current[i] = quint16(prediction + memoryDifference(j));
+        if (++j == columns)
+            j = 0;
+    }
+}
+
+const quint16* LosslessJpegDecoder::ReadRowInMemory(unsigned row) {
+    const unsigned samples = rowSamples();
+    quint16* current = m_rows.data() + (row & 1) * samples;
+    const quint16* above = m_rows.data() + ((row & 1) ^ 1) * samples;
+    if (row == 0)
+        m_rowStart.fill(1 << (m_precision - 1));
+    // The first column goes on from the row above's untruncated values; the first row predicts from the left only.
+    for (unsigned j = 0; j < m_columns; ++j) {
+        m_rowStart[j] += memoryDifference(j);
+        current[j] = quint16(m_rowStart[j]);
+    }
+    switch (row == 0 ? 1 : m_predictor) {
+    case 1: predictRow<1>(current, above); break;
+    case 2: predictRow<2>(current, above); break;
+    case 3: predictRow<3>(current, above); break;
+    case 4: predictRow<4>(current, above); break;
+    case 5: predictRow<5>(current, above); break;
+    case 6: predictRow<6>(current, above); break;
+    case 7: predictRow<7>(current, above); break;
+    default: predictRow<0>(current, above); break;
+    }
+    return current;
+}
+
 void JpegCodec::Reset() {
     m_decoder.SetLegacy(m_legacy);
     try {
@@ -284,10 +466,19 @@ int TileJpegCodec::decode(T* row, int count) {
     if (!m_decoder.valid() || count <= 0 || m_decoder.frameSamples() != quint64(count))
         return 0;
     const unsigned samples = m_decoder.rowSamples();
+    // A tile in memory decodes straight from its bytes.
+    bool inMemory = false;
+    if (const BaseReadWrite* io = m_io; io && typeid(*io) == typeid(MemoryReadWrite)) {
+        const QByteArray& bytes = static_cast<const MemoryReadWrite*>(io)->Bytes();
+        const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+        const qint64 position = io->Position();
+        if (position >= 0 && position <= bytes.size())
+            inMemory = m_decoder.SetData(data + position, data + bytes.size());
+    }
     int written = 0;
     try {
         for (unsigned r = 0; r < m_decoder.height(); ++r) {
-            const quint16* decoded = m_decoder.ReadRow(r);
+            const quint16* decoded = inMemory ? m_decoder.ReadRowInMemory(r) : m_decoder.ReadRow(r);
             std::transform(decoded, decoded + samples, row + written, [](quint16 v) { return T(v); });
             written += int(samples);
         }

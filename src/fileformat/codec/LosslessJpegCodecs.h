@@ -55,6 +55,38 @@ private:
     int m_padding = 0; ///< zero bits added past the end of the data
 };
 
+/// The same bits as JpegBitReader gives, from bytes in memory: the byte after a 0xFF is dropped, a 0xFF that ends the
+/// data ends it as no byte would, and zero bits follow the end. Bits are taken up to 64 at a time, and using one that
+/// the data lack is caught by Check() rather than where it happens.
+class JpegMemoryBitReader {
+public:
+    JpegMemoryBitReader() = default;
+    JpegMemoryBitReader(const uchar* next, const uchar* end) : m_next(next), m_end(end) {}
+
+    /// At least 32 bits ahead, padding included.
+    void Fill() {
+        if (m_count < 32)
+            refill();
+    }
+    /// The next n bits, n from 1 to the bits ahead.
+    unsigned Peek(unsigned n) const { return unsigned(m_bits >> (m_count - int(n))) & ((1u << n) - 1); }
+    void Skip(unsigned n) { m_count -= int(n); }
+    /// Throws "Read error!" once any bit past the data's end has been used.
+    void Check() const {
+        if (m_count < m_padding) [[unlikely]]
+            throw FileFormatError(ErrorText::ReadError);
+    }
+
+private:
+    void refill();
+
+    const uchar* m_next = nullptr;
+    const uchar* m_end = nullptr;
+    quint64 m_bits = 0;
+    int m_count = 0;   ///< unread bits in the low end of m_bits, padding included
+    int m_padding = 0; ///< zero bits added past the end of the data
+};
+
 /// The frame and scan of one lossless JPEG stream, and its rows.
 class LosslessJpegDecoder {
 public:
@@ -70,6 +102,13 @@ public:
     /// Decodes frame row `row` into the row slot of its parity; the row above is the other slot. Throws "Read error!"
     /// where the data end.
     const quint16* ReadRow(unsigned row);
+
+    /// Takes the entropy-coded data, which follow the header, from memory for ReadRowInMemory(). False, and nothing
+    /// taken, where the frame has luma blocks or restarts: ReadRow() then decodes it.
+    bool SetData(const uchar* next, const uchar* end);
+
+    /// ReadRow() over the data that SetData() took, with the same samples, and a throw at the same row.
+    const quint16* ReadRowInMemory(unsigned row);
 
     bool valid() const { return m_valid; }
     unsigned width() const { return m_width; }
@@ -89,6 +128,20 @@ private:
     bool readScan(unsigned length);
     int difference(const HuffmanTree& table);
     void seekRestartMarker();
+    /// What the next 12 bits give: a whole code and its difference, a code and the length of its difference, or
+    /// neither, when the code is longer.
+    struct FastEntry {
+        static constexpr uchar whole = 0xFF;
+        static constexpr uchar longer = 0xFE;
+        qint16 difference = 0;
+        uchar bits = 0;        ///< of the code, and of the difference for a whole one
+        uchar length = longer; ///< of the difference, or one of the above
+    };
+    static constexpr unsigned fastBits = 12;
+    void buildFastTable(std::size_t column);
+    int memoryDifference(std::size_t column);
+    template <int Predictor>
+    void predictRow(quint16* current, const quint16* above);
 
     JpegBitReader m_bits;
     BaseReadWrite* m_io;
@@ -106,6 +159,10 @@ private:
     std::array<HuffmanTree, maxColumns> m_tables;
     std::array<int, maxColumns> m_rowStart{};
     std::vector<quint16> m_rows;
+    JpegMemoryBitReader m_memoryBits;
+    std::array<const HuffmanTreeData::Entry*, maxColumns> m_entries{};
+    std::array<std::vector<FastEntry>, maxColumns> m_fastTables;
+    std::array<const FastEntry*, maxColumns> m_fast{};
 
     friend class LeafJpegCodec;
 };

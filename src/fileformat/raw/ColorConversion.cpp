@@ -4,8 +4,10 @@
 #include "datastorage/planes/PointProcessing.h"
 #include "fileformat/raw/CameraSensor.h"
 #include "fileformat/raw/PointBands.h"
+#include "fileformat/raw/ToneLookup.h"
 #include "fileformat/raw/WhitePoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Nirax::Document::FileFormat {
@@ -16,7 +18,7 @@ namespace {
 
 /// Inputs above the white level (and NaN) count as white; below it they pass, negative ones too.
 inline double limited(float value) {
-    return value < 1.0f ? double(value) : 1.0;
+    return double(std::min(1.0f, value)); // (value < 1) ? value : 1
 }
 
 /// Red, Green and Blue through a 3 x 3 matrix, in place.
@@ -37,6 +39,35 @@ struct ProcessingABC_RGB {
         g = float(m[3] * in[0] + m[4] * in[1] + m[5] * in[2]);
         b = float(m[6] * in[0] + m[7] * in[1] + m[8] * in[2]);
     }
+};
+
+/// Red, Green and Blue through a 3 x 3 matrix as ProcessingABC_RGB does, and on through the tone curve into the 16-bit
+/// channels of another plane.
+struct ProcessingABC_Tone {
+    std::array<RODataChannelPositionHolder, 3> in;
+    std::array<RWDataChannelPositionHolder, 3> out;
+    std::array<double, 9> m;
+    const ToneLookup* tone;
+
+    void prepare(IPoint tile) {
+        // The tiles stay open until the next tile: their samples are taken once.
+        for (std::size_t c = 0; c < 3; ++c) {
+            in[c].prepare(tile);
+            out[c].prepare(tile);
+            source[c] = &in[c].element<float>(0);
+            target[c] = &out[c].element<quint16>(0);
+        }
+    }
+    void processPoint(int index) {
+        const double rgb[3] = {limited(source[0][index]), limited(source[1][index]), limited(source[2][index])};
+        for (std::size_t row = 0; row < 3; ++row) {
+            const double* k = &m[3 * row];
+            target[row][index] = (*tone)(float(k[0] * rgb[0] + k[1] * rgb[1] + k[2] * rgb[2]));
+        }
+    }
+
+    std::array<const float*, 3> source{};
+    std::array<quint16*, 3> target{};
 };
 
 /// Green, Cyan, Magenta and Yellow of one plane through a 3 x 4 matrix into Red, Green and Blue of another.
@@ -138,15 +169,62 @@ const ColorSpace_ProPhoto& ColorSpace_ProPhoto::Get() {
     return space;
 }
 
-void CameraSensor::Transform(PixelPlane& plane, DMatrix cameraToPCS) {
-    if (plane.channelSet(ChannelFilter::Color).count() != 4 && cameraToPCS.columns() == 4) {
+namespace {
+
+/// Camera colours of a plane with `colors` channels to what Transform() takes them through.
+DMatrix foldedMatrix(int colors, DMatrix cameraToPCS) {
+    if (colors != 4 && cameraToPCS.columns() == 4) {
         // Four camera colours demosaiced to three channels: RGB to luma and two chroma differences, and on to the
         // four colours.
         static const DMatrix expand({3, 4}, {1, -0.25, -0.25, 1, 0.25, -0.25, 1, 0.25, 0.25, 1, -0.25, 0.25});
         static const DMatrix ycbcr({3, 3}, {0.299, 0.587, 0.114, -0.16874, -0.33126, 0.5, 0.5, -0.41869, -0.081313});
         cameraToPCS = cameraToPCS * expand * ycbcr;
     }
-    ConvertToRGB(plane, cameraToPCS, nullptr);
+    return cameraToPCS;
+}
+
+} // namespace
+
+void CameraSensor::Transform(PixelPlane& plane, DMatrix cameraToPCS) {
+    ConvertToRGB(plane, foldedMatrix(plane.channelSet(ChannelFilter::Color).count(), std::move(cameraToPCS)), nullptr);
+}
+
+bool CameraSensor::TakesToneCurveWithTransform(const PixelPlane& plane, const std::vector<float>& curve) {
+    const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
+    return !curve.empty() && colors.count() == 3 && plane.channelType(colors.first()) == ChannelType::Float
+           && plane.hasChannel(Channel::Red) && plane.hasChannel(Channel::Green) && plane.hasChannel(Channel::Blue);
+}
+
+void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& cameraToPCS,
+                                          const std::vector<float>& curve, ProgressData* progress) {
+    if (!TakesToneCurveWithTransform(plane, curve)) {
+        Transform(plane, cameraToPCS);
+        SetToneCurve(plane, curve, progress);
+        return;
+    }
+    const DMatrix m = ColorSpace_sRGB::Get().FromPCS() * foldedMatrix(3, cameraToPCS);
+    if (m.rows() != 3 || m.columns() != 3)
+        throw MatrixError("Matrix operator* error");
+    PixelPlane result(plane.channelSet(), ChannelType::UInt16, plane.size());
+    const ToneLookup tone(curve);
+    const std::array<Channel, 3> rgb = {Channel::Red, Channel::Green, Channel::Blue};
+    processInBands(plane.rect(), progress, [&] {
+        ProcessingABC_Tone op{{RODataChannelPositionHolder(plane.channelReadOnly(rgb[0])),
+                               RODataChannelPositionHolder(plane.channelReadOnly(rgb[1])),
+                               RODataChannelPositionHolder(plane.channelReadOnly(rgb[2]))},
+                              {RWDataChannelPositionHolder(result.channelWriteOnly(rgb[0])),
+                               RWDataChannelPositionHolder(result.channelWriteOnly(rgb[1])),
+                               RWDataChannelPositionHolder(result.channelWriteOnly(rgb[2]))},
+                              {},
+                              &tone};
+        std::copy(m.elements().begin(), m.elements().end(), op.m.begin());
+        return op;
+    });
+    if (DataChannel* alpha = result.channelWriteOnly(Channel::Alpha)) {
+        const quint16 opaque = 65535;
+        alpha->fillRect(result.rect(), &opaque);
+    }
+    plane.swap(result);
 }
 
 void CameraSensor::ConvertToRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress) {

@@ -6,6 +6,7 @@
 #include "datastorage/planes/PointProcessing.h"
 #include "fileformat/FileFormatError.h"
 #include "fileformat/raw/PointBands.h"
+#include "fileformat/raw/ToneLookup.h"
 
 #include <cmath>
 
@@ -55,13 +56,6 @@ void mapChannel(const DataChannel* in, DataChannel* out, F f, const IRect& rect,
     processInBands(rect, progress, [&] {
         return SampleMap<In, Out, F>{RODataChannelPositionHolder(in), RWDataChannelPositionHolder(out), f};
     });
-}
-
-/// An index into a table of `entries` for a float sample: truncated, NaN as 0, limited at both ends.
-inline std::size_t tableIndex(float value, std::size_t entries) {
-    if (!(value > 0))
-        return 0;
-    return value >= float(entries - 1) ? entries - 1 : std::size_t(value);
 }
 
 } // namespace
@@ -201,20 +195,11 @@ void CameraSensor::SetToneCurve(PixelPlane& plane, const std::vector<float>& cur
     const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
     const ProgressDataIsolation range(progress);
     if (!curve.empty() && plane.channelType(colors.first()) == ChannelType::Float) {
-        const std::size_t n = curve.size();
-        const float last = float(n - 1);
-        // The 16-bit results, once for each entry rather than for each sample.
-        std::vector<quint16> results(n);
-        for (std::size_t i = 0; i < n; ++i)
-            results[i] = quint16(std::clamp(curve[i], 0.0f, 1.0f) * 65535.0f);
+        const ToneLookup tone(curve);
         for (const Channel channel : colors) {
             nextStep(progress, 1.0 / colors.count());
             mapChannel<float, quint16>(
-                plane.channelReadOnly(channel), result.channelWriteOnly(channel),
-                [&](float v) {
-                    const float clamped = v > 0 ? std::min(v, 1.0f) : 0.0f; // NaN as 0
-                    return results[tableIndex(clamped * last, n)];
-                },
+                plane.channelReadOnly(channel), result.channelWriteOnly(channel), [&tone](float v) { return tone(v); },
                 plane.rect(), progress);
         }
     }

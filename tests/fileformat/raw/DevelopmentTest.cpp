@@ -367,6 +367,41 @@ TEST(RawColour, FourColourPlanesAndMatrices) {
     EXPECT_THROW(CameraSensor::Transform(three, DMatrix({3, 2})), MatrixError);
 }
 
+TEST(RawColour, TransformWithToneCurveMatchesTheTwoSteps) {
+    // Samples across the whole range and beyond: white and above, negatives, NaN; a plane over several tiles.
+    const ISize size(300, 70);
+    PixelPlane source(DataStorage::standardChannels(ColorSpace::RGB, true), ChannelType::Float, size);
+    int k = 0;
+    for (const Channel channel : rgb()) {
+        std::vector<float> samples(std::size_t(size.width) * std::size_t(size.height));
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] =
+                i % 97 == 0 ? std::nanf("") : float(int((i * 7919 + std::size_t(k) * 104729) % 1400) - 200) / 1000;
+        DataStorage::setData(*source.channelReadWrite(channel), source.rect(), samples.data(),
+                             std::ptrdiff_t(size.width * 4));
+        ++k;
+    }
+    const float opaque = 1.0f;
+    source.channelWriteOnly(Channel::Alpha)->fillRect(source.rect(), &opaque);
+    std::vector<float> curve(4096);
+    for (std::size_t i = 0; i < curve.size(); ++i)
+        curve[i] = std::sqrt(float(i) / 4095);
+    const DMatrix camera = matrix3({0.6, 0.3, 0.1, 0.25, 0.7, 0.05, 0.02, 0.18, 0.8});
+    const DMatrix fourColors({4, 3}, {0.2, 0.3, 0.3, 0.2, 0.25, 0.25, 0.25, 0.25, 0.2, 0.1, 0.3, 0.2});
+    for (const DMatrix& matrix : {camera, fourColors}) {
+        PixelPlane twoSteps = source, onePass = source;
+        ASSERT_TRUE(CameraSensor::TakesToneCurveWithTransform(onePass, curve));
+        CameraSensor::Transform(twoSteps, matrix);
+        CameraSensor::SetToneCurve(twoSteps, curve, nullptr);
+        CameraSensor::TransformWithToneCurve(onePass, matrix, curve, nullptr);
+        ASSERT_EQ(onePass.channelType(), ChannelType::UInt16);
+        for (const Channel channel : DataStorage::standardChannels(ColorSpace::RGB, true))
+            EXPECT_EQ(flat<quint16>(onePass, channel), flat<quint16>(twoSteps, channel)) << int(channel);
+    }
+    EXPECT_FALSE(CameraSensor::TakesToneCurveWithTransform(source, {}));
+    EXPECT_THROW(CameraSensor::TransformWithToneCurve(source, DMatrix({3, 2}), curve, nullptr), MatrixError);
+}
+
 TEST(RawLab, NeutralsStayNeutral) {
     LabStruct<float> lab;
     CameraSensor::RGBtoLAB(lab, {65535, 65535, 65535});

@@ -304,6 +304,15 @@ void DngFileStruct::PreTransform() {
     }
 }
 
+void DngFileStruct::TransformAndToneCurve(PixelPlane& plane, ProgressData* progress) {
+    if (plane.channelSet(ChannelFilter::Color).count() == 3 && hueSatMap.entries.empty() && lookTable.entries.empty()) {
+        CameraSensor::TransformWithToneCurve(plane, CameraToPCS, ToneCurve, progress);
+        return;
+    }
+    Transform(plane);
+    SetToneCurve(plane, ToneCurve, progress);
+}
+
 void DngFileStruct::Transform(PixelPlane& plane) {
     const int colors = plane.channelSet(ChannelFilter::Color).count();
     if (colors == 1) {

@@ -36,6 +36,8 @@ public:
     void PreTransform();
     /// Camera colours of the demosaiced plane to linear sRGB primaries, through the profile's maps.
     void Transform(PixelPlane& plane);
+    /// Transform() and then the tone curve, in one pass where no maps come between.
+    void TransformAndToneCurve(PixelPlane& plane, ProgressData* progress);
 
     /// The size of the reduced decoding, upright.
     ISize ReducedSize() const;

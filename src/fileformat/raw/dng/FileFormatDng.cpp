@@ -119,13 +119,16 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
     const float opaque = 1.0f;
     plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
 
-    reader.Transform(plane);
     if (request.rawData) {
+        reader.Transform(plane);
         storeRawData(*request.rawData, plane);
         request.rawDataStored = true;
+        nextStep(progress, weights.toneCurve);
+        CameraSensor::SetToneCurve(plane, reader.ToneCurve, progress);
+        return;
     }
     nextStep(progress, weights.toneCurve);
-    CameraSensor::SetToneCurve(plane, reader.ToneCurve, progress);
+    reader.TransformAndToneCurve(plane, progress);
 }
 
 RawFileFacts FileFormatDng::fileFacts(const DngFileStruct& reader, const PContainerNode&) const {
