@@ -4,7 +4,10 @@
 
 #include "cmm/FixedPoint.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace Nirax::CMM {
 
@@ -88,6 +91,41 @@ public:
     void Eval1Input(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const;
     void Eval3Inputs(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const;
     void EvalTetrahedral16(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const;
+
+    int Outputs() const { return m_outputs; }
+
+    /// The same for a grid of `Outputs` outputs, or of any number with 0, for a loop over pixels to inline.
+    ///
+    /// The tetrahedron around a point is the path through its cell that follows the axes by falling fraction. Equal
+    /// fractions give the same sum in either order, so the path is found without a branch: photographs are full of
+    /// near-neutral colours, on which a branch could not be predicted.
+    template <int Outputs>
+    void EvalTetrahedral(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const {
+        const std::uint16_t* node = grid;
+        std::array<std::int64_t, 3> axes; // the fraction above the step, so that they sort together
+        for (int i = 0; i < 3; ++i) {
+            const sAxisPosition at(in[i], m_domain);
+            node += at.cell * m_strides[2 - i];
+            axes[i] = std::int64_t(at.fraction) << 32 | at.step * m_strides[2 - i];
+        }
+        const std::int64_t sum = axes[0] + axes[1] + axes[2];
+        const std::int64_t first = std::max(axes[0], std::max(axes[1], axes[2]));
+        const std::int64_t third = std::min(axes[0], std::min(axes[1], axes[2]));
+        const std::int64_t second = sum - first - third;
+
+        const auto fraction = [](std::int64_t axis) { return axis >> 32; };
+        const auto step = [](std::int64_t axis) { return std::uint32_t(axis); };
+        const std::uint16_t* corner1 = node + step(first);
+        const std::uint16_t* corner2 = corner1 + step(second);
+        const std::uint16_t* corner3 = corner2 + step(third);
+        const int outputs = Outputs ? Outputs : m_outputs;
+        for (int i = 0; i < outputs; ++i) {
+            const std::int64_t rise = fraction(first) * (corner1[i] - node[i])
+                                      + fraction(second) * (corner2[i] - corner1[i])
+                                      + fraction(third) * (corner3[i] - corner2[i]);
+            out[i] = std::uint16_t(node[i] + (rise + 32767) / 65535);
+        }
+    }
 
 private:
     template <int Inputs>

@@ -62,6 +62,12 @@ public:
     /// For a valid transform; `in` and `out` are different arrays.
     void Eval(const std::uint16_t* in, std::uint16_t* out) const { (this->*m_routine)(in, out); }
 
+    /// The device link that Eval interpolates tetrahedrally from three inputs and nothing else, for a loop over pixels
+    /// that does the same itself; null when Eval does more or otherwise.
+    const cLUT* TetrahedralDeviceLink() const {
+        return m_routine == &cXForm::DoPrecalcTetra16 ? &m_deviceLink : nullptr;
+    }
+
     /// Samples the whole transform, without its gamut alarm, into `lut`; leaves it unusable where it cannot.
     void PrecalculateDeviceLink(cLUT& lut, XFormFlags flags) const;
 

@@ -1,5 +1,8 @@
 #include "datastorage/color/ConversionKernels.h"
 
+#include "cmm/Lut.h"
+#include "datastorage/kernels/Dispatch.h"
+
 #include <algorithm>
 #include <array>
 #include <tuple>
@@ -29,15 +32,26 @@ void convertRun(const cXForm& xform, const void* source, void* destination, int 
     using Out = tLayout<OutputWord>;
     constexpr int inputAlphaSlot = std::max(In::colors, 3);
 
-    WorkingPixel in{};
-    WorkingPixel out{};
-    for (int i = 0; i < pixels; ++i) {
-        source = In::Adapter::Unpack(source, in.data(), In::format.Channels());
-        xform.Eval(in.data(), out.data());
-        if constexpr (Out::hasAlpha)
-            out[Out::colors] = In::hasAlpha ? in[inputAlphaSlot] : MaxWord;
-        destination = Out::Adapter::Pack(out.data(), destination, Out::format.Channels());
+    const auto run = [&](auto eval) {
+        WorkingPixel in{};
+        WorkingPixel out{};
+        for (int i = 0; i < pixels; ++i) {
+            source = In::Adapter::Unpack(source, in.data(), In::format.Channels());
+            eval(in.data(), out.data());
+            if constexpr (Out::hasAlpha)
+                out[Out::colors] = In::hasAlpha ? in[inputAlphaSlot] : MaxWord;
+            destination = Out::Adapter::Pack(out.data(), destination, Out::format.Channels());
+        }
+    };
+    // Most conversions between pictures of three colours interpolate one grid: that loop is inlined whole.
+    const cLUT* link = In::colors == 3 && Out::colors == 3 ? xform.TetrahedralDeviceLink() : nullptr;
+    if (link && link->GridInterpolator().Outputs() == 3 && !plainDispatchRequested()) {
+        const cIpol3D& interpolator = link->GridInterpolator();
+        const std::uint16_t* grid = link->Grid().data();
+        return run(
+            [&](const std::uint16_t* in, std::uint16_t* out) { interpolator.EvalTetrahedral<3>(in, out, grid); });
     }
+    run([&](const std::uint16_t* in, std::uint16_t* out) { xform.Eval(in, out); });
 }
 
 struct Kernel {

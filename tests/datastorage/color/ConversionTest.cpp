@@ -87,6 +87,28 @@ TEST(ConversionKernels, EveryCompiledKernelEqualsTheRunTimeProcessor) {
     EXPECT_EQ(kernels, 320);
 }
 
+// Between pictures of three colours the kernels interpolate the precalculated grid themselves.
+TEST(ConversionKernels, TheInlinedGridEqualsTheTransformsOwnEvaluation) {
+    constexpr int pixels = 4096;
+    std::mt19937 random(2);
+    std::vector<std::uint8_t> input(pixels * 4 * sizeof(std::uint16_t));
+    std::ranges::generate(input, [&] { return std::uint8_t(random()); });
+    for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16}) {
+        for (const bool alpha : {false, true}) {
+            const unsigned word = PixelFormat2CMM_PF({standardChannels(ColorSpace::RGB, alpha), type});
+            const cXForm::ptr_t xform = ManagerCMM_XForm()->Get(Nirax::Test::wideGamutProfile(), word,
+                                                                DefaultProfile(ColorSpace::RGB), word, {});
+            ASSERT_TRUE(xform && xform->TetrahedralDeviceLink()) << std::hex << word;
+            const auto kernel = MakeCompiledProcessing(xform);
+            ASSERT_TRUE(kernel) << std::hex << word;
+            std::vector<std::uint8_t> compiled(input.size()), plain(input.size());
+            kernel->Do(input.data(), compiled.data(), pixels);
+            cDefCMMProcessing(xform).Do(input.data(), plain.data(), pixels);
+            EXPECT_EQ(compiled, plain) << std::hex << word;
+        }
+    }
+}
+
 TEST(ConversionKernels, LabSamplesSpanTheirWholeType) {
     using Coding = DataStorage::Detail::sLabCoding;
     for (int value = 0; value < 256; ++value) {
