@@ -33,15 +33,15 @@ constexpr FormatRow row(bool FormatSwitches::*family) {
 // The order: native; PSD, PSB; CRW, CR2, RW2, ORF, NEF, ARW, SRW, PEF, RAF, DNG, KDC, MOS; PNG, BMP, JPEG, TIFF; HDR.
 constexpr FormatRow formatTable[] = {
     row<FileFormatNirax>(&FormatSwitches::native), // before all others, as its files are the program's own
-    row<FileFormatPSD>(&FormatSwitches::psd),     row<FileFormatPSB>(&FormatSwitches::psd),
-    row<FileFormatCRW>(&FormatSwitches::raw),     row<FileFormatCr2>(&FormatSwitches::raw),
-    row<FileFormatRw2>(&FormatSwitches::raw),     row<FileFormatOrf>(&FormatSwitches::raw),
-    row<FileFormatNef>(&FormatSwitches::raw),     row<FileFormatArw>(&FormatSwitches::raw),
-    row<FileFormatSRW>(&FormatSwitches::raw),     row<FileFormatPef>(&FormatSwitches::raw),
-    row<FileFormatRaf>(&FormatSwitches::raw),     row<FileFormatDng>(&FormatSwitches::raw),
-    row<FileFormatKdc>(&FormatSwitches::raw),     row<FileFormatMos>(&FormatSwitches::raw),
-    row<FileFormatPNG>(&FormatSwitches::images),  row<FileFormatBMP>(&FormatSwitches::images),
-    row<FileFormatJpeg>(&FormatSwitches::images), row<FileFormatTiff>(&FormatSwitches::images),
+    row<FileFormatPSD>(&FormatSwitches::psd),      row<FileFormatPSB>(&FormatSwitches::psd),
+    row<FileFormatCRW>(&FormatSwitches::raw),      row<FileFormatCr2>(&FormatSwitches::raw),
+    row<FileFormatRw2>(&FormatSwitches::raw),      row<FileFormatOrf>(&FormatSwitches::raw),
+    row<FileFormatNef>(&FormatSwitches::raw),      row<FileFormatArw>(&FormatSwitches::raw),
+    row<FileFormatSRW>(&FormatSwitches::raw),      row<FileFormatPef>(&FormatSwitches::raw),
+    row<FileFormatRaf>(&FormatSwitches::raw),      row<FileFormatDng>(&FormatSwitches::raw),
+    row<FileFormatKdc>(&FormatSwitches::raw),      row<FileFormatMos>(&FormatSwitches::raw),
+    row<FileFormatPNG>(&FormatSwitches::images),   row<FileFormatBMP>(&FormatSwitches::images),
+    row<FileFormatJpeg>(&FormatSwitches::images),  row<FileFormatTiff>(&FormatSwitches::images),
     row<FileFormatHDR>(&FormatSwitches::hdr),
 };
 
