@@ -124,19 +124,25 @@ int FaceStyleBits(const QString& family) {
 }
 
 QFont FontOfPostScriptName(const QString& name) {
-    const QStringList families = QFontDatabase::families();
-    for (const QString& family : families) {
-        for (const QString& style : QFontDatabase::styles(family)) {
-            const QList<int> sizes = QFontDatabase::pointSizes(family, style);
-            if (sizes.isEmpty())
-                continue;
-            // The name belongs to the family, so its first style with sizes decides.
-            const QFont font = QFontDatabase::font(family, style, sizes.first());
-            if (PostScriptFontName(font) == name)
-                return font;
-            break;
+    // The installed fonts by PostScript name, the first of the database's order winning, gathered once.
+    static const QHash<QString, QFont> installed = [] {
+        QHash<QString, QFont> fonts;
+        for (const QString& family : QFontDatabase::families()) {
+            for (const QString& style : QFontDatabase::styles(family)) {
+                const QList<int> sizes = QFontDatabase::pointSizes(family, style);
+                if (sizes.isEmpty())
+                    continue;
+                // The name belongs to the family, so its first style with sizes stands for it.
+                const QFont font = QFontDatabase::font(family, style, sizes.first());
+                if (const QString key = PostScriptFontName(font); !fonts.contains(key))
+                    fonts.insert(key, font);
+                break;
+            }
         }
-    }
+        return fonts;
+    }();
+    if (const auto found = installed.constFind(name); found != installed.constEnd())
+        return *found;
     return spelt(name);
 }
 

@@ -355,13 +355,13 @@ shared_ptr<TextLayer> GetTextLayer(const PContainerNode& textData, const TextLay
     const double baseline = assemble(content, text, *paragraphs, *styles, box);
 
     if (const PDataNode transform = textData.GetDataNode("Transform"); present(transform)) {
-        const ISize bounds = content.BoundsSize();
+        const ISize size = content.BoundsSize();
         double anchor = 0;
         if (!box)
-            anchor = paragraphs->firstJustification == 1   ? bounds.width
-                     : paragraphs->firstJustification == 2 ? bounds.width * 0.5
+            anchor = paragraphs->firstJustification == 1   ? size.width
+                     : paragraphs->firstJustification == 2 ? size.width * 0.5
                                                            : 0;
-        const std::optional<Placement> placement = place(transform, bounds, anchor, baseline);
+        const std::optional<Placement> placement = place(transform, size, anchor, baseline);
         if (!placement)
             return {};
         offset = placement->offset;
@@ -369,6 +369,14 @@ shared_ptr<TextLayer> GetTextLayer(const PContainerNode& textData, const TextLay
         content.scale = placement->scale;
         content.shear = {placement->shear, 0};
     }
+
+    // The rendering covers the transformed box: one far larger than the canvas is damage, not text.
+    const ISize bounds = content.BoundsSize();
+    const DRect drawn = content.GetXForm({}).forward.mapBounds(DRect(0, 0, bounds.width, bounds.height));
+    const ISize canvas = setting.document->Size();
+    const double limit = std::clamp(2.0 * std::max(canvas.width, canvas.height), 4096.0, 32000.0);
+    if (!(drawn.right - drawn.left <= limit && drawn.bottom - drawn.top <= limit))
+        return {};
 
     auto* layer = new TextLayer;
     shared_ptr<TextLayer> handle(layer);
