@@ -46,7 +46,8 @@ int rounded(double value) {
 class RunArray {
 public:
     explicit RunArray(const PContainerNode& runs) {
-        for (const PContainerNode& element : runs.GetSubContainer("RunArray")->containers)
+        const PContainerNode elements = runs.GetSubContainer("RunArray"); // held: a missing one is a new node
+        for (const PContainerNode& element : elements->containers)
             m_elements.insert(element.Name(), element);
     }
 

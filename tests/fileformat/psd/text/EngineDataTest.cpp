@@ -65,7 +65,7 @@ TEST(EngineData, ValuesKeysAndArrays) {
 
 TEST(EngineData, StringsEscapeTheirBytesOneByOne) {
     // ")" then A, as the format writes it.
-    const QByteArray close("/S (\xFE\xFF\x00\x5C\x29\x00\x41) ", 16);
+    const QByteArray close("/S (\xFE\xFF\x00\x5C\x29\x00\x41) ", 13);
     EXPECT_EQ(parsed(close).GetDataNode("S").GetValue().toString(), ")A");
 
     // Code units whose high or low byte is one of the three: each must come back.
