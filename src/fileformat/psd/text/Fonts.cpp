@@ -133,7 +133,11 @@ QFont FontOfPostScriptName(const QString& name) {
                 if (sizes.isEmpty())
                     continue;
                 // The name belongs to the family, so its first style with sizes stands for it.
-                const QFont font = QFontDatabase::font(family, style, sizes.first());
+                const QFont face = QFontDatabase::font(family, style, sizes.first());
+                // Without the style's name, so that the weight and slant set later choose the face.
+                QFont font(face.family());
+                font.setWeight(face.weight());
+                font.setStyle(face.style());
                 if (const QString key = PostScriptFontName(font); !fonts.contains(key))
                     fonts.insert(key, font);
                 break;

@@ -103,6 +103,7 @@ TEST(TypeTool, MixedTextSurvivesItsOwnRoundTrip) {
     const TextLayer::sDataHolder& content = *read->DataHolder();
     EXPECT_EQ(content.document->toPlainText(), holder->document->toPlainText());
     EXPECT_EQ(fragments(*content.document), fragments(*holder->document));
+    EXPECT_EQ(content.BoundsSize(), holder->BoundsSize()) << "the faces laid out differ";
     EXPECT_EQ(content.document->blockCount(), 2);
     EXPECT_EQ(content.document->lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
     EXPECT_NEAR(content.angle, 30, 1e-3);
@@ -122,6 +123,37 @@ TEST(TypeTool, MixedTextSurvivesItsOwnRoundTrip) {
     const PContainerNode first = BuildTypeToolData(*holder, {40, 30}), second = BuildTypeToolData(content, {40, 30});
     EXPECT_EQ(first.FindContainer("TxLr").GetDataNode("Txt ").GetValue(),
               second.FindContainer("TxLr").GetDataNode("Txt ").GetValue());
+}
+
+TEST(TypeTool, BoxTextKeepsItsBoxAndRightAlignedTextItsPlace) {
+    const DocumentData document = canvas();
+    for (const bool box : {true, false}) {
+        TextLayer::DataHolderPtr holder = mixedText();
+        TextLayer::sDataHolder& content = *holder.exclusiveData();
+        content.angle = 0;
+        content.scale = {1, 1};
+        if (box) {
+            content.fixedBounds = {300, 120};
+            content.document->setTextWidth(300);
+        } else {
+            QTextCursor cursor(content.document.get());
+            QTextBlockFormat right;
+            right.setAlignment(Qt::AlignRight);
+            cursor.setBlockFormat(right);
+        }
+        TextLayer layer;
+        layer.SetDataHolder(holder);
+        layer.SetOffset({-20, 70});
+        const shared_ptr<TextLayer> read =
+            TextLayerFromTypeTool(TypeToolFromTextLayer(layer), {{0, 0}, {300, 300}, &document});
+        ASSERT_TRUE(read) << box;
+        EXPECT_EQ(read->DataHolder()->fixedBounds, box ? ISize(300, 120) : ISize()) << box;
+        EXPECT_EQ(read->DataHolder()->BoundsSize(), content.BoundsSize()) << box;
+        EXPECT_NEAR(read->Offset().x, -20, 2) << box;
+        EXPECT_NEAR(read->Offset().y, 70, 2) << box;
+        EXPECT_EQ(read->DataHolder()->document->firstBlock().blockFormat().alignment(),
+                  box ? Qt::AlignLeft : Qt::AlignRight);
+    }
 }
 
 TEST(TypeTool, RunsAndFontsOfTheExport) {
