@@ -1,0 +1,328 @@
+#include "fileformat/psd/text/TypeTool.h"
+#include "document/DocumentData.h"
+#include "fileformat/MemoryReadWrite.h"
+#include "fileformat/psd/text/Descriptor.h"
+#include "fileformat/psd/text/Fonts.h"
+#include "fileformat/psd/text/TextRuns.h"
+#include "support/Planes.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <functional>
+#include <numeric>
+
+using namespace Nirax;
+using namespace Nirax::Document;
+using namespace Nirax::Document::FileFormat;
+using DataStorage::Channel;
+
+namespace {
+
+const QString family = QStringLiteral("DejaVu Sans"); // fonts-dejavu-core
+
+DocumentData canvas() {
+    DocumentData document;
+    document.SetChannelSet({Channel::Red, Channel::Green, Channel::Blue});
+    document.SetChannelType(DataStorage::ChannelType::UInt8);
+    document.SetSize({400, 300});
+    return document;
+}
+
+/// Two paragraphs: a bold run inside the first, the second centred, italic, red and larger.
+TextLayer::DataHolderPtr mixedText() {
+    TextLayer::DataHolderPtr holder(new TextLayer::sDataHolder);
+    TextLayer::sDataHolder& content = *holder.exclusiveData();
+    content.SetDPI({300, 300});
+    QTextDocument& document = *content.document;
+    document.setDocumentMargin(0);
+    QFont font(family);
+    font.setPointSizeF(12);
+    document.setDefaultFont(font);
+    QTextCursor cursor(&document);
+    QTextCharFormat plain;
+    plain.setFont(font);
+    QTextCharFormat bold = plain;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("Glow (lines) \\ "), plain);
+    cursor.insertText(QStringLiteral("bold") + QChar(0x305C), bold);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.insertBlock(centred);
+    QTextCharFormat red = plain;
+    red.setFontItalic(true);
+    red.setFontPointSize(18);
+    red.setForeground(QColor(255, 0, 0));
+    cursor.insertText(QStringLiteral("second) ("), red);
+    content.angle = 30;
+    content.scale = {1.5, 0.75};
+    return holder;
+}
+
+struct Fragment {
+    QString text;
+    QString family;
+    bool bold, italic;
+    double size;
+    QRgb color;
+    bool operator==(const Fragment&) const = default;
+};
+
+std::vector<Fragment> fragments(const QTextDocument& document) {
+    std::vector<Fragment> result;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const QFont font = format.font().resolve(document.defaultFont());
+            const QColor color =
+                format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor(Qt::black);
+            result.push_back({it.fragment().text(), font.family(), font.weight() > QFont::Normal,
+                              font.style() != QFont::StyleNormal, std::round(font.pointSizeF() * 100) / 100,
+                              color.rgba()});
+        }
+    return result;
+}
+
+TEST(TypeTool, MixedTextSurvivesItsOwnRoundTrip) {
+    ASSERT_TRUE(QFontDatabase::families().contains(family));
+    const TextLayer::DataHolderPtr holder = mixedText();
+    TextLayer layer;
+    layer.SetDataHolder(holder);
+    layer.SetOffset({40, 30});
+    const QByteArray body = TypeToolFromTextLayer(layer);
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_EQ(body.size() % 2, 0);
+
+    const DocumentData document = canvas();
+    const shared_ptr<TextLayer> read = TextLayerFromTypeTool(body, {{5, 5}, {300, 300}, &document});
+    ASSERT_TRUE(read);
+    const TextLayer::sDataHolder& content = *read->DataHolder();
+    EXPECT_EQ(content.document->toPlainText(), holder->document->toPlainText());
+    EXPECT_EQ(fragments(*content.document), fragments(*holder->document));
+    EXPECT_EQ(content.BoundsSize(), holder->BoundsSize()) << "the faces laid out differ";
+    EXPECT_EQ(content.document->blockCount(), 2);
+    EXPECT_EQ(content.document->lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_NEAR(content.angle, 30, 1e-3);
+    EXPECT_NEAR(content.scale.x, 1.5, 1e-6);
+    EXPECT_NEAR(content.scale.y, 0.75, 1e-6);
+    EXPECT_NEAR(content.shear.x, 0, 1e-6);
+    EXPECT_NEAR(read->Offset().x, 40, 2);
+    EXPECT_NEAR(read->Offset().y, 30, 2);
+    EXPECT_EQ(content.dpi, DPoint(300, 300));
+    const std::vector<std::uint8_t> alpha = Nirax::Test::flat<std::uint8_t>(content.plane, Channel::Alpha);
+    EXPECT_TRUE(std::ranges::any_of(alpha, [](std::uint8_t a) { return a > 0; })) << "the text was not rendered";
+
+    // Exported once more, the tree is the same.
+    TextLayer again;
+    again.SetDataHolder(read->DataHolder());
+    again.SetOffset(read->Offset());
+    const PContainerNode first = BuildTypeToolData(*holder, {40, 30}), second = BuildTypeToolData(content, {40, 30});
+    EXPECT_EQ(first.FindContainer("TxLr").GetDataNode("Txt ").GetValue(),
+              second.FindContainer("TxLr").GetDataNode("Txt ").GetValue());
+}
+
+TEST(TypeTool, BoxTextKeepsItsBoxAndRightAlignedTextItsPlace) {
+    const DocumentData document = canvas();
+    for (const bool box : {true, false}) {
+        TextLayer::DataHolderPtr holder = mixedText();
+        TextLayer::sDataHolder& content = *holder.exclusiveData();
+        content.angle = 0;
+        content.scale = {1, 1};
+        if (box) {
+            content.fixedBounds = {300, 120};
+            content.document->setTextWidth(300);
+        } else {
+            QTextCursor cursor(content.document.get());
+            QTextBlockFormat right;
+            right.setAlignment(Qt::AlignRight);
+            cursor.setBlockFormat(right);
+        }
+        TextLayer layer;
+        layer.SetDataHolder(holder);
+        layer.SetOffset({-20, 70});
+        const shared_ptr<TextLayer> read =
+            TextLayerFromTypeTool(TypeToolFromTextLayer(layer), {{0, 0}, {300, 300}, &document});
+        ASSERT_TRUE(read) << box;
+        EXPECT_EQ(read->DataHolder()->fixedBounds, box ? ISize(300, 120) : ISize()) << box;
+        EXPECT_EQ(read->DataHolder()->BoundsSize(), content.BoundsSize()) << box;
+        EXPECT_NEAR(read->Offset().x, -20, 2) << box;
+        EXPECT_NEAR(read->Offset().y, 70, 2) << box;
+        EXPECT_EQ(read->DataHolder()->document->firstBlock().blockFormat().alignment(),
+                  box ? Qt::AlignLeft : Qt::AlignRight);
+    }
+}
+
+TEST(TypeTool, RunsAndFontsOfTheExport) {
+    const TextLayer::DataHolderPtr holder = mixedText();
+    const TextRuns runs = CollectTextRuns(*holder->document);
+    const int length = int(runs.text.size());
+    EXPECT_EQ(runs.paragraphLengths, (std::vector<int>{21, 10}));
+    EXPECT_EQ(runs.styleLengths, (std::vector<int>{15, 6, 10})); // the bold run takes the separator
+    EXPECT_EQ(std::accumulate(runs.styleLengths.begin(), runs.styleLengths.end(), 0), length + 1);
+    EXPECT_TRUE(runs.text.contains(u'\r'));
+    ASSERT_EQ(runs.fonts.size(), 3u);
+    EXPECT_EQ(runs.fonts[0].name, "DejaVuSans");
+    EXPECT_EQ(runs.fonts[1].synthetic, PSDFont::SyntheticBold); // the family's face is not bold
+    EXPECT_EQ(runs.fonts[2].synthetic, PSDFont::SyntheticItalic);
+    EXPECT_EQ(runs.runFonts, (std::vector<int>{0, 1, 2}));
+
+    const PContainerNode tree = BuildTypeToolData(*holder, {});
+    const PContainerNode sheet =
+        tree.FindContainer("TxLr/EngineData/EngineDict/StyleRun/RunArray/2/StyleSheet/StyleSheetData");
+    EXPECT_DOUBLE_EQ(sheet.GetDataNode("FontSize").GetValue().toDouble(), 18 * 300 / 72.0);
+    const PDataNode fill = sheet.GetSubContainer("FillColor").GetDataNode("Values");
+    EXPECT_EQ(fill->values, (QVariantList{1.0, 1.0, 0.0, 0.0}));
+
+    // An empty first paragraph opens a run of its own; a resolution never set counts as 72.
+    TextLayer::sDataHolder empty;
+    QTextCursor cursor(empty.document.get());
+    cursor.insertBlock();
+    cursor.insertText("x");
+    const TextRuns opened = CollectTextRuns(*empty.document);
+    EXPECT_EQ(opened.paragraphLengths, (std::vector<int>{1, 2}));
+    EXPECT_EQ(std::accumulate(opened.styleLengths.begin(), opened.styleLengths.end(), 0), 3);
+    const PContainerNode unset = BuildTypeToolData(empty, {});
+    const double size = unset.FindContainer("TxLr/EngineData/EngineDict/StyleRun/RunArray/0/StyleSheet/StyleSheetData")
+                            .GetDataNode("FontSize")
+                            .GetValue()
+                            .toDouble();
+    EXPECT_GT(size, 0);
+}
+
+TEST(TypeTool, FontsByPostScriptName) {
+    EXPECT_EQ(PostScriptFontName(QFont(family)), "DejaVuSans");
+    EXPECT_EQ(FontOfPostScriptName("DejaVuSans").family(), family);
+    EXPECT_EQ(FaceStyleBits(family) & 3, 0);
+    const std::pair<const char*, const char*> spelt[] = {
+        {"ArialMT", "Arial"}, {"TimesNewRomanPSMT", "Times New Roman"}, {"MyriadPro-Regular", "Myriad Pro"}};
+    for (const auto& [name, expected] : spelt)
+        EXPECT_EQ(FontOfPostScriptName(name).family(), expected);
+    const QFont oblique = FontOfPostScriptName("Helvetica-BoldOblique");
+    EXPECT_EQ(oblique.family(), "Helvetica Oblique");
+    EXPECT_EQ(oblique.weight(), QFont::Bold);
+}
+
+/// The tree read from the mixed text's block, changed.
+PContainerNode changed(const std::function<void(PContainerNode&)>& change) {
+    static const QByteArray body = WriteLayerTextData(BuildTypeToolData(*mixedText(), {40, 30}));
+    PContainerNode tree;
+    EXPECT_TRUE(ReadLayerTextData(body, tree));
+    change(tree);
+    return tree;
+}
+
+void setValues(PContainerNode container, const QByteArray& key, const QVariantList& values) {
+    PDataNode node;
+    node.SetName(key);
+    node->values = values;
+    container.AddNode(node);
+}
+
+TEST(TypeTool, TextTheLayerCannotShowIsDeclined) {
+    const DocumentData document = canvas();
+    const TextLayerPlace place{{0, 0}, {300, 300}, &document};
+    const char* const style = "TxLr/EngineData/EngineDict/StyleRun";
+    const std::pair<const char*, std::function<void(PContainerNode&)>> cases[] = {
+        {"vertical", [](PContainerNode& t) { t.FindContainer("TxLr/Ornt").AddNode(PDataNode("Ornt", "Vrtc")); }},
+        {"warped",
+         [](PContainerNode& t) { t.FindContainer("warp/warpStyle").AddNode(PDataNode("warpStyle", "warpArc")); }},
+        {"no font",
+         [](PContainerNode& t) { t.FindContainer("TxLr/EngineData/ResourceDict").RemoveContainer("FontSet"); }},
+        {"no text",
+         [](PContainerNode& t) {
+             t.FindContainer("TxLr/EngineData/EngineDict/Editor").AddNode(PDataNode("Text", "\r"));
+         }},
+        {"no shape",
+         [](PContainerNode& t) { t.FindContainer("TxLr/EngineData/EngineDict").RemoveContainer("Rendered"); }},
+        {"scaled glyphs",
+         [&](PContainerNode& t) {
+             t.FindContainer(QByteArray(style) + "/RunArray/[1]/StyleSheet/StyleSheetData")
+                 .AddNode(PDataNode("HorizontalScale", 1.5));
+         }},
+        {"two baselines",
+         [&](PContainerNode& t) {
+             t.FindContainer(QByteArray(style) + "/RunArray/[1]/StyleSheet/StyleSheetData")
+                 .AddNode(PDataNode("BaselineShift", 3.0));
+         }},
+        {"negative run",
+         [&](PContainerNode& t) {
+             setValues(t.FindContainer(style), "RunLengthArray", {-5, 3});
+         }},
+        {"flat transform",
+         [](PContainerNode& t) {
+             setValues(t, "Transform", {0.0, 0.0, 0.0, 0.0, 1.0, 1.0});
+         }},
+        {"endless transform",
+         [](PContainerNode& t) {
+             setValues(t, "Transform", {qInf(), 0.0, 0.0, 1.0, 1.0, 1.0});
+         }},
+    };
+    ASSERT_TRUE(GetTextLayer(changed([](PContainerNode&) {}), place)) << "the unchanged tree";
+    for (const auto& [what, change] : cases)
+        EXPECT_FALSE(GetTextLayer(changed(change), place)) << what;
+    EXPECT_FALSE(GetTextLayer(changed([](PContainerNode&) {}), {{0, 0}, {0, 0}, &document})) << "resolution 0";
+    EXPECT_FALSE(GetTextLayer(PContainerNode(), place));
+}
+
+TEST(TypeTool, RunsShorterThanTheTextInsertWhatTheyCover) {
+    const DocumentData document = canvas();
+    // Style runs that end inside the first paragraph: the rest has no format and is left out.
+    const shared_ptr<TextLayer> layer =
+        GetTextLayer(changed([](PContainerNode& t) {
+                         setValues(t.FindContainer("TxLr/EngineData/EngineDict/StyleRun"), "RunLengthArray", {4});
+                     }),
+                     {{0, 0}, {300, 300}, &document});
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->DataHolder()->document->toPlainText(), "Glow");
+}
+
+TEST(TypeTool, DamagedBlocksGiveNoText) {
+    TextLayer layer;
+    layer.SetDataHolder(mixedText());
+    const QByteArray body = TypeToolFromTextLayer(layer);
+    const DocumentData document = canvas();
+    const TextLayerPlace place{{0, 0}, {72, 72}, &document};
+
+    // Every cut before the rectangle fails; flipped bytes may read or not, but never crash.
+    PContainerNode tree;
+    for (qsizetype length = 0; length < body.size() - 17; length += 7)
+        EXPECT_FALSE(ReadLayerTextData(body.first(length), tree)) << length;
+    EXPECT_TRUE(tree.IsEmpty()) << "a failed read added something";
+    for (qsizetype at = 0; at < body.size(); at += 11) {
+        QByteArray flipped = body;
+        flipped[at] = char(~flipped[at]);
+        TextLayerFromTypeTool(flipped, place);
+    }
+
+    // An item of an unknown type: that layer's text is dropped.
+    QByteArray unknown = body;
+    const qsizetype item = unknown.indexOf(QByteArray("Txt TEXT"));
+    ASSERT_GT(item, 0);
+    unknown.replace(item + 4, 4, "TEXX");
+    EXPECT_FALSE(ReadLayerTextData(unknown, tree));
+
+    // Descriptors nested without end.
+    MemoryReadWrite writer(bigEndian);
+    writer.WriteWord(1);
+    for (int i = 0; i < 6; ++i)
+        writer.WriteDouble(0);
+    writer.WriteWord(50);
+    writer.WriteLong(16);
+    for (int i = 0; i < 5000; ++i) {
+        writer.WriteLong(0);
+        writer.WriteLong(0);
+        writer.Write("TxLr");
+        writer.WriteLong(1);
+        writer.WriteLong(0);
+        writer.Write("Objc");
+        writer.Write("Objc");
+    }
+    EXPECT_FALSE(ReadLayerTextData(writer.Bytes(), tree));
+    EXPECT_TRUE(tree.IsEmpty());
+}
+
+} // namespace
