@@ -1,0 +1,298 @@
+#include "FormatFixture.h"
+#include "document/LayerCombinerFilter.h"
+#include "document/LayerGroup.h"
+#include "document/RasterLayer.h"
+#include "fileformat/MemoryReadWrite.h"
+#include "fileformat/psd/FileFormatPSD.h"
+#include "fileformat/psd/FileSaveOptionsPSD.h"
+
+#include <QtEndian>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+using namespace Nirax::Document;
+
+namespace {
+
+using DataStorage::ChannelSet;
+
+/// A layered document: a locked background, a group with a masked, blend-if layer and a pass-through group inside
+/// it that holds a hidden, partly transparent layer. The masked and the hidden layer are active.
+struct Sample {
+    Sample(ChannelType type, const ISize& size = {40, 30}) {
+        DocumentData* data = document.rw();
+        const ChannelSet channels = ChannelSet::standardChannels(ColorSpace::RGB, true);
+        data->SetChannelSet(channels);
+        data->SetChannelType(type);
+        data->SetSize(size);
+        shared_ptr<MetaData> meta(new MetaData);
+        meta.rw()->SetValue("/NIRAX", "GuidelinesHorz", QStringLiteral("10;20.5;"));
+        meta.rw()->SetValue("/NIRAX", "GuidelinesVert", QStringLiteral("7;"));
+        data->SetMetaData(meta);
+
+        PixelPlane paper = seededPlane(channels, type, size, 1);
+        makeOpaque(paper);
+        Layer* paperLayer = raster("Background", paper, {});
+        paperLayer->SetLayerLocks(eLayerLocks::Position | eLayerLocks::Alpha);
+        background = add(paperLayer, 0);
+
+        auto* outer = new LayerGroup;
+        outer->SetName("Outer");
+        auto* multiply = new LayerCombiner;
+        multiply->SetMode(LayerCombiner::eMode::Multiply);
+        multiply->SetOpacityCoeff(0.5f);
+        outer->SetCombiner(shared_ptr<LayerCombiner>(multiply));
+        outer->SetBlendChannels(channels - ChannelSet{Channel::Green});
+        group = add(outer, 0);
+
+        PixelPlane inner = seededPlane(channels, type, {20, 12}, 2);
+        makeOpaque(inner);
+        Layer* masked = raster("Masked", inner, {3, 4});
+        masked->SetLayerLocks(eLayerLocks::Color);
+        ChannelPtr mask(new DataChannel({16, 10}, ChannelType::UInt8));
+        const std::uint8_t on = 200;
+        mask.exclusiveData()->fillRect({2, 1, 14, 9}, &on);
+        masked->SetMask(mask);
+        masked->SetMaskOffset({-4, 6});
+        masked->SetBlendChannels(channels | ChannelSet{Channel::Mask});
+        auto* filter = new LayerCombinerFilter;
+        filter->thisLayer = {10, 20, 255, 255};
+        masked->SetCombinerFilter(LayerCombinerFilterPtr(filter));
+        maskedId = add(masked, group);
+
+        auto* inside = new LayerGroup;
+        inside->SetName("Inside");
+        auto* pass = new LayerCombiner;
+        pass->SetMode(LayerCombiner::eMode::PassThrough);
+        inside->SetCombiner(shared_ptr<LayerCombiner>(pass));
+        inside->SetBlendChannels(channels);
+        innerGroup = add(inside, group);
+        Layer* hiddenLayer = raster("Hidden", seededPlane(channels, type, {10, 9}, 3), {25, 2});
+        hiddenLayer->SetCommonVisible(false);
+        hidden = add(hiddenLayer, innerGroup);
+
+        ActiveLayers active;
+        active.ids = {maskedId, hidden};
+        data->rwActiveLayers() = active;
+        snapshots.list.push_back({document, QString()});
+        snapshots.list.back().SetActiveLayers(active);
+        composite = seededPlane(channels, type, size, 9);
+    }
+
+    static Layer* raster(const char* name, const PixelPlane& plane, IPoint offset) {
+        auto* layer = new RasterLayer;
+        layer->SetName(name);
+        layer->SetPlane(PlanePtr(new PixelPlane(plane)));
+        layer->SetOffset(offset);
+        layer->SetBlendChannels(plane.channelSet());
+        layer->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+        return layer;
+    }
+    unsigned add(Layer* layer, unsigned parent) {
+        Layer::ptr_t handle(layer);
+        return document.rw()->internalAddLayer(handle, parent, 0, InsertBefore);
+    }
+
+    DocumentData::ptr_t document{new DocumentData};
+    snapshots_t snapshots;
+    PixelPlane composite;
+    unsigned background = 0, group = 0, maskedId = 0, innerGroup = 0, hidden = 0;
+};
+
+QByteArray saveLayered(const FileFormatPSD& format, const snapshots_t& snapshots, const PixelPlane& composite) {
+    SaveOptionsPtr options = format.MakeSaveOptions(snapshots, composite, true);
+    format.FinalizeSaveOptions(options, snapshots, composite);
+    options->SetUsedLayers(true);
+    options->SetUsedAlpha(true);
+    MemoryDevice file;
+    options->device = &file.buffer;
+    EXPECT_TRUE(format.Save(options, nullptr)) << format.LastError().toStdString();
+    return file.buffer.data();
+}
+
+/// Loads the file as a document; the format reads text layers, as the tests of layered files ask it to.
+bool loadLayered(const FileFormatPSD& format, const QByteArray& bytes, snapshots_t& snapshots,
+                 ProgressData* progress = nullptr) {
+    MemoryDevice device(bytes);
+    return format.LoadData(&device.buffer, snapshots, progress);
+}
+
+const Layer* named(const DocumentData& document, const QString& name, const LayerGroup* group = nullptr) {
+    for (const Layer::ptr_t& layer : (group ? group : document.Root().get())->GetChildren())
+        if (layer->Name() == name)
+            return layer.get();
+    return nullptr;
+}
+
+class PsdLayers : public ::testing::TestWithParam<std::tuple<const char*, ChannelType>> {
+protected:
+    std::unique_ptr<FileFormatPSD> format() const {
+        std::unique_ptr<FileFormatPSD> made(std::string(std::get<0>(GetParam())) == "psb" ? new FileFormatPSB
+                                                                                          : new FileFormatPSD);
+        made->SetLoadingCapabilities(eLoadCapability::TextLayers);
+        return made;
+    }
+};
+
+TEST_P(PsdLayers, GroupsMasksLocksBlendIfGuidesAndActiveLayersComeBack) {
+    const ChannelType type = std::get<1>(GetParam());
+    // Floats pass a clamping formula that rounds in the last place.
+    const double tolerance = type == ChannelType::Float ? 1e-6 : 0;
+    const Sample sample(type);
+    const auto psd = format();
+    const QByteArray bytes = saveLayered(*psd, sample.snapshots, sample.composite);
+
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(*psd, bytes, loaded)) << psd->LastError().toStdString();
+    ASSERT_EQ(loaded.list.size(), 1u);
+    const DocumentData& document = *loaded.list[0].document;
+    EXPECT_EQ(document.Size(), ISize(40, 30));
+    EXPECT_EQ(document.Type(), type);
+    ASSERT_EQ(document.Root()->GetChildren().size(), 2u);
+    EXPECT_EQ(document.Root()->GetChildren()[0]->Name(), "Outer"); // the top first
+
+    const auto* background = qobject_cast<const RasterLayer*>(named(document, "Background"));
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->Locks(), eLayerLocks::Position | eLayerLocks::Alpha);
+    EXPECT_EQ(difference(*background->Plane(), *sample.document->Get<RasterLayer>(sample.background)->Plane(), tolerance), "");
+
+    const auto* outer = qobject_cast<const LayerGroup*>(named(document, "Outer"));
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(outer->Combiner()->Mode(), LayerCombiner::eMode::Multiply);
+    EXPECT_FLOAT_EQ(outer->Combiner()->OpacityCoeff(), 127 / 255.0f);
+    EXPECT_FALSE(outer->BlendChannels().hasChannel(Channel::Green));
+    EXPECT_TRUE(outer->BlendChannels().hasChannel(Channel::Red));
+    ASSERT_EQ(outer->GetChildren().size(), 2u);
+    EXPECT_EQ(outer->GetChildren()[0]->Name(), "Inside");
+
+    const auto* masked = qobject_cast<const RasterLayer*>(named(document, "Masked", outer));
+    ASSERT_TRUE(masked);
+    const auto original = sample.document->Get<RasterLayer>(sample.maskedId);
+    EXPECT_EQ(masked->Offset(), IPoint(3, 4));
+    EXPECT_EQ(difference(*masked->Plane(), *original->Plane(), tolerance), "");
+    EXPECT_EQ(masked->Locks(), LayerLocks(eLayerLocks::Color));
+    EXPECT_TRUE(masked->BlendChannels().hasChannel(Channel::Mask));
+    ASSERT_TRUE(masked->CombinerFilter());
+    EXPECT_EQ(masked->CombinerFilter()->thisLayer.lowStart, 10);
+    EXPECT_EQ(masked->CombinerFilter()->thisLayer.lowEnd, 20);
+    EXPECT_TRUE(masked->CombinerFilter()->underlyingLayer.isNeutral());
+    // The mask keeps its value at each canvas point: 200 inside its painted part, 0 around it and beyond it.
+    ASSERT_TRUE(masked->Mask());
+    const auto maskAt = [](const Layer& layer, IPoint canvas) {
+        const IPoint at = canvas - layer.MaskOffset();
+        if (!layer.Mask()->rect().contains(at))
+            return 0;
+        return int(flat<uchar>(PixelPlane(*layer.Mask(), Channel::Mask),
+                               Channel::Mask)[std::size_t(at.y * layer.Mask()->width() + at.x)]);
+    };
+    EXPECT_EQ(maskAt(*masked, {-2, 7}), 200);
+    for (const IPoint canvas : {IPoint(-2, 7), IPoint(9, 14), IPoint(-3, 7), IPoint(10, 14), IPoint(39, 29)})
+        EXPECT_EQ(maskAt(*masked, canvas), maskAt(*original, canvas))
+            << canvas.x << "," << canvas.y;
+
+    const auto* inside = qobject_cast<const LayerGroup*>(named(document, "Inside", outer));
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->Combiner()->Mode(), LayerCombiner::eMode::PassThrough);
+    const auto* hidden = qobject_cast<const RasterLayer*>(named(document, "Hidden", inside));
+    ASSERT_TRUE(hidden);
+    EXPECT_FALSE(hidden->IsVisible());
+    EXPECT_EQ(hidden->Offset(), IPoint(25, 2));
+    EXPECT_EQ(difference(*hidden->Plane(), *sample.document->Get<RasterLayer>(sample.hidden)->Plane(), tolerance), "");
+
+    std::vector<unsigned> expected{masked->Id(), hidden->Id()};
+    std::vector<unsigned> active = loaded.list[0].ActiveLayers().ids;
+    std::sort(active.begin(), active.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(active, expected);
+
+    const auto meta = document.GetMetaData();
+    EXPECT_EQ(meta->GetValue("/NIRAX", "GuidelinesHorz").toString(), "10;20.5;");
+    EXPECT_EQ(meta->GetValue("/NIRAX", "GuidelinesVert").toString(), "7;");
+
+    // The composite of the file is the one given.
+    const FileFormatPSD flat;
+    MemoryDevice device(bytes);
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    ASSERT_TRUE(flat.LoadPlane(&device.buffer, plane, profile, none, nullptr, nullptr));
+    EXPECT_EQ(difference(plane, sample.composite, tolerance), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PsdLayers,
+                         ::testing::Values(std::tuple{"psd", ChannelType::UInt8}, std::tuple{"psd", ChannelType::UInt16},
+                                           std::tuple{"psb", ChannelType::UInt8},
+                                           std::tuple{"psb", ChannelType::Float}));
+
+TEST(PsdLayeredFiles, DepthsAboveEightKeepTheirLayersInTheirOwnBlock) {
+    for (const auto& [type, key] : {std::pair{ChannelType::UInt8, ""}, std::pair{ChannelType::UInt16, "Lr16"},
+                                    std::pair{ChannelType::Float, "Lr32"}}) {
+        const Sample sample(type);
+        const QByteArray bytes = saveLayered(FileFormatPSD(), sample.snapshots, sample.composite);
+        if (*key) {
+            EXPECT_TRUE(bytes.contains(QByteArray("8BIM") + key)) << key;
+        }
+        EXPECT_EQ(bytes.contains("8BIMLr16") || bytes.contains("8BIMLr32"), *key != '\0') << key;
+    }
+}
+
+TEST(PsdLayeredFiles, DamagedTruncatedAndCancelledLoadsAppendNothing) {
+    const Sample sample(ChannelType::UInt8);
+    const FileFormatPSD format;
+    const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+
+    ProgressData progress;
+    progress.stopFlag = true;
+    snapshots_t loaded;
+    EXPECT_FALSE(loadLayered(format, bytes, loaded, &progress));
+    EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
+    EXPECT_TRUE(loaded.list.empty());
+
+    // The layers end where the composite starts, which loading does not read.
+    const auto at32 = [&](qsizetype at) { return qsizetype(qFromBigEndian<quint32>(bytes.constData() + at)); };
+    const qsizetype resources = 26 + 4 + at32(26);
+    const qsizetype section = resources + 4 + at32(resources);
+    const qsizetype composite = section + 4 + at32(section);
+    for (qsizetype length = 0; length < composite; length += 53) {
+        snapshots_t cut;
+        EXPECT_FALSE(loadLayered(format, bytes.left(length), cut)) << length;
+        EXPECT_TRUE(cut.list.empty());
+    }
+    for (qsizetype at = 0; at < bytes.size(); at += 7) {
+        QByteArray flipped = bytes;
+        flipped[at] = char(~flipped[at]);
+        snapshots_t any;
+        if (!loadLayered(format, flipped, any)) {
+            EXPECT_TRUE(any.list.empty()) << at;
+        }
+    }
+}
+
+TEST(PsdLayeredFiles, AFileWithoutLayersLoadsAsALockedBackground) {
+    PixelPlane picture = seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8,
+                                     {12, 9}, 4);
+    const FileFormatPSD format;
+    SaveOptionsPtr options = format.MakeSaveOptions(picture, {}, true);
+    format.FinalizeSaveOptions(options, picture, {}, {});
+    MemoryDevice file;
+    options->device = &file.buffer;
+    ASSERT_TRUE(format.Save(options, nullptr));
+
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(format, file.buffer.data(), loaded)) << format.LastError().toStdString();
+    const DocumentData& document = *loaded.list[0].document;
+    ASSERT_EQ(document.Root()->GetChildren().size(), 1u);
+    const auto* layer = qobject_cast<const RasterLayer*>(document.Root()->GetChildren()[0].get());
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->Name(), "Background");
+    EXPECT_EQ(layer->Locks(), eLayerLocks::Position | eLayerLocks::Alpha);
+    PixelPlane expected = picture;
+    makeOpaque(expected);
+    expected.addChannel(Channel::Alpha, ChannelType::UInt8);
+    const std::uint8_t full = 255;
+    expected.channelReadWrite(Channel::Alpha)->fillRect(expected.rect(), &full);
+    EXPECT_EQ(difference(*layer->Plane(), expected), "");
+    EXPECT_EQ(loaded.list[0].ActiveLayers().ids, std::vector<unsigned>{layer->Id()});
+}
+
+} // namespace
