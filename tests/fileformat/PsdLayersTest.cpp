@@ -296,3 +296,198 @@ TEST(PsdLayeredFiles, AFileWithoutLayersLoadsAsALockedBackground) {
 }
 
 } // namespace
+
+namespace {
+
+void put16(QByteArray& bytes, quint32 v) {
+    bytes.append(char(v >> 8)).append(char(v));
+}
+void put32(QByteArray& bytes, quint32 v) {
+    put16(bytes, v >> 16);
+    put16(bytes, v & 0xffff);
+}
+QByteArray block(const char* key, const QByteArray& data) {
+    QByteArray bytes("8BIM");
+    bytes.append(key, 4);
+    put32(bytes, quint32(data.size()));
+    return bytes + data;
+}
+
+/// One layer record of an 8-bit RGB file with its raw channels, for the table below.
+struct Record {
+    IRect rect;
+    std::vector<std::pair<qint16, uchar>> channels; ///< Id, and the value of every sample.
+    const char* key = "norm";
+    uchar flags = 0;
+    QByteArray mask = {}, name = "layer", blocks = {};
+    IRect maskRect = {};
+};
+
+QByteArray layeredFile(const std::vector<Record>& records, int canvas = 8) {
+    QByteArray info, data;
+    put16(info, quint16(records.size()));
+    for (const Record& record : records) {
+        for (const int v : {record.rect.top, record.rect.left, record.rect.bottom, record.rect.right})
+            put32(info, quint32(v));
+        put16(info, quint16(record.channels.size()));
+        for (const auto& [id, value] : record.channels) {
+            const IRect area = id == -2 ? record.maskRect : record.rect;
+            const qsizetype samples = qsizetype(area.width()) * area.height();
+            put16(info, quint16(id));
+            put32(info, quint32(2 + samples));
+            put16(data, 0);
+            data.append(samples, char(value));
+        }
+        info += "8BIM";
+        info.append(record.key, 4);
+        info.append(char(255)).append('\0').append(char(record.flags)).append('\0');
+        QByteArray extra;
+        put32(extra, quint32(record.mask.size()));
+        extra += record.mask;
+        put32(extra, 0);
+        extra.append(char(record.name.size())).append(record.name);
+        extra.append((4 - (record.name.size() + 1) % 4) % 4, '\0');
+        extra += record.blocks;
+        put32(info, quint32(extra.size()));
+        info += extra;
+    }
+    info += data;
+    QByteArray bytes("8BPS");
+    put16(bytes, 1);
+    bytes.append(6, '\0');
+    put16(bytes, 3);
+    put32(bytes, quint32(canvas));
+    put32(bytes, quint32(canvas));
+    put16(bytes, 8);
+    put16(bytes, 3);
+    put32(bytes, 0);
+    put32(bytes, 0); // an empty resource section, which is valid
+    QByteArray section;
+    put32(section, quint32(info.size()));
+    section += info;
+    put32(section, 0); // global layer mask
+    put32(bytes, quint32(section.size()));
+    bytes += section;
+    put16(bytes, 0);
+    bytes.append(3 * canvas * canvas, char(90));
+    return bytes;
+}
+
+QByteArray maskData(IRect rect, uchar defaultColor, uchar flags) {
+    QByteArray mask;
+    for (const int v : {rect.top, rect.left, rect.bottom, rect.right})
+        put32(mask, quint32(v));
+    mask.append(char(defaultColor)).append(char(flags)).append(2, '\0');
+    return mask;
+}
+
+QByteArray sectionBlock(quint32 type, const char* key = nullptr, bool subType = false) {
+    QByteArray data;
+    put32(data, type);
+    if (key) {
+        data += "8BIM";
+        data.append(key, 4);
+    }
+    if (subType)
+        put32(data, 0);
+    return block("lsct", data);
+}
+
+const std::vector<std::pair<qint16, uchar>> rgba = {{-1, 255}, {0, 10}, {1, 20}, {2, 30}};
+
+TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
+    const FileFormatPSD format;
+    const auto load = [&](const std::vector<Record>& records, snapshots_t& snapshots) {
+        return loadLayered(format, layeredFile(records), snapshots);
+    };
+
+    { // A group's record with a longer section block still gives its pass-through; keys, locks and restrictions.
+        QByteArray unicode;
+        put32(unicode, 3);
+        for (const char16_t unit : u"Fa\u305C")
+            if (unit)
+                put16(unicode, unit);
+        put16(unicode, 0);
+        QByteArray locks, restricted;
+        put32(locks, 0x80000000u);
+        put32(restricted, 1);
+        snapshots_t snapshots;
+        ASSERT_TRUE(load({{{}, rgba, "norm", 0, {}, "</Layer group>", sectionBlock(3)},
+                          {{1, 1, 5, 4}, rgba, "lbrn", 0x02, {}, "plain",
+                           block("luni", unicode) + block("lspf", locks) + block("brst", restricted)},
+                          {{}, rgba, "norm", 0, {}, "Group", sectionBlock(1, "pass", true)}},
+                         snapshots))
+            << format.LastError().toStdString();
+        const DocumentData& document = *snapshots.list[0].document;
+        ASSERT_EQ(document.Root()->GetChildren().size(), 1u);
+        const auto* group = qobject_cast<const LayerGroup*>(document.Root()->GetChildren()[0].get());
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->Name(), "Group");
+        EXPECT_EQ(group->Combiner()->Mode(), LayerCombiner::eMode::PassThrough);
+        ASSERT_EQ(group->GetChildren().size(), 1u);
+        const auto* layer = qobject_cast<const RasterLayer*>(group->GetChildren()[0].get());
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->Name(), QString::fromUtf16(u"Fa\u305C"));
+        EXPECT_EQ(layer->Combiner()->Mode(), LayerCombiner::eMode::ColorBurn);
+        EXPECT_FALSE(layer->IsVisible());
+        EXPECT_EQ(layer->Locks(), LayerLocks(eLayerLocks::All));
+        EXPECT_EQ(layer->Offset(), IPoint(1, 1));
+        EXPECT_FALSE(layer->BlendChannels().hasChannel(Channel::Green));
+        EXPECT_EQ(flat<uchar>(*layer->Plane(), Channel::Blue), std::vector<uchar>(12, 30));
+    }
+    { // A mask that starts left of and above the canvas covers both; a disabled one is not blended.
+        snapshots_t snapshots;
+        const IRect maskRect(-3, -2, 5, 4);
+        Record record{{0, 0, 8, 8}, {{-1, 255}, {0, 1}, {1, 2}, {2, 3}, {-2, 77}}, "norm", 0,
+                      maskData(maskRect, 255, 0x02), "masked"};
+        record.maskRect = maskRect;
+        ASSERT_TRUE(load({record}, snapshots)) << format.LastError().toStdString();
+        const auto* layer = qobject_cast<const RasterLayer*>(
+            snapshots.list[0].document->Root()->GetChildren()[0].get());
+        ASSERT_TRUE(layer && layer->Mask());
+        EXPECT_EQ(layer->MaskOffset(), IPoint(-3, -2));
+        EXPECT_EQ(layer->Mask()->size(), ISize(11, 10));
+        const std::vector<uchar> mask = flat<uchar>(*layer->Mask());
+        EXPECT_EQ(mask[0], 77);                                  // canvas (-3, -2): stored
+        EXPECT_EQ(mask[std::size_t(9 * 11 + 10)], 255);          // canvas (7, 7): the default colour
+        EXPECT_EQ(mask[std::size_t(5 * 11 + 7)], 77);            // canvas (4, 3): stored, on the canvas
+        EXPECT_FALSE(layer->BlendChannels().hasChannel(Channel::Mask));
+    }
+    { // A record without transparency is the locked background, whatever its stored name.
+        snapshots_t snapshots;
+        ASSERT_TRUE(load({{{0, 0, 8, 8}, {{0, 1}, {1, 2}, {2, 3}}, "norm", 0, {}, "paper"}}, snapshots));
+        const Layer& layer = *snapshots.list[0].document->Root()->GetChildren()[0];
+        EXPECT_EQ(layer.Name(), "Background");
+        EXPECT_EQ(layer.Locks(), eLayerLocks::Position | eLayerLocks::Alpha);
+    }
+    { // A group's closing record outside any group, and groups nested beyond reason, are damage.
+        snapshots_t snapshots;
+        EXPECT_FALSE(load({{{}, rgba, "norm", 0, {}, "Group", sectionBlock(1)}}, snapshots));
+        EXPECT_EQ(format.LastError().toStdString(), "Damaged file!");
+        std::vector<Record> deep(100, Record{{}, rgba, "norm", 0, {}, "</Layer group>", sectionBlock(3)});
+        EXPECT_FALSE(load(deep, snapshots));
+        EXPECT_EQ(format.LastError().toStdString(), "Damaged file!");
+        EXPECT_TRUE(snapshots.list.empty());
+    }
+}
+
+TEST(PsdLayeredFiles, LongNamesAreCutInTheRecordAndKeptWhole) {
+    Sample sample(ChannelType::UInt8);
+    const QString name = QString(300, QChar(0x305C));
+    {
+        auto* layer = new RasterLayer;
+        layer->SetName(name);
+        layer->SetPlane(PlanePtr(new PixelPlane(seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, true),
+                                                            ChannelType::UInt8, {4, 4}, 8))));
+        layer->SetBlendChannels(ChannelSet::standardChannels(ColorSpace::RGB, true));
+        sample.add(layer, 0);
+        sample.snapshots.list[0].document = sample.document;
+    }
+    const FileFormatPSD format;
+    const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(format, bytes, loaded)) << format.LastError().toStdString();
+    EXPECT_TRUE(named(*loaded.list[0].document, name));
+}
+
+} // namespace
