@@ -6,6 +6,10 @@
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/FileSaveOptionsPSD.h"
 
+#include "support/Sandbox.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 using namespace Nirax;
@@ -488,6 +492,45 @@ TEST(PsdLayeredFiles, LongNamesAreCutInTheRecordAndKeptWhole) {
     snapshots_t loaded;
     ASSERT_TRUE(loadLayered(format, bytes, loaded)) << format.LastError().toStdString();
     EXPECT_TRUE(named(*loaded.list[0].document, name));
+}
+
+} // namespace
+
+namespace {
+
+/// The verdict of the independent checker.
+QString checked(const QByteArray& bytes) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("checked.psd"));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    QProcess checker;
+    checker.start("python3", {sourcePath("tests/fileformat/psd/check_psd.py"), file.fileName()});
+    checker.waitForFinished(60000);
+    const QString output = QString::fromUtf8(checker.readAllStandardOutput()).trimmed();
+    return checker.exitCode() == 0 ? output : "fault " + output;
+}
+
+TEST(PsdLayeredFiles, WrittenFilesPassTheIndependentChecker) {
+    for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float}) {
+        const Sample sample(type);
+        const FileFormatPSD psd;
+        const FileFormatPSB psb;
+        const int depth = type == ChannelType::UInt8 ? 8 : type == ChannelType::UInt16 ? 16 : 32;
+        const QString summary = QStringLiteral("layers 7 composite 40x30x4 depth %1").arg(depth);
+        for (const FileFormatPSD* format : {&psd, static_cast<const FileFormatPSD*>(&psb)}) {
+            const QByteArray bytes = saveLayered(*format, sample.snapshots, sample.composite);
+            EXPECT_TRUE(checked(bytes).startsWith(summary)) << checked(bytes).toStdString();
+        }
+    }
+    // The checker finds a length that runs past its part.
+    const Sample sample(ChannelType::UInt8);
+    QByteArray bytes = saveLayered(FileFormatPSD(), sample.snapshots, sample.composite);
+    const qsizetype resources = 26 + 4 + qFromBigEndian<quint32>(bytes.constData() + 26);
+    const qsizetype section = resources + 4 + qFromBigEndian<quint32>(bytes.constData() + resources);
+    bytes[section + 4 + 4 + 2 + 16 + 2 + 2] = char(0x7f); // the first channel length of the first record
+    EXPECT_TRUE(checked(bytes).startsWith("fault")) << checked(bytes).toStdString();
 }
 
 } // namespace
