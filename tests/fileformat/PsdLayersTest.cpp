@@ -534,3 +534,84 @@ TEST(PsdLayeredFiles, WrittenFilesPassTheIndependentChecker) {
 }
 
 } // namespace
+
+namespace {
+
+/// A document of two layers of the space, the lower without Alpha and the upper without a plane, and a third layer
+/// of seeded pixels at an offset.
+struct Plain {
+    Plain(ColorSpace space, ChannelType type) {
+        const ChannelSet channels = ChannelSet::standardChannels(space, true);
+        DocumentData* data = document.rw();
+        data->SetChannelSet(channels);
+        data->SetChannelType(type);
+        data->SetSize({16, 12});
+        const auto add = [&](RasterLayer* layer, const char* name) {
+            layer->SetName(name);
+            layer->SetBlendChannels(channels);
+            Layer::ptr_t handle(layer);
+            return data->internalAddLayer(handle, 0, 0, InsertBefore);
+        };
+        auto* opaque = new RasterLayer;
+        opaque->SetPlane(PlanePtr(new PixelPlane(seededPlane(ChannelSet::standardChannels(space, false), type,
+                                                             {16, 12}, 5))));
+        add(opaque, "No alpha");
+        add(new RasterLayer, "No plane");
+        auto* seeded = new RasterLayer;
+        seeded->SetPlane(PlanePtr(new PixelPlane(seededPlane(channels, type, {7, 5}, 6))));
+        seeded->SetOffset({4, 3});
+        seededId = add(seeded, "Seeded");
+        snapshots.list.push_back({document, QString()});
+        composite = seededPlane(channels, type, {16, 12}, 7);
+    }
+    DocumentData::ptr_t document{new DocumentData};
+    snapshots_t snapshots;
+    PixelPlane composite;
+    unsigned seededId = 0;
+};
+
+TEST(PsdLayeredFiles, EveryColourModeKeepsItsLayersAndLayersWithoutPlaneOrAlphaStaySound) {
+    for (const ColorSpace space : {ColorSpace::Gray, ColorSpace::CMYK, ColorSpace::Lab})
+        for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16}) {
+            SCOPED_TRACE(std::to_string(int(space)) + " " + std::to_string(int(type)));
+            const Plain sample(space, type);
+            const FileFormatPSD format;
+            const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+            EXPECT_FALSE(checked(bytes).startsWith("fault")) << checked(bytes).toStdString();
+            snapshots_t loaded;
+            ASSERT_TRUE(loadLayered(format, bytes, loaded)) << format.LastError().toStdString();
+            const DocumentData& document = *loaded.list[0].document;
+            ASSERT_EQ(document.Root()->GetChildren().size(), 3u);
+            const auto* seeded = qobject_cast<const RasterLayer*>(named(document, "Seeded"));
+            ASSERT_TRUE(seeded);
+            EXPECT_EQ(seeded->Offset(), IPoint(4, 3));
+            EXPECT_EQ(difference(*seeded->Plane(), *sample.document->Get<RasterLayer>(sample.seededId)->Plane()),
+                      "");
+            // The layer without Alpha comes back opaque, the one without a plane without pixels.
+            const auto* opaque = qobject_cast<const RasterLayer*>(named(document, "No alpha"));
+            ASSERT_TRUE(opaque && opaque->Plane());
+            EXPECT_EQ(flat<uchar>(PixelPlane(*opaque->Plane()->channelReadOnly(Channel::Alpha), Channel::Alpha),
+                                  Channel::Alpha)
+                          .front(),
+                      255);
+            const auto* empty = qobject_cast<const RasterLayer*>(named(document, "No plane"));
+            ASSERT_TRUE(empty);
+            EXPECT_FALSE(empty->Plane());
+        }
+}
+
+TEST(PsdLayeredFiles, LayersOfAnotherDepthThanTheCompositeFailWithAMessage) {
+    const Plain sample(ColorSpace::RGB, ChannelType::UInt8);
+    const FileFormatPSD format;
+    const PixelPlane composite = seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, true),
+                                             ChannelType::UInt16, {16, 12}, 2);
+    SaveOptionsPtr options = format.MakeSaveOptions(sample.snapshots, composite, true);
+    format.FinalizeSaveOptions(options, sample.snapshots, composite);
+    options->SetUsedLayers(true);
+    MemoryDevice file;
+    options->device = &file.buffer;
+    EXPECT_FALSE(format.Save(options, nullptr));
+    EXPECT_EQ(format.LastError().toStdString(), "Unsupported bit depth!");
+}
+
+} // namespace
