@@ -158,7 +158,9 @@ TEST_P(PsdLayers, GroupsMasksLocksBlendIfGuidesAndActiveLayersComeBack) {
     const auto* background = qobject_cast<const RasterLayer*>(named(document, "Background"));
     ASSERT_TRUE(background);
     EXPECT_EQ(background->Locks(), eLayerLocks::Position | eLayerLocks::Alpha);
-    EXPECT_EQ(difference(*background->Plane(), *sample.document->Get<RasterLayer>(sample.background)->Plane(), tolerance), "");
+    EXPECT_EQ(
+        difference(*background->Plane(), *sample.document->Get<RasterLayer>(sample.background)->Plane(), tolerance),
+        "");
 
     const auto* outer = qobject_cast<const LayerGroup*>(named(document, "Outer"));
     ASSERT_TRUE(outer);
@@ -191,8 +193,7 @@ TEST_P(PsdLayers, GroupsMasksLocksBlendIfGuidesAndActiveLayersComeBack) {
     };
     EXPECT_EQ(maskAt(*masked, {-2, 7}), 200);
     for (const IPoint canvas : {IPoint(-2, 7), IPoint(9, 14), IPoint(-3, 7), IPoint(10, 14), IPoint(39, 29)})
-        EXPECT_EQ(maskAt(*masked, canvas), maskAt(*original, canvas))
-            << canvas.x << "," << canvas.y;
+        EXPECT_EQ(maskAt(*masked, canvas), maskAt(*original, canvas)) << canvas.x << "," << canvas.y;
 
     const auto* inside = qobject_cast<const LayerGroup*>(named(document, "Inside", outer));
     ASSERT_TRUE(inside);
@@ -224,7 +225,8 @@ TEST_P(PsdLayers, GroupsMasksLocksBlendIfGuidesAndActiveLayersComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, PsdLayers,
-                         ::testing::Values(std::tuple{"psd", ChannelType::UInt8}, std::tuple{"psd", ChannelType::UInt16},
+                         ::testing::Values(std::tuple{"psd", ChannelType::UInt8},
+                                           std::tuple{"psd", ChannelType::UInt16},
                                            std::tuple{"psb", ChannelType::UInt8},
                                            std::tuple{"psb", ChannelType::Float}));
 
@@ -273,8 +275,8 @@ TEST(PsdLayeredFiles, DamagedTruncatedAndCancelledLoadsAppendNothing) {
 }
 
 TEST(PsdLayeredFiles, AFileWithoutLayersLoadsAsALockedBackground) {
-    PixelPlane picture = seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8,
-                                     {12, 9}, 4);
+    PixelPlane picture =
+        seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {12, 9}, 4);
     const FileFormatPSD format;
     SaveOptionsPtr options = format.MakeSaveOptions(picture, {}, true);
     format.FinalizeSaveOptions(options, picture, {}, {});
@@ -417,7 +419,12 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
         put32(restricted, 1);
         snapshots_t snapshots;
         ASSERT_TRUE(load({{{}, rgba, "norm", 0, {}, "</Layer group>", sectionBlock(3)},
-                          {{1, 1, 5, 4}, rgba, "lbrn", 0x02, {}, "plain",
+                          {{1, 1, 5, 4},
+                           rgba,
+                           "lbrn",
+                           0x02,
+                           {},
+                           "plain",
                            block("luni", unicode) + block("lspf", locks) + block("brst", restricted)},
                           {{}, rgba, "norm", 0, {}, "Group", sectionBlock(1, "pass", true)}},
                          snapshots))
@@ -442,19 +449,20 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
     { // A mask that starts left of and above the canvas covers both; a disabled one is not blended.
         snapshots_t snapshots;
         const IRect maskRect(-3, -2, 5, 4);
-        Record record{{0, 0, 8, 8}, {{-1, 255}, {0, 1}, {1, 2}, {2, 3}, {-2, 77}}, "norm", 0,
-                      maskData(maskRect, 255, 0x02), "masked"};
+        Record record{
+            {0, 0, 8, 8}, {{-1, 255}, {0, 1}, {1, 2}, {2, 3}, {-2, 77}}, "norm", 0, maskData(maskRect, 255, 0x02),
+            "masked"};
         record.maskRect = maskRect;
         ASSERT_TRUE(load({record}, snapshots)) << format.LastError().toStdString();
-        const auto* layer = qobject_cast<const RasterLayer*>(
-            snapshots.list[0].document->Root()->GetChildren()[0].get());
+        const auto* layer =
+            qobject_cast<const RasterLayer*>(snapshots.list[0].document->Root()->GetChildren()[0].get());
         ASSERT_TRUE(layer && layer->Mask());
         EXPECT_EQ(layer->MaskOffset(), IPoint(-3, -2));
         EXPECT_EQ(layer->Mask()->size(), ISize(11, 10));
         const std::vector<uchar> mask = flat<uchar>(*layer->Mask());
-        EXPECT_EQ(mask[0], 77);                                  // canvas (-3, -2): stored
-        EXPECT_EQ(mask[std::size_t(9 * 11 + 10)], 255);          // canvas (7, 7): the default colour
-        EXPECT_EQ(mask[std::size_t(5 * 11 + 7)], 77);            // canvas (4, 3): stored, on the canvas
+        EXPECT_EQ(mask[0], 77);                         // canvas (-3, -2): stored
+        EXPECT_EQ(mask[std::size_t(9 * 11 + 10)], 255); // canvas (7, 7): the default colour
+        EXPECT_EQ(mask[std::size_t(5 * 11 + 7)], 77);   // canvas (4, 3): stored, on the canvas
         EXPECT_FALSE(layer->BlendChannels().hasChannel(Channel::Mask));
     }
     { // A record without transparency is the locked background, whatever its stored name.
@@ -481,8 +489,8 @@ TEST(PsdLayeredFiles, LongNamesAreCutInTheRecordAndKeptWhole) {
     {
         auto* layer = new RasterLayer;
         layer->SetName(name);
-        layer->SetPlane(PlanePtr(new PixelPlane(seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, true),
-                                                            ChannelType::UInt8, {4, 4}, 8))));
+        layer->SetPlane(PlanePtr(new PixelPlane(
+            seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {4, 4}, 8))));
         layer->SetBlendChannels(ChannelSet::standardChannels(ColorSpace::RGB, true));
         sample.add(layer, 0);
         sample.snapshots.list[0].document = sample.document;
@@ -553,8 +561,8 @@ struct Plain {
             return data->internalAddLayer(handle, 0, 0, InsertBefore);
         };
         auto* opaque = new RasterLayer;
-        opaque->SetPlane(PlanePtr(new PixelPlane(seededPlane(ChannelSet::standardChannels(space, false), type,
-                                                             {16, 12}, 5))));
+        opaque->SetPlane(
+            PlanePtr(new PixelPlane(seededPlane(ChannelSet::standardChannels(space, false), type, {16, 12}, 5))));
         add(opaque, "No alpha");
         add(new RasterLayer, "No plane");
         auto* seeded = new RasterLayer;
@@ -585,8 +593,7 @@ TEST(PsdLayeredFiles, EveryColourModeKeepsItsLayersAndLayersWithoutPlaneOrAlphaS
             const auto* seeded = qobject_cast<const RasterLayer*>(named(document, "Seeded"));
             ASSERT_TRUE(seeded);
             EXPECT_EQ(seeded->Offset(), IPoint(4, 3));
-            EXPECT_EQ(difference(*seeded->Plane(), *sample.document->Get<RasterLayer>(sample.seededId)->Plane()),
-                      "");
+            EXPECT_EQ(difference(*seeded->Plane(), *sample.document->Get<RasterLayer>(sample.seededId)->Plane()), "");
             // The layer without Alpha comes back opaque, the one without a plane without pixels.
             const auto* opaque = qobject_cast<const RasterLayer*>(named(document, "No alpha"));
             ASSERT_TRUE(opaque && opaque->Plane());
@@ -603,8 +610,8 @@ TEST(PsdLayeredFiles, EveryColourModeKeepsItsLayersAndLayersWithoutPlaneOrAlphaS
 TEST(PsdLayeredFiles, LayersOfAnotherDepthThanTheCompositeFailWithAMessage) {
     const Plain sample(ColorSpace::RGB, ChannelType::UInt8);
     const FileFormatPSD format;
-    const PixelPlane composite = seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, true),
-                                             ChannelType::UInt16, {16, 12}, 2);
+    const PixelPlane composite =
+        seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::UInt16, {16, 12}, 2);
     SaveOptionsPtr options = format.MakeSaveOptions(sample.snapshots, composite, true);
     format.FinalizeSaveOptions(options, sample.snapshots, composite);
     options->SetUsedLayers(true);

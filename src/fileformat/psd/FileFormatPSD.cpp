@@ -1,15 +1,15 @@
 #include "fileformat/psd/FileFormatPSD.h"
 
+#include "document/LayerGroup.h"
+#include "document/RasterLayer.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/PsdFileStruct.h"
 #include "fileformat/psd/PsdLayerVisitor.h"
-#include "document/LayerGroup.h"
-#include "document/RasterLayer.h"
 
-#include <QCoreApplication>
 #include "fileformat/tags/TagsFileStruct.h"
+#include <QCoreApplication>
 
 namespace Nirax::Document::FileFormat {
 
@@ -177,7 +177,7 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
                 const float one = 1.0f;
                 const ChannelType type = pixels.colorChannelType();
                 pixels.channelReadWrite(Channel::Alpha)
-                    ->fillRect(pixels.rect(), type == ChannelType::UInt16 ? static_cast<const void*>(&word)
+                    ->fillRect(pixels.rect(), type == ChannelType::UInt16  ? static_cast<const void*>(&word)
                                               : type == ChannelType::Float ? static_cast<const void*>(&one)
                                                                            : static_cast<const void*>(&byte));
                 CheckMonotone(pixels);
@@ -211,8 +211,7 @@ void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_
     if (!options || !snapshot || !snapshot->document)
         return;
     const DocumentData& document = *snapshot->document;
-    PsdLayerVisitor visitor(document.ChannelSet(), IRect(document.Size()), snapshot->ActiveLayers(),
-                            document.Type());
+    PsdLayerVisitor visitor(document.ChannelSet(), IRect(document.Size()), snapshot->ActiveLayers(), document.Type());
     document.Root()->Accept(&visitor);
     options->layers = std::move(visitor.records);
     options->selectedLayerIds = std::move(visitor.selectedIndices);

@@ -42,7 +42,7 @@ void fillOpaque(DataChannel& channel) {
     const std::uint8_t byte = 255;
     const std::uint16_t word = 65535;
     const float one = 1.0f;
-    const void* value = channel.type() == ChannelType::UInt16 ? static_cast<const void*>(&word)
+    const void* value = channel.type() == ChannelType::UInt16  ? static_cast<const void*>(&word)
                         : channel.type() == ChannelType::Float ? static_cast<const void*>(&one)
                                                                : static_cast<const void*>(&byte);
     channel.fillRect(channel.rect(), value);
@@ -183,8 +183,9 @@ private:
         layer.SetMask(mask);
         layer.SetMaskOffset(covered.topLeft());
         DataChannel visible(canvas.size(), ChannelType::UInt8);
-        visible.copy(channel, IRect(canvas.left - covered.left, canvas.top - covered.top,
-                                    canvas.right - covered.left, canvas.bottom - covered.top),
+        visible.copy(channel,
+                     IRect(canvas.left - covered.left, canvas.top - covered.top, canvas.right - covered.left,
+                           canvas.bottom - covered.top),
                      {0, 0});
         QImage image;
         if (DataStorage::ThumbnailToQImage(image, &visible, Qt::white, 256))
@@ -251,8 +252,8 @@ void buildPsdLayers(const PsdFileStruct& file, DocumentData& document, ActiveLay
 
 PsdLayerVisitor::PsdLayerVisitor(const DataStorage::ChannelSet& channels, const IRect& documentRect,
                                  const ActiveLayers& active, ChannelType type)
-    : m_exportChannels(channels - DataStorage::ChannelSet{Channel::Alpha, Channel::Mask}),
-      m_documentRect(documentRect), m_active(active), m_maskType(type) {
+    : m_exportChannels(channels - DataStorage::ChannelSet{Channel::Alpha, Channel::Mask}), m_documentRect(documentRect),
+      m_active(active), m_maskType(type) {
     stop = false;
     forward = false; // children bottom first, as the file lists them
 }
@@ -279,8 +280,8 @@ void PsdLayerVisitor::visitLayer(PSDLayerStruct& record, const Layer* layer) {
         const IRect maskBounds = DataStorage::opacityBounds(*mask, mask->rect());
         if (!maskBounds.isEmpty()) {
             record.maskRect = IRect(maskBounds.topLeft() + layer->MaskOffset(), maskBounds.size());
-            record.channelEntries.push_back(entryOf(-2, Channel::Mask,
-                                                    cut(mask.get(), maskBounds, maskBounds.size(), m_maskType)));
+            record.channelEntries.push_back(
+                entryOf(-2, Channel::Mask, cut(mask.get(), maskBounds, maskBounds.size(), m_maskType)));
         }
         if (!layer->State().testFlag(eLayerState::MaskLinked))
             record.maskFlags |= 0x01;
@@ -329,8 +330,7 @@ void PsdLayerVisitor::ExitLayerGroup(const LayerGroup* group) {
     records.push_back(std::move(record));
 }
 
-void PsdLayerVisitor::addPixels(PSDLayerStruct& record, const Layer* layer, const PixelPlane* content,
-                                bool artistic) {
+void PsdLayerVisitor::addPixels(PSDLayerStruct& record, const Layer* layer, const PixelPlane* content, bool artistic) {
     record.nameSource = psdKey("bgnd");
     record.flags = 8;
     visitLayer(record, layer);

@@ -697,8 +697,7 @@ QByteArray PsdFileStruct::resourceSection(const std::vector<ResourceBlock>& extr
     return resources;
 }
 
-void PsdFileStruct::writeComposite(const PixelPlane& plane, const std::vector<Channel>& list,
-                                   ProgressData* progress) {
+void PsdFileStruct::writeComposite(const PixelPlane& plane, const std::vector<Channel>& list, ProgressData* progress) {
     const bool packed = depth != 32;
     WriteWord(quint16(packed ? ePSDCompression::RunLength : ePSDCompression::Raw));
     const std::size_t bytes = rowBytes();

@@ -82,10 +82,10 @@ public:
     qint16 indexedColorCount = -1;
     std::set<quint32> alphaIdentifiers;
 
-    std::vector<PSDLayerStruct> layers; ///< Bottom first.
-    quint16 targetLayer = 0;            ///< The index of the active record, when no ids are selected.
-    std::set<quint32> selectedLayerIds; ///< The ids of the active records.
-    bool mergedTransparency = false;    ///< Whether the composite carries transparency, when writing.
+    std::vector<PSDLayerStruct> layers;                   ///< Bottom first.
+    quint16 targetLayer = 0;                              ///< The index of the active record, when no ids are selected.
+    std::set<quint32> selectedLayerIds;                   ///< The ids of the active records.
+    bool mergedTransparency = false;                      ///< Whether the composite carries transparency, when writing.
     std::vector<double> horizontalGuides, verticalGuides; ///< In pixels.
 
 private:

@@ -32,12 +32,12 @@ struct BlendKey {
 using enum LayerCombiner::eMode;
 /// The keys and their modes; the first key of a mode is the one written. Keys without a mode read as normal.
 constexpr BlendKey blendKeys[] = {
-    {psdKey("pass"), PassThrough}, {psdKey("norm"), Normal},     {psdKey("diss"), Dissolve},
-    {psdKey("dark"), Darken},      {psdKey("mul "), Multiply},   {psdKey("idiv"), ColorBurn},
-    {psdKey("lbrn"), ColorBurn},   {psdKey("lite"), Lighten},    {psdKey("scrn"), Screen},
+    {psdKey("pass"), PassThrough}, {psdKey("norm"), Normal},      {psdKey("diss"), Dissolve},
+    {psdKey("dark"), Darken},      {psdKey("mul "), Multiply},    {psdKey("idiv"), ColorBurn},
+    {psdKey("lbrn"), ColorBurn},   {psdKey("lite"), Lighten},     {psdKey("scrn"), Screen},
     {psdKey("div "), ColorDodge},  {psdKey("lddg"), LinearDodge}, {psdKey("over"), Overlay},
-    {psdKey("sLit"), SoftLight},   {psdKey("hLit"), HardLight},  {psdKey("diff"), Difference},
-    {psdKey("smud"), Exclusion},   {psdKey("fsub"), Subtract},   {psdKey("fdiv"), Divide},
+    {psdKey("sLit"), SoftLight},   {psdKey("hLit"), HardLight},   {psdKey("diff"), Difference},
+    {psdKey("smud"), Exclusion},   {psdKey("fsub"), Subtract},    {psdKey("fdiv"), Divide},
 };
 
 /// The keys of adjustment and fill layers, whose pixels are loaded as those of an ordinary layer.
@@ -227,8 +227,8 @@ bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, q
             require(std::abs(value) <= maxCoordinate, ErrorText::DamagedFile);
         }
         const auto [maskTop, maskLeft, maskBottom, maskRight] = bounds;
-        record.maskRect = IRect(int(maskLeft), int(maskTop), int(std::max(maskLeft, maskRight)),
-                                int(std::max(maskTop, maskBottom)));
+        record.maskRect =
+            IRect(int(maskLeft), int(maskTop), int(std::max(maskLeft, maskRight)), int(std::max(maskTop, maskBottom)));
         require(quint32(record.maskRect.width()) <= maxSide(version)
                     && quint32(record.maskRect.height()) <= maxSide(version),
                 ErrorText::DamagedFile);
@@ -436,8 +436,8 @@ void PsdFileStruct::writeLayerRecords() {
         }
         WriteLong(blockSignature);
         WriteLong(record.blendMode == PassThrough ? psdKey("norm") : psdBlendKey(record.blendMode));
-        const uchar flagBytes[4] = {uchar(std::clamp(record.opacity, 0.0f, 1.0f) * 255), record.clipping,
-                                    record.flags, 0};
+        const uchar flagBytes[4] = {uchar(std::clamp(record.opacity, 0.0f, 1.0f) * 255), record.clipping, record.flags,
+                                    0};
         require(WriteBuffer(flagBytes, 4) == 4, ErrorText::WriteError);
         writeLayerExtraData(record);
     }
@@ -453,8 +453,8 @@ void PsdFileStruct::writeLayerExtraData(const PSDLayerStruct& record) {
         u32(0);
     } else {
         u32(20);
-        for (const int value : {record.maskRect.top, record.maskRect.left, record.maskRect.bottom,
-                                record.maskRect.right})
+        for (const int value :
+             {record.maskRect.top, record.maskRect.left, record.maskRect.bottom, record.maskRect.right})
             u32(quint32(value));
         extra.append(char(record.maskDefaultColor)).append(char(record.maskFlags)).append(2, '\0');
     }
@@ -478,7 +478,7 @@ void PsdFileStruct::writeLayerExtraData(const PSDLayerStruct& record) {
     }
     extra.append(char(name.size())).append(name).append((4 - (name.size() + 1) % 4) % 4, '\0');
 
-    const auto block = [&](const char (&key)[5], const QByteArray& data) {
+    const auto block = [&](const char(&key)[5], const QByteArray& data) {
         extra.append("8BIM", 4).append(key, 4);
         u32(quint32(data.size()));
         extra.append(data);
