@@ -563,6 +563,7 @@ struct Plain {
         auto* opaque = new RasterLayer;
         opaque->SetPlane(
             PlanePtr(new PixelPlane(seededPlane(ChannelSet::standardChannels(space, false), type, {16, 12}, 5))));
+        opaque->SetMask(ChannelPtr(new DataChannel({16, 12}, ChannelType::UInt8))); // hides it wholly
         add(opaque, "No alpha");
         add(new RasterLayer, "No plane");
         auto* seeded = new RasterLayer;
@@ -601,6 +602,8 @@ TEST(PsdLayeredFiles, EveryColourModeKeepsItsLayersAndLayersWithoutPlaneOrAlphaS
                                   Channel::Alpha)
                           .front(),
                       255);
+            ASSERT_TRUE(opaque->Mask());
+            EXPECT_EQ(flat<uchar>(*opaque->Mask()), std::vector<uchar>(opaque->Mask()->size().area(), 0));
             const auto* empty = qobject_cast<const RasterLayer*>(named(document, "No plane"));
             ASSERT_TRUE(empty);
             EXPECT_FALSE(empty->Plane());

@@ -134,7 +134,9 @@ private:
     }
 
     void common(Layer& layer, const PSDLayerStruct& record) const {
-        layer.SetState(record.state);
+        // The file gives visibility and the mask's link; the layer's own bookkeeping bits stay.
+        const LayerStates stored = eLayerState::Visible | eLayerState::MaskLinked;
+        layer.SetState((record.state & stored) | (layer.State() & ~stored));
         layer.SetLayerLocks(record.locks);
         layer.SetName(record.name);
     }
@@ -277,7 +279,10 @@ void PsdLayerVisitor::visitLayer(PSDLayerStruct& record, const Layer* layer) {
     if (record.locks & (eLayerLocks::Color | eLayerLocks::Alpha | eLayerLocks::All))
         record.flags |= 0x01;
     if (const ChannelPtr& mask = layer->Mask()) {
-        const IRect maskBounds = DataStorage::opacityBounds(*mask, mask->rect());
+        // A mask that hides everything is stored whole, lest it come back as no mask at all.
+        IRect maskBounds = DataStorage::opacityBounds(*mask, mask->rect());
+        if (maskBounds.isEmpty())
+            maskBounds = mask->rect();
         if (!maskBounds.isEmpty()) {
             record.maskRect = IRect(maskBounds.topLeft() + layer->MaskOffset(), maskBounds.size());
             record.channelEntries.push_back(
