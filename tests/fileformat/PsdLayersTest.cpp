@@ -465,6 +465,27 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
         EXPECT_EQ(mask[std::size_t(5 * 11 + 7)], 77);   // canvas (4, 3): stored, on the canvas
         EXPECT_FALSE(layer->BlendChannels().hasChannel(Channel::Mask));
     }
+    { // Type-tool data of any shape leaves the layer its pixels and the load goes on, with text import or without.
+        QByteArray text;
+        put16(text, 1);
+        text.append(48, '\x01');
+        text += "XXXXjunk";
+        for (const auto capabilities : {LoadCapabilities(), LoadCapabilities(eLoadCapability::TextLayers)}) {
+            FileFormatPSD reader;
+            reader.SetLoadingCapabilities(capabilities);
+            snapshots_t snapshots;
+            ASSERT_TRUE(loadLayered(reader,
+                                    layeredFile({{{0, 0, 2, 2}, rgba, "norm", 0, {}, "words", block("TySh", text)},
+                                                 {{2, 2, 4, 4}, rgba, "norm", 0, {}, "after"}}),
+                                    snapshots))
+                << reader.LastError().toStdString();
+            const DocumentData& document = *snapshots.list[0].document;
+            const auto* words = qobject_cast<const RasterLayer*>(named(document, "words"));
+            ASSERT_TRUE(words && words->Plane());
+            EXPECT_EQ(flat<uchar>(*words->Plane(), Channel::Red), std::vector<uchar>(4, 10));
+            EXPECT_TRUE(named(document, "after"));
+        }
+    }
     { // A record without transparency is the locked background, whatever its stored name.
         snapshots_t snapshots;
         ASSERT_TRUE(load({{{0, 0, 8, 8}, {{0, 1}, {1, 2}, {2, 3}}, "norm", 0, {}, "paper"}}, snapshots));
