@@ -327,6 +327,7 @@ struct Record {
     uchar flags = 0;
     QByteArray mask = {}, name = "layer", blocks = {};
     IRect maskRect = {};
+    bool emptyBlocks = false; ///< Every channel block is its compression word alone.
 };
 
 QByteArray layeredFile(const std::vector<Record>& records, int canvas = 8) {
@@ -338,7 +339,7 @@ QByteArray layeredFile(const std::vector<Record>& records, int canvas = 8) {
         put16(info, quint16(record.channels.size()));
         for (const auto& [id, value] : record.channels) {
             const IRect area = id == -2 ? record.maskRect : record.rect;
-            const qsizetype samples = qsizetype(area.width()) * area.height();
+            const qsizetype samples = record.emptyBlocks ? 0 : qsizetype(area.width()) * area.height();
             put16(info, quint16(id));
             put32(info, quint32(2 + samples));
             put16(data, 0);
@@ -485,6 +486,15 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
             EXPECT_EQ(flat<uchar>(*words->Plane(), Channel::Red), std::vector<uchar>(4, 10));
             EXPECT_TRUE(named(document, "after"));
         }
+    }
+    { // Records that claim the greatest bounds with blocks that hold nothing allocate nothing for them.
+        Record huge{{0, 0, 30000, 30000}, rgba};
+        huge.emptyBlocks = true;
+        snapshots_t snapshots;
+        ASSERT_TRUE(load(std::vector<Record>(400, huge), snapshots)) << format.LastError().toStdString();
+        const auto& children = snapshots.list[0].document->Root()->GetChildren();
+        ASSERT_EQ(children.size(), 400u);
+        EXPECT_FALSE(qobject_cast<const RasterLayer*>(children[0].get())->Plane());
     }
     { // A record without transparency is the locked background, whatever its stored name.
         snapshots_t snapshots;

@@ -206,9 +206,13 @@ private:
         Layer::ptr_t handle(layer);
         common(*layer, record);
         const DataStorage::ChannelSet channels = m_document.ChannelSet() - DataStorage::ChannelSet{Channel::Mask};
-        PlanePtr plane(new PixelPlane(channels, m_document.Type(), record.rect.size()));
+        // A record none of whose channels holds samples has no pixels.
+        const bool stored =
+            std::any_of(record.channelEntries.begin(), record.channelEntries.end(),
+                        [](const ChannelStruct& entry) { return entry.data && entry.channel != Channel::Mask; });
+        PlanePtr plane(new PixelPlane(channels, m_document.Type(), stored ? record.rect.size() : ISize()));
         PixelPlane& pixels = *plane.exclusiveData();
-        if (!record.rect.isEmpty()) {
+        if (stored) {
             fillOpaque(*pixels.channelReadWrite(Channel::Alpha));
             for (const ChannelStruct& entry : record.channelEntries)
                 if (entry.channel != Channel::None && entry.channel != Channel::Mask && entry.data

@@ -105,8 +105,9 @@ private:
     bool readLayerRecord(PSDLayerStruct& record, quint64& position, quint64 end);
     void readLayerBlocks(PSDLayerStruct& record, quint64 position, quint64 end);
     void readLayerChannels(std::size_t first, quint64 position, quint64 end, CountedSteps& steps);
-    /// Decodes one stored channel block into a channel of its size; a damaged block keeps the rows decoded.
-    void readLayerChannel(quint64 position, quint64 length, DataChannel& channel, Channel id);
+    /// Decodes one stored channel block into a channel of the size; a damaged block keeps the rows decoded. Null for
+    /// a block that holds no samples.
+    ChannelPtr readLayerChannel(quint64 position, quint64 length, const ISize& size, Channel id);
     quint64 writeLayerInfoBody(ePSDCompression compression);
     void writeLayerRecords();
     void writeLayerExtraData(const PSDLayerStruct& record);

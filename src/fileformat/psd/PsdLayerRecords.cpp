@@ -328,49 +328,48 @@ void PsdFileStruct::readLayerChannels(std::size_t first, quint64 position, quint
             IRect area = record.rect;
             if (entry.channel == Channel::Mask && (entry.dataLength < 3 || !record.maskRect.isEmpty()))
                 area = record.maskRect;
-            if (!area.isEmpty() && entry.channel != Channel::None) {
-                DataChannel channel(area.size(), channelType);
-                readLayerChannel(position, entry.dataLength, channel, entry.channel);
-                entry.data = ChannelPtr(new DataChannel(channel));
-            }
+            if (!area.isEmpty() && entry.channel != Channel::None)
+                entry.data = readLayerChannel(position, entry.dataLength, area.size(), entry.channel);
             position += entry.dataLength;
             steps.NextStep();
         }
     }
 }
 
-void PsdFileStruct::readLayerChannel(quint64 position, quint64 length, DataChannel& channel, Channel id) {
+ChannelPtr PsdFileStruct::readLayerChannel(quint64 position, quint64 length, const ISize& size, Channel id) {
     if (length < 2)
-        return;
+        return {};
     const auto compression = ePSDCompression(ReadWord(position));
     const quint64 coded = length - 2;
-    const std::size_t bytes = checkedBufferSize({(qint64(channel.width()) * depth + 7) / 8});
-    const qint64 rows = channel.height();
+    const std::size_t bytes = checkedBufferSize({(qint64(size.width) * depth + 7) / 8});
+    const qint64 rows = size.height;
     qint64 expansion = Expansion::deflate;
     switch (compression) {
     case ePSDCompression::Raw: expansion = Expansion::none; break;
     case ePSDCompression::RunLength: expansion = Expansion::runLength; break;
     case ePSDCompression::Zip:
     case ePSDCompression::ZipPrediction: break;
-    default: return; // an unknown kind leaves the channel as it was made
+    default: return {}; // an unknown kind holds no samples that could be read
     }
-    // A block that cannot hold its rows is read no further than it goes.
-    if (quint64(bytes) * quint64(rows) > coded * quint64(expansion) && compression != ePSDCompression::Raw)
-        return;
+    // A block that cannot hold its rows holds none; a raw one is read as far as it goes.
+    if (compression == ePSDCompression::Raw ? coded < bytes
+                                            : quint64(bytes) * quint64(rows) > coded * quint64(expansion))
+        return {};
     require(coded <= quint64(std::numeric_limits<quint32>::max()), ErrorText::DamagedFile);
     QByteArray stored = bytesAt(position, quint32(coded));
     MemoryReadWrite memory(bigEndian, stored);
     std::shared_ptr<Codecs::BaseCodec> codec;
     if (compression == ePSDCompression::RunLength) {
         // The table of row lengths is not needed to decode the rows in turn.
-        require(memory.Skip(rows * (version == 2 ? 4 : 2)), ErrorText::DamagedFile);
+        if (!memory.Skip(rows * (version == 2 ? 4 : 2)))
+            return {};
         codec = std::make_shared<Codecs::PackBitsCodec>(&memory);
     } else if (compression != ePSDCompression::Raw) {
         codec = std::make_shared<Codecs::ZipCodec>(&memory);
     }
 
-    PixelPlane plane(channel, id);
-    const PixelFormat format = formatOf({id}, channel.type());
+    PixelPlane plane(DataChannel(size, channelType), id);
+    const PixelFormat format = formatOf({id}, channelType);
     const int sampleBytes = format.pixelSize();
     const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && id != Channel::Alpha && id != Channel::Mask;
     std::vector<uchar> row(bytes), scratch;
@@ -387,7 +386,7 @@ void PsdFileStruct::readLayerChannel(quint64 position, quint64 length, DataChann
                 if (compression == ePSDCompression::ZipPrediction)
                     undoPrediction(row.data(), bytes, depth, scratch);
                 uchar* out = writer.row(y);
-                for (int x = 0; x < channel.width(); ++x, out += sampleBytes)
+                for (int x = 0; x < size.width; ++x, out += sampleBytes)
                     storeSample(out, row.data(), std::size_t(x), depth, invert);
             }
         } catch (const FileFormatError&) {
@@ -395,7 +394,7 @@ void PsdFileStruct::readLayerChannel(quint64 position, quint64 length, DataChann
         }
         writer.flush();
     }
-    channel = *plane.channelReadOnly(id);
+    return ChannelPtr(new DataChannel(*plane.channelReadOnly(id)));
 }
 
 // Writing ---------------------------------------------------------------------------------------------------------
