@@ -1,5 +1,6 @@
 // Camera raw files of every container that opens: the first byte picks the container, the rest is the file.
 #include "fileformat/shared/Cr2Writer.h"
+#include "fileformat/shared/RawCameras.h"
 #include "fileformat/shared/RawWriter.h"
 #include "support/Files.h"
 #include "support/Pictures.h"
@@ -10,7 +11,8 @@ namespace {
 
 using namespace Test;
 
-constexpr const char* containers[] = {"crw", "cr2"};
+constexpr const char* containers[] = {"crw", "cr2", "raf", "rw2", "kdc", "mos"};
+enum Container { Crw, Cr2, Raf, Rw2, Kdc, Mos };
 
 QByteArray picked(int container, const QByteArray& file) {
     return char(container) + file;
@@ -26,13 +28,13 @@ QByteArrayList seeds() {
         {"four-colour", 48, 24, 10, true},
     };
     for (const CrwCamera& camera : cameras)
-        files << picked(0, crwFile(camera, crwScene(camera)));
-    files << picked(0, crwFile(cameras[1], crwScene(cameras[1]), true));
+        files << picked(Crw, crwFile(camera, crwScene(camera)));
+    files << picked(Crw, crwFile(cameras[1], crwScene(cameras[1]), true));
 
     Cr2Spec mosaic;
     mosaic.frame = cr2Scene(mosaic.frameWidth, mosaic.frameRows);
     mosaic.segmentation = {2, 12, 16};
-    files << picked(1, cr2File(mosaic));
+    files << picked(Cr2, cr2File(mosaic));
     for (const unsigned blockSamples : {4u, 6u}) {
         Cr2Spec reduced;
         reduced.blockSamples = blockSamples;
@@ -45,17 +47,29 @@ QByteArrayList seeds() {
         reduced.sensorHeight = 10;
         reduced.segmentation = {1, 5 * blockSamples, 5 * blockSamples};
         reduced.frame.assign(std::size_t(reduced.frameWidth) * reduced.frameRows, 1200);
-        files << picked(1, cr2File(reduced));
+        files << picked(Cr2, cr2File(reduced));
     }
+    for (const RafKind kind : {RafKind::Bayer, RafKind::SixBySix, RafKind::Diagonal, RafKind::Folded, RafKind::Exr})
+        files << picked(Raf, rafFile({.kind = kind, .width = 16, .height = 12}));
+    files << picked(Raf, rafFile({.width = 16, .height = 12, .packed = true}));
+    for (const unsigned param : {4u, 3u, 2u, 0u})
+        files << picked(Rw2, rw2File({.width = 28, .height = 6, .param = param}));
+    files << picked(Kdc, kdcFile({.width = 16, .height = 8, .rowsPerStrip = 3, .preview = previewJpeg(16, 8)}));
+    files << picked(Mos, mosFile({.width = 12, .height = 6, .rowsData = 1, .preview = previewJpeg(8, 6)}));
+    files << picked(Mos, mosFile({.width = 12, .height = 6, .jpeg = true}));
     return files;
 }
 
 QByteArrayList samples() {
     QByteArrayList files;
     for (const QByteArray& file : samplesIn("raw", "*.crw") + samplesIn("raw/metadata-only", "*.crw"))
-        files << picked(0, file);
+        files << picked(Crw, file);
     for (const QByteArray& file : samplesIn("raw/metadata-only", "*.cr2"))
-        files << picked(1, file);
+        files << picked(Cr2, file);
+    for (const QByteArray& file : samplesIn("raw/metadata-only", "*.raf"))
+        files << picked(Raf, file);
+    for (const QByteArray& file : samplesIn("raw/metadata-only", "*.rw2"))
+        files << picked(Rw2, file);
     return files;
 }
 

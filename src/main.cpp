@@ -30,6 +30,8 @@ int fail(const char* message) {
 
 int main(int argc, char** argv) {
     const CrashReporter crashReporter(Locations::logsFolder());
+    // The sign-in pages' web engine draws with contexts shared with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     NiraxApplication application(argc, argv);
     NiraxApplication::setDesktopFileName("virn");
     try {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Nirax::Document {
 
@@ -165,6 +166,24 @@ LayerCombiner::LayerCombiner() : m_blend(&normalRow()) {}
 LayerCombiner::LayerCombiner(const LayerCombiner& other)
     : Scriptable(other), m_opacity(other.m_opacity), m_mode(other.m_mode), m_blend(other.m_blend) {}
 
+namespace {
+
+std::atomic<LayerCombiner::PanelMaker>& combinerPanelMaker() {
+    static std::atomic<LayerCombiner::PanelMaker> maker{nullptr};
+    return maker;
+}
+
+} // namespace
+
+void LayerCombiner::SetPanelMaker(PanelMaker maker) {
+    combinerPanelMaker().store(maker);
+}
+
+QWidget* LayerCombiner::MakePropertyUI(void* context) const {
+    const PanelMaker maker = combinerPanelMaker().load();
+    return maker && context ? maker(static_cast<const Layer*>(context)) : nullptr;
+}
+
 LayerCombiner* LayerCombiner::Clone() const {
     return new LayerCombiner(*this);
 }
@@ -199,13 +218,19 @@ void LayerCombiner::SetMode(eMode mode) {
 void LayerCombiner::Apply(PixelPlane& destination, const IRegion& region, const PixelPlane& source,
                           const IPoint& offset, const ChannelSet& channels, const DataChannel* coverage,
                           bool coverageAtOffset) const {
+    blend(destination, region, source, offset, channels, coverage, coverageAtOffset, m_opacity);
+}
+
+void LayerCombiner::blend(PixelPlane& destination, const IRegion& region, const PixelPlane& source,
+                          const IPoint& offset, const ChannelSet& channels, const DataChannel* coverage,
+                          bool coverageAtOffset, float opacity) const {
     if (!m_blend || !coverage || !destination.hasChannel(Channel::Alpha) || region.isEmpty())
         return;
     const IPoint coveragePosition = coverageAtOffset ? offset : IPoint();
     if (m_blend->mode == eMode::Dissolve)
         dissolve(destination, region, source, offset, channels, *coverage, coveragePosition);
     else
-        blendMode(*m_blend, destination, region, source, offset, channels, *coverage, coveragePosition, m_opacity);
+        blendMode(*m_blend, destination, region, source, offset, channels, *coverage, coveragePosition, opacity);
 }
 
 } // namespace Nirax::Document

@@ -13,6 +13,8 @@
 
 namespace Nirax::Document {
 
+class Layer;
+
 class LayerCombiner : public Scriptable {
     Q_OBJECT
 
@@ -48,8 +50,15 @@ public:
     /// The translated name of a mode; a null string for an unlisted id.
     static QString ModeText(eMode mode);
 
+    /// Makes the blending panel of a layer. The widget rows install one; without it there is no panel.
+    using PanelMaker = QWidget* (*)(const Layer* layer);
+    static void SetPanelMaker(PanelMaker maker);
+
     LayerCombiner();
     LayerCombiner(const LayerCombiner& other);
+
+    /// The blending panel of the layer that `context` points to, without parent; null without a maker.
+    QWidget* MakePropertyUI(void* context) const override;
 
     LayerCombiner* Clone() const override;
     void swap(LayerCombiner& other);
@@ -67,10 +76,18 @@ public:
     /// else at the destination's origin. Colours are combined before Alpha, so they see the old alpha. Pass Through
     /// does nothing; so does a call that no kernel serves (mixed or unsupported sample types), a destination without
     /// Alpha or a null coverage. A channel that either plane lacks is skipped.
-    void Apply(DataStorage::PixelPlane& destination, const IRegion& region, const DataStorage::PixelPlane& source,
-               const IPoint& offset, const DataStorage::ChannelSet& channels, const DataStorage::DataChannel* coverage,
-               bool coverageAtOffset) const;
+    virtual void Apply(DataStorage::PixelPlane& destination, const IRegion& region,
+                       const DataStorage::PixelPlane& source, const IPoint& offset,
+                       const DataStorage::ChannelSet& channels, const DataStorage::DataChannel* coverage,
+                       bool coverageAtOffset) const;
 
+protected:
+    /// Apply with another opacity.
+    void blend(DataStorage::PixelPlane& destination, const IRegion& region, const DataStorage::PixelPlane& source,
+               const IPoint& offset, const DataStorage::ChannelSet& channels, const DataStorage::DataChannel* coverage,
+               bool coverageAtOffset, float opacity) const;
+
+public:
     struct ModeRow; // the kernels of one mode
 
 private:

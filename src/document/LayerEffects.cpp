@@ -110,7 +110,7 @@ bool OverlayParams::IsEqualParameters(const OverlayParams& other) const {
     return Detail::sameCombiners(combiner, other.combiner) && color.IsEqual(other.color);
 }
 
-StrokeParams::StrokeParams() : combiner(newCombiner()) {}
+StrokeParams::StrokeParams() : combiner(makeShared<ColorStroke::StrokeCombiner>()) {}
 StrokeParams::StrokeParams(const StrokeParams& other)
     : combiner(Detail::copyOf(other.combiner)), color(other.color), size(other.size), reserved(other.reserved),
       smooth(other.smooth), border(other.border), position(other.position) {}

@@ -1,6 +1,7 @@
-// The parameter records of the ten layer effects, and the table that makes an effect from its stored type id. Their
-// renderings (Apply and the areas they reach) and their panels are not part of this library yet: until then an effect
-// keeps, copies, compares and rescales its parameters, and the compositing pass composites nothing for it.
+// The ten layer effects: their parameter records, their renderings (Apply and the areas they reach, in the files named
+// after each effect) and the table that makes an effect from its stored type id. Renderers work on a copy of the
+// record's plain values kept in the ranges the panels offer, so that no stored value overflows a buffer or divides by
+// zero. Their panels live in the widget rows.
 #pragma once
 
 #include "datastorage/color/ColorExchange.h"
@@ -169,6 +170,12 @@ public:
     eType GetLayerEffectType() const override { return eType::DropShadow; }
     bool IsEqualParameters(const LayerEffect* other) const override;
     void swap(DropShadow& other) { swapRecord(other); }
+    void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
+                        DataStorage::ChannelsDirty& dirty) const override;
+    void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
+               DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
+               BufferMgr& buffers) const override;
+    void ExpandSourceBounds(const IRect& bounds, const IRect& target, float scale, IRect& source) const override;
 };
 
 class InnerShadow : public Detail::EffectRecord<ShadowParams> {
@@ -183,6 +190,11 @@ public:
     eType GetLayerEffectType() const override { return eType::InnerShadow; }
     bool IsEqualParameters(const LayerEffect* other) const override;
     void swap(InnerShadow& other) { swapRecord(other); }
+    void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
+                        DataStorage::ChannelsDirty& dirty) const override;
+    void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
+               DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
+               BufferMgr& buffers) const override;
 };
 
 class Satin : public Detail::EffectRecord<SatinParams> {
@@ -197,6 +209,11 @@ public:
     eType GetLayerEffectType() const override { return eType::Satin; }
     bool IsEqualParameters(const LayerEffect* other) const override;
     void swap(Satin& other) { swapRecord(other); }
+    void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
+                        DataStorage::ChannelsDirty& dirty) const override;
+    void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
+               DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
+               BufferMgr& buffers) const override;
 };
 
 class OuterGlow : public Detail::EffectRecord<GlowParams> {
@@ -211,6 +228,12 @@ public:
     eType GetLayerEffectType() const override { return eType::OuterGlow; }
     bool IsEqualParameters(const LayerEffect* other) const override;
     void swap(OuterGlow& other) { swapRecord(other); }
+    void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
+                        DataStorage::ChannelsDirty& dirty) const override;
+    void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
+               DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
+               BufferMgr& buffers) const override;
+    void ExpandSourceBounds(const IRect& bounds, const IRect& target, float scale, IRect& source) const override;
 };
 
 class InnerGlow : public Detail::EffectRecord<GlowParams> {
@@ -225,6 +248,11 @@ public:
     eType GetLayerEffectType() const override { return eType::InnerGlow; }
     bool IsEqualParameters(const LayerEffect* other) const override;
     void swap(InnerGlow& other) { swapRecord(other); }
+    void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
+                        DataStorage::ChannelsDirty& dirty) const override;
+    void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
+               DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
+               BufferMgr& buffers) const override;
 };
 
 class ColorOverlay : public Detail::EffectRecord<OverlayParams> {
@@ -239,6 +267,9 @@ public:
     eType GetLayerEffectType() const override { return eType::ColorOverlay; }
     bool IsEqualParameters(const LayerEffect* other) const override;
     void swap(ColorOverlay& other) { swapRecord(other); }
+    void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
+               DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
+               BufferMgr& buffers) const override;
 };
 
 class ColorStroke : public Detail::EffectRecord<StrokeParams> {
@@ -246,6 +277,18 @@ class ColorStroke : public Detail::EffectRecord<StrokeParams> {
     Q_CLASSINFO("EffectName", "Color Stroke")
 
 public:
+    /// Blends the stroke colour at full strength, then moves the layer's alpha towards the opacity under the stroke's
+    /// coverage, whatever channels the pass names. Where the coverage is 0 the layer is left as it is.
+    class StrokeCombiner : public LayerCombiner {
+    public:
+        StrokeCombiner() = default;
+        explicit StrokeCombiner(const LayerCombiner& other) : LayerCombiner(other) {}
+        StrokeCombiner* Clone() const override { return new StrokeCombiner(*this); }
+        void Apply(DataStorage::PixelPlane& destination, const IRegion& region, const DataStorage::PixelPlane& source,
+                   const IPoint& offset, const DataStorage::ChannelSet& channels,
+                   const DataStorage::DataChannel* coverage, bool coverageAtOffset) const override;
+    };
+
     ColorStroke() = default;
     ColorStroke(const ColorStroke& other) : EffectRecord(other) {}
     ColorStroke* Clone() const override { return new ColorStroke(*this); }
@@ -253,6 +296,12 @@ public:
     eType GetLayerEffectType() const override { return eType::ColorStroke; }
     bool IsEqualParameters(const LayerEffect* other) const override;
     void swap(ColorStroke& other) { swapRecord(other); }
+    void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
+                        DataStorage::ChannelsDirty& dirty) const override;
+    void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
+               DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
+               BufferMgr& buffers) const override;
+    void ExpandSourceBounds(const IRect& bounds, const IRect& target, float scale, IRect& source) const override;
 };
 
 /// The three relief kinds share one record and differ in their type id, name and the side of the outline.
@@ -264,6 +313,12 @@ public:
     /// Any relief kind with equal parameters.
     bool IsEqualParameters(const LayerEffect* other) const override;
     void swap(BaseEmboss& other) { swapRecord(other); }
+    void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
+                        DataStorage::ChannelsDirty& dirty) const override;
+    void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
+               DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
+               BufferMgr& buffers) const override;
+    void ExpandSourceBounds(const IRect& bounds, const IRect& target, float scale, IRect& source) const override;
 
 protected:
     explicit BaseEmboss(int position) { params.position = position; }

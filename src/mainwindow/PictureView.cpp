@@ -112,6 +112,13 @@ void PictureView::sourceChanged() {
     emit sideChanged();
 }
 
+void PictureView::suspendFitting(bool suspend) {
+    if (suspend)
+        m_suspendedFit = std::exchange(m_fittedZoom, std::nullopt);
+    else
+        m_fittedZoom = std::exchange(m_suspendedFit, std::nullopt);
+}
+
 void PictureView::fit() {
     constexpr double shareWithMargin = 0.92;
     m_window->Fit2Viewport();

@@ -58,6 +58,8 @@ public:
     void zoomFit();
     /// One picture pixel to a screen pixel.
     void zoom100();
+    /// While another view, such as the print page, has the window, the picture does not follow its size.
+    void suspendFitting(bool suspend);
 
     /// Takes the colour around the picture from the theme.
     void applyTheme();
@@ -81,6 +83,7 @@ private:
     Side m_side = Side::Before;
     bool m_comparing = false;
     std::optional<double> m_fittedZoom; ///< While the view keeps this zoom, the picture follows the window's size.
+    std::optional<double> m_suspendedFit;
     Document::EvalProgressBar* m_progressBar = nullptr;
     QTimer m_progressDelay;
 };

@@ -1,10 +1,14 @@
 #include "mainwindow/PluginUI.h"
 
+#include "publishui/PublishDialog.h"
+
 #include "dataview/MoveTool.h"
+#include "fileformat/StandardMetaData.h"
 #include "mainwindow/Decorator.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/PictureView.h"
 #include "mainwindow/Preferences.h"
+#include "mainwindow/PrintMode.h"
 #include "mainwindow/ToolBox.h"
 #include "mainwindow/WindowLayout.h"
 #include "mainwindow/actions/TVirnActionSet.h"
@@ -15,6 +19,7 @@
 #include "mainwindow/retouch/Cropper.h"
 #include "mainwindow/retouch/Retoucher.h"
 #include "picture/batch/VirnBatchThread.h"
+#include "publishui/PublishDialog.h"
 #include "settings/AppVars.h"
 #include "ui_PluginUI.h"
 
@@ -116,6 +121,32 @@ void PluginUI::my_btnFileSave_clicked() {
     }
 }
 
+void PluginUI::printImage() {
+    if (m_print->isActive())
+        return;
+    const auto open = [this] {
+        const OpenPicture& picture = m_workbench->picture();
+        const DataStorage::DataPyramid& result = picture.data().resultPyramid;
+        if (result.isEmpty())
+            return;
+        // The file's resolution, for the result's pixels, which may be fewer than the file's.
+        using Document::FileFormat::Resolution;
+        const Resolution stored = Resolution::of(picture.loaded().metaData);
+        const double perInch = stored.unit == Resolution::Centimetre ? 2.54 : 1.0;
+        const ISize file = picture.loaded().fileSize;
+        const double kx = file.width > 0 ? double(result.width()) / file.width : 1.0;
+        const double ky = file.height > 0 ? double(result.height()) / file.height : 1.0;
+        m_print->enter(result, {stored.x * perInch * kx, stored.y * perInch * ky});
+    };
+    if (m_workbench->picture().hasResult()) {
+        m_view->show(Side::After);
+        if (m_decorator->completeResult())
+            open();
+        return;
+    }
+    withCurrentResult(open);
+}
+
 void PluginUI::saveAsShown() {
     m_view->show(Side::After);
     showState();
@@ -123,6 +154,24 @@ void PluginUI::saveAsShown() {
         return;
     m_savingAsShown = true;
     m_files->saveResult();
+}
+
+void PluginUI::publish(const QString& service) {
+    withCurrentResult(
+        [this, service] {
+            const OpenPicture& picture = m_workbench->picture();
+            // The dialog reads the pyramid while it runs: this copy shares its tiles and outlives it.
+            const DataStorage::DataPyramid pyramid = picture.data().resultPyramid;
+            if (pyramid.levelCount() == 0)
+                return;
+            Publish::PublishDialog* dialog = Publish::MakePublishDialog(service, this);
+            if (!dialog)
+                return;
+            dialog->SetDataSource(picture.loaded().metaData, pyramid);
+            dialog->exec();
+            dialog->deleteLater();
+        },
+        true);
 }
 
 void PluginUI::tellSaved(const QString& path) {
@@ -207,7 +256,8 @@ void PluginUI::showState() {
     const OpenPicture& picture = m_workbench->picture();
     const bool enabled = m_actions->menuState() == TVirnActionSet::Normal;
     const bool cropping = m_cropper->isCropping();
-    const bool workable = enabled && !picture.isEmpty() && !cropping;
+    const bool printing = m_print->isActive();
+    const bool workable = enabled && !picture.isEmpty() && !cropping && !printing;
     const bool after = m_view->side() == Side::After;
 
     for (TActionWrapper* action : {m_actions->fileSaveAction(), m_actions->printAction(), m_actions->runAction()})

@@ -23,6 +23,7 @@ class FileCommands;
 class PictureView;
 class PinnedTabs;
 class PresetPanel;
+class PrintMode;
 class Retoucher;
 class ToolBox;
 class WindowLayout;
@@ -46,6 +47,7 @@ public:
     Nirax::PictureView& view() const { return *m_view; }
     TVirnActionSet& actionSet() const { return *m_actions; }
     Nirax::Decorator& decorator() const { return *m_decorator; }
+    Nirax::PrintMode& printMode() const { return *m_print; }
     QMenu* recentFilesMenu();
 
     /// Everything that the panels are set to.
@@ -101,6 +103,10 @@ private:
     void withCurrentResult(const std::function<void()>& sequel, bool strokesMayGo = false);
     /// Saves the result on screen, whatever settings the panels hold now.
     void saveAsShown();
+    /// Opens the print panel on the current result, decorations included.
+    void printImage();
+    /// Shows the dialog that publishes the current result to the service.
+    void publish(const QString& service);
     void tellSaved(const QString& path);
     void showAfter();
     void sideChanged();
@@ -126,6 +132,7 @@ private:
 
     bool m_handStandsIn = false; ///< For the preview tool, which has no use on After.
     bool m_savingAsShown = false;
-    QTimer* m_noticeTimer = nullptr; ///< Ends a brief notice in place of the picture's size.
+    std::unique_ptr<Nirax::PrintMode> m_print; ///< Last, so that it lets go of the views first.
+    QTimer* m_noticeTimer = nullptr;           ///< Ends a brief notice in place of the picture's size.
     Nirax::PinnedTabs* m_settingsTabs = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/PictureView.h"
 #include "mainwindow/PluginUI.h"
+#include "mainwindow/PrintMode.h"
 #include "mainwindow/ToolBox.h"
 #include "mainwindow/WindowLayout.h"
 #include "mainwindow/actions/Hotkeys.h"
@@ -67,8 +68,12 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     m_decorator = std::make_unique<Decorator>(*m_form->decoration, m_workbench->picture());
     m_files = std::make_unique<FileCommands>(this, *m_workbench);
     m_view = std::make_unique<PictureView>(m_workbench->picture(), m_form->imageWindow, m_form->navigator);
+    m_print =
+        std::make_unique<PrintMode>(m_form->imageWindow, m_form->navigator, m_form->sideLayout,
+                                    std::vector<QWidget*>{m_form->toolOptions, m_form->lookArea, m_form->hintsArea});
     m_actions = std::make_unique<TVirnActionSet>(
-        this, TVirnActionSet::WindowHooks{[this] { return recentFilesMenu(); }, [this] { OnShowAboutTriggered(); }});
+        this, TVirnActionSet::WindowHooks{[this] { return recentFilesMenu(); }, [this] { OnShowAboutTriggered(); },
+                                          [this](const QString& service) { publish(service); }});
     m_noticeTimer = new QTimer(this);
     m_noticeTimer->setSingleShot(true);
     m_noticeTimer->setInterval(noticeMs);
@@ -84,6 +89,7 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
 }
 
 PluginUI::~PluginUI() {
+    m_print.reset();
     m_retoucher->stopWorkers();
     storeSettings(currentSettings());
     hotKeyList.clear();
@@ -126,7 +132,7 @@ void PluginUI::bindActions() {
     const Ui_PluginUIClass& form = *m_form;
     m_actions->fileLoadAction()->connect(form.btnFileLoad, this, &PluginUI::my_btnFileLoad_clicked);
     m_actions->fileSaveAction()->connect(form.btnFileSave, this, &PluginUI::my_btnFileSave_clicked);
-    withhold(m_actions->printAction(), form.btnPrint);
+    m_actions->printAction()->connect(form.btnPrint, this, &PluginUI::printImage);
     m_actions->batchProcessingAction()->connect(form.btnBatch, this, &PluginUI::showBatch);
     m_actions->runAction()->connect(form.btnRun, this, &PluginUI::runFilter);
     m_actions->showOptionsAction()->connect(form.btnOption, this, &PluginUI::showOption);
@@ -183,6 +189,11 @@ void PluginUI::connectCollaborators() {
     connect(m_cropper.get(), &Cropper::croppingChanged, this, &PluginUI::showState);
     connect(m_files.get(), &FileCommands::saved, this, &PluginUI::tellSaved);
     connect(m_noticeTimer, &QTimer::timeout, this, &PluginUI::showState);
+    connect(m_print.get(), &PrintMode::entered, this, &PluginUI::showState);
+    connect(m_print.get(), &PrintMode::left, this, &PluginUI::showState);
+    connect(m_print.get(), &PrintMode::entering, m_view.get(), [this] { m_view->suspendFitting(true); });
+    connect(m_print.get(), &PrintMode::left, m_view.get(), [this] { m_view->suspendFitting(false); });
+    connect(&m_workbench->picture(), &OpenPicture::sourceChanged, m_print.get(), &PrintMode::leave);
 
     connect(m_workbench.get(), &Workbench::activityChanged, this, &PluginUI::activityChanged);
     connect(&m_workbench->picture(), &OpenPicture::resultAccepted, this, &PluginUI::showAfter);

@@ -99,7 +99,9 @@ bool PrintJob::SelectPdfFile(const QString& fileName) {
     if (JobInProcessing() || painter.isActive())
         return false;
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(fileName);
+    // No name yet only chooses the output; the name comes when printing.
+    if (!fileName.isEmpty())
+        m_printer->setOutputFileName(fileName);
     ReadPrinterPage(*m_printer, params);
     return true;
 }
@@ -221,24 +223,15 @@ bool PrintJob::PrintPoster(DataStorage::ProgressData* record, const DSize& print
                 if (DataStorage::stopRequested(record))
                     return false;
             }
-            const bool lastColumn = c == columns - 1;
-            const bool lastRow = r == rows - 1;
             const tPosterPageData sheet = GetPosterData(p, c, r, fullPage, step, printed, origin, true);
             const DRect imageRect = SheetToDevice(sheet.imageRect, p, resolution);
             const DRect framedRect = SheetToDevice(sheet.framedRect, p, resolution);
             const DRect cutBound = SheetToDevice(sheet.cutBound, p, resolution);
 
-            DRect part(c * step.width - x0, r * step.height - y0, 0, 0);
-            part.right = part.left + (lastColumn ? fullPage.width : step.width);
-            part.bottom = part.top + (lastRow ? fullPage.height : step.height);
-            if (!part.isEmpty())
-                part &= DRect(0, 0, printed.width, printed.height);
+            const DRect part = GetPosterSourcePart(p, c, r, fullPage, step, printed, origin);
             const DRect partPixels(part.left * perInch.x, part.top * perInch.y, part.right * perInch.x,
                                    part.bottom * perInch.y);
-            IRect source(int(partPixels.left), int(partPixels.top), int(partPixels.right) + 1,
-                         int(partPixels.bottom) + 1);
-            if (!source.isEmpty())
-                source &= level.rect();
+            const IRect source = GetPosterSourcePixels(part, perInch, level.size());
 
             if (p.backgroundColor != QColor(Qt::white) && !imageRect.isEmpty()) {
                 fillRegion = IRegion(Truncated(imageRect));
@@ -285,13 +278,11 @@ bool PrintJob::PrintPoster(DataStorage::ProgressData* record, const DSize& print
             }
 
             if (p.pageNumbers && !framedRect.isEmpty()) {
-                const double above = std::round(std::min(resolution * 0.2, framedRect.top - cutBound.top - 1));
-                const double below = std::round(std::min(resolution * 0.2, cutBound.bottom - framedRect.bottom - 1));
-                const int size = int(std::max(above, below));
-                const QString text = QStringLiteral(" (%1; %2)").arg(c + 1).arg(r + 1);
                 const double margin = std::max(2.0, std::round(resolution * 0.002));
-                const DPoint corner = above > below ? DPoint{framedRect.left - margin, framedRect.top - size - gap.y}
-                                                    : DPoint{framedRect.left + margin, framedRect.bottom + margin};
+                const tPageLabelPlace place = GetPageLabelPlace(framedRect, cutBound, resolution * 0.2, gap.y, margin);
+                const int size = place.size;
+                const DPoint corner = place.corner;
+                const QString text = QStringLiteral(" (%1; %2)").arg(c + 1).arg(r + 1);
                 if (ConstructPageNumberImage(pieceImage, size, text, DRect(), corner)) {
                     drawWindow = DRect(0, 0, pieceImage.width(), pieceImage.height());
                     drawViewport = DRect(corner, DSize{double(pieceImage.width()), double(pieceImage.height())});

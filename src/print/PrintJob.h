@@ -37,7 +37,7 @@ public:
     QPrinter& Printer() { return *m_printer; }
     /// Chooses the system printer of that name; false (keeping the present one) when there is none or a job runs.
     bool SelectPrinter(const QString& name);
-    /// Prints to a PDF file instead.
+    /// Prints to a PDF file instead; an empty name keeps the last one.
     bool SelectPdfFile(const QString& fileName);
 
     /// The image to print and its own dots per inch; a resolution of 0 stands for the fallback.

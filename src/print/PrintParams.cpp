@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Nirax {
 
@@ -206,6 +207,40 @@ bool ConstructPageNumberImage(QImage& image, int pixelSize, const QString& text,
     painter.setFont(font);
     painter.drawText(QPointF(0, QFontMetrics(font).ascent()), text);
     return true;
+}
+
+DRect GetPosterSourcePart(const tPrintParams& params, int column, int row, const DSize& fullPage, const DSize& step,
+                          const DSize& image, const DPoint& gridOrigin) {
+    const int resolution = EffectiveResolution(params.resolution);
+    const double fw = FrameBand(params);
+    const double x0 = gridOrigin.x + fw - double(params.pageRect.left) / resolution;
+    const double y0 = gridOrigin.y + fw - double(params.pageRect.top) / resolution;
+    DRect part(column * step.width - x0, row * step.height - y0, 0, 0);
+    const bool lastColumn = column == std::clamp(params.posterColumns, 1, maxPosterSheets) - 1;
+    const bool lastRow = row == std::clamp(params.posterRows, 1, maxPosterSheets) - 1;
+    part.right = part.left + (lastColumn ? fullPage.width : step.width);
+    part.bottom = part.top + (lastRow ? fullPage.height : step.height);
+    return LimitTo(part, DRect(0, 0, image.width, image.height));
+}
+
+IRect GetPosterSourcePixels(const DRect& part, const DPoint& perInch, const ISize& image) {
+    if (part.isEmpty())
+        return {};
+    IRect source(int(part.left * perInch.x), int(part.top * perInch.y), int(part.right * perInch.x) + 1,
+                 int(part.bottom * perInch.y) + 1);
+    if (!source.isEmpty())
+        source &= IRect(image);
+    return source;
+}
+
+tPageLabelPlace GetPageLabelPlace(const DRect& framed, const DRect& bound, double maxSize, double gap, double margin) {
+    const double above = std::round(std::min(maxSize, framed.top - bound.top - 1));
+    const double below = std::round(std::min(maxSize, bound.bottom - framed.bottom - 1));
+    tPageLabelPlace place;
+    place.size = int(std::max(above, below));
+    place.corner = above > below ? DPoint{framed.left - margin, framed.top - place.size - gap}
+                                 : DPoint{framed.left + margin, framed.bottom + margin};
+    return place;
 }
 
 } // namespace Nirax

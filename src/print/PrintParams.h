@@ -94,6 +94,24 @@ void GetCutLines(std::vector<DPoint>& lines, const DRect& rect, const DRect& bou
 bool ConstructPageNumberImage(QImage& image, int pixelSize, const QString& text, const DRect& bound,
                               const DPoint& position);
 
+/// The share of the printed image that poster sheet (column, row) carries, in printed inches from the image's top-left
+/// corner, limited to the image. The job reads these pixels, and the preview shows them.
+DRect GetPosterSourcePart(const tPrintParams& params, int column, int row, const DSize& fullPage, const DSize& step,
+                          const DSize& image, const DPoint& gridOrigin);
+
+/// That share in pixels of the full-size image, `perInch` pixels to a printed inch on each axis: whole pixels that
+/// cover it, within the image.
+IRect GetPosterSourcePixels(const DRect& part, const DPoint& perInch, const ISize& image);
+
+/// Where a sheet's page label goes: above the framed image when there is more room above than below it, else below.
+struct tPageLabelPlace {
+    int size = 0; ///< The label's height; nothing is drawn below 1.
+    DPoint corner;
+};
+/// `framed` and `bound` as on the sheet, `maxSize` the tallest label, `gap` the cut lines' gap, `margin` the label's
+/// distance from the framed image's left edge, all in one unit.
+tPageLabelPlace GetPageLabelPlace(const DRect& framed, const DRect& bound, double maxSize, double gap, double margin);
+
 /// The resolution to compute with: the fallback for none.
 inline int EffectiveResolution(int resolution) {
     return resolution > 0 ? resolution : fallbackResolution;

@@ -2,6 +2,7 @@
 // kept in the credential store from one publish dialog to the next, never in a file in the clear. GUI thread.
 #pragma once
 
+#include <QtNetwork/QNetworkCookie>
 #include <QtNetwork/QNetworkCookieJar>
 
 namespace Nirax::Publish {

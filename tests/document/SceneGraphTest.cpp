@@ -7,6 +7,7 @@
 #include "datastorage/planes/DataProcessing.h"
 #include "document/AdjustLayer.h"
 #include "document/ArtisticLayer.h"
+#include "document/LayerEffects.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
@@ -79,7 +80,7 @@ shared_ptr<LayerCombiner> combinerOf(eMode mode, float opacity) {
 /// Builds and edits a random document through its copy-on-write handles.
 class RandomDocument {
 public:
-    RandomDocument(ChannelType type, unsigned seed) : m_type(type), m_random(seed) {
+    RandomDocument(ChannelType type, unsigned seed) : m_type(type), m_random(seed), m_effectRandom(seed + 1000) {
         DocumentData* data = document.rw();
         data->SetSize(canvasSize);
         data->SetChannelSet(rgba);
@@ -119,10 +120,38 @@ public:
         case 8: moveUp(id); break;
         default: layer->SetBlendChannels(pick(2) ? rgba : ChannelSet{Channel::Red, Channel::Alpha}); break;
         }
+        // Effects come from a generator of their own, so that the edits above stay those of the seed. Their blurs
+        // round differently over a part than over the whole in 16-bit and float samples, so only 8-bit documents,
+        // whose composites must be equal to the last unit, take them.
+        if (m_type == ChannelType::UInt8 && m_effectRandom() % 4 == 0) {
+            setEffects(*writable(id));
+            lastEdit += " with new effects";
+        }
     }
 
     DocumentData::ptr_t document{new DocumentData};
     std::string lastEdit;
+
+    /// None, or one to three effects of random types and sizes, one of them perhaps disabled.
+    void setEffects(Layer& layer) {
+        if (layer.LayerType() == eLayerType::Adjust)
+            return;
+        const auto pick = [this](std::size_t count) { return std::size_t(m_effectRandom() % count); };
+        Layer::Effects effects;
+        std::vector<bool> used(10);
+        for (std::size_t n = pick(4); n > 0; --n) {
+            const int type = int(pick(10));
+            if (used[std::size_t(type)])
+                continue;
+            used[std::size_t(type)] = true;
+            shared_ptr<LayerEffect> effect = CreateLayerEffect(type);
+            LayerEffect* e = effect.rw();
+            e->RescaleParameters(float(pick(3)) * 0.5f + 0.25f);
+            e->SetDisabled(pick(5) == 0);
+            effects.push_back(effect);
+        }
+        layer.rwEffects() = effects;
+    }
 
     std::string describe() const {
         std::string text;
@@ -140,7 +169,10 @@ public:
                     + std::to_string(l->BlendChannels().hasChannel(Channel::Mask)) + " blendif "
                     + std::to_string(f && !f->isNeutral()) + " bounds " + std::to_string(l->OpacityBounds().left) + ","
                     + std::to_string(l->OpacityBounds().top) + "," + std::to_string(l->OpacityBounds().right) + ","
-                    + std::to_string(l->OpacityBounds().bottom) + "\n";
+                    + std::to_string(l->OpacityBounds().bottom) + " effects";
+            for (const shared_ptr<LayerEffect>& effect : l->GetEffects())
+                text += " " + std::to_string(int(effect->GetLayerEffectType())) + (effect->IsDisabled() ? "-" : "");
+            text += "\n";
         }
         return text;
     }
@@ -259,6 +291,7 @@ private:
 
     ChannelType m_type;
     std::mt19937 m_random;
+    std::mt19937 m_effectRandom;
     unsigned m_next = 1;
     std::vector<unsigned> m_ids;
 };
@@ -598,3 +631,38 @@ TEST(SceneGraph, ZoomingInAsksForTheFinerLevel) {
 } // namespace Nirax::Document
 
 #include "SceneGraphTest.moc"
+
+namespace Nirax::Document {
+namespace {
+
+TEST(SceneGraph, ADropShadowShowsBeneathItsLayer) {
+    DocumentData::ptr_t document = plainDocument();
+    auto* raster = new RasterLayer;
+    raster->SetId(1);
+    auto* plane = new PixelPlane(rgba, ChannelType::UInt8, {40, 30});
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    fill(*plane, plane->rect(), red, PixelFormat(rgba, ChannelType::UInt8));
+    raster->SetPlane(PlanePtr(plane));
+    raster->SetOffset({50, 40});
+    raster->SetBlendChannels(rgba);
+    raster->SetCombiner(combinerOf(eMode::Normal, 1.0f));
+    raster->rwEffects().push_back(shared_ptr<LayerEffect>(new DropShadow));
+    Layer::ptr_t layer(raster);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    cSceneGraph graph;
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    const PixelPlane& picture = composite(graph);
+    const auto pixel = [&](int x, int y) {
+        std::array<std::uint8_t, 4> value{};
+        getData(picture, IRect(x, y, x + 1, y + 1), value.data(), 4, PixelFormat(rgba, ChannelType::UInt8));
+        return value;
+    };
+    EXPECT_EQ(pixel(52, 42), (std::array<std::uint8_t, 4>{255, 0, 0, 255})) << "the layer";
+    EXPECT_EQ(pixel(93, 73), (std::array<std::uint8_t, 4>{0, 0, 0, 255})) << "its shadow, 7 pixels right and down";
+    EXPECT_EQ(pixel(96, 76)[3], 255);
+    EXPECT_EQ(pixel(97, 77)[3], 0);
+    EXPECT_EQ(pixel(45, 35)[3], 0);
+}
+
+} // namespace
+} // namespace Nirax::Document

@@ -27,15 +27,6 @@ std::vector<float> expectedMosaic(const SrwSpec& spec, const std::vector<quint16
     return expected;
 }
 
-std::vector<float> mosaicOf(const PixelPlane& plane) {
-    const auto r = flat<float>(plane, Channel::Red), g = flat<float>(plane, Channel::Green),
-               b = flat<float>(plane, Channel::Blue);
-    std::vector<float> sum(r.size());
-    for (std::size_t i = 0; i < sum.size(); ++i)
-        sum[i] = r[i] + g[i] + b[i];
-    return sum;
-}
-
 TEST(Srw, EveryStoredCodingGivesTheSamples) {
     struct Case {
         const char* name;
@@ -58,7 +49,7 @@ TEST(Srw, EveryStoredCodingGivesTheSamples) {
         const Loaded raw = loadSrw(srwFile(spec));
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
         ASSERT_EQ(raw.plane.size(), ISize(int(spec.width), int(spec.height - 2)));
-        EXPECT_EQ(mosaicOf(raw.plane), expectedMosaic(spec, srwScene(spec.width, spec.height)));
+        EXPECT_EQ(siteValues(raw.plane), expectedMosaic(spec, srwScene(spec.width, spec.height)));
         // The pattern 0 1 / 1 2 after a top margin of 2 rows: red first, then green.
         EXPECT_EQ(sampleAt<float>(raw.plane, Channel::Green, 0, 2), 0.0f);
         EXPECT_GT(sampleAt<float>(raw.plane, Channel::Red, 0, 2), 0.0f);
@@ -78,7 +69,7 @@ TEST(Srw, CompressedRowsGiveTheSamples) {
         const SrwSpec spec = blocksSpec(sensor, width, height);
         const Loaded raw = loadSrw(srwFile(spec));
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
-        EXPECT_EQ(mosaicOf(raw.plane), expected);
+        EXPECT_EQ(siteValues(raw.plane), expected);
     }
     {
         SCOPED_TRACE("Huffman coding");
@@ -87,7 +78,7 @@ TEST(Srw, CompressedRowsGiveTheSamples) {
         spec.codedRows = {encodeHuffman(sensor, width, height)};
         const Loaded raw = loadSrw(srwFile(spec));
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
-        EXPECT_EQ(mosaicOf(raw.plane), expected);
+        EXPECT_EQ(siteValues(raw.plane), expected);
     }
     {
         SCOPED_TRACE("second coding, two strips with their headers");
@@ -104,7 +95,7 @@ TEST(Srw, CompressedRowsGiveTheSamples) {
         spec.codedRows = {first, second};
         const Loaded raw = loadSrw(srwFile(spec));
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
-        EXPECT_EQ(mosaicOf(raw.plane), expected);
+        EXPECT_EQ(siteValues(raw.plane), expected);
     }
 }
 
@@ -115,7 +106,7 @@ TEST(Srw, RowPairsOfAnOddWidthStayInsideTheirRows) {
     const SrwSpec spec = blocksSpec(sensor, width, height);
     const Loaded raw = loadSrw(srwFile(spec));
     ASSERT_TRUE(raw.ok) << raw.error.toStdString();
-    const std::vector<float> mosaic = mosaicOf(raw.plane), expected = expectedMosaic(spec, sensor);
+    const std::vector<float> mosaic = siteValues(raw.plane), expected = expectedMosaic(spec, sensor);
     for (unsigned y = 0; y < height - 2; ++y)
         for (unsigned x = 0; x + 1 < width; ++x)
             ASSERT_EQ(mosaic[y * width + x], expected[y * width + x]) << x << ", " << y;

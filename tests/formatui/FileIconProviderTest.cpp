@@ -102,3 +102,26 @@ TEST(FileIconProvider, FilesOnScreenComeFirst) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 6; }, 30000));
     EXPECT_EQ(order, onScreen + earlier);
 }
+
+TEST(FileIconProvider, LeavingAFolderGivesUpItsThumbnailsUntilItIsShownAgain) {
+    SKIP_WITHOUT_SAMPLES();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("a");
+    const QString first = dir.path() + "/a/one.jpg", second = dir.path() + "/a/two.jpg";
+    for (const QString& photo : {first, second})
+        ASSERT_TRUE(QFile::copy(Nirax::Test::samplePath("jpeg/orientation/landscape_1.jpg"), photo));
+
+    FileIconProvider provider;
+    QSignalSpy updates(&provider, &FileIconProvider::UpdateThumbnail);
+    provider.SetEnableJobContext(false);
+    provider.OnGetPaths({first, second}, 96);
+    provider.OnChangePath(dir.path());
+    provider.SetEnableJobContext(true);
+    EXPECT_FALSE(updates.wait(500)) << "nothing of the folder left is loaded";
+
+    // Shown again, the folder's files are asked for anew and arrive.
+    provider.OnChangePath(dir.path() + "/a");
+    provider.OnGetPaths({first}, 96);
+    ASSERT_TRUE(updates.wait(20000));
+    EXPECT_EQ(updates.takeFirst().at(0).toString(), first);
+}

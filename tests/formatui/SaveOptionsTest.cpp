@@ -3,6 +3,7 @@
 #include "fileformat/png/FileSaveOptionsPNG.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "formatui/FileFormatManagerUI.h"
+#include "formatui/dialog/DialogChoice.h"
 #include "formatui/dialog/SaveOptionsDialog.h"
 #include "formatui/options/SaveOptionsPanels.h"
 #include "settings/AppSettings.h"
@@ -175,10 +176,12 @@ TEST_F(SaveOptionPanels, AWorkerBuildsCopiesAndSavesOptionsWithoutAPanel) {
     EXPECT_NE(copied.data(), original.data());
 }
 
-/// Answers the modal dialogs as they appear, one step each, and cancels any that nobody expected.
+/// Answers the modal dialogs as they appear, one step each, and cancels any that nobody expected. These are the
+/// system's dialogs, which the user may choose instead of the program's own.
 class FormatDialogs : public testing::Test {
 protected:
     FormatDialogs() {
+        setUsesSystemFileDialog(true);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog)

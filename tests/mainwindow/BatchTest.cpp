@@ -1,6 +1,8 @@
 #include "WindowFixture.h"
 
 #include "datastorage/color/ProfileRegistry.h"
+#include "formatui/dialog/DialogChoice.h"
+#include "formatui/dialog/NiraxFileDialog.h"
 #include "mainwindow/batch/BatchDialog.h"
 #include "picture/batch/VirnBatchThread.h"
 #include "platform/SystemLocations.h"
@@ -71,22 +73,33 @@ protected:
 
 TEST_F(BatchWindow, TheFolderChoosersStartInFoldersThatExist) {
     ASSERT_FALSE(QFileInfo::exists(Locations::userPicturesFolder())) << "The sandbox has no pictures folder";
-    const auto expectStartAtHome = [this] {
-        expectDialog([](QDialog& dialog) {
-            auto& chooser = dynamic_cast<QFileDialog&>(dialog);
-            EXPECT_EQ(chooser.directory().absolutePath(), QDir::homePath());
-            EXPECT_TRUE(chooser.findChild<QLineEdit*>("fileNameEdit")->text().isEmpty());
-            dialog.reject();
+    for (const bool system : {true, false}) {
+        Document::FileFormat::setUsesSystemFileDialog(system);
+        const auto expectStartAtHome = [this, system] {
+            expectDialog([system](QDialog& dialog) {
+                if (system) {
+                    auto* chooser = qobject_cast<QFileDialog*>(&dialog);
+                    ASSERT_TRUE(chooser);
+                    EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
+                } else {
+                    auto* chooser = qobject_cast<Document::FileFormat::NiraxFileDialog*>(&dialog);
+                    ASSERT_TRUE(chooser);
+                    EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
+                    EXPECT_EQ(chooser->fileMode(), Document::FileFormat::NiraxFileDialog::Directory);
+                }
+                EXPECT_TRUE(dialog.findChild<QLineEdit*>("fileNameEdit")->text().isEmpty());
+                dialog.reject();
+            });
+        };
+        expectDialog([&](QDialog& dialog) {
+            expectStartAtHome();
+            click("btnAddSource", &dialog);
+            expectStartAtHome();
+            click("btnTarget", &dialog);
+            click("btnClose", &dialog);
         });
-    };
-    expectDialog([&](QDialog& dialog) {
-        expectStartAtHome();
-        click("btnAddSource", &dialog);
-        expectStartAtHome();
-        click("btnTarget", &dialog);
-        click("btnClose", &dialog);
-    });
-    click("btnBatch");
+        click("btnBatch");
+    }
 }
 
 TEST_F(BatchWindow, WritesAllButTheDamagedFileAndAsksOnceBeforeReplacing) {

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "formatui/dialog/DialogChoice.h"
 
 #include "app/NiraxApplication.h"
 #include "datastorage/color/QImageBridge.h"
@@ -31,6 +32,8 @@ QImage toImage(const DataStorage::PixelPlane& plane) {
 }
 
 WindowFixture::WindowFixture() {
+    // The window's tests answer the system's file dialogs; the program's own has tests of its own.
+    Document::FileFormat::setUsesSystemFileDialog(true);
     applicationSettings().clear();
     // Queued, since a timer does not fire again while an answer that opens the next dialog is under way.
     m_watch.callOnTimeout(

@@ -8,6 +8,8 @@
 #include "settings/AppVars.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -63,7 +65,18 @@ TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
     QMenu* file = menus[0]->menu();
     QMenu* run = menus[1]->menu();
     QMenu* help = menus[2]->menu();
-    EXPECT_EQ(entries(file).mid(6), QStringList({"Preferences...", "-", "Quit NIRAX Virn"}));
+    EXPECT_EQ(entries(file).mid(entries(file).size() - 3), QStringList({"Preferences...", "-", "Quit NIRAX Virn"}));
+    EXPECT_TRUE(entries(file).contains("&Print...")) << entries(file).join(", ").toStdString();
+    const QMenu* publish = nullptr;
+    for (const QAction* action : file->actions())
+        if (action->menu() && action->text().contains("Publish"))
+            publish = action->menu();
+    ASSERT_NE(publish, nullptr);
+    QStringList services;
+    for (const QAction* action : publish->actions())
+        if (action->isVisible())
+            services.append(action->text());
+    EXPECT_EQ(services, QStringList({"Dropbox", "Flickr", "Google+", "Twitter", "Facebook"})) << "Tumblr stays hidden";
     EXPECT_EQ(file->actions().last()->shortcut(), QKeySequence(QKeySequence::Quit));
     EXPECT_EQ(entries(help).last(), "About NIRAX Virn...");
     EXPECT_FALSE(entries(help).join(' ').contains("home page")) << "The maker's address is a placeholder";
@@ -88,6 +101,25 @@ TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
     EXPECT_EQ(redone.count(), 1);
     typeInto(window.get(), QKeySequence::Quit);
     EXPECT_TRUE(eventually([&] { return !window->isVisible(); }));
+}
+
+TEST_F(Window, PublishShowsTheServicesDialogForTheResult) {
+    qputenv("VIRN_LOGIN_VIEW", "network");
+    open(writeFile(testPicture({320, 240}), "picture.png"));
+    QString title, status;
+    expectDialog([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        const auto* label = dialog.findChild<QLabel*>("textLabel");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label->text().contains("not configured"); }, 60'000));
+        status = label->text();
+        dialog.reject();
+    });
+    const QMenu* publish = window->menuBar()->actions()[0]->menu()->actions()[6]->menu();
+    publish->actions()[1]->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !title.isEmpty(); }, 60'000)) << "the result is rendered first";
+    qunsetenv("VIRN_LOGIN_VIEW");
+    EXPECT_EQ(title, "Flickr Publishing");
+    EXPECT_TRUE(status.contains("Publish/Flickr/api_key")) << "an empty setting is named, and nothing is sent";
 }
 
 TEST_F(Window, FitAndActualSizeKeysWorkAlsoWhileCropping) {

@@ -241,4 +241,15 @@ bool Bluring_CLT(const PixelPlane* source, PixelPlane* target, PointT<float> sig
     });
 }
 
+int BlurReach(float sigma) {
+    using namespace ns_cltBlur;
+    const float usable = usableSigma(sigma);
+    if (!(sigma > 0))
+        return 0;
+    TB_AlgData box;
+    TB_AlgData2D::MakeValues(usable, passCount, box);
+    // The running sum reads one sample beyond each radius.
+    return passCount * (box.radius + 1);
+}
+
 } // namespace Nirax::DataStorage

@@ -20,4 +20,7 @@ bool Bluring_CLT(const DataChannel* source, DataChannel* target, PointT<float> s
 bool Bluring_CLT(const PixelPlane* source, PixelPlane* target, PointT<float> sigma, const IRect& rect,
                  const ChannelSet& channels, const IRect& bounds, ProgressData* progress = nullptr, bool clamp = true);
 
+/// How far beyond its rectangle a blur of this sigma reads, in samples; 0 without a positive sigma.
+int BlurReach(float sigma);
+
 } // namespace Nirax::DataStorage

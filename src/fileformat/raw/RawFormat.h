@@ -119,6 +119,11 @@ protected:
     /// The resolution and format name of the file facts.
     virtual RawFileFacts fileFacts(const Reader& reader, const PContainerNode& root) const;
 
+    /// The size of the decoded mosaic, before any turn: by default the sensor's visible part.
+    virtual ISize storedSize(const Reader& reader) const { return reader.VisibleSize(); }
+    /// The size of the developed picture as shown: by default the stored size, turned by the orientation.
+    virtual ISize displayedSize(const Reader& reader) const;
+
     /// Sizes of the pictures stored besides the raw data (largest first); by default none.
     virtual std::list<ISize> previewSizes(Reader&, const PContainerNode&) const { return {}; }
     /// The stored preview whose longer side is the smallest that reaches `size`, upright. False when there is none.

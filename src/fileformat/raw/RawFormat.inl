@@ -48,6 +48,12 @@ RawFileFacts RawFormat<Reader>::fileFacts(const Reader&, const PContainerNode&) 
 }
 
 template <RawReader Reader>
+ISize RawFormat<Reader>::displayedSize(const Reader& reader) const {
+    const ISize size = storedSize(reader);
+    return swapsSides(reader.Orientation) ? size.transposed() : size;
+}
+
+template <RawReader Reader>
 void RawFormat<Reader>::develop(Reader& reader, PContainerNode&, PixelPlane& plane, DevelopRequest& request) const {
     developMosaic(reader, plane, request, {});
 }
@@ -128,7 +134,7 @@ bool RawFormat<Reader>::LoadRawData(QIODevice* device, PixelPlane& plane, SmartP
         request.progress = progress;
         loadPicture(reader, root, plane, 1, request);
         RawFileFacts facts = fileFacts(reader, root);
-        facts.size = reader.VisibleSize();
+        facts.size = storedSize(reader);
         addFileFacts(root, facts);
         reader.SetRawMetaData(root, true);
         if (metaData)
@@ -142,9 +148,7 @@ bool RawFormat<Reader>::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& me
         return false;
     return withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
         RawFileFacts facts = fileFacts(reader, root);
-        facts.size = reader.VisibleSize();
-        if (swapsSides(reader.Orientation))
-            facts.size = facts.size.transposed();
+        facts.size = displayedSize(reader);
         addFileFacts(root, facts);
         reader.SetRawMetaData(root, false);
         NodeContainerToMetaData(metaData, root);
@@ -154,9 +158,7 @@ bool RawFormat<Reader>::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& me
 template <RawReader Reader>
 bool RawFormat<Reader>::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
     return withReader(device, nullptr, [&](Reader& reader, PContainerNode&) {
-        ISize size = reader.VisibleSize();
-        if (swapsSides(reader.Orientation))
-            size = size.transposed();
+        const ISize size = displayedSize(reader);
         info.width = size.width;
         info.height = size.height;
         info.bitsPerSample = 16;
@@ -172,10 +174,8 @@ std::list<ISize> RawFormat<Reader>::GetThumbnailSizes(QIODevice* device) const {
     withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
         sizes = previewSizes(reader, root);
         // Without stored pictures a thumbnail is developed from the raw data, at any size up to the picture's.
-        if (sizes.empty()) {
-            const ISize size = reader.VisibleSize();
-            sizes.push_back(swapsSides(reader.Orientation) ? size.transposed() : size);
-        }
+        if (sizes.empty())
+            sizes.push_back(displayedSize(reader));
     });
     return sizes;
 }
@@ -186,7 +186,7 @@ bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned
         PixelPlane plane;
         if (!loadPreview(reader, root, plane, size, progress)) {
             // Without a stored picture large enough, the raw data itself is developed at a reduced size.
-            reducedPicture(reader, root, plane, reductionFactor(reader.VisibleSize(), size), progress);
+            reducedPicture(reader, root, plane, reductionFactor(storedSize(reader), size), progress);
         }
         require(renderThumbnail(image, plane, DefaultProfile(ColorSpace::RGB), size), ErrorText::ReadError);
     });

@@ -58,6 +58,14 @@ void ExifToSensor(const PContainerNode& root, CameraSensor& sensor) {
     sensor.FNumber = number(exif, "FNumber", sensor.FNumber);
 }
 
+void setTableCalibration(CameraSensor& sensor) {
+    sensor.Temperature1 = 2850.0;
+    sensor.Temperature2 = 6500.0;
+    sensor.AsShotNeutral.assign(sensor.ColorPlanes, 1.0);
+    for (unsigned i = 0; i < std::min<unsigned>(sensor.ColorPlanes, 4); ++i)
+        sensor.AsShotNeutral[i] = 1.0 / double(sensor.WhiteBalance[i]);
+}
+
 const ColorMatrixEntry& ColorMatrixTable::find(unsigned key) const {
     const auto found = std::lower_bound(entries.begin(), entries.end(), key,
                                         [](const ColorMatrixEntry& entry, unsigned k) { return entry.key < k; });

@@ -33,6 +33,18 @@ struct ColorMatrixEntry {
     bool hasSecond = true;
 };
 
+/// Nine numbers, row by row, as the three rows of an entry.
+constexpr std::array<double, 12> matrix3x3(const std::array<double, 9>& v) {
+    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0, 0, 0};
+}
+/// XYZ to camera of the cameras that have no numbers of their own, in the readers that have no default of their own.
+inline constexpr std::array<double, 12> genericColorMatrix =
+    matrix3x3({1.9627, -0.6108, -0.3414, -0.9788, 1.9161, 0.0335, 0.0287, -0.1407, 1.3492});
+
+/// The illuminants of the two matrices of the tables (2850 K and 6500 K), and the neutral of the sensor's white
+/// balance as shot.
+void setTableCalibration(CameraSensor& sensor);
+
 /// A constexpr table of entries in ascending key order, and its default for models it does not know.
 struct ColorMatrixTable {
     std::span<const ColorMatrixEntry> entries;

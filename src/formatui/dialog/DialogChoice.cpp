@@ -12,7 +12,7 @@ constexpr char key[] = "SystemFileDialog";
 } // namespace
 
 bool usesSystemFileDialog() {
-    return QSettings(AppVars::companyName()).value(key, true).toBool();
+    return QSettings(AppVars::companyName()).value(key, false).toBool();
 }
 
 void setUsesSystemFileDialog(bool system) {

@@ -2,6 +2,7 @@
 
 #include "fileformat/FileFormatManager.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPainter>
@@ -88,6 +89,20 @@ void FileIconProvider::OnGetPaths(const QStringList& paths, int size) {
     }
     if (!request.paths.isEmpty())
         FillJobData(&request);
+}
+
+void FileIconProvider::OnChangePath(const QString& folder) {
+    const QString shown = QDir::cleanPath(folder);
+    const auto elsewhere = [&](const Job& job) { return QFileInfo(job.path).absolutePath() != shown; };
+    QMutexLocker lock(JobMutex());
+    for (const Job& job : m_pending)
+        if (elsewhere(job))
+            m_tried[job.path].erase(job.size);
+    std::erase_if(m_pending, elsewhere);
+    if (JobInProcessing() && !m_current.path.isEmpty() && elsewhere(m_current)) {
+        m_tried[m_current.path].erase(m_current.size);
+        progress.stopFlag = true;
+    }
 }
 
 void FileIconProvider::DoFillJobData(const void* data) {

@@ -60,6 +60,11 @@ public:
     /// tried once, so a file that no format reads costs one attempt.
     void OnGetPaths(const QStringList& paths, int size);
 
+public slots:
+    /// The dialog shows another folder: what was asked for elsewhere is given up, the running load too, and may be
+    /// asked for again when that folder is shown again.
+    void OnChangePath(const QString& folder);
+
 signals:
     void UpdateThumbnail(const QString& path);
 

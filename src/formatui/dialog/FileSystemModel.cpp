@@ -1,5 +1,6 @@
 #include "formatui/dialog/FileSystemModel.h"
 
+#include "formatui/dialog/DisplayNames.h"
 #include "formatui/dialog/FileInfoGatherer.h"
 
 #include <QCoreApplication>
@@ -456,7 +457,8 @@ QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
         if (n->icon.isNull())
             return plainIcons().icon(n->isDir ? QFileIconProvider::Folder : QFileIconProvider::File);
         return n->icon;
-    case Qt::TextAlignmentRole: return index.column() == SizeColumn ? QVariant(int(Qt::AlignRight)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return index.column() == SizeColumn ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     case FilePathRole: return filePath(index);
     case FileNameRole: return name(index);
     case FilePermissions: {
@@ -465,8 +467,8 @@ QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
             p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
         return int(p);
     }
-    case DisplayPathRole: return filePath(index);
-    case RelativePathRole: return m_rootDir.relativeFilePath(filePath(index));
+    case DisplayPathRole: return GetDisplayPath(filePath(index));
+    case RelativePathRole: return GetRelativePath(rootPath(), filePath(index));
     default: return {};
     }
 }
@@ -640,7 +642,13 @@ bool NiraxFileSystemModel::remove(const QString& path) {
     if ((!info.exists() && !info.isSymLink()) || info.absoluteFilePath() == QLatin1String("/"))
         return false;
     m_gatherer->removePath(info.absoluteFilePath());
-    return removeEntry(info);
+    Node* gone = node(info.absoluteFilePath());
+    const bool removed = removeEntry(info);
+    // The row goes at once: no listing of the folder may be due for a while.
+    if (gone != m_root.get() && !QFileInfo(info.absoluteFilePath()).exists()
+        && !QFileInfo(info.absoluteFilePath()).isSymLink())
+        removeNodes(gone->parent, {gone});
+    return removed;
 }
 
 bool NiraxFileSystemModel::removeDirectory(const QString& path) {

@@ -4,11 +4,13 @@
 #include "fileformat/bmp/FileSaveOptionsBMP.h"
 #include "fileformat/hdr/FileSaveOptionsHDR.h"
 #include "fileformat/jpeg/FileSaveOptionsJpeg.h"
+#include "fileformat/native/FileSaveOptionsNirax.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "formatui/bmp/SaveOptionsBMP.h"
 #include "formatui/hdr/SaveOptionsHDR.h"
 #include "formatui/jpeg/SaveOptionsJpeg.h"
+#include "formatui/native/SaveOptionsNirax.h"
 #include "formatui/png/SaveOptionsPNG.h"
 #include "formatui/tiff/SaveOptionsTiff.h"
 
@@ -27,6 +29,7 @@ constexpr std::pair<eFileType, PanelMaker> panels[] = {
     {eFileType::BMP, &make<SaveOptionsBMP, FileSaveOptionsBMP>},
     {eFileType::HDR, &make<SaveOptionsHDR, FileSaveOptionsHDR>},
     {eFileType::Jpeg, &make<SaveOptionsJpeg, FileSaveOptionsJpeg>},
+    {eFileType::Nirax, &make<SaveOptionsNirax, FileSaveOptionsNirax>},
     {eFileType::PNG, &make<SaveOptionsPNG, FileSaveOptionsPNG>},
     {eFileType::Tiff, &make<SaveOptionsTiff, FileSaveOptionsTiff>},
 };

@@ -7,6 +7,8 @@
 using namespace Nirax;
 namespace Text = MacMenuStrings;
 
+const QStringList TVirnActionSet::publishServices{"Dropbox", "Flickr", "Google+", "Twitter", "Facebook", "Tumblr"};
+
 TVirnActionSet::TVirnActionSet(QWidget* mainWindow, WindowHooks hooks)
     : m_window(mainWindow), m_hooks(std::move(hooks)), m_menuBar(new QMenuBar) {
     createActions();
@@ -53,6 +55,15 @@ void TVirnActionSet::createMenus() {
     m_fileMenu->addAction(m_save);
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_print);
+    m_publishMenu = m_fileMenu->addMenu(tr("Publish"));
+    for (const QString& service : publishServices) {
+        QAction* action = m_publishMenu->addAction(service);
+        action->setVisible(service != u"Tumblr");
+        connect(action, &QAction::triggered, this, [this, service] {
+            if (m_hooks.publish)
+                m_hooks.publish(service);
+        });
+    }
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(preferences);
     m_fileMenu->addSeparator();
@@ -87,6 +98,8 @@ void TVirnActionSet::setMenuState(EMenuState state) {
         return m_stop->restore();
 
     m_state = state;
+    if (m_publishMenu)
+        m_publishMenu->setEnabled(state == Normal);
     for (TActionWrapper* action :
          {m_save, m_open, m_print, m_batch, m_stop, m_help, m_site, m_about, m_options, m_productPage}) {
         if (state == Normal)

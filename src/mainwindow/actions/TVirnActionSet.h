@@ -19,7 +19,11 @@ public:
     struct WindowHooks {
         std::function<QMenu*()> recentFilesMenu; ///< The menu of recent files, which the window keeps.
         std::function<void()> showAbout;
+        std::function<void(const QString& service)> publish; ///< Publishes the result to the named service.
     };
+
+    /// The services of the publish menu, by the names that the publish dialogs know; the last is built but hidden.
+    static const QStringList publishServices;
 
     /// Quit closes the window.
     TVirnActionSet(QWidget* mainWindow, WindowHooks hooks);
@@ -63,6 +67,7 @@ private:
     QMenu* addMenu(Nirax::ActionTexts::Text title);
     void OnMenuAboutToShow(const QMenu* menu);
 
+    QMenu* m_publishMenu = nullptr;
     QPointer<QWidget> m_window;
     WindowHooks m_hooks;
     Nirax::ActionTexts m_texts{this};

@@ -1,5 +1,6 @@
 #include "mainwindow/batch/BatchDialog.h"
 
+#include "formatui/dialog/LoadFileDialog.h"
 #include "mainwindow/actions/WebPages.h"
 #include "mainwindow/dialogs/Messages.h"
 #include "platform/SystemLocations.h"
@@ -7,7 +8,8 @@
 #include "settings/AppVars.h"
 #include "ui_BatchDialog.h"
 
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextDocument>
 
 namespace Nirax {
@@ -139,12 +141,12 @@ void BatchDialog::askForSource() {
     const QStringList folders = shownSettings().sourceFolders;
     const QString start =
         Locations::existingOrHome(folders.isEmpty() ? Locations::userPicturesFolder() : folders.last());
-    addSourceFolder(QFileDialog::getExistingDirectory(this, tr("Add a Source Folder"), start));
+    addSourceFolder(Document::FileFormat::GetExistingDirectory(this, tr("Add a Source Folder"), start));
 }
 
 void BatchDialog::askForTarget() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose the Target Folder"),
-                                                             Locations::existingOrHome(shownSettings().targetFolder));
+    const QString folder = Document::FileFormat::GetExistingDirectory(
+        this, tr("Choose the Target Folder"), Locations::existingOrHome(shownSettings().targetFolder));
     if (!folder.isEmpty())
         m_form->targetEdit->setText(folder);
 }

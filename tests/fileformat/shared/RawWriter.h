@@ -42,6 +42,11 @@ public:
     RawFields& text(quint16 tag, const QByteArray& value);
     /// A field whose `count` values of `type` lie elsewhere in the file, at `offset`.
     RawFields& pointer(quint16 tag, quint16 type, quint32 count, quint32 offset);
+    /// Any entry: `bytes` are its values, already in the byte order.
+    RawFields& entry(quint16 tag, quint16 type, quint32 count, const QByteArray& bytes) {
+        m_fields[tag] = RawField{type, count, bytes};
+        return *this;
+    }
     /// The other's fields replace these.
     RawFields& merge(const RawFields& other) {
         for (const auto& [tag, field] : other.m_fields)

@@ -3,6 +3,7 @@
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/Orientation.h"
 #include "fileformat/raw/RawSupport.h"
+#include "fileformat/raw/RowMosaic.h"
 
 namespace Nirax::Document::FileFormat {
 

@@ -7,6 +7,7 @@
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawSupport.h"
 #include "fileformat/raw/SensorColor.h"
+#include "fileformat/raw/TiffRaw.h"
 #include "fileformat/raw/srw/SrwFileStruct.h"
 
 #include <QCoreApplication>
@@ -25,27 +26,22 @@ constexpr unsigned compressionPackedLow = 0x8003;
 constexpr unsigned compressionHuffman = 0x8004;
 constexpr unsigned compressionBlocks2 = 0x8005;
 
-constexpr std::array<double, 12> matrix(std::array<double, 9> values) {
-    return {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7], values[8], 0, 0, 0};
-}
-
-constexpr auto generic = matrix({1.9627, -0.6108, -0.3414, -0.9788, 1.9161, 0.0335, 0.0287, -0.1407, 1.3492});
-constexpr auto nx1 = matrix({1.2389, -0.4375, -0.0380, -0.0566, 0.8728, 0.2203, 0.0308, 0.1234, 0.4957});
-constexpr auto nx2 = matrix({1.2093, -0.3557, -0.1155, -0.1000, 0.9534, 0.1733, -0.0022, 0.1787, 0.4576});
-constexpr auto a1 = matrix({0.8306, -0.3396, -0.0291, -0.4093, 1.1851, 0.2540, -0.0400, 0.1133, 0.5868});
-constexpr auto a2 = matrix({0.7557, -0.2522, -0.0739, -0.4679, 1.2949, 0.1894, -0.0840, 0.1777, 0.5311});
-constexpr auto b1 = matrix({0.7824, -0.3107, -0.0673, -0.4586, 1.2734, 0.2046, -0.0398, 0.1084, 0.6592});
-constexpr auto b2 = matrix({0.6933, -0.2268, -0.0753, -0.4921, 1.3387, 0.1647, -0.0803, 0.1641, 0.6096});
-constexpr auto c1 = matrix({1.0403, -0.4669, 0.0771, -0.1188, 0.8362, 0.3373, 0.0179, 0.0636, 0.5147});
-constexpr auto c2 = matrix({1.0648, -0.3897, -0.1055, -0.2022, 1.0573, 0.1668, -0.0492, 0.1611, 0.4742});
-constexpr auto d1 = matrix({1.3298, -0.6099, -0.0296, -0.5243, 1.6153, -0.1235, -0.0508, 0.1220, 0.7758});
-constexpr auto d2 = matrix({1.0686, -0.4042, -0.1052, -0.3595, 1.3238, 0.0276, -0.0464, 0.1259, 0.5931});
-constexpr auto e1 = matrix({0.9379, -0.3215, -0.0445, -0.2366, 1.0377, 0.2308, -0.0233, 0.0843, 0.4835});
-constexpr auto e2 = matrix({0.8898, -0.2498, -0.0994, -0.3144, 1.1328, 0.2066, -0.0760, 0.1381, 0.4576});
-constexpr auto f1 = matrix({1.1681, -0.4928, -0.0648, -0.5013, 1.3274, 0.1891, -0.0444, 0.1358, 0.9125});
-constexpr auto f2 = matrix({1.0332, -0.3234, -0.1168, -0.6111, 1.4639, 0.1520, -0.1352, 0.2647, 0.8331});
-constexpr auto g1 = matrix({0.9174, -0.4272, -0.0050, -0.4962, 1.3161, 0.1969, -0.0507, 0.1152, 0.6086});
-constexpr auto g2 = matrix({0.8060, -0.2933, -0.0761, -0.4504, 1.2890, 0.1762, -0.0630, 0.1489, 0.5227});
+constexpr auto nx1 = matrix3x3({1.2389, -0.4375, -0.0380, -0.0566, 0.8728, 0.2203, 0.0308, 0.1234, 0.4957});
+constexpr auto nx2 = matrix3x3({1.2093, -0.3557, -0.1155, -0.1000, 0.9534, 0.1733, -0.0022, 0.1787, 0.4576});
+constexpr auto a1 = matrix3x3({0.8306, -0.3396, -0.0291, -0.4093, 1.1851, 0.2540, -0.0400, 0.1133, 0.5868});
+constexpr auto a2 = matrix3x3({0.7557, -0.2522, -0.0739, -0.4679, 1.2949, 0.1894, -0.0840, 0.1777, 0.5311});
+constexpr auto b1 = matrix3x3({0.7824, -0.3107, -0.0673, -0.4586, 1.2734, 0.2046, -0.0398, 0.1084, 0.6592});
+constexpr auto b2 = matrix3x3({0.6933, -0.2268, -0.0753, -0.4921, 1.3387, 0.1647, -0.0803, 0.1641, 0.6096});
+constexpr auto c1 = matrix3x3({1.0403, -0.4669, 0.0771, -0.1188, 0.8362, 0.3373, 0.0179, 0.0636, 0.5147});
+constexpr auto c2 = matrix3x3({1.0648, -0.3897, -0.1055, -0.2022, 1.0573, 0.1668, -0.0492, 0.1611, 0.4742});
+constexpr auto d1 = matrix3x3({1.3298, -0.6099, -0.0296, -0.5243, 1.6153, -0.1235, -0.0508, 0.1220, 0.7758});
+constexpr auto d2 = matrix3x3({1.0686, -0.4042, -0.1052, -0.3595, 1.3238, 0.0276, -0.0464, 0.1259, 0.5931});
+constexpr auto e1 = matrix3x3({0.9379, -0.3215, -0.0445, -0.2366, 1.0377, 0.2308, -0.0233, 0.0843, 0.4835});
+constexpr auto e2 = matrix3x3({0.8898, -0.2498, -0.0994, -0.3144, 1.1328, 0.2066, -0.0760, 0.1381, 0.4576});
+constexpr auto f1 = matrix3x3({1.1681, -0.4928, -0.0648, -0.5013, 1.3274, 0.1891, -0.0444, 0.1358, 0.9125});
+constexpr auto f2 = matrix3x3({1.0332, -0.3234, -0.1168, -0.6111, 1.4639, 0.1520, -0.1352, 0.2647, 0.8331});
+constexpr auto g1 = matrix3x3({0.9174, -0.4272, -0.0050, -0.4962, 1.3161, 0.1969, -0.0507, 0.1152, 0.6086});
+constexpr auto g2 = matrix3x3({0.8060, -0.2933, -0.0761, -0.4504, 1.2890, 0.1762, -0.0630, 0.1489, 0.5227});
 
 // In ascending key order.
 constexpr ColorMatrixEntry matrixEntries[] = {
@@ -55,7 +51,7 @@ constexpr ColorMatrixEntry matrixEntries[] = {
     {0xF0EA6BEE, 3, a1, a2},   {0xF12801D9, 3, b1, b2}, {0xF36EBF80, 3, f1, f2}, {0xF389EBC7, 3, b1, b2},
     {0xF467175C, 3, d1, d2},
 };
-constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, generic, generic, false}};
+constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, genericColorMatrix, genericColorMatrix, false}};
 
 [[noreturn]] void unsupported(unsigned compression) {
     throw FileFormatError(
@@ -116,24 +112,10 @@ void SrwFileStruct::finishImage() {
     AutoNeutral = GetAutoWhiteBalance(Histograms, BlackLevel);
 }
 
-namespace {
-
-/// Restores the reader's byte order however the decoding ends.
-struct OrderGuard {
-    BaseReadWrite& reader;
-    quint16 order;
-    explicit OrderGuard(BaseReadWrite& r) : reader(r), order(r.ByteOrder()) { reader.SetByteOrder(littleEndian); }
-    ~OrderGuard() { reader.SetByteOrder(order); }
-    OrderGuard(const OrderGuard&) = delete;
-    OrderGuard& operator=(const OrderGuard&) = delete;
-};
-
-} // namespace
-
 void SrwFileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
     startImage(plane);
     const SensorColor color(CFAPattern);
-    const OrderGuard order(*this);
+    const ByteOrderScope order(*this, littleEndian);
     const ProgressDataIsolation range(progress);
     ProgressHelper steps(progress);
     steps.setEstimate(int(Height));
@@ -162,7 +144,7 @@ void SrwFileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
 void SrwFileStruct::ReadImage2(PixelPlane& plane, ProgressData* progress) {
     startImage(plane);
     const SensorColor color(CFAPattern);
-    const OrderGuard order(*this);
+    const ByteOrderScope order(*this, littleEndian);
     const ProgressDataIsolation range(progress);
     ProgressHelper steps(progress);
     steps.setEstimate(int(Height));

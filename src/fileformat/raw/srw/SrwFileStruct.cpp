@@ -4,6 +4,7 @@
 
 #include "fileformat/raw/RawChecks.h"
 #include "fileformat/raw/RawSupport.h"
+#include "fileformat/raw/TiffRaw.h"
 
 #include <QCoreApplication>
 
@@ -18,10 +19,6 @@ constexpr unsigned tagRowTable = 40976;
 constexpr unsigned tagRowTableLength = 40977;
 constexpr unsigned rowOffsetCompression = 0x8000;
 constexpr std::array<unsigned char, 16> defaultPattern{1, 0, 2, 1, 1, 0, 2, 1, 1, 0, 2, 1, 1, 0, 2, 1};
-
-bool present(const PDataNode& node) {
-    return !node.IsEmpty() && node.ValueCount() > 0;
-}
 
 unsigned uintValue(const PDataNode& node, int index = 0) {
     return node.GetValue(index).toUInt();
@@ -98,20 +95,7 @@ constexpr unsigned keyWideRows = 0xAAAC415F;
 } // namespace
 
 SrwFileStruct::SrwFileStruct(QIODevice* device) : TagsFileStruct(device, littleEndian) {
-    const auto refuse = [] {
-        throw FileFormatError(QCoreApplication::translate("FileFormat", "Can not create SrwFileStruct!"));
-    };
-    if (!device)
-        refuse();
-    quint16 order = 0;
-    try {
-        order = ReadFormat();
-    } catch (const FileFormatError&) {
-        refuse();
-    }
-    if (order != littleEndian && order != bigEndian)
-        refuse();
-    Seek(0);
+    adoptByteOrderMark(*this, device, QCoreApplication::translate("FileFormat", "Can not create SrwFileStruct!"));
 }
 
 std::list<float> SrwFileStruct::GetLensType(unsigned lensId) {
@@ -247,11 +231,7 @@ bool SrwFileStruct::ReadMetaData(PContainerNode root) {
     MarginTop = (MarginTop + 2) & ~1u;
     if (CFAPattern.isEmpty())
         CFAPattern = QByteArray(reinterpret_cast<const char*>(defaultPattern.data()), qsizetype(defaultPattern.size()));
-    Temperature1 = 2850.0;
-    Temperature2 = 6500.0;
-    AsShotNeutral.assign(ColorPlanes, 1.0);
-    for (unsigned i = 0; i < ColorPlanes; ++i)
-        AsShotNeutral[i] = 1.0 / double(WhiteBalance[i]);
+    setTableCalibration(*this);
     // Margins that leave no picture are refused before anything is sized by them.
     checkSensor(*this);
     Height = SensorHeight - MarginTop - MarginBottom;

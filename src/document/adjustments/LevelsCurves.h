@@ -1,0 +1,108 @@
+// Levels and Curves: tone maps per colour channel, with a composite entry (key 0) that acts on every channel after
+// the channel's own. Both keep their tables in the evaluating node's buffers, under "Levels" and "Curves".
+#pragma once
+
+#include "base/Geometry.h"
+#include "document/Adjustment.h"
+
+#include <map>
+#include <vector>
+
+namespace Nirax::DataStorage {
+
+/// Levels of one channel, fractions of full scale whatever the sample type.
+struct LevelsParam {
+    float SrcDark = 0;
+    float SrcLight = 1;
+    float Gamma = 1;
+    float DstDark = 0;
+    float DstLight = 1;
+
+    bool operator==(const LevelsParam& other) const;
+    bool isIdentity() const { return *this == LevelsParam(); }
+};
+
+/// The curve of one channel: a spline through control points, or a sampled free-hand curve.
+struct CurvesParam {
+    bool splineMode = true;
+    std::vector<PointT<float>> points; // x input, y output, both 0..1, ascending in x
+    std::vector<float> curve;          // sample k is the output at input k / (n - 1)
+
+    bool operator==(const CurvesParam& other) const;
+    bool isIdentity() const;
+};
+
+using LevelsParams = std::map<Channel, LevelsParam>;
+using CurvesParams = std::map<Channel, CurvesParam>;
+
+/// The table of a levels record: 256 entries for 8-bit, 1024 for the others, entry i at input i / (n - 1).
+template <class T>
+std::vector<T> levelsTable(const LevelsParam& param);
+/// The R + 1 entries of a spline (R = 255 for 8-bit, 4095 otherwise), entry j at input j / R. The points are put in
+/// order, inside 0..1 and apart first, so any input gives a table.
+template <class T>
+std::vector<T> splineTable(std::vector<PointT<float>> points);
+/// The second derivatives of the natural cubic spline through the points (ascending, distinct in x).
+std::vector<float> splineDerivatives(const std::vector<PointT<float>>& points);
+/// The value of the curve at x in 0..1, as the table holds it (the curves editor draws this).
+float curveValue(const CurvesParam& curve, float x);
+
+/// The form the curves dialog stores: without composite and identity curves, or with a non-identity composite and an
+/// entry for every colour working channel.
+void NormalizeCurvesParams(const ChannelSet& channels, CurvesParams& params);
+/// The same for levels.
+void NormalizeLevelsParams(const ChannelSet& channels, LevelsParams& params);
+
+} // namespace Nirax::DataStorage
+
+namespace Nirax::Document {
+
+class Adjustment_Levels : public Adjustment {
+    Q_OBJECT
+    Q_CLASSINFO("AdjustmentName", QT_TRANSLATE_NOOP("Adjustments", "Levels"))
+    Q_CLASSINFO("AdjustmentIcon", "adjustment/Levels")
+
+public:
+    Adjustment_Levels() = default;
+    Adjustment_Levels(const Adjustment_Levels& other) : Adjustment(other), m_params(other.m_params) {}
+    Adjustment_Levels* Clone() const override { return new Adjustment_Levels(*this); }
+    void swap(Adjustment_Levels& other);
+
+    eType Type() const override { return eType::Levels; }
+    bool IsEqualParameters(const Adjustment* other) const override;
+    void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
+               const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
+               BufferMgr& buffers) const override;
+
+    const DataStorage::LevelsParams& Params() const { return m_params; }
+    void SetParams(const DataStorage::LevelsParams& params) { m_params = params; }
+
+private:
+    DataStorage::LevelsParams m_params;
+};
+
+class Adjustment_Curves : public Adjustment {
+    Q_OBJECT
+    Q_CLASSINFO("AdjustmentName", QT_TRANSLATE_NOOP("Adjustments", "Curves"))
+    Q_CLASSINFO("AdjustmentIcon", "adjustment/Curves")
+
+public:
+    Adjustment_Curves() = default;
+    Adjustment_Curves(const Adjustment_Curves& other) : Adjustment(other), m_params(other.m_params) {}
+    Adjustment_Curves* Clone() const override { return new Adjustment_Curves(*this); }
+    void swap(Adjustment_Curves& other);
+
+    eType Type() const override { return eType::Curves; }
+    bool IsEqualParameters(const Adjustment* other) const override;
+    void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
+               const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
+               BufferMgr& buffers) const override;
+
+    const DataStorage::CurvesParams& Params() const { return m_params; }
+    void SetParams(const DataStorage::CurvesParams& params) { m_params = params; }
+
+private:
+    DataStorage::CurvesParams m_params;
+};
+
+} // namespace Nirax::Document

@@ -1,0 +1,374 @@
+#include "document/adjustments/ToneAdjustments.h"
+
+#include "datastorage/transfer/ChannelTransfer.h"
+#include "document/adjustments/PointMaps.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace Nirax::Document {
+
+using namespace DataStorage;
+using Detail::SampleOf;
+
+namespace {
+
+bool isRGB(const ChannelSet& channels) {
+    return channels.filter(ChannelFilter::Color).colorSpace() == ColorSpace::RGB;
+}
+
+/// Alpha goes across unchanged when the planes differ; the other non-colour channels are left alone.
+void copyAlpha(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty) {
+    if (dirty.channels().hasChannel(Channel::Alpha))
+        Detail::copyUnprocessed(source, destination, dirty, ChannelSet{Channel::Alpha});
+}
+
+template <class T>
+T complement(T v) {
+    if constexpr (std::is_same_v<T, float>)
+        return 1.0f - v;
+    else
+        return T(SampleOf<T>::max - v);
+}
+
+} // namespace
+
+void RequestRGB(ChannelSet& channels, ProfilePtr& profile) {
+    if (!isRGB(channels))
+        channels = ChannelSet::standardChannels(ColorSpace::RGB, channels.hasChannel(Channel::Alpha));
+    profile = ProfilePtr();
+}
+
+// Invert
+
+void Adjustment_Invert::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
+                              ProgressData* progress, BufferMgr&) const {
+    const ProgressDataIsolation range(progress);
+    const ChannelType type = destination.channelType();
+    const bool known = Detail::dispatchSampleType(type, [&]<class T>() {
+        for (Channel channel : dirty.channels()) {
+            if (!destination.hasChannel(channel))
+                continue;
+            if (!isColorChannel(channel))
+                break; // only colour channels are inverted, and they come first
+            const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
+            if (!pair)
+                continue;
+            const bool going =
+                Detail::mapChannel<T>(*pair.from, *pair.to, dirty[channel], [](const T* in, T* out, int n) {
+                    for (int i = 0; i < n; ++i)
+                        out[i] = complement(in[i]);
+                });
+            if (!going || !countStep(progress))
+                break;
+        }
+    });
+    if (!known)
+        qCritical("( %d, %d ) unsupported parameters type\n", int(type), int(type));
+}
+
+// Threshold
+
+void Adjustment_Threshold::swap(Adjustment_Threshold& other) {
+    Adjustment::swap(other);
+    std::swap(m_params, other.m_params);
+}
+
+bool Adjustment_Threshold::IsEqualParameters(const Adjustment* other) const {
+    return m_params == static_cast<const Adjustment_Threshold*>(other)->m_params;
+}
+
+void Adjustment_Threshold::MakeOriginDataFormat(ChannelSet& channels, ChannelType&, ProfilePtr& profile) const {
+    if (channels.filter(ChannelFilter::Color).colorSpace() == ColorSpace::CMYK)
+        channels = ChannelSet::standardChannels(ColorSpace::RGB, channels.hasChannel(Channel::Alpha));
+    if (isRGB(channels))
+        profile = ProfilePtr();
+}
+
+namespace {
+
+template <class T>
+using Level = std::conditional_t<std::is_same_v<T, float>, float, int>;
+
+template <class T>
+Level<T> thresholdLevel(int percent) {
+    if constexpr (std::is_same_v<T, float>)
+        return float(percent) / 100.0f;
+    else
+        return int(float(percent) * float(SampleOf<T>::max) / 100.0f);
+}
+
+template <class T>
+Level<T> luminosity(T r, T g, T b) {
+    if constexpr (std::is_same_v<T, float>)
+        return (299.0f * r + 587.0f * g + 114.0f * b) / 1000.0f;
+    else
+        return (299 * int(r) + 587 * int(g) + 114 * int(b)) / 1000;
+}
+
+template <class T>
+T above(Level<T> value, Level<T> level) {
+    return !(value <= level) ? T(SampleOf<T>::max) : T(0); // NaN counts as above
+}
+
+template <class T>
+void threshold(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int percent,
+               ProgressData* progress) {
+    copyAlpha(source, destination, dirty);
+    const ChannelSet colours = dirty.channels().filter(ChannelFilter::Color);
+    const IRegion area = dirty.TotalDirty();
+    const Level<T> level = thresholdLevel<T>(percent);
+    const ColorSpace space = destination.channelSet().filter(ChannelFilter::Color).colorSpace();
+    const auto pairsOf = [&](std::array<Channel, 3> ids, std::array<const DataChannel*, 3>& from,
+                             std::array<DataChannel*, 3>& to) {
+        for (int k = 0; k < 3; ++k) {
+            const Detail::ChannelPair pair = Detail::channelPair(source, destination, ids[k]);
+            if (!pair)
+                return false;
+            from[k] = pair.from;
+            to[k] = pair.to;
+        }
+        return true;
+    };
+    std::array<const DataChannel*, 3> from;
+    std::array<DataChannel*, 3> to;
+    if (space == ColorSpace::RGB) {
+        if (pairsOf({Channel::Red, Channel::Green, Channel::Blue}, from, to))
+            Detail::mapPixels<T>(
+                from, to, area,
+                [level](const T* const* in, T* const* out, int n) {
+                    for (int i = 0; i < n; ++i) {
+                        const T v = above<T>(luminosity<T>(in[0][i], in[1][i], in[2][i]), level);
+                        out[0][i] = out[1][i] = out[2][i] = v;
+                    }
+                },
+                progress);
+    } else if (space == ColorSpace::Lab) {
+        // Lab neutral is 127 and 32767, not the middle of the range.
+        const T neutral = std::is_same_v<T, float> ? T(0.5f) : T(SampleOf<T>::max / 2);
+        if (pairsOf({Channel::L, Channel::A, Channel::B}, from, to))
+            Detail::mapPixels<T>(
+                from, to, area,
+                [level, neutral](const T* const* in, T* const* out, int n) {
+                    for (int i = 0; i < n; ++i) {
+                        out[0][i] = above<T>(Level<T>(in[0][i]), level);
+                        out[1][i] = out[2][i] = neutral;
+                    }
+                },
+                progress);
+    } else {
+        for (Channel channel : colours) {
+            const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
+            if (pair
+                && !Detail::mapChannel<T>(
+                    *pair.from, *pair.to, area,
+                    [level](const T* in, T* out, int n) {
+                        for (int i = 0; i < n; ++i)
+                            out[i] = above<T>(Level<T>(in[i]), level);
+                    },
+                    progress))
+                return;
+        }
+    }
+}
+
+} // namespace
+
+void Adjustment_Threshold::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
+                                 ProgressData* progress, BufferMgr&) const {
+    const ProgressDataIsolation range(progress);
+    Detail::dispatchSampleType(destination.channelType(), [&]<class T>() {
+        threshold<T>(source, destination, dirty, m_params.threshold, progress);
+    });
+}
+
+// Brightness and contrast
+
+void Adjustment_BrightnessContrast::swap(Adjustment_BrightnessContrast& other) {
+    Adjustment::swap(other);
+    std::swap(m_params, other.m_params);
+}
+
+bool Adjustment_BrightnessContrast::IsEqualParameters(const Adjustment* other) const {
+    const sParams& theirs = static_cast<const Adjustment_BrightnessContrast*>(other)->m_params;
+    return m_params.brightness == theirs.brightness && m_params.contrast == theirs.contrast;
+}
+
+void Adjustment_BrightnessContrast::MakeOriginDataFormat(ChannelSet& channels, ChannelType&,
+                                                         ProfilePtr& profile) const {
+    RequestRGB(channels, profile);
+}
+
+Adjustment_BrightnessContrast::Kernel Adjustment_BrightnessContrast::MakeKernel(const sParams& params, float max,
+                                                                                bool cmyk) {
+    float b = params.brightness;
+    const float c = params.contrast;
+    if (b > 0)
+        b *= 2;
+    const float gb = float(double(b) / 200.0 + 1.0), gc = float(double(c) / 200.0 + 1.0);
+    Kernel kernel;
+    kernel.gain = gc * gb;
+    const float half = max / 2;
+    kernel.offset = gb * half - kernel.gain * half;
+    if (cmyk)
+        kernel.offset = (1 - kernel.gain) * max - kernel.offset;
+    return kernel;
+}
+
+namespace {
+
+/// x x gain + offset, in fixed point x 2000 for the integer types.
+template <class T>
+struct GainOffset {
+    explicit GainOffset(const Adjustment_BrightnessContrast::Kernel& kernel)
+        : gain(kernel.gain), offset(kernel.offset), fixedGain(std::int64_t(kernel.gain * 2000)),
+          fixedOffset(std::int64_t(kernel.offset * 2000)) {}
+
+    T operator()(T x) const {
+        if constexpr (std::is_same_v<T, float>) {
+            return Detail::unitSample(x * gain + offset);
+        } else {
+            const std::int64_t v = std::int64_t(x) * fixedGain + fixedOffset;
+            if (v < -1999)
+                return 0;
+            if (v >= std::int64_t(SampleOf<T>::max + 1) * 2000)
+                return T(SampleOf<T>::max);
+            return T(v / 2000);
+        }
+    }
+
+    float gain, offset;
+    std::int64_t fixedGain, fixedOffset;
+};
+
+} // namespace
+
+void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty,
+                                          int, ProgressData* progress, BufferMgr&) const {
+    const ProgressDataIsolation range(progress);
+    const ColorSpace space = source.channelSet().filter(ChannelFilter::Color).colorSpace();
+    ChannelSet processed = dirty.channels().filter(ChannelFilter::Color);
+    if (space == ColorSpace::Lab) {
+        processed.remove(Channel::A);
+        processed.remove(Channel::B);
+        Detail::copyUnprocessed(source, destination, dirty, dirty.channels() & ChannelSet{Channel::A, Channel::B});
+    }
+    const IRegion area = dirty.TotalDirty();
+    Detail::dispatchSampleType(source.channelType(), [&]<class T>() {
+        const GainOffset<T> map(MakeKernel(m_params, float(SampleOf<T>::max), space == ColorSpace::CMYK));
+        const bool neutral = std::fabs(map.gain - 1) <= 1e-6f && std::fabs(map.offset) <= 1e-6f;
+        for (Channel channel : processed) {
+            if (neutral) {
+                // The output is the input: a copy between planes, nothing in place.
+                Detail::copyUnprocessed(source, destination, dirty, ChannelSet{channel});
+                continue;
+            }
+            const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
+            if (pair
+                && !Detail::mapChannel<T>(
+                    *pair.from, *pair.to, area,
+                    [&map](const T* in, T* out, int n) {
+                        for (int i = 0; i < n; ++i)
+                            out[i] = map(in[i]);
+                    },
+                    progress))
+                return;
+        }
+    });
+}
+
+// Posterize
+
+void Adjustment_Posterize::swap(Adjustment_Posterize& other) {
+    Adjustment::swap(other);
+    std::swap(m_params, other.m_params);
+}
+
+bool Adjustment_Posterize::IsEqualParameters(const Adjustment* other) const {
+    return m_params == static_cast<const Adjustment_Posterize*>(other)->m_params;
+}
+
+void Adjustment_Posterize::MakeOriginDataFormat(ChannelSet& channels, ChannelType&, ProfilePtr& profile) const {
+    RequestRGB(channels, profile);
+}
+
+namespace {
+
+/// q rounded to the nearest multiple of the step, halves up, no higher than the maximum. A float sample counts in
+/// 1/255 of its range, as the step is given for 8-bit data.
+template <class T>
+T quantise(T q, int step) {
+    if constexpr (std::is_same_v<T, float>) {
+        const float units = Detail::unitSample(q) * 255.0f;
+        const float rounded = float(step) * std::floor((2 * units + float(step)) / float(2 * step));
+        return std::min(rounded / 255.0f, 1.0f);
+    } else {
+        const unsigned r = unsigned(step) * ((2u * q + unsigned(step)) / (2u * unsigned(step)));
+        return T(std::min<unsigned>(r, SampleOf<T>::max));
+    }
+}
+
+/// One neighbourhood pass over `rect` of the channel. Pixels on the rectangle's border only serve as neighbours.
+/// Tiles are visited row by row and each tile's part row by row, writing as it goes, so a pixel sees the new values
+/// of the pixels visited before it; the walk runs on a copy of the rectangle that takes each write at once.
+template <class T>
+void smoothSpecks(DataChannel& channel, const IRect& rect) {
+    const int width = rect.width(), height = rect.height();
+    if (width < 3 || height < 3)
+        return;
+    std::vector<T> samples(std::size_t(width) * height);
+    getData(channel, rect, samples.data(), std::ptrdiff_t(width) * sizeof(T));
+    const auto at = [&](int x, int y) -> T& { return samples[std::size_t(y - rect.top) * width + (x - rect.left)]; };
+    const IRect inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+    for (const TilePiece& piece : TileRange(inner))
+        for (int y = piece.rect.top; y < piece.rect.bottom; ++y)
+            for (int x = piece.rect.left; x < piece.rect.right; ++x) {
+                const std::pair<T, T> pairs[] = {{at(x - 1, y + 1), at(x + 1, y - 1)},
+                                                 {at(x - 1, y), at(x + 1, y)},
+                                                 {at(x - 1, y - 1), at(x + 1, y + 1)},
+                                                 {at(x, y - 1), at(x, y + 1)}};
+                for (const auto& [a, b] : pairs)
+                    if (a == b) {
+                        at(x, y) = a;
+                        break;
+                    }
+            }
+    setData(channel, rect, samples.data(), std::ptrdiff_t(width) * sizeof(T));
+}
+
+} // namespace
+
+void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
+                                 ProgressData* progress, BufferMgr&) const {
+    const ProgressDataIsolation range(progress);
+    const int step = std::clamp(m_params.step, 1, 255), passes = std::clamp(m_params.passes, 0, 8);
+    Detail::dispatchSampleType(destination.channelType(), [&]<class T>() {
+        copyAlpha(source, destination, dirty);
+        const IRegion area = dirty.TotalDirty();
+        for (Channel channel : dirty.channels().filter(ChannelFilter::Color)) {
+            const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
+            if (!pair)
+                continue;
+            if (!Detail::mapChannel<T>(
+                    *pair.from, *pair.to, area,
+                    [step](const T* in, T* out, int n) {
+                        for (int i = 0; i < n; ++i)
+                            out[i] = quantise(in[i], step);
+                    },
+                    progress))
+                return;
+            for (int pass = 0; pass < passes; ++pass)
+                for (const IRect& rect : area) {
+                    const IRect grown{rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
+                    smoothSpecks<T>(*pair.to, grown & source.rect());
+                    if (stopRequested(progress))
+                        return;
+                }
+        }
+    });
+}
+
+} // namespace Nirax::Document

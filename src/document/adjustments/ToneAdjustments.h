@@ -1,0 +1,136 @@
+// The adjustments that need no table cache: Invert, Threshold, Brightness/Contrast and Posterize.
+#pragma once
+
+#include "document/Adjustment.h"
+
+namespace Nirax::Document {
+
+/// Every colour sample becomes its complement; transparency and the other channels stay.
+class Adjustment_Invert : public Adjustment {
+    Q_OBJECT
+    Q_CLASSINFO("AdjustmentName", QT_TRANSLATE_NOOP("Adjustments", "Invert"))
+    Q_CLASSINFO("AdjustmentIcon", "adjustment/Invert")
+
+public:
+    Adjustment_Invert() = default;
+    Adjustment_Invert(const Adjustment_Invert& other) : Adjustment(other) {}
+    Adjustment_Invert* Clone() const override { return new Adjustment_Invert(*this); }
+    void swap(Adjustment_Invert& other) { Adjustment::swap(other); }
+
+    eType Type() const override { return eType::Invert; }
+    void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
+               const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
+               BufferMgr& buffers) const override;
+};
+
+/// Pixels brighter than the level become white, the others black.
+class Adjustment_Threshold : public Adjustment {
+    Q_OBJECT
+    Q_CLASSINFO("AdjustmentName", QT_TRANSLATE_NOOP("Adjustments", "Threshold"))
+    Q_CLASSINFO("AdjustmentIcon", "adjustment/Threshold")
+
+public:
+    struct sParams {
+        int threshold = 50; // percent of the sample range
+        bool operator==(const sParams&) const = default;
+    };
+
+    Adjustment_Threshold() = default;
+    Adjustment_Threshold(const Adjustment_Threshold& other) : Adjustment(other), m_params(other.m_params) {}
+    Adjustment_Threshold* Clone() const override { return new Adjustment_Threshold(*this); }
+    void swap(Adjustment_Threshold& other);
+
+    eType Type() const override { return eType::Threshold; }
+    bool IsEqualParameters(const Adjustment* other) const override;
+    /// CMYK comes as RGB; an RGB set takes the default RGB profile, Grey and Lab keep theirs.
+    void MakeOriginDataFormat(DataStorage::ChannelSet& channels, DataStorage::ChannelType& type,
+                              DataStorage::ProfilePtr& profile) const override;
+    void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
+               const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
+               BufferMgr& buffers) const override;
+
+    const sParams& Params() const { return m_params; }
+    void SetParams(const sParams& params) { m_params = params; }
+
+private:
+    sParams m_params;
+};
+
+/// A gain and an offset on every colour sample, in fixed point for the integer types.
+class Adjustment_BrightnessContrast : public Adjustment {
+    Q_OBJECT
+    Q_CLASSINFO("AdjustmentName", QT_TRANSLATE_NOOP("Adjustments", "BrightnessContrast"))
+    Q_CLASSINFO("AdjustmentIcon", "adjustment/BrightnessContrast")
+
+public:
+    struct sParams {
+        float brightness = 0; // -200..200; positive values count double
+        float contrast = 0;   // -200..200
+    };
+    /// The kernel's two numbers for a sample type of maximum `max`, CMYK counting ink.
+    struct Kernel {
+        float gain = 1;
+        float offset = 0;
+    };
+    static Kernel MakeKernel(const sParams& params, float max, bool cmyk);
+
+    Adjustment_BrightnessContrast() = default;
+    Adjustment_BrightnessContrast(const Adjustment_BrightnessContrast& other)
+        : Adjustment(other), m_params(other.m_params) {}
+    Adjustment_BrightnessContrast* Clone() const override { return new Adjustment_BrightnessContrast(*this); }
+    void swap(Adjustment_BrightnessContrast& other);
+
+    eType Type() const override { return eType::BrightnessContrast; }
+    /// Exact equality: no tolerance.
+    bool IsEqualParameters(const Adjustment* other) const override;
+    void MakeOriginDataFormat(DataStorage::ChannelSet& channels, DataStorage::ChannelType& type,
+                              DataStorage::ProfilePtr& profile) const override;
+    void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
+               const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
+               BufferMgr& buffers) const override;
+
+    const sParams& Params() const { return m_params; }
+    void SetParams(const sParams& params) { m_params = params; }
+
+private:
+    sParams m_params;
+};
+
+/// Samples rounded to multiples of a step, then specks smoothed away by neighbourhood passes.
+class Adjustment_Posterize : public Adjustment {
+    Q_OBJECT
+    Q_CLASSINFO("AdjustmentName", QT_TRANSLATE_NOOP("Adjustments", "Posterize"))
+    Q_CLASSINFO("AdjustmentIcon", "adjustment/Posterize")
+
+public:
+    struct sParams {
+        int step = 32;  // 1..255, in the sample's own units (in 1/255 for floats)
+        int passes = 2; // 0..8
+        bool operator==(const sParams&) const = default;
+    };
+
+    Adjustment_Posterize() = default;
+    Adjustment_Posterize(const Adjustment_Posterize& other) : Adjustment(other), m_params(other.m_params) {}
+    Adjustment_Posterize* Clone() const override { return new Adjustment_Posterize(*this); }
+    void swap(Adjustment_Posterize& other);
+
+    eType Type() const override { return eType::Posterize; }
+    bool IsEqualParameters(const Adjustment* other) const override;
+    void MakeOriginDataFormat(DataStorage::ChannelSet& channels, DataStorage::ChannelType& type,
+                              DataStorage::ProfilePtr& profile) const override;
+    void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
+               const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
+               BufferMgr& buffers) const override;
+
+    const sParams& Params() const { return m_params; }
+    void SetParams(const sParams& params) { m_params = params; }
+
+private:
+    sParams m_params;
+};
+
+/// The standard RGB set, with Alpha when `channels` held it, for a set of another colour space; the profile becomes
+/// the default one of RGB.
+void RequestRGB(DataStorage::ChannelSet& channels, DataStorage::ProfilePtr& profile);
+
+} // namespace Nirax::Document

@@ -1,0 +1,276 @@
+// What tells one effect panel from another: a table of rows, each a control bound to one field of the effect's
+// parameter record, and the panel that builds its controls from such a table and writes through the common frame of
+// EffectPanel. GUI thread only.
+#pragma once
+
+#include "document/LayerEffects.h"
+#include "effectsui/BlendModeBox.h"
+#include "effectsui/EffectPanel.h"
+#include "gui/ColorWidget.h"
+#include "gui/Param.h"
+#include "ui_EffectPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <span>
+
+namespace Nirax::Document::PanelRows {
+
+/// An entry of a choice row. `context` null keeps the text untranslated.
+struct Choice {
+    const char* text;
+    int value;
+};
+
+template <class Params>
+struct Row {
+    enum class Kind { Number, Choice, Check };
+
+    Kind kind;
+    const char* name;
+    const char* text; // in the panel's context
+    int low = 0, high = 0;
+    int Params::*number = nullptr;
+    bool Params::*flag = nullptr;
+    DataStorage::ColorExchange Params::*colour = nullptr; // a swatch beside a number row
+    const char* colourName = nullptr;
+    std::span<const Choice> choices = {};
+    const char* choiceContext = nullptr; // null: the choices are plain texts
+    bool hidden = false;
+};
+
+template <class Params>
+struct Spec {
+    const char* objectName;
+    const char* context;                        // of the texts of the rows
+    DataStorage::ColorExchange Params::*colour; // the swatch beside the blend mode, or null
+    const char* colourName;
+    bool opacity; // a row for the result combiner's opacity
+    std::span<const Row<Params>> rows;
+};
+
+/// A panel over one effect class `Effect`, whose record is `Effect::params`.
+template <class Effect>
+class Panel final : public EffectPanel {
+public:
+    using Params = std::remove_cvref_t<decltype(std::declval<Effect&>().params)>;
+    using Mode = LayerCombiner::eMode;
+
+    Panel(const LayerEffect::DataPointers& context, const Spec<Params>& spec, const Params& defaults,
+          const QString& title)
+        : EffectPanel(context, nullptr), m_spec(spec), m_defaults(defaults) {
+        setObjectName(spec.objectName);
+        form().groupBox->setTitle(title);
+        ModesToComboBox(blendModes(), false, true, Mode::Normal);
+        if (spec.colour)
+            colorSwatch()->setObjectName(spec.colourName);
+        else
+            colorSwatch()->hide();
+        colorSwatch()->setStatusTip(hint());
+        if (spec.opacity)
+            m_opacity = addParam("slOpacity", QCoreApplication::translate(spec.context, "Opacity"), 0, 100);
+        for (const Row<Params>& row : spec.rows)
+            m_controls.push_back(build(row));
+        if (const LayerEffect* effect = shownEffect())
+            showEffect(*effect);
+        connectControls();
+    }
+
+private:
+    static QString hint() { return QCoreApplication::translate("EffectPanelClass", "HINT_ComponentCurrentColor"); }
+
+    QWidget* build(const Row<Params>& row) {
+        const QString text = QCoreApplication::translate(m_spec.context, row.text);
+        QWidget* control = nullptr;
+        switch (row.kind) {
+        case Row<Params>::Kind::Number: {
+            GUI::Param* param = addParam(row.name, text, row.low, row.high);
+            if (row.colour) {
+                auto* swatch = new GUI::ColorWidget(form().groupBox);
+                swatch->setObjectName(row.colourName);
+                swatch->setMinimumSize(40, 20);
+                swatch->setCursor(Qt::PointingHandCursor);
+                swatch->setStatusTip(hint());
+                swatch->setClickMode(GUI::ColorWidget::ClickMode::OpensDialog);
+                swatch->setClearable(false);
+                grid().removeWidget(param);
+                grid().addWidget(param, lastRow(), 0, 1, 2);
+                grid().addWidget(swatch, lastRow(), 2);
+                m_swatches.push_back(swatch);
+            }
+            control = param;
+            break;
+        }
+        case Row<Params>::Kind::Choice: {
+            auto* label = new QLabel(text, form().groupBox);
+            auto* box = new QComboBox(form().groupBox);
+            box->setObjectName(row.name);
+            box->setIconSize({0, 0});
+            for (const Choice& choice : row.choices)
+                box->addItem(QIcon(),
+                             row.choiceContext ? QCoreApplication::translate(row.choiceContext, choice.text)
+                                               : QString::fromLatin1(choice.text),
+                             choice.value);
+            const int at = takeRow();
+            grid().addWidget(label, at, 0);
+            grid().addWidget(box, at, 1, 1, 2);
+            label->setVisible(!row.hidden);
+            control = box;
+            break;
+        }
+        case Row<Params>::Kind::Check: {
+            auto* box = new QCheckBox(text, form().groupBox);
+            box->setObjectName(row.name);
+            grid().addWidget(box, takeRow(), 0, 1, 3);
+            control = box;
+            break;
+        }
+        }
+        control->setVisible(!row.hidden);
+        return control;
+    }
+
+    static const Params* paramsOf(const LayerEffect* effect) {
+        const auto* typed = dynamic_cast<const Effect*>(effect);
+        return typed ? &typed->params : nullptr;
+    }
+
+    void showEffect(const LayerEffect& effect) override {
+        const Params* params = paramsOf(&effect);
+        if (!params)
+            return;
+        const LayerCombiner* combiner = params->combiner.get();
+        const int mode = int(combiner ? combiner->Mode() : Mode::Normal);
+        const int index = blendModes()->findData(mode, Qt::UserRole);
+        blendModes()->setCurrentIndex(std::max(index, 0));
+        if (m_opacity) {
+            const float opacity = combiner ? combiner->OpacityCoeff() : 1.0f;
+            m_opacity->setValue(int(std::lround(opacity * float(m_opacity->maximum()))));
+        }
+        if (m_spec.colour)
+            colorSwatch()->setColor(params->*m_spec.colour);
+        std::size_t swatch = 0;
+        for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
+            const Row<Params>& row = m_spec.rows[i];
+            switch (row.kind) {
+            case Row<Params>::Kind::Number:
+                static_cast<GUI::Param*>(m_controls[i])->setValue(params->*row.number);
+                if (row.colour)
+                    m_swatches[swatch++]->setColor(params->*row.colour);
+                break;
+            case Row<Params>::Kind::Choice: {
+                auto* box = static_cast<QComboBox*>(m_controls[i]);
+                box->setCurrentIndex(std::max(box->findData(params->*row.number, Qt::UserRole), 0));
+                break;
+            }
+            case Row<Params>::Kind::Check: static_cast<QCheckBox*>(m_controls[i])->setChecked(params->*row.flag); break;
+            }
+        }
+    }
+
+    bool holdsDefaults(const LayerEffect& effect) const override {
+        const Params* params = paramsOf(&effect);
+        return params && *params == m_defaults;
+    }
+
+    void writeDefaults(LayerEffect& effect) const override {
+        // The default combiner is shared by reference: pressing again finds the very same record.
+        if (auto* typed = dynamic_cast<Effect*>(&effect))
+            typed->params = m_defaults;
+    }
+
+    /// The frame of every handler: nothing outside the transaction or without a change, else one write.
+    template <class Same, class Write>
+    void change(Same same, Write write) {
+        if (!editing())
+            return;
+        const Params* shown = paramsOf(shownEffect());
+        if (!shown || same(*shown))
+            return;
+        auto* effect = dynamic_cast<Effect*>(writableEffect());
+        if (!effect)
+            return;
+        write(effect->params);
+        invalidate();
+    }
+
+    /// The record's combiner, private to it; a record without one gets one of the default's kind.
+    LayerCombiner* writableCombiner(Params& params) const {
+        if (!params.combiner)
+            params.combiner = Detail::copyOf(m_defaults.combiner);
+        return params.combiner.rw();
+    }
+
+    void connectControls() {
+        connect(blendModes(), &QComboBox::currentIndexChanged, this, [this](int index) {
+            if (index < 0)
+                return;
+            const int mode = blendModes()->itemData(index, Qt::UserRole).toInt();
+            change([mode](const Params& p) { return int(p.combiner ? p.combiner->Mode() : Mode::Normal) == mode; },
+                   [this, mode](Params& p) { writableCombiner(p)->SetMode(Mode(mode)); });
+        });
+        if (m_opacity)
+            connect(m_opacity, &GUI::Param::valueChanged, this, [this](int value) {
+                const float opacity = std::clamp(float(value) / float(m_opacity->maximum()), 0.0f, 1.0f);
+                change(
+                    [opacity](const Params& p) { return (p.combiner ? p.combiner->OpacityCoeff() : 1.0f) == opacity; },
+                    [this, opacity](Params& p) { writableCombiner(p)->SetOpacityCoeff(opacity); });
+            });
+        if (m_spec.colour)
+            connectColour(colorSwatch(), m_spec.colour);
+        std::size_t swatch = 0;
+        for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
+            const Row<Params>& row = m_spec.rows[i];
+            switch (row.kind) {
+            case Row<Params>::Kind::Number:
+                connect(static_cast<GUI::Param*>(m_controls[i]), &GUI::Param::valueChanged, this,
+                        [this, field = row.number](int value) { setNumber(field, value); });
+                if (row.colour)
+                    connectColour(m_swatches[swatch++], row.colour);
+                break;
+            case Row<Params>::Kind::Choice: {
+                auto* box = static_cast<QComboBox*>(m_controls[i]);
+                connect(box, &QComboBox::currentIndexChanged, this, [this, box, field = row.number](int index) {
+                    if (index >= 0)
+                        setNumber(field, box->itemData(index, Qt::UserRole).toInt());
+                });
+                break;
+            }
+            case Row<Params>::Kind::Check:
+                connect(static_cast<QCheckBox*>(m_controls[i]), &QCheckBox::stateChanged, this,
+                        [this, field = row.flag](int state) {
+                            const bool on = state == Qt::Checked;
+                            change([=](const Params& p) { return p.*field == on; }, [=](Params& p) { p.*field = on; });
+                        });
+                break;
+            }
+        }
+    }
+
+    void setNumber(int Params::*field, int value) {
+        change([=](const Params& p) { return p.*field == value; }, [=](Params& p) { p.*field = value; });
+    }
+
+    void connectColour(GUI::ColorWidget* swatch, DataStorage::ColorExchange Params::*field) {
+        connect(swatch, &GUI::ColorWidget::colorChanged, this, [this, field](const DataStorage::ColorExchange& c) {
+            change([&](const Params& p) { return (p.*field).IsEqual(c); }, [&](Params& p) { p.*field = c; });
+        });
+    }
+
+    QGridLayout& grid() const { return *form().gridLayout_2; }
+
+    const Spec<Params>& m_spec;
+    Params m_defaults;
+    GUI::Param* m_opacity = nullptr;
+    std::vector<QWidget*> m_controls; // one for each row
+    std::vector<GUI::ColorWidget*> m_swatches;
+};
+
+} // namespace Nirax::Document::PanelRows

@@ -1,0 +1,187 @@
+#include "effectsui/EffectPanels.h"
+
+#include "effectsui/CombinerUI.h"
+#include "effectsui/EffectPanelRows.h"
+
+namespace Nirax::Document {
+
+namespace {
+
+using DataStorage::ColorExchange;
+using PanelRows::Choice;
+
+template <class P>
+using Row = PanelRows::Row<P>;
+
+template <class P>
+constexpr Row<P> number(const char* name, const char* text, int low, int high, int P::*field) {
+    return {.kind = Row<P>::Kind::Number, .name = name, .text = text, .low = low, .high = high, .number = field};
+}
+
+// ---- the rows of each panel
+
+constexpr Row<ShadowParams> dropShadowRows[] = {
+    number("slDistance", QT_TRANSLATE_NOOP("DropShadowUIClass", "Distance"), 0, 300, &ShadowParams::distance),
+    number("slAngle", QT_TRANSLATE_NOOP("DropShadowUIClass", "Angle"), 0, 360, &ShadowParams::angle),
+    number("slSpread", QT_TRANSLATE_NOOP("DropShadowUIClass", "Spread"), 0, 100, &ShadowParams::spread),
+    number("slSize", QT_TRANSLATE_NOOP("DropShadowUIClass", "Size"), 0, 300, &ShadowParams::size),
+};
+constexpr Row<ShadowParams> innerShadowRows[] = {
+    number("slDistance", QT_TRANSLATE_NOOP("InnerShadowUIClass", "Distance"), 0, 300, &ShadowParams::distance),
+    number("slAngle", QT_TRANSLATE_NOOP("InnerShadowUIClass", "Angle"), 0, 360, &ShadowParams::angle),
+    number("slChoke", QT_TRANSLATE_NOOP("InnerShadowUIClass", "Choke"), 0, 100, &ShadowParams::spread),
+    number("slSize", QT_TRANSLATE_NOOP("InnerShadowUIClass", "Size"), 0, 300, &ShadowParams::size),
+};
+constexpr Row<SatinParams> satinRows[] = {
+    number("slDistance", QT_TRANSLATE_NOOP("SatinUIClass", "Distance"), 0, 300, &SatinParams::distance),
+    number("slAngle", QT_TRANSLATE_NOOP("SatinUIClass", "Angle"), 0, 180, &SatinParams::angle),
+    number("slSize", QT_TRANSLATE_NOOP("SatinUIClass", "Size"), 0, 300, &SatinParams::size),
+    {.kind = Row<SatinParams>::Kind::Check,
+     .name = "checkBoxInvert",
+     .text = QT_TRANSLATE_NOOP("SatinUIClass", "Invert"),
+     .flag = &SatinParams::invert},
+};
+constexpr Row<GlowParams> outerGlowRows[] = {
+    {.kind = Row<GlowParams>::Kind::Number,
+     .name = "slRange",
+     .text = QT_TRANSLATE_NOOP("OuterGlowUIClass", "Range"),
+     .low = 0,
+     .high = 100,
+     .number = &GlowParams::range,
+     .hidden = true},
+    number("slSpread", QT_TRANSLATE_NOOP("OuterGlowUIClass", "Spread"), 0, 100, &GlowParams::spread),
+    number("slSize", QT_TRANSLATE_NOOP("OuterGlowUIClass", "Size"), 0, 300, &GlowParams::size),
+};
+constexpr Row<GlowParams> innerGlowRows[] = {
+    {.kind = Row<GlowParams>::Kind::Number,
+     .name = "slRange",
+     .text = QT_TRANSLATE_NOOP("InnerGlowUIClass", "Range"),
+     .low = 0,
+     .high = 100,
+     .number = &GlowParams::range,
+     .hidden = true},
+    number("slChoke", QT_TRANSLATE_NOOP("InnerGlowUIClass", "Choke"), 0, 100, &GlowParams::spread),
+    number("slSize", QT_TRANSLATE_NOOP("InnerGlowUIClass", "Size"), 0, 300, &GlowParams::size),
+};
+constexpr Choice strokePositions[] = {{"Inner", 0}, {"Center", 1}, {"Outer", 2}};
+constexpr Row<StrokeParams> strokeRows[] = {
+    number("slSize", QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Size"), 1, 200, &StrokeParams::size),
+    number("slSmooth", QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Smooth"), 0, 50, &StrokeParams::smooth),
+    number("slBorder", QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Border"), 1, 99, &StrokeParams::border),
+    {.kind = Row<StrokeParams>::Kind::Choice,
+     .name = "cbPosition",
+     .text = QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Position"),
+     .number = &StrokeParams::position,
+     .choices = strokePositions},
+};
+constexpr Choice reliefPositions[] = {
+    {QT_TRANSLATE_NOOP("EmbossEffect", "Bevel"), 0},
+    {QT_TRANSLATE_NOOP("EmbossEffect", "BaseEmboss"), 1},
+    {QT_TRANSLATE_NOOP("EmbossEffect", "Scarf"), 2},
+};
+constexpr Row<EmbossParams> reliefRows[] = {
+    {.kind = Row<EmbossParams>::Kind::Number,
+     .name = "slShadowOpacity",
+     .text = QT_TRANSLATE_NOOP("EmbossUIClass", "Shadow Opacity"),
+     .low = 0,
+     .high = 100,
+     .number = &EmbossParams::shOpacity,
+     .colour = &EmbossParams::shColor,
+     .colourName = "shadowColor"},
+    {.kind = Row<EmbossParams>::Kind::Number,
+     .name = "slHighlightOpacity",
+     .text = QT_TRANSLATE_NOOP("EmbossUIClass", "Highlight Opacity"),
+     .low = 0,
+     .high = 100,
+     .number = &EmbossParams::hlOpacity,
+     .colour = &EmbossParams::hlColor,
+     .colourName = "highlightColor"},
+    number("slSmooth", QT_TRANSLATE_NOOP("EmbossUIClass", "Smooth"), 0, 50, &EmbossParams::smooth),
+    number("slSize", QT_TRANSLATE_NOOP("EmbossUIClass", "Size"), 1, 200, &EmbossParams::size),
+    number("slAngle", QT_TRANSLATE_NOOP("EmbossUIClass", "Angle"), 0, 360, &EmbossParams::angle),
+    number("slAltitude", QT_TRANSLATE_NOOP("EmbossUIClass", "Altitude"), 0, 90, &EmbossParams::altitude),
+    number("slDepth", QT_TRANSLATE_NOOP("EmbossUIClass", "Depth"), 1, 150, &EmbossParams::depth),
+    number("slBorder", QT_TRANSLATE_NOOP("EmbossUIClass", "Border"), 1, 99, &EmbossParams::border),
+    {.kind = Row<EmbossParams>::Kind::Choice,
+     .name = "cbPosition",
+     .text = QT_TRANSLATE_NOOP("EmbossUIClass", "Position"),
+     .number = &EmbossParams::position,
+     .choices = reliefPositions,
+     .choiceContext = "EmbossEffect",
+     .hidden = true},
+};
+
+// ---- the panels
+
+const PanelRows::Spec<ShadowParams> dropShadowSpec{
+    "DropShadowUIClass", "DropShadowUIClass", &ShadowParams::color, "shadowColor", true, dropShadowRows};
+const PanelRows::Spec<ShadowParams> innerShadowSpec{
+    "InnerShadowUIClass", "InnerShadowUIClass", &ShadowParams::color, "shadowColor", true, innerShadowRows};
+const PanelRows::Spec<SatinParams> satinSpec{"SatinUIClass", "SatinUIClass", &SatinParams::color,
+                                             "satinColor",   true,           satinRows};
+const PanelRows::Spec<GlowParams> outerGlowSpec{
+    "OuterGlowUIClass", "OuterGlowUIClass", &GlowParams::color, "glowColor", true, outerGlowRows};
+const PanelRows::Spec<GlowParams> innerGlowSpec{
+    "InnerGlowUIClass", "InnerGlowUIClass", &GlowParams::color, "glowColor", true, innerGlowRows};
+const PanelRows::Spec<OverlayParams> overlaySpec{
+    "ColorOverlayUIClass", "ColorOverlayUIClass", &OverlayParams::color, "overlayColor", true, {}};
+const PanelRows::Spec<StrokeParams> strokeSpec{
+    "ColorStrokeUIClass", "ColorStrokeUIClass", &StrokeParams::color, "satinColor", true, strokeRows};
+const PanelRows::Spec<EmbossParams> reliefSpec{"EmbossUIClass", "EmbossUIClass", nullptr, nullptr, false, reliefRows};
+
+QString effectTitle(const LayerEffect& effect) {
+    switch (effect.GetLayerEffectType()) {
+    case LayerEffect::eType::Emboss: return QCoreApplication::translate("EmbossEffect", "BaseEmboss");
+    case LayerEffect::eType::Bevel: return QCoreApplication::translate("EmbossEffect", "Bevel");
+    case LayerEffect::eType::Scarf: return QCoreApplication::translate("EmbossEffect", "Scarf");
+    default: return effect.Name();
+    }
+}
+
+/// A panel of `Effect` whose defaults are those of a new effect of the same type (for a relief, of its kind).
+template <class Effect, const auto& spec>
+QWidget* make(const LayerEffect& effect, const LayerEffect::DataPointers& context) {
+    const shared_ptr<LayerEffect> fresh = CreateLayerEffect(int(effect.GetLayerEffectType()));
+    const auto* defaults = dynamic_cast<const Effect*>(fresh.get());
+    if (!defaults)
+        return nullptr;
+    return new PanelRows::Panel<Effect>(context, spec, defaults->params, effectTitle(effect));
+}
+
+using eType = LayerEffect::eType;
+
+constexpr EffectPanelType panelTypes[] = {
+    {eType::Emboss, make<BaseEmboss, reliefSpec>},
+    {eType::ColorOverlay, make<ColorOverlay, overlaySpec>},
+    {eType::DropShadow, make<DropShadow, dropShadowSpec>},
+    {eType::InnerShadow, make<InnerShadow, innerShadowSpec>},
+    {eType::Satin, make<Satin, satinSpec>},
+    {eType::OuterGlow, make<OuterGlow, outerGlowSpec>},
+    {eType::InnerGlow, make<InnerGlow, innerGlowSpec>},
+    {eType::ColorStroke, make<ColorStroke, strokeSpec>},
+    {eType::Bevel, make<BaseEmboss, reliefSpec>},
+    {eType::Scarf, make<BaseEmboss, reliefSpec>},
+};
+
+// Shown as the swatches' status tip.
+[[maybe_unused]] constexpr const char* swatchHint = QT_TRANSLATE_NOOP("EffectPanelClass", "HINT_ComponentCurrentColor");
+
+} // namespace
+
+std::span<const EffectPanelType> EffectPanelTypes() {
+    return panelTypes;
+}
+
+QWidget* MakeEffectPanel(const LayerEffect& effect, const LayerEffect::DataPointers& context) {
+    for (const EffectPanelType& row : panelTypes)
+        if (row.type == effect.GetLayerEffectType())
+            return row.make(effect, context);
+    return nullptr;
+}
+
+void InstallEffectPanels() {
+    LayerEffect::SetPanelMaker(&MakeEffectPanel);
+    LayerCombiner::SetPanelMaker([](const Layer* layer) -> QWidget* { return new CombinerUI(layer, nullptr); });
+}
+
+} // namespace Nirax::Document

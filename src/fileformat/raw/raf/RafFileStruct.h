@@ -1,0 +1,75 @@
+// The reader of one Fujifilm raw file for one request. A RAF file is a fixed big-endian header that points to an
+// embedded Exif JPEG, a directory of Fujifilm records and the raw data, bare or described by a small TIFF-structured
+// container; two-frame sensors carry a second block. Its sensor may be a Bayer mosaic, a 6 x 6 pattern, a grid turned
+// by 45 degrees (its rows possibly folded in two), or two interleaved frames. Built on the stack over the caller's
+// device, used on its thread and dropped.
+#pragma once
+
+#include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/RowMosaic.h"
+#include "fileformat/raw/TiffRaw.h"
+#include "fileformat/tags/TagsFileStruct.h"
+
+namespace Nirax::Document::FileFormat {
+
+/// How the sites of a Fujifilm sensor are stored.
+enum class RafLayout {
+    Folded,   ///< a 45-degree grid whose every delivered row is stored as two half-width rows
+    Diagonal, ///< a 45-degree grid, a stored row a delivered row
+    Exr,      ///< two frames whose columns interleave
+    SixBySix, ///< a pattern of 6 x 6 sites
+    Bayer,
+};
+
+class RafFileStruct : public TagsFileStruct, public CameraSensor {
+public:
+    /// Throws "Can not create RafFileStruct!" without a device.
+    explicit RafFileStruct(QIODevice* device);
+
+    /// The header fields; false when they cannot be read.
+    bool ReadHeader();
+    /// The header, the raw containers, the embedded JPEG's Exif data and the directory, turned into the sensor model.
+    /// False when the header or the embedded JPEG cannot be read.
+    bool ReadMetaData(PContainerNode root) override;
+    /// The directory of Fujifilm records at `offset`.
+    void ReadMakerNote(PContainerNode root, unsigned offset, unsigned length, Visited* visited) override;
+    /// One record at the current position; the position ends after it.
+    void GetTag(PDataNode node);
+    void SetMakerNoteDescription(PDataNode node) override;
+    void SetDescription(PDataNode node) override;
+
+    RafLayout Layout() const;
+    /// Packed 12-bit samples (either bit order), the sums of two runs of words, or plain words.
+    void SetCodec();
+    /// The mosaic of the layout: one pass over the stored rows of each frame, which fills the columns that the
+    /// layout gives each stored row.
+    void ReadImage(PixelPlane& plane, ProgressData* progress);
+    void SetMatrix();
+
+    /// The Exif thumbnail when it reaches `size`, else the embedded JPEG, reduced towards `size` and turned upright.
+    bool LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size, ProgressData* progress);
+    std::list<ISize> GetSizesOfImages(const PContainerNode& root);
+
+    unsigned Width = 64;
+    unsigned Height = 64;
+    RawResolution Resolution;
+    StripWalk Strips;
+    unsigned JpegOffset = 0, JpegLength = 0, DirectoryOffset = 0, HeaderWord120 = 0;
+    quint64 RawOffset = 0, RawOffset2 = 0;
+    quint16 RawByteOrder = littleEndian;
+    bool FoldedRows = false;
+    bool DiagonalLayout = false;
+    bool MosaicEXR = false;
+    bool PackedPresent = false;
+    bool PackedValue = true;
+    bool RotatedSensor = false; ///< the one model whose picture is stored a quarter turn round
+
+private:
+    void readContainer(PContainerNode root, quint64 offset);
+    quint32 readDirectoryAndLayout(const PContainerNode& root);
+    void applyModelTable(quint32& patternWord);
+    template <class Lookup>
+    void readFrames(PixelPlane& plane, const Lookup& color, ProgressData* progress);
+};
+
+} // namespace Nirax::Document::FileFormat

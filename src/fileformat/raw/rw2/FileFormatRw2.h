@@ -1,0 +1,23 @@
+// The Panasonic raw entry of the format registry (extensions rw2 and raw): read only. Every request builds its own
+// Rw2FileStruct.
+#pragma once
+
+#include "fileformat/raw/ReaderFormat.h"
+#include "fileformat/raw/rw2/Rw2FileStruct.h"
+
+namespace Nirax::Document::FileFormat {
+
+class FileFormatRw2 : public ReaderFormat<Rw2FileStruct> {
+public:
+    const char* Extension() const override { return "rw2"; }
+    const char* SupportedExtensions() const override { return "Panasonic raw format(*.rw2 *.raw)"; }
+    eFileType FileFormatType() const override { return eFileType::Rw2; }
+
+protected:
+    const char* className() const override { return "FileFormatRw2"; }
+    /// "IIU" and a zero byte, or "MM", a zero byte and "U".
+    bool isRawFile(QIODevice* device) const override;
+    QByteArray formatName() const override { return "RW2"; }
+};
+
+} // namespace Nirax::Document::FileFormat

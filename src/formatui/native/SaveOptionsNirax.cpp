@@ -1,0 +1,22 @@
+#include "formatui/native/SaveOptionsNirax.h"
+
+#include "fileformat/native/FileSaveOptionsNirax.h"
+#include "ui_SaveOptionsNirax.h"
+
+namespace Nirax::Document::FileFormat {
+
+SaveOptionsNirax::SaveOptionsNirax(FileSaveOptionsNirax* options)
+    : SaveOptionsPanel(options), m_form(std::make_unique<Ui::SaveOptionsNiraxClass>()) {
+    m_form->setupUi(this);
+    const char* space = options->colorSpace == ColorSpace::Gray   ? "Gray"
+                        : options->colorSpace == ColorSpace::CMYK ? "CMYK"
+                        : options->colorSpace == ColorSpace::Lab  ? "CIE Lab"
+                                                                  : "RGB";
+    m_form->label->setText(colorDescription(space, options->bitsPerSample, options->caps.testFlag(eBaseCaps::Alpha)));
+    bindFeature(m_form->chProfile, eBaseCaps::Profile);
+    bindFeature(m_form->chExif, eBaseCaps::Exif);
+}
+
+SaveOptionsNirax::~SaveOptionsNirax() = default;
+
+} // namespace Nirax::Document::FileFormat

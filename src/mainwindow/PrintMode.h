@@ -1,0 +1,64 @@
+// Printing from the window: the print panel takes the place of the side panel below the navigator, the image window
+// shows the page, and leaving gives tool, guides, rulers and zoom back as they were. The window owns it; the panel is
+// made at the first Print and kept. GUI thread only.
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QBoxLayout;
+class QWidget;
+
+namespace Nirax::DataStorage {
+class DataPyramid;
+}
+
+namespace Nirax::DataView {
+class ImageWindow;
+class Navigator;
+} // namespace Nirax::DataView
+
+namespace Nirax {
+
+class PrintFilterCommon;
+
+class PrintMode : public QObject {
+    Q_OBJECT
+
+public:
+    /// The panel goes into `layout` after the navigator; the `hidden` widgets make way for it.
+    PrintMode(DataView::ImageWindow* window, DataView::Navigator* navigator, QBoxLayout* layout,
+              std::vector<QWidget*> hidden);
+    ~PrintMode() override;
+
+    bool isActive() const { return m_active; }
+    /// Prints `picture` of `dotsPerInch`, which must stay alive until leave().
+    void enter(const DataStorage::DataPyramid& picture, const DPoint& dotsPerInch);
+    void leave();
+    /// Null before the first Print.
+    PrintFilterCommon* panel() const { return m_filter.get(); }
+
+signals:
+    /// Before the page takes the image window.
+    void entering();
+    void entered();
+    void left();
+
+private:
+    DataView::ImageWindow* m_window;
+    DataView::Navigator* m_navigator;
+    QBoxLayout* m_layout;
+    std::vector<QWidget*> m_hidden;
+    std::vector<bool> m_wasVisible;
+    std::unique_ptr<PrintFilterCommon> m_filter;
+    QWidget* m_widget = nullptr;
+    bool m_active = false;
+    bool m_rulersWereOn = false;
+};
+
+} // namespace Nirax

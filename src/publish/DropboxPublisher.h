@@ -1,0 +1,82 @@
+// The client of the storage service "Dropbox": it signs the user in on the service's authorisation page (the token
+// comes back in the callback's address, with the state value that was sent), walks the user's folders with one
+// listing a folder and a hash cache, creates a typed folder, sends the picture in chunks of 20 MiB, commits it and
+// asks for its share link. GUI thread.
+#pragma once
+
+#include "publish/DropboxFolders.h"
+#include "publish/Publisher.h"
+
+namespace Nirax::Publish {
+
+class DropboxPublisher : public Publisher {
+    Q_OBJECT
+
+public:
+    enum ePublisherState {
+        PreparingImage,
+        LoginRequired,
+        GettingAccountInfo,
+        GettingFolders,
+        SigningIn,
+        CreatingFolder,
+        GettingShareLink,
+        ChoosingFolder,
+        UploadingChunks,
+        CommittingUpload,
+        Published
+    };
+    static constexpr qint64 chunkSize = 20'971'520;
+
+    DropboxPublisher(Context context, QObject* parent = nullptr);
+
+    StateView view() const override;
+    void begin() override;
+    void login() override;
+    void upload() override;
+    void signOut() override;
+
+    /// The folder tree, complete in ChoosingFolder; the dialog shows it.
+    const FolderItem& folders() const { return root; }
+    /// The path for the line edit: the last upload's folder at first.
+    QString pathText() const { return path; }
+    /// The full path of the folder selected in the tree; empty when none is. Set by the dialog, with chosenText
+    /// holding the line edit's text.
+    QString selectedFolder;
+    /// The folder that the typed path selects, as the tree selects it: empty when it names none.
+    QString folderForPath(const QString& text);
+
+    QVariantMap folderCache() const { return cache; }
+
+private:
+    void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) override;
+    void navigating(const QUrl& target) override;
+
+    void getAccountInfo();
+    void accountReply(int status, const QByteArray& body);
+    void resetTree();
+    void getFoldersTree(const QString& folder);
+    void folderReply(QNetworkReply* reply, int status, const QByteArray& body);
+    void completionCheck();
+    void createFolderReply(int status, const QByteArray& body);
+    void uploadImage(const QString& folder);
+    void sendChunk();
+    void chunkReply(int status, const QByteArray& body);
+    void commitReply(int status, const QByteArray& body);
+    void shareLinkReply(const QByteArray& body);
+
+    QUrl api(const QString& setting, const QString& path) const;
+    QByteArray form(const QList<QPair<QByteArray, QByteArray>>& pairs) const;
+
+    QString token, signInState, uploadTarget, uploadId, path;
+    QByteArray bytes;
+    qint64 uploadOffset = 0;
+    int pending = 0;
+    FolderItem root;
+    QVariantMap cache;
+};
+
+/// The path with each segment percent-encoded as UTF-8 and the slashes kept.
+QByteArray encodePath(const QString& path);
+
+} // namespace Nirax::Publish

@@ -1,0 +1,453 @@
+#include "publish/FacebookPublisher.h"
+
+#include "publish/JsonItem.h"
+#include "publish/LoginView.h"
+#include "publish/Multipart.h"
+#include "publish/Redirect.h"
+#include "publish/Text.h"
+#include "settings/AppVars.h"
+
+#include <QtNetwork/QNetworkReply>
+
+namespace Nirax::Publish {
+
+namespace {
+
+const QStringList configuration{"app_id", "web_address", "api_address"};
+const QStringList secrets{"auth_token", "last_album", "last_page"};
+const char* pageProperty = "pageId";
+
+constexpr unsigned needed =
+    FacebookPublisher::PublicProfile | FacebookPublisher::PublishActions | FacebookPublisher::UserPhotos;
+constexpr unsigned pagePermissions = FacebookPublisher::ManagePages | FacebookPublisher::PublishPages;
+
+bool parse(JsonItem& json, const QByteArray& body) {
+    return json.Parse(QString::fromLatin1(body));
+}
+
+unsigned permissionBit(const QString& name) {
+    static const std::pair<const char*, unsigned> bits[] = {
+        {"public_profile", FacebookPublisher::PublicProfile}, {"publish_actions", FacebookPublisher::PublishActions},
+        {"user_photos", FacebookPublisher::UserPhotos},       {"manage_pages", FacebookPublisher::ManagePages},
+        {"publish_pages", FacebookPublisher::PublishPages},
+    };
+    for (const auto& [text, bit] : bits)
+        if (name == QLatin1String(text))
+            return bit;
+    return 0;
+}
+
+QString userAlbumName() {
+    return AppVars::companyName() + QStringLiteral(" Software Photos");
+}
+
+} // namespace
+
+FacebookPublisher::FacebookPublisher(Context context, QObject* parent)
+    : Publisher(QStringLiteral("Facebook"), context, parent) {
+    defaultCaption = false;
+    setState(GettingAccountInfo);
+}
+
+bool FacebookPublisher::hasPageChoice() const {
+    return (granted & pagePermissions) == pagePermissions && pageList.size() > 1;
+}
+
+int FacebookPublisher::currentPage() const {
+    return hasPageChoice() && chosenPage > 0 && chosenPage < int(pageList.size()) ? chosenPage : 0;
+}
+
+StateView FacebookPublisher::view() const {
+    const int s = state();
+    Parts visible;
+    const auto show = [&visible](bool condition, Parts parts) {
+        if (condition)
+            visible |= parts;
+    };
+    const bool choosing = s == ChoosingAlbum;
+    const bool hasAlbums = !pageList.empty() && !pageList[currentPage()].albums.empty();
+    show(s == LoginRequired || s == PermissionsRequired, Part::Login);
+    show(choosing, Part::Upload | Part::Caption | Part::Preview | Part::UserName | Part::SignOut);
+    show(s == Published && !link.isEmpty(), Part::Show);
+    show(s == Published, Part::Finish);
+    show(s != Published, Part::Cancel);
+    show(s == PreparingImage || s == Uploading, Part::Progress);
+    show(s != SigningIn, Part::Status);
+    show(s == SigningIn, Part::LoginPage);
+    show(choosing && hasPageChoice(), Part::Pages);
+    show(choosing && hasAlbums, Part::ChoiceLabel | Part::Choices | Part::NewChoice);
+    if (s == LoginRequired)
+        return loginRequiredView(visible);
+    const QSize size = choosing ? QSize(450, 280) : s == SigningIn ? QSize(1024, 700) : QSize(300, 100);
+    switch (s) {
+    case PreparingImage: return {"Preparing image...", visible, size};
+    case GettingPageAlbums: return {{}, visible, size, true};
+    case CreatingAlbum:
+    case Uploading: return {"Uploading...", visible, size};
+    case ChoosingAlbum: return {"Write something:", visible, size};
+    case PermissionsRequired:
+        return {"The Program requires access to your photo albums and publish permission to upload photos on your "
+                "behalf",
+                visible, size};
+    case Published: return {"Image published. Press 'Show' to check it out", visible, size};
+    default: return {"Connecting...", visible, size};
+    }
+}
+
+void FacebookPublisher::begin() {
+    startEncoding();
+    login();
+}
+
+void FacebookPublisher::reset() {
+    error.clear();
+    link.clear();
+    pending = 0;
+    pageList.clear();
+    accessToken = secret("auth_token");
+    lastAlbum = secret("last_album");
+    lastPage = secret("last_page");
+    if (lastPage.isEmpty())
+        lastPage = QStringLiteral("me");
+    granted = plain("permissions", 0).toUInt();
+}
+
+void FacebookPublisher::login() {
+    if (!requireConfiguration(configuration))
+        return;
+    if (rerequest) {
+        askLogin();
+        rerequest = false;
+        return;
+    }
+    reset();
+    sendUserRequest();
+}
+
+QUrl FacebookPublisher::graph(const QString& path, const QString& token) const {
+    QUrl url = address("api_address", QStringLiteral("/v2.0/") + path);
+    url.setQuery("access_token=" + percentEncode(token));
+    return url;
+}
+
+void FacebookPublisher::sendUserRequest() {
+    send("GET", graph("me", accessToken));
+    setState(GettingAccountInfo);
+}
+
+void FacebookPublisher::askLogin() {
+    QString scope = QStringLiteral("publish_actions,user_photos");
+    if (granted == 0 || (granted & pagePermissions) == pagePermissions)
+        scope += QStringLiteral(",manage_pages,publish_pages");
+    QString query = QStringLiteral("client_id=%1&redirect_uri=%2&scope=%3&response_type=token")
+                        .arg(QString::fromLatin1(percentEncode(config("app_id"))),
+                             address("web_address", "/connect/login_success.html").toString(), scope);
+    if (rerequest)
+        query += QStringLiteral("&auth_type=rerequest");
+    QUrl page = address("web_address", "/dialog/oauth");
+    page.setQuery(query);
+    loginView().clear();
+    loadLoginPage(page);
+    setState(SigningIn);
+}
+
+void FacebookPublisher::navigating(const QUrl& target) {
+    if (state() != SigningIn || !isCallback(target, address("web_address", "/connect/login_success.html")))
+        return;
+    loginView().stop();
+    accessToken.clear();
+    for (const auto& [key, value] : redirectParameters(target)) {
+        if (key == u"access_token") {
+            accessToken = value;
+            putSecret("auth_token", accessToken);
+        }
+    }
+    if (!accessToken.isEmpty()) {
+        login();
+        return;
+    }
+    error = QStringLiteral("Can't get access token");
+    setState(LoginRequired);
+}
+
+void FacebookPublisher::getPermissions() {
+    send("GET", graph("me/permissions", accessToken));
+    setState(GettingPermissions);
+}
+
+void FacebookPublisher::getPageAlbumsList(const QString& id, const QString& token) {
+    ++pending;
+    if (QNetworkReply* reply = send("GET", graph(QString::fromLatin1(percentEncode(id)) + "/albums", token)))
+        reply->setProperty(pageProperty, id);
+}
+
+void FacebookPublisher::getPagesList() {
+    send("GET", graph("me/accounts", accessToken));
+    setState(GettingPages);
+}
+
+void FacebookPublisher::replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) {
+    if (!isCurrent && state() != GettingPageAlbums)
+        return;
+    if (status == 403) {
+        JsonItem json;
+        if (parse(json, body))
+            if (const JsonItem* failure = json.getMember("error")) {
+                bool ok = false;
+                const int code = failure->getMemberValue("code").toInt(&ok);
+                if (ok && (code == 10 || (code >= 200 && code <= 299))) {
+                    rerequest = true;
+                    setState(PermissionsRequired);
+                    return;
+                }
+            }
+    }
+    const bool ok = status == 200;
+    switch (state()) {
+    case GettingAccountInfo:
+        if (ok && retrieveUsername(body))
+            getPermissions();
+        else
+            askLogin();
+        break;
+    case GettingPermissions:
+        if (!ok) {
+            setError(QStringLiteral("Can't check permissions"));
+        } else {
+            retrievePermissions(body);
+            if ((granted & needed) == needed) {
+                rerequest = false;
+                getPageAlbumsList("me", accessToken);
+                setState(GettingAlbums);
+            } else {
+                rerequest = true;
+                setState(PermissionsRequired);
+            }
+        }
+        break;
+    case GettingAlbums:
+        if (!ok || !retrieveAlbums(pageList.front().id, body, true)) {
+            setError(QStringLiteral("Can't get albums"));
+        } else {
+            if (pageList.front().albums.size() > 0)
+                pageList.front().albums.front().name = userAlbumName();
+            if ((granted & pagePermissions) == pagePermissions) {
+                getPagesList();
+            } else {
+                offerAlbums(currentPage());
+                setState(ChoosingAlbum);
+            }
+        }
+        break;
+    case GettingPageAlbums: pageAlbumsReply(reply, status, body); break;
+    case GettingPages:
+        if (!ok || !retrievePages(body)) {
+            setError(QStringLiteral("Can't get pages"));
+        } else if (pending > 0) {
+            setState(GettingPageAlbums);
+        } else {
+            offerAlbums(currentPage());
+            setState(ChoosingAlbum);
+        }
+        break;
+    case CreatingAlbum: {
+        JsonItem json;
+        if (ok && parse(json, body) && !json.getMemberValue("id").isEmpty()) {
+            putSecret("last_album", lastAlbum);
+            putSecret("last_page", lastPage);
+            uploadImage(json.getMemberValue("id"));
+        } else {
+            setError(QStringLiteral("Can't create custom album"));
+        }
+        break;
+    }
+    case Uploading: {
+        if (!ok) {
+            setError(QStringLiteral("Can't upload image"));
+            break;
+        }
+        JsonItem json;
+        if (parse(json, body) && json.getMember("id")) {
+            QUrl page = address("web_address", "/photo.php");
+            page.setQuery("fbid=" + percentEncode(json.getMemberValue("id")));
+            link = page.toString();
+        }
+        setState(Published);
+        break;
+    }
+    default: break;
+    }
+}
+
+void FacebookPublisher::pageAlbumsReply(QNetworkReply* reply, int status, const QByteArray& body) {
+    const QString id = reply->property(pageProperty).toString();
+    if (id.isEmpty())
+        return;
+    if (status != 200 || !retrieveAlbums(id, body, false)) {
+        pending = 0;
+        setError(QStringLiteral("Can't get page albums"));
+        return;
+    }
+    if (pending == 0) {
+        offerAlbums(currentPage());
+        setState(ChoosingAlbum);
+    }
+}
+
+bool FacebookPublisher::retrieveUsername(const QByteArray& body) {
+    JsonItem json;
+    if (!parse(json, body) || json.getMemberValue("id").isEmpty())
+        return false;
+    const QString name = UnescapeUtf8(json.getMemberValue("name"));
+    user = QStringLiteral("You've signed in as ") + u' ' + name;
+    pageList.clear();
+    pageList.push_back({name, json.getMemberValue("id"), accessToken, {}});
+    return true;
+}
+
+void FacebookPublisher::retrievePermissions(const QByteArray& body) {
+    JsonItem json;
+    if (!parse(json, body))
+        return;
+    granted = 0;
+    if (const JsonItem* data = json.getMember("data"))
+        for (int i = 0; i < data->getItemsNumber(); ++i)
+            if (const JsonItem* item = data->getItem(i); item && item->getMemberValue("status") == u"granted")
+                granted |= permissionBit(item->getMemberValue("permission"));
+    putPlain("permissions", granted);
+}
+
+bool FacebookPublisher::retrieveAlbums(const QString& id, const QByteArray& body, bool toUser) {
+    JsonItem json;
+    if (!parse(json, body))
+        return false;
+    --pending;
+    const auto found = std::ranges::find(pageList, id, &PageItem::id);
+    if (found == pageList.end())
+        return true;
+    PageItem& target = toUser ? pageList.front() : *found;
+    target.albums.clear();
+    target.albums.push_back({found->name, found->id});
+    if (const JsonItem* data = json.getMember("data"))
+        for (int i = 0; i < data->getItemsNumber(); ++i) {
+            const JsonItem* album = data->getItem(i);
+            if (album && album->getMemberValue("can_upload") == u"true" && album->getMemberValue("type") != u"app")
+                target.albums.push_back({UnescapeUtf8(album->getMemberValue("name")), album->getMemberValue("id")});
+        }
+    return true;
+}
+
+bool FacebookPublisher::retrievePages(const QByteArray& body) {
+    JsonItem json;
+    if (!parse(json, body))
+        return false;
+    const bool userHasAlbums = !pageList.front().albums.empty();
+    bool first = true;
+    if (const JsonItem* data = json.getMember("data"))
+        for (int i = 0; i < data->getItemsNumber(); ++i) {
+            const JsonItem* page = data->getItem(i);
+            const JsonItem* perms = page ? page->getMember("perms") : nullptr;
+            bool canCreate = false;
+            for (int p = 0; perms && p < perms->getItemsNumber(); ++p)
+                canCreate |= perms->getItem(p)->getValue() == u"CREATE_CONTENT";
+            if (!canCreate)
+                continue;
+            PageItem item{UnescapeUtf8(page->getMemberValue("name")),
+                          page->getMemberValue("id"),
+                          page->getMemberValue("access_token"),
+                          {}};
+            if (first && userHasAlbums)
+                pageList.front().albums.push_back({});
+            first = false;
+            pageList.front().albums.push_back({item.name, item.id});
+            pageList.push_back(item);
+            getPageAlbumsList(item.id, item.accessToken);
+        }
+    pageEntries.clear();
+    preferredPageIndex = 0;
+    for (const PageItem& page : pageList) {
+        if (page.name == lastPage)
+            preferredPageIndex = int(pageEntries.size());
+        pageEntries.append({page.name, page.id});
+    }
+    chosenPage = preferredPageIndex;
+    if (hasPageChoice())
+        user = QStringLiteral("Publish on behalf of ");
+    return true;
+}
+
+void FacebookPublisher::choosePage(int index) {
+    chosenPage = index;
+    offerAlbums(currentPage());
+}
+
+void FacebookPublisher::offerAlbums(int page) {
+    entries.clear();
+    chooserLabel = QStringLiteral("Select album:");
+    preferred = 0;
+    if (page < 0 || page >= int(pageList.size()))
+        return;
+    for (const AlbumItem& album : pageList[page].albums) {
+        if (!album.id.isEmpty() && !lastAlbum.isEmpty() && album.name == lastAlbum)
+            preferred = int(entries.size());
+        entries.append({album.name, album.id, album.id.isEmpty()});
+    }
+    emit choicesChanged();
+}
+
+void FacebookPublisher::upload() {
+    if (state() != ChoosingAlbum || pageList.empty())
+        return;
+    if (newChoice) {
+        createAlbum(chosenText.isEmpty() ? QStringLiteral("New Album") : chosenText);
+        return;
+    }
+    const PageItem& page = pageList[currentPage()];
+    QString albumId = QStringLiteral("me");
+    if (!page.albums.empty()) {
+        if (chosen < 0 || chosen >= int(page.albums.size()) || page.albums[chosen].id.isEmpty()) {
+            setError(QStringLiteral("No album chosen"));
+            return;
+        }
+        albumId = page.albums[chosen].id;
+        putSecret("last_album", page.albums[chosen].name);
+    }
+    putSecret("last_page", page.name);
+    uploadImage(albumId);
+}
+
+void FacebookPublisher::createAlbum(const QString& name) {
+    const PageItem& page = pageList[currentPage()];
+    lastAlbum = name;
+    lastPage = page.name;
+    // The field names and the privacy value stand as the service has always been sent them.
+    send("POST", graph(QString::fromLatin1(percentEncode(page.id)) + "/albums", page.accessToken),
+         "name=" + percentEncode(name) + "&meassage=&privacy={'value':'EVERYONE'}",
+         {{"Content-Type", "application/x-www-form-urlencoded"}});
+    setState(CreatingAlbum);
+}
+
+void FacebookPublisher::uploadImage(const QString& albumId) {
+    const PageItem page = pageList[currentPage()];
+    const QString message = caption;
+    setState(PreparingImage);
+    whenEncoded([this, page, albumId, message](const QByteArray& bytes) {
+        Multipart form;
+        form.addField("message", message.toUtf8());
+        form.addField("submit", "Upload");
+        form.addFile("source", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
+        const QByteArray body = form.body();
+        followUpload(
+            send("POST", graph(QString::fromLatin1(percentEncode(albumId)) + "/photos", page.accessToken), body,
+                 {{"Content-Type", Multipart::contentType()}, {"Content-Length", QByteArray::number(body.size())}}));
+        setState(Uploading);
+    });
+}
+
+void FacebookPublisher::signOut() {
+    accessToken.clear();
+    forgetAll(secrets, {"cookie_domain"});
+    setState(LoginRequired);
+}
+
+} // namespace Nirax::Publish

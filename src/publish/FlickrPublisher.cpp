@@ -1,0 +1,244 @@
+#include "publish/FlickrPublisher.h"
+
+#include "publish/LoginView.h"
+#include "publish/Multipart.h"
+#include "publish/Redirect.h"
+#include "publish/Text.h"
+
+#include <QCryptographicHash>
+#include <QUrlQuery>
+#include <QtXml/QDomDocument>
+
+namespace Nirax::Publish {
+
+namespace {
+
+const QStringList configuration{"api_key",        "api_secret",    "callback",     "rest_address",
+                                "upload_address", "login_address", "photo_address"};
+
+QString xmlError(const QString& message, int line, int column) {
+    return QStringLiteral("XML Syntax error line %1, column %2:\n").arg(line).arg(column) + message;
+}
+
+bool isOk(const QDomDocument& document) {
+    return document.documentElement().tagName() == u"rsp" && document.documentElement().attribute("stat") == u"ok";
+}
+
+} // namespace
+
+FlickrPublisher::FlickrPublisher(Context context, QObject* parent)
+    : Publisher(QStringLiteral("Flickr"), context, parent) {
+    token = secret("auth_token");
+    setState(CheckingToken);
+}
+
+QString FlickrPublisher::GetApiSig(Parameters& parameters, const QString& secret) {
+    std::ranges::sort(parameters, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    QString text = secret;
+    for (const auto& [name, value] : parameters)
+        text += name + value;
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QByteArray FlickrPublisher::GetParamStr(Parameters& parameters, const QString& secret) {
+    const QString signature = GetApiSig(parameters, secret);
+    parameters.append({QStringLiteral("api_sig"), signature});
+    QByteArrayList pairs;
+    for (const auto& [name, value] : parameters)
+        pairs.append(name.toLatin1() + '=' + percentEncode(value));
+    return pairs.join('&');
+}
+
+StateView FlickrPublisher::view() const {
+    const Parts common = Part::Status | Part::Cancel;
+    switch (state()) {
+    case PreparingImage: return {"Preparing image...", common | Part::Progress, {300, 100}};
+    case LoginRequired: return loginRequiredView(common | Part::Login);
+    case SigningIn: return {{}, Part::LoginPage | Part::Cancel, {1024, 700}, true};
+    case Writing:
+        return {"Write something:",
+                common | Part::Caption | Part::Preview | Part::UserName | Part::SignOut | Part::Upload | Part::Notice,
+                {450, 310}};
+    case Uploading: return {"Uploading...", common | Part::Progress, {300, 100}};
+    case Published:
+        return {"Image published. Press 'Show' to check it out", Part::Status | Part::Finish | Part::Show, {300, 100}};
+    default: return {"Connecting...", common, {300, 100}};
+    }
+}
+
+void FlickrPublisher::begin() {
+    startEncoding();
+    login();
+}
+
+void FlickrPublisher::login() {
+    if (!requireConfiguration(configuration))
+        return;
+    error.clear();
+    restCall({{"method", "flickr.auth.checkToken"}, {"auth_token", token}, {"api_key", config("api_key")}},
+             CheckingToken);
+}
+
+void FlickrPublisher::restCall(Parameters parameters, int nextState) {
+    send("POST", QUrl(config("rest_address")), GetParamStr(parameters, config("api_secret")),
+         {{"Content-Type", "application/x-www-form-urlencoded"}});
+    setState(nextState);
+}
+
+void FlickrPublisher::exchangeFrob() {
+    restCall({{"method", "flickr.auth.getToken"}, {"api_key", config("api_key")}, {"frob", frob}}, GettingToken);
+}
+
+bool FlickrPublisher::readDocument(const QByteArray& body, QDomDocument& document) {
+    QString message;
+    int line = 0, column = 0;
+    if (document.setContent(QString::fromLatin1(body), false, &message, &line, &column))
+        return true;
+    setError(xmlError(message, line, column));
+    return false;
+}
+
+void FlickrPublisher::replyFinished(QNetworkReply*, bool isCurrent, int status, const QByteArray& body) {
+    if (!isCurrent)
+        return;
+    switch (state()) {
+    case CheckingToken: tokenCheckReply(body); break;
+    case GettingFrob: frobReply(status, body); break;
+    case GettingToken: tokenReply(status, body); break;
+    case Uploading: uploadReply(status, body); break;
+    default: break;
+    }
+}
+
+void FlickrPublisher::tokenCheckReply(const QByteArray& body) {
+    QDomDocument document;
+    if (!readDocument(body, document))
+        return;
+    if (!isOk(document)) {
+        removeSecret("auth_token");
+        token.clear();
+        restCall({{"method", "flickr.auth.getFrob"}, {"api_key", config("api_key")}}, GettingFrob);
+        return;
+    }
+    const QDomElement account = document.documentElement().firstChildElement("auth").firstChildElement("user");
+    if (!account.isNull())
+        user =
+            QStringLiteral("You've signed in as ") + u' ' + QString::fromUtf8(account.attribute("username").toLatin1());
+    setState(Writing);
+}
+
+void FlickrPublisher::frobReply(int status, const QByteArray& body) {
+    if (status != 200) {
+        setError(QStringLiteral("Can't get frob"));
+        return;
+    }
+    frob.clear();
+    QDomDocument document;
+    if (!readDocument(body, document))
+        return;
+    frob = document.documentElement().firstChildElement("frob").text();
+    if (!isOk(document) || frob.isEmpty()) {
+        setError(QStringLiteral("Can't get frob"));
+        return;
+    }
+    Parameters parameters{{"api_key", config("api_key")}, {"perms", "write"}, {"frob", frob}};
+    QUrl page(config("login_address"));
+    page.setQuery(QString::fromLatin1(GetParamStr(parameters, config("api_secret"))));
+    loadLoginPage(page);
+    setState(SigningIn);
+}
+
+void FlickrPublisher::navigating(const QUrl& target) {
+    if (state() != SigningIn)
+        return;
+    if (isCallback(target, QUrl(config("callback")))) {
+        loginView().stop();
+        frob = lastValue(redirectParameters(QUrl(target.toString(QUrl::RemoveFragment))), "frob");
+        if (frob.isEmpty())
+            setError(QStringLiteral("authFrob is empty"));
+        else
+            exchangeFrob();
+        return;
+    }
+    if (const QString product = config("product_address");
+        !product.isEmpty() && target.toString().startsWith(product)) {
+        loginView().stop();
+        setError(QStringLiteral("Can't get frob"));
+    }
+}
+
+void FlickrPublisher::tokenReply(int status, const QByteArray& body) {
+    if (status != 200) {
+        setError(QStringLiteral("Can't get token"));
+        return;
+    }
+    token.clear();
+    QDomDocument document;
+    if (!readDocument(body, document))
+        return;
+    const QDomElement auth = document.documentElement().firstChildElement("auth");
+    token = auth.firstChildElement("token").text();
+    if (const QString name = auth.firstChildElement("user").attribute("username"); !name.isEmpty())
+        user = QStringLiteral("You've signed in as ") + u' ' + QString::fromUtf8(name.toLatin1());
+    if (!isOk(document) || token.isEmpty()) {
+        setError(QStringLiteral("Can't get token"));
+        return;
+    }
+    putSecret("auth_token", token);
+    setState(Writing);
+}
+
+void FlickrPublisher::upload() {
+    if (state() != Writing)
+        return;
+    const QString description = caption;
+    setState(PreparingImage);
+    whenEncoded([this, description](const QByteArray& bytes) {
+        const QString title = imageTitle().isEmpty() ? QStringLiteral("Image") : imageTitle();
+        Parameters signedFields{
+            {"title", title}, {"description", description}, {"auth_token", token}, {"api_key", config("api_key")}};
+        const QString signature = GetApiSig(signedFields, config("api_secret"));
+        Multipart form;
+        form.addField("title", title.toUtf8());
+        form.addField("description", description.toUtf8());
+        form.addField("api_key", config("api_key").toLatin1());
+        form.addField("auth_token", token.toLatin1());
+        form.addField("api_sig", signature.toLatin1());
+        form.addFile("photo", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
+        const QByteArray body = form.body();
+        followUpload(
+            send("POST", QUrl(config("upload_address")), body,
+                 {{"Content-Type", Multipart::contentType()}, {"Content-Length", QByteArray::number(body.size())}}));
+        setState(Uploading);
+    });
+}
+
+void FlickrPublisher::uploadReply(int status, const QByteArray& body) {
+    if (status != 200) {
+        setError(QStringLiteral("Can't upload image"));
+        return;
+    }
+    link.clear();
+    QDomDocument document;
+    if (!readDocument(body, document))
+        return;
+    if (!isOk(document)) {
+        setError(QStringLiteral("Can't upload image"));
+        return;
+    }
+    QUrl page(config("photo_address"));
+    page.setQuery("ids=" + percentEncode(document.documentElement().firstChildElement("photoid").text()));
+    link = page.toString();
+    setState(Published);
+}
+
+void FlickrPublisher::signOut() {
+    token.clear();
+    frob.clear();
+    forgetAll({"auth_token"}, {"cookie_domain", "account_cookie_domain"});
+    setState(LoginRequired);
+}
+
+} // namespace Nirax::Publish

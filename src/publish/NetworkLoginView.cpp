@@ -1,0 +1,78 @@
+#include "publish/NetworkLoginView.h"
+
+#include <QtNetwork/QNetworkAccessManager>
+
+namespace Nirax::Publish {
+
+NetworkLoginView::NetworkLoginView(QNetworkAccessManager& manager, QObject* parent)
+    : LoginView(parent), network(manager) {}
+
+NetworkLoginView::~NetworkLoginView() {
+    stop();
+}
+
+void NetworkLoginView::load(const QUrl& address) {
+    stop();
+    go(address, 0, true);
+}
+
+void NetworkLoginView::go(const QUrl& address, int redirects, bool record) {
+    stopped = false;
+    emit aboutToNavigate(address);
+    if (stopped)
+        return;
+    emit loadStarted();
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = network.get(request);
+    loading = reply;
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, redirects, record] { finished(reply, redirects, record); });
+}
+
+void NetworkLoginView::finished(QNetworkReply* reply, int redirects, bool record) {
+    reply->deleteLater();
+    if (reply != loading)
+        return;
+    loading = nullptr;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status < 400 && status != 304) {
+        const QUrl target = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
+        if (redirects < maxRedirects && target.isValid()
+            && (target.scheme() == u"http" || target.scheme() == u"https")) {
+            go(target, redirects + 1, record);
+            return;
+        }
+        emit loadFinished(false);
+        return;
+    }
+    page = reply->readAll();
+    if (record)
+        history.append(reply->url());
+    emit loadFinished(reply->error() == QNetworkReply::NoError);
+}
+
+void NetworkLoginView::stop() {
+    stopped = true;
+    if (QNetworkReply* reply = loading.data()) {
+        loading = nullptr;
+        reply->abort();
+    }
+}
+
+void NetworkLoginView::back() {
+    if (!canGoBack())
+        return;
+    history.removeLast();
+    const QUrl previous = history.takeLast();
+    stop();
+    go(previous, 0, true);
+}
+
+void NetworkLoginView::clear() {
+    stop();
+    page.clear();
+    history.clear();
+}
+
+} // namespace Nirax::Publish

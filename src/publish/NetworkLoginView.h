@@ -1,0 +1,48 @@
+// The login page without a browser: it requests each address through the dialog's network manager, shows every
+// redirect as the address the page is about to go to before following it, and keeps the history of the pages it
+// reached. The dialogs offer it where no web engine is built, and the tests drive the sign-ins through it. GUI
+// thread.
+#pragma once
+
+#include "publish/LoginView.h"
+
+#include <QList>
+#include <QPointer>
+#include <QtNetwork/QNetworkReply>
+
+class QNetworkAccessManager;
+
+namespace Nirax::Publish {
+
+class NetworkLoginView : public LoginView {
+    Q_OBJECT
+
+public:
+    /// Redirects followed for one load at most.
+    static constexpr int maxRedirects = 20;
+
+    explicit NetworkLoginView(QNetworkAccessManager& network, QObject* parent = nullptr);
+    ~NetworkLoginView() override;
+
+    void load(const QUrl& address) override;
+    void stop() override;
+    void back() override;
+    bool canGoBack() const override { return history.size() > 1; }
+    void clear() override;
+
+    /// The last page reached and its text.
+    QUrl url() const { return history.isEmpty() ? QUrl() : history.last(); }
+    QByteArray content() const { return page; }
+
+private:
+    void go(const QUrl& address, int redirects, bool record);
+    void finished(QNetworkReply* reply, int redirects, bool record);
+
+    QNetworkAccessManager& network;
+    QPointer<QNetworkReply> loading;
+    QList<QUrl> history;
+    QByteArray page;
+    bool stopped = false;
+};
+
+} // namespace Nirax::Publish

@@ -1,0 +1,76 @@
+// The client of the photo-album service offered as "Google+": an OAuth 2 sign-in by authorisation code with a
+// refresh token kept for the next time, the user's profile, the Atom feed of the user's albums with a default album
+// found or created, and the upload of the picture with its title and description as one multipart/related entry.
+// GUI thread.
+#pragma once
+
+#include "publish/Publisher.h"
+
+class QDomDocument;
+
+namespace Nirax::Publish {
+
+class PicasaPublisher : public Publisher {
+    Q_OBJECT
+
+public:
+    enum ePublisherState {
+        PreparingImage,
+        LoginRequired,
+        RefreshingToken,
+        SigningIn,
+        ExchangingCode,
+        GettingUserInfo,
+        GettingAlbums,
+        CreatingDefaultAlbum,
+        ChoosingAlbum,
+        CreatingAlbum,
+        Uploading,
+        Published
+    };
+    struct AlbumItem {
+        QString name, feed;
+    };
+
+    PicasaPublisher(Context context, QObject* parent = nullptr);
+
+    StateView view() const override;
+    void begin() override;
+    void login() override;
+    void upload() override;
+    void signOut() override;
+
+    QList<AlbumItem> albums() const { return albumList; }
+    /// The title of the album that the client makes where the user has none of its own.
+    static QString defaultAlbumTitle();
+
+private:
+    void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) override;
+    void navigating(const QUrl& target) override;
+
+    void exchangeRefreshToken();
+    void exchangeCode();
+    void getUserInfo();
+    void createAlbum(const QString& title, int nextState);
+    void uploadImage(const QString& feed);
+    bool readDocument(const QByteArray& body, QDomDocument& document);
+    QByteArray albumEntry(const QString& title) const;
+    QByteArray tokenBody(const QList<QPair<QByteArray, QString>>& pairs) const;
+    QString userFeed() const;
+    /// The feed address of an entry, once its host is the configured service's.
+    QString feedOf(const QString& entryId) const;
+    void offerAlbums();
+
+    void refreshReply(const QByteArray& body);
+    void codeReply(int status, const QByteArray& body);
+    void userInfoReply(int status, const QByteArray& body);
+    void albumsReply(int status, const QByteArray& body);
+    void defaultAlbumReply(int status, const QByteArray& body);
+    void newAlbumReply(int status, const QByteArray& body);
+    void uploadReply(int status, const QByteArray& body);
+
+    QString code, accessToken, refreshToken, defaultAlbumId, userId, lastAlbum;
+    QList<AlbumItem> albumList;
+};
+
+} // namespace Nirax::Publish

@@ -1,0 +1,302 @@
+#include "publish/Publisher.h"
+
+#include "publish/CookieJar.h"
+#include "publish/LoginView.h"
+#include "publish/Redirect.h"
+#include "publish/Text.h"
+#include "publish/UploadImage.h"
+#include "settings/AppVars.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <QtNetwork/QNetworkAccessManager>
+
+#include <cstring>
+
+namespace Nirax::Publish {
+
+using namespace DataStorage;
+
+QSettings publishSettings() {
+    return QSettings(QSettings::UserScope, AppVars::companyName(), QStringLiteral("Publish"));
+}
+
+/// The worker that encodes the picture, with the record through which it may be stopped.
+struct Publisher::Encoding {
+    ProgressData progress;
+    QByteArray bytes;
+    QString error;
+    std::unique_ptr<QThread> thread;
+    bool ended = false;
+};
+
+Publisher::Publisher(QString service, Context context, QObject* parent)
+    : QObject(parent), name(std::move(service)), network(context.network), page(context.login),
+      cookies(context.cookies), connection(context.network), settings(name),
+      store(QStringLiteral("%1 Publish").arg(AppVars::companyName())) {
+    connect(&connection, &ServiceConnection::replied, this, [this](QNetworkReply* reply, bool isCurrent) {
+        // A body is text up to its first NUL; each client decodes the bytes once, as its service writes them.
+        QByteArray body = reply->readAll();
+        if (const qsizetype nul = body.indexOf('\0'); nul >= 0)
+            body.truncate(nul);
+        replyFinished(reply, isCurrent, std::max(0, ServiceConnection::httpStatus(reply)), body);
+    });
+    connect(&page, &LoginView::aboutToNavigate, this, [this](const QUrl& target) {
+        if (!isCancelled())
+            navigating(target);
+    });
+}
+
+Publisher::~Publisher() {
+    if (encoding && encoding->thread) {
+        encoding->progress.stopFlag = true;
+        encoding->thread->wait();
+    }
+}
+
+void Publisher::setDataSource(const Document::shared_ptr<Document::MetaData>& data, const DataPyramid& picture) {
+    pyramid = &picture;
+    metadata = data;
+    if (metadata) {
+        std::vector<QString> paths;
+        metadata->FindByValueName("OriginalFilename", paths, true);
+        QString original;
+        if (!paths.empty())
+            original = metadata->GetValue(paths.front().toUtf8().constData(), "OriginalFilename").toString();
+        const QStringList parts = QFileInfo(original).fileName().split(u'.');
+        if (parts.size() == 2)
+            title = parts.front();
+    }
+    format = QStringLiteral("jpeg");
+    if (picture.levelCount() == 0)
+        return;
+    const PixelPlane first(picture.level(0));
+    const DataChannel* alpha = first.channelReadOnly(Channel::Alpha);
+    if (!alpha)
+        return;
+    alignas(8) unsigned char value[8] = {};
+    if (!alpha->isMonotone(value)) {
+        format = QStringLiteral("png");
+        return;
+    }
+    bool opaque = true;
+    switch (alpha->type()) {
+    case ChannelType::UInt8: opaque = value[0] == 255; break;
+    case ChannelType::UInt16: {
+        quint16 sample;
+        std::memcpy(&sample, value, sizeof sample);
+        opaque = sample == 65535;
+        break;
+    }
+    case ChannelType::Float: {
+        float sample;
+        std::memcpy(&sample, value, sizeof sample);
+        opaque = sample == 1.0F;
+        break;
+    }
+    default: break;
+    }
+    if (!opaque)
+        format = QStringLiteral("png");
+}
+
+void Publisher::cancel() {
+    page.stop();
+    connection.cancel();
+    afterEncoding = nullptr;
+    if (encoding)
+        encoding->progress.stopFlag = true;
+}
+
+void Publisher::loadLoginPage(const QUrl& address) {
+    if (!isCancelled())
+        page.load(address);
+}
+
+QUrl Publisher::publishedLink() const {
+    const QUrl url(link, QUrl::StrictMode);
+    return isWebAddress(url) ? url : QUrl();
+}
+
+QStringList Publisher::missingConfiguration() const {
+    return missing;
+}
+
+void Publisher::setState(int state) {
+    stateValue = state;
+    emit stateChanged(state);
+}
+
+void Publisher::setError(const QString& text) {
+    error = text;
+    setState(loginRequired);
+}
+
+StateView Publisher::loginRequiredView(Parts visible) const {
+    if (!missing.isEmpty()) {
+        // The list of what is missing needs the room of a few lines.
+        QString message;
+        settings.require(missing, message);
+        return {message, visible, {450, 180}};
+    }
+    const QString status =
+        error.isEmpty() ? QStringLiteral("Press 'Login' to log in %1").arg(name) : QStringLiteral("An error occurred!");
+    return {status, visible, {300, 100}};
+}
+
+bool Publisher::requireConfiguration(const QStringList& values) {
+    missing.clear();
+    for (const QString& value : values)
+        if (settings.value(value).isEmpty())
+            missing.append(value);
+    if (missing.isEmpty())
+        return true;
+    error = QStringLiteral("Not configured");
+    setState(loginRequired);
+    return false;
+}
+
+QUrl Publisher::address(const QString& value, const QString& path) const {
+    QString base = settings.value(value);
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return QUrl(base + path, QUrl::StrictMode);
+}
+
+QNetworkReply* Publisher::send(const QByteArray& method, const QUrl& url, const QByteArray& body,
+                               const QList<QPair<QByteArray, QByteArray>>& headers) {
+    QNetworkRequest request(url);
+    for (const auto& [header, value] : headers)
+        request.setRawHeader(header, value);
+    return connection.send(method, request, body);
+}
+
+void Publisher::scaleToBar(qint64& value, qint64& total) {
+    while (total > 8'000'000) {
+        total /= 10;
+        value /= 10;
+    }
+}
+
+void Publisher::followUpload(QNetworkReply* reply) {
+    if (!reply)
+        return;
+    emit progress(0, 1);
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (total <= 0)
+            return;
+        scaleToBar(sent, total);
+        emit progress(int(sent), int(total));
+    });
+}
+
+void Publisher::startEncoding() {
+    if (encoding || !pyramid || pyramid->levelCount() == 0)
+        return;
+    encoding = std::make_unique<Encoding>();
+    encoding->progress.setBarRange(0, 10000);
+    QString planeError;
+    const PixelPlane plane = uploadPlane(*pyramid, limit, planeError);
+    if (plane.isEmpty()) {
+        encoding->error = planeError;
+        encoding->ended = true;
+        return;
+    }
+    Encoding* job = encoding.get();
+    encoding->thread.reset(QThread::create([job, plane, format = format, metadata = metadata] {
+        job->bytes = encodeUpload(plane, format, metadata, job->error, &job->progress);
+    }));
+    connect(encoding->thread.get(), &QThread::finished, this, &Publisher::encodingEnded);
+    encoding->thread->start(QThread::InheritPriority);
+}
+
+void Publisher::encodingEnded() {
+    encoding->ended = true;
+    emit progress(10000, 10000);
+    if (auto next = std::exchange(afterEncoding, nullptr))
+        whenEncoded(std::move(next));
+}
+
+void Publisher::whenEncoded(std::function<void(const QByteArray&)> next) {
+    if (isCancelled())
+        return;
+    startEncoding();
+    if (!encoding) {
+        setError(QStringLiteral("There is no picture to publish."));
+        return;
+    }
+    if (!encoding->ended) {
+        afterEncoding = std::move(next);
+        emit progress(encoding->progress.progressBarDone(), 10000);
+        return;
+    }
+    if (encoding->bytes.isEmpty()) {
+        setError(encoding->error.isEmpty() ? QStringLiteral("The picture could not be encoded.") : encoding->error);
+        return;
+    }
+    next(encoding->bytes);
+}
+
+QString Publisher::uploadFileName() const {
+    return (title.isEmpty() ? QStringLiteral("Image") : title) + u'.' + format;
+}
+
+QString Publisher::secret(const QString& key) const {
+    const QString item = name + u'/' + key;
+    if (const std::optional<QString> value = store.read(item))
+        return *value;
+    QSettings plainSettings = publishSettings();
+    plainSettings.beginGroup(name);
+    if (!plainSettings.contains(key))
+        return {};
+    // Older versions kept this value scrambled in the settings: it moves to the credential store once.
+    const QString value = DecryptXOR(plainSettings.value(key).toString());
+    if (store.write(item, value))
+        plainSettings.remove(key);
+    return value;
+}
+
+void Publisher::putSecret(const QString& key, const QString& value) {
+    store.write(name + u'/' + key, value);
+    QSettings plainSettings = publishSettings();
+    plainSettings.beginGroup(name);
+    plainSettings.remove(key);
+}
+
+void Publisher::removeSecret(const QString& key) {
+    store.remove(name + u'/' + key);
+    QSettings plainSettings = publishSettings();
+    plainSettings.beginGroup(name);
+    plainSettings.remove(key);
+}
+
+QVariant Publisher::plain(const QString& key, const QVariant& defaultValue) const {
+    QSettings plainSettings = publishSettings();
+    plainSettings.beginGroup(name);
+    return plainSettings.value(key, defaultValue);
+}
+
+void Publisher::putPlain(const QString& key, const QVariant& value) {
+    QSettings plainSettings = publishSettings();
+    plainSettings.beginGroup(name);
+    plainSettings.setValue(key, value);
+}
+
+void Publisher::forgetAll(const QStringList& secretKeys, const QStringList& cookieDomainSettings) {
+    for (const QString& key : secretKeys)
+        store.remove(name + u'/' + key);
+    QSettings plainSettings = publishSettings();
+    plainSettings.remove(name);
+    forgetCookies(cookieDomainSettings);
+}
+
+void Publisher::forgetCookies(const QStringList& cookieDomainSettings) {
+    if (!cookies)
+        return;
+    for (const QString& domain : cookieDomainSettings)
+        if (const QString text = config(domain); !text.isEmpty())
+            cookies->purgeCookiesForDomain(text);
+    cookies->SaveCookies();
+}
+
+} // namespace Nirax::Publish

@@ -1,0 +1,225 @@
+// The common half of every web-service client: the state it is in and how a dialog shows that state, the one
+// connection through which it talks to its service, its configuration, its secrets, and the picture that it sends,
+// encoded on a worker while the user signs in. A client is a state machine without widgets; the publish dialog
+// reads its view of each state and hands it the user's input. GUI thread, but for the encoding.
+#pragma once
+
+#include "datastorage/pyramids/DataPyramid.h"
+#include "metadata/MetaData.h"
+#include "publish/CredentialStore.h"
+#include "publish/ServiceConnection.h"
+#include "publish/ServiceSettings.h"
+
+#include <QFlags>
+#include <QSettings>
+#include <QSize>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QThread;
+
+namespace Nirax::Publish {
+
+class LoginView;
+class PermaNetworkCookieJar;
+
+/// The parts of the publish dialog that a state shows.
+enum class Part : quint32 {
+    Status = 1 << 0,
+    Caption = 1 << 1,
+    Progress = 1 << 2,
+    Preview = 1 << 3,
+    UserName = 1 << 4,
+    SignOut = 1 << 5,
+    Login = 1 << 6,
+    Upload = 1 << 7,
+    Show = 1 << 8,
+    Finish = 1 << 9,
+    Cancel = 1 << 10,
+    LoginPage = 1 << 11,
+    ChoiceLabel = 1 << 12,
+    Choices = 1 << 13,
+    NewChoice = 1 << 14,
+    Pages = 1 << 15,
+    Folders = 1 << 16,
+    Path = 1 << 17,
+    Notice = 1 << 18,
+};
+Q_DECLARE_FLAGS(Parts, Part)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Parts)
+
+/// How the dialog shows one state: its status text (untranslated; kept as it was when keepStatus), the parts that
+/// are visible and the dialog's size.
+struct StateView {
+    QString status;
+    Parts visible;
+    QSize size;
+    bool keepStatus = false;
+};
+
+/// One entry of a chooser: an album, a page or a blog. A separator has no data.
+struct Choice {
+    QString text;
+    QString data;
+    bool separator = false;
+};
+
+class Publisher : public QObject {
+    Q_OBJECT
+
+public:
+    /// What the dialog lends to its client; all of it outlives the client.
+    struct Context {
+        QNetworkAccessManager& network;
+        LoginView& login;
+        PermaNetworkCookieJar* cookies = nullptr;
+    };
+
+    Publisher(QString service, Context context, QObject* parent = nullptr);
+    ~Publisher() override;
+
+    QString service() const { return name; }
+    int state() const { return stateValue; }
+    virtual StateView view() const = 0;
+    /// The state that means "signed out, or stopped by an error".
+    static constexpr int loginRequired = 1;
+
+    /// The picture to publish. Its title is the source file's name without its one extension; it goes as PNG only
+    /// when it is transparent somewhere. The pyramid must outlive the client.
+    void setDataSource(const Document::shared_ptr<Document::MetaData>& metadata,
+                       const DataStorage::DataPyramid& pyramid);
+    QString imageTitle() const { return title; }
+    QString imageFormat() const { return format; }
+    QSize sizeLimit() const { return limit; }
+
+    /// The dialog has been shown: the encoding starts and so does the sign-in.
+    virtual void begin() = 0;
+    virtual void login() = 0;
+    virtual void upload() = 0;
+    virtual void signOut() = 0;
+    /// Stops the login page, aborts the current request and sends nothing more; a finished encoding is dropped.
+    void cancel();
+    bool isCancelled() const { return connection.isCancelled(); }
+
+    /// The page of the published picture, when it is a web address; empty otherwise.
+    QUrl publishedLink() const;
+    QString errorText() const { return error; }
+    QString userText() const { return user; }
+
+    /// The chooser's entries, its label, and the entry to offer first.
+    QList<Choice> choices() const { return entries; }
+    QString choiceLabel() const { return chooserLabel; }
+    int preferredChoice() const { return preferred; }
+
+    /// The second chooser, of the places to publish to, where a service has one; choosing one refills the first.
+    QList<Choice> pageChoices() const { return pageEntries; }
+    int preferredPage() const { return preferredPageIndex; }
+    virtual void choosePage(int) {}
+
+    /// What the user has written and chosen, set by the dialog before login(), upload() or signOut().
+    QString caption;
+    int chosen = -1;
+    QString chosenText;
+    bool newChoice = false;
+    int chosenPage = 0;
+    /// False for a service whose caption starts empty.
+    bool defaultCaption = true;
+
+    /// The settings keys that this client needs and that are not set; empty when it can run.
+    QStringList missingConfiguration() const;
+
+signals:
+    void stateChanged(int state);
+    /// The progress of the encoding or the upload, as a bar shows it: both within the range of an int.
+    void progress(int value, int maximum);
+    /// The chooser's entries have changed.
+    void choicesChanged();
+
+protected:
+    void setState(int state);
+    /// Records the text, which is not shown, and enters loginRequired.
+    void setError(const QString& text);
+    /// The view of loginRequired: "An error occurred!", the missing configuration, or the invitation to log in.
+    StateView loginRequiredView(Parts visible) const;
+
+    /// Sends a request; its reply becomes the current one. Null after cancel().
+    QNetworkReply* send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
+                        const QList<QPair<QByteArray, QByteArray>>& headers = {});
+    QNetworkReply* current() const { return connection.current(); }
+    /// Every reply that ends; replies that are not current are for the states that expect several.
+    virtual void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) = 0;
+    /// The login page is about to go to the address.
+    virtual void navigating(const QUrl&) {}
+    /// Forwards the reply's upload progress, scaled to fit a bar.
+    void followUpload(QNetworkReply* reply);
+    static void scaleToBar(qint64& value, qint64& total);
+
+    /// Starts encoding the picture on the worker, once.
+    void startEncoding();
+    /// Calls next once the encoding has ended: at once when it has, later on the GUI thread otherwise. Nothing is
+    /// called after cancel(); a failed encoding records its error instead.
+    void whenEncoded(std::function<void(const QByteArray& bytes)> next);
+    /// "Image" when the picture has no title, then "." and the format.
+    QString uploadFileName() const;
+    void setSizeLimit(QSize size) { limit = size; }
+
+    /// The configured value, or the missing settings recorded: then the client says so in loginRequired.
+    QString config(const QString& value) const { return settings.value(value); }
+    /// True when every value is set; otherwise the state becomes loginRequired with the message.
+    bool requireConfiguration(const QStringList& values);
+    /// Addresses built from a configured base ("https://host[:port]") and a path.
+    QUrl address(const QString& value, const QString& path) const;
+
+    /// The secrets of the service: the credential store, an older scrambled value moved there first.
+    QString secret(const QString& key) const;
+    void putSecret(const QString& key, const QString& value);
+    void removeSecret(const QString& key);
+    /// Plain values of the service's settings group.
+    QVariant plain(const QString& key, const QVariant& defaultValue = {}) const;
+    void putPlain(const QString& key, const QVariant& value);
+    /// Removes the group's secrets (those named) and plain values, and the cookies of the configured domains.
+    void forgetAll(const QStringList& secretKeys, const QStringList& cookieDomainSettings);
+    /// Drops the cookies of the configured domains, as after a sign-in that failed its checks.
+    void forgetCookies(const QStringList& cookieDomainSettings);
+
+    LoginView& loginView() { return page; }
+    /// Shows the service's sign-in page; nothing after cancel().
+    void loadLoginPage(const QUrl& address);
+
+    QString error, user, link;
+    QList<Choice> entries;
+    QString chooserLabel;
+    int preferred = 0;
+    QList<Choice> pageEntries;
+    int preferredPageIndex = 0;
+
+private:
+    void encodingEnded();
+
+    QString name;
+    QNetworkAccessManager& network;
+    LoginView& page;
+    PermaNetworkCookieJar* cookies;
+    ServiceConnection connection;
+    ServiceSettings settings;
+    mutable CredentialStore store;
+    QStringList missing;
+    int stateValue = loginRequired;
+
+    QString title, format = QStringLiteral("jpeg");
+    QSize limit;
+    const DataStorage::DataPyramid* pyramid = nullptr;
+    Document::shared_ptr<Document::MetaData> metadata;
+
+    struct Encoding;
+    std::unique_ptr<Encoding> encoding;
+    std::function<void(const QByteArray&)> afterEncoding;
+};
+
+/// The settings group of a service in the publishing settings: organisation "NIRAX", application "Publish".
+QSettings publishSettings();
+
+} // namespace Nirax::Publish

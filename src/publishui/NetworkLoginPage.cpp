@@ -1,0 +1,44 @@
+#include "publishui/LoginPage.h"
+
+#include "publish/NetworkLoginView.h"
+
+#include <QTextBrowser>
+
+namespace Nirax::Publish {
+
+namespace {
+
+class NetworkLoginPage : public LoginPage {
+public:
+    NetworkLoginPage(QNetworkAccessManager& network, QWidget* parent)
+        : page(network), browser(new QTextBrowser(parent)) {
+        browser->setOpenLinks(false);
+        QObject::connect(browser, &QTextBrowser::anchorClicked, &page,
+                         [this](const QUrl& link) { page.load(page.url().resolved(link)); });
+        QObject::connect(&page, &LoginView::loadFinished, browser,
+                         [this](bool) { browser->setHtml(QString::fromUtf8(page.content())); });
+    }
+
+    LoginView& view() override { return page; }
+    QWidget* widget() override { return browser; }
+
+private:
+    NetworkLoginView page;
+    QTextBrowser* browser;
+};
+
+} // namespace
+
+std::unique_ptr<LoginPage> makeNetworkLoginPage(QNetworkAccessManager& network, QWidget* parent) {
+    return std::make_unique<NetworkLoginPage>(network, parent);
+}
+
+std::unique_ptr<LoginPage> makeLoginPage(QNetworkAccessManager& network, PermaNetworkCookieJar& cookies,
+                                         QWidget* parent) {
+    if (qEnvironmentVariable("VIRN_LOGIN_VIEW") != u"network")
+        if (auto page = makeWebEngineLoginPage(cookies, parent))
+            return page;
+    return makeNetworkLoginPage(network, parent);
+}
+
+} // namespace Nirax::Publish

@@ -1,0 +1,348 @@
+#include "publishui/PublishDialog.h"
+
+#include "datastorage/color/QImageBridge.h"
+#include "publish/CookieJar.h"
+#include "publish/CredentialStore.h"
+#include "publish/DropboxPublisher.h"
+#include "publish/Publishers.h"
+#include "publishui/LoginPage.h"
+#include "settings/AppVars.h"
+#include "ui_PublishDialog.h"
+
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMovie>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtNetwork/QNetworkAccessManager>
+
+namespace Nirax::Publish {
+
+namespace {
+
+QString translated(const QString& text) {
+    return QCoreApplication::translate("Nirax::Publish", text.toUtf8().constData());
+}
+
+/// The largest side of the preview, and the side above which a pyramid level is too large to preview from.
+constexpr int previewSide = 200;
+constexpr int previewSource = 801;
+
+} // namespace
+
+PublishDialog::PublishDialog(const QString& service, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), ui(new Ui::publishui),
+      network(new QNetworkAccessManager(this)),
+      store(std::make_unique<CredentialStore>(QStringLiteral("%1 Publish").arg(AppVars::companyName()))) {
+    ui->setupUi(this);
+    ui->logoLabel->hide();
+    ui->copyrightLabel->hide();
+    ui->btnBack->setEnabled(false);
+    ui->albumCheckBox->hide();
+    ui->comboBox->setIconSize({0, 0});
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+
+    cookies = new PermaNetworkCookieJar(*store, network);
+    cookies->LoadCookies();
+    network->setCookieJar(cookies);
+
+    auto* webLayout = ui->webkitWidget->layout() ? ui->webkitWidget->layout() : new QVBoxLayout(ui->webkitWidget);
+    webLayout->setContentsMargins(0, 0, 0, 0);
+    login = makeLoginPage(*network, *cookies, ui->webkitWidget);
+    webLayout->addWidget(login->widget());
+    loader = new QLabel(login->widget());
+    auto* movie = new QMovie(QStringLiteral(":/images/loader.gif"), {}, loader);
+    loader->setMovie(movie);
+    loader->resize(32, 32);
+    movie->start();
+    loader->hide();
+
+    ui->textEdit->setPlainText(translated("Made with ") + u' ' + AppVars::companyName() + u' '
+                               + AppVars::applicationName());
+    ui->comboLabel->hide();
+    ui->comboBox->hide();
+    QPalette framed = ui->pixmapLabel->palette();
+    framed.setColor(QPalette::WindowText, palette().color(QPalette::Inactive, QPalette::Dark));
+    ui->pixmapLabel->setPalette(framed);
+
+    client = makePublisher(service, {*network, login->view(), cookies});
+    if (!client)
+        return;
+    setWindowTitle(translated("%1 Publishing").arg(service));
+    if (!client->defaultCaption)
+        ui->textEdit->clear();
+    if (service == u"Flickr") {
+        ui->logoLabel->setPixmap(QPixmap(QStringLiteral(":/images/flickr_logo.png")));
+        ui->copyrightLabel->setText(
+            translated("This product uses the service's programming interface but is not endorsed or certified by "
+                       "the service."));
+    }
+    if (service == u"Facebook") {
+        pageCombo = new QComboBox(this);
+        pageCombo->setIconSize({0, 0});
+        ui->usernameLayout->insertWidget(1, pageCombo);
+        connect(pageCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+            if (!filling && index >= 0) {
+                client->choosePage(index);
+                fillChoices();
+            }
+        });
+    }
+    if (auto* dropbox = dynamic_cast<DropboxPublisher*>(client.get())) {
+        pathEdit = new QLineEdit(this);
+        ui->contentLayout->insertWidget(0, pathEdit);
+        folderTree = new QTreeWidget(this);
+        folderTree->setHeaderHidden(true);
+        ui->contentLayout->addWidget(folderTree);
+        pathEdit->setText(dropbox->pathText());
+        connect(pathEdit, &QLineEdit::textChanged, this, &PublishDialog::OnLineEditChanged);
+        connect(folderTree, &QTreeWidget::itemSelectionChanged, this, &PublishDialog::OnTreeItemActivated);
+    }
+    connectForm();
+    SetState(client->state());
+}
+
+PublishDialog::~PublishDialog() {
+    if (client)
+        client->cancel();
+    client.reset();
+    cookies->SaveCookies();
+}
+
+LoginView& PublishDialog::loginView() {
+    return login->view();
+}
+
+void PublishDialog::connectForm() {
+    connect(client.get(), &Publisher::stateChanged, this, &PublishDialog::SetState);
+    connect(client.get(), &Publisher::progress, this, [this](int value, int maximum) {
+        if (ui->progressBar->maximum() != maximum)
+            ui->progressBar->setRange(0, maximum);
+        ui->progressBar->setValue(value);
+    });
+    connect(ui->btnLogin, &QPushButton::clicked, this, [this] {
+        takeInput();
+        client->login();
+    });
+    connect(ui->btnUpload, &QPushButton::clicked, this, [this] {
+        takeInput();
+        client->upload();
+    });
+    connect(ui->btnSignOut, &QPushButton::clicked, this, [this] {
+        client->signOut();
+        login->reloadCookies();
+        if (folderTree)
+            fillFolders();
+    });
+    connect(ui->btnCancel, &QPushButton::clicked, this, [this] {
+        client->cancel();
+        reject();
+    });
+    connect(ui->btnFinish, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnEdit, &QPushButton::clicked, this, &PublishDialog::OnShowPressed);
+    connect(ui->btnBack, &QPushButton::clicked, this, [this] { login->view().back(); });
+    connect(ui->albumCheckBox, &QCheckBox::toggled, this, &PublishDialog::OnNewAlbumChecked);
+    connect(ui->comboBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling)
+            ui->albumCheckBox->setChecked(false);
+    });
+    connect(&login->view(), &LoginView::loadStarted, loader, &QWidget::show);
+    connect(&login->view(), &LoginView::loadFinished, this, [this] {
+        loader->hide();
+        ui->btnBack->setEnabled(login->view().canGoBack());
+    });
+}
+
+void PublishDialog::SetDataSource(const Document::shared_ptr<Document::MetaData>& metadata,
+                                  const DataStorage::DataPyramid& pyramid) {
+    picture = &pyramid;
+    if (client)
+        client->setDataSource(metadata, pyramid);
+}
+
+void PublishDialog::SetState(int) {
+    const StateView view = client->view();
+    const std::pair<Part, QWidget*> parts[] = {
+        {Part::Status, ui->textLabel},
+        {Part::Caption, ui->textEdit},
+        {Part::Progress, ui->progressBar},
+        {Part::Preview, ui->pixmapLabel},
+        {Part::UserName, ui->usernameLabel},
+        {Part::SignOut, ui->btnSignOut},
+        {Part::Login, ui->btnLogin},
+        {Part::Upload, ui->btnUpload},
+        {Part::Show, ui->btnEdit},
+        {Part::Finish, ui->btnFinish},
+        {Part::Cancel, ui->btnCancel},
+        {Part::ChoiceLabel, ui->comboLabel},
+        {Part::Choices, ui->comboBox},
+        {Part::NewChoice, ui->albumCheckBox},
+        {Part::Pages, pageCombo},
+        {Part::Folders, folderTree},
+        {Part::Path, pathEdit},
+        {Part::Notice, ui->logoLabel},
+        {Part::Notice, ui->copyrightLabel},
+    };
+    for (const auto& [part, widget] : parts)
+        if (widget)
+            widget->setVisible(view.visible.testFlag(part));
+    ui->usernameLabel->setText(translated(client->userText()));
+    if (view.visible.testFlag(Part::Pages))
+        fillPages();
+    if (view.visible.testFlag(Part::Choices))
+        fillChoices();
+    if (view.visible.testFlag(Part::Folders))
+        fillFolders();
+    resize(view.size);
+    SetWebView(view.visible.testFlag(Part::LoginPage));
+    if (!view.keepStatus)
+        ui->textLabel->setText(translated(view.status));
+}
+
+void PublishDialog::fillChoices() {
+    const QSignalBlocker blocker(ui->comboBox);
+    filling = true;
+    ui->comboBox->clear();
+    ui->comboLabel->setText(translated(client->choiceLabel()));
+    for (const Choice& choice : client->choices()) {
+        if (choice.separator)
+            ui->comboBox->insertSeparator(ui->comboBox->count());
+        else
+            ui->comboBox->addItem(choice.text, choice.data);
+    }
+    ui->comboBox->setCurrentIndex(client->preferredChoice());
+    filling = false;
+}
+
+void PublishDialog::fillPages() {
+    filling = true;
+    pageCombo->clear();
+    for (const Choice& page : client->pageChoices())
+        pageCombo->addItem(page.text, page.data);
+    pageCombo->setCurrentIndex(client->preferredPage());
+    filling = false;
+}
+
+void PublishDialog::fillFolders() {
+    auto& dropbox = static_cast<DropboxPublisher&>(*client);
+    const QSignalBlocker blocker(folderTree);
+    folderTree->clear();
+    QTreeWidgetItem* selected = nullptr;
+    const std::function<void(QTreeWidgetItem*, const FolderItem&)> add = [&](QTreeWidgetItem* item,
+                                                                             const FolderItem& folder) {
+        item->setText(0, folder.name);
+        item->setData(0, Qt::UserRole, folder.path);
+        if (folder.path == dropbox.selectedFolder)
+            selected = item;
+        for (const auto& child : folder.children)
+            add(new QTreeWidgetItem(item), *child);
+    };
+    auto* root = new QTreeWidgetItem(folderTree);
+    add(root, dropbox.folders());
+    root->setExpanded(true);
+    if (selected)
+        folderTree->setCurrentItem(selected);
+}
+
+void PublishDialog::OnTreeItemActivated() {
+    const QList<QTreeWidgetItem*> items = folderTree->selectedItems();
+    if (items.size() != 1)
+        return;
+    const QSignalBlocker blocker(pathEdit);
+    pathEdit->setText(items.front()->data(0, Qt::UserRole).toString());
+    static_cast<DropboxPublisher&>(*client).selectedFolder = pathEdit->text();
+}
+
+void PublishDialog::OnLineEditChanged(const QString& text) {
+    auto& dropbox = static_cast<DropboxPublisher&>(*client);
+    dropbox.selectedFolder = dropbox.folderForPath(text);
+    const QSignalBlocker blocker(folderTree);
+    folderTree->clearSelection();
+    for (QTreeWidgetItemIterator it(folderTree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == dropbox.selectedFolder && !dropbox.selectedFolder.isEmpty())
+            folderTree->setCurrentItem(*it);
+}
+
+void PublishDialog::takeInput() {
+    client->caption = ui->textEdit->toPlainText();
+    client->chosen = ui->comboBox->currentIndex();
+    client->chosenText = ui->comboBox->currentText();
+    client->newChoice = ui->albumCheckBox->isVisible() && ui->albumCheckBox->isChecked();
+    if (pageCombo)
+        client->chosenPage = pageCombo->currentIndex();
+    if (pathEdit)
+        client->chosenText = pathEdit->text();
+}
+
+void PublishDialog::OnNewAlbumChecked(bool checked) {
+    ui->comboBox->setEditable(checked);
+    if (checked)
+        ui->comboBox->setEditText(translated("New Album"));
+}
+
+void PublishDialog::OnShowPressed() {
+    // Only a web address goes to the desktop's opener.
+    if (const QUrl link = client->publishedLink(); link.isValid())
+        QDesktopServices::openUrl(link);
+}
+
+void PublishDialog::showPreview() {
+    if (!picture || picture->levelCount() == 0)
+        return;
+    const DataStorage::PixelPlane first(picture->level(0));
+    int side = std::max(first.width(), first.height()), level = 0;
+    while (side > previewSource) {
+        side /= 2;
+        ++level;
+    }
+    level = std::min(level, picture->levelCount() - 1);
+    QImage image;
+    DataStorage::DataStorage2QImage(image, DataStorage::PixelPlane(picture->level(level)), true);
+    if (!image.isNull())
+        ui->pixmapLabel->setPixmap(
+            QPixmap::fromImage(image.scaled(previewSide, previewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void PublishDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous() || begun || !client)
+        return;
+    begun = true;
+    QTimer::singleShot(50, this, [this] {
+        ui->progressBar->setRange(0, 10000);
+        ui->progressBar->setValue(0);
+        showPreview();
+        client->begin();
+    });
+}
+
+void PublishDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    centreLoader();
+}
+
+void PublishDialog::centreLoader() {
+    const QWidget* page = login->widget();
+    loader->move(page->width() / 2 - loader->width() / 2, page->height() / 2 - loader->height() / 2);
+}
+
+void PublishDialog::SetWebView(bool show) {
+    ui->webkitWidget->setVisible(show);
+    ui->btnBack->setVisible(show);
+    centreLoader();
+    if (const QScreen* desktop = screen()) {
+        const QRect area = desktop->availableGeometry();
+        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
+    }
+}
+
+PublishDialog* MakePublishDialog(const QString& service, QWidget* parent) {
+    auto* dialog = new PublishDialog(service, parent);
+    if (dialog->isValid())
+        return dialog;
+    delete dialog;
+    return nullptr;
+}
+
+} // namespace Nirax::Publish

@@ -1,0 +1,159 @@
+// The property panels of adjustment layers. A panel edits its layer live inside one workspace transaction: start()
+// opens it, every change goes into a private copy of the layer's adjustment, taken on the first change, and
+// accept() keeps the edit only when asked to and when the parameters differ from those at the start.
+#pragma once
+
+#include "document/AdjustLayer.h"
+#include "document/WorkSpace.h"
+#include "document/adjustments/HueSaturation.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+
+namespace Nirax::GUI {
+class HueSaturationSlider;
+class Param;
+} // namespace Nirax::GUI
+
+namespace Nirax::Document {
+
+class AdjustmentPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    ~AdjustmentPanel() override;
+
+    /// The adjustment under edit: null until the first change.
+    const Adjustment* EditedAdjustment() const { return m_edited; }
+
+public slots:
+    void start(Nirax::Document::WorkSpace* workspace);
+    void accept(bool ok);
+    virtual void retranslate() = 0;
+
+signals:
+    /// The record changed: the layer follows.
+    void DefferedUpdate();
+
+protected:
+    explicit AdjustmentPanel(const AdjustLayer* layer, QWidget* parent = nullptr);
+
+    /// Builds the controls, once.
+    virtual void SetupUI() = 0;
+    /// Takes the record from the layer's adjustment, and shows it.
+    virtual void LoadParams(const Adjustment& adjustment) = 0;
+    /// Whether the record equals the adjustment's parameters.
+    virtual bool SameParams(const Adjustment& adjustment) const = 0;
+    virtual void StoreParams(Adjustment& adjustment) const = 0;
+
+    WorkSpace* Workspace() const { return m_workspace; }
+    const AdjustLayer* EditedLayer() const { return m_layer; }
+
+private slots:
+    void OnLayerInvalidate();
+
+private:
+    const AdjustLayer* m_layer;
+    shared_ptr<Adjustment> m_original; // the adjustment at the start, unchanged by copy-on-write
+    WorkSpace* m_workspace = nullptr;
+    Adjustment* m_edited = nullptr;
+    bool m_open = false;
+};
+
+/// Threshold: the level in percent.
+class Adj_ThresholdUI : public AdjustmentPanel {
+    Q_OBJECT
+
+public:
+    explicit Adj_ThresholdUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    void retranslate() override;
+
+private:
+    void SetupUI() override;
+    void LoadParams(const Adjustment& adjustment) override;
+    bool SameParams(const Adjustment& adjustment) const override;
+    void StoreParams(Adjustment& adjustment) const override;
+
+    void ShowHistogram();
+
+    QLabel* m_image = nullptr;
+    GUI::Param* m_threshold = nullptr;
+    int m_value = 50;
+};
+
+/// Brightness and contrast, each -200 to 200.
+class Adj_BrightnessContrastUI : public AdjustmentPanel {
+    Q_OBJECT
+
+public:
+    explicit Adj_BrightnessContrastUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    void retranslate() override;
+
+private:
+    void SetupUI() override;
+    void LoadParams(const Adjustment& adjustment) override;
+    bool SameParams(const Adjustment& adjustment) const override;
+    void StoreParams(Adjustment& adjustment) const override;
+
+    GUI::Param* m_brightness = nullptr;
+    GUI::Param* m_contrast = nullptr;
+    float m_brightnessValue = 0, m_contrastValue = 0;
+};
+
+/// Posterize: the step and the number of smoothing passes.
+class Adj_PosterizeUI : public AdjustmentPanel {
+    Q_OBJECT
+
+public:
+    explicit Adj_PosterizeUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    void retranslate() override;
+
+private:
+    void SetupUI() override;
+    void LoadParams(const Adjustment& adjustment) override;
+    bool SameParams(const Adjustment& adjustment) const override;
+    void StoreParams(Adjustment& adjustment) const override;
+
+    GUI::Param* m_step = nullptr;
+    GUI::Param* m_passes = nullptr;
+    int m_stepValue = 32, m_passesValue = 2;
+};
+
+/// Hue/Saturation: the master record or one of the six hue ranges, with the hue circle before and after.
+class Adj_HueSaturationUI : public AdjustmentPanel {
+    Q_OBJECT
+
+public:
+    explicit Adj_HueSaturationUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    void retranslate() override;
+    int CurrentColor() const { return m_current; }
+
+private:
+    void SetupUI() override;
+    void LoadParams(const Adjustment& adjustment) override;
+    bool SameParams(const Adjustment& adjustment) const override;
+    void StoreParams(Adjustment& adjustment) const override;
+
+    void ParamsToUI();
+    void OnParamChanged(GUI::Param* param, int value);
+    void OnComboBoxChanged(int index);
+    void OnRangeChanged();
+    void UpdateColorsImage() const;
+
+    QComboBox* m_mode = nullptr;
+    GUI::Param* m_hue = nullptr;
+    GUI::Param* m_saturation = nullptr;
+    GUI::Param* m_lightness = nullptr;
+    QLabel* m_origin = nullptr;
+    QLabel* m_result = nullptr;
+    GUI::HueSaturationSlider* m_range = nullptr;
+    Adjustment_HueSaturation::sParams m_params;
+    int m_current = 0;
+};
+
+/// The panel of an adjustment layer's kind, without parent; null for a kind without one here.
+AdjustmentPanel* MakePropertyUI(const AdjustLayer* layer);
+
+} // namespace Nirax::Document

@@ -1,0 +1,96 @@
+// Adjustment layers composited by the scene graph, in documents of several colour spaces.
+
+#include "document/AdjustLayer.h"
+#include "datastorage/transfer/ChannelTransfer.h"
+#include "document/LayerCombiner.h"
+#include "document/RasterLayer.h"
+#include "document/SceneGraph.h"
+#include "document/adjustments/AdjustmentKinds.h"
+#include "document/adjustments/ToneAdjustments.h"
+
+#include <gtest/gtest.h>
+
+namespace Nirax::Document {
+namespace {
+
+using namespace DataStorage;
+using Detail::cSceneGraph;
+
+constexpr ISize canvas{100, 80};
+
+DocumentData::ptr_t documentOf(ColorSpace space, std::uint8_t value, Adjustment* adjustment) {
+    const ChannelSet channels = ChannelSet::standardChannels(space, true);
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize(canvas);
+    document.rw()->SetChannelSet(channels);
+    document.rw()->SetChannelType(ChannelType::UInt8);
+    auto* raster = new RasterLayer;
+    raster->SetId(1);
+    PixelPlane plane(channels, ChannelType::UInt8, canvas);
+    const std::uint8_t opaque = 255;
+    for (Channel channel : channels)
+        plane.channelReadWrite(channel)->fillRect(plane.rect(), channel == Channel::Alpha ? &opaque : &value);
+    raster->SetPlane(PlanePtr(new PixelPlane(plane)));
+    raster->SetBlendChannels(channels);
+    raster->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    Layer::ptr_t layer(raster);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    auto* adjust = new AdjustLayer;
+    adjust->SetId(2);
+    adjust->SetBlendChannels(channels);
+    adjust->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    adjust->SetAdjustment(shared_ptr<Adjustment>(adjustment));
+    Layer::ptr_t handle(adjust);
+    document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
+    return document;
+}
+
+std::uint8_t compositeAt(const DocumentData::ptr_t& document, Channel channel) {
+    cSceneGraph graph;
+    graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+    graph.Validate(false);
+    std::uint8_t value = 0;
+    getData(*graph.CompositeCache().level(0).plane().channelReadOnly(channel), {30, 30, 31, 31}, &value, 1);
+    return value;
+}
+
+TEST(AdjustLayer, GreyAndCmykDocumentsTakeBrightnessAndContrast) {
+    const auto brighter = [] {
+        auto* adjustment = new Adjustment_BrightnessContrast;
+        adjustment->SetParams({100, 0});
+        return adjustment;
+    };
+    // RGB is adjusted in place: positive brightness counts double.
+    EXPECT_EQ(compositeAt(documentOf(ColorSpace::RGB, 100, brighter()), Channel::Red), 200);
+    // Grey and CMYK go through RGB and back, so the numbers follow the profiles; what must hold is the direction.
+    EXPECT_GT(compositeAt(documentOf(ColorSpace::Gray, 100, brighter()), Channel::Gray), 150);
+    // Ink runs the other way: brighter means less of it.
+    EXPECT_LT(compositeAt(documentOf(ColorSpace::CMYK, 100, brighter()), Channel::Cyan), 60);
+}
+
+} // namespace
+} // namespace Nirax::Document
+
+namespace Nirax::Document {
+namespace {
+
+TEST(AdjustmentKinds, EveryKindWithAClassIsMadeWithItsNameAndIcon) {
+    for (const Adjustment::MenuRow& row : Adjustment::MenuRows()) {
+        const std::unique_ptr<Adjustment> made(MakeAdjustment(row.type));
+        if (row.type == Adjustment::eType::ColorBalance) {
+            EXPECT_FALSE(made);
+            continue;
+        }
+        ASSERT_TRUE(made) << row.text;
+        EXPECT_EQ(made->Type(), row.type);
+        EXPECT_TRUE(made->IconName().startsWith("adjustment/"));
+        EXPECT_FALSE(made->Name().isEmpty());
+        const std::unique_ptr<Adjustment> copy(made->Clone());
+        EXPECT_TRUE(made->IsEqualParameters(copy.get()));
+    }
+    EXPECT_EQ(std::unique_ptr<Adjustment>(MakeAdjustment(Adjustment::eType::BrightnessContrast))->Name(),
+              "BrightnessContrast");
+}
+
+} // namespace
+} // namespace Nirax::Document

@@ -1,0 +1,351 @@
+// The point adjustments through Apply: the numbers they promise, for each sample type, in place and into another
+// plane, and nothing changed outside the dirty area.
+
+#include "datastorage/transfer/ChannelTransfer.h"
+#include "document/adjustments/HueSaturation.h"
+#include "document/adjustments/LevelsCurves.h"
+#include "document/adjustments/ToneAdjustments.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace Nirax::Document {
+namespace {
+
+using namespace DataStorage;
+
+constexpr ISize planeSize{150, 100};
+constexpr IRect dirtyRect{20, 10, 140, 90};
+const ChannelSet gray{Channel::Gray}, rgb{Channel::Red, Channel::Green, Channel::Blue};
+const ChannelSet cmyk{Channel::Cyan, Channel::Magenta, Channel::Yellow, Channel::Black};
+
+/// One sample type's samples of a pixel, one a channel of the case, in the type's own units.
+using Pixel = std::vector<double>;
+
+struct TypedExample {
+    Pixel in1, out1, in2, out2;
+};
+
+struct Example {
+    const char* name;
+    std::function<Adjustment*()> make;
+    ChannelSet channels;
+    std::optional<TypedExample> u8, u16, f32;
+};
+
+template <class T>
+constexpr ChannelType typeOf() {
+    return std::is_same_v<T, std::uint8_t>    ? ChannelType::UInt8
+           : std::is_same_v<T, std::uint16_t> ? ChannelType::UInt16
+                                              : ChannelType::Float;
+}
+
+/// The left tiles are uniform in1; from x = 64 on, rows alternate between in1 and in2.
+template <class T>
+PixelPlane input(const ChannelSet& channels, const TypedExample& example) {
+    PixelPlane plane(channels, typeOf<T>(), planeSize);
+    int k = 0;
+    for (Channel channel : channels) {
+        const T first = T(example.in1[k]), second = T(example.in2[k]);
+        ++k;
+        DataChannel* data = plane.channelReadWrite(channel);
+        data->fillRect(plane.rect(), &first);
+        for (int y = 1; y < planeSize.height; y += 2)
+            data->fillRect({64, y, planeSize.width, y + 1}, &second);
+    }
+    return plane;
+}
+
+template <class T>
+T sampleAt(const PixelPlane& plane, Channel channel, IPoint at) {
+    T value{};
+    getData(*plane.channelReadOnly(channel), {at.x, at.y, at.x + 1, at.y + 1}, &value, sizeof(T));
+    return value;
+}
+
+template <class T>
+void check(const Example& example, const TypedExample& typed, bool inPlace) {
+    SCOPED_TRACE(::testing::Message() << example.name << (inPlace ? ", in place" : ", into another plane"));
+    const std::unique_ptr<Adjustment> adjustment(example.make());
+    const PixelPlane original = input<T>(example.channels, typed);
+    PixelPlane source = original;
+    PixelPlane separate(example.channels, typeOf<T>(), planeSize);
+    const T sentinel = std::is_same_v<T, float> ? T(0.125f) : T(3);
+    for (Channel channel : example.channels)
+        separate.channelReadWrite(channel)->fillRect(separate.rect(), &sentinel);
+    PixelPlane& destination = inPlace ? source : separate;
+    ChannelsDirty dirty;
+    dirty.Set(example.channels, dirtyRect);
+    BufferMgr buffers;
+    adjustment->Apply(source, destination, dirty, 0, nullptr, buffers);
+
+    const double tolerance = std::is_same_v<T, float> ? 1e-5 : 0;
+    for (IPoint at : {IPoint{30, 20}, IPoint{100, 20}, IPoint{100, 21}, IPoint{139, 89}, IPoint{20, 10}}) {
+        const bool second = at.x >= 64 && at.y % 2 == 1;
+        const Pixel& expected = second ? typed.out2 : typed.out1;
+        int k = 0;
+        for (Channel channel : example.channels)
+            EXPECT_NEAR(double(sampleAt<T>(destination, channel, at)), expected[k++], tolerance)
+                << channelName(channel) << " at " << at.x << ", " << at.y;
+    }
+    for (IPoint at : {IPoint{19, 20}, IPoint{100, 9}, IPoint{140, 21}, IPoint{100, 90}, IPoint{0, 0}}) {
+        for (Channel channel : example.channels) {
+            const T expected = inPlace ? sampleAt<T>(original, channel, at) : sentinel;
+            const T found = sampleAt<T>(destination, channel, at);
+            EXPECT_EQ(std::memcmp(&found, &expected, sizeof(T)), 0)
+                << "outside the dirty area, " << channelName(channel) << " at " << at.x << ", " << at.y;
+        }
+    }
+}
+
+Adjustment* levels(LevelsParams params) {
+    auto* adjustment = new Adjustment_Levels;
+    adjustment->SetParams(params);
+    return adjustment;
+}
+
+Adjustment* curves(CurvesParams params) {
+    auto* adjustment = new Adjustment_Curves;
+    adjustment->SetParams(params);
+    return adjustment;
+}
+
+Adjustment* brightnessContrast(float brightness, float contrast) {
+    auto* adjustment = new Adjustment_BrightnessContrast;
+    adjustment->SetParams({brightness, contrast});
+    return adjustment;
+}
+
+Adjustment* threshold(int percent) {
+    auto* adjustment = new Adjustment_Threshold;
+    adjustment->SetParams({percent});
+    return adjustment;
+}
+
+Adjustment* posterize(int step) {
+    auto* adjustment = new Adjustment_Posterize;
+    adjustment->SetParams({step, 0});
+    return adjustment;
+}
+
+Adjustment* hueSaturation(float hue, float saturation, float lightness) {
+    auto* adjustment = new Adjustment_HueSaturation;
+    Adjustment_HueSaturation::sParams params;
+    params.ranges[0].hue = hue;
+    params.ranges[0].saturation = saturation;
+    params.ranges[0].lightness = lightness;
+    adjustment->SetParams(params);
+    return adjustment;
+}
+
+CurvesParam spline(std::vector<PointT<float>> points) {
+    return {true, std::move(points), {}};
+}
+
+const float nan = std::nanf("");
+const float pi = 3.14159265f;
+
+const Example examples[] = {
+    {"invert", [] { return new Adjustment_Invert; }, gray, TypedExample{{200}, {55}, {0}, {255}},
+     TypedExample{{1000}, {64535}, {65535}, {0}}, TypedExample{{0.25}, {0.75}, {1.5}, {-0.5}}},
+    {"threshold 50 on grey", [] { return threshold(50); }, gray, TypedExample{{128}, {255}, {127}, {0}},
+     TypedExample{{32768}, {65535}, {32767}, {0}}, TypedExample{{0.5}, {0}, {nan}, {1}}},
+    {"threshold 50 on RGB weighs luminosity", [] { return threshold(50); }, rgb,
+     TypedExample{{255, 0, 0}, {0, 0, 0}, {128, 128, 128}, {255, 255, 255}},
+     TypedExample{{65535, 0, 0}, {0, 0, 0}, {32768, 32768, 32768}, {65535, 65535, 65535}},
+     TypedExample{{1, 0, 0}, {0, 0, 0}, {0.6, 0.6, 0.6}, {1, 1, 1}}},
+    {"threshold 0 needs a luminosity of 1", [] { return threshold(0); }, rgb,
+     TypedExample{{1, 0, 0}, {0, 0, 0}, {4, 0, 0}, {255, 255, 255}}, std::nullopt, std::nullopt},
+    {"levels with equal input points splits at the point",
+     [] {
+         return levels({{Channel::Gray, {0.5f, 0.5f, 1, 0, 1}}});
+     },
+     gray, TypedExample{{127}, {0}, {128}, {255}}, TypedExample{{32000}, {0}, {34000}, {65535}},
+     TypedExample{{0.4}, {0}, {0.6}, {1}}},
+    {"levels: the composite follows the channel's own record",
+     [] {
+         return levels({{Channel::None, {0, 0.5f, 1, 0, 1}}, {Channel::Gray, {0, 1, 1, 0, 0.5f}}});
+     },
+     gray, TypedExample{{255}, {255}, {0}, {0}}, std::nullopt, std::nullopt},
+    {"levels 16-bit interpolate in 32nds",
+     [] {
+         return levels({{Channel::Gray, {0, 1, 1, 0.5f, 1}}});
+     },
+     gray, std::nullopt, TypedExample{{64}, {32768 + 31}, {65535}, {65535}}, std::nullopt},
+    {"levels: gamma 10 is taken, float inputs outside 0..1 are clamped",
+     [] {
+         return levels({{Channel::Gray, {0, 1, 10, 0, 1}}});
+     },
+     gray, TypedExample{{0}, {0}, {255}, {255}}, std::nullopt, TypedExample{{-3}, {0}, {nan}, {0}}},
+    {"levels: a gamma that is not a positive number leaves the mid-tones linear",
+     [] {
+         return levels({{Channel::Gray, {0, 1, nan, 0, 0.5f}}, {Channel::Red, {0, 1, -2, 0, 0.5f}}});
+     },
+     gray, TypedExample{{255}, {128}, {100}, {50}}, std::nullopt, TypedExample{{1}, {0.5}, {0.5}, {0.25}}},
+    {"curves: the two-point line is clamped below the first point",
+     [] {
+         return curves({{Channel::Gray, spline({{0.5f, 0}, {0.563f, 1}})}});
+     },
+     gray, TypedExample{{127}, {0}, {200}, {255}}, TypedExample{{30000}, {0}, {60000}, {65535}},
+     TypedExample{{0.45}, {0}, {0.9}, {1}}},
+    {"curves: composite after the channel's curve, identity channels take the composite",
+     [] {
+         return curves({{Channel::None, spline({{0, 1}, {1, 0}})},
+                        {Channel::Red, spline({{0, 0}, {1, 0.5f}})},
+                        {Channel::Green, {}},
+                        {Channel::Blue, {}}});
+     },
+     rgb, TypedExample{{255, 255, 0}, {127, 0, 255}, {0, 0, 255}, {255, 255, 0}},
+     TypedExample{{65535, 65535, 0}, {32767, 0, 65535}, {0, 0, 65535}, {65535, 65535, 0}},
+     TypedExample{{1, 1, 0}, {0.5, 0, 1}, {0, 0, 1}, {1, 1, 0}}},
+    {"brightness -200 darkens grey to 0", [] { return brightnessContrast(-200, 0); }, gray,
+     TypedExample{{200}, {0}, {17}, {0}}, TypedExample{{40000}, {0}, {5}, {0}}, TypedExample{{0.7}, {0}, {1}, {0}}},
+    {"brightness -200 gives CMYK full ink", [] { return brightnessContrast(-200, 0); }, cmyk,
+     TypedExample{{0, 10, 200, 255}, {255, 255, 255, 255}, {7, 7, 7, 7}, {255, 255, 255, 255}},
+     TypedExample{{0, 10, 200, 65535}, {65535, 65535, 65535, 65535}, {7, 7, 7, 7}, {65535, 65535, 65535, 65535}},
+     TypedExample{{0, 0.1, 0.2, 1}, {1, 1, 1, 1}, {0.5, 0.5, 0.5, 0.5}, {1, 1, 1, 1}}},
+    {"contrast -200 gives mid-range", [] { return brightnessContrast(0, -200); }, gray,
+     TypedExample{{0}, {127}, {255}, {127}}, TypedExample{{0}, {32767}, {65535}, {32767}},
+     TypedExample{{0}, {0.5}, {1}, {0.5}}},
+    {"brightness +100 doubles grey", [] { return brightnessContrast(100, 0); }, gray,
+     TypedExample{{100}, {200}, {200}, {255}}, TypedExample{{1000}, {2000}, {40000}, {65535}},
+     TypedExample{{0.25}, {0.5}, {0.75}, {1}}},
+    {"posterize rounds to the step, halves up", [] { return posterize(32); }, gray, TypedExample{{16}, {32}, {15}, {0}},
+     TypedExample{{40015}, {40000}, {40016}, {40032}}, std::nullopt},
+    {"posterize clamps at the maximum", [] { return posterize(32); }, gray, TypedExample{{240}, {255}, {239}, {224}},
+     std::nullopt, TypedExample{{0.95}, {1}, {16.0 / 255}, {32.0 / 255}}},
+    {"hue/saturation: lightness lifts grey and keeps black grey", [] { return hueSaturation(1, 0.5f, 0.2f); }, rgb,
+     std::nullopt, std::nullopt, TypedExample{{0.5, 0.5, 0.5}, {0.7, 0.7, 0.7}, {0, 0, 0}, {0.2, 0.2, 0.2}}},
+    {"hue/saturation keeps the intensity", [] { return hueSaturation(pi, 0, 0); }, rgb, std::nullopt, std::nullopt,
+     TypedExample{{1, 0, 0}, {0, 0.5, 0.5}, {0.3, 0.3, 0.3}, {0.3, 0.3, 0.3}}},
+};
+
+class AdjustmentExamples : public ::testing::TestWithParam<Example> {};
+
+TEST_P(AdjustmentExamples, ApplyGivesThePromisedSamplesInsideTheDirtyAreaOnly) {
+    const Example& example = GetParam();
+    for (bool inPlace : {true, false}) {
+        if (example.u8)
+            check<std::uint8_t>(example, *example.u8, inPlace);
+        if (example.u16)
+            check<std::uint16_t>(example, *example.u16, inPlace);
+        if (example.f32)
+            check<float>(example, *example.f32, inPlace);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AdjustmentExamples, ::testing::ValuesIn(examples),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(AdjustmentTables, TheCacheIsRebuiltForAnotherSampleTypeAndForAChange) {
+    Adjustment_Curves adjustment;
+    adjustment.SetParams({{Channel::Gray, spline({{0, 1}, {1, 0}})}});
+    BufferMgr buffers;
+    ChannelsDirty dirty;
+    dirty.Set(gray, IRect(planeSize));
+    PixelPlane narrow(gray, ChannelType::UInt8, planeSize), wide(gray, ChannelType::UInt16, planeSize);
+    adjustment.Apply(narrow, narrow, dirty, 0, nullptr, buffers);
+    adjustment.Apply(wide, wide, dirty, 0, nullptr, buffers);
+    EXPECT_EQ(sampleAt<std::uint8_t>(narrow, Channel::Gray, {5, 5}), 255);
+    EXPECT_EQ(sampleAt<std::uint16_t>(wide, Channel::Gray, {5, 5}), 65535);
+
+    // A change of the curve is seen, though the cache's name and size stay.
+    adjustment.SetParams({{Channel::Gray, spline({{0, 0.5f}, {1, 0}})}});
+    adjustment.Apply(wide, wide, dirty, 0, nullptr, buffers);
+    EXPECT_EQ(sampleAt<std::uint16_t>(wide, Channel::Gray, {5, 5}), 0);
+    adjustment.Apply(narrow, narrow, dirty, 0, nullptr, buffers);
+    EXPECT_EQ(sampleAt<std::uint8_t>(narrow, Channel::Gray, {5, 5}), 0);
+}
+
+TEST(AdjustmentTables, SplinesSolveTheNaturalSystemAndStayInsideTheirRange) {
+    const std::vector<float> m = splineDerivatives({{0, 0}, {0.25f, 0.4f}, {0.5f, 0.5f}, {0.75f, 0.6f}, {1, 1}});
+    ASSERT_EQ(m.size(), 5u);
+    EXPECT_NEAR(m[1], -7.2f, 1e-4f);
+    EXPECT_NEAR(m[2], 0.0f, 1e-4f);
+    EXPECT_NEAR(m[3], 7.2f, 1e-4f);
+
+    // Points out of order, doubled or outside 0..1, as a grey point may leave them, still give a whole table.
+    const std::vector<std::uint8_t> table =
+        splineTable<std::uint8_t>({{0.7f, 0.2f}, {0.3f, 0.9f}, {0.3f, 0.1f}, {1.5f, -1}, {nan, 0.5f}});
+    EXPECT_EQ(table.size(), 256u);
+    EXPECT_EQ(table[0], 128); // the first point, (0, 0.5), holds below the rest
+    EXPECT_EQ(table[255], 0);
+
+    // Three points from x > 0: the entries below the first hold its level.
+    const std::vector<std::uint16_t> late = splineTable<std::uint16_t>({{0.2f, 0.3f}, {0.5f, 0.5f}, {0.9f, 0.6f}});
+    EXPECT_EQ(late[0], 19661);
+    EXPECT_EQ(late[818], 19661);
+    EXPECT_EQ(late[4095], 39321);
+}
+
+TEST(AdjustmentTables, NormalisedMapsKeepCompositesWithEveryChannelAndDropIdentities) {
+    CurvesParams withComposite{{Channel::None, spline({{0, 1}, {1, 0}})}};
+    NormalizeCurvesParams(rgb, withComposite);
+    EXPECT_EQ(withComposite.size(), 4u);
+    CurvesParams identities{{Channel::None, {}}, {Channel::Red, {}}, {Channel::Green, spline({{0, 1}, {1, 0}})}};
+    NormalizeCurvesParams(rgb, identities);
+    ASSERT_EQ(identities.size(), 1u);
+    EXPECT_EQ(identities.begin()->first, Channel::Green);
+}
+
+TEST(Posterize, OnePassRemovesSpecksAndLinesButKeepsRisingDiagonals) {
+    Adjustment_Posterize adjustment;
+    adjustment.SetParams({1, 1});
+    BufferMgr buffers;
+    ChannelsDirty dirty;
+    dirty.Set(gray, IRect(planeSize));
+    PixelPlane plane(gray, ChannelType::UInt8, planeSize);
+    DataChannel* data = plane.channelReadWrite(Channel::Gray);
+    const std::uint8_t flat = 64, speck = 0;
+    data->fillRect(plane.rect(), &flat);
+    data->fillRect({10, 10, 11, 11}, &speck); // a speck
+    data->fillRect({70, 20, 71, 40}, &speck); // a vertical line
+    for (int i = 0; i < 100; ++i)             // a line rising from lower left to upper right, edge to edge
+        data->fillRect({50 + i, 99 - i, 51 + i, 100 - i}, &speck);
+    data->fillRect({0, 50, 1, 51}, &speck); // on the plane's edge
+    adjustment.Apply(plane, plane, dirty, 0, nullptr, buffers);
+    EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {10, 10}), 64);
+    EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {70, 30}), 64);
+    EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {103, 46}), 0);
+    EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {0, 50}), 0);
+}
+
+TEST(HueSaturation, RangesRiseAndFallOverTheirSoftEdges) {
+    Adjustment_HueSaturation::sParams params;
+    params.ranges[1].hue = 1;
+    Adjustment_HueSaturation::Shifts shifts;
+    Adjustment_HueSaturation::Create(params, shifts);
+    for (auto [entry, weight] :
+         {std::pair{32, 0.0f}, {64, 0.25f}, {128, 1.0f}, {256, 0.5f}, {288, 0.125f}, {320, 0.0f}})
+        EXPECT_NEAR(shifts.entries[entry][0], weight, 1e-5f) << "entry " << entry;
+    EXPECT_TRUE(Adjustment_HueSaturation::sParams().isEmpty());
+}
+
+TEST(AdjustmentFormats, ThresholdKeepsGreyAndLabProfilesAndBrightnessAsksForRGB) {
+    const ProfilePtr own(new CMM::cProfile);
+    for (const ChannelSet& kept : {gray, ChannelSet::standardChannels(ColorSpace::Lab, true)}) {
+        ChannelSet channels = kept;
+        ChannelType type = ChannelType::UInt16;
+        ProfilePtr profile = own;
+        Adjustment_Threshold().MakeOriginDataFormat(channels, type, profile);
+        EXPECT_EQ(channels, kept);
+        EXPECT_EQ(profile.get(), own.get());
+    }
+    ChannelSet channels = ChannelSet::standardChannels(ColorSpace::CMYK, true);
+    ChannelType type = ChannelType::UInt16;
+    ProfilePtr profile = own;
+    Adjustment_Threshold().MakeOriginDataFormat(channels, type, profile);
+    EXPECT_EQ(channels, ChannelSet::standardChannels(ColorSpace::RGB, true));
+    EXPECT_FALSE(profile);
+    channels = gray;
+    Adjustment_HueSaturation().MakeOriginDataFormat(channels, type, profile);
+    EXPECT_EQ(channels, rgb);
+    EXPECT_EQ(type, ChannelType::Float);
+}
+
+} // namespace
+} // namespace Nirax::Document

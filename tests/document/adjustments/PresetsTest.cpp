@@ -1,0 +1,134 @@
+// Preset files of Levels and Curves, and the points that auto levels picks.
+
+#include "document/adjustments/Presets.h"
+#include "settings/SettingsXML.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Nirax::Document {
+namespace {
+
+using namespace DataStorage;
+
+template <class Store>
+SmartPtr<typename Store::Preset> preset(ColorSpace space, std::map<Channel, typename Store::Param> params) {
+    SmartPtr<typename Store::Preset> made(new typename Store::Preset);
+    made->colorSpace = space;
+    made->params = std::move(params);
+    return made;
+}
+
+TEST(Presets, SavedRemovedAndReloadedPresetsEqualTheStore) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("levels.presets");
+    {
+        LevelsPresets store(path);
+        store.Add("b", preset<LevelsPresets>(ColorSpace::RGB, {{Channel::Red, {0.1f, 0.9f, 10, 0, 1}}}));
+        store.Add("A", preset<LevelsPresets>(ColorSpace::Gray, {{Channel::Gray, {0, 1, 0.5f, 0.2f, 1}}}));
+        store.Add("c", preset<LevelsPresets>(ColorSpace::RGB, {{Channel::None, {0.2f, 0.8f, 1, 0, 1}},
+                                                               {Channel::Green, {0, 0.5f, 1, 0, 1}}}));
+        store.Add("gone", preset<LevelsPresets>(ColorSpace::Gray, {{Channel::Gray, {0.5f, 1, 1, 0, 1}}}));
+        EXPECT_TRUE(store.Save());
+        store.Remove("gone");
+        store.Add("c", preset<LevelsPresets>(ColorSpace::RGB, {{Channel::Green, {0, 0.5f, 1, 0, 1}}}));
+    } // written again as it goes: neither the removed preset nor the dropped channel may come back
+    LevelsPresets loaded(path);
+    ASSERT_EQ(loaded.presets().size(), 3u);
+    auto it = loaded.presets().begin();
+    EXPECT_EQ(it->first, "A");
+    EXPECT_EQ((++it)->first, "b");
+    // Gamma 10, which the panel offers, survives loading.
+    EXPECT_EQ(it->second->params.at(Channel::Red), (LevelsParam{0.1f, 0.9f, 10, 0, 1}));
+    const auto& c = (++it)->second->params;
+    EXPECT_EQ(c.size(), 1u);
+    EXPECT_EQ(c.count(Channel::None), 0u);
+    EXPECT_FALSE(loaded.isModified());
+}
+
+TEST(Presets, CurvesKeepPointsUpToTheFirstOutOfOrderOne) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("curves.presets");
+    {
+        CurvesPresets store(path);
+        store.Add("bent",
+                  preset<CurvesPresets>(ColorSpace::RGB,
+                                        {{Channel::Red, {true, {{0, 0}, {0.5f, 0.8f}, {0.4f, 0.9f}, {1, 1}}, {}}},
+                                         {Channel::Blue, {false, {}, {0, 0.25f, 1}}}}));
+        store.Add("diagonal", preset<CurvesPresets>(ColorSpace::RGB, {{Channel::Red, {true, {{0, 0}, {1, 1}}, {}}}}));
+    }
+    CurvesPresets loaded(path);
+    ASSERT_EQ(loaded.presets().size(), 1u);
+    const auto& params = loaded.presets().at("bent")->params;
+    EXPECT_EQ(params.at(Channel::Red).points.size(), 2u);
+    EXPECT_EQ(params.at(Channel::Blue).curve, (std::vector<float>{0, 0.25f, 1}));
+}
+
+TEST(Presets, NamesAndSignals) {
+    const QTemporaryDir folder;
+    LevelsPresets store(folder.filePath("levels.presets"));
+    QSignalSpy spy(&store, &PresetsBase::changed);
+    store.Add("Custom1", preset<LevelsPresets>(ColorSpace::Gray, {{Channel::Gray, {0.5f, 1, 1, 0, 1}}}));
+    store.Add("Custom3", preset<LevelsPresets>(ColorSpace::Gray, {{Channel::Gray, {0.5f, 1, 1, 0, 1}}}));
+    EXPECT_EQ(store.GenPresetName(), "Custom2");
+    EXPECT_EQ(store.GenPresetName(), "Custom4");
+    store.Remove("nothing");
+    store.Remove("Custom1");
+    ASSERT_EQ(spy.count(), 3);
+    EXPECT_EQ(spy.at(2).at(1).toInt(), int(PresetsBase::Removed));
+}
+
+HistogramData::Statistic statistic(Channel id, std::vector<int> bins) {
+    HistogramData::Statistic s;
+    s.SetId(id);
+    s.bins = std::move(bins);
+    return s;
+}
+
+TEST(AutoLevels, ClipsTheRequestedShareAndSharesPointsForMonochromatic) {
+    std::vector<int> bins(256, 0);
+    bins[0] = 400, bins[1] = 300, bins[2] = 200, bins[3] = 150, bins[128] = 1000000 - 1050;
+    AutoLevelsParam perChannel;
+    perChannel.algorithm = 2;
+    LevelsParams params;
+    perChannel.ToParams(ChannelSet{Channel::Gray}, {statistic(Channel::Gray, bins)}, params);
+    EXPECT_FLOAT_EQ(params[Channel::Gray].SrcDark, 3.0f / 256);
+    EXPECT_FLOAT_EQ(params[Channel::Gray].SrcLight, 128.0f / 256);
+
+    params.clear();
+    perChannel.ToParams(ChannelSet{Channel::Gray}, {statistic(Channel::Gray, std::vector<int>(256, 0))}, params);
+    EXPECT_FLOAT_EQ(params[Channel::Gray].SrcDark, 0);
+    EXPECT_FLOAT_EQ(params[Channel::Gray].SrcLight, 255.0f / 256);
+
+    // Black points 0.1, 0.2, 0.3 of 10 bins become one weighted point.
+    const auto at = [](int bin) {
+        std::vector<int> b(10, 0);
+        b[bin] = 100000;
+        return b;
+    };
+    const ChannelSet rgb{Channel::Red, Channel::Green, Channel::Blue};
+    params.clear();
+    AutoLevelsParam().ToParams(
+        rgb, {statistic(Channel::Red, at(1)), statistic(Channel::Green, at(2)), statistic(Channel::Blue, at(3))},
+        params);
+    for (Channel channel : rgb)
+        EXPECT_NEAR(params[channel].SrcDark, 0.181f, 1e-5f);
+}
+
+TEST(AutoLevels, OptionsReadTheSettingsDefaultsWhenAbsent) {
+    const QTemporaryDir folder;
+    SettingsXML settings(folder.filePath("options.xml"));
+    AutoLevelsParam read;
+    AutoLevelsParam::RestoreParameters(settings, read);
+    EXPECT_EQ(read.algorithm, 2);
+    AutoLevelsParam written;
+    written.shadowsClip = 0.5f;
+    AutoLevelsParam::SaveParameters(settings, written);
+    AutoLevelsParam::RestoreParameters(settings, read);
+    EXPECT_EQ(read, written);
+}
+
+} // namespace
+} // namespace Nirax::Document

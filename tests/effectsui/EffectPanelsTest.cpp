@@ -1,0 +1,290 @@
+// The effect panels on a real workspace: one undo step for a real change, none for a change undone or cancelled,
+// defaults, the effects menu, and every panel in both themes at two scales with nothing clipped.
+
+#include "effectsui/EffectPanels.h"
+#include "document/Fixtures.h"
+#include "document/LayerCombiner.h"
+#include "document/LayerEffects.h"
+#include "document/WorkSpace.h"
+#include "effectsui/BlendModeBox.h"
+#include "effectsui/EffectsMenu.h"
+#include "gui/ColorWidget.h"
+#include "gui/Param.h"
+#include "style/StyleManager.h"
+#include "support/English.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Nirax::Document {
+namespace {
+
+using eType = LayerEffect::eType;
+
+/// A workspace whose only layer holds one effect of the type, committed.
+class PanelTest : public testing::Test {
+protected:
+    void open(eType type) {
+        workspace = std::make_unique<WorkSpace>();
+        workspace->SetDocuments(Fixture::single(Fixture::oneLayerDocument({64, 64})), "panels", true);
+        workspace->BeginTransaction("Add", {}, BusyCommand);
+        ASSERT_EQ(workspace->AddLayerEffect(1, CreateLayerEffect(int(type)), -1), 0);
+        workspace->Commit();
+    }
+
+    const Layer* layer() const { return workspace->Document()->GetLayer(1).get(); }
+    const LayerEffect* effect() const { return layer()->GetEffects().front().get(); }
+
+    /// A panel made through the effect, as a host makes it, and started.
+    std::unique_ptr<QWidget> startPanel() {
+        context = {layer(), 0};
+        std::unique_ptr<QWidget> panel(effect()->MakePropertyUI(&context));
+        if (panel)
+            QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, workspace.get()));
+        return panel;
+    }
+
+    static void accept(QWidget* panel, bool ok) { QMetaObject::invokeMethod(panel, "accept", Q_ARG(bool, ok)); }
+
+    /// The first visible parameter row that edits the effect itself.
+    static GUI::Param* firstParam(QWidget* panel) {
+        for (GUI::Param* param : panel->findChildren<GUI::Param*>())
+            if (param->isVisibleTo(panel) && param->objectName() != "slOpacity")
+                return param;
+        return panel->findChild<GUI::Param*>("slOpacity");
+    }
+
+    /// One step with the keyboard in the row's spin box, as a user makes it.
+    static void step(GUI::Param* param, Qt::Key key) {
+        param->spinBox()->setFocus();
+        QTest::keyClick(param->spinBox(), key);
+    }
+
+    static void SetUpTestSuite() {
+        Nirax::Test::installEnglish();
+        InstallEffectPanels();
+    }
+
+    std::unique_ptr<WorkSpace> workspace;
+    LayerEffect::DataPointers context;
+};
+
+class EveryPanel : public PanelTest, public testing::WithParamInterface<eType> {};
+
+TEST_P(EveryPanel, AcceptingARealChangeAddsOneStepAndAnythingElseNone) {
+    open(GetParam());
+    const DocumentData* before = workspace->Document().get();
+
+    // Edit and accept: one step, which undo takes back.
+    {
+        std::unique_ptr<QWidget> panel = startPanel();
+        ASSERT_TRUE(panel);
+        panel->show();
+        GUI::Param* param = firstParam(panel.get());
+        ASSERT_TRUE(param) << panel->objectName().toStdString();
+        step(param, Qt::Key_Down);
+        EXPECT_TRUE(workspace->IsInTransaction());
+        EXPECT_FALSE(effect()->IsEqualParameters(before->GetLayer(1)->GetEffects().front().get()));
+        accept(panel.get(), true);
+    }
+    EXPECT_FALSE(workspace->IsInTransaction());
+    const DocumentData* edited = workspace->Document().get();
+    EXPECT_NE(edited, before);
+    workspace->Undo();
+    EXPECT_EQ(workspace->Document().get(), before);
+    workspace->Redo();
+    EXPECT_EQ(workspace->Document().get(), edited);
+
+    // Edit back, or cancel: no step.
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back ? "edited back" : "cancelled");
+        std::unique_ptr<QWidget> panel = startPanel();
+        panel->show();
+        GUI::Param* param = firstParam(panel.get());
+        step(param, Qt::Key_Down);
+        if (back)
+            step(param, Qt::Key_Up); // the value the effect held when the panel opened
+        accept(panel.get(), back);
+        EXPECT_EQ(workspace->Document().get(), edited);
+        EXPECT_FALSE(workspace->IsInTransaction());
+    }
+
+    // Opening and closing untouched writes nothing either.
+    std::unique_ptr<QWidget> panel = startPanel();
+    accept(panel.get(), true);
+    EXPECT_EQ(workspace->Document().get(), edited);
+}
+
+TEST_P(EveryPanel, DefaultRestoresTheRecordAndHandlersWaitForStart) {
+    open(GetParam());
+    const DocumentData* before = workspace->Document().get();
+    context = {layer(), 0};
+    std::unique_ptr<QWidget> panel(effect()->MakePropertyUI(&context));
+    panel->show();
+    // Before start there is no workspace: a change does nothing.
+    step(firstParam(panel.get()), Qt::Key_Down);
+    EXPECT_EQ(workspace->Document().get(), before);
+
+    QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, workspace.get()));
+    step(firstParam(panel.get()), Qt::Key_Down);
+    QTest::mouseClick(panel->findChild<QPushButton*>("btnDefault"), Qt::LeftButton);
+    const shared_ptr<LayerEffect> fresh = CreateLayerEffect(int(GetParam()));
+    EXPECT_TRUE(effect()->IsEqualParameters(fresh.get()));
+    accept(panel.get(), true);
+    EXPECT_EQ(workspace->Document().get(), before) << "the defaults are what the effect held";
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, EveryPanel,
+                         testing::Values(eType::Emboss, eType::ColorOverlay, eType::DropShadow, eType::InnerShadow,
+                                         eType::Satin, eType::OuterGlow, eType::InnerGlow, eType::ColorStroke,
+                                         eType::Bevel, eType::Scarf),
+                         [](const testing::TestParamInfo<eType>& info) {
+                             return QString(LayerEffect::TypeText(int(info.param))).remove(' ').toStdString();
+                         });
+
+TEST_F(PanelTest, ControlsWriteTheirFieldsAndTheBlendModeTheCombiner) {
+    open(eType::ColorStroke);
+    std::unique_ptr<QWidget> panel = startPanel();
+    panel->show();
+    auto* position = panel->findChild<QComboBox*>("cbPosition");
+    ASSERT_TRUE(position);
+    EXPECT_EQ(position->currentText(), "Center");
+    position->setCurrentIndex(2); // "Outer"
+    auto* modes = panel->findChild<QComboBox*>("cbBlendMode");
+    EXPECT_EQ(modes->findData(int(LayerCombiner::eMode::PassThrough)), -1);
+    EXPECT_EQ(modes->findData(int(LayerCombiner::eMode::Dissolve)), -1);
+    modes->setCurrentIndex(modes->findData(int(LayerCombiner::eMode::Multiply)));
+    auto* opacity = panel->findChild<GUI::Param*>("slOpacity");
+    opacity->setValue(50);
+
+    const auto* stroke = dynamic_cast<const ColorStroke*>(effect());
+    ASSERT_TRUE(stroke);
+    EXPECT_EQ(stroke->params.position, 2);
+    EXPECT_EQ(stroke->params.combiner->Mode(), LayerCombiner::eMode::Multiply);
+    EXPECT_FLOAT_EQ(stroke->params.combiner->OpacityCoeff(), 0.5f);
+    EXPECT_NE(dynamic_cast<const ColorStroke::StrokeCombiner*>(stroke->params.combiner.get()), nullptr)
+        << "a private copy of the stroke's combiner stays a stroke combiner";
+    accept(panel.get(), true);
+    EXPECT_TRUE(workspace->CanUndo());
+}
+
+TEST_F(PanelTest, ReliefPanelsAreTitledByKindAndKeepTheirPosition) {
+    const struct {
+        eType type;
+        const char* title;
+        int position;
+    } rows[] = {{eType::Emboss, "BaseEmboss", 1}, {eType::Bevel, "Bevel", 0}, {eType::Scarf, "Scarf", 2}};
+    for (const auto& row : rows) {
+        open(row.type);
+        std::unique_ptr<QWidget> panel = startPanel();
+        EXPECT_EQ(panel->findChild<QGroupBox*>("groupBox")->title(), row.title);
+        EXPECT_FALSE(panel->findChild<QComboBox*>("cbPosition")->isVisibleTo(panel.get()));
+        panel->findChild<GUI::Param*>("slSize")->setValue(33);
+        QTest::mouseClick(panel->findChild<QPushButton*>("btnDefault"), Qt::LeftButton);
+        EXPECT_EQ(dynamic_cast<const BaseEmboss*>(effect())->params.position, row.position);
+        accept(panel.get(), false);
+    }
+}
+
+TEST(EffectsMenu, FillsTheTenEffectsInTheirOrderAndRenamesOnlyThem) {
+    QMenu menu;
+    menu.addAction("Foreign")->setData(42);
+    EffectsMenu::Fill(&menu);
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << (action->isSeparator() ? "-" : action->text() + ":" + action->data().toString());
+    EXPECT_EQ(texts.join(' ').toStdString(), "Emboss:0 Bevel:8 Scarf:9 - Inner Glow:6 Outer Glow:5 - Color Overlay:1 - "
+                                             "Drop Shadow:2 Inner Shadow:3 - Satin:4 Color Stroke:7");
+    QAction* foreign = menu.addAction("Foreign");
+    foreign->setData("x");
+    menu.actions().front()->setText("changed");
+    EffectsMenu::Retranslate(&menu);
+    EXPECT_EQ(menu.actions().front()->text(), "Emboss");
+    EXPECT_EQ(foreign->text(), "Foreign");
+}
+
+TEST(BlendModeBox, ListsTheModesAndAddsPassThroughOnRequest) {
+    QComboBox box;
+    ModesToComboBox(&box, false, true, LayerCombiner::eMode::Normal);
+    EXPECT_EQ(box.count(), 19);
+    EXPECT_EQ(box.currentData().toInt(), int(LayerCombiner::eMode::Normal));
+    ModesToComboBox(&box, false, true, LayerCombiner::eMode::Multiply);
+    EXPECT_EQ(box.count(), 19);
+    EXPECT_EQ(box.currentData().toInt(), int(LayerCombiner::eMode::Multiply));
+    ModesToComboBox(&box, true, true, LayerCombiner::eMode::PassThrough);
+    EXPECT_EQ(box.count(), 21);
+    EXPECT_EQ(box.property("typeTag").toString(), "BLEND_PassThrough");
+    EXPECT_EQ(box.currentIndex(), 0);
+    ModesToComboBox(&box, false, true, LayerCombiner::eMode::Screen);
+    EXPECT_EQ(box.count(), 19);
+    EXPECT_EQ(box.currentData().toInt(), int(LayerCombiner::eMode::Screen));
+    box.setItemText(0, "changed");
+    RetranslateModes(&box);
+    EXPECT_EQ(box.itemText(0), LayerCombiner::ModeText(LayerCombiner::eMode::Normal));
+    EXPECT_TRUE(box.itemText(1).isEmpty()) << "a separator keeps no text";
+}
+
+/// Every text fits its control, and no hint shows a raw key.
+void expectNothingClipped(const QWidget& panel) {
+    for (const QWidget* widget : panel.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        EXPECT_FALSE(widget->statusTip().startsWith("HINT_")) << widget->objectName().toStdString();
+        const QRect inside = widget->parentWidget()->rect();
+        EXPECT_TRUE(inside.contains(widget->geometry())) << widget->objectName().toStdString();
+        if (!(qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)))
+            continue;
+        const QString text = widget->property("text").toString();
+        EXPECT_GE(widget->width(), widget->fontMetrics().horizontalAdvance(text)) << qPrintable(text);
+        EXPECT_GE(widget->height(), widget->fontMetrics().height()) << qPrintable(text);
+    }
+}
+
+TEST_F(PanelTest, EveryPanelFitsInBothThemesAtBothScales) {
+    using Style::StyleManager;
+    for (const EffectPanelType& row : EffectPanelTypes()) {
+        open(row.type);
+        for (const char* theme : {Style::defaultStyleName, Style::darkStyleName})
+            for (const int scale : {1, 2}) {
+                SCOPED_TRACE(testing::Message()
+                             << LayerEffect::TypeText(int(row.type)) << " " << theme << " " << scale);
+                StyleManager::applyStyle(StyleManager::createStyle(theme), scale);
+                std::unique_ptr<QWidget> panel = startPanel();
+                panel->show();
+                QTest::qWait(0);
+                panel->resize(panel->sizeHint());
+                QApplication::processEvents();
+                expectNothingClipped(*panel);
+                if (const QString folder = qEnvironmentVariable("VIRN_SCREENSHOTS"); !folder.isEmpty())
+                    panel->grab().save(
+                        QString("%1/%2-%3-%4.png")
+                            .arg(folder, QString(LayerEffect::TypeText(int(row.type))).remove(' '), theme)
+                            .arg(scale * 100));
+                accept(panel.get(), false);
+            }
+    }
+    // And the layer's blending panel.
+    for (const char* theme : {Style::defaultStyleName, Style::darkStyleName})
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "blending " << theme << " " << scale);
+            StyleManager::applyStyle(StyleManager::createStyle(theme), scale);
+            std::unique_ptr<QWidget> panel(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer())));
+            QMetaObject::invokeMethod(panel.get(), "start", Q_ARG(Nirax::Document::WorkSpace*, workspace.get()));
+            panel->show();
+            QTest::qWait(0);
+            panel->resize(panel->sizeHint());
+            QApplication::processEvents();
+            expectNothingClipped(*panel);
+            if (const QString folder = qEnvironmentVariable("VIRN_SCREENSHOTS"); !folder.isEmpty())
+                panel->grab().save(QString("%1/Blending-%2-%3.png").arg(folder, theme).arg(scale * 100));
+            accept(panel.get(), false);
+        }
+    StyleManager::applyStyle(StyleManager::createStyle(Style::defaultStyleName), 1);
+}
+
+} // namespace
+} // namespace Nirax::Document

@@ -1,0 +1,156 @@
+// What the Fujifilm, Panasonic, Kodak and Mamiya readers share: each claims its own files and no other's, the
+// registry opens them by their extensions before the TIFF reader, and the real files of the samples give their
+// metadata and a preview or a clear error.
+#include "fileformat/RawLoad.h"
+#include "fileformat/raw/dng/FileFormatDng.h"
+#include "fileformat/raw/kdc/FileFormatKdc.h"
+#include "fileformat/raw/mos/FileFormatMos.h"
+#include "fileformat/raw/raf/FileFormatRaf.h"
+#include "fileformat/raw/rw2/FileFormatRw2.h"
+#include "fileformat/raw/srw/FileFormatSrw.h"
+#include "fileformat/shared/RawCameras.h"
+#include "fileformat/shared/RawWriter.h"
+#include "fileformat/shared/SrwWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace Nirax::Test {
+namespace {
+
+using namespace FileFormat;
+
+TEST(RawFamily, EachFileIsClaimedByItsOwnClassOnly) {
+    const FileFormatKdc kdc;
+    const FileFormatMos mos;
+    const FileFormatRaf raf;
+    const FileFormatRw2 rw2;
+    const FileFormatSRW srw;
+    const FileFormatBase* const classes[] = {&kdc, &mos, &raf, &rw2, &srw};
+    Rw2Spec bigRw2;
+    bigRw2.big = true;
+    bigRw2.param = 0;
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const FileFormatBase* owner;
+    };
+    const Case cases[] = {
+        {"KDC", kdcFile(KdcSpec{}), &kdc},
+        {"MOS", mosFile(MosSpec{}), &mos},
+        {"RAF", rafFile(RafSpec{}), &raf},
+        {"RW2, little-endian", rw2File(Rw2Spec{}), &rw2},
+        {"RW2, big-endian", rw2File(bigRw2), &rw2},
+        {"SRW", srwFile(SrwSpec{}), &srw},
+        {"plain TIFF", tiffContainer({RawFields(false), {QByteArray(16, '\0')}, false}, {}), nullptr},
+        {"RAF in other case", QByteArray("FujiFilm") + QByteArray(200, '\0'), nullptr},
+        {"shorter than any signature", "FUJI", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const FileFormatBase* format : classes) {
+            MemoryDevice memory(c.file);
+            EXPECT_EQ(format->CanLoadFile(&memory.buffer), format == c.owner) << format->Extension();
+            if (format != c.owner) {
+                EXPECT_EQ(format->LastError(), "Bad File Format");
+            }
+        }
+    }
+}
+
+TEST(RawFamily, TheRegistryOpensThemByExtensionBeforeTiff) {
+    QTemporaryDir folder;
+    FileFormatManager manager{false, false, true, true, false};
+    KdcSpec kdc;
+    kdc.preview = previewJpeg(16, 12);
+    const std::tuple<const char*, QByteArray, ISize> cases[] = {
+        {"photo.kdc", kdcFile(kdc), ISize(32, 20)},       {"photo.mos", mosFile(MosSpec{}), ISize(24, 14)},
+        {"photo.raf", rafFile(RafSpec{}), ISize(36, 20)}, {"photo.rw2", rw2File(Rw2Spec{}), ISize(56, 16)},
+        {"photo.raw", rw2File(Rw2Spec{}), ISize(56, 16)},
+    };
+    for (const auto& [name, bytes, size] : cases) {
+        SCOPED_TRACE(name);
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        PixelPlane plane;
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        ASSERT_TRUE(manager.LoadPlane(file.fileName(), plane, metaData)) << manager.LastError().toStdString();
+        EXPECT_EQ(plane.size(), size);
+        EXPECT_EQ(plane.channelType(), ChannelType::UInt16);
+        EXPECT_EQ(sampleAt<quint16>(plane, Channel::Alpha, 0, 0), 65535);
+    }
+}
+
+TEST(RawFamily, TheRealFilesGiveTheirMetadataAndAPreviewOrAClearError) {
+    SKIP_WITHOUT_SAMPLES();
+    struct Case {
+        const char* file;
+        const FileFormatBase* format;
+        const char* model;
+    };
+    const FileFormatRaf raf;
+    const FileFormatRw2 rw2;
+    const Case cases[] = {
+        {"raw/metadata-only/fujifilm-s5pro.raf", &raf, "FinePix S5Pro"},
+        {"raw/metadata-only/panasonic-lx3.rw2", &rw2, "DMC-LX3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile file(samplePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        ASSERT_TRUE(c.format->LoadMetaInfo(&file, metaData)) << c.format->LastError().toStdString();
+        EXPECT_EQ(metaData->GetSection("/TMP/FILTER_Raw")->GetValue("Model").toString(), c.model);
+        // The files keep their stored previews (the RW2's is 8 x 8) but not their raw data.
+        QImage image;
+        if (c.format->LoadThumbnail(&file, image, 160, nullptr)) {
+            EXPECT_FALSE(image.isNull());
+            EXPECT_LE(std::max(image.width(), image.height()), 160);
+        } else {
+            EXPECT_FALSE(c.format->LastError().isEmpty());
+        }
+    }
+}
+
+TEST(RawFamily, TruncationsAndFlippedBytesNeverCrash) {
+    // Under the sanitizers these must end in false or a partial picture, never a crash or a hang.
+    KdcSpec kdc;
+    kdc.preview = previewJpeg(16, 12);
+    MosSpec mos;
+    mos.jpeg = true;
+    RafSpec exr;
+    exr.kind = RafKind::Exr;
+    const std::pair<const FileFormatBase*, QByteArray> files[] = {
+        {new FileFormatKdc, kdcFile(kdc)},
+        {new FileFormatMos, mosFile(mos)},
+        {new FileFormatRaf, rafFile(exr)},
+        {new FileFormatRw2, rw2File(Rw2Spec{})},
+    };
+    for (const auto& [format, whole] : files) {
+        const std::unique_ptr<const FileFormatBase> owner(format);
+        SCOPED_TRACE(format->Extension());
+        for (qsizetype length : {qsizetype(8), qsizetype(64), whole.size() / 3, whole.size() / 2, whole.size() - 7}) {
+            MemoryDevice memory(whole.left(length));
+            PixelPlane plane;
+            SmartPtr<cProfile> profile;
+            shared_ptr<MetaData> metaData = makeShared<MetaData>();
+            format->LoadPlane(&memory.buffer, plane, profile, metaData, nullptr, nullptr);
+        }
+        for (qsizetype at = 0; at < whole.size(); at += 37) {
+            QByteArray file = whole;
+            file[at] = char(~file[at]);
+            MemoryDevice memory(file);
+            PixelPlane plane;
+            SmartPtr<cProfile> profile;
+            shared_ptr<MetaData> metaData = makeShared<MetaData>();
+            QImage image;
+            format->LoadRawData(&memory.buffer, plane, profile, metaData, nullptr);
+            format->LoadThumbnail(&memory.buffer, image, 16, nullptr);
+        }
+    }
+}
+
+} // namespace
+} // namespace Nirax::Test

@@ -1,0 +1,120 @@
+// Panasonic raw files from the test writer: every coding, the borders, levels and pattern of the first directory,
+// the embedded JPEG, and the block decoder's own rules.
+#include "fileformat/RawLoad.h"
+#include "fileformat/codec/PanasonicCodec.h"
+#include "fileformat/raw/rw2/FileFormatRw2.h"
+#include "fileformat/shared/RawCameras.h"
+
+namespace Nirax::Test {
+namespace {
+
+Loaded loadRw2(const QByteArray& file, bool raw = true) {
+    return loadRaw<FileFormat::FileFormatRw2>(file, raw);
+}
+
+TEST(Rw2, EveryCodingGivesTheSamples) {
+    struct Case {
+        const char* name;
+        unsigned param;
+        bool big;
+    };
+    const Case cases[] = {
+        {"blocks, the ring loaded from 0x2008", 4, false},
+        {"blocks, the ring loaded from 0", 3, false},
+        {"12 bits with padding", 2, false},
+        {"plain words, big-endian file", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rw2Spec spec;
+        spec.param = c.param;
+        spec.big = c.big;
+        spec.left = 2;
+        spec.top = 1;
+        spec.samples = cameraScene(spec.width, spec.height, spec.bits);
+        const Loaded raw = loadRw2(rw2File(spec));
+        ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        const unsigned width = spec.width - spec.left, height = spec.height - spec.top;
+        ASSERT_EQ(raw.plane.size(), ISize(int(width), int(height)));
+        // Each colour's black is its tag + 15.
+        const std::vector<float> values = siteValues(raw.plane);
+        std::vector<float> expected;
+        const float black[4] = {16, 17, 18, 17};
+        for (unsigned y = 0; y < height; ++y)
+            for (unsigned x = 0; x < width; ++x) {
+                // Filters 1: red green / green blue from the sensor's first site, moved with the borders.
+                const unsigned sx = x + spec.left, sy = y + spec.top;
+                const unsigned colour = (sy & 1) * 2 + (sx & 1);
+                const float b = colour == 0 ? black[0] : colour == 3 ? black[2] : black[1];
+                expected.push_back(std::max(0.0f, (float(spec.samples[sy * spec.width + sx]) - b) / 4095.0f));
+            }
+        EXPECT_TRUE(sameValues(values, expected));
+    }
+}
+
+TEST(Rw2, MissingDepthOrOverlargeBordersAreDamagedAndAShortStripEndsTheRows) {
+    Rw2Spec noDepth;
+    noDepth.bitsTag = false;
+    const Loaded refused = loadRw2(rw2File(noDepth));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, "Damaged file!");
+
+    // A left border as wide as the sensor leaves no picture.
+    Rw2Spec wide;
+    wide.left = 56;
+    EXPECT_FALSE(loadRw2(rw2File(wide)).ok);
+
+    // Blocks that end before the rows do: the rows read stay, the others are black.
+    Rw2Spec spec;
+    spec.param = 3; // the ring in file order
+    spec.height = 300;
+    spec.samples = cameraScene(spec.width, spec.height, 12);
+    spec.coded = rw2Coded(spec).left(0x4000 + 0x800);
+    const Loaded cut = loadRw2(rw2File(spec));
+    ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+    const std::vector<float> values = siteValues(cut.plane);
+    EXPECT_GT(values.front(), 0.0f);
+    EXPECT_EQ(values.back(), 0.0f);
+}
+
+TEST(Rw2, TheEmbeddedJpegIsThePreview) {
+    FileFormat::FileFormatRw2 format;
+    Rw2Spec spec;
+    spec.preview = previewJpeg(240, 160);
+    QBuffer buffer;
+    buffer.setData(rw2File(spec));
+    const std::list<ISize> sizes = format.GetThumbnailSizes(&buffer);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes.front(), ISize(240, 160));
+    QImage image;
+    ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 60, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(image.size(), QSize(60, 40));
+}
+
+TEST(PanasonicCodec, BlocksDecodeAndDataThatRunsOutGivesAShortRow) {
+    const unsigned width = 28;
+    const std::vector<quint16> samples = cameraScene(width, 3, 12);
+    for (unsigned split : {0u, 0x2008u}) {
+        SCOPED_TRACE(split);
+        MemoryDevice memory(panasonicBlocks(samples, width, split));
+        FileFormat::BaseReadWrite io(&memory.buffer, FileFormat::littleEndian);
+        FileFormat::Codecs::PanasonicCodec codec(&io, split);
+        std::vector<quint16> row(width);
+        for (unsigned y = 0; y < 3; ++y) {
+            ASSERT_EQ(codec.DecodeRow(row.data(), int(width)), int(width));
+            EXPECT_TRUE(std::equal(row.begin(), row.end(), samples.begin() + y * width)) << y;
+        }
+    }
+    // Half a ring of data: the first rows decode, and the row that reaches past it comes back short.
+    MemoryDevice memory(panasonicBlocks(samples, width, 0).left(0x2000));
+    FileFormat::BaseReadWrite io(&memory.buffer, FileFormat::littleEndian);
+    FileFormat::Codecs::PanasonicCodec codec(&io, 0);
+    std::vector<quint16> row(width);
+    int last = int(width);
+    for (int y = 0; y < 400 && last == int(width); ++y)
+        last = codec.DecodeRow(row.data(), int(width));
+    EXPECT_LT(last, int(width));
+}
+
+} // namespace
+} // namespace Nirax::Test

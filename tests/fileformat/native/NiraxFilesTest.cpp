@@ -1,0 +1,355 @@
+// Files put together by hand from the format's tables, without the program's writer: the older layout that earlier
+// writers made, and damaged files.
+#include "../FormatFixture.h"
+#include "document/AdjustLayer.h"
+#include "document/ArtisticLayer.h"
+#include "document/LayerGroup.h"
+#include "document/RasterLayer.h"
+#include "document/Selection.h"
+#include "fileformat/native/FileFormatNirax.h"
+
+#include <zlib.h>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+QByteArray u8(int v) {
+    return QByteArray(1, char(v));
+}
+QByteArray u16(quint32 v) {
+    return u8(int(v & 0xff)) + u8(int(v >> 8 & 0xff));
+}
+QByteArray u32(quint32 v) {
+    return u16(v & 0xffff) + u16(v >> 16);
+}
+QByteArray f32(float v) {
+    quint32 bits;
+    std::memcpy(&bits, &v, 4);
+    return u32(bits);
+}
+QByteArray f64(double v) {
+    quint64 bits;
+    std::memcpy(&bits, &v, 8);
+    return u32(quint32(bits)) + u32(quint32(bits >> 32));
+}
+QByteArray text(const QString& s) {
+    QByteArray out;
+    for (const QChar c : s)
+        out += u16(c.unicode());
+    return out + u16(0);
+}
+QByteArray zlibbed(const QByteArray& raw) {
+    uLongf length = compressBound(uLong(raw.size()));
+    QByteArray out(qsizetype(length), '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(raw.constData()),
+              uLong(raw.size()), Z_DEFAULT_COMPRESSION);
+    out.truncate(qsizetype(length));
+    return out;
+}
+
+/// A block: its header, its sub-blocks, and the tag table that lists them.
+struct Block {
+    QByteArray header;
+    std::vector<std::pair<unsigned, QByteArray>> children = {};
+
+    Block& add(unsigned tag, const QByteArray& bytes) {
+        children.emplace_back(tag, bytes);
+        return *this;
+    }
+    QByteArray bytes() const {
+        QByteArray out = header, table;
+        for (const auto& [tag, block] : children) {
+            out += block;
+            table += u32(tag) + u32(quint32(block.size()));
+        }
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(table.constData()), uInt(table.size())));
+        return out + table + u32(crc) + u32(quint32(table.size() + 4));
+    }
+};
+
+const QByteArray signature("Nirax\r\n\0", 8);
+
+QByteArray file(quint16 index, const Block& top) {
+    Block whole = top;
+    whole.header = u16(index);
+    return signature + whole.bytes();
+}
+
+/// Channel records: the older layout has no kind byte, and is uniform when it ends right after the value.
+QByteArray oldUniform(int width, int height, int value) {
+    return u32(width) + u32(height) + u8(0xFF) + u8(value);
+}
+QByteArray oldTiled(int width, int height, std::vector<int> tiles) {
+    QByteArray out = u32(width) + u32(height) + u8(0xFF);
+    for (const int tile : tiles)
+        out += u8(tile);
+    return out;
+}
+QByteArray tiled(int width, int height, int type, std::vector<int> tiles) {
+    QByteArray out = u32(width) + u32(height) + u8(type) + u8(0);
+    for (const int tile : tiles)
+        out += u8(tile);
+    return out;
+}
+
+QByteArray plane(quint32 mask, std::vector<std::pair<unsigned, QByteArray>> channels) {
+    Block block{u32(mask)};
+    for (auto& [tag, bytes] : channels)
+        block.add(tag, bytes);
+    return block.bytes();
+}
+
+constexpr quint32 redGreenBlue = 1u << 2 | 1u << 3 | 1u << 4;
+constexpr quint32 alphaBit = 1u << 13;
+
+QByteArray layerHeader(unsigned id, const QString& name, bool active, unsigned mode = 2) {
+    QByteArray out = u32(id) + text(name) + u32(1) + u32(0);
+    for (int i = 0; i < 4; ++i)
+        out += u32(0);
+    out += u32(redGreenBlue | alphaBit) + u32(mode) + f32(1);
+    for (const int level : {0, 0, 255, 255, 0, 0, 255, 255})
+        out += u8(level);
+    return out + u8(active ? 1 : 0);
+}
+
+QByteArray color(float r, float g, float b) {
+    return u8(14) + u8(2) + f32(r) + f32(g) + f32(b);
+}
+
+QByteArray selection(const QString& name) {
+    return Block{text(name) + u32(0) + u32(0) + u32(0) + u32(0) + u32(0) + u32(8) + u32(8)}
+        .add(2, oldUniform(8, 8, 200))
+        .bytes();
+}
+
+/// One tile of 8-bit samples, in a store without a codec byte: the stream's own zip with its marker byte.
+QByteArray oldTileStore() {
+    QByteArray samples(4097, '\0');
+    for (int i = 0; i < 4096; ++i)
+        samples[i + 1] = char(i % 251);
+    const QByteArray coded = zlibbed(samples);
+    return u16(quint32(coded.size())) + coded;
+}
+
+/// What an earlier writer made: channel records, masks and the tile store in their older layouts, the active
+/// selection as an id, an adjustment of which only the kind is stored, and no resolution.
+QByteArray oldLayoutFile() {
+    const QByteArray raster =
+        Block{layerHeader(7, "Old raster", true)}
+            .add(5, oldUniform(16, 16, 128))
+            // Of one tile, the record would be as long as a uniform one, and be taken for it.
+            .add(0x800002, plane(1u << 2 | alphaBit, {{2, oldTiled(65, 64, {0, 0})}, {2, oldUniform(65, 64, 255)}}))
+            .bytes();
+    const QByteArray adjust = Block{layerHeader(8, "Levels", false) + u32(1)}.bytes();
+    const QByteArray artistic = Block{layerHeader(9, "Art", false) + u32(0) + f32(1) + f32(0) + f32(1) + f32(0.5f)
+                                      + color(1, 1, 1) + color(0.8f, 0.8f, 0.8f)}
+                                    .add(9, plane(redGreenBlue | alphaBit, {{2, oldUniform(4, 4, 9)},
+                                                                            {2, oldUniform(4, 4, 9)},
+                                                                            {2, oldUniform(4, 4, 9)},
+                                                                            {2, oldUniform(4, 4, 0)}}))
+                                    .add(10, oldUniform(4, 4, 1))
+                                    .add(11, oldUniform(4, 4, 2))
+                                    .bytes();
+    const QByteArray root =
+        Block{layerHeader(0, "", false, 1)}.add(0x80000C, artistic).add(0x80000A, adjust).add(0x800007, raster).bytes();
+    const QByteArray snapshot =
+        Block{text("Old") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) + u32(2)}
+            .add(0x800006, root)
+            .add(0x80000E, selection("A"))
+            .add(0x80000E, selection("B"))
+            .bytes();
+    const QByteArray composite =
+        plane(redGreenBlue, {{2, oldUniform(2, 2, 10)}, {2, oldUniform(2, 2, 20)}, {2, oldUniform(2, 2, 30)}});
+    return file(5, Block{}.add(0x800001, composite).add(0x80000D, snapshot).add(13, oldTileStore()));
+}
+
+class NiraxFiles : public FormatTest {
+protected:
+    bool loadData(const QByteArray& bytes, snapshots_t& snapshots) {
+        MemoryDevice device(bytes);
+        return native.LoadData(&device.buffer, "nirax", snapshots, nullptr);
+    }
+    bool loadFlat(const QByteArray& bytes, PixelPlane& plane) {
+        MemoryDevice device(bytes);
+        shared_ptr<MetaData> meta(new MetaData);
+        return native.LoadPlane(&device.buffer, "nirax", plane, meta, nullptr);
+    }
+    std::string error() const { return native.LastError().toStdString(); }
+
+    FileFormatManager native{true, false, false, false, false};
+};
+
+TEST_F(NiraxFiles, AFileOfTheOlderLayoutLoadsAndTellsWhatItLost) {
+    const QByteArray bytes = oldLayoutFile();
+    snapshots_t snapshots;
+    ASSERT_TRUE(loadData(bytes, snapshots)) << error();
+    ASSERT_EQ(snapshots.list.size(), 1u);
+    EXPECT_EQ(snapshots.active, -1); // the stored index names no snapshot: the last one is current
+    const DocumentData& document = *snapshots.list[0].document;
+    EXPECT_EQ(snapshots.list[0].name, "Old");
+    const auto& children = document.Root()->GetChildren();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[0]->Name(), "Old raster");
+    EXPECT_EQ(children[1]->Name(), "Levels");
+    EXPECT_EQ(children[2]->Name(), "Art");
+
+    const auto* raster = dynamic_cast<const RasterLayer*>(children[0].get());
+    ASSERT_TRUE(raster && raster->Plane() && raster->Mask());
+    EXPECT_EQ(sampleAt<uchar>(*raster->Plane(), Channel::Red, 5, 1), uchar((64 + 5) % 251));
+    EXPECT_EQ(sampleAt<uchar>(*raster->Plane(), Channel::Red, 64, 1), uchar(64 % 251));
+    EXPECT_EQ(sampleAt<uchar>(*raster->Plane(), Channel::Alpha, 5, 1), 255);
+    EXPECT_EQ(sampleAt<uchar>(*raster->Mask(), 3, 3), 128);
+    EXPECT_EQ(document.GetActiveLayers().ids, std::vector<unsigned>{raster->Id()});
+
+    const auto* adjust = dynamic_cast<const AdjustLayer*>(children[1].get());
+    ASSERT_TRUE(adjust);
+    EXPECT_FALSE(adjust->GetAdjustment());
+    EXPECT_TRUE(native.LastWarning().contains("adjustment")) << native.LastWarning().toStdString();
+
+    const auto* art = dynamic_cast<const ArtisticLayer*>(children[2].get());
+    ASSERT_TRUE(art && art->DataHolder() && art->DataHolder()->paintExtra);
+    EXPECT_EQ(sampleAt<uchar>(*art->DataHolder()->paintExtra, 1, 1), 2);
+    EXPECT_FALSE(art->DataHolder()->texture);
+
+    ASSERT_EQ(document.GetSelections().size(), 2u);
+    EXPECT_EQ(document.GetSelection(document.ActiveSelection(), false)->Name(), "B");
+    EXPECT_EQ(document.GetMetaData()->GetValue("/STD", "XResolution").toDouble(), 72.0);
+
+    PixelPlane flat;
+    ASSERT_TRUE(loadFlat(bytes, flat)) << error();
+    EXPECT_EQ(sampleAt<uchar>(flat, Channel::Green, 1, 1), 20);
+    EXPECT_EQ(sampleAt<uchar>(flat, Channel::Alpha, 1, 1), 255); // without Alpha a picture is opaque
+}
+
+/// The snapshot of the older file, with one layer record in place of its tree.
+QByteArray withRoot(const QByteArray& root, const QByteArray& store = oldTileStore(), unsigned storeTag = 13) {
+    const QByteArray snapshot = Block{text("") + u32(64) + u32(64) + u32(redGreenBlue | alphaBit) + u8(0xFF) + u32(0)}
+                                    .add(0x800006, root)
+                                    .bytes();
+    return file(
+        0, Block{}
+               .add(0x800001, plane(redGreenBlue,
+                                    {{2, oldUniform(2, 2, 10)}, {2, oldUniform(2, 2, 20)}, {2, oldUniform(2, 2, 30)}}))
+               .add(0x80000D, snapshot)
+               .add(storeTag, store));
+}
+
+QByteArray rootWith(const QByteArray& raster) {
+    return Block{layerHeader(0, "", false, 1)}.add(0x800007, raster).bytes();
+}
+
+QByteArray nested(int depth) {
+    QByteArray group = Block{layerHeader(1, "deepest", false)}.bytes();
+    for (int level = 0; level < depth; ++level)
+        group = Block{layerHeader(1, "group", false)}.add(0x800006, group).bytes();
+    return Block{layerHeader(0, "", false, 1)}.add(0x800006, group).bytes();
+}
+
+TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
+    const QByteArray sound = oldLayoutFile();
+    QByteArray lastZero = sound;
+    lastZero[7] = 1;
+    QByteArray flippedSize = sound;
+    flippedSize[flippedSize.size() - 14] = char(flippedSize[flippedSize.size() - 14] ^ 0x40);
+    QByteArray hugeTable = sound;
+    hugeTable.replace(hugeTable.size() - 4, 4, u32(0x7FFFFFF0));
+
+    const QByteArray mixedTypes = withRoot(rootWith(
+        Block{layerHeader(1, "r", false)}
+            .add(0x800002, plane(1u << 2 | 1u << 3, {{25, tiled(64, 64, 0xFF, {0})}, {25, tiled(64, 64, 0xFE, {0})}}))
+            .bytes()));
+    const QByteArray unequalChannels = withRoot(
+        rootWith(Block{layerHeader(1, "r", false)}
+                     .add(0x800002, plane(1u << 2 | 1u << 3, {{2, oldUniform(8, 8, 1)}, {2, oldUniform(9, 8, 1)}}))
+                     .bytes()));
+    const QByteArray hugeChannel =
+        withRoot(rootWith(Block{layerHeader(1, "r", false)}
+                              .add(0x800002, plane(1u << 2, {{25, tiled(200000, 200000, 0xFF, {0})}}))
+                              .bytes()));
+    const QByteArray rasterWithoutPlane = withRoot(rootWith(Block{layerHeader(1, "r", false)}.bytes()));
+    const QByteArray storeNumberBeyond = withRoot(rootWith(
+        Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {5})}})).bytes()));
+
+    QByteArray textFields = u32(0) + u32(0) + f32(0);
+    for (const double value : {1.0, 1.0, 0.0, 0.0, 72.0, 72.0})
+        textFields += f64(value);
+    const QByteArray hugeText =
+        withRoot(Block{layerHeader(0, "", false, 1)}
+                     .add(0x800009,
+                          Block{layerHeader(1, "t", false) + textFields + u8(1)}.add(7, u32(0x7FFFFFF0) + "xx").bytes())
+                     .bytes());
+    QByteArray hugeBox = textFields;
+    hugeBox.replace(0, 8, u32(1 << 30) + u32(1 << 30));
+    const QByteArray textBox = withRoot(Block{layerHeader(0, "", false, 1)}
+                                            .add(0x800009, Block{layerHeader(1, "t", false) + hugeBox + u8(1)}.bytes())
+                                            .bytes());
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"signature", lastZero, "Bad File Format"},
+        {"table entry", flippedSize, "CRC error!"},
+        {"table length", hugeTable, "Damaged file!"},
+        {"one tile in two sample types", mixedTypes, "Damaged file!"},
+        {"channels of two sizes", unequalChannels, "Damaged file!"},
+        {"channel larger than its record", hugeChannel, "Damaged file!"},
+        {"raster layer without pixels", rasterWithoutPlane, "Damaged file!"},
+        {"tile beyond the store", storeNumberBeyond, "Read error!"},
+        {"groups nested too deep", withRoot(nested(200)), "Damaged file!"},
+        {"text longer than its block could hold", hugeText, "Damaged file!"},
+        {"text box larger than any canvas", textBox, "Damaged file!"},
+        {"no snapshot", file(0, Block{}.add(0x800001, plane(1u << 2, {{2, oldUniform(2, 2, 1)}}))), "Damaged file!"},
+    };
+    for (const auto& test : cases) {
+        snapshots_t snapshots;
+        EXPECT_FALSE(loadData(test.bytes, snapshots)) << test.name;
+        EXPECT_EQ(error(), test.error) << test.name;
+        EXPECT_TRUE(snapshots.list.empty()) << test.name;
+    }
+    // A file without snapshots has no facts to tell; one without a composite is still a document.
+    const FileFormatNirax format;
+    MemoryDevice empty(file(0, Block{}.add(0x800001, plane(1u << 2, {{2, oldUniform(2, 2, 1)}}))));
+    shared_ptr<MetaData> meta(new MetaData);
+    EXPECT_FALSE(format.LoadMetaInfo(&empty.buffer, meta));
+    const QByteArray noComposite =
+        file(0, Block{}.add(0x80000D, Block{text("") + u32(4) + u32(4) + u32(1u << 1) + u8(0xFF) + u32(0)}
+                                          .add(0x800006, Block{layerHeader(0, "", false, 1)}.bytes())
+                                          .bytes()));
+    PixelPlane flat;
+    EXPECT_FALSE(loadFlat(noComposite, flat));
+    EXPECT_EQ(error(), "Damaged file!");
+    snapshots_t snapshots;
+    EXPECT_TRUE(loadData(noComposite, snapshots)) << error();
+}
+
+TEST_F(NiraxFiles, EveryCutAndManyFlippedBytesFailCleanly) {
+    const QByteArray sound = oldLayoutFile();
+    std::mt19937 random(7);
+    for (qsizetype cut = 0; cut < sound.size(); cut += 3) {
+        snapshots_t snapshots;
+        PixelPlane flat;
+        EXPECT_FALSE(loadData(sound.left(cut), snapshots)) << cut;
+        EXPECT_FALSE(error().empty()) << cut;
+        EXPECT_FALSE(loadFlat(sound.left(cut), flat)) << cut;
+        EXPECT_FALSE(error().empty()) << cut;
+    }
+    for (int round = 0; round < 400; ++round) {
+        QByteArray damaged = sound;
+        const auto at = qsizetype(random() % quint32(damaged.size() - 8)) + 8;
+        damaged[at] = char(damaged[at] ^ char(1 << (random() % 8)));
+        snapshots_t snapshots;
+        PixelPlane flat;
+        if (!loadData(damaged, snapshots)) {
+            EXPECT_FALSE(error().empty()) << at;
+        }
+        if (!loadFlat(damaged, flat)) {
+            EXPECT_FALSE(error().empty()) << at;
+        }
+    }
+}
+
+} // namespace

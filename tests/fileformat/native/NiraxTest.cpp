@@ -1,0 +1,576 @@
+#include "../FormatFixture.h"
+#include "document/AdjustLayer.h"
+#include "document/ArtisticLayer.h"
+#include "document/LayerCombiner.h"
+#include "document/LayerCombinerFilter.h"
+#include "document/LayerEffects.h"
+#include "document/LayerGroup.h"
+#include "document/RasterLayer.h"
+#include "document/Selection.h"
+#include "document/TextLayer.h"
+#include "fileformat/native/FileFormatNirax.h"
+#include "fileformat/native/FileSaveOptionsNirax.h"
+#include "fileformat/native/NiraxFileStruct.h"
+
+#include <QColor>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
+const ChannelSet rgb{Channel::Red, Channel::Green, Channel::Blue};
+constexpr ISize canvas{130, 70};
+
+template <class T>
+T* adopt(T* layer, DocumentData& document, unsigned parent, const QString& name) {
+    layer->SetName(name);
+    Layer::ptr_t handle(layer);
+    document.internalAddLayer(handle, parent, 0, InsertBefore);
+    return layer;
+}
+
+ChannelPtr channel(ISize size, unsigned seed) {
+    return ChannelPtr(new DataChannel(seededChannel(size, ChannelType::UInt8, seed)));
+}
+
+shared_ptr<LayerCombiner> combiner(LayerCombiner::eMode mode, float opacity) {
+    auto* made = new LayerCombiner;
+    made->SetMode(mode);
+    made->SetOpacityCoeff(opacity);
+    return shared_ptr<LayerCombiner>(made);
+}
+
+/// A document with every kind of layer that the format stores, masks, effects, two selections and metadata.
+DocumentData::ptr_t richDocument(ChannelType type,
+                                 const QString& html = QStringLiteral("<p>Hello <b>bold</b> world</p>")) {
+    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData& document = *handle.rw();
+    document.SetChannelSet(rgba);
+    document.SetChannelType(type);
+    document.SetSize(canvas);
+
+    shared_ptr<MetaData> metaData(new MetaData);
+    MetaData& values = *metaData.rw();
+    values.SetValue("/NIRAX", "Int", -5);
+    values.SetValue("/NIRAX", "UInt", 4000000000u);
+    values.SetValue("/NIRAX", "Float", 0.25f);
+    values.SetValue("/NIRAX", "Doubles", QVariantList{1.5, 2.5, 3.5});
+    values.SetValue("/NIRAX", "Text", QStringLiteral("Grüße"));
+    values.SetValue("/NIRAX", "Bytes", QByteArray("ab\0cd", 5));
+    values.SetValue("/NIRAX", "Colour", QColor(10, 20, 30, 128));
+    values.SetValue("/NIRAX/Inner", "Flag", true);
+    values.SetValue("/NIRAX", "Channel", QVariant::fromValue(channel({70, 10}, 8)));
+    values.SetValue("/EXIF", "Make", QStringLiteral("Maker"));
+    values.SetValue("/STD", "XResolution", 300.0);
+    values.SetValue("/STD", "YResolution", 300.0);
+    values.SetValue("/STD", "ResolutionUnit", 2);
+    values.SetValue("/STD", "Author", QStringLiteral("Someone"));
+    document.SetMetaData(metaData);
+
+    auto* base = adopt(new RasterLayer, document, 0, "Base");
+    base->SetPlane(PlanePtr(new PixelPlane(seededPlane(rgba, type, {90, 50}, 3))));
+    base->SetOffset({7, 5});
+    base->SetMask(channel({40, 30}, 4));
+    base->SetMaskOffset({3, 2});
+    base->SetCombiner(combiner(LayerCombiner::eMode::Multiply, 0.75f));
+    auto* filter = new LayerCombinerFilter;
+    filter->thisLayer = {10, 20, 200, 250};
+    base->SetCombinerFilter(LayerCombinerFilterPtr(filter));
+    base->SetBlendChannels(rgba | ChannelSet{Channel::Mask});
+    auto* shadow = new DropShadow;
+    shadow->params.distance = 12;
+    shadow->params.color = QColor(200, 10, 10);
+    base->AddEffect(shared_ptr<LayerEffect>(shadow), -1);
+    auto* stroke = new ColorStroke;
+    stroke->params.position = 2;
+    stroke->SetDisabled(true);
+    base->AddEffect(shared_ptr<LayerEffect>(stroke), -1);
+
+    auto* group = adopt(new LayerGroup, document, 0, "Group");
+    group->SetCombiner(combiner(LayerCombiner::eMode::Screen, 0.5f));
+    group->SetMask(channel({20, 20}, 5));
+    auto* emboss = new Emboss;
+    emboss->params.altitude = 33;
+    emboss->params.position = 2;
+    group->AddEffect(shared_ptr<LayerEffect>(emboss), -1);
+    auto* satin = new Satin;
+    satin->params.invert = true;
+    group->AddEffect(shared_ptr<LayerEffect>(satin), -1);
+    adopt(new RasterLayer, document, group->Id(), "Inner")
+        ->SetPlane(PlanePtr(new PixelPlane(seededPlane(rgba, type, {64, 64}, 6, Texture::Patchy))));
+    adopt(new LayerGroup, document, group->Id(), "Empty group");
+
+    auto* text = adopt(new TextLayer, document, 0, "Text");
+    TextLayer::DataHolderPtr content(new TextLayer::sDataHolder);
+    TextLayer::sDataHolder& words = *content.exclusiveData();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(10.5);
+    font.setWeight(QFont::Bold);
+    font.setUnderline(true);
+    words.document->setDefaultFont(font);
+    words.document->setHtml(html);
+    words.antialias = false;
+    words.fixedBounds = {300, 200};
+    words.angle = 12;
+    words.scale = {1.5, 0.5};
+    words.SetDPI({144, 144});
+    text->SetDataHolder(content);
+
+    auto* adjust = adopt(new AdjustLayer, document, 0, "Adjust");
+    adjust->SetMask(channel({16, 8}, 7));
+
+    auto* artistic = adopt(new ArtisticLayer, document, 0, "Art");
+    ArtisticLayer::DataHolderPtr paint(new ArtisticLayer::sDataHolder);
+    ArtisticLayer::sDataHolder& art = *paint.exclusiveData();
+    art.flags = ArtisticLayer::sDataHolder::TextureOn;
+    art.textureScale = 2;
+    art.textureRelief = 0.3f;
+    art.backgroundOpacity = 0.8f;
+    art.transition = 0.25f;
+    art.color1 = QColor(10, 20, 30);
+    art.paint = PlanePtr(new PixelPlane(seededPlane(rgba, ChannelType::UInt8, {40, 30}, 9)));
+    art.paintHeight = channel({40, 30}, 10);
+    art.paintExtra = channel({40, 30}, 11);
+    art.texture = channel({16, 16}, 12);
+    art.raster = PixelPlane(rgba, ChannelType::UInt8, {40, 30});
+    artistic->SetDataHolder(paint);
+
+    unsigned previous = 0;
+    for (const char* name : {"First", "Second", "Third"}) {
+        shared_ptr<Selection> selection(new Selection);
+        selection.rw()->SetName(name);
+        selection.rw()->SetRaster(channel({50, 40}, 13));
+        selection.rw()->SetOffset({5, 6});
+        selection.rw()->SetLocked(std::string_view(name) == "Second");
+        previous = document.AddSelection(selection, previous, previous ? InsertAfter : InsertBefore);
+    }
+    document.SetActiveSelection(document.GetSelections()[1]->Id());
+    document.rwActiveLayers().SetSingleActiveLayer(base->Id());
+    return handle;
+}
+
+const Layer* child(const DocumentData& document, const LayerGroup& group, const QString& name) {
+    for (const Layer::ptr_t& layer : group.GetChildren())
+        if (layer->Name() == name)
+            return layer.get();
+    ADD_FAILURE() << "no layer " << name.toStdString();
+    return nullptr;
+    (void)document;
+}
+
+QStringList names(const LayerGroup& group) {
+    QStringList list;
+    for (const Layer::ptr_t& layer : group.GetChildren())
+        list << layer->Name();
+    return list;
+}
+
+class NiraxFormat : public FormatTest {
+protected:
+    QByteArray save(const snapshots_t& snapshots, const PixelPlane& composite,
+                    std::function<void(FileSaveOptionsNirax&)> adjust = {}) {
+        MemoryDevice file;
+        const SaveOptionsPtr options = native.GetSaveOptions(&file.buffer, "nirax", snapshots, composite);
+        EXPECT_TRUE(options);
+        if (!options)
+            return {};
+        if (adjust)
+            adjust(dynamic_cast<FileSaveOptionsNirax&>(*options));
+        keptExif = options->Keeps(eBaseCaps::Exif);
+        EXPECT_TRUE(native.Save(options)) << native.LastError().toStdString();
+        return file.buffer.data();
+    }
+
+    QByteArray saveFlat(const PixelPlane& plane, const shared_ptr<MetaData>& meta = {}) {
+        MemoryDevice file;
+        const SaveOptionsPtr options = native.GetNativeSaveOptions(&file.buffer, "nirax", plane, meta);
+        EXPECT_TRUE(native.Save(options)) << native.LastError().toStdString();
+        return file.buffer.data();
+    }
+
+    bool loadData(const QByteArray& bytes, snapshots_t& snapshots) {
+        MemoryDevice file(bytes);
+        return native.LoadData(&file.buffer, "nirax", snapshots, nullptr);
+    }
+
+    bool loadFlat(const QByteArray& bytes, PixelPlane& plane, shared_ptr<MetaData>& meta) {
+        MemoryDevice file(bytes);
+        return native.LoadPlane(&file.buffer, "nirax", plane, meta, nullptr);
+    }
+
+    /// The verdict of the independent checker.
+    QString checked(const QByteArray& bytes) {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("checked.nirax"));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.close();
+        QProcess checker;
+        checker.start("python3", {sourcePath("tests/fileformat/native/check_nirax.py"), file.fileName()});
+        checker.waitForFinished(60000);
+        const QString output = QString::fromUtf8(checker.readAllStandardOutput()).trimmed();
+        return checker.exitCode() == 0 ? output : "fault " + output;
+    }
+
+    FileFormatManager native{true, false, false, false, false};
+    bool keptExif = false;
+};
+
+class NiraxDepths : public NiraxFormat, public testing::WithParamInterface<ChannelType> {};
+
+TEST_P(NiraxDepths, TwoSnapshotsOfEveryLayerKindComeBack) {
+    const ChannelType type = GetParam();
+    const DocumentData::ptr_t first = richDocument(type);
+    DocumentData::ptr_t second(new DocumentData(*first));
+    second.rw()->SetSize({120, 60});
+    snapshots_t snapshots;
+    snapshots.list.push_back({first, "Before"});
+    snapshots.list.push_back({second, "After"});
+    snapshots.active = 0;
+    snapshots.metadata = shared_ptr<MetaData>(new MetaData);
+    snapshots.metadata.rw()->SetValue("/NIRAX", "Document", QStringLiteral("whole"));
+    const PixelPlane composite = seededPlane(rgba, type, canvas, 20);
+
+    const QByteArray bytes = save(snapshots, composite);
+    EXPECT_TRUE(checked(bytes).startsWith("snapshots 2")) << checked(bytes).toStdString();
+
+    snapshots_t loaded;
+    ASSERT_TRUE(loadData(bytes, loaded)) << native.LastError().toStdString();
+    ASSERT_EQ(loaded.list.size(), 2u);
+    EXPECT_EQ(loaded.active, 0);
+    EXPECT_EQ(loaded.list[0].name, "Before");
+    EXPECT_EQ(loaded.list[1].name, "After");
+    EXPECT_EQ(loaded.list[1].document->Size(), ISize(120, 60));
+    ASSERT_TRUE(loaded.metadata);
+    EXPECT_EQ(loaded.metadata->GetValue("/NIRAX", "Document").toString(), "whole");
+
+    const DocumentData& document = *loaded.list[0].document;
+    const DocumentData& original = *first;
+    EXPECT_EQ(document.Type(), type);
+    EXPECT_EQ(document.ChannelSet(), rgba);
+    const LayerGroup& root = *document.Root();
+    EXPECT_EQ(names(root), names(*original.Root()));
+
+    const auto* base = dynamic_cast<const RasterLayer*>(child(document, root, "Base"));
+    const auto* source = dynamic_cast<const RasterLayer*>(child(original, *original.Root(), "Base"));
+    ASSERT_TRUE(base && source);
+    EXPECT_EQ(difference(*base->Plane(), *source->Plane()), "");
+    EXPECT_EQ(base->Offset(), IPoint(7, 5));
+    EXPECT_EQ(base->MaskOffset(), IPoint(3, 2));
+    ASSERT_TRUE(base->Mask());
+    EXPECT_EQ(difference(*base->Mask(), *source->Mask()), "");
+    EXPECT_EQ(base->Combiner()->Mode(), LayerCombiner::eMode::Multiply);
+    EXPECT_FLOAT_EQ(base->Combiner()->OpacityCoeff(), 0.75f);
+    ASSERT_TRUE(base->CombinerFilter());
+    EXPECT_EQ(base->CombinerFilter()->thisLayer, (LayerCombinerFilter::sParam{10, 20, 200, 250}));
+    EXPECT_EQ(base->BlendChannels(), source->BlendChannels());
+    ASSERT_EQ(base->GetEffects().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(base->GetEffects()[i]->GetLayerEffectType(), source->GetEffects()[i]->GetLayerEffectType());
+        EXPECT_TRUE(base->GetEffects()[i]->IsEqualParameters(source->GetEffects()[i].get())) << i;
+        EXPECT_EQ(base->GetEffects()[i]->IsDisabled(), source->GetEffects()[i]->IsDisabled());
+    }
+    EXPECT_EQ(document.GetActiveLayers().ids, std::vector<unsigned>{base->Id()});
+
+    const auto* group = dynamic_cast<const LayerGroup*>(child(document, root, "Group"));
+    ASSERT_TRUE(group);
+    EXPECT_EQ(names(*group), QStringList({"Empty group", "Inner"}));
+    EXPECT_EQ(group->Combiner()->Mode(), LayerCombiner::eMode::Screen);
+    EXPECT_FALSE(group->CombinerFilter());
+    ASSERT_EQ(group->GetEffects().size(), 2u);
+    const auto& relief = dynamic_cast<const Emboss&>(*group->GetEffects()[0]);
+    EXPECT_EQ(relief.params.altitude, 33);
+    EXPECT_EQ(relief.params.position, 2);
+    EXPECT_TRUE(dynamic_cast<const Satin&>(*group->GetEffects()[1]).params.invert);
+    const auto* inner = dynamic_cast<const RasterLayer*>(child(document, *group, "Inner"));
+    const auto* innerSource = dynamic_cast<const RasterLayer*>(child(original, *original.Get<LayerGroup>(2), "Inner"));
+    ASSERT_TRUE(inner && innerSource);
+    EXPECT_EQ(difference(*inner->Plane(), *innerSource->Plane()), "");
+
+    const auto* text = dynamic_cast<const TextLayer*>(child(document, root, "Text"));
+    ASSERT_TRUE(text && text->DataHolder());
+    const TextLayer::sDataHolder& words = *text->DataHolder();
+    EXPECT_EQ(words.document->toPlainText(), "Hello bold world");
+    EXPECT_DOUBLE_EQ(words.document->defaultFont().pointSizeF(), 10.5);
+    EXPECT_EQ(words.document->defaultFont().weight(), QFont::Bold);
+    EXPECT_TRUE(words.document->defaultFont().underline());
+    EXPECT_FALSE(words.antialias);
+    EXPECT_EQ(words.document->defaultFont().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
+    EXPECT_EQ(words.fixedBounds, ISize(300, 200));
+    EXPECT_FLOAT_EQ(words.angle, 12);
+    EXPECT_EQ(words.scale, DPoint(1.5, 0.5));
+    EXPECT_EQ(words.dpi, DPoint(144, 144));
+
+    const auto* adjust = dynamic_cast<const AdjustLayer*>(child(document, root, "Adjust"));
+    ASSERT_TRUE(adjust && adjust->Mask());
+    EXPECT_FALSE(adjust->GetAdjustment());
+
+    const auto* artistic = dynamic_cast<const ArtisticLayer*>(child(document, root, "Art"));
+    const auto* artSource = dynamic_cast<const ArtisticLayer*>(child(original, *original.Root(), "Art"));
+    ASSERT_TRUE(artistic && artistic->DataHolder() && artSource);
+    const ArtisticLayer::sDataHolder& art = *artistic->DataHolder();
+    const ArtisticLayer::sDataHolder& artOriginal = *artSource->DataHolder();
+    EXPECT_EQ(art.flags, artOriginal.flags);
+    EXPECT_FLOAT_EQ(art.textureScale, 2);
+    EXPECT_FLOAT_EQ(art.textureRelief, 0.3f);
+    EXPECT_FLOAT_EQ(art.backgroundOpacity, 0.8f);
+    EXPECT_FLOAT_EQ(art.transition, 0.25f);
+    EXPECT_EQ(art.color1.GetQColor(), QColor(10, 20, 30));
+    EXPECT_EQ(difference(*art.paint, *artOriginal.paint), "");
+    EXPECT_EQ(difference(*art.paintHeight, *artOriginal.paintHeight), "");
+    EXPECT_EQ(difference(*art.paintExtra, *artOriginal.paintExtra), "");
+    ASSERT_TRUE(art.texture);
+    EXPECT_EQ(difference(*art.texture, *artOriginal.texture), "");
+    EXPECT_EQ(art.raster.size(), ISize(40, 30));
+
+    ASSERT_EQ(document.GetSelections().size(), 3u);
+    const Selection& active = *document.GetSelection(document.ActiveSelection(), false);
+    EXPECT_EQ(active.Name(), "Second");
+    EXPECT_TRUE(active.IsLocked());
+    EXPECT_EQ(active.Offset(), IPoint(5, 6));
+    EXPECT_EQ(difference(*active.Raster(), *original.GetSelections()[1]->Raster()), "");
+
+    const shared_ptr<MetaData>& meta = document.GetMetaData();
+    EXPECT_EQ(meta->GetValue("/NIRAX", "Int"), QVariant(-5));
+    EXPECT_EQ(meta->GetValue("/NIRAX", "UInt"), QVariant(4000000000u));
+    EXPECT_EQ(meta->GetValue("/NIRAX", "Float"), QVariant(0.25f));
+    EXPECT_EQ(meta->GetValue("/NIRAX", "Doubles").toList(), (QVariantList{1.5, 2.5, 3.5}));
+    EXPECT_EQ(meta->GetValue("/NIRAX", "Text").toString(), "Grüße");
+    EXPECT_EQ(meta->GetValue("/NIRAX", "Bytes").toByteArray(), "ab"); // an array ends at its first zero byte
+    EXPECT_EQ(meta->GetValue("/NIRAX", "Colour").value<QColor>(), QColor(10, 20, 30, 128));
+    EXPECT_EQ(meta->GetValue("/NIRAX/Inner", "Flag"), QVariant(true));
+    const QVariant stored = meta->GetValue("/NIRAX", "Channel");
+    ASSERT_EQ(stored.typeId(), channelValueType());
+    EXPECT_EQ(difference(*stored.value<ChannelPtr>(),
+                         *original.GetMetaData()->GetValue("/NIRAX", "Channel").value<ChannelPtr>()),
+              "");
+    // The resolution that the document had survives, and so does what else the standard section holds.
+    EXPECT_EQ(meta->GetValue("/STD", "XResolution").toDouble(), 300.0);
+    EXPECT_TRUE(keptExif);
+    EXPECT_EQ(meta->GetValue("/STD", "Author").isValid(), keptExif);
+    EXPECT_EQ(meta->GetValue("/EXIF", "Make").isValid(), keptExif);
+    EXPECT_EQ(meta->GetValue("/TMP/FileHints", "FileFormat").toString(), "Nirax");
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, NiraxDepths,
+                         testing::Values(ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float));
+
+/// The number of tile records in the store of a file.
+int tileRecords(const QByteArray& bytes) {
+    MemoryDevice file(bytes);
+    NiraxFileStruct stream(&file.buffer);
+    BlockFileStruct top(stream, 8, stream.Size() - 8);
+    const Table table = top.ReadTable();
+    const TableElement* store = findEntry(table, NiraxTag::Tiles);
+    if (!store)
+        return 0;
+    BlockFileStruct window = top.Open(*store, 2);
+    int records = 0;
+    qint64 next = 1;
+    while (window.Seek(next)) {
+        next += 2 + window.ReadWord();
+        ++records;
+    }
+    return records;
+}
+
+TEST_F(NiraxFormat, SnapshotsThatShareTilesStoreThemOnceAndShareThemAgain) {
+    const DocumentData::ptr_t first = richDocument(ChannelType::UInt8);
+    const PixelPlane composite = seededPlane(rgba, ChannelType::UInt8, canvas, 20);
+    snapshots_t one;
+    one.list.push_back({first, "One"});
+    snapshots_t two = one;
+    two.list.push_back({DocumentData::ptr_t(new DocumentData(*first)), "Two"});
+    const QByteArray single = save(one, composite), twice = save(two, composite);
+    ASSERT_GT(tileRecords(single), 10);
+    EXPECT_EQ(tileRecords(twice), tileRecords(single));
+
+    snapshots_t loaded;
+    ASSERT_TRUE(loadData(twice, loaded));
+    ASSERT_EQ(loaded.list.size(), 2u);
+    const auto base = [&](int snapshot) {
+        const DocumentData& document = *loaded.list[std::size_t(snapshot)].document;
+        return dynamic_cast<const RasterLayer*>(child(document, *document.Root(), "Base"));
+    };
+    const DataChannel& red0 = *base(0)->Plane()->channelReadOnly(Channel::Red);
+    const DataChannel& red1 = *base(1)->Plane()->channelReadOnly(Channel::Red);
+    for (int tile = 0; tile < red0.tileCount(); ++tile)
+        EXPECT_EQ(red0.pointer_by_number(tile), red1.pointer_by_number(tile)) << tile;
+}
+
+TEST_F(NiraxFormat, AFlatPictureLoadsOpaqueWithItsResolutionAndFacts) {
+    const PixelPlane picture = seededPlane(rgb, ChannelType::UInt16, {300, 150}, 2);
+    shared_ptr<MetaData> meta(new MetaData);
+    meta.rw()->SetValue("/STD", "XResolution", 300.0);
+    meta.rw()->SetValue("/STD", "YResolution", 300.0);
+    meta.rw()->SetValue("/STD", "ResolutionUnit", 2);
+    const QByteArray bytes = saveFlat(picture, meta);
+    EXPECT_TRUE(checked(bytes).startsWith("snapshots 1")) << checked(bytes).toStdString();
+    QByteArray broken = bytes;
+    broken[broken.size() - 10] = char(broken[broken.size() - 10] ^ 1);
+    EXPECT_TRUE(checked(broken).startsWith("fault")); // the checker does look
+
+    PixelPlane plane;
+    shared_ptr<MetaData> read(new MetaData);
+    ASSERT_TRUE(loadFlat(bytes, plane, read)) << native.LastError().toStdString();
+    ASSERT_TRUE(plane.hasChannel(Channel::Alpha));
+    EXPECT_EQ(sampleAt<quint16>(plane, Channel::Alpha, 10, 10), 65535);
+    plane.dropChannel(Channel::Alpha);
+    EXPECT_EQ(difference(plane, picture), "");
+    EXPECT_EQ(read->GetValue("/STD", "XResolution").toDouble(), 300.0);
+    EXPECT_EQ(read->GetValue("/STD", "Width").toUInt(), 300u);
+
+    snapshots_t document;
+    ASSERT_TRUE(loadData(bytes, document));
+    ASSERT_EQ(document.list.size(), 1u);
+    ASSERT_EQ(document.list[0].document->Root()->GetChildren().size(), 1u);
+    const auto* layer = dynamic_cast<const RasterLayer*>(document.list[0].document->Root()->GetChildren()[0].get());
+    ASSERT_TRUE(layer && layer->Plane());
+    EXPECT_EQ(sampleAt<quint16>(*layer->Plane(), Channel::Alpha, 299, 149), 65535); // shown, not invisible
+
+    const FileFormatNirax format;
+    MemoryDevice file(bytes);
+    ImageInfoStruct info;
+    ASSERT_TRUE(format.GetImageInfo(&file.buffer, info));
+    EXPECT_EQ(info.width, 300);
+    EXPECT_EQ(info.bitsPerSample, 16);
+    EXPECT_EQ(info.colorSpace, ColorSpace::RGB);
+    EXPECT_EQ(format.GetThumbnailSizes(&file.buffer), (std::list<ISize>{{300, 150}, {256, 128}}));
+    QImage image;
+    ASSERT_TRUE(format.LoadThumbnail(&file.buffer, image, 256, nullptr));
+    EXPECT_EQ(image.size(), QSize(256, 128));
+    ASSERT_TRUE(format.LoadThumbnail(&file.buffer, image, 300, nullptr));
+    EXPECT_EQ(image.size(), QSize(300, 150));
+    shared_ptr<MetaData> facts(new MetaData);
+    EXPECT_TRUE(format.LoadMetaInfo(&file.buffer, facts));
+    EXPECT_EQ(facts->GetValue("/STD", "Height").toUInt(), 150u);
+}
+
+TEST_F(NiraxFormat, TextLoadsNoImagesAndAuthorsStayWithTheStandardMetadata) {
+    QTemporaryDir folder;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = folder.filePath("local.png");
+    ASSERT_TRUE(picture.save(path));
+
+    DocumentData::ptr_t handle = richDocument(
+        ChannelType::UInt8, QStringLiteral("<p>Picture <img src=\"%1\" width=8 height=8> here</p>").arg(path));
+    ASSERT_TRUE(handle->Get<TextLayer>(5)->DataHolder()->document->toHtml().contains("<img"));
+    const QChar character('A');
+    DocumentData* document = handle.rw();
+    shared_ptr<MetaData> meta = document->GetMetaData();
+    meta.rw()->SetValue("/NIRAX", "Character", character);
+    meta.rw()->SetValue("/NIRAX", "Long", QVariant::fromValue(QVariantList(70000, 1)));
+    document->SetMetaData(meta);
+
+    snapshots_t snapshots;
+    snapshots.list.push_back({handle, {}});
+    const QByteArray bytes =
+        save(snapshots, seededPlane(rgba, ChannelType::UInt8, canvas, 1), [](auto& o) { o.SetUsedExif(false); });
+    snapshots_t loaded;
+    ASSERT_TRUE(loadData(bytes, loaded)) << native.LastError().toStdString();
+    const DocumentData& read = *loaded.list[0].document;
+    const auto* loadedText = dynamic_cast<const TextLayer*>(child(read, *read.Root(), "Text"));
+    ASSERT_TRUE(loadedText);
+    const QString html = loadedText->DataHolder()->document->toHtml();
+    EXPECT_FALSE(html.contains("<img")) << html.toStdString();
+    EXPECT_FALSE(html.contains(path)) << html.toStdString();
+    EXPECT_TRUE(loadedText->DataHolder()->document->toPlainText().startsWith("Picture"));
+
+    const shared_ptr<MetaData>& values = read.GetMetaData();
+    EXPECT_EQ(values->GetValue("/NIRAX", "Character"), QVariant(65));
+    EXPECT_EQ(values->GetValue("/NIRAX", "Long").toList().size(), 65535);
+    EXPECT_EQ(values->GetValue("/STD", "XResolution").toDouble(), 300.0);
+    EXPECT_FALSE(values->GetValue("/STD", "Author").isValid());
+    EXPECT_FALSE(values->GetValue("/EXIF", "Make").isValid());
+}
+
+TEST_F(NiraxFormat, ContentThatReadersWouldRefuseIsStoredEmptyOrRefused) {
+    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData& document = *handle.rw();
+    document.SetChannelSet(rgba);
+    document.SetSize({32, 32});
+    adopt(new RasterLayer, document, 0, "Without pixels");
+    auto* art = adopt(new ArtisticLayer, document, 0, "New art");
+    ArtisticLayer::DataHolderPtr fresh(new ArtisticLayer::sDataHolder);
+    fresh.exclusiveData()->raster = PixelPlane(rgba, ChannelType::UInt8, {20, 10});
+    art->SetDataHolder(fresh);
+    snapshots_t snapshots;
+    snapshots.list.push_back({handle, {}});
+    const PixelPlane composite = seededPlane(rgba, ChannelType::UInt8, {32, 32}, 1);
+    snapshots_t loaded;
+    ASSERT_TRUE(loadData(save(snapshots, composite), loaded)) << native.LastError().toStdString();
+    const DocumentData& read = *loaded.list[0].document;
+    const auto* empty = dynamic_cast<const RasterLayer*>(child(read, *read.Root(), "Without pixels"));
+    ASSERT_TRUE(empty && empty->Plane());
+    EXPECT_EQ(sampleAt<uchar>(*empty->Plane(), Channel::Alpha, 0, 0), 0);
+    const auto* newArt = dynamic_cast<const ArtisticLayer*>(child(read, *read.Root(), "New art"));
+    ASSERT_TRUE(newArt && newArt->DataHolder()->paint);
+    EXPECT_EQ(newArt->DataHolder()->paint->size(), ISize(20, 10));
+    EXPECT_EQ(sampleAt<uchar>(*newArt->DataHolder()->paint, Channel::Alpha, 3, 3), 0);
+
+    // A colour in a space that no reader takes fails the save instead of writing a file that does not load.
+    auto* overlay = new ColorOverlay;
+    overlay->params.color.colorSpace = ColorSpace::Indexed;
+    adopt(new RasterLayer, document, 0, "Overlaid")->AddEffect(shared_ptr<LayerEffect>(overlay), -1);
+    MemoryDevice file;
+    const SaveOptionsPtr options = native.GetSaveOptions(&file.buffer, "nirax", snapshots, composite);
+    EXPECT_FALSE(native.Save(options));
+    EXPECT_EQ(native.LastError(), errorText(ErrorText::UnsupportedColorSpace));
+}
+
+TEST_F(NiraxFormat, AStopEndsLoadingAndSavingWithoutAResult) {
+    snapshots_t snapshots;
+    snapshots.list.push_back({richDocument(ChannelType::UInt8), {}});
+    const PixelPlane composite = seededPlane(rgba, ChannelType::UInt8, canvas, 1);
+    const QByteArray bytes = save(snapshots, composite);
+    ProgressData stopped;
+    stopped.stopFlag = true;
+
+    MemoryDevice file(bytes);
+    snapshots_t loaded;
+    EXPECT_FALSE(native.LoadData(&file.buffer, "nirax", loaded, &stopped));
+    EXPECT_EQ(native.LastError(), errorText(ErrorText::Canceled));
+    EXPECT_TRUE(loaded.list.empty());
+
+    MemoryDevice target;
+    const SaveOptionsPtr options = native.GetSaveOptions(&target.buffer, "nirax", snapshots, composite);
+    EXPECT_FALSE(native.Save(options, &stopped));
+    EXPECT_EQ(native.LastError(), errorText(ErrorText::Canceled));
+}
+
+TEST_F(NiraxFormat, ThumbnailCanBeLeftOut) {
+    const DocumentData::ptr_t document = richDocument(ChannelType::UInt8);
+    snapshots_t snapshots;
+    snapshots.list.push_back({document, {}});
+    const QByteArray bytes =
+        save(snapshots, seededPlane(rgba, ChannelType::UInt8, canvas, 1), [](auto& o) { o.writeThumbnail = false; });
+    MemoryDevice file(bytes);
+    EXPECT_EQ(FileFormatNirax().GetThumbnailSizes(&file.buffer), std::list<ISize>{canvas});
+}
+
+TEST_F(NiraxFormat, EveryTileCodecRoundTrips) {
+    for (const eCodecType codec : {eCodecType::Stored, eCodecType::Zip, eCodecType::ZipPred, eCodecType::Lossy}) {
+        const DocumentData::ptr_t document = richDocument(ChannelType::UInt8);
+        snapshots_t snapshots;
+        snapshots.list.push_back({document, {}});
+        // A smooth picture of whole tiles, which the lossy codec keeps within a few levels.
+        const ISize whole{128, 64};
+        PixelPlane composite(rgba, ChannelType::UInt8, whole);
+        for (const Channel id : rgba)
+            composite.addChannel(id, channelOf<uchar>(whole, [&](int x, int y) { return uchar(x + y + int(id)); }));
+        const QByteArray bytes = save(snapshots, composite, [&](auto& o) { o.tileCodec = codec; });
+        PixelPlane plane;
+        shared_ptr<MetaData> meta(new MetaData);
+        ASSERT_TRUE(loadFlat(bytes, plane, meta)) << int(codec);
+        EXPECT_EQ(difference(plane, composite, codec == eCodecType::Lossy ? 4 / 255.0 : 0.0), "") << int(codec);
+        EXPECT_EQ(codec == eCodecType::Lossy, !difference(plane, composite).empty()) << int(codec);
+    }
+}
+
+} // namespace

@@ -1,0 +1,582 @@
+#include "formatui/dialog/NiraxFileDialog.h"
+#include "fileformat/FileFormatManager.h"
+#include "formatui/FileFormatManagerUI.h"
+#include "formatui/dialog/DialogChoice.h"
+#include "formatui/dialog/DisplayNames.h"
+#include "formatui/dialog/FileDialogThumbView.h"
+#include "formatui/dialog/FileSystemModel.h"
+#include "support/English.h"
+#include "support/Planes.h"
+#include "support/Waiting.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+using namespace Nirax::Document::FileFormat;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes = {}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray head(const QString& path, int bytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+QString filterOf(const FileFormatManager& formats, const char* extension) {
+    for (const auto& format : formats.Formats())
+        if (qstrcmp(format->Extension(), extension) == 0)
+            return QString::fromUtf8(format->SupportedExtensions());
+    return {};
+}
+
+/// The shown folder's rows have all arrived.
+bool listed(const NiraxFileDialog& dialog, int rows) {
+    NiraxFileSystemModel& model = *dialog.fileSystemModel();
+    return model.rowCount(model.index(model.rootPath())) == rows;
+}
+
+/// Answers the modal windows as they appear, one step each; any that nobody expected is cancelled.
+class ModalSteps {
+public:
+    ModalSteps() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // A step that ends its window only later must not be followed by the next on the same window.
+            if (!dialog || !dialog->isVisible() || dialog == m_last)
+                return;
+            m_last = dialog;
+            if (steps.empty())
+                return dialog->reject();
+            const auto step = steps.front();
+            steps.pop_front();
+            step(*dialog);
+        });
+        m_timer.start(0);
+    }
+
+    std::deque<std::function<void(QDialog&)>> steps;
+
+private:
+    QTimer m_timer;
+    QPointer<QDialog> m_last;
+};
+
+class OwnFileDialog : public testing::Test {
+protected:
+    OwnFileDialog() {
+        installEnglish();
+        setUsesSystemFileDialog(false);
+        QSettings(NiraxFileDialog::settingsOrganisation, QString()).remove(NiraxFileDialog::settingsKey);
+    }
+
+    QTemporaryDir folder;
+    ModalSteps modal;
+};
+
+// ---- Saving -------------------------------------------------------------------------------------------------------
+
+/// Picks a file type as the user does, in its box.
+std::function<void(QDialog&)> chooseType(const QString& filter) {
+    return [=](QDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        const int index = types->findText(filter);
+        ASSERT_GE(index, 0) << filter.toStdString();
+        types->setCurrentIndex(index);
+        emit types->activated(index);
+        emit types->textActivated(filter);
+        // The user's next step comes after the change has been handled.
+        QCoreApplication::sendPostedEvents();
+    };
+}
+
+std::function<void(QDialog&)> typeAndAccept(const QString& name, QString* warning = nullptr) {
+    return [=](QDialog& dialog) {
+        if (warning) {
+            auto* line = dialog.findChild<QLabel*>("labelAttention");
+            *warning = line->isVisibleTo(&dialog) ? line->text() : QString();
+        }
+        // Typed, so the box has the focus as when the user types.
+        auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+        dialog.activateWindow();
+        if (QTest::qWaitForWindowActive(&dialog, 1000))
+            edit->setFocus();
+        edit->setText(name);
+        // Later, so that a question it asks is answered by the next step.
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+    };
+}
+
+TEST_F(OwnFileDialog, SavesTheBytesOfTheFormatTheNameSays) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    const PixelPlane plane =
+        seededPlane(DataStorage::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {12, 9}, 5);
+    const QByteArray png("\x89PNG", 4), jpeg("\xFF\xD8", 2), bmp("BM");
+    struct Case {
+        const char* filter; ///< Of the format chosen in the box first; none keeps the proposed one.
+        const char* typed;
+        const char* saved;
+        QByteArray signature;
+    };
+    const Case cases[] = {
+        {"png", "by-filter", "by-filter.png", png},
+        {"jpg", "typed.png", "typed.png", png}, // the options follow the typed extension, not the box
+        {"bmp", "typed.jpg", "typed.jpg", jpeg},
+        {nullptr, "proposed", "proposed.jpg", jpeg},
+        {"bmp", "plain", "plain.bmp", bmp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString warning;
+        const auto choose = c.filter ? chooseType(filterOf(formats, c.filter)) : [](QDialog&) {};
+        const auto type = typeAndAccept(c.typed, &warning);
+        modal.steps.push_back([=](QDialog& dialog) {
+            choose(dialog);
+            type(dialog);
+        });
+        const SaveOptionsPtr options = dialogs.GetSaveOptions(nullptr, folder.filePath("start.jpg"), plane, {});
+        ASSERT_TRUE(options);
+        ASSERT_EQ(options->fileName.toStdString(), folder.filePath(c.saved).toStdString());
+        ASSERT_TRUE(formats.Save(options));
+        EXPECT_EQ(head(options->fileName, int(c.signature.size())), c.signature);
+        // The picture has transparency: JPEG does not keep it, PNG does, and the dialog says so before the save.
+        const QByteArray chosen = c.filter ? c.filter : "";
+        if (chosen == "jpg") {
+            EXPECT_TRUE(warning.startsWith("Attention! Lost data: Transparency")) << warning.toStdString();
+        }
+        if (chosen == "png") {
+            EXPECT_EQ(warning.toStdString(), "");
+        }
+    }
+    EXPECT_TRUE(modal.steps.empty());
+}
+
+TEST_F(OwnFileDialog, ACancelledSaveAndAnUnknownExtensionGiveTheirErrors) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 4});
+    modal.steps = {[](QDialog& dialog) { dialog.reject(); }};
+    EXPECT_FALSE(dialogs.GetSaveOptions(nullptr, folder.filePath("a.png"), plane, {}));
+    EXPECT_EQ(dialogs.LastError(), "Canceled by user");
+
+    // A camera's extension is a known format that cannot save: its name is not extended, and nothing is saved.
+    modal.steps = {typeAndAccept("a.dng")};
+    EXPECT_FALSE(dialogs.GetSaveOptions(nullptr, folder.filePath("a.png"), plane, {}));
+    EXPECT_EQ(dialogs.LastError(), "Bad File Format");
+}
+
+TEST_F(OwnFileDialog, ReplacingAFileIsAskedFirst) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 4});
+    writeFile(folder.filePath("old.png"), "keep");
+    QString question;
+    modal.steps = {typeAndAccept("old.png"),
+                   [&](QDialog& box) {
+                       auto* message = qobject_cast<QMessageBox*>(&box);
+                       ASSERT_TRUE(message);
+                       question = message->text();
+                       message->button(QMessageBox::No)->click();
+                   },
+                   typeAndAccept("new.png")};
+    const SaveOptionsPtr options = dialogs.GetSaveOptions(nullptr, folder.filePath("x.png"), plane, {});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->fileName, folder.filePath("new.png"));
+    EXPECT_TRUE(question.startsWith("old.png already exists.")) << question.toStdString();
+    EXPECT_EQ(head(folder.filePath("old.png"), 4), "keep");
+}
+
+TEST_F(OwnFileDialog, WhenSavingTheTypedNameDecidesOverASelectedRow) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 4});
+    writeFile(folder.filePath("old.png"), "keep");
+    modal.steps = {[&](QDialog& dialog) {
+        auto& files = *qobject_cast<NiraxFileDialog*>(&dialog);
+        ASSERT_TRUE(eventually([&] { return listed(files, 1); }));
+        // The row is chosen while the box has no focus, so typing after it leaves the row selected.
+        files.lineEdit()->clearFocus();
+        files.lineEdit()->setText("old.png");
+        files.lineEdit()->setText("other.png");
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+    }};
+    const SaveOptionsPtr options = dialogs.GetSaveOptions(nullptr, folder.filePath("x.png"), plane, {});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->fileName.toStdString(), folder.filePath("other.png").toStdString());
+    EXPECT_EQ(head(folder.filePath("old.png"), 4), "keep");
+}
+
+// ---- Opening ------------------------------------------------------------------------------------------------------
+
+TEST_F(OwnFileDialog, OpensTheChosenFileWithTheStartFolderShown) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    writeFile(folder.filePath("a.png"));
+    writeFile(folder.filePath("b.jpg"));
+    QString shownName, title;
+    modal.steps = {[&](QDialog& dialog) {
+        auto* own = qobject_cast<NiraxFileDialog*>(&dialog);
+        ASSERT_TRUE(own);
+        NiraxFileDialog& files = *own;
+        shownName = files.lineEdit()->text();
+        title = files.windowTitle();
+        EXPECT_EQ(files.directory().absolutePath(), folder.path());
+        EXPECT_TRUE(files.nameFilters().first().startsWith("Images ("));
+        EXPECT_EQ(files.nameFilters().last(), "All files (*)");
+        typeAndAccept("b.jpg")(dialog);
+    }};
+    EXPECT_EQ(dialogs.GetOpenFileNames(nullptr, folder.filePath("a.png"), true).join(';').toStdString(),
+              folder.filePath("b.jpg").toStdString());
+    EXPECT_EQ(shownName.toStdString(), "a.png");
+    EXPECT_EQ(title, "Select File to Open");
+
+    // A missing name is refused with a message, and the dialog stays open for another.
+    QString message;
+    modal.steps = {typeAndAccept("gone.png"),
+                   [&](QDialog& box) {
+                       auto* shown = qobject_cast<QMessageBox*>(&box);
+                       ASSERT_TRUE(shown);
+                       message = shown->text();
+                       box.accept();
+                   },
+                   [](QDialog& dialog) { dialog.reject(); }};
+    EXPECT_TRUE(dialogs.GetOpenFileNames(nullptr, folder.path(), true).isEmpty());
+    EXPECT_TRUE(message.startsWith("gone.png\nFile not found.")) << message.toStdString();
+}
+
+TEST_F(OwnFileDialog, TheOptionsPanelOpensInsideAndClosesOnAnotherFormat) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 4});
+    int closedHeight = 0, openHeight = 0, afterChange = 0;
+    QString buttonText;
+    modal.steps = {[&](QDialog& dialog) {
+        auto& files = *qobject_cast<NiraxFileDialog*>(&dialog);
+        closedHeight = files.height();
+        files.buttonOptions()->click();
+        QCoreApplication::sendPostedEvents();
+        openHeight = files.height();
+        EXPECT_TRUE(files.gridLayout()->itemAtPosition(4, 0)) << "the panel sits in its row";
+        chooseType(filterOf(formats, "png"))(dialog);
+        afterChange = files.height();
+        buttonText = files.buttonOptions()->text();
+        EXPECT_FALSE(files.gridLayout()->itemAtPosition(4, 0));
+        dialog.reject();
+    }};
+    EXPECT_FALSE(dialogs.GetSaveOptions(nullptr, folder.filePath("a.jpg"), plane, {}));
+    EXPECT_GT(openHeight, closedHeight);
+    EXPECT_EQ(afterChange, closedHeight);
+    EXPECT_EQ(buttonText, "Show Options");
+}
+
+TEST_F(OwnFileDialog, ANewFolderTakesTheFirstFreeName) {
+    QDir root(folder.path());
+    root.mkdir("New Folder");
+    root.mkdir("New Folder2");
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, 2); }));
+    dialog->slotCreateDirectory();
+    EXPECT_TRUE(QFileInfo(folder.filePath("New Folder3")).isDir());
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{folder.filePath("New Folder3")});
+}
+
+// ---- Deleting -----------------------------------------------------------------------------------------------------
+
+TEST_F(OwnFileDialog, DeletingATreeAsksOnceAndLeavesWhatItsLinksPointTo) {
+    QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath("tree/sub") && root.mkpath("target"));
+    writeFile(folder.filePath("tree/a.txt"));
+    writeFile(folder.filePath("tree/sub/.hidden"));
+    writeFile(folder.filePath("target/precious.txt"), "precious");
+    ASSERT_TRUE(QFile::link(folder.filePath("target"), folder.filePath("tree/link")));
+
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, 2); }));
+    NiraxFileSystemModel& model = *dialog->fileSystemModel();
+    const auto selectTree = [&] {
+        dialog->lineEdit()->clear();
+        dialog->lineEdit()->setText("tree");
+        return dialog->selectedFiles() == QStringList{folder.filePath("tree")};
+    };
+
+    QStringList questions;
+    const auto answer = [&](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            questions << box->text();
+            box->button(button)->click();
+        });
+    };
+    ASSERT_TRUE(selectTree());
+    answer(QMessageBox::No);
+    dialog->slotDeleteCurrent();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("tree/a.txt")));
+
+    ASSERT_TRUE(selectTree());
+    answer(QMessageBox::Yes);
+    dialog->slotDeleteCurrent();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("tree")));
+    EXPECT_EQ(head(folder.filePath("target/precious.txt"), 8), "precious");
+    EXPECT_FALSE(model.index(folder.filePath("tree")).isValid());
+
+    ASSERT_EQ(questions.size(), 2);
+    // The file, the hidden file and the link.
+    EXPECT_EQ(questions[0], "Delete \"tree\" for good?\n3 files will be removed. This cannot be undone.");
+}
+
+TEST_F(OwnFileDialog, DeletingInAReadOnlyDialogDoesNothing) {
+    writeFile(folder.filePath("a.txt"));
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, 1); }));
+    dialog->setOption(NiraxFileDialog::ReadOnly);
+    dialog->lineEdit()->setText("a.txt");
+    dialog->slotDeleteCurrent(); // an unexpected question would be cancelled
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("a.txt")));
+}
+
+// ---- State and behaviour ------------------------------------------------------------------------------------------
+
+TEST_F(OwnFileDialog, TheLayoutSurvivesARestart) {
+    const QUrl place = QUrl::fromLocalFile(folder.path());
+    {
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+        dialog->setViewMode(NiraxFileDialog::Detail);
+        dialog->header()->SetValue(150);
+        dialog->setSidebarUrls(dialog->sidebarUrls() << place);
+        dialog->setDirectory(folder.path());
+        dialog->resize(900, 600);
+        EXPECT_EQ(GetFileDialog(nullptr), dialog); // one dialog while it is held
+    }
+    NiraxFileDialog::setLastVisitedDirectory({});
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    EXPECT_EQ(dialog->viewMode(), NiraxFileDialog::Detail);
+    EXPECT_EQ(dialog->ThumbnailSize(), 150);
+    EXPECT_TRUE(dialog->sidebarUrls().contains(place));
+    EXPECT_EQ(dialog->sidebarUrls().count(place), 1);
+    EXPECT_EQ(dialog->directory().absolutePath(), folder.path());
+    EXPECT_EQ(dialog->size(), QSize(900, 600));
+
+    // A damaged record is ignored as a whole.
+    QByteArray damaged = dialog->saveState();
+    damaged.truncate(damaged.size() / 2);
+    EXPECT_FALSE(dialog->restoreState(damaged));
+}
+
+TEST_F(OwnFileDialog, FiltersAndTypedNames) {
+    struct Patterns {
+        const char* filter;
+        QStringList patterns;
+        const char* name;
+    };
+    const Patterns filters[] = {
+        {"Portable Network Graphics (*.png)", {"*.png"}, "Portable Network Graphics"},
+        {"All files (*)", {"*"}, "All files"},
+        {"*.a *.b", {"*.a", "*.b"}, ""},
+    };
+    for (const auto& [filter, patterns, name] : filters) {
+        EXPECT_EQ(NiraxFileDialog::filterPatterns(filter), patterns) << filter;
+        EXPECT_EQ(NiraxFileDialog::stripFilters({filter}), QStringList{name}) << filter;
+    }
+    EXPECT_EQ(NiraxFileDialog::splitFilterList("a\nb"), (QStringList{"a", "b"}));
+    EXPECT_EQ(NiraxFileDialog::splitFilterList("a;;b\nc"), (QStringList{"a", "b\nc"}));
+
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    QDir(folder.path()).mkdir("sub");
+    dialog->setDirectory(folder.path());
+    dialog->setDefaultSuffix("jpg");
+    const QString at = folder.path() + '/';
+    const std::pair<const char*, QString> typed[] = {
+        {"photo", at + "photo.jpg"},      {"my.photo", at + "my.photo"},
+        {"a.b/photo", at + "a.b/photo"},  {"\"one\" \"two.png\"", at + "one.jpg"},
+        {"/abs/photo", "/abs/photo.jpg"},
+    };
+    for (const auto& [text, first] : typed) {
+        dialog->lineEdit()->setText(text);
+        EXPECT_EQ(dialog->typedFiles().value(0), first) << text;
+    }
+    dialog->lineEdit()->setText("\"one\" \"two.png\"");
+    EXPECT_EQ(dialog->typedFiles().value(1), at + "two.png");
+    dialog->lineEdit()->setText(folder.filePath("sub"));
+    EXPECT_EQ(dialog->typedFiles(), QStringList{folder.filePath("sub")}); // a folder gains no suffix
+
+    // In save mode a new file type swaps the typed extension for its own.
+    dialog->setAcceptMode(NiraxFileDialog::AcceptSave);
+    dialog->setNameFilters({"JPEG (*.jpg *.jpeg)", "Tagged Image File Format (*.tif *.tiff)", "All files (*)"});
+    dialog->lineEdit()->setText("shot.png");
+    dialog->selectNameFilter("Tagged Image File Format (*.tif *.tiff)");
+    EXPECT_EQ(dialog->lineEdit()->text(), "shot.tif");
+    dialog->selectNameFilter("All files (*)");
+    EXPECT_EQ(dialog->lineEdit()->text(), "shot.tif");
+}
+
+TEST_F(OwnFileDialog, HistoryGoesBackAndForgetsWhatWasAhead) {
+    QDir root(folder.path());
+    for (const char* name : {"A", "B", "C", "D"})
+        root.mkdir(name);
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    for (const char* name : {"A", "B", "C"})
+        dialog->setDirectory(folder.filePath(name));
+    dialog->setDirectory(folder.filePath("C")); // the same folder again adds nothing
+    dialog->slotNavigateBackward();
+    dialog->slotNavigateBackward();
+    EXPECT_EQ(dialog->directory().absolutePath(), folder.filePath("A"));
+    dialog->setDirectory(folder.filePath("D"));
+    dialog->slotNavigateForward();
+    EXPECT_EQ(dialog->directory().absolutePath(), folder.filePath("D"));
+    dialog->slotNavigateBackward();
+    EXPECT_EQ(dialog->directory().absolutePath(), folder.filePath("A"));
+    dialog->slotNavigateToParent();
+    EXPECT_EQ(dialog->directory().absolutePath(), folder.path());
+}
+
+TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    auto* line = dialog->findChild<QLabel*>("labelAttention");
+    dialog->OnAttention(0x1F0);
+    EXPECT_EQ(line->text(), "Attention! Lost data: Layers, Color Space, Bit Depth, Nirax Info");
+    EXPECT_TRUE(line->isVisibleTo(dialog.get()));
+    dialog->OnAttention(0);
+    EXPECT_FALSE(line->isVisibleTo(dialog.get()));
+}
+
+TEST_F(OwnFileDialog, ThumbnailCellsFollowTheSizeHeader) {
+    HeaderWidget header;
+    const std::tuple<int, int, int, int> ranges[] = {
+        // min, max, asked, got
+        {96, 256, 300, 256},
+        {96, 256, 10, 96},
+        {0, 5000, 2000, 1000},
+    };
+    for (const auto& [min, max, asked, got] : ranges) {
+        header.SetRange(min, max);
+        header.SetValue(asked);
+        EXPECT_EQ(header.GetValue(), got);
+    }
+    header.SetRange(96, 256);
+    header.SetRange(300, 200); // refused
+    EXPECT_EQ(header.GetMaximum(), 256);
+    header.SetValue(255);
+    header.OnPlus(true);
+    header.OnPlus(true);
+    EXPECT_EQ(header.GetValue(), 256);
+
+    for (int i = 0; i < 7; ++i)
+        writeFile(folder.filePath(QString("f%1.png").arg(i)));
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->setDirectory(folder.path());
+    dialog->setViewMode(NiraxFileDialog::Thumbnails);
+    dialog->resize(800, 500);
+    dialog->show();
+    ASSERT_TRUE(comesOnScreen(dialog.get()));
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, 7); }));
+    auto* view = dialog->findChild<FileDialogThumbView*>("thumbView");
+    view->SetThumbnailSize(96);
+    EXPECT_EQ(view->gridSize(), QSize(116, 116)); // 20 pixels of room at the scale of 1
+    NiraxFileSystemModel& model = *dialog->fileSystemModel();
+    const QModelIndex root = model.index(model.rootPath());
+    const int columns = view->contentsSize().width() / 116;
+    ASSERT_GE(columns, 2);
+    EXPECT_EQ(view->rectForIndex(model.index(1, 0, root)), QRect(116, 0, 116, 116));
+    EXPECT_EQ(view->rectForIndex(model.index(columns, 0, root)), QRect(0, 116, 116, 116));
+    dialog->hide();
+}
+
+// ---- Large folders ------------------------------------------------------------------------------------------------
+
+TEST_F(OwnFileDialog, ATenThousandFileFolderListsWhileTheWindowStaysLive) {
+    constexpr int count = 10'000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder.filePath(QString("img%1.jpg").arg(i, 5, 10, QLatin1Char('0'))));
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->resize(800, 500);
+    dialog->show();
+    ASSERT_TRUE(comesOnScreen(dialog.get()));
+
+    QElapsedTimer clock, sinceTick;
+    qint64 longestGap = 0, firstRows = -1;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+        NiraxFileSystemModel& model = *dialog->fileSystemModel();
+        if (firstRows < 0 && model.rowCount(model.index(model.rootPath())) > 0)
+            firstRows = clock.elapsed();
+    });
+    clock.start();
+    sinceTick.start();
+    ticks.start(5);
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, count); }));
+    const qint64 whole = clock.elapsed();
+    ticks.stop();
+    // The first rows come long before the whole folder, and the event loop never stalls for long on the way.
+    EXPECT_GE(firstRows, 0);
+    EXPECT_LT(longestGap, 500) << "first rows " << firstRows << " ms, all " << whole << " ms";
+    std::printf("10000 files: first rows after %lld ms, all after %lld ms, longest stall %lld ms\n",
+                static_cast<long long>(firstRows), static_cast<long long>(whole), static_cast<long long>(longestGap));
+    dialog->hide();
+}
+
+TEST_F(OwnFileDialog, ClosingWhileAFolderAndItsThumbnailsLoadIsClean) {
+    // Real pictures, so that the thumbnail worker is busy too.
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {600, 400});
+    FileFormatManager formats;
+    const SaveOptionsPtr options = formats.GetNativeSaveOptions(folder.filePath("p0000.png"), plane, {});
+    ASSERT_TRUE(options && formats.Save(options));
+    for (int i = 1; i < 300; ++i)
+        QFile::copy(folder.filePath("p0000.png"), folder.filePath(QString("p%1.png").arg(i, 4, 10, QLatin1Char('0'))));
+    for (int i = 0; i < 3000; ++i)
+        writeFile(folder.filePath(QString("x%1.txt").arg(i, 5, 10, QLatin1Char('0'))));
+    for (int round = 0; round < 3; ++round) {
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+        dialog->setViewMode(NiraxFileDialog::Thumbnails);
+        dialog->show();
+        ASSERT_TRUE(comesOnScreen(dialog.get()));
+        dialog->setDirectory(folder.path());
+        ASSERT_TRUE(eventually([&] {
+            NiraxFileSystemModel& model = *dialog->fileSystemModel();
+            return model.rowCount(model.index(model.rootPath())) > 0;
+        }));
+        QTest::qWait(round * 20);
+        QElapsedTimer closing;
+        closing.start();
+        dialog.reset();
+        EXPECT_LT(closing.elapsed(), 5000);
+    }
+}
+
+TEST(DisplayNames, AreTheNamesOnDisk) {
+    EXPECT_EQ(GetDisplayName(QString("/no/such/thing.png")), "thing.png");
+    EXPECT_EQ(GetDisplayName(QString("/")), "/");
+    EXPECT_EQ(GetDisplayPath("/a/b/c"), "a/b/c");
+    EXPECT_EQ(GetDisplayPath("/"), "/");
+    EXPECT_EQ(GetDisplayPath("rel"), QDir::current().absoluteFilePath("rel").mid(1));
+    EXPECT_EQ(GetRelativePath("/a", "/a"), "");
+    EXPECT_EQ(GetRelativePath("/a", "/a/b/c"), "b/c");
+    EXPECT_EQ(GetRelativePath("/a", "/x/b"), "");
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "WindowFixture.h"
+#include "dataview/ImageWindow.h"
+#include "dataview/aids/Assistant.h"
+#include "mainwindow/PrintMode.h"
+#include "print/Pages.h"
+#include "printui/PrintFilterCommon.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+
+namespace {
+
+using Print = WindowFixture;
+
+TEST_F(Print, PrintTakesThePlaceOfTheSidePanelAndPrintsTheResult) {
+    open(writeFile(testPicture({320, 240}), "picture.png"));
+    click("tabAfter");
+    settle();
+    auto* view = window->findChild<DataView::ImageWindow*>();
+    DataView::AbstractTool* tool = view->Tool();
+    const bool rulers = view->GetAssistant()->IsRulersEnabled();
+
+    QTest::mouseClick(find<QToolButton>("btnPrint"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
+    PrintFilterCommon& panel = *window->printMode().panel();
+    QWidget* form = find("PrintFilterCore");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(find("lookArea")->isVisible());
+    EXPECT_TRUE(find("navigator")->isVisibleTo(window.get()));
+    EXPECT_EQ(view->Tool(), &panel.PlacementTool());
+    EXPECT_TRUE(view->GetAssistant()->IsRulersEnabled());
+    EXPECT_FALSE(find("btnRun")->isEnabled());
+
+    // What is printed is the result, as large as the picture is at its resolution.
+    const QString file = scratchPath("window.pdf");
+    QFile::remove(file);
+    panel.pdfFileChooser = [&] { return file; };
+    QSignalSpy finished(&panel.Job(), &PrintJob::PrintFinished);
+    QTest::mouseClick(find<QPushButton>("btnPrint", form), Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return !finished.isEmpty(); }));
+    ASSERT_TRUE(finished.last().at(0).toBool());
+    const int dpi = 100;
+    const QRect ink = inkBounds(rasterPage(file, 1, dpi));
+    EXPECT_NEAR(ink.width(), panel.Params().imageSize.width * dpi, 2);
+    EXPECT_NEAR(ink.height(), panel.Params().imageSize.height * dpi, 2);
+    EXPECT_EQ(panel.Params().imageSize.width * 240, panel.Params().imageSize.height * 320);
+
+    QTest::mouseClick(find<QPushButton>("btnCancel", form), Qt::LeftButton);
+    EXPECT_FALSE(window->printMode().isActive());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(find("lookArea")->isVisible());
+    EXPECT_EQ(view->Tool(), tool);
+    EXPECT_EQ(view->GetAssistant()->IsRulersEnabled(), rulers);
+    EXPECT_TRUE(find("btnRun")->isEnabled());
+
+    // The panel is made once, and comes back with the next Print.
+    QTest::mouseClick(find<QToolButton>("btnPrint"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
+    EXPECT_EQ(window->printMode().panel(), &panel);
+}
+
+} // namespace

@@ -1,0 +1,389 @@
+// Every client against its stand-in service over HTTPS: from the first sign-in to the published picture, then
+// again with what it stored; failures, refused certificates, cancels and sign-out.
+#include "ServiceHarness.h"
+
+#include "publish/DropboxPublisher.h"
+#include "publish/FacebookPublisher.h"
+#include "publish/Publishers.h"
+#include "publish/TwitterPublisher.h"
+#include "settings/AppSettings.h"
+#include "support/Sandbox.h"
+
+#include "support/Planes.h"
+
+#include <QDirIterator>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QtNetwork/QNetworkCookie>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Nirax;
+using namespace Nirax::Publish;
+using namespace Nirax::Test;
+
+/// Every file of the user's folders but the credential store's own, as one text.
+QByteArray everythingButTheCredentialStore() {
+    QByteArray all;
+    const QString credentials = QFileInfo(CredentialStore::defaultFilePath()).canonicalFilePath();
+    QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (QFileInfo(path).canonicalFilePath() == credentials || path.contains("/certificates/"))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}
+
+class Publishers : public testing::Test {
+protected:
+    void SetUp() override {
+        QSettings settings = applicationSettings();
+        settings.remove("Publish");
+        publishSettings().clear();
+        QFile::remove(CredentialStore::defaultFilePath());
+    }
+};
+
+TEST_F(Publishers, EachSignsInPublishesAndPublishesAgainWithWhatItStored) {
+    for (const ServiceCase& c : serviceCases()) {
+        SCOPED_TRACE(c.client);
+        SetUp();
+        FakeService fake(c.fake);
+        configure(c.client, fake);
+        {
+            ClientRun run(c.client);
+            ASSERT_TRUE(run.runTo(c.published)) << run.client().errorText().toStdString();
+            EXPECT_EQ(fake.count(c.signInPath), 1) << "signed in on the service's page";
+            EXPECT_TRUE(run.client().publishedLink().isValid());
+        }
+        const QJsonArray uploads = fake.state()["uploads"].toArray();
+        ASSERT_EQ(uploads.size(), 1);
+        const QJsonObject first = uploads[0].toObject();
+        EXPECT_EQ(first["format"].toString(), "jpeg") << "an opaque picture goes as JPEG";
+        EXPECT_TRUE(first["complete"].toBool());
+        if (QLatin1String(c.client) == "Twitter") {
+            EXPECT_EQ(first["width"].toInt(), 64) << "the service's size limit holds";
+            EXPECT_EQ(first["height"].toInt(), 42);
+        } else {
+            EXPECT_EQ(first["width"].toInt(), 96);
+            EXPECT_EQ(first["height"].toInt(), 64);
+        }
+        for (const QJsonValue& entry : fake.log())
+            EXPECT_NE(entry["signature_ok"].toBool(true), false) << entry["path"].toString().toStdString();
+
+        const int signIns = fake.count(c.signInPath);
+        {
+            ClientRun again(c.client);
+            ASSERT_TRUE(again.runTo(c.published)) << again.client().errorText().toStdString();
+        }
+        EXPECT_EQ(fake.count(c.signInPath), signIns) << "the stored tokens did: no sign-in page";
+        EXPECT_EQ(fake.state()["uploads"].toArray().size(), 2);
+    }
+}
+
+TEST_F(Publishers, UploadsCarryTitleCaptionAndTheirServicesWireForms) {
+    FakeService twitter("twitter");
+    configure("Twitter", twitter);
+    ClientRun run("Twitter");
+    auto metadata = Document::makeShared<Document::MetaData>();
+    metadata.rw()->SetValue("File", "OriginalFilename", QStringLiteral("/photos/IMG_0001.JPG"));
+    run.client().setDataSource(metadata, run.picture);
+    ASSERT_TRUE(run.runTo(TwitterPublisher::Published));
+    const QJsonObject upload = twitter.state()["uploads"].toArray()[0].toObject();
+    EXPECT_EQ(upload["filename"].toString(), "IMG_0001.jpeg");
+    EXPECT_EQ(upload["text"].toString(), QString::fromUtf8("Caf\u00e9 & \"friends\""));
+    EXPECT_EQ(run.client().publishedLink().toString(), twitter.base() + "/tester/status/123")
+        << "the link stops before the photo part, its escaped slashes made plain";
+
+    FakeService facebook("facebook");
+    configure("Facebook", facebook);
+    ClientRun album("Facebook");
+    album.onState(FacebookPublisher::ChoosingAlbum, [&] {
+        auto& client = static_cast<FacebookPublisher&>(album.client());
+        EXPECT_EQ(client.pageChoices().size(), 2) << "the user and the one page that allows posting";
+        EXPECT_EQ(client.choices().value(0).text, "NIRAX Software Photos");
+        EXPECT_TRUE(client.choices().value(2).separator);
+        client.newChoice = true;
+    });
+    ASSERT_TRUE(album.runTo(FacebookPublisher::Published)) << album.client().errorText().toStdString();
+    bool created = false;
+    for (const QJsonValue& entry : facebook.log())
+        if (entry["method"] == "POST" && entry["path"].toString().endsWith("/albums")) {
+            EXPECT_TRUE(entry["body"].toString().endsWith("&meassage=&privacy={'value':'EVERYONE'}"));
+            EXPECT_TRUE(entry["body"].toString().startsWith("name=NIRAX%20Software%20Photos"));
+            created = true;
+        }
+    EXPECT_TRUE(created) << "a new album was asked for";
+    EXPECT_EQ(facebook.state()["uploads"].toArray()[0].toObject()["album"].toString(), "a9");
+}
+
+TEST_F(Publishers, TransparentPictureGoesAsPngWithItsPixels) {
+    FakeService fake("dropbox");
+    configure("Dropbox", fake);
+    ClientRun run("Dropbox");
+    run.picture = DataStorage::DataPyramid(testPicture({40, 30}, true));
+    ASSERT_TRUE(run.runTo(DropboxPublisher::Published)) << run.client().errorText().toStdString();
+    const QJsonObject upload = fake.state()["uploads"].toArray()[0].toObject();
+    EXPECT_EQ(upload["format"].toString(), "png");
+    EXPECT_EQ(upload["path"].toString(), "/Nirax Software/Image.png");
+    EXPECT_EQ(upload["width"].toInt(), 40);
+    EXPECT_EQ(upload["channels"].toInt(), 4);
+    const DataStorage::PixelPlane source(run.picture.level(0));
+    const QJsonArray pixel = upload["first_pixel"].toArray();
+    const std::vector<unsigned char> red = flat<unsigned char>(source, DataStorage::Channel::Red);
+    const std::vector<unsigned char> alpha = flat<unsigned char>(source, DataStorage::Channel::Alpha);
+    EXPECT_EQ(pixel[0].toInt(), red[0]);
+    EXPECT_EQ(pixel[3].toInt(), alpha[0]);
+}
+
+TEST_F(Publishers, DropboxSendsBigPicturesInChunksAndWalksAgainWithHashes) {
+    FakeService fake("dropbox");
+    configure("Dropbox", fake);
+    {
+        ClientRun run("Dropbox");
+        // Noise with alpha does not compress: its PNG is larger than one chunk.
+        run.picture = DataStorage::DataPyramid(testPicture({2600, 2100}, true, 11));
+        ASSERT_TRUE(run.runTo(DropboxPublisher::Published)) << run.client().errorText().toStdString();
+    }
+    const QJsonObject upload = fake.state()["uploads"].toArray()[0].toObject();
+    const QJsonArray chunks = upload["chunks"].toArray();
+    ASSERT_GT(upload["size"].toInt(), DropboxPublisher::chunkSize);
+    ASSERT_LE(upload["size"].toInt(), 2 * DropboxPublisher::chunkSize);
+    ASSERT_EQ(chunks.size(), 2);
+    EXPECT_EQ(chunks[0].toObject()["size"].toInt(), DropboxPublisher::chunkSize);
+    EXPECT_EQ(chunks[1].toObject()["offset"].toInt(), DropboxPublisher::chunkSize);
+    EXPECT_EQ(upload["width"].toInt(), 2600);
+
+    int notModified = 0, walked = 0;
+    const int before = fake.log().size();
+    {
+        ClientRun again("Dropbox");
+        ASSERT_TRUE(again.runTo(DropboxPublisher::ChoosingFolder, false));
+        const auto& client = static_cast<DropboxPublisher&>(again.client());
+        EXPECT_EQ(client.folders().children.size(), 2u) << "the tree is built from the cache, once";
+        EXPECT_EQ(client.selectedFolder, "/Nirax Software");
+    }
+    const QJsonArray log = fake.log();
+    for (qsizetype i = before; i < log.size(); ++i)
+        if (log[i]["path"].toString().startsWith("/1/metadata")) {
+            ++walked;
+            notModified += log[i]["status"].toInt() == 304;
+        }
+    EXPECT_EQ(walked, 4) << "one request a folder";
+    EXPECT_EQ(notModified, 4) << "every unchanged folder answered 304";
+}
+
+TEST_F(Publishers, DropboxCreatesATypedFolderAndTakesAnExistingOne) {
+    FakeService fake("dropbox");
+    configure("Dropbox", fake);
+    for (const auto& [typed, expected] : {std::pair{"Photos/New ?#%", "/Photos/New ?#%/Image.jpeg"},
+                                          std::pair{"/Photos/New ?#%", "/Photos/New ?#%/Image.jpeg"}}) {
+        ClientRun run("Dropbox");
+        run.onState(DropboxPublisher::ChoosingFolder, [&] {
+            auto& client = static_cast<DropboxPublisher&>(run.client());
+            client.selectedFolder.clear();
+            client.chosenText = typed;
+        });
+        ASSERT_TRUE(run.runTo(DropboxPublisher::ChoosingFolder, false));
+        run.client().upload();
+        ASSERT_TRUE(run.waitFor(DropboxPublisher::Published)) << run.client().errorText().toStdString();
+        EXPECT_EQ(fake.state()["uploads"].toArray().last().toObject()["path"].toString(), expected);
+    }
+}
+
+TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
+    const struct {
+        const char* client;
+        const char* path;
+        int status;
+    } cases[] = {
+        {"Dropbox", "/1/account/info", 500},
+        {"Dropbox", "/1/metadata/dropbox/Photos", 500},
+        {"Dropbox", "/1/chunked_upload", 200},
+        {"Dropbox", "/1/commit_chunked_upload/dropbox/Nirax Software/Image.jpeg", 500},
+        {"Twitter", "/oauth/request_token", 500},
+        {"Twitter", "/oauth/access_token", 401},
+        {"Twitter", "/1.1/statuses/update_with_media.json", 403},
+        {"Tumblr", "/oauth/access_token", 500},
+        {"Tumblr", "/v2/blog/first.example/post", 200},
+        {"Flickr", "/services/upload/", 500},
+        {"Flickr", "/services/rest/", 200},
+        {"Google+", "/oauth2/v1/userinfo", 500},
+        {"Google+", "/data/feed/api/user/42", 200},
+        {"Facebook", "/v2.0/me/permissions", 500},
+        {"Facebook", "/v2.0/me/accounts", 500},
+        {"Facebook", "/v2.0/1/photos", 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.client) + " " + c.path);
+        SetUp();
+        FakeService fake(serviceCase(c.client).fake);
+        configure(c.client, fake);
+        fake.fail(c.path, c.status);
+        ClientRun run(c.client);
+        EXPECT_TRUE(run.runTo(Publisher::loginRequired)) << QJsonDocument(fake.log()).toJson().toStdString();
+        EXPECT_FALSE(run.client().errorText().isEmpty());
+        EXPECT_EQ(run.client().view().status, "An error occurred!");
+        EXPECT_TRUE(run.client().view().visible.testFlag(Part::Login));
+        EXPECT_TRUE(fake.state()["uploads"].toArray().isEmpty());
+    }
+}
+
+TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
+    {
+        FakeService fake("dropbox");
+        configure("Dropbox", fake);
+        fake.control("wrong_state");
+        ClientRun run("Dropbox");
+        EXPECT_TRUE(run.runTo(Publisher::loginRequired));
+        EXPECT_EQ(run.client().errorText(), "Invalid state");
+        EXPECT_EQ(fake.count("/1/account/info"), 0);
+    }
+    for (const ServiceCase& c : serviceCases()) {
+        SCOPED_TRACE(c.client);
+        FakeService untrusted(c.fake, false);
+        configure(c.client, untrusted);
+        ClientRun run(c.client);
+        bool pageFailed = false;
+        QObject::connect(&run.loginPage(), &LoginView::loadFinished, [&](bool ok) { pageFailed |= !ok; });
+        run.runTo(-1);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return run.client().state() == Publisher::loginRequired || pageFailed; }, 60'000));
+        EXPECT_NE(run.client().state(), c.choosing);
+        EXPECT_TRUE(run.client().view().visible.testFlag(Part::Login)
+                    || run.client().view().visible.testFlag(Part::LoginPage))
+            << run.client().state();
+    }
+    CredentialStore store("NIRAX Publish");
+    for (const char* key : {"Dropbox/auth_token", "Twitter/auth_token", "Twitter/auth_secret", "Tumblr/auth_token",
+                            "Flickr/auth_token", "Google+/refresh_token", "Facebook/auth_token", "cookies"})
+        EXPECT_FALSE(store.read(key)) << key << ": nothing was stored";
+}
+
+TEST_F(Publishers, CancelAtEachStepSendsNothingMore) {
+    const struct {
+        const char* client;
+        int step;
+        bool uploadsAlready;
+    } cases[] = {
+        {"Dropbox", DropboxPublisher::SigningIn, false},
+        {"Dropbox", DropboxPublisher::GettingAccountInfo, false},
+        {"Dropbox", DropboxPublisher::GettingFolders, false},
+        {"Dropbox", DropboxPublisher::PreparingImage, false},
+        {"Dropbox", DropboxPublisher::UploadingChunks, false},
+        {"Dropbox", DropboxPublisher::CommittingUpload, false},
+        {"Dropbox", DropboxPublisher::GettingShareLink, true},
+        {"Twitter", TwitterPublisher::GettingRequestToken, false},
+        {"Twitter", TwitterPublisher::SigningIn, false},
+        {"Twitter", TwitterPublisher::GettingAccessToken, false},
+        {"Twitter", TwitterPublisher::GettingConfiguration, false},
+        {"Twitter", TwitterPublisher::PreparingImage, false},
+        {"Facebook", FacebookPublisher::GettingPermissions, false},
+        {"Facebook", FacebookPublisher::GettingPageAlbums, false},
+        {"Facebook", FacebookPublisher::PreparingImage, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.client) + " " + std::to_string(c.step));
+        SetUp();
+        FakeService fake(serviceCase(c.client).fake);
+        configure(c.client, fake);
+        ClientRun run(c.client);
+        bool cancelled = false;
+        run.onState(c.step, [&] {
+            if (!cancelled)
+                run.client().cancel();
+            cancelled = true;
+        });
+        run.runTo(-1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled; }, 60'000));
+        const int sent = fake.log().size();
+        // Two round trips of the stand-in: anything the client still sent would have arrived by the second.
+        fake.log();
+        EXPECT_EQ(fake.log().size(), sent);
+        EXPECT_NE(run.client().state(), serviceCase(c.client).published);
+        EXPECT_EQ(fake.state()["uploads"].toArray().isEmpty(), !c.uploadsAlready);
+        run.client().upload();
+        run.client().login();
+        EXPECT_EQ(fake.log().size(), sent) << "nothing is sent after a cancel";
+    }
+}
+
+TEST_F(Publishers, NoSecretOutsideTheCredentialStoreAndSignOutRemovesThem) {
+    for (const ServiceCase& c : serviceCases()) {
+        SCOPED_TRACE(c.client);
+        SetUp();
+        FakeService fake(c.fake);
+        configure(c.client, fake);
+        {
+            ClientRun run(c.client);
+            ASSERT_TRUE(run.runTo(c.published));
+        }
+        const QJsonObject state = fake.state();
+        const QByteArray files = everythingButTheCredentialStore();
+        QByteArray credentials;
+        QFile store(CredentialStore::defaultFilePath());
+        ASSERT_TRUE(QFileInfo(store).permissions().testFlag(QFileDevice::ReadOwner));
+        EXPECT_FALSE(QFileInfo(store).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+        credentials = store.readAll();
+        {
+            CredentialStore keeper("NIRAX Publish");
+            PermaNetworkCookieJar kept(keeper);
+            kept.LoadCookies();
+            ASSERT_EQ(kept.allCookies().size(), 1) << "the sign-in cookie is kept";
+            EXPECT_EQ(kept.allCookies()[0].value(), state["cookie"].toString().toLatin1());
+        }
+        EXPECT_FALSE(files.contains(state["cookie"].toString().toLatin1()));
+        int kept = 0;
+        for (const QJsonValue& token : state["tokens"].toArray()) {
+            EXPECT_FALSE(files.contains(token.toString().toLatin1())) << token.toString().toStdString();
+            kept += credentials.contains(token.toString().toLatin1());
+        }
+        EXPECT_GT(kept, 0);
+
+        ClientRun out(c.client);
+        out.client().signOut();
+        EXPECT_EQ(out.client().state(), Publisher::loginRequired);
+        EXPECT_TRUE(out.cookies().allCookies().isEmpty());
+        out.cookies().SaveCookies();
+        store.close();
+        ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+        credentials = store.readAll();
+        for (const QJsonValue& token : state["tokens"].toArray())
+            EXPECT_FALSE(credentials.contains(token.toString().toLatin1())) << token.toString().toStdString();
+        EXPECT_FALSE(credentials.contains("cookies"));
+        QSettings plain = publishSettings();
+        EXPECT_TRUE(plain.childKeys().isEmpty() && !plain.childGroups().contains(c.client));
+    }
+}
+
+TEST_F(Publishers, AMissingSettingFailsNamingItAndSendsNothing) {
+    FakeService fake("twitter");
+    configure("Twitter", fake);
+    applicationSettings().remove("Publish/Twitter/consumer_secret");
+    ClientRun run("Twitter");
+    run.client().setDataSource({}, run.picture);
+    run.client().begin();
+    EXPECT_EQ(run.client().state(), Publisher::loginRequired);
+    EXPECT_TRUE(run.client().view().status.contains("Publish/Twitter/consumer_secret"))
+        << run.client().view().status.toStdString();
+    EXPECT_TRUE(fake.log().isEmpty());
+}
+
+TEST(PublisherFactory, BuildsByTheExactName) {
+    QNetworkAccessManager network;
+    NetworkLoginView view(network);
+    for (const ServiceCase& c : serviceCases())
+        EXPECT_EQ(makePublisher(c.client, {network, view})->service(), c.client);
+    EXPECT_EQ(makePublisher("dropbox", {network, view}), nullptr);
+    EXPECT_EQ(makePublisher("Google", {network, view}), nullptr);
+}
+
+} // namespace

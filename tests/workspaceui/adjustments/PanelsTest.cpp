@@ -1,0 +1,271 @@
+// The adjustment panels on a real workspace: an edit that is kept is one undo step; one that is undone, or
+// cancelled, leaves none.
+
+#include "document/RasterLayer.h"
+#include "document/adjustments/HueSaturation.h"
+#include "document/adjustments/ToneAdjustments.h"
+#include "gui/HueSaturationSlider.h"
+#include "gui/Param.h"
+#include "style/StyleManager.h"
+#include "workspaceui/adjustments/AdjustmentPanel.h"
+#include "workspaceui/adjustments/AdjustmentsMenu.h"
+#include "workspaceui/adjustments/HistogramDraw.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace Nirax::Document {
+namespace {
+
+using namespace DataStorage;
+
+const ChannelSet rgba = ChannelSet::standardChannels(ColorSpace::RGB, true);
+
+DocumentData::ptr_t documentWith(Adjustment* adjustment) {
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize({64, 48});
+    document.rw()->SetChannelSet(rgba);
+    auto* raster = new RasterLayer;
+    raster->SetId(1);
+    raster->SetPlane(PlanePtr(new PixelPlane(rgba, ChannelType::UInt8, {64, 48})));
+    raster->SetBlendChannels(rgba);
+    Layer::ptr_t layer(raster);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    auto* adjust = new AdjustLayer;
+    adjust->SetId(2);
+    adjust->SetBlendChannels(rgba);
+    adjust->SetAdjustment(shared_ptr<Adjustment>(adjustment));
+    Layer::ptr_t handle(adjust);
+    document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
+    return document;
+}
+
+int undoPosition(const WorkSpace& workspace) {
+    int group = 0, position = -1;
+    workspace.History().GetUndoPosition(group, position);
+    return position;
+}
+
+struct PanelCase {
+    const char* name;
+    std::function<Adjustment*()> make;
+    int row;                                      // which parameter row to edit
+    int edited;                                   // a value other than the default
+    std::function<bool(const Adjustment&)> shows; // whether the document's adjustment holds the edit
+};
+
+const PanelCase panels[] = {
+    {"threshold", [] { return new Adjustment_Threshold; }, 0, 70,
+     [](const Adjustment& a) { return static_cast<const Adjustment_Threshold&>(a).Params().threshold == 70; }},
+    {"brightness", [] { return new Adjustment_BrightnessContrast; }, 0, 40,
+     [](const Adjustment& a) {
+         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().brightness == 40;
+     }},
+    {"contrast", [] { return new Adjustment_BrightnessContrast; }, 1, -30,
+     [](const Adjustment& a) { return static_cast<const Adjustment_BrightnessContrast&>(a).Params().contrast == -30; }},
+    {"posterize step", [] { return new Adjustment_Posterize; }, 0, 8,
+     [](const Adjustment& a) { return static_cast<const Adjustment_Posterize&>(a).Params().step == 8; }},
+    {"posterize passes", [] { return new Adjustment_Posterize; }, 1, 5,
+     [](const Adjustment& a) { return static_cast<const Adjustment_Posterize&>(a).Params().passes == 5; }},
+    {"master hue", [] { return new Adjustment_HueSaturation; }, 0, 90,
+     [](const Adjustment& a) {
+         return std::fabs(static_cast<const Adjustment_HueSaturation&>(a).Params().ranges[0].hue - 1.5707964f) < 1e-6f;
+     }},
+    {"master lightness", [] { return new Adjustment_HueSaturation; }, 2, -40,
+     [](const Adjustment& a) {
+         return std::fabs(static_cast<const Adjustment_HueSaturation&>(a).Params().ranges[0].lightness + 0.4f) < 1e-6f;
+     }},
+};
+
+/// Emits what the row emits when the user commits a value.
+void commitValue(AdjustmentPanel& panel, int row, int value) {
+    const QList<GUI::Param*> rows = panel.findChildren<GUI::Param*>();
+    ASSERT_LT(row, rows.size());
+    rows[row]->setValue(value);
+    emit rows[row]->finalizedValue(value);
+}
+
+const AdjustLayer* adjustLayerOf(const WorkSpace& workspace) {
+    return qobject_cast<const AdjustLayer*>(workspace.Document()->Root()->GetChild(2).get());
+}
+
+TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
+    for (const PanelCase& c : panels) {
+        SCOPED_TRACE(c.name);
+        enum Ending { Keep, EditBack, Cancel };
+        for (Ending ending : {Keep, EditBack, Cancel}) {
+            WorkSpace workspace;
+            snapshots_t snapshots;
+            snapshots.list.push_back({documentWith(c.make()), QString()});
+            workspace.SetDocuments(snapshots, "panel", true);
+            const int before = undoPosition(workspace);
+            const DocumentData* original = workspace.Document().get();
+            const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+            ASSERT_TRUE(panel);
+            panel->start(&workspace);
+            EXPECT_EQ(workspace.BusyMode(), BusyPropertyDialog);
+            const int initial = panel->findChildren<GUI::Param*>()[c.row]->value();
+            commitValue(*panel, c.row, c.edited);
+            ASSERT_TRUE(panel->EditedAdjustment());
+            EXPECT_TRUE(c.shows(*adjustLayerOf(workspace)->GetAdjustment()));
+            if (ending == EditBack)
+                commitValue(*panel, c.row, initial);
+            panel->accept(ending != Cancel);
+            EXPECT_FALSE(workspace.IsInTransaction());
+            if (ending == Keep) {
+                EXPECT_EQ(undoPosition(workspace), before + 1);
+                EXPECT_TRUE(c.shows(*adjustLayerOf(workspace)->GetAdjustment()));
+            } else {
+                EXPECT_EQ(undoPosition(workspace), before) << (ending == Cancel ? "cancelled" : "edited back");
+                EXPECT_EQ(workspace.Document().get(), original);
+            }
+        }
+    }
+}
+
+TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
+    WorkSpace workspace;
+    snapshots_t snapshots;
+    snapshots.list.push_back({documentWith(new Adjustment_Posterize), QString()});
+    workspace.SetDocuments(snapshots, "panel", true);
+    const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+    panel->start(&workspace);
+    for (GUI::Param* row : panel->findChildren<GUI::Param*>())
+        EXPECT_FALSE(row->text().isEmpty());
+    panel->accept(false);
+}
+
+TEST(AdjustmentPanels, TheThresholdPanelDrawsTheHistogramBeneath) {
+    WorkSpace workspace;
+    snapshots_t snapshots;
+    snapshots.list.push_back({documentWith(new Adjustment_Threshold), QString()});
+    workspace.SetDocuments(snapshots, "panel", true);
+    const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+    panel->start(&workspace);
+    const QLabel* image = panel->findChild<QLabel*>();
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->pixmap().isNull());
+    panel->accept(false);
+}
+
+TEST(AdjustmentPanels, EveryPanelFitsItsTextsInBothThemesAtBothScales) {
+    for (const PanelCase& c : panels) {
+        WorkSpace workspace;
+        snapshots_t snapshots;
+        snapshots.list.push_back({documentWith(c.make()), QString()});
+        workspace.SetDocuments(snapshots, "panel", true);
+        const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+        panel->start(&workspace);
+        panel->show();
+        for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
+            for (const int scale : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << theme << " at " << scale);
+                Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
+                QTest::qWait(0);
+                panel->resize(panel->sizeHint());
+                const QPixmap picture = panel->grab();
+                for (const QLabel* label : panel->findChildren<QLabel*>()) {
+                    if (label->text().isEmpty())
+                        continue;
+                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                        << qPrintable(label->text());
+                }
+                if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
+                    picture.save(QString("%1/%2-%3-%4.png").arg(folder, c.name, theme).arg(scale * 100));
+            }
+        }
+        panel->accept(false);
+    }
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
+}
+
+TEST(AdjustmentsMenu, HoldsTheSevenKindsAndRetranslatesByTheirData) {
+    QMenu menu;
+    FillAdjustmentsMenu(menu);
+    QList<int> data;
+    int separators = 0;
+    for (const QAction* action : menu.actions())
+        action->isSeparator() ? void(++separators) : data.append(action->data().toInt());
+    EXPECT_EQ(data, (QList<int>{0, 1, 2, 3, 5, 6, 7}));
+    EXPECT_EQ(separators, 2);
+    EXPECT_EQ(menu.actions()[2]->text(), "Brigtness/Contrast...");
+    EXPECT_EQ(menu.actions()[6]->text(), "Invert");
+
+    menu.actions()[0]->setText("stale");
+    menu.actions()[1]->setData(4);
+    RetranslateAdjustmentsMenu(menu);
+    EXPECT_EQ(menu.actions()[0]->text(), "Levels...");
+    EXPECT_EQ(menu.actions()[1]->text(), "Color Balance...");
+}
+
+TEST(HueSaturationPanel, ShowsStoredDegreesAsTheyWereAndTheFirstRangeInUseFirst) {
+    for (int degrees = -179; degrees <= 180; degrees += 7) {
+        SCOPED_TRACE(degrees);
+        auto* adjustment = new Adjustment_HueSaturation;
+        Adjustment_HueSaturation::sParams params;
+        params.ranges[3].hue = float(double(degrees) * 3.14159265358979 / 180);
+        adjustment->SetParams(params);
+        WorkSpace workspace;
+        snapshots_t snapshots;
+        snapshots.list.push_back({documentWith(adjustment), QString()});
+        workspace.SetDocuments(snapshots, "panel", true);
+        const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+        panel->start(&workspace);
+        EXPECT_EQ(static_cast<Adj_HueSaturationUI&>(*panel).CurrentColor(), degrees == 0 ? 0 : 3);
+        EXPECT_EQ(panel->findChildren<GUI::Param*>()[0]->value(), degrees);
+        EXPECT_EQ(panel->findChild<GUI::HueSaturationSlider*>()->isOn(), degrees != 0);
+        panel->accept(false);
+    }
+}
+
+TEST(HueSaturationSlider, MarkersPushTheirNeighboursAndPressesOutsideTheRangeDoNothing) {
+    GUI::HueSaturationSlider slider;
+    slider.resize(1000, 8);
+    const float start[] = {0.2f, 0.3f, 0.5f, 0.7f};
+    slider.setPositions(start);
+    QSignalSpy settled(&slider, &GUI::HueSaturationSlider::defferedValueChanged);
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(300, 4));
+    QMouseEvent move(QEvent::MouseMove, QPointF(600, 4), QPointF(600, 4), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&slider, &move);
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(600, 4));
+    const auto& p = slider.position();
+    EXPECT_NEAR(p[1], 0.6f, 1e-4f);
+    EXPECT_NEAR(p[2], 0.61f, 1e-4f); // pushed 0.01 ahead
+    EXPECT_NEAR(p[3], 0.7f, 1e-4f);  // still far enough ahead
+    EXPECT_EQ(settled.count(), 1);
+
+    settled.clear();
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(900, 4)); // between the last marker and the first
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(900, 4));
+    EXPECT_EQ(settled.count(), 0);
+    slider.turnOff();
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(400, 4));
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(400, 4));
+    EXPECT_EQ(settled.count(), 0);
+}
+
+TEST(HistogramDraw, BarsOfLargeFlatPicturesKeepTheirHeight) {
+    // 100 megapixels in one bin, 128 pixels tall: the product does not fit 32 bits.
+    EXPECT_EQ(HistogramBarHeight(100'000'000, 100'000'000, 128), 128);
+    EXPECT_EQ(HistogramBarHeight(50'000'000, 100'000'000, 128), 64);
+    EXPECT_EQ(HistogramBarHeight(300'000'000, 100'000'000, 128), 128);
+    DataStorage::HistogramData::Statistic spike;
+    spike.bins.assign(256, 0);
+    spike.bins[10] = 2'000'000'000;
+    const QImage image = HistogramDraw(spike, {256, 100}, Qt::black);
+    EXPECT_EQ(qAlpha(image.pixel(10, 0)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(11, 99)), 0);
+}
+
+} // namespace
+} // namespace Nirax::Document
