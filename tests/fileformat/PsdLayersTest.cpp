@@ -1,7 +1,9 @@
 #include "FormatFixture.h"
+#include "document/AdjustLayer.h"
 #include "document/LayerCombinerFilter.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/adjustments/ToneAdjustments.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/FileSaveOptionsPSD.h"
@@ -653,6 +655,43 @@ TEST(PsdLayeredFiles, LayersOfAnotherDepthThanTheCompositeFailWithAMessage) {
     options->device = &file.buffer;
     EXPECT_FALSE(format.Save(options, nullptr));
     EXPECT_EQ(format.LastError().toStdString(), "Unsupported bit depth!");
+}
+
+} // namespace
+
+namespace {
+
+TEST(PsdLayeredFiles, InvertLayersComeBackWithTheirBlendingAndOtherAdjustmentsAreLeftOut) {
+    Plain sample(ColorSpace::RGB, ChannelType::UInt8);
+    DocumentData* data = sample.document.rw();
+    for (const bool invert : {true, false}) {
+        auto* layer = new AdjustLayer;
+        layer->SetName(invert ? "Invert" : "Threshold");
+        layer->SetAdjustment(invert ? shared_ptr<Adjustment>(new Adjustment_Invert)
+                                    : shared_ptr<Adjustment>(new Adjustment_Threshold));
+        auto* screen = new LayerCombiner;
+        screen->SetMode(LayerCombiner::eMode::Screen);
+        screen->SetOpacityCoeff(0.6f);
+        layer->SetCombiner(shared_ptr<LayerCombiner>(screen));
+        layer->SetBlendChannels(data->ChannelSet());
+        Layer::ptr_t handle(layer);
+        data->internalAddLayer(handle, 0, 0, InsertBefore);
+    }
+    sample.snapshots.list[0].document = sample.document;
+    const FileFormatPSD format;
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(format, saveLayered(format, sample.snapshots, sample.composite), loaded))
+        << format.LastError().toStdString();
+    const DocumentData& document = *loaded.list[0].document;
+    EXPECT_FALSE(named(document, "Threshold"));
+    const auto* invert = qobject_cast<const AdjustLayer*>(named(document, "Invert"));
+    ASSERT_TRUE(invert);
+    ASSERT_TRUE(invert->GetAdjustment());
+    EXPECT_EQ(invert->GetAdjustment()->Type(), Adjustment::eType::Invert);
+    ASSERT_TRUE(invert->Combiner());
+    EXPECT_EQ(invert->Combiner()->Mode(), LayerCombiner::eMode::Screen);
+    EXPECT_FLOAT_EQ(invert->Combiner()->OpacityCoeff(), 153 / 255.0f);
+    EXPECT_EQ(invert->Locks(), LayerLocks());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/TextLayer.h"
+#include "document/adjustments/ToneAdjustments.h"
 #include "fileformat/FileFormatBase.h"
 #include "fileformat/psd/PsdFileStruct.h"
 #include "fileformat/psd/PsdLayerVisitor.h"
@@ -105,7 +106,10 @@ private:
         for (; position != m_file.layers.end(); ++position) {
             const PSDLayerStruct& record = *position;
             if (record.sectionType == ePSDSection::None) {
-                raster(record, parentId);
+                if (record.adjustmentKey == psdKey("nvrt"))
+                    invert(record, parentId);
+                else
+                    raster(record, parentId);
             } else if (record.sectionType == ePSDSection::Divider) {
                 require(depth < maxDepth, ErrorText::DamagedFile);
                 // The group's settings come with the record that closes it, after its children.
@@ -199,6 +203,21 @@ private:
                                                             : m_file.selectedLayerIds.contains(record.layerId);
         if (chosen)
             active.ids.push_back(id);
+    }
+
+    /// An invert adjustment layer; it blends by the record's mode and opacity like any other layer.
+    void invert(const PSDLayerStruct& record, unsigned parentId) {
+        auto* layer = new AdjustLayer;
+        Layer::ptr_t handle(layer);
+        common(*layer, record);
+        layer->SetAdjustment(shared_ptr<Adjustment>(new Adjustment_Invert));
+        layer->SetOffset(record.offset);
+        layer->SetOpacityBounds(IRect(), true);
+        blendAndMask(*layer, record);
+        combiner(*layer, record);
+        const unsigned id = m_document.internalAddLayer(handle, parentId, 0, InsertBefore);
+        require(id != 0, ErrorText::DamagedFile);
+        activate(record, id);
     }
 
     void raster(const PSDLayerStruct& record, unsigned parentId) {
@@ -412,6 +431,8 @@ void PsdLayerVisitor::VisitAdjustLayer(const AdjustLayer* layer) {
     record.adjustmentKey = psdKey("nvrt");
     visitLayer(record, layer);
     record.rect = IRect();
+    // An empty transparency, as groups have: a record without one would read as a locked background.
+    record.channelEntries.insert(record.channelEntries.begin(), entryOf(-1, Channel::Alpha, {}));
     records.push_back(std::move(record));
 }
 
