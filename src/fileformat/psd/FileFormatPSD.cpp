@@ -170,19 +170,7 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
             PlanePtr plane(new PixelPlane);
             PixelPlane& pixels = *plane.exclusiveData();
             readWithPreview(file, pixels, data->Profile(), &thumbnail, progress);
-            if (!pixels.hasChannel(Channel::Alpha)) {
-                pixels.addChannel(Channel::Alpha, pixels.colorChannelType());
-                const std::uint8_t byte = 255;
-                const std::uint16_t word = 65535;
-                const float one = 1.0f;
-                const ChannelType type = pixels.colorChannelType();
-                pixels.channelReadWrite(Channel::Alpha)
-                    ->fillRect(pixels.rect(), type == ChannelType::UInt16  ? static_cast<const void*>(&word)
-                                              : type == ChannelType::Float ? static_cast<const void*>(&one)
-                                                                           : static_cast<const void*>(&byte));
-                CheckMonotone(pixels);
-            }
-            auto* layer = new RasterLayer;
+            auto* layer = new RasterLayer; // which gives a plane without Alpha an opaque one
             Layer::ptr_t handle(layer);
             layer->SetLayerLocks(eLayerLocks::Position | eLayerLocks::Alpha);
             layer->SetName(QCoreApplication::translate("Document", "Background"));

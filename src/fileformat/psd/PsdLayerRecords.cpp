@@ -58,7 +58,7 @@ bool listed(const quint32 (&keys)[N], quint32 key) {
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
 
-const char* canNotSaveName = QT_TRANSLATE_NOOP("FileFormat", "The layer channel is too large for this file format!");
+const char* channelTooLarge = QT_TRANSLATE_NOOP("FileFormat", "The layer channel is too large for this file format!");
 
 } // namespace
 
@@ -429,7 +429,7 @@ void PsdFileStruct::writeLayerRecords() {
             if (version == 2)
                 WriteLongLong(entry.dataLength);
             else {
-                require(entry.dataLength <= std::numeric_limits<quint32>::max(), canNotSaveName);
+                require(entry.dataLength <= std::numeric_limits<quint32>::max(), channelTooLarge);
                 WriteLong(quint32(entry.dataLength));
             }
         }
@@ -553,7 +553,7 @@ quint64 PsdFileStruct::writeLayerChannel(const DataChannel& data, Channel id, eP
         for (int y = 0; y < rows; ++y) {
             fill(y);
             const int written = WriteEncoded(row.data(), unsigned(bytes));
-            require(written >= 0 && (version == 2 || written <= 0xffff), canNotSaveName);
+            require(written >= 0 && (version == 2 || written <= 0xffff), channelTooLarge);
             lengths.push_back(quint32(written));
         }
         ReleaseCodec();
