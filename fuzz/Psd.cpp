@@ -1,12 +1,61 @@
-// Layered-format files, read as flat pictures.
+// Layered-format files, read as flat pictures and as layered documents.
+#include "document/LayerGroup.h"
+#include "document/RasterLayer.h"
+#include "fileformat/MemoryReadWrite.h"
+#include "fileformat/psd/FileFormatPSD.h"
 #include "support/Files.h"
 #include "support/Pictures.h"
+#include "support/Planes.h"
 #include "support/Target.h"
 
 namespace Nirax::Fuzz {
+namespace {
+
+/// A small document with a group, a masked layer and a hidden one, as our writer stores it at the depth.
+QByteArray writtenDocument(const FileFormatPSD& format, ChannelType type) {
+    const DataStorage::ChannelSet rgba = standardChannels(ColorSpace::RGB, true);
+    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData& document = *handle.rw();
+    document.SetChannelSet(rgba);
+    document.SetChannelType(type);
+    document.SetSize({40, 30});
+    const auto add = [&](Layer* layer, unsigned parent) {
+        Layer::ptr_t owner(layer);
+        return document.internalAddLayer(owner, parent, 0, InsertBefore);
+    };
+    const unsigned group = add(new LayerGroup, 0);
+    for (unsigned seed = 1; seed <= 2; ++seed) {
+        auto* raster = new RasterLayer;
+        raster->SetPlane(PlanePtr(new PixelPlane(Test::seededPlane(rgba, type, {20, 10}, seed))));
+        raster->SetOffset({int(seed) * 3, -2});
+        raster->SetBlendChannels(rgba | DataStorage::ChannelSet{Channel::Mask});
+        if (seed == 1)
+            raster->SetMask(ChannelPtr(new DataChannel(Test::seededChannel({8, 8}, ChannelType::UInt8, 2))));
+        else
+            raster->SetCommonVisible(false);
+        add(raster, group);
+    }
+    snapshots_t snapshots;
+    snapshots.list.push_back({handle, QString()});
+    const PixelPlane composite = Test::seededPlane(rgba, type, {40, 30}, 4);
+    SaveOptionsPtr options = format.MakeSaveOptions(snapshots, composite, true);
+    format.FinalizeSaveOptions(options, snapshots, composite);
+    options->SetUsedLayers(true);
+    MemoryDevice file;
+    options->device = &file.buffer;
+    return format.Save(options, nullptr) ? file.buffer.data() : QByteArray();
+}
+
+} // namespace
 
 QByteArrayList seeds() {
-    return writtenPictures("psd") + writtenPictures("psb");
+    QByteArrayList files = writtenPictures("psd") + writtenPictures("psb");
+    const FileFormatPSD psd;
+    const FileFormatPSB psb;
+    for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float})
+        files << writtenDocument(psd, type) << writtenDocument(psb, type);
+    files.removeAll(QByteArray());
+    return files;
 }
 
 QByteArrayList samples() {
@@ -14,7 +63,12 @@ QByteArrayList samples() {
 }
 
 bool attack(const QByteArray& bytes) {
-    return attackPicture("psd", bytes);
+    static const FileFormatPSD format;
+    MemoryDevice file(bytes);
+    snapshots_t snapshots;
+    const bool document = format.LoadData(&file.buffer, snapshots, nullptr);
+    insist(document || snapshots.list.empty(), "a failed load appends no snapshot");
+    return attackPicture("psd", bytes) || document;
 }
 
 } // namespace Nirax::Fuzz

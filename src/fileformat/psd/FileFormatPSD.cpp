@@ -1,13 +1,43 @@
 #include "fileformat/psd/FileFormatPSD.h"
 
+#include "document/LayerGroup.h"
+#include "document/RasterLayer.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/PsdFileStruct.h"
+#include "fileformat/psd/PsdLayerVisitor.h"
+
 #include "fileformat/tags/TagsFileStruct.h"
+#include <QCoreApplication>
 
 namespace Nirax::Document::FileFormat {
+
+void buildPsdLayers(const PsdFileStruct& file, DocumentData& document, ActiveLayers& active);
+
 namespace {
+
+/// Guides as the metadata holds them: each position in pixels, followed by ";".
+QString guideText(const std::vector<double>& positions) {
+    QString text;
+    for (const double position : positions)
+        text += QString::number(position, 'g', 6) + u';';
+    return text;
+}
+
+std::vector<double> guidePositions(const shared_ptr<MetaData>& metaData, const char* name) {
+    std::vector<double> positions;
+    if (!metaData)
+        return positions;
+    const QString text = metaData->GetValue("/NIRAX", name).toString();
+    for (const QString& part : text.split(u';', Qt::SkipEmptyParts)) {
+        bool number = false;
+        const double value = part.trimmed().toDouble(&number);
+        if (number && std::isfinite(value))
+            positions.push_back(value);
+    }
+    return positions;
+}
 
 /// A file whose header, colour-mode data and resources have been read, and whose composite has been found.
 struct OpenPsd : PsdFileStruct {
@@ -24,6 +54,13 @@ struct OpenPsd : PsdFileStruct {
         }
         if (!iptcData.isEmpty())
             TagsFileStruct::ParseIPTC(root, iptcData);
+        if (!horizontalGuides.empty() || !verticalGuides.empty()) {
+            PContainerNode guides = root.GetOrCreateContainer("NIRAX");
+            if (!horizontalGuides.empty())
+                guides.AddNode(PDataNode("GuidelinesHorz", guideText(horizontalGuides)));
+            if (!verticalGuides.empty())
+                guides.AddNode(PDataNode("GuidelinesVert", guideText(verticalGuides)));
+        }
         const Resolution resolution{xResolution, yResolution,
                                     resolutionUnit == 3 ? Resolution::Centimetre : Resolution::Inch};
         storeMetaData(metaData, root, "PSD", size(), resolution);
@@ -108,6 +145,66 @@ bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
     });
 }
 
+bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, ProgressData* progress) const {
+    if (LoadingCapabilities().testFlag(eLoadCapability::IgnoreLayers))
+        return FileFormatBase::LoadData(device, snapshots, progress);
+    DocumentData::ptr_t document(new DocumentData);
+    return reading(device, "FileFormatPSD::LoadData", [&] {
+        OpenPsd file(device);
+        file.ReadLayerAndMaskInfo(file.layerMaskPosition, progress);
+        shared_ptr<MetaData> metaData(new MetaData);
+        file.store(metaData);
+        DocumentData* data = document.rw();
+        data->SetChannelSet(DataStorage::ChannelSet::standardChannels(file.colorSpace, true));
+        data->SetChannelType(file.channelType);
+        data->SetSize(file.size());
+        data->SetProfile(file.profile());
+        data->SetMetaData(metaData);
+
+        ActiveLayers active;
+        if (!file.layers.empty()) {
+            buildPsdLayers(file, *data, active);
+        } else {
+            // The composite alone: one locked background.
+            QImage thumbnail;
+            PlanePtr plane(new PixelPlane);
+            PixelPlane& pixels = *plane.exclusiveData();
+            readWithPreview(file, pixels, data->Profile(), &thumbnail, progress);
+            auto* layer = new RasterLayer; // which gives a plane without Alpha an opaque one
+            Layer::ptr_t handle(layer);
+            layer->SetLayerLocks(eLayerLocks::Position | eLayerLocks::Alpha);
+            layer->SetName(QCoreApplication::translate("Document", "Background"));
+            layer->SetBlendChannels(data->ChannelSet() - DataStorage::ChannelSet{Channel::Mask});
+            layer->SetPlane(plane);
+            layer->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+            const unsigned id = data->internalAddLayer(handle, 0, 0, InsertBefore);
+            active.SetSingleActiveLayer(id);
+            if (!thumbnail.isNull()) {
+                data->UpdateThumbnail(eThumbnailType::Content, 0, thumbnail, QString());
+                layer->UpdateThumbnail(thumbnail, false, QString());
+            }
+        }
+        data->rwActiveLayers() = active;
+        SnapshotInfo snapshot{document, QString()};
+        snapshot.SetActiveLayers(active);
+        snapshots.list.push_back(snapshot);
+    });
+}
+
+void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_t& snapshots,
+                                        const PixelPlane& plane) const {
+    FileFormatBase::FinalizeSaveOptions(record, snapshots, plane);
+    auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get());
+    const SnapshotInfo* snapshot = currentSnapshot(snapshots);
+    if (!options || !snapshot || !snapshot->document)
+        return;
+    const DocumentData& document = *snapshot->document;
+    PsdLayerVisitor visitor(document.ChannelSet(), IRect(document.Size()), snapshot->ActiveLayers(), document.Type());
+    document.Root()->Accept(&visitor);
+    options->layers = std::move(visitor.records);
+    options->selectedLayerIds = std::move(visitor.selectedIndices);
+}
+
 bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
     return guarded("FileFormatPSD::Save", [&] {
         const FileSaveOptionsPSD& options = own(record);
@@ -116,6 +213,8 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         file.xResolution = resolution.x;
         file.yResolution = resolution.y;
         file.resolutionUnit = resolution.unit == Resolution::Centimetre ? 3 : 2;
+        file.horizontalGuides = guidePositions(options.metaData, "GuidelinesHorz");
+        file.verticalGuides = guidePositions(options.metaData, "GuidelinesVert");
         const bool alpha = options.Keeps(eBaseCaps::Alpha) && options.plane.hasChannel(Channel::Alpha);
         std::vector<PsdFileStruct::ResourceBlock> resources;
         if (options.Keeps(eBaseCaps::Exif)) {
@@ -128,7 +227,22 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         if (options.Keeps(eBaseCaps::Exif))
             if (const QByteArray exif = exifStream(options); !exif.isEmpty())
                 resources.emplace_back(exifResource, exif);
-        file.WriteFlat(options.plane, alpha, resources, progress);
+        if (!options.Keeps(eBaseCaps::Layers) || options.layers.empty()) {
+            file.WriteFlat(options.plane, alpha, resources, progress);
+            return;
+        }
+        // The layers must be of the composite's kind, which is what the file declares.
+        const ChannelType type = options.plane.colorChannelType();
+        for (const PSDLayerStruct& layer : options.layers)
+            for (const ChannelStruct& entry : layer.channelEntries)
+                require(!entry.data || entry.data->type() == type,
+                        QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
+        file.layers = options.layers;
+        file.selectedLayerIds = options.selectedLayerIds;
+        if (!file.selectedLayerIds.empty())
+            file.targetLayer = quint16(*file.selectedLayerIds.begin() - 1);
+        file.mergedTransparency = alpha;
+        file.WriteLayered(options.plane, alpha, resources, progress);
     });
 }
 

@@ -12,7 +12,9 @@ public:
     int Priority() const override { return 0; }
     const char* Extension() const override { return "psd"; }
     const char* SupportedExtensions() const override { return "Photoshop Format (*.psd)"; }
-    Caps BaseCaps() const override { return eBaseCaps::Save | eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif; }
+    Caps BaseCaps() const override {
+        return eBaseCaps::Save | eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif | eBaseCaps::Layers;
+    }
     unsigned MaxImageDimension() const override { return 30000; }
     eFileType FileFormatType() const override { return eFileType::PSD; }
     /// The version that saving writes.
@@ -23,6 +25,12 @@ public:
     ChannelSet TrueChannelSet(const ChannelSet& channels) const override;
 
     bool CanLoadFile(QIODevice* device) const override;
+    /// The layers of the file as a document; a file without layers gives a locked background of its composite.
+    bool LoadData(QIODevice* device, snapshots_t& snapshots, ProgressData* progress) const override;
+    /// Takes the layers of the current snapshot when the document has more than one.
+    void FinalizeSaveOptions(SaveOptionsPtr& options, const snapshots_t& snapshots,
+                             const PixelPlane& plane) const override;
+    using FlatFormatWith<FileSaveOptionsPSD>::FinalizeSaveOptions;
     bool LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile, shared_ptr<MetaData>& metaData,
                    QImage* thumbnail, ProgressData* progress) const override;
     bool LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const override;

@@ -9,7 +9,7 @@ namespace {
 /// The features that the user's settings keep for this format: the ones that it can write.
 void exchange(Caps& used, OptionKeys::Direction direction) {
     OptionKeys keys("PSD", direction);
-    keys.features(used, eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif);
+    keys.features(used, eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif | eBaseCaps::Layers);
 }
 
 } // namespace

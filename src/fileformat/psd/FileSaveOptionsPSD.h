@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fileformat/FileSaveOptionsBase.h"
+#include "fileformat/psd/PsdLayers.h"
 
 namespace Nirax::Document::FileFormat {
 
@@ -17,6 +18,9 @@ public:
     void SaveOptions();
 
     quint16 version = 1;
+    /// The records of a layered document's current snapshot, bottom first; empty for a flat picture.
+    std::vector<PSDLayerStruct> layers;
+    std::set<quint32> selectedLayerIds;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -1,4 +1,5 @@
 #include "fileformat/psd/PsdFileStruct.h"
+#include "fileformat/psd/PsdSamples.h"
 
 #include "base/Parallel.h"
 #include "base/Rounding.h"
@@ -27,6 +28,9 @@ constexpr int maxChannels = 56;
 enum Resource : quint16 {
     Iptc = 1028,
     ResolutionInfo = 1005,
+    LayerState = 1024,
+    GridAndGuides = 1032,
+    LayerSelectionIds = 1069,
     IccProfile = 1039,
     IndexedColorCount = 1046,
     TransparencyIndex = 1047,
@@ -36,6 +40,10 @@ enum Resource : quint16 {
 };
 
 const char* unsupportedDepth = QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!");
+
+} // namespace
+
+namespace psd {
 
 /// The channels of the picture in the order in which the file stores them.
 std::vector<Channel> storedChannels(ColorSpace space, bool alpha) {
@@ -79,6 +87,22 @@ void storeSample(uchar* out, const uchar* row, std::size_t x, quint16 depth, boo
     }
 }
 
+/// One plane sample as the file stores it, at column x of a row: inks inverted, floats brought within 0..1.
+void storeFileSample(uchar* row, std::size_t x, const uchar* sample, quint16 depth, bool invert) {
+    if (depth == 8) {
+        row[x] = invert ? uchar(255 - *sample) : *sample;
+    } else if (depth == 16) {
+        quint16 v;
+        std::memcpy(&v, sample, 2);
+        qToBigEndian(quint16(invert ? 65535 - v : v), row + 2 * x);
+    } else {
+        float v;
+        std::memcpy(&v, sample, 4);
+        const float a = std::fabs(v) + v;
+        qToBigEndian(((a + 2.f) - std::fabs(a - 2.f)) * 0.25f, row + 4 * x);
+    }
+}
+
 /// Undoes the differences that the prediction left in a decoded row.
 void undoPrediction(uchar* row, std::size_t bytes, quint16 depth, std::vector<uchar>& scratch) {
     if (depth == 8) {
@@ -102,7 +126,30 @@ void undoPrediction(uchar* row, std::size_t bytes, quint16 depth, std::vector<uc
     }
 }
 
-} // namespace
+void applyPrediction(uchar* row, std::size_t bytes, quint16 depth, std::vector<uchar>& scratch) {
+    if (depth == 16) {
+        quint16 last = 0;
+        for (std::size_t i = 0; i + 1 < bytes; i += 2) {
+            const quint16 value = qFromBigEndian<quint16>(row + i);
+            qToBigEndian(quint16(value - last), row + i);
+            last = value;
+        }
+        return;
+    }
+    if (depth == 32) {
+        const std::size_t count = bytes / 4;
+        scratch.assign(row, row + bytes);
+        for (std::size_t x = 0; x < count; ++x)
+            for (std::size_t b = 0; b < 4; ++b)
+                row[b * count + x] = scratch[4 * x + b];
+    }
+    for (std::size_t i = bytes; i-- > 1;)
+        row[i] = uchar(row[i] - row[i - 1]);
+}
+
+} // namespace psd
+
+using namespace psd;
 
 PsdFileStruct::PsdFileStruct(QIODevice* device, quint16 version_)
     : BaseReadWrite(device, bigEndian), version(version_) {
@@ -227,6 +274,27 @@ void PsdFileStruct::ReadImageResources() {
         case AlphaIdentifiers:
             for (quint32 i = 0; i + 4 <= size; i += 4)
                 alphaIdentifiers.insert(ReadLong(data));
+            break;
+        case LayerState:
+            if (size >= 2)
+                targetLayer = ReadWord(data);
+            break;
+        case LayerSelectionIds:
+            if (size >= 2) {
+                const quint32 count = std::min<quint32>(ReadWord(data), (size - 2) / 4);
+                for (quint32 i = 0; i < count; ++i)
+                    selectedLayerIds.insert(ReadLong(data));
+            }
+            break;
+        case GridAndGuides:
+            if (size >= 16) {
+                data += 12;
+                const quint32 count = std::min<quint32>(ReadLong(data), (size - 16) / 5);
+                for (quint32 i = 0; i < count; ++i) {
+                    const float position = float(qint32(ReadLong(data))) * 0.03125f;
+                    (GetChar(data) != 0 ? horizontalGuides : verticalGuides).push_back(position);
+                }
+            }
             break;
         default: break;
         }
@@ -482,23 +550,75 @@ void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const std::ve
     colorSpace = plane.channelSet().colorSpace();
     const std::vector<Channel> list = storedChannels(colorSpace, alpha);
     channelType = plane.channelType();
+    writeHeader(plane, list.size());
+    const QByteArray resources = resourceSection(extra, alpha, false);
+    WriteLong(quint32(resources.size()));
+    Write(resources);
+    writeLengthField(0); // no layers
+    writeComposite(plane, list, progress);
+}
+
+void PsdFileStruct::WriteLayered(const PixelPlane& plane, bool alpha, const std::vector<ResourceBlock>& extra,
+                                 ProgressData* progress) {
+    colorSpace = plane.channelSet().colorSpace();
+    const std::vector<Channel> list = storedChannels(colorSpace, alpha);
+    channelType = plane.channelType();
+    writeHeader(plane, list.size());
+    const QByteArray resources = resourceSection(extra, alpha, true);
+    WriteLong(quint32(resources.size()));
+    Write(resources);
+
+    // The section's length is filled in once its layer info, empty global mask and blocks are written.
+    const qint64 sectionPosition = Position();
+    writeLengthField(0);
+    const qint64 infoPosition = Position();
+    writeLengthField(0);
+    if (depth == 8 && !layers.empty()) {
+        const quint64 length = writeLayerInfoBody(ePSDCompression::RunLength);
+        const qint64 end = Position();
+        require(Seek(infoPosition), ErrorText::WriteError);
+        writeLengthField(length);
+        require(Seek(end), ErrorText::WriteError);
+    }
+    WriteLong(0); // global layer mask
+    if (depth > 8 && !layers.empty()) {
+        Write("8BIM");
+        Write(depth == 32 ? "Lr32" : "Lr16");
+        const qint64 lengthPosition = Position();
+        writeLengthField(0);
+        const quint64 length = writeLayerInfoBody(ePSDCompression::ZipPrediction);
+        const qint64 end = Position();
+        require(Seek(lengthPosition), ErrorText::WriteError);
+        writeLengthField(length);
+        require(Seek(end), ErrorText::WriteError);
+    }
+    const qint64 end = Position();
+    require(Seek(sectionPosition), ErrorText::WriteError);
+    writeLengthField(quint64(end - sectionPosition) - (version == 2 ? 8 : 4));
+    require(Seek(end), ErrorText::WriteError);
+    writeComposite(plane, list, progress);
+}
+
+void PsdFileStruct::writeHeader(const PixelPlane& plane, std::size_t channelCount) {
+    require(plane.width() >= 1 && plane.height() >= 1 && quint32(plane.width()) <= maxSide(version)
+                && quint32(plane.height()) <= maxSide(version),
+            ErrorText::WriteError);
+    width = quint32(plane.width());
+    height = quint32(plane.height());
+    channels = quint16(channelCount);
     switch (channelType) {
     case ChannelType::UInt8: depth = 8; break;
     case ChannelType::UInt16: depth = 16; break;
     case ChannelType::Float: depth = 32; break;
     default: throw FileFormatError(QString::fromUtf8(unsupportedDepth));
     }
-    require(plane.width() >= 1 && plane.height() >= 1 && quint32(plane.width()) <= maxSide(version)
-                && quint32(plane.height()) <= maxSide(version),
-            ErrorText::WriteError);
-    width = quint32(plane.width());
-    height = quint32(plane.height());
-    channels = quint16(list.size());
+    require(colorSpace == ColorSpace::Gray || colorSpace == ColorSpace::RGB || colorSpace == ColorSpace::CMYK
+                || colorSpace == ColorSpace::Lab,
+            ErrorText::UnsupportedColorSpace);
     colorMode = colorSpace == ColorSpace::Gray   ? 1
                 : colorSpace == ColorSpace::RGB  ? 3
                 : colorSpace == ColorSpace::CMYK ? 4
                                                  : 9;
-
     require(Seek(0), ErrorText::WriteError);
     WriteLong(signature);
     WriteWord(version);
@@ -510,8 +630,11 @@ void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const std::ve
     WriteWord(depth);
     WriteWord(colorMode);
     WriteColorModeData();
+}
 
-    // Resources: the resolution, those given, and the mark that the extra channel is the transparency.
+QByteArray PsdFileStruct::resourceSection(const std::vector<ResourceBlock>& extra, bool alpha, bool layered) const {
+    // Resources: the resolution, the layer state, those given, the guides, the mark that the extra channel is the
+    // transparency and the selected layers.
     QByteArray resources;
     const auto block = [&](quint16 id, const QByteArray& data) {
         QByteArray head("8BIM", 4);
@@ -534,14 +657,47 @@ void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const std::ve
         qToBigEndian(quint16(cm ? 2 : 1), info.data() + 14);
         block(ResolutionInfo, info);
     }
+    if (layered) {
+        QByteArray state(2, '\0');
+        qToBigEndian(targetLayer, state.data());
+        block(LayerState, state);
+    }
     for (const auto& [id, data] : extra)
         block(id, data);
+    if (const std::size_t count = horizontalGuides.size() + verticalGuides.size(); count > 0) {
+        QByteArray guides(qsizetype(16 + 5 * count), '\0');
+        uchar* out = reinterpret_cast<uchar*>(guides.data());
+        qToBigEndian(quint32(1), out);
+        qToBigEndian(quint32(576), out + 4);
+        qToBigEndian(quint32(576), out + 8);
+        qToBigEndian(quint32(count), out + 12);
+        out += 16;
+        for (const auto& [list, direction] :
+             {std::pair{&horizontalGuides, uchar(1)}, std::pair{&verticalGuides, uchar(0)}})
+            for (const double position : *list) {
+                qToBigEndian(qint32(position * 32), out);
+                out[4] = direction;
+                out += 5;
+            }
+        block(GridAndGuides, guides);
+    }
     if (alpha)
         block(AlphaIdentifiers, QByteArray(4, '\0'));
-    WriteLong(quint32(resources.size()));
-    Write(resources);
-    writeLengthField(0); // no layers
+    if (layered && !selectedLayerIds.empty()) {
+        QByteArray ids(qsizetype(2 + 4 * selectedLayerIds.size()), '\0');
+        uchar* out = reinterpret_cast<uchar*>(ids.data());
+        qToBigEndian(quint16(selectedLayerIds.size()), out);
+        out += 2;
+        for (const quint32 id : selectedLayerIds) {
+            qToBigEndian(id, out);
+            out += 4;
+        }
+        block(LayerSelectionIds, ids);
+    }
+    return resources;
+}
 
+void PsdFileStruct::writeComposite(const PixelPlane& plane, const std::vector<Channel>& list, ProgressData* progress) {
     const bool packed = depth != 32;
     WriteWord(quint16(packed ? ePSDCompression::RunLength : ePSDCompression::Raw));
     const std::size_t bytes = rowBytes();
@@ -564,21 +720,9 @@ void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const std::ve
         const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && list[c] != Channel::Alpha;
         for (quint32 y = 0; y < height; ++y) {
             const uchar* pixels = reader.row(int(y));
-            for (quint32 x = 0; x < width; ++x) {
-                const uchar* sample = pixels + std::size_t(x) * format.pixelSize() + c * sampleBytes;
-                if (depth == 8) {
-                    row[x] = invert ? uchar(255 - *sample) : *sample;
-                } else if (depth == 16) {
-                    quint16 v;
-                    std::memcpy(&v, sample, 2);
-                    qToBigEndian(quint16(invert ? 65535 - v : v), row.data() + 2 * x);
-                } else {
-                    float v;
-                    std::memcpy(&v, sample, 4);
-                    const float a = std::fabs(v) + v;
-                    qToBigEndian(((a + 2.f) - std::fabs(a - 2.f)) * 0.25f, row.data() + 4 * x);
-                }
-            }
+            for (quint32 x = 0; x < width; ++x)
+                storeFileSample(row.data(), x, pixels + std::size_t(x) * format.pixelSize() + c * sampleBytes, depth,
+                                invert);
             if (packed) {
                 const int written = WriteEncoded(row.data(), unsigned(bytes));
                 require(written >= 0 && (version == 2 || written <= 0xffff), ErrorText::WriteError);

@@ -5,6 +5,8 @@
 #include "fileformat/BaseReadWrite.h"
 #include "fileformat/FormatTypes.h"
 #include "fileformat/PlaneRows.h"
+#include "fileformat/ProgressHelper.h"
+#include "fileformat/psd/PsdLayers.h"
 
 #include <set>
 
@@ -49,6 +51,14 @@ public:
                    ProgressData* progress);
     void WriteColorModeData();
 
+    /// Reads the layer and mask section at its length field: the records and their channels into `layers`.
+    void ReadLayerAndMaskInfo(quint64 position, ProgressData* progress);
+    /// Writes a whole layered file: the records of `layers` and, as the composite, the plane with its Alpha when
+    /// `alpha`. The resolution goes first among the resources, then the layer state, these, the guides and the
+    /// selected layers.
+    void WriteLayered(const PixelPlane& composite, bool alpha, const std::vector<ResourceBlock>& resources,
+                      ProgressData* progress);
+
     ColorSpace colorSpace = ColorSpace::None;
     ChannelType channelType = ChannelType::None;
     quint16 version;
@@ -72,6 +82,12 @@ public:
     qint16 indexedColorCount = -1;
     std::set<quint32> alphaIdentifiers;
 
+    std::vector<PSDLayerStruct> layers;                   ///< Bottom first.
+    quint16 targetLayer = 0;                              ///< The index of the active record, when no ids are selected.
+    std::set<quint32> selectedLayerIds;                   ///< The ids of the active records.
+    bool mergedTransparency = false;                      ///< Whether the composite carries transparency, when writing.
+    std::vector<double> horizontalGuides, verticalGuides; ///< In pixels.
+
 private:
     QByteArray bytesAt(quint64 position, quint32 size);
     void decode(DecodeTargets::Requests requests, ProgressData* progress);
@@ -79,6 +95,23 @@ private:
     std::size_t rowBytes() const;
     quint64 lengthField() { return version == 2 ? ReadLongLong() : ReadLong(); }
     void writeLengthField(quint64 length);
+    void writeHeader(const PixelPlane& plane, std::size_t channelCount);
+    QByteArray resourceSection(const std::vector<ResourceBlock>& extra, bool alpha, bool layered) const;
+    void writeComposite(const PixelPlane& plane, const std::vector<Channel>& list, ProgressData* progress);
+
+    // The layer and mask section.
+    void readLayerInfo(quint64 position, quint64 end, ProgressData* progress);
+    /// False when the record does not start as one: it and the records after it are not read.
+    bool readLayerRecord(PSDLayerStruct& record, quint64& position, quint64 end);
+    void readLayerBlocks(PSDLayerStruct& record, quint64 position, quint64 end);
+    void readLayerChannels(std::size_t first, quint64 position, quint64 end, CountedSteps& steps);
+    /// Decodes one stored channel block into a channel of the size; a damaged block keeps the rows decoded. Null for
+    /// a block that holds no samples.
+    ChannelPtr readLayerChannel(quint64 position, quint64 length, const ISize& size, Channel id);
+    quint64 writeLayerInfoBody(ePSDCompression compression);
+    void writeLayerRecords();
+    void writeLayerExtraData(const PSDLayerStruct& record);
+    quint64 writeLayerChannel(const DataChannel& data, Channel channel, ePSDCompression compression);
 };
 
 } // namespace Nirax::Document::FileFormat

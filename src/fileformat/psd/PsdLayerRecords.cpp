@@ -1,0 +1,577 @@
+// The layer and mask section: the layer records, the channel blocks that follow them, and the blocks at the section's
+// end, of which the 16-bit and 32-bit layer lists are read and everything else is skipped.
+#include "fileformat/MemoryReadWrite.h"
+#include "fileformat/SizeGuard.h"
+#include "fileformat/codec/PackBitsCodec.h"
+#include "fileformat/codec/ZipCodecs.h"
+#include "fileformat/psd/PsdFileStruct.h"
+#include "fileformat/psd/PsdSamples.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Nirax::Document::FileFormat {
+
+using namespace psd;
+
+namespace {
+
+constexpr quint32 blockSignature = psdKey("8BIM"), wideSignature = psdKey("8B64");
+/// More channels than any colour mode has with its transparency and masks.
+constexpr unsigned maxLayerChannels = 56;
+/// Coordinates beyond this lie outside any canvas by more than its greatest side.
+constexpr qint64 maxCoordinate = 1 << 30;
+
+struct BlendKey {
+    quint32 key;
+    LayerCombiner::eMode mode;
+};
+using enum LayerCombiner::eMode;
+/// The keys and their modes; the first key of a mode is the one written. Keys without a mode read as normal.
+constexpr BlendKey blendKeys[] = {
+    {psdKey("pass"), PassThrough}, {psdKey("norm"), Normal},      {psdKey("diss"), Dissolve},
+    {psdKey("dark"), Darken},      {psdKey("mul "), Multiply},    {psdKey("idiv"), ColorBurn},
+    {psdKey("lbrn"), ColorBurn},   {psdKey("lite"), Lighten},     {psdKey("scrn"), Screen},
+    {psdKey("div "), ColorDodge},  {psdKey("lddg"), LinearDodge}, {psdKey("over"), Overlay},
+    {psdKey("sLit"), SoftLight},   {psdKey("hLit"), HardLight},   {psdKey("diff"), Difference},
+    {psdKey("smud"), Exclusion},   {psdKey("fsub"), Subtract},    {psdKey("fdiv"), Divide},
+};
+
+/// The keys of adjustment and fill layers, whose pixels are loaded as those of an ordinary layer.
+constexpr quint32 adjustmentKeys[] = {
+    psdKey("SoCo"), psdKey("GdFl"), psdKey("PtFl"), psdKey("brit"), psdKey("levl"), psdKey("curv"), psdKey("expA"),
+    psdKey("vibA"), psdKey("hue "), psdKey("hue2"), psdKey("blnc"), psdKey("blwh"), psdKey("phfl"), psdKey("mixr"),
+    psdKey("selc"), psdKey("thrs"), psdKey("post"), psdKey("nvrt"), psdKey("grdm"),
+};
+
+/// The end-of-section keys whose lengths are 64-bit in the large variant.
+constexpr quint32 wideKeys[] = {
+    psdKey("Alph"), psdKey("FEid"), psdKey("FMsk"), psdKey("FXid"), psdKey("LMsk"), psdKey("Layr"), psdKey("Lr16"),
+    psdKey("Lr32"), psdKey("Mt16"), psdKey("Mt32"), psdKey("Mtrn"), psdKey("PxSD"), psdKey("lnk2"),
+};
+
+template <std::size_t N>
+bool listed(const quint32 (&keys)[N], quint32 key) {
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+const char* channelTooLarge = QT_TRANSLATE_NOOP("FileFormat", "The layer channel is too large for this file format!");
+
+} // namespace
+
+void BlendingRanges::order(std::array<uchar, 4>& levels) {
+    for (int i = 2; i >= 0; --i)
+        levels[std::size_t(i)] = std::min(levels[std::size_t(i)], levels[std::size_t(i) + 1]);
+}
+
+PSDLayerStruct::PSDLayerStruct() : channelRanges(4) {}
+
+Channel psdChannel(ColorSpace space, qint16 id) {
+    using enum Channel;
+    if (id == -1)
+        return Alpha;
+    if (id == -2)
+        return Mask;
+    if (id < 0)
+        return None;
+    std::vector<Channel> colours;
+    switch (space) {
+    case ColorSpace::Gray:
+    case ColorSpace::RGB:
+    case ColorSpace::CMYK:
+    case ColorSpace::Lab: colours = storedChannels(space, false); break;
+    default: return None;
+    }
+    return std::size_t(id) < colours.size() ? colours[std::size_t(id)] : None;
+}
+
+LayerCombiner::eMode psdBlendMode(quint32 key) {
+    for (const BlendKey& entry : blendKeys)
+        if (entry.key == key)
+            return entry.mode;
+    return Normal;
+}
+
+quint32 psdBlendKey(LayerCombiner::eMode mode) {
+    for (const BlendKey& entry : blendKeys)
+        if (entry.mode == mode)
+            return entry.key;
+    return psdKey("norm");
+}
+
+// Reading ---------------------------------------------------------------------------------------------------------
+
+void PsdFileStruct::ReadLayerAndMaskInfo(quint64 position, ProgressData* progress) {
+    require(Seek(qint64(position)), ErrorText::ReadError);
+    const quint64 field = version == 2 ? 8 : 4;
+    const quint64 length = lengthField();
+    require(Holds(position + field, length), ErrorText::DamagedFile);
+    const quint64 end = position + field + length;
+    imageDataPosition = end;
+    if (length == 0)
+        return;
+    quint64 at = position + field;
+    require(end - at >= field, ErrorText::DamagedFile);
+    const quint64 info = version == 2 ? ReadLongLong(at) : ReadLong(at);
+    require(info <= end - at, ErrorText::DamagedFile);
+    if (info > 0)
+        readLayerInfo(at, at + info, progress);
+    at += info;
+    if (end - at < 4)
+        return;
+    const quint32 globalMask = ReadLong(at);
+    require(globalMask <= end - at, ErrorText::DamagedFile);
+    at += globalMask;
+
+    while (end - at >= 12) {
+        const quint32 signature = ReadLong(at);
+        if (signature != blockSignature && signature != wideSignature)
+            break;
+        const quint32 key = ReadLong(at);
+        const bool wide = version == 2 && listed(wideKeys, key);
+        require(end - at >= (wide ? 8u : 4u), ErrorText::DamagedFile);
+        const quint64 size = wide ? ReadLongLong(at) : ReadLong(at);
+        require(size <= end - at, ErrorText::DamagedFile);
+        if (key == psdKey("Lr16") || key == psdKey("Lr32"))
+            readLayerInfo(at, at + size, progress);
+        at += std::min((size + 3) & ~quint64(3), end - at);
+    }
+}
+
+void PsdFileStruct::readLayerInfo(quint64 position, quint64 end, ProgressData* progress) {
+    require(end - position >= 2, ErrorText::DamagedFile);
+    const int count = std::abs(int(qint16(ReadWord(position))));
+    const std::size_t first = layers.size();
+    for (int i = 0; i < count; ++i) {
+        PSDLayerStruct record;
+        record.layerId = quint32(i);
+        if (!readLayerRecord(record, position, end))
+            break;
+        layers.push_back(std::move(record));
+    }
+    std::size_t entries = 0;
+    for (std::size_t i = first; i < layers.size(); ++i)
+        entries += layers[i].channelEntries.size();
+    CountedSteps steps(progress, int(entries));
+    readLayerChannels(first, position, end, steps);
+}
+
+bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, quint64 end) {
+    // The fixed part: bounds, the channel count and, after the entries, the blend settings and the extra length.
+    require(end - position >= 18, ErrorText::DamagedFile);
+    qint64 side[4];
+    for (qint64& value : side) {
+        value = qint32(ReadLong(position));
+        require(std::abs(value) <= maxCoordinate, ErrorText::DamagedFile);
+    }
+    const auto [top, left, bottom, right] = side;
+    // Bounds whose far edge precedes the near one hold nothing.
+    record.rect = IRect(int(left), int(top), int(std::max(left, right)), int(std::max(top, bottom)));
+    require(quint32(record.rect.width()) <= maxSide(version) && quint32(record.rect.height()) <= maxSide(version),
+            ErrorText::DamagedFile);
+    record.offset = record.rect.topLeft();
+    const unsigned count = ReadWord(position);
+    require(count <= maxLayerChannels, ErrorText::DamagedFile);
+    const quint64 entryBytes = version == 2 ? 10 : 6;
+    require(end - position >= count * entryBytes + 16, ErrorText::DamagedFile);
+    bool transparent = false;
+    for (unsigned i = 0; i < count; ++i) {
+        ChannelStruct entry;
+        entry.psdId = qint16(ReadWord(position));
+        entry.channel = psdChannel(colorSpace, entry.psdId);
+        entry.dataLength = version == 2 ? ReadLongLong(position) : ReadLong(position);
+        transparent = transparent || entry.channel == Channel::Alpha;
+        record.channelEntries.push_back(entry);
+    }
+    const bool background = !transparent;
+    if (background) {
+        record.name = QCoreApplication::translate("Document", "Background");
+        record.locks = eLayerLocks::Position | eLayerLocks::Alpha;
+    }
+    if (ReadLong(position) != blockSignature)
+        return false;
+    record.blendMode = psdBlendMode(ReadLong(position));
+    record.opacity = float(GetChar(position)) / 255.0f;
+    record.clipping = GetChar(position);
+    record.flags = GetChar(position);
+    ++position; // filler
+    if (record.flags & 0x01)
+        record.locks |= eLayerLocks::Alpha;
+    if (!(record.flags & 0x02))
+        record.state |= eLayerState::Visible;
+    if (!(record.flags & 0x08) || !(record.flags & 0x10))
+        record.nameSource = psdKey("layr");
+
+    const quint32 extra = ReadLong(position);
+    require(extra <= end - position, ErrorText::DamagedFile);
+    const quint64 recordEnd = position + extra;
+    quint64 at = position;
+    position = recordEnd;
+    const auto sized = [&] {
+        require(recordEnd - at >= 4, ErrorText::DamagedFile);
+        const quint32 size = ReadLong(at);
+        require(size <= recordEnd - at, ErrorText::DamagedFile);
+        return size;
+    };
+
+    const quint32 mask = sized();
+    const quint64 maskEnd = at + mask;
+    // A mask part shorter than its fields holds no mask.
+    if (mask >= 18) {
+        qint64 bounds[4];
+        for (qint64& value : bounds) {
+            value = qint32(ReadLong(at));
+            require(std::abs(value) <= maxCoordinate, ErrorText::DamagedFile);
+        }
+        const auto [maskTop, maskLeft, maskBottom, maskRight] = bounds;
+        record.maskRect =
+            IRect(int(maskLeft), int(maskTop), int(std::max(maskLeft, maskRight)), int(std::max(maskTop, maskBottom)));
+        require(quint32(record.maskRect.width()) <= maxSide(version)
+                    && quint32(record.maskRect.height()) <= maxSide(version),
+                ErrorText::DamagedFile);
+        record.maskDefaultColor = GetChar(at);
+        record.maskFlags = GetChar(at);
+        if (!(record.maskFlags & 0x01))
+            record.state |= eLayerState::MaskLinked;
+    }
+    at = maskEnd;
+
+    const quint32 ranges = sized();
+    const quint64 rangesEnd = at + ranges;
+    const auto readRanges = [&](BlendingRanges& target) {
+        for (auto* levels : {&target.source, &target.destination}) {
+            for (uchar& level : *levels)
+                level = GetChar(at);
+            BlendingRanges::order(*levels);
+        }
+    };
+    if (ranges >= 8) {
+        readRanges(record.grayRanges);
+        if (ranges % 8 == 0) {
+            const std::size_t pairs = ranges / 8 - 1;
+            if (pairs > record.channelRanges.size())
+                record.channelRanges.resize(pairs);
+            for (std::size_t i = 0; i < pairs; ++i)
+                readRanges(record.channelRanges[i]);
+        }
+    }
+    at = rangesEnd;
+
+    require(recordEnd - at >= 1, ErrorText::DamagedFile);
+    const quint8 nameLength = GetChar(at);
+    const quint64 nameBytes = ((nameLength + 4u) & ~3u) - 1;
+    require(nameBytes <= recordEnd - at, ErrorText::DamagedFile);
+    if (!background && nameLength > 0)
+        record.name = QString::fromUtf8(bytesAt(at, nameLength));
+    at += nameBytes;
+    readLayerBlocks(record, at, recordEnd);
+    return true;
+}
+
+void PsdFileStruct::readLayerBlocks(PSDLayerStruct& record, quint64 position, quint64 end) {
+    while (end - position >= 12) {
+        if (ReadLong(position) != blockSignature)
+            return;
+        const quint32 key = ReadLong(position);
+        const quint32 size = ReadLong(position);
+        if (size > end - position)
+            return; // a block that overruns its record ends the record's blocks
+        quint64 data = position;
+        position += size;
+        if (key == psdKey("luni") && size >= 4) {
+            const quint32 units = std::min<quint32>(ReadLong(data), (size - 4) / 2);
+            if (units > 0) {
+                std::vector<char16_t> text(units);
+                for (char16_t& unit : text)
+                    unit = ReadWord(data);
+                record.name = QString::fromUtf16(text.data(), qsizetype(units));
+            }
+        } else if (key == psdKey("lyid") && size >= 4) {
+            const quint32 id = ReadLong(data);
+            if (!selectedLayerIds.empty())
+                record.layerId = id;
+        } else if (key == psdKey("lnsr") && size >= 4) {
+            record.nameSource = ReadLong(data);
+        } else if (key == psdKey("lsct") && size >= 4) {
+            record.sectionType = ePSDSection(ReadLong(data));
+            if (size >= 12 && ReadLong(data) == blockSignature)
+                record.blendMode = psdBlendMode(ReadLong(data));
+        } else if (key == psdKey("lspf") && size >= 4) {
+            if (const quint32 protection = ReadLong(data); protection != 0) {
+                LayerLocks locks;
+                if (protection & 0x80000000u) {
+                    locks = eLayerLocks::All;
+                } else {
+                    locks.setFlag(eLayerLocks::Alpha, protection & 0x01);
+                    locks.setFlag(eLayerLocks::Color, protection & 0x02);
+                    locks.setFlag(eLayerLocks::Position, protection & 0x04);
+                }
+                record.locks = locks;
+            }
+        } else if (key == psdKey("brst")) {
+            for (quint32 i = 0; i + 4 <= size; i += 4)
+                record.blendRestrictions.insert(ReadLong(data));
+        } else if (listed(adjustmentKeys, key)) {
+            record.adjustmentKey = key;
+        }
+    }
+}
+
+void PsdFileStruct::readLayerChannels(std::size_t first, quint64 position, quint64 end, CountedSteps& steps) {
+    for (std::size_t i = first; i < layers.size(); ++i) {
+        PSDLayerStruct& record = layers[i];
+        for (ChannelStruct& entry : record.channelEntries) {
+            require(entry.dataLength <= end - position, ErrorText::DamagedFile);
+            IRect area = record.rect;
+            if (entry.channel == Channel::Mask && (entry.dataLength < 3 || !record.maskRect.isEmpty()))
+                area = record.maskRect;
+            if (!area.isEmpty() && entry.channel != Channel::None)
+                entry.data = readLayerChannel(position, entry.dataLength, area.size(), entry.channel);
+            position += entry.dataLength;
+            steps.NextStep();
+        }
+    }
+}
+
+ChannelPtr PsdFileStruct::readLayerChannel(quint64 position, quint64 length, const ISize& size, Channel id) {
+    if (length < 2)
+        return {};
+    const auto compression = ePSDCompression(ReadWord(position));
+    const quint64 coded = length - 2;
+    const std::size_t bytes = checkedBufferSize({(qint64(size.width) * depth + 7) / 8});
+    const qint64 rows = size.height;
+    qint64 expansion = Expansion::deflate;
+    switch (compression) {
+    case ePSDCompression::Raw: expansion = Expansion::none; break;
+    case ePSDCompression::RunLength: expansion = Expansion::runLength; break;
+    case ePSDCompression::Zip:
+    case ePSDCompression::ZipPrediction: break;
+    default: return {}; // an unknown kind holds no samples that could be read
+    }
+    // A block that cannot hold its rows holds none; a raw one is read as far as it goes.
+    if (compression == ePSDCompression::Raw ? coded < bytes
+                                            : quint64(bytes) * quint64(rows) > coded * quint64(expansion))
+        return {};
+    require(coded <= quint64(std::numeric_limits<quint32>::max()), ErrorText::DamagedFile);
+    QByteArray stored = bytesAt(position, quint32(coded));
+    MemoryReadWrite memory(bigEndian, stored);
+    std::shared_ptr<Codecs::BaseCodec> codec;
+    if (compression == ePSDCompression::RunLength) {
+        // The table of row lengths is not needed to decode the rows in turn.
+        if (!memory.Skip(rows * (version == 2 ? 4 : 2)))
+            return {};
+        codec = std::make_shared<Codecs::PackBitsCodec>(&memory);
+    } else if (compression != ePSDCompression::Raw) {
+        codec = std::make_shared<Codecs::ZipCodec>(&memory);
+    }
+
+    PixelPlane plane(DataChannel(size, channelType), id);
+    const PixelFormat format = formatOf({id}, channelType);
+    const int sampleBytes = format.pixelSize();
+    const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && id != Channel::Alpha && id != Channel::Mask;
+    std::vector<uchar> row(bytes), scratch;
+    {
+        RowWriter writer(plane, format);
+        try {
+            for (int y = 0; y < rows; ++y) {
+                if (codec) {
+                    if (codec->DecodeRow(row.data(), int(bytes)) != int(bytes))
+                        break;
+                } else if (memory.ReadBuffer(row.data(), qint64(bytes)) != qint64(bytes)) {
+                    break;
+                }
+                if (compression == ePSDCompression::ZipPrediction)
+                    undoPrediction(row.data(), bytes, depth, scratch);
+                uchar* out = writer.row(y);
+                for (int x = 0; x < size.width; ++x, out += sampleBytes)
+                    storeSample(out, row.data(), std::size_t(x), depth, invert);
+            }
+        } catch (const FileFormatError&) {
+            // A damaged block keeps the rows decoded before the damage.
+        }
+        writer.flush();
+    }
+    return ChannelPtr(new DataChannel(*plane.channelReadOnly(id)));
+}
+
+// Writing ---------------------------------------------------------------------------------------------------------
+
+quint64 PsdFileStruct::writeLayerInfoBody(ePSDCompression compression) {
+    const qint64 start = Position();
+    writeLayerRecords();
+    for (PSDLayerStruct& record : layers)
+        for (ChannelStruct& entry : record.channelEntries)
+            entry.dataLength = entry.data ? writeLayerChannel(*entry.data, entry.channel, compression)
+                                          : (WriteWord(quint16(ePSDCompression::Raw)), 2);
+    while ((Position() - start) % 4 != 0)
+        Write(QByteArray(1, '\0'));
+    const qint64 end = Position();
+    // The records again, now with the lengths of their channels; they keep their size.
+    require(Seek(start), ErrorText::WriteError);
+    writeLayerRecords();
+    require(Seek(end), ErrorText::WriteError);
+    return quint64(end - start);
+}
+
+void PsdFileStruct::writeLayerRecords() {
+    require(layers.size() <= 0x7fff, QT_TRANSLATE_NOOP("FileFormat", "Too many layers for this file format!"));
+    const qint16 count = qint16(layers.size());
+    WriteWord(quint16(mergedTransparency ? -count : count));
+    for (const PSDLayerStruct& record : layers) {
+        for (const int value : {record.rect.top, record.rect.left, record.rect.bottom, record.rect.right})
+            WriteLong(quint32(value));
+        WriteWord(quint16(record.channelEntries.size()));
+        for (const ChannelStruct& entry : record.channelEntries) {
+            WriteWord(quint16(entry.psdId));
+            if (version == 2)
+                WriteLongLong(entry.dataLength);
+            else {
+                require(entry.dataLength <= std::numeric_limits<quint32>::max(), channelTooLarge);
+                WriteLong(quint32(entry.dataLength));
+            }
+        }
+        WriteLong(blockSignature);
+        WriteLong(record.blendMode == PassThrough ? psdKey("norm") : psdBlendKey(record.blendMode));
+        const uchar flagBytes[4] = {uchar(std::clamp(record.opacity, 0.0f, 1.0f) * 255), record.clipping, record.flags,
+                                    0};
+        require(WriteBuffer(flagBytes, 4) == 4, ErrorText::WriteError);
+        writeLayerExtraData(record);
+    }
+}
+
+void PsdFileStruct::writeLayerExtraData(const PSDLayerStruct& record) {
+    QByteArray extra;
+    const auto u32 = [&](quint32 value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            extra.append(char(value >> shift));
+    };
+    if (record.maskRect.isEmpty()) {
+        u32(0);
+    } else {
+        u32(20);
+        for (const int value :
+             {record.maskRect.top, record.maskRect.left, record.maskRect.bottom, record.maskRect.right})
+            u32(quint32(value));
+        extra.append(char(record.maskDefaultColor)).append(char(record.maskFlags)).append(2, '\0');
+    }
+    u32(40);
+    const auto ranges = [&](const BlendingRanges& pair) {
+        for (const auto* levels : {&pair.source, &pair.destination})
+            for (const uchar level : *levels)
+                extra.append(char(level));
+    };
+    ranges(record.grayRanges);
+    for (std::size_t i = 0; i < 4; ++i)
+        ranges(i < record.channelRanges.size() ? record.channelRanges[i] : BlendingRanges());
+
+    // The name's length byte holds at most 255: a longer name is cut before a character, and goes whole in "luni".
+    QByteArray name = record.name.toUtf8();
+    if (name.size() > 255) {
+        qsizetype cut = 255;
+        while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    extra.append(char(name.size())).append(name).append((4 - (name.size() + 1) % 4) % 4, '\0');
+
+    const auto block = [&](const char(&key)[5], const QByteArray& data) {
+        extra.append("8BIM", 4).append(key, 4);
+        u32(quint32(data.size()));
+        extra.append(data);
+    };
+    const auto word = [](quint32 value) {
+        QByteArray data(4, '\0');
+        qToBigEndian(value, data.data());
+        return data;
+    };
+    {
+        const QString& text = record.name;
+        const qsizetype units = text.size();
+        QByteArray data = word(quint32(units));
+        for (const QChar unit : text)
+            data.append(char(unit.unicode() >> 8)).append(char(unit.unicode() & 0xff));
+        data.resize(((2 * units + 7) & ~qsizetype(3)), '\0');
+        block("luni", data);
+    }
+    if (record.adjustmentKey == psdKey("nvrt"))
+        block("nvrt", {});
+    block("lnsr", word(record.nameSource));
+    block("lyid", word(record.layerId));
+    if (record.sectionType != ePSDSection::None) {
+        QByteArray data = word(quint32(record.sectionType));
+        if (record.sectionType != ePSDSection::Divider)
+            data += word(blockSignature) + word(psdBlendKey(record.blendMode));
+        block("lsct", data);
+    }
+    {
+        quint32 protection = 0;
+        if (record.locks.testFlag(eLayerLocks::All))
+            protection = 0x80000000u;
+        else
+            protection = (record.locks.testFlag(eLayerLocks::Alpha) ? 1u : 0u)
+                         | (record.locks.testFlag(eLayerLocks::Color) ? 2u : 0u)
+                         | (record.locks.testFlag(eLayerLocks::Position) ? 4u : 0u);
+        block("lspf", word(protection));
+    }
+    if (!record.blendRestrictions.empty()) {
+        QByteArray data;
+        for (const quint32 id : record.blendRestrictions)
+            data += word(id);
+        block("brst", data);
+    }
+    WriteLong(quint32(extra.size()));
+    Write(extra);
+}
+
+quint64 PsdFileStruct::writeLayerChannel(const DataChannel& data, Channel id, ePSDCompression compression) {
+    const qint64 start = Position();
+    const std::size_t bytes = checkedBufferSize({(qint64(data.width()) * depth + 7) / 8});
+    const int rows = data.height();
+    const PixelPlane plane(data, id);
+    const PixelFormat format = formatOf({id}, data.type());
+    const int sampleBytes = format.pixelSize();
+    const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && id != Channel::Alpha && id != Channel::Mask;
+    RowReader reader(plane, format);
+    std::vector<uchar> row(bytes), scratch;
+    const auto fill = [&](int y) {
+        const uchar* pixels = reader.row(y);
+        for (int x = 0; x < data.width(); ++x)
+            storeFileSample(row.data(), std::size_t(x), pixels + std::size_t(x) * std::size_t(sampleBytes), depth,
+                            invert);
+    };
+    WriteWord(quint16(compression));
+    if (compression == ePSDCompression::RunLength) {
+        const qint64 table = Position();
+        const std::vector<uchar> zeros(checkedBufferSize({rows, version == 2 ? 4 : 2}), 0);
+        require(WriteBuffer(zeros.data(), qint64(zeros.size())) == qint64(zeros.size()), ErrorText::WriteError);
+        std::vector<quint32> lengths;
+        lengths.reserve(std::size_t(rows));
+        SetCodec(std::make_shared<Codecs::PackBitsCodec>(this));
+        for (int y = 0; y < rows; ++y) {
+            fill(y);
+            const int written = WriteEncoded(row.data(), unsigned(bytes));
+            require(written >= 0 && (version == 2 || written <= 0xffff), channelTooLarge);
+            lengths.push_back(quint32(written));
+        }
+        ReleaseCodec();
+        const qint64 end = Position();
+        require(Seek(table), ErrorText::WriteError);
+        for (const quint32 length : lengths)
+            version == 2 ? void(WriteLong(length)) : void(WriteWord(quint16(length)));
+        require(Seek(end), ErrorText::WriteError);
+    } else {
+        Codecs::ZipCodec zip(this);
+        for (int y = 0; y < rows; ++y) {
+            fill(y);
+            applyPrediction(row.data(), bytes, depth, scratch);
+            require(zip.EncodeRow(row.data(), int(bytes)) >= 0, ErrorText::WriteError);
+        }
+        require(zip.FlushData() >= 0, ErrorText::WriteError);
+    }
+    return quint64(Position() - start);
+}
+
+} // namespace Nirax::Document::FileFormat

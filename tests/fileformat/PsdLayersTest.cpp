@@ -1,0 +1,697 @@
+#include "FormatFixture.h"
+#include "document/AdjustLayer.h"
+#include "document/LayerCombinerFilter.h"
+#include "document/LayerGroup.h"
+#include "document/RasterLayer.h"
+#include "document/adjustments/ToneAdjustments.h"
+#include "fileformat/MemoryReadWrite.h"
+#include "fileformat/psd/FileFormatPSD.h"
+#include "fileformat/psd/FileSaveOptionsPSD.h"
+
+#include "support/Sandbox.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+using namespace Nirax;
+using namespace Nirax::Test;
+using namespace Nirax::Document;
+
+namespace {
+
+using DataStorage::ChannelSet;
+
+/// A layered document: a locked background, a group with a masked, blend-if layer and a pass-through group inside
+/// it that holds a hidden, partly transparent layer. The masked and the hidden layer are active.
+struct Sample {
+    Sample(ChannelType type, const ISize& size = {40, 30}) {
+        DocumentData* data = document.rw();
+        const ChannelSet channels = ChannelSet::standardChannels(ColorSpace::RGB, true);
+        data->SetChannelSet(channels);
+        data->SetChannelType(type);
+        data->SetSize(size);
+        shared_ptr<MetaData> meta(new MetaData);
+        meta.rw()->SetValue("/NIRAX", "GuidelinesHorz", QStringLiteral("10;20.5;"));
+        meta.rw()->SetValue("/NIRAX", "GuidelinesVert", QStringLiteral("7;"));
+        data->SetMetaData(meta);
+
+        PixelPlane paper = seededPlane(channels, type, size, 1);
+        makeOpaque(paper);
+        Layer* paperLayer = raster("Background", paper, {});
+        paperLayer->SetLayerLocks(eLayerLocks::Position | eLayerLocks::Alpha);
+        background = add(paperLayer, 0);
+
+        auto* outer = new LayerGroup;
+        outer->SetName("Outer");
+        auto* multiply = new LayerCombiner;
+        multiply->SetMode(LayerCombiner::eMode::Multiply);
+        multiply->SetOpacityCoeff(0.5f);
+        outer->SetCombiner(shared_ptr<LayerCombiner>(multiply));
+        outer->SetBlendChannels(channels - ChannelSet{Channel::Green});
+        group = add(outer, 0);
+
+        PixelPlane inner = seededPlane(channels, type, {20, 12}, 2);
+        makeOpaque(inner);
+        Layer* masked = raster("Masked", inner, {3, 4});
+        masked->SetLayerLocks(eLayerLocks::Color);
+        ChannelPtr mask(new DataChannel({16, 10}, ChannelType::UInt8));
+        const std::uint8_t on = 200;
+        mask.exclusiveData()->fillRect({2, 1, 14, 9}, &on);
+        masked->SetMask(mask);
+        masked->SetMaskOffset({-4, 6});
+        masked->SetBlendChannels(channels | ChannelSet{Channel::Mask});
+        auto* filter = new LayerCombinerFilter;
+        filter->thisLayer = {10, 20, 255, 255};
+        masked->SetCombinerFilter(LayerCombinerFilterPtr(filter));
+        maskedId = add(masked, group);
+
+        auto* inside = new LayerGroup;
+        inside->SetName("Inside");
+        auto* pass = new LayerCombiner;
+        pass->SetMode(LayerCombiner::eMode::PassThrough);
+        inside->SetCombiner(shared_ptr<LayerCombiner>(pass));
+        inside->SetBlendChannels(channels);
+        innerGroup = add(inside, group);
+        Layer* hiddenLayer = raster("Hidden", seededPlane(channels, type, {10, 9}, 3), {25, 2});
+        hiddenLayer->SetCommonVisible(false);
+        hidden = add(hiddenLayer, innerGroup);
+
+        ActiveLayers active;
+        active.ids = {maskedId, hidden};
+        data->rwActiveLayers() = active;
+        snapshots.list.push_back({document, QString()});
+        snapshots.list.back().SetActiveLayers(active);
+        composite = seededPlane(channels, type, size, 9);
+    }
+
+    static Layer* raster(const char* name, const PixelPlane& plane, IPoint offset) {
+        auto* layer = new RasterLayer;
+        layer->SetName(name);
+        layer->SetPlane(PlanePtr(new PixelPlane(plane)));
+        layer->SetOffset(offset);
+        layer->SetBlendChannels(plane.channelSet());
+        layer->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+        return layer;
+    }
+    unsigned add(Layer* layer, unsigned parent) {
+        Layer::ptr_t handle(layer);
+        return document.rw()->internalAddLayer(handle, parent, 0, InsertBefore);
+    }
+
+    DocumentData::ptr_t document{new DocumentData};
+    snapshots_t snapshots;
+    PixelPlane composite;
+    unsigned background = 0, group = 0, maskedId = 0, innerGroup = 0, hidden = 0;
+};
+
+QByteArray saveLayered(const FileFormatPSD& format, const snapshots_t& snapshots, const PixelPlane& composite) {
+    SaveOptionsPtr options = format.MakeSaveOptions(snapshots, composite, true);
+    format.FinalizeSaveOptions(options, snapshots, composite);
+    options->SetUsedLayers(true);
+    options->SetUsedAlpha(true);
+    MemoryDevice file;
+    options->device = &file.buffer;
+    EXPECT_TRUE(format.Save(options, nullptr)) << format.LastError().toStdString();
+    return file.buffer.data();
+}
+
+/// Loads the file as a document; the format reads text layers, as the tests of layered files ask it to.
+bool loadLayered(const FileFormatPSD& format, const QByteArray& bytes, snapshots_t& snapshots,
+                 ProgressData* progress = nullptr) {
+    MemoryDevice device(bytes);
+    return format.LoadData(&device.buffer, snapshots, progress);
+}
+
+const Layer* named(const DocumentData& document, const QString& name, const LayerGroup* group = nullptr) {
+    for (const Layer::ptr_t& layer : (group ? group : document.Root().get())->GetChildren())
+        if (layer->Name() == name)
+            return layer.get();
+    return nullptr;
+}
+
+class PsdLayers : public ::testing::TestWithParam<std::tuple<const char*, ChannelType>> {
+protected:
+    std::unique_ptr<FileFormatPSD> format() const {
+        std::unique_ptr<FileFormatPSD> made(std::string(std::get<0>(GetParam())) == "psb" ? new FileFormatPSB
+                                                                                          : new FileFormatPSD);
+        made->SetLoadingCapabilities(eLoadCapability::TextLayers);
+        return made;
+    }
+};
+
+TEST_P(PsdLayers, GroupsMasksLocksBlendIfGuidesAndActiveLayersComeBack) {
+    const ChannelType type = std::get<1>(GetParam());
+    // Floats pass a clamping formula that rounds in the last place.
+    const double tolerance = type == ChannelType::Float ? 1e-6 : 0;
+    const Sample sample(type);
+    const auto psd = format();
+    const QByteArray bytes = saveLayered(*psd, sample.snapshots, sample.composite);
+
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(*psd, bytes, loaded)) << psd->LastError().toStdString();
+    ASSERT_EQ(loaded.list.size(), 1u);
+    const DocumentData& document = *loaded.list[0].document;
+    EXPECT_EQ(document.Size(), ISize(40, 30));
+    EXPECT_EQ(document.Type(), type);
+    ASSERT_EQ(document.Root()->GetChildren().size(), 2u);
+    EXPECT_EQ(document.Root()->GetChildren()[0]->Name(), "Outer"); // the top first
+
+    const auto* background = qobject_cast<const RasterLayer*>(named(document, "Background"));
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->Locks(), eLayerLocks::Position | eLayerLocks::Alpha);
+    EXPECT_EQ(
+        difference(*background->Plane(), *sample.document->Get<RasterLayer>(sample.background)->Plane(), tolerance),
+        "");
+
+    const auto* outer = qobject_cast<const LayerGroup*>(named(document, "Outer"));
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(outer->Combiner()->Mode(), LayerCombiner::eMode::Multiply);
+    EXPECT_FLOAT_EQ(outer->Combiner()->OpacityCoeff(), 127 / 255.0f);
+    EXPECT_FALSE(outer->BlendChannels().hasChannel(Channel::Green));
+    EXPECT_TRUE(outer->BlendChannels().hasChannel(Channel::Red));
+    ASSERT_EQ(outer->GetChildren().size(), 2u);
+    EXPECT_EQ(outer->GetChildren()[0]->Name(), "Inside");
+
+    const auto* masked = qobject_cast<const RasterLayer*>(named(document, "Masked", outer));
+    ASSERT_TRUE(masked);
+    const auto original = sample.document->Get<RasterLayer>(sample.maskedId);
+    EXPECT_EQ(masked->Offset(), IPoint(3, 4));
+    EXPECT_EQ(difference(*masked->Plane(), *original->Plane(), tolerance), "");
+    EXPECT_EQ(masked->Locks(), LayerLocks(eLayerLocks::Color));
+    EXPECT_TRUE(masked->BlendChannels().hasChannel(Channel::Mask));
+    ASSERT_TRUE(masked->CombinerFilter());
+    EXPECT_EQ(masked->CombinerFilter()->thisLayer.lowStart, 10);
+    EXPECT_EQ(masked->CombinerFilter()->thisLayer.lowEnd, 20);
+    EXPECT_TRUE(masked->CombinerFilter()->underlyingLayer.isNeutral());
+    // The mask keeps its value at each canvas point: 200 inside its painted part, 0 around it and beyond it.
+    ASSERT_TRUE(masked->Mask());
+    const auto maskAt = [](const Layer& layer, IPoint canvas) {
+        const IPoint at = canvas - layer.MaskOffset();
+        if (!layer.Mask()->rect().contains(at))
+            return 0;
+        return int(flat<uchar>(PixelPlane(*layer.Mask(), Channel::Mask),
+                               Channel::Mask)[std::size_t(at.y * layer.Mask()->width() + at.x)]);
+    };
+    EXPECT_EQ(maskAt(*masked, {-2, 7}), 200);
+    for (const IPoint canvas : {IPoint(-2, 7), IPoint(9, 14), IPoint(-3, 7), IPoint(10, 14), IPoint(39, 29)})
+        EXPECT_EQ(maskAt(*masked, canvas), maskAt(*original, canvas)) << canvas.x << "," << canvas.y;
+
+    const auto* inside = qobject_cast<const LayerGroup*>(named(document, "Inside", outer));
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->Combiner()->Mode(), LayerCombiner::eMode::PassThrough);
+    const auto* hidden = qobject_cast<const RasterLayer*>(named(document, "Hidden", inside));
+    ASSERT_TRUE(hidden);
+    EXPECT_FALSE(hidden->IsVisible());
+    EXPECT_EQ(hidden->Offset(), IPoint(25, 2));
+    EXPECT_EQ(difference(*hidden->Plane(), *sample.document->Get<RasterLayer>(sample.hidden)->Plane(), tolerance), "");
+
+    std::vector<unsigned> expected{masked->Id(), hidden->Id()};
+    std::vector<unsigned> active = loaded.list[0].ActiveLayers().ids;
+    std::sort(active.begin(), active.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(active, expected);
+
+    const auto meta = document.GetMetaData();
+    EXPECT_EQ(meta->GetValue("/NIRAX", "GuidelinesHorz").toString(), "10;20.5;");
+    EXPECT_EQ(meta->GetValue("/NIRAX", "GuidelinesVert").toString(), "7;");
+
+    // The composite of the file is the one given.
+    const FileFormatPSD flat;
+    MemoryDevice device(bytes);
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    ASSERT_TRUE(flat.LoadPlane(&device.buffer, plane, profile, none, nullptr, nullptr));
+    EXPECT_EQ(difference(plane, sample.composite, tolerance), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PsdLayers,
+                         ::testing::Values(std::tuple{"psd", ChannelType::UInt8},
+                                           std::tuple{"psd", ChannelType::UInt16},
+                                           std::tuple{"psb", ChannelType::UInt8},
+                                           std::tuple{"psb", ChannelType::Float}));
+
+TEST(PsdLayeredFiles, DepthsAboveEightKeepTheirLayersInTheirOwnBlock) {
+    for (const auto& [type, key] : {std::pair{ChannelType::UInt8, ""}, std::pair{ChannelType::UInt16, "Lr16"},
+                                    std::pair{ChannelType::Float, "Lr32"}}) {
+        const Sample sample(type);
+        const QByteArray bytes = saveLayered(FileFormatPSD(), sample.snapshots, sample.composite);
+        if (*key) {
+            EXPECT_TRUE(bytes.contains(QByteArray("8BIM") + key)) << key;
+        }
+        EXPECT_EQ(bytes.contains("8BIMLr16") || bytes.contains("8BIMLr32"), *key != '\0') << key;
+    }
+}
+
+TEST(PsdLayeredFiles, DamagedTruncatedAndCancelledLoadsAppendNothing) {
+    const Sample sample(ChannelType::UInt8);
+    const FileFormatPSD format;
+    const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+
+    ProgressData progress;
+    progress.stopFlag = true;
+    snapshots_t loaded;
+    EXPECT_FALSE(loadLayered(format, bytes, loaded, &progress));
+    EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
+    EXPECT_TRUE(loaded.list.empty());
+
+    // The layers end where the composite starts, which loading does not read.
+    const auto at32 = [&](qsizetype at) { return qsizetype(qFromBigEndian<quint32>(bytes.constData() + at)); };
+    const qsizetype resources = 26 + 4 + at32(26);
+    const qsizetype section = resources + 4 + at32(resources);
+    const qsizetype composite = section + 4 + at32(section);
+    for (qsizetype length = 0; length < composite; length += 53) {
+        snapshots_t cut;
+        EXPECT_FALSE(loadLayered(format, bytes.left(length), cut)) << length;
+        EXPECT_TRUE(cut.list.empty());
+    }
+    for (qsizetype at = 0; at < bytes.size(); at += 7) {
+        QByteArray flipped = bytes;
+        flipped[at] = char(~flipped[at]);
+        snapshots_t any;
+        if (!loadLayered(format, flipped, any)) {
+            EXPECT_TRUE(any.list.empty()) << at;
+        }
+    }
+}
+
+TEST(PsdLayeredFiles, AFileWithoutLayersLoadsAsALockedBackground) {
+    PixelPlane picture =
+        seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {12, 9}, 4);
+    const FileFormatPSD format;
+    SaveOptionsPtr options = format.MakeSaveOptions(picture, {}, true);
+    format.FinalizeSaveOptions(options, picture, {}, {});
+    MemoryDevice file;
+    options->device = &file.buffer;
+    ASSERT_TRUE(format.Save(options, nullptr));
+
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(format, file.buffer.data(), loaded)) << format.LastError().toStdString();
+    const DocumentData& document = *loaded.list[0].document;
+    ASSERT_EQ(document.Root()->GetChildren().size(), 1u);
+    const auto* layer = qobject_cast<const RasterLayer*>(document.Root()->GetChildren()[0].get());
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->Name(), "Background");
+    EXPECT_EQ(layer->Locks(), eLayerLocks::Position | eLayerLocks::Alpha);
+    PixelPlane expected = picture;
+    makeOpaque(expected);
+    expected.addChannel(Channel::Alpha, ChannelType::UInt8);
+    const std::uint8_t full = 255;
+    expected.channelReadWrite(Channel::Alpha)->fillRect(expected.rect(), &full);
+    EXPECT_EQ(difference(*layer->Plane(), expected), "");
+    EXPECT_EQ(loaded.list[0].ActiveLayers().ids, std::vector<unsigned>{layer->Id()});
+}
+
+} // namespace
+
+namespace {
+
+void put16(QByteArray& bytes, quint32 v) {
+    bytes.append(char(v >> 8)).append(char(v));
+}
+void put32(QByteArray& bytes, quint32 v) {
+    put16(bytes, v >> 16);
+    put16(bytes, v & 0xffff);
+}
+QByteArray block(const char* key, const QByteArray& data) {
+    QByteArray bytes("8BIM");
+    bytes.append(key, 4);
+    put32(bytes, quint32(data.size()));
+    return bytes + data;
+}
+
+/// One layer record of an 8-bit RGB file with its raw channels, for the table below.
+struct Record {
+    IRect rect;
+    std::vector<std::pair<qint16, uchar>> channels; ///< Id, and the value of every sample.
+    const char* key = "norm";
+    uchar flags = 0;
+    QByteArray mask = {}, name = "layer", blocks = {};
+    IRect maskRect = {};
+    bool emptyBlocks = false; ///< Every channel block is its compression word alone.
+};
+
+QByteArray layeredFile(const std::vector<Record>& records, int canvas = 8) {
+    QByteArray info, data;
+    put16(info, quint16(records.size()));
+    for (const Record& record : records) {
+        for (const int v : {record.rect.top, record.rect.left, record.rect.bottom, record.rect.right})
+            put32(info, quint32(v));
+        put16(info, quint16(record.channels.size()));
+        for (const auto& [id, value] : record.channels) {
+            const IRect area = id == -2 ? record.maskRect : record.rect;
+            const qsizetype samples = record.emptyBlocks ? 0 : qsizetype(area.width()) * area.height();
+            put16(info, quint16(id));
+            put32(info, quint32(2 + samples));
+            put16(data, 0);
+            data.append(samples, char(value));
+        }
+        info += "8BIM";
+        info.append(record.key, 4);
+        info.append(char(255)).append('\0').append(char(record.flags)).append('\0');
+        QByteArray extra;
+        put32(extra, quint32(record.mask.size()));
+        extra += record.mask;
+        put32(extra, 0);
+        extra.append(char(record.name.size())).append(record.name);
+        extra.append((4 - (record.name.size() + 1) % 4) % 4, '\0');
+        extra += record.blocks;
+        put32(info, quint32(extra.size()));
+        info += extra;
+    }
+    info += data;
+    QByteArray bytes("8BPS");
+    put16(bytes, 1);
+    bytes.append(6, '\0');
+    put16(bytes, 3);
+    put32(bytes, quint32(canvas));
+    put32(bytes, quint32(canvas));
+    put16(bytes, 8);
+    put16(bytes, 3);
+    put32(bytes, 0);
+    put32(bytes, 0); // an empty resource section, which is valid
+    QByteArray section;
+    put32(section, quint32(info.size()));
+    section += info;
+    put32(section, 0); // global layer mask
+    put32(bytes, quint32(section.size()));
+    bytes += section;
+    put16(bytes, 0);
+    bytes.append(3 * canvas * canvas, char(90));
+    return bytes;
+}
+
+QByteArray maskData(IRect rect, uchar defaultColor, uchar flags) {
+    QByteArray mask;
+    for (const int v : {rect.top, rect.left, rect.bottom, rect.right})
+        put32(mask, quint32(v));
+    mask.append(char(defaultColor)).append(char(flags)).append(2, '\0');
+    return mask;
+}
+
+QByteArray sectionBlock(quint32 type, const char* key = nullptr, bool subType = false) {
+    QByteArray data;
+    put32(data, type);
+    if (key) {
+        data += "8BIM";
+        data.append(key, 4);
+    }
+    if (subType)
+        put32(data, 0);
+    return block("lsct", data);
+}
+
+const std::vector<std::pair<qint16, uchar>> rgba = {{-1, 255}, {0, 10}, {1, 20}, {2, 30}};
+
+TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
+    const FileFormatPSD format;
+    const auto load = [&](const std::vector<Record>& records, snapshots_t& snapshots) {
+        return loadLayered(format, layeredFile(records), snapshots);
+    };
+
+    { // A group's record with a longer section block still gives its pass-through; keys, locks and restrictions.
+        QByteArray unicode;
+        put32(unicode, 3);
+        for (const char16_t unit : u"Fa\u305C")
+            if (unit)
+                put16(unicode, unit);
+        put16(unicode, 0);
+        QByteArray locks, restricted;
+        put32(locks, 0x80000000u);
+        put32(restricted, 1);
+        snapshots_t snapshots;
+        ASSERT_TRUE(load({{{}, rgba, "norm", 0, {}, "</Layer group>", sectionBlock(3)},
+                          {{1, 1, 5, 4},
+                           rgba,
+                           "lbrn",
+                           0x02,
+                           {},
+                           "plain",
+                           block("luni", unicode) + block("lspf", locks) + block("brst", restricted)},
+                          {{}, rgba, "norm", 0, {}, "Group", sectionBlock(1, "pass", true)}},
+                         snapshots))
+            << format.LastError().toStdString();
+        const DocumentData& document = *snapshots.list[0].document;
+        ASSERT_EQ(document.Root()->GetChildren().size(), 1u);
+        const auto* group = qobject_cast<const LayerGroup*>(document.Root()->GetChildren()[0].get());
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->Name(), "Group");
+        EXPECT_EQ(group->Combiner()->Mode(), LayerCombiner::eMode::PassThrough);
+        ASSERT_EQ(group->GetChildren().size(), 1u);
+        const auto* layer = qobject_cast<const RasterLayer*>(group->GetChildren()[0].get());
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->Name(), QString::fromUtf16(u"Fa\u305C"));
+        EXPECT_EQ(layer->Combiner()->Mode(), LayerCombiner::eMode::ColorBurn);
+        EXPECT_FALSE(layer->IsVisible());
+        EXPECT_EQ(layer->Locks(), LayerLocks(eLayerLocks::All));
+        EXPECT_EQ(layer->Offset(), IPoint(1, 1));
+        EXPECT_FALSE(layer->BlendChannels().hasChannel(Channel::Green));
+        EXPECT_EQ(flat<uchar>(*layer->Plane(), Channel::Blue), std::vector<uchar>(12, 30));
+    }
+    { // A mask that starts left of and above the canvas covers both; a disabled one is not blended.
+        snapshots_t snapshots;
+        const IRect maskRect(-3, -2, 5, 4);
+        Record record{
+            {0, 0, 8, 8}, {{-1, 255}, {0, 1}, {1, 2}, {2, 3}, {-2, 77}}, "norm", 0, maskData(maskRect, 255, 0x02),
+            "masked"};
+        record.maskRect = maskRect;
+        ASSERT_TRUE(load({record}, snapshots)) << format.LastError().toStdString();
+        const auto* layer =
+            qobject_cast<const RasterLayer*>(snapshots.list[0].document->Root()->GetChildren()[0].get());
+        ASSERT_TRUE(layer && layer->Mask());
+        EXPECT_EQ(layer->MaskOffset(), IPoint(-3, -2));
+        EXPECT_EQ(layer->Mask()->size(), ISize(11, 10));
+        const std::vector<uchar> mask = flat<uchar>(*layer->Mask());
+        EXPECT_EQ(mask[0], 77);                         // canvas (-3, -2): stored
+        EXPECT_EQ(mask[std::size_t(9 * 11 + 10)], 255); // canvas (7, 7): the default colour
+        EXPECT_EQ(mask[std::size_t(5 * 11 + 7)], 77);   // canvas (4, 3): stored, on the canvas
+        EXPECT_FALSE(layer->BlendChannels().hasChannel(Channel::Mask));
+    }
+    { // Type-tool data of any shape leaves the layer its pixels and the load goes on, with text import or without.
+        QByteArray text;
+        put16(text, 1);
+        text.append(48, '\x01');
+        text += "XXXXjunk";
+        for (const auto capabilities : {LoadCapabilities(), LoadCapabilities(eLoadCapability::TextLayers)}) {
+            FileFormatPSD reader;
+            reader.SetLoadingCapabilities(capabilities);
+            snapshots_t snapshots;
+            ASSERT_TRUE(loadLayered(reader,
+                                    layeredFile({{{0, 0, 2, 2}, rgba, "norm", 0, {}, "words", block("TySh", text)},
+                                                 {{2, 2, 4, 4}, rgba, "norm", 0, {}, "after"}}),
+                                    snapshots))
+                << reader.LastError().toStdString();
+            const DocumentData& document = *snapshots.list[0].document;
+            const auto* words = qobject_cast<const RasterLayer*>(named(document, "words"));
+            ASSERT_TRUE(words && words->Plane());
+            EXPECT_EQ(flat<uchar>(*words->Plane(), Channel::Red), std::vector<uchar>(4, 10));
+            EXPECT_TRUE(named(document, "after"));
+        }
+    }
+    { // Records that claim the greatest bounds with blocks that hold nothing allocate nothing for them.
+        Record huge{{0, 0, 30000, 30000}, rgba};
+        huge.emptyBlocks = true;
+        snapshots_t snapshots;
+        ASSERT_TRUE(load(std::vector<Record>(400, huge), snapshots)) << format.LastError().toStdString();
+        const auto& children = snapshots.list[0].document->Root()->GetChildren();
+        ASSERT_EQ(children.size(), 400u);
+        EXPECT_FALSE(qobject_cast<const RasterLayer*>(children[0].get())->Plane());
+    }
+    { // A record without transparency is the locked background, whatever its stored name.
+        snapshots_t snapshots;
+        ASSERT_TRUE(load({{{0, 0, 8, 8}, {{0, 1}, {1, 2}, {2, 3}}, "norm", 0, {}, "paper"}}, snapshots));
+        const Layer& layer = *snapshots.list[0].document->Root()->GetChildren()[0];
+        EXPECT_EQ(layer.Name(), "Background");
+        EXPECT_EQ(layer.Locks(), eLayerLocks::Position | eLayerLocks::Alpha);
+    }
+    { // A group's closing record outside any group, and groups nested beyond reason, are damage.
+        snapshots_t snapshots;
+        EXPECT_FALSE(load({{{}, rgba, "norm", 0, {}, "Group", sectionBlock(1)}}, snapshots));
+        EXPECT_EQ(format.LastError().toStdString(), "Damaged file!");
+        std::vector<Record> deep(100, Record{{}, rgba, "norm", 0, {}, "</Layer group>", sectionBlock(3)});
+        EXPECT_FALSE(load(deep, snapshots));
+        EXPECT_EQ(format.LastError().toStdString(), "Damaged file!");
+        EXPECT_TRUE(snapshots.list.empty());
+    }
+}
+
+TEST(PsdLayeredFiles, LongNamesAreCutInTheRecordAndKeptWhole) {
+    Sample sample(ChannelType::UInt8);
+    const QString name = QString(300, QChar(0x305C));
+    {
+        auto* layer = new RasterLayer;
+        layer->SetName(name);
+        layer->SetPlane(PlanePtr(new PixelPlane(
+            seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {4, 4}, 8))));
+        layer->SetBlendChannels(ChannelSet::standardChannels(ColorSpace::RGB, true));
+        sample.add(layer, 0);
+        sample.snapshots.list[0].document = sample.document;
+    }
+    const FileFormatPSD format;
+    const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(format, bytes, loaded)) << format.LastError().toStdString();
+    EXPECT_TRUE(named(*loaded.list[0].document, name));
+}
+
+} // namespace
+
+namespace {
+
+/// The verdict of the independent checker.
+QString checked(const QByteArray& bytes) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("checked.psd"));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    QProcess checker;
+    checker.start("python3", {sourcePath("tests/fileformat/psd/check_psd.py"), file.fileName()});
+    checker.waitForFinished(60000);
+    const QString output = QString::fromUtf8(checker.readAllStandardOutput()).trimmed();
+    return checker.exitCode() == 0 ? output : "fault " + output;
+}
+
+TEST(PsdLayeredFiles, WrittenFilesPassTheIndependentChecker) {
+    for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float}) {
+        const Sample sample(type);
+        const FileFormatPSD psd;
+        const FileFormatPSB psb;
+        const int depth = type == ChannelType::UInt8 ? 8 : type == ChannelType::UInt16 ? 16 : 32;
+        const QString summary = QStringLiteral("layers 7 composite 40x30x4 depth %1").arg(depth);
+        for (const FileFormatPSD* format : {&psd, static_cast<const FileFormatPSD*>(&psb)}) {
+            const QByteArray bytes = saveLayered(*format, sample.snapshots, sample.composite);
+            EXPECT_TRUE(checked(bytes).startsWith(summary)) << checked(bytes).toStdString();
+        }
+    }
+    // The checker finds a length that runs past its part.
+    const Sample sample(ChannelType::UInt8);
+    QByteArray bytes = saveLayered(FileFormatPSD(), sample.snapshots, sample.composite);
+    const qsizetype resources = 26 + 4 + qFromBigEndian<quint32>(bytes.constData() + 26);
+    const qsizetype section = resources + 4 + qFromBigEndian<quint32>(bytes.constData() + resources);
+    bytes[section + 4 + 4 + 2 + 16 + 2 + 2] = char(0x7f); // the first channel length of the first record
+    EXPECT_TRUE(checked(bytes).startsWith("fault")) << checked(bytes).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+/// A document of two layers of the space, the lower without Alpha and the upper without a plane, and a third layer
+/// of seeded pixels at an offset.
+struct Plain {
+    Plain(ColorSpace space, ChannelType type) {
+        const ChannelSet channels = ChannelSet::standardChannels(space, true);
+        DocumentData* data = document.rw();
+        data->SetChannelSet(channels);
+        data->SetChannelType(type);
+        data->SetSize({16, 12});
+        const auto add = [&](RasterLayer* layer, const char* name) {
+            layer->SetName(name);
+            layer->SetBlendChannels(channels);
+            Layer::ptr_t handle(layer);
+            return data->internalAddLayer(handle, 0, 0, InsertBefore);
+        };
+        auto* opaque = new RasterLayer;
+        opaque->SetPlane(
+            PlanePtr(new PixelPlane(seededPlane(ChannelSet::standardChannels(space, false), type, {16, 12}, 5))));
+        opaque->SetMask(ChannelPtr(new DataChannel({16, 12}, ChannelType::UInt8))); // hides it wholly
+        add(opaque, "No alpha");
+        add(new RasterLayer, "No plane");
+        auto* seeded = new RasterLayer;
+        seeded->SetPlane(PlanePtr(new PixelPlane(seededPlane(channels, type, {7, 5}, 6))));
+        seeded->SetOffset({4, 3});
+        seededId = add(seeded, "Seeded");
+        snapshots.list.push_back({document, QString()});
+        composite = seededPlane(channels, type, {16, 12}, 7);
+    }
+    DocumentData::ptr_t document{new DocumentData};
+    snapshots_t snapshots;
+    PixelPlane composite;
+    unsigned seededId = 0;
+};
+
+TEST(PsdLayeredFiles, EveryColourModeKeepsItsLayersAndLayersWithoutPlaneOrAlphaStaySound) {
+    for (const ColorSpace space : {ColorSpace::Gray, ColorSpace::CMYK, ColorSpace::Lab})
+        for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16}) {
+            SCOPED_TRACE(std::to_string(int(space)) + " " + std::to_string(int(type)));
+            const Plain sample(space, type);
+            const FileFormatPSD format;
+            const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+            EXPECT_FALSE(checked(bytes).startsWith("fault")) << checked(bytes).toStdString();
+            snapshots_t loaded;
+            ASSERT_TRUE(loadLayered(format, bytes, loaded)) << format.LastError().toStdString();
+            const DocumentData& document = *loaded.list[0].document;
+            ASSERT_EQ(document.Root()->GetChildren().size(), 3u);
+            const auto* seeded = qobject_cast<const RasterLayer*>(named(document, "Seeded"));
+            ASSERT_TRUE(seeded);
+            EXPECT_EQ(seeded->Offset(), IPoint(4, 3));
+            EXPECT_EQ(difference(*seeded->Plane(), *sample.document->Get<RasterLayer>(sample.seededId)->Plane()), "");
+            // The layer without Alpha comes back opaque, the one without a plane without pixels.
+            const auto* opaque = qobject_cast<const RasterLayer*>(named(document, "No alpha"));
+            ASSERT_TRUE(opaque && opaque->Plane());
+            EXPECT_EQ(flat<uchar>(PixelPlane(*opaque->Plane()->channelReadOnly(Channel::Alpha), Channel::Alpha),
+                                  Channel::Alpha)
+                          .front(),
+                      255);
+            ASSERT_TRUE(opaque->Mask());
+            EXPECT_EQ(flat<uchar>(*opaque->Mask()), std::vector<uchar>(opaque->Mask()->size().area(), 0));
+            const auto* empty = qobject_cast<const RasterLayer*>(named(document, "No plane"));
+            ASSERT_TRUE(empty);
+            EXPECT_FALSE(empty->Plane());
+        }
+}
+
+TEST(PsdLayeredFiles, LayersOfAnotherDepthThanTheCompositeFailWithAMessage) {
+    const Plain sample(ColorSpace::RGB, ChannelType::UInt8);
+    const FileFormatPSD format;
+    const PixelPlane composite =
+        seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::UInt16, {16, 12}, 2);
+    SaveOptionsPtr options = format.MakeSaveOptions(sample.snapshots, composite, true);
+    format.FinalizeSaveOptions(options, sample.snapshots, composite);
+    options->SetUsedLayers(true);
+    MemoryDevice file;
+    options->device = &file.buffer;
+    EXPECT_FALSE(format.Save(options, nullptr));
+    EXPECT_EQ(format.LastError().toStdString(), "Unsupported bit depth!");
+}
+
+} // namespace
+
+namespace {
+
+TEST(PsdLayeredFiles, InvertLayersComeBackWithTheirBlendingAndOtherAdjustmentsAreLeftOut) {
+    Plain sample(ColorSpace::RGB, ChannelType::UInt8);
+    DocumentData* data = sample.document.rw();
+    for (const bool invert : {true, false}) {
+        auto* layer = new AdjustLayer;
+        layer->SetName(invert ? "Invert" : "Threshold");
+        layer->SetAdjustment(invert ? shared_ptr<Adjustment>(new Adjustment_Invert)
+                                    : shared_ptr<Adjustment>(new Adjustment_Threshold));
+        auto* screen = new LayerCombiner;
+        screen->SetMode(LayerCombiner::eMode::Screen);
+        screen->SetOpacityCoeff(0.6f);
+        layer->SetCombiner(shared_ptr<LayerCombiner>(screen));
+        layer->SetBlendChannels(data->ChannelSet());
+        Layer::ptr_t handle(layer);
+        data->internalAddLayer(handle, 0, 0, InsertBefore);
+    }
+    sample.snapshots.list[0].document = sample.document;
+    const FileFormatPSD format;
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(format, saveLayered(format, sample.snapshots, sample.composite), loaded))
+        << format.LastError().toStdString();
+    const DocumentData& document = *loaded.list[0].document;
+    EXPECT_FALSE(named(document, "Threshold"));
+    const auto* invert = qobject_cast<const AdjustLayer*>(named(document, "Invert"));
+    ASSERT_TRUE(invert);
+    ASSERT_TRUE(invert->GetAdjustment());
+    EXPECT_EQ(invert->GetAdjustment()->Type(), Adjustment::eType::Invert);
+    ASSERT_TRUE(invert->Combiner());
+    EXPECT_EQ(invert->Combiner()->Mode(), LayerCombiner::eMode::Screen);
+    EXPECT_FLOAT_EQ(invert->Combiner()->OpacityCoeff(), 153 / 255.0f);
+    EXPECT_EQ(invert->Locks(), LayerLocks());
+}
+
+} // namespace
