@@ -148,11 +148,11 @@ void threshold(const PixelPlane& source, PixelPlane& destination, const Channels
                 progress);
     } else if (space == ColorSpace::Lab) {
         // Lab neutral is 127 and 32767, not the middle of the range.
-        const T neutral = std::is_same_v<T, float> ? T(0.5f) : T(SampleOf<T>::max / 2);
+        static constexpr T neutral = std::is_same_v<T, float> ? T(0.5f) : T(SampleOf<T>::max / 2);
         if (pairsOf({Channel::L, Channel::A, Channel::B}, from, to))
             Detail::mapPixels<T>(
                 from, to, area,
-                [level, neutral](const T* const* in, T* const* out, int n) {
+                [level](const T* const* in, T* const* out, int n) {
                     for (int i = 0; i < n; ++i) {
                         out[0][i] = above<T>(Level<T>(in[0][i]), level);
                         out[1][i] = out[2][i] = neutral;
