@@ -51,6 +51,7 @@ enum : unsigned {
     ArtisticA = 27,
     ArtisticB = 28,
     ArtisticC = 29,
+    AdjustmentParameters = 31,
     ArtisticAOld = 10,
     ArtisticBOld = 11,
     ArtisticCOld = 12,
@@ -92,6 +93,7 @@ public:
     qint64 WriteLayerHeader(const NiraxLayerStruct& record);
     qint64 WriteFont(const QFont& font);
     qint64 WriteLayerEffects(const std::vector<shared_ptr<LayerEffect>>& effects);
+    qint64 WriteAdjustment(const Adjustment& adjustment);
     qint64 WriteEffect(const LayerEffect& effect);
     qint64 WriteColor(const DataStorage::ColorExchange& color);
     qint64 WriteSelection(const shared_ptr<Selection>& selection);
@@ -195,6 +197,8 @@ public:
                    ProgressData* progress, QStringList& losses);
     QFont ReadFont();
     void ReadLayerEffects(std::vector<shared_ptr<LayerEffect>>& effects);
+    /// Reads the parameters of `adjustment`'s kind; values outside their ranges are damage.
+    void ReadAdjustment(Adjustment& adjustment);
     shared_ptr<LayerEffect> ReadEffect(unsigned tag);
     void ReadColor(DataStorage::ColorExchange& color);
 

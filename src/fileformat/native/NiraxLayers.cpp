@@ -4,6 +4,9 @@
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/transfer/Transfer.h"
 #include "document/Adjustment.h"
+#include "document/adjustments/HueSaturation.h"
+#include "document/adjustments/LevelsCurves.h"
+#include "document/adjustments/ToneAdjustments.h"
 #include "document/DocumentData.h"
 #include "document/LayerCombiner.h"
 #include "document/LayerCombinerFilter.h"
@@ -379,6 +382,8 @@ qint64 NiraxFileStruct::WriteLayer(const PNiraxLayerStruct& handle) {
         if (art.texture)
             add(NiraxTag::ArtisticC, WriteDataChannel(*art.texture));
     }
+    if (record.kind == AdjustRecord && record.adjustment)
+        add(NiraxTag::AdjustmentParameters, WriteAdjustment(*record.adjustment));
     if (record.kind == TextRecord && record.text && record.text->document) {
         add(NiraxTag::Font, WriteFont(record.text->document->defaultFont()));
         add(NiraxTag::Html, WriteTextBlock(record.text->document->toHtml()));
@@ -403,6 +408,59 @@ qint64 NiraxFileStruct::WriteFont(const QFont& font) {
         style |= 8;
     return WriteText(font.family()) + WriteFloat(float(font.pointSizeF()))
            + WriteLong(quint32(storedWeight(font.weight()))) + PutChar(uchar(font.capitalization())) + PutChar(style);
+}
+
+qint64 NiraxFileStruct::WriteAdjustment(const Adjustment& adjustment) {
+    using eType = Adjustment::eType;
+    qint64 written = 0;
+    switch (adjustment.Type()) {
+    case eType::Levels: {
+        const auto& params = static_cast<const Adjustment_Levels&>(adjustment).Params();
+        written += WriteLong(quint32(params.size()));
+        for (const auto& [channel, level] : params) {
+            written += WriteLong(quint32(channel));
+            for (const float value : {level.SrcDark, level.SrcLight, level.Gamma, level.DstDark, level.DstLight})
+                written += WriteFloat(value);
+        }
+        break;
+    }
+    case eType::Curves: {
+        const auto& params = static_cast<const Adjustment_Curves&>(adjustment).Params();
+        written += WriteLong(quint32(params.size()));
+        for (const auto& [channel, curve] : params) {
+            written += WriteLong(quint32(channel)) + PutChar(curve.splineMode ? 1 : 0) + WriteLong(quint32(curve.points.size()));
+            for (const auto& point : curve.points)
+                written += WriteFloat(point.x) + WriteFloat(point.y);
+            written += WriteLong(quint32(curve.curve.size()));
+            for (const float value : curve.curve)
+                written += WriteFloat(value);
+        }
+        break;
+    }
+    case eType::BrightnessContrast: {
+        const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
+        written += WriteFloat(params.brightness) + WriteFloat(params.contrast);
+        break;
+    }
+    case eType::HueSaturation:
+        for (const auto& range : static_cast<const Adjustment_HueSaturation&>(adjustment).Params().ranges) {
+            written += WriteFloat(range.hue) + WriteFloat(range.saturation) + WriteFloat(range.lightness);
+            for (const float bound : range.bounds)
+                written += WriteFloat(bound);
+        }
+        break;
+    case eType::Threshold:
+        written += WriteLong(quint32(static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold));
+        break;
+    case eType::Posterize: {
+        const auto& params = static_cast<const Adjustment_Posterize&>(adjustment).Params();
+        written += WriteLong(quint32(params.step)) + WriteLong(quint32(params.passes));
+        break;
+    }
+    case eType::Invert:
+    case eType::ColorBalance: break; // no parameters
+    }
+    return written;
 }
 
 qint64 NiraxFileStruct::WriteLayerEffects(const std::vector<shared_ptr<LayerEffect>>& effects) {
@@ -715,16 +773,126 @@ void BlockFileStruct::readTextLayer(const LayerLoad& load) {
     load.add(owner);
 }
 
+void BlockFileStruct::ReadAdjustment(Adjustment& adjustment) {
+    using eType = Adjustment::eType;
+    // The records are small: more entries than channels, or points than a curve table has, are damage.
+    constexpr quint32 maximumPoints = 4096 + 1;
+    const auto readChannel = [this] {
+        const quint32 id = ReadLong();
+        requireSound(id > 0 && id < quint32(DataStorage::channelIdCount));
+        return Channel(int(id));
+    };
+    const auto readIn = [this](float low, float high) {
+        const float value = ReadFloat();
+        requireSound(std::isfinite(value) && value >= low && value <= high);
+        return value;
+    };
+    switch (adjustment.Type()) {
+    case eType::Levels: {
+        const quint32 count = ReadLong();
+        requireSound(count <= quint32(DataStorage::channelIdCount));
+        DataStorage::LevelsParams params;
+        for (quint32 i = 0; i < count; ++i) {
+            const Channel channel = readChannel();
+            DataStorage::LevelsParam& level = params[channel];
+            level.SrcDark = readIn(0, 1);
+            level.SrcLight = readIn(0, 1);
+            level.Gamma = readIn(0.01f, 100);
+            level.DstDark = readIn(0, 1);
+            level.DstLight = readIn(0, 1);
+        }
+        static_cast<Adjustment_Levels&>(adjustment).SetParams(params);
+        break;
+    }
+    case eType::Curves: {
+        const quint32 count = ReadLong();
+        requireSound(count <= quint32(DataStorage::channelIdCount));
+        DataStorage::CurvesParams params;
+        for (quint32 i = 0; i < count; ++i) {
+            const Channel channel = readChannel();
+            DataStorage::CurvesParam& curve = params[channel];
+            curve.splineMode = GetChar() != 0;
+            const quint32 points = ReadLong();
+            requireSound(points <= maximumPoints);
+            curve.points.resize(points);
+            for (auto& point : curve.points) {
+                point.x = readIn(0, 1);
+                point.y = readIn(0, 1);
+            }
+            const quint32 samples = ReadLong();
+            requireSound(samples <= maximumPoints && samples != 1);
+            curve.curve.resize(samples);
+            for (float& value : curve.curve)
+                value = readIn(0, 1);
+            // A spline needs two points to draw through, a free-hand curve its samples.
+            requireSound(curve.splineMode ? points >= 2 || points == 0 : samples >= 2);
+        }
+        static_cast<Adjustment_Curves&>(adjustment).SetParams(params);
+        break;
+    }
+    case eType::BrightnessContrast: {
+        Adjustment_BrightnessContrast::sParams params;
+        params.brightness = readIn(-200, 200);
+        params.contrast = readIn(-200, 200);
+        static_cast<Adjustment_BrightnessContrast&>(adjustment).SetParams(params);
+        break;
+    }
+    case eType::HueSaturation: {
+        Adjustment_HueSaturation::sParams params;
+        for (auto& range : params.ranges) {
+            range.hue = readIn(-8, 8);
+            range.saturation = readIn(-1, 1);
+            range.lightness = readIn(-1, 1);
+            for (float& bound : range.bounds)
+                bound = readIn(-8, 8);
+        }
+        static_cast<Adjustment_HueSaturation&>(adjustment).SetParams(params);
+        break;
+    }
+    case eType::Threshold: {
+        const quint32 threshold = ReadLong();
+        requireSound(threshold <= 100);
+        static_cast<Adjustment_Threshold&>(adjustment).SetParams({int(threshold)});
+        break;
+    }
+    case eType::Posterize: {
+        Adjustment_Posterize::sParams params;
+        const quint32 step = ReadLong(), passes = ReadLong();
+        requireSound(step >= 1 && step <= 255 && passes <= 8);
+        params.step = int(step);
+        params.passes = int(passes);
+        static_cast<Adjustment_Posterize&>(adjustment).SetParams(params);
+        break;
+    }
+    case eType::Invert:
+    case eType::ColorBalance: break;
+    }
+}
+
 void BlockFileStruct::readAdjustLayer(const LayerLoad& load) {
     const unsigned code = ReadLong();
     const qint64 contentStart = Position();
     auto* layer = new AdjustLayer;
     Layer::ptr_t owner(layer);
     applyLayerHeader(*layer, load.record);
-    // No stored kind can be rebuilt yet: the layer keeps its place without an adjustment, and the loss is told.
-    if (code != 0)
+    // Code 0 is a layer saved without an adjustment; an unknown code is a kind this reader lacks.
+    int type = -1;
+    for (const auto& [kind, stored] : adjustmentCodes)
+        if (stored == code)
+            type = int(kind);
+    if (std::unique_ptr<Adjustment> adjustment(type >= 0 ? Adjustment::Create(type) : nullptr); adjustment) {
+        // Older files hold the kind only: its parameters are the defaults then, which is a loss, except for a kind
+        // without parameters.
+        if (const TableElement* entry = findEntry(load.table, NiraxTag::AdjustmentParameters))
+            Open(*entry, contentStart).ReadAdjustment(*adjustment);
+        else if (adjustment->Type() != Adjustment::eType::Invert)
+            load.losses << QCoreApplication::translate("FileFormat",
+                                                       "An adjustment layer was loaded with default parameters.");
+        layer->SetAdjustment(shared_ptr<Adjustment>(adjustment.release()));
+    } else if (code != 0) {
         load.losses << QCoreApplication::translate("FileFormat",
                                                    "An adjustment layer was loaded without its adjustment.");
+    }
     // Adjustment layers keep their mask in the current layout only, and their effects are not read.
     readLayerExtras(*layer, load.table, contentStart, load.dump, false, nullptr, 0, false);
     load.add(owner);

@@ -2,6 +2,7 @@
 // writers made, and damaged files.
 #include "../FormatFixture.h"
 #include "document/AdjustLayer.h"
+#include "document/adjustments/LevelsCurves.h"
 #include "document/ArtisticLayer.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
@@ -204,9 +205,11 @@ TEST_F(NiraxFiles, AFileOfTheOlderLayoutLoadsAndTellsWhatItLost) {
     EXPECT_EQ(document.GetActiveLayers().ids, std::vector<unsigned>{raster->Id()});
 
     const auto* adjust = dynamic_cast<const AdjustLayer*>(children[1].get());
-    ASSERT_TRUE(adjust);
-    EXPECT_FALSE(adjust->GetAdjustment());
-    EXPECT_TRUE(native.LastWarning().contains("adjustment")) << native.LastWarning().toStdString();
+    // Only the kind was stored: the levels come back with their defaults, and the loss is told.
+    ASSERT_TRUE(adjust && adjust->GetAdjustment());
+    EXPECT_EQ(adjust->GetAdjustment()->Type(), Adjustment::eType::Levels);
+    EXPECT_TRUE(static_cast<const Adjustment_Levels&>(*adjust->GetAdjustment()).Params().empty());
+    EXPECT_TRUE(native.LastWarning().contains("default parameters")) << native.LastWarning().toStdString();
 
     const auto* art = dynamic_cast<const ArtisticLayer*>(children[2].get());
     ASSERT_TRUE(art && art->DataHolder() && art->DataHolder()->paintExtra);
@@ -292,11 +295,37 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
                                             .add(0x800009, Block{layerHeader(1, "t", false) + hugeBox + u8(1)}.bytes())
                                             .bytes());
 
+    // Adjustment parameters out of their ranges, or counts larger than any record holds.
+    const auto adjusted = [](unsigned code, const QByteArray& parameters) {
+        return withRoot(Block{layerHeader(0, "", false, 1)}
+                            .add(0x80000A, Block{layerHeader(1, "a", false) + u32(code)}.add(31, parameters).bytes())
+                            .bytes());
+    };
+    const QByteArray levelsGamma = adjusted(1, u32(1) + u32(2) + f32(0) + f32(1) + f32(0) + f32(0) + f32(1));
+    const QByteArray levelsChannel = adjusted(1, u32(1) + u32(99) + f32(0) + f32(1) + f32(1) + f32(0) + f32(1));
+    const QByteArray levelsCount = adjusted(1, u32(0xFFFFFFFF));
+    const QByteArray curvePoints = adjusted(2, u32(1) + u32(2) + u8(1) + u32(0x40000000) + f32(0) + f32(0));
+    const QByteArray curveSamples = adjusted(2, u32(1) + u32(2) + u8(0) + u32(0) + u32(0x40000000));
+    const QByteArray curveNaN = adjusted(2, u32(1) + u32(2) + u8(1) + u32(2) + f32(0) + f32(std::nanf("")) + f32(1)
+                                                + f32(1) + u32(0));
+    const QByteArray thresholdRange = adjusted(7, u32(101));
+    const QByteArray posterizeStep = adjusted(8, u32(0) + u32(2));
+    const QByteArray truncatedHue = adjusted(5, f32(0) + f32(0) + f32(0) + f32(0));
+
     const struct {
         const char* name;
         QByteArray bytes;
         const char* error;
     } cases[] = {
+        {"levels gamma of zero", levelsGamma, "Damaged file!"},
+        {"levels of no channel", levelsChannel, "Damaged file!"},
+        {"levels count", levelsCount, "Damaged file!"},
+        {"curve point count", curvePoints, "Damaged file!"},
+        {"curve sample count", curveSamples, "Damaged file!"},
+        {"curve point not a number", curveNaN, "Damaged file!"},
+        {"threshold above 100", thresholdRange, "Damaged file!"},
+        {"posterize step of zero", posterizeStep, "Damaged file!"},
+        {"hue record cut short", truncatedHue, "Read beyond of file!"},
         {"signature", lastZero, "Bad File Format"},
         {"table entry", flippedSize, "CRC error!"},
         {"table length", hugeTable, "Damaged file!"},

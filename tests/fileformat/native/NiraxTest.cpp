@@ -7,7 +7,11 @@
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
+#include "document/SceneGraph.h"
 #include "document/TextLayer.h"
+#include "document/adjustments/HueSaturation.h"
+#include "document/adjustments/LevelsCurves.h"
+#include "document/adjustments/ToneAdjustments.h"
 #include "fileformat/native/FileFormatNirax.h"
 #include "fileformat/native/FileSaveOptionsNirax.h"
 #include "fileformat/native/NiraxFileStruct.h"
@@ -574,3 +578,78 @@ TEST_F(NiraxFormat, EveryTileCodecRoundTrips) {
 }
 
 } // namespace
+
+namespace {
+
+/// One adjustment of each kind, none with its default parameters (invert has none).
+std::vector<Adjustment*> adjustedKinds() {
+    auto* levels = new Adjustment_Levels;
+    levels->SetParams({{Channel::Red, {0.1f, 0.8f, 1.4f, 0.05f, 0.9f}}, {Channel::Blue, {0, 0.5f, 0.7f, 0.2f, 1}}});
+    auto* curves = new Adjustment_Curves;
+    DataStorage::CurvesParam spline;
+    spline.points = {{0, 0.1f}, {0.4f, 0.7f}, {1, 0.9f}};
+    DataStorage::CurvesParam freehand;
+    freehand.splineMode = false;
+    for (int i = 0; i < 256; ++i)
+        freehand.curve.push_back(float(255 - i) / 255);
+    curves->SetParams({{Channel::Green, spline}, {Channel::Red, freehand}});
+    auto* brightness = new Adjustment_BrightnessContrast;
+    brightness->SetParams({-40, 65});
+    auto* hue = new Adjustment_HueSaturation;
+    Adjustment_HueSaturation::sParams hues;
+    hues.ranges[0].hue = 0.5f;
+    hues.ranges[0].saturation = -0.3f;
+    hues.ranges[4].lightness = -0.2f;
+    hues.ranges[4].bounds[1] += 0.1f;
+    hue->SetParams(hues);
+    auto* threshold = new Adjustment_Threshold;
+    threshold->SetParams({37});
+    auto* posterize = new Adjustment_Posterize;
+    posterize->SetParams({20, 3});
+    return {levels, curves, brightness, hue, new Adjustment_Invert, threshold, posterize};
+}
+
+DocumentData::ptr_t adjustedDocument(Adjustment* adjustment) {
+    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData& document = *handle.rw();
+    document.SetChannelSet(rgba);
+    document.SetSize(canvas);
+    auto* raster = adopt(new RasterLayer, document, 0, "Picture");
+    raster->SetPlane(PlanePtr(new PixelPlane(seededPlane(rgba, ChannelType::UInt8, canvas, 3))));
+    raster->SetBlendChannels(rgba);
+    raster->SetCombiner(combiner(LayerCombiner::eMode(2), 1));
+    auto* adjust = adopt(new AdjustLayer, document, 0, "Adjust");
+    adjust->SetBlendChannels(rgba);
+    adjust->SetCombiner(combiner(LayerCombiner::eMode(2), 1));
+    adjust->SetAdjustment(shared_ptr<Adjustment>(adjustment));
+    return handle;
+}
+
+PixelPlane compositeOf(const DocumentData::ptr_t& document) {
+    Document::Detail::cSceneGraph graph;
+    graph.BuildTree(document, 0, {}, Document::Detail::cSceneGraph::Rebuild);
+    graph.Validate(false);
+    return graph.CompositeCache().level(0).plane();
+}
+
+} // namespace
+
+TEST_F(NiraxFormat, EveryAdjustmentKindKeepsItsParameters) {
+    for (Adjustment* made : adjustedKinds()) {
+        const DocumentData::ptr_t document = adjustedDocument(made);
+        const Adjustment& original =
+            *dynamic_cast<const AdjustLayer*>(child(*document, *document->Root(), "Adjust"))->GetAdjustment();
+        const std::string kind = std::to_string(int(original.Type()));
+        snapshots_t snapshots;
+        snapshots.list.push_back({document, {}});
+        snapshots_t loaded;
+        ASSERT_TRUE(loadData(save(snapshots, seededPlane(rgba, ChannelType::UInt8, canvas, 1)), loaded)) << kind;
+        EXPECT_TRUE(native.LastWarning().isEmpty()) << kind << native.LastWarning().toStdString();
+        const DocumentData::ptr_t read = loaded.list[0].document;
+        const auto* adjust = dynamic_cast<const AdjustLayer*>(child(*read, *read->Root(), "Adjust"));
+        ASSERT_TRUE(adjust && adjust->GetAdjustment()) << kind;
+        EXPECT_EQ(adjust->GetAdjustment()->Type(), original.Type());
+        EXPECT_TRUE(original.IsEqualParameters(adjust->GetAdjustment().get())) << kind;
+        EXPECT_EQ(difference(compositeOf(document), compositeOf(read)), "") << kind;
+    }
+}
