@@ -151,6 +151,7 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
     DocumentData::ptr_t document(new DocumentData);
     return reading(device, "FileFormatPSD::LoadData", [&] {
         OpenPsd file(device);
+        file.importTextLayers = LoadingCapabilities().testFlag(eLoadCapability::TextLayers);
         file.ReadLayerAndMaskInfo(file.layerMaskPosition, progress);
         shared_ptr<MetaData> metaData(new MetaData);
         file.store(metaData);
@@ -199,7 +200,8 @@ void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_
     if (!options || !snapshot || !snapshot->document)
         return;
     const DocumentData& document = *snapshot->document;
-    PsdLayerVisitor visitor(document.ChannelSet(), IRect(document.Size()), snapshot->ActiveLayers(), document.Type());
+    PsdLayerVisitor visitor(document.ChannelSet(), IRect(document.Size()), snapshot->ActiveLayers(), document.Type(),
+                            LoadingCapabilities().testFlag(eLoadCapability::TextLayers));
     document.Root()->Accept(&visitor);
     options->layers = std::move(visitor.records);
     options->selectedLayerIds = std::move(visitor.selectedIndices);

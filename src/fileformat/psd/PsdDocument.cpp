@@ -13,6 +13,7 @@
 #include "fileformat/FileFormatBase.h"
 #include "fileformat/psd/PsdFileStruct.h"
 #include "fileformat/psd/PsdLayerVisitor.h"
+#include "fileformat/psd/text/TypeTool.h"
 
 #include <QCoreApplication>
 
@@ -220,10 +221,36 @@ private:
         activate(record, id);
     }
 
+    /// A pixel layer, or, when text is imported and the record's text is one the model shows faithfully, an editable
+    /// text layer that renders its own pixels; both take the record's settings alike.
     void raster(const PSDLayerStruct& record, unsigned parentId) {
-        auto* layer = new RasterLayer;
-        Layer::ptr_t handle(layer);
-        common(*layer, record);
+        shared_ptr<TextLayer> text;
+        if (m_file.importTextLayers)
+            text = GetTextLayer(record.textData,
+                                {record.offset, {m_file.xResolution, m_file.yResolution}, &m_document});
+        auto* pixelLayer = text ? nullptr : new RasterLayer;
+        Layer& layer = text ? static_cast<Layer&>(*text.rw()) : *pixelLayer;
+        Layer::ptr_t handle = text ? Layer::ptr_t(text) : Layer::ptr_t(pixelLayer);
+        common(layer, record);
+        if (pixelLayer)
+            loadPixels(pixelLayer, record);
+        else
+            blendAndMask(layer, record);
+        combiner(layer, record);
+        if (!record.grayRanges.isNeutral()) {
+            auto* filter = new LayerCombinerFilter;
+            const auto& [source, destination] = record.grayRanges;
+            filter->thisLayer = {source[0], source[1], source[2], source[3]};
+            filter->underlyingLayer = {destination[0], destination[1], destination[2], destination[3]};
+            layer.SetCombinerFilter(LayerCombinerFilterPtr(filter));
+        }
+        const unsigned id = m_document.internalAddLayer(handle, parentId, 0, InsertBefore);
+        require(id != 0, ErrorText::DamagedFile);
+        activate(record, id);
+    }
+
+    /// The record's pixels, offset, blend channels and mask, and the thumbnail they give.
+    void loadPixels(RasterLayer* layer, const PSDLayerStruct& record) const {
         const DataStorage::ChannelSet channels = m_document.ChannelSet() - DataStorage::ChannelSet{Channel::Mask};
         // A record none of whose channels holds samples has no pixels.
         const bool stored =
@@ -250,17 +277,6 @@ private:
             if (DataStorage::ThumbnailToQImage(image, canvas, 256))
                 layer->UpdateThumbnail(image, false, QString());
         }
-        combiner(*layer, record);
-        if (!record.grayRanges.isNeutral()) {
-            auto* filter = new LayerCombinerFilter;
-            const auto& [source, destination] = record.grayRanges;
-            filter->thisLayer = {source[0], source[1], source[2], source[3]};
-            filter->underlyingLayer = {destination[0], destination[1], destination[2], destination[3]};
-            layer->SetCombinerFilter(LayerCombinerFilterPtr(filter));
-        }
-        const unsigned id = m_document.internalAddLayer(handle, parentId, 0, InsertBefore);
-        require(id != 0, ErrorText::DamagedFile);
-        activate(record, id);
     }
 
     const PsdFileStruct& m_file;
@@ -276,9 +292,9 @@ void buildPsdLayers(const PsdFileStruct& file, DocumentData& document, ActiveLay
 // Saving ----------------------------------------------------------------------------------------------------------
 
 PsdLayerVisitor::PsdLayerVisitor(const DataStorage::ChannelSet& channels, const IRect& documentRect,
-                                 const ActiveLayers& active, ChannelType type)
+                                 const ActiveLayers& active, ChannelType type, bool exportText)
     : m_exportChannels(channels - DataStorage::ChannelSet{Channel::Alpha, Channel::Mask}), m_documentRect(documentRect),
-      m_active(active), m_maskType(type) {
+      m_active(active), m_maskType(type), m_exportText(exportText) {
     stop = false;
     forward = false; // children bottom first, as the file lists them
 }
@@ -415,8 +431,10 @@ void PsdLayerVisitor::VisitArtisticLayer(const ArtisticLayer* layer) {
 }
 
 void PsdLayerVisitor::VisitTextLayer(const TextLayer* layer) {
-    // Text goes as the pixels it shows.
+    // Text goes as the pixels it shows and, when asked, as its type-tool tree too, so that it stays editable.
     PSDLayerStruct record;
+    if (m_exportText && layer->DataHolder())
+        record.textData = BuildTypeToolData(*layer->DataHolder(), layer->Offset());
     const PixelPlane content = layer->RasterPlane();
     addPixels(record, layer, content.size().isEmpty() ? nullptr : &content, true);
 }

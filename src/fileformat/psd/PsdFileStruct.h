@@ -83,6 +83,7 @@ public:
     std::set<quint32> alphaIdentifiers;
 
     std::vector<PSDLayerStruct> layers;                   ///< Bottom first.
+    bool importTextLayers = false;                        ///< Whether records keep their type-tool text.
     quint16 targetLayer = 0;                              ///< The index of the active record, when no ids are selected.
     std::set<quint32> selectedLayerIds;                   ///< The ids of the active records.
     bool mergedTransparency = false;                      ///< Whether the composite carries transparency, when writing.

@@ -6,6 +6,7 @@
 #include "fileformat/codec/ZipCodecs.h"
 #include "fileformat/psd/PsdFileStruct.h"
 #include "fileformat/psd/PsdSamples.h"
+#include "fileformat/psd/text/TypeTool.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -316,6 +317,9 @@ void PsdFileStruct::readLayerBlocks(PSDLayerStruct& record, quint64 position, qu
                 record.blendRestrictions.insert(ReadLong(data));
         } else if (listed(adjustmentKeys, key)) {
             record.adjustmentKey = key;
+        } else if (key == psdKey("TySh") && importTextLayers) {
+            // A damaged block leaves the record without text; the next block starts at this one's end.
+            ReadLayerTextData(bytesAt(data, size), record.textData);
         }
     }
 }
@@ -498,6 +502,8 @@ void PsdFileStruct::writeLayerExtraData(const PSDLayerStruct& record) {
     }
     if (record.adjustmentKey == psdKey("nvrt"))
         block("nvrt", {});
+    if (const QByteArray text = WriteLayerTextData(record.textData); !text.isEmpty())
+        block("TySh", text);
     block("lnsr", word(record.nameSource));
     block("lyid", word(record.layerId));
     if (record.sectionType != ePSDSection::None) {

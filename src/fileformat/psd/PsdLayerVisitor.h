@@ -11,7 +11,7 @@ namespace Nirax::Document::FileFormat {
 class PsdLayerVisitor : public LayerVisitor {
 public:
     PsdLayerVisitor(const DataStorage::ChannelSet& channels, const IRect& documentRect, const ActiveLayers& active,
-                    DataStorage::ChannelType type);
+                    DataStorage::ChannelType type, bool exportText = false);
 
     void EnterLayerGroup(const LayerGroup* group) override;
     void ExitLayerGroup(const LayerGroup* group) override;
@@ -36,6 +36,7 @@ private:
     IRect m_documentRect;
     const ActiveLayers& m_active;
     DataStorage::ChannelType m_maskType;
+    bool m_exportText; ///< Whether text layers get their type-tool tree.
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -5,6 +5,7 @@
 #include "datastorage/tiles/DataChannel.h"
 #include "document/Layer.h"
 #include "document/LayerCombiner.h"
+#include "fileformat/NodeTree.h"
 
 #include <QString>
 
@@ -64,6 +65,7 @@ struct PSDLayerStruct {
     quint32 nameSource = 0;
     ePSDSection sectionType = ePSDSection::None;
     quint32 adjustmentKey = 0;
+    PContainerNode textData; ///< The type-tool tree of a text layer; empty for other layers.
 
     bool isGroupEnd() const { return sectionType == ePSDSection::OpenGroup || sectionType == ePSDSection::ClosedGroup; }
 };

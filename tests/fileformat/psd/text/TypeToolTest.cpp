@@ -1,6 +1,8 @@
 #include "fileformat/psd/text/TypeTool.h"
 #include "document/DocumentData.h"
+#include "document/RasterLayer.h"
 #include "fileformat/MemoryReadWrite.h"
+#include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/text/Descriptor.h"
 #include "fileformat/psd/text/Fonts.h"
 #include "fileformat/psd/text/TextRuns.h"
@@ -123,6 +125,96 @@ TEST(TypeTool, MixedTextSurvivesItsOwnRoundTrip) {
     const PContainerNode first = BuildTypeToolData(*holder, {40, 30}), second = BuildTypeToolData(content, {40, 30});
     EXPECT_EQ(first.FindContainer("TxLr").GetDataNode("Txt ").GetValue(),
               second.FindContainer("TxLr").GetDataNode("Txt ").GetValue());
+}
+
+TEST(TypeTool, TextLayersOfASavedDocumentComeBackEditableOnlyWhenAsked) {
+    ASSERT_TRUE(QFontDatabase::families().contains(family));
+    DocumentData::ptr_t document(new DocumentData(canvas()));
+    document.rw()->SetChannelSet({Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha});
+    TextLayer::DataHolderPtr holder = mixedText();
+    { // at the file's resolution and rendered, as the workspace keeps it
+        TextLayer::sDataHolder& content = *holder.exclusiveData();
+        content.SetDPI({72, 72});
+        content.plane = PixelPlane(document->ChannelSet(), document->Type(), document->Size());
+        QAbstractTextDocumentLayout::PaintContext context;
+        content.UpdateRasterPlane({}, document->Size(), context, nullptr);
+    }
+    auto* text = new TextLayer;
+    text->SetName("Words");
+    text->SetDataHolder(holder);
+    text->SetOffset({40, 30});
+    text->SetBlendChannels(document->ChannelSet());
+    text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    text->SetLayerLocks(eLayerLocks::Position);
+    text->DoOpacityBounds(nullptr);
+    auto* paper = new RasterLayer; // a second layer, so that the file is a layered one
+    paper->SetName("Paper");
+    paper->SetPlane(PlanePtr(new PixelPlane(document->ChannelSet(), document->Type(), document->Size())));
+    paper->SetBlendChannels(document->ChannelSet());
+    paper->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    Layer::ptr_t below(paper), handle(text);
+    ASSERT_NE(document.rw()->internalAddLayer(below, 0, 0, InsertBefore), 0u);
+    const unsigned id = document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
+    ASSERT_NE(id, 0u);
+    snapshots_t snapshots;
+    snapshots.list.push_back({document, QString()});
+    ActiveLayers active;
+    active.SetSingleActiveLayer(id);
+    snapshots.list.back().SetActiveLayers(active);
+    const PixelPlane composite(document->ChannelSet(), document->Type(), document->Size());
+
+    const auto save = [&](LoadCapabilities capabilities) {
+        FileFormatPSD format;
+        format.SetLoadingCapabilities(capabilities);
+        SaveOptionsPtr options = format.MakeSaveOptions(snapshots, composite, true);
+        format.FinalizeSaveOptions(options, snapshots, composite);
+        options->SetUsedLayers(true);
+        options->SetUsedAlpha(true);
+        MemoryDevice file;
+        options->device = &file.buffer;
+        EXPECT_TRUE(format.Save(options, nullptr)) << format.LastError().toStdString();
+        return file.buffer.data();
+    };
+    const auto load = [](const QByteArray& bytes, LoadCapabilities capabilities) {
+        FileFormatPSD format;
+        format.SetLoadingCapabilities(capabilities);
+        MemoryDevice device(bytes);
+        snapshots_t loaded;
+        EXPECT_TRUE(format.LoadData(&device.buffer, loaded, nullptr)) << format.LastError().toStdString();
+        EXPECT_EQ(loaded.list.size(), 1u);
+        if (loaded.list.empty())
+            return Layer::ptr_t();
+        for (const Layer::ptr_t& layer : loaded.list[0].document->Root()->GetChildren())
+            if (layer->Name() == "Words")
+                return layer;
+        return Layer::ptr_t();
+    };
+    const QByteArray withText = save(eLoadCapability::TextLayers);
+    EXPECT_TRUE(withText.contains("8BIMTySh"));
+    EXPECT_FALSE(save({}).contains("8BIMTySh")) << "text written though the format does not read it back";
+
+    { // Asked for, the text comes back editable, with its runs, paragraphs, transform and the record's settings.
+        const Layer::ptr_t layer = load(withText, eLoadCapability::TextLayers);
+        const auto* read = qobject_cast<const TextLayer*>(layer.get());
+        ASSERT_TRUE(read) << "the text came back as pixels";
+        EXPECT_EQ(read->Name(), "Words");
+        EXPECT_EQ(read->Locks(), eLayerLocks::Position);
+        const TextLayer::sDataHolder& content = *read->DataHolder();
+        EXPECT_EQ(content.document->toPlainText(), holder->document->toPlainText());
+        EXPECT_EQ(fragments(*content.document), fragments(*holder->document));
+        EXPECT_EQ(content.document->lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
+        EXPECT_NEAR(content.angle, 30, 1e-3);
+        EXPECT_NEAR(read->Offset().x, 40, 2);
+        EXPECT_NEAR(read->Offset().y, 30, 2);
+    }
+    { // Not asked for, the same file gives the pixels that it stores for the text.
+        const Layer::ptr_t layer = load(withText, {});
+        const auto* pixels = qobject_cast<const RasterLayer*>(layer.get());
+        ASSERT_TRUE(pixels && pixels->Plane());
+        EXPECT_EQ(pixels->Name(), "Words");
+        const std::vector<std::uint8_t> alpha = Nirax::Test::flat<std::uint8_t>(*pixels->Plane(), Channel::Alpha);
+        EXPECT_TRUE(std::ranges::any_of(alpha, [](std::uint8_t a) { return a > 0; }));
+    }
 }
 
 TEST(TypeTool, BoxTextKeepsItsBoxAndRightAlignedTextItsPlace) {
