@@ -4,15 +4,15 @@
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/transfer/Transfer.h"
 #include "document/Adjustment.h"
-#include "document/adjustments/HueSaturation.h"
-#include "document/adjustments/LevelsCurves.h"
-#include "document/adjustments/ToneAdjustments.h"
 #include "document/DocumentData.h"
 #include "document/LayerCombiner.h"
 #include "document/LayerCombinerFilter.h"
 #include "document/LayerEffects.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/adjustments/HueSaturation.h"
+#include "document/adjustments/LevelsCurves.h"
+#include "document/adjustments/ToneAdjustments.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/native/NiraxFileStruct.h"
 #include "fileformat/native/NiraxLayerVisitor.h"
@@ -428,7 +428,8 @@ qint64 NiraxFileStruct::WriteAdjustment(const Adjustment& adjustment) {
         const auto& params = static_cast<const Adjustment_Curves&>(adjustment).Params();
         written += WriteLong(quint32(params.size()));
         for (const auto& [channel, curve] : params) {
-            written += WriteLong(quint32(channel)) + PutChar(curve.splineMode ? 1 : 0) + WriteLong(quint32(curve.points.size()));
+            written += WriteLong(quint32(channel)) + PutChar(curve.splineMode ? 1 : 0)
+                       + WriteLong(quint32(curve.points.size()));
             for (const auto& point : curve.points)
                 written += WriteFloat(point.x) + WriteFloat(point.y);
             written += WriteLong(quint32(curve.curve.size()));

@@ -226,8 +226,8 @@ private:
     void raster(const PSDLayerStruct& record, unsigned parentId) {
         shared_ptr<TextLayer> text;
         if (m_file.importTextLayers)
-            text = GetTextLayer(record.textData,
-                                {record.offset, {m_file.xResolution, m_file.yResolution}, &m_document});
+            text =
+                GetTextLayer(record.textData, {record.offset, {m_file.xResolution, m_file.yResolution}, &m_document});
         auto* pixelLayer = text ? nullptr : new RasterLayer;
         Layer& layer = text ? static_cast<Layer&>(*text.rw()) : *pixelLayer;
         Layer::ptr_t handle = text ? Layer::ptr_t(text) : Layer::ptr_t(pixelLayer);

@@ -2,11 +2,11 @@
 // writers made, and damaged files.
 #include "../FormatFixture.h"
 #include "document/AdjustLayer.h"
-#include "document/adjustments/LevelsCurves.h"
 #include "document/ArtisticLayer.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
+#include "document/adjustments/LevelsCurves.h"
 #include "fileformat/native/FileFormatNirax.h"
 
 #include <zlib.h>
@@ -306,8 +306,8 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
     const QByteArray levelsCount = adjusted(1, u32(0xFFFFFFFF));
     const QByteArray curvePoints = adjusted(2, u32(1) + u32(2) + u8(1) + u32(0x40000000) + f32(0) + f32(0));
     const QByteArray curveSamples = adjusted(2, u32(1) + u32(2) + u8(0) + u32(0) + u32(0x40000000));
-    const QByteArray curveNaN = adjusted(2, u32(1) + u32(2) + u8(1) + u32(2) + f32(0) + f32(std::nanf("")) + f32(1)
-                                                + f32(1) + u32(0));
+    const QByteArray curveNaN =
+        adjusted(2, u32(1) + u32(2) + u8(1) + u32(2) + f32(0) + f32(std::nanf("")) + f32(1) + f32(1) + u32(0));
     const QByteArray thresholdRange = adjusted(7, u32(101));
     const QByteArray posterizeStep = adjusted(8, u32(0) + u32(2));
     const QByteArray truncatedHue = adjusted(5, f32(0) + f32(0) + f32(0) + f32(0));
