@@ -77,6 +77,27 @@ NiraxFileDialog::~NiraxFileDialog() {
 }
 
 void NiraxFileDialog::createWidgets() {
+    createModel();
+    createPlaces();
+    createNameBoxes();
+
+    m_ui->listView->init(this);
+    m_ui->listView->setModel(m_model);
+    wireView(m_ui->listView);
+
+    QItemSelectionModel* shared = m_ui->listView->selectionModel();
+    createDetailView(shared);
+    createSortMenu();
+    createThumbView(shared);
+
+    connect(shared, &QItemSelectionModel::selectionChanged, this, &NiraxFileDialog::slotSelectionChanged);
+    connect(shared, &QItemSelectionModel::currentChanged, this, &NiraxFileDialog::slotCurrentChanged);
+
+    m_ui->splitter->setStretchFactor(1, 7);
+    createToolButtons();
+}
+
+void NiraxFileDialog::createModel() {
     const bool noThumbnails = programSetting("DisableThumbnails", false);
     m_model = new NiraxFileSystemModel(this);
     if (!noThumbnails)
@@ -92,14 +113,19 @@ void NiraxFileDialog::createWidgets() {
     connect(m_model, &NiraxFileSystemModel::rootPathChanged, this, &NiraxFileDialog::slotPathChanged);
     connect(m_model, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent) { slotRowsInserted(parent); });
+}
 
+void NiraxFileDialog::createPlaces() {
     QList<QUrl> places = volumeUrls();
     for (const QString& folder :
          {Locations::userDocumentsFolder(), Locations::userPicturesFolder(), Locations::userDesktopFolder()})
         places << QUrl::fromLocalFile(folder);
     m_ui->sidebar->init(m_model, places);
     connect(m_ui->sidebar, &FileSideBar::goToUrl, this, &NiraxFileDialog::slotGoToUrl);
+}
 
+/// The button box, the folder box, the file-name box with its completer and the file types.
+void NiraxFileDialog::createNameBoxes() {
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &NiraxFileDialog::accept);
     connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &NiraxFileDialog::reject);
 
@@ -123,19 +149,19 @@ void NiraxFileDialog::createWidgets() {
     m_ui->fileTypeCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_ui->fileTypeCombo, &QComboBox::activated, this, &NiraxFileDialog::slotUseNameFilter);
     connect(m_ui->fileTypeCombo, &QComboBox::textActivated, this, &NiraxFileDialog::filterSelected);
+}
 
-    const auto wireView = [this](QAbstractItemView* view) {
-        connect(view, &QAbstractItemView::activated, this, &NiraxFileDialog::slotEnterDirectory);
-        connect(view, &QWidget::customContextMenuRequested, this, &NiraxFileDialog::slotShowContextMenu);
-        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Delete), view);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, &NiraxFileDialog::slotDeleteCurrent);
-    };
+/// Entering, the context menu and the delete key, alike in every view.
+void NiraxFileDialog::wireView(QAbstractItemView* view) {
+    connect(view, &QAbstractItemView::activated, this, &NiraxFileDialog::slotEnterDirectory);
+    connect(view, &QWidget::customContextMenuRequested, this, &NiraxFileDialog::slotShowContextMenu);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Delete), view);
+    shortcut->setContext(Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, this, &NiraxFileDialog::slotDeleteCurrent);
+}
 
-    m_ui->listView->init(this);
-    m_ui->listView->setModel(m_model);
-    wireView(m_ui->listView);
-
+/// The detail view shares the list view's selection; its header chooses the columns shown.
+void NiraxFileDialog::createDetailView(QItemSelectionModel* shared) {
     FileDialogTreeView* tree = m_ui->treeView;
     tree->init(this);
     tree->setModel(m_model);
@@ -151,7 +177,6 @@ void NiraxFileDialog::createWidgets() {
         treeHeader->addAction(action);
     }
     connect(columns, &QActionGroup::triggered, this, &NiraxFileDialog::slotShowHeader);
-    QItemSelectionModel* shared = m_ui->listView->selectionModel();
     QItemSelectionModel* own = tree->selectionModel();
     tree->setSelectionModel(shared);
     delete own;
@@ -159,13 +184,13 @@ void NiraxFileDialog::createWidgets() {
     connect(tree, &FileDialogTreeView::SendIndex, m_model, &NiraxFileSystemModel::OnGetIndex);
     connect(m_model, &NiraxFileSystemModel::UpdateIndex, tree,
             [tree](const QModelIndex& index) { tree->update(index); });
+}
 
-    createSortMenu();
-
+void NiraxFileDialog::createThumbView(QItemSelectionModel* shared) {
     FileDialogThumbView* thumbs = m_ui->thumbView;
     thumbs->init(this);
     thumbs->setModel(m_model);
-    own = thumbs->selectionModel();
+    QItemSelectionModel* own = thumbs->selectionModel();
     thumbs->setSelectionModel(shared);
     delete own;
     wireView(thumbs);
@@ -180,12 +205,6 @@ void NiraxFileDialog::createWidgets() {
     connect(&m_iconProvider, &FileIconProvider::UpdateThumbnail, m_model, &NiraxFileSystemModel::OnUpdateThumbnail);
     connect(m_model, &NiraxFileSystemModel::UpdateThumbIndex, thumbs,
             qOverload<const QModelIndex&>(&QAbstractItemView::update));
-
-    connect(shared, &QItemSelectionModel::selectionChanged, this, &NiraxFileDialog::slotSelectionChanged);
-    connect(shared, &QItemSelectionModel::currentChanged, this, &NiraxFileDialog::slotCurrentChanged);
-
-    m_ui->splitter->setStretchFactor(1, 7);
-    createToolButtons();
 }
 
 /// The sort button's menu: a column to sort by and an order, kept in step with the detail view's header.

@@ -46,70 +46,77 @@ void NiraxFileDialog::accept() {
         edit->selectAll();
         return;
     }
-    const auto finish = [this](const QStringList& chosen) {
-        emitFilesSelected(chosen);
-        QDialog::accept();
-    };
     switch (m_fileMode) {
-    case AnyFile: {
-        const QString& name = files.first();
-        const QFileInfo info(name);
-        if (info.isDir()) {
-            setDirectory(info.absoluteFilePath());
-            return;
-        }
-        if (!info.exists()) {
-            const int longest = maxNameLength(info.absolutePath());
-            if (longest >= 0 && info.fileName().size() > longest)
-                return;
-        }
-        if (!info.exists() || testOption(DontConfirmOverwrite) || m_acceptMode == AcceptOpen) {
-            finish({name});
-            return;
-        }
-        const auto answer = QMessageBox::warning(
-            this, windowTitle(), translated("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer == QMessageBox::Yes)
-            finish({name});
+    case AnyFile: acceptAnyFile(files.first()); return;
+    case ExistingFile:
+    case ExistingFiles: acceptExistingFiles(files); return;
+    case Directory:
+    case DirectoryOnly: acceptDirectory(files); return;
+    }
+}
+
+void NiraxFileDialog::finishAccept(const QStringList& chosen) {
+    emitFilesSelected(chosen);
+    QDialog::accept();
+}
+
+/// A folder is entered; a new name must fit the file system; an existing file is replaced only when confirmed.
+void NiraxFileDialog::acceptAnyFile(const QString& name) {
+    const QFileInfo info(name);
+    if (info.isDir()) {
+        setDirectory(info.absoluteFilePath());
         return;
     }
-    case ExistingFile:
-    case ExistingFiles:
-        if (files.size() == 1 && isExistingFolder(files.first())) {
-            slotEnterDirectory(m_model->index(files.first()));
+    if (!info.exists()) {
+        const int longest = maxNameLength(info.absolutePath());
+        if (longest >= 0 && info.fileName().size() > longest)
+            return;
+    }
+    if (!info.exists() || testOption(DontConfirmOverwrite) || m_acceptMode == AcceptOpen) {
+        finishAccept({name});
+        return;
+    }
+    const auto answer = QMessageBox::warning(
+        this, windowTitle(), translated("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        finishAccept({name});
+}
+
+/// Every name must exist; a folder among them is entered instead.
+void NiraxFileDialog::acceptExistingFiles(const QStringList& files) {
+    QLineEdit* edit = m_ui->fileNameEdit;
+    if (files.size() == 1 && isExistingFolder(files.first())) {
+        slotEnterDirectory(m_model->index(files.first()));
+        edit->clear();
+        return;
+    }
+    for (const QString& file : files) {
+        QFileInfo info(file);
+        if (!info.exists())
+            info = QFileInfo(getEnvironmentVariable(file));
+        if (!info.exists()) {
+            QMessageBox::warning(
+                this, windowTitle(),
+                translated("%1\nFile not found.\nPlease verify the correct file name was given.").arg(info.fileName()),
+                QMessageBox::Ok, QMessageBox::NoButton);
+            return;
+        }
+        if (info.isDir()) {
+            setDirectory(info.absoluteFilePath());
             edit->clear();
             return;
         }
-        for (const QString& file : files) {
-            QFileInfo info(file);
-            if (!info.exists())
-                info = QFileInfo(getEnvironmentVariable(file));
-            if (!info.exists()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     translated("%1\nFile not found.\nPlease verify the correct file name was given.")
-                                         .arg(info.fileName()),
-                                     QMessageBox::Ok, QMessageBox::NoButton);
-                return;
-            }
-            if (info.isDir()) {
-                setDirectory(info.absoluteFilePath());
-                edit->clear();
-                return;
-            }
-        }
-        finish(files);
-        return;
-    case Directory:
-    case DirectoryOnly: {
-        QFileInfo info(files.first());
-        if (!info.exists())
-            info = QFileInfo(getEnvironmentVariable(files.first()));
-        if (info.exists() && info.isDir())
-            finish(files);
-        return;
     }
-    }
+    finishAccept(files);
+}
+
+void NiraxFileDialog::acceptDirectory(const QStringList& files) {
+    QFileInfo info(files.first());
+    if (!info.exists())
+        info = QFileInfo(getEnvironmentVariable(files.first()));
+    if (info.exists() && info.isDir())
+        finishAccept(files);
 }
 
 void NiraxFileDialog::slotAutoCompleteFileName(const QString& text) {
