@@ -16,6 +16,18 @@ namespace Nirax::Document::FileFormat {
 using Detail::isExistingFolder;
 using Detail::translated;
 
+namespace {
+
+/// The entry a typed name stands for: the name itself or, when nothing is there, the environment variable it names.
+QFileInfo typedInfo(const QString& name) {
+    QFileInfo info(name);
+    if (!info.exists())
+        info = QFileInfo(NiraxFileDialog::getEnvironmentVariable(name));
+    return info;
+}
+
+} // namespace
+
 // ---- Accepting ----------------------------------------------------------------------------------------------------
 
 QString NiraxFileDialog::getEnvironmentVariable(const QString& text) {
@@ -92,9 +104,7 @@ void NiraxFileDialog::acceptExistingFiles(const QStringList& files) {
         return;
     }
     for (const QString& file : files) {
-        QFileInfo info(file);
-        if (!info.exists())
-            info = QFileInfo(getEnvironmentVariable(file));
+        const QFileInfo info = typedInfo(file);
         if (!info.exists()) {
             QMessageBox::warning(
                 this, windowTitle(),
@@ -112,9 +122,7 @@ void NiraxFileDialog::acceptExistingFiles(const QStringList& files) {
 }
 
 void NiraxFileDialog::acceptDirectory(const QStringList& files) {
-    QFileInfo info(files.first());
-    if (!info.exists())
-        info = QFileInfo(getEnvironmentVariable(files.first()));
+    const QFileInfo info = typedInfo(files.first());
     if (info.exists() && info.isDir())
         finishAccept(files);
 }

@@ -14,6 +14,16 @@ namespace Nirax::Document::FileFormat {
 
 using Detail::translated;
 
+namespace {
+
+/// The user may change the entries of the folder that holds the row.
+bool inWritableFolder(const QModelIndex& index) {
+    const auto permissions = QFile::Permissions(index.parent().data(NiraxFileSystemModel::FilePermissions).toInt());
+    return permissions.testFlag(QFile::WriteUser);
+}
+
+} // namespace
+
 // ---- File operations ----------------------------------------------------------------------------------------------
 
 void NiraxFileDialog::slotCreateDirectory() {
@@ -83,8 +93,7 @@ void NiraxFileDialog::slotDeleteCurrent() {
         const QModelIndex index = it->siblingAtColumn(0);
         if (!index.isValid())
             continue;
-        const auto permissions = QFile::Permissions(index.parent().data(NiraxFileSystemModel::FilePermissions).toInt());
-        if (!permissions.testFlag(QFile::WriteUser))
+        if (!inWritableFolder(index))
             break;
         paths << index.data(NiraxFileSystemModel::FilePathRole).toString();
     }
@@ -101,8 +110,7 @@ void NiraxFileDialog::slotShowContextMenu(const QPoint& position) {
     const QModelIndex index = view->indexAt(position).siblingAtColumn(0);
     QMenu menu(view);
     if (index.isValid()) {
-        const auto permissions = QFile::Permissions(index.parent().data(NiraxFileSystemModel::FilePermissions).toInt());
-        const bool writable = permissions.testFlag(QFile::WriteUser) && !m_model->isReadOnly();
+        const bool writable = inWritableFolder(index) && !m_model->isReadOnly();
         m_renameAction->setEnabled(writable);
         m_deleteAction->setEnabled(writable);
         menu.addAction(m_renameAction);
