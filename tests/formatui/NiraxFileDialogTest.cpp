@@ -1,5 +1,6 @@
 #include "formatui/dialog/NiraxFileDialog.h"
 #include "ModalSteps.h"
+#include "TestFiles.h"
 #include "fileformat/FileFormatManager.h"
 #include "formatui/FileFormatManagerUI.h"
 #include "formatui/dialog/DialogChoice.h"
@@ -32,12 +33,6 @@ using namespace Nirax::Test;
 using namespace Nirax::Document::FileFormat;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes = {}) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray head(const QString& path, int bytes) {
     QFile file(path);
