@@ -194,6 +194,9 @@ private:
     QList<QUrl> volumeUrls() const;
     QModelIndexList selectedRows() const;
     QPushButton* acceptButton() const;
+    /// Whether the accept button can take what is typed and chosen.
+    bool canAccept(const QString& typed, const QStringList& files) const;
+    bool canAcceptNewName(const QString& typed, const QString& first) const;
     /// Asks once before a delete, naming what goes and how many files it holds.
     bool confirmDelete(const QStringList& paths) const;
 

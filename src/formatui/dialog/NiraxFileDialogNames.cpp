@@ -239,60 +239,62 @@ void NiraxFileDialog::slotUpdateOkButton() {
     if (!button)
         return;
     const QString typed = m_ui->fileNameEdit->text();
-    const QStringList files = selectedFiles();
-    const auto decide = [&]() -> bool {
-        if (typed.startsWith(QLatin1String("//")) || typed.startsWith('\\'))
-            return true;
-        if (files.isEmpty())
-            return false;
-        if (typed == QLatin1String(".."))
-            return true;
-        const auto lookUp = [&](const QString& name) {
-            QModelIndex index = m_model->index(name);
-            if (!index.isValid())
-                index = m_model->index(getEnvironmentVariable(name));
-            return index;
-        };
-        switch (m_fileMode) {
-        case AnyFile: {
-            const QString first = files.first();
-            QString folder, part;
-            if (isExistingFolder(first)) {
-                folder = QFileInfo(first).canonicalFilePath();
-            } else {
-                folder = first.left(first.lastIndexOf('/'));
-                part = first.mid(first.lastIndexOf('/') + 1);
-            }
-            if (typed.contains(QLatin1String(".."))) {
-                folder = QFileInfo(first).canonicalFilePath();
-                part = QFileInfo(first).fileName();
-            }
-            if (folder == directory().canonicalPath() && part.isEmpty())
-                return false;
-            if (m_model->index(first).isValid())
-                return true;
-            const int longest = maxNameLength(folder);
-            return longest < 0 || part.size() <= longest;
-        }
-        case Directory:
-        case DirectoryOnly: {
-            const QModelIndex index = lookUp(files.first());
-            return index.isValid() && m_model->isDir(index);
-        }
-        case ExistingFile:
-        case ExistingFiles:
-            for (const QString& name : files) {
-                const QModelIndex index = lookUp(name);
-                if (!index.isValid())
-                    return false;
-                if (m_model->isDir(index))
-                    return true;
-            }
-            return true;
-        }
+    button->setEnabled(canAccept(typed, selectedFiles()));
+}
+
+bool NiraxFileDialog::canAccept(const QString& typed, const QStringList& files) const {
+    if (typed.startsWith(QLatin1String("//")) || typed.startsWith('\\'))
+        return true;
+    if (files.isEmpty())
         return false;
+    if (typed == QLatin1String(".."))
+        return true;
+    const auto lookUp = [&](const QString& name) {
+        QModelIndex index = m_model->index(name);
+        if (!index.isValid())
+            index = m_model->index(getEnvironmentVariable(name));
+        return index;
     };
-    button->setEnabled(decide());
+    switch (m_fileMode) {
+    case AnyFile: return canAcceptNewName(typed, files.first());
+    case Directory:
+    case DirectoryOnly: {
+        const QModelIndex index = lookUp(files.first());
+        return index.isValid() && m_model->isDir(index);
+    }
+    case ExistingFile:
+    case ExistingFiles:
+        for (const QString& name : files) {
+            const QModelIndex index = lookUp(name);
+            if (!index.isValid())
+                return false;
+            if (m_model->isDir(index))
+                return true;
+        }
+        return true;
+    }
+    return false;
+}
+
+/// A name that need not exist yet: a folder other than the one shown, a listed entry, or a name the file system takes.
+bool NiraxFileDialog::canAcceptNewName(const QString& typed, const QString& first) const {
+    QString folder, part;
+    if (isExistingFolder(first)) {
+        folder = QFileInfo(first).canonicalFilePath();
+    } else {
+        folder = first.left(first.lastIndexOf('/'));
+        part = first.mid(first.lastIndexOf('/') + 1);
+    }
+    if (typed.contains(QLatin1String(".."))) {
+        folder = QFileInfo(first).canonicalFilePath();
+        part = QFileInfo(first).fileName();
+    }
+    if (folder == directory().canonicalPath() && part.isEmpty())
+        return false;
+    if (m_model->index(first).isValid())
+        return true;
+    const int longest = maxNameLength(folder);
+    return longest < 0 || part.size() <= longest;
 }
 
 } // namespace Nirax::Document::FileFormat
