@@ -1,4 +1,5 @@
 #include "formatui/dialog/FileSystemModel.h"
+#include "TestFiles.h"
 #include "formatui/dialog/FileInfoGatherer.h"
 #include "support/Sandbox.h"
 
@@ -17,18 +18,13 @@
 #include <sys/stat.h>
 
 using namespace Nirax::Document::FileFormat;
+using namespace Nirax::Test;
 
 namespace {
 
-void touch(const QString& path, int bytes = 0) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(bytes, 'x'));
-}
-
 void fill(const QString& folder, int count) {
     for (int i = 0; i < count; ++i)
-        touch(folder + QStringLiteral("/f%1.txt").arg(i, 5, 10, QLatin1Char('0')));
+        writeFile(folder + QStringLiteral("/f%1.txt").arg(i, 5, 10, QLatin1Char('0')));
 }
 
 QStringList rowNames(const NiraxFileSystemModel& model, const QModelIndex& parent) {
@@ -108,7 +104,7 @@ TEST(FileInfoGatherer, ANewFolderCutsTheRunningListingShortAndItIsListedAgain) {
 
 TEST(FileInfoGatherer, ListsHiddenEntriesAndFifosWithoutOpeningThem) {
     QTemporaryDir dir;
-    touch(dir.path() + "/.hidden");
+    writeFile(dir.path() + "/.hidden");
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe").constData(), 0600), 0);
     NiraxFileInfoGatherer gatherer;
     QSignalSpy spy(&gatherer, &NiraxFileInfoGatherer::newListOfFiles);
@@ -123,11 +119,11 @@ TEST(FileInfoGatherer, ListsHiddenEntriesAndFifosWithoutOpeningThem) {
 
 TEST(FileSystemModel, ListsSortsOnceAndKeepsExactNames) {
     QTemporaryDir dir;
-    touch(dir.path() + "/b.txt", 10);
-    touch(dir.path() + "/A.jpg", 2000);
-    touch(dir.path() + "/img.JPG");
-    touch(dir.path() + "/img.jpg");
-    touch(dir.path() + "/.secret");
+    writeFile(dir.path() + "/b.txt", QByteArray(10, 'x'));
+    writeFile(dir.path() + "/A.jpg", QByteArray(2000, 'x'));
+    writeFile(dir.path() + "/img.JPG");
+    writeFile(dir.path() + "/img.jpg");
+    writeFile(dir.path() + "/.secret");
     QDir(dir.path()).mkdir("c");
 
     NiraxFileSystemModel model;
@@ -199,9 +195,9 @@ TEST(FileSystemModel, RemovesByPathOnly) {
     const QString target = dir.path() + "/target";
     ASSERT_TRUE(QDir().mkpath(tree + "/sub"));
     ASSERT_TRUE(QDir().mkpath(target));
-    touch(target + "/keep.jpg");
-    touch(tree + "/sub/.hidden");
-    touch(tree + "/a.jpg");
+    writeFile(target + "/keep.jpg");
+    writeFile(tree + "/sub/.hidden");
+    writeFile(tree + "/a.jpg");
     ASSERT_TRUE(QFile::link(target, tree + "/link"));
     ASSERT_TRUE(QFile::link(target + "/keep.jpg", tree + "/sub/filelink"));
 
@@ -252,7 +248,7 @@ TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
     SKIP_WITHOUT_SAMPLES();
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(Nirax::Test::samplePath("jpeg/orientation/landscape_1.jpg"), dir.path() + "/photo.jpg"));
-    touch(dir.path() + "/notes.jpg", 40);
+    writeFile(dir.path() + "/notes.jpg", QByteArray(40, 'x'));
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe.jpg").constData(), 0600), 0);
 
     auto model = std::make_unique<NiraxFileSystemModel>();
@@ -273,8 +269,8 @@ TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
 
 TEST(FileSystemModel, RenamesAndMakesFoldersOnDisk) {
     QTemporaryDir dir;
-    touch(dir.path() + "/a.jpg");
-    touch(dir.path() + "/b.jpg");
+    writeFile(dir.path() + "/a.jpg");
+    writeFile(dir.path() + "/b.jpg");
     NiraxFileSystemModel model;
     const QModelIndex shown = model.setRootPath(dir.path());
     ASSERT_TRUE(waitForRows(model, dir.path(), 2));
@@ -290,7 +286,7 @@ TEST(FileSystemModel, RenamesAndMakesFoldersOnDisk) {
     EXPECT_TRUE(QFile::exists(dir.path() + "/b.jpg"));
     EXPECT_TRUE(model.setData(a, "a.jpg"));
     // An entry that came after the listing is not replaced either.
-    touch(dir.path() + "/late.jpg", 5);
+    writeFile(dir.path() + "/late.jpg", QByteArray(5, 'x'));
     EXPECT_FALSE(model.setData(a, "late.jpg"));
     EXPECT_EQ(QFileInfo(dir.path() + "/late.jpg").size(), 5);
 

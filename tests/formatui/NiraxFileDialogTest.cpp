@@ -1,4 +1,6 @@
 #include "formatui/dialog/NiraxFileDialog.h"
+#include "ModalSteps.h"
+#include "TestFiles.h"
 #include "fileformat/FileFormatManager.h"
 #include "formatui/FileFormatManagerUI.h"
 #include "formatui/dialog/DialogChoice.h"
@@ -20,26 +22,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
-#include <deque>
-
 using namespace Nirax;
 using namespace Nirax::Test;
 using namespace Nirax::Document::FileFormat;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes = {}) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray head(const QString& path, int bytes) {
     QFile file(path);
@@ -58,32 +51,6 @@ bool listed(const NiraxFileDialog& dialog, int rows) {
     NiraxFileSystemModel& model = *dialog.fileSystemModel();
     return model.rowCount(model.index(model.rootPath())) == rows;
 }
-
-/// Answers the modal windows as they appear, one step each; any that nobody expected is cancelled.
-class ModalSteps {
-public:
-    ModalSteps() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            // A step that ends its window only later must not be followed by the next on the same window.
-            if (!dialog || !dialog->isVisible() || dialog == m_last)
-                return;
-            m_last = dialog;
-            if (steps.empty())
-                return dialog->reject();
-            const auto step = steps.front();
-            steps.pop_front();
-            step(*dialog);
-        });
-        m_timer.start(0);
-    }
-
-    std::deque<std::function<void(QDialog&)>> steps;
-
-private:
-    QTimer m_timer;
-    QPointer<QDialog> m_last;
-};
 
 class OwnFileDialog : public testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "formatui/dialog/PathCompleter.h"
+#include "TestFiles.h"
 #include "formatui/dialog/FileSystemModel.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,9 @@
 #include <QTest>
 
 using namespace Nirax::Document::FileFormat;
+using namespace Nirax::Test;
 
 namespace {
-
-void touch(const QString& path) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-}
 
 QStringList offered(NiraxCompleter& completer, const QString& typed) {
     completer.setCompletionPrefix(typed);
@@ -30,11 +27,11 @@ QStringList offered(NiraxCompleter& completer, const QString& typed) {
 
 TEST(PathCompleter, OffersTheShownFolderAndFollowsItsChanges) {
     QTemporaryDir one, two;
-    touch(one.path() + "/a.jpg");
-    touch(one.path() + "/ab.png");
+    writeFile(one.path() + "/a.jpg");
+    writeFile(one.path() + "/ab.png");
     QDir(one.path()).mkdir("sub");
-    touch(one.path() + "/sub/x.jpg");
-    touch(two.path() + "/other.jpg");
+    writeFile(one.path() + "/sub/x.jpg");
+    writeFile(two.path() + "/other.jpg");
 
     NiraxFileSystemModel model;
     model.setRootPath(one.path());
@@ -49,7 +46,7 @@ TEST(PathCompleter, OffersTheShownFolderAndFollowsItsChanges) {
     EXPECT_EQ(list.rowCount(list.index(0)), 0);
 
     // New and vanished rows reach the completer.
-    touch(one.path() + "/ac.tif");
+    writeFile(one.path() + "/ac.tif");
     model.setRootPath(two.path());
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.rowCount() == 1; }, 10000));
     EXPECT_EQ(offered(completer, "o"), (QStringList{"other.jpg"}));

@@ -1,4 +1,5 @@
 #include "../fileformat/ToyFormat.h"
+#include "ModalSteps.h"
 #include "fileformat/bmp/FileSaveOptionsBMP.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
@@ -21,9 +22,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <deque>
 #include <thread>
 
 using namespace Nirax;
@@ -176,24 +175,10 @@ TEST_F(SaveOptionPanels, AWorkerBuildsCopiesAndSavesOptionsWithoutAPanel) {
     EXPECT_NE(copied.data(), original.data());
 }
 
-/// Answers the modal dialogs as they appear, one step each, and cancels any that nobody expected. These are the
-/// system's dialogs, which the user may choose instead of the program's own.
+/// The system's dialogs, which the user may choose instead of the program's own, answered step by step.
 class FormatDialogs : public testing::Test {
 protected:
-    FormatDialogs() {
-        setUsesSystemFileDialog(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            if (steps.empty())
-                return dialog->reject();
-            const auto step = steps.front();
-            steps.pop_front();
-            step(*dialog);
-        });
-        m_timer.start(0);
-    }
+    FormatDialogs() { setUsesSystemFileDialog(true); }
 
     static std::function<void(QDialog&)> type(const QString& name, const QString& filter = {}) {
         return [=](QDialog& dialog) {
@@ -213,10 +198,7 @@ protected:
     QTemporaryDir folder;
     FileFormatManager manager{toyFormats()};
     FileFormatManagerUI dialogs{manager};
-    std::deque<std::function<void(QDialog&)>> steps;
-
-private:
-    QTimer m_timer;
+    ModalSteps modal;
 };
 
 TEST_F(FormatDialogs, TheNameAndTheFormatAlwaysAgree) {
@@ -226,7 +208,7 @@ TEST_F(FormatDialogs, TheNameAndTheFormatAlwaysAgree) {
         {"a.v2", "First (*.one *.uno)", "a.v2.one", "one"},
     };
     for (const auto& [typed, filter, name, extension] : cases) {
-        steps = {type(typed, filter), &QDialog::accept};
+        modal.steps = {type(typed, filter), &QDialog::accept};
         const SaveOptionsPtr options = askToSave();
         ASSERT_TRUE(options);
         EXPECT_EQ(options->fileName, folder.filePath(name));
@@ -236,25 +218,25 @@ TEST_F(FormatDialogs, TheNameAndTheFormatAlwaysAgree) {
 }
 
 TEST_F(FormatDialogs, SavingProposesANameAndWarnsOfLosses) {
-    steps = {[&](QDialog& dialog) {
-                 const auto& files = dynamic_cast<QFileDialog&>(dialog);
-                 EXPECT_EQ(files.selectedFiles(), QStringList{folder.filePath("my.photo.one")});
-                 EXPECT_EQ(files.nameFilters(), QStringList{"First (*.one *.uno)"});
-                 dialog.accept();
-             },
-             [](QDialog& dialog) {
-                 EXPECT_EQ(dialog.findChild<QLabel*>("lbWarning")->text(),
-                           "Attention! Lost data: Transparency, Bit Depth");
-                 dialog.reject();
-             }};
+    modal.steps = {[&](QDialog& dialog) {
+                       const auto& files = dynamic_cast<QFileDialog&>(dialog);
+                       EXPECT_EQ(files.selectedFiles(), QStringList{folder.filePath("my.photo.one")});
+                       EXPECT_EQ(files.nameFilters(), QStringList{"First (*.one *.uno)"});
+                       dialog.accept();
+                   },
+                   [](QDialog& dialog) {
+                       EXPECT_EQ(dialog.findChild<QLabel*>("lbWarning")->text(),
+                                 "Attention! Lost data: Transparency, Bit Depth");
+                       dialog.reject();
+                   }};
     EXPECT_FALSE(askToSave(200));
-    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(modal.steps.empty());
     EXPECT_EQ(dialogs.LastError(), "Canceled by user");
 }
 
 TEST_F(FormatDialogs, AFormatThatCannotTakeThePictureIsRefused) {
     for (const auto& [name, side] : {std::pair("a.cam", 10), {"a.two", 200}, {"a.one", 2000}}) {
-        steps = {type(name)};
+        modal.steps = {type(name)};
         EXPECT_FALSE(askToSave(side));
         EXPECT_EQ(dialogs.LastError(), "Bad File Format");
     }
@@ -262,8 +244,9 @@ TEST_F(FormatDialogs, AFormatThatCannotTakeThePictureIsRefused) {
 
 TEST_F(FormatDialogs, AnAddedExtensionNeverReplacesAFileUnasked) {
     QFile(folder.filePath("a.one")).open(QIODevice::WriteOnly);
-    steps = {type("a"), [](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(QMessageBox::No)->click(); },
-             type("b"), &QDialog::accept};
+    modal.steps = {type("a"),
+                   [](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(QMessageBox::No)->click(); },
+                   type("b"), &QDialog::accept};
     const SaveOptionsPtr options = askToSave();
     ASSERT_TRUE(options);
     EXPECT_EQ(options->fileName, folder.filePath("b.one"));
@@ -273,12 +256,13 @@ TEST_F(FormatDialogs, OpeningAsksAgainAfterABadFile) {
     PixelPlane plane(ToyFormat::rgb, ChannelType::UInt8, {3, 2});
     ASSERT_TRUE(manager.Save(manager.GetNativeSaveOptions(folder.filePath("good.one"), plane, {})));
     QFile(folder.filePath("bad.one")).open(QIODevice::WriteOnly);
-    steps = {type("bad.one"), [](QDialog& dialog) {
-                 const QStringList filters = dynamic_cast<QFileDialog&>(dialog).nameFilters();
-                 EXPECT_TRUE(filters.first().endsWith(" (*.one *.uno *.cam *.two)"));
-                 EXPECT_EQ(filters.mid(1).join(';'), "First (*.one *.uno);Camera(*.cam);Second (*.two);All files (*)");
-                 type("good.one")(dialog);
-             }};
+    modal.steps = {type("bad.one"), [](QDialog& dialog) {
+                       const QStringList filters = dynamic_cast<QFileDialog&>(dialog).nameFilters();
+                       EXPECT_TRUE(filters.first().endsWith(" (*.one *.uno *.cam *.two)"));
+                       EXPECT_EQ(filters.mid(1).join(';'),
+                                 "First (*.one *.uno);Camera(*.cam);Second (*.two);All files (*)");
+                       type("good.one")(dialog);
+                   }};
     QSignalSpy warnings(&dialogs, &FileFormatManagerUI::ShowWarning);
     shared_ptr<MetaData> none;
     EXPECT_TRUE(dialogs.LoadPlaneWithDialog(nullptr, folder.filePath("x"), plane, none));

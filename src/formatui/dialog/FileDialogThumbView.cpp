@@ -1,5 +1,6 @@
 #include "formatui/dialog/FileDialogThumbView.h"
 
+#include "formatui/dialog/FileDialogWidgets.h"
 #include "formatui/dialog/FileSystemModel.h"
 #include "formatui/dialog/NiraxFileDialog.h"
 #include "style/Shapes.h"
@@ -90,10 +91,7 @@ int FileDialogThumbView::cellMargin() const {
 
 void FileDialogThumbView::init(NiraxFileDialog* dialog) {
     m_dialog = dialog;
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::EditKeyPressed);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    setDragDropMode(QAbstractItemView::DragOnly);
+    initFileView(*this);
     SetThumbnailSize(HeaderWidget::initialValue);
     connect(dialog->header(), &HeaderWidget::valueChanged, this, &FileDialogThumbView::SetThumbnailSize);
     verticalScrollBar()->adjustSize();

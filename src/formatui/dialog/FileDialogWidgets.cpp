@@ -380,14 +380,18 @@ int hintedHeight(const QAbstractItemView& view) {
 
 } // namespace
 
+void initFileView(QAbstractItemView& view) {
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setEditTriggers(QAbstractItemView::EditKeyPressed);
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    view.setDragDropMode(QAbstractItemView::DragOnly);
+}
+
 void FileDialogListView::init(NiraxFileDialog* dialog) {
     m_dialog = dialog;
-    setSelectionBehavior(QAbstractItemView::SelectRows);
+    initFileView(*this);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
-    setEditTriggers(QAbstractItemView::EditKeyPressed);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    setDragDropMode(QAbstractItemView::DragOnly);
 }
 
 QSize FileDialogListView::sizeHint() const {
@@ -402,17 +406,14 @@ void FileDialogListView::keyPressEvent(QKeyEvent* event) {
 
 void FileDialogTreeView::init(NiraxFileDialog* dialog) {
     m_dialog = dialog;
-    setSelectionBehavior(QAbstractItemView::SelectRows);
+    initFileView(*this);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setSortingEnabled(true);
     header()->setSortIndicator(0, Qt::AscendingOrder);
     header()->setStretchLastSection(false);
     setTextElideMode(Qt::ElideMiddle);
-    setEditTriggers(QAbstractItemView::EditKeyPressed);
-    setContextMenuPolicy(Qt::CustomContextMenu);
     setUniformRowHeights(true);
-    setDragDropMode(QAbstractItemView::DragOnly);
 }
 
 QSize FileDialogTreeView::sizeHint() const {

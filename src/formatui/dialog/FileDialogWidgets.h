@@ -114,6 +114,10 @@ private:
     QStringList m_history;
 };
 
+/// What every file view shares: whole rows are selected, the edit key renames, the dialog gives the context menu
+/// and rows can be dragged out.
+void initFileView(QAbstractItemView& view);
+
 class FileDialogListView : public QListView {
     Q_OBJECT
 

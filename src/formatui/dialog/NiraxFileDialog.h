@@ -17,6 +17,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QActionGroup;
 class QGridLayout;
+class QItemSelectionModel;
 class QLineEdit;
 class QPushButton;
 class QKeyEvent;
@@ -174,15 +175,28 @@ protected:
 
 private:
     void createWidgets();
+    void createModel();
+    void createPlaces();
+    void createNameBoxes();
+    void wireView(QAbstractItemView* view);
+    void createDetailView(QItemSelectionModel* shared);
+    void createThumbView(QItemSelectionModel* shared);
     void createMenuActions();
     void createSortMenu();
     void createToolButtons();
     /// Sizes and column widths for the current font, while no saved layout gives them.
     void layOutFresh();
     void emitFilesSelected(const QStringList& files);
+    void finishAccept(const QStringList& chosen);
+    void acceptAnyFile(const QString& name);
+    void acceptExistingFiles(const QStringList& files);
+    void acceptDirectory(const QStringList& files);
     QList<QUrl> volumeUrls() const;
     QModelIndexList selectedRows() const;
     QPushButton* acceptButton() const;
+    /// Whether the accept button can take what is typed and chosen.
+    bool canAccept(const QString& typed, const QStringList& files) const;
+    bool canAcceptNewName(const QString& typed, const QString& first) const;
     /// Asks once before a delete, naming what goes and how many files it holds.
     bool confirmDelete(const QStringList& paths) const;
 
