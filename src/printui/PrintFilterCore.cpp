@@ -66,6 +66,21 @@ struct UnitRow {
 };
 constexpr UnitRow unitTable[3] = {{2.54, 2, 0.1, "cm"}, {25.4, 1, 1, "mm"}, {1, 2, 0.1, "in"}};
 
+/// The counts the panel offers: copies of the picture, the copy grid's columns and rows, copies of each page, and
+/// poster sheets.
+struct CountRange {
+    QSpinBox* Ui_PrintFilterCore::*spin;
+    int low;
+    int high;
+};
+constexpr CountRange countRanges[] = {
+    {&Ui_PrintFilterCore::spinCopies, 1, 400},
+    {&Ui_PrintFilterCore::spinHor, 1, 20},
+    {&Ui_PrintFilterCore::spinVert, 1, 20},
+    {&Ui_PrintFilterCore::spinPageCopies, 1, 50},
+    {&Ui_PrintFilterCore::spinBoxPosterPages, 1, maxPosterSheets},
+};
+
 void BuildPageDecorations(Decoration& frame, Decoration& lines) {
     frame.BeginConstruct(DataView::DrawEffect::Overlay, 1, true, Decoration::PriorityShield);
     frame.DrawArea(0, 0, -1, -1, false, false, backgroundId);
@@ -198,11 +213,8 @@ QWidget* PrintFilterCore::MakePropertyUI(bool closable, bool showHeader) {
         swatch->setClickMode(GUI::ColorWidget::ClickMode::OpensDialog);
         swatch->setClearable(false);
     }
-    ui->spinCopies->setRange(1, 400);
-    ui->spinHor->setRange(1, 20);
-    ui->spinVert->setRange(1, 20);
-    ui->spinPageCopies->setRange(1, 50);
-    ui->spinBoxPosterPages->setRange(1, 100);
+    for (const CountRange& count : countRanges)
+        ((*ui).*count.spin)->setRange(count.low, count.high);
 
     if (closable) {
         connect(ui->btnCancel, &QPushButton::clicked, this, &PrintFilterCore::CloseClicked);

@@ -215,21 +215,19 @@ void PrintFilterCore::OnPosterGlueChanged(double value) {
 }
 
 void PrintFilterCore::OnPageNumbersChecked(int state) {
-    if (checked(state) == params.pageNumbers)
-        return;
-    params.pageNumbers = checked(state);
-    if (params.pageNumbers)
-        AdjustMargins();
-    else
-        UpdatePosterPages(false, true);
-    ToTool(true, false);
+    SetMarginMark(&tPrintParams::pageNumbers, checked(state));
 }
 
 void PrintFilterCore::OnCutLinesChecked(int state) {
-    if (checked(state) == params.cutLines)
+    SetMarginMark(&tPrintParams::cutLines, checked(state));
+}
+
+void PrintFilterCore::SetMarginMark(bool tPrintParams::*mark, bool on) {
+    if (on == params.*mark)
         return;
-    params.cutLines = checked(state);
-    if (params.cutLines)
+    params.*mark = on;
+    // A mark printed in the margin needs room there.
+    if (on)
         AdjustMargins();
     else
         UpdatePosterPages(false, true);
