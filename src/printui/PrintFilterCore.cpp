@@ -365,11 +365,9 @@ void PrintFilterCore::GetPrinterParameters() {
 void PrintFilterCore::SetUnits() {
     if (!panel)
         return;
-    QDoubleSpinBox* boxes[] = {ui->spinBoxScale, ui->spinBoxWidth, ui->spinBoxHeight,
-                               ui->spinFrame,    ui->spinSpace,    ui->spinBoxGlue};
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QDoubleSpinBox* box : boxes)
-        blockers.push_back(std::make_unique<QSignalBlocker>(box));
+    const QSignalBlocker blockers[] = {QSignalBlocker(ui->spinBoxScale),  QSignalBlocker(ui->spinBoxWidth),
+                                       QSignalBlocker(ui->spinBoxHeight), QSignalBlocker(ui->spinFrame),
+                                       QSignalBlocker(ui->spinSpace),     QSignalBlocker(ui->spinBoxGlue)};
 
     const double r = params.resolution;
     const double w = roundAway(params.defaultPageRect.right / r) - roundAway(params.defaultPageRect.left / r);
