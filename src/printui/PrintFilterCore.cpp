@@ -7,6 +7,7 @@
 #include "dataview/Navigator.h"
 #include "dataview/aids/Assistant.h"
 #include "gpu/FastViewport.h"
+#include "printui/PrintPositionButtons.h"
 #include "settings/AppVars.h"
 #include "style/Shapes.h"
 #include "ui_PrintFilterCore.h"
@@ -38,24 +39,6 @@ constexpr int posterLinesId = 3;
 /// The printer box's entry for printing to a PDF file, which every system offers, and the resolution it starts at.
 constexpr int pdfEntry = -1;
 constexpr int pdfResolution = 300;
-
-/// The nine position buttons and the placements they stand for.
-struct PositionButton {
-    QToolButton* Ui_PrintFilterCore::*button;
-    tPrintParams::moveMode mode;
-    const char* icon;
-};
-constexpr PositionButton positionButtons[9] = {
-    {&Ui_PrintFilterCore::btnMove_1, tPrintParams::mmTopLeft, "png/arrow_1"},
-    {&Ui_PrintFilterCore::btnMove_2, tPrintParams::mmTop, "png/arrow_2"},
-    {&Ui_PrintFilterCore::btnMove_3, tPrintParams::mmTopRight, "png/arrow_3"},
-    {&Ui_PrintFilterCore::btnMove_4, tPrintParams::mmLeft, "png/arrow_4"},
-    {&Ui_PrintFilterCore::btnMove_5, tPrintParams::mmCenter, "png/arrow_5"},
-    {&Ui_PrintFilterCore::btnMove_6, tPrintParams::mmRight, "png/arrow_6"},
-    {&Ui_PrintFilterCore::btnMove_7, tPrintParams::mmBottomLeft, "png/arrow_7"},
-    {&Ui_PrintFilterCore::btnMove_8, tPrintParams::mmBottom, "png/arrow_8"},
-    {&Ui_PrintFilterCore::btnMove_9, tPrintParams::mmBottomRight, "png/arrow_9"},
-};
 
 /// How a unit shows lengths.
 struct UnitRow {
