@@ -49,6 +49,12 @@ struct UnitRow {
 };
 constexpr UnitRow unitTable[3] = {{2.54, 2, 0.1, "cm"}, {25.4, 1, 1, "mm"}, {1, 2, 0.1, "in"}};
 
+/// The unit's row; inches without a suffix for a unit outside the table.
+constexpr UnitRow unitRow(int unit) {
+    return unit >= PrintFilterCore::utCm && unit <= PrintFilterCore::utInches ? unitTable[unit]
+                                                                              : UnitRow{1, 1, 1, nullptr};
+}
+
 /// The counts the panel offers: copies of the picture, the copy grid's columns and rows, copies of each page, and
 /// poster sheets.
 struct CountRange {
@@ -168,7 +174,7 @@ FastViewport* PrintFilterCore::NavigatorViewport() const {
 }
 
 double PrintFilterCore::UnitFactor() const {
-    return units >= utCm && units <= utInches ? unitTable[units].factor : 1.0;
+    return unitRow(units).factor;
 }
 
 // ---- The panel
@@ -363,8 +369,7 @@ void PrintFilterCore::SetUnits() {
     ui->spinBoxScale->setDecimals(1);
     ui->spinBoxScale->setSingleStep(1);
 
-    const bool known = units >= utCm && units <= utInches;
-    const UnitRow unit = known ? unitTable[units] : UnitRow{1, 1, 1, nullptr};
+    const UnitRow unit = unitRow(units);
     const QString text = unit.text ? QCoreApplication::translate("PrintFiler", unit.text) : QString();
     for (QDoubleSpinBox* box : {ui->spinBoxWidth, ui->spinBoxHeight}) {
         box->setDecimals(unit.decimals);
