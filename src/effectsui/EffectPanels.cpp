@@ -14,8 +14,24 @@ template <class P>
 using Row = PanelRows::Row<P>;
 
 template <class P>
-constexpr Row<P> number(const char* name, const char* text, int low, int high, int P::*field) {
-    return {.kind = Row<P>::Kind::Number, .name = name, .text = text, .low = low, .high = high, .number = field};
+constexpr Row<P> number(const char* name, const char* text, int low, int high, int P::*field, bool hidden = false) {
+    return {.kind = Row<P>::Kind::Number,
+            .name = name,
+            .text = text,
+            .low = low,
+            .high = high,
+            .number = field,
+            .hidden = hidden};
+}
+
+/// A number row with a swatch beside it.
+template <class P>
+constexpr Row<P> tinted(const char* name, const char* text, int P::*field, ColorExchange P::*colour,
+                        const char* colourName) {
+    Row<P> row = number(name, text, 0, 100, field);
+    row.colour = colour;
+    row.colourName = colourName;
+    return row;
 }
 
 // ---- the rows of each panel
@@ -42,24 +58,12 @@ constexpr Row<SatinParams> satinRows[] = {
      .flag = &SatinParams::invert},
 };
 constexpr Row<GlowParams> outerGlowRows[] = {
-    {.kind = Row<GlowParams>::Kind::Number,
-     .name = "slRange",
-     .text = QT_TRANSLATE_NOOP("OuterGlowUIClass", "Range"),
-     .low = 0,
-     .high = 100,
-     .number = &GlowParams::range,
-     .hidden = true},
+    number("slRange", QT_TRANSLATE_NOOP("OuterGlowUIClass", "Range"), 0, 100, &GlowParams::range, true),
     number("slSpread", QT_TRANSLATE_NOOP("OuterGlowUIClass", "Spread"), 0, 100, &GlowParams::spread),
     number("slSize", QT_TRANSLATE_NOOP("OuterGlowUIClass", "Size"), 0, 300, &GlowParams::size),
 };
 constexpr Row<GlowParams> innerGlowRows[] = {
-    {.kind = Row<GlowParams>::Kind::Number,
-     .name = "slRange",
-     .text = QT_TRANSLATE_NOOP("InnerGlowUIClass", "Range"),
-     .low = 0,
-     .high = 100,
-     .number = &GlowParams::range,
-     .hidden = true},
+    number("slRange", QT_TRANSLATE_NOOP("InnerGlowUIClass", "Range"), 0, 100, &GlowParams::range, true),
     number("slChoke", QT_TRANSLATE_NOOP("InnerGlowUIClass", "Choke"), 0, 100, &GlowParams::spread),
     number("slSize", QT_TRANSLATE_NOOP("InnerGlowUIClass", "Size"), 0, 300, &GlowParams::size),
 };
@@ -80,22 +84,10 @@ constexpr Choice reliefPositions[] = {
     {QT_TRANSLATE_NOOP("EmbossEffect", "Scarf"), 2},
 };
 constexpr Row<EmbossParams> reliefRows[] = {
-    {.kind = Row<EmbossParams>::Kind::Number,
-     .name = "slShadowOpacity",
-     .text = QT_TRANSLATE_NOOP("EmbossUIClass", "Shadow Opacity"),
-     .low = 0,
-     .high = 100,
-     .number = &EmbossParams::shOpacity,
-     .colour = &EmbossParams::shColor,
-     .colourName = "shadowColor"},
-    {.kind = Row<EmbossParams>::Kind::Number,
-     .name = "slHighlightOpacity",
-     .text = QT_TRANSLATE_NOOP("EmbossUIClass", "Highlight Opacity"),
-     .low = 0,
-     .high = 100,
-     .number = &EmbossParams::hlOpacity,
-     .colour = &EmbossParams::hlColor,
-     .colourName = "highlightColor"},
+    tinted("slShadowOpacity", QT_TRANSLATE_NOOP("EmbossUIClass", "Shadow Opacity"), &EmbossParams::shOpacity,
+           &EmbossParams::shColor, "shadowColor"),
+    tinted("slHighlightOpacity", QT_TRANSLATE_NOOP("EmbossUIClass", "Highlight Opacity"), &EmbossParams::hlOpacity,
+           &EmbossParams::hlColor, "highlightColor"),
     number("slSmooth", QT_TRANSLATE_NOOP("EmbossUIClass", "Smooth"), 0, 50, &EmbossParams::smooth),
     number("slSize", QT_TRANSLATE_NOOP("EmbossUIClass", "Size"), 1, 200, &EmbossParams::size),
     number("slAngle", QT_TRANSLATE_NOOP("EmbossUIClass", "Angle"), 0, 360, &EmbossParams::angle),

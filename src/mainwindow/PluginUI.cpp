@@ -1,7 +1,5 @@
 #include "mainwindow/PluginUI.h"
 
-#include "publishui/PublishDialog.h"
-
 #include "dataview/MoveTool.h"
 #include "fileformat/StandardMetaData.h"
 #include "mainwindow/Decorator.h"

@@ -7,6 +7,7 @@
 #include "dataview/Navigator.h"
 #include "dataview/aids/Assistant.h"
 #include "gpu/FastViewport.h"
+#include "printui/PrintPositionButtons.h"
 #include "settings/AppVars.h"
 #include "style/Shapes.h"
 #include "ui_PrintFilterCore.h"
@@ -39,24 +40,6 @@ constexpr int posterLinesId = 3;
 constexpr int pdfEntry = -1;
 constexpr int pdfResolution = 300;
 
-/// The nine position buttons and the placements they stand for.
-struct PositionButton {
-    QToolButton* Ui_PrintFilterCore::*button;
-    tPrintParams::moveMode mode;
-    const char* icon;
-};
-constexpr PositionButton positionButtons[9] = {
-    {&Ui_PrintFilterCore::btnMove_1, tPrintParams::mmTopLeft, "png/arrow_1"},
-    {&Ui_PrintFilterCore::btnMove_2, tPrintParams::mmTop, "png/arrow_2"},
-    {&Ui_PrintFilterCore::btnMove_3, tPrintParams::mmTopRight, "png/arrow_3"},
-    {&Ui_PrintFilterCore::btnMove_4, tPrintParams::mmLeft, "png/arrow_4"},
-    {&Ui_PrintFilterCore::btnMove_5, tPrintParams::mmCenter, "png/arrow_5"},
-    {&Ui_PrintFilterCore::btnMove_6, tPrintParams::mmRight, "png/arrow_6"},
-    {&Ui_PrintFilterCore::btnMove_7, tPrintParams::mmBottomLeft, "png/arrow_7"},
-    {&Ui_PrintFilterCore::btnMove_8, tPrintParams::mmBottom, "png/arrow_8"},
-    {&Ui_PrintFilterCore::btnMove_9, tPrintParams::mmBottomRight, "png/arrow_9"},
-};
-
 /// How a unit shows lengths.
 struct UnitRow {
     double factor;
@@ -65,6 +48,27 @@ struct UnitRow {
     const char* text; ///< In context "PrintFiler".
 };
 constexpr UnitRow unitTable[3] = {{2.54, 2, 0.1, "cm"}, {25.4, 1, 1, "mm"}, {1, 2, 0.1, "in"}};
+
+/// The unit's row; inches without a suffix for a unit outside the table.
+constexpr UnitRow unitRow(int unit) {
+    return unit >= PrintFilterCore::utCm && unit <= PrintFilterCore::utInches ? unitTable[unit]
+                                                                              : UnitRow{1, 1, 1, nullptr};
+}
+
+/// The counts the panel offers: copies of the picture, the copy grid's columns and rows, copies of each page, and
+/// poster sheets.
+struct CountRange {
+    QSpinBox* Ui_PrintFilterCore::*spin;
+    int low;
+    int high;
+};
+constexpr CountRange countRanges[] = {
+    {&Ui_PrintFilterCore::spinCopies, 1, 400},
+    {&Ui_PrintFilterCore::spinHor, 1, 20},
+    {&Ui_PrintFilterCore::spinVert, 1, 20},
+    {&Ui_PrintFilterCore::spinPageCopies, 1, 50},
+    {&Ui_PrintFilterCore::spinBoxPosterPages, 1, maxPosterSheets},
+};
 
 void BuildPageDecorations(Decoration& frame, Decoration& lines) {
     frame.BeginConstruct(DataView::DrawEffect::Overlay, 1, true, Decoration::PriorityShield);
@@ -170,7 +174,7 @@ FastViewport* PrintFilterCore::NavigatorViewport() const {
 }
 
 double PrintFilterCore::UnitFactor() const {
-    return units >= utCm && units <= utInches ? unitTable[units].factor : 1.0;
+    return unitRow(units).factor;
 }
 
 // ---- The panel
@@ -198,11 +202,8 @@ QWidget* PrintFilterCore::MakePropertyUI(bool closable, bool showHeader) {
         swatch->setClickMode(GUI::ColorWidget::ClickMode::OpensDialog);
         swatch->setClearable(false);
     }
-    ui->spinCopies->setRange(1, 400);
-    ui->spinHor->setRange(1, 20);
-    ui->spinVert->setRange(1, 20);
-    ui->spinPageCopies->setRange(1, 50);
-    ui->spinBoxPosterPages->setRange(1, 100);
+    for (const CountRange& count : countRanges)
+        ((*ui).*count.spin)->setRange(count.low, count.high);
 
     if (closable) {
         connect(ui->btnCancel, &QPushButton::clicked, this, &PrintFilterCore::CloseClicked);
@@ -353,11 +354,9 @@ void PrintFilterCore::GetPrinterParameters() {
 void PrintFilterCore::SetUnits() {
     if (!panel)
         return;
-    QDoubleSpinBox* boxes[] = {ui->spinBoxScale, ui->spinBoxWidth, ui->spinBoxHeight,
-                               ui->spinFrame,    ui->spinSpace,    ui->spinBoxGlue};
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QDoubleSpinBox* box : boxes)
-        blockers.push_back(std::make_unique<QSignalBlocker>(box));
+    const QSignalBlocker blockers[] = {QSignalBlocker(ui->spinBoxScale),  QSignalBlocker(ui->spinBoxWidth),
+                                       QSignalBlocker(ui->spinBoxHeight), QSignalBlocker(ui->spinFrame),
+                                       QSignalBlocker(ui->spinSpace),     QSignalBlocker(ui->spinBoxGlue)};
 
     const double r = params.resolution;
     const double w = roundAway(params.defaultPageRect.right / r) - roundAway(params.defaultPageRect.left / r);
@@ -370,8 +369,7 @@ void PrintFilterCore::SetUnits() {
     ui->spinBoxScale->setDecimals(1);
     ui->spinBoxScale->setSingleStep(1);
 
-    const bool known = units >= utCm && units <= utInches;
-    const UnitRow unit = known ? unitTable[units] : UnitRow{1, 1, 1, nullptr};
+    const UnitRow unit = unitRow(units);
     const QString text = unit.text ? QCoreApplication::translate("PrintFiler", unit.text) : QString();
     for (QDoubleSpinBox* box : {ui->spinBoxWidth, ui->spinBoxHeight}) {
         box->setDecimals(unit.decimals);

@@ -120,6 +120,8 @@ protected:
     void UpdatePrinters();
     void UpdateResolutions();
     void AdjustMargins();
+    /// Turns page numbers or cut lines on or off, making room for them in the margins.
+    void SetMarginMark(bool tPrintParams::*mark, bool on);
     void SetUnits();
     void UpdatePage(bool keepZoom);
     void StartPrintAnimation();

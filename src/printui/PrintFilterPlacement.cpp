@@ -5,6 +5,7 @@
 #include "dataview/aids/Assistant.h"
 #include "gpu/FastViewport.h"
 #include "printui/PrintFilterCore.h"
+#include "printui/PrintPositionButtons.h"
 #include "ui_PrintFilterCore.h"
 
 #include <cmath>
@@ -18,14 +19,6 @@ namespace {
 
 constexpr bool checked(int state) {
     return state == Qt::Checked;
-}
-
-/// The position button of each anchored placement, mmTopLeft first.
-QToolButton* positionButton(const Ui_PrintFilterCore& ui, tPrintParams::moveMode mode) {
-    QToolButton* const buttons[] = {ui.btnMove_1, ui.btnMove_2, ui.btnMove_3, ui.btnMove_4, ui.btnMove_5,
-                                    ui.btnMove_6, ui.btnMove_7, ui.btnMove_8, ui.btnMove_9};
-    const int index = int(mode) - int(tPrintParams::mmTopLeft);
-    return index >= 0 && index < 9 ? buttons[index] : nullptr;
 }
 
 /// A value shown in a box, without calling the box's slot.
@@ -215,21 +208,19 @@ void PrintFilterCore::OnPosterGlueChanged(double value) {
 }
 
 void PrintFilterCore::OnPageNumbersChecked(int state) {
-    if (checked(state) == params.pageNumbers)
-        return;
-    params.pageNumbers = checked(state);
-    if (params.pageNumbers)
-        AdjustMargins();
-    else
-        UpdatePosterPages(false, true);
-    ToTool(true, false);
+    SetMarginMark(&tPrintParams::pageNumbers, checked(state));
 }
 
 void PrintFilterCore::OnCutLinesChecked(int state) {
-    if (checked(state) == params.cutLines)
+    SetMarginMark(&tPrintParams::cutLines, checked(state));
+}
+
+void PrintFilterCore::SetMarginMark(bool tPrintParams::*mark, bool on) {
+    if (on == params.*mark)
         return;
-    params.cutLines = checked(state);
-    if (params.cutLines)
+    params.*mark = on;
+    // A mark printed in the margin needs room there.
+    if (on)
         AdjustMargins();
     else
         UpdatePosterPages(false, true);

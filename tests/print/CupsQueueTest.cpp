@@ -17,13 +17,7 @@ TEST(CupsQueue, AJobThroughAPrivateServerArrivesAsPdf) {
     image.fill(Qt::red);
     job.SetImage(pyramidOf(image), {100, 100});
     ASSERT_TRUE(printAndWait(job));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QFile file(server.output());
-            return file.open(QIODevice::ReadOnly) && file.size() > 1000 && file.readAll().contains("%%EOF");
-        },
-        30'000))
-        << server.log().toStdString();
+    ASSERT_TRUE(server.receivedDocument()) << server.log().toStdString();
     QFile file(server.output());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");

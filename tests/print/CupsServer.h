@@ -95,6 +95,15 @@ public:
     }
     QString why() const { return m_why; }
     QString output() const { return m_output; }
+    /// Waits until the queue has written a whole PDF document.
+    bool receivedDocument() const {
+        return QTest::qWaitFor(
+            [&] {
+                QFile file(m_output);
+                return file.open(QIODevice::ReadOnly) && file.size() > 1000 && file.readAll().contains("%%EOF");
+            },
+            30'000);
+    }
     QString log() const {
         QFile file(m_folder.filePath("log/error_log"));
         file.open(QIODevice::ReadOnly);

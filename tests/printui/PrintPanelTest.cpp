@@ -396,13 +396,7 @@ TEST(PrintPanelQueue, APrinterChosenByNameReceivesTheJobAsPdf) {
     QTest::mouseClick(form->findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
     ASSERT_TRUE(eventually([&] { return !finished.isEmpty(); }));
     ASSERT_TRUE(finished.last().at(0).toBool());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QFile file(server.output());
-            return file.open(QIODevice::ReadOnly) && file.size() > 1000 && file.readAll().contains("%%EOF");
-        },
-        30'000))
-        << server.log().toStdString();
+    ASSERT_TRUE(server.receivedDocument()) << server.log().toStdString();
     const QRect ink = inkBounds(rasterPage(server.output(), 1, 50));
     EXPECT_NEAR(ink.width(), 60, 3);
     EXPECT_NEAR(ink.height(), 45, 3);

@@ -58,7 +58,7 @@ void TVirnActionSet::createMenus() {
     m_publishMenu = m_fileMenu->addMenu(tr("Publish"));
     for (const QString& service : publishServices) {
         QAction* action = m_publishMenu->addAction(service);
-        action->setVisible(service != u"Tumblr");
+        action->setVisible(&service != &publishServices.last());
         connect(action, &QAction::triggered, this, [this, service] {
             if (m_hooks.publish)
                 m_hooks.publish(service);
