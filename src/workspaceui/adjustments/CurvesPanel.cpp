@@ -168,32 +168,15 @@ void Adj_CurvesUI::retranslate() {
     m_ui->penMode->setToolTip(tr("Pen Mode"));
     m_ui->smooth->setText(tr("Smooth"));
     m_ui->presetLabel->setText(tr("Preset"));
-    m_autoButton->setText(tr("Auto"));
-    m_autoOptions->setText(tr("Options..."));
-    m_picks[PickBlack]->setToolTip(tr("Set black point"));
-    m_picks[PickGray]->setToolTip(tr("Set gray point"));
-    m_picks[PickWhite]->setToolTip(tr("Set white point"));
+    RetranslateTools("Adj_CurvesUIClass");
     m_picks[PickAdd]->setToolTip(tr("Add a point from the image"));
-    Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
-    Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
 }
 
 // The records
 
 void Adj_CurvesUI::LoadParams(const Adjustment& adjustment) {
     m_params = static_cast<const Adjustment_Curves&>(adjustment).Params();
-    const auto changed =
-        std::find_if(m_params.begin(), m_params.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
-    if (changed != m_params.end())
-        m_current = changed->first;
-    else if (!m_params.empty())
-        m_current = m_params.begin()->first;
-    {
-        const QSignalBlocker blocker(m_ui->channel);
-        const int index = m_ui->channel->findData(int(m_current));
-        if (index >= 0)
-            m_ui->channel->setCurrentIndex(index);
-    }
+    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
     ParamsToUI();
     PrepareStatData();
     UpdateHistogram();

@@ -158,32 +158,14 @@ void Adj_LevelsUI::retranslate() {
     m_ui->inputLabel->setText(tr("Input levels"));
     m_ui->channelLabel->setText(tr("Channel"));
     m_ui->outputLabel->setText(tr("Output levels"));
-    m_autoButton->setText(tr("Auto"));
-    m_autoOptions->setText(tr("Options..."));
-    m_picks[PickBlack]->setToolTip(tr("Set black point"));
-    m_picks[PickGray]->setToolTip(tr("Set gray point"));
-    m_picks[PickWhite]->setToolTip(tr("Set white point"));
-    Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
-    Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
+    RetranslateTools("Adj_LevelsUIClass");
 }
 
 // The records
 
 void Adj_LevelsUI::LoadParams(const Adjustment& adjustment) {
     m_params = static_cast<const Adjustment_Levels&>(adjustment).Params();
-    const auto changed =
-        std::find_if(m_params.begin(), m_params.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
-    if (changed != m_params.end())
-        m_current = changed->first;
-    else if (!m_params.empty())
-        m_current = m_params.begin()->first;
-    {
-        // The channel combo follows the channel shown.
-        const QSignalBlocker blocker(m_ui->channel);
-        const int index = m_ui->channel->findData(int(m_current));
-        if (index >= 0)
-            m_ui->channel->setCurrentIndex(index);
-    }
+    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
     ParamsToUI();
     PrepareStatData();
     UpdateHistogram();

@@ -101,6 +101,24 @@ void TonePanel::SetupTools(PresetsBase* store) {
     FillPresets();
 }
 
+void TonePanel::ShowChannel(QComboBox* combo, Channel channel) {
+    const QSignalBlocker blocker(combo);
+    const int index = combo->findData(int(channel));
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+void TonePanel::RetranslateTools(const char* context) {
+    const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    m_autoButton->setText(tr("Auto"));
+    m_autoOptions->setText(tr("Options..."));
+    m_picks[PickBlack]->setToolTip(tr("Set black point"));
+    m_picks[PickGray]->setToolTip(tr("Set gray point"));
+    m_picks[PickWhite]->setToolTip(tr("Set white point"));
+    Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
+    Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
+}
+
 // Statistics
 
 void TonePanel::PrepareStatData() {
@@ -437,7 +455,7 @@ void TonePanel::OnGetColor(const ColorExchange& color, IPoint point) {
 
 // Auto
 
-void TonePanel::OnAuto() {
+void TonePanel::RestoreAutoParams() {
     if (m_auto.algorithm == 0) {
         QSettings store = applicationSettings();
         TSettings<QSettings> settings(&store);
@@ -445,18 +463,16 @@ void TonePanel::OnAuto() {
         AutoLevelsParam::RestoreParameters(settings, m_auto);
         settings.endGroup();
     }
+}
+
+void TonePanel::OnAuto() {
+    RestoreAutoParams();
     ApplyAuto(m_auto);
     CustomChanged();
 }
 
 void TonePanel::OnAutoOptions() {
-    if (m_auto.algorithm == 0) {
-        QSettings store = applicationSettings();
-        TSettings<QSettings> settings(&store);
-        settings.beginGroup(QLatin1String(m_settingsGroup));
-        AutoLevelsParam::RestoreParameters(settings, m_auto);
-        settings.endGroup();
-    }
+    RestoreAutoParams();
     KeepParams(false);
     ACCOptionsDlg dialog(m_auto, this, true);
     connect(&dialog, &ACCOptionsDlg::parametersChanged, this, [this, &dialog] {

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPointer>
 
+#include <algorithm>
+
 class QAbstractButton;
 class QComboBox;
 class QPushButton;
@@ -68,6 +70,21 @@ protected:
     std::array<float, DataStorage::channelIdCount> PickedComponents(const DataStorage::ColorExchange& color) const;
     /// The panel's records changed by the user: "Custom" is shown and the document follows.
     void CustomChanged();
+    /// Retranslates the shared controls from the panel's translation context.
+    void RetranslateTools(const char* context);
+    /// The channel a panel opens on: the first whose record changes anything, else the first recorded, else
+    /// `current`; `combo` follows it without signalling.
+    template <class Params>
+    static DataStorage::Channel OpeningChannel(const Params& params, DataStorage::Channel current, QComboBox* combo) {
+        const auto changed =
+            std::find_if(params.begin(), params.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
+        if (changed != params.end())
+            current = changed->first;
+        else if (!params.empty())
+            current = params.begin()->first;
+        ShowChannel(combo, current);
+        return current;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // What each panel does with its own records.
@@ -95,6 +112,9 @@ protected:
 private:
     void DetectCustomMode();
     void EndPicking();
+    static void ShowChannel(QComboBox* combo, DataStorage::Channel channel);
+    /// Without a chosen algorithm the options are those last stored.
+    void RestoreAutoParams();
 
     const char* m_settingsGroup;
     PresetsBase* m_store = nullptr;
