@@ -255,26 +255,7 @@ TEST(CurvesPanel, FitsItsTextsInBothThemesAtBothScales) {
     auto panel = openCurves(workspace);
     box(*panel).SetSplineValue(0.3f, 0.45f);
     panel->show();
-    for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
-        for (const int scale : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << theme << " at " << scale);
-            Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
-            QTest::qWait(0);
-            panel->resize(panel->sizeHint());
-            QTest::qWait(10);
-            const QPixmap picture = panel->grab();
-            for (const QLabel* label : panel->findChildren<QLabel*>()) {
-                if (!label->text().isEmpty()) {
-                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                        << qPrintable(label->text());
-                }
-            }
-            for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
-                EXPECT_TRUE(!button->icon().isNull() || !button->text().isEmpty()) << qPrintable(button->objectName());
-            if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
-                picture.save(QString("%1/curves-%2-%3.png").arg(folder, theme).arg(scale * 100));
-        }
-    }
+    expectFitsInThemes(*panel, "curves", 10, true);
     panel->accept(false);
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
 }

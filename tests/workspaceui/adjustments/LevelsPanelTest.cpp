@@ -338,26 +338,7 @@ TEST(LevelsPanel, FitsItsTextsInBothThemesAtBothScales) {
     install(workspace, documentWith(new Adjustment_Levels, ColorSpace::RGB, [](int x, int y) { return x * 3 + y; }));
     auto panel = openLevels(workspace);
     panel->show();
-    for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
-        for (const int scale : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << theme << " at " << scale);
-            Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
-            QTest::qWait(0);
-            panel->resize(panel->sizeHint());
-            QTest::qWait(0);
-            const QPixmap picture = panel->grab();
-            for (const QLabel* label : panel->findChildren<QLabel*>()) {
-                if (label->text().isEmpty())
-                    continue;
-                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                    << qPrintable(label->text());
-            }
-            for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
-                EXPECT_TRUE(!button->icon().isNull() || !button->text().isEmpty()) << qPrintable(button->objectName());
-            if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
-                picture.save(QString("%1/levels-%2-%3.png").arg(folder, theme).arg(scale * 100));
-        }
-    }
+    expectFitsInThemes(*panel, "levels", 0, true);
     panel->accept(false);
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
 }

@@ -140,23 +140,7 @@ TEST(AdjustmentPanels, EveryPanelFitsItsTextsInBothThemesAtBothScales) {
         const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
         panel->start(&workspace);
         panel->show();
-        for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
-            for (const int scale : {1, 2}) {
-                SCOPED_TRACE(testing::Message() << c.name << ", " << theme << " at " << scale);
-                Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
-                QTest::qWait(0);
-                panel->resize(panel->sizeHint());
-                const QPixmap picture = panel->grab();
-                for (const QLabel* label : panel->findChildren<QLabel*>()) {
-                    if (label->text().isEmpty())
-                        continue;
-                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                        << qPrintable(label->text());
-                }
-                if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
-                    picture.save(QString("%1/%2-%3-%4.png").arg(folder, c.name, theme).arg(scale * 100));
-            }
-        }
+        expectFitsInThemes(*panel, c.name, -1, false);
         panel->accept(false);
     }
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
