@@ -320,6 +320,16 @@ void Transform::TransformModeCursor(const IPoint& pos) {
         setCursor(int(unsigned(sector * 16) | operation), cursors.Skew(direction));
 }
 
+const GPU::FastViewport* Transform::pressViewport() const {
+    return m_pressState.viewport ? m_pressState.viewport : m_viewport;
+}
+
+DPoint Transform::fromPivotAtPress(const GPU::FastViewport& view, const IPoint& pos) const {
+    const DPoint contents = m_pressState.transform.inverse.map(view.Viewport2Image(toPoint(pos)));
+    const DPoint& pivot = m_state.transform.contentsPivot;
+    return {contents.x - pivot.x, contents.y - pivot.y};
+}
+
 int Transform::draggedHandle() const {
     switch (m_mode & 0x3F00) {
     case 0x900: return 0;
@@ -410,7 +420,7 @@ void Transform::dragMove(const IPoint& pos) {
 }
 
 void Transform::dragRotate(const IPoint& pos) {
-    const GPU::FastViewport* pressView = m_pressState.viewport ? m_pressState.viewport : m_viewport;
+    const GPU::FastViewport* pressView = pressViewport();
     if (!pressView)
         return;
     const DPoint pivot = pressView->Image2Viewport(m_pressState.transform.forward.map(m_state.transform.contentsPivot));
@@ -426,17 +436,12 @@ void Transform::dragRotate(const IPoint& pos) {
 }
 
 void Transform::dragScale(const IPoint& pos) {
-    const GPU::FastViewport* pressView = m_pressState.viewport ? m_pressState.viewport : m_viewport;
+    const GPU::FastViewport* pressView = pressViewport();
     if (!pressView)
         return;
     const int handle = draggedHandle();
-    const DPoint pivot = m_state.transform.contentsPivot;
-    const auto relative = [&](const DPoint& image) {
-        const DPoint contents = m_pressState.transform.inverse.map(image);
-        return DPoint{contents.x - pivot.x, contents.y - pivot.y};
-    };
-    const DPoint r0 = relative(pressView->Viewport2Image(toPoint(m_pressPos)));
-    DPoint r = relative(pressView->Viewport2Image(toPoint(pos)));
+    const DPoint r0 = fromPivotAtPress(*pressView, m_pressPos);
+    DPoint r = fromPivotAtPress(*pressView, pos);
     const bool middleRow = handle == 3 || handle == 7, centreColumn = handle == 1 || handle == 5;
     const DPoint startScale = m_pressState.transform.scale;
 
@@ -487,18 +492,13 @@ void Transform::dragScale(const IPoint& pos) {
 }
 
 void Transform::dragShear(const IPoint& pos) {
-    const GPU::FastViewport* pressView = m_pressState.viewport ? m_pressState.viewport : m_viewport;
+    const GPU::FastViewport* pressView = pressViewport();
     if (!pressView)
         return;
     const int handle = draggedHandle();
     const sDocXForm& press = m_pressState.transform;
-    const DPoint pivot = m_state.transform.contentsPivot;
-    const auto relative = [&](const DPoint& image) {
-        const DPoint contents = press.inverse.map(image);
-        return DPoint{contents.x - pivot.x, contents.y - pivot.y};
-    };
-    const DPoint r0 = relative(pressView->Viewport2Image(toPoint(m_pressPos)));
-    DPoint r = relative(pressView->Viewport2Image(toPoint(pos)));
+    const DPoint r0 = fromPivotAtPress(*pressView, m_pressPos);
+    DPoint r = fromPivotAtPress(*pressView, pos);
     const int h = int(m_contentRect.bottom - m_contentRect.top), w = int(m_contentRect.right - m_contentRect.left);
     const double w0 = press.contents.right - press.contents.left, h0 = press.contents.bottom - press.contents.top;
     const bool horizontalEdge = m_mode & (XFormTop | XFormBottom);
