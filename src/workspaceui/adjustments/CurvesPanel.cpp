@@ -3,7 +3,6 @@
 #include "gui/GradientWidget.h"
 #include "gui/RangeGradientSlider.h"
 #include "style/Shapes.h"
-#include "workspaceui/adjustments/HistogramDraw.h"
 #include "workspaceui/adjustments/TonePanel.h"
 
 #include <QComboBox>
@@ -134,19 +133,9 @@ void Adj_CurvesUI::SetupUI() {
     layout->addLayout(presets, 4, 0);
     layout->setRowStretch(1, 1);
 
-    const ChannelSet channels = BaseChannelSet();
-    const ColorSpace space = channels.colorSpace();
-    if (space == ColorSpace::RGB || space == ColorSpace::CMYK) {
-        ui.channel->addItem(QLatin1String(space == ColorSpace::RGB ? "RGB" : "CMYK"), 0);
-        m_current = Channel::None;
-        ui.curveBox->AddCurve(Qt::black);
-    } else {
-        m_current = channels.first();
-    }
-    for (Channel channel : channels) {
-        ui.channel->addItem(QLatin1String(channelName(channel)), int(channel));
-        ui.curveBox->AddCurve(CurveColor(channel, 1));
-    }
+    m_current = FillChannels(ui.channel, [box = ui.curveBox](Channel channel) {
+        box->AddCurve(channel == Channel::None ? QColor(Qt::black) : CurveColor(channel, 1));
+    });
     connect(ui.channel, &QComboBox::currentIndexChanged, this, &Adj_CurvesUI::OnChannelsChanged);
     connect(ui.curveBox, &GUI::CurvesWidget::ChangedByMouse, this, &Adj_CurvesUI::OnCurveBoxChanged);
     connect(ui.range, &GUI::RangeGradientSlider::valueChanged, this, &Adj_CurvesUI::OnCurvesSliderChanged);
@@ -264,16 +253,7 @@ void Adj_CurvesUI::ParamsToUI_ByMode() {
 
 void Adj_CurvesUI::UpdateHistogram() {
     GUI::CurvesWidget* box = m_ui->curveBox;
-    QImage& image = m_histogramImages[m_current];
-    if (image.isNull()) {
-        const auto found = std::find_if(Statistics().begin(), Statistics().end(),
-                                        [this](const HistogramData::Statistic& s) { return s.id == m_current; });
-        const int frame = 2 * box->frameWidth();
-        if (found != Statistics().end() && found->Total() > 0)
-            image =
-                HistogramDraw(*found, QSize(box->width() - frame, box->height() - frame), CurveColor(m_current, 0.3f));
-    }
-    box->SetBackgroundPixmap(QPixmap::fromImage(image));
+    box->SetBackgroundPixmap(QPixmap::fromImage(HistogramImage(m_current, box, CurveColor(m_current, 0.3f))));
 }
 
 bool Adj_CurvesUI::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,4 @@
 #include "gui/RangeGradientSlider.h"
-#include "workspaceui/adjustments/HistogramDraw.h"
 #include "workspaceui/adjustments/TonePanel.h"
 
 #include <QComboBox>
@@ -136,16 +135,7 @@ void Adj_LevelsUI::SetupUI() {
     layout->addLayout(tools, 8, 0, 1, 3);
     layout->setRowStretch(9, 1);
 
-    const ChannelSet channels = BaseChannelSet();
-    const ColorSpace space = channels.colorSpace();
-    if (space == ColorSpace::RGB || space == ColorSpace::CMYK) {
-        ui.channel->addItem(QLatin1String(space == ColorSpace::RGB ? "RGB" : "CMYK"), 0);
-        m_current = Channel::None;
-    } else {
-        m_current = channels.first();
-    }
-    for (Channel channel : channels)
-        ui.channel->addItem(QLatin1String(channelName(channel)), int(channel));
+    m_current = FillChannels(ui.channel);
     connect(ui.channel, &QComboBox::currentIndexChanged, this, &Adj_LevelsUI::OnChannelsChanged);
 }
 
@@ -226,15 +216,7 @@ void Adj_LevelsUI::ParamsToUI() {
 
 void Adj_LevelsUI::UpdateHistogram() {
     QLabel* label = m_ui->histogram;
-    QImage& image = m_histogramImages[m_current];
-    if (image.isNull()) {
-        const auto found = std::find_if(Statistics().begin(), Statistics().end(),
-                                        [this](const HistogramData::Statistic& s) { return s.id == m_current; });
-        const int frame = 2 * label->frameWidth();
-        if (found != Statistics().end() && found->Total() > 0)
-            image = HistogramDraw(*found, QSize(label->width() - frame, label->height() - frame), Qt::black);
-    }
-    label->setPixmap(QPixmap::fromImage(image));
+    label->setPixmap(QPixmap::fromImage(HistogramImage(m_current, label, Qt::black)));
 }
 
 bool Adj_LevelsUI::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include "style/Icons.h"
 #include "style/Shapes.h"
 #include "workspaceui/adjustments/ACCOptionsDlg.h"
+#include "workspaceui/adjustments/HistogramDraw.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -117,6 +118,35 @@ void TonePanel::RetranslateTools(const char* context) {
     m_picks[PickWhite]->setToolTip(tr("Set white point"));
     Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
     Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
+}
+
+Channel TonePanel::FillChannels(QComboBox* combo, const std::function<void(Channel)>& added) {
+    const ChannelSet channels = BaseChannelSet();
+    const ColorSpace space = channels.colorSpace();
+    const bool composite = space == ColorSpace::RGB || space == ColorSpace::CMYK;
+    if (composite) {
+        combo->addItem(QLatin1String(space == ColorSpace::RGB ? "RGB" : "CMYK"), 0);
+        if (added)
+            added(Channel::None);
+    }
+    for (Channel channel : channels) {
+        combo->addItem(QLatin1String(channelName(channel)), int(channel));
+        if (added)
+            added(channel);
+    }
+    return composite ? Channel::None : channels.first();
+}
+
+const QImage& TonePanel::HistogramImage(Channel channel, const QFrame* frame, const QColor& colour) {
+    QImage& image = m_histogramImages[channel];
+    if (image.isNull()) {
+        const auto found = std::find_if(m_statistics.begin(), m_statistics.end(),
+                                        [channel](const HistogramData::Statistic& s) { return s.id == channel; });
+        const int border = 2 * frame->frameWidth();
+        if (found != m_statistics.end() && found->Total() > 0)
+            image = HistogramDraw(*found, QSize(frame->width() - border, frame->height() - border), colour);
+    }
+    return image;
 }
 
 // Statistics

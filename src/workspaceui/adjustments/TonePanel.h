@@ -14,9 +14,11 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <functional>
 
 class QAbstractButton;
 class QComboBox;
+class QFrame;
 class QPushButton;
 class QToolButton;
 
@@ -70,6 +72,12 @@ protected:
     std::array<float, DataStorage::channelIdCount> PickedComponents(const DataStorage::ColorExchange& color) const;
     /// The panel's records changed by the user: "Custom" is shown and the document follows.
     void CustomChanged();
+    /// Fills `combo` with the composite (for RGB and CMYK) and the colour working channels, with their ids as data;
+    /// `added` is told of each in that order. Returns the channel shown first.
+    DataStorage::Channel FillChannels(QComboBox* combo, const std::function<void(DataStorage::Channel)>& added = {});
+    /// The histogram of a channel's input drawn inside `frame`'s border, kept until the images are cleared; null
+    /// without counts.
+    const QImage& HistogramImage(DataStorage::Channel channel, const QFrame* frame, const QColor& colour);
     /// Retranslates the shared controls from the panel's translation context.
     void RetranslateTools(const char* context);
     /// The channel a panel opens on: the first whose record changes anything, else the first recorded, else
