@@ -140,11 +140,7 @@ void Adj_CurvesUI::SetupUI() {
     connect(ui.curveBox, &GUI::CurvesWidget::ChangedByMouse, this, &Adj_CurvesUI::OnCurveBoxChanged);
     connect(ui.range, &GUI::RangeGradientSlider::valueChanged, this, &Adj_CurvesUI::OnCurvesSliderChanged);
     connect(&m_eyeDropper, &DataView::EyeDropperTool::colorSelected, this, &Adj_CurvesUI::OnSelectColor);
-    connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, [this] {
-        if (EditedLayer() && parentWidget())
-            QTimer::singleShot(0, parentWidget(),
-                               [parent = parentWidget()] { QMetaObject::invokeMethod(parent, "Activate"); });
-    });
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, &Adj_CurvesUI::ActivateHostLater);
 }
 
 void Adj_CurvesUI::retranslate() {

@@ -473,10 +473,14 @@ std::array<float, channelIdCount> TonePanel::PickedComponents(const ColorExchang
     return v;
 }
 
-void TonePanel::OnGetColor(const ColorExchange& color, IPoint point) {
+void TonePanel::ActivateHostLater() {
     if (EditedLayer() && parentWidget())
         QTimer::singleShot(0, parentWidget(),
                            [parent = parentWidget()] { QMetaObject::invokeMethod(parent, "Activate"); });
+}
+
+void TonePanel::OnGetColor(const ColorExchange& color, IPoint point) {
+    ActivateHostLater();
     if (!Workspace() || !Workspace()->IsInTransaction() || m_activePick == PickNone)
         return;
     ApplyPick(m_activePick, PickedComponents(color), point);

@@ -78,6 +78,8 @@ protected:
     /// The histogram of a channel's input drawn inside `frame`'s border, kept until the images are cleared; null
     /// without counts.
     const QImage& HistogramImage(DataStorage::Channel channel, const QFrame* frame, const QColor& colour);
+    /// While a layer is edited, the panel's host window is activated once the current event is done.
+    void ActivateHostLater();
     /// Retranslates the shared controls from the panel's translation context.
     void RetranslateTools(const char* context);
     /// The channel a panel opens on: the first whose record changes anything, else the first recorded, else
