@@ -6,6 +6,7 @@
 #include "document/WorkSpace.h"
 #include "style/StyleManager.h"
 #include "support/Planes.h"
+#include "workspaceui/adjustments/AdjustmentPanel.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace Nirax::Document::Test {
 
@@ -67,6 +69,14 @@ inline int undoPosition(const WorkSpace& workspace) {
 
 inline const AdjustLayer* adjustLayerOf(const WorkSpace& workspace) {
     return qobject_cast<const AdjustLayer*>(workspace.Document()->Root()->GetChild(2).get());
+}
+
+/// The panel of the workspace's adjustment layer, started on the workspace.
+template <class Panel>
+std::unique_ptr<Panel> openPanel(WorkSpace& workspace) {
+    auto panel = std::unique_ptr<Panel>(static_cast<Panel*>(MakePropertyUI(adjustLayerOf(workspace))));
+    panel->start(&workspace);
+    return panel;
 }
 
 /// Puts the shown `panel` through both themes at both scales: every label's text fits and, with `buttons`, every button
