@@ -243,7 +243,7 @@ void Adj_CurvesUI::ParamsToUI_ByMode() {
     for (QToolButton* pick : {m_picks[PickBlack], m_picks[PickWhite], m_picks[PickAdd]})
         pick->setEnabled(curve.splineMode);
     const ColorSpace space = BaseChannelSet().colorSpace();
-    m_picks[PickGray]->setEnabled(curve.splineMode && (space == ColorSpace::RGB || space == ColorSpace::CMYK));
+    m_picks[PickGray]->setEnabled(curve.splineMode && HasComposite(space));
     emit ParamsToUICalled();
 }
 

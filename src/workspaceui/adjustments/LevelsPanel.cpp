@@ -328,7 +328,7 @@ void Adj_LevelsUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
         return;
     }
     const bool black = pick == PickBlack;
-    if (space == ColorSpace::RGB || space == ColorSpace::CMYK) {
+    if (HasComposite(space)) {
         ChannelSet set = colour;
         if (space == ColorSpace::RGB) {
             m_params[Channel::None] = LevelsParam();

@@ -54,7 +54,7 @@ ChannelSet TonePanel::BaseChannelSet() const {
 ChannelSet TonePanel::FullChannelSet() const {
     ChannelSet set = BaseChannelSet();
     const ColorSpace space = set.colorSpace();
-    if (space == ColorSpace::RGB || space == ColorSpace::CMYK)
+    if (HasComposite(space))
         set.add(Channel::None); // the composite
     return set;
 }
@@ -91,7 +91,7 @@ void TonePanel::SetupTools(PresetsBase* store) {
         m_picks[i] = button;
     }
     const ColorSpace space = BaseChannelSet().colorSpace();
-    m_picks[PickGray]->setEnabled(space == ColorSpace::RGB || space == ColorSpace::CMYK);
+    m_picks[PickGray]->setEnabled(HasComposite(space));
     m_autoButton = new QPushButton(this);
     m_autoButton->setObjectName(QStringLiteral("btnAuto"));
     m_autoOptions = new QPushButton(this);
@@ -123,7 +123,7 @@ void TonePanel::RetranslateTools(const char* context) {
 Channel TonePanel::FillChannels(QComboBox* combo, const std::function<void(Channel)>& added) {
     const ChannelSet channels = BaseChannelSet();
     const ColorSpace space = channels.colorSpace();
-    const bool composite = space == ColorSpace::RGB || space == ColorSpace::CMYK;
+    const bool composite = HasComposite(space);
     if (composite) {
         combo->addItem(QLatin1String(space == ColorSpace::RGB ? "RGB" : "CMYK"), 0);
         if (added)
@@ -157,7 +157,7 @@ void TonePanel::PrepareStatData() {
     m_statisticsDone = true;
     const ChannelSet colour = BaseChannelSet();
     const ColorSpace space = colour.colorSpace();
-    const bool composite = space == ColorSpace::RGB || space == ColorSpace::CMYK;
+    const bool composite = HasComposite(space);
     const Layer::ptr_t& beneath = Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1);
     const auto* raster = beneath ? qobject_cast<const RasterLayer*>(beneath.get()) : nullptr;
     HistogramData histogram;

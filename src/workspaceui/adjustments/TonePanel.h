@@ -40,6 +40,10 @@ public:
     /// The colour working channels, and the same with the composite (channel 0) for RGB and CMYK.
     DataStorage::ChannelSet BaseChannelSet() const;
     DataStorage::ChannelSet FullChannelSet() const;
+    /// Whether a colour space has a composite of its channels (RGB and CMYK).
+    static bool HasComposite(DataStorage::ColorSpace space) {
+        return space == DataStorage::ColorSpace::RGB || space == DataStorage::ColorSpace::CMYK;
+    }
 
     int PresetMode() const { return m_presetMode; }
     QComboBox* Presets() const { return m_presets; }
