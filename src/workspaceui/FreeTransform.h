@@ -199,6 +199,10 @@ private:
     void dragRotate(const IPoint& pos);
     void dragScale(const IPoint& pos);
     void dragShear(const IPoint& pos);
+    /// The viewport the press was made in, else the current one.
+    const GPU::FastViewport* pressViewport() const;
+    /// A viewport point in the contents as they were at the press, from the current pivot.
+    DPoint fromPivotAtPress(const GPU::FastViewport& view, const IPoint& pos) const;
     /// The dragged handle from the position bits of the mode; 8 when none.
     int draggedHandle() const;
     /// The handles' image points under another state.

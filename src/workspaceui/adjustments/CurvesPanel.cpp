@@ -3,7 +3,6 @@
 #include "gui/GradientWidget.h"
 #include "gui/RangeGradientSlider.h"
 #include "style/Shapes.h"
-#include "workspaceui/adjustments/HistogramDraw.h"
 #include "workspaceui/adjustments/TonePanel.h"
 
 #include <QComboBox>
@@ -134,28 +133,14 @@ void Adj_CurvesUI::SetupUI() {
     layout->addLayout(presets, 4, 0);
     layout->setRowStretch(1, 1);
 
-    const ChannelSet channels = BaseChannelSet();
-    const ColorSpace space = channels.colorSpace();
-    if (space == ColorSpace::RGB || space == ColorSpace::CMYK) {
-        ui.channel->addItem(QLatin1String(space == ColorSpace::RGB ? "RGB" : "CMYK"), 0);
-        m_current = Channel::None;
-        ui.curveBox->AddCurve(Qt::black);
-    } else {
-        m_current = channels.first();
-    }
-    for (Channel channel : channels) {
-        ui.channel->addItem(QLatin1String(channelName(channel)), int(channel));
-        ui.curveBox->AddCurve(CurveColor(channel, 1));
-    }
+    m_current = FillChannels(ui.channel, [box = ui.curveBox](Channel channel) {
+        box->AddCurve(channel == Channel::None ? QColor(Qt::black) : CurveColor(channel, 1));
+    });
     connect(ui.channel, &QComboBox::currentIndexChanged, this, &Adj_CurvesUI::OnChannelsChanged);
     connect(ui.curveBox, &GUI::CurvesWidget::ChangedByMouse, this, &Adj_CurvesUI::OnCurveBoxChanged);
     connect(ui.range, &GUI::RangeGradientSlider::valueChanged, this, &Adj_CurvesUI::OnCurvesSliderChanged);
     connect(&m_eyeDropper, &DataView::EyeDropperTool::colorSelected, this, &Adj_CurvesUI::OnSelectColor);
-    connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, [this] {
-        if (EditedLayer() && parentWidget())
-            QTimer::singleShot(0, parentWidget(),
-                               [parent = parentWidget()] { QMetaObject::invokeMethod(parent, "Activate"); });
-    });
+    connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, &Adj_CurvesUI::ActivateHostLater);
 }
 
 void Adj_CurvesUI::retranslate() {
@@ -168,32 +153,15 @@ void Adj_CurvesUI::retranslate() {
     m_ui->penMode->setToolTip(tr("Pen Mode"));
     m_ui->smooth->setText(tr("Smooth"));
     m_ui->presetLabel->setText(tr("Preset"));
-    m_autoButton->setText(tr("Auto"));
-    m_autoOptions->setText(tr("Options..."));
-    m_picks[PickBlack]->setToolTip(tr("Set black point"));
-    m_picks[PickGray]->setToolTip(tr("Set gray point"));
-    m_picks[PickWhite]->setToolTip(tr("Set white point"));
+    RetranslateTools("Adj_CurvesUIClass");
     m_picks[PickAdd]->setToolTip(tr("Add a point from the image"));
-    Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
-    Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
 }
 
 // The records
 
 void Adj_CurvesUI::LoadParams(const Adjustment& adjustment) {
     m_params = static_cast<const Adjustment_Curves&>(adjustment).Params();
-    const auto changed =
-        std::find_if(m_params.begin(), m_params.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
-    if (changed != m_params.end())
-        m_current = changed->first;
-    else if (!m_params.empty())
-        m_current = m_params.begin()->first;
-    {
-        const QSignalBlocker blocker(m_ui->channel);
-        const int index = m_ui->channel->findData(int(m_current));
-        if (index >= 0)
-            m_ui->channel->setCurrentIndex(index);
-    }
+    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
     ParamsToUI();
     PrepareStatData();
     UpdateHistogram();
@@ -275,22 +243,13 @@ void Adj_CurvesUI::ParamsToUI_ByMode() {
     for (QToolButton* pick : {m_picks[PickBlack], m_picks[PickWhite], m_picks[PickAdd]})
         pick->setEnabled(curve.splineMode);
     const ColorSpace space = BaseChannelSet().colorSpace();
-    m_picks[PickGray]->setEnabled(curve.splineMode && (space == ColorSpace::RGB || space == ColorSpace::CMYK));
+    m_picks[PickGray]->setEnabled(curve.splineMode && HasComposite(space));
     emit ParamsToUICalled();
 }
 
 void Adj_CurvesUI::UpdateHistogram() {
     GUI::CurvesWidget* box = m_ui->curveBox;
-    QImage& image = m_histogramImages[m_current];
-    if (image.isNull()) {
-        const auto found = std::find_if(Statistics().begin(), Statistics().end(),
-                                        [this](const HistogramData::Statistic& s) { return s.id == m_current; });
-        const int frame = 2 * box->frameWidth();
-        if (found != Statistics().end() && found->Total() > 0)
-            image =
-                HistogramDraw(*found, QSize(box->width() - frame, box->height() - frame), CurveColor(m_current, 0.3f));
-    }
-    box->SetBackgroundPixmap(QPixmap::fromImage(image));
+    box->SetBackgroundPixmap(QPixmap::fromImage(HistogramImage(m_current, box, CurveColor(m_current, 0.3f))));
 }
 
 bool Adj_CurvesUI::eventFilter(QObject* watched, QEvent* event) {

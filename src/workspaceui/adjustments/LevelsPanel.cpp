@@ -1,5 +1,4 @@
 #include "gui/RangeGradientSlider.h"
-#include "workspaceui/adjustments/HistogramDraw.h"
 #include "workspaceui/adjustments/TonePanel.h"
 
 #include <QComboBox>
@@ -136,16 +135,7 @@ void Adj_LevelsUI::SetupUI() {
     layout->addLayout(tools, 8, 0, 1, 3);
     layout->setRowStretch(9, 1);
 
-    const ChannelSet channels = BaseChannelSet();
-    const ColorSpace space = channels.colorSpace();
-    if (space == ColorSpace::RGB || space == ColorSpace::CMYK) {
-        ui.channel->addItem(QLatin1String(space == ColorSpace::RGB ? "RGB" : "CMYK"), 0);
-        m_current = Channel::None;
-    } else {
-        m_current = channels.first();
-    }
-    for (Channel channel : channels)
-        ui.channel->addItem(QLatin1String(channelName(channel)), int(channel));
+    m_current = FillChannels(ui.channel);
     connect(ui.channel, &QComboBox::currentIndexChanged, this, &Adj_LevelsUI::OnChannelsChanged);
 }
 
@@ -158,32 +148,14 @@ void Adj_LevelsUI::retranslate() {
     m_ui->inputLabel->setText(tr("Input levels"));
     m_ui->channelLabel->setText(tr("Channel"));
     m_ui->outputLabel->setText(tr("Output levels"));
-    m_autoButton->setText(tr("Auto"));
-    m_autoOptions->setText(tr("Options..."));
-    m_picks[PickBlack]->setToolTip(tr("Set black point"));
-    m_picks[PickGray]->setToolTip(tr("Set gray point"));
-    m_picks[PickWhite]->setToolTip(tr("Set white point"));
-    Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
-    Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
+    RetranslateTools("Adj_LevelsUIClass");
 }
 
 // The records
 
 void Adj_LevelsUI::LoadParams(const Adjustment& adjustment) {
     m_params = static_cast<const Adjustment_Levels&>(adjustment).Params();
-    const auto changed =
-        std::find_if(m_params.begin(), m_params.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
-    if (changed != m_params.end())
-        m_current = changed->first;
-    else if (!m_params.empty())
-        m_current = m_params.begin()->first;
-    {
-        // The channel combo follows the channel shown.
-        const QSignalBlocker blocker(m_ui->channel);
-        const int index = m_ui->channel->findData(int(m_current));
-        if (index >= 0)
-            m_ui->channel->setCurrentIndex(index);
-    }
+    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
     ParamsToUI();
     PrepareStatData();
     UpdateHistogram();
@@ -244,15 +216,7 @@ void Adj_LevelsUI::ParamsToUI() {
 
 void Adj_LevelsUI::UpdateHistogram() {
     QLabel* label = m_ui->histogram;
-    QImage& image = m_histogramImages[m_current];
-    if (image.isNull()) {
-        const auto found = std::find_if(Statistics().begin(), Statistics().end(),
-                                        [this](const HistogramData::Statistic& s) { return s.id == m_current; });
-        const int frame = 2 * label->frameWidth();
-        if (found != Statistics().end() && found->Total() > 0)
-            image = HistogramDraw(*found, QSize(label->width() - frame, label->height() - frame), Qt::black);
-    }
-    label->setPixmap(QPixmap::fromImage(image));
+    label->setPixmap(QPixmap::fromImage(HistogramImage(m_current, label, Qt::black)));
 }
 
 bool Adj_LevelsUI::eventFilter(QObject* watched, QEvent* event) {
@@ -364,7 +328,7 @@ void Adj_LevelsUI::ApplyPick(ePick pick, const std::array<float, channelIdCount>
         return;
     }
     const bool black = pick == PickBlack;
-    if (space == ColorSpace::RGB || space == ColorSpace::CMYK) {
+    if (HasComposite(space)) {
         ChannelSet set = colour;
         if (space == ColorSpace::RGB) {
             m_params[Channel::None] = LevelsParam();

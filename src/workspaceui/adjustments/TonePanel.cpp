@@ -7,6 +7,7 @@
 #include "style/Icons.h"
 #include "style/Shapes.h"
 #include "workspaceui/adjustments/ACCOptionsDlg.h"
+#include "workspaceui/adjustments/HistogramDraw.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ ChannelSet TonePanel::BaseChannelSet() const {
 ChannelSet TonePanel::FullChannelSet() const {
     ChannelSet set = BaseChannelSet();
     const ColorSpace space = set.colorSpace();
-    if (space == ColorSpace::RGB || space == ColorSpace::CMYK)
+    if (HasComposite(space))
         set.add(Channel::None); // the composite
     return set;
 }
@@ -90,7 +91,7 @@ void TonePanel::SetupTools(PresetsBase* store) {
         m_picks[i] = button;
     }
     const ColorSpace space = BaseChannelSet().colorSpace();
-    m_picks[PickGray]->setEnabled(space == ColorSpace::RGB || space == ColorSpace::CMYK);
+    m_picks[PickGray]->setEnabled(HasComposite(space));
     m_autoButton = new QPushButton(this);
     m_autoButton->setObjectName(QStringLiteral("btnAuto"));
     m_autoOptions = new QPushButton(this);
@@ -101,6 +102,53 @@ void TonePanel::SetupTools(PresetsBase* store) {
     FillPresets();
 }
 
+void TonePanel::ShowChannel(QComboBox* combo, Channel channel) {
+    const QSignalBlocker blocker(combo);
+    const int index = combo->findData(int(channel));
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+void TonePanel::RetranslateTools(const char* context) {
+    const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    m_autoButton->setText(tr("Auto"));
+    m_autoOptions->setText(tr("Options..."));
+    m_picks[PickBlack]->setToolTip(tr("Set black point"));
+    m_picks[PickGray]->setToolTip(tr("Set gray point"));
+    m_picks[PickWhite]->setToolTip(tr("Set white point"));
+    Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
+    Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
+}
+
+Channel TonePanel::FillChannels(QComboBox* combo, const std::function<void(Channel)>& added) {
+    const ChannelSet channels = BaseChannelSet();
+    const ColorSpace space = channels.colorSpace();
+    const bool composite = HasComposite(space);
+    if (composite) {
+        combo->addItem(QLatin1String(space == ColorSpace::RGB ? "RGB" : "CMYK"), 0);
+        if (added)
+            added(Channel::None);
+    }
+    for (Channel channel : channels) {
+        combo->addItem(QLatin1String(channelName(channel)), int(channel));
+        if (added)
+            added(channel);
+    }
+    return composite ? Channel::None : channels.first();
+}
+
+const QImage& TonePanel::HistogramImage(Channel channel, const QFrame* frame, const QColor& colour) {
+    QImage& image = m_histogramImages[channel];
+    if (image.isNull()) {
+        const auto found = std::find_if(m_statistics.begin(), m_statistics.end(),
+                                        [channel](const HistogramData::Statistic& s) { return s.id == channel; });
+        const int border = 2 * frame->frameWidth();
+        if (found != m_statistics.end() && found->Total() > 0)
+            image = HistogramDraw(*found, QSize(frame->width() - border, frame->height() - border), colour);
+    }
+    return image;
+}
+
 // Statistics
 
 void TonePanel::PrepareStatData() {
@@ -109,7 +157,7 @@ void TonePanel::PrepareStatData() {
     m_statisticsDone = true;
     const ChannelSet colour = BaseChannelSet();
     const ColorSpace space = colour.colorSpace();
-    const bool composite = space == ColorSpace::RGB || space == ColorSpace::CMYK;
+    const bool composite = HasComposite(space);
     const Layer::ptr_t& beneath = Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1);
     const auto* raster = beneath ? qobject_cast<const RasterLayer*>(beneath.get()) : nullptr;
     HistogramData histogram;
@@ -425,10 +473,14 @@ std::array<float, channelIdCount> TonePanel::PickedComponents(const ColorExchang
     return v;
 }
 
-void TonePanel::OnGetColor(const ColorExchange& color, IPoint point) {
+void TonePanel::ActivateHostLater() {
     if (EditedLayer() && parentWidget())
         QTimer::singleShot(0, parentWidget(),
                            [parent = parentWidget()] { QMetaObject::invokeMethod(parent, "Activate"); });
+}
+
+void TonePanel::OnGetColor(const ColorExchange& color, IPoint point) {
+    ActivateHostLater();
     if (!Workspace() || !Workspace()->IsInTransaction() || m_activePick == PickNone)
         return;
     ApplyPick(m_activePick, PickedComponents(color), point);
@@ -437,7 +489,7 @@ void TonePanel::OnGetColor(const ColorExchange& color, IPoint point) {
 
 // Auto
 
-void TonePanel::OnAuto() {
+void TonePanel::RestoreAutoParams() {
     if (m_auto.algorithm == 0) {
         QSettings store = applicationSettings();
         TSettings<QSettings> settings(&store);
@@ -445,18 +497,16 @@ void TonePanel::OnAuto() {
         AutoLevelsParam::RestoreParameters(settings, m_auto);
         settings.endGroup();
     }
+}
+
+void TonePanel::OnAuto() {
+    RestoreAutoParams();
     ApplyAuto(m_auto);
     CustomChanged();
 }
 
 void TonePanel::OnAutoOptions() {
-    if (m_auto.algorithm == 0) {
-        QSettings store = applicationSettings();
-        TSettings<QSettings> settings(&store);
-        settings.beginGroup(QLatin1String(m_settingsGroup));
-        AutoLevelsParam::RestoreParameters(settings, m_auto);
-        settings.endGroup();
-    }
+    RestoreAutoParams();
     KeepParams(false);
     ACCOptionsDlg dialog(m_auto, this, true);
     connect(&dialog, &ACCOptionsDlg::parametersChanged, this, [this, &dialog] {

@@ -13,8 +13,12 @@
 #include <QImage>
 #include <QPointer>
 
+#include <algorithm>
+#include <functional>
+
 class QAbstractButton;
 class QComboBox;
+class QFrame;
 class QPushButton;
 class QToolButton;
 
@@ -36,6 +40,10 @@ public:
     /// The colour working channels, and the same with the composite (channel 0) for RGB and CMYK.
     DataStorage::ChannelSet BaseChannelSet() const;
     DataStorage::ChannelSet FullChannelSet() const;
+    /// Whether a colour space has a composite of its channels (RGB and CMYK).
+    static bool HasComposite(DataStorage::ColorSpace space) {
+        return space == DataStorage::ColorSpace::RGB || space == DataStorage::ColorSpace::CMYK;
+    }
 
     int PresetMode() const { return m_presetMode; }
     QComboBox* Presets() const { return m_presets; }
@@ -68,6 +76,29 @@ protected:
     std::array<float, DataStorage::channelIdCount> PickedComponents(const DataStorage::ColorExchange& color) const;
     /// The panel's records changed by the user: "Custom" is shown and the document follows.
     void CustomChanged();
+    /// Fills `combo` with the composite (for RGB and CMYK) and the colour working channels, with their ids as data;
+    /// `added` is told of each in that order. Returns the channel shown first.
+    DataStorage::Channel FillChannels(QComboBox* combo, const std::function<void(DataStorage::Channel)>& added = {});
+    /// The histogram of a channel's input drawn inside `frame`'s border, kept until the images are cleared; null
+    /// without counts.
+    const QImage& HistogramImage(DataStorage::Channel channel, const QFrame* frame, const QColor& colour);
+    /// While a layer is edited, the panel's host window is activated once the current event is done.
+    void ActivateHostLater();
+    /// Retranslates the shared controls from the panel's translation context.
+    void RetranslateTools(const char* context);
+    /// The channel a panel opens on: the first whose record changes anything, else the first recorded, else
+    /// `current`; `combo` follows it without signalling.
+    template <class Params>
+    static DataStorage::Channel OpeningChannel(const Params& params, DataStorage::Channel current, QComboBox* combo) {
+        const auto changed =
+            std::find_if(params.begin(), params.end(), [](const auto& entry) { return !entry.second.isIdentity(); });
+        if (changed != params.end())
+            current = changed->first;
+        else if (!params.empty())
+            current = params.begin()->first;
+        ShowChannel(combo, current);
+        return current;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // What each panel does with its own records.
@@ -95,6 +126,9 @@ protected:
 private:
     void DetectCustomMode();
     void EndPicking();
+    static void ShowChannel(QComboBox* combo, DataStorage::Channel channel);
+    /// Without a chosen algorithm the options are those last stored.
+    void RestoreAutoParams();
 
     const char* m_settingsGroup;
     PresetsBase* m_store = nullptr;

@@ -27,12 +27,6 @@ using namespace Test;
 
 using Points = std::vector<PointT<float>>;
 
-std::unique_ptr<Adj_CurvesUI> openCurves(WorkSpace& workspace) {
-    auto panel = std::unique_ptr<Adj_CurvesUI>(static_cast<Adj_CurvesUI*>(MakePropertyUI(adjustLayerOf(workspace))));
-    panel->start(&workspace);
-    return panel;
-}
-
 GUI::CurvesWidget& box(QWidget& panel) {
     return *panel.findChild<GUI::CurvesWidget*>("curveBox");
 }
@@ -53,7 +47,7 @@ TEST(CurvesPanel, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
         install(workspace, documentWith(new Adjustment_Curves));
         const int before = undoPosition(workspace);
         const DocumentData* original = workspace.Document().get();
-        auto panel = openCurves(workspace);
+        auto panel = openPanel<Adj_CurvesUI>(workspace);
         box(*panel).SetSplineValue(0.5f, 0.7f);
         ASSERT_TRUE(panel->EditedAdjustment());
         const auto& stored = static_cast<const Adjustment_Curves&>(*adjustLayerOf(workspace)->GetAdjustment()).Params();
@@ -79,7 +73,7 @@ TEST(CurvesPanel, ListsAChannelAndACurveForEachColourChannelAndTheComposite) {
     for (const auto& c : cases) {
         WorkSpace workspace;
         install(workspace, documentWith(new Adjustment_Curves, c.space));
-        auto panel = openCurves(workspace);
+        auto panel = openPanel<Adj_CurvesUI>(workspace);
         const QComboBox* channels = panel->findChild<QComboBox*>("cbChannel");
         QStringList items;
         for (int i = 0; i < channels->count(); ++i)
@@ -120,7 +114,7 @@ TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
         SCOPED_TRACE(c.name);
         WorkSpace workspace;
         install(workspace, documentWith(new Adjustment_Curves));
-        auto panel = openCurves(workspace);
+        auto panel = openPanel<Adj_CurvesUI>(workspace);
         DataView::ImageWindow window;
         panel->SetImageWindow(&window);
         panel
@@ -149,7 +143,7 @@ TEST(CurvesPanel, PicksMakeAscendingDistinctSplines) {
 TEST(CurvesPanel, AnAddedPointFollowsTheDragAndGoesWhenDraggedOut) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Curves));
-    auto panel = openCurves(workspace);
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
     DataView::ImageWindow window;
     window.resize(400, 300);
     panel->SetImageWindow(&window);
@@ -173,7 +167,7 @@ TEST(CurvesPanel, AnAddedPointFollowsTheDragAndGoesWhenDraggedOut) {
 TEST(CurvesPanel, PenModeDisablesThePointToolsAndSmoothingReachesTheDocument) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Curves));
-    auto panel = openCurves(workspace);
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
     box(*panel).SetSplineValue(0.5f, 0.8f);
     panel->findChild<QToolButton*>("btnPenMode")->click();
     EXPECT_FALSE(panel->EditedParams().at(Channel::None).splineMode);
@@ -196,7 +190,7 @@ TEST(CurvesPanel, PenModeDisablesThePointToolsAndSmoothingReachesTheDocument) {
 TEST(CurvesPanel, TheRangeSliderMovesTheEndPointsButNotPastTheirNeighbours) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Curves));
-    auto panel = openCurves(workspace);
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
     box(*panel).SetSplineValue(0.4f, 0.6f);
     auto* range = panel->findChild<GUI::RangeGradientSlider*>("slRange");
     range->setPos(0, 0.7f);
@@ -209,7 +203,7 @@ TEST(CurvesPanel, AutoStretchesAFlatPictureAndCancelRestoresIt) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Curves, ColorSpace::RGB, [](int x, int) { return 100 + x % 51; }));
     const DocumentData* original = workspace.Document().get();
-    auto panel = openCurves(workspace);
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
     panel->findChild<QPushButton*>("btnAuto")->click();
     const auto& stored = static_cast<const Adjustment_Curves&>(*adjustLayerOf(workspace)->GetAdjustment()).Params();
     for (Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
@@ -224,8 +218,8 @@ TEST(CurvesPanel, APresetReachesTheOtherPanelAndTheFileHoldsTheStore) {
     WorkSpace first, second;
     install(first, documentWith(new Adjustment_Curves));
     install(second, documentWith(new Adjustment_Curves));
-    auto a = openCurves(first);
-    auto b = openCurves(second);
+    auto a = openPanel<Adj_CurvesUI>(first);
+    auto b = openPanel<Adj_CurvesUI>(second);
     box(*a).SetSplineValue(0.25f, 0.6f);
     a->findChild<QToolButton*>("bnCustomAction")->click();
     QLineEdit* edit = a->Presets()->lineEdit();
@@ -252,29 +246,10 @@ TEST(CurvesPanel, APresetReachesTheOtherPanelAndTheFileHoldsTheStore) {
 TEST(CurvesPanel, FitsItsTextsInBothThemesAtBothScales) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Curves, ColorSpace::RGB, [](int x, int y) { return x * 3 + y; }));
-    auto panel = openCurves(workspace);
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
     box(*panel).SetSplineValue(0.3f, 0.45f);
     panel->show();
-    for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
-        for (const int scale : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << theme << " at " << scale);
-            Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
-            QTest::qWait(0);
-            panel->resize(panel->sizeHint());
-            QTest::qWait(10);
-            const QPixmap picture = panel->grab();
-            for (const QLabel* label : panel->findChildren<QLabel*>()) {
-                if (!label->text().isEmpty()) {
-                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                        << qPrintable(label->text());
-                }
-            }
-            for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
-                EXPECT_TRUE(!button->icon().isNull() || !button->text().isEmpty()) << qPrintable(button->objectName());
-            if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
-                picture.save(QString("%1/curves-%2-%3.png").arg(folder, theme).arg(scale * 100));
-        }
-    }
+    expectFitsInThemes(*panel, "curves", 10, true);
     panel->accept(false);
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
 }

@@ -33,12 +33,6 @@ const LevelsParams& levelsOf(const WorkSpace& workspace) {
     return static_cast<const Adjustment_Levels&>(*adjustLayerOf(workspace)->GetAdjustment()).Params();
 }
 
-std::unique_ptr<Adj_LevelsUI> openLevels(WorkSpace& workspace) {
-    auto panel = std::unique_ptr<Adj_LevelsUI>(static_cast<Adj_LevelsUI*>(MakePropertyUI(adjustLayerOf(workspace))));
-    panel->start(&workspace);
-    return panel;
-}
-
 GUI::RangeGradientSlider* slider(QWidget& panel, const char* name) {
     return panel.findChild<GUI::RangeGradientSlider*>(name);
 }
@@ -51,7 +45,7 @@ TEST(LevelsPanel, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
         install(workspace, documentWith(new Adjustment_Levels));
         const int before = undoPosition(workspace);
         const DocumentData* original = workspace.Document().get();
-        auto panel = openLevels(workspace);
+        auto panel = openPanel<Adj_LevelsUI>(workspace);
         EXPECT_EQ(workspace.BusyMode(), BusyPropertyDialog);
         EXPECT_EQ(panel->CurrentChannel(), 0); // the composite of RGB
         slider(*panel, "sliderIn")->setPos(0, 0.2f);
@@ -90,7 +84,7 @@ TEST(LevelsPanel, OpensOnTheFirstChannelThatChanges) {
         levels->SetParams(c.params);
         WorkSpace workspace;
         install(workspace, documentWith(levels));
-        auto panel = openLevels(workspace);
+        auto panel = openPanel<Adj_LevelsUI>(workspace);
         EXPECT_EQ(panel->CurrentChannel(), c.current);
         EXPECT_EQ(panel->findChild<QComboBox*>("cbChannel")->currentData().toInt(), c.current);
         if (c.current == 2) {
@@ -104,7 +98,7 @@ TEST(LevelsPanel, OpensOnTheFirstChannelThatChanges) {
 TEST(LevelsPanel, HandlesKeepTheirOrderAndTheMidHandleSetsGamma) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels));
-    auto panel = openLevels(workspace);
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
     GUI::RangeGradientSlider* in = slider(*panel, "sliderIn");
     in->setPos(0, 0.2f);
     // The white handle reported just above the black point is moved 0.01 above it.
@@ -153,7 +147,7 @@ TEST(LevelsPanel, PicksSetThePointsAndKeepThemApartInsideTheRange) {
         SCOPED_TRACE(c.name);
         WorkSpace workspace;
         install(workspace, documentWith(new Adjustment_Levels, c.space));
-        auto panel = openLevels(workspace);
+        auto panel = openPanel<Adj_LevelsUI>(workspace);
         DataView::ImageWindow window;
         panel->SetImageWindow(&window);
         panel
@@ -177,7 +171,7 @@ TEST(LevelsPanel, PicksSetThePointsAndKeepThemApartInsideTheRange) {
 TEST(LevelsPanel, AGreyPickAtOrBelowTheBlackPointLeavesGammaNeutral) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels));
-    auto panel = openLevels(workspace);
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
     DataView::ImageWindow window;
     panel->SetImageWindow(&window);
     panel->findChild<QComboBox*>("cbChannel")->setCurrentIndex(1); // Red
@@ -196,7 +190,7 @@ TEST(LevelsPanel, AutoStretchesAFlatPictureAndCancelRestoresIt) {
     // Shades 100 to 150 only.
     install(workspace, documentWith(new Adjustment_Levels, ColorSpace::RGB, [](int x, int) { return 100 + x % 51; }));
     const DocumentData* original = workspace.Document().get();
-    auto panel = openLevels(workspace);
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
     panel->findChild<QPushButton*>("btnAuto")->click();
     for (Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
         const LevelsParam& param = levelsOf(workspace).at(channel);
@@ -216,7 +210,7 @@ TEST(LevelsPanel, AutoStretchesAFlatPictureAndCancelRestoresIt) {
 TEST(LevelsPanel, TheOptionsPreviewLiveCancelRestoresAndSaveAsDefaultsStores) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels, ColorSpace::RGB, [](int x, int) { return 100 + x % 51; }));
-    auto panel = openLevels(workspace);
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
     slider(*panel, "sliderOut")->setPos(1, 0.8f);
     const LevelsParams before = panel->EditedParams();
     const ChannelSet rgbColour{Channel::Red, Channel::Green, Channel::Blue};
@@ -267,8 +261,8 @@ TEST(LevelsPanel, PresetsReachTheOtherPanelAndTheFileHoldsTheStore) {
     WorkSpace first, second;
     install(first, documentWith(new Adjustment_Levels));
     install(second, documentWith(new Adjustment_Levels));
-    auto a = openLevels(first);
-    auto b = openLevels(second);
+    auto a = openPanel<Adj_LevelsUI>(first);
+    auto b = openPanel<Adj_LevelsUI>(second);
 
     // Identity records make no preset.
     a->findChild<QComboBox*>("cbPresets")->setCurrentIndex(0);
@@ -317,7 +311,7 @@ TEST(LevelsPanel, PresetsReachTheOtherPanelAndTheFileHoldsTheStore) {
 TEST(LevelsPanel, EscapeOrControlPeriodCancelsNaming) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels));
-    auto panel = openLevels(workspace);
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Period, Qt::ControlModifier}}) {
         slider(*panel, "sliderOut")->setPos(0, 0.3f);
@@ -336,28 +330,9 @@ TEST(LevelsPanel, EscapeOrControlPeriodCancelsNaming) {
 TEST(LevelsPanel, FitsItsTextsInBothThemesAtBothScales) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels, ColorSpace::RGB, [](int x, int y) { return x * 3 + y; }));
-    auto panel = openLevels(workspace);
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
     panel->show();
-    for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
-        for (const int scale : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << theme << " at " << scale);
-            Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
-            QTest::qWait(0);
-            panel->resize(panel->sizeHint());
-            QTest::qWait(0);
-            const QPixmap picture = panel->grab();
-            for (const QLabel* label : panel->findChildren<QLabel*>()) {
-                if (label->text().isEmpty())
-                    continue;
-                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                    << qPrintable(label->text());
-            }
-            for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
-                EXPECT_TRUE(!button->icon().isNull() || !button->text().isEmpty()) << qPrintable(button->objectName());
-            if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
-                picture.save(QString("%1/levels-%2-%3.png").arg(folder, theme).arg(scale * 100));
-        }
-    }
+    expectFitsInThemes(*panel, "levels", 0, true);
     panel->accept(false);
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
 }

@@ -4,9 +4,18 @@
 #include "document/AdjustLayer.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
+#include "style/StyleManager.h"
 #include "support/Planes.h"
+#include "workspaceui/adjustments/AdjustmentPanel.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace Nirax::Document::Test {
 
@@ -60,6 +69,44 @@ inline int undoPosition(const WorkSpace& workspace) {
 
 inline const AdjustLayer* adjustLayerOf(const WorkSpace& workspace) {
     return qobject_cast<const AdjustLayer*>(workspace.Document()->Root()->GetChild(2).get());
+}
+
+/// The panel of the workspace's adjustment layer, started on the workspace.
+template <class Panel>
+std::unique_ptr<Panel> openPanel(WorkSpace& workspace) {
+    auto panel = std::unique_ptr<Panel>(static_cast<Panel*>(MakePropertyUI(adjustLayerOf(workspace))));
+    panel->start(&workspace);
+    return panel;
+}
+
+/// Puts the shown `panel` through both themes at both scales: every label's text fits and, with `buttons`, every button
+/// shows an icon or a text. With VIRN_SHEETS set, each picture is saved there as <name>-<theme>-<percent>.png.
+/// `settle` is how long events run after resizing, not at all when negative.
+inline void expectFitsInThemes(QWidget& panel, const QString& name, int settle, bool buttons) {
+    for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << qPrintable(name) << ", " << theme << " at " << scale);
+            Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
+            QTest::qWait(0);
+            panel.resize(panel.sizeHint());
+            if (settle >= 0)
+                QTest::qWait(settle);
+            const QPixmap picture = panel.grab();
+            for (const QLabel* label : panel.findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                    << qPrintable(label->text());
+            }
+            if (buttons) {
+                for (const QAbstractButton* button : panel.findChildren<QAbstractButton*>())
+                    EXPECT_TRUE(!button->icon().isNull() || !button->text().isEmpty())
+                        << qPrintable(button->objectName());
+            }
+            if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
+                picture.save(QString("%1/%2-%3-%4.png").arg(folder, name, theme).arg(scale * 100));
+        }
+    }
 }
 
 } // namespace Nirax::Document::Test

@@ -78,9 +78,7 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
         enum Ending { Keep, EditBack, Cancel };
         for (Ending ending : {Keep, EditBack, Cancel}) {
             WorkSpace workspace;
-            snapshots_t snapshots;
-            snapshots.list.push_back({documentWith(c.make()), QString()});
-            workspace.SetDocuments(snapshots, "panel", true);
+            install(workspace, documentWith(c.make()));
             const int before = undoPosition(workspace);
             const DocumentData* original = workspace.Document().get();
             const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
@@ -108,11 +106,8 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
 
 TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
     WorkSpace workspace;
-    snapshots_t snapshots;
-    snapshots.list.push_back({documentWith(new Adjustment_Posterize), QString()});
-    workspace.SetDocuments(snapshots, "panel", true);
-    const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
-    panel->start(&workspace);
+    install(workspace, documentWith(new Adjustment_Posterize));
+    const auto panel = openPanel<AdjustmentPanel>(workspace);
     for (GUI::Param* row : panel->findChildren<GUI::Param*>())
         EXPECT_FALSE(row->text().isEmpty());
     panel->accept(false);
@@ -120,11 +115,8 @@ TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
 
 TEST(AdjustmentPanels, TheThresholdPanelDrawsTheHistogramBeneath) {
     WorkSpace workspace;
-    snapshots_t snapshots;
-    snapshots.list.push_back({documentWith(new Adjustment_Threshold), QString()});
-    workspace.SetDocuments(snapshots, "panel", true);
-    const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
-    panel->start(&workspace);
+    install(workspace, documentWith(new Adjustment_Threshold));
+    const auto panel = openPanel<AdjustmentPanel>(workspace);
     const QLabel* image = panel->findChild<QLabel*>();
     ASSERT_TRUE(image);
     EXPECT_FALSE(image->pixmap().isNull());
@@ -134,29 +126,10 @@ TEST(AdjustmentPanels, TheThresholdPanelDrawsTheHistogramBeneath) {
 TEST(AdjustmentPanels, EveryPanelFitsItsTextsInBothThemesAtBothScales) {
     for (const PanelCase& c : panels) {
         WorkSpace workspace;
-        snapshots_t snapshots;
-        snapshots.list.push_back({documentWith(c.make()), QString()});
-        workspace.SetDocuments(snapshots, "panel", true);
-        const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
-        panel->start(&workspace);
+        install(workspace, documentWith(c.make()));
+        const auto panel = openPanel<AdjustmentPanel>(workspace);
         panel->show();
-        for (const char* theme : {Style::defaultStyleName, Style::darkStyleName}) {
-            for (const int scale : {1, 2}) {
-                SCOPED_TRACE(testing::Message() << c.name << ", " << theme << " at " << scale);
-                Style::StyleManager::applyStyle(Style::StyleManager::createStyle(theme), scale);
-                QTest::qWait(0);
-                panel->resize(panel->sizeHint());
-                const QPixmap picture = panel->grab();
-                for (const QLabel* label : panel->findChildren<QLabel*>()) {
-                    if (label->text().isEmpty())
-                        continue;
-                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                        << qPrintable(label->text());
-                }
-                if (const QString folder = qEnvironmentVariable("VIRN_SHEETS"); !folder.isEmpty())
-                    picture.save(QString("%1/%2-%3-%4.png").arg(folder, c.name, theme).arg(scale * 100));
-            }
-        }
+        expectFitsInThemes(*panel, c.name, -1, false);
         panel->accept(false);
     }
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle(Style::defaultStyleName), 1);
@@ -189,11 +162,8 @@ TEST(HueSaturationPanel, ShowsStoredDegreesAsTheyWereAndTheFirstRangeInUseFirst)
         params.ranges[3].hue = float(double(degrees) * 3.14159265358979 / 180);
         adjustment->SetParams(params);
         WorkSpace workspace;
-        snapshots_t snapshots;
-        snapshots.list.push_back({documentWith(adjustment), QString()});
-        workspace.SetDocuments(snapshots, "panel", true);
-        const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
-        panel->start(&workspace);
+        install(workspace, documentWith(adjustment));
+        const auto panel = openPanel<AdjustmentPanel>(workspace);
         EXPECT_EQ(static_cast<Adj_HueSaturationUI&>(*panel).CurrentColor(), degrees == 0 ? 0 : 3);
         EXPECT_EQ(panel->findChildren<GUI::Param*>()[0]->value(), degrees);
         EXPECT_EQ(panel->findChild<GUI::HueSaturationSlider*>()->isOn(), degrees != 0);

@@ -1,0 +1,209 @@
+#include "workspaceui/adjustments/AdjustmentPanel.h"
+
+#include "document/adjustments/HueSaturation.h"
+#include "gui/HueSaturationSlider.h"
+#include "gui/Param.h"
+#include "workspaceui/adjustments/PanelGrid.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace Nirax::Document {
+
+using namespace PanelGrid;
+
+// Hue and saturation
+
+namespace {
+
+constexpr float pi = 3.1415927f;
+
+/// The hue circle as a bar 1025 columns wide, from the panel's HSL of each column.
+QPixmap hueBar(const std::function<QColor(int)>& colour) {
+    QImage image(1025, 8, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    for (int i = 0; i < 1025; ++i) {
+        painter.setPen(colour(i));
+        painter.drawLine(i, 0, i, 7);
+    }
+    return QPixmap::fromImage(image);
+}
+
+float clampUnit(float v, float limit) {
+    return std::clamp(v, -limit, limit);
+}
+
+} // namespace
+
+Adj_HueSaturationUI::Adj_HueSaturationUI(const AdjustLayer* layer, QWidget* parent) : AdjustmentPanel(layer, parent) {}
+
+void Adj_HueSaturationUI::SetupUI() {
+    setMinimumWidth(260); // wider where the interface scale needs it
+    QGridLayout* layout = grid(this);
+    m_mode = new QComboBox(this);
+    m_mode->setIconSize({0, 0});
+    for (int i = 0; i < 7; ++i)
+        m_mode->addItem(QString(), i);
+    layout->addWidget(m_mode, 0, 0, Qt::AlignLeft);
+    m_hue = row(this, layout, -180, 180);
+    m_saturation = row(this, layout, -100, 100);
+    m_lightness = row(this, layout, -100, 100);
+    const QColor hues[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
+    m_hue->setColors(hues, 7);
+    m_saturation->set2Colors(Qt::darkGray, Qt::red);
+    m_lightness->set2Colors(Qt::black, Qt::white);
+    m_origin = new QLabel(this);
+    m_result = new QLabel(this);
+    m_range = new GUI::HueSaturationSlider(this);
+    for (QLabel* bar : {m_origin, m_result}) {
+        bar->setScaledContents(true);
+        bar->setMinimumSize(150, 8);
+        bar->setMaximumHeight(8);
+        bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // the 1025 columns are squeezed to fit
+        bar->setPixmap(hueBar([](int i) { return QColor::fromHslF(float(i) / 1025, 1, 0.5f); }));
+    }
+    layout->addWidget(m_origin, layout->rowCount(), 0);
+    layout->addWidget(m_range, layout->rowCount(), 0);
+    layout->addWidget(m_result, layout->rowCount(), 0);
+    connect(m_mode, &QComboBox::currentIndexChanged, this, &Adj_HueSaturationUI::OnComboBoxChanged);
+    for (GUI::Param* param : {m_hue, m_saturation, m_lightness})
+        connect(param, &GUI::Param::valueChanged, this, [this, param](int value) { OnParamChanged(param, value); });
+    connect(m_range, &GUI::HueSaturationSlider::defferedValueChanged, this, &Adj_HueSaturationUI::OnRangeChanged,
+            Qt::QueuedConnection);
+}
+
+void Adj_HueSaturationUI::retranslate() {
+    if (!m_mode)
+        return;
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Master"),  QT_TRANSLATE_NOOP("Adj_HueSaturation", "Reds"),
+        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Yellows"), QT_TRANSLATE_NOOP("Adj_HueSaturation", "Greens"),
+        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Cyans"),   QT_TRANSLATE_NOOP("Adj_HueSaturation", "Blues"),
+        QT_TRANSLATE_NOOP("Adj_HueSaturation", "Magentas")};
+    const QSignalBlocker blocker(m_mode);
+    for (int i = 0; i < 7; ++i)
+        m_mode->setItemText(i, QCoreApplication::translate("Adj_HueSaturation", names[i]));
+    m_hue->setText(QCoreApplication::translate("Adj_HueSaturation", "Hue"));
+    m_saturation->setText(QCoreApplication::translate("Adj_HueSaturation", "Saturation"));
+    m_lightness->setText(QCoreApplication::translate("Adj_HueSaturation", "Lighness"));
+}
+
+void Adj_HueSaturationUI::LoadParams(const Adjustment& adjustment) {
+    m_params = static_cast<const Adjustment_HueSaturation&>(adjustment).Params();
+    m_current = 0;
+    for (int i = 0; i < 7; ++i) {
+        const auto& range = m_params.ranges[i];
+        if (std::fabs(range.hue) > 1e-6f || std::fabs(range.saturation) > 1e-6f || std::fabs(range.lightness) > 1e-6f) {
+            m_current = i;
+            break;
+        }
+    }
+    ParamsToUI();
+}
+
+bool Adj_HueSaturationUI::SameParams(const Adjustment& adjustment) const {
+    return static_cast<const Adjustment_HueSaturation&>(adjustment).Params() == m_params;
+}
+
+void Adj_HueSaturationUI::StoreParams(Adjustment& adjustment) const {
+    static_cast<Adjustment_HueSaturation&>(adjustment).SetParams(m_params);
+    UpdateColorsImage();
+}
+
+void Adj_HueSaturationUI::ParamsToUI() {
+    const auto& record = m_params.ranges[m_current];
+    {
+        // Rounded, not truncated: every stored degree and percent comes back as itself.
+        const QSignalBlocker hue(m_hue), saturation(m_saturation), lightness(m_lightness);
+        m_hue->setValue(int(std::lround(double(record.hue) * 180 / std::numbers::pi)));
+        m_saturation->setValue(int(std::lround(record.saturation * 100)));
+        m_lightness->setValue(int(std::lround(record.lightness * 100)));
+    }
+    if (m_current != 0) {
+        float positions[4];
+        for (int j = 0; j < 4; ++j)
+            positions[j] = std::clamp(float(double(record.bounds[j]) / (2 * std::numbers::pi) + 0.5), 0.0f, 1.0f);
+        m_range->setPositions(positions);
+        m_range->turnOn();
+    } else {
+        m_range->turnOff();
+    }
+    const QSignalBlocker mode(m_mode);
+    m_mode->setCurrentIndex(m_mode->findData(m_current));
+}
+
+void Adj_HueSaturationUI::OnParamChanged(GUI::Param* param, int value) {
+    auto& record = m_params.ranges[m_current];
+    float* field;
+    float next;
+    if (param == m_hue) {
+        int c = 180 - value;
+        if (c > 360)
+            c %= 360;
+        const auto f = [](double v) { return int(255 * v); };
+        QColor end;
+        if (c <= 60)
+            end = QColor(255, f(c / 60.0), 0);
+        else if (c <= 120)
+            end = QColor(f(1 - (c - 60) / 60.0), 255, 0);
+        else if (c <= 180)
+            end = QColor(0, 255, f((c - 120) / 60.0));
+        else if (c <= 240)
+            end = QColor(0, f(1 - (c - 180) / 60.0), 255);
+        else if (c <= 300)
+            end = QColor(f((c - 240) / 60.0), 0, 255);
+        else
+            end = QColor(255, 0, f(1 - (c - 300) / 60.0));
+        m_saturation->set2Colors(Qt::darkGray, end);
+        field = &record.hue;
+        next = clampUnit(float(double(value) * std::numbers::pi / 180), pi);
+    } else {
+        field = param == m_saturation ? &record.saturation : &record.lightness;
+        next = clampUnit(float(value) / 100, 1);
+    }
+    if (std::fabs(next - *field) <= 1e-6f)
+        return;
+    *field = next;
+    emit DefferedUpdate();
+}
+
+void Adj_HueSaturationUI::OnComboBoxChanged(int index) {
+    m_current = m_mode->itemData(index, Qt::UserRole).toInt();
+    ParamsToUI();
+}
+
+void Adj_HueSaturationUI::OnRangeChanged() {
+    if (m_current == 0)
+        return;
+    for (int j = 0; j < 4; ++j)
+        m_params.ranges[m_current].bounds[j] =
+            float(double(m_range->position()[j] * 2.0f) * std::numbers::pi - std::numbers::pi);
+    emit DefferedUpdate();
+}
+
+void Adj_HueSaturationUI::UpdateColorsImage() const {
+    Adjustment_HueSaturation::Shifts shifts;
+    Adjustment_HueSaturation::Create(m_params, shifts);
+    m_result->setPixmap(hueBar([&shifts](int i) {
+        const auto& [dh, ds, dl] = shifts.entries[i];
+        float h = float(dh / (2 * std::numbers::pi) + float(i) / 1024);
+        if (h > 1)
+            h -= 1;
+        if (h < 0)
+            h += 1;
+        return QColor::fromHslF(std::clamp(h, 0.0f, 1.0f), std::clamp(ds * 0.70710677f + 1, 0.0f, 1.0f),
+                                std::clamp(dl * 0.5f + 0.5f, 0.0f, 1.0f));
+    }));
+}
+
+} // namespace Nirax::Document
