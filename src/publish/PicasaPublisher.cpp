@@ -71,6 +71,11 @@ void PicasaPublisher::login() {
     exchangeRefreshToken();
 }
 
+QUrl PicasaPublisher::withAccessToken(QUrl url) const {
+    url.setQuery("access_token=" + percentEncode(accessToken));
+    return url;
+}
+
 QByteArray PicasaPublisher::tokenBody(const QList<QPair<QByteArray, QString>>& pairs) const {
     QByteArrayList parts;
     for (const auto& [key, value] : pairs)
@@ -100,9 +105,7 @@ void PicasaPublisher::exchangeCode() {
 }
 
 void PicasaPublisher::getUserInfo() {
-    QUrl url = address("userinfo_address", "/oauth2/v1/userinfo");
-    url.setQuery("access_token=" + percentEncode(accessToken));
-    send("GET", url);
+    send("GET", withAccessToken(address("userinfo_address", "/oauth2/v1/userinfo")));
     setState(GettingUserInfo);
 }
 
@@ -197,13 +200,16 @@ void PicasaPublisher::userInfoReply(int status, const QByteArray& body) {
     }
     userId = json.getMemberValue("id");
     user = QStringLiteral("You've signed in as ") + u' ' + utf8(json.getMemberValue("name"));
-    QUrl url(userFeed());
-    url.setQuery("access_token=" + percentEncode(accessToken));
-    send("GET", url);
+    send("GET", withAccessToken(QUrl(userFeed())));
     setState(GettingAlbums);
 }
 
-bool PicasaPublisher::readDocument(const QByteArray& body, QDomDocument& document) {
+bool PicasaPublisher::readDocument(int status, int expected, const QString& failure, const QByteArray& body,
+                                   QDomDocument& document) {
+    if (status != expected) {
+        setError(failure);
+        return false;
+    }
     QString message;
     int line = 0, column = 0;
     // Without namespace processing the service's elements keep their prefixed names, such as "gphoto:id".
@@ -225,19 +231,13 @@ QByteArray PicasaPublisher::albumEntry(const QString& title) const {
 }
 
 void PicasaPublisher::createAlbum(const QString& title, int nextState) {
-    QUrl url(userFeed());
-    url.setQuery("access_token=" + percentEncode(accessToken));
-    send("POST", url, albumEntry(title), {{"Content-Type", "application/atom+xml"}});
+    send("POST", withAccessToken(QUrl(userFeed())), albumEntry(title), {{"Content-Type", "application/atom+xml"}});
     setState(nextState);
 }
 
 void PicasaPublisher::albumsReply(int status, const QByteArray& body) {
-    if (status != 200) {
-        setError(QStringLiteral("Can't get albums"));
-        return;
-    }
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readDocument(status, 200, QStringLiteral("Can't get albums"), body, document))
         return;
     albumList.clear();
     const QDomElement feed = document.documentElement().tagName() == u"feed"
@@ -275,12 +275,8 @@ void PicasaPublisher::albumsReply(int status, const QByteArray& body) {
 }
 
 void PicasaPublisher::defaultAlbumReply(int status, const QByteArray& body) {
-    if (status != 201) {
-        setError(QStringLiteral("Can't create default album"));
-        return;
-    }
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readDocument(status, 201, QStringLiteral("Can't create default album"), body, document))
         return;
     const QDomElement entry = document.documentElement();
     const QString feedAddress = feedOf(entry.firstChildElement("id").text());
@@ -324,12 +320,8 @@ void PicasaPublisher::upload() {
 }
 
 void PicasaPublisher::newAlbumReply(int status, const QByteArray& body) {
-    if (status != 201) {
-        setError(QStringLiteral("Can't create custom album"));
-        return;
-    }
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readDocument(status, 201, QStringLiteral("Can't create custom album"), body, document))
         return;
     const QDomElement entry = document.documentElement();
     const QString feedAddress = feedOf(entry.firstChildElement("id").text());
@@ -355,9 +347,7 @@ void PicasaPublisher::uploadImage(const QString& feed) {
         form.addPart("application/atom+xml", entry.toUtf8());
         form.addPart("image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        QUrl url(feed);
-        url.setQuery("access_token=" + percentEncode(accessToken));
-        followUpload(send("POST", url, body,
+        followUpload(send("POST", withAccessToken(QUrl(feed)), body,
                           {{"Content-Type", Multipart::contentType("related")},
                            {"Content-Length", QByteArray::number(body.size())}}));
         setState(Uploading);
@@ -365,12 +355,8 @@ void PicasaPublisher::uploadImage(const QString& feed) {
 }
 
 void PicasaPublisher::uploadReply(int status, const QByteArray& body) {
-    if (status != 201) {
-        setError(QStringLiteral("Can't upload image"));
-        return;
-    }
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readDocument(status, 201, QStringLiteral("Can't upload image"), body, document))
         return;
     const QDomElement id = document.documentElement().firstChildElement("id");
     if (!id.isNull()) {
