@@ -357,16 +357,22 @@ void DropboxPublisher::sendChunk() {
     });
 }
 
-void DropboxPublisher::chunkReply(int status, const QByteArray& body) {
-    JsonItem json;
+bool DropboxPublisher::readUploadReply(int status, const QByteArray& body, JsonItem& json) {
     if (status != 200 || !parse(json, body)) {
         setError(QStringLiteral("Can't upload image"));
-        return;
+        return false;
     }
     if (json.getMember("error")) {
         setError(QStringLiteral("Uploading Error: %1").arg(json.getMemberValue("error")));
-        return;
+        return false;
     }
+    return true;
+}
+
+void DropboxPublisher::chunkReply(int status, const QByteArray& body) {
+    JsonItem json;
+    if (!readUploadReply(status, body, json))
+        return;
     uploadId = json.getMemberValue("upload_id");
     if (uploadId.isEmpty()) {
         setError(QStringLiteral("Can't upload image"));
@@ -385,14 +391,8 @@ void DropboxPublisher::chunkReply(int status, const QByteArray& body) {
 
 void DropboxPublisher::commitReply(int status, const QByteArray& body) {
     JsonItem json;
-    if (status != 200 || !parse(json, body)) {
-        setError(QStringLiteral("Can't upload image"));
+    if (!readUploadReply(status, body, json))
         return;
-    }
-    if (json.getMember("error")) {
-        setError(QStringLiteral("Uploading Error: %1").arg(json.getMemberValue("error")));
-        return;
-    }
     if (!json.getMember("path")) {
         setError(QStringLiteral("Can't upload image"));
         return;
