@@ -2,6 +2,7 @@
 
 #include "publish/LoginView.h"
 #include "publish/Redirect.h"
+#include "publish/Text.h"
 
 #include <QUrlQuery>
 
@@ -60,7 +61,9 @@ void OAuthPublisher::requestTokenReply(int status, const QByteArray& body) {
         setError(QStringLiteral("Can't get token"));
         return;
     }
-    loadLoginPage(authorizeUrl());
+    QUrl page = authorizePage();
+    page.setQuery("oauth_token=" + percentEncode(token));
+    loadLoginPage(page);
     setState(steps.signingIn);
 }
 
@@ -105,7 +108,7 @@ void OAuthPublisher::signOut() {
     token.clear();
     tokenSecret.clear();
     verifier.clear();
-    forgetAll({"auth_token", "auth_secret", "last_blog"}, {"cookie_domain"});
+    forgetAll(storedSecrets, {"cookie_domain"});
     setState(loginRequired);
 }
 

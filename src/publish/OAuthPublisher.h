@@ -40,7 +40,8 @@ protected:
 
     /// What differs between the services.
     virtual QUrl requestTokenUrl() const = 0;
-    virtual QUrl authorizeUrl() const = 0;
+    /// The authorisation page, to which the request token is added as the query.
+    virtual QUrl authorizePage() const = 0;
     virtual void sendAccessToken() = 0;
     virtual void signedIn() = 0;
     virtual QStringList configurationKeys() const = 0;
@@ -53,6 +54,8 @@ protected:
     SignInStates steps;
     /// Set from a new access token until the next credentials check has been answered.
     bool freshSignIn = false;
+    /// The secrets that signing out forgets.
+    QStringList storedSecrets{QStringLiteral("auth_token"), QStringLiteral("auth_secret")};
 
 private:
     OAuthSigner::Header style;

@@ -14,6 +14,7 @@ QString blogHost(const QString& rawUrl) {
 TumblrPublisher::TumblrPublisher(Context context, QObject* parent)
     : OAuthPublisher(QStringLiteral("Tumblr"), context, OAuthSigner::Header::OAuthPairs,
                      {GettingRequestToken, SigningIn, GettingAccessToken}, parent) {
+    storedSecrets.append(QStringLiteral("last_blog"));
     lastBlog = secret("last_blog");
     setState(GettingUserInfo);
 }
@@ -63,10 +64,8 @@ QUrl TumblrPublisher::requestTokenUrl() const {
     return address("web_address", "/oauth/request_token/");
 }
 
-QUrl TumblrPublisher::authorizeUrl() const {
-    QUrl page = address("web_address", "/oauth/authorize");
-    page.setQuery("oauth_token=" + percentEncode(token));
-    return page;
+QUrl TumblrPublisher::authorizePage() const {
+    return address("web_address", "/oauth/authorize");
 }
 
 void TumblrPublisher::sendAccessToken() {

@@ -37,7 +37,7 @@ public:
 private:
     void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) override;
     QUrl requestTokenUrl() const override;
-    QUrl authorizeUrl() const override;
+    QUrl authorizePage() const override;
     void sendAccessToken() override;
     void signedIn() override;
     QStringList configurationKeys() const override;

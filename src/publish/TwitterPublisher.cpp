@@ -61,10 +61,8 @@ QUrl TwitterPublisher::requestTokenUrl() const {
     return address("api_address", "/oauth/request_token");
 }
 
-QUrl TwitterPublisher::authorizeUrl() const {
-    QUrl page = address("api_address", "/oauth/authenticate");
-    page.setQuery("oauth_token=" + percentEncode(token));
-    return page;
+QUrl TwitterPublisher::authorizePage() const {
+    return address("api_address", "/oauth/authenticate");
 }
 
 void TwitterPublisher::sendAccessToken() {
@@ -178,14 +176,6 @@ void TwitterPublisher::uploadReply(int status, const QByteArray& body) {
                     link = text.replace(QStringLiteral("\\/"), QStringLiteral("/"));
                 }
     setState(Published);
-}
-
-void TwitterPublisher::signOut() {
-    token.clear();
-    tokenSecret.clear();
-    verifier.clear();
-    forgetAll({"auth_token", "auth_secret"}, {"cookie_domain"});
-    setState(LoginRequired);
 }
 
 } // namespace Nirax::Publish

@@ -32,7 +32,6 @@ public:
     void begin() override;
     void login() override;
     void upload() override;
-    void signOut() override;
 
     int charactersReserved() const { return reserved; }
     /// The status text as it is sent: cut to the length left, with "...", never inside a surrogate pair.
@@ -41,7 +40,7 @@ public:
 private:
     void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) override;
     QUrl requestTokenUrl() const override;
-    QUrl authorizeUrl() const override;
+    QUrl authorizePage() const override;
     void sendAccessToken() override;
     void signedIn() override;
     QStringList configurationKeys() const override;
