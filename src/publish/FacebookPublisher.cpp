@@ -437,9 +437,8 @@ void FacebookPublisher::uploadImage(const QString& albumId) {
         form.addField("submit", "Upload");
         form.addFile("source", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        followUpload(
-            send("POST", graph(QString::fromLatin1(percentEncode(albumId)) + "/photos", page.accessToken), body,
-                 {{"Content-Type", Multipart::contentType()}, {"Content-Length", QByteArray::number(body.size())}}));
+        followUpload(send("POST", graph(QString::fromLatin1(percentEncode(albumId)) + "/photos", page.accessToken),
+                          body, Multipart::headers(body)));
         setState(Uploading);
     });
 }

@@ -210,13 +210,7 @@ bool PicasaPublisher::readDocument(int status, int expected, const QString& fail
         setError(failure);
         return false;
     }
-    QString message;
-    int line = 0, column = 0;
-    // Without namespace processing the service's elements keep their prefixed names, such as "gphoto:id".
-    if (document.setContent(QString::fromLatin1(body), false, &message, &line, &column))
-        return true;
-    setError(QStringLiteral("XML Syntax error line %1, column %2:\n").arg(line).arg(column) + message);
-    return false;
+    return readXml(body, document);
 }
 
 QByteArray PicasaPublisher::albumEntry(const QString& title) const {
@@ -347,9 +341,7 @@ void PicasaPublisher::uploadImage(const QString& feed) {
         form.addPart("application/atom+xml", entry.toUtf8());
         form.addPart("image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        followUpload(send("POST", withAccessToken(QUrl(feed)), body,
-                          {{"Content-Type", Multipart::contentType("related")},
-                           {"Content-Length", QByteArray::number(body.size())}}));
+        followUpload(send("POST", withAccessToken(QUrl(feed)), body, Multipart::headers(body, "related")));
         setState(Uploading);
     });
 }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QDomDocument;
 class QNetworkAccessManager;
 class QThread;
 
@@ -162,6 +163,9 @@ protected:
     /// Calls next once the encoding has ended: at once when it has, later on the GUI thread otherwise. Nothing is
     /// called after cancel(); a failed encoding records its error instead.
     void whenEncoded(std::function<void(const QByteArray& bytes)> next);
+    /// Reads a reply as XML, without namespace processing, so that the services' elements keep their prefixed names
+    /// (such as "gphoto:id"); false, with the syntax error set, when it is not well formed.
+    bool readXml(const QByteArray& body, QDomDocument& document);
     /// "Image" when the picture has no title, then "." and the format.
     QString uploadFileName() const;
     void setSizeLimit(QSize size) { limit = size; }

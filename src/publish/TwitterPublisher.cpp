@@ -153,9 +153,8 @@ void TwitterPublisher::upload() {
         form.addField("status", status.toUtf8());
         form.addFile("media[]", uploadFileName(), "application/octet-stream", bytes);
         const QByteArray body = form.body();
-        followUpload(sendSigned(
-            "POST", address("api_address", "/1.1/statuses/update_with_media.json"), {}, false, true, body,
-            {{"Content-Type", Multipart::contentType()}, {"Content-Length", QByteArray::number(body.size())}}));
+        followUpload(sendSigned("POST", address("api_address", "/1.1/statuses/update_with_media.json"), {}, false, true,
+                                body, Multipart::headers(body)));
         setState(Uploading);
     });
 }
