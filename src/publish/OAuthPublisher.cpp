@@ -22,6 +22,13 @@ bool OAuthPublisher::configured() {
     return true;
 }
 
+void OAuthPublisher::login() {
+    if (!configured())
+        return;
+    error.clear();
+    checkStoredToken();
+}
+
 QNetworkReply* OAuthPublisher::sendSigned(const QByteArray& method, const QUrl& url, OAuthSigner::Parameters parameters,
                                           bool withCallback, bool withToken, const QByteArray& body,
                                           QList<QPair<QByteArray, QByteArray>> headers) {

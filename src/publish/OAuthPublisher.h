@@ -20,6 +20,8 @@ public:
     OAuthPublisher(QString service, Context context, OAuthSigner::Header header, SignInStates states,
                    QObject* parent = nullptr);
 
+    /// Checks the configuration, then the stored token.
+    void login() override;
     void signOut() override;
 
 protected:
@@ -44,6 +46,8 @@ protected:
     virtual QUrl authorizePage() const = 0;
     virtual void sendAccessToken() = 0;
     virtual void signedIn() = 0;
+    /// Asks the service whether the stored token still holds; a refusal leads to requestToken().
+    virtual void checkStoredToken() = 0;
     virtual QStringList configurationKeys() const = 0;
 
     /// Reads "oauth_token" and "oauth_token_secret" from a token reply; the token is emptied first.

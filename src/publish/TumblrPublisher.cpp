@@ -48,10 +48,7 @@ void TumblrPublisher::begin() {
     login();
 }
 
-void TumblrPublisher::login() {
-    if (!configured())
-        return;
-    error.clear();
+void TumblrPublisher::checkStoredToken() {
     sendUserInfo(GettingUserInfo);
 }
 

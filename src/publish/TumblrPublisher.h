@@ -29,7 +29,6 @@ public:
 
     StateView view() const override;
     void begin() override;
-    void login() override;
     void upload() override;
 
     QStringList blogs() const { return blogList; }
@@ -40,6 +39,7 @@ private:
     QUrl authorizePage() const override;
     void sendAccessToken() override;
     void signedIn() override;
+    void checkStoredToken() override;
     QStringList configurationKeys() const override;
 
     void sendUserInfo(int nextState);

@@ -49,10 +49,7 @@ void TwitterPublisher::begin() {
     login();
 }
 
-void TwitterPublisher::login() {
-    if (!configured())
-        return;
-    error.clear();
+void TwitterPublisher::checkStoredToken() {
     sendSigned("GET", address("api_address", "/1.1/account/verify_credentials.json"), {}, false, true);
     setState(CheckingCredentials);
 }

@@ -30,7 +30,6 @@ public:
 
     StateView view() const override;
     void begin() override;
-    void login() override;
     void upload() override;
 
     int charactersReserved() const { return reserved; }
@@ -43,6 +42,7 @@ private:
     QUrl authorizePage() const override;
     void sendAccessToken() override;
     void signedIn() override;
+    void checkStoredToken() override;
     QStringList configurationKeys() const override;
 
     void credentialsReply(int status, const QByteArray& body);
