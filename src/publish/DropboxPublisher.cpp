@@ -14,7 +14,6 @@ namespace {
 
 const QStringList configuration{"app_key", "callback", "web_address", "api_address", "content_address"};
 const QStringList secrets{"auth_token"};
-const QByteArray formType = "application/x-www-form-urlencoded";
 const char* folderProperty = "folderPath";
 
 QString nfc(const QString& text) {
@@ -299,7 +298,7 @@ void DropboxPublisher::upload() {
         uploadTarget.prepend(u'/');
     send("POST", address("api_address", "/1/fileops/create_folder"),
          form({{"access_token", percentEncode(token)}, {"root", "dropbox"}, {"path", percentEncode(uploadTarget)}}),
-         {{"Content-Type", formType}});
+         formHeaders());
     setState(CreatingFolder);
 }
 
@@ -384,8 +383,7 @@ void DropboxPublisher::chunkReply(int status, const QByteArray& body) {
         return;
     }
     send("POST", api("content_address", "/1/commit_chunked_upload/dropbox" + uploadTarget),
-         form({{"access_token", percentEncode(token)}, {"upload_id", percentEncode(uploadId)}}),
-         {{"Content-Type", formType}});
+         form({{"access_token", percentEncode(token)}, {"upload_id", percentEncode(uploadId)}}), formHeaders());
     setState(CommittingUpload);
 }
 
@@ -399,7 +397,7 @@ void DropboxPublisher::commitReply(int status, const QByteArray& body) {
     }
     const QString file = nfc(UnescapeUtf8(json.getMemberValue("path")));
     send("POST", api("api_address", "/1/shares/dropbox" + file),
-         form({{"access_token", percentEncode(token)}, {"short_url", "false"}}), {{"Content-Type", formType}});
+         form({{"access_token", percentEncode(token)}, {"short_url", "false"}}), formHeaders());
     setState(GettingShareLink);
 }
 

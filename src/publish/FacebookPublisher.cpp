@@ -422,8 +422,7 @@ void FacebookPublisher::createAlbum(const QString& name) {
     lastPage = page.name;
     // The field names and the privacy value stand as the service has always been sent them.
     send("POST", graph(QString::fromLatin1(percentEncode(page.id)) + "/albums", page.accessToken),
-         "name=" + percentEncode(name) + "&meassage=&privacy={'value':'EVERYONE'}",
-         {{"Content-Type", "application/x-www-form-urlencoded"}});
+         "name=" + percentEncode(name) + "&meassage=&privacy={'value':'EVERYONE'}", formHeaders());
     setState(CreatingAlbum);
 }
 

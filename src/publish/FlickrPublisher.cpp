@@ -78,8 +78,7 @@ void FlickrPublisher::login() {
 }
 
 void FlickrPublisher::restCall(Parameters parameters, int nextState) {
-    send("POST", QUrl(config("rest_address")), GetParamStr(parameters, config("api_secret")),
-         {{"Content-Type", "application/x-www-form-urlencoded"}});
+    send("POST", QUrl(config("rest_address")), GetParamStr(parameters, config("api_secret")), formHeaders());
     setState(nextState);
 }
 

@@ -41,7 +41,7 @@ QNetworkReply* OAuthPublisher::sendSigned(const QByteArray& method, const QUrl& 
 
 void OAuthPublisher::requestToken() {
     tokenSecret.clear();
-    sendSigned("POST", requestTokenUrl(), {}, true, false, {}, {{"Content-Type", "application/x-www-form-urlencoded"}});
+    sendSigned("POST", requestTokenUrl(), {}, true, false, {}, formHeaders());
     setState(steps.requestToken);
 }
 

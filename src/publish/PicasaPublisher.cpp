@@ -16,7 +16,6 @@ namespace {
 const QStringList configuration{"client_id",        "client_secret", "callback",       "auth_address",
                                 "userinfo_address", "data_address",  "photos_address", "scope",
                                 "photo_namespace",  "kind_scheme",   "album_kind",     "photo_kind"};
-const QByteArray formType = "application/x-www-form-urlencoded";
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
@@ -89,7 +88,7 @@ void PicasaPublisher::exchangeRefreshToken() {
                     {"client_secret", config("client_secret")},
                     {"refresh_token", refreshToken},
                     {"grant_type", "refresh_token"}}),
-         {{"Content-Type", formType}});
+         formHeaders());
     setState(RefreshingToken);
 }
 
@@ -100,7 +99,7 @@ void PicasaPublisher::exchangeCode() {
                     {"client_secret", config("client_secret")},
                     {"redirect_uri", config("callback")},
                     {"grant_type", "authorization_code"}}),
-         {{"Content-Type", formType}});
+         formHeaders());
     setState(ExchangingCode);
 }
 

@@ -150,6 +150,10 @@ protected:
     QNetworkReply* send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
                         const QList<QPair<QByteArray, QByteArray>>& headers = {});
     QNetworkReply* current() const { return connection.current(); }
+    /// The header of a url-encoded form body.
+    static QList<QPair<QByteArray, QByteArray>> formHeaders() {
+        return {{"Content-Type", "application/x-www-form-urlencoded"}};
+    }
     /// Every reply that ends; replies that are not current are for the states that expect several.
     virtual void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) = 0;
     /// The login page is about to go to the address.

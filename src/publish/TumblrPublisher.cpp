@@ -68,7 +68,7 @@ QUrl TumblrPublisher::authorizePage() const {
 void TumblrPublisher::sendAccessToken() {
     const QByteArray encoded = percentEncode(verifier);
     sendSigned("POST", address("web_address", "/oauth/access_token"), {{"oauth_verifier", encoded}}, false, true,
-               "oauth_verifier=" + encoded, {{"Content-Type", "application/x-www-form-urlencoded"}});
+               "oauth_verifier=" + encoded, formHeaders());
 }
 
 void TumblrPublisher::signedIn() {
@@ -155,8 +155,7 @@ void TumblrPublisher::upload() {
         postedBlog = blog;
         const QUrl url = address("api_address", "/v2/blog/" + QString::fromLatin1(percentEncode(blog)) + "/post");
         followUpload(sendSigned("POST", url, {{"type", type}, {"caption", captionText}, {"data", data}}, false, true,
-                                "type=" + type + "&caption=" + captionText + "&data=" + data,
-                                {{"Content-Type", "application/x-www-form-urlencoded"}}));
+                                "type=" + type + "&caption=" + captionText + "&data=" + data, formHeaders()));
         setState(Uploading);
     });
 }

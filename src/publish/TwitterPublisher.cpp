@@ -64,7 +64,7 @@ QUrl TwitterPublisher::authorizePage() const {
 
 void TwitterPublisher::sendAccessToken() {
     sendSigned("POST", address("api_address", "/oauth/access_token"), {}, true, true,
-               "oauth_verifier=" + percentEncode(verifier), {{"Content-Type", "application/x-www-form-urlencoded"}});
+               "oauth_verifier=" + percentEncode(verifier), formHeaders());
 }
 
 void TwitterPublisher::signedIn() {
