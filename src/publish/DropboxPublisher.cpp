@@ -179,7 +179,7 @@ void DropboxPublisher::accountReply(int status, const QByteArray& body) {
         setError(QStringLiteral("Can't get account info"));
         return;
     }
-    user = QStringLiteral("You've signed in as ") + u' ' + UnescapeUtf8(json.getMemberValue("display_name"));
+    setSignedInAs(UnescapeUtf8(json.getMemberValue("display_name")));
     // A walk after a new sign-in starts from an empty tree.
     resetTree();
     getFoldersTree("/");

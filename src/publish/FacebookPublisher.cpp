@@ -299,7 +299,7 @@ bool FacebookPublisher::retrieveUsername(const QByteArray& body) {
     if (!parse(json, body) || json.getMemberValue("id").isEmpty())
         return false;
     const QString name = UnescapeUtf8(json.getMemberValue("name"));
-    user = QStringLiteral("You've signed in as ") + u' ' + name;
+    setSignedInAs(name);
     pageList.clear();
     pageList.push_back({name, json.getMemberValue("id"), accessToken, {}});
     return true;

@@ -110,8 +110,7 @@ void FlickrPublisher::tokenCheckReply(const QByteArray& body) {
     }
     const QDomElement account = document.documentElement().firstChildElement("auth").firstChildElement("user");
     if (!account.isNull())
-        user =
-            QStringLiteral("You've signed in as ") + u' ' + QString::fromUtf8(account.attribute("username").toLatin1());
+        setSignedInAs(QString::fromUtf8(account.attribute("username").toLatin1()));
     setState(Writing);
 }
 
@@ -167,7 +166,7 @@ void FlickrPublisher::tokenReply(int status, const QByteArray& body) {
     const QDomElement auth = document.documentElement().firstChildElement("auth");
     token = auth.firstChildElement("token").text();
     if (const QString name = auth.firstChildElement("user").attribute("username"); !name.isEmpty())
-        user = QStringLiteral("You've signed in as ") + u' ' + QString::fromUtf8(name.toLatin1());
+        setSignedInAs(QString::fromUtf8(name.toLatin1()));
     if (!isOk(document) || token.isEmpty()) {
         setError(QStringLiteral("Can't get token"));
         return;

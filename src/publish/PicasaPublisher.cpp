@@ -198,7 +198,7 @@ void PicasaPublisher::userInfoReply(int status, const QByteArray& body) {
         return;
     }
     userId = json.getMemberValue("id");
-    user = QStringLiteral("You've signed in as ") + u' ' + utf8(json.getMemberValue("name"));
+    setSignedInAs(utf8(json.getMemberValue("name")));
     send("GET", withAccessToken(QUrl(userFeed())));
     setState(GettingAlbums);
 }

@@ -193,6 +193,9 @@ protected:
     /// Drops the cookies of the configured domains, as after a sign-in that failed its checks.
     void forgetCookies(const QStringList& cookieDomainSettings);
 
+    /// The user text that names the signed-in account.
+    void setSignedInAs(const QString& name) { user = QStringLiteral("You've signed in as ") + u' ' + name; }
+
     LoginView& loginView() { return page; }
     /// Shows the service's sign-in page; nothing after cancel().
     void loadLoginPage(const QUrl& address);

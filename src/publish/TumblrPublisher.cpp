@@ -113,8 +113,7 @@ void TumblrPublisher::retrieveUserdata(const QByteArray& body) {
     const JsonItem* account = response ? response->getMember("user") : nullptr;
     if (!account)
         return;
-    user = QStringLiteral("You've signed in as ") + u' '
-           + UnescapeUtf8(QString::fromUtf8(account->getMemberValue("name").toLatin1()));
+    setSignedInAs(UnescapeUtf8(QString::fromUtf8(account->getMemberValue("name").toLatin1())));
     const JsonItem* list = account->getMember("blogs");
     for (int i = 0; list && i < list->getItemsNumber(); ++i)
         if (const JsonItem* blog = list->getItem(i))

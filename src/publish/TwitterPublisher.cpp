@@ -97,8 +97,7 @@ void TwitterPublisher::credentialsReply(int status, const QByteArray& body) {
     JsonItem json;
     if (json.Parse(QString::fromLatin1(body)) && json.getMember("name")
         && json.getMember("name")->GetType() == JsonItem::String)
-        user = QStringLiteral("You've signed in as ") + u' '
-               + UnescapeUtf8(QString::fromUtf8(json.getMemberValue("name").toLatin1()));
+        setSignedInAs(UnescapeUtf8(QString::fromUtf8(json.getMemberValue("name").toLatin1())));
     if (plain("last_update").toDate() == QDate::currentDate()) {
         setState(Writing);
         return;
