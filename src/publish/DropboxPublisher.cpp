@@ -14,7 +14,6 @@ namespace {
 
 const QStringList configuration{"app_key", "callback", "web_address", "api_address", "content_address"};
 const QStringList secrets{"auth_token"};
-const QByteArray formType = "application/x-www-form-urlencoded";
 const char* folderProperty = "folderPath";
 
 QString nfc(const QString& text) {
@@ -180,7 +179,7 @@ void DropboxPublisher::accountReply(int status, const QByteArray& body) {
         setError(QStringLiteral("Can't get account info"));
         return;
     }
-    user = QStringLiteral("You've signed in as ") + u' ' + UnescapeUtf8(json.getMemberValue("display_name"));
+    setSignedInAs(UnescapeUtf8(json.getMemberValue("display_name")));
     // A walk after a new sign-in starts from an empty tree.
     resetTree();
     getFoldersTree("/");
@@ -299,7 +298,7 @@ void DropboxPublisher::upload() {
         uploadTarget.prepend(u'/');
     send("POST", address("api_address", "/1/fileops/create_folder"),
          form({{"access_token", percentEncode(token)}, {"root", "dropbox"}, {"path", percentEncode(uploadTarget)}}),
-         {{"Content-Type", formType}});
+         formHeaders());
     setState(CreatingFolder);
 }
 
@@ -357,16 +356,22 @@ void DropboxPublisher::sendChunk() {
     });
 }
 
-void DropboxPublisher::chunkReply(int status, const QByteArray& body) {
-    JsonItem json;
+bool DropboxPublisher::readUploadReply(int status, const QByteArray& body, JsonItem& json) {
     if (status != 200 || !parse(json, body)) {
         setError(QStringLiteral("Can't upload image"));
-        return;
+        return false;
     }
     if (json.getMember("error")) {
         setError(QStringLiteral("Uploading Error: %1").arg(json.getMemberValue("error")));
-        return;
+        return false;
     }
+    return true;
+}
+
+void DropboxPublisher::chunkReply(int status, const QByteArray& body) {
+    JsonItem json;
+    if (!readUploadReply(status, body, json))
+        return;
     uploadId = json.getMemberValue("upload_id");
     if (uploadId.isEmpty()) {
         setError(QStringLiteral("Can't upload image"));
@@ -378,28 +383,21 @@ void DropboxPublisher::chunkReply(int status, const QByteArray& body) {
         return;
     }
     send("POST", api("content_address", "/1/commit_chunked_upload/dropbox" + uploadTarget),
-         form({{"access_token", percentEncode(token)}, {"upload_id", percentEncode(uploadId)}}),
-         {{"Content-Type", formType}});
+         form({{"access_token", percentEncode(token)}, {"upload_id", percentEncode(uploadId)}}), formHeaders());
     setState(CommittingUpload);
 }
 
 void DropboxPublisher::commitReply(int status, const QByteArray& body) {
     JsonItem json;
-    if (status != 200 || !parse(json, body)) {
-        setError(QStringLiteral("Can't upload image"));
+    if (!readUploadReply(status, body, json))
         return;
-    }
-    if (json.getMember("error")) {
-        setError(QStringLiteral("Uploading Error: %1").arg(json.getMemberValue("error")));
-        return;
-    }
     if (!json.getMember("path")) {
         setError(QStringLiteral("Can't upload image"));
         return;
     }
     const QString file = nfc(UnescapeUtf8(json.getMemberValue("path")));
     send("POST", api("api_address", "/1/shares/dropbox" + file),
-         form({{"access_token", percentEncode(token)}, {"short_url", "false"}}), {{"Content-Type", formType}});
+         form({{"access_token", percentEncode(token)}, {"short_url", "false"}}), formHeaders());
     setState(GettingShareLink);
 }
 

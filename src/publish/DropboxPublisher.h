@@ -9,6 +9,8 @@
 
 namespace Nirax::Publish {
 
+class JsonItem;
+
 class DropboxPublisher : public Publisher {
     Q_OBJECT
 
@@ -61,6 +63,8 @@ private:
     void createFolderReply(int status, const QByteArray& body);
     void uploadImage(const QString& folder);
     void sendChunk();
+    /// False, with the error set, unless an upload step's reply is JSON without an error.
+    bool readUploadReply(int status, const QByteArray& body, JsonItem& json);
     void chunkReply(int status, const QByteArray& body);
     void commitReply(int status, const QByteArray& body);
     void shareLinkReply(const QByteArray& body);

@@ -299,7 +299,7 @@ bool FacebookPublisher::retrieveUsername(const QByteArray& body) {
     if (!parse(json, body) || json.getMemberValue("id").isEmpty())
         return false;
     const QString name = UnescapeUtf8(json.getMemberValue("name"));
-    user = QStringLiteral("You've signed in as ") + u' ' + name;
+    setSignedInAs(name);
     pageList.clear();
     pageList.push_back({name, json.getMemberValue("id"), accessToken, {}});
     return true;
@@ -422,8 +422,7 @@ void FacebookPublisher::createAlbum(const QString& name) {
     lastPage = page.name;
     // The field names and the privacy value stand as the service has always been sent them.
     send("POST", graph(QString::fromLatin1(percentEncode(page.id)) + "/albums", page.accessToken),
-         "name=" + percentEncode(name) + "&meassage=&privacy={'value':'EVERYONE'}",
-         {{"Content-Type", "application/x-www-form-urlencoded"}});
+         "name=" + percentEncode(name) + "&meassage=&privacy={'value':'EVERYONE'}", formHeaders());
     setState(CreatingAlbum);
 }
 
@@ -437,9 +436,8 @@ void FacebookPublisher::uploadImage(const QString& albumId) {
         form.addField("submit", "Upload");
         form.addFile("source", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        followUpload(
-            send("POST", graph(QString::fromLatin1(percentEncode(albumId)) + "/photos", page.accessToken), body,
-                 {{"Content-Type", Multipart::contentType()}, {"Content-Length", QByteArray::number(body.size())}}));
+        followUpload(send("POST", graph(QString::fromLatin1(percentEncode(albumId)) + "/photos", page.accessToken),
+                          body, Multipart::headers(body)));
         setState(Uploading);
     });
 }

@@ -16,10 +16,6 @@ namespace {
 const QStringList configuration{"api_key",        "api_secret",    "callback",     "rest_address",
                                 "upload_address", "login_address", "photo_address"};
 
-QString xmlError(const QString& message, int line, int column) {
-    return QStringLiteral("XML Syntax error line %1, column %2:\n").arg(line).arg(column) + message;
-}
-
 bool isOk(const QDomDocument& document) {
     return document.documentElement().tagName() == u"rsp" && document.documentElement().attribute("stat") == u"ok";
 }
@@ -82,22 +78,12 @@ void FlickrPublisher::login() {
 }
 
 void FlickrPublisher::restCall(Parameters parameters, int nextState) {
-    send("POST", QUrl(config("rest_address")), GetParamStr(parameters, config("api_secret")),
-         {{"Content-Type", "application/x-www-form-urlencoded"}});
+    send("POST", QUrl(config("rest_address")), GetParamStr(parameters, config("api_secret")), formHeaders());
     setState(nextState);
 }
 
 void FlickrPublisher::exchangeFrob() {
     restCall({{"method", "flickr.auth.getToken"}, {"api_key", config("api_key")}, {"frob", frob}}, GettingToken);
-}
-
-bool FlickrPublisher::readDocument(const QByteArray& body, QDomDocument& document) {
-    QString message;
-    int line = 0, column = 0;
-    if (document.setContent(QString::fromLatin1(body), false, &message, &line, &column))
-        return true;
-    setError(xmlError(message, line, column));
-    return false;
 }
 
 void FlickrPublisher::replyFinished(QNetworkReply*, bool isCurrent, int status, const QByteArray& body) {
@@ -114,7 +100,7 @@ void FlickrPublisher::replyFinished(QNetworkReply*, bool isCurrent, int status, 
 
 void FlickrPublisher::tokenCheckReply(const QByteArray& body) {
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readXml(body, document))
         return;
     if (!isOk(document)) {
         removeSecret("auth_token");
@@ -124,8 +110,7 @@ void FlickrPublisher::tokenCheckReply(const QByteArray& body) {
     }
     const QDomElement account = document.documentElement().firstChildElement("auth").firstChildElement("user");
     if (!account.isNull())
-        user =
-            QStringLiteral("You've signed in as ") + u' ' + QString::fromUtf8(account.attribute("username").toLatin1());
+        setSignedInAs(QString::fromUtf8(account.attribute("username").toLatin1()));
     setState(Writing);
 }
 
@@ -136,7 +121,7 @@ void FlickrPublisher::frobReply(int status, const QByteArray& body) {
     }
     frob.clear();
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readXml(body, document))
         return;
     frob = document.documentElement().firstChildElement("frob").text();
     if (!isOk(document) || frob.isEmpty()) {
@@ -176,12 +161,12 @@ void FlickrPublisher::tokenReply(int status, const QByteArray& body) {
     }
     token.clear();
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readXml(body, document))
         return;
     const QDomElement auth = document.documentElement().firstChildElement("auth");
     token = auth.firstChildElement("token").text();
     if (const QString name = auth.firstChildElement("user").attribute("username"); !name.isEmpty())
-        user = QStringLiteral("You've signed in as ") + u' ' + QString::fromUtf8(name.toLatin1());
+        setSignedInAs(QString::fromUtf8(name.toLatin1()));
     if (!isOk(document) || token.isEmpty()) {
         setError(QStringLiteral("Can't get token"));
         return;
@@ -208,9 +193,7 @@ void FlickrPublisher::upload() {
         form.addField("api_sig", signature.toLatin1());
         form.addFile("photo", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        followUpload(
-            send("POST", QUrl(config("upload_address")), body,
-                 {{"Content-Type", Multipart::contentType()}, {"Content-Length", QByteArray::number(body.size())}}));
+        followUpload(send("POST", QUrl(config("upload_address")), body, Multipart::headers(body)));
         setState(Uploading);
     });
 }
@@ -222,7 +205,7 @@ void FlickrPublisher::uploadReply(int status, const QByteArray& body) {
     }
     link.clear();
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readXml(body, document))
         return;
     if (!isOk(document)) {
         setError(QStringLiteral("Can't upload image"));

@@ -8,8 +8,6 @@
 #include <QList>
 #include <QPair>
 
-class QDomDocument;
-
 namespace Nirax::Publish {
 
 class FlickrPublisher : public Publisher {
@@ -49,7 +47,6 @@ private:
     void restCall(Parameters parameters, int nextState);
     void exchangeFrob();
     /// The reply's document; false, with the error recorded, when it is not well formed.
-    bool readDocument(const QByteArray& body, QDomDocument& document);
     void tokenCheckReply(const QByteArray& body);
     void frobReply(int status, const QByteArray& body);
     void tokenReply(int status, const QByteArray& body);

@@ -41,6 +41,10 @@ QByteArray Multipart::contentType(const QByteArray& subtype) {
     return "multipart/" + subtype + "; boundary=" + boundary;
 }
 
+QList<QPair<QByteArray, QByteArray>> Multipart::headers(const QByteArray& body, const QByteArray& subtype) {
+    return {{"Content-Type", contentType(subtype)}, {"Content-Length", QByteArray::number(body.size())}};
+}
+
 QByteArray Multipart::quotable(const QString& text) {
     QByteArray line;
     line.reserve(text.size());

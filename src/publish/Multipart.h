@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace Nirax::Publish {
@@ -24,6 +26,9 @@ public:
     QByteArray body() const;
     /// The Content-Type header value: "multipart/", the subtype and the boundary.
     static QByteArray contentType(const QByteArray& subtype = "form-data");
+    /// The headers that send the body: its Content-Type, then its Content-Length.
+    static QList<QPair<QByteArray, QByteArray>> headers(const QByteArray& body,
+                                                        const QByteArray& subtype = "form-data");
 
     /// The text for a quoted header value: quote, CR and LF percent-encoded, and written one byte per character
     /// with "?" for what Latin-1 lacks.

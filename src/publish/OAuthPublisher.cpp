@@ -2,6 +2,7 @@
 
 #include "publish/LoginView.h"
 #include "publish/Redirect.h"
+#include "publish/Text.h"
 
 #include <QUrlQuery>
 
@@ -21,6 +22,13 @@ bool OAuthPublisher::configured() {
     return true;
 }
 
+void OAuthPublisher::login() {
+    if (!configured())
+        return;
+    error.clear();
+    checkStoredToken();
+}
+
 QNetworkReply* OAuthPublisher::sendSigned(const QByteArray& method, const QUrl& url, OAuthSigner::Parameters parameters,
                                           bool withCallback, bool withToken, const QByteArray& body,
                                           QList<QPair<QByteArray, QByteArray>> headers) {
@@ -33,7 +41,7 @@ QNetworkReply* OAuthPublisher::sendSigned(const QByteArray& method, const QUrl& 
 
 void OAuthPublisher::requestToken() {
     tokenSecret.clear();
-    sendSigned("POST", requestTokenUrl(), {}, true, false, {}, {{"Content-Type", "application/x-www-form-urlencoded"}});
+    sendSigned("POST", requestTokenUrl(), {}, true, false, {}, formHeaders());
     setState(steps.requestToken);
 }
 
@@ -60,7 +68,9 @@ void OAuthPublisher::requestTokenReply(int status, const QByteArray& body) {
         setError(QStringLiteral("Can't get token"));
         return;
     }
-    loadLoginPage(authorizeUrl());
+    QUrl page = authorizePage();
+    page.setQuery("oauth_token=" + percentEncode(token));
+    loadLoginPage(page);
     setState(steps.signingIn);
 }
 
@@ -105,7 +115,7 @@ void OAuthPublisher::signOut() {
     token.clear();
     tokenSecret.clear();
     verifier.clear();
-    forgetAll({"auth_token", "auth_secret", "last_blog"}, {"cookie_domain"});
+    forgetAll(storedSecrets, {"cookie_domain"});
     setState(loginRequired);
 }
 

@@ -20,6 +20,8 @@ public:
     OAuthPublisher(QString service, Context context, OAuthSigner::Header header, SignInStates states,
                    QObject* parent = nullptr);
 
+    /// Checks the configuration, then the stored token.
+    void login() override;
     void signOut() override;
 
 protected:
@@ -40,9 +42,12 @@ protected:
 
     /// What differs between the services.
     virtual QUrl requestTokenUrl() const = 0;
-    virtual QUrl authorizeUrl() const = 0;
+    /// The authorisation page, to which the request token is added as the query.
+    virtual QUrl authorizePage() const = 0;
     virtual void sendAccessToken() = 0;
     virtual void signedIn() = 0;
+    /// Asks the service whether the stored token still holds; a refusal leads to requestToken().
+    virtual void checkStoredToken() = 0;
     virtual QStringList configurationKeys() const = 0;
 
     /// Reads "oauth_token" and "oauth_token_secret" from a token reply; the token is emptied first.
@@ -53,6 +58,8 @@ protected:
     SignInStates steps;
     /// Set from a new access token until the next credentials check has been answered.
     bool freshSignIn = false;
+    /// The secrets that signing out forgets.
+    QStringList storedSecrets{QStringLiteral("auth_token"), QStringLiteral("auth_secret")};
 
 private:
     OAuthSigner::Header style;

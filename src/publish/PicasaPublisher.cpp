@@ -16,7 +16,6 @@ namespace {
 const QStringList configuration{"client_id",        "client_secret", "callback",       "auth_address",
                                 "userinfo_address", "data_address",  "photos_address", "scope",
                                 "photo_namespace",  "kind_scheme",   "album_kind",     "photo_kind"};
-const QByteArray formType = "application/x-www-form-urlencoded";
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
@@ -71,6 +70,11 @@ void PicasaPublisher::login() {
     exchangeRefreshToken();
 }
 
+QUrl PicasaPublisher::withAccessToken(QUrl url) const {
+    url.setQuery("access_token=" + percentEncode(accessToken));
+    return url;
+}
+
 QByteArray PicasaPublisher::tokenBody(const QList<QPair<QByteArray, QString>>& pairs) const {
     QByteArrayList parts;
     for (const auto& [key, value] : pairs)
@@ -84,7 +88,7 @@ void PicasaPublisher::exchangeRefreshToken() {
                     {"client_secret", config("client_secret")},
                     {"refresh_token", refreshToken},
                     {"grant_type", "refresh_token"}}),
-         {{"Content-Type", formType}});
+         formHeaders());
     setState(RefreshingToken);
 }
 
@@ -95,14 +99,12 @@ void PicasaPublisher::exchangeCode() {
                     {"client_secret", config("client_secret")},
                     {"redirect_uri", config("callback")},
                     {"grant_type", "authorization_code"}}),
-         {{"Content-Type", formType}});
+         formHeaders());
     setState(ExchangingCode);
 }
 
 void PicasaPublisher::getUserInfo() {
-    QUrl url = address("userinfo_address", "/oauth2/v1/userinfo");
-    url.setQuery("access_token=" + percentEncode(accessToken));
-    send("GET", url);
+    send("GET", withAccessToken(address("userinfo_address", "/oauth2/v1/userinfo")));
     setState(GettingUserInfo);
 }
 
@@ -196,21 +198,18 @@ void PicasaPublisher::userInfoReply(int status, const QByteArray& body) {
         return;
     }
     userId = json.getMemberValue("id");
-    user = QStringLiteral("You've signed in as ") + u' ' + utf8(json.getMemberValue("name"));
-    QUrl url(userFeed());
-    url.setQuery("access_token=" + percentEncode(accessToken));
-    send("GET", url);
+    setSignedInAs(utf8(json.getMemberValue("name")));
+    send("GET", withAccessToken(QUrl(userFeed())));
     setState(GettingAlbums);
 }
 
-bool PicasaPublisher::readDocument(const QByteArray& body, QDomDocument& document) {
-    QString message;
-    int line = 0, column = 0;
-    // Without namespace processing the service's elements keep their prefixed names, such as "gphoto:id".
-    if (document.setContent(QString::fromLatin1(body), false, &message, &line, &column))
-        return true;
-    setError(QStringLiteral("XML Syntax error line %1, column %2:\n").arg(line).arg(column) + message);
-    return false;
+bool PicasaPublisher::readDocument(int status, int expected, const QString& failure, const QByteArray& body,
+                                   QDomDocument& document) {
+    if (status != expected) {
+        setError(failure);
+        return false;
+    }
+    return readXml(body, document);
 }
 
 QByteArray PicasaPublisher::albumEntry(const QString& title) const {
@@ -225,19 +224,13 @@ QByteArray PicasaPublisher::albumEntry(const QString& title) const {
 }
 
 void PicasaPublisher::createAlbum(const QString& title, int nextState) {
-    QUrl url(userFeed());
-    url.setQuery("access_token=" + percentEncode(accessToken));
-    send("POST", url, albumEntry(title), {{"Content-Type", "application/atom+xml"}});
+    send("POST", withAccessToken(QUrl(userFeed())), albumEntry(title), {{"Content-Type", "application/atom+xml"}});
     setState(nextState);
 }
 
 void PicasaPublisher::albumsReply(int status, const QByteArray& body) {
-    if (status != 200) {
-        setError(QStringLiteral("Can't get albums"));
-        return;
-    }
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readDocument(status, 200, QStringLiteral("Can't get albums"), body, document))
         return;
     albumList.clear();
     const QDomElement feed = document.documentElement().tagName() == u"feed"
@@ -275,12 +268,8 @@ void PicasaPublisher::albumsReply(int status, const QByteArray& body) {
 }
 
 void PicasaPublisher::defaultAlbumReply(int status, const QByteArray& body) {
-    if (status != 201) {
-        setError(QStringLiteral("Can't create default album"));
-        return;
-    }
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readDocument(status, 201, QStringLiteral("Can't create default album"), body, document))
         return;
     const QDomElement entry = document.documentElement();
     const QString feedAddress = feedOf(entry.firstChildElement("id").text());
@@ -324,12 +313,8 @@ void PicasaPublisher::upload() {
 }
 
 void PicasaPublisher::newAlbumReply(int status, const QByteArray& body) {
-    if (status != 201) {
-        setError(QStringLiteral("Can't create custom album"));
-        return;
-    }
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readDocument(status, 201, QStringLiteral("Can't create custom album"), body, document))
         return;
     const QDomElement entry = document.documentElement();
     const QString feedAddress = feedOf(entry.firstChildElement("id").text());
@@ -355,22 +340,14 @@ void PicasaPublisher::uploadImage(const QString& feed) {
         form.addPart("application/atom+xml", entry.toUtf8());
         form.addPart("image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        QUrl url(feed);
-        url.setQuery("access_token=" + percentEncode(accessToken));
-        followUpload(send("POST", url, body,
-                          {{"Content-Type", Multipart::contentType("related")},
-                           {"Content-Length", QByteArray::number(body.size())}}));
+        followUpload(send("POST", withAccessToken(QUrl(feed)), body, Multipart::headers(body, "related")));
         setState(Uploading);
     });
 }
 
 void PicasaPublisher::uploadReply(int status, const QByteArray& body) {
-    if (status != 201) {
-        setError(QStringLiteral("Can't upload image"));
-        return;
-    }
     QDomDocument document;
-    if (!readDocument(body, document))
+    if (!readDocument(status, 201, QStringLiteral("Can't upload image"), body, document))
         return;
     const QDomElement id = document.documentElement().firstChildElement("id");
     if (!id.isNull()) {

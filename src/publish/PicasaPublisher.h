@@ -53,7 +53,10 @@ private:
     void getUserInfo();
     void createAlbum(const QString& title, int nextState);
     void uploadImage(const QString& feed);
-    bool readDocument(const QByteArray& body, QDomDocument& document);
+    /// False, with the error set, unless the reply has the expected status and holds well-formed XML.
+    bool readDocument(int status, int expected, const QString& failure, const QByteArray& body, QDomDocument& document);
+    /// The address with the access token as its query.
+    QUrl withAccessToken(QUrl url) const;
     QByteArray albumEntry(const QString& title) const;
     QByteArray tokenBody(const QList<QPair<QByteArray, QString>>& pairs) const;
     QString userFeed() const;

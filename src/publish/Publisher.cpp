@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtXml/QDomDocument>
 
 #include <cstring>
 
@@ -235,6 +236,15 @@ void Publisher::whenEncoded(std::function<void(const QByteArray&)> next) {
         return;
     }
     next(encoding->bytes);
+}
+
+bool Publisher::readXml(const QByteArray& body, QDomDocument& document) {
+    QString message;
+    int line = 0, column = 0;
+    if (document.setContent(QString::fromLatin1(body), false, &message, &line, &column))
+        return true;
+    setError(QStringLiteral("XML Syntax error line %1, column %2:\n").arg(line).arg(column) + message);
+    return false;
 }
 
 QString Publisher::uploadFileName() const {

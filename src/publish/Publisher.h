@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QDomDocument;
 class QNetworkAccessManager;
 class QThread;
 
@@ -149,6 +150,10 @@ protected:
     QNetworkReply* send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
                         const QList<QPair<QByteArray, QByteArray>>& headers = {});
     QNetworkReply* current() const { return connection.current(); }
+    /// The header of a url-encoded form body.
+    static QList<QPair<QByteArray, QByteArray>> formHeaders() {
+        return {{"Content-Type", "application/x-www-form-urlencoded"}};
+    }
     /// Every reply that ends; replies that are not current are for the states that expect several.
     virtual void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) = 0;
     /// The login page is about to go to the address.
@@ -162,6 +167,9 @@ protected:
     /// Calls next once the encoding has ended: at once when it has, later on the GUI thread otherwise. Nothing is
     /// called after cancel(); a failed encoding records its error instead.
     void whenEncoded(std::function<void(const QByteArray& bytes)> next);
+    /// Reads a reply as XML, without namespace processing, so that the services' elements keep their prefixed names
+    /// (such as "gphoto:id"); false, with the syntax error set, when it is not well formed.
+    bool readXml(const QByteArray& body, QDomDocument& document);
     /// "Image" when the picture has no title, then "." and the format.
     QString uploadFileName() const;
     void setSizeLimit(QSize size) { limit = size; }
@@ -184,6 +192,9 @@ protected:
     void forgetAll(const QStringList& secretKeys, const QStringList& cookieDomainSettings);
     /// Drops the cookies of the configured domains, as after a sign-in that failed its checks.
     void forgetCookies(const QStringList& cookieDomainSettings);
+
+    /// The user text that names the signed-in account.
+    void setSignedInAs(const QString& name) { user = QStringLiteral("You've signed in as ") + u' ' + name; }
 
     LoginView& loginView() { return page; }
     /// Shows the service's sign-in page; nothing after cancel().

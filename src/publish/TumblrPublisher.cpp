@@ -14,6 +14,7 @@ QString blogHost(const QString& rawUrl) {
 TumblrPublisher::TumblrPublisher(Context context, QObject* parent)
     : OAuthPublisher(QStringLiteral("Tumblr"), context, OAuthSigner::Header::OAuthPairs,
                      {GettingRequestToken, SigningIn, GettingAccessToken}, parent) {
+    storedSecrets.append(QStringLiteral("last_blog"));
     lastBlog = secret("last_blog");
     setState(GettingUserInfo);
 }
@@ -47,10 +48,7 @@ void TumblrPublisher::begin() {
     login();
 }
 
-void TumblrPublisher::login() {
-    if (!configured())
-        return;
-    error.clear();
+void TumblrPublisher::checkStoredToken() {
     sendUserInfo(GettingUserInfo);
 }
 
@@ -63,16 +61,14 @@ QUrl TumblrPublisher::requestTokenUrl() const {
     return address("web_address", "/oauth/request_token/");
 }
 
-QUrl TumblrPublisher::authorizeUrl() const {
-    QUrl page = address("web_address", "/oauth/authorize");
-    page.setQuery("oauth_token=" + percentEncode(token));
-    return page;
+QUrl TumblrPublisher::authorizePage() const {
+    return address("web_address", "/oauth/authorize");
 }
 
 void TumblrPublisher::sendAccessToken() {
     const QByteArray encoded = percentEncode(verifier);
     sendSigned("POST", address("web_address", "/oauth/access_token"), {{"oauth_verifier", encoded}}, false, true,
-               "oauth_verifier=" + encoded, {{"Content-Type", "application/x-www-form-urlencoded"}});
+               "oauth_verifier=" + encoded, formHeaders());
 }
 
 void TumblrPublisher::signedIn() {
@@ -117,8 +113,7 @@ void TumblrPublisher::retrieveUserdata(const QByteArray& body) {
     const JsonItem* account = response ? response->getMember("user") : nullptr;
     if (!account)
         return;
-    user = QStringLiteral("You've signed in as ") + u' '
-           + UnescapeUtf8(QString::fromUtf8(account->getMemberValue("name").toLatin1()));
+    setSignedInAs(UnescapeUtf8(QString::fromUtf8(account->getMemberValue("name").toLatin1())));
     const JsonItem* list = account->getMember("blogs");
     for (int i = 0; list && i < list->getItemsNumber(); ++i)
         if (const JsonItem* blog = list->getItem(i))
@@ -159,8 +154,7 @@ void TumblrPublisher::upload() {
         postedBlog = blog;
         const QUrl url = address("api_address", "/v2/blog/" + QString::fromLatin1(percentEncode(blog)) + "/post");
         followUpload(sendSigned("POST", url, {{"type", type}, {"caption", captionText}, {"data", data}}, false, true,
-                                "type=" + type + "&caption=" + captionText + "&data=" + data,
-                                {{"Content-Type", "application/x-www-form-urlencoded"}}));
+                                "type=" + type + "&caption=" + captionText + "&data=" + data, formHeaders()));
         setState(Uploading);
     });
 }

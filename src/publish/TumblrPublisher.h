@@ -29,7 +29,6 @@ public:
 
     StateView view() const override;
     void begin() override;
-    void login() override;
     void upload() override;
 
     QStringList blogs() const { return blogList; }
@@ -37,9 +36,10 @@ public:
 private:
     void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) override;
     QUrl requestTokenUrl() const override;
-    QUrl authorizeUrl() const override;
+    QUrl authorizePage() const override;
     void sendAccessToken() override;
     void signedIn() override;
+    void checkStoredToken() override;
     QStringList configurationKeys() const override;
 
     void sendUserInfo(int nextState);

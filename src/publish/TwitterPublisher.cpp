@@ -49,10 +49,7 @@ void TwitterPublisher::begin() {
     login();
 }
 
-void TwitterPublisher::login() {
-    if (!configured())
-        return;
-    error.clear();
+void TwitterPublisher::checkStoredToken() {
     sendSigned("GET", address("api_address", "/1.1/account/verify_credentials.json"), {}, false, true);
     setState(CheckingCredentials);
 }
@@ -61,15 +58,13 @@ QUrl TwitterPublisher::requestTokenUrl() const {
     return address("api_address", "/oauth/request_token");
 }
 
-QUrl TwitterPublisher::authorizeUrl() const {
-    QUrl page = address("api_address", "/oauth/authenticate");
-    page.setQuery("oauth_token=" + percentEncode(token));
-    return page;
+QUrl TwitterPublisher::authorizePage() const {
+    return address("api_address", "/oauth/authenticate");
 }
 
 void TwitterPublisher::sendAccessToken() {
     sendSigned("POST", address("api_address", "/oauth/access_token"), {}, true, true,
-               "oauth_verifier=" + percentEncode(verifier), {{"Content-Type", "application/x-www-form-urlencoded"}});
+               "oauth_verifier=" + percentEncode(verifier), formHeaders());
 }
 
 void TwitterPublisher::signedIn() {
@@ -102,8 +97,7 @@ void TwitterPublisher::credentialsReply(int status, const QByteArray& body) {
     JsonItem json;
     if (json.Parse(QString::fromLatin1(body)) && json.getMember("name")
         && json.getMember("name")->GetType() == JsonItem::String)
-        user = QStringLiteral("You've signed in as ") + u' '
-               + UnescapeUtf8(QString::fromUtf8(json.getMemberValue("name").toLatin1()));
+        setSignedInAs(UnescapeUtf8(QString::fromUtf8(json.getMemberValue("name").toLatin1())));
     if (plain("last_update").toDate() == QDate::currentDate()) {
         setState(Writing);
         return;
@@ -155,9 +149,8 @@ void TwitterPublisher::upload() {
         form.addField("status", status.toUtf8());
         form.addFile("media[]", uploadFileName(), "application/octet-stream", bytes);
         const QByteArray body = form.body();
-        followUpload(sendSigned(
-            "POST", address("api_address", "/1.1/statuses/update_with_media.json"), {}, false, true, body,
-            {{"Content-Type", Multipart::contentType()}, {"Content-Length", QByteArray::number(body.size())}}));
+        followUpload(sendSigned("POST", address("api_address", "/1.1/statuses/update_with_media.json"), {}, false, true,
+                                body, Multipart::headers(body)));
         setState(Uploading);
     });
 }
@@ -178,14 +171,6 @@ void TwitterPublisher::uploadReply(int status, const QByteArray& body) {
                     link = text.replace(QStringLiteral("\\/"), QStringLiteral("/"));
                 }
     setState(Published);
-}
-
-void TwitterPublisher::signOut() {
-    token.clear();
-    tokenSecret.clear();
-    verifier.clear();
-    forgetAll({"auth_token", "auth_secret"}, {"cookie_domain"});
-    setState(LoginRequired);
 }
 
 } // namespace Nirax::Publish

@@ -30,9 +30,7 @@ public:
 
     StateView view() const override;
     void begin() override;
-    void login() override;
     void upload() override;
-    void signOut() override;
 
     int charactersReserved() const { return reserved; }
     /// The status text as it is sent: cut to the length left, with "...", never inside a surrogate pair.
@@ -41,9 +39,10 @@ public:
 private:
     void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) override;
     QUrl requestTokenUrl() const override;
-    QUrl authorizeUrl() const override;
+    QUrl authorizePage() const override;
     void sendAccessToken() override;
     void signedIn() override;
+    void checkStoredToken() override;
     QStringList configurationKeys() const override;
 
     void credentialsReply(int status, const QByteArray& body);
