@@ -72,15 +72,6 @@ void Adjustment_Invert::Apply(const PixelPlane& source, PixelPlane& destination,
 
 // Threshold
 
-void Adjustment_Threshold::swap(Adjustment_Threshold& other) {
-    Adjustment::swap(other);
-    std::swap(m_params, other.m_params);
-}
-
-bool Adjustment_Threshold::IsEqualParameters(const Adjustment* other) const {
-    return m_params == static_cast<const Adjustment_Threshold*>(other)->m_params;
-}
-
 void Adjustment_Threshold::MakeOriginDataFormat(ChannelSet& channels, ChannelType&, ProfilePtr& profile) const {
     if (channels.filter(ChannelFilter::Color).colorSpace() == ColorSpace::CMYK)
         channels = ChannelSet::standardChannels(ColorSpace::RGB, channels.hasChannel(Channel::Alpha));
@@ -187,16 +178,6 @@ void Adjustment_Threshold::Apply(const PixelPlane& source, PixelPlane& destinati
 
 // Brightness and contrast
 
-void Adjustment_BrightnessContrast::swap(Adjustment_BrightnessContrast& other) {
-    Adjustment::swap(other);
-    std::swap(m_params, other.m_params);
-}
-
-bool Adjustment_BrightnessContrast::IsEqualParameters(const Adjustment* other) const {
-    const sParams& theirs = static_cast<const Adjustment_BrightnessContrast*>(other)->m_params;
-    return m_params.brightness == theirs.brightness && m_params.contrast == theirs.contrast;
-}
-
 void Adjustment_BrightnessContrast::MakeOriginDataFormat(ChannelSet& channels, ChannelType&,
                                                          ProfilePtr& profile) const {
     RequestRGB(channels, profile);
@@ -281,15 +262,6 @@ void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& 
 }
 
 // Posterize
-
-void Adjustment_Posterize::swap(Adjustment_Posterize& other) {
-    Adjustment::swap(other);
-    std::swap(m_params, other.m_params);
-}
-
-bool Adjustment_Posterize::IsEqualParameters(const Adjustment* other) const {
-    return m_params == static_cast<const Adjustment_Posterize*>(other)->m_params;
-}
 
 void Adjustment_Posterize::MakeOriginDataFormat(ChannelSet& channels, ChannelType&, ProfilePtr& profile) const {
     RequestRGB(channels, profile);
