@@ -285,13 +285,14 @@ T quantise(T q, int step) {
 
 /// One neighbourhood pass over `rect` of the channel. Pixels on the rectangle's border only serve as neighbours.
 /// Tiles are visited row by row and each tile's part row by row, writing as it goes, so a pixel sees the new values
-/// of the pixels visited before it; the walk runs on a copy of the rectangle that takes each write at once.
+/// of the pixels visited before it; the walk runs on a copy of the rectangle, held in `samples`, that takes each write
+/// at once.
 template <class T>
-void smoothSpecks(DataChannel& channel, const IRect& rect) {
+void smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& samples) {
     const int width = rect.width(), height = rect.height();
     if (width < 3 || height < 3)
         return;
-    std::vector<T> samples(std::size_t(width) * height);
+    samples.resize(std::size_t(width) * height);
     getData(channel, rect, samples.data(), std::ptrdiff_t(width) * sizeof(T));
     const auto at = [&](int x, int y) -> T& { return samples[std::size_t(y - rect.top) * width + (x - rect.left)]; };
     const IRect inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
@@ -320,6 +321,7 @@ void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destinati
     Detail::dispatchSampleType(destination.channelType(), [&]<class T>() {
         copyAlpha(source, destination, dirty);
         const IRegion area = dirty.TotalDirty();
+        std::vector<T> samples; // the passes' copy of a rectangle, kept from one to the next
         for (Channel channel : dirty.channels().filter(ChannelFilter::Color)) {
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (!pair)
@@ -335,7 +337,7 @@ void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destinati
             for (int pass = 0; pass < passes; ++pass)
                 for (const IRect& rect : area) {
                     const IRect grown{rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
-                    smoothSpecks<T>(*pair.to, grown & source.rect());
+                    smoothSpecks<T>(*pair.to, grown & source.rect(), samples);
                     if (stopRequested(progress))
                         return;
                 }
