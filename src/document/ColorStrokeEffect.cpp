@@ -77,13 +77,15 @@ void DoStroke(const IRegion& dirty, IRect& area, const DataChannel& alpha, Pixel
         if (!field.compute(alpha, read, settings, stop, buffers))
             return false;
         T* samples = field.samples();
+        const float* distances = field.distances();
+        const std::uint8_t* mask = field.mask();
         const int width = field.width();
         for (int y = block.top; y < block.bottom; ++y) {
             if (Detail::stopped(stop))
                 return false;
             const std::size_t row = std::size_t(y - read.top) * std::size_t(width) - std::size_t(read.left);
             for (int x = block.left; x < block.right; ++x) {
-                const float c = strokeCoverage(field.distances()[row + x], field.mask()[row + x], level);
+                const float c = strokeCoverage(distances[row + x], mask[row + x], level);
                 samples[row + x] = std::is_floating_point_v<T> ? T(c) : T(c * full);
             }
         }
@@ -130,27 +132,6 @@ T strokeAlpha(T alpha, T coverage, float opacity) {
         return T(std::min(value / s, full));
 }
 
-template <class T>
-void moveAlpha(DataChannel& alpha, const DataChannel& coverage, const IRegion& region, float opacity) {
-    std::array<T, tileSide * tileSide> a, m;
-    for (const IRect& rect : region)
-        for (const TilePiece& piece : TileRange(rect & alpha.rect() & coverage.rect())) {
-            const int index = alpha.tileIndex(piece.tile);
-            T va{}, vm{};
-            if (piece.isWholeTile() && alpha.isTileMonotone(index, &va) && coverage.isTileMonotone(index, &vm)) {
-                const T value = strokeAlpha(va, vm, opacity);
-                alpha.tileFill(index, &value);
-                continue;
-            }
-            const std::ptrdiff_t stride = piece.rect.width() * std::ptrdiff_t(sizeof(T));
-            getData(alpha, piece.rect, a.data(), stride);
-            getData(coverage, piece.rect, m.data(), stride);
-            for (std::size_t i = 0, n = std::size_t(piece.rect.area()); i < n; ++i)
-                a[i] = strokeAlpha(a[i], m[i], opacity);
-            setData(alpha, piece.rect, a.data(), stride);
-        }
-}
-
 } // namespace
 
 void ColorStroke::EvalLayerDirty(const IRect& bounds, const ChannelSet& channels, ChannelsDirty& dirty) const {
@@ -183,7 +164,10 @@ void ColorStroke::StrokeCombiner::Apply(PixelPlane& destination, const IRegion& 
     const ChannelType common = destination.channelType(Channel::None);
     if (common != alpha->type())
         return;
-    Detail::withEffectType(common, [&]<class T>(T) { moveAlpha<T>(*alpha, *coverage, region, OpacityCoeff()); });
+    Detail::withEffectType(common, [&]<class T>(T) {
+        Detail::combineInPlace<T>(*alpha, *coverage, region & coverage->rect(),
+                                  [opacity = OpacityCoeff()](T a, T m) { return strokeAlpha(a, m, opacity); });
+    });
 }
 
 } // namespace Nirax::Document

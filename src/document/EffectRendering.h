@@ -5,8 +5,11 @@
 
 #include "datastorage/color/ColorExchange.h"
 #include "datastorage/planes/PixelPlane.h"
+#include "datastorage/tiles/TileGrid.h"
+#include "datastorage/transfer/Transfer.h"
 #include "document/BufferMgr.h"
 
+#include <array>
 #include <atomic>
 
 namespace Nirax::Document::Detail {
@@ -130,6 +133,31 @@ bool withEffectType(DataStorage::ChannelType type, Render render) {
     case DataStorage::ChannelType::Float: render(0.0f); return true;
     default: return false;
     }
+}
+
+/// Writes combine(a, b) over `a` for every sample of `region` inside `a`, `b` lying on the same tile grid; a whole
+/// tile that is one value in both channels is filled at once.
+template <class T, class Combine>
+void combineInPlace(DataStorage::DataChannel& a, const DataStorage::DataChannel& b, const IRegion& region,
+                    Combine combine) {
+    using namespace DataStorage;
+    std::array<T, tileSamples> first, second;
+    for (const IRect& rect : region)
+        for (const TilePiece& piece : TileRange(rect & a.rect())) {
+            const int index = a.tileIndex(piece.tile);
+            T va{}, vb{};
+            if (piece.isWholeTile() && a.isTileMonotone(index, &va) && b.isTileMonotone(index, &vb)) {
+                const T value = combine(va, vb);
+                a.tileFill(index, &value);
+                continue;
+            }
+            const std::ptrdiff_t stride = piece.rect.width() * std::ptrdiff_t(sizeof(T));
+            getData(a, piece.rect, first.data(), stride);
+            getData(b, piece.rect, second.data(), stride);
+            for (std::size_t i = 0, n = std::size_t(piece.rect.area()); i < n; ++i)
+                first[i] = combine(first[i], second[i]);
+            setData(a, piece.rect, first.data(), stride);
+        }
 }
 
 } // namespace Nirax::Document::Detail

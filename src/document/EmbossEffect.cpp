@@ -166,15 +166,16 @@ bool reliefBlock(const DataChannel& alpha, const IRegion& share, const EmbossLev
     T* highlights = field.samples();
     const int width = field.width();
     for (const IRect& rect : share)
-        for (int y = rect.top; y < rect.bottom; ++y)
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            if (Detail::stopped(stop))
+                return false;
             for (int x = rect.left; x < rect.right; ++x) {
-                if (Detail::stopped(stop))
-                    return false;
                 const std::size_t i = std::size_t(y - read.top) * std::size_t(width) + std::size_t(x - read.left);
                 const auto [hl, sh] = shade(distances[i], mask[i], gx[i], gy[i], level);
                 highlights[i] = amount<T>(hl);
                 shadows[i] = amount<T>(sh);
             }
+        }
     DataChannel* hlChannel = scratch.channelReadWrite(Channel::A);
     DataChannel* shChannel = scratch.channelReadWrite(Channel::B);
     const std::ptrdiff_t stride = std::ptrdiff_t(width) * std::ptrdiff_t(sizeof(T));

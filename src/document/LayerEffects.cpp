@@ -50,99 +50,32 @@ constexpr LayerEffectType effectTypes[] = {
 
 // ---- records
 
-ShadowParams::ShadowParams() : combiner(newCombiner()) {}
-ShadowParams::ShadowParams(const ShadowParams& other)
-    : combiner(Detail::copyOf(other.combiner)), color(other.color), distance(other.distance), angle(other.angle),
-      spread(other.spread), size(other.size) {}
-bool ShadowParams::operator==(const ShadowParams& other) const {
-    return combiner == other.combiner && color.IsEqual(other.color) && distance == other.distance
-           && angle == other.angle && spread == other.spread && size == other.size;
-}
-bool ShadowParams::IsEqualParameters(const ShadowParams& other) const {
-    return Detail::sameCombiners(combiner, other.combiner) && color.IsEqual(other.color) && distance == other.distance
-           && angle == other.angle && spread == other.spread && size == other.size;
-}
+ShadowParams::ShadowParams() : EffectParams(newCombiner()) {}
 void ShadowParams::Rescale(float factor, ShadowParams& params) {
     params.distance = Detail::rescaled(params.distance, factor, 0, 300);
     params.size = Detail::rescaled(params.size, factor, 0, 300);
 }
 
-SatinParams::SatinParams() : combiner(newCombiner()) {}
-SatinParams::SatinParams(const SatinParams& other)
-    : combiner(Detail::copyOf(other.combiner)), color(other.color), distance(other.distance), angle(other.angle),
-      size(other.size), invert(other.invert) {}
-bool SatinParams::operator==(const SatinParams& other) const {
-    return combiner == other.combiner && color.IsEqual(other.color) && distance == other.distance
-           && angle == other.angle && size == other.size && invert == other.invert;
-}
-bool SatinParams::IsEqualParameters(const SatinParams& other) const {
-    return Detail::sameCombiners(combiner, other.combiner) && color.IsEqual(other.color) && distance == other.distance
-           && angle == other.angle && size == other.size && invert == other.invert;
-}
+SatinParams::SatinParams() : EffectParams(newCombiner()) {}
 void SatinParams::Rescale(float factor, SatinParams& params) {
     params.distance = Detail::rescaled(params.distance, factor, 0, 300);
     params.size = Detail::rescaled(params.size, factor, 0, 300);
 }
 
-GlowParams::GlowParams() : combiner(newCombiner()), color(red) {}
-GlowParams::GlowParams(const GlowParams& other)
-    : combiner(Detail::copyOf(other.combiner)), color(other.color), spread(other.spread), range(other.range),
-      size(other.size) {}
-bool GlowParams::operator==(const GlowParams& other) const {
-    return combiner == other.combiner && color.IsEqual(other.color) && spread == other.spread && range == other.range
-           && size == other.size;
-}
-bool GlowParams::IsEqualParameters(const GlowParams& other) const {
-    return Detail::sameCombiners(combiner, other.combiner) && color.IsEqual(other.color) && spread == other.spread
-           && range == other.range && size == other.size;
-}
+GlowParams::GlowParams() : EffectParams(newCombiner()), color(red) {}
 void GlowParams::Rescale(float factor, GlowParams& params) {
     params.size = Detail::rescaled(params.size, factor, 1, 300);
 }
 
-OverlayParams::OverlayParams() : combiner(newCombiner()), color(red) {}
-OverlayParams::OverlayParams(const OverlayParams& other)
-    : combiner(Detail::copyOf(other.combiner)), color(other.color) {}
-bool OverlayParams::operator==(const OverlayParams& other) const {
-    return combiner == other.combiner && color.IsEqual(other.color);
-}
-bool OverlayParams::IsEqualParameters(const OverlayParams& other) const {
-    return Detail::sameCombiners(combiner, other.combiner) && color.IsEqual(other.color);
-}
+OverlayParams::OverlayParams() : EffectParams(newCombiner()), color(red) {}
 
-StrokeParams::StrokeParams() : combiner(makeShared<ColorStroke::StrokeCombiner>()) {}
-StrokeParams::StrokeParams(const StrokeParams& other)
-    : combiner(Detail::copyOf(other.combiner)), color(other.color), size(other.size), reserved(other.reserved),
-      smooth(other.smooth), border(other.border), position(other.position) {}
-bool StrokeParams::operator==(const StrokeParams& other) const {
-    return combiner == other.combiner && IsEqualParameters(other);
-}
-bool StrokeParams::IsEqualParameters(const StrokeParams& other) const {
-    return Detail::sameCombiners(combiner, other.combiner) && color.IsEqual(other.color) && size == other.size
-           && reserved == other.reserved && smooth == other.smooth && border == other.border
-           && position == other.position;
-}
+StrokeParams::StrokeParams() : EffectParams(makeShared<ColorStroke::StrokeCombiner>()) {}
 void StrokeParams::Rescale(float factor, StrokeParams& params) {
     params.size = Detail::rescaled(params.size, factor, 1, 200);
     params.smooth = Detail::rescaled(params.smooth, factor, 0, 50);
 }
 
-EmbossParams::EmbossParams() : combiner(newCombiner()), hlColor(white) {}
-EmbossParams::EmbossParams(const EmbossParams& other)
-    : combiner(Detail::copyOf(other.combiner)), hlColor(other.hlColor), shColor(other.shColor),
-      hlOpacity(other.hlOpacity), shOpacity(other.shOpacity), size(other.size), smooth(other.smooth),
-      angle(other.angle), altitude(other.altitude), depth(other.depth), border(other.border), position(other.position),
-      reserved(other.reserved) {}
-bool EmbossParams::operator==(const EmbossParams& other) const {
-    return combiner == other.combiner && IsEqualParameters(other);
-}
-bool EmbossParams::IsEqualParameters(const EmbossParams& other) const {
-    return Detail::sameCombiners(combiner, other.combiner) && hlColor.IsEqual(other.hlColor)
-           && shColor.IsEqual(other.shColor) && hlOpacity == other.hlOpacity && shOpacity == other.shOpacity
-           && size == other.size && smooth == other.smooth && angle == other.angle && altitude == other.altitude
-           && depth == other.depth && border == other.border && position == other.position
-           && reserved == other.reserved;
-}
+EmbossParams::EmbossParams() : EffectParams(newCombiner()), hlColor(white) {}
 void EmbossParams::Rescale(float factor, EmbossParams& params) {
     params.size = Detail::rescaled(params.size, factor, 1, 200);
     params.smooth = Detail::rescaled(params.smooth, factor, 0, 50);

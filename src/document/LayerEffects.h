@@ -8,6 +8,7 @@
 #include "document/LayerEffect.h"
 
 #include <span>
+#include <tuple>
 
 namespace Nirax::Document {
 
@@ -42,21 +43,38 @@ shared_ptr<LayerCombiner> copyOf(const shared_ptr<LayerCombiner>& combiner);
 
 bool sameCombiners(const shared_ptr<LayerCombiner>& a, const shared_ptr<LayerCombiner>& b);
 
+/// What every parameter record does with its combiner and its plain values, which `Record::values()` ties: a copy
+/// of a record has a combiner of its own while an assignment shares it; `==` takes combiners by identity, as the
+/// panels' default button compares, and IsEqualParameters by their parameters.
+template <class Record>
+struct EffectParams {
+    EffectParams(const EffectParams& other) : combiner(copyOf(other.combiner)) {}
+    EffectParams(EffectParams&&) = default;
+    EffectParams& operator=(const EffectParams& other) = default;
+    EffectParams& operator=(EffectParams&&) = default;
+
+    friend bool operator==(const Record& a, const Record& b) {
+        return a.combiner == b.combiner && a.values() == b.values();
+    }
+    bool IsEqualParameters(const Record& other) const {
+        return sameCombiners(combiner, other.combiner) && static_cast<const Record&>(*this).values() == other.values();
+    }
+
+    shared_ptr<LayerCombiner> combiner;
+
+private:
+    friend Record;
+    explicit EffectParams(shared_ptr<LayerCombiner> first) : combiner(std::move(first)) {}
+};
+
 } // namespace Detail
 
 /// The drop shadow's `spread` and the inner shadow's `choke` share the third integer.
-struct ShadowParams {
+struct ShadowParams : Detail::EffectParams<ShadowParams> {
     ShadowParams();
-    ShadowParams(const ShadowParams& other);
-    ShadowParams(ShadowParams&&) = default;
-    ShadowParams& operator=(const ShadowParams& other) = default;
-    ShadowParams& operator=(ShadowParams&&) = default;
-    /// Combiners by identity, as the panels' default button compares.
-    bool operator==(const ShadowParams& other) const;
-    bool IsEqualParameters(const ShadowParams& other) const;
     static void Rescale(float factor, ShadowParams& params);
+    auto values() const { return std::tie(color, distance, angle, spread, size); }
 
-    shared_ptr<LayerCombiner> combiner;
     DataStorage::ColorExchange color; // black
     int distance = 10;
     int angle = 45;
@@ -64,17 +82,11 @@ struct ShadowParams {
     int size = 0;
 };
 
-struct SatinParams {
+struct SatinParams : Detail::EffectParams<SatinParams> {
     SatinParams();
-    SatinParams(const SatinParams& other);
-    SatinParams(SatinParams&&) = default;
-    SatinParams& operator=(const SatinParams& other) = default;
-    SatinParams& operator=(SatinParams&&) = default;
-    bool operator==(const SatinParams& other) const;
-    bool IsEqualParameters(const SatinParams& other) const;
     static void Rescale(float factor, SatinParams& params);
+    auto values() const { return std::tie(color, distance, angle, size, invert); }
 
-    shared_ptr<LayerCombiner> combiner;
     DataStorage::ColorExchange color;
     int distance = 10;
     int angle = 45;
@@ -83,48 +95,30 @@ struct SatinParams {
 };
 
 /// The outer glow's `spread` and the inner glow's `choke` share the first integer; `range` is only kept.
-struct GlowParams {
+struct GlowParams : Detail::EffectParams<GlowParams> {
     GlowParams();
-    GlowParams(const GlowParams& other);
-    GlowParams(GlowParams&&) = default;
-    GlowParams& operator=(const GlowParams& other) = default;
-    GlowParams& operator=(GlowParams&&) = default;
-    bool operator==(const GlowParams& other) const;
-    bool IsEqualParameters(const GlowParams& other) const;
     static void Rescale(float factor, GlowParams& params);
+    auto values() const { return std::tie(color, spread, range, size); }
 
-    shared_ptr<LayerCombiner> combiner;
     DataStorage::ColorExchange color; // red
     int spread = 50;
     int range = 0;
     int size = 10;
 };
 
-struct OverlayParams {
+struct OverlayParams : Detail::EffectParams<OverlayParams> {
     OverlayParams();
-    OverlayParams(const OverlayParams& other);
-    OverlayParams(OverlayParams&&) = default;
-    OverlayParams& operator=(const OverlayParams& other) = default;
-    OverlayParams& operator=(OverlayParams&&) = default;
-    bool operator==(const OverlayParams& other) const;
-    bool IsEqualParameters(const OverlayParams& other) const;
     static void Rescale(float, OverlayParams&) {}
+    auto values() const { return std::tie(color); }
 
-    shared_ptr<LayerCombiner> combiner;
     DataStorage::ColorExchange color; // red
 };
 
-struct StrokeParams {
+struct StrokeParams : Detail::EffectParams<StrokeParams> {
     StrokeParams();
-    StrokeParams(const StrokeParams& other);
-    StrokeParams(StrokeParams&&) = default;
-    StrokeParams& operator=(const StrokeParams& other) = default;
-    StrokeParams& operator=(StrokeParams&&) = default;
-    bool operator==(const StrokeParams& other) const;
-    bool IsEqualParameters(const StrokeParams& other) const;
     static void Rescale(float factor, StrokeParams& params);
+    auto values() const { return std::tie(color, size, reserved, smooth, border, position); }
 
-    shared_ptr<LayerCombiner> combiner;
     DataStorage::ColorExchange color;
     int size = 10;
     int reserved = 100; // kept with the document, read by nothing
@@ -133,17 +127,14 @@ struct StrokeParams {
     int position = 1; // 0 inside the outline, 1 across it, 2 outside
 };
 
-struct EmbossParams {
+struct EmbossParams : Detail::EffectParams<EmbossParams> {
     EmbossParams();
-    EmbossParams(const EmbossParams& other);
-    EmbossParams(EmbossParams&&) = default;
-    EmbossParams& operator=(const EmbossParams& other) = default;
-    EmbossParams& operator=(EmbossParams&&) = default;
-    bool operator==(const EmbossParams& other) const;
-    bool IsEqualParameters(const EmbossParams& other) const;
     static void Rescale(float factor, EmbossParams& params);
+    auto values() const {
+        return std::tie(hlColor, shColor, hlOpacity, shOpacity, size, smooth, angle, altitude, depth, border, position,
+                        reserved);
+    }
 
-    shared_ptr<LayerCombiner> combiner;
     DataStorage::ColorExchange hlColor; // white
     DataStorage::ColorExchange shColor; // black
     int hlOpacity = 100;

@@ -32,27 +32,6 @@ T satinValue(T a, T b, bool invert) {
     return invert ? d : T(Detail::fullScale<T>() - d);
 }
 
-template <class T>
-void mixSatin(DataChannel& a, const DataChannel& b, const IRegion& work, bool invert) {
-    std::array<T, tileSide * tileSide> first, second;
-    for (const IRect& rect : work)
-        for (const TilePiece& piece : TileRange(rect & a.rect())) {
-            const int index = a.tileIndex(piece.tile);
-            T va{}, vb{};
-            if (piece.isWholeTile() && a.isTileMonotone(index, &va) && b.isTileMonotone(index, &vb)) {
-                const T value = satinValue(va, vb, invert);
-                a.tileFill(index, &value);
-                continue;
-            }
-            const std::ptrdiff_t stride = piece.rect.width() * std::ptrdiff_t(sizeof(T));
-            getData(a, piece.rect, first.data(), stride);
-            getData(b, piece.rect, second.data(), stride);
-            for (std::size_t i = 0, n = std::size_t(piece.rect.area()); i < n; ++i)
-                first[i] = satinValue(first[i], second[i], invert);
-            setData(a, piece.rect, first.data(), stride);
-        }
-}
-
 } // namespace
 
 void Satin::EvalLayerDirty(const IRect& bounds, const ChannelSet& channels, ChannelsDirty& dirty) const {
@@ -97,7 +76,8 @@ void Satin::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, float sc
             Bluring_CLT(scratch, scratch, {sigma, sigma}, work.BoundsBox(), {Channel::A, Channel::B}, raster, nullptr,
                         true);
         if (!Detail::stopped(stop))
-            mixSatin<T>(*a, *b, work, params.invert);
+            Detail::combineInPlace<T>(*a, *b, work,
+                                      [invert = params.invert](T x, T y) { return satinValue(x, y, invert); });
     });
     if (!rendered || Detail::stopped(stop))
         return;

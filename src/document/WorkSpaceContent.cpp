@@ -17,6 +17,18 @@ unsigned depthOf(const DocumentData& document, unsigned id) {
     return unsigned(path.size());
 }
 
+/// Drops the cached opacity bounds that a change of `channels` in layer `id` makes stale.
+void dirtyLayerBounds(const DocumentData::ptr_t& document, unsigned id, const DataStorage::ChannelSet& channels) {
+    if (!document)
+        return;
+    if (const Layer::ptr_t& layer = document->GetLayer(id)) {
+        if (channels.hasChannel(DataStorage::Channel::Mask))
+            layer->SetDirtyMaskOpacityBounds();
+        if (channels.hasChannel(DataStorage::Channel::Alpha))
+            layer->SetDirtyOpacityBounds();
+    }
+}
+
 } // namespace
 
 const DataStorage::DataPyramid& WorkSpace::SG_DataPyramid() {
@@ -310,26 +322,14 @@ void WorkSpace::SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet
 
 void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect,
                                 bool dirtyBounds) {
-    if (dirtyBounds && m_document) {
-        if (const Layer::ptr_t& layer = m_document->GetLayer(id)) {
-            if (channels.hasChannel(DataStorage::Channel::Mask))
-                layer->SetDirtyMaskOpacityBounds();
-            if (channels.hasChannel(DataStorage::Channel::Alpha))
-                layer->SetDirtyOpacityBounds();
-        }
-    }
+    if (dirtyBounds)
+        dirtyLayerBounds(m_document, id, channels);
     m_sceneGraph->InvalidateLayer(id, channels, rect);
 }
 
 void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, bool dirtyBounds) {
-    if (dirtyBounds && m_document) {
-        if (const Layer::ptr_t& layer = m_document->GetLayer(id)) {
-            if (channels.hasChannel(DataStorage::Channel::Mask))
-                layer->SetDirtyMaskOpacityBounds();
-            if (channels.hasChannel(DataStorage::Channel::Alpha))
-                layer->SetDirtyOpacityBounds();
-        }
-    }
+    if (dirtyBounds)
+        dirtyLayerBounds(m_document, id, channels);
     m_sceneGraph->InvalidateLayer(id, channels);
 }
 

@@ -25,6 +25,14 @@ ChannelPtr emptyRaster(const ISize& size) {
     return ChannelPtr(new DataChannel(size, ChannelType::UInt8));
 }
 
+/// The first selection of the document that may be painted, or 0.
+unsigned firstUnlocked(const DocumentData& document) {
+    for (const shared_ptr<Selection>& each : document.GetSelections())
+        if (!each->IsLocked() && each->Id())
+            return each->Id();
+    return 0;
+}
+
 } // namespace
 
 QString WorkSpace::NextSelectionName() const {
@@ -174,6 +182,13 @@ DataChannel* WorkSpace::CreateSelectionRaster(Selection*& selection, bool makeAc
         return nullptr;
     const unsigned candidateId = activeOrPreviousSelection();
     const shared_ptr<Selection>& candidate = doc->GetSelection(candidateId, false);
+    // The new selection becomes the painted one, its raster of its own.
+    const auto addPainted = [&](shared_ptr<Selection>& added) -> DataChannel* {
+        const unsigned id = AddSelection(added, makeActive, 0, InsertBefore);
+        selection = rwGetSelection(rwDocument(), id, 0).rw();
+        selection->SetDirtyOpacityBounds();
+        return selection->Raster() ? selection->rwRaster().exclusiveData() : nullptr;
+    };
     unsigned target = 0;
     if (candidate && candidate->Id() && !candidate->IsLocked()) {
         target = candidate->Id();
@@ -186,28 +201,16 @@ DataChannel* WorkSpace::CreateSelectionRaster(Selection*& selection, bool makeAc
         copy->UpdateThumbnail(QImage(), QString());
         if (copy->Raster())
             copy.rw()->rwRaster().exclusiveData();
-        const unsigned id = AddSelection(copy, makeActive, 0, InsertBefore);
-        shared_ptr<Selection>& added = rwGetSelection(rwDocument(), id, 0);
-        selection = added.rw();
-        selection->SetDirtyOpacityBounds();
-        return selection->Raster() ? selection->rwRaster().exclusiveData() : nullptr;
+        return addPainted(copy);
     } else {
-        for (const shared_ptr<Selection>& each : doc->GetSelections())
-            if (!each->IsLocked() && each->Id()) {
-                target = each->Id();
-                break;
-            }
+        target = firstUnlocked(*doc);
     }
 
     if (!target) {
         shared_ptr<Selection> fresh(new Selection);
         fresh.rw()->SetName(NextSelectionName());
         fresh.rw()->SetRaster(emptyRaster(doc->Size()));
-        const unsigned id = AddSelection(fresh, makeActive, 0, InsertBefore);
-        shared_ptr<Selection>& added = rwGetSelection(rwDocument(), id, 0);
-        selection = added.rw();
-        selection->SetDirtyOpacityBounds();
-        return selection->Raster() ? selection->rwRaster().exclusiveData() : nullptr;
+        return addPainted(fresh);
     }
 
     shared_ptr<Selection>& handle = rwGetSelection(rwDocument(), target, 0);
@@ -244,11 +247,7 @@ void WorkSpace::Duplicate(const shared_ptr<Selection>& source, IPoint offset, bo
     if (candidate && candidate->Id() && !candidate->IsLocked())
         target = candidate->Id();
     else
-        for (const shared_ptr<Selection>& each : doc->GetSelections())
-            if (!each->IsLocked() && each->Id()) {
-                target = each->Id();
-                break;
-            }
+        target = firstUnlocked(*doc);
 
     if (!target) {
         shared_ptr<Selection> fresh(new Selection);

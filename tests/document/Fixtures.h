@@ -1,8 +1,10 @@
 // The small documents and histories that the document tests build their workspaces from.
 #pragma once
 
+#include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
+#include "support/Planes.h"
 
 namespace Nirax::Document::Fixture {
 
@@ -26,6 +28,24 @@ inline DocumentData::ptr_t oneLayerDocument(const ISize& size) {
     Layer::ptr_t layer(raster);
     document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
     return document;
+}
+
+/// One 8-bit sample as a number.
+inline int sampleAt(const DataStorage::PixelPlane& plane, DataStorage::Channel channel, int x, int y) {
+    return Nirax::Test::sampleAt<std::uint8_t>(plane, channel, x, y);
+}
+
+/// A raster layer named after its id, filled with seeded 8-bit RGBA noise of `size` at `offset`.
+inline Layer::ptr_t seededLayer(unsigned id, IPoint offset, const ISize& size, unsigned seed) {
+    using namespace DataStorage;
+    auto* layer = new RasterLayer;
+    layer->SetId(id);
+    layer->SetName(QStringLiteral("Layer %1").arg(id));
+    layer->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, size, seed))));
+    layer->SetOffset(offset);
+    layer->SetBlendChannels(rgba);
+    layer->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    return Layer::ptr_t(layer);
 }
 
 } // namespace Nirax::Document::Fixture

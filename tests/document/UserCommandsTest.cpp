@@ -39,21 +39,8 @@ namespace {
 
 using namespace DataStorage;
 using Fixture::rgba;
-/// One 8-bit sample as a number.
-int sampleAt(const PixelPlane& plane, Channel channel, int x, int y) {
-    return Nirax::Test::sampleAt<std::uint8_t>(plane, channel, x, y);
-}
-
-Layer::ptr_t seededLayer(unsigned id, IPoint offset, const ISize& size, unsigned seed) {
-    auto* layer = new RasterLayer;
-    layer->SetId(id);
-    layer->SetName(QStringLiteral("Layer %1").arg(id));
-    layer->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, size, seed))));
-    layer->SetOffset(offset);
-    layer->SetBlendChannels(rgba);
-    layer->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
-    return Layer::ptr_t(layer);
-}
+using Fixture::sampleAt;
+using Fixture::seededLayer;
 
 /// A layer's sample at a canvas position: rebuilt rasters sit on the tile grid, not at the pasted corner.
 int canvasSample(const RasterLayer& layer, Channel channel, int x, int y) {

@@ -33,28 +33,28 @@ public:
 
 } // namespace
 
-bool Adjustment_HueSaturation::sColorParam::operator==(const sColorParam& other) const {
+bool HueSaturationRange::operator==(const HueSaturationRange& other) const {
     return near(hue, other.hue) && near(saturation, other.saturation) && near(lightness, other.lightness)
            && near(bounds[0], other.bounds[0]) && near(bounds[1], other.bounds[1]) && near(bounds[2], other.bounds[2])
            && near(bounds[3], other.bounds[3]);
 }
 
-bool Adjustment_HueSaturation::sParams::operator==(const sParams& other) const {
+bool HueSaturationParams::operator==(const HueSaturationParams& other) const {
     return ranges == other.ranges;
 }
 
-bool Adjustment_HueSaturation::sParams::isEmpty() const {
-    for (const sColorParam& range : ranges)
+bool HueSaturationParams::isEmpty() const {
+    for (const HueSaturationRange& range : ranges)
         if (!near(range.hue, 0) || !near(range.saturation, 0) || !near(range.lightness, 0))
             return false;
     return true;
 }
 
-std::array<Adjustment_HueSaturation::sColorParam, 7> Adjustment_HueSaturation::defaultRanges() {
+std::array<HueSaturationRange, 7> HueSaturationParams::defaultRanges() {
     // Stored angles are hue - 180 degrees; the ranges lie as they always have, 60 degrees round from their names.
     constexpr int bounds[6][4] = {{-165, -135, -105, -75}, {-105, -75, -45, -15}, {-45, -15, 15, 45},
                                   {15, 45, 75, 105},       {75, 105, 135, 165},   {135, 165, -165, -135}};
-    std::array<sColorParam, 7> ranges;
+    std::array<HueSaturationRange, 7> ranges;
     ranges[0].bounds = {0, pi / 12, pi / 4, pi / 3};
     for (int i = 0; i < 6; ++i)
         for (int k = 0; k < 4; ++k)
@@ -132,15 +132,6 @@ std::array<float, 3> Adjustment_HueSaturation::HSIToRGB(float h, float s, float 
         r = 3 * i - g - b;
     }
     return {Detail::unitSample(r), Detail::unitSample(g), Detail::unitSample(b)};
-}
-
-void Adjustment_HueSaturation::swap(Adjustment_HueSaturation& other) {
-    Adjustment::swap(other);
-    std::swap(m_params, other.m_params);
-}
-
-bool Adjustment_HueSaturation::IsEqualParameters(const Adjustment* other) const {
-    return m_params == static_cast<const Adjustment_HueSaturation*>(other)->m_params;
 }
 
 void Adjustment_HueSaturation::MakeOriginDataFormat(ChannelSet& channels, ChannelType& type,

@@ -2,34 +2,38 @@
 // with soft edges, folded once per change into a table over the hue circle.
 #pragma once
 
-#include "document/Adjustment.h"
+#include "document/adjustments/ParamAdjustment.h"
 
 #include <array>
 
 namespace Nirax::Document {
 
-class Adjustment_HueSaturation : public Adjustment {
+/// One range: the shifts and, for the six ranges, four bounds in radians of hue - pi, increasing around the
+/// circle: the rising edge from bounds[0] to bounds[1], full strength to bounds[2], falling to bounds[3].
+struct HueSaturationRange {
+    float hue = 0;        // radians
+    float saturation = 0; // -1..1
+    float lightness = 0;  // -1..1
+    std::array<float, 4> bounds{};
+    bool operator==(const HueSaturationRange& other) const;
+};
+/// Index 0 is the master record, 1..6 the reds, yellows, greens, cyans, blues and magentas.
+struct HueSaturationParams {
+    std::array<HueSaturationRange, 7> ranges = defaultRanges();
+    bool operator==(const HueSaturationParams& other) const;
+    bool isEmpty() const;
+    static std::array<HueSaturationRange, 7> defaultRanges();
+};
+
+class Adjustment_HueSaturation : public Detail::ParamAdjustment<HueSaturationParams> {
     Q_OBJECT
     Q_CLASSINFO("AdjustmentName", QT_TRANSLATE_NOOP("Adjustments", "HueSaturation"))
     Q_CLASSINFO("AdjustmentIcon", "adjustment/HueSaturation")
 
 public:
-    /// One range: the shifts and, for the six ranges, four bounds in radians of hue - pi, increasing around the
-    /// circle: the rising edge from bounds[0] to bounds[1], full strength to bounds[2], falling to bounds[3].
-    struct sColorParam {
-        float hue = 0;        // radians
-        float saturation = 0; // -1..1
-        float lightness = 0;  // -1..1
-        std::array<float, 4> bounds{};
-        bool operator==(const sColorParam& other) const;
-    };
-    /// Index 0 is the master record, 1..6 the reds, yellows, greens, cyans, blues and magentas.
-    struct sParams {
-        std::array<sColorParam, 7> ranges = defaultRanges();
-        bool operator==(const sParams& other) const;
-        bool isEmpty() const;
-    };
-    static std::array<sColorParam, 7> defaultRanges();
+    using sColorParam = HueSaturationRange;
+    using sParams = HueSaturationParams;
+    static std::array<sColorParam, 7> defaultRanges() { return HueSaturationParams::defaultRanges(); }
 
     /// Entry j is hue j x 2 pi / 1024: the hue, saturation and lightness shifts there.
     struct Shifts {
@@ -38,12 +42,11 @@ public:
     static void Create(const sParams& params, Shifts& shifts);
 
     Adjustment_HueSaturation() = default;
-    Adjustment_HueSaturation(const Adjustment_HueSaturation& other) : Adjustment(other), m_params(other.m_params) {}
+    Adjustment_HueSaturation(const Adjustment_HueSaturation& other) : ParamAdjustment(other) {}
     Adjustment_HueSaturation* Clone() const override { return new Adjustment_HueSaturation(*this); }
-    void swap(Adjustment_HueSaturation& other);
+    void swap(Adjustment_HueSaturation& other) { swapParams(other); }
 
     eType Type() const override { return eType::HueSaturation; }
-    bool IsEqualParameters(const Adjustment* other) const override;
     /// Float RGB, in the default RGB profile.
     void MakeOriginDataFormat(DataStorage::ChannelSet& channels, DataStorage::ChannelType& type,
                               DataStorage::ProfilePtr& profile) const override;
@@ -51,15 +54,9 @@ public:
                const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
                BufferMgr& buffers) const override;
 
-    const sParams& Params() const { return m_params; }
-    void SetParams(const sParams& params) { m_params = params; }
-
     /// The two halves of the per-pixel rule, for their users and tests: hue in 0..2 pi, saturation and intensity.
     static std::array<float, 3> RGBToHSI(float r, float g, float b);
     static std::array<float, 3> HSIToRGB(float h, float s, float i);
-
-private:
-    sParams m_params;
 };
 
 } // namespace Nirax::Document

@@ -247,36 +247,11 @@ struct CurvesTraits {
     }
 };
 
-template <class Params>
-bool sameParams(const Params& a, const Params& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
-               return x.first == y.first && x.second == y.second;
-           });
-}
-
 } // namespace
-
-void Adjustment_Levels::swap(Adjustment_Levels& other) {
-    Adjustment::swap(other);
-    m_params.swap(other.m_params);
-}
-
-bool Adjustment_Levels::IsEqualParameters(const Adjustment* other) const {
-    return sameParams(m_params, static_cast<const Adjustment_Levels*>(other)->m_params);
-}
 
 void Adjustment_Levels::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
                               ProgressData* progress, BufferMgr& buffers) const {
     Detail::applyToneTables<LevelsTraits>("Levels", m_params, source, destination, dirty, progress, buffers);
-}
-
-void Adjustment_Curves::swap(Adjustment_Curves& other) {
-    Adjustment::swap(other);
-    m_params.swap(other.m_params);
-}
-
-bool Adjustment_Curves::IsEqualParameters(const Adjustment* other) const {
-    return sameParams(m_params, static_cast<const Adjustment_Curves*>(other)->m_params);
 }
 
 void Adjustment_Curves::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "document/Adjustment.h"
+#include "document/adjustments/ParamAdjustment.h"
 
 #include <map>
 #include <vector>
@@ -57,52 +57,38 @@ void NormalizeLevelsParams(const ChannelSet& channels, LevelsParams& params);
 
 namespace Nirax::Document {
 
-class Adjustment_Levels : public Adjustment {
+class Adjustment_Levels : public Detail::ParamAdjustment<DataStorage::LevelsParams> {
     Q_OBJECT
     Q_CLASSINFO("AdjustmentName", QT_TRANSLATE_NOOP("Adjustments", "Levels"))
     Q_CLASSINFO("AdjustmentIcon", "adjustment/Levels")
 
 public:
     Adjustment_Levels() = default;
-    Adjustment_Levels(const Adjustment_Levels& other) : Adjustment(other), m_params(other.m_params) {}
+    Adjustment_Levels(const Adjustment_Levels& other) : ParamAdjustment(other) {}
     Adjustment_Levels* Clone() const override { return new Adjustment_Levels(*this); }
-    void swap(Adjustment_Levels& other);
+    void swap(Adjustment_Levels& other) { swapParams(other); }
 
     eType Type() const override { return eType::Levels; }
-    bool IsEqualParameters(const Adjustment* other) const override;
     void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
                const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
                BufferMgr& buffers) const override;
-
-    const DataStorage::LevelsParams& Params() const { return m_params; }
-    void SetParams(const DataStorage::LevelsParams& params) { m_params = params; }
-
-private:
-    DataStorage::LevelsParams m_params;
 };
 
-class Adjustment_Curves : public Adjustment {
+class Adjustment_Curves : public Detail::ParamAdjustment<DataStorage::CurvesParams> {
     Q_OBJECT
     Q_CLASSINFO("AdjustmentName", QT_TRANSLATE_NOOP("Adjustments", "Curves"))
     Q_CLASSINFO("AdjustmentIcon", "adjustment/Curves")
 
 public:
     Adjustment_Curves() = default;
-    Adjustment_Curves(const Adjustment_Curves& other) : Adjustment(other), m_params(other.m_params) {}
+    Adjustment_Curves(const Adjustment_Curves& other) : ParamAdjustment(other) {}
     Adjustment_Curves* Clone() const override { return new Adjustment_Curves(*this); }
-    void swap(Adjustment_Curves& other);
+    void swap(Adjustment_Curves& other) { swapParams(other); }
 
     eType Type() const override { return eType::Curves; }
-    bool IsEqualParameters(const Adjustment* other) const override;
     void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
                const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
                BufferMgr& buffers) const override;
-
-    const DataStorage::CurvesParams& Params() const { return m_params; }
-    void SetParams(const DataStorage::CurvesParams& params) { m_params = params; }
-
-private:
-    DataStorage::CurvesParams m_params;
 };
 
 } // namespace Nirax::Document

@@ -72,15 +72,6 @@ void Adjustment_Invert::Apply(const PixelPlane& source, PixelPlane& destination,
 
 // Threshold
 
-void Adjustment_Threshold::swap(Adjustment_Threshold& other) {
-    Adjustment::swap(other);
-    std::swap(m_params, other.m_params);
-}
-
-bool Adjustment_Threshold::IsEqualParameters(const Adjustment* other) const {
-    return m_params == static_cast<const Adjustment_Threshold*>(other)->m_params;
-}
-
 void Adjustment_Threshold::MakeOriginDataFormat(ChannelSet& channels, ChannelType&, ProfilePtr& profile) const {
     if (channels.filter(ChannelFilter::Color).colorSpace() == ColorSpace::CMYK)
         channels = ChannelSet::standardChannels(ColorSpace::RGB, channels.hasChannel(Channel::Alpha));
@@ -187,16 +178,6 @@ void Adjustment_Threshold::Apply(const PixelPlane& source, PixelPlane& destinati
 
 // Brightness and contrast
 
-void Adjustment_BrightnessContrast::swap(Adjustment_BrightnessContrast& other) {
-    Adjustment::swap(other);
-    std::swap(m_params, other.m_params);
-}
-
-bool Adjustment_BrightnessContrast::IsEqualParameters(const Adjustment* other) const {
-    const sParams& theirs = static_cast<const Adjustment_BrightnessContrast*>(other)->m_params;
-    return m_params.brightness == theirs.brightness && m_params.contrast == theirs.contrast;
-}
-
 void Adjustment_BrightnessContrast::MakeOriginDataFormat(ChannelSet& channels, ChannelType&,
                                                          ProfilePtr& profile) const {
     RequestRGB(channels, profile);
@@ -282,15 +263,6 @@ void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& 
 
 // Posterize
 
-void Adjustment_Posterize::swap(Adjustment_Posterize& other) {
-    Adjustment::swap(other);
-    std::swap(m_params, other.m_params);
-}
-
-bool Adjustment_Posterize::IsEqualParameters(const Adjustment* other) const {
-    return m_params == static_cast<const Adjustment_Posterize*>(other)->m_params;
-}
-
 void Adjustment_Posterize::MakeOriginDataFormat(ChannelSet& channels, ChannelType&, ProfilePtr& profile) const {
     RequestRGB(channels, profile);
 }
@@ -313,13 +285,14 @@ T quantise(T q, int step) {
 
 /// One neighbourhood pass over `rect` of the channel. Pixels on the rectangle's border only serve as neighbours.
 /// Tiles are visited row by row and each tile's part row by row, writing as it goes, so a pixel sees the new values
-/// of the pixels visited before it; the walk runs on a copy of the rectangle that takes each write at once.
+/// of the pixels visited before it; the walk runs on a copy of the rectangle, held in `samples`, that takes each write
+/// at once.
 template <class T>
-void smoothSpecks(DataChannel& channel, const IRect& rect) {
+void smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& samples) {
     const int width = rect.width(), height = rect.height();
     if (width < 3 || height < 3)
         return;
-    std::vector<T> samples(std::size_t(width) * height);
+    samples.resize(std::size_t(width) * height);
     getData(channel, rect, samples.data(), std::ptrdiff_t(width) * sizeof(T));
     const auto at = [&](int x, int y) -> T& { return samples[std::size_t(y - rect.top) * width + (x - rect.left)]; };
     const IRect inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
@@ -348,6 +321,7 @@ void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destinati
     Detail::dispatchSampleType(destination.channelType(), [&]<class T>() {
         copyAlpha(source, destination, dirty);
         const IRegion area = dirty.TotalDirty();
+        std::vector<T> samples; // the passes' copy of a rectangle, kept from one to the next
         for (Channel channel : dirty.channels().filter(ChannelFilter::Color)) {
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (!pair)
@@ -363,7 +337,7 @@ void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destinati
             for (int pass = 0; pass < passes; ++pass)
                 for (const IRect& rect : area) {
                     const IRect grown{rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
-                    smoothSpecks<T>(*pair.to, grown & source.rect());
+                    smoothSpecks<T>(*pair.to, grown & source.rect(), samples);
                     if (stopRequested(progress))
                         return;
                 }
