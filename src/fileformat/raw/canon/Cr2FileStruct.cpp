@@ -4,6 +4,7 @@
 #include "fileformat/raw/canon/Cr2FileStruct.h"
 
 #include "datastorage/planes/PixelPlane.h"
+#include "fileformat/codec/LosslessJpegCodecs.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawChecks.h"
 #include "fileformat/raw/RawSupport.h"
@@ -16,10 +17,6 @@ namespace Nirax::Document::FileFormat {
 
 namespace {
 
-constexpr quint16 markerStart = 0xFFD8;
-constexpr quint16 markerTables = 0xFFC4;
-constexpr quint16 markerFrame = 0xFFC3;
-constexpr quint16 markerScan = 0xFFDA;
 constexpr unsigned jpegCompression = 6;
 constexpr char smallRgbDirectory[] = "/TMP/IFD2";
 
@@ -185,7 +182,7 @@ bool Cr2FileStruct::ReadHeader() {
     const quint16 order = ByteOrder();
     SetByteOrder(bigEndian);
     const auto restore = qScopeGuard([&] { SetByteOrder(order); });
-    if (ReadWord() != markerStart)
+    if (ReadWord() != Codecs::JpegMarker::startOfImage)
         return false;
     for (;;) {
         const quint16 marker = ReadWord();
@@ -197,7 +194,7 @@ bool Cr2FileStruct::ReadHeader() {
             return false;
         const quint16 payload = quint16(length - 2);
         switch (marker) {
-        case markerScan: {
+        case Codecs::JpegMarker::startOfScan: {
             std::vector<uchar> scan(payload);
             require(ReadBuffer(scan.data(), payload) == payload, ErrorText::ReadError);
             const std::size_t n = scan.empty() ? 0 : scan[0];
@@ -208,11 +205,11 @@ bool Cr2FileStruct::ReadHeader() {
             precision = precision > transform ? precision - transform : 0;
             return true;
         }
-        case markerTables:
+        case Codecs::JpegMarker::huffmanTables:
             huffmanTables.resize(payload);
             require(ReadBuffer(huffmanTables.data(), payload) == payload, ErrorText::ReadError);
             break;
-        case markerFrame: {
+        case Codecs::JpegMarker::losslessFrame: {
             if (payload < 8)
                 return false;
             precision = GetChar();
