@@ -136,12 +136,7 @@ void Cr2FileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
             }
             case 0x00E0: {
                 const PContainerNode sensor = note.GetOrCreateContainer("SensorInfo");
-                constexpr std::pair<const char*, int> fields[] = {
-                    {"SensorWidth", 1},           {"SensorHeight", 2},        {"SensorLeftBorder", 5},
-                    {"SensorTopBorder", 6},       {"SensorRightBorder", 7},   {"SensorBottomBorder", 8},
-                    {"BlackMaskLeftBorder", 9},   {"BlackMaskTopBorder", 10}, {"BlackMaskRightBorder", 11},
-                    {"BlackMaskBottomBorder", 12}};
-                for (const auto& [name, index] : fields)
+                for (const auto& [name, index] : Canon::sensorFields)
                     put(sensor, name, uintValue(entry, index));
                 break;
             }

@@ -232,12 +232,7 @@ void CrwFileStruct::readRecord(PContainerNode& heap, PDataNode& node, int depth)
     case 0x102D: addValue(subContainer(heap, "CameraSettings"), "LensType", uintValue(node, 22)); break;
     case 0x1031: {
         PContainerNode sensor = subContainer(heap, "SensorInfo");
-        constexpr std::pair<const char*, int> fields[] = {{"SensorWidth", 1},           {"SensorHeight", 2},
-                                                          {"SensorLeftBorder", 5},      {"SensorTopBorder", 6},
-                                                          {"SensorRightBorder", 7},     {"SensorBottomBorder", 8},
-                                                          {"BlackMaskLeftBorder", 9},   {"BlackMaskTopBorder", 10},
-                                                          {"BlackMaskRightBorder", 11}, {"BlackMaskBottomBorder", 12}};
-        for (const auto& [key, index] : fields)
+        for (const auto& [key, index] : Canon::sensorFields)
             addValue(sensor, key, uintValue(node, index));
         break;
     }
