@@ -8,6 +8,7 @@
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawChecks.h"
 #include "fileformat/raw/RawSupport.h"
+#include "fileformat/raw/canon/CanonRecords.h"
 #include "fileformat/raw/canon/CanonTables.h"
 
 #include <QCoreApplication>
@@ -33,20 +34,6 @@ unsigned uintValue(const PDataNode& node, int index = 0) {
 }
 
 /// The words of a byte array in the file's byte order.
-template <class Word>
-std::vector<Word> wordsOf(const QByteArray& bytes, bool little) {
-    std::vector<Word> words(std::size_t(bytes.size()) / sizeof(Word));
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        Word word = 0;
-        for (std::size_t b = 0; b < sizeof(Word); ++b) {
-            const auto byte = Word(uchar(bytes[qsizetype(i * sizeof(Word) + b)]));
-            word |= Word(byte << (8 * (little ? b : sizeof(Word) - 1 - b)));
-        }
-        words[i] = word;
-    }
-    return words;
-}
-
 bool isBytes(const QVariant& value) {
     return value.typeId() == QMetaType::QByteArray;
 }
@@ -122,18 +109,10 @@ void Cr2FileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
                 note.AddNode(entry);
                 modelId = uintValue(entry);
                 break;
-            case 0x0029: {
-                const QByteArray bytes = entry.GetValue().toByteArray();
-                PDataNode balance;
-                balance.SetName("CameraWhiteBalance");
-                balance.SetAttribute(TagAttribute::id, 41);
-                balance.SetAttribute(TagAttribute::type, 4);
-                balance.SetAttribute(TagAttribute::length, int(bytes.size() / 4));
-                for (const quint32 word : wordsOf<quint32>(bytes, little))
-                    balance.AddValue(unsigned(word));
-                note.AddNode(balance);
+            case 0x0029:
+                note.AddNode(Canon::wordRecord<quint32, unsigned>("CameraWhiteBalance", 41, 4,
+                                                                  entry.GetValue().toByteArray(), little));
                 break;
-            }
             case 0x00E0: {
                 const PContainerNode sensor = note.GetOrCreateContainer("SensorInfo");
                 for (const auto& [name, index] : Canon::sensorFields)
@@ -142,19 +121,11 @@ void Cr2FileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
             }
             case 0x4001:
                 // Some cameras store the record as bytes: it is read as the 16-bit words they hold.
-                if (entry.ValueCount() == 1 && isBytes(entry.GetValue())) {
-                    const QByteArray bytes = entry.GetValue().toByteArray();
-                    PDataNode balance;
-                    balance.SetName("ColorBalance");
-                    balance.SetAttribute(TagAttribute::id, 16385);
-                    balance.SetAttribute(TagAttribute::type, 3);
-                    balance.SetAttribute(TagAttribute::length, int(bytes.size() / 2));
-                    for (const quint16 word : wordsOf<quint16>(bytes, little))
-                        balance.AddValue(int(word));
-                    note.AddNode(balance);
-                } else {
+                if (entry.ValueCount() == 1 && isBytes(entry.GetValue()))
+                    note.AddNode(Canon::wordRecord<quint16, int>("ColorBalance", 16385, 3,
+                                                                 entry.GetValue().toByteArray(), little));
+                else
                     note.AddNode(entry);
-                }
                 break;
             default: note.AddNode(entry); break;
             }

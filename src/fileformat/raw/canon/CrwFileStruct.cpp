@@ -6,6 +6,7 @@
 #include "fileformat/raw/MosaicRows.h"
 #include "fileformat/raw/RawChecks.h"
 #include "fileformat/raw/SensorColor.h"
+#include "fileformat/raw/canon/CanonRecords.h"
 #include "fileformat/raw/canon/CanonTables.h"
 
 #include <QCoreApplication>
@@ -203,21 +204,11 @@ void CrwFileStruct::readRecord(PContainerNode& heap, PDataNode& node, int depth)
     const unsigned id = (node.GetAttribute("Id").toUInt() & 0x3FFF);
     switch (id) {
     case 0x0032:
-        if (node.ValueCount() == 1 && node.GetValue().typeId() == QMetaType::QByteArray) {
-            const QByteArray bytes = node.GetValue().toByteArray();
-            PDataNode words;
-            words.SetName("ColorInfo1");
-            words.SetAttribute("Id", 50);
-            words.SetAttribute("Type", 3);
-            words.SetAttribute("Length", int(bytes.size() / 2));
-            for (qsizetype k = 0; k + 1 < bytes.size(); k += 2) {
-                const auto lo = uchar(bytes[k]), hi = uchar(bytes[k + 1]);
-                words.AddValue(ByteOrder() == littleEndian ? int(lo | hi << 8) : int(hi | lo << 8));
-            }
-            heap.AddNode(words);
-        } else {
+        if (node.ValueCount() == 1 && node.GetValue().typeId() == QMetaType::QByteArray)
+            heap.AddNode(Canon::wordRecord<quint16, int>("ColorInfo1", 50, 3, node.GetValue().toByteArray(),
+                                                         ByteOrder() == littleEndian));
+        else
             heap.AddNode(node);
-        }
         break;
     case 0x080A:
         addValue(heap, "Make", node.GetValue(0).toString());
