@@ -196,6 +196,22 @@ bool Cr2FileStruct::ReadHeader() {
     }
 }
 
+void Cr2FileStruct::readImageDirectory(const PContainerNode& ifd0) {
+    const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
+    if (present(node("Orientation")))
+        Orientation = static_cast<unsigned short>(uintValue(node("Orientation")));
+    if (present(node("Make")))
+        Make = sensorText(node("Make").GetValue().toByteArray());
+    if (present(node("Model")))
+        Model = sensorText(node("Model").GetValue().toByteArray());
+    if (present(node("ResolutionUnit")))
+        resolutionUnit = static_cast<quint16>(uintValue(node("ResolutionUnit")));
+    if (present(node("XResolution")))
+        xResolution = node("XResolution").GetValue().toDouble();
+    if (present(node("YResolution")))
+        yResolution = node("YResolution").GetValue().toDouble();
+}
+
 bool Cr2FileStruct::ReadMetaData(PContainerNode root) {
     if (!TagsFileStruct::ReadMetaData(root))
         return false;
@@ -205,21 +221,8 @@ bool Cr2FileStruct::ReadMetaData(PContainerNode root) {
     AsShotNeutral.assign(3, 1.0);
     CFARepeatPatternDIM = {2, 2};
 
-    if (const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0"); !ifd0.IsEmpty()) {
-        const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
-        if (present(node("Orientation")))
-            Orientation = static_cast<unsigned short>(uintValue(node("Orientation")));
-        if (present(node("Make")))
-            Make = sensorText(node("Make").GetValue().toByteArray());
-        if (present(node("Model")))
-            Model = sensorText(node("Model").GetValue().toByteArray());
-        if (present(node("ResolutionUnit")))
-            resolutionUnit = static_cast<quint16>(uintValue(node("ResolutionUnit")));
-        if (present(node("XResolution")))
-            xResolution = node("XResolution").GetValue().toDouble();
-        if (present(node("YResolution")))
-            yResolution = node("YResolution").GetValue().toDouble();
-    }
+    if (const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0"); !ifd0.IsEmpty())
+        readImageDirectory(ifd0);
     if (const PContainerNode exif = root.GetSubContainer("EXIF"); !exif.IsEmpty()) {
         const auto number = [&](const char* name, float& field) {
             if (present(exif.GetDataNode(name)))
@@ -260,7 +263,11 @@ bool Cr2FileStruct::ReadMetaData(PContainerNode root) {
     if (ifd3.IsEmpty())
         return false;
     readRawDirectory(ifd3);
+    finishLayout();
+    return true;
+}
 
+void Cr2FileStruct::finishLayout() {
     const unsigned whiteBits = BitsPerSample & ~1u;
     WhiteLevel = BitsPerSample == 0 ? 0 : whiteBits >= 16 ? 0xFFFFu : (1u << whiteBits) - 1;
     Temperature1 = 2850.0;
@@ -285,7 +292,6 @@ bool Cr2FileStruct::ReadMetaData(PContainerNode root) {
     checkGeometry(*this);
     height = SensorHeight - MarginTop - MarginBottom;
     width = SensorWidth - MarginLeft - MarginRight;
-    return true;
 }
 
 void Cr2FileStruct::readSensorInfo(const PContainerNode& note) {
