@@ -46,6 +46,19 @@ unsigned firmwareNumber(const PDataNode& firmware) {
     return words.isEmpty() ? 0 : words.last().toUInt();
 }
 
+/// The orientation byte of the camera info record, where the model and firmware place one.
+void addCameraOrientation(PContainerNode& note, unsigned modelId, const PDataNode& firmware,
+                          const PDataNode& cameraInfo) {
+    const QByteArray info = cameraInfo.GetValue().toByteArray();
+    PContainerNode camera = note.GetOrCreateContainer("CameraInfo");
+    const std::optional<unsigned> byte = Canon::cameraOrientationByte(
+        modelId, firmware.IsEmpty() ? std::nullopt : std::optional(firmwareNumber(firmware)));
+    if (byte)
+        camera.AddNode(PDataNode("CameraOrientation", info.size() > qsizetype(*byte)
+                                                          ? unsigned(qint32(qint8(info[qsizetype(*byte)])))
+                                                          : 0u));
+}
+
 } // namespace
 
 Cr2FileStruct::Cr2FileStruct(QIODevice* device) : TiffFileStruct(device, littleEndian) {
@@ -130,15 +143,8 @@ void Cr2FileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
             default: note.AddNode(entry); break;
             }
         }
-        if (modelId != 0 && !cameraInfo.IsEmpty()) {
-            const QByteArray info = cameraInfo.GetValue().toByteArray();
-            PContainerNode camera = note.GetOrCreateContainer("CameraInfo");
-            const std::optional<unsigned> byte = Canon::cameraOrientationByte(
-                modelId, firmware.IsEmpty() ? std::nullopt : std::optional(firmwareNumber(firmware)));
-            if (byte)
-                put(camera, "CameraOrientation",
-                    info.size() > qsizetype(*byte) ? unsigned(qint32(qint8(info[qsizetype(*byte)]))) : 0u);
-        }
+        if (modelId != 0 && !cameraInfo.IsEmpty())
+            addCameraOrientation(note, modelId, firmware, cameraInfo);
     } catch (const FileFormatError&) {
         // The entries read before the bad one stay.
     }
