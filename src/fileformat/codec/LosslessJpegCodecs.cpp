@@ -12,11 +12,6 @@
 namespace Nirax::Document::FileFormat::Codecs {
 namespace {
 
-constexpr unsigned markerSOI = 0xFFD8;
-constexpr unsigned markerDHT = 0xFFC4;
-constexpr unsigned markerSOF3 = 0xFFC3;
-constexpr unsigned markerSOS = 0xFFDA;
-constexpr unsigned markerDRI = 0xFFDD;
 constexpr unsigned longestDifference = 16;
 
 unsigned readWord(BaseReadWrite* io) {
@@ -126,7 +121,7 @@ bool LosslessJpegDecoder::ReadHeader() {
     m_precision = m_extra = m_predictor = m_columns = m_width = m_height = 0;
     if (!m_restarts)
         m_restartInterval = 0;
-    if (readWord(m_io) != markerSOI)
+    if (readWord(m_io) != JpegMarker::startOfImage)
         return false;
     bool frame = false;
     for (;;) {
@@ -139,16 +134,16 @@ bool LosslessJpegDecoder::ReadHeader() {
         const unsigned payload = length - 2;
         bool good = true;
         switch (marker) {
-        case markerDHT: good = readTables(payload); break;
-        case markerSOF3:
+        case JpegMarker::huffmanTables: good = readTables(payload); break;
+        case JpegMarker::losslessFrame:
             good = readFrame(payload);
             frame = good;
             break;
-        case markerSOS:
+        case JpegMarker::startOfScan:
             if (!frame || !readScan(payload))
                 return false;
             break;
-        case markerDRI:
+        case JpegMarker::restartInterval:
             if (m_restarts && payload >= 2) {
                 m_restartInterval = readWord(m_io);
                 m_io->Skip(payload - 2);
@@ -160,7 +155,7 @@ bool LosslessJpegDecoder::ReadHeader() {
         }
         if (!good)
             return false;
-        if (marker == markerSOS)
+        if (marker == JpegMarker::startOfScan)
             break;
     }
     if (m_found.empty())

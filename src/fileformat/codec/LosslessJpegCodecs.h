@@ -12,6 +12,15 @@
 
 namespace Nirax::Document::FileFormat::Codecs {
 
+/// The markers that a lossless JPEG stream's header is walked by.
+namespace JpegMarker {
+constexpr unsigned startOfImage = 0xFFD8;
+constexpr unsigned huffmanTables = 0xFFC4;
+constexpr unsigned losslessFrame = 0xFFC3;
+constexpr unsigned startOfScan = 0xFFDA;
+constexpr unsigned restartInterval = 0xFFDD;
+} // namespace JpegMarker
+
 /// The bits of entropy-coded data, most significant first. Every 0xFF is followed by a byte that is dropped, whatever
 /// it is: the stuffed zero and the second byte of a marker alike. Bits are taken ahead of need; running out of data
 /// throws "Read error!" only where a bit that the data lacks is used.

@@ -13,6 +13,16 @@
 
 namespace Nirax::Document::FileFormat::Canon {
 
+/// The named values of a sensor record and their places in it, the same in CIFF heaps and CR2 maker notes.
+struct SensorField {
+    const char* name;
+    int index;
+};
+inline constexpr SensorField sensorFields[] = {
+    {"SensorWidth", 1},           {"SensorHeight", 2},          {"SensorLeftBorder", 5},    {"SensorTopBorder", 6},
+    {"SensorRightBorder", 7},     {"SensorBottomBorder", 8},    {"BlackMaskLeftBorder", 9}, {"BlackMaskTopBorder", 10},
+    {"BlackMaskRightBorder", 11}, {"BlackMaskBottomBorder", 12}};
+
 /// Shortest and longest focal length and the largest aperture at each, or nothing for a lens number not known.
 std::vector<float> lensInfo(unsigned lensType);
 

@@ -4,9 +4,11 @@
 #include "fileformat/raw/canon/Cr2FileStruct.h"
 
 #include "datastorage/planes/PixelPlane.h"
+#include "fileformat/codec/LosslessJpegCodecs.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawChecks.h"
 #include "fileformat/raw/RawSupport.h"
+#include "fileformat/raw/canon/CanonRecords.h"
 #include "fileformat/raw/canon/CanonTables.h"
 
 #include <QCoreApplication>
@@ -16,10 +18,6 @@ namespace Nirax::Document::FileFormat {
 
 namespace {
 
-constexpr quint16 markerStart = 0xFFD8;
-constexpr quint16 markerTables = 0xFFC4;
-constexpr quint16 markerFrame = 0xFFC3;
-constexpr quint16 markerScan = 0xFFDA;
 constexpr unsigned jpegCompression = 6;
 constexpr char smallRgbDirectory[] = "/TMP/IFD2";
 
@@ -36,20 +34,6 @@ unsigned uintValue(const PDataNode& node, int index = 0) {
 }
 
 /// The words of a byte array in the file's byte order.
-template <class Word>
-std::vector<Word> wordsOf(const QByteArray& bytes, bool little) {
-    std::vector<Word> words(std::size_t(bytes.size()) / sizeof(Word));
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        Word word = 0;
-        for (std::size_t b = 0; b < sizeof(Word); ++b) {
-            const auto byte = Word(uchar(bytes[qsizetype(i * sizeof(Word) + b)]));
-            word |= Word(byte << (8 * (little ? b : sizeof(Word) - 1 - b)));
-        }
-        words[i] = word;
-    }
-    return words;
-}
-
 bool isBytes(const QVariant& value) {
     return value.typeId() == QMetaType::QByteArray;
 }
@@ -60,6 +44,19 @@ unsigned firmwareNumber(const PDataNode& firmware) {
     text.remove('.');
     const QStringList words = text.split(' ', Qt::SkipEmptyParts);
     return words.isEmpty() ? 0 : words.last().toUInt();
+}
+
+/// The orientation byte of the camera info record, where the model and firmware place one.
+void addCameraOrientation(PContainerNode& note, unsigned modelId, const PDataNode& firmware,
+                          const PDataNode& cameraInfo) {
+    const QByteArray info = cameraInfo.GetValue().toByteArray();
+    PContainerNode camera = note.GetOrCreateContainer("CameraInfo");
+    const std::optional<unsigned> byte = Canon::cameraOrientationByte(
+        modelId, firmware.IsEmpty() ? std::nullopt : std::optional(firmwareNumber(firmware)));
+    if (byte)
+        camera.AddNode(PDataNode("CameraOrientation", info.size() > qsizetype(*byte)
+                                                          ? unsigned(qint32(qint8(info[qsizetype(*byte)])))
+                                                          : 0u));
 }
 
 } // namespace
@@ -125,57 +122,29 @@ void Cr2FileStruct::ReadMakerNote(PContainerNode root, unsigned offset, unsigned
                 note.AddNode(entry);
                 modelId = uintValue(entry);
                 break;
-            case 0x0029: {
-                const QByteArray bytes = entry.GetValue().toByteArray();
-                PDataNode balance;
-                balance.SetName("CameraWhiteBalance");
-                balance.SetAttribute(TagAttribute::id, 41);
-                balance.SetAttribute(TagAttribute::type, 4);
-                balance.SetAttribute(TagAttribute::length, int(bytes.size() / 4));
-                for (const quint32 word : wordsOf<quint32>(bytes, little))
-                    balance.AddValue(unsigned(word));
-                note.AddNode(balance);
+            case 0x0029:
+                note.AddNode(Canon::wordRecord<quint32, unsigned>("CameraWhiteBalance", 41, 4,
+                                                                  entry.GetValue().toByteArray(), little));
                 break;
-            }
             case 0x00E0: {
                 const PContainerNode sensor = note.GetOrCreateContainer("SensorInfo");
-                constexpr std::pair<const char*, int> fields[] = {
-                    {"SensorWidth", 1},           {"SensorHeight", 2},        {"SensorLeftBorder", 5},
-                    {"SensorTopBorder", 6},       {"SensorRightBorder", 7},   {"SensorBottomBorder", 8},
-                    {"BlackMaskLeftBorder", 9},   {"BlackMaskTopBorder", 10}, {"BlackMaskRightBorder", 11},
-                    {"BlackMaskBottomBorder", 12}};
-                for (const auto& [name, index] : fields)
+                for (const auto& [name, index] : Canon::sensorFields)
                     put(sensor, name, uintValue(entry, index));
                 break;
             }
             case 0x4001:
                 // Some cameras store the record as bytes: it is read as the 16-bit words they hold.
-                if (entry.ValueCount() == 1 && isBytes(entry.GetValue())) {
-                    const QByteArray bytes = entry.GetValue().toByteArray();
-                    PDataNode balance;
-                    balance.SetName("ColorBalance");
-                    balance.SetAttribute(TagAttribute::id, 16385);
-                    balance.SetAttribute(TagAttribute::type, 3);
-                    balance.SetAttribute(TagAttribute::length, int(bytes.size() / 2));
-                    for (const quint16 word : wordsOf<quint16>(bytes, little))
-                        balance.AddValue(int(word));
-                    note.AddNode(balance);
-                } else {
+                if (entry.ValueCount() == 1 && isBytes(entry.GetValue()))
+                    note.AddNode(Canon::wordRecord<quint16, int>("ColorBalance", 16385, 3,
+                                                                 entry.GetValue().toByteArray(), little));
+                else
                     note.AddNode(entry);
-                }
                 break;
             default: note.AddNode(entry); break;
             }
         }
-        if (modelId != 0 && !cameraInfo.IsEmpty()) {
-            const QByteArray info = cameraInfo.GetValue().toByteArray();
-            PContainerNode camera = note.GetOrCreateContainer("CameraInfo");
-            const std::optional<unsigned> byte = Canon::cameraOrientationByte(
-                modelId, firmware.IsEmpty() ? std::nullopt : std::optional(firmwareNumber(firmware)));
-            if (byte)
-                put(camera, "CameraOrientation",
-                    info.size() > qsizetype(*byte) ? unsigned(qint32(qint8(info[qsizetype(*byte)]))) : 0u);
-        }
+        if (modelId != 0 && !cameraInfo.IsEmpty())
+            addCameraOrientation(note, modelId, firmware, cameraInfo);
     } catch (const FileFormatError&) {
         // The entries read before the bad one stay.
     }
@@ -185,7 +154,7 @@ bool Cr2FileStruct::ReadHeader() {
     const quint16 order = ByteOrder();
     SetByteOrder(bigEndian);
     const auto restore = qScopeGuard([&] { SetByteOrder(order); });
-    if (ReadWord() != markerStart)
+    if (ReadWord() != Codecs::JpegMarker::startOfImage)
         return false;
     for (;;) {
         const quint16 marker = ReadWord();
@@ -197,7 +166,7 @@ bool Cr2FileStruct::ReadHeader() {
             return false;
         const quint16 payload = quint16(length - 2);
         switch (marker) {
-        case markerScan: {
+        case Codecs::JpegMarker::startOfScan: {
             std::vector<uchar> scan(payload);
             require(ReadBuffer(scan.data(), payload) == payload, ErrorText::ReadError);
             const std::size_t n = scan.empty() ? 0 : scan[0];
@@ -208,11 +177,11 @@ bool Cr2FileStruct::ReadHeader() {
             precision = precision > transform ? precision - transform : 0;
             return true;
         }
-        case markerTables:
+        case Codecs::JpegMarker::huffmanTables:
             huffmanTables.resize(payload);
             require(ReadBuffer(huffmanTables.data(), payload) == payload, ErrorText::ReadError);
             break;
-        case markerFrame: {
+        case Codecs::JpegMarker::losslessFrame: {
             if (payload < 8)
                 return false;
             precision = GetChar();
@@ -233,6 +202,22 @@ bool Cr2FileStruct::ReadHeader() {
     }
 }
 
+void Cr2FileStruct::readImageDirectory(const PContainerNode& ifd0) {
+    const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
+    if (present(node("Orientation")))
+        Orientation = static_cast<unsigned short>(uintValue(node("Orientation")));
+    if (present(node("Make")))
+        Make = sensorText(node("Make").GetValue().toByteArray());
+    if (present(node("Model")))
+        Model = sensorText(node("Model").GetValue().toByteArray());
+    if (present(node("ResolutionUnit")))
+        resolutionUnit = static_cast<quint16>(uintValue(node("ResolutionUnit")));
+    if (present(node("XResolution")))
+        xResolution = node("XResolution").GetValue().toDouble();
+    if (present(node("YResolution")))
+        yResolution = node("YResolution").GetValue().toDouble();
+}
+
 bool Cr2FileStruct::ReadMetaData(PContainerNode root) {
     if (!TagsFileStruct::ReadMetaData(root))
         return false;
@@ -242,21 +227,8 @@ bool Cr2FileStruct::ReadMetaData(PContainerNode root) {
     AsShotNeutral.assign(3, 1.0);
     CFARepeatPatternDIM = {2, 2};
 
-    if (const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0"); !ifd0.IsEmpty()) {
-        const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
-        if (present(node("Orientation")))
-            Orientation = static_cast<unsigned short>(uintValue(node("Orientation")));
-        if (present(node("Make")))
-            Make = sensorText(node("Make").GetValue().toByteArray());
-        if (present(node("Model")))
-            Model = sensorText(node("Model").GetValue().toByteArray());
-        if (present(node("ResolutionUnit")))
-            resolutionUnit = static_cast<quint16>(uintValue(node("ResolutionUnit")));
-        if (present(node("XResolution")))
-            xResolution = node("XResolution").GetValue().toDouble();
-        if (present(node("YResolution")))
-            yResolution = node("YResolution").GetValue().toDouble();
-    }
+    if (const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0"); !ifd0.IsEmpty())
+        readImageDirectory(ifd0);
     if (const PContainerNode exif = root.GetSubContainer("EXIF"); !exif.IsEmpty()) {
         const auto number = [&](const char* name, float& field) {
             if (present(exif.GetDataNode(name)))
@@ -297,7 +269,11 @@ bool Cr2FileStruct::ReadMetaData(PContainerNode root) {
     if (ifd3.IsEmpty())
         return false;
     readRawDirectory(ifd3);
+    finishLayout();
+    return true;
+}
 
+void Cr2FileStruct::finishLayout() {
     const unsigned whiteBits = BitsPerSample & ~1u;
     WhiteLevel = BitsPerSample == 0 ? 0 : whiteBits >= 16 ? 0xFFFFu : (1u << whiteBits) - 1;
     Temperature1 = 2850.0;
@@ -322,7 +298,6 @@ bool Cr2FileStruct::ReadMetaData(PContainerNode root) {
     checkGeometry(*this);
     height = SensorHeight - MarginTop - MarginBottom;
     width = SensorWidth - MarginLeft - MarginRight;
-    return true;
 }
 
 void Cr2FileStruct::readSensorInfo(const PContainerNode& note) {

@@ -68,6 +68,10 @@ public:
     unsigned ResolutionUnit() const { return resolutionUnit; }
 
 private:
+    /// Orientation, make, model and resolution of IFD0.
+    void readImageDirectory(const PContainerNode& ifd0);
+    /// The white, balance, pattern and picture size, once the maker note and raw directory are read.
+    void finishLayout();
     void readSensorInfo(const PContainerNode& note);
     void readWhiteBalance(const PContainerNode& note);
     void readRawDirectory(const PContainerNode& ifd3);

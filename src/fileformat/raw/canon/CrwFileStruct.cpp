@@ -6,6 +6,7 @@
 #include "fileformat/raw/MosaicRows.h"
 #include "fileformat/raw/RawChecks.h"
 #include "fileformat/raw/SensorColor.h"
+#include "fileformat/raw/canon/CanonRecords.h"
 #include "fileformat/raw/canon/CanonTables.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,20 @@ unsigned uintValue(const PDataNode& node, int index = 0) {
 }
 int intValue(const PDataNode& node, int index = 0) {
     return node.GetValue(index).toInt();
+}
+
+/// The sub-container `name` of `heap`, added when missing.
+PContainerNode subContainer(PContainerNode& heap, const QByteArray& name) {
+    PContainerNode node = heap.GetSubContainer(name);
+    if (node.IsEmpty()) {
+        node = PContainerNode(name);
+        heap.AddNode(node);
+    }
+    return node;
+}
+
+void addValue(PContainerNode container, const QByteArray& key, const QVariant& value) {
+    container.AddNode(PDataNode(key, value));
 }
 
 /// The sixteen pattern cells of a 2 x 2 or 8 x 2 layout, repeated.
@@ -174,99 +189,77 @@ bool CrwFileStruct::ReadIFD(PContainerNode parent, const QByteArray& name, quint
             heap.SetAttribute("IFD", unsigned(table));
             parent.AddNode(heap);
         }
-        const auto sub = [&](const QByteArray& container) {
-            PContainerNode node = heap.GetSubContainer(container);
-            if (node.IsEmpty()) {
-                node = PContainerNode(container);
-                heap.AddNode(node);
-            }
-            return node;
-        };
         for (unsigned i = 0; i < count; ++i) {
             PDataNode node;
             GetCiffTag(node, start);
-            const unsigned id = (node.GetAttribute("Id").toUInt() & 0x3FFF);
-            const auto add = [&](PContainerNode container, const QByteArray& key, const QVariant& value) {
-                container.AddNode(PDataNode(key, value));
-            };
-            switch (id) {
-            case 0x0032:
-                if (node.ValueCount() == 1 && node.GetValue().typeId() == QMetaType::QByteArray) {
-                    const QByteArray bytes = node.GetValue().toByteArray();
-                    PDataNode words;
-                    words.SetName("ColorInfo1");
-                    words.SetAttribute("Id", 50);
-                    words.SetAttribute("Type", 3);
-                    words.SetAttribute("Length", int(bytes.size() / 2));
-                    for (qsizetype k = 0; k + 1 < bytes.size(); k += 2) {
-                        const auto lo = uchar(bytes[k]), hi = uchar(bytes[k + 1]);
-                        words.AddValue(ByteOrder() == littleEndian ? int(lo | hi << 8) : int(hi | lo << 8));
-                    }
-                    heap.AddNode(words);
-                } else {
-                    heap.AddNode(node);
-                }
-                break;
-            case 0x080A:
-                add(heap, "Make", node.GetValue(0).toString());
-                add(heap, "Model", node.GetValue(1).toString());
-                break;
-            case 0x102A: {
-                PContainerNode shot = sub("ShotInfo");
-                add(shot, "WhiteBalance", uintValue(node, 7));
-                add(shot, "AutoRotate", uintValue(node, 27));
-                break;
-            }
-            case 0x102D: add(sub("CameraSettings"), "LensType", uintValue(node, 22)); break;
-            case 0x1031: {
-                PContainerNode sensor = sub("SensorInfo");
-                constexpr std::pair<const char*, int> fields[] = {
-                    {"SensorWidth", 1},           {"SensorHeight", 2},        {"SensorLeftBorder", 5},
-                    {"SensorTopBorder", 6},       {"SensorRightBorder", 7},   {"SensorBottomBorder", 8},
-                    {"BlackMaskLeftBorder", 9},   {"BlackMaskTopBorder", 10}, {"BlackMaskRightBorder", 11},
-                    {"BlackMaskBottomBorder", 12}};
-                for (const auto& [key, index] : fields)
-                    add(sensor, key, uintValue(node, index));
-                break;
-            }
-            case 0x1810: {
-                PContainerNode info = sub("ImageInfo");
-                quint64 at = node.GetAttribute("Offset").toULongLong();
-                add(info, "ImageWidth", unsigned(ReadLong(at)));
-                add(info, "ImageHeight", unsigned(ReadLong(at)));
-                add(info, "PixelAspectRatio", ReadFloat(at));
-                add(info, "Rotation", int(qint32(ReadLong(at))));
-                add(info, "ComponentBitDepth", unsigned(ReadLong(at)));
-                add(info, "ColorBitDepth", unsigned(ReadLong(at)));
-                add(info, "ColorBW", unsigned(ReadLong(at)));
-                break;
-            }
-            case 0x1813: {
-                PContainerNode flash = sub("FlashInfo");
-                add(flash, "FlashGuideNumber", node.GetValue(0).toDouble());
-                add(flash, "FlashThreshold", node.GetValue(1).toDouble());
-                break;
-            }
-            case 0x1818: {
-                PContainerNode exposure = sub("ExposureInfo");
-                add(exposure, "ExposureCompensation", node.GetValue(0).toDouble());
-                add(exposure, "ShutterSpeedValue", node.GetValue(1).toDouble());
-                add(exposure, "ApertureValue", node.GetValue(2).toDouble());
-                break;
-            }
-            default:
-                if (node.GetAttribute("Type").toInt() == 13)
-                    ReadIFD(heap, node.Name(), node.GetAttribute("Offset").toULongLong(),
-                            node.GetAttribute("Length").toULongLong(), depth + 1);
-                else
-                    heap.AddNode(node);
-                break;
-            }
+            readRecord(heap, node, depth);
         }
     } catch (const FileFormatError&) {
         return finish(false);
     }
     return finish(true);
+}
+
+void CrwFileStruct::readRecord(PContainerNode& heap, PDataNode& node, int depth) {
+    const unsigned id = (node.GetAttribute("Id").toUInt() & 0x3FFF);
+    switch (id) {
+    case 0x0032:
+        if (node.ValueCount() == 1 && node.GetValue().typeId() == QMetaType::QByteArray)
+            heap.AddNode(Canon::wordRecord<quint16, int>("ColorInfo1", 50, 3, node.GetValue().toByteArray(),
+                                                         ByteOrder() == littleEndian));
+        else
+            heap.AddNode(node);
+        break;
+    case 0x080A:
+        addValue(heap, "Make", node.GetValue(0).toString());
+        addValue(heap, "Model", node.GetValue(1).toString());
+        break;
+    case 0x102A: {
+        PContainerNode shot = subContainer(heap, "ShotInfo");
+        addValue(shot, "WhiteBalance", uintValue(node, 7));
+        addValue(shot, "AutoRotate", uintValue(node, 27));
+        break;
+    }
+    case 0x102D: addValue(subContainer(heap, "CameraSettings"), "LensType", uintValue(node, 22)); break;
+    case 0x1031: {
+        PContainerNode sensor = subContainer(heap, "SensorInfo");
+        for (const auto& [key, index] : Canon::sensorFields)
+            addValue(sensor, key, uintValue(node, index));
+        break;
+    }
+    case 0x1810: {
+        PContainerNode info = subContainer(heap, "ImageInfo");
+        quint64 at = node.GetAttribute("Offset").toULongLong();
+        addValue(info, "ImageWidth", unsigned(ReadLong(at)));
+        addValue(info, "ImageHeight", unsigned(ReadLong(at)));
+        addValue(info, "PixelAspectRatio", ReadFloat(at));
+        addValue(info, "Rotation", int(qint32(ReadLong(at))));
+        addValue(info, "ComponentBitDepth", unsigned(ReadLong(at)));
+        addValue(info, "ColorBitDepth", unsigned(ReadLong(at)));
+        addValue(info, "ColorBW", unsigned(ReadLong(at)));
+        break;
+    }
+    case 0x1813: {
+        PContainerNode flash = subContainer(heap, "FlashInfo");
+        addValue(flash, "FlashGuideNumber", node.GetValue(0).toDouble());
+        addValue(flash, "FlashThreshold", node.GetValue(1).toDouble());
+        break;
+    }
+    case 0x1818: {
+        PContainerNode exposure = subContainer(heap, "ExposureInfo");
+        addValue(exposure, "ExposureCompensation", node.GetValue(0).toDouble());
+        addValue(exposure, "ShutterSpeedValue", node.GetValue(1).toDouble());
+        addValue(exposure, "ApertureValue", node.GetValue(2).toDouble());
+        break;
+    }
+    default:
+        if (node.GetAttribute("Type").toInt() == 13)
+            ReadIFD(heap, node.Name(), node.GetAttribute("Offset").toULongLong(),
+                    node.GetAttribute("Length").toULongLong(), depth + 1);
+        else
+            heap.AddNode(node);
+        break;
+    }
 }
 
 bool CrwFileStruct::ReadMetaData(PContainerNode root) {

@@ -46,6 +46,8 @@ public:
 
 private:
     bool readCiff(PContainerNode& root);
+    /// One record of a heap into `heap`: known records as named values, sub-heaps walked.
+    void readRecord(PContainerNode& heap, PDataNode& node, int depth);
     void readHeaderless();
     void whiteBalance(const PContainerNode& exif, unsigned index);
     void finishMetaData();

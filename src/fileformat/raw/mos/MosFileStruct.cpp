@@ -260,6 +260,57 @@ void MosFileStruct::readTones(const PDataNode& tones) {
     SplineFunc(points, CameraCurve, unsigned(xmax) + 1, 65536);
 }
 
+void MosFileStruct::readDirectory(const PContainerNode& ifd0) {
+    const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
+    if (present(node("BitsPerSample"))) {
+        BitsPerSample = node("BitsPerSample").GetValue().toUInt();
+        WhiteLevel = unsigned((quint64(1) << (BitsPerSample % 32)) - 1);
+    }
+    if (present(node("ImageWidth")))
+        SensorWidth = node("ImageWidth").GetValue().toUInt();
+    if (present(node("ImageLength")))
+        SensorHeight = node("ImageLength").GetValue().toUInt();
+    if (present(node("TileOffsets")))
+        RawStart = node("TileOffsets").GetValue().toUInt();
+    if (present(node("Compression")))
+        Compression = quint16(node("Compression").GetValue().toUInt());
+}
+
+MosFileStruct::ProfileTurns MosFileStruct::readProfile(const PContainerNode& note) {
+    ProfileTurns turns;
+    if (const PDataNode rows = note.GetDataNode("Rows_data"); present(rows))
+        RowsData = rows.GetValue().toUInt();
+    const PContainerNode camera = note.GetSubContainer("camera_profile");
+    const PContainerNode capture = camera.GetSubContainer("capture_profile");
+    if (const PDataNode serial = capture.GetDataNode("serial_number"); present(serial)) {
+        const QByteArray bytes = serial.GetValue().toByteArray().left(5);
+        ModelId = unsigned(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
+        for (const ModelName& model : modelNames)
+            if (model.key == ModelId)
+                Model = QString::fromLatin1(model.name);
+    }
+    if (const PDataNode pattern = capture.GetDataNode("mosaic_pattern"); present(pattern))
+        for (int p = 0; p < pattern.ValueCount(); ++p)
+            if (pattern.GetValue(p).toInt() == 1)
+                turns.mosaicIndex = unsigned(p ^ (p >> 1));
+    turns.rawRotation = rotation(capture, "raw_data_rotation");
+    const PContainerNode image = camera.GetSubContainer("image_profile");
+    const PContainerNode setup = image.GetSubContainer("shoot_setup").GetSubContainer("capture_setup");
+    if (const PDataNode neutrals = setup.GetSubContainer("neutals").GetDataNode("neutrals");
+        neutrals.ValueCount() >= 4) {
+        const float a = float(neutrals.GetValue(0).toUInt()), b = float(neutrals.GetValue(1).toUInt()),
+                    c = float(neutrals.GetValue(2).toUInt()), d = float(neutrals.GetValue(3).toUInt());
+        // A level of 0 gives no factor: the default stays.
+        if (a > 0 && b > 0)
+            WhiteBalance[0] = a / b;
+        if (c > 0 && d > 0)
+            WhiteBalance[2] = c / d;
+    }
+    readTones(setup.GetSubContainer("tone_curve").GetDataNode("tones"));
+    turns.imageRotation = rotation(image, "rotation_angle");
+    return turns;
+}
+
 bool MosFileStruct::ReadMetaData(PContainerNode root) {
     if (!TagsFileStruct::ReadMetaData(root))
         return false;
@@ -274,69 +325,25 @@ bool MosFileStruct::ReadMetaData(PContainerNode root) {
     MosaicType = int(MosaicKind::Bayer);
     RawStart = 0;
 
-    if (const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0"); !ifd0.IsEmpty()) {
-        const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
-        if (present(node("BitsPerSample"))) {
-            BitsPerSample = node("BitsPerSample").GetValue().toUInt();
-            WhiteLevel = unsigned((quint64(1) << (BitsPerSample % 32)) - 1);
-        }
-        if (present(node("ImageWidth")))
-            SensorWidth = node("ImageWidth").GetValue().toUInt();
-        if (present(node("ImageLength")))
-            SensorHeight = node("ImageLength").GetValue().toUInt();
-        if (present(node("TileOffsets")))
-            RawStart = node("TileOffsets").GetValue().toUInt();
-        if (present(node("Compression")))
-            Compression = quint16(node("Compression").GetValue().toUInt());
-    }
+    if (const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0"); !ifd0.IsEmpty())
+        readDirectory(ifd0);
 
-    unsigned mosaicIndex = 0;
-    int rawRotation = 0, imageRotation = 0;
-    if (const PContainerNode note = root.FindContainer("/TMP/MakerNote"); !note.IsEmpty()) {
-        if (const PDataNode rows = note.GetDataNode("Rows_data"); present(rows))
-            RowsData = rows.GetValue().toUInt();
-        const PContainerNode camera = note.GetSubContainer("camera_profile");
-        const PContainerNode capture = camera.GetSubContainer("capture_profile");
-        if (const PDataNode serial = capture.GetDataNode("serial_number"); present(serial)) {
-            const QByteArray bytes = serial.GetValue().toByteArray().left(5);
-            ModelId = unsigned(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
-            for (const ModelName& model : modelNames)
-                if (model.key == ModelId)
-                    Model = QString::fromLatin1(model.name);
-        }
-        if (const PDataNode pattern = capture.GetDataNode("mosaic_pattern"); present(pattern))
-            for (int p = 0; p < pattern.ValueCount(); ++p)
-                if (pattern.GetValue(p).toInt() == 1)
-                    mosaicIndex = unsigned(p ^ (p >> 1));
-        rawRotation = rotation(capture, "raw_data_rotation");
-        const PContainerNode image = camera.GetSubContainer("image_profile");
-        const PContainerNode setup = image.GetSubContainer("shoot_setup").GetSubContainer("capture_setup");
-        if (const PDataNode neutrals = setup.GetSubContainer("neutals").GetDataNode("neutrals");
-            neutrals.ValueCount() >= 4) {
-            const float a = float(neutrals.GetValue(0).toUInt()), b = float(neutrals.GetValue(1).toUInt()),
-                        c = float(neutrals.GetValue(2).toUInt()), d = float(neutrals.GetValue(3).toUInt());
-            // A level of 0 gives no factor: the default stays.
-            if (a > 0 && b > 0)
-                WhiteBalance[0] = a / b;
-            if (c > 0 && d > 0)
-                WhiteBalance[2] = c / d;
-        }
-        readTones(setup.GetSubContainer("tone_curve").GetDataNode("tones"));
-        imageRotation = rotation(image, "rotation_angle");
-    }
+    ProfileTurns turns;
+    if (const PContainerNode note = root.FindContainer("/TMP/MakerNote"); !note.IsEmpty())
+        turns = readProfile(note);
 
     readCapture(root, *this);
     if (const PDataNode gamma = root.GetSubContainer("EXIF").GetDataNode("Gamma"); present(gamma))
         Gamma = gamma.GetValue().toDouble();
 
-    switch (qint64(imageRotation) - rawRotation) {
+    switch (qint64(turns.imageRotation) - turns.rawRotation) {
     case 90: Orientation = 6; break;
     case 180: Orientation = 3; break;
     case 270: Orientation = 8; break;
     default: break;
     }
     // Four cells, whatever the rotation adds.
-    const int k = ((int(mosaicIndex) + rawRotation / 90) % 4 + 4) % 4;
+    const int k = ((int(turns.mosaicIndex) + turns.rawRotation / 90) % 4 + 4) % 4;
     CFAPattern = QByteArray(16, '\0');
     for (int j = 0; j < 16; ++j)
         CFAPattern[j] = char((patternBytes[k] >> (2 * (j % 4))) & 3);

@@ -43,6 +43,15 @@ public:
     quint64 RawStart = 0;
 
 private:
+    /// The mosaic cell that the pattern starts on and the two turns that give the orientation.
+    struct ProfileTurns {
+        unsigned mosaicIndex = 0;
+        int rawRotation = 0, imageRotation = 0;
+    };
+    /// The sensor's depth, size, tile start and compression of IFD0.
+    void readDirectory(const PContainerNode& ifd0);
+    /// The rows, model, white balance and tone curve of the maker note's camera profile.
+    ProfileTurns readProfile(const PContainerNode& note);
     void readTones(const PDataNode& tones);
 };
 

@@ -197,40 +197,47 @@ bool RafFileStruct::ReadMetaData(PContainerNode root) {
     if (const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0"); !ifd0.IsEmpty()) {
         readIdentity(ifd0, *this, Resolution);
         RotatedSensor = ModelId == keyRotated;
-        if (const PContainerNode raw = ifd0.GetSubContainer("SubIFD0"); !raw.IsEmpty()) {
-            const auto node = [&](const char* name) { return raw.GetDataNode(name); };
-            if (present(node("ImageWidth")))
-                SensorWidth = node("ImageWidth").GetValue().toUInt();
-            if (present(node("ImageHeight")))
-                SensorHeight = node("ImageHeight").GetValue().toUInt();
-            if (present(node("BitsPerSample")))
-                BitsPerSample = node("BitsPerSample").GetValue().toUInt();
-            if (present(node("Packed"))) {
-                PackedPresent = true;
-                PackedValue = node("Packed").GetValue().toUInt() != 0;
-            }
-            if (present(node("ImageOffset")))
-                RawOffset = node("ImageOffset").GetAttribute(TagAttribute::offset).toUInt();
-            if (const PDataNode levels = node("WhiteBalance"); levels.ValueCount() >= 3) {
-                const unsigned green = levels.GetValue(0).toUInt(), red = levels.GetValue(1).toUInt(),
-                               blue = levels.GetValue(2).toUInt();
-                if (green && red && blue) {
-                    WhiteBalance[0] = float(red) / float(green);
-                    WhiteBalance[2] = float(blue) / float(green);
-                }
-            }
-            if (const PDataNode black = node("BlackLevel"); present(black)) {
-                BlackLevel.assign(std::size_t(black.ValueCount()), 0);
-                for (int i = 0; i < black.ValueCount(); ++i)
-                    BlackLevel[std::size_t(i)] = static_cast<unsigned short>(black.GetValue(i).toUInt());
-            }
-        }
+        if (const PContainerNode raw = ifd0.GetSubContainer("SubIFD0"); !raw.IsEmpty())
+            readRawDirectory(raw);
         if (const PDataNode second = ifd0.GetSubContainer("SubIFD1").GetDataNode("ImageOffset"); !second.IsEmpty())
             RawOffset2 = second.GetAttribute(TagAttribute::offset).toUInt();
     }
     readCapture(root, *this);
 
-    quint32 patternWord = readDirectoryAndLayout(root);
+    finishLayout(readDirectoryAndLayout(root));
+    return true;
+}
+
+void RafFileStruct::readRawDirectory(const PContainerNode& raw) {
+    const auto node = [&](const char* name) { return raw.GetDataNode(name); };
+    if (present(node("ImageWidth")))
+        SensorWidth = node("ImageWidth").GetValue().toUInt();
+    if (present(node("ImageHeight")))
+        SensorHeight = node("ImageHeight").GetValue().toUInt();
+    if (present(node("BitsPerSample")))
+        BitsPerSample = node("BitsPerSample").GetValue().toUInt();
+    if (present(node("Packed"))) {
+        PackedPresent = true;
+        PackedValue = node("Packed").GetValue().toUInt() != 0;
+    }
+    if (present(node("ImageOffset")))
+        RawOffset = node("ImageOffset").GetAttribute(TagAttribute::offset).toUInt();
+    if (const PDataNode levels = node("WhiteBalance"); levels.ValueCount() >= 3) {
+        const unsigned green = levels.GetValue(0).toUInt(), red = levels.GetValue(1).toUInt(),
+                       blue = levels.GetValue(2).toUInt();
+        if (green && red && blue) {
+            WhiteBalance[0] = float(red) / float(green);
+            WhiteBalance[2] = float(blue) / float(green);
+        }
+    }
+    if (const PDataNode black = node("BlackLevel"); present(black)) {
+        BlackLevel.assign(std::size_t(black.ValueCount()), 0);
+        for (int i = 0; i < black.ValueCount(); ++i)
+            BlackLevel[std::size_t(i)] = static_cast<unsigned short>(black.GetValue(i).toUInt());
+    }
+}
+
+void RafFileStruct::finishLayout(quint32 patternWord) {
     // The samples are 16 bits at most.
     WhiteLevel = BitsPerSample >= 16 ? 65535u : (1u << BitsPerSample) - 1;
     applyModelTable(patternWord);
@@ -270,7 +277,6 @@ bool RafFileStruct::ReadMetaData(PContainerNode root) {
     checkedImageSize(Width, Height);
     Strips.rowsPerStrip = SensorHeight;
     Strips.rewind();
-    return true;
 }
 
 quint32 RafFileStruct::readDirectoryAndLayout(const PContainerNode& root) {

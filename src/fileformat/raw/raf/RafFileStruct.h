@@ -66,7 +66,11 @@ public:
 
 private:
     void readContainer(PContainerNode root, quint64 offset);
+    /// The sensor's size, depth, offset, white balance and black of the raw sub-directory.
+    void readRawDirectory(const PContainerNode& raw);
     quint32 readDirectoryAndLayout(const PContainerNode& root);
+    /// The white, pattern, mosaic kind, margins and strips, once the directories are read.
+    void finishLayout(quint32 patternWord);
     void applyModelTable(quint32& patternWord);
     template <class Lookup>
     void readFrames(PixelPlane& plane, const Lookup& color, ProgressData* progress);
