@@ -7,6 +7,7 @@
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/FileSaveOptionsPSD.h"
+#include "psd/PsdSaving.h"
 
 #include "support/Sandbox.h"
 
@@ -104,17 +105,6 @@ struct Sample {
     PixelPlane composite;
     unsigned background = 0, group = 0, maskedId = 0, innerGroup = 0, hidden = 0;
 };
-
-QByteArray saveLayered(const FileFormatPSD& format, const snapshots_t& snapshots, const PixelPlane& composite) {
-    SaveOptionsPtr options = format.MakeSaveOptions(snapshots, composite, true);
-    format.FinalizeSaveOptions(options, snapshots, composite);
-    options->SetUsedLayers(true);
-    options->SetUsedAlpha(true);
-    MemoryDevice file;
-    options->device = &file.buffer;
-    EXPECT_TRUE(format.Save(options, nullptr)) << format.LastError().toStdString();
-    return file.buffer.data();
-}
 
 /// Loads the file as a document; the format reads text layers, as the tests of layered files ask it to.
 bool loadLayered(const FileFormatPSD& format, const QByteArray& bytes, snapshots_t& snapshots,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fileformat/BaseReadWrite.h"
+#include "fileformat/FormatTypes.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/native/NiraxRecords.h"
 

@@ -1,6 +1,5 @@
 // The layer tree of the layered document file: the records of groups, raster, text, adjustment and artistic layers,
-// their masks and effects, and the colour and font records inside them.
-#include "datastorage/color/ProfileRegistry.h"
+// with their headers, masks and contents.
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/transfer/Transfer.h"
 #include "document/Adjustment.h"
@@ -18,8 +17,6 @@
 #include "fileformat/native/NiraxLayerVisitor.h"
 
 #include <QCoreApplication>
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -30,9 +27,6 @@
 namespace Nirax::Document::FileFormat {
 namespace {
 
-using DataStorage::ColorExchange;
-using eType = LayerEffect::eType;
-
 // The stored codes of the adjustment kinds differ from their type ids.
 constexpr std::pair<Adjustment::eType, unsigned> adjustmentCodes[] = {
     {Adjustment::eType::Levels, 1},        {Adjustment::eType::Curves, 2}, {Adjustment::eType::BrightnessContrast, 4},
@@ -42,27 +36,6 @@ constexpr std::pair<Adjustment::eType, unsigned> adjustmentCodes[] = {
 
 /// The longest side of a text box, as long as that of text that sizes itself.
 constexpr int maximumTextSide = 16000;
-
-// The block tag of each effect kind, by type id.
-constexpr unsigned effectTags[] = {18, 14, 16, 21, 24, 22, 20, 15, 17, 19};
-
-// Font weights are stored on the old 0 to 99 scale.
-constexpr std::pair<int, int> weightScale[] = {{0, 100},  {12, 200}, {25, 300}, {50, 400}, {57, 500},
-                                               {63, 600}, {75, 700}, {81, 800}, {87, 900}};
-
-int storedWeight(int weight) {
-    const auto nearest = std::min_element(std::begin(weightScale), std::end(weightScale), [&](auto a, auto b) {
-        return std::abs(a.second - weight) < std::abs(b.second - weight);
-    });
-    return nearest->first;
-}
-
-int fontWeight(int stored) {
-    const auto nearest = std::min_element(std::begin(weightScale), std::end(weightScale), [&](auto a, auto b) {
-        return std::abs(a.first - stored) < std::abs(b.first - stored);
-    });
-    return nearest->second;
-}
 
 /// Loads nothing that the text names: no image, no style sheet, no file.
 class ClosedTextDocument : public QTextDocument {
@@ -92,107 +65,6 @@ QString withoutResources(const QString& html) {
     cleaned.remove(images);
     cleaned.remove(backgrounds);
     return cleaned;
-}
-
-/// The reading and the writing of an effect record share one list of its fields.
-struct EffectWriter {
-    NiraxFileStruct& file;
-    qint64 written = 0;
-
-    void flag(bool& value) { written += file.PutChar(value ? 1 : 0); }
-    void integer(int& value) { written += file.WriteLong(quint32(value)); }
-    void color(ColorExchange& value) { written += file.WriteColor(value); }
-    void position(int& value, bool) { written += file.PutChar(uchar(value + 1)); }
-    void combiner(LayerEffect& effect, bool stroke) {
-        const shared_ptr<LayerCombiner> held = effect.ResultCombiner();
-        const LayerCombiner fallback;
-        const LayerCombiner& combiner = held ? *held : fallback;
-        (void)stroke;
-        written += file.WriteLong(quint32(combiner.Mode())) + file.WriteFloat(combiner.OpacityCoeff());
-    }
-};
-
-struct EffectReader {
-    BlockFileStruct& block;
-
-    void flag(bool& value) { value = block.GetChar() != 0; }
-    void integer(int& value) { value = qint32(block.ReadLong()); }
-    void color(ColorExchange& value) { block.ReadColor(value); }
-    void position(int& value, bool stroke) {
-        const uchar code = block.GetChar();
-        if (stroke)
-            value = code == 2 ? 1 : code == 3 ? 2 : 0;
-        else if (code >= 1 && code <= 3)
-            value = code - 1;
-    }
-    void combiner(LayerEffect& effect, bool) {
-        // Both values are read first: a short block throws before anything is made.
-        const auto mode = LayerCombiner::eMode(block.ReadLong());
-        const float opacity = block.ReadFloat();
-        auto* combiner = new LayerCombiner;
-        combiner->SetMode(mode);
-        combiner->SetOpacityCoeff(opacity);
-        *effect.rwResultCombiner() = shared_ptr<LayerCombiner>(combiner);
-    }
-};
-
-template <class Fields>
-void effectFields(Fields& io, LayerEffect& effect) {
-    bool disabled = effect.IsDisabled();
-    io.flag(disabled);
-    effect.SetDisabled(disabled);
-    const eType type = effect.GetLayerEffectType();
-    io.combiner(effect, type == eType::ColorStroke);
-    switch (type) {
-    case eType::Emboss:
-    case eType::Bevel:
-    case eType::Scarf: {
-        // The further parameter comes before the position here, unlike in the effect.
-        EmbossParams& p = static_cast<BaseEmboss&>(effect).params;
-        io.color(p.hlColor);
-        io.color(p.shColor);
-        for (int* field :
-             {&p.hlOpacity, &p.shOpacity, &p.size, &p.smooth, &p.angle, &p.altitude, &p.depth, &p.border, &p.reserved})
-            io.integer(*field);
-        io.position(p.position, false);
-        break;
-    }
-    case eType::ColorOverlay: io.color(static_cast<ColorOverlay&>(effect).params.color); break;
-    case eType::DropShadow:
-    case eType::InnerShadow: {
-        ShadowParams& p = type == eType::DropShadow ? static_cast<DropShadow&>(effect).params
-                                                    : static_cast<InnerShadow&>(effect).params;
-        io.color(p.color);
-        for (int* field : {&p.distance, &p.angle, &p.spread, &p.size})
-            io.integer(*field);
-        break;
-    }
-    case eType::Satin: {
-        SatinParams& p = static_cast<Satin&>(effect).params;
-        io.color(p.color);
-        for (int* field : {&p.distance, &p.angle, &p.size})
-            io.integer(*field);
-        io.flag(p.invert);
-        break;
-    }
-    case eType::OuterGlow:
-    case eType::InnerGlow: {
-        GlowParams& p =
-            type == eType::OuterGlow ? static_cast<OuterGlow&>(effect).params : static_cast<InnerGlow&>(effect).params;
-        io.color(p.color);
-        for (int* field : {&p.spread, &p.range, &p.size})
-            io.integer(*field);
-        break;
-    }
-    case eType::ColorStroke: {
-        StrokeParams& p = static_cast<ColorStroke&>(effect).params;
-        io.color(p.color);
-        for (int* field : {&p.size, &p.reserved, &p.smooth, &p.border})
-            io.integer(*field);
-        io.position(p.position, true);
-        break;
-    }
-    }
 }
 
 bool isLayerKind(unsigned tag) {
@@ -396,202 +268,7 @@ qint64 NiraxFileStruct::WriteLayer(const PNiraxLayerStruct& handle) {
     return written + WriteTagsTable(entries);
 }
 
-qint64 NiraxFileStruct::WriteFont(const QFont& font) {
-    uchar style = 0;
-    if (font.style() != QFont::StyleNormal)
-        style |= 1;
-    if (font.underline())
-        style |= 2;
-    if (font.strikeOut())
-        style |= 4;
-    if (font.styleStrategy() & QFont::PreferAntialias)
-        style |= 8;
-    return WriteText(font.family()) + WriteFloat(float(font.pointSizeF()))
-           + WriteLong(quint32(storedWeight(font.weight()))) + PutChar(uchar(font.capitalization())) + PutChar(style);
-}
-
-qint64 NiraxFileStruct::WriteAdjustment(const Adjustment& adjustment) {
-    using eType = Adjustment::eType;
-    qint64 written = 0;
-    switch (adjustment.Type()) {
-    case eType::Levels: {
-        const auto& params = static_cast<const Adjustment_Levels&>(adjustment).Params();
-        written += WriteLong(quint32(params.size()));
-        for (const auto& [channel, level] : params) {
-            written += WriteLong(quint32(channel));
-            for (const float value : {level.SrcDark, level.SrcLight, level.Gamma, level.DstDark, level.DstLight})
-                written += WriteFloat(value);
-        }
-        break;
-    }
-    case eType::Curves: {
-        const auto& params = static_cast<const Adjustment_Curves&>(adjustment).Params();
-        written += WriteLong(quint32(params.size()));
-        for (const auto& [channel, curve] : params) {
-            written += WriteLong(quint32(channel)) + PutChar(curve.splineMode ? 1 : 0)
-                       + WriteLong(quint32(curve.points.size()));
-            for (const auto& point : curve.points)
-                written += WriteFloat(point.x) + WriteFloat(point.y);
-            written += WriteLong(quint32(curve.curve.size()));
-            for (const float value : curve.curve)
-                written += WriteFloat(value);
-        }
-        break;
-    }
-    case eType::BrightnessContrast: {
-        const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
-        written += WriteFloat(params.brightness) + WriteFloat(params.contrast);
-        break;
-    }
-    case eType::HueSaturation:
-        for (const auto& range : static_cast<const Adjustment_HueSaturation&>(adjustment).Params().ranges) {
-            written += WriteFloat(range.hue) + WriteFloat(range.saturation) + WriteFloat(range.lightness);
-            for (const float bound : range.bounds)
-                written += WriteFloat(bound);
-        }
-        break;
-    case eType::Threshold:
-        written += WriteLong(quint32(static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold));
-        break;
-    case eType::Posterize: {
-        const auto& params = static_cast<const Adjustment_Posterize&>(adjustment).Params();
-        written += WriteLong(quint32(params.step)) + WriteLong(quint32(params.passes));
-        break;
-    }
-    case eType::Invert:
-    case eType::ColorBalance: break; // no parameters
-    }
-    return written;
-}
-
-qint64 NiraxFileStruct::WriteLayerEffects(const std::vector<shared_ptr<LayerEffect>>& effects) {
-    qint64 written = 0;
-    TagList entries;
-    for (const shared_ptr<LayerEffect>& effect : effects) {
-        if (!effect)
-            continue;
-        const int type = int(effect->GetLayerEffectType());
-        if (type < 0 || type >= int(std::size(effectTags)))
-            continue;
-        if (const qint64 size = WriteEffect(*effect); size > 0) {
-            entries.emplace_back(effectTags[type], size);
-            written += size;
-        }
-    }
-    return written + WriteTagsTable(entries);
-}
-
-qint64 NiraxFileStruct::WriteEffect(const LayerEffect& effect) {
-    // The field list takes its effect for writing as well as for reading: a copy is written.
-    const SmartPtr<LayerEffect> copy(static_cast<LayerEffect*>(effect.Clone()));
-    EffectWriter writer{*this};
-    effectFields(writer, *copy);
-    return writer.written;
-}
-
-qint64 NiraxFileStruct::WriteColor(const ColorExchange& original) {
-    ColorExchange color = original;
-    if (color.colorSpace != ColorSpace::None && color.profile) {
-        const auto& registry = DataStorage::ManagerCMM_Profile();
-        if (color.profile != registry->Get(registry->ProfileName(color.colorSpace))) {
-            ColorExchange lab;
-            lab.colorSpace = ColorSpace::Lab;
-            original.ConvertTo(lab);
-            lab.profile = {};
-            color = lab;
-        }
-    }
-    const int space = int(color.colorSpace);
-    // A colour that no reader could take back fails the save instead of making a file that does not load.
-    require((space >= 1 && space <= 4)
-                || (space == 0 && color.channel >= Channel::Alpha && color.channel <= Channel::Extra),
-            ErrorText::UnsupportedColorSpace);
-    const qint64 start = Position();
-    PutChar(0);
-    PutChar(uchar(space));
-    if (space >= 1 && space <= 4) {
-        const int components = space == 1 ? 1 : space == 3 ? 4 : 3;
-        for (int i = 0; i < components; ++i)
-            WriteFloat(color.components[std::size_t(i)]);
-        if (color.components[std::size_t(components)] != 1.0f)
-            WriteFloat(color.components[std::size_t(components)]);
-    } else {
-        PutChar(uchar(int(color.channel)));
-        WriteFloat(color.components[0]);
-    }
-    const qint64 end = Position();
-    require(Seek(start), ErrorText::WriteError);
-    PutChar(uchar(end - start));
-    require(Seek(end), ErrorText::WriteError);
-    return end - start;
-}
-
 // Reading ---------------------------------------------------------------------------------------------------------
-
-void BlockFileStruct::ReadColor(ColorExchange& color) {
-    const qint64 start = Position();
-    const int length = GetChar();
-    require(start + length <= Size(), QT_TRANSLATE_NOOP("FileFormat", "Read beyond of file!"));
-    const int space = GetChar();
-    requireSound(space <= 4);
-    ColorExchange read;
-    read.profile = {};
-    if (space == 0) {
-        const int channel = GetChar();
-        requireSound(channel >= int(Channel::Alpha) && channel <= int(Channel::Extra));
-        read.colorSpace = ColorSpace::None;
-        read.channel = Channel(channel);
-        read.components = {ReadFloat(), 0, 0, 0, 0};
-    } else {
-        read.colorSpace = ColorSpace(space);
-        read.channel = Channel::None;
-        const int components = space == 1 ? 1 : space == 3 ? 4 : 3;
-        read.components = {0, 0, 0, 0, 0};
-        for (int i = 0; i < components; ++i)
-            read.components[std::size_t(i)] = ReadFloat();
-        read.components[std::size_t(components)] = Position() - start < length ? ReadFloat() : 1.0f;
-    }
-    color = read;
-}
-
-QFont BlockFileStruct::ReadFont() {
-    const QString family = ReadText();
-    const float points = ReadFloat();
-    const int weight = int(ReadLong());
-    const int capitalization = GetChar();
-    const int style = GetChar();
-    QFont font(family, -1, fontWeight(weight), (style & 1) != 0);
-    if (std::isfinite(points) && points > 0 && points < 10000)
-        font.setPointSizeF(points);
-    if (QFontInfo(font).family().isEmpty())
-        font = QGuiApplication::font();
-    if (capitalization <= int(QFont::Capitalize))
-        font.setCapitalization(QFont::Capitalization(capitalization));
-    font.setUnderline(style & 2);
-    font.setStrikeOut(style & 4);
-    if (style & 8)
-        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferQuality));
-    return font;
-}
-
-void BlockFileStruct::ReadLayerEffects(std::vector<shared_ptr<LayerEffect>>& effects) {
-    const Table table = ReadTable();
-    for (const TableElement& entry : table)
-        if (shared_ptr<LayerEffect> effect = Open(entry, 0).ReadEffect(entry.tag))
-            effects.push_back(effect);
-}
-
-shared_ptr<LayerEffect> BlockFileStruct::ReadEffect(unsigned tag) {
-    const auto* found = std::find(std::begin(effectTags), std::end(effectTags), tag);
-    if (found == std::end(effectTags))
-        return {};
-    shared_ptr<LayerEffect> effect = CreateLayerEffect(int(found - std::begin(effectTags)));
-    if (!effect)
-        return {};
-    EffectReader reader{*this};
-    effectFields(reader, *effect.rw());
-    return effect;
-}
 
 NiraxLayerStruct BlockFileStruct::readLayerHeader() {
     NiraxLayerStruct record;
@@ -772,102 +449,6 @@ void BlockFileStruct::readTextLayer(const LayerLoad& load) {
     moveToInterfaceThread(textDocument);
     layer->SetDataHolder(content);
     load.add(owner);
-}
-
-void BlockFileStruct::ReadAdjustment(Adjustment& adjustment) {
-    using eType = Adjustment::eType;
-    // The records are small: more entries than channels, or points than a curve table has, are damage.
-    constexpr quint32 maximumPoints = 4096 + 1;
-    const auto readChannel = [this] {
-        const quint32 id = ReadLong();
-        requireSound(id > 0 && id < quint32(DataStorage::channelIdCount));
-        return Channel(int(id));
-    };
-    const auto readIn = [this](float low, float high) {
-        const float value = ReadFloat();
-        requireSound(std::isfinite(value) && value >= low && value <= high);
-        return value;
-    };
-    switch (adjustment.Type()) {
-    case eType::Levels: {
-        const quint32 count = ReadLong();
-        requireSound(count <= quint32(DataStorage::channelIdCount));
-        DataStorage::LevelsParams params;
-        for (quint32 i = 0; i < count; ++i) {
-            const Channel channel = readChannel();
-            DataStorage::LevelsParam& level = params[channel];
-            level.SrcDark = readIn(0, 1);
-            level.SrcLight = readIn(0, 1);
-            level.Gamma = readIn(0.01f, 100);
-            level.DstDark = readIn(0, 1);
-            level.DstLight = readIn(0, 1);
-        }
-        static_cast<Adjustment_Levels&>(adjustment).SetParams(params);
-        break;
-    }
-    case eType::Curves: {
-        const quint32 count = ReadLong();
-        requireSound(count <= quint32(DataStorage::channelIdCount));
-        DataStorage::CurvesParams params;
-        for (quint32 i = 0; i < count; ++i) {
-            const Channel channel = readChannel();
-            DataStorage::CurvesParam& curve = params[channel];
-            curve.splineMode = GetChar() != 0;
-            const quint32 points = ReadLong();
-            requireSound(points <= maximumPoints);
-            curve.points.resize(points);
-            for (auto& point : curve.points) {
-                point.x = readIn(0, 1);
-                point.y = readIn(0, 1);
-            }
-            const quint32 samples = ReadLong();
-            requireSound(samples <= maximumPoints && samples != 1);
-            curve.curve.resize(samples);
-            for (float& value : curve.curve)
-                value = readIn(0, 1);
-            // A spline needs two points to draw through, a free-hand curve its samples.
-            requireSound(curve.splineMode ? points >= 2 || points == 0 : samples >= 2);
-        }
-        static_cast<Adjustment_Curves&>(adjustment).SetParams(params);
-        break;
-    }
-    case eType::BrightnessContrast: {
-        Adjustment_BrightnessContrast::sParams params;
-        params.brightness = readIn(-200, 200);
-        params.contrast = readIn(-200, 200);
-        static_cast<Adjustment_BrightnessContrast&>(adjustment).SetParams(params);
-        break;
-    }
-    case eType::HueSaturation: {
-        Adjustment_HueSaturation::sParams params;
-        for (auto& range : params.ranges) {
-            range.hue = readIn(-8, 8);
-            range.saturation = readIn(-1, 1);
-            range.lightness = readIn(-1, 1);
-            for (float& bound : range.bounds)
-                bound = readIn(-8, 8);
-        }
-        static_cast<Adjustment_HueSaturation&>(adjustment).SetParams(params);
-        break;
-    }
-    case eType::Threshold: {
-        const quint32 threshold = ReadLong();
-        requireSound(threshold <= 100);
-        static_cast<Adjustment_Threshold&>(adjustment).SetParams({int(threshold)});
-        break;
-    }
-    case eType::Posterize: {
-        Adjustment_Posterize::sParams params;
-        const quint32 step = ReadLong(), passes = ReadLong();
-        requireSound(step >= 1 && step <= 255 && passes <= 8);
-        params.step = int(step);
-        params.passes = int(passes);
-        static_cast<Adjustment_Posterize&>(adjustment).SetParams(params);
-        break;
-    }
-    case eType::Invert:
-    case eType::ColorBalance: break;
-    }
 }
 
 void BlockFileStruct::readAdjustLayer(const LayerLoad& load) {

@@ -1,4 +1,5 @@
 #include "fileformat/psd/text/TypeTool.h"
+#include "../PsdSaving.h"
 #include "document/DocumentData.h"
 #include "document/RasterLayer.h"
 #include "fileformat/MemoryReadWrite.h"
@@ -166,14 +167,7 @@ TEST(TypeTool, TextLayersOfASavedDocumentComeBackEditableOnlyWhenAsked) {
     const auto save = [&](LoadCapabilities capabilities) {
         FileFormatPSD format;
         format.SetLoadingCapabilities(capabilities);
-        SaveOptionsPtr options = format.MakeSaveOptions(snapshots, composite, true);
-        format.FinalizeSaveOptions(options, snapshots, composite);
-        options->SetUsedLayers(true);
-        options->SetUsedAlpha(true);
-        MemoryDevice file;
-        options->device = &file.buffer;
-        EXPECT_TRUE(format.Save(options, nullptr)) << format.LastError().toStdString();
-        return file.buffer.data();
+        return Nirax::Test::saveLayered(format, snapshots, composite);
     };
     const auto load = [](const QByteArray& bytes, LoadCapabilities capabilities) {
         FileFormatPSD format;
