@@ -119,7 +119,7 @@
     <name>Document</name>
     <message>
         <source>copy</source>
-        <translation>コピー</translation>
+        <translation>のコピー</translation>
     </message>
     <message>
         <source>Layer %1</source>

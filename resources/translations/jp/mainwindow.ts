@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Redraws a photograph in glowing lines.</source>
-        <translation>写真を光の線で描き直します。</translation>
+        <translation>写真を輝く線で描き直します。</translation>
     </message>
 </context>
 <context>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Redraw a photo in glowing lines</source>
-        <translation>写真を光の線で描き直します</translation>
+        <translation>写真を輝く線で描き直します</translation>
     </message>
     <message>
         <source>Drop a picture on this window, or choose one.</source>
@@ -901,11 +901,11 @@
     </message>
     <message>
         <source>Sharp Sigma</source>
-        <translation>光の強さ</translation>
+        <translation>光彩の強さ</translation>
     </message>
     <message>
         <source>HINT_fractSigma</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;光の強さ&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;光彩効果の強さと明るさを調整します。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;光彩の強さ&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;光彩効果の強さと明るさを調整します。</translation>
     </message>
     <message>
         <source>Fractal Radius</source>
@@ -951,7 +951,7 @@
     <message>
         <source>Sharp Sigma</source>
         <comment>Additional</comment>
-        <translation>追加の光の強さ</translation>
+        <translation>追加の光彩の強さ</translation>
     </message>
     <message>
         <source>Fractal Radius</source>

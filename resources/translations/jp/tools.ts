@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Show Sampling Ring</source>
-        <translation>カラーリングを表示</translation>
+        <translation>サンプリングリングを表示</translation>
     </message>
 </context>
 <context>
