@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Stretch, %</source>
-        <translation>字間, %</translation>
+        <translation>字間 (%)</translation>
     </message>
     <message>
         <source>HINT_signFontStretch</source>

@@ -17,7 +17,7 @@
     <name>Brushes</name>
     <message>
         <source>Brush size, px</source>
-        <translation>サイズ, px</translation>
+        <translation>サイズ (px)</translation>
     </message>
     <message>
         <source>BRUSH_SIZE_PARAM_HINT</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Hardness, %</source>
-        <translation>硬さ, %</translation>
+        <translation>硬さ (%)</translation>
     </message>
     <message>
         <source>HARDNESS_PARAM_HINT</source>
@@ -34,7 +34,7 @@
     <message>
         <source>Strength, %</source>
         <comment>Common</comment>
-        <translation>強さ, %</translation>
+        <translation>強さ (%)</translation>
     </message>
     <message>
         <source>BurnTool_HINT_Strength</source>
@@ -75,7 +75,7 @@
     <message>
         <source>Hardness, %</source>
         <comment>HistoryBrush</comment>
-        <translation>硬さ, %</translation>
+        <translation>硬さ (%)</translation>
     </message>
     <message>
         <source>All_HINT_Hardness</source>
@@ -97,7 +97,7 @@
     <message>
         <source>Strength, %</source>
         <comment>SmudgeTool</comment>
-        <translation>強さ, %</translation>
+        <translation>強さ (%)</translation>
     </message>
     <message>
         <source>SmudgeTool_HINT_Strength</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Original</source>
-        <translation>元の画像</translation>
+        <translation>元の縦横比</translation>
     </message>
 </context>
 <context>

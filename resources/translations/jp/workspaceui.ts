@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>Enhance Monochromatic Contrast</source>
-        <translation>コントラストを強調 (モノクロ)</translation>
+        <translation>モノクロコントラストを強調</translation>
     </message>
     <message>
         <source>Enhance Per Channel Contrast</source>
-        <translation>チャンネルごとにコントラストを強調</translation>
+        <translation>チャンネルごとのコントラストを強調</translation>
     </message>
     <message>
         <source>Target Colors &amp;&amp; Clipping</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Set black point</source>
-        <translation>黒点を設定</translation>
+        <translation>黒色点を設定</translation>
     </message>
     <message>
         <source>Set gray point</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Set white point</source>
-        <translation>白点を設定</translation>
+        <translation>白色点を設定</translation>
     </message>
 </context>
 <context>
