@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Use OS File Dialog</source>
-        <translation>Usar el diálogo de archivos del sistema</translation>
+        <translation>Usar el selector de archivos del sistema</translation>
     </message>
     <message>
         <source>Lock the Control Panel</source>

@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Use OS File Dialog</source>
-        <translation>Utiliser la boîte de dialogue du système</translation>
+        <translation>Utiliser le sélecteur de fichiers du système</translation>
     </message>
     <message>
         <source>Lock the Control Panel</source>

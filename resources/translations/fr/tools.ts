@@ -136,11 +136,11 @@ Veuillez désactiver cette option, utiliser l&apos;outil, puis cocher à nouveau
     <name>CropEditor</name>
     <message>
         <source>Shield Color</source>
-        <translation>Couleur du masque</translation>
+        <translation>Couleur du voile</translation>
     </message>
     <message>
         <source>HINT_ComponentCurrentColor</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Couleur du masque&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Couvre la partie de l&apos;image qui sera coupée, d&apos;une couleur et d&apos;une opacité de votre choix. Le résultat n&apos;est pas modifié.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Couleur du voile&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Couvre la partie de l&apos;image qui sera coupée, d&apos;une couleur et d&apos;une opacité de votre choix. Le résultat n&apos;est pas modifié.</translation>
     </message>
     <message>
         <source>Opacity:</source>
