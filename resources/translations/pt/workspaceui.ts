@@ -59,11 +59,11 @@
     <name>Adj_PosterizeUIClass</name>
     <message>
         <source>Sample</source>
-        <translation>Amostra</translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation>Simples</translation>
+        <translation>Passagens</translation>
     </message>
 </context>
 <context>

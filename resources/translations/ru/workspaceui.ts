@@ -59,11 +59,11 @@
     <name>Adj_PosterizeUIClass</name>
     <message>
         <source>Sample</source>
-        <translation>Образец</translation>
+        <translation>Шаг</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation>Простой</translation>
+        <translation>Проходы</translation>
     </message>
 </context>
 <context>
