@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Use OS File Dialog</source>
-        <translation>Usar a caixa de diálogo de arquivos do sistema</translation>
+        <translation>Usar o diálogo de arquivos do sistema</translation>
     </message>
     <message>
         <source>Lock the Control Panel</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Print Frame</source>
-        <translation>Moldura de impressão</translation>
+        <translation>Imprimir moldura</translation>
     </message>
     <message>
         <source> cm</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Print Frame</source>
-        <translation>Рамка печати</translation>
+        <translation>Печатать рамку</translation>
     </message>
     <message>
         <source> cm</source>
