@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Written</source>
-        <translation>Geschrieben</translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Skipped</source>

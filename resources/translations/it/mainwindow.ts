@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Written</source>
-        <translation>Scritti</translation>
+        <translation>Salvati</translation>
     </message>
     <message>
         <source>Skipped</source>
