@@ -216,19 +216,22 @@ void Adj_PosterizeUI::StoreParams(Adjustment& adjustment) const {
     static_cast<Adjustment_Posterize&>(adjustment).SetParams({m_stepValue, m_passesValue});
 }
 
-AdjustmentPanel* MakePropertyUI(const AdjustLayer* layer) {
-    const Adjustment* adjustment = layer ? layer->GetAdjustment().get() : nullptr;
-    if (!adjustment)
-        return nullptr;
-    switch (adjustment->Type()) {
-    case Adjustment::eType::Levels: return new Adj_LevelsUI(layer);
-    case Adjustment::eType::Curves: return new Adj_CurvesUI(layer);
-    case Adjustment::eType::Threshold: return new Adj_ThresholdUI(layer);
-    case Adjustment::eType::BrightnessContrast: return new Adj_BrightnessContrastUI(layer);
-    case Adjustment::eType::Posterize: return new Adj_PosterizeUI(layer);
-    case Adjustment::eType::HueSaturation: return new Adj_HueSaturationUI(layer);
-    default: return nullptr;
+AdjustmentPanel* MakeAdjustmentPanel(const Adjustment& adjustment, const AdjustLayer& layer) {
+    switch (adjustment.Type()) {
+    case Adjustment::eType::Levels: return new Adj_LevelsUI(&layer);
+    case Adjustment::eType::Curves: return new Adj_CurvesUI(&layer);
+    case Adjustment::eType::Threshold: return new Adj_ThresholdUI(&layer);
+    case Adjustment::eType::BrightnessContrast: return new Adj_BrightnessContrastUI(&layer);
+    case Adjustment::eType::Posterize: return new Adj_PosterizeUI(&layer);
+    case Adjustment::eType::HueSaturation: return new Adj_HueSaturationUI(&layer);
+    default: return nullptr; // invert has nothing to set
     }
+}
+
+void InstallAdjustmentPanels() {
+    Adjustment::Panels::Install([](const Adjustment& adjustment, const AdjustLayer& layer) -> QWidget* {
+        return MakeAdjustmentPanel(adjustment, layer);
+    });
 }
 
 } // namespace Nirax::Document

@@ -154,6 +154,9 @@ private:
 };
 
 /// The panel of an adjustment layer's kind, without parent; null for a kind without one here.
-AdjustmentPanel* MakePropertyUI(const AdjustLayer* layer);
+AdjustmentPanel* MakeAdjustmentPanel(const Adjustment& adjustment, const AdjustLayer& layer);
+
+/// Installs MakeAdjustmentPanel as the maker that the adjustments' MakePropertyUI asks. Idempotent.
+void InstallAdjustmentPanels();
 
 } // namespace Nirax::Document

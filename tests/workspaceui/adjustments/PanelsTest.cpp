@@ -10,6 +10,7 @@
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 #include "workspaceui/adjustments/AdjustmentsMenu.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
+#include "workspaceui/adjustments/TonePanel.h"
 
 #include "PanelFixture.h"
 
@@ -81,7 +82,7 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
             install(workspace, documentWith(c.make()));
             const int before = undoPosition(workspace);
             const DocumentData* original = workspace.Document().get();
-            const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+            const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
             ASSERT_TRUE(panel);
             panel->start(&workspace);
             EXPECT_EQ(workspace.BusyMode(), BusyPropertyDialog);
@@ -101,6 +102,30 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
                 EXPECT_EQ(workspace.Document().get(), original);
             }
         }
+    }
+}
+
+TEST(AdjustmentPanels, EveryKindOpensItsPanelThroughTheLayerAndTheInstalledMaker) {
+    const struct {
+        Adjustment::eType type;
+        const QMetaObject* panel; // null: the kind has nothing to set
+    } rows[] = {{Adjustment::eType::Levels, &Adj_LevelsUI::staticMetaObject},
+                {Adjustment::eType::Curves, &Adj_CurvesUI::staticMetaObject},
+                {Adjustment::eType::BrightnessContrast, &Adj_BrightnessContrastUI::staticMetaObject},
+                {Adjustment::eType::HueSaturation, &Adj_HueSaturationUI::staticMetaObject},
+                {Adjustment::eType::Invert, nullptr},
+                {Adjustment::eType::Threshold, &Adj_ThresholdUI::staticMetaObject},
+                {Adjustment::eType::Posterize, &Adj_PosterizeUI::staticMetaObject}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.type));
+        WorkSpace workspace;
+        install(workspace, documentWith(Adjustment::Create(int(row.type))));
+        const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+        EXPECT_EQ(panel ? panel->metaObject() : nullptr, row.panel);
+
+        Adjustment::Panels::Install(nullptr);
+        EXPECT_FALSE(std::unique_ptr<QWidget>(adjustLayerOf(workspace)->MakePropertyUI(nullptr)));
+        InstallAdjustmentPanels();
     }
 }
 
