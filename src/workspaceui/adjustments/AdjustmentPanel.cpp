@@ -3,6 +3,7 @@
 #include "document/RasterLayer.h"
 #include "document/adjustments/ToneAdjustments.h"
 #include "gui/Param.h"
+#include "gui/ParamDbl.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
 #include "workspaceui/adjustments/PanelGrid.h"
 #include "workspaceui/adjustments/TonePanel.h"
@@ -134,18 +135,26 @@ Adj_BrightnessContrastUI::Adj_BrightnessContrastUI(const AdjustLayer* layer, QWi
 
 void Adj_BrightnessContrastUI::SetupUI() {
     QGridLayout* layout = grid(this);
-    m_brightness = row(this, layout, -200, 200);
-    m_contrast = row(this, layout, -200, 200);
+    const auto makeRow = [this, layout](const char* name) {
+        auto* param = new GUI::ParamDbl(this);
+        param->setObjectName(QLatin1String(name));
+        param->setPrecision(1);
+        param->setRange(-200.0, 200.0);
+        layout->addWidget(param, layout->rowCount(), 0);
+        return param;
+    };
+    m_brightness = makeRow("vBrightness");
+    m_contrast = makeRow("vContrast");
     const auto changed = [this](float& field) {
-        return [this, &field](int value) {
+        return [this, &field](double value) {
             if (float(value) == field)
                 return;
             field = float(value);
             emit DefferedUpdate();
         };
     };
-    connect(m_brightness, &GUI::Param::finalizedValue, this, changed(m_brightnessValue));
-    connect(m_contrast, &GUI::Param::finalizedValue, this, changed(m_contrastValue));
+    connect(m_brightness, &GUI::ParamDbl::finalizedValue, this, changed(m_brightnessValue));
+    connect(m_contrast, &GUI::ParamDbl::finalizedValue, this, changed(m_contrastValue));
 }
 
 void Adj_BrightnessContrastUI::retranslate() {
@@ -159,8 +168,8 @@ void Adj_BrightnessContrastUI::LoadParams(const Adjustment& adjustment) {
     const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
     m_brightnessValue = params.brightness;
     m_contrastValue = params.contrast;
-    m_brightness->setValue(int(std::lround(params.brightness)));
-    m_contrast->setValue(int(std::lround(params.contrast)));
+    m_brightness->setValue(params.brightness);
+    m_contrast->setValue(params.contrast);
 }
 
 bool Adj_BrightnessContrastUI::SameParams(const Adjustment& adjustment) const {

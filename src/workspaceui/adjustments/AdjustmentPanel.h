@@ -15,6 +15,7 @@ class QLabel;
 namespace Nirax::GUI {
 class HueSaturationSlider;
 class Param;
+class ParamDbl;
 } // namespace Nirax::GUI
 
 namespace Nirax::Document {
@@ -97,8 +98,8 @@ private:
     bool SameParams(const Adjustment& adjustment) const override;
     void StoreParams(Adjustment& adjustment) const override;
 
-    GUI::Param* m_brightness = nullptr;
-    GUI::Param* m_contrast = nullptr;
+    GUI::ParamDbl* m_brightness = nullptr;
+    GUI::ParamDbl* m_contrast = nullptr;
     float m_brightnessValue = 0, m_contrastValue = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "document/adjustments/ToneAdjustments.h"
 #include "gui/HueSaturationSlider.h"
 #include "gui/Param.h"
+#include "gui/ParamDbl.h"
 #include "style/StyleManager.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 #include "workspaceui/adjustments/AdjustmentsMenu.h"
@@ -38,19 +39,21 @@ struct PanelCase {
     const char* name;
     std::function<Adjustment*()> make;
     int row;                                      // which parameter row to edit
-    int edited;                                   // a value other than the default
+    double edited;                                // a value other than the default
     std::function<bool(const Adjustment&)> shows; // whether the document's adjustment holds the edit
 };
 
 const PanelCase panels[] = {
     {"threshold", [] { return new Adjustment_Threshold; }, 0, 70,
      [](const Adjustment& a) { return static_cast<const Adjustment_Threshold&>(a).Params().threshold == 70; }},
-    {"brightness", [] { return new Adjustment_BrightnessContrast; }, 0, 40,
+    {"brightness", [] { return new Adjustment_BrightnessContrast; }, 0, 40.5,
      [](const Adjustment& a) {
-         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().brightness == 40;
+         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().brightness == 40.5f;
      }},
-    {"contrast", [] { return new Adjustment_BrightnessContrast; }, 1, -30,
-     [](const Adjustment& a) { return static_cast<const Adjustment_BrightnessContrast&>(a).Params().contrast == -30; }},
+    {"contrast", [] { return new Adjustment_BrightnessContrast; }, 1, -30.2,
+     [](const Adjustment& a) {
+         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().contrast == -30.2f;
+     }},
     {"posterize step", [] { return new Adjustment_Posterize; }, 0, 8,
      [](const Adjustment& a) { return static_cast<const Adjustment_Posterize&>(a).Params().step == 8; }},
     {"posterize passes", [] { return new Adjustment_Posterize; }, 1, 5,
@@ -65,12 +68,31 @@ const PanelCase panels[] = {
      }},
 };
 
+/// The parameter rows of a panel, whole-numbered or decimal, in their order.
+QList<GUI::ParamRow*> rowsOf(const AdjustmentPanel& panel) {
+    return panel.findChildren<GUI::ParamRow*>();
+}
+
+double rowValue(const AdjustmentPanel& panel, int row) {
+    GUI::ParamRow* found = rowsOf(panel).value(row);
+    if (auto* decimal = qobject_cast<GUI::ParamDbl*>(found))
+        return decimal->value();
+    return found ? found->intValue() : 0;
+}
+
 /// Emits what the row emits when the user commits a value.
-void commitValue(AdjustmentPanel& panel, int row, int value) {
-    const QList<GUI::Param*> rows = panel.findChildren<GUI::Param*>();
+void commitValue(AdjustmentPanel& panel, int row, double value) {
+    const QList<GUI::ParamRow*> rows = rowsOf(panel);
     ASSERT_LT(row, rows.size());
-    rows[row]->setValue(value);
-    emit rows[row]->finalizedValue(value);
+    if (auto* decimal = qobject_cast<GUI::ParamDbl*>(rows[row])) {
+        decimal->setValue(value);
+        emit decimal->finalizedValue(decimal->value());
+    } else {
+        auto* whole = qobject_cast<GUI::Param*>(rows[row]);
+        ASSERT_TRUE(whole);
+        whole->setValue(int(value));
+        emit whole->finalizedValue(int(value));
+    }
 }
 
 TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
@@ -86,7 +108,7 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
             ASSERT_TRUE(panel);
             panel->start(&workspace);
             EXPECT_EQ(workspace.BusyMode(), BusyPropertyDialog);
-            const int initial = panel->findChildren<GUI::Param*>()[c.row]->value();
+            const double initial = rowValue(*panel, c.row);
             commitValue(*panel, c.row, c.edited);
             ASSERT_TRUE(panel->EditedAdjustment());
             EXPECT_TRUE(c.shows(*adjustLayerOf(workspace)->GetAdjustment()));
@@ -133,7 +155,7 @@ TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Posterize));
     const auto panel = openPanel<AdjustmentPanel>(workspace);
-    for (GUI::Param* row : panel->findChildren<GUI::Param*>())
+    for (GUI::ParamRow* row : rowsOf(*panel))
         EXPECT_FALSE(row->text().isEmpty());
     panel->accept(false);
 }
