@@ -22,6 +22,9 @@ AdjustmentPanel::AdjustmentPanel(const AdjustLayer* layer, QWidget* parent)
     connect(this, &AdjustmentPanel::DefferedUpdate, this, &AdjustmentPanel::OnLayerInvalidate);
 }
 
+AdjustmentPanel::AdjustmentPanel(WorkSpace* workspace, QWidget* parent)
+    : QWidget(parent), m_layer(nullptr), m_workspace(workspace) {}
+
 AdjustmentPanel::~AdjustmentPanel() {
     // A panel closed without an answer keeps nothing.
     if (m_open)
@@ -29,6 +32,8 @@ AdjustmentPanel::~AdjustmentPanel() {
 }
 
 void AdjustmentPanel::start(WorkSpace* workspace) {
+    if (!m_layer || m_open)
+        return; // an embedded panel is set up already, and edits its host's records
     m_workspace = workspace;
     m_workspace->BeginTransaction(QStringLiteral("Adjustment Property"), QString(), BusyPropertyDialog);
     m_open = true;

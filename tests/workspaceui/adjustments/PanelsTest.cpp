@@ -4,6 +4,7 @@
 #include "document/RasterLayer.h"
 #include "document/adjustments/HueSaturation.h"
 #include "document/adjustments/ToneAdjustments.h"
+#include "gui/CurvesWidget.h"
 #include "gui/HueSaturationSlider.h"
 #include "gui/Param.h"
 #include "gui/ParamDbl.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cmath>
@@ -215,6 +217,63 @@ TEST(HueSaturationPanel, ShowsStoredDegreesAsTheyWereAndTheFirstRangeInUseFirst)
         EXPECT_EQ(panel->findChildren<GUI::Param*>()[0]->value(), degrees);
         EXPECT_EQ(panel->findChild<GUI::HueSaturationSlider*>()->isOn(), degrees != 0);
         panel->accept(false);
+    }
+}
+
+/// Panels embedded in a host of their own: built at once, they edit the host's records and announce each change,
+/// and neither open a transaction nor touch the document.
+TEST(AdjustmentPanels, EmbeddedPanelsEditTheirHostsRecordsAndNotTheDocument) {
+    LevelsParams levels{{Channel::Red, {0.1f, 0.9f, 1, 0, 1}}};
+    CurvesParams curves;
+    Adjustment_HueSaturation::sParams hueSaturation;
+    hueSaturation.ranges[2].saturation = 0.25f;
+    BufferMgr buffers;
+    const struct {
+        const char* name;
+        std::function<AdjustmentPanel*(WorkSpace&)> make;
+        std::function<void(AdjustmentPanel&)> shown; // what the panel shows of the host's records at once
+        std::function<void(AdjustmentPanel&)> edit;  // as a user makes it
+        std::function<bool()> edited;                // the host's records hold the edit
+    } cases[] = {
+        {"levels", [&](WorkSpace& w) { return new Adj_LevelsUI(&w, &levels, &buffers); },
+         [](AdjustmentPanel& panel) {
+             EXPECT_EQ(static_cast<Adj_LevelsUI&>(panel).CurrentChannel(), int(Channel::Red));
+             EXPECT_EQ(panel.findChild<QSpinBox*>("srcDark")->value(), 26);
+         },
+         [](AdjustmentPanel& panel) { panel.findChild<QSpinBox*>("srcLight")->setValue(200); },
+         [&] { return std::fabs(levels[Channel::Red].SrcLight - 200 / 255.0f) < 1e-4f; }},
+        {"curves", [&](WorkSpace& w) { return new Adj_CurvesUI(&w, curves, buffers); },
+         [](AdjustmentPanel& panel) {
+             EXPECT_EQ(static_cast<Adj_CurvesUI&>(panel).CurrentChannel(), int(Channel::None));
+         },
+         [](AdjustmentPanel& panel) { panel.findChild<GUI::CurvesWidget*>()->SetSplineValue(0.5f, 0.75f); },
+         [&] { return curves.count(Channel::None) && !curves[Channel::None].isIdentity(); }},
+        {"hue and saturation", [&](WorkSpace& w) { return new Adj_HueSaturationUI(&w, hueSaturation, &buffers); },
+         [](AdjustmentPanel& panel) {
+             EXPECT_EQ(static_cast<Adj_HueSaturationUI&>(panel).CurrentColor(), 2);
+             EXPECT_EQ(panel.findChildren<GUI::Param*>()[1]->value(), 25);
+         },
+         [](AdjustmentPanel& panel) { panel.findChildren<GUI::Param*>()[0]->setValue(90); },
+         [&] { return std::fabs(hueSaturation.ranges[2].hue - 1.5707964f) < 1e-6f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(new Adjustment_Invert));
+        const DocumentData* document = workspace.Document().get();
+        const int before = undoPosition(workspace);
+        const std::unique_ptr<AdjustmentPanel> panel(c.make(workspace));
+        panel->start(&workspace);
+        EXPECT_FALSE(workspace.IsInTransaction());
+        c.shown(*panel);
+        QSignalSpy updates(panel.get(), &AdjustmentPanel::DefferedUpdate);
+        c.edit(*panel);
+        EXPECT_FALSE(updates.isEmpty());
+        EXPECT_TRUE(c.edited());
+        panel->accept(true);
+        EXPECT_FALSE(workspace.IsInTransaction());
+        EXPECT_EQ(workspace.Document().get(), document);
+        EXPECT_EQ(undoPosition(workspace), before);
     }
 }
 
