@@ -406,7 +406,45 @@ struct HistogramData::Layout {
     bool wantsLuminosity = false, wantsComposite = false;
 };
 
-HistogramData::Layout HistogramData::layout(const PixelPlane& plane) const {
+/// What validation reads of a plane, a pyramid or a level: the channels of the full-resolution raster.
+class HistogramData::Source {
+public:
+    explicit Source(const PixelPlane& plane) : m_rect(plane.rect()) {
+        for (Channel id : plane.channelSet())
+            add(id, plane.channelReadOnly(id));
+    }
+    explicit Source(const PyramidLevel& level) : m_rect(level.size()) {
+        for (Channel id : level.channelSet())
+            add(id, level.channelReadOnly(m_rect, id));
+    }
+    /// The finest level; nothing without levels.
+    explicit Source(const DataPyramid& pyramid) {
+        if (pyramid.levelCount() > 0)
+            *this = Source(pyramid.level(0));
+    }
+
+    ChannelSet channelSet() const { return m_channels; }
+    const DataChannel* channelReadOnly(Channel id) const { return m_data[std::size_t(id)]; }
+    ChannelType channelType(Channel id) const {
+        const DataChannel* data = channelReadOnly(id);
+        return data ? data->type() : ChannelType::None;
+    }
+    const IRect& rect() const { return m_rect; }
+
+private:
+    void add(Channel id, const DataChannel* data) {
+        if (!data)
+            return;
+        m_channels.add(id);
+        m_data[std::size_t(id)] = data;
+    }
+
+    IRect m_rect;
+    ChannelSet m_channels;
+    std::array<const DataChannel*, channelIdCount> m_data{};
+};
+
+HistogramData::Layout HistogramData::layout(const Source& plane) const {
     Layout parts;
     parts.requested = m_channels;
     parts.requested.remove(composite);
@@ -424,6 +462,18 @@ HistogramData::Layout HistogramData::layout(const PixelPlane& plane) const {
 }
 
 void HistogramData::Validate(const PixelPlane& plane, ProgressData* progress) {
+    validate(Source(plane), progress);
+}
+
+void HistogramData::Validate(const DataPyramid& pyramid, ProgressData* progress) {
+    validate(Source(pyramid), progress);
+}
+
+void HistogramData::Validate(const PyramidLevel& level, ProgressData* progress) {
+    validate(Source(level), progress);
+}
+
+void HistogramData::validate(const Source& plane, ProgressData* progress) {
     const Layout parts = layout(plane);
     if (m_rebuild) {
         RemoveUnused();
@@ -438,7 +488,7 @@ void HistogramData::Validate(const PixelPlane& plane, ProgressData* progress) {
     }
 }
 
-void HistogramData::countAll(const PixelPlane& plane, const Layout& parts, ProgressData* progress) {
+void HistogramData::countAll(const Source& plane, const Layout& parts, ProgressData* progress) {
     for (Channel id : parts.requested)
         statistic(id, plane.channelType(id));
     if (parts.wantsLuminosity)
@@ -489,7 +539,7 @@ void HistogramData::countAll(const PixelPlane& plane, const Layout& parts, Progr
 }
 
 /// An area can be recounted when the plane still has the size, the sample types and the mask of the last count.
-bool HistogramData::canRecount(const PixelPlane& plane, const Layout& parts) const {
+bool HistogramData::canRecount(const Source& plane, const Layout& parts) const {
     const DataChannel* mask = plane.channelReadOnly(Channel::Alpha);
     if ((mask != nullptr) != m_maskCounted || (mask && mask->size() != m_countedMask.size()))
         return false;
@@ -505,7 +555,7 @@ bool HistogramData::canRecount(const PixelPlane& plane, const Layout& parts) con
 }
 
 /// Takes back the counts of the dirty areas as they were counted, and counts them as they are now.
-void HistogramData::recount(const PixelPlane& plane, const Layout& parts, ProgressData* progress) {
+void HistogramData::recount(const Source& plane, const Layout& parts, ProgressData* progress) {
     const ProgressDataIsolation range(progress);
     const DataChannel* mask = plane.channelReadOnly(Channel::Alpha);
     const DataChannel* oldMask = m_maskCounted ? &m_countedMask : nullptr;

@@ -11,6 +11,8 @@
 #include "base/RefCounted.h"
 #include "base/Region.h"
 #include "datastorage/planes/PixelPlane.h"
+#include "datastorage/pyramids/DataPyramid.h"
+#include "datastorage/pyramids/PyramidLevel.h"
 
 #include <vector>
 
@@ -75,6 +77,9 @@ public:
     /// Counts the requested channels of the plane: all of them after Init, else only the invalidated areas, and
     /// nothing when nothing was invalidated. A stopped count is taken up from zero by the next call.
     void Validate(const PixelPlane& plane, ProgressData* progress = nullptr);
+    /// The same for the finest level of a pyramid, and for one level.
+    void Validate(const DataPyramid& pyramid, ProgressData* progress = nullptr);
+    void Validate(const PyramidLevel& level, ProgressData* progress = nullptr);
     /// Counts one channel as the set's first.
     void Validate(const DataChannel& channel, ProgressData* progress = nullptr);
     /// Whether the next validation has something to count.
@@ -105,11 +110,13 @@ public:
 
 private:
     struct Layout;
-    Layout layout(const PixelPlane& plane) const;
+    class Source;
+    void validate(const Source& plane, ProgressData* progress);
+    Layout layout(const Source& plane) const;
     ChannelStat& statistic(Channel id, ChannelType type);
-    void countAll(const PixelPlane& plane, const Layout& parts, ProgressData* progress);
-    bool canRecount(const PixelPlane& plane, const Layout& parts) const;
-    void recount(const PixelPlane& plane, const Layout& parts, ProgressData* progress);
+    void countAll(const Source& plane, const Layout& parts, ProgressData* progress);
+    bool canRecount(const Source& plane, const Layout& parts) const;
+    void recount(const Source& plane, const Layout& parts, ProgressData* progress);
     void sumComposite(const Layout& parts);
     /// Adds the area to the dirty region of every statistic whose id passes the test.
     template <class Area, class Test>

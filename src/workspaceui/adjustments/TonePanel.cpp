@@ -178,7 +178,7 @@ void TonePanel::PrepareStatData() {
         const DataPyramid& pyramid = Workspace()->SG_DataPyramid();
         m_eyeDropper.SetDataSource(&pyramid);
         const PyramidLevel& level = pyramid.level(std::max(pyramid.baseLevel(), pyramid.GetLevelForSize(2048)));
-        histogram.Validate(PixelPlane(level));
+        histogram.Validate(level);
     }
     for (Channel channel : counted) {
         HistogramData::Statistic statistic = histogram.GetByChannelId(channel);

@@ -254,6 +254,33 @@ TEST(Histogram, AnInvalidatedAreaIsRecountedAloneAndEqualsAFreshCount) {
         }
 }
 
+TEST(Histogram, PyramidsAndLevelsCountTheirFinestPixelsAsAPlaneDoes) {
+    std::minstd_rand random(11);
+    PixelPlane plane(rgba, ChannelType::UInt16, {150, 90});
+    for (Channel id : plane.channelSet())
+        randomise<std::uint16_t>(*plane.channelReadWrite(id), plane.rect(), random);
+    const ChannelSet asked = rgba | ChannelSet{HistogramData::luminosity};
+    const auto counted = [&asked](const auto& source) {
+        HistogramData histogram;
+        histogram.Init(asked);
+        histogram.Validate(source);
+        return histogram;
+    };
+    DataPyramid pyramid(plane);
+    ASSERT_GT(pyramid.levelCount(), 1);
+    expectSameCounts(counted(pyramid), counted(plane));
+    expectSameCounts(counted(pyramid.level(0)), counted(plane));
+
+    // An edit of the pyramid, invalidated there, is recounted there.
+    HistogramData histogram = counted(pyramid);
+    const IRect area(70, 10, 90, 30);
+    randomise<std::uint16_t>(*pyramid.channelReadWrite(area, Channel::Blue), area, random);
+    histogram.Invalidate(area, Channel::Blue);
+    histogram.Validate(pyramid);
+    expectSameCounts(histogram, counted(PixelPlane(pyramid.level(0))));
+    EXPECT_EQ(counted(DataPyramid()).GetByChannelId(Channel::Red).bins, std::vector<int>());
+}
+
 TEST(Histogram, InvalidationFollowsTheChannelRules) {
     PixelPlane plane(rgba, ChannelType::UInt8, {100, 100});
     HistogramData histogram;
