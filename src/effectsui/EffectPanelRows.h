@@ -63,9 +63,10 @@ public:
     using Params = std::remove_cvref_t<decltype(std::declval<Effect&>().params)>;
     using Mode = LayerCombiner::eMode;
 
+    /// `parent` is null when the effect's MakePropertyUI makes the panel.
     Panel(const LayerEffect::DataPointers& context, const Spec<Params>& spec, const Params& defaults,
-          const QString& title)
-        : EffectPanel(context, nullptr), m_spec(spec), m_defaults(defaults) {
+          const QString& title, QWidget* parent = nullptr)
+        : EffectPanel(context, parent), m_spec(spec), m_defaults(defaults) {
         setObjectName(spec.objectName);
         form().groupBox->setTitle(title);
         ModesToComboBox(blendModes(), false, true, Mode::Normal);
