@@ -2,6 +2,7 @@
 
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/TextLayer.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/StandardMetaData.h"
@@ -112,6 +113,21 @@ bool FileFormatPSD::CanLoadFile(QIODevice* device) const {
     return hasSignature(device, "8BPS\0\1\0\0\0\0\0\0"_ba) || hasSignature(device, "8BPS\0\2\0\0\0\0\0\0"_ba);
 }
 
+void FileFormatPSD::CollectFeatures(const snapshots_t& snapshots, const PixelPlane& plane, Caps& caps,
+                                    LostFeatures& lost) const {
+    FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures(snapshots, plane, caps, lost);
+    const SnapshotInfo* snapshot = currentSnapshot(snapshots);
+    if (!snapshot || !snapshot->document || !LoadingCapabilities().testFlag(eLoadCapability::TextLayers)
+        || LoadingCapabilities().testFlag(eLoadCapability::IgnoreLayers))
+        return;
+    struct TextFinder : LayerVisitor {
+        void VisitTextLayer(const TextLayer*) override { stop = true; }
+    } finder;
+    snapshot->document->Root()->Accept(&finder);
+    if (finder.stop)
+        caps |= eBaseCaps::Layers;
+}
+
 bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
                               shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
     return reading(device, "FileFormatPSD::LoadPlane", [&] {
@@ -200,8 +216,10 @@ void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_
     if (!options || !snapshot || !snapshot->document)
         return;
     const DocumentData& document = *snapshot->document;
-    PsdLayerVisitor visitor(document.ChannelSet(), IRect(document.Size()), snapshot->ActiveLayers(), document.Type(),
-                            LoadingCapabilities().testFlag(eLoadCapability::TextLayers));
+    // Font sizes go in the resolution that Save writes, which is the one the reader divides them by.
+    PsdLayerVisitor visitor(document, snapshot->ActiveLayers(),
+                            LoadingCapabilities().testFlag(eLoadCapability::TextLayers),
+                            Resolution::of(options->metaData).y);
     document.Root()->Accept(&visitor);
     options->layers = std::move(visitor.records);
     options->selectedLayerIds = std::move(visitor.selectedIndices);

@@ -25,6 +25,11 @@ public:
     ChannelSet TrueChannelSet(const ChannelSet& channels) const override;
 
     bool CanLoadFile(QIODevice* device) const override;
+    /// A document with a text layer counts as layered when text layers are read back, so that a lone text layer
+    /// keeps its text instead of being saved flat.
+    void CollectFeatures(const snapshots_t& snapshots, const PixelPlane& plane, Caps& caps,
+                         LostFeatures& lost) const override;
+    using FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures;
     /// The layers of the file as a document; a file without layers gives a locked background of its composite.
     bool LoadData(QIODevice* device, snapshots_t& snapshots, ProgressData* progress) const override;
     /// Takes the layers of the current snapshot when the document has more than one.
