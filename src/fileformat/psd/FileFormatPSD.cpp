@@ -67,6 +67,13 @@ struct OpenPsd : PsdFileStruct {
         storeMetaData(metaData, root, "PSD", size(), resolution);
     }
     SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
+
+    /// The preview from the thumbnail resource, when that is at least as large; the resource is RGB whatever the
+    /// picture is.
+    bool previewFromResource(QImage& image, unsigned side = previewSize) const {
+        PixelPlane small;
+        return LoadThumbnail(small, side, nullptr) && renderThumbnail(image, small, {}, side);
+    }
 };
 
 constexpr quint16 iptcResource = 1028, profileResource = 1039, exifResource = 1058;
@@ -134,7 +141,12 @@ bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
         OpenPsd file(device);
         file.store(metaData);
         profile = file.profile();
-        readWithPreview(file, plane, profile, thumbnail, progress);
+        if (thumbnail && file.previewFromResource(*thumbnail)) {
+            file.ReadImage(plane, progress);
+            CheckMonotone(plane);
+        } else {
+            readWithPreview(file, plane, profile, thumbnail, progress);
+        }
     });
 }
 
@@ -154,9 +166,26 @@ bool FileFormatPSD::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
     });
 }
 
+std::list<ISize> FileFormatPSD::GetThumbnailSizes(QIODevice* device) const {
+    std::list<ISize> sizes;
+    reading(device, [&] {
+        const OpenPsd file(device);
+        sizes.push_back(file.size());
+        // A resource thumbnail counts only at the size that the format gives thumbnails.
+        const ISize small = file.thumbnailSize();
+        const auto fits = [](int side) { return side >= 1 && side <= 160; };
+        if (fits(small.width) && fits(small.height))
+            sizes.push_back(small);
+    });
+    return sizes;
+}
+
 bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
     return reading(device, [&] {
         OpenPsd file(device);
+        PixelPlane small;
+        if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
+            return;
         readThumbnail(file, file.size(), file.profile(), image, size, progress);
     });
 }
@@ -179,14 +208,22 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
         data->SetMetaData(metaData);
 
         ActiveLayers active;
+        QImage thumbnail;
+        file.previewFromResource(thumbnail);
         if (!file.layers.empty()) {
             buildPsdLayers(file, *data, active);
+            if (!thumbnail.isNull())
+                data->UpdateThumbnail(eThumbnailType::Content, 0, thumbnail, QString());
         } else {
             // The composite alone: one locked background.
-            QImage thumbnail;
             PlanePtr plane(new PixelPlane);
             PixelPlane& pixels = *plane.exclusiveData();
-            readWithPreview(file, pixels, data->Profile(), &thumbnail, progress);
+            if (thumbnail.isNull()) {
+                readWithPreview(file, pixels, data->Profile(), &thumbnail, progress);
+            } else {
+                file.ReadImage(pixels, progress);
+                CheckMonotone(pixels);
+            }
             auto* layer = new RasterLayer; // which gives a plane without Alpha an opaque one
             Layer::ptr_t handle(layer);
             layer->SetLayerLocks(eLayerLocks::Position | eLayerLocks::Alpha);

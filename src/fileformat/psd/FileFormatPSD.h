@@ -40,6 +40,9 @@ public:
                    QImage* thumbnail, ProgressData* progress) const override;
     bool LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const override;
     bool GetImageInfo(QIODevice* device, ImageInfoStruct& info) const override;
+    /// The picture's size and, when the file has one of at most 160 pixels a side, its thumbnail resource's.
+    std::list<ISize> GetThumbnailSizes(QIODevice* device) const override;
+    /// From the thumbnail resource when it is large enough, else from the composite.
     bool LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const override;
     bool Save(const SaveOptionsPtr& record, ProgressData* progress) const override;
 };
