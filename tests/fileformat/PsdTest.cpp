@@ -525,4 +525,18 @@ TEST_F(Psd, TheThumbnailResourceServesWhereItIsLargeEnough) {
     EXPECT_TRUE(reddish(documentThumbnail));
 }
 
+TEST_F(Psd, SavedFilesCarryAThumbnailOfThePicture) {
+    const FileFormatPSD format;
+    for (const auto& [size, small] : {std::pair{ISize(1000, 500), ISize(160, 80)}, {ISize(100, 50), ISize(100, 50)}}) {
+        const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", colouredPlane(size, qRgb(0, 0, 255)));
+        MemoryDevice device(bytes);
+        const std::list<ISize> sizes = format.GetThumbnailSizes(&device.buffer);
+        EXPECT_EQ(std::vector<ISize>(sizes.begin(), sizes.end()), (std::vector<ISize>{size, small})) << size.width;
+        QImage thumbnail;
+        ASSERT_TRUE(format.LoadThumbnail(&device.buffer, thumbnail, 50, nullptr));
+        const QRgb centre = thumbnail.pixel(thumbnail.width() / 2, thumbnail.height() / 2);
+        EXPECT_TRUE(qBlue(centre) > 200 && qRed(centre) < 60 && qGreen(centre) < 60) << std::hex << centre;
+    }
+}
+
 } // namespace

@@ -1,11 +1,13 @@
 #include "fileformat/psd/FileFormatPSD.h"
 
+#include "datastorage/color/QImageBridge.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/TextLayer.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/StandardMetaData.h"
+#include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/psd/PsdFileStruct.h"
 #include "fileformat/psd/PsdLayerVisitor.h"
 
@@ -76,7 +78,35 @@ struct OpenPsd : PsdFileStruct {
     }
 };
 
-constexpr quint16 iptcResource = 1028, profileResource = 1039, exifResource = 1058;
+constexpr quint16 iptcResource = 1028, thumbnailResource = 1036, profileResource = 1039, exifResource = 1058;
+
+/// The thumbnail resource of a picture: a header, then a JPEG of at most 160 pixels a side, flattened over white.
+QByteArray thumbnailOf(const PixelPlane& plane) {
+    constexpr int side = 160, quality = 100;
+    QImage image;
+    PixelPlane small;
+    require(ThumbnailToQImage(image, plane, side)
+                && QImage2DataStorage(small, image.convertToFormat(QImage::Format_ARGB32), false, true),
+            ErrorText::WriteError);
+    FileFormatBase::UniteWithWhite(small);
+    MemoryDevice jpeg;
+    {
+        JpegFileStruct writer(&jpeg.buffer);
+        writer.Prepare(small.size(), ColorSpace::RGB, quality);
+        writer.StartCompress(true);
+        writer.WriteImage(small, nullptr);
+    }
+    const QByteArray& bytes = jpeg.buffer.data();
+    const auto width = quint32(small.width()), height = quint32(small.height());
+    const quint32 rowBytes = (3 * width + 3) & ~3u;
+    MemoryReadWrite out(bigEndian);
+    for (const quint32 field : {1u, width, height, rowBytes, rowBytes * height, quint32(bytes.size())})
+        out.WriteLong(field);
+    out.WriteWord(24); // bits per pixel
+    out.WriteWord(1);  // planes
+    out.Write(bytes);
+    return out.Bytes();
+}
 
 /// A big-endian TIFF stream of the picture's Exif data; empty when there is none to write.
 QByteArray exifStream(const FileSaveOptionsPSD& options) {
@@ -278,6 +308,7 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
             if (const QByteArray iptc = TagsFileStruct::WriteIPTC(options.metaData); !iptc.isEmpty())
                 resources.emplace_back(iptcResource, iptc);
         }
+        resources.emplace_back(thumbnailResource, thumbnailOf(options.plane));
         if (options.Keeps(eBaseCaps::Profile))
             if (const SmartPtr<cProfile> embedded = profileToEmbed(options))
                 resources.emplace_back(profileResource, profileBytes(*embedded));
