@@ -64,3 +64,8 @@ bool attack(const QByteArray& bytes) {
 }
 
 } // namespace Nirax::Fuzz
+
+// Font lookups of the text read fill the font library's own caches, which it keeps until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}

@@ -32,7 +32,7 @@ public:
     using FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures;
     /// The layers of the file as a document; a file without layers gives a locked background of its composite.
     bool LoadData(QIODevice* device, snapshots_t& snapshots, ProgressData* progress) const override;
-    /// Takes the layers of the current snapshot when the document has more than one.
+    /// Takes the layers of the current snapshot: saved when the document has more than one, or a text layer.
     void FinalizeSaveOptions(SaveOptionsPtr& options, const snapshots_t& snapshots,
                              const PixelPlane& plane) const override;
     using FlatFormatWith<FileSaveOptionsPSD>::FinalizeSaveOptions;
