@@ -79,13 +79,15 @@ struct OpenPsd : PsdFileStruct {
 };
 
 constexpr quint16 iptcResource = 1028, thumbnailResource = 1036, profileResource = 1039, exifResource = 1058;
+/// The longest side of the thumbnail resource.
+constexpr int thumbnailSide = 160;
 
 /// The thumbnail resource of a picture: a header, then a JPEG of at most 160 pixels a side, flattened over white.
 QByteArray thumbnailOf(const PixelPlane& plane) {
-    constexpr int side = 160, quality = 100;
+    constexpr int quality = 100;
     QImage image;
     PixelPlane small;
-    require(ThumbnailToQImage(image, plane, side)
+    require(ThumbnailToQImage(image, plane, thumbnailSide)
                 && QImage2DataStorage(small, image.convertToFormat(QImage::Format_ARGB32), false, true),
             ErrorText::WriteError);
     FileFormatBase::UniteWithWhite(small);
@@ -201,9 +203,9 @@ std::list<ISize> FileFormatPSD::GetThumbnailSizes(QIODevice* device) const {
     reading(device, [&] {
         const OpenPsd file(device);
         sizes.push_back(file.size());
-        // A resource thumbnail counts only at the size that the format gives thumbnails.
+        // A header that claims a larger thumbnail than the format's is not believed.
         const ISize small = file.thumbnailSize();
-        const auto fits = [](int side) { return side >= 1 && side <= 160; };
+        const auto fits = [](int side) { return side >= 1 && side <= thumbnailSide; };
         if (fits(small.width) && fits(small.height))
             sizes.push_back(small);
     });
