@@ -459,6 +459,22 @@ TEST(TypeTool, TextTheLayerCannotShowIsDeclined) {
     EXPECT_FALSE(GetTextLayer(PContainerNode(), place));
 }
 
+TEST(TypeTool, StoredSizesAreInTheFilesResolution) {
+    // As another program writes them: 24 in a file of 300 pixels per inch is 5.76 points, at 72 it stays 24.
+    const DocumentData document = canvas();
+    const PContainerNode tree = changed([](PContainerNode& t) {
+        t.FindContainer("TxLr/EngineData/EngineDict/StyleRun/RunArray/[0]/StyleSheet/StyleSheetData")
+            .AddNode(PDataNode("FontSize", 24.0));
+    });
+    for (const auto& [resolution, points] : {std::pair{300.0, 5.76}, {72.0, 24.0}}) {
+        const shared_ptr<TextLayer> layer = GetTextLayer(tree, {{0, 0}, {resolution, resolution}, &document});
+        ASSERT_TRUE(layer) << resolution;
+        const std::vector<Fragment> read = fragments(*layer->DataHolder()->document);
+        ASSERT_FALSE(read.empty());
+        EXPECT_DOUBLE_EQ(read.front().size, points) << resolution;
+    }
+}
+
 TEST(TypeTool, RunsShorterThanTheTextInsertWhatTheyCover) {
     const DocumentData document = canvas();
     // Style runs that end inside the first paragraph: the rest has no format and is left out.
