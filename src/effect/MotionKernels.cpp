@@ -4,6 +4,8 @@
 #include "datastorage/kernels/Dispatch.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -29,11 +31,23 @@ struct alignas(64) Step {
 };
 using Block = std::array<Step, blockSide>;
 
+/// The rows of a raster that a sampler may read, when its memory holds only some of them: `first` is the row at which
+/// the memory begins, and taps whose upper row lies outside [low, high) are not read. Edges still repeat at those of
+/// the whole raster, `height` rows high.
+struct RowWindow {
+    int height;
+    int first;
+    int low;
+    int high;
+};
+
 /// Reads a raster bilinearly along the lines of a bundle, block after block. Outside it the edges repeat.
+template <bool windowed = false>
 class Sampler {
 public:
-    Sampler(ConstPixelView raster, const Sweep& sweep, int bundle, int firstStep)
-        : m_raster(raster), m_sweep(sweep), m_firstLine(bundle * blockSide), m_step(firstStep) {
+    Sampler(ConstPixelView raster, const Sweep& sweep, int bundle, int firstStep, const RowWindow& window = {})
+        : m_raster(raster), m_sweep(sweep), m_window(windowed ? window : RowWindow{raster.height, 0, 0, 0}),
+          m_firstLine(bundle * blockSide), m_step(firstStep) {
         locate(m_taps[0]);
     }
 
@@ -56,11 +70,17 @@ public:
         }
     }
 
+    /// For each position of the block that next() gave last: nonzero where it lies inside the window.
+    const std::int32_t* inside() const {
+        return m_taps[m_current ^ 1].inside;
+    }
+
 private:
     struct alignas(64) Taps {
         std::int32_t index[blockArea]; ///< Of the upper left of the four pixels.
         float right[blockArea];
         float down[blockArea];
+        std::int32_t inside[windowed ? blockArea : 1];
     };
 
     static HWY_INLINE Pixel mix(const Pixel* upper, const Pixel* lower, float right, float down) {
@@ -85,7 +105,7 @@ private:
         const int firstStep = m_step;
         const int stride = m_raster.stride;
         const float lastX = float(m_raster.width - 1);
-        const float lastY = float(m_raster.height - 1);
+        const float lastY = float(m_window.height - 1);
         for (int line = 0; line < blockSide; line += lanes) {
             const Floats across = laneNumbers() + (float(m_firstLine + line) - sweep.middleLine);
             const Floats lineX = sweep.centre.x + across * sweep.across.x;
@@ -97,7 +117,14 @@ private:
                 const Ints column = toInts(min(x, splat(lastX - 1)));
                 const Ints row = toInts(min(y, splat(lastY - 1)));
                 const int i = step * blockSide + line;
-                store(taps.index + i, row * stride + column);
+                if constexpr (windowed) {
+                    // Outside the window a tap reads the first pixel of the memory, and is then ignored.
+                    const Ints inside = (row >= m_window.low) & (row < m_window.high);
+                    store(taps.index + i, inside & ((row - m_window.first) * stride + column));
+                    store(taps.inside + i, inside);
+                } else {
+                    store(taps.index + i, row * stride + column);
+                }
                 store(taps.right + i, x - toFloats(column));
                 store(taps.down + i, y - toFloats(row));
             }
@@ -107,6 +134,7 @@ private:
 
     ConstPixelView m_raster;
     Sweep m_sweep;
+    RowWindow m_window;
     int m_firstLine;
     int m_step;
     int m_current = 0;
@@ -191,7 +219,7 @@ private:
 
     const float* m_inside; ///< 0 for the steps beyond the ends of the lines.
     int m_step;
-    Sampler m_sampler;
+    Sampler<> m_sampler;
     RunningMean m_means[3];
     Block m_block;
 };
@@ -241,45 +269,162 @@ HWY_INLINE void foldLines(const Block& block, Extremum extremum, PixelView rows)
         foldLines<Extremum::Maximum, fresh>(block, rows);
 }
 
-} // namespace
-
-void traceColumns(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-                  PixelView square) {
-    Tracer tracer(source, sweep, boxes, bundle, blocks.first);
-    for (int index = blocks.first; index < blocks.end; ++index) {
-        const PixelView target = square.part(bundle * blockSide, index * blockSide, blockSide, blockSide);
-        const Block& block = tracer.next();
-        for (int step = 0; step < blockSide; ++step)
-            for (int line = 0; line < blockSide; ++line)
-                streamPixel(target.row(step) + line, block[step].line[line]);
-    }
-    endStreaming();
-}
-
-void foldRows(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-              Extremum extremum, PixelView square) {
-    Tracer tracer(source, sweep, boxes, bundle, blocks.first);
-    for (int index = blocks.first; index < blocks.end; ++index) {
-        const PixelView target = square.part(index * blockSide, bundle * blockSide, blockSide, blockSide);
-        prefetch(target);
-        foldLines<false>(tracer.next(), extremum, target);
+/// The same for the positions where `inside` is nonzero; the others keep their pixel.
+template <Extremum extremum, bool fresh>
+HWY_INLINE void foldLinesInside(const Block& block, const std::int32_t* inside, PixelView rows) {
+    constexpr bool minimum = extremum == Extremum::Minimum;
+    for (int line = 0; line < rows.height; ++line) {
+        Pixel* const row = rows.row(line);
+        for (int step = 0; step < rows.width; ++step) {
+            if (inside[step * blockSide + line] == 0)
+                continue;
+            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : row[step];
+            row[step] = minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept);
+        }
     }
 }
 
-void foldBack(ConstPixelView square, const Sweep& sweep, int bundle, Extremum extremum, bool fresh, PixelView output) {
+HWY_INLINE void foldLinesInside(const Block& block, const std::int32_t* inside, Extremum extremum, bool fresh,
+                                PixelView rows) {
+    if (extremum == Extremum::Minimum)
+        fresh ? foldLinesInside<Extremum::Minimum, true>(block, inside, rows)
+              : foldLinesInside<Extremum::Minimum, false>(block, inside, rows);
+    else
+        fresh ? foldLinesInside<Extremum::Maximum, true>(block, inside, rows)
+              : foldLinesInside<Extremum::Maximum, false>(block, inside, rows);
+}
+
+/// Which of a bundle's blocks of output may read rows of the window, and whether some of them read rows outside it.
+/// The rows are found from the corners of each block and widened by one, against the rounding of the sampler.
+struct BackBlocks {
+    int first = 0;
+    int end = 0;
+    bool partly = false;
+};
+
+BackBlocks backBlocks(const Sweep& sweep, int bundle, int width, const RowWindow& window) {
+    const float lastY = float(window.height - 1);
+    const auto rowAt = [&](int step, int line) {
+        const float y = sweep.centre.y + (float(line) - sweep.middleLine) * sweep.across.y
+                        + (float(step) - sweep.middleStep) * sweep.along.y;
+        return std::min(floorTo(std::clamp(y, 0.0f, lastY)), window.height - 2);
+    };
     const int top = bundle * blockSide;
-    Sampler sampler(square, sweep, bundle, 0);
+    BackBlocks blocks{0, 0, false};
+    bool found = false;
+    for (int index = 0, left = 0; left < width; ++index, left += blockSide) {
+        const int corners[] = {rowAt(left, top), rowAt(left + blockSide - 1, top), rowAt(left, top + blockSide - 1),
+                               rowAt(left + blockSide - 1, top + blockSide - 1)};
+        const int lowest = *std::ranges::min_element(corners) - 1;
+        const int highest = *std::ranges::max_element(corners) + 1;
+        if (highest < window.low || lowest >= window.high)
+            continue;
+        if (!found)
+            blocks.first = index;
+        found = true;
+        blocks.end = index + 1;
+        // No tap lies above the first row or below the last but one.
+        blocks.partly |=
+            (window.low > 0 && lowest < window.low) || (window.high < window.height - 1 && highest >= window.high);
+    }
+    return blocks;
+}
+
+/// Folds back the output pixels of a bundle whose upper tap lies in the window's rows.
+void foldBack(ConstPixelView part, const RowWindow& window, const Sweep& sweep, int bundle, Extremum extremum,
+              bool fresh, PixelView output) {
+    const BackBlocks blocks = backBlocks(sweep, bundle, output.width, window);
+    if (blocks.first >= blocks.end)
+        return;
+    const int top = bundle * blockSide;
+    Sampler<true> sampler(part, sweep, bundle, blocks.first * blockSide, window);
     Block block;
-    for (int left = 0; left < output.width; left += blockSide) {
+    for (int left = blocks.first * blockSide; left < std::min(output.width, blocks.end * blockSide);
+         left += blockSide) {
         const PixelView target =
             output.part(left, top, std::min(blockSide, output.width - left), std::min(blockSide, output.height - top));
         prefetch(target);
         sampler.next(block);
-        if (fresh)
+        if (blocks.partly)
+            foldLinesInside(block, sampler.inside(), extremum, fresh, target);
+        else if (fresh)
             foldLines<true>(block, extremum, target);
         else
             foldLines<false>(block, extremum, target);
     }
+}
+
+/// Hands out the bundles from the middle outward: the short ones come last and even out the threads.
+int middleOut(int index, int count) {
+    return count / 2 + (index % 2 ? -(index + 1) / 2 : index / 2);
+}
+
+} // namespace
+
+bool filterTurn(const Crew& crew, double share, const TurnJob& job) {
+    const int parts = divideRoundingUp(job.bundles, job.partBlocks);
+    const PixelView part = job.part;
+    // The columns' means run on from one part to the next.
+    std::vector<std::optional<Tracer>> columns(std::size_t(job.bundles));
+
+    for (int index = 0; index < parts && !crew.stopped(); ++index) {
+        const int first = index * job.partBlocks;
+        const int end = std::min(job.bundles, first + job.partBlocks);
+        const int computed = std::min(job.bundles, end + 1);
+        const int begin = index == 0 ? first : first + 1; ///< The first row of blocks that this part computes.
+
+        crew.nextStep(0.35 * share / parts);
+        crew.forEach(job.bundles, [&](int order) {
+            const int bundle = middleOut(order, job.bundles);
+            if (index > 0) {
+                // The previous part computed this part's first row of blocks.
+                const PixelView from = part.part(bundle * blockSide, job.partBlocks * blockSide, blockSide, blockSide);
+                for (int y = 0; y < blockSide; ++y)
+                    std::copy_n(from.row(y), blockSide, part.row(y) + bundle * blockSide);
+            }
+            const BlockRange covered = coveredBlocks(job.columns, bundle, job.bundles);
+            const BlockRange blocks{std::max(covered.first, begin), std::min(covered.end, computed)};
+            if (blocks.first >= blocks.end)
+                return;
+            std::optional<Tracer>& tracer = columns[std::size_t(bundle)];
+            if (!tracer)
+                tracer.emplace(job.source, job.columns, *job.boxes, bundle, covered.first);
+            for (int block = blocks.first; block < blocks.end; ++block) {
+                const PixelView target =
+                    part.part(bundle * blockSide, (block - first) * blockSide, blockSide, blockSide);
+                const Block& traced = tracer->next();
+                for (int step = 0; step < blockSide; ++step)
+                    for (int line = 0; line < blockSide; ++line)
+                        streamPixel(target.row(step) + line, traced[step].line[line]);
+            }
+            endStreaming();
+            if (blocks.end == covered.end)
+                tracer.reset();
+        });
+
+        crew.nextStep(0.4 * share / parts);
+        crew.forEach(computed - begin, [&](int order) {
+            const int bundle = begin + order;
+            const BlockRange blocks = coveredBlocks(job.rows, bundle, job.bundles);
+            if (blocks.first >= blocks.end)
+                return;
+            Tracer tracer(job.source, job.rows, *job.boxes, bundle, blocks.first);
+            for (int block = blocks.first; block < blocks.end; ++block) {
+                const PixelView target =
+                    part.part(block * blockSide, (bundle - first) * blockSide, blockSide, blockSide);
+                prefetch(target);
+                foldLines<false>(tracer.next(), job.extremum, target);
+            }
+        });
+
+        crew.nextStep(0.25 * share / parts);
+        const RowWindow window{job.bundles * blockSide, first * blockSide, first * blockSide,
+                               index + 1 == parts ? INT_MAX : end * blockSide};
+        crew.forEach(divideRoundingUp(job.output.height, blockSide), [&](int bundle) {
+            foldBack(part, window, job.back, bundle, job.extremum, job.fresh, job.output);
+        });
+    }
+    return !crew.stopped();
 }
 
 } // namespace Nirax::VirnFilter::HWY_NAMESPACE
@@ -299,25 +444,15 @@ BoxCascade::BoxCascade(const std::array<int, 3>& radii, int length)
     }
 }
 
-HWY_EXPORT(traceColumns);
-HWY_EXPORT(foldRows);
-HWY_EXPORT(foldBack);
-
-void traceColumns(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-                  PixelView square) {
-    DataStorage::prepareDispatch();
-    HWY_DYNAMIC_DISPATCH(traceColumns)(source, sweep, boxes, bundle, blocks, square);
+int partRows(int bundles, int partBlocks) {
+    return std::min(bundles, partBlocks + 1) * blockSide;
 }
 
-void foldRows(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-              Extremum extremum, PixelView square) {
-    DataStorage::prepareDispatch();
-    HWY_DYNAMIC_DISPATCH(foldRows)(source, sweep, boxes, bundle, blocks, extremum, square);
-}
+HWY_EXPORT(filterTurn);
 
-void foldBack(ConstPixelView square, const Sweep& sweep, int bundle, Extremum extremum, bool fresh, PixelView output) {
+bool filterTurn(const Crew& crew, double share, const TurnJob& job) {
     DataStorage::prepareDispatch();
-    HWY_DYNAMIC_DISPATCH(foldBack)(square, sweep, bundle, extremum, fresh, output);
+    return HWY_DYNAMIC_DISPATCH(filterTurn)(crew, share, job);
 }
 
 } // namespace Nirax::VirnFilter
