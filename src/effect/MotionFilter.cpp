@@ -91,7 +91,7 @@ ISize squareSize(int width, int height) {
     return {(bundles | 1) * blockSide, partRows(bundles, blocksPerPart)};
 }
 
-bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView output, bool minimum,
+bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstColorView source, ColorView output, bool minimum,
                   float sigma) {
     const int side = spanOfDiagonal(source.width, source.height) + 1;
     const int bundles = bundlesOf(source.width, source.height);

@@ -22,7 +22,7 @@ int spanOfDiagonal(int width, int height);
 ISize squareSize(int width, int height);
 
 /// `source` and `output` are distinct, of one size and at least 2 x 2. False after a stop request.
-bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView output, bool minimum,
+bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstColorView source, ColorView output, bool minimum,
                   float sigma);
 
 } // namespace Nirax::VirnFilter

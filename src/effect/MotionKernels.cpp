@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <type_traits>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int blockArea = blockSide * blockSide;
 constexpr int vectorsPerStep = blockSide / pixelsPerVector;
-constexpr int pixelsPerCacheLine = 64 / sizeof(Pixel);
 
 /// One step of all lines of a bundle.
 struct alignas(64) Step {
@@ -41,11 +41,13 @@ struct RowWindow {
     int high;
 };
 
-/// Reads a raster bilinearly along the lines of a bundle, block after block. Outside it the edges repeat.
-template <bool windowed = false>
+/// Reads a raster of pixels or colours bilinearly along the lines of a bundle, block after block. Outside it the edges
+/// repeat. Nobody may write the raster meanwhile: a colour is read with the vector that it begins.
+template <class Element, bool windowed = false>
 class Sampler {
 public:
-    Sampler(ConstPixelView raster, const Sweep& sweep, int bundle, int firstStep, const RowWindow& window = {})
+    Sampler(RasterView<const Element> raster, const Sweep& sweep, int bundle, int firstStep,
+            const RowWindow& window = {})
         : m_raster(raster), m_sweep(sweep), m_window(windowed ? window : RowWindow{raster.height, 0, 0, 0}),
           m_firstLine(bundle * blockSide), m_step(firstStep) {
         locate(m_taps[0]);
@@ -58,8 +60,8 @@ public:
         Taps& ahead = m_taps[m_current];
         locate(ahead);
 
-        const Pixel* const upper = m_raster.row(0);
-        const Pixel* const lower = m_raster.row(1);
+        const Element* const upper = m_raster.row(0);
+        const Element* const lower = m_raster.row(1);
         for (int step = 0; step < blockSide; ++step) {
 #pragma GCC unroll 4
             for (int line = 0; line < blockSide; ++line) {
@@ -83,7 +85,9 @@ private:
         std::int32_t inside[windowed ? blockArea : 1];
     };
 
-    static HWY_INLINE Pixel mix(const Pixel* upper, const Pixel* lower, float right, float down) {
+    /// Lane by lane, as for four floats; with colours the fourth lane is a neighbour's, and is never stored.
+    static HWY_INLINE Pixel mix(const Element* upper, const Element* lower, float right, float down) {
+        constexpr bool colors = std::is_same_v<Element, Color>;
         if constexpr (pixelsPerVector >= 2) {
             using Pair = float __attribute__((vector_size(2 * sizeof(Pixel))));
             Pair both, below;
@@ -91,10 +95,14 @@ private:
             std::memcpy(&below, lower, sizeof below);
             both += (below - both) * down;
             const Pixel west = __builtin_shufflevector(both, both, 0, 1, 2, 3);
-            return west + (__builtin_shufflevector(both, both, 4, 5, 6, 7) - west) * right;
+            const Pixel east = colors ? __builtin_shufflevector(both, both, 3, 4, 5, 6)
+                                      : __builtin_shufflevector(both, both, 4, 5, 6, 7);
+            return west + (east - west) * right;
         } else {
-            const Pixel west = upper[0] + (lower[0] - upper[0]) * down;
-            const Pixel east = upper[1] + (lower[1] - upper[1]) * down;
+            const Pixel upperWest = load<Pixel>(upper), upperEast = load<Pixel>(upper + 1);
+            const Pixel lowerWest = load<Pixel>(lower), lowerEast = load<Pixel>(lower + 1);
+            const Pixel west = upperWest + (lowerWest - upperWest) * down;
+            const Pixel east = upperEast + (lowerEast - upperEast) * down;
             return west + (east - west) * right;
         }
     }
@@ -132,7 +140,7 @@ private:
         m_step += blockSide;
     }
 
-    ConstPixelView m_raster;
+    RasterView<const Element> m_raster;
     Sweep m_sweep;
     RowWindow m_window;
     int m_firstLine;
@@ -183,7 +191,7 @@ private:
 /// The smoothed lines of a bundle, block after block: sampled and put through all three boxes while in the cache.
 class Tracer {
 public:
-    Tracer(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, int firstBlock)
+    Tracer(ConstColorView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, int firstBlock)
         : m_inside(boxes.weights(0)), m_step(runUpStart(boxes, firstBlock)),
           m_sampler(source, sweep, bundle, m_step), m_means{{boxes, 0, m_step - boxes.radius(0)},
                                                             {boxes, 1, m_step - boxes.radius(0) - boxes.radius(1)},
@@ -219,7 +227,7 @@ private:
 
     const float* m_inside; ///< 0 for the steps beyond the ends of the lines.
     int m_step;
-    Sampler<> m_sampler;
+    Sampler<Color> m_sampler;
     RunningMean m_means[3];
     Block m_block;
 };
@@ -241,28 +249,47 @@ HWY_INLINE void endStreaming() {
 #endif
 }
 
-/// Asks for the pixels that a block is about to be written to.
-HWY_INLINE void prefetch(PixelView part) {
+/// Asks for the pixels or colours that a block is about to be written to.
+template <class Element>
+HWY_INLINE void prefetch(RasterView<Element> part) {
+    constexpr int perCacheLine = 64 / sizeof(Element);
     for (int y = 0; y < part.height; ++y)
-        for (int x = 0; x < part.width; x += pixelsPerCacheLine)
+        for (int x = 0; x < part.width; x += perCacheLine)
             __builtin_prefetch(part.row(y) + x, 1);
 }
 
-template <Extremum extremum, bool fresh>
-HWY_INLINE void foldLines(const Block& block, PixelView rows) {
+HWY_INLINE Pixel loadElement(const Pixel& pixel) {
+    return pixel;
+}
+
+/// Exactly the three floats: the next colour may belong to another thread.
+HWY_INLINE Pixel loadElement(const Color& color) {
+    return toPixel(color);
+}
+
+HWY_INLINE void storeElement(Pixel& to, Pixel pixel) {
+    to = pixel;
+}
+
+HWY_INLINE void storeElement(Color& to, Pixel pixel) {
+    to = toColor(pixel);
+}
+
+template <Extremum extremum, bool fresh, class Element>
+HWY_INLINE void foldLines(const Block& block, RasterView<Element> rows) {
     constexpr bool minimum = extremum == Extremum::Minimum;
     for (int line = 0; line < rows.height; ++line) {
-        Pixel* const row = rows.row(line);
+        Element* const row = rows.row(line);
 #pragma GCC unroll 4
         for (int step = 0; step < rows.width; ++step) {
-            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : row[step];
-            row[step] = minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept);
+            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : loadElement(row[step]);
+            storeElement(row[step], minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept));
         }
     }
 }
 
-template <bool fresh>
-HWY_INLINE void foldLines(const Block& block, Extremum extremum, PixelView rows) {
+template <bool fresh, class Element>
+HWY_INLINE void foldLines(const Block& block, Extremum extremum, RasterView<Element> rows) {
     if (extremum == Extremum::Minimum)
         foldLines<Extremum::Minimum, fresh>(block, rows);
     else
@@ -271,21 +298,21 @@ HWY_INLINE void foldLines(const Block& block, Extremum extremum, PixelView rows)
 
 /// The same for the positions where `inside` is nonzero; the others keep their pixel.
 template <Extremum extremum, bool fresh>
-HWY_INLINE void foldLinesInside(const Block& block, const std::int32_t* inside, PixelView rows) {
+HWY_INLINE void foldLinesInside(const Block& block, const std::int32_t* inside, ColorView rows) {
     constexpr bool minimum = extremum == Extremum::Minimum;
     for (int line = 0; line < rows.height; ++line) {
-        Pixel* const row = rows.row(line);
+        Color* const row = rows.row(line);
         for (int step = 0; step < rows.width; ++step) {
             if (inside[step * blockSide + line] == 0)
                 continue;
-            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : row[step];
-            row[step] = minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept);
+            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : toPixel(row[step]);
+            row[step] = toColor(minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept));
         }
     }
 }
 
 HWY_INLINE void foldLinesInside(const Block& block, const std::int32_t* inside, Extremum extremum, bool fresh,
-                                PixelView rows) {
+                                ColorView rows) {
     if (extremum == Extremum::Minimum)
         fresh ? foldLinesInside<Extremum::Minimum, true>(block, inside, rows)
               : foldLinesInside<Extremum::Minimum, false>(block, inside, rows);
@@ -332,16 +359,16 @@ BackBlocks backBlocks(const Sweep& sweep, int bundle, int width, const RowWindow
 
 /// Folds back the output pixels of a bundle whose upper tap lies in the window's rows.
 void foldBack(ConstPixelView part, const RowWindow& window, const Sweep& sweep, int bundle, Extremum extremum,
-              bool fresh, PixelView output) {
+              bool fresh, ColorView output) {
     const BackBlocks blocks = backBlocks(sweep, bundle, output.width, window);
     if (blocks.first >= blocks.end)
         return;
     const int top = bundle * blockSide;
-    Sampler<true> sampler(part, sweep, bundle, blocks.first * blockSide, window);
+    Sampler<Pixel, true> sampler(part, sweep, bundle, blocks.first * blockSide, window);
     Block block;
     for (int left = blocks.first * blockSide; left < std::min(output.width, blocks.end * blockSide);
          left += blockSide) {
-        const PixelView target =
+        const ColorView target =
             output.part(left, top, std::min(blockSide, output.width - left), std::min(blockSide, output.height - top));
         prefetch(target);
         sampler.next(block);

@@ -56,7 +56,7 @@ BlockRange coveredBlocks(const Sweep& sweep, int bundle, int blockCount);
 /// the next, and each part also computes the first row of blocks of the next, which the way back reads across the
 /// seam and which the next part takes over.
 struct TurnJob {
-    ConstPixelView source;
+    ConstColorView source;
     const BoxCascade* boxes;
     Sweep columns;
     Sweep rows;
@@ -66,7 +66,7 @@ struct TurnJob {
     int bundles;    ///< Of lines in each direction of the square, and so its rows of blocks.
     int partBlocks; ///< Rows of blocks that a part hands to the way back.
     PixelView part; ///< Room for the rows of blocks of a part and one more, or for the whole square.
-    PixelView output;
+    ColorView output;
 };
 
 /// The rows of the square that a part of that many rows of blocks needs, for a square of `bundles` of them.

@@ -152,7 +152,7 @@ TEST(EffectPicture, ColorStepsMatchThePlainTwin) {
     VirnCache cache;
     cache.allocBuf(rect);
     cache.stage1 = cache.stage2 = VirnOption().stage1();
-    VirnFilter::Pixel* const stages = cache.stage2Plane.resize(rect.width(), rect.height()).first;
+    VirnFilter::Color* const stages = cache.stage2Plane.resize(rect.width(), rect.height()).first;
     std::minstd_rand random;
     for (int i = 0; i < rect.area(); ++i) {
         alpha[i] = std::uint8_t(random() % 8);
