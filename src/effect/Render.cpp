@@ -2,7 +2,6 @@
 
 #include "datastorage/transfer/Transfer.h"
 #include "effect/Finishing.h"
-#include "effect/MotionFilter.h"
 #include "effect/Stage.h"
 
 namespace Nirax::VirnFilter {
@@ -49,7 +48,6 @@ public:
         const Finish finish = prepareFinish();
         m_totalWeight = stagesWeight() + noisePatternWeight() + finishWeight(finish);
 
-        reserveScratch();
         if (stagesAtHand() == 0 && !computeStage1())
             return false;
         if (m_borrowed == 1 && !borrowStage1())
@@ -92,15 +90,6 @@ private:
                 getData(m_source, area, part.first, std::ptrdiff_t(sizeof(Color)) * part.stride, format);
             }
         });
-    }
-
-    /// The kernels take turns with the scratch memory. The largest, the turned square, takes it first, so that it is
-    /// not given back and touched anew, page by page, in the middle of a run.
-    void reserveScratch() {
-        if (stagesAtHand() == 2)
-            return;
-        const ISize square = squareSize(m_rect.width(), m_rect.height());
-        m_cache.scratch.take<Pixel>(square.width, square.height);
     }
 
     bool computeStage1() {

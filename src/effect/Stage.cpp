@@ -41,6 +41,8 @@ bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstColorView input
     constexpr double stretchWeight = 0.1;
     const DataStorage::ProgressDataIsolation range(crew.progress);
     if (sharpens()) {
+        // The sharpening's fits take more memory than the turned square, and a photograph's do not fit beside it.
+        scratch = {};
         crew.nextStep(sharpenWeight() / weight());
         if (!sharpenRect(crew, input, work, m_sharpSigma, m_sharpAmount))
             return false;
