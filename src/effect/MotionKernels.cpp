@@ -321,58 +321,58 @@ HWY_INLINE void foldLinesInside(const Block& block, const std::int32_t* inside, 
               : foldLinesInside<Extremum::Maximum, false>(block, inside, rows);
 }
 
-/// Which of a bundle's blocks of output may read rows of the window, and whether some of them read rows outside it.
-/// The rows are found from the corners of each block and widened by one, against the rounding of the sampler.
-struct BackBlocks {
-    int first = 0;
-    int end = 0;
-    bool partly = false;
+/// The rows of the square that the taps of an output block read, found from its corners and widened by one against
+/// the rounding of the sampler.
+struct TapRows {
+    int lowest;
+    int highest;
 };
 
-BackBlocks backBlocks(const Sweep& sweep, int bundle, int width, const RowWindow& window) {
-    const float lastY = float(window.height - 1);
+TapRows tapRows(const Sweep& sweep, int bundle, int block, int height) {
+    const float lastY = float(height - 1);
     const auto rowAt = [&](int step, int line) {
         const float y = sweep.centre.y + (float(line) - sweep.middleLine) * sweep.across.y
                         + (float(step) - sweep.middleStep) * sweep.along.y;
-        return std::min(floorTo(std::clamp(y, 0.0f, lastY)), window.height - 2);
+        return std::min(floorTo(std::clamp(y, 0.0f, lastY)), height - 2);
     };
     const int top = bundle * blockSide;
-    BackBlocks blocks{0, 0, false};
-    bool found = false;
-    for (int index = 0, left = 0; left < width; ++index, left += blockSide) {
-        const int corners[] = {rowAt(left, top), rowAt(left + blockSide - 1, top), rowAt(left, top + blockSide - 1),
-                               rowAt(left + blockSide - 1, top + blockSide - 1)};
-        const int lowest = *std::ranges::min_element(corners) - 1;
-        const int highest = *std::ranges::max_element(corners) + 1;
-        if (highest < window.low || lowest >= window.high)
-            continue;
-        if (!found)
-            blocks.first = index;
-        found = true;
-        blocks.end = index + 1;
-        // No tap lies above the first row or below the last but one.
-        blocks.partly |=
-            (window.low > 0 && lowest < window.low) || (window.high < window.height - 1 && highest >= window.high);
-    }
-    return blocks;
+    const int left = block * blockSide;
+    const int corners[] = {rowAt(left, top), rowAt(left + blockSide - 1, top), rowAt(left, top + blockSide - 1),
+                           rowAt(left + blockSide - 1, top + blockSide - 1)};
+    return {*std::ranges::min_element(corners) - 1, *std::ranges::max_element(corners) + 1};
 }
 
-/// Folds back the output pixels of a bundle whose upper tap lies in the window's rows.
+/// Folds back the output pixels of a bundle whose upper tap lies in the window's rows. Along a bundle the rows of the
+/// taps only rise or only fall, so the blocks that read the window follow each other.
 void foldBack(ConstPixelView part, const RowWindow& window, const Sweep& sweep, int bundle, Extremum extremum,
               bool fresh, ColorView output) {
-    const BackBlocks blocks = backBlocks(sweep, bundle, output.width, window);
-    if (blocks.first >= blocks.end)
+    const int blocks = divideRoundingUp(output.width, blockSide);
+    const auto reads = [&](int block) {
+        const TapRows rows = tapRows(sweep, bundle, block, window.height);
+        return rows.highest >= window.low && rows.lowest < window.high;
+    };
+    int first = 0;
+    while (first < blocks && !reads(first))
+        ++first;
+    int end = first;
+    while (end < blocks && reads(end))
+        ++end;
+    if (first == end)
         return;
+
     const int top = bundle * blockSide;
-    Sampler<Pixel, true> sampler(part, sweep, bundle, blocks.first * blockSide, window);
+    Sampler<Pixel, true> sampler(part, sweep, bundle, first * blockSide, window);
     Block block;
-    for (int left = blocks.first * blockSide; left < std::min(output.width, blocks.end * blockSide);
-         left += blockSide) {
+    for (int index = first; index < end; ++index) {
+        const int left = index * blockSide;
         const ColorView target =
             output.part(left, top, std::min(blockSide, output.width - left), std::min(blockSide, output.height - top));
         prefetch(target);
         sampler.next(block);
-        if (blocks.partly)
+        // No tap lies above the first row or below the last but one.
+        const TapRows rows = tapRows(sweep, bundle, index, window.height);
+        if ((window.low > 0 && rows.lowest < window.low)
+            || (window.high < window.height - 1 && rows.highest >= window.high))
             foldLinesInside(block, sampler.inside(), extremum, fresh, target);
         else if (fresh)
             foldLines<true>(block, extremum, target);
@@ -430,9 +430,14 @@ bool filterTurn(const Crew& crew, double share, const TurnJob& job) {
         });
 
         crew.nextStep(0.4 * share / parts);
-        crew.forEach(computed - begin, [&](int order) {
-            const int bundle = begin + order;
-            const BlockRange blocks = coveredBlocks(job.rows, bundle, job.bundles);
+        // The longest rows first, so that the short ones even out the threads.
+        std::vector<std::pair<int, BlockRange>> rows;
+        for (int bundle = begin; bundle < computed; ++bundle)
+            rows.emplace_back(bundle, coveredBlocks(job.rows, bundle, job.bundles));
+        std::ranges::stable_sort(rows, std::greater{},
+                                 [](const auto& row) { return row.second.end - row.second.first; });
+        crew.forEach(int(rows.size()), [&](int order) {
+            const auto [bundle, blocks] = rows[std::size_t(order)];
             if (blocks.first >= blocks.end)
                 return;
             Tracer tracer(job.source, job.rows, *job.boxes, bundle, blocks.first);
