@@ -9,12 +9,17 @@
 namespace Nirax::VirnFilter {
 namespace {
 
-/// Rows of blocks of the turned square that are in memory at a time, besides one more: a few megabytes for a
-/// preview, a fifth or so of the square for a photograph.
-constexpr int blocksPerPart = 64;
+/// Rows of blocks of the turned square that are in memory at a time, besides one more: the whole square of a preview,
+/// a third of that of a ten-megapixel photograph.
+constexpr int blocksPerPart = 100;
 
 int bundlesOf(int width, int height) {
     return divideRoundingUp(spanOfDiagonal(width, height) + 1, blockSide);
+}
+
+/// Parts of one size, none larger than blocksPerPart: each costs a few waits for the slowest thread.
+int partBlocksOf(int bundles) {
+    return divideRoundingUp(bundles, divideRoundingUp(bundles, blocksPerPart));
 }
 
 /// Each angle gives two directions: the rows and the columns of the turned square.
@@ -88,7 +93,7 @@ int spanOfDiagonal(int width, int height) {
 ISize squareSize(int width, int height) {
     const int bundles = bundlesOf(width, height);
     // An odd number of blocks in a row keeps the rows of one block apart in the cache.
-    return {(bundles | 1) * blockSide, partRows(bundles, blocksPerPart)};
+    return {(bundles | 1) * blockSide, partRows(bundles, partBlocksOf(bundles))};
 }
 
 bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstColorView source, ColorView output, bool minimum,
@@ -104,8 +109,8 @@ bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstColorView source
     for (int angle = 0; angle < angleCount && !crew.stopped(); ++angle) {
         const Turn turn(angle, source.width, source.height);
         filterTurn(crew, 1.0 / angleCount,
-                   {source, &boxes, turn.columns, turn.rows, turn.back, extremum, angle == 0, bundles, blocksPerPart,
-                    part, output});
+                   {source, &boxes, turn.columns, turn.rows, turn.back, extremum, angle == 0, bundles,
+                    partBlocksOf(bundles), part, output});
     }
     return !crew.stopped();
 }
