@@ -4,6 +4,7 @@
 #include "base/Rounding.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Nirax::VirnFilter {
 
@@ -16,15 +17,21 @@ void Crew::nextStep(double weight) const {
 }
 
 bool Crew::forEach(int count, const std::function<void(int)>& work) const {
+    // The progress record takes a lock for each count, so pieces are counted in batches, a hundredth or so of them.
+    constexpr int batches = 128;
+    const int batch = std::max(1, count / batches);
     const DataStorage::ProgressDataIsolation range(progress);
     setEstimate(progress, count);
+    std::atomic<int> done = 0;
     const auto piece = [&](int index) {
         if (stopped())
             return;
         work(index);
-        countStep(progress);
+        if (const int finished = ++done; finished % batch == 0)
+            countStep(progress, batch);
     };
     parallelFor(count, piece, threads);
+    countStep(progress, done % batch);
     return !stopped();
 }
 

@@ -211,7 +211,7 @@ void finishTile(const Finish& finish, const FinishTile& tile) {
     std::ranges::fill(mask, 1);
 
     for (int y = 0; y < tile.colors.height; ++y) {
-        const Pixel* const pixels = tile.colors.row(y);
+        const Color* const pixels = tile.colors.row(y);
         for (int x = 0; x < width; ++x)
             for (int channel = 0; channel < 3; ++channel)
                 rgb[channel][x] = pixels[x][channel];

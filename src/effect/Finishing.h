@@ -38,7 +38,7 @@ struct Finish {
 
 /// The byte rows are those of a tile: tileSide samples apart.
 struct FinishTile {
-    ConstPixelView colors;
+    ConstColorView colors;
     RasterView<const float> noise;
     const std::uint8_t* mask; ///< Where it is 0, colourising and saturation leave the pixel alone. May be null.
     std::array<std::uint8_t*, 3> target;

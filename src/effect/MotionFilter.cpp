@@ -9,6 +9,19 @@
 namespace Nirax::VirnFilter {
 namespace {
 
+/// Rows of blocks of the turned square that are in memory at a time, besides one more: the whole square of a preview,
+/// a third of that of a ten-megapixel photograph.
+constexpr int blocksPerPart = 100;
+
+int bundlesOf(int width, int height) {
+    return divideRoundingUp(spanOfDiagonal(width, height) + 1, blockSide);
+}
+
+/// Parts of one size, none larger than blocksPerPart: each costs a few waits for the slowest thread.
+int partBlocksOf(int bundles) {
+    return divideRoundingUp(bundles, divideRoundingUp(bundles, blocksPerPart));
+}
+
 /// Each angle gives two directions: the rows and the columns of the turned square.
 constexpr int angleCount = 7;
 constexpr float firstAngle = 0.0872664600610733f;
@@ -31,7 +44,8 @@ struct Turn {
     Sweep back;
 };
 
-/// The blocks of a bundle that the way back can read: those that touch the image. The others are never computed.
+} // namespace
+
 BlockRange coveredBlocks(const Sweep& sweep, int bundle, int blockCount) {
     constexpr float toCentre = (blockSide - 1) / 2.0f;
     constexpr float tapReach = 2;
@@ -50,18 +64,6 @@ BlockRange coveredBlocks(const Sweep& sweep, int bundle, int blockCount) {
         --range.end;
     return range;
 }
-
-/// Hands out the bundles from the middle outward: the short ones come last and even out the threads.
-bool forEachBundle(const Crew& crew, const Sweep& sweep, int count, const std::function<void(int, BlockRange)>& work) {
-    return crew.forEach(count, [&](int index) {
-        const int bundle = count / 2 + (index % 2 ? -(index + 1) / 2 : index / 2);
-        const BlockRange blocks = coveredBlocks(sweep, bundle, count);
-        if (blocks.first < blocks.end)
-            work(bundle, blocks);
-    });
-}
-
-} // namespace
 
 std::array<int, 3> boxesForGauss(float sigma) {
     constexpr int passes = 3;
@@ -89,35 +91,26 @@ int spanOfDiagonal(int width, int height) {
 // The turned image is never stored. Columns and rows each sample the source for themselves, which is cheaper than a
 // second square's trip through memory.
 ISize squareSize(int width, int height) {
-    const int bundles = divideRoundingUp(spanOfDiagonal(width, height) + 1, blockSide);
+    const int bundles = bundlesOf(width, height);
     // An odd number of blocks in a row keeps the rows of one block apart in the cache.
-    return {(bundles | 1) * blockSide, bundles * blockSide};
+    return {(bundles | 1) * blockSide, partRows(bundles, partBlocksOf(bundles))};
 }
 
-bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView output, bool minimum,
+bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstColorView source, ColorView output, bool minimum,
                   float sigma) {
     const int side = spanOfDiagonal(source.width, source.height) + 1;
-    const int bundles = divideRoundingUp(side, blockSide);
-    const ISize squareSide = squareSize(source.width, source.height);
-    const PixelView square = scratch.take<Pixel>(squareSide.width, squareSide.height);
+    const int bundles = bundlesOf(source.width, source.height);
+    const ISize partSize = squareSize(source.width, source.height);
+    const PixelView part = scratch.take<Pixel>(partSize.width, partSize.height);
     const BoxCascade boxes(boxesForGauss(sigma), side);
     const Extremum extremum = minimum ? Extremum::Minimum : Extremum::Maximum;
 
     const DataStorage::ProgressDataIsolation range(crew.progress);
     for (int angle = 0; angle < angleCount && !crew.stopped(); ++angle) {
         const Turn turn(angle, source.width, source.height);
-
-        crew.nextStep(0.35 / angleCount);
-        forEachBundle(crew, turn.columns, bundles, [&](int bundle, BlockRange blocks) {
-            traceColumns(source, turn.columns, boxes, bundle, blocks, square);
-        });
-        crew.nextStep(0.4 / angleCount);
-        forEachBundle(crew, turn.rows, bundles, [&](int bundle, BlockRange blocks) {
-            foldRows(source, turn.rows, boxes, bundle, blocks, extremum, square);
-        });
-        crew.nextStep(0.25 / angleCount);
-        crew.forEach(divideRoundingUp(output.height, blockSide),
-                     [&](int bundle) { foldBack(square, turn.back, bundle, extremum, angle == 0, output); });
+        filterTurn(crew, 1.0 / angleCount,
+                   {source, &boxes, turn.columns, turn.rows, turn.back, extremum, angle == 0, bundles,
+                    partBlocksOf(bundles), part, output});
     }
     return !crew.stopped();
 }

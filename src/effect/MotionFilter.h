@@ -18,11 +18,11 @@ float diagonalOf(int width, int height);
 /// The whole part of the diagonal, and one more: a square that wide holds the raster at any angle.
 int spanOfDiagonal(int width, int height);
 
-/// The turned square that motionFilter() takes from its scratch memory for a raster of that size.
+/// The part of the turned square that motionFilter() takes from its scratch memory for a raster of that size.
 ISize squareSize(int width, int height);
 
 /// `source` and `output` are distinct, of one size and at least 2 x 2. False after a stop request.
-bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView output, bool minimum,
+bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstColorView source, ColorView output, bool minimum,
                   float sigma);
 
 } // namespace Nirax::VirnFilter

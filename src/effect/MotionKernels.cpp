@@ -4,6 +4,9 @@
 #include "datastorage/kernels/Dispatch.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
+#include <type_traits>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -21,7 +24,6 @@ namespace {
 
 constexpr int blockArea = blockSide * blockSide;
 constexpr int vectorsPerStep = blockSide / pixelsPerVector;
-constexpr int pixelsPerCacheLine = 64 / sizeof(Pixel);
 
 /// One step of all lines of a bundle.
 struct alignas(64) Step {
@@ -29,11 +31,25 @@ struct alignas(64) Step {
 };
 using Block = std::array<Step, blockSide>;
 
-/// Reads a raster bilinearly along the lines of a bundle, block after block. Outside it the edges repeat.
+/// The rows of a raster that a sampler may read, when its memory holds only some of them: `first` is the row at which
+/// the memory begins, and taps whose upper row lies outside [low, high) are not read. Edges still repeat at those of
+/// the whole raster, `height` rows high.
+struct RowWindow {
+    int height;
+    int first;
+    int low;
+    int high;
+};
+
+/// Reads a raster of pixels or colours bilinearly along the lines of a bundle, block after block. Outside it the edges
+/// repeat. Nobody may write the raster meanwhile: a colour is read with the vector that it begins.
+template <class Element, bool windowed = false>
 class Sampler {
 public:
-    Sampler(ConstPixelView raster, const Sweep& sweep, int bundle, int firstStep)
-        : m_raster(raster), m_sweep(sweep), m_firstLine(bundle * blockSide), m_step(firstStep) {
+    Sampler(RasterView<const Element> raster, const Sweep& sweep, int bundle, int firstStep,
+            const RowWindow& window = {})
+        : m_raster(raster), m_sweep(sweep), m_window(windowed ? window : RowWindow{raster.height, 0, 0, 0}),
+          m_firstLine(bundle * blockSide), m_step(firstStep) {
         locate(m_taps[0]);
     }
 
@@ -44,8 +60,8 @@ public:
         Taps& ahead = m_taps[m_current];
         locate(ahead);
 
-        const Pixel* const upper = m_raster.row(0);
-        const Pixel* const lower = m_raster.row(1);
+        const Element* const upper = m_raster.row(0);
+        const Element* const lower = m_raster.row(1);
         for (int step = 0; step < blockSide; ++step) {
 #pragma GCC unroll 4
             for (int line = 0; line < blockSide; ++line) {
@@ -56,14 +72,22 @@ public:
         }
     }
 
+    /// For each position of the block that next() gave last: nonzero where it lies inside the window.
+    const std::int32_t* inside() const {
+        return m_taps[m_current ^ 1].inside;
+    }
+
 private:
     struct alignas(64) Taps {
         std::int32_t index[blockArea]; ///< Of the upper left of the four pixels.
         float right[blockArea];
         float down[blockArea];
+        std::int32_t inside[windowed ? blockArea : 1];
     };
 
-    static HWY_INLINE Pixel mix(const Pixel* upper, const Pixel* lower, float right, float down) {
+    /// Lane by lane, as for four floats; with colours the fourth lane is a neighbour's, and is never stored.
+    static HWY_INLINE Pixel mix(const Element* upper, const Element* lower, float right, float down) {
+        constexpr bool colors = std::is_same_v<Element, Color>;
         if constexpr (pixelsPerVector >= 2) {
             using Pair = float __attribute__((vector_size(2 * sizeof(Pixel))));
             Pair both, below;
@@ -71,10 +95,14 @@ private:
             std::memcpy(&below, lower, sizeof below);
             both += (below - both) * down;
             const Pixel west = __builtin_shufflevector(both, both, 0, 1, 2, 3);
-            return west + (__builtin_shufflevector(both, both, 4, 5, 6, 7) - west) * right;
+            const Pixel east = colors ? __builtin_shufflevector(both, both, 3, 4, 5, 6)
+                                      : __builtin_shufflevector(both, both, 4, 5, 6, 7);
+            return west + (east - west) * right;
         } else {
-            const Pixel west = upper[0] + (lower[0] - upper[0]) * down;
-            const Pixel east = upper[1] + (lower[1] - upper[1]) * down;
+            const Pixel upperWest = load<Pixel>(upper), upperEast = load<Pixel>(upper + 1);
+            const Pixel lowerWest = load<Pixel>(lower), lowerEast = load<Pixel>(lower + 1);
+            const Pixel west = upperWest + (lowerWest - upperWest) * down;
+            const Pixel east = upperEast + (lowerEast - upperEast) * down;
             return west + (east - west) * right;
         }
     }
@@ -85,7 +113,7 @@ private:
         const int firstStep = m_step;
         const int stride = m_raster.stride;
         const float lastX = float(m_raster.width - 1);
-        const float lastY = float(m_raster.height - 1);
+        const float lastY = float(m_window.height - 1);
         for (int line = 0; line < blockSide; line += lanes) {
             const Floats across = laneNumbers() + (float(m_firstLine + line) - sweep.middleLine);
             const Floats lineX = sweep.centre.x + across * sweep.across.x;
@@ -97,7 +125,14 @@ private:
                 const Ints column = toInts(min(x, splat(lastX - 1)));
                 const Ints row = toInts(min(y, splat(lastY - 1)));
                 const int i = step * blockSide + line;
-                store(taps.index + i, row * stride + column);
+                if constexpr (windowed) {
+                    // Outside the window a tap reads the first pixel of the memory, and is then ignored.
+                    const Ints inside = (row >= m_window.low) & (row < m_window.high);
+                    store(taps.index + i, inside & ((row - m_window.first) * stride + column));
+                    store(taps.inside + i, inside);
+                } else {
+                    store(taps.index + i, row * stride + column);
+                }
                 store(taps.right + i, x - toFloats(column));
                 store(taps.down + i, y - toFloats(row));
             }
@@ -105,8 +140,9 @@ private:
         m_step += blockSide;
     }
 
-    ConstPixelView m_raster;
+    RasterView<const Element> m_raster;
     Sweep m_sweep;
+    RowWindow m_window;
     int m_firstLine;
     int m_step;
     int m_current = 0;
@@ -155,7 +191,7 @@ private:
 /// The smoothed lines of a bundle, block after block: sampled and put through all three boxes while in the cache.
 class Tracer {
 public:
-    Tracer(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, int firstBlock)
+    Tracer(ConstColorView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, int firstBlock)
         : m_inside(boxes.weights(0)), m_step(runUpStart(boxes, firstBlock)),
           m_sampler(source, sweep, bundle, m_step), m_means{{boxes, 0, m_step - boxes.radius(0)},
                                                             {boxes, 1, m_step - boxes.radius(0) - boxes.radius(1)},
@@ -191,7 +227,7 @@ private:
 
     const float* m_inside; ///< 0 for the steps beyond the ends of the lines.
     int m_step;
-    Sampler m_sampler;
+    Sampler<Color> m_sampler;
     RunningMean m_means[3];
     Block m_block;
 };
@@ -213,73 +249,214 @@ HWY_INLINE void endStreaming() {
 #endif
 }
 
-/// Asks for the pixels that a block is about to be written to.
-HWY_INLINE void prefetch(PixelView part) {
+/// Asks for the pixels or colours that a block is about to be written to.
+template <class Element>
+HWY_INLINE void prefetch(RasterView<Element> part) {
+    constexpr int perCacheLine = 64 / sizeof(Element);
     for (int y = 0; y < part.height; ++y)
-        for (int x = 0; x < part.width; x += pixelsPerCacheLine)
+        for (int x = 0; x < part.width; x += perCacheLine)
             __builtin_prefetch(part.row(y) + x, 1);
 }
 
-template <Extremum extremum, bool fresh>
-HWY_INLINE void foldLines(const Block& block, PixelView rows) {
+HWY_INLINE Pixel loadElement(const Pixel& pixel) {
+    return pixel;
+}
+
+/// Exactly the three floats: the next colour may belong to another thread.
+HWY_INLINE Pixel loadElement(const Color& color) {
+    return toPixel(color);
+}
+
+HWY_INLINE void storeElement(Pixel& to, Pixel pixel) {
+    to = pixel;
+}
+
+HWY_INLINE void storeElement(Color& to, Pixel pixel) {
+    to = toColor(pixel);
+}
+
+template <Extremum extremum, bool fresh, class Element>
+HWY_INLINE void foldLines(const Block& block, RasterView<Element> rows) {
     constexpr bool minimum = extremum == Extremum::Minimum;
     for (int line = 0; line < rows.height; ++line) {
-        Pixel* const row = rows.row(line);
+        Element* const row = rows.row(line);
 #pragma GCC unroll 4
         for (int step = 0; step < rows.width; ++step) {
-            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : row[step];
-            row[step] = minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept);
+            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : loadElement(row[step]);
+            storeElement(row[step], minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept));
         }
     }
 }
 
-template <bool fresh>
-HWY_INLINE void foldLines(const Block& block, Extremum extremum, PixelView rows) {
+template <bool fresh, class Element>
+HWY_INLINE void foldLines(const Block& block, Extremum extremum, RasterView<Element> rows) {
     if (extremum == Extremum::Minimum)
         foldLines<Extremum::Minimum, fresh>(block, rows);
     else
         foldLines<Extremum::Maximum, fresh>(block, rows);
 }
 
-} // namespace
-
-void traceColumns(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-                  PixelView square) {
-    Tracer tracer(source, sweep, boxes, bundle, blocks.first);
-    for (int index = blocks.first; index < blocks.end; ++index) {
-        const PixelView target = square.part(bundle * blockSide, index * blockSide, blockSide, blockSide);
-        const Block& block = tracer.next();
-        for (int step = 0; step < blockSide; ++step)
-            for (int line = 0; line < blockSide; ++line)
-                streamPixel(target.row(step) + line, block[step].line[line]);
-    }
-    endStreaming();
-}
-
-void foldRows(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-              Extremum extremum, PixelView square) {
-    Tracer tracer(source, sweep, boxes, bundle, blocks.first);
-    for (int index = blocks.first; index < blocks.end; ++index) {
-        const PixelView target = square.part(index * blockSide, bundle * blockSide, blockSide, blockSide);
-        prefetch(target);
-        foldLines<false>(tracer.next(), extremum, target);
+/// The same for the positions where `inside` is nonzero; the others keep their pixel.
+template <Extremum extremum, bool fresh>
+HWY_INLINE void foldLinesInside(const Block& block, const std::int32_t* inside, ColorView rows) {
+    constexpr bool minimum = extremum == Extremum::Minimum;
+    for (int line = 0; line < rows.height; ++line) {
+        Color* const row = rows.row(line);
+        for (int step = 0; step < rows.width; ++step) {
+            if (inside[step * blockSide + line] == 0)
+                continue;
+            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : toPixel(row[step]);
+            row[step] = toColor(minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept));
+        }
     }
 }
 
-void foldBack(ConstPixelView square, const Sweep& sweep, int bundle, Extremum extremum, bool fresh, PixelView output) {
+HWY_INLINE void foldLinesInside(const Block& block, const std::int32_t* inside, Extremum extremum, bool fresh,
+                                ColorView rows) {
+    if (extremum == Extremum::Minimum)
+        fresh ? foldLinesInside<Extremum::Minimum, true>(block, inside, rows)
+              : foldLinesInside<Extremum::Minimum, false>(block, inside, rows);
+    else
+        fresh ? foldLinesInside<Extremum::Maximum, true>(block, inside, rows)
+              : foldLinesInside<Extremum::Maximum, false>(block, inside, rows);
+}
+
+/// The rows of the square that the taps of an output block read, found from its corners and widened by one against
+/// the rounding of the sampler.
+struct TapRows {
+    int lowest;
+    int highest;
+};
+
+TapRows tapRows(const Sweep& sweep, int bundle, int block, int height) {
+    const float lastY = float(height - 1);
+    const auto rowAt = [&](int step, int line) {
+        const float y = sweep.centre.y + (float(line) - sweep.middleLine) * sweep.across.y
+                        + (float(step) - sweep.middleStep) * sweep.along.y;
+        return std::min(floorTo(std::clamp(y, 0.0f, lastY)), height - 2);
+    };
     const int top = bundle * blockSide;
-    Sampler sampler(square, sweep, bundle, 0);
+    const int left = block * blockSide;
+    const int corners[] = {rowAt(left, top), rowAt(left + blockSide - 1, top), rowAt(left, top + blockSide - 1),
+                           rowAt(left + blockSide - 1, top + blockSide - 1)};
+    return {*std::ranges::min_element(corners) - 1, *std::ranges::max_element(corners) + 1};
+}
+
+/// Folds back the output pixels of a bundle whose upper tap lies in the window's rows. Along a bundle the rows of the
+/// taps only rise or only fall, so the blocks that read the window follow each other.
+void foldBack(ConstPixelView part, const RowWindow& window, const Sweep& sweep, int bundle, Extremum extremum,
+              bool fresh, ColorView output) {
+    const int blocks = divideRoundingUp(output.width, blockSide);
+    const auto reads = [&](int block) {
+        const TapRows rows = tapRows(sweep, bundle, block, window.height);
+        return rows.highest >= window.low && rows.lowest < window.high;
+    };
+    int first = 0;
+    while (first < blocks && !reads(first))
+        ++first;
+    int end = first;
+    while (end < blocks && reads(end))
+        ++end;
+    if (first == end)
+        return;
+
+    const int top = bundle * blockSide;
+    Sampler<Pixel, true> sampler(part, sweep, bundle, first * blockSide, window);
     Block block;
-    for (int left = 0; left < output.width; left += blockSide) {
-        const PixelView target =
+    for (int index = first; index < end; ++index) {
+        const int left = index * blockSide;
+        const ColorView target =
             output.part(left, top, std::min(blockSide, output.width - left), std::min(blockSide, output.height - top));
         prefetch(target);
         sampler.next(block);
-        if (fresh)
+        // No tap lies above the first row or below the last but one.
+        const TapRows rows = tapRows(sweep, bundle, index, window.height);
+        if ((window.low > 0 && rows.lowest < window.low)
+            || (window.high < window.height - 1 && rows.highest >= window.high))
+            foldLinesInside(block, sampler.inside(), extremum, fresh, target);
+        else if (fresh)
             foldLines<true>(block, extremum, target);
         else
             foldLines<false>(block, extremum, target);
     }
+}
+
+/// Hands out the bundles from the middle outward: the short ones come last and even out the threads.
+int middleOut(int index, int count) {
+    return count / 2 + (index % 2 ? -(index + 1) / 2 : index / 2);
+}
+
+} // namespace
+
+bool filterTurn(const Crew& crew, double share, const TurnJob& job) {
+    const int parts = divideRoundingUp(job.bundles, job.partBlocks);
+    const PixelView part = job.part;
+    // The columns' means run on from one part to the next.
+    std::vector<std::optional<Tracer>> columns(std::size_t(job.bundles));
+
+    for (int index = 0; index < parts && !crew.stopped(); ++index) {
+        const int first = index * job.partBlocks;
+        const int end = std::min(job.bundles, first + job.partBlocks);
+        const int computed = std::min(job.bundles, end + 1);
+        const int begin = index == 0 ? first : first + 1; ///< The first row of blocks that this part computes.
+
+        crew.nextStep(0.35 * share / parts);
+        crew.forEach(job.bundles, [&](int order) {
+            const int bundle = middleOut(order, job.bundles);
+            if (index > 0) {
+                // The previous part computed this part's first row of blocks.
+                const PixelView from = part.part(bundle * blockSide, job.partBlocks * blockSide, blockSide, blockSide);
+                for (int y = 0; y < blockSide; ++y)
+                    std::copy_n(from.row(y), blockSide, part.row(y) + bundle * blockSide);
+            }
+            const BlockRange covered = coveredBlocks(job.columns, bundle, job.bundles);
+            const BlockRange blocks{std::max(covered.first, begin), std::min(covered.end, computed)};
+            if (blocks.first >= blocks.end)
+                return;
+            std::optional<Tracer>& tracer = columns[std::size_t(bundle)];
+            if (!tracer)
+                tracer.emplace(job.source, job.columns, *job.boxes, bundle, covered.first);
+            for (int block = blocks.first; block < blocks.end; ++block) {
+                const PixelView target =
+                    part.part(bundle * blockSide, (block - first) * blockSide, blockSide, blockSide);
+                const Block& traced = tracer->next();
+                for (int step = 0; step < blockSide; ++step)
+                    for (int line = 0; line < blockSide; ++line)
+                        streamPixel(target.row(step) + line, traced[step].line[line]);
+            }
+            endStreaming();
+            if (blocks.end == covered.end)
+                tracer.reset();
+        });
+
+        crew.nextStep(0.4 * share / parts);
+        // The longest rows first, so that the short ones even out the threads.
+        std::vector<std::pair<int, BlockRange>> rows;
+        for (int bundle = begin; bundle < computed; ++bundle)
+            rows.emplace_back(bundle, coveredBlocks(job.rows, bundle, job.bundles));
+        std::ranges::stable_sort(rows, std::greater{},
+                                 [](const auto& row) { return row.second.end - row.second.first; });
+        crew.forEach(int(rows.size()), [&](int order) {
+            const auto [bundle, blocks] = rows[std::size_t(order)];
+            if (blocks.first >= blocks.end)
+                return;
+            Tracer tracer(job.source, job.rows, *job.boxes, bundle, blocks.first);
+            for (int block = blocks.first; block < blocks.end; ++block) {
+                const PixelView target =
+                    part.part(block * blockSide, (bundle - first) * blockSide, blockSide, blockSide);
+                prefetch(target);
+                foldLines<false>(tracer.next(), job.extremum, target);
+            }
+        });
+
+        crew.nextStep(0.25 * share / parts);
+        const RowWindow window{job.bundles * blockSide, first * blockSide, first * blockSide,
+                               index + 1 == parts ? INT_MAX : end * blockSide};
+        crew.forEach(divideRoundingUp(job.output.height, blockSide), [&](int bundle) {
+            foldBack(part, window, job.back, bundle, job.extremum, job.fresh, job.output);
+        });
+    }
+    return !crew.stopped();
 }
 
 } // namespace Nirax::VirnFilter::HWY_NAMESPACE
@@ -299,25 +476,15 @@ BoxCascade::BoxCascade(const std::array<int, 3>& radii, int length)
     }
 }
 
-HWY_EXPORT(traceColumns);
-HWY_EXPORT(foldRows);
-HWY_EXPORT(foldBack);
-
-void traceColumns(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-                  PixelView square) {
-    DataStorage::prepareDispatch();
-    HWY_DYNAMIC_DISPATCH(traceColumns)(source, sweep, boxes, bundle, blocks, square);
+int partRows(int bundles, int partBlocks) {
+    return std::min(bundles, partBlocks + 1) * blockSide;
 }
 
-void foldRows(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-              Extremum extremum, PixelView square) {
-    DataStorage::prepareDispatch();
-    HWY_DYNAMIC_DISPATCH(foldRows)(source, sweep, boxes, bundle, blocks, extremum, square);
-}
+HWY_EXPORT(filterTurn);
 
-void foldBack(ConstPixelView square, const Sweep& sweep, int bundle, Extremum extremum, bool fresh, PixelView output) {
+bool filterTurn(const Crew& crew, double share, const TurnJob& job) {
     DataStorage::prepareDispatch();
-    HWY_DYNAMIC_DISPATCH(foldBack)(square, sweep, bundle, extremum, fresh, output);
+    return HWY_DYNAMIC_DISPATCH(filterTurn)(crew, share, job);
 }
 
 } // namespace Nirax::VirnFilter

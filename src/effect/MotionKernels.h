@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "effect/Crew.h"
 #include "effect/Raster.h"
 
 #include <array>
@@ -47,16 +48,32 @@ private:
 
 enum class Extremum { Minimum, Maximum };
 
-/// Smooths the source along the lines of a bundle and stores them as columns of the square.
-void traceColumns(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-                  PixelView square);
+/// The blocks of a bundle that the way back can read: those that touch the image. The others are never computed.
+BlockRange coveredBlocks(const Sweep& sweep, int bundle, int blockCount);
 
-/// Smooths the source along the lines of a bundle and folds them into rows of the square.
-void foldRows(ConstPixelView source, const Sweep& sweep, const BoxCascade& boxes, int bundle, BlockRange blocks,
-              Extremum extremum, PixelView square);
+/// One angle of the directional filter. The turned square is never whole in memory: it is worked through in parts of
+/// `partBlocks` rows of blocks, top to bottom. The columns of the square keep their running means from one part to
+/// the next, and each part also computes the first row of blocks of the next, which the way back reads across the
+/// seam and which the next part takes over.
+struct TurnJob {
+    ConstColorView source;
+    const BoxCascade* boxes;
+    Sweep columns;
+    Sweep rows;
+    Sweep back;
+    Extremum extremum;
+    bool fresh;     ///< The output counts as white for a minimum and as black for a maximum.
+    int bundles;    ///< Of lines in each direction of the square, and so its rows of blocks.
+    int partBlocks; ///< Rows of blocks that a part hands to the way back.
+    PixelView part; ///< Room for the rows of blocks of a part and one more, or for the whole square.
+    ColorView output;
+};
 
-/// Samples the square along the lines of a bundle and folds them into rows of the output. With `fresh`, the output
-/// counts as white for a minimum and as black for a maximum.
-void foldBack(ConstPixelView square, const Sweep& sweep, int bundle, Extremum extremum, bool fresh, PixelView output);
+/// The rows of the square that a part of that many rows of blocks needs, for a square of `bundles` of them.
+int partRows(int bundles, int partBlocks);
+
+/// Folds the answers of the rows and the columns of the square, turned back, into the output. `share` is that of the
+/// current progress range that it covers. False after a stop request.
+bool filterTurn(const Crew& crew, double share, const TurnJob& job);
 
 } // namespace Nirax::VirnFilter

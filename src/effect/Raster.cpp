@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 
 #include <climits>
+#include <cstring>
 #include <new>
 
 #if __has_include(<sys/mman.h>)
@@ -17,7 +18,9 @@ void* RasterMemory::reserve(std::size_t count, std::size_t elementSize) {
     if (count > INT_MAX)
         throw std::bad_alloc();
 
-    const std::size_t wanted = count * elementSize;
+    // Room for two pixels of four floats beyond the last element.
+    constexpr std::size_t slack = 32;
+    const std::size_t wanted = count * elementSize + slack;
     if (wanted <= m_bytes)
         return m_memory.get();
 
@@ -28,6 +31,8 @@ void* RasterMemory::reserve(std::size_t count, std::size_t elementSize) {
     if (!m_memory)
         throw std::bad_alloc();
     m_bytes = bytes;
+
+    std::memset(static_cast<std::byte*>(m_memory.get()) + wanted - slack, 0, slack);
 
 #ifdef MADV_HUGEPAGE
     // A walk across the rows of a photograph would otherwise meet a new page at every step.

@@ -11,6 +11,23 @@ namespace Nirax::VirnFilter {
 /// guided filter keeps the luminance there, and everything else just carries it along.
 using Pixel = float __attribute__((vector_size(4 * sizeof(float))));
 
+/// Red, green and blue as the rasters between the steps keep them: a Pixel without its spare lane, a quarter smaller.
+/// The kernels widen it to a Pixel to work on it, and store the three lanes back.
+struct Color {
+    float channels[3];
+
+    float& operator[](int channel) { return channels[channel]; }
+    float operator[](int channel) const { return channels[channel]; }
+};
+
+inline Pixel toPixel(const Color& color) {
+    return Pixel{color[0], color[1], color[2], 0};
+}
+
+inline Color toColor(Pixel pixel) {
+    return {{pixel[0], pixel[1], pixel[2]}};
+}
+
 /// Rows of elements in memory that belongs to someone else.
 template <class T>
 struct RasterView {
@@ -28,8 +45,11 @@ struct RasterView {
 
 using PixelView = RasterView<Pixel>;
 using ConstPixelView = RasterView<const Pixel>;
+using ColorView = RasterView<Color>;
+using ConstColorView = RasterView<const Color>;
 
-/// Memory that only grows and is never initialised, so that a run pays for just the pages it touches.
+/// Memory that only grows and is never initialised, so that a run pays for just the pages it touches. Beyond the
+/// elements lie a few bytes that a kernel may read with a whole vector: they are zero, or what an element held before.
 class RasterMemory {
 public:
     /// Room for that many elements; what it held may be lost. Throws std::bad_alloc, also when an int cannot count

@@ -2,7 +2,6 @@
 
 #include "datastorage/transfer/Transfer.h"
 #include "effect/Finishing.h"
-#include "effect/MotionFilter.h"
 #include "effect/Stage.h"
 
 namespace Nirax::VirnFilter {
@@ -49,7 +48,6 @@ public:
         const Finish finish = prepareFinish();
         m_totalWeight = stagesWeight() + noisePatternWeight() + finishWeight(finish);
 
-        reserveScratch();
         if (stagesAtHand() == 0 && !computeStage1())
             return false;
         if (m_borrowed == 1 && !borrowStage1())
@@ -76,36 +74,27 @@ private:
     }
     void beginStep(double weight) const { m_crew.nextStep(weight / m_totalWeight); }
 
-    PixelView stageInput() { return m_cache.stageInput.take<Pixel>(m_rect.width(), m_rect.height()); }
-    PixelView overwrite(Raster<Pixel>& plane) const { return plane.resize(m_rect.width(), m_rect.height()); }
+    ColorView stageInput() { return m_cache.stageInput.take<Color>(m_rect.width(), m_rect.height()); }
+    ColorView overwrite(Raster<Color>& plane) const { return plane.resize(m_rect.width(), m_rect.height()); }
 
-    bool loadSource(PixelView pixels) const {
+    bool loadSource(ColorView pixels) const {
         beginStep(transferWeight);
-        const PixelFormat format({Channel::Red, Channel::Green, Channel::Blue, Channel::None}, ChannelType::Float);
+        const PixelFormat format({Channel::Red, Channel::Green, Channel::Blue}, ChannelType::Float);
         const TileRange tiles(m_rect);
         return m_crew.forEach(tiles.tiles().height(), [&](int tileRow) {
             for (int column = 0; column < tiles.tiles().width(); ++column) {
                 const IRect area = tiles[tileRow * tiles.tiles().width() + column].rect;
-                const PixelView part = partOf(pixels, area.translated(-m_rect.topLeft()));
+                const ColorView part = partOf(pixels, area.translated(-m_rect.topLeft()));
                 for (int y = 0; y < part.height; ++y)
-                    std::fill_n(part.row(y), part.width, Pixel{});
-                getData(m_source, area, part.first, std::ptrdiff_t(sizeof(Pixel)) * part.stride, format);
+                    std::fill_n(part.row(y), part.width, Color{});
+                getData(m_source, area, part.first, std::ptrdiff_t(sizeof(Color)) * part.stride, format);
             }
         });
     }
 
-    /// The kernels take turns with the scratch memory. The largest, the turned square, takes it first, so that it is
-    /// not given back and touched anew, page by page, in the middle of a run.
-    void reserveScratch() {
-        if (stagesAtHand() == 2)
-            return;
-        const ISize square = squareSize(m_rect.width(), m_rect.height());
-        m_cache.scratch.take<Pixel>(square.width, square.height);
-    }
-
     bool computeStage1() {
         m_cache.forgetStages();
-        const PixelView input = stageInput();
+        const ColorView input = stageInput();
         if (!loadSource(input))
             return false;
         beginStep(m_stage1.weight());
@@ -117,8 +106,8 @@ private:
 
     bool borrowStage1() {
         m_cache.forgetStages();
-        const ConstPixelView from = partOf(m_wholeCache->stage1Plane.view(), m_rect);
-        const PixelView to = overwrite(m_cache.stage1Plane);
+        const ConstColorView from = partOf(m_wholeCache->stage1Plane.view(), m_rect);
+        const ColorView to = overwrite(m_cache.stage1Plane);
         const auto copyRows = [&](int top, int bottom) {
             for (int y = top; y < bottom; ++y)
                 std::copy_n(from.row(y), from.width, to.row(y));
@@ -133,7 +122,7 @@ private:
     bool computeStage2() {
         m_cache.stage2.reset();
         beginStep(m_stage2.weight());
-        const PixelView output = overwrite(m_cache.stage2Plane);
+        const ColorView output = overwrite(m_cache.stage2Plane);
         if (!m_stage2.render(m_crew, m_cache.scratch, m_cache.stage1Plane.view(), stageInput(), output))
             return false;
         m_cache.stage2 = m_option.stage2();
@@ -173,7 +162,7 @@ private:
     }
 
     bool finishInto(PixelPlane& target, const Finish& finish) {
-        const ConstPixelView colors =
+        const ConstColorView colors =
             m_borrowed == 2 ? partOf(m_wholeCache->stage2Plane.view(), m_rect) : m_cache.stage2Plane.view();
         copyAlpha(m_source, m_rect, target);
         const bool masked = target.hasChannel(Channel::Alpha) && (finish.tint || finish.saturation != 0);

@@ -87,43 +87,49 @@ HWY_INLINE void boxMeans(int width, int height, int radius, int top, int bottom,
     }
 }
 
-} // namespace
-
-void addLuminance(ConstPixelView source, PixelView guided, int top, int bottom) {
-    for (int y = top; y < bottom; ++y) {
-        const Pixel* const from = source.row(y);
-        Pixel* const to = guided.row(y);
-        for (int x = 0; x < source.width; ++x) {
-            Pixel pixel = from[x];
-            pixel[3] = toYCbCr(pixel[0], pixel[1], pixel[2]).y;
-            to[x] = pixel;
-        }
-    }
+/// A colour with its luminance, the guide, in the fourth lane.
+HWY_INLINE Pixel guided(const Color& color) {
+    Pixel pixel = toPixel(color);
+    pixel[3] = toYCbCr(pixel[0], pixel[1], pixel[2]).y;
+    return pixel;
 }
 
+/// All four floats from where a colour begins: for rasters that nobody writes meanwhile, whose memory reaches beyond
+/// their last colour. The fourth lane is the next colour's red, and is never used.
+HWY_INLINE Pixel widened(const Color* color) {
+    return load<Pixel>(color);
+}
+
+} // namespace
+
 /// Fits p = a.guide + b in the window of each pixel. `fits` holds a and b side by side.
-void fitWindows(ConstPixelView guided, PixelView fits, int radius, float eps, int top, int bottom) {
+void fitWindows(ConstColorView source, ColorView fits, int radius, float eps, int top, int bottom) {
     const auto read = [=](int x, int y) {
-        const Pixel pixel = guided.row(y)[x];
+        const Pixel pixel = guided(source.row(y)[x]);
         return PixelPair{pixel, guideOf(pixel) * pixel};
     };
     const auto write = [=](int x, int y, PixelPair mean) {
         const Pixel covariance = mean.second - guideOf(mean.first) * mean.first;
         const Pixel a = covariance / (max(guideOf(covariance), Pixel{}) + eps);
-        fits.row(y)[2 * x] = a;
-        fits.row(y)[2 * x + 1] = mean.first - a * guideOf(mean.first);
+        fits.row(y)[2 * x] = toColor(a);
+        fits.row(y)[2 * x + 1] = toColor(mean.first - a * guideOf(mean.first));
     };
-    boxMeans(guided.width, guided.height, radius, top, bottom, read, write);
+    boxMeans(source.width, source.height, radius, top, bottom, read, write);
 }
 
-void boostDetail(PixelView guided, ConstPixelView fits, int radius, float amount, int top, int bottom) {
-    const auto read = [=](int x, int y) { return PixelPair{fits.row(y)[2 * x], fits.row(y)[2 * x + 1]}; };
-    const auto write = [=](int x, int y, PixelPair mean) {
-        Pixel& pixel = guided.row(y)[x];
-        const Pixel smooth = clamp(mean.first * guideOf(pixel) + mean.second, 0, 1);
-        pixel = clamp(pixel + (pixel - smooth) * amount, 0, 1);
+/// `work` may be `source`: a pixel is read just before it is written.
+void boostDetail(ConstColorView source, ConstColorView fits, ColorView work, int radius, float amount, int top,
+                 int bottom) {
+    const auto read = [=](int x, int y) {
+        const Color* const fit = fits.row(y) + 2 * x;
+        return PixelPair{widened(fit), widened(fit + 1)};
     };
-    boxMeans(guided.width, guided.height, radius, top, bottom, read, write);
+    const auto write = [=](int x, int y, PixelPair mean) {
+        const Pixel pixel = guided(source.row(y)[x]);
+        const Pixel smooth = clamp(mean.first * guideOf(pixel) + mean.second, 0, 1);
+        work.row(y)[x] = toColor(clamp(pixel + (pixel - smooth) * amount, 0, 1));
+    };
+    boxMeans(source.width, source.height, radius, top, bottom, read, write);
 }
 
 } // namespace Nirax::VirnFilter::HWY_NAMESPACE
@@ -133,43 +139,39 @@ HWY_AFTER_NAMESPACE();
 namespace Nirax::VirnFilter {
 namespace {
 
-HWY_EXPORT(addLuminance);
 HWY_EXPORT(fitWindows);
 HWY_EXPORT(boostDetail);
 
-bool sharpen(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView work, int radius, float eps,
-             float amount) {
-    const PixelView fits = scratch.take<Pixel>(2 * work.width, work.height);
+bool sharpen(const Crew& crew, ConstColorView source, ColorView work, int radius, float eps, float amount) {
+    // The fits take twice the room of the raster. They are given back as soon as the sharpening ends, so that the
+    // next step does not find them still in memory.
+    RasterMemory fitMemory;
+    const ColorView fits = fitMemory.take<Color>(2 * work.width, work.height);
     // Each band first sums a window's worth of rows, so bands grow with the window where there are enough of them.
     constexpr int enoughBands = 32;
     const int bandHeight = std::max(plainBandHeight, std::min(4 * radius, work.height / enoughBands));
 
     const DataStorage::ProgressDataIsolation range(crew.progress);
     DataStorage::prepareDispatch();
-    crew.nextStep(0.1);
-    crew.forEachBand(work.height, plainBandHeight, [&](int top, int bottom) {
-        HWY_DYNAMIC_DISPATCH(addLuminance)(source, work, top, bottom);
-    });
-    crew.nextStep(0.45);
+    crew.nextStep(0.5);
     crew.forEachBand(work.height, bandHeight, [&](int top, int bottom) {
-        HWY_DYNAMIC_DISPATCH(fitWindows)(work, fits, radius, eps, top, bottom);
+        HWY_DYNAMIC_DISPATCH(fitWindows)(source, fits, radius, eps, top, bottom);
     });
-    crew.nextStep(0.45);
+    crew.nextStep(0.5);
     return crew.forEachBand(work.height, bandHeight, [&](int top, int bottom) {
-        HWY_DYNAMIC_DISPATCH(boostDetail)(work, fits, radius, amount, top, bottom);
+        HWY_DYNAMIC_DISPATCH(boostDetail)(source, fits, work, radius, amount, top, bottom);
     });
 }
 
 } // namespace
 
-bool sharpenRect(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView work, float sigma,
-                 float amount) {
-    return sharpen(crew, scratch, source, work, std::max(1, roundTo(3 * sigma)), sigma * sigma, amount);
+bool sharpenRect(const Crew& crew, ConstColorView source, ColorView work, float sigma, float amount) {
+    return sharpen(crew, source, work, std::max(1, roundTo(3 * sigma)), sigma * sigma, amount);
 }
 
-bool sharpenFineDetail(const Crew& crew, RasterMemory& scratch, PixelView plane, float amount) {
+bool sharpenFineDetail(const Crew& crew, ColorView plane, float amount) {
     constexpr int radius = 3;
-    return sharpen(crew, scratch, plane, plane, radius, 0.1f * 0.1f, amount);
+    return sharpen(crew, plane, plane, radius, 0.1f * 0.1f, amount);
 }
 
 } // namespace Nirax::VirnFilter

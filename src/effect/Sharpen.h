@@ -8,10 +8,9 @@
 namespace Nirax::VirnFilter {
 
 /// Sharpens at the scale `sigma`. `source` and `work` have one size and may be the same raster.
-bool sharpenRect(const Crew& crew, RasterMemory& scratch, ConstPixelView source, PixelView work, float sigma,
-                 float amount);
+bool sharpenRect(const Crew& crew, ConstColorView source, ColorView work, float sigma, float amount);
 
 /// Sharpens in place at a fixed, small scale.
-bool sharpenFineDetail(const Crew& crew, RasterMemory& scratch, PixelView plane, float amount);
+bool sharpenFineDetail(const Crew& crew, ColorView plane, float amount);
 
 } // namespace Nirax::VirnFilter

@@ -3,21 +3,24 @@
 #include "effect/MotionFilter.h"
 #include "effect/Sharpen.h"
 
+#include <span>
+
 namespace Nirax::VirnFilter {
 namespace {
 
 /// Cuts half of `level` off the dark end, or inverted off the light end, and stretches the rest over 0..1.
-bool stretchLevels(const Crew& crew, PixelView plane, float level, bool invert) {
+bool stretchLevels(const Crew& crew, ColorView plane, float level, bool invert) {
     const float cut = level / 2;
     const float gain = 1 / (1 - cut);
-    const auto stretch = [=](Pixel value) -> Pixel {
+    const auto stretch = [=](float value) -> float {
         if (invert)
             return value >= 1 - cut ? 1 : value * gain;
         return value <= cut ? 0 : (value - cut) * gain;
     };
     return crew.forEachBand(plane.height, plainBandHeight, [&](int top, int bottom) {
         for (int y = top; y < bottom; ++y)
-            std::transform(plane.row(y), plane.row(y) + plane.width, plane.row(y), stretch);
+            for (Color& color : std::span(plane.row(y), std::size_t(plane.width)))
+                color = {{stretch(color[0]), stretch(color[1]), stretch(color[2])}};
     });
 }
 
@@ -33,13 +36,15 @@ Stage::Stage(const VirnStageOption& option, ISize wholeImage) {
     m_fineDetail = float(option.detail) / 100 * 5;
 }
 
-bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstPixelView input, PixelView work,
-                   PixelView output) const {
+bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstColorView input, ColorView work,
+                   ColorView output) const {
     constexpr double stretchWeight = 0.1;
     const DataStorage::ProgressDataIsolation range(crew.progress);
     if (sharpens()) {
+        // The sharpening's fits take more memory than the turned square, and a photograph's do not fit beside it.
+        scratch = {};
         crew.nextStep(sharpenWeight() / weight());
-        if (!sharpenRect(crew, scratch, input, work, m_sharpSigma, m_sharpAmount))
+        if (!sharpenRect(crew, input, work, m_sharpSigma, m_sharpAmount))
             return false;
         input = work;
     }
@@ -53,7 +58,7 @@ bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstPixelView input
         return false;
 
     crew.nextStep(detailWeight() / weight());
-    return m_fineDetail <= 0 || sharpenFineDetail(crew, scratch, output, m_fineDetail);
+    return m_fineDetail <= 0 || sharpenFineDetail(crew, output, m_fineDetail);
 }
 
 } // namespace Nirax::VirnFilter

@@ -17,7 +17,7 @@ public:
     double weight() const { return sharpenWeight() + linesWeight + detailWeight(); }
 
     /// All three rasters have one size. `work` may be `input`; `output` is neither. False after a stop request.
-    bool render(const Crew& crew, RasterMemory& scratch, ConstPixelView input, PixelView work, PixelView output) const;
+    bool render(const Crew& crew, RasterMemory& scratch, ConstColorView input, ColorView work, ColorView output) const;
 
 private:
     static constexpr double linesWeight = 5.7;

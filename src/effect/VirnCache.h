@@ -30,8 +30,8 @@ struct VirnCache {
     /// record that is present is true. The second never outlives the first.
     std::optional<VirnStageOption> stage1;
     std::optional<VirnStageOption> stage2;
-    Nirax::VirnFilter::Raster<Nirax::VirnFilter::Pixel> stage1Plane;
-    Nirax::VirnFilter::Raster<Nirax::VirnFilter::Pixel> stage2Plane;
+    Nirax::VirnFilter::Raster<Nirax::VirnFilter::Color> stage1Plane;
+    Nirax::VirnFilter::Raster<Nirax::VirnFilter::Color> stage2Plane;
 
     Nirax::VirnFilter::NoisePattern noisePattern;
     Nirax::VirnFilter::s_basicCache tone;

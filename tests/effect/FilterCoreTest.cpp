@@ -193,7 +193,8 @@ TEST_F(FilterCoreTest, TheThreadRendersOnlyWhatChangedAndTellsHowItEnded) {
     thread.initOption();
     EXPECT_EQ(start(shifted), Outcome::UnfitImage);
 
-    utils.source = blankPlane({70'000, 10}); // Its square has more pixels than can be addressed.
+    // Even a part of its turned square has more pixels than can be addressed.
+    utils.source = blankPlane({2'200'000, 10});
     EXPECT_EQ(start({}), Outcome::Failed);
 }
 

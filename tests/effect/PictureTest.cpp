@@ -105,8 +105,10 @@ TEST(EffectPicture, KeepsItsBytesOnThePhotographs) {
          "7ec5f237e2fdfe001e2528192cd1cb03f3150b919e75ff0837eae771102db453"},
         {"rocket", sample("photos/rocket.jpg"), inverted,
          "0a9a27fe479d5729e64af529f275622f7b7de1f0d3637d9fe6234d414033f142"},
-        // Large enough for many bands and blocks of work on every thread.
+        // Large enough for many bands and blocks of work on every thread, and for a turned square in parts.
         {"made up", madeUpPhoto({2100, 1500}), {}, "398d490385d48c30619d789f7db73b8fcc0773168fec0ee0abc0f555af5ac96c"},
+        {"made up, inverted", madeUpPhoto({1400, 900}), inverted,
+         "c7c0942259c3454f031ca0243c460c878ae8a42bca7b6d87f179a4043e0b2273"},
     };
     for (const auto& [name, photo, option, expected] : cases) {
         ASSERT_GT(photo.size.area(), 0) << name;
@@ -152,7 +154,7 @@ TEST(EffectPicture, ColorStepsMatchThePlainTwin) {
     VirnCache cache;
     cache.allocBuf(rect);
     cache.stage1 = cache.stage2 = VirnOption().stage1();
-    VirnFilter::Pixel* const stages = cache.stage2Plane.resize(rect.width(), rect.height()).first;
+    VirnFilter::Color* const stages = cache.stage2Plane.resize(rect.width(), rect.height()).first;
     std::minstd_rand random;
     for (int i = 0; i < rect.area(); ++i) {
         alpha[i] = std::uint8_t(random() % 8);
