@@ -1,6 +1,7 @@
 #include "datastorage/resample/FilterLines.h"
 
 #include "datastorage/kernels/Dispatch.h"
+#include "datastorage/resample/Filters.h"
 #include "datastorage/tiles/TileGrid.h"
 
 #undef HWY_TARGET_INCLUDE
@@ -168,6 +169,31 @@ void across(const float* line, std::span<const std::int32_t> first, const float*
     }
 }
 
+// As toSample: the sum and a half, limited to the range, truncated.
+template <class T>
+void rounded(std::span<const float> sums, T* HWY_RESTRICT samples) {
+    const Floats df;
+    const hn::Rebind<std::int32_t, Floats> di;
+    const hn::Rebind<T, Floats> dt;
+    const int lanes = int(hn::Lanes(df));
+    const int count = int(sums.size());
+    const auto half = hn::Set(df, 0.5f), top = hn::Set(df, float(fullScale<T>));
+    int i = 0;
+    for (; i + lanes <= count; i += lanes) {
+        const auto limited = hn::Min(hn::Max(hn::Add(hn::LoadU(df, sums.data() + i), half), hn::Zero(df)), top);
+        hn::StoreU(hn::DemoteTo(dt, hn::ConvertTo(di, limited)), dt, samples + i);
+    }
+    for (; i < count; ++i)
+        samples[i] = toSample<T>(sums[i]);
+}
+
+void rounded8(std::span<const float> sums, std::uint8_t* samples) {
+    rounded(sums, samples);
+}
+void rounded16(std::span<const float> sums, std::uint16_t* samples) {
+    rounded(sums, samples);
+}
+
 } // namespace Nirax::DataStorage::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
@@ -178,6 +204,18 @@ HWY_EXPORT(down8);
 HWY_EXPORT(down16);
 HWY_EXPORT(downFloat);
 HWY_EXPORT(across);
+HWY_EXPORT(rounded8);
+HWY_EXPORT(rounded16);
+
+void storeSums(std::span<const float> sums, std::uint8_t* samples) {
+    prepareDispatch();
+    HWY_DYNAMIC_DISPATCH(rounded8)(sums, samples);
+}
+
+void storeSums(std::span<const float> sums, std::uint16_t* samples) {
+    prepareDispatch();
+    HWY_DYNAMIC_DISPATCH(rounded16)(sums, samples);
+}
 
 void filterDown(std::span<const std::uint8_t* const> rows, std::span<const float> weights, int width, float* line) {
     prepareDispatch();

@@ -17,4 +17,8 @@ void filterDown(std::span<const float* const> rows, std::span<const float> weigh
 /// sums[i] = sum of line[first[i] + tap] * weights[tap * first.size() + i] over `taps` taps.
 void filterAcross(const float* line, std::span<const std::int32_t> first, const float* weights, int taps, float* sums);
 
+/// Integer samples from sums, as toSample gives them.
+void storeSums(std::span<const float> sums, std::uint8_t* samples);
+void storeSums(std::span<const float> sums, std::uint16_t* samples);
+
 } // namespace Nirax::DataStorage

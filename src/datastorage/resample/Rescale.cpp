@@ -147,8 +147,12 @@ private:
         for (std::size_t column = 0; column < tiles.size(); ++column) {
             const std::span piece =
                 sums.subspan(column * tileSide).first(std::min(std::size_t(tileSide), sums.size() - column * tileSide));
-            std::ranges::transform(piece, tiles[column].samples<T>() + row * tileSide,
-                                   [clamp = m_clamp](float sum) { return toSample<T>(sum, clamp); });
+            T* samples = tiles[column].samples<T>() + row * tileSide;
+            if constexpr (std::is_integral_v<T>)
+                storeSums(piece, samples);
+            else
+                std::ranges::transform(piece, samples,
+                                       [clamp = m_clamp](float sum) { return toSample<T>(sum, clamp); });
         }
     }
 
