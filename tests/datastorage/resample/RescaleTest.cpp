@@ -1,5 +1,6 @@
 #include "datastorage/resample/Rescale.h"
 
+#include "datastorage/kernels/Dispatch.h"
 #include "datastorage/pyramids/DataPyramid.h"
 #include "support/Planes.h"
 
@@ -130,8 +131,9 @@ TEST(Rescale, KeepsItsSamplesOnEveryInstructionSet) {
                     add({width, 9}, {to, 13}, unsigned(width + to));
             EXPECT_EQ(hash, c.digest) << hwy::TargetName(target);
         }
-        hwy::SetSupportedTargetsForTest(0);
     }
+    // Back to the choice that the environment asks for.
+    hwy::SetSupportedTargetsForTest(plainDispatchRequested() ? HWY_BASELINE_SCALAR : 0);
 }
 
 TEST(Rescale, FloatsOvershootUnlessClampedOrUniform) {
