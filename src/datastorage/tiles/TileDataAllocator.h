@@ -20,7 +20,7 @@ public:
     static constexpr int minChunkLimit = 32;
     static constexpr int maxChunkLimit = 1536;
     /// At most this many, and an eighth of the limit.
-    static constexpr int maxSpareBlocks = 64;
+    static constexpr int maxSpareBlocks = 192;
 
     explicit TileDataAllocator(SwapFile& swap) : m_swap(swap) {}
     static TileDataAllocator& instance();

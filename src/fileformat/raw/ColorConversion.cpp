@@ -212,9 +212,9 @@ void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& came
         ProcessingABC_Tone op{{RODataChannelPositionHolder(plane.channelReadOnly(rgb[0])),
                                RODataChannelPositionHolder(plane.channelReadOnly(rgb[1])),
                                RODataChannelPositionHolder(plane.channelReadOnly(rgb[2]))},
-                              {RWDataChannelPositionHolder(result.channelWriteOnly(rgb[0])),
-                               RWDataChannelPositionHolder(result.channelWriteOnly(rgb[1])),
-                               RWDataChannelPositionHolder(result.channelWriteOnly(rgb[2]))},
+                              {replacingCursor(result.channelWriteOnly(rgb[0])),
+                               replacingCursor(result.channelWriteOnly(rgb[1])),
+                               replacingCursor(result.channelWriteOnly(rgb[2]))},
                               {},
                               &tone};
         std::copy(m.elements().begin(), m.elements().end(), op.m.begin());
