@@ -297,7 +297,7 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
             DataChannel* samples = plane.channelWriteOnly(channel);
             const std::size_t tileBytes = std::size_t(tileSide) * tileSide * std::size_t(samples->elementSize());
             parallelFor(samples->tilesDown(), [&](int row) {
-                RWDataChannelPositionHolder cursor(samples);
+                RWDataChannelPositionHolder cursor = replacingCursor(samples);
                 for (int column = 0; column < samples->tilesAcross(); ++column) {
                     cursor.prepare(IPoint(column, row));
                     std::memset(&cursor.element<uchar>(0), 0, tileBytes);
