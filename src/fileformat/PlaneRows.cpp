@@ -83,8 +83,9 @@ const uchar* RowReader::row(int y) {
     return address(y);
 }
 
-RowWriter::RowWriter(PixelPlane& plane, const PixelFormat& format)
-    : RowBand(plane.size(), format), m_plane(&plane), m_visited(std::size_t(bandOf(plane.height())) + 1) {}
+RowWriter::RowWriter(PixelPlane& plane, const PixelFormat& format, Coverage coverage)
+    : RowBand(plane.size(), format), m_plane(&plane), m_coverage(coverage),
+      m_visited(std::size_t(bandOf(plane.height())) + 1) {}
 
 uchar* RowWriter::row(int y) {
     if (!holds(y)) {
@@ -93,7 +94,7 @@ uchar* RowWriter::row(int y) {
         // A band seen before is read back; a new one starts black, so that rows never written stay black.
         if (m_visited[std::size_t(bandOf(y))])
             getData(*m_plane, m_area, m_bytes.data(), std::ptrdiff_t(m_rowBytes), m_format);
-        else
+        else if (m_coverage == Coverage::Partial)
             std::fill(m_bytes.begin(), m_bytes.end(), uchar(0));
         m_visited[std::size_t(bandOf(y))] = true;
     }

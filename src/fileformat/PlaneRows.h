@@ -59,10 +59,12 @@ private:
 };
 
 /// Pixels may be written in any number of visits to their row, and then flush() called. Pixels of a band that
-/// nobody writes become 0.
+/// nobody writes become 0, unless the caller writes every pixel of every band that it visits.
 class RowWriter : public RowBand {
 public:
-    RowWriter(PixelPlane& plane, const PixelFormat& format);
+    enum class Coverage { Partial, WholeBands };
+
+    RowWriter(PixelPlane& plane, const PixelFormat& format, Coverage coverage = Coverage::Partial);
 
     PixelPlane& plane() const { return *m_plane; }
 
@@ -72,6 +74,7 @@ public:
 
 private:
     PixelPlane* m_plane;
+    Coverage m_coverage;
     std::vector<bool> m_visited; ///< For each band.
 };
 

@@ -724,6 +724,35 @@ TEST(Dng, DevelopedPlanesKeepTheirDigests) {
     }
 }
 
+// Lossless JPEG tiles that cover whole tiles of the plane are decoded and placed on all cores at once: they develop as
+// the same picture in strips does, and a tile cut short still fails the picture.
+TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
+    std::string expected;
+    for (const unsigned tile : {0u, 64u, 128u}) {
+        SCOPED_TRACE(tile);
+        RawImage image = bayerScene(150, 130, 14);
+        image.coding = RawCoding::LosslessJpeg;
+        image.tileWidth = image.tileLength = tile;
+        image.rowsPerStrip = tile ? 0 : 9;
+        RawFields fields(false);
+        fields.bytes(DngTag::DNGVersion, hex("01040000"));
+        fields.shorts(DngTag::Photometric, {photometricCFA});
+        fields.shorts(DngTag::CFARepeatPatternDim, {2, 2}).bytes(DngTag::CFAPattern, hex("00010102"));
+        fields.longs(DngTag::WhiteLevel, {16383u});
+        fields.srationals(DngTag::ColorMatrix1, {0.7, -0.1, -0.05, -0.4, 1.2, 0.2, -0.05, 0.15, 0.6});
+        fields.rationals(DngTag::AsShotNeutral, {0.5, 1, 0.7});
+        const QByteArray file = dngFile(image, fields);
+        const Loaded developed = loadWith(file, false);
+        ASSERT_TRUE(developed.ok) << developed.error.toStdString();
+        if (tile == 0)
+            expected = digest(developed.plane);
+        EXPECT_EQ(digest(developed.plane), expected);
+        if (tile) {
+            EXPECT_FALSE(loadWith(file.left(file.size() * 3 / 4), false).ok);
+        }
+    }
+}
+
 TEST(Dng, DevelopedRealFilesKeepTheirDigests) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};

@@ -1,7 +1,7 @@
 #include "datastorage/resample/Rescale.h"
 
+#include "datastorage/resample/FilterLines.h"
 #include "datastorage/resample/RescaleSteps.h"
-#include "datastorage/resample/SampleBlock.h"
 
 #include <tuple>
 
@@ -30,13 +30,22 @@ std::vector<RescaleWeights<Filter>> weightTable(int sourceLength, int targetLeng
 }
 
 /// A separable filter between two sizes. Each target row is filtered down into one line of floats, and that line
-/// across, so a strip of the target needs only the source rows behind it.
+/// across, so a strip of the target needs only the source rows behind it. Both passes read and write the tiles in
+/// place.
 template <class Filter>
 class StripFilter {
 public:
     StripFilter(ISize source, ISize target, bool clamp)
-        : m_columns(weightTable<Filter>(source.width, target.width)),
-          m_rows(weightTable<Filter>(source.height, target.height)), m_clamp(clamp) {}
+        : m_rows(weightTable<Filter>(source.height, target.height)), m_clamp(clamp) {
+        const std::vector<RescaleWeights<Filter>> columns = weightTable<Filter>(source.width, target.width);
+        m_firstColumns.reserve(columns.size());
+        m_columnWeights.resize(columns.size() * taps);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            m_firstColumns.push_back(columns[i].first);
+            for (int tap = 0; tap < taps; ++tap)
+                m_columnWeights[tap * columns.size() + i] = columns[i].weight[tap];
+        }
+    }
 
     /// Every channel of the source into the target's, and a step counted for each strip of a channel, which is a row
     /// of tiles. The strips of all channels share one loop, so that no core waits at the end of each channel.
@@ -50,74 +59,106 @@ public:
             channels.push_back({source.channelReadOnly(channel), target.channelWriteOnly(channel)});
         const int count = std::ssize(channels);
         setEstimate(progress, count * target.tilesDown());
-        return Private::runPieces<AnyScratch>(
-            count * target.tilesDown(), progress, [&](int piece, AnyScratch& scratch) {
-                const auto& [from, to] = channels[std::size_t(piece % count)];
-                withPictureType(from->type(), [&]<class T>(T) {
-                    filterStrip(*from, *to, piece / count * tileSide, std::get<Scratch<T>>(scratch));
-                    return true;
-                });
+        return Private::runPieces<Scratch>(count * target.tilesDown(), progress, [&](int piece, Scratch& scratch) {
+            const auto& [from, to] = channels[std::size_t(piece % count)];
+            withPictureType(from->type(), [&]<class T>(T) {
+                filterStrip<T>(*from, *to, piece / count * tileSide, scratch);
+                return true;
             });
+        });
     }
 
 private:
     static constexpr int taps = Filter::taps;
     static constexpr int padding = taps / 2;
 
-    template <class T>
+    using Reader = DataChannel::TileReadOnly;
+    using Writer = DataChannel::TileReadWrite;
+
     struct Scratch {
-        SampleBlock<T> in, out;
+        std::vector<Reader> sourceTiles;
+        std::vector<Writer> targetTiles;
+        std::tuple<std::vector<const std::uint8_t*>, std::vector<const std::uint16_t*>, std::vector<const float*>> rows;
         std::vector<float> line, sums;
     };
-    using AnyScratch = std::tuple<Scratch<std::uint8_t>, Scratch<std::uint16_t>, Scratch<float>>;
 
     template <class T>
-    void filterStrip(const DataChannel& source, DataChannel& target, int top, Scratch<T>& scratch) const {
+    void filterStrip(const DataChannel& source, DataChannel& target, int top, Scratch& scratch) const {
         const int bottom = std::min(top + tileSide, target.height());
-        const IRect area = IRect(0, m_rows[top].first, source.width(), m_rows[bottom - 1].first + taps) & source.rect();
-        scratch.in.read(source, area);
-        scratch.out.resize({target.width(), bottom - top});
+        const int height = source.height(), across = source.tilesAcross();
+        const int firstTileRow = tileOf(std::clamp(m_rows[top].first, 0, height - 1));
+        const int lastTileRow = tileOf(std::clamp(m_rows[bottom - 1].first + taps - 1, 0, height - 1));
+        openSources(source, firstTileRow, lastTileRow, scratch.sourceTiles);
+        openTargets(target, tileOf(top), scratch.targetTiles);
+        std::vector<const T*>& rows = std::get<std::vector<const T*>>(scratch.rows);
+        rows.resize(std::size_t(taps) * across);
         scratch.line.resize(std::size_t(source.width()) + 2 * padding);
-        scratch.sums.resize(target.width());
+        scratch.sums.resize(m_firstColumns.size());
 
         float* line = scratch.line.data() + padding;
         for (int y = top; y < bottom; ++y) {
-            filterDown(scratch.in, m_rows[y].first - area.top, m_rows[y].weight, line);
-            filterAcross(line, scratch.sums.data());
-            std::ranges::transform(scratch.sums, scratch.out.row(y - top),
-                                   [clamp = m_clamp](float sum) { return toSample<T>(sum, clamp); });
+            for (int tap = 0; tap < taps; ++tap) {
+                const int row = std::clamp(m_rows[y].first + tap, 0, height - 1);
+                const Reader* tiles = &scratch.sourceTiles[std::size_t(tileOf(row) - firstTileRow) * across];
+                for (int column = 0; column < across; ++column)
+                    rows[tap * across + column] = tiles[column].samples<T>() + withinTile(row) * tileSide;
+            }
+            fetchAhead<T>(scratch.sourceTiles, firstTileRow, across, rowAhead(y, bottom, height));
+            filterDown(std::span<const T* const>(rows), m_rows[y].weight, source.width(), line);
+            std::fill_n(line - padding, padding, line[0]);
+            std::fill_n(line + source.width(), padding, line[source.width() - 1]);
+            filterAcross(line, m_firstColumns, m_columnWeights.data(), taps, scratch.sums.data());
+            store<T>(scratch.sums, scratch.targetTiles, withinTile(y));
         }
-        scratch.out.write(target, {0, top});
+        scratch.sourceTiles.clear();
+        scratch.targetTiles.clear();
+    }
+
+    // The row of each tile lies a page away from the next, a walk that the processor does not foresee, so the last row
+    // that a later target row needs is fetched while this one is filtered.
+    int rowAhead(int y, int bottom, int height) const {
+        constexpr int distance = 2;
+        return std::clamp(m_rows[std::min(y + distance, bottom - 1)].first + taps - 1, 0, height - 1);
     }
 
     template <class T>
-    static void filterDown(const SampleBlock<T>& in, int firstRow, std::array<float, taps> weight,
-                           float* __restrict line) {
-        const auto [width, height] = in.size();
-        std::array<const T*, taps> rows;
-        for (int tap = 0; tap < taps; ++tap)
-            rows[tap] = in.row(std::clamp(firstRow + tap, 0, height - 1));
-        for (int x = 0; x < width; ++x) {
-            float sum = 0;
-            for (int tap = 0; tap < taps; ++tap)
-                sum += float(rows[tap][x]) * weight[tap];
-            line[x] = sum;
-        }
-        std::fill_n(line - padding, padding, line[0]);
-        std::fill_n(line + width, padding, line[width - 1]);
+    static void fetchAhead(const std::vector<Reader>& sourceTiles, int firstTileRow, int across, int row) {
+        constexpr int cacheLine = 64, forReading = 0, keep = 3;
+        const Reader* tiles = &sourceTiles[std::size_t(tileOf(row) - firstTileRow) * across];
+        for (int column = 0; column < across; ++column)
+            for (std::size_t offset = 0; offset < tileSide * sizeof(T); offset += cacheLine)
+                __builtin_prefetch(tiles[column].data(withinTile(row) * tileSide) + offset, forReading, keep);
     }
 
-    void filterAcross(const float* line, float* __restrict sums) const {
-        for (const RescaleWeights<Filter>& column : m_columns) {
-            float sum = 0;
-            for (int tap = 0; tap < taps; ++tap)
-                sum += line[column.first + tap] * column.weight[tap];
-            *sums++ = sum;
+    static void openSources(const DataChannel& source, int firstTileRow, int lastTileRow, std::vector<Reader>& tiles) {
+        for (int index = firstTileRow * source.tilesAcross(); index < (lastTileRow + 1) * source.tilesAcross(); ++index)
+            tiles.emplace_back(source, index);
+    }
+
+    // Whole rows of whole tiles are written, so what the target held is not copied first.
+    static void openTargets(DataChannel& target, int tileRow, std::vector<Writer>& tiles) {
+        for (int column = 0; column < target.tilesAcross(); ++column)
+            tiles.emplace_back(target, tileRow * target.tilesAcross() + column, Writer::MonotoneStrategy::FullCheck,
+                               Writer::Content::Replaced);
+    }
+
+    template <class T>
+    void store(std::span<const float> sums, const std::vector<Writer>& tiles, int row) const {
+        for (std::size_t column = 0; column < tiles.size(); ++column) {
+            const std::span piece =
+                sums.subspan(column * tileSide).first(std::min(std::size_t(tileSide), sums.size() - column * tileSide));
+            T* samples = tiles[column].samples<T>() + row * tileSide;
+            if constexpr (std::is_integral_v<T>)
+                storeSums(piece, samples);
+            else
+                std::ranges::transform(piece, samples,
+                                       [clamp = m_clamp](float sum) { return toSample<T>(sum, clamp); });
         }
     }
 
-    std::vector<RescaleWeights<Filter>> m_columns;
     std::vector<RescaleWeights<Filter>> m_rows;
+    std::vector<std::int32_t> m_firstColumns;
+    std::vector<float> m_columnWeights; // all columns' weights of tap 0, then those of tap 1, and so on
     bool m_clamp;
 };
 

@@ -138,12 +138,20 @@ public:
         FullCheck,
     };
 
+    /// What a tile shared with others brings into the tile of its own that writing gives the channel.
+    enum class Content {
+        Kept,
+        Replaced, // nothing, where the tile lies wholly inside the channel: the caller writes every sample
+    };
+
     explicit TileReadWrite(DataChannel* channel = nullptr, int index = noTile,
-                           MonotoneStrategy strategy = MonotoneStrategy::Probe);
-    TileReadWrite(DataChannel& channel, int index, MonotoneStrategy strategy = MonotoneStrategy::Probe)
-        : TileReadWrite(&channel, index, strategy) {}
-    TileReadWrite(DataChannel& channel, const TilePiece& piece, MonotoneStrategy strategy = MonotoneStrategy::Probe)
-        : TileReadWrite(channel, channel.tileIndex(piece.tile), strategy) {}
+                           MonotoneStrategy strategy = MonotoneStrategy::Probe, Content content = Content::Kept);
+    TileReadWrite(DataChannel& channel, int index, MonotoneStrategy strategy = MonotoneStrategy::Probe,
+                  Content content = Content::Kept)
+        : TileReadWrite(&channel, index, strategy, content) {}
+    TileReadWrite(DataChannel& channel, const TilePiece& piece, MonotoneStrategy strategy = MonotoneStrategy::Probe,
+                  Content content = Content::Kept)
+        : TileReadWrite(channel, channel.tileIndex(piece.tile), strategy, content) {}
     TileReadWrite(const TileReadWrite&) = default;
     TileReadWrite& operator=(const TileReadWrite& other);
     ~TileReadWrite() { done(); }
@@ -176,6 +184,7 @@ private:
     std::byte* m_samples = nullptr;
     WritePin m_pin;
     MonotoneStrategy m_strategy;
+    Content m_content;
 };
 
 } // namespace Nirax::DataStorage

@@ -47,8 +47,8 @@ void DataChannel::TileReadOnly::switchTo(int index) {
     m_index = index;
 }
 
-DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel, int index, MonotoneStrategy strategy)
-    : m_channel(channel), m_strategy(strategy) {
+DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel, int index, MonotoneStrategy strategy, Content content)
+    : m_channel(channel), m_strategy(strategy), m_content(content) {
     switchTo(index);
 }
 
@@ -59,6 +59,7 @@ DataChannel::TileReadWrite& DataChannel::TileReadWrite::operator=(const TileRead
     std::swap(m_samples, former.m_samples);
     std::swap(m_pin, former.m_pin);
     std::swap(m_strategy, former.m_strategy);
+    std::swap(m_content, former.m_content);
     return *this;
 }
 
@@ -83,6 +84,9 @@ void DataChannel::TileReadWrite::fill(const IRect& part, const void* value) cons
 
 // A shared tile is copied outside the channel's lock, so that threads filling one channel do not queue.
 WritePin DataChannel::TileReadWrite::prepareForWrite(int index) {
+    const int across = m_channel->tilesAcross();
+    const bool replaced = m_content == Content::Replaced
+                          && TilePiece{{}, m_channel->tileArea({index % across, index / across})}.isWholeTile();
     TilePtr& entry = m_channel->m_tiles[index];
     std::unique_lock guard(m_channel->m_lock);
     while (entry->refCount() > 1) {
@@ -90,7 +94,8 @@ WritePin DataChannel::TileReadWrite::prepareForWrite(int index) {
         guard.unlock();
         TilePtr own = m_channel->allocTile();
         WritePin pin(own.get());
-        copySamples(*own, *shared);
+        if (!replaced)
+            copySamples(*own, *shared);
         guard.lock();
         if (entry == shared) {
             entry = std::move(own);

@@ -7,6 +7,7 @@
 #include <QFlags>
 
 #include <type_traits>
+#include <utility>
 
 namespace Nirax::DataStorage {
 
@@ -14,6 +15,7 @@ template <class Accessor, class ChannelT>
 class DataChannelPositionHolder {
 public:
     explicit DataChannelPositionHolder(ChannelT* channel = nullptr) : m_tile(channel) {}
+    explicit DataChannelPositionHolder(Accessor tile) : m_tile(std::move(tile)) {}
 
     void setChannel(ChannelT* channel) { m_tile = Accessor(channel); }
     void prepare(IPoint tile) { m_tile.switchTo(m_tile.channel()->tileIndex(tile)); }
@@ -33,6 +35,14 @@ private:
 
 using RODataChannelPositionHolder = DataChannelPositionHolder<DataChannel::TileReadOnly, const DataChannel>;
 using RWDataChannelPositionHolder = DataChannelPositionHolder<DataChannel::TileReadWrite, DataChannel>;
+
+/// A cursor for a loop that writes every sample of each tile that it visits: a tile shared with others, such as the
+/// zeros of a new channel, is not copied first.
+inline RWDataChannelPositionHolder replacingCursor(DataChannel* channel) {
+    using Writer = DataChannel::TileReadWrite;
+    return RWDataChannelPositionHolder(
+        Writer(channel, Writer::noTile, Writer::MonotoneStrategy::Probe, Writer::Content::Replaced));
+}
 
 enum class PositionOnBorder { Top = 1, Bottom = 2, Left = 4, Right = 8 };
 using BorderFlags = QFlags<PositionOnBorder>;

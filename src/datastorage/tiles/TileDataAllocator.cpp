@@ -29,6 +29,8 @@ void TileDataAllocator::setLimit(int chunks) {
     self.m_chunkLimit = std::clamp(chunks, minChunkLimit, maxChunkLimit);
     while (self.m_chunkCount > self.m_chunkLimit && self.shrinkTileData()) {
     }
+    const std::lock_guard spareGuard(self.m_spareLock);
+    self.m_spareBlocks.clear();
 }
 
 int TileDataAllocator::chunkLimit() {
@@ -122,8 +124,10 @@ TileDataChunk& TileDataAllocator::bindAndPin(TileDescriptor& tile) {
     auto block = newBlock();
     const std::lock_guard guard(m_listLock);
     for (; !bin.empty(); bin.pop_back())
-        if (tryBind(*bin.back(), tile))
+        if (tryBind(*bin.back(), tile)) {
+            keepSpare(std::move(block));
             return *bin.back();
+        }
     // The list lock keeps the chunk for this tile.
     TileDataChunk& chunk = chunkWithFreeSlot(tile.elementSize(), std::move(block));
     bin.push_back(&chunk);
@@ -132,14 +136,31 @@ TileDataChunk& TileDataAllocator::bindAndPin(TileDescriptor& tile) {
 }
 
 // Null at the limit or when memory has run out; eviction then makes room.
-std::unique_ptr<TileDataChunk::Block> TileDataAllocator::newBlock() const {
-    return std::unique_ptr<TileDataChunk::Block>(m_chunkCount < m_chunkLimit ? new (std::nothrow) TileDataChunk::Block
-                                                                             : nullptr);
+std::unique_ptr<TileDataChunk::Block> TileDataAllocator::newBlock() {
+    if (m_chunkCount >= m_chunkLimit)
+        return nullptr;
+    {
+        const std::lock_guard guard(m_spareLock);
+        if (!m_spareBlocks.empty()) {
+            auto block = std::move(m_spareBlocks.back());
+            m_spareBlocks.pop_back();
+            return block;
+        }
+    }
+    return std::unique_ptr<TileDataChunk::Block>(new (std::nothrow) TileDataChunk::Block);
+}
+
+void TileDataAllocator::keepSpare(std::unique_ptr<TileDataChunk::Block> block) {
+    if (!block)
+        return;
+    const std::lock_guard guard(m_spareLock);
+    if (std::ssize(m_spareBlocks) < std::min(maxSpareBlocks, m_chunkLimit / 8))
+        m_spareBlocks.push_back(std::move(block));
 }
 
 TileDataChunk& TileDataAllocator::chunkWithFreeSlot(int elementSize, std::unique_ptr<TileDataChunk::Block> block) {
     if (m_chunkCount >= m_chunkLimit)
-        block.reset();
+        keepSpare(std::move(block));
     else if (!block)
         block = newBlock();
 
@@ -191,7 +212,7 @@ void TileDataAllocator::dropChunk(TileDataChunk& chunk) {
     std::erase(m_bins[chunk.elementSize()], &chunk);
     std::erase(m_chunks, &chunk);
     --m_chunkCount;
-    chunk.releaseBlock();
+    keepSpare(chunk.releaseBlock());
     m_spareRecords.push_back(&chunk);
 }
 

@@ -1,7 +1,11 @@
 // The owner of all tile memory. When the limit of chunks is reached, a clock picks a chunk without locked tiles,
 // whose changed tiles go to the swap file until they are locked again. Owned by TileStorage; thread-safe.
 //
-// Locks nest in this order: a restore mutex, the list lock, one chunk's mutex, the swap file's mutex.
+// Locks nest in this order: a restore mutex, the list lock, one chunk's mutex, the swap file's mutex. The lock of the
+// spare blocks is taken alone or last.
+//
+// A few blocks that chunks give back are kept for the next ones: a picture that replaces another of its size then finds
+// its memory already mapped, and its threads do not queue in the kernel for fresh pages.
 #pragma once
 
 #include "datastorage/tiles/TileDataChunk.h"
@@ -15,6 +19,8 @@ class TileDataAllocator {
 public:
     static constexpr int minChunkLimit = 32;
     static constexpr int maxChunkLimit = 1536;
+    /// At most this many, and an eighth of the limit.
+    static constexpr int maxSpareBlocks = 192;
 
     explicit TileDataAllocator(SwapFile& swap) : m_swap(swap) {}
     static TileDataAllocator& instance();
@@ -38,7 +44,8 @@ private:
     bool restoreTileData(TileDescriptor& tile);
     void deallocateTileData(TileDescriptor& tile);
     TileDataChunk& bindAndPin(TileDescriptor& tile);
-    std::unique_ptr<TileDataChunk::Block> newBlock() const;
+    std::unique_ptr<TileDataChunk::Block> newBlock();
+    void keepSpare(std::unique_ptr<TileDataChunk::Block> block);
 
     /// The list lock is held for writing.
     TileDataChunk& chunkWithFreeSlot(int elementSize, std::unique_ptr<TileDataChunk::Block> block);
@@ -58,6 +65,8 @@ private:
     std::atomic<int> m_chunkCount = 0;
     std::atomic<int> m_chunkLimit = maxChunkLimit;
     std::array<std::mutex, 61> m_restoreMutexes; // chosen by the descriptor's address
+    std::mutex m_spareLock;
+    std::vector<std::unique_ptr<TileDataChunk::Block>> m_spareBlocks;
 };
 
 } // namespace Nirax::DataStorage

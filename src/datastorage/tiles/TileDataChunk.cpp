@@ -15,9 +15,9 @@ void TileDataChunk::init(int elementSize, std::unique_ptr<Block> block) {
     std::iota(m_freeSlots.rbegin(), m_freeSlots.rend(), std::uint8_t(0));
 }
 
-void TileDataChunk::releaseBlock() {
+std::unique_ptr<TileDataChunk::Block> TileDataChunk::releaseBlock() {
     m_freeSlots.clear();
-    m_block.reset();
+    return std::move(m_block);
 }
 
 void TileDataChunk::bind(TileDescriptor& tile) {

@@ -28,7 +28,8 @@ public:
 
     /// The chunk holds no tile. Without a new block, it keeps the one it has.
     void init(int elementSize, std::unique_ptr<Block> block = nullptr);
-    void releaseBlock();
+    /// The chunk is left without memory, and the caller gets its block.
+    std::unique_ptr<Block> releaseBlock();
 
     int elementSize() const { return m_elementSize; }
     bool hasFreeSlot() const { return !m_freeSlots.empty(); }

@@ -15,6 +15,11 @@ using Private::BufferLayout;
 using Private::EntryChannels;
 
 constexpr auto fullCheck = Writer::MonotoneStrategy::FullCheck;
+
+// A tile that a piece covers whole is written whole, so whatever it held need not be brought along.
+Writer::Content replacedIf(const TilePiece& piece) {
+    return piece.isWholeTile() ? Writer::Content::Replaced : Writer::Content::Kept;
+}
 constexpr int maxInterleaved = 4;
 
 // A row of samples that stands in for a tile in the vector loops.
@@ -64,7 +69,7 @@ void readEntry(EntrySource& source, const TilePiece& piece, std::byte* first, co
 
 void writeEntry(DataChannel& channel, ChannelType type, const TilePiece& piece, const std::byte* first,
                 const BufferLayout& layout) {
-    const Writer tile(channel, piece, fullCheck);
+    const Writer tile(channel, piece, fullCheck, replacedIf(piece));
     convertMemory2D(tile.data(piece.firstSample()), first, channel.type(), type, piece.rect.width(),
                     piece.rect.height(), channel.elementSize(), layout.pixelSize, tile.rowStride(), layout.stride);
 }
@@ -93,7 +98,7 @@ void writeInterleaved(std::span<DataChannel* const> channels, int size, const Ti
     std::array<SampleRows<std::byte>, maxInterleaved> rows;
     for (std::size_t i = 0; i < channels.size(); ++i) {
         if (channels[i]) {
-            const Writer& tile = tiles[i].emplace(*channels[i], piece, fullCheck);
+            const Writer& tile = tiles[i].emplace(*channels[i], piece, fullCheck, replacedIf(piece));
             rows[i] = {tile.data(piece.firstSample()), tile.rowStride()};
         } else {
             rows[i] = {discarded.bytes, 0};

@@ -1,10 +1,12 @@
 #include "fileformat/raw/ColorConversion.h"
 
+#include "base/Parallel.h"
 #include "datastorage/planes/PixelPlane.h"
 #include "datastorage/planes/PointProcessing.h"
 #include "fileformat/raw/CameraSensor.h"
 #include "fileformat/raw/PointBands.h"
 #include "fileformat/raw/ToneLookup.h"
+#include "fileformat/raw/ToneTransform.h"
 #include "fileformat/raw/WhitePoint.h"
 
 #include <algorithm>
@@ -39,35 +41,6 @@ struct ProcessingABC_RGB {
         g = float(m[3] * in[0] + m[4] * in[1] + m[5] * in[2]);
         b = float(m[6] * in[0] + m[7] * in[1] + m[8] * in[2]);
     }
-};
-
-/// Red, Green and Blue through a 3 x 3 matrix as ProcessingABC_RGB does, and on through the tone curve into the 16-bit
-/// channels of another plane.
-struct ProcessingABC_Tone {
-    std::array<RODataChannelPositionHolder, 3> in;
-    std::array<RWDataChannelPositionHolder, 3> out;
-    std::array<double, 9> m;
-    const ToneLookup* tone;
-
-    void prepare(IPoint tile) {
-        // The tiles stay open until the next tile: their samples are taken once.
-        for (std::size_t c = 0; c < 3; ++c) {
-            in[c].prepare(tile);
-            out[c].prepare(tile);
-            source[c] = &in[c].element<float>(0);
-            target[c] = &out[c].element<quint16>(0);
-        }
-    }
-    void processPoint(int index) {
-        const double rgb[3] = {limited(source[0][index]), limited(source[1][index]), limited(source[2][index])};
-        for (std::size_t row = 0; row < 3; ++row) {
-            const double* k = &m[3 * row];
-            target[row][index] = (*tone)(float(k[0] * rgb[0] + k[1] * rgb[1] + k[2] * rgb[2]));
-        }
-    }
-
-    std::array<const float*, 3> source{};
-    std::array<quint16*, 3> target{};
 };
 
 /// Green, Cyan, Magenta and Yellow of one plane through a 3 x 4 matrix into Red, Green and Blue of another.
@@ -207,18 +180,37 @@ void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& came
         throw MatrixError("Matrix operator* error");
     PixelPlane result(plane.channelSet(), ChannelType::UInt16, plane.size());
     const ToneLookup tone(curve);
+    std::array<double, 9> matrix;
+    std::copy(m.elements().begin(), m.elements().end(), matrix.begin());
     const std::array<Channel, 3> rgb = {Channel::Red, Channel::Green, Channel::Blue};
-    processInBands(plane.rect(), progress, [&] {
-        ProcessingABC_Tone op{{RODataChannelPositionHolder(plane.channelReadOnly(rgb[0])),
-                               RODataChannelPositionHolder(plane.channelReadOnly(rgb[1])),
-                               RODataChannelPositionHolder(plane.channelReadOnly(rgb[2]))},
-                              {RWDataChannelPositionHolder(result.channelWriteOnly(rgb[0])),
-                               RWDataChannelPositionHolder(result.channelWriteOnly(rgb[1])),
-                               RWDataChannelPositionHolder(result.channelWriteOnly(rgb[2]))},
-                              {},
-                              &tone};
-        std::copy(m.elements().begin(), m.elements().end(), op.m.begin());
-        return op;
+    // One row of tiles a piece, each tile's rows through the vector loop.
+    const IRect tiles = TileRange(plane.rect()).tiles();
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, tiles.height());
+    parallelFor(tiles.height(), [&](int band) {
+        if (stopRequested(progress))
+            return;
+        std::array<RODataChannelPositionHolder, 3> in;
+        std::array<RWDataChannelPositionHolder, 3> out;
+        for (std::size_t c = 0; c < 3; ++c) {
+            in[c].setChannel(plane.channelReadOnly(rgb[c]));
+            out[c] = replacingCursor(result.channelWriteOnly(rgb[c]));
+        }
+        const int top = (tiles.top + band) * tileSide;
+        for (const TilePiece& piece : TileRange(IRect(0, top, plane.width(), top + tileSide) & plane.rect())) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                in[c].prepare(piece.tile);
+                out[c].prepare(piece.tile);
+            }
+            for (int y = piece.rect.top; y < piece.rect.bottom; ++y) {
+                const int first = sampleIndex(piece.rect.left, y);
+                transformToTone(
+                    {&in[0].element<float>(first), &in[1].element<float>(first), &in[2].element<float>(first)},
+                    {&out[0].element<quint16>(first), &out[1].element<quint16>(first), &out[2].element<quint16>(first)},
+                    piece.rect.width(), matrix, tone.table());
+            }
+        }
+        countStep(progress);
     });
     if (DataChannel* alpha = result.channelWriteOnly(Channel::Alpha)) {
         const quint16 opaque = 65535;

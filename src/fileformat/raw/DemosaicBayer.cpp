@@ -19,13 +19,13 @@ constexpr int G = 1;
 class BayerDemosaic {
 public:
     /// Works on the rows [first, first + rows) of `source` as a picture of its own, and writes those of them in
-    /// [writeFrom, writeTo) into `target`.
+    /// [writeFrom, writeTo) into `target`: every row of whole rows of tiles, or of the rest of the picture.
     BayerDemosaic(const PixelPlane& source, PixelPlane& target, const QByteArray& pattern, int first, int rows,
                   int writeFrom, int writeTo)
-        : m_rows(source, target, rgbChannels()), m_color(pattern), m_first(first), m_writeFrom(writeFrom),
-          m_writeTo(writeTo), m_width(source.width()), m_height(rows), m_window(10, m_width, 2), m_dh(8, m_width, 2),
-          m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2), m_sh(3, m_width, 2), m_sv(3, m_width, 2),
-          m_flags(3, m_width, 2) {}
+        : m_rows(source, target, rgbChannels(), RowWriter::Coverage::WholeBands), m_color(pattern), m_first(first),
+          m_writeFrom(writeFrom), m_writeTo(writeTo), m_width(source.width()), m_height(rows), m_window(10, m_width, 2),
+          m_dh(8, m_width, 2), m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2), m_sh(3, m_width, 2),
+          m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
 
     /// With a progress record, one step a row; `stop` alone is only asked whether to stop.
     void run(ProgressData* progress, const ProgressData* stop = nullptr);

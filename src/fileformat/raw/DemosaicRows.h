@@ -58,10 +58,12 @@ private:
 class PlaneRowAccess {
 public:
     PlaneRowAccess(PixelPlane& plane, const ChannelSet& channels) : PlaneRowAccess(plane, plane, channels) {}
-    /// Reads from one plane and writes into another of the same size.
-    PlaneRowAccess(const PixelPlane& source, PixelPlane& target, const ChannelSet& channels)
+    /// Reads from one plane and writes into another of the same size. With WholeBands, the caller writes every row of
+    /// each band of a tile's height that it writes in.
+    PlaneRowAccess(const PixelPlane& source, PixelPlane& target, const ChannelSet& channels,
+                   RowWriter::Coverage coverage = RowWriter::Coverage::Partial)
         : m_height(source.height()), m_reader(source, PixelFormat(channels, ChannelType::Float)),
-          m_writer(target, PixelFormat(channels, ChannelType::Float)) {}
+          m_writer(target, PixelFormat(channels, ChannelType::Float), coverage) {}
 
     /// A row outside the plane leaves the buffer as it was.
     template <class T>

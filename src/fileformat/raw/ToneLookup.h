@@ -4,9 +4,16 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace Nirax::Document::FileFormat {
+
+/// A curve as ToneLookup holds it, for the vector loops: 16-bit results, looked up by truncation.
+struct ToneTable {
+    std::span<const quint16> results;
+    float last; ///< the position of the last entry
+};
 
 /// A curve of at least one entry.
 class ToneLookup {
@@ -22,6 +29,8 @@ public:
         const float position = std::min(std::max(0.0f, v), 1.0f) * m_last;
         return m_results[position >= m_last ? m_results.size() - 1 : std::size_t(position)];
     }
+
+    ToneTable table() const { return {m_results, m_last}; }
 
 private:
     std::vector<quint16> m_results;

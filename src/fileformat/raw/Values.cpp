@@ -54,7 +54,7 @@ struct SampleUpdate {
 template <class In, class Out, class F>
 void mapChannel(const DataChannel* in, DataChannel* out, F f, const IRect& rect, ProgressData* progress) {
     processInBands(rect, progress, [&] {
-        return SampleMap<In, Out, F>{RODataChannelPositionHolder(in), RWDataChannelPositionHolder(out), f};
+        return SampleMap<In, Out, F>{RODataChannelPositionHolder(in), replacingCursor(out), f};
     });
 }
 
@@ -182,6 +182,9 @@ void CameraSensor::SetWhiteBalance(PixelPlane& plane, std::span<const float> fac
     for (const Channel channel : colors) {
         const float factor = factors[std::size_t(k++)];
         nextStep(progress, 1.0 / count);
+        // v * 1 is v for every float, so a channel of factor 1 need not be read.
+        if (factor == 1.0f)
+            continue;
         auto scale = [factor](float v) { return v * factor; };
         DataChannel* samples = plane.channelReadWrite(channel);
         processInBands(plane.rect(), progress, [&] {

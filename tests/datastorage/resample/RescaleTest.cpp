@@ -1,10 +1,13 @@
 #include "datastorage/resample/Rescale.h"
 
+#include "datastorage/kernels/Dispatch.h"
 #include "datastorage/pyramids/DataPyramid.h"
 #include "support/Planes.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
+#include <bit>
 #include <numbers>
 
 namespace Nirax::DataStorage {
@@ -82,6 +85,55 @@ TEST(Rescale, EverySizeCaseMatchesDoublePrecision) {
             }
         }
     }
+}
+
+/// A digest of every sample, to hold the pixels exactly while the loops behind them change.
+std::string digest(const PixelPlane& plane, std::uint64_t hash = 14695981039346656037ull) {
+    for (const Channel channel : plane.channelSet())
+        for (const float sample : flat<float>(plane, channel))
+            for (const std::uint8_t byte : std::bit_cast<std::array<std::uint8_t, sizeof(float)>>(sample))
+                hash = (hash ^ byte) * 1099511628211ull;
+    return std::to_string(hash);
+}
+
+// Shrinking and growing, through strips and across tiles, from narrow and patchy sources to every width up to 67,
+// in every type and with both filters, byte for byte as before and alike on every instruction set.
+TEST(Rescale, KeepsItsSamplesOnEveryInstructionSet) {
+    using Rescaler = bool (*)(const PixelPlane&, PixelPlane&, ProgressData*, bool);
+    struct Case {
+        ChannelType type;
+        Rescaler rescale;
+        bool clamp;
+        const char* digest;
+    };
+    const Case cases[] = {
+        {ChannelType::UInt8, rescaleBSpline, false, "7861620624632780282"},
+        {ChannelType::UInt16, rescaleBSpline, false, "5414874008879496477"},
+        {ChannelType::Float, rescaleBSpline, false, "8569121737757529457"},
+        {ChannelType::Float, rescaleBSpline, true, "10139642847346265287"},
+        {ChannelType::UInt8, rescaleLanczos, false, "16820941383218777238"},
+        {ChannelType::Float, rescaleLanczos, true, "14338975361402742250"},
+    };
+    for (const Case& c : cases) {
+        for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+            hwy::SetSupportedTargetsForTest(target);
+            std::string hash = "0";
+            const auto add = [&](ISize from, ISize to, unsigned seed) {
+                const PixelPlane source = seededPlane({Gray, Alpha}, c.type, from, seed, Texture::Patchy);
+                PixelPlane result(source.pixelFormat(), to);
+                ASSERT_TRUE(c.rescale(source, result, nullptr, c.clamp)) << from.width << " " << to.width;
+                hash = digest(result, std::stoull(hash));
+            };
+            add({300, 140}, {160, 77}, 1);
+            add({300, 140}, {401, 333}, 2);
+            for (const int width : {1, 2, 5, 33, 70})
+                for (int to = 1; to <= 67; ++to)
+                    add({width, 9}, {to, 13}, unsigned(width + to));
+            EXPECT_EQ(hash, c.digest) << hwy::TargetName(target);
+        }
+    }
+    // Back to the choice that the environment asks for.
+    hwy::SetSupportedTargetsForTest(plainDispatchRequested() ? HWY_BASELINE_SCALAR : 0);
 }
 
 TEST(Rescale, FloatsOvershootUnlessClampedOrUniform) {

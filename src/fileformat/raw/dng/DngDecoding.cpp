@@ -16,8 +16,10 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace Nirax::Document::FileFormat {
 
@@ -251,13 +253,51 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
             file = device->readAll();
             require(device->seek(position), ErrorText::ReadError);
         }
+        // One lossless JPEG tile of the file's bytes; false when it is missing or short.
+        const auto decodeTileAt = [&](const QByteArray& bytes, quint64 tile, std::size_t samples,
+                                      std::vector<S>& decoded) {
+            if (tile >= offsets.size() || offsets[tile] >= quint64(bytes.size()))
+                return false;
+            const qsizetype start = qsizetype(offsets[tile]);
+            MemoryReadWrite io(ByteOrder(), QByteArray::fromRawData(bytes.constData() + start, bytes.size() - start));
+            Codecs::TileJpegCodec codec(&io, legacyJpeg(dngVersion));
+            codec.Reset();
+            decoded.resize(samples);
+            return codec.DecodeRow(decoded.data(), int(samples)) == int(samples);
+        };
+        // Tiles of the file that each cover whole tiles of the plane are decoded and placed on all cores at once,
+        // each by the thread that decoded it. A tile that does not decode fails the picture, as below.
+        const bool coversWholeTiles = MarginLeft % tileSide == 0 && MarginTop % tileSide == 0
+                                      && tileWidth % tileSide == 0 && tileLength % tileSide == 0
+                                      && tileCount <= quint64(std::numeric_limits<int>::max());
+        if (coversWholeTiles) {
+            struct Scratch {
+                std::vector<S> samples;
+                std::vector<W> arranged;
+            };
+            std::vector<Scratch> scratch(static_cast<std::size_t>(idealThreadCount()));
+            std::atomic<bool> failed = false;
+            parallelForWorkers(int(tileCount), [&](int tile, int worker) {
+                if (failed)
+                    return;
+                auto& [samples, arranged] = scratch[std::size_t(worker)];
+                if (!decodeTileAt(file, quint64(tile), count, samples)) {
+                    failed = true;
+                    return;
+                }
+                arranged.resize(pixels.size());
+                place(arrange(quint64(tile), samples.data(), arranged.data()), arranged.data());
+            });
+            require(!failed, ErrorText::ReadError);
+            return;
+        }
         // The plane's tiles, all zero, are written once on all cores, so that placing the file's tiles one by one
         // below finds their memory ready.
         for (const Channel channel : plane.channelSet(ChannelFilter::Color)) {
             DataChannel* samples = plane.channelWriteOnly(channel);
             const std::size_t tileBytes = std::size_t(tileSide) * tileSide * std::size_t(samples->elementSize());
             parallelFor(samples->tilesDown(), [&](int row) {
-                RWDataChannelPositionHolder cursor(samples);
+                RWDataChannelPositionHolder cursor = replacingCursor(samples);
                 for (int column = 0; column < samples->tilesAcross(); ++column) {
                     cursor.prepare(IPoint(column, row));
                     std::memset(&cursor.element<uchar>(0), 0, tileBytes);
@@ -291,15 +331,8 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
         };
         const auto decodeTile = [&](Batch& batch, quint64 tile, std::size_t i) {
             batch.decodedWell[i] = false;
-            if (tile >= offsets.size() || offsets[tile] >= quint64(file.size()))
-                return;
-            const qsizetype start = qsizetype(offsets[tile]);
-            MemoryReadWrite io(ByteOrder(), QByteArray::fromRawData(file.constData() + start, file.size() - start));
-            Codecs::TileJpegCodec codec(&io, legacyJpeg(dngVersion));
-            codec.Reset();
             std::vector<S>& decodedTile = batch.samples[i];
-            decodedTile.resize(count);
-            if (codec.DecodeRow(decodedTile.data(), int(count)) != int(count))
+            if (!decodeTileAt(file, tile, count, decodedTile))
                 return;
             batch.decodedWell[i] = true;
             std::vector<W>& out = batch.arranged[i];
