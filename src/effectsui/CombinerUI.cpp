@@ -15,9 +15,10 @@ namespace {
 
 /// The short names of the colour channels, by id.
 QString shortName(Channel channel) {
-    static const char* const names[] = {"Gray", "R", "G", "B", "C", "M", "Y", "K", "L", "A", "B", "I"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("CombinerUIClass", "Gray"), "R", "G", "B", "C", "M", "Y", "K", "L", "A", "B", "I"};
     const int id = int(channel);
-    return id >= 1 && id <= 12 ? QString::fromLatin1(names[id - 1]) : QStringLiteral("?");
+    return id >= 1 && id <= 12 ? QCoreApplication::translate("CombinerUIClass", names[id - 1]) : QStringLiteral("?");
 }
 
 constexpr float levelScale = 0.0039215689f; // the float nearest 1/255

@@ -58,8 +58,8 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
     movie->start();
     loader->hide();
 
-    ui->textEdit->setPlainText(translated("Made with ") + u' ' + AppVars::companyName() + u' '
-                               + AppVars::applicationName());
+    ui->textEdit->setPlainText(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "Made with ")) + u' '
+                               + AppVars::companyName() + u' ' + AppVars::applicationName());
     ui->comboLabel->hide();
     ui->comboBox->hide();
     QPalette framed = ui->pixmapLabel->palette();
@@ -69,14 +69,15 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
     client = makePublisher(service, {*network, login->view(), cookies});
     if (!client)
         return;
-    setWindowTitle(translated("%1 Publishing").arg(service));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "%1 Publishing")).arg(service));
     if (!client->defaultCaption)
         ui->textEdit->clear();
     if (service == u"Flickr") {
         ui->logoLabel->setPixmap(QPixmap(QStringLiteral(":/images/flickr_logo.png")));
-        ui->copyrightLabel->setText(
-            translated("This product uses the service's programming interface but is not endorsed or certified by "
-                       "the service."));
+        ui->copyrightLabel->setText(translated(QT_TRANSLATE_NOOP(
+            "Nirax::Publish",
+            "This product uses the service's programming interface but is not endorsed or certified by "
+            "the service.")));
     }
     if (service == u"Facebook") {
         pageCombo = new QComboBox(this);
@@ -278,7 +279,7 @@ void PublishDialog::takeInput() {
 void PublishDialog::OnNewAlbumChecked(bool checked) {
     ui->comboBox->setEditable(checked);
     if (checked)
-        ui->comboBox->setEditText(translated("New Album"));
+        ui->comboBox->setEditText(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "New Album")));
 }
 
 void PublishDialog::OnShowPressed() {
