@@ -3,10 +3,13 @@
 #include "WindowFixture.h"
 
 #include "app/NiraxApplication.h"
+#include "dataview/ImageWindow.h"
 #include "formatui/dialog/DialogChoice.h"
+#include "gpu/FastViewport.h"
 #include "mainwindow/PrintMode.h"
 #include "mainwindow/batch/BatchDialog.h"
 #include "style/StyleManager.h"
+#include "support/MouseDriver.h"
 #include "support/Sandbox.h"
 #include "support/TextInspection.h"
 
@@ -213,9 +216,17 @@ TEST_P(Languages, EveryTextIsTranslatedFitsItsPlaceAndHasItsOwnAccelerator) {
                                                << inspection.faults().join('\n').toStdString();
 }
 
-// The change reaches the window as an event, which may still wait when the window goes.
+// The change reaches the window as an event, which may still wait when the window goes and lets events through while
+// its brushes stop.
 TEST_F(Window, AChangeOfLanguageAsTheWindowClosesIsHarmless) {
-    click("btnPrint");
+    open(writeFile(testPicture({320, 240}), "picture.png"));
+    click("btnRun");
+    settle();
+    click("btnBurnTool");
+    auto* view = window->findChild<DataView::ImageWindow*>();
+    MouseDriver(view->MasterViewport())
+        .drag(view->Image2Viewport(IPoint{60, 120}), view->Image2Viewport(IPoint{260, 120}));
+    settle();
     NiraxApplication::running()->switchLanguage("de");
     window.reset();
     NiraxApplication::running()->switchLanguage("en");
