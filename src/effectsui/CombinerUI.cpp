@@ -66,6 +66,22 @@ CombinerUI::CombinerUI(const Layer* layer, QWidget* parent)
 
 CombinerUI::~CombinerUI() = default;
 
+void CombinerUI::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_form->retranslateUi(this);
+    RetranslateModes(m_form->cbBlendMode);
+    for (QCheckBox* box : {m_form->checkBoxCh1, m_form->checkBoxCh2, m_form->checkBoxCh3, m_form->checkBoxCh4})
+        if (const QVariant channel = box->property("channelType"); channel.isValid())
+            box->setText(shortName(Channel(channel.toInt())));
+    const LayerCombinerFilter neutral;
+    const LayerCombinerFilter* shown = m_writableFilter ? m_writableFilter : m_currentFilter;
+    const LayerCombinerFilter& filter = shown ? *shown : neutral;
+    OutputCombinerFilterValues(m_form->vThisLayerMin, m_form->vThisLayerMax, filter.thisLayer);
+    OutputCombinerFilterValues(m_form->vUnderLayerMin, m_form->vUnderLayerMax, filter.underlyingLayer);
+}
+
 bool CombinerUI::isGroup() const {
     return m_opening->LayerType() == eLayerType::Group;
 }

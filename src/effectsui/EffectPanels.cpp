@@ -142,7 +142,7 @@ QWidget* make(const LayerEffect& effect, const LayerEffect::DataPointers& contex
     const auto* defaults = dynamic_cast<const Effect*>(fresh.get());
     if (!defaults)
         return nullptr;
-    return new PanelRows::Panel<Effect>(context, spec, defaults->params, effectTitle(effect));
+    return new PanelRows::Panel<Effect>(context, spec, defaults->params, [fresh] { return effectTitle(*fresh); });
 }
 
 using eType = LayerEffect::eType;

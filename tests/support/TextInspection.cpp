@@ -186,6 +186,26 @@ std::unique_ptr<QTranslator> pseudoCatalogue(QString& failure) {
     return translator;
 }
 
+std::vector<std::unique_ptr<QTranslator>> languageCatalogues(const QString& language, QString& failure) {
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    if (language == pseudoLanguage) {
+        if (auto pseudo = pseudoCatalogue(failure))
+            translators.push_back(std::move(pseudo));
+        return translators;
+    }
+    for (const QString stem : {"qt", "niraxlib", "virn"}) {
+        auto translator = std::make_unique<QTranslator>();
+        const QString name = stem + '_' + language + ".qm";
+        if (translator->load(name, ":/translate/Translations"))
+            translators.push_back(std::move(translator));
+        else if (stem != "qt") {
+            failure = "There is no catalogue " + name;
+            return {};
+        }
+    }
+    return translators;
+}
+
 void TextInspection::fault(const QString& text) {
     if (!m_seen.contains(text)) {
         m_seen.insert(text);

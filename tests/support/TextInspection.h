@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QMenu;
 class QTranslator;
@@ -30,6 +31,10 @@ std::unique_ptr<TextRules> textRules(const QString& language);
 
 /// The pseudo catalogue of the code as it is now, made by scripts/check-translations; empty when it cannot be made.
 std::unique_ptr<QTranslator> pseudoCatalogue(QString& failure);
+
+/// For programs without the application object: translators that speak the language over English, to be installed
+/// in this order. Empty, with the failure, when the language's catalogues cannot be had.
+std::vector<std::unique_ptr<QTranslator>> languageCatalogues(const QString& language, QString& failure);
 
 /// A text as it is compared: no accelerator marks, tags, ellipsis, colon or outer blanks.
 QString normalised(const QString& text);

@@ -116,6 +116,10 @@
         <source>Default</source>
         <translation>Default</translation>
     </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
 </context>
 <context>
     <name>EmbossEffect</name>

@@ -117,6 +117,10 @@ void TonePanel::RetranslateTools() {
     m_picks[PickWhite]->setToolTip(tr("Set white point"));
     Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
     Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
+    for (QComboBox* channels : findChildren<QComboBox*>("cbChannel"))
+        for (int item = 0; item < channels->count(); ++item)
+            if (const int channel = channels->itemData(item).toInt(); channel != 0)
+                channels->setItemText(item, QCoreApplication::translate("Channels", channelName(Channel(channel))));
 }
 
 Channel TonePanel::FillChannels(QComboBox* combo, const std::function<void(Channel)>& added) {
@@ -129,7 +133,7 @@ Channel TonePanel::FillChannels(QComboBox* combo, const std::function<void(Chann
             added(Channel::None);
     }
     for (Channel channel : channels) {
-        combo->addItem(QLatin1String(channelName(channel)), int(channel));
+        combo->addItem(QCoreApplication::translate("Channels", channelName(channel)), int(channel));
         if (added)
             added(channel);
     }
