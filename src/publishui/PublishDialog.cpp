@@ -7,9 +7,11 @@
 #include "publish/Publishers.h"
 #include "publishui/LoginPage.h"
 #include "settings/AppVars.h"
+#include "style/StyleManager.h"
 #include "ui_PublishDialog.h"
 
 #include <QDesktopServices>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMovie>
 #include <QScreen>
@@ -20,6 +22,14 @@
 namespace Nirax::Publish {
 
 namespace {
+
+/// A state's size at the interface scale, grown to what its texts need.
+QSize fittingSize(QSize size, const QWidget& dialog) {
+    size = QSize(Style::scaled(size.width()), Style::scaled(size.height())).expandedTo(dialog.minimumSizeHint());
+    if (const QLayout* layout = dialog.layout(); layout && layout->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+    return size;
+}
 
 QString translated(const QString& text) {
     return QCoreApplication::translate("Nirax::Publish", text.toUtf8().constData());
@@ -195,10 +205,10 @@ void PublishDialog::SetState(int) {
         fillChoices();
     if (view.visible.testFlag(Part::Folders))
         fillFolders();
-    resize(view.size);
     SetWebView(view.visible.testFlag(Part::LoginPage));
     if (!view.keepStatus)
         ui->textLabel->setText(translated(view.status));
+    resize(fittingSize(view.size, *this));
 }
 
 void PublishDialog::fillChoices() {

@@ -5,6 +5,8 @@
 #include "app/NiraxApplication.h"
 #include "dataview/ImageWindow.h"
 #include "formatui/dialog/DialogChoice.h"
+#include "formatui/dialog/NiraxFileDialog.h"
+#include "formatui/options/SaveOptionsPanel.h"
 #include "gpu/FastViewport.h"
 #include "mainwindow/PrintMode.h"
 #include "mainwindow/batch/BatchDialog.h"
@@ -14,6 +16,7 @@
 #include "support/TextInspection.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -140,7 +143,26 @@ protected:
         }
         Document::FileFormat::setUsesSystemFileDialog(false);
         inspectDialog(inspection, where + " / open dialog", [this] { click("btnFileLoad"); });
-        inspectDialog(inspection, where + " / save dialog", [this] { click("btnFileSave"); });
+        // The save dialog with the options of each format.
+        expectDialog([&](QDialog& dialog) {
+            QAbstractButton* options = dynamic_cast<Document::FileFormat::NiraxFileDialog&>(dialog).buttonOptions();
+            auto* types = find<QComboBox>("fileTypeCombo", &dialog);
+            for (int type = 0; type < types->count(); ++type) {
+                types->setCurrentIndex(type);
+                emit types->activated(type); // as a choice of the user
+                emit types->textActivated(types->itemText(type));
+                QTest::qWait(50);
+                const auto* panel = dialog.findChild<Document::FileFormat::SaveOptionsPanel*>();
+                if (!panel || !panel->isVisible())
+                    QTest::mouseClick(options, Qt::LeftButton);
+                QTest::qWait(50);
+                inspection.inspect(&dialog, where + " / save dialog " + types->currentText().left(12));
+            }
+            keepShot(&dialog, where + " save options");
+            dialog.reject();
+        });
+        click("btnFileSave");
+        settle();
         Document::FileFormat::setUsesSystemFileDialog(true);
     }
 
