@@ -19,6 +19,18 @@
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>Inner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CombinerUIClass</name>
@@ -66,6 +78,10 @@
         <source>Underlying Layer</source>
         <translation>Darunter liegende Ebene</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DropShadowUIClass</name>
@@ -99,6 +115,10 @@
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished">Deckkraft</translation>
     </message>
 </context>
 <context>

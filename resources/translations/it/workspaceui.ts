@@ -109,6 +109,26 @@
         <source>Custom</source>
         <translation>Personalizzato</translation>
     </message>
+    <message>
+        <source>Save custom preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete custom preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatible Color Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel save custom preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset name &quot;%1&quot; reservied</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::ACCOptionsDlg</name>

@@ -19,6 +19,18 @@
         <source>Position</source>
         <translation>Posição</translation>
     </message>
+    <message>
+        <source>Inner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CombinerUIClass</name>
@@ -66,6 +78,10 @@
         <source>Underlying Layer</source>
         <translation>Camada subjacente</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DropShadowUIClass</name>
@@ -99,6 +115,10 @@
     <message>
         <source>Default</source>
         <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished">Opacidade</translation>
     </message>
 </context>
 <context>

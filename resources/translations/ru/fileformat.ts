@@ -214,5 +214,85 @@
         <source>Can not create TiffFileStruct!</source>
         <translation>Не удаётся создать TiffFileStruct!</translation>
     </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Dynamic Range Image File (*.hdr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIRAX Document (*.nirax)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photoshop Format (*.psd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Document Photoshop Format (*.psb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canon raw format(*.cr2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canon raw format(*.crw)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samsung raw format(*.srw)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Olympus raw format(*.orf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sony raw format(*.arw)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pentax raw format(*.pef)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tagged Image File Format (*.tif *.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
