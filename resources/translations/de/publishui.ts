@@ -5,19 +5,19 @@
     <name>Nirax::Publish</name>
     <message>
         <source>Made with </source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit </translation>
     </message>
     <message>
         <source>%1 Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichen bei %1</translation>
     </message>
     <message>
         <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Produkt nutzt die Programmierschnittstelle des Dienstes, wird von diesem aber weder unterstützt noch zertifiziert.</translation>
     </message>
     <message>
         <source>New Album</source>
-        <translation type="unfinished">Neues Album</translation>
+        <translation>Neues Album</translation>
     </message>
 </context>
 <context>

@@ -111,23 +111,23 @@
     </message>
     <message>
         <source>Save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Vorgabe speichern</translation>
     </message>
     <message>
         <source>Delete custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Vorgabe löschen</translation>
     </message>
     <message>
         <source>Incompatible Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatibler Farbraum</translation>
     </message>
     <message>
         <source>Cancel save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der Vorgabe abbrechen</translation>
     </message>
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgabename „%1“ ist reserviert.</translation>
     </message>
 </context>
 <context>
