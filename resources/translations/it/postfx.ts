@@ -551,83 +551,83 @@
     </message>
     <message>
         <source>1-Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classico</translation>
     </message>
     <message>
         <source>2-Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivi</translation>
     </message>
     <message>
         <source>3-Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superfici</translation>
     </message>
     <message>
         <source>1-Antique</source>
-        <translation type="unfinished"></translation>
+        <translation>Antico</translation>
     </message>
     <message>
         <source>1-Christmas &amp; NY</source>
-        <translation type="unfinished"></translation>
+        <translation>Natale &amp; Capodanno</translation>
     </message>
     <message>
         <source>2-Happy Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Buon compleanno</translation>
     </message>
     <message>
         <source>2-Wooden</source>
-        <translation type="unfinished"></translation>
+        <translation>Legno</translation>
     </message>
     <message>
         <source>3-Halloween</source>
-        <translation type="unfinished"></translation>
+        <translation>Halloween</translation>
     </message>
     <message>
         <source>3-Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastica</translation>
     </message>
     <message>
         <source>4-Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessuto</translation>
     </message>
     <message>
         <source>4-St.Valentine</source>
-        <translation type="unfinished"></translation>
+        <translation>San Valentino</translation>
     </message>
     <message>
         <source>5-Carpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tappeto</translation>
     </message>
     <message>
         <source>5-Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Natura</translation>
     </message>
     <message>
         <source>6-Brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Mattoni</translation>
     </message>
     <message>
         <source>6-Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Varie</translation>
     </message>
     <message>
         <source>7-Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Animali</translation>
     </message>
     <message>
         <source>7-Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Natura</translation>
     </message>
     <message>
         <source>8-Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Festività</translation>
     </message>
     <message>
         <source>9-Post Stamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Francobolli</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Varie</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>Nirax::Publish</name>
     <message>
         <source>Made with </source>
-        <translation type="unfinished"></translation>
+        <translation>Creato con </translation>
     </message>
     <message>
         <source>%1 Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubblicazione su %1</translation>
     </message>
     <message>
         <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo prodotto usa l&apos;interfaccia di programmazione del servizio, ma non è approvato né certificato dal servizio.</translation>
     </message>
     <message>
         <source>New Album</source>
-        <translation type="unfinished">Nuovo album</translation>
+        <translation>Nuovo album</translation>
     </message>
 </context>
 <context>
