@@ -216,83 +216,83 @@
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap Windows (*.bmp)</translation>
     </message>
     <message>
         <source>High Dynamic Range Image File (*.hdr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image à grande gamme dynamique (*.hdr)</translation>
     </message>
     <message>
         <source>Joint Photographic Experts Group (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint Photographic Experts Group (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>NIRAX Document (*.nirax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document NIRAX (*.nirax)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>Photoshop Format (*.psd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Photoshop (*.psd)</translation>
     </message>
     <message>
         <source>Large Document Photoshop Format (*.psb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Photoshop grand document (*.psb)</translation>
     </message>
     <message>
         <source>Canon raw format(*.cr2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Canon (*.cr2)</translation>
     </message>
     <message>
         <source>Canon raw format(*.crw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Canon (*.crw)</translation>
     </message>
     <message>
         <source>Adobe Digital Negative(*.dng)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Digital Negative (*.dng)</translation>
     </message>
     <message>
         <source>Kodak raw format(*.kdc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Kodak (*.kdc)</translation>
     </message>
     <message>
         <source>Mamiya RAW format(*.mos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Mamiya (*.mos)</translation>
     </message>
     <message>
         <source>Fujifilm raw format(*.raf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Fujifilm (*.raf)</translation>
     </message>
     <message>
         <source>Panasonic raw format(*.rw2 *.raw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Panasonic (*.rw2 *.raw)</translation>
     </message>
     <message>
         <source>Samsung raw format(*.srw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Samsung (*.srw)</translation>
     </message>
     <message>
         <source>Nikon raw format(*.nef *.nrw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Nikon (*.nef *.nrw)</translation>
     </message>
     <message>
         <source>Olympus raw format(*.orf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Olympus (*.orf)</translation>
     </message>
     <message>
         <source>Sony raw format(*.arw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Sony (*.arw)</translation>
     </message>
     <message>
         <source>Pentax raw format(*.pef)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format raw Pentax (*.pef)</translation>
     </message>
     <message>
         <source>Tagged Image File Format (*.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagged Image File Format (*.tif *.tiff)</translation>
     </message>
 </context>
 </TS>

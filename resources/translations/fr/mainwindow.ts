@@ -879,51 +879,51 @@
     <name>Presets</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Soft Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur douce</translation>
     </message>
     <message>
         <source>Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Néon</translation>
     </message>
     <message>
         <source>Silk</source>
-        <translation type="unfinished"></translation>
+        <translation>Soie</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Or</translation>
     </message>
     <message>
         <source>Frost</source>
-        <translation type="unfinished"></translation>
+        <translation>Givre</translation>
     </message>
     <message>
         <source>Silver Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil d&apos;argent</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurore boréale</translation>
     </message>
     <message>
         <source>Ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Encre</translation>
     </message>
     <message>
         <source>Pastel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastel</translation>
     </message>
     <message>
         <source>Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Crayon</translation>
     </message>
     <message>
         <source>Etching</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau-forte</translation>
     </message>
 </context>
 <context>

@@ -551,83 +551,83 @@
     </message>
     <message>
         <source>1-Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>2-Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs</translation>
     </message>
     <message>
         <source>3-Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Surfaces</translation>
     </message>
     <message>
         <source>1-Antique</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien</translation>
     </message>
     <message>
         <source>1-Christmas &amp; NY</source>
-        <translation type="unfinished"></translation>
+        <translation>Noël &amp; Nouvel An</translation>
     </message>
     <message>
         <source>2-Happy Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Joyeux anniversaire</translation>
     </message>
     <message>
         <source>2-Wooden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
     <message>
         <source>3-Halloween</source>
-        <translation type="unfinished"></translation>
+        <translation>Halloween</translation>
     </message>
     <message>
         <source>3-Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastique</translation>
     </message>
     <message>
         <source>4-Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tissu</translation>
     </message>
     <message>
         <source>4-St.Valentine</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Valentin</translation>
     </message>
     <message>
         <source>5-Carpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapis</translation>
     </message>
     <message>
         <source>5-Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nature</translation>
     </message>
     <message>
         <source>6-Brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Brique</translation>
     </message>
     <message>
         <source>6-Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>7-Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaux</translation>
     </message>
     <message>
         <source>7-Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nature</translation>
     </message>
     <message>
         <source>8-Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Fêtes</translation>
     </message>
     <message>
         <source>9-Post Stamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbres</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
 </context>
 </TS>

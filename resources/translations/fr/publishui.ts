@@ -5,19 +5,19 @@
     <name>Nirax::Publish</name>
     <message>
         <source>Made with </source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisé avec </translation>
     </message>
     <message>
         <source>%1 Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publication sur %1</translation>
     </message>
     <message>
         <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce produit utilise l&apos;interface de programmation du service, mais n&apos;est ni approuvé ni certifié par celui-ci.</translation>
     </message>
     <message>
         <source>New Album</source>
-        <translation type="unfinished">Nouvel album</translation>
+        <translation>Nouvel album</translation>
     </message>
 </context>
 <context>

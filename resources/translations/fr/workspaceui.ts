@@ -111,23 +111,23 @@
     </message>
     <message>
         <source>Save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le préréglage personnalisé</translation>
     </message>
     <message>
         <source>Delete custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage personnalisé</translation>
     </message>
     <message>
         <source>Incompatible Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace colorimétrique incompatible</translation>
     </message>
     <message>
         <source>Cancel save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;enregistrement du préréglage personnalisé</translation>
     </message>
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de préréglage «&#xa0;%1&#xa0;» est réservé.</translation>
     </message>
 </context>
 <context>
