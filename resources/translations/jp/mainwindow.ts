@@ -877,51 +877,51 @@
     <name>Presets</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished">初期設定</translation>
+        <translation>初期設定</translation>
     </message>
     <message>
         <source>Soft Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>柔らかな光彩</translation>
     </message>
     <message>
         <source>Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>ネオン</translation>
     </message>
     <message>
         <source>Silk</source>
-        <translation type="unfinished"></translation>
+        <translation>シルク</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴールド</translation>
     </message>
     <message>
         <source>Frost</source>
-        <translation type="unfinished"></translation>
+        <translation>霜</translation>
     </message>
     <message>
         <source>Silver Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>シルバーワイヤー</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>オーロラ</translation>
     </message>
     <message>
         <source>Ink</source>
-        <translation type="unfinished"></translation>
+        <translation>インク</translation>
     </message>
     <message>
         <source>Pastel</source>
-        <translation type="unfinished"></translation>
+        <translation>パステル</translation>
     </message>
     <message>
         <source>Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>鉛筆</translation>
     </message>
     <message>
         <source>Etching</source>
-        <translation type="unfinished"></translation>
+        <translation>エッチング</translation>
     </message>
 </context>
 <context>

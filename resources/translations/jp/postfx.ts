@@ -551,83 +551,83 @@
     </message>
     <message>
         <source>1-Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>クラシック</translation>
     </message>
     <message>
         <source>2-Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>パターン</translation>
     </message>
     <message>
         <source>3-Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>表面</translation>
     </message>
     <message>
         <source>1-Antique</source>
-        <translation type="unfinished"></translation>
+        <translation>アンティーク</translation>
     </message>
     <message>
         <source>1-Christmas &amp; NY</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスマスと新年</translation>
     </message>
     <message>
         <source>2-Happy Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>誕生日</translation>
     </message>
     <message>
         <source>2-Wooden</source>
-        <translation type="unfinished"></translation>
+        <translation>木目</translation>
     </message>
     <message>
         <source>3-Halloween</source>
-        <translation type="unfinished"></translation>
+        <translation>ハロウィーン</translation>
     </message>
     <message>
         <source>3-Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>プラスチック</translation>
     </message>
     <message>
         <source>4-Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>布地</translation>
     </message>
     <message>
         <source>4-St.Valentine</source>
-        <translation type="unfinished"></translation>
+        <translation>バレンタインデー</translation>
     </message>
     <message>
         <source>5-Carpet</source>
-        <translation type="unfinished"></translation>
+        <translation>カーペット</translation>
     </message>
     <message>
         <source>5-Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>自然</translation>
     </message>
     <message>
         <source>6-Brick</source>
-        <translation type="unfinished"></translation>
+        <translation>レンガ</translation>
     </message>
     <message>
         <source>6-Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>7-Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>動物</translation>
     </message>
     <message>
         <source>7-Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>自然</translation>
     </message>
     <message>
         <source>8-Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>ホリデー</translation>
     </message>
     <message>
         <source>9-Post Stamps</source>
-        <translation type="unfinished"></translation>
+        <translation>切手</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>Nirax::Publish</name>
     <message>
         <source>Made with </source>
-        <translation type="unfinished"></translation>
+        <translation>作成ツール: </translation>
     </message>
     <message>
         <source>%1 Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への公開</translation>
     </message>
     <message>
         <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>この製品はサービスのプログラミングインターフェースを使用していますが、サービスによって承認または認定されたものではありません。</translation>
     </message>
     <message>
         <source>New Album</source>
-        <translation type="unfinished">新しいアルバム</translation>
+        <translation>新しいアルバム</translation>
     </message>
 </context>
 <context>

@@ -69,106 +69,109 @@
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние места</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Sort Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>По возрастанию</translation>
     </message>
     <message>
         <source>Sort Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>По убыванию</translation>
     </message>
     <message>
         <source>LookIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение:</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>FileName</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>FileType</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>AcceptSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>AcceptOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Переименовать</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;скрытые файлы</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая папка</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение файла</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» уже существует.
+Заменить его?</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Файл не найден.
+Проверьте, правильно ли указано имя файла.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить «%1» безвозвратно?</translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n items for good?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалить выбранные элементы безвозвратно?</numerusform>
+            <numerusform>Удалить выбранные элементы безвозвратно?</numerusform>
+            <numerusform>Удалить выбранные элементы безвозвратно?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) will be removed. This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Будет удалён %n файл. Это действие нельзя отменить.</numerusform>
+            <numerusform>Будут удалены %n файла. Это действие нельзя отменить.</numerusform>
+            <numerusform>Будет удалено %n файлов. Это действие нельзя отменить.</numerusform>
         </translation>
     </message>
     <message>
         <source>Hide Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть параметры</translation>
     </message>
 </context>
 <context>
@@ -386,19 +389,19 @@ Please verify the correct file name was given.</source>
     <name>SaveOptionsPanel</name>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Оттенки серого</translation>
     </message>
     <message>
         <source>CIE Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE Lab</translation>
     </message>
     <message>
         <source> (Alpha)</source>
-        <translation type="unfinished"></translation>
+        <translation> (альфа-канал)</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра</translation>
     </message>
 </context>
 <context>

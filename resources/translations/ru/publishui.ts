@@ -5,19 +5,19 @@
     <name>Nirax::Publish</name>
     <message>
         <source>Made with </source>
-        <translation type="unfinished"></translation>
+        <translation>Создано в </translation>
     </message>
     <message>
         <source>%1 Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Публикация в %1</translation>
     </message>
     <message>
         <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот продукт использует программный интерфейс сервиса, но не одобрен и не сертифицирован этим сервисом.</translation>
     </message>
     <message>
         <source>New Album</source>
-        <translation type="unfinished">Новый альбом</translation>
+        <translation>Новый альбом</translation>
     </message>
 </context>
 <context>

@@ -111,23 +111,23 @@
     </message>
     <message>
         <source>Save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить свой пресет</translation>
     </message>
     <message>
         <source>Delete custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить свой пресет</translation>
     </message>
     <message>
         <source>Incompatible Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Несовместимое цветовое пространство.</translation>
     </message>
     <message>
         <source>Cancel save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить сохранение своего пресета</translation>
     </message>
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пресета «%1» зарезервировано.</translation>
     </message>
 </context>
 <context>
