@@ -69,104 +69,107 @@
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugares recientes</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Sort Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Sort Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>LookIn</source>
-        <translation type="unfinished"></translation>
+        <translation>En la carpeta:</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>FileName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>FileType</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>AcceptSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>AcceptOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;nombre</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar archivos &amp;ocultos</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva &amp;carpeta</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+No se encuentra el archivo.
+Compruebe que el nombre del archivo es correcto.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar «%1» definitivamente?</translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n items for good?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Desea eliminar este elemento definitivamente?</numerusform>
+            <numerusform>¿Desea eliminar definitivamente los elementos seleccionados?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) will be removed. This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se eliminará %n archivo. No se puede deshacer.</numerusform>
+            <numerusform>Se eliminarán %n archivos. No se puede deshacer.</numerusform>
         </translation>
     </message>
     <message>
         <source>Hide Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar opciones</translation>
     </message>
 </context>
 <context>
@@ -384,19 +387,19 @@ Please verify the correct file name was given.</source>
     <name>SaveOptionsPanel</name>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>CIE Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE Lab</translation>
     </message>
     <message>
         <source> (Alpha)</source>
-        <translation type="unfinished"></translation>
+        <translation> (alfa)</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
 </context>
 <context>

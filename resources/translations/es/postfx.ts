@@ -551,83 +551,83 @@
     </message>
     <message>
         <source>1-Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>2-Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivos</translation>
     </message>
     <message>
         <source>3-Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficies</translation>
     </message>
     <message>
         <source>1-Antique</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo</translation>
     </message>
     <message>
         <source>1-Christmas &amp; NY</source>
-        <translation type="unfinished"></translation>
+        <translation>Navidad y Año Nuevo</translation>
     </message>
     <message>
         <source>2-Happy Birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Feliz cumpleaños</translation>
     </message>
     <message>
         <source>2-Wooden</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera</translation>
     </message>
     <message>
         <source>3-Halloween</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche de brujas</translation>
     </message>
     <message>
         <source>3-Plastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Plástico</translation>
     </message>
     <message>
         <source>4-Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejido</translation>
     </message>
     <message>
         <source>4-St.Valentine</source>
-        <translation type="unfinished"></translation>
+        <translation>San Valentín</translation>
     </message>
     <message>
         <source>5-Carpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfombra</translation>
     </message>
     <message>
         <source>5-Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturaleza</translation>
     </message>
     <message>
         <source>6-Brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladrillo</translation>
     </message>
     <message>
         <source>6-Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
     </message>
     <message>
         <source>7-Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Animales</translation>
     </message>
     <message>
         <source>7-Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturaleza</translation>
     </message>
     <message>
         <source>8-Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiestas</translation>
     </message>
     <message>
         <source>9-Post Stamps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sellos postales</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
     </message>
 </context>
 </TS>

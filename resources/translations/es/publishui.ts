@@ -5,19 +5,19 @@
     <name>Nirax::Publish</name>
     <message>
         <source>Made with </source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho con </translation>
     </message>
     <message>
         <source>%1 Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación en %1</translation>
     </message>
     <message>
         <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este producto usa la interfaz de programación del servicio, pero el servicio no lo respalda ni lo certifica.</translation>
     </message>
     <message>
         <source>New Album</source>
-        <translation type="unfinished">Nuevo álbum</translation>
+        <translation>Nuevo álbum</translation>
     </message>
 </context>
 <context>

@@ -111,23 +111,23 @@
     </message>
     <message>
         <source>Save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preajuste personalizado</translation>
     </message>
     <message>
         <source>Delete custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar preajuste personalizado</translation>
     </message>
     <message>
         <source>Incompatible Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de color incompatible</translation>
     </message>
     <message>
         <source>Cancel save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar el guardado del preajuste personalizado</translation>
     </message>
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de preajuste «%1» está reservado</translation>
     </message>
 </context>
 <context>

@@ -5,19 +5,19 @@
     <name>Nirax::Publish</name>
     <message>
         <source>Made with </source>
-        <translation type="unfinished"></translation>
+        <translation>Feito com </translation>
     </message>
     <message>
         <source>%1 Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicação no %1</translation>
     </message>
     <message>
         <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este produto usa a interface de programação do serviço, mas não é endossado nem certificado pelo serviço.</translation>
     </message>
     <message>
         <source>New Album</source>
-        <translation type="unfinished">Novo álbum</translation>
+        <translation>Novo álbum</translation>
     </message>
 </context>
 <context>

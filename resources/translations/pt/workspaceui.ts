@@ -111,23 +111,23 @@
     </message>
     <message>
         <source>Save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar predefinição personalizada</translation>
     </message>
     <message>
         <source>Delete custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir predefinição personalizada</translation>
     </message>
     <message>
         <source>Incompatible Color Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço de cores incompatível</translation>
     </message>
     <message>
         <source>Cancel save custom preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar o salvamento da predefinição personalizada</translation>
     </message>
     <message>
         <source>Preset name &quot;%1&quot; reservied</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de predefinição &quot;%1&quot; é reservado</translation>
     </message>
 </context>
 <context>
