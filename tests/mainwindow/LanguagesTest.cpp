@@ -98,8 +98,8 @@ protected:
             click(panel);
             settle();
             inspection.inspect(window.get(), where + " / " + panel);
+            keepShot(window.get(), where + " " + panel);
         }
-        keepShot(window.get(), where + " decoration");
         for (const QAction* menu : window->menuBar()->actions())
             inspection.inspectMenu(menu->menu(), where + " / menu " + normalised(menu->text()));
         for (const char* tool : {"btnBurnTool", "btnDodgeTool", "btnSmudgeTool", "btnHistoryTool", "btnCropTool"}) {
