@@ -1,6 +1,7 @@
-// Layered-format files, read as flat pictures and as layered documents.
+// Layered-format files, read as flat pictures and as layered documents with their text layers.
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/TextLayer.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "support/Files.h"
@@ -8,10 +9,27 @@
 #include "support/Planes.h"
 #include "support/Target.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
+
 namespace Nirax::Fuzz {
 namespace {
 
-/// A small document with a group, a masked layer and a hidden one, as our writer stores it at the depth.
+/// Reads and writes text layers as editable text.
+template <class Format>
+const Format& withText() {
+    static const std::unique_ptr<Format> format = [] {
+        auto made = std::make_unique<Format>();
+        made->SetLoadingCapabilities(eLoadCapability::TextLayers);
+        return made;
+    }();
+    return *format;
+}
+
+/// A small document with a group, a masked layer, a hidden one and a text layer that was never rendered, as our
+/// writer stores it at the depth.
 QByteArray writtenDocument(const FileFormatPSD& format, ChannelType type) {
     const DataStorage::ChannelSet rgba = standardChannels(ColorSpace::RGB, true);
     DocumentData::ptr_t handle(new DocumentData);
@@ -35,6 +53,16 @@ QByteArray writtenDocument(const FileFormatPSD& format, ChannelType type) {
             raster->SetCommonVisible(false);
         add(raster, group);
     }
+    TextLayer::DataHolderPtr content(new TextLayer::sDataHolder);
+    TextLayer::sDataHolder& text = *content.exclusiveData();
+    text.SetDPI({72, 72});
+    text.angle = 15;
+    QTextCursor(text.document.get()).insertText(QStringLiteral("Glow (lines)"));
+    auto* words = new TextLayer;
+    words->SetDataHolder(content);
+    words->SetOffset({4, 6});
+    words->SetBlendChannels(rgba);
+    add(words, 0);
     snapshots_t snapshots;
     snapshots.list.push_back({handle, QString()});
     const PixelPlane composite = Test::seededPlane(rgba, type, {40, 30}, 4);
@@ -50,8 +78,8 @@ QByteArray writtenDocument(const FileFormatPSD& format, ChannelType type) {
 
 QByteArrayList seeds() {
     QByteArrayList files = writtenPictures("psd") + writtenPictures("psb");
-    const FileFormatPSD psd;
-    const FileFormatPSB psb;
+    const FileFormatPSD& psd = withText<FileFormatPSD>();
+    const FileFormatPSB& psb = withText<FileFormatPSB>();
     for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float})
         files << writtenDocument(psd, type) << writtenDocument(psb, type);
     files.removeAll(QByteArray());
@@ -63,7 +91,7 @@ QByteArrayList samples() {
 }
 
 bool attack(const QByteArray& bytes) {
-    static const FileFormatPSD format;
+    const FileFormatPSD& format = withText<FileFormatPSD>();
     MemoryDevice file(bytes);
     snapshots_t snapshots;
     const bool document = format.LoadData(&file.buffer, snapshots, nullptr);
@@ -72,3 +100,8 @@ bool attack(const QByteArray& bytes) {
 }
 
 } // namespace Nirax::Fuzz
+
+// Font lookups of the text layers fill the font library's own caches, which it keeps until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}

@@ -42,7 +42,7 @@ QByteArray written(bool box, float angle) {
     TextLayer layer;
     layer.SetDataHolder(content);
     layer.SetOffset({10, 20});
-    return TypeToolFromTextLayer(layer);
+    return TypeToolFromTextLayer(layer, 72);
 }
 
 } // namespace
@@ -59,8 +59,13 @@ bool attack(const QByteArray& bytes) {
     const shared_ptr<TextLayer> layer = TextLayerFromTypeTool(bytes, {{0, 0}, {72, 72}, &canvas()});
     if (!layer)
         return false;
-    insist(!TypeToolFromTextLayer(*layer).isEmpty(), "a text layer that was read can be written");
+    insist(!TypeToolFromTextLayer(*layer, 72).isEmpty(), "a text layer that was read can be written");
     return true;
 }
 
 } // namespace Nirax::Fuzz
+
+// Font lookups of the text read fill the font library's own caches, which it keeps until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}

@@ -1,5 +1,7 @@
 #include "document/Adjustment.h"
 
+#include "document/AdjustLayer.h"
+
 #include "document/adjustments/AdjustmentKinds.h"
 
 #include <QCoreApplication>
@@ -33,6 +35,10 @@ const char* classInfo(const QObject& object, const char* name) {
 } // namespace
 
 Adjustment::Adjustment(const Adjustment& other) : Scriptable(other) {}
+
+QWidget* Adjustment::MakePropertyUI(void* context) const {
+    return context ? Panels::Make(*this, *static_cast<const AdjustLayer*>(context)) : nullptr;
+}
 
 bool Adjustment::IsEqualParameters(const Adjustment*) const {
     return true;

@@ -8,10 +8,13 @@
 #include "datastorage/planes/PixelPlane.h"
 #include "datastorage/pyramids/ChannelsDirty.h"
 #include "document/BufferMgr.h"
+#include "document/PropertyPanels.h"
 
 #include <QString>
 
 namespace Nirax::Document {
+
+class AdjustLayer;
 
 class Adjustment : public Scriptable {
     Q_OBJECT
@@ -29,8 +32,15 @@ public:
         Posterize = 7,
     };
 
+    /// The makers of the adjustments' property panels, which the widget rows install.
+    using Panels = PropertyPanels<Adjustment, AdjustLayer>;
+
     Adjustment() = default;
     Adjustment(const Adjustment& other);
+
+    /// The panel of the adjustment layer that `context` points to and that holds this adjustment, without parent;
+    /// null without a maker or a context.
+    QWidget* MakePropertyUI(void* context) const override;
 
     Adjustment* Clone() const override = 0;
     virtual eType Type() const = 0;

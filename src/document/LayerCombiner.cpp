@@ -166,22 +166,8 @@ LayerCombiner::LayerCombiner() : m_blend(&normalRow()) {}
 LayerCombiner::LayerCombiner(const LayerCombiner& other)
     : Scriptable(other), m_opacity(other.m_opacity), m_mode(other.m_mode), m_blend(other.m_blend) {}
 
-namespace {
-
-std::atomic<LayerCombiner::PanelMaker>& combinerPanelMaker() {
-    static std::atomic<LayerCombiner::PanelMaker> maker{nullptr};
-    return maker;
-}
-
-} // namespace
-
-void LayerCombiner::SetPanelMaker(PanelMaker maker) {
-    combinerPanelMaker().store(maker);
-}
-
 QWidget* LayerCombiner::MakePropertyUI(void* context) const {
-    const PanelMaker maker = combinerPanelMaker().load();
-    return maker && context ? maker(static_cast<const Layer*>(context)) : nullptr;
+    return context ? Panels::Make(*this, *static_cast<const Layer*>(context)) : nullptr;
 }
 
 LayerCombiner* LayerCombiner::Clone() const {

@@ -5,6 +5,7 @@
 
 #include "base/Region.h"
 #include "datastorage/planes/PixelPlane.h"
+#include "document/PropertyPanels.h"
 #include "metadata/Scriptable.h"
 
 #include <QString>
@@ -50,9 +51,8 @@ public:
     /// The translated name of a mode; a null string for an unlisted id.
     static QString ModeText(eMode mode);
 
-    /// Makes the blending panel of a layer. The widget rows install one; without it there is no panel.
-    using PanelMaker = QWidget* (*)(const Layer* layer);
-    static void SetPanelMaker(PanelMaker maker);
+    /// The maker of the blending panel of a layer, which the widget rows install.
+    using Panels = PropertyPanels<LayerCombiner, Layer>;
 
     LayerCombiner();
     LayerCombiner(const LayerCombiner& other);

@@ -5,22 +5,8 @@
 
 namespace Nirax::Document {
 
-namespace {
-
-std::atomic<LayerEffect::PanelMaker>& panelMaker() {
-    static std::atomic<LayerEffect::PanelMaker> maker{nullptr};
-    return maker;
-}
-
-} // namespace
-
-void LayerEffect::SetPanelMaker(PanelMaker maker) {
-    panelMaker().store(maker);
-}
-
 QWidget* LayerEffect::MakePropertyUI(void* context) const {
-    const PanelMaker maker = panelMaker().load();
-    return maker && context ? maker(*this, *static_cast<const DataPointers*>(context)) : nullptr;
+    return context ? Panels::Make(*this, *static_cast<const DataPointers*>(context)) : nullptr;
 }
 
 using namespace DataStorage;

@@ -51,15 +51,14 @@ public:
         int index = 0;
     };
 
-    /// Makes the property panel of an effect. The widget rows install one; without it there is no panel.
-    using PanelMaker = QWidget* (*)(const LayerEffect& effect, const DataPointers& context);
-    static void SetPanelMaker(PanelMaker maker);
+    /// The makers of the effects' property panels, which the widget rows install.
+    using Panels = PropertyPanels<LayerEffect, DataPointers>;
 
     LayerEffect() = default;
     LayerEffect(const LayerEffect& other);
 
     /// The panel that the installed maker builds for this effect, without parent; `context` points to the
-    /// DataPointers of the layer that holds it. Null without a maker.
+    /// DataPointers of the layer that holds it. Null without a maker or a context.
     QWidget* MakePropertyUI(void* context) const override;
 
     /// A copy of the same class with all parameters, a copy of the result combiner and the disabled flag.

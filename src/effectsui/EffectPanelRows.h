@@ -64,9 +64,10 @@ public:
     using Params = std::remove_cvref_t<decltype(std::declval<Effect&>().params)>;
     using Mode = LayerCombiner::eMode;
 
+    /// `parent` is null when the effect's MakePropertyUI makes the panel.
     Panel(const LayerEffect::DataPointers& context, const Spec<Params>& spec, const Params& defaults,
-          std::function<QString()> title)
-        : EffectPanel(context, nullptr), m_spec(spec), m_defaults(defaults), m_title(std::move(title)) {
+          std::function<QString()> title, QWidget* parent = nullptr)
+        : EffectPanel(context, parent), m_spec(spec), m_defaults(defaults), m_title(std::move(title)) {
         setObjectName(spec.objectName);
         form().groupBox->setTitle(m_title());
         ModesToComboBox(blendModes(), false, true, Mode::Normal);

@@ -177,8 +177,9 @@ QWidget* MakeEffectPanel(const LayerEffect& effect, const LayerEffect::DataPoint
 }
 
 void InstallEffectPanels() {
-    LayerEffect::SetPanelMaker(&MakeEffectPanel);
-    LayerCombiner::SetPanelMaker([](const Layer* layer) -> QWidget* { return new CombinerUI(layer, nullptr); });
+    LayerEffect::Panels::Install(&MakeEffectPanel);
+    LayerCombiner::Panels::Install(
+        [](const LayerCombiner&, const Layer& layer) -> QWidget* { return new CombinerUI(&layer, nullptr); });
 }
 
 } // namespace Nirax::Document

@@ -21,7 +21,8 @@ std::span<const EffectPanelType> EffectPanelTypes();
 /// The panel of an effect, without parent; null for an effect without one.
 QWidget* MakeEffectPanel(const LayerEffect& effect, const LayerEffect::DataPointers& context);
 
-/// Lets MakePropertyUI of effects (and of layer combiners) build their panels. Idempotent.
+/// Installs the makers of the effects' and the layer combiners' panels, which their MakePropertyUI then asks.
+/// Idempotent.
 void InstallEffectPanels();
 
 } // namespace Nirax::Document

@@ -17,8 +17,11 @@ constexpr int spinBoxWidth = 60;
 
 } // namespace
 
-ParamRow::ParamRow(QWidget* parent)
-    : QFrame(parent), m_caption(new QLabel(this)), m_spinBox(new QSpinBox(this)), m_slider(new NiraxSlider(this)) {
+ParamRow::ParamRow(QWidget* parent) : ParamRow(parent, new QSpinBox) {}
+
+ParamRow::ParamRow(QWidget* parent, QSpinBox* spinBox)
+    : QFrame(parent), m_caption(new QLabel(this)), m_spinBox(spinBox), m_slider(new NiraxSlider(this)) {
+    m_spinBox->setParent(this);
     m_caption->setBuddy(m_spinBox);
     m_caption->setIndent(0);
     m_spinBox->setObjectName("ParamBox");

@@ -33,6 +33,8 @@ protected:
     enum class Source { Slider, SpinBox };
 
     explicit ParamRow(QWidget* parent);
+    /// With a spin box of the front's own, which the row takes.
+    ParamRow(QWidget* parent, QSpinBox* spinBox);
 
     /// Sets the range, clamping the value, without a signal.
     void showRange(int minimum, int maximum);

@@ -3,6 +3,7 @@
 #include "dataview/ZoomTool.h"
 #include "mainwindow/Decorator.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/PanelMakers.h"
 #include "mainwindow/PictureView.h"
 #include "mainwindow/PluginUI.h"
 #include "mainwindow/PrintMode.h"
@@ -59,6 +60,7 @@ void withhold(TActionWrapper* action, QToolButton* button) {
 
 PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     : QMainWindow(parent), m_form(std::make_unique<Ui_PluginUIClass>()) {
+    InstallPropertyPanels();
     m_form->setupUi(this);
     m_form->express->mirror(*m_form->settings);
     m_settingsTabs = new PinnedTabs(m_form->settings->findChild<QTabWidget*>("tabBase"), m_form->lookArea);

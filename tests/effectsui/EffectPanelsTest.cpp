@@ -7,6 +7,7 @@
 #include "document/LayerEffects.h"
 #include "document/WorkSpace.h"
 #include "effectsui/BlendModeBox.h"
+#include "effectsui/CombinerUI.h"
 #include "effectsui/EffectsMenu.h"
 #include "gui/ColorWidget.h"
 #include "gui/Param.h"
@@ -189,6 +190,35 @@ TEST_F(PanelTest, ReliefPanelsAreTitledByKindAndKeepTheirPosition) {
         EXPECT_EQ(dynamic_cast<const BaseEmboss*>(effect())->params.position, row.position);
         accept(panel.get(), false);
     }
+}
+
+TEST_F(PanelTest, EveryEffectAndTheCombinerOpenTheirPanelsThroughTheInstalledMakers) {
+    const struct {
+        eType type;
+        const char* panel;
+    } rows[] = {{eType::Emboss, "EmbossUIClass"},         {eType::ColorOverlay, "ColorOverlayUIClass"},
+                {eType::DropShadow, "DropShadowUIClass"}, {eType::InnerShadow, "InnerShadowUIClass"},
+                {eType::Satin, "SatinUIClass"},           {eType::OuterGlow, "OuterGlowUIClass"},
+                {eType::InnerGlow, "InnerGlowUIClass"},   {eType::ColorStroke, "ColorStrokeUIClass"},
+                {eType::Bevel, "EmbossUIClass"},          {eType::Scarf, "EmbossUIClass"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.panel);
+        open(row.type);
+        context = {layer(), 0};
+        std::unique_ptr<QWidget> panel(effect()->MakePropertyUI(&context));
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->objectName(), row.panel);
+        EXPECT_FALSE(effect()->MakePropertyUI(nullptr));
+    }
+    std::unique_ptr<QWidget> blending(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer())));
+    EXPECT_TRUE(qobject_cast<CombinerUI*>(blending.get()));
+
+    // Without the makers no object builds a panel.
+    LayerEffect::Panels::Install(nullptr);
+    LayerCombiner::Panels::Install(nullptr);
+    EXPECT_FALSE(effect()->MakePropertyUI(&context));
+    EXPECT_FALSE(LayerCombiner().MakePropertyUI(const_cast<Layer*>(layer())));
+    InstallEffectPanels();
 }
 
 TEST(EffectsMenu, FillsTheTenEffectsInTheirOrderAndRenamesOnlyThem) {

@@ -8,6 +8,7 @@
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/FileSaveOptionsPSD.h"
 #include "psd/PsdSaving.h"
+#include "psd/PsdThumbnail.h"
 
 #include "support/Sandbox.h"
 
@@ -322,7 +323,7 @@ struct Record {
     bool emptyBlocks = false; ///< Every channel block is its compression word alone.
 };
 
-QByteArray layeredFile(const std::vector<Record>& records, int canvas = 8) {
+QByteArray layeredFile(const std::vector<Record>& records, int canvas = 8, const QByteArray& resources = {}) {
     QByteArray info, data;
     put16(info, quint16(records.size()));
     for (const Record& record : records) {
@@ -360,7 +361,8 @@ QByteArray layeredFile(const std::vector<Record>& records, int canvas = 8) {
     put16(bytes, 8);
     put16(bytes, 3);
     put32(bytes, 0);
-    put32(bytes, 0); // an empty resource section, which is valid
+    put32(bytes, quint32(resources.size())); // empty by default, which is valid
+    bytes += resources;
     QByteArray section;
     put32(section, quint32(info.size()));
     section += info;
@@ -503,6 +505,25 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
         EXPECT_FALSE(load(deep, snapshots));
         EXPECT_EQ(format.LastError().toStdString(), "Damaged file!");
         EXPECT_TRUE(snapshots.list.empty());
+    }
+}
+
+TEST(PsdLayeredFiles, TheThumbnailResourceBecomesTheDocumentsThumbnailWhenLargeEnough) {
+    const FileFormatPSD format;
+    const std::vector<Record> records = {{.rect = {0, 0, 8, 8}, .channels = rgba}};
+    for (const auto& [size, kept] : {std::pair{ISize(300, 200), true}, {ISize(160, 120), false}}) {
+        snapshots_t snapshots;
+        ASSERT_TRUE(loadLayered(format, layeredFile(records, 8, thumbnailResource(size, qRgb(0, 0, 255))), snapshots))
+            << format.LastError().toStdString();
+        const DocumentData& document = *snapshots.list.at(0).document;
+        EXPECT_EQ(document.Root()->GetChildren().size(), 1u);
+        QImage thumbnail;
+        EXPECT_EQ(document.GetThumbnail(eThumbnailType::Content, 0, thumbnail, 256), kept) << size.width;
+        if (kept) {
+            EXPECT_EQ(thumbnail.width(), 256);
+            const QRgb centre = thumbnail.pixel(128, thumbnail.height() / 2);
+            EXPECT_TRUE(qBlue(centre) > 200 && qRed(centre) < 60) << std::hex << centre;
+        }
     }
 }
 

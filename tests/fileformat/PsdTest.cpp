@@ -2,6 +2,7 @@
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/PsdFileStruct.h"
+#include "psd/PsdThumbnail.h"
 
 #include <QtEndian>
 
@@ -454,6 +455,88 @@ TEST_F(Psd, InformationMetadataThumbnailAndCancel) {
     PixelPlane plane;
     EXPECT_FALSE(loadWith(format, bytes, plane, nullptr, &progress));
     EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
+}
+
+bool reddish(const QImage& image) {
+    const QRgb centre = image.pixel(image.width() / 2, image.height() / 2);
+    return qRed(centre) > 200 && qGreen(centre) < 60;
+}
+
+bool greenish(const QImage& image) {
+    const QRgb centre = image.pixel(image.width() / 2, image.height() / 2);
+    return qGreen(centre) > 200 && qRed(centre) < 60;
+}
+
+TEST_F(Psd, TheThumbnailResourceServesWhereItIsLargeEnough) {
+    // A green picture whose thumbnail resource is red, so that each answer shows where it came from.
+    const auto file = [](const QByteArray& resources) {
+        const qsizetype samples = 600 * 400;
+        return build({.width = 600,
+                      .height = 400,
+                      .planes = {QByteArray(samples, '\0'), QByteArray(samples, char(255)), QByteArray(samples, '\0')},
+                      .resources = resources});
+    };
+    const QByteArray small = file(thumbnailResource({160, 120}, qRgb(255, 0, 0)));
+    const QByteArray large = file(thumbnailResource({300, 200}, qRgb(255, 0, 0)));
+    QByteArray damaged = thumbnailResource({300, 200}, qRgb(255, 0, 0));
+    damaged.replace(12 + 28 + 20, 40, QByteArray(40, 'x')); // inside the JPEG's headers
+    const FileFormatPSD format;
+
+    const auto sizes = [&](const QByteArray& bytes) {
+        MemoryDevice device(bytes);
+        const std::list<ISize> list = format.GetThumbnailSizes(&device.buffer);
+        return std::vector<ISize>(list.begin(), list.end());
+    };
+    EXPECT_EQ(sizes(small), (std::vector<ISize>{{600, 400}, {160, 120}}));
+    EXPECT_EQ(sizes(large), (std::vector<ISize>{{600, 400}})) << "a resource larger than the format's thumbnails";
+
+    const auto thumbnail = [&](const QByteArray& bytes, unsigned size) {
+        MemoryDevice device(bytes);
+        QImage image;
+        EXPECT_TRUE(format.LoadThumbnail(&device.buffer, image, size, nullptr)) << format.LastError().toStdString();
+        return image;
+    };
+    const QImage fromResource = thumbnail(small, 100);
+    EXPECT_EQ(fromResource.width(), 100);
+    EXPECT_TRUE(reddish(fromResource));
+    EXPECT_TRUE(greenish(thumbnail(small, 200))) << "the resource is too small: the composite gives it";
+
+    const auto preview = [&](const QByteArray& bytes) {
+        PixelPlane plane;
+        QImage image;
+        EXPECT_TRUE(loadWith(format, bytes, plane, &image)) << format.LastError().toStdString();
+        EXPECT_EQ(flat<uchar>(plane, Channel::Green), std::vector<uchar>(600 * 400, 255));
+        return image;
+    };
+    const QImage largePreview = preview(large);
+    EXPECT_EQ(largePreview.width(), 256);
+    EXPECT_TRUE(reddish(largePreview));
+    EXPECT_TRUE(greenish(preview(small)));
+    EXPECT_TRUE(greenish(preview(file(damaged)))) << "a thumbnail that does not decode is left out";
+    EXPECT_TRUE(greenish(preview(file(resource(1036, QByteArray(20, '\1')))))) << "a block shorter than its header";
+
+    // A document without layers takes it too, for itself and its background.
+    MemoryDevice device(large);
+    FileFormatPSD layered;
+    snapshots_t snapshots;
+    ASSERT_TRUE(layered.LoadData(&device.buffer, snapshots, nullptr)) << layered.LastError().toStdString();
+    QImage documentThumbnail;
+    ASSERT_TRUE(snapshots.list.at(0).document->GetThumbnail(eThumbnailType::Content, 0, documentThumbnail, 256));
+    EXPECT_TRUE(reddish(documentThumbnail));
+}
+
+TEST_F(Psd, SavedFilesCarryAThumbnailOfThePicture) {
+    const FileFormatPSD format;
+    for (const auto& [size, small] : {std::pair{ISize(1000, 500), ISize(160, 80)}, {ISize(100, 50), ISize(100, 50)}}) {
+        const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", colouredPlane(size, qRgb(0, 0, 255)));
+        MemoryDevice device(bytes);
+        const std::list<ISize> sizes = format.GetThumbnailSizes(&device.buffer);
+        EXPECT_EQ(std::vector<ISize>(sizes.begin(), sizes.end()), (std::vector<ISize>{size, small})) << size.width;
+        QImage thumbnail;
+        ASSERT_TRUE(format.LoadThumbnail(&device.buffer, thumbnail, 50, nullptr));
+        const QRgb centre = thumbnail.pixel(thumbnail.width() / 2, thumbnail.height() / 2);
+        EXPECT_TRUE(qBlue(centre) > 200 && qRed(centre) < 60 && qGreen(centre) < 60) << std::hex << centre;
+    }
 }
 
 } // namespace

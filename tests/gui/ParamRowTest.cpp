@@ -1,6 +1,7 @@
 #include "gui/NiraxParam.h"
 #include "gui/NiraxSlider.h"
 #include "gui/Param.h"
+#include "gui/ParamDbl.h"
 #include "gui/PowerParam.h"
 #include "style/StyleManager.h"
 #include "support/Waiting.h"
@@ -194,6 +195,46 @@ TEST(Param, ReportsEveryChangeAndSettledValuesOnce) {
     release(row);
     QTest::keyClick(row.spinBox(), Qt::Key_Down);
     EXPECT_EQ(settled, (QList<QVariantList>{{100}, {99}}));
+}
+
+TEST(ParamDbl, CountsInStepsOfItsLastDecimalAndReportsFinishedValues) {
+    GUI::ParamDbl row;
+    row.setPrecision(1);
+    row.setRange(-200.0, 200.0);
+    row.setValue(20);
+    show(row);
+    QList<double> reported;
+    QObject::connect(&row, &GUI::ParamDbl::finalizedValue, [&reported](double value) { reported << value; });
+
+    row.spinBox()->selectAll();
+    QTest::keyClicks(row.spinBox(), "-12.55\r"); // the second decimal is refused as it is typed
+    EXPECT_EQ(reported, QList<double>{-12.5});
+    EXPECT_EQ(row.spinBox()->text(), "-12.5");
+    QTest::keyClick(row.spinBox(), Qt::Key_Up);
+    EXPECT_TRUE(eventually([&] { return !anyTimerRuns(row); }));
+    EXPECT_EQ(reported, (QList<double>{-12.5, -12.4}));
+    dragToEnd(row);
+    release(row);
+    EXPECT_EQ(reported.back(), 200.0);
+
+    // From code: rounded to the precision, kept in the range, and not reported.
+    const int before = int(reported.size());
+    const struct {
+        double set;
+        double shown;
+        const char* text;
+    } cases[] = {{3.14159, 3.1, "3.1"}, {999, 200, "200.0"}, {-1e300, -200, "-200.0"}, {NAN, -200, "-200.0"}};
+    for (const auto& c : cases) {
+        row.setValue(c.set);
+        EXPECT_DOUBLE_EQ(row.value(), c.shown) << c.set;
+        EXPECT_EQ(row.spinBox()->text(), c.text) << c.set;
+    }
+    row.setValue(7.5);
+    row.setPrecision(2);
+    EXPECT_DOUBLE_EQ(row.value(), 7.5);
+    EXPECT_EQ(row.spinBox()->text(), "7.50");
+    EXPECT_EQ(row.maximum(), 20000);
+    EXPECT_EQ(int(reported.size()), before);
 }
 
 } // namespace

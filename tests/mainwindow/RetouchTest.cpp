@@ -58,8 +58,8 @@ protected:
     }
 
     void type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        // Shortcuts answer only in the active window, which a closed message box gives back in its own time.
-        EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
+        // Shortcuts answer only in the active window.
+        EXPECT_TRUE(becomesActive(window.get()));
         QTest::keyClick(window->windowHandle(), key, modifiers);
         settle();
     }

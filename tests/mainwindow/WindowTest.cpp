@@ -54,7 +54,7 @@ QStringList entries(const QMenu* menu) {
 }
 
 void typeInto(QWidget* window, const QKeySequence& key) {
-    EXPECT_TRUE(eventually([&] { return window->isActiveWindow(); }));
+    EXPECT_TRUE(becomesActive(window));
     QTest::keySequence(window->windowHandle(), key);
     QApplication::processEvents();
 }

@@ -7,7 +7,21 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
+
 namespace Nirax::Test {
+
+/// Makes the printing client library read CUPS_SERVER again. Once a process has asked for its printers, the library
+/// keeps the server it found then; it is loaded only by then, so a process that has not asked needs nothing.
+inline void forgetCupsServer() {
+    void* library = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    using SetServer = void (*)(const char*);
+    if (const auto setServer = reinterpret_cast<SetServer>(dlsym(library, "cupsSetServer")))
+        setServer(nullptr);
+    dlclose(library);
+}
 
 /// A queue description whose only filter passes the document on as PDF.
 constexpr const char* pdfQueueDescription = R"ppd(*PPD-Adobe: "4.3"
@@ -75,6 +89,7 @@ public:
             return;
         }
         qputenv("CUPS_SERVER", m_socket.toLocal8Bit());
+        forgetCupsServer();
         for (int attempt = 0; attempt < 50 && !QFile::exists(m_socket); ++attempt)
             QTest::qWait(100);
         write("pdf.ppd", pdfQueueDescription);
@@ -87,6 +102,8 @@ public:
             m_why = "the private server refuses a queue: " + QString::fromLocal8Bit(admin.readAllStandardError());
     }
     ~CupsServer() {
+        qunsetenv("CUPS_SERVER");
+        forgetCupsServer();
         if (m_server.state() != QProcess::NotRunning) {
             m_server.terminate();
             if (!m_server.waitForFinished(5000))

@@ -235,7 +235,10 @@ void TextInspection::inspectWidth(const QWidget* widget, const QString& where) {
             return;
         if (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
                               : label->sizeHint().width() > label->width())
-            fault(QStringLiteral("%1: \"%2\" is cut off").arg(place, normalised(label->text()).left(60)));
+            fault(QStringLiteral("%1: \"%2\" is cut off (%3 of %4 pixels)")
+                      .arg(place, normalised(label->text()).left(60))
+                      .arg(label->width())
+                      .arg(label->sizeHint().width()));
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         const auto* tool = qobject_cast<const QToolButton*>(widget);
         if (button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
@@ -346,6 +349,7 @@ void TextInspection::inspect(QWidget* window, const QString& where) {
                 continue;
             tabs->setCurrentIndex(page);
             QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             inspectShown(tabs->widget(page), where + " / " + normalised(tabs->tabText(page)));
         }
         tabs->setCurrentIndex(shown);

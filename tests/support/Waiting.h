@@ -15,6 +15,16 @@ inline constexpr int patienceMs = 120'000;
     return QTest::qWaitFor(condition, patienceMs);
 }
 
+/// Makes the window the active one, as a click into it would, and waits until it is. A closed message box gives the
+/// activation back in its own time, and on a screen without a window manager now and then not at all.
+[[nodiscard]] inline bool becomesActive(QWidget* window) {
+    return eventually([window] {
+        if (!window->isActiveWindow())
+            window->activateWindow();
+        return window->isActiveWindow();
+    });
+}
+
 [[nodiscard]] inline bool comesOnScreen(QWidget* widget) {
     return QTest::qWaitForWindowExposed(widget, patienceMs);
 }

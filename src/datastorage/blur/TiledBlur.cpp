@@ -34,6 +34,41 @@ struct TB_Cache {
     std::array<float, tileSide> sums;
 };
 
+/// What a blur keeps between calls on one thread: the caches of the column passes and the transposed work channel.
+/// Every sample that a call reads from them it has written first, so a used scratch gives the result of a fresh one.
+struct TB_Scratch {
+    std::vector<TB_Cache> caches;
+    DataChannel work;
+    bool inUse = false;
+};
+
+/// This thread's scratch, or a fresh one while a blur further up this thread's stack holds it (a thread that waits
+/// for its pieces may run another caller's).
+class TB_ScratchLease {
+public:
+    TB_ScratchLease() : m_scratch(held().inUse ? m_own : held()) { m_scratch.inUse = true; }
+    ~TB_ScratchLease() { m_scratch.inUse = false; }
+    TB_ScratchLease(const TB_ScratchLease&) = delete;
+    TB_ScratchLease& operator=(const TB_ScratchLease&) = delete;
+
+    std::vector<TB_Cache>& caches() { return m_scratch.caches; }
+    /// A float channel of the size. Outside its rectangle, its edge tiles stay zero as in a new one.
+    DataChannel& work(const ISize& size) {
+        if (m_scratch.work.size() != size)
+            m_scratch.work = DataChannel(size, ChannelType::Float);
+        return m_scratch.work;
+    }
+
+private:
+    static TB_Scratch& held() {
+        thread_local TB_Scratch scratch;
+        return scratch;
+    }
+
+    TB_Scratch m_own;
+    TB_Scratch& m_scratch;
+};
+
 template <class T>
 void TB_ActuallyGetData(const DataChannel& channel, const TilePiece& piece, float* rows) {
     const DataChannel::TileReadOnly tile(channel, piece);
@@ -61,6 +96,7 @@ template <class In, class Out>
 struct TB_VPass {
     const DataChannel& source;
     DataChannel& target;
+    std::vector<TB_Cache>& caches;
     const TB_AlgData& box;
     IRect area;
     IPoint origin;
@@ -70,7 +106,7 @@ struct TB_VPass {
     bool run(ProgressData* progress) const {
         const IRect bands = TileRange(clip.translated(-origin)).tiles();
         setEstimate(progress, bands.height());
-        return Private::runPieces<TB_Cache>(bands.height(), progress, [&](int number, TB_Cache& cache) {
+        return Private::runPieces(bands.height(), progress, caches, [&](int number, TB_Cache& cache) {
             const int offset = (bands.top + number) * tileSide;
             const IRect column = IRect(area.left + offset, area.top, area.left + offset + tileSide, area.bottom) & area;
             TB_GetData(column, cache);
@@ -172,14 +208,17 @@ bool blur(const DataChannel& source, DataChannel& target, const TB_AlgData2D& bo
           const IRect& bounds, ProgressData* progress, bool clamp) {
     const IRect reach = rect.adjusted(passCount * boxes.x.radius, passCount * boxes.y.radius);
     const IRect area = reach.aligned(tileSide) & bounds;
-    DataChannel turned(area.size().transposed(), ChannelType::Float);
+    TB_ScratchLease scratch;
+    DataChannel& turned = scratch.work(area.size().transposed());
+    std::vector<TB_Cache>& caches = scratch.caches();
 
     const ProgressDataIsolation range(progress);
     nextStep(progress, 0.5);
-    if (!TB_VPass<T, float>{source, turned, boxes.y, area, {}, turned.rect(), false}.run(progress))
+    if (!TB_VPass<T, float>{source, turned, caches, boxes.y, area, {}, turned.rect(), false}.run(progress))
         return false;
     nextStep(progress, 0.5);
-    return TB_VPass<float, T>{turned, target, boxes.x, turned.rect(), area.topLeft(), rect, clamp}.run(progress);
+    return TB_VPass<float, T>{turned, target, caches, boxes.x, turned.rect(), area.topLeft(), rect, clamp}.run(
+        progress);
 }
 
 float usableSigma(float sigma) {

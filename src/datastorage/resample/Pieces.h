@@ -8,11 +8,13 @@
 
 namespace Nirax::DataStorage::Private {
 
-/// Calls `work(piece, scratch)` for pieces 0 to count - 1 on all cores, with a Scratch for each thread, and counts a
-/// step for each. False after a stop request.
+/// Calls `work(piece, scratch)` for pieces 0 to count - 1 on all cores, with a Scratch for each thread from `scratch`,
+/// and counts a step for each. The caller may keep the scratch between calls: it grows to one for each thread, and is
+/// not cleared. False after a stop request.
 template <class Scratch, class Work>
-bool runPieces(int count, ProgressData* progress, Work work) {
-    std::vector<Scratch> scratch(idealThreadCount());
+bool runPieces(int count, ProgressData* progress, std::vector<Scratch>& scratch, Work work) {
+    if (int(scratch.size()) < idealThreadCount())
+        scratch.resize(idealThreadCount());
     parallelForWorkers(count, [&](int piece, int worker) {
         if (!stopRequested(progress)) {
             work(piece, scratch[worker]);
@@ -20,6 +22,13 @@ bool runPieces(int count, ProgressData* progress, Work work) {
         }
     });
     return !stopRequested(progress);
+}
+
+/// The same with a new Scratch for each thread.
+template <class Scratch, class Work>
+bool runPieces(int count, ProgressData* progress, Work work) {
+    std::vector<Scratch> scratch;
+    return runPieces(count, progress, scratch, work);
 }
 
 } // namespace Nirax::DataStorage::Private

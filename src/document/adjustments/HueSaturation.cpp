@@ -140,14 +140,20 @@ void Adjustment_HueSaturation::MakeOriginDataFormat(ChannelSet& channels, Channe
     RequestRGB(channels, profile);
 }
 
+const Adjustment_HueSaturation::Shifts& Adjustment_HueSaturation::PrepareShifts(const sParams& params,
+                                                                                BufferMgr& buffers) {
+    const SmartPtr<PrecalcParams> cache = buffers.Get<PrecalcParams>(QStringLiteral("HueSaturation"));
+    if (!(cache->params == params)) {
+        cache->params = params;
+        Create(cache->params, cache->shifts);
+    }
+    return cache->shifts;
+}
+
 void Adjustment_HueSaturation::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
                                      ProgressData* progress, BufferMgr& buffers) const {
     const ProgressDataIsolation range(progress);
-    SmartPtr<PrecalcParams> cache = buffers.Get<PrecalcParams>(QStringLiteral("HueSaturation"));
-    if (!(cache->params == m_params)) {
-        cache->params = m_params;
-        Create(cache->params, cache->shifts);
-    }
+    const Shifts& shifts = PrepareShifts(m_params, buffers);
     if (dirty.channels().hasChannel(Channel::Alpha))
         Detail::copyUnprocessed(source, destination, dirty, ChannelSet{Channel::Alpha});
     std::array<const DataChannel*, 3> from;
@@ -160,7 +166,6 @@ void Adjustment_HueSaturation::Apply(const PixelPlane& source, PixelPlane& desti
         from[k] = pair.from;
         to[k] = pair.to;
     }
-    const Shifts& shifts = cache->shifts;
     // Hue, saturation and intensity are computed per pixel as it is visited; the table is one lookup by hue.
     Detail::mapPixels<float>(
         from, to, dirty.TotalDirty(),

@@ -40,6 +40,9 @@ public:
         std::array<std::array<float, 3>, 1025> entries{};
     };
     static void Create(const sParams& params, Shifts& shifts);
+    /// The shifts of the record as Apply keeps them under "HueSaturation" in `buffers`, made again when the record
+    /// changed. The buffers hold them.
+    static const Shifts& PrepareShifts(const sParams& params, BufferMgr& buffers);
 
     Adjustment_HueSaturation() = default;
     Adjustment_HueSaturation(const Adjustment_HueSaturation& other) : ParamAdjustment(other) {}

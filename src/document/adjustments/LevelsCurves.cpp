@@ -249,6 +249,25 @@ struct CurvesTraits {
 
 } // namespace
 
+namespace {
+
+template <class Traits>
+void prepareTables(const char* name, const typename Detail::ToneTables<Traits>::Params& params, ChannelType type,
+                   BufferMgr& buffers) {
+    SmartPtr<Detail::ToneTables<Traits>> tables = buffers.Get<Detail::ToneTables<Traits>>(QString::fromLatin1(name));
+    Detail::dispatchSampleType(type, [&]<class T>() { tables->template update<T>(params); });
+}
+
+} // namespace
+
+void Adjustment_Levels::PrepareTables(const LevelsParams& params, ChannelType type, BufferMgr& buffers) {
+    prepareTables<LevelsTraits>("Levels", params, type, buffers);
+}
+
+void Adjustment_Curves::PrepareTables(const CurvesParams& params, ChannelType type, BufferMgr& buffers) {
+    prepareTables<CurvesTraits>("Curves", params, type, buffers);
+}
+
 void Adjustment_Levels::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
                               ProgressData* progress, BufferMgr& buffers) const {
     Detail::applyToneTables<LevelsTraits>("Levels", m_params, source, destination, dirty, progress, buffers);

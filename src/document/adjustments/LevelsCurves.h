@@ -69,6 +69,10 @@ public:
     void swap(Adjustment_Levels& other) { swapParams(other); }
 
     eType Type() const override { return eType::Levels; }
+    /// Brings the tables that Apply keeps under "Levels" in `buffers` up to date for the records and the sample type
+    /// (8-bit, 16-bit or float; any other builds nothing): what a host that renders with its own buffers needs.
+    static void PrepareTables(const DataStorage::LevelsParams& params, DataStorage::ChannelType type,
+                              BufferMgr& buffers);
     void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
                const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
                BufferMgr& buffers) const override;
@@ -86,6 +90,9 @@ public:
     void swap(Adjustment_Curves& other) { swapParams(other); }
 
     eType Type() const override { return eType::Curves; }
+    /// The same for the tables under "Curves".
+    static void PrepareTables(const DataStorage::CurvesParams& params, DataStorage::ChannelType type,
+                              BufferMgr& buffers);
     void Apply(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
                const DataStorage::ChannelsDirty& dirty, int level, DataStorage::ProgressData* progress,
                BufferMgr& buffers) const override;

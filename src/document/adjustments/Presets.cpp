@@ -200,20 +200,25 @@ QString tPresetStore<Traits>::GenPresetName() {
     }
 }
 
+// The change is announced after the lock is let go: a slot may read the store, or change it.
 template <class Traits>
 void tPresetStore<Traits>::Add(const QString& name, const SmartPtr<Preset>& preset) {
-    const QMutexLocker locker(&lock());
-    m_presets[name] = preset;
-    m_modified = true;
+    {
+        const QMutexLocker locker(&lock());
+        m_presets[name] = preset;
+        m_modified = true;
+    }
     emit changed(name, Added);
 }
 
 template <class Traits>
 void tPresetStore<Traits>::Remove(const QString& name) {
-    const QMutexLocker locker(&lock());
-    if (m_presets.erase(name) == 0)
-        return;
-    m_modified = true;
+    {
+        const QMutexLocker locker(&lock());
+        if (m_presets.erase(name) == 0)
+            return;
+        m_modified = true;
+    }
     emit changed(name, Removed);
 }
 

@@ -1,10 +1,13 @@
 #include "fileformat/psd/FileFormatPSD.h"
 
+#include "datastorage/color/QImageBridge.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/TextLayer.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/StandardMetaData.h"
+#include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/psd/PsdFileStruct.h"
 #include "fileformat/psd/PsdLayerVisitor.h"
 
@@ -66,9 +69,46 @@ struct OpenPsd : PsdFileStruct {
         storeMetaData(metaData, root, "PSD", size(), resolution);
     }
     SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
+
+    /// The preview from the thumbnail resource, when that is at least as large; the resource is RGB whatever the
+    /// picture is.
+    bool previewFromResource(QImage& image, unsigned side = previewSize) const {
+        PixelPlane small;
+        return LoadThumbnail(small, side, nullptr) && renderThumbnail(image, small, {}, side);
+    }
 };
 
-constexpr quint16 iptcResource = 1028, profileResource = 1039, exifResource = 1058;
+constexpr quint16 iptcResource = 1028, thumbnailResource = 1036, profileResource = 1039, exifResource = 1058;
+/// The longest side of the thumbnail resource.
+constexpr int thumbnailSide = 160;
+
+/// The thumbnail resource of a picture: a header, then a JPEG of at most 160 pixels a side, flattened over white.
+QByteArray thumbnailOf(const PixelPlane& plane) {
+    constexpr int quality = 100;
+    QImage image;
+    PixelPlane small;
+    require(ThumbnailToQImage(image, plane, thumbnailSide)
+                && QImage2DataStorage(small, image.convertToFormat(QImage::Format_ARGB32), false, true),
+            ErrorText::WriteError);
+    FileFormatBase::UniteWithWhite(small);
+    MemoryDevice jpeg;
+    {
+        JpegFileStruct writer(&jpeg.buffer);
+        writer.Prepare(small.size(), ColorSpace::RGB, quality);
+        writer.StartCompress(true);
+        writer.WriteImage(small, nullptr);
+    }
+    const QByteArray& bytes = jpeg.buffer.data();
+    const auto width = quint32(small.width()), height = quint32(small.height());
+    const quint32 rowBytes = (3 * width + 3) & ~3u;
+    MemoryReadWrite out(bigEndian);
+    for (const quint32 field : {1u, width, height, rowBytes, rowBytes * height, quint32(bytes.size())})
+        out.WriteLong(field);
+    out.WriteWord(24); // bits per pixel
+    out.WriteWord(1);  // planes
+    out.Write(bytes);
+    return out.Bytes();
+}
 
 /// A big-endian TIFF stream of the picture's Exif data; empty when there is none to write.
 QByteArray exifStream(const FileSaveOptionsPSD& options) {
@@ -112,13 +152,33 @@ bool FileFormatPSD::CanLoadFile(QIODevice* device) const {
     return hasSignature(device, "8BPS\0\1\0\0\0\0\0\0"_ba) || hasSignature(device, "8BPS\0\2\0\0\0\0\0\0"_ba);
 }
 
+void FileFormatPSD::CollectFeatures(const snapshots_t& snapshots, const PixelPlane& plane, Caps& caps,
+                                    LostFeatures& lost) const {
+    FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures(snapshots, plane, caps, lost);
+    const SnapshotInfo* snapshot = currentSnapshot(snapshots);
+    if (!snapshot || !snapshot->document || !LoadingCapabilities().testFlag(eLoadCapability::TextLayers)
+        || LoadingCapabilities().testFlag(eLoadCapability::IgnoreLayers))
+        return;
+    struct TextFinder : LayerVisitor {
+        void VisitTextLayer(const TextLayer*) override { stop = true; }
+    } finder;
+    snapshot->document->Root()->Accept(&finder);
+    if (finder.stop)
+        caps |= eBaseCaps::Layers;
+}
+
 bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
                               shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
     return reading(device, "FileFormatPSD::LoadPlane", [&] {
         OpenPsd file(device);
         file.store(metaData);
         profile = file.profile();
-        readWithPreview(file, plane, profile, thumbnail, progress);
+        if (thumbnail && file.previewFromResource(*thumbnail)) {
+            file.ReadImage(plane, progress);
+            CheckMonotone(plane);
+        } else {
+            readWithPreview(file, plane, profile, thumbnail, progress);
+        }
     });
 }
 
@@ -138,9 +198,26 @@ bool FileFormatPSD::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
     });
 }
 
+std::list<ISize> FileFormatPSD::GetThumbnailSizes(QIODevice* device) const {
+    std::list<ISize> sizes;
+    reading(device, [&] {
+        const OpenPsd file(device);
+        sizes.push_back(file.size());
+        // A header that claims a larger thumbnail than the format's is not believed.
+        const ISize small = file.thumbnailSize();
+        const auto fits = [](int side) { return side >= 1 && side <= thumbnailSide; };
+        if (fits(small.width) && fits(small.height))
+            sizes.push_back(small);
+    });
+    return sizes;
+}
+
 bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
     return reading(device, [&] {
         OpenPsd file(device);
+        PixelPlane small;
+        if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
+            return;
         readThumbnail(file, file.size(), file.profile(), image, size, progress);
     });
 }
@@ -163,14 +240,22 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
         data->SetMetaData(metaData);
 
         ActiveLayers active;
+        QImage thumbnail;
+        file.previewFromResource(thumbnail);
         if (!file.layers.empty()) {
             buildPsdLayers(file, *data, active);
+            if (!thumbnail.isNull())
+                data->UpdateThumbnail(eThumbnailType::Content, 0, thumbnail, QString());
         } else {
             // The composite alone: one locked background.
-            QImage thumbnail;
             PlanePtr plane(new PixelPlane);
             PixelPlane& pixels = *plane.exclusiveData();
-            readWithPreview(file, pixels, data->Profile(), &thumbnail, progress);
+            if (thumbnail.isNull()) {
+                readWithPreview(file, pixels, data->Profile(), &thumbnail, progress);
+            } else {
+                file.ReadImage(pixels, progress);
+                CheckMonotone(pixels);
+            }
             auto* layer = new RasterLayer; // which gives a plane without Alpha an opaque one
             Layer::ptr_t handle(layer);
             layer->SetLayerLocks(eLayerLocks::Position | eLayerLocks::Alpha);
@@ -200,8 +285,10 @@ void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_
     if (!options || !snapshot || !snapshot->document)
         return;
     const DocumentData& document = *snapshot->document;
-    PsdLayerVisitor visitor(document.ChannelSet(), IRect(document.Size()), snapshot->ActiveLayers(), document.Type(),
-                            LoadingCapabilities().testFlag(eLoadCapability::TextLayers));
+    // Font sizes go in the resolution that Save writes, which is the one the reader divides them by.
+    PsdLayerVisitor visitor(document, snapshot->ActiveLayers(),
+                            LoadingCapabilities().testFlag(eLoadCapability::TextLayers),
+                            Resolution::of(options->metaData).y);
     document.Root()->Accept(&visitor);
     options->layers = std::move(visitor.records);
     options->selectedLayerIds = std::move(visitor.selectedIndices);
@@ -223,6 +310,7 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
             if (const QByteArray iptc = TagsFileStruct::WriteIPTC(options.metaData); !iptc.isEmpty())
                 resources.emplace_back(iptcResource, iptc);
         }
+        resources.emplace_back(thumbnailResource, thumbnailOf(options.plane));
         if (options.Keeps(eBaseCaps::Profile))
             if (const SmartPtr<cProfile> embedded = profileToEmbed(options))
                 resources.emplace_back(profileResource, profileBytes(*embedded));

@@ -27,9 +27,14 @@ public:
     ChannelSet TrueChannelSet(const ChannelSet& channels) const override;
 
     bool CanLoadFile(QIODevice* device) const override;
+    /// A document with a text layer counts as layered when text layers are read back, so that a lone text layer
+    /// keeps its text instead of being saved flat.
+    void CollectFeatures(const snapshots_t& snapshots, const PixelPlane& plane, Caps& caps,
+                         LostFeatures& lost) const override;
+    using FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures;
     /// The layers of the file as a document; a file without layers gives a locked background of its composite.
     bool LoadData(QIODevice* device, snapshots_t& snapshots, ProgressData* progress) const override;
-    /// Takes the layers of the current snapshot when the document has more than one.
+    /// Takes the layers of the current snapshot: saved when the document has more than one, or a text layer.
     void FinalizeSaveOptions(SaveOptionsPtr& options, const snapshots_t& snapshots,
                              const PixelPlane& plane) const override;
     using FlatFormatWith<FileSaveOptionsPSD>::FinalizeSaveOptions;
@@ -37,6 +42,9 @@ public:
                    QImage* thumbnail, ProgressData* progress) const override;
     bool LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const override;
     bool GetImageInfo(QIODevice* device, ImageInfoStruct& info) const override;
+    /// The picture's size and, when the file has one of at most 160 pixels a side, its thumbnail resource's.
+    std::list<ISize> GetThumbnailSizes(QIODevice* device) const override;
+    /// From the thumbnail resource when it is large enough, else from the composite.
     bool LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const override;
     bool Save(const SaveOptionsPtr& record, ProgressData* progress) const override;
 };

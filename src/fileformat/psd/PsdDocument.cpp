@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 
 #include <cstring>
+#include <memory>
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -291,10 +292,11 @@ void buildPsdLayers(const PsdFileStruct& file, DocumentData& document, ActiveLay
 
 // Saving ----------------------------------------------------------------------------------------------------------
 
-PsdLayerVisitor::PsdLayerVisitor(const DataStorage::ChannelSet& channels, const IRect& documentRect,
-                                 const ActiveLayers& active, ChannelType type, bool exportText)
-    : m_exportChannels(channels - DataStorage::ChannelSet{Channel::Alpha, Channel::Mask}), m_documentRect(documentRect),
-      m_active(active), m_maskType(type), m_exportText(exportText) {
+PsdLayerVisitor::PsdLayerVisitor(const DocumentData& document, const ActiveLayers& active, bool exportText,
+                                 double textResolution)
+    : m_exportChannels(document.ChannelSet() - DataStorage::ChannelSet{Channel::Alpha, Channel::Mask}),
+      m_documentRect(document.Size()), m_active(active), m_maskType(document.Type()), m_profile(document.Profile()),
+      m_exportText(exportText), m_textResolution(textResolution) {
     stop = false;
     forward = false; // children bottom first, as the file lists them
 }
@@ -431,10 +433,22 @@ void PsdLayerVisitor::VisitArtisticLayer(const ArtisticLayer* layer) {
 }
 
 void PsdLayerVisitor::VisitTextLayer(const TextLayer* layer) {
-    // Text goes as the pixels it shows and, when asked, as its type-tool tree too, so that it stays editable.
+    // Text goes as the pixels it shows and, when asked, as its type-tool tree too, so that it stays editable. A layer
+    // whose text was never rendered is rendered on a copy first, lest it leave no record and its text be lost.
+    std::unique_ptr<TextLayer> rendered;
+    if (layer->DataHolder() && layer->RasterPlane().size().isEmpty()) {
+        rendered.reset(layer->Clone());
+        TextLayer::sDataHolder& content = *rendered->rwDataHolder().exclusiveData();
+        const ISize canvas = m_documentRect.size();
+        PixelPlane plane(m_exportChannels | DataStorage::ChannelSet{Channel::Alpha}, m_maskType, canvas, m_profile);
+        content.plane.swap(plane);
+        QAbstractTextDocumentLayout::PaintContext context;
+        content.UpdateRasterPlane({}, canvas, context, nullptr);
+        layer = rendered.get();
+    }
     PSDLayerStruct record;
     if (m_exportText && layer->DataHolder())
-        record.textData = BuildTypeToolData(*layer->DataHolder(), layer->Offset());
+        record.textData = BuildTypeToolData(*layer->DataHolder(), layer->Offset(), m_textResolution);
     const PixelPlane content = layer->RasterPlane();
     addPixels(record, layer, content.size().isEmpty() ? nullptr : &content, true);
 }

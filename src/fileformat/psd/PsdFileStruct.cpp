@@ -8,6 +8,7 @@
 #include "fileformat/SizeGuard.h"
 #include "fileformat/codec/PackBitsCodec.h"
 #include "fileformat/codec/ZipCodecs.h"
+#include "fileformat/jpeg/JpegFileStruct.h"
 
 #include <QtEndian>
 
@@ -30,6 +31,7 @@ enum Resource : quint16 {
     ResolutionInfo = 1005,
     LayerState = 1024,
     GridAndGuides = 1032,
+    Thumbnail = 1036,
     LayerSelectionIds = 1069,
     IccProfile = 1039,
     IndexedColorCount = 1046,
@@ -180,6 +182,20 @@ void PsdFileStruct::ReadImageResources() {
                     selectedLayerIds.insert(ReadLong(data));
             }
             break;
+        case Thumbnail:
+            // A block too short for its header holds no thumbnail.
+            if (size >= 28) {
+                thumbnail.format = ReadLong(data);
+                thumbnail.width = ReadLong(data);
+                thumbnail.height = ReadLong(data);
+                thumbnail.widthBytes = ReadLong(data);
+                thumbnail.totalSize = ReadLong(data);
+                thumbnail.compressedSize = ReadLong(data);
+                thumbnail.bitsPerPixel = ReadWord(data);
+                thumbnail.planes = ReadWord(data);
+                thumbnailData = bytesAt(data, size - 28);
+            }
+            break;
         case GridAndGuides:
             if (size >= 16) {
                 data += 12;
@@ -194,6 +210,24 @@ void PsdFileStruct::ReadImageResources() {
         }
         if (position > end)
             break;
+    }
+}
+
+bool PsdFileStruct::LoadThumbnail(PixelPlane& plane, unsigned minSide, ProgressData* progress) const {
+    if (thumbnailData.isEmpty())
+        return false;
+    try {
+        MemoryDevice device(thumbnailData);
+        JpegFileStruct jpeg(&device.buffer, true);
+        jpeg.ReadHeader(true, false);
+        if (std::max(jpeg.Width(), jpeg.Height()) < minSide)
+            return false;
+        PixelPlane decoded;
+        jpeg.ReadScaledImage(decoded, 1, false, 0, progress);
+        plane.swap(decoded);
+        return true;
+    } catch (const std::exception&) { // a damaged thumbnail is no reason to refuse the file
+        return false;
     }
 }
 

@@ -31,6 +31,12 @@ public:
     void ReadImageResources();
     quint64 SkipLayerAndMaskInfo(quint64 position);
 
+    /// Decodes the thumbnail resource into the plane, 8-bit RGB, when its longer side is at least `minSide`. False,
+    /// leaving the plane, when there is none, it is smaller or it does not decode.
+    bool LoadThumbnail(PixelPlane& plane, unsigned minSide, ProgressData* progress) const;
+    /// The thumbnail resource's size as its header states it; empty without one.
+    ISize thumbnailSize() const { return {int(thumbnail.width), int(thumbnail.height)}; }
+
     ISize size() const;
     /// Whether the composite carries transparency.
     bool hasAlpha() const;
@@ -81,6 +87,13 @@ public:
     qint16 transparencyIndex = -1;
     qint16 indexedColorCount = -1;
     std::set<quint32> alphaIdentifiers;
+    /// The header of the thumbnail resource (1036), which precedes its JPEG data.
+    struct ThumbnailHeader {
+        quint32 format = 0; ///< 1: JPEG.
+        quint32 width = 0, height = 0, widthBytes = 0, totalSize = 0, compressedSize = 0;
+        quint16 bitsPerPixel = 0, planes = 0;
+    } thumbnail;
+    QByteArray thumbnailData; ///< The JPEG file of the thumbnail resource.
 
     std::vector<PSDLayerStruct> layers;                   ///< Bottom first.
     bool importTextLayers = false;                        ///< Whether records keep their type-tool text.

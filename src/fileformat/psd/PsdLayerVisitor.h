@@ -10,8 +10,10 @@ namespace Nirax::Document::FileFormat {
 
 class PsdLayerVisitor : public LayerVisitor {
 public:
-    PsdLayerVisitor(const DataStorage::ChannelSet& channels, const IRect& documentRect, const ActiveLayers& active,
-                    DataStorage::ChannelType type, bool exportText = false);
+    /// Text layers get their type-tool tree when `exportText`, with font sizes stored at `textResolution`, the
+    /// file's vertical resolution.
+    PsdLayerVisitor(const DocumentData& document, const ActiveLayers& active, bool exportText = false,
+                    double textResolution = 72);
 
     void EnterLayerGroup(const LayerGroup* group) override;
     void ExitLayerGroup(const LayerGroup* group) override;
@@ -36,7 +38,9 @@ private:
     IRect m_documentRect;
     const ActiveLayers& m_active;
     DataStorage::ChannelType m_maskType;
+    DataStorage::ProfilePtr m_profile;
     bool m_exportText; ///< Whether text layers get their type-tool tree.
+    double m_textResolution;
 };
 
 } // namespace Nirax::Document::FileFormat

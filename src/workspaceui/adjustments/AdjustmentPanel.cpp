@@ -3,6 +3,7 @@
 #include "document/RasterLayer.h"
 #include "document/adjustments/ToneAdjustments.h"
 #include "gui/Param.h"
+#include "gui/ParamDbl.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
 #include "workspaceui/adjustments/PanelGrid.h"
 #include "workspaceui/adjustments/TonePanel.h"
@@ -21,6 +22,9 @@ AdjustmentPanel::AdjustmentPanel(const AdjustLayer* layer, QWidget* parent)
     connect(this, &AdjustmentPanel::DefferedUpdate, this, &AdjustmentPanel::OnLayerInvalidate);
 }
 
+AdjustmentPanel::AdjustmentPanel(WorkSpace* workspace, QWidget* parent)
+    : QWidget(parent), m_layer(nullptr), m_workspace(workspace) {}
+
 AdjustmentPanel::~AdjustmentPanel() {
     // A panel closed without an answer keeps nothing.
     if (m_open)
@@ -28,6 +32,8 @@ AdjustmentPanel::~AdjustmentPanel() {
 }
 
 void AdjustmentPanel::start(WorkSpace* workspace) {
+    if (!m_layer || m_open)
+        return; // an embedded panel is set up already, and edits its host's records
     m_workspace = workspace;
     m_workspace->BeginTransaction(QStringLiteral("Adjustment Property"), QString(), BusyPropertyDialog);
     m_open = true;
@@ -141,18 +147,26 @@ Adj_BrightnessContrastUI::Adj_BrightnessContrastUI(const AdjustLayer* layer, QWi
 
 void Adj_BrightnessContrastUI::SetupUI() {
     QGridLayout* layout = grid(this);
-    m_brightness = row(this, layout, -200, 200);
-    m_contrast = row(this, layout, -200, 200);
+    const auto makeRow = [this, layout](const char* name) {
+        auto* param = new GUI::ParamDbl(this);
+        param->setObjectName(QLatin1String(name));
+        param->setPrecision(1);
+        param->setRange(-200.0, 200.0);
+        layout->addWidget(param, layout->rowCount(), 0);
+        return param;
+    };
+    m_brightness = makeRow("vBrightness");
+    m_contrast = makeRow("vContrast");
     const auto changed = [this](float& field) {
-        return [this, &field](int value) {
+        return [this, &field](double value) {
             if (float(value) == field)
                 return;
             field = float(value);
             emit DefferedUpdate();
         };
     };
-    connect(m_brightness, &GUI::Param::finalizedValue, this, changed(m_brightnessValue));
-    connect(m_contrast, &GUI::Param::finalizedValue, this, changed(m_contrastValue));
+    connect(m_brightness, &GUI::ParamDbl::finalizedValue, this, changed(m_brightnessValue));
+    connect(m_contrast, &GUI::ParamDbl::finalizedValue, this, changed(m_contrastValue));
 }
 
 void Adj_BrightnessContrastUI::retranslate() {
@@ -166,8 +180,8 @@ void Adj_BrightnessContrastUI::LoadParams(const Adjustment& adjustment) {
     const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
     m_brightnessValue = params.brightness;
     m_contrastValue = params.contrast;
-    m_brightness->setValue(int(std::lround(params.brightness)));
-    m_contrast->setValue(int(std::lround(params.contrast)));
+    m_brightness->setValue(params.brightness);
+    m_contrast->setValue(params.contrast);
 }
 
 bool Adj_BrightnessContrastUI::SameParams(const Adjustment& adjustment) const {
@@ -223,19 +237,22 @@ void Adj_PosterizeUI::StoreParams(Adjustment& adjustment) const {
     static_cast<Adjustment_Posterize&>(adjustment).SetParams({m_stepValue, m_passesValue});
 }
 
-AdjustmentPanel* MakePropertyUI(const AdjustLayer* layer) {
-    const Adjustment* adjustment = layer ? layer->GetAdjustment().get() : nullptr;
-    if (!adjustment)
-        return nullptr;
-    switch (adjustment->Type()) {
-    case Adjustment::eType::Levels: return new Adj_LevelsUI(layer);
-    case Adjustment::eType::Curves: return new Adj_CurvesUI(layer);
-    case Adjustment::eType::Threshold: return new Adj_ThresholdUI(layer);
-    case Adjustment::eType::BrightnessContrast: return new Adj_BrightnessContrastUI(layer);
-    case Adjustment::eType::Posterize: return new Adj_PosterizeUI(layer);
-    case Adjustment::eType::HueSaturation: return new Adj_HueSaturationUI(layer);
-    default: return nullptr;
+AdjustmentPanel* MakeAdjustmentPanel(const Adjustment& adjustment, const AdjustLayer& layer) {
+    switch (adjustment.Type()) {
+    case Adjustment::eType::Levels: return new Adj_LevelsUI(&layer);
+    case Adjustment::eType::Curves: return new Adj_CurvesUI(&layer);
+    case Adjustment::eType::Threshold: return new Adj_ThresholdUI(&layer);
+    case Adjustment::eType::BrightnessContrast: return new Adj_BrightnessContrastUI(&layer);
+    case Adjustment::eType::Posterize: return new Adj_PosterizeUI(&layer);
+    case Adjustment::eType::HueSaturation: return new Adj_HueSaturationUI(&layer);
+    default: return nullptr; // invert has nothing to set
     }
+}
+
+void InstallAdjustmentPanels() {
+    Adjustment::Panels::Install([](const Adjustment& adjustment, const AdjustLayer& layer) -> QWidget* {
+        return MakeAdjustmentPanel(adjustment, layer);
+    });
 }
 
 } // namespace Nirax::Document

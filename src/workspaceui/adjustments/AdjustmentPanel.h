@@ -1,6 +1,10 @@
 // The property panels of adjustment layers. A panel edits its layer live inside one workspace transaction: start()
 // opens it, every change goes into a private copy of the layer's adjustment, taken on the first change, and
 // accept() keeps the edit only when asked to and when the parameters differ from those at the start.
+//
+// Levels, Curves and Hue/Saturation can also be embedded in a host of their own: made with the workspace and the
+// host's records, the panel is built at once and edits those records in place, keeps the host's tables in step and
+// says so with DefferedUpdate(); it opens no transaction and writes no layer, and start() and accept() do nothing.
 #pragma once
 
 #include "document/AdjustLayer.h"
@@ -15,6 +19,7 @@ class QLabel;
 namespace Nirax::GUI {
 class HueSaturationSlider;
 class Param;
+class ParamDbl;
 } // namespace Nirax::GUI
 
 namespace Nirax::Document {
@@ -39,6 +44,8 @@ signals:
 
 protected:
     explicit AdjustmentPanel(const AdjustLayer* layer, QWidget* parent = nullptr);
+    /// An embedded panel (above).
+    AdjustmentPanel(WorkSpace* workspace, QWidget* parent);
 
     /// Builds the controls, once.
     virtual void SetupUI() = 0;
@@ -101,8 +108,8 @@ private:
     bool SameParams(const Adjustment& adjustment) const override;
     void StoreParams(Adjustment& adjustment) const override;
 
-    GUI::Param* m_brightness = nullptr;
-    GUI::Param* m_contrast = nullptr;
+    GUI::ParamDbl* m_brightness = nullptr;
+    GUI::ParamDbl* m_contrast = nullptr;
     float m_brightnessValue = 0, m_contrastValue = 0;
 };
 
@@ -131,6 +138,9 @@ class Adj_HueSaturationUI : public AdjustmentPanel {
 
 public:
     explicit Adj_HueSaturationUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    /// Embedded: edits `params`, and keeps the shifts in `buffers` (the panel's own when null) in step.
+    Adj_HueSaturationUI(WorkSpace* workspace, Adjustment_HueSaturation::sParams& params, BufferMgr* buffers,
+                        QWidget* parent = nullptr);
     void retranslate() override;
     int CurrentColor() const { return m_current; }
 
@@ -141,6 +151,8 @@ private:
     void StoreParams(Adjustment& adjustment) const override;
 
     void ParamsToUI();
+    /// The first record that changes anything, else the master.
+    int FirstUsedRecord() const;
     void OnParamChanged(GUI::Param* param, int value);
     void OnComboBoxChanged(int index);
     void OnRangeChanged();
@@ -153,11 +165,17 @@ private:
     QLabel* m_origin = nullptr;
     QLabel* m_result = nullptr;
     GUI::HueSaturationSlider* m_range = nullptr;
-    Adjustment_HueSaturation::sParams m_params;
+    Adjustment_HueSaturation::sParams m_ownParams;
+    Adjustment_HueSaturation::sParams& m_params; // the panel's own, or an embedding host's
+    BufferMgr m_ownBuffers;
+    BufferMgr* m_buffers;
     int m_current = 0;
 };
 
 /// The panel of an adjustment layer's kind, without parent; null for a kind without one here.
-AdjustmentPanel* MakePropertyUI(const AdjustLayer* layer);
+AdjustmentPanel* MakeAdjustmentPanel(const Adjustment& adjustment, const AdjustLayer& layer);
+
+/// Installs MakeAdjustmentPanel as the maker that the adjustments' MakePropertyUI asks. Idempotent.
+void InstallAdjustmentPanels();
 
 } // namespace Nirax::Document

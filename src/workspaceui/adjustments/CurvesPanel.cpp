@@ -32,7 +32,25 @@ struct Adj_CurvesUI::Ui {
 };
 
 Adj_CurvesUI::Adj_CurvesUI(const AdjustLayer* layer, QWidget* parent)
-    : TonePanel(layer, "Filters/Parameters/Curves", parent) {}
+    : TonePanel(layer, "Filters/Parameters/Curves", parent), m_params(m_ownParams) {}
+
+Adj_CurvesUI::Adj_CurvesUI(WorkSpace* workspace, CurvesParams& params, BufferMgr& buffers, QWidget* parent)
+    : TonePanel(workspace, "Filters/Parameters/Curves", parent), m_params(params), m_tables(&buffers) {
+    SetupUI();
+    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
+    ParamsToUI();
+    PrepareStatData();
+    UpdateHistogram();
+    DetectCustomMode();
+    retranslate();
+    KeepTablesInStep();
+    connect(this, &AdjustmentPanel::DefferedUpdate, this, &Adj_CurvesUI::KeepTablesInStep);
+}
+
+void Adj_CurvesUI::KeepTablesInStep() const {
+    if (m_tables && Workspace() && Workspace()->Document())
+        Adjustment_Curves::PrepareTables(Normalized(), Workspace()->Document()->Type(), *m_tables);
+}
 
 Adj_CurvesUI::~Adj_CurvesUI() {
     CurvesPresets::Release(m_store);

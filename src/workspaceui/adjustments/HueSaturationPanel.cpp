@@ -45,7 +45,19 @@ float clampUnit(float v, float limit) {
 
 } // namespace
 
-Adj_HueSaturationUI::Adj_HueSaturationUI(const AdjustLayer* layer, QWidget* parent) : AdjustmentPanel(layer, parent) {}
+Adj_HueSaturationUI::Adj_HueSaturationUI(const AdjustLayer* layer, QWidget* parent)
+    : AdjustmentPanel(layer, parent), m_params(m_ownParams), m_buffers(&m_ownBuffers) {}
+
+Adj_HueSaturationUI::Adj_HueSaturationUI(WorkSpace* workspace, Adjustment_HueSaturation::sParams& params,
+                                         BufferMgr* buffers, QWidget* parent)
+    : AdjustmentPanel(workspace, parent), m_params(params), m_buffers(buffers ? buffers : &m_ownBuffers) {
+    SetupUI();
+    m_current = FirstUsedRecord();
+    ParamsToUI();
+    retranslate();
+    UpdateColorsImage();
+    connect(this, &AdjustmentPanel::DefferedUpdate, this, &Adj_HueSaturationUI::UpdateColorsImage);
+}
 
 void Adj_HueSaturationUI::SetupUI() {
     setMinimumWidth(260); // wider where the interface scale needs it
@@ -100,15 +112,17 @@ void Adj_HueSaturationUI::retranslate() {
 
 void Adj_HueSaturationUI::LoadParams(const Adjustment& adjustment) {
     m_params = static_cast<const Adjustment_HueSaturation&>(adjustment).Params();
-    m_current = 0;
+    m_current = FirstUsedRecord();
+    ParamsToUI();
+}
+
+int Adj_HueSaturationUI::FirstUsedRecord() const {
     for (int i = 0; i < 7; ++i) {
         const auto& range = m_params.ranges[i];
-        if (std::fabs(range.hue) > 1e-6f || std::fabs(range.saturation) > 1e-6f || std::fabs(range.lightness) > 1e-6f) {
-            m_current = i;
-            break;
-        }
+        if (std::fabs(range.hue) > 1e-6f || std::fabs(range.saturation) > 1e-6f || std::fabs(range.lightness) > 1e-6f)
+            return i;
     }
-    ParamsToUI();
+    return 0;
 }
 
 bool Adj_HueSaturationUI::SameParams(const Adjustment& adjustment) const {
@@ -192,8 +206,7 @@ void Adj_HueSaturationUI::OnRangeChanged() {
 }
 
 void Adj_HueSaturationUI::UpdateColorsImage() const {
-    Adjustment_HueSaturation::Shifts shifts;
-    Adjustment_HueSaturation::Create(m_params, shifts);
+    const Adjustment_HueSaturation::Shifts& shifts = Adjustment_HueSaturation::PrepareShifts(m_params, *m_buffers);
     m_result->setPixmap(hueBar([&shifts](int i) {
         const auto& [dh, ds, dl] = shifts.entries[i];
         float h = float(dh / (2 * std::numbers::pi) + float(i) / 1024);

@@ -43,7 +43,26 @@ float midHandle(float dark, float light, float gamma) {
 } // namespace
 
 Adj_LevelsUI::Adj_LevelsUI(const AdjustLayer* layer, QWidget* parent)
-    : TonePanel(layer, "Filters/Parameters/Levels", parent) {}
+    : TonePanel(layer, "Filters/Parameters/Levels", parent), m_params(m_ownParams) {}
+
+Adj_LevelsUI::Adj_LevelsUI(WorkSpace* workspace, LevelsParams* params, BufferMgr* buffers, QWidget* parent)
+    : TonePanel(workspace, "Filters/Parameters/Levels", parent), m_params(params ? *params : m_ownParams),
+      m_tables(buffers) {
+    SetupUI();
+    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
+    ParamsToUI();
+    PrepareStatData();
+    UpdateHistogram();
+    DetectCustomMode();
+    retranslate();
+    KeepTablesInStep();
+    connect(this, &AdjustmentPanel::DefferedUpdate, this, &Adj_LevelsUI::KeepTablesInStep);
+}
+
+void Adj_LevelsUI::KeepTablesInStep() const {
+    if (m_tables && Workspace() && Workspace()->Document())
+        Adjustment_Levels::PrepareTables(Normalized(), Workspace()->Document()->Type(), *m_tables);
+}
 
 Adj_LevelsUI::~Adj_LevelsUI() {
     LevelsPresets::Release(m_store);

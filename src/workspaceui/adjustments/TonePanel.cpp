@@ -38,6 +38,9 @@ QString filtersText(const char* text) {
 TonePanel::TonePanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent)
     : AdjustmentPanel(layer, parent), m_settingsGroup(settingsGroup) {}
 
+TonePanel::TonePanel(WorkSpace* workspace, const char* settingsGroup, QWidget* parent)
+    : AdjustmentPanel(workspace, parent), m_settingsGroup(settingsGroup) {}
+
 TonePanel::~TonePanel() {
     EndPicking();
 }
@@ -161,7 +164,10 @@ void TonePanel::PrepareStatData() {
     const ChannelSet colour = BaseChannelSet();
     const ColorSpace space = colour.colorSpace();
     const bool composite = HasComposite(space);
-    const Layer::ptr_t& beneath = Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1);
+    // An embedded panel, which serves no layer, counts the composite.
+    const Layer::ptr_t none;
+    const Layer::ptr_t& beneath =
+        EditedLayer() ? Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1) : none;
     const auto* raster = beneath ? qobject_cast<const RasterLayer*>(beneath.get()) : nullptr;
     HistogramData histogram;
     ChannelSet counted = colour;
@@ -175,7 +181,7 @@ void TonePanel::PrepareStatData() {
         const DataPyramid& pyramid = Workspace()->SG_DataPyramid();
         m_eyeDropper.SetDataSource(&pyramid);
         const PyramidLevel& level = pyramid.level(std::max(pyramid.baseLevel(), pyramid.GetLevelForSize(2048)));
-        histogram.Validate(PixelPlane(level));
+        histogram.Validate(level);
     }
     for (Channel channel : counted) {
         HistogramData::Statistic statistic = histogram.GetByChannelId(channel);

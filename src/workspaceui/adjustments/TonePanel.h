@@ -67,6 +67,8 @@ public:
 
 protected:
     TonePanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent);
+    /// An embedded panel.
+    TonePanel(WorkSpace* workspace, const char* settingsGroup, QWidget* parent);
 
     /// Takes the store's reference and builds the shared controls; the panel lays them out.
     void SetupTools(PresetsBase* store);
@@ -123,8 +125,10 @@ protected:
     QPushButton* m_autoOptions = nullptr;
     std::map<DataStorage::Channel, QImage> m_histogramImages;
 
-private:
+    /// The preset mode that the selected item stands for.
     void DetectCustomMode();
+
+private:
     void EndPicking();
     static void ShowChannel(QComboBox* combo, DataStorage::Channel channel);
     /// Without a chosen algorithm the options are those last stored.
@@ -150,6 +154,9 @@ class Adj_LevelsUI : public TonePanel {
 
 public:
     explicit Adj_LevelsUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    /// Embedded: edits `params` and keeps the tables under "Levels" in `buffers` in step (either may be null).
+    Adj_LevelsUI(WorkSpace* workspace, DataStorage::LevelsParams* params, BufferMgr* buffers,
+                 QWidget* parent = nullptr);
     ~Adj_LevelsUI() override;
     void retranslate() override;
 
@@ -182,8 +189,12 @@ private:
     void UpdateHistogram();
     DataStorage::LevelsParams Normalized() const;
 
+    void KeepTablesInStep() const;
+
     SmartPtr<LevelsPresets> m_store;
-    DataStorage::LevelsParams m_params, m_kept;
+    DataStorage::LevelsParams m_ownParams, m_kept;
+    DataStorage::LevelsParams& m_params; // the panel's own, or an embedding host's
+    BufferMgr* m_tables = nullptr;
     DataStorage::Channel m_current = DataStorage::Channel(25);
     struct Ui;
     std::unique_ptr<Ui> m_ui;
@@ -195,6 +206,9 @@ class Adj_CurvesUI : public TonePanel {
 
 public:
     explicit Adj_CurvesUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    /// Embedded: edits `params` and keeps the tables under "Curves" in `buffers` in step.
+    Adj_CurvesUI(WorkSpace* workspace, DataStorage::CurvesParams& params, BufferMgr& buffers,
+                 QWidget* parent = nullptr);
     ~Adj_CurvesUI() override;
     void retranslate() override;
 
@@ -237,8 +251,12 @@ private:
     DataStorage::CurvesParams Normalized() const;
     void SplineOf(DataStorage::Channel channel, std::vector<PointT<float>> points);
 
+    void KeepTablesInStep() const;
+
     SmartPtr<CurvesPresets> m_store;
-    DataStorage::CurvesParams m_params, m_kept;
+    DataStorage::CurvesParams m_ownParams, m_kept;
+    DataStorage::CurvesParams& m_params; // the panel's own, or an embedding host's
+    BufferMgr* m_tables = nullptr;
     DataStorage::Channel m_current = DataStorage::Channel(25);
     int m_pressY = 0;
     float m_pointX = 0, m_pointY = 0;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace Nirax::DataStorage {
 namespace {
 
@@ -84,6 +86,32 @@ TEST(TiledBlur, BlursTheChosenChannelsOfAPlaneAndKeepsUniformTiles) {
     EXPECT_EQ(difference(after, reference(before, {2, 2}, source.rect(), source.rect()), 1.001 / 255), "");
     EXPECT_EQ(after.pointer_by_number(after.tileIndex({0, 8})), before.pointer_by_number(before.tileIndex({0, 8})));
     EXPECT_EQ(target.channelReadOnly(Channel::Gray), source.channelReadOnly(Channel::Gray));
+}
+
+TEST(TiledBlur, AUsedScratchGivesTheResultOfAFreshOne) {
+    for (ChannelType type : {ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float}) {
+        // Uniform stretches and noise, so that every kind of tile of the work channel is met.
+        const DataChannel first = seededChannel({330, 700}, type, 4, Texture::Patchy),
+                          second = seededChannel(first.size(), type, 9, Texture::Patchy);
+        // Work channels of several sizes, the largest first, and rectangles at either end of the bounds.
+        const struct {
+            PointT<float> sigma;
+            IRect rect;
+        } cases[] = {{{3, 3}, first.rect()},
+                     {{9, 2}, {140, 300, 200, 420}},
+                     {{1, 20}, {0, 0, 40, 300}},
+                     {{4, 9}, {290, 600, 330, 700}}};
+        for (const auto& test : cases) {
+            // A thread of its own starts with a fresh scratch.
+            DataChannel fresh = second;
+            std::thread([&] { Bluring_CLT(&fresh, &fresh, test.sigma, test.rect, fresh.rect()); }).join();
+            // This thread blurs other samples of the same size first, and then takes up the same work.
+            DataChannel other = first, used = second;
+            ASSERT_TRUE(Bluring_CLT(&other, &other, test.sigma, test.rect, other.rect()));
+            ASSERT_TRUE(Bluring_CLT(&used, &used, test.sigma, test.rect, used.rect()));
+            EXPECT_EQ(difference(used, fresh), "") << int(type) << ", case " << &test - cases;
+        }
+    }
 }
 
 TEST(TiledBlur, CopiesWithoutSigmaAndWritesNothingWhenRefusedOrStopped) {

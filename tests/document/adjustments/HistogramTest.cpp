@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace Nirax::DataStorage {
@@ -148,6 +149,185 @@ TEST(Histogram, TheCompositeAddsColourChannelsOnlyAndInkCountsAsItsComplement) {
     // Luminosity is asked only of RGB and CMYK.
     histogram.Init(ChannelSet{Channel::L, Channel::A, Channel::B, HistogramData::luminosity});
     EXPECT_FALSE(histogram.Channels().hasChannel(HistogramData::luminosity));
+}
+
+/// Counts the steps that a validation makes: one a tile piece counted, or taken back.
+class CountingProgress : public ProgressData {
+public:
+    void addStep(int count) override {
+        steps += count;
+        ProgressData::addStep(count);
+    }
+    int steps = 0;
+};
+
+template <class T>
+ChannelType typeOf() {
+    return std::is_same_v<T, std::uint8_t>    ? ChannelType::UInt8
+           : std::is_same_v<T, std::uint16_t> ? ChannelType::UInt16
+                                              : ChannelType::Float;
+}
+
+/// Random samples over a channel's rectangle, floats with values beyond 0..1 and NaN among them.
+template <class T>
+void randomise(DataChannel& channel, const IRect& rect, std::minstd_rand& random) {
+    std::vector<T> values(std::size_t(rect.width()) * rect.height());
+    for (T& v : values) {
+        if constexpr (std::is_floating_point_v<T>) {
+            const int pick = int(random() % 40);
+            v = pick == 0 ? T(-0.5) : pick == 1 ? T(3) : pick == 2 ? T(NAN) : T(random() % 10000) / T(9999);
+        } else {
+            v = T(random() % (std::numeric_limits<T>::max() + 1u));
+        }
+    }
+    setData(channel, rect, values.data(), rect.width() * sizeof(T));
+}
+
+void expectSameCounts(const HistogramData& counted, const HistogramData& fresh) {
+    ASSERT_EQ(counted.Count(), fresh.Count());
+    for (int i = 0; i < fresh.Count(); ++i) {
+        const HistogramData::Statistic& expected = fresh.GetByIndex(i);
+        EXPECT_EQ(counted.GetByChannelId(expected.id).bins, expected.bins) << channelName(expected.id);
+        EXPECT_EQ(counted.GetByChannelId(expected.id).Total(), expected.Total()) << channelName(expected.id);
+    }
+}
+
+/// An edit of a small area, invalidated there, is recounted there only, and the result equals a fresh count.
+template <class T>
+void checkAreaRecount(bool masked, Channel extra) {
+    SCOPED_TRACE(::testing::Message() << "sample size " << sizeof(T) << (masked ? ", masked, " : ", ")
+                                      << channelName(extra));
+    std::minstd_rand random(5);
+    const ChannelSet rgb{Channel::Red, Channel::Green, Channel::Blue};
+    PixelPlane plane(masked ? rgba : rgb, typeOf<T>(), {200, 130}); // 4 x 3 tiles
+    for (Channel id : plane.channelSet())
+        randomise<T>(*plane.channelReadWrite(id), plane.rect(), random);
+    if (masked) {
+        // A mask that is zero over one tile and full over another, so both shortcuts meet the edits.
+        const T full = std::is_floating_point_v<T> ? T(1) : std::numeric_limits<T>::max();
+        plane.channelReadWrite(Channel::Alpha)->fillRect({0, 0, 64, 64}, nullptr);
+        plane.channelReadWrite(Channel::Alpha)->fillRect({64, 64, 128, 128}, &full);
+    }
+    HistogramData histogram;
+    histogram.Init(plane.channelSet() | ChannelSet{extra});
+    histogram.Validate(plane);
+    const HistogramData before = histogram; // shares the statistics until one of the two writes
+    EXPECT_EQ(&before.GetByIndex(0), &histogram.GetByIndex(0));
+    const HistogramData beforeCopy = before;
+
+    const struct {
+        IRect area;
+        Channel channel;
+    } edits[] = {{{3, 5, 13, 12}, Channel::Red},        {{60, 60, 70, 70}, Channel::Green},
+                 {{190, 120, 200, 130}, Channel::Blue}, {{100, 70, 110, 90}, Channel::Alpha},
+                 {{10, 10, 40, 20}, Channel::Alpha},    {{120, 66, 127, 127}, Channel::Red}};
+    for (const auto& edit : edits) {
+        if (!plane.hasChannel(edit.channel))
+            continue;
+        SCOPED_TRACE(::testing::Message()
+                     << channelName(edit.channel) << " at " << edit.area.left << ", " << edit.area.top);
+        randomise<T>(*plane.channelReadWrite(edit.channel), edit.area, random);
+        histogram.Invalidate(edit.area, edit.channel);
+        EXPECT_TRUE(histogram.IsDirty());
+        CountingProgress progress;
+        histogram.Validate(plane, &progress);
+        EXPECT_FALSE(histogram.IsDirty());
+        // Each counted channel (or the colour channels with the luminosity) takes back and recounts the tiles of
+        // the edit, at most four: a whole count makes twelve steps a pass.
+        EXPECT_LE(progress.steps, 2 * 4 * plane.channelSet().count());
+        HistogramData fresh;
+        fresh.Init(plane.channelSet() | ChannelSet{extra});
+        fresh.Validate(plane);
+        expectSameCounts(histogram, fresh);
+    }
+    // The copy kept what was counted before the edits.
+    expectSameCounts(before, beforeCopy);
+    EXPECT_NE(&before.GetByIndex(0), &histogram.GetByIndex(0));
+}
+
+TEST(Histogram, AnInvalidatedAreaIsRecountedAloneAndEqualsAFreshCount) {
+    for (bool masked : {false, true})
+        for (Channel extra : {HistogramData::luminosity, HistogramData::composite}) {
+            checkAreaRecount<std::uint8_t>(masked, extra);
+            checkAreaRecount<std::uint16_t>(masked, extra);
+            checkAreaRecount<float>(masked, extra);
+        }
+}
+
+TEST(Histogram, PyramidsAndLevelsCountTheirFinestPixelsAsAPlaneDoes) {
+    std::minstd_rand random(11);
+    PixelPlane plane(rgba, ChannelType::UInt16, {150, 90});
+    for (Channel id : plane.channelSet())
+        randomise<std::uint16_t>(*plane.channelReadWrite(id), plane.rect(), random);
+    const ChannelSet asked = rgba | ChannelSet{HistogramData::luminosity};
+    const auto counted = [&asked](const auto& source) {
+        HistogramData histogram;
+        histogram.Init(asked);
+        histogram.Validate(source);
+        return histogram;
+    };
+    DataPyramid pyramid(plane);
+    ASSERT_GT(pyramid.levelCount(), 1);
+    expectSameCounts(counted(pyramid), counted(plane));
+    expectSameCounts(counted(pyramid.level(0)), counted(plane));
+
+    // An edit of the pyramid, invalidated there, is recounted there.
+    HistogramData histogram = counted(pyramid);
+    const IRect area(70, 10, 90, 30);
+    randomise<std::uint16_t>(*pyramid.channelReadWrite(area, Channel::Blue), area, random);
+    histogram.Invalidate(area, Channel::Blue);
+    histogram.Validate(pyramid);
+    expectSameCounts(histogram, counted(PixelPlane(pyramid.level(0))));
+    EXPECT_EQ(counted(DataPyramid()).GetByChannelId(Channel::Red).bins, std::vector<int>());
+}
+
+TEST(Histogram, InvalidationFollowsTheChannelRules) {
+    PixelPlane plane(rgba, ChannelType::UInt8, {100, 100});
+    HistogramData histogram;
+    histogram.Init(rgba | ChannelSet{HistogramData::composite});
+    histogram.Invalidate(IRect(0, 0, 5, 5));
+    EXPECT_TRUE(histogram.IsDirty()); // before the first count everything is
+    histogram.Validate(plane);
+    EXPECT_FALSE(histogram.IsDirty());
+
+    const IRect area(0, 0, 5, 5);
+    const auto dirtyIds = [&histogram] {
+        ChannelSet ids;
+        for (int i = 0; i < histogram.Count(); ++i) {
+            const Channel id = histogram.GetByIndex(i).id;
+            if (histogram.FindChannelsStat(id)->IsDirty())
+                ids.add(id);
+        }
+        return ids;
+    };
+    const struct {
+        std::function<void()> invalidate;
+        ChannelSet dirty;
+    } cases[] = {
+        {[&] { histogram.Invalidate(area); }, rgba},
+        {[&] { histogram.Invalidate(IRegion(area)); }, rgba},
+        {[&] { histogram.Invalidate(area, Channel::Green); }, {Channel::Green}},
+        {[&] { histogram.Invalidate(area, Channel::Alpha); }, rgba},
+        {[&] { histogram.Invalidate(area, HistogramData::composite); }, {}},
+        {[&] { histogram.Invalidate(area, Channel::Cyan); }, {}},
+        {[&] {
+             histogram.Invalidate(IRegion(area), ChannelSet{Channel::Red, Channel::Blue});
+         },
+         {Channel::Red, Channel::Blue}},
+        {[&] {
+             histogram.Invalidate(area, ChannelSet{Channel::Red, Channel::Alpha});
+         },
+         rgba},
+        {[&] { histogram.ReplicateAlphaDirty(area); }, {Channel::Red, Channel::Green, Channel::Blue}},
+        {[&] { histogram.ReplicateAlphaDirty(IRect()); }, {}},
+    };
+    for (const auto& c : cases) {
+        c.invalidate();
+        EXPECT_EQ(dirtyIds(), c.dirty);
+        EXPECT_EQ(histogram.IsDirty(), !c.dirty.empty());
+        histogram.Validate(plane);
+        EXPECT_FALSE(histogram.IsDirty());
+    }
 }
 
 TEST(Histogram, SummariesClipASpikeAndResamplingKeepsTheShape) {

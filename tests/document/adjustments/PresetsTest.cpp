@@ -80,6 +80,20 @@ TEST(Presets, NamesAndSignals) {
     EXPECT_EQ(spy.at(2).at(1).toInt(), int(PresetsBase::Removed));
 }
 
+TEST(Presets, ASlotMayChangeTheStoreItIsToldAbout) {
+    const QTemporaryDir folder;
+    LevelsPresets store(folder.filePath("levels.presets"));
+    // A slot that answers an addition by removing what was added, and takes the shared store, which locks.
+    QObject::connect(&store, &PresetsBase::changed, [&store](const QString& name, int action) {
+        SmartPtr<LevelsPresets> shared = LevelsPresets::Acquire();
+        LevelsPresets::Release(shared);
+        if (action == PresetsBase::Added)
+            store.Remove(name);
+    });
+    store.Add("Custom1", preset<LevelsPresets>(ColorSpace::Gray, {{Channel::Gray, {0.5f, 1, 1, 0, 1}}}));
+    EXPECT_TRUE(store.presets().empty());
+}
+
 HistogramData::Statistic statistic(Channel id, std::vector<int> bins) {
     HistogramData::Statistic s;
     s.SetId(id);

@@ -71,10 +71,21 @@ inline const AdjustLayer* adjustLayerOf(const WorkSpace& workspace) {
     return qobject_cast<const AdjustLayer*>(workspace.Document()->Root()->GetChild(2).get());
 }
 
+/// The panel of the workspace's adjustment layer, made as a host makes it: through the layer, with the makers
+/// installed.
+inline std::unique_ptr<AdjustmentPanel> makePanel(const WorkSpace& workspace) {
+    InstallAdjustmentPanels();
+    QWidget* panel = adjustLayerOf(workspace)->MakePropertyUI(nullptr);
+    auto* adjustment = qobject_cast<AdjustmentPanel*>(panel);
+    if (!adjustment)
+        delete panel;
+    return std::unique_ptr<AdjustmentPanel>(adjustment);
+}
+
 /// The panel of the workspace's adjustment layer, started on the workspace.
 template <class Panel>
 std::unique_ptr<Panel> openPanel(WorkSpace& workspace) {
-    auto panel = std::unique_ptr<Panel>(static_cast<Panel*>(MakePropertyUI(adjustLayerOf(workspace))));
+    auto panel = std::unique_ptr<Panel>(static_cast<Panel*>(makePanel(workspace).release()));
     panel->start(&workspace);
     return panel;
 }

@@ -4,12 +4,15 @@
 #include "document/RasterLayer.h"
 #include "document/adjustments/HueSaturation.h"
 #include "document/adjustments/ToneAdjustments.h"
+#include "gui/CurvesWidget.h"
 #include "gui/HueSaturationSlider.h"
 #include "gui/Param.h"
+#include "gui/ParamDbl.h"
 #include "style/StyleManager.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 #include "workspaceui/adjustments/AdjustmentsMenu.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
+#include "workspaceui/adjustments/TonePanel.h"
 
 #include "PanelFixture.h"
 
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include <cmath>
@@ -37,19 +41,21 @@ struct PanelCase {
     const char* name;
     std::function<Adjustment*()> make;
     int row;                                      // which parameter row to edit
-    int edited;                                   // a value other than the default
+    double edited;                                // a value other than the default
     std::function<bool(const Adjustment&)> shows; // whether the document's adjustment holds the edit
 };
 
 const PanelCase panels[] = {
     {"threshold", [] { return new Adjustment_Threshold; }, 0, 70,
      [](const Adjustment& a) { return static_cast<const Adjustment_Threshold&>(a).Params().threshold == 70; }},
-    {"brightness", [] { return new Adjustment_BrightnessContrast; }, 0, 40,
+    {"brightness", [] { return new Adjustment_BrightnessContrast; }, 0, 40.5,
      [](const Adjustment& a) {
-         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().brightness == 40;
+         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().brightness == 40.5f;
      }},
-    {"contrast", [] { return new Adjustment_BrightnessContrast; }, 1, -30,
-     [](const Adjustment& a) { return static_cast<const Adjustment_BrightnessContrast&>(a).Params().contrast == -30; }},
+    {"contrast", [] { return new Adjustment_BrightnessContrast; }, 1, -30.2,
+     [](const Adjustment& a) {
+         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().contrast == -30.2f;
+     }},
     {"posterize step", [] { return new Adjustment_Posterize; }, 0, 8,
      [](const Adjustment& a) { return static_cast<const Adjustment_Posterize&>(a).Params().step == 8; }},
     {"posterize passes", [] { return new Adjustment_Posterize; }, 1, 5,
@@ -64,12 +70,31 @@ const PanelCase panels[] = {
      }},
 };
 
+/// The parameter rows of a panel, whole-numbered or decimal, in their order.
+QList<GUI::ParamRow*> rowsOf(const AdjustmentPanel& panel) {
+    return panel.findChildren<GUI::ParamRow*>();
+}
+
+double rowValue(const AdjustmentPanel& panel, int row) {
+    GUI::ParamRow* found = rowsOf(panel).value(row);
+    if (auto* decimal = qobject_cast<GUI::ParamDbl*>(found))
+        return decimal->value();
+    return found ? found->intValue() : 0;
+}
+
 /// Emits what the row emits when the user commits a value.
-void commitValue(AdjustmentPanel& panel, int row, int value) {
-    const QList<GUI::Param*> rows = panel.findChildren<GUI::Param*>();
+void commitValue(AdjustmentPanel& panel, int row, double value) {
+    const QList<GUI::ParamRow*> rows = rowsOf(panel);
     ASSERT_LT(row, rows.size());
-    rows[row]->setValue(value);
-    emit rows[row]->finalizedValue(value);
+    if (auto* decimal = qobject_cast<GUI::ParamDbl*>(rows[row])) {
+        decimal->setValue(value);
+        emit decimal->finalizedValue(decimal->value());
+    } else {
+        auto* whole = qobject_cast<GUI::Param*>(rows[row]);
+        ASSERT_TRUE(whole);
+        whole->setValue(int(value));
+        emit whole->finalizedValue(int(value));
+    }
 }
 
 TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
@@ -81,11 +106,11 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
             install(workspace, documentWith(c.make()));
             const int before = undoPosition(workspace);
             const DocumentData* original = workspace.Document().get();
-            const std::unique_ptr<AdjustmentPanel> panel(MakePropertyUI(adjustLayerOf(workspace)));
+            const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
             ASSERT_TRUE(panel);
             panel->start(&workspace);
             EXPECT_EQ(workspace.BusyMode(), BusyPropertyDialog);
-            const int initial = panel->findChildren<GUI::Param*>()[c.row]->value();
+            const double initial = rowValue(*panel, c.row);
             commitValue(*panel, c.row, c.edited);
             ASSERT_TRUE(panel->EditedAdjustment());
             EXPECT_TRUE(c.shows(*adjustLayerOf(workspace)->GetAdjustment()));
@@ -104,11 +129,35 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
     }
 }
 
+TEST(AdjustmentPanels, EveryKindOpensItsPanelThroughTheLayerAndTheInstalledMaker) {
+    const struct {
+        Adjustment::eType type;
+        const QMetaObject* panel; // null: the kind has nothing to set
+    } rows[] = {{Adjustment::eType::Levels, &Adj_LevelsUI::staticMetaObject},
+                {Adjustment::eType::Curves, &Adj_CurvesUI::staticMetaObject},
+                {Adjustment::eType::BrightnessContrast, &Adj_BrightnessContrastUI::staticMetaObject},
+                {Adjustment::eType::HueSaturation, &Adj_HueSaturationUI::staticMetaObject},
+                {Adjustment::eType::Invert, nullptr},
+                {Adjustment::eType::Threshold, &Adj_ThresholdUI::staticMetaObject},
+                {Adjustment::eType::Posterize, &Adj_PosterizeUI::staticMetaObject}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.type));
+        WorkSpace workspace;
+        install(workspace, documentWith(Adjustment::Create(int(row.type))));
+        const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+        EXPECT_EQ(panel ? panel->metaObject() : nullptr, row.panel);
+
+        Adjustment::Panels::Install(nullptr);
+        EXPECT_FALSE(std::unique_ptr<QWidget>(adjustLayerOf(workspace)->MakePropertyUI(nullptr)));
+        InstallAdjustmentPanels();
+    }
+}
+
 TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Posterize));
     const auto panel = openPanel<AdjustmentPanel>(workspace);
-    for (GUI::Param* row : panel->findChildren<GUI::Param*>())
+    for (GUI::ParamRow* row : rowsOf(*panel))
         EXPECT_FALSE(row->text().isEmpty());
     panel->accept(false);
 }
@@ -168,6 +217,63 @@ TEST(HueSaturationPanel, ShowsStoredDegreesAsTheyWereAndTheFirstRangeInUseFirst)
         EXPECT_EQ(panel->findChildren<GUI::Param*>()[0]->value(), degrees);
         EXPECT_EQ(panel->findChild<GUI::HueSaturationSlider*>()->isOn(), degrees != 0);
         panel->accept(false);
+    }
+}
+
+/// Panels embedded in a host of their own: built at once, they edit the host's records and announce each change,
+/// and neither open a transaction nor touch the document.
+TEST(AdjustmentPanels, EmbeddedPanelsEditTheirHostsRecordsAndNotTheDocument) {
+    LevelsParams levels{{Channel::Red, {0.1f, 0.9f, 1, 0, 1}}};
+    CurvesParams curves;
+    Adjustment_HueSaturation::sParams hueSaturation;
+    hueSaturation.ranges[2].saturation = 0.25f;
+    BufferMgr buffers;
+    const struct {
+        const char* name;
+        std::function<AdjustmentPanel*(WorkSpace&)> make;
+        std::function<void(AdjustmentPanel&)> shown; // what the panel shows of the host's records at once
+        std::function<void(AdjustmentPanel&)> edit;  // as a user makes it
+        std::function<bool()> edited;                // the host's records hold the edit
+    } cases[] = {
+        {"levels", [&](WorkSpace& w) { return new Adj_LevelsUI(&w, &levels, &buffers); },
+         [](AdjustmentPanel& panel) {
+             EXPECT_EQ(static_cast<Adj_LevelsUI&>(panel).CurrentChannel(), int(Channel::Red));
+             EXPECT_EQ(panel.findChild<QSpinBox*>("srcDark")->value(), 26);
+         },
+         [](AdjustmentPanel& panel) { panel.findChild<QSpinBox*>("srcLight")->setValue(200); },
+         [&] { return std::fabs(levels[Channel::Red].SrcLight - 200 / 255.0f) < 1e-4f; }},
+        {"curves", [&](WorkSpace& w) { return new Adj_CurvesUI(&w, curves, buffers); },
+         [](AdjustmentPanel& panel) {
+             EXPECT_EQ(static_cast<Adj_CurvesUI&>(panel).CurrentChannel(), int(Channel::None));
+         },
+         [](AdjustmentPanel& panel) { panel.findChild<GUI::CurvesWidget*>()->SetSplineValue(0.5f, 0.75f); },
+         [&] { return curves.count(Channel::None) && !curves[Channel::None].isIdentity(); }},
+        {"hue and saturation", [&](WorkSpace& w) { return new Adj_HueSaturationUI(&w, hueSaturation, &buffers); },
+         [](AdjustmentPanel& panel) {
+             EXPECT_EQ(static_cast<Adj_HueSaturationUI&>(panel).CurrentColor(), 2);
+             EXPECT_EQ(panel.findChildren<GUI::Param*>()[1]->value(), 25);
+         },
+         [](AdjustmentPanel& panel) { panel.findChildren<GUI::Param*>()[0]->setValue(90); },
+         [&] { return std::fabs(hueSaturation.ranges[2].hue - 1.5707964f) < 1e-6f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(new Adjustment_Invert));
+        const DocumentData* document = workspace.Document().get();
+        const int before = undoPosition(workspace);
+        const std::unique_ptr<AdjustmentPanel> panel(c.make(workspace));
+        panel->start(&workspace);
+        EXPECT_FALSE(workspace.IsInTransaction());
+        c.shown(*panel);
+        QSignalSpy updates(panel.get(), &AdjustmentPanel::DefferedUpdate);
+        c.edit(*panel);
+        EXPECT_FALSE(updates.isEmpty());
+        EXPECT_TRUE(c.edited());
+        panel->accept(true);
+        EXPECT_FALSE(workspace.IsInTransaction());
+        EXPECT_EQ(workspace.Document().get(), document);
+        EXPECT_EQ(undoPosition(workspace), before);
     }
 }
 

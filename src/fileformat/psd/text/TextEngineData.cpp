@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QTextDocument>
 
+#include <cmath>
 #include <span>
 
 namespace Nirax::Document::FileFormat {
@@ -262,7 +263,7 @@ StyleValues normalValues(const QFont& font) {
     return v;
 }
 
-PContainerNode engineDict(const TextRuns& runs, const TextLayer::sDataHolder& content) {
+PContainerNode engineDict(const TextRuns& runs, const TextLayer::sDataHolder& content, double resolution) {
     PContainerNode engine = dict("EngineDict");
     add(engine, "AntiAlias", 4);
     add(engine, "UseFractionalGlyphWidths", true);
@@ -293,8 +294,6 @@ PContainerNode engineDict(const TextRuns& runs, const TextLayer::sDataHolder& co
     paragraphs.AddNode(paragraphArray);
     engine.AddNode(paragraphs);
 
-    // A resolution that was never set counts as the format's own, so that sizes are not lost.
-    const double resolution = content.dpi.y > 0 ? content.dpi.y : 72.0;
     PContainerNode styles = dict("StyleRun");
     lengths = PDataNode();
     lengths.SetName("RunLengthArray");
@@ -417,8 +416,10 @@ PContainerNode resourceDict(const TextRuns& runs, const TextLayer::sDataHolder& 
 
 } // namespace
 
-void BuildEngineData(PContainerNode engineData, const TextRuns& runs, const TextLayer::sDataHolder& content) {
-    engineData.AddNode(engineDict(runs, content));
+void BuildEngineData(PContainerNode engineData, const TextRuns& runs, const TextLayer::sDataHolder& content,
+                     double resolution) {
+    // A resolution that was never set counts as the format's own, so that sizes are not lost.
+    engineData.AddNode(engineDict(runs, content, resolution > 0 && std::isfinite(resolution) ? resolution : 72.0));
     engineData.AddNode(resourceDict(runs, content));
 }
 

@@ -136,7 +136,7 @@ TextRuns CollectTextRuns(const QTextDocument& document) {
     return runs;
 }
 
-PContainerNode BuildTypeToolData(const TextLayer::sDataHolder& content, const IPoint& offset) {
+PContainerNode BuildTypeToolData(const TextLayer::sDataHolder& content, const IPoint& offset, double resolution) {
     const TextRuns runs = CollectTextRuns(*content.document);
     PContainerNode tree;
 
@@ -158,7 +158,7 @@ PContainerNode BuildTypeToolData(const TextLayer::sDataHolder& content, const IP
     text.AddNode(enumItem("Ornt", "Ornt", "Hrzn"));
     text.AddNode(enumItem("AntA", "Annt", "antiAliasSharp"));
     PContainerNode engineData = typedContainer("EngineData", fourCC("tdta"));
-    BuildEngineData(engineData, runs, content);
+    BuildEngineData(engineData, runs, content, resolution);
     text.AddNode(engineData);
     tree.AddNode(text);
 

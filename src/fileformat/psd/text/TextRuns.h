@@ -37,8 +37,10 @@ struct TextRuns {
 
 TextRuns CollectTextRuns(const QTextDocument& document);
 
-/// Adds "EngineDict" and "ResourceDict" to the "EngineData" container.
-void BuildEngineData(PContainerNode engineData, const TextRuns& runs, const TextLayer::sDataHolder& content);
+/// Adds "EngineDict" and "ResourceDict" to the "EngineData" container. Font sizes are stored in pixels at the
+/// resolution given, the vertical one of the file, which is what readers divide them by.
+void BuildEngineData(PContainerNode engineData, const TextRuns& runs, const TextLayer::sDataHolder& content,
+                     double resolution);
 
 /// The node's attribute "Type" marks a descriptor item or an array; these set it.
 PDataNode typedNode(const QByteArray& name, const QVariant& value, const QVariant& type);

@@ -70,10 +70,10 @@ QByteArray WriteLayerTextData(const PContainerNode& textData) {
     return writer.Bytes();
 }
 
-QByteArray TypeToolFromTextLayer(const TextLayer& layer) {
+QByteArray TypeToolFromTextLayer(const TextLayer& layer, double resolution) {
     if (!layer.DataHolder() || !layer.DataHolder()->document)
         return {};
-    return WriteLayerTextData(BuildTypeToolData(*layer.DataHolder(), layer.Offset()));
+    return WriteLayerTextData(BuildTypeToolData(*layer.DataHolder(), layer.Offset(), resolution));
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -37,12 +37,15 @@ shared_ptr<TextLayer> TextLayerFromTypeTool(const QByteArray& body, const TextLa
 // Writing.
 
 /// The tree of a text layer's content placed at `offset` (the layer's): "Transform", "Rectangle", "TxLr" and "warp".
-PContainerNode BuildTypeToolData(const TextLayer::sDataHolder& content, const IPoint& offset);
+/// `resolution` is the file's vertical one, in which the font sizes are stored whatever the layer's own resolution,
+/// since the reader takes them in the file's (`TextLayerPlace::resolution`); 0 counts as 72.
+PContainerNode BuildTypeToolData(const TextLayer::sDataHolder& content, const IPoint& offset, double resolution);
 
 /// The block body written from such a tree, padded to an even length; empty for an empty tree.
 QByteArray WriteLayerTextData(const PContainerNode& textData);
 
-/// Both steps: the block body of a text layer; empty for a layer without content.
-QByteArray TypeToolFromTextLayer(const TextLayer& layer);
+/// Both steps: the block body of a text layer for a file of that vertical resolution; empty for a layer without
+/// content.
+QByteArray TypeToolFromTextLayer(const TextLayer& layer, double resolution);
 
 } // namespace Nirax::Document::FileFormat

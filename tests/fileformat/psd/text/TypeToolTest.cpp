@@ -75,6 +75,11 @@ struct Fragment {
     bool operator==(const Fragment&) const = default;
 };
 
+void PrintTo(const Fragment& f, std::ostream* out) {
+    *out << '"' << f.text.toStdString() << "\" " << f.family.toStdString() << ' ' << f.size << " pt"
+         << (f.bold ? " bold" : "") << (f.italic ? " italic" : "") << " #" << std::hex << f.color << std::dec;
+}
+
 std::vector<Fragment> fragments(const QTextDocument& document) {
     std::vector<Fragment> result;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -96,7 +101,7 @@ TEST(TypeTool, MixedTextSurvivesItsOwnRoundTrip) {
     TextLayer layer;
     layer.SetDataHolder(holder);
     layer.SetOffset({40, 30});
-    const QByteArray body = TypeToolFromTextLayer(layer);
+    const QByteArray body = TypeToolFromTextLayer(layer, 300);
     ASSERT_FALSE(body.isEmpty());
     EXPECT_EQ(body.size() % 2, 0);
 
@@ -123,7 +128,8 @@ TEST(TypeTool, MixedTextSurvivesItsOwnRoundTrip) {
     TextLayer again;
     again.SetDataHolder(read->DataHolder());
     again.SetOffset(read->Offset());
-    const PContainerNode first = BuildTypeToolData(*holder, {40, 30}), second = BuildTypeToolData(content, {40, 30});
+    const PContainerNode first = BuildTypeToolData(*holder, {40, 30}, 300),
+                         second = BuildTypeToolData(content, {40, 30}, 300);
     EXPECT_EQ(first.FindContainer("TxLr").GetDataNode("Txt ").GetValue(),
               second.FindContainer("TxLr").GetDataNode("Txt ").GetValue());
 }
@@ -211,6 +217,105 @@ TEST(TypeTool, TextLayersOfASavedDocumentComeBackEditableOnlyWhenAsked) {
     }
 }
 
+/// A document whose only layer is the mixed text, laid out at its own resolution, in a file of another; its text
+/// rendered, as the workspace keeps it, or never.
+snapshots_t loneText(double textDpi, double fileDpi, bool rendered, TextLayer::DataHolderPtr& holder) {
+    DocumentData::ptr_t document(new DocumentData(canvas()));
+    document.rw()->SetChannelSet({Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha});
+    shared_ptr<MetaData> metaData(new MetaData);
+    metaData.rw()->SetValue("/STD", "XResolution", fileDpi);
+    metaData.rw()->SetValue("/STD", "YResolution", fileDpi);
+    metaData.rw()->SetValue("/STD", "ResolutionUnit", 2);
+    document.rw()->SetMetaData(metaData);
+    holder = mixedText();
+    TextLayer::sDataHolder& content = *holder.exclusiveData();
+    content.SetDPI({textDpi, textDpi});
+    content.angle = 0;
+    content.scale = {1, 1};
+    if (rendered) {
+        content.plane = PixelPlane(document->ChannelSet(), document->Type(), document->Size());
+        QAbstractTextDocumentLayout::PaintContext context;
+        content.UpdateRasterPlane({}, document->Size(), context, nullptr);
+    }
+    auto* text = new TextLayer;
+    text->SetName("Words");
+    text->SetDataHolder(holder);
+    text->SetOffset({20, 20});
+    text->SetBlendChannels(document->ChannelSet());
+    text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    Layer::ptr_t handle(text);
+    const unsigned id = document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
+    EXPECT_NE(id, 0u);
+    snapshots_t snapshots;
+    snapshots.list.push_back({document, QString()});
+    ActiveLayers active;
+    active.SetSingleActiveLayer(id);
+    snapshots.list.back().SetActiveLayers(active);
+    return snapshots;
+}
+
+/// The layers of the file's document, loaded with or without text layers.
+std::vector<Layer::ptr_t> loadedLayers(const QByteArray& bytes, bool text) {
+    FileFormatPSD format;
+    format.SetLoadingCapabilities(text ? LoadCapabilities(eLoadCapability::TextLayers) : LoadCapabilities());
+    MemoryDevice device(bytes);
+    snapshots_t loaded;
+    EXPECT_TRUE(format.LoadData(&device.buffer, loaded, nullptr)) << format.LastError().toStdString();
+    if (loaded.list.size() != 1)
+        return {};
+    const auto& children = loaded.list[0].document->Root()->GetChildren();
+    return {children.begin(), children.end()};
+}
+
+QByteArray savedWithText(const snapshots_t& snapshots) {
+    FileFormatPSD format;
+    format.SetLoadingCapabilities(eLoadCapability::TextLayers);
+    const DocumentData& document = *snapshots.list[0].document;
+    const PixelPlane composite(document.ChannelSet(), document.Type(), document.Size());
+    return Nirax::Test::saveLayered(format, snapshots, composite);
+}
+
+TEST(TypeTool, PointSizesSurviveWhateverTheLayerAndFileResolutions) {
+    ASSERT_TRUE(QFontDatabase::families().contains(family));
+    const std::pair<double, double> resolutions[] = {{300, 72}, {72, 300}, {150, 150}, {96, 200.5}};
+    for (const auto& [textDpi, fileDpi] : resolutions) {
+        TextLayer::DataHolderPtr holder;
+        const snapshots_t snapshots = loneText(textDpi, fileDpi, true, holder);
+        const std::vector<Layer::ptr_t> layers = loadedLayers(savedWithText(snapshots), true);
+        ASSERT_EQ(layers.size(), 1u) << textDpi << " in " << fileDpi;
+        const auto* read = qobject_cast<const TextLayer*>(layers[0].get());
+        ASSERT_TRUE(read) << textDpi << " in " << fileDpi;
+        EXPECT_EQ(fragments(*read->DataHolder()->document), fragments(*holder->document))
+            << textDpi << " in " << fileDpi;
+        EXPECT_EQ(read->DataHolder()->dpi, DPoint(fileDpi, fileDpi)) << "the text takes the file's resolution";
+    }
+}
+
+TEST(TypeTool, ALoneTextLayerComesBackAsTextWhetherItWasRenderedOrNot) {
+    ASSERT_TRUE(QFontDatabase::families().contains(family));
+    for (const bool rendered : {true, false}) {
+        TextLayer::DataHolderPtr holder;
+        const snapshots_t snapshots = loneText(72, 72, rendered, holder);
+        const QByteArray bytes = savedWithText(snapshots);
+        EXPECT_TRUE(bytes.contains("8BIMTySh")) << rendered;
+        EXPECT_EQ(holder->plane.size().isEmpty(), !rendered) << "saving rendered the document's own layer";
+
+        const std::vector<Layer::ptr_t> text = loadedLayers(bytes, true);
+        ASSERT_EQ(text.size(), 1u) << rendered;
+        const auto* read = qobject_cast<const TextLayer*>(text[0].get());
+        ASSERT_TRUE(read) << rendered;
+        EXPECT_EQ(read->Name(), "Words");
+        EXPECT_EQ(read->DataHolder()->document->toPlainText(), holder->document->toPlainText());
+
+        const std::vector<Layer::ptr_t> pixels = loadedLayers(bytes, false);
+        ASSERT_EQ(pixels.size(), 1u) << rendered;
+        const auto* raster = qobject_cast<const RasterLayer*>(pixels[0].get());
+        ASSERT_TRUE(raster && raster->Plane()) << rendered;
+        const std::vector<std::uint8_t> alpha = Nirax::Test::flat<std::uint8_t>(*raster->Plane(), Channel::Alpha);
+        EXPECT_TRUE(std::ranges::any_of(alpha, [](std::uint8_t a) { return a > 0; })) << rendered;
+    }
+}
+
 TEST(TypeTool, BoxTextKeepsItsBoxAndRightAlignedTextItsPlace) {
     const DocumentData document = canvas();
     for (const bool box : {true, false}) {
@@ -231,7 +336,7 @@ TEST(TypeTool, BoxTextKeepsItsBoxAndRightAlignedTextItsPlace) {
         layer.SetDataHolder(holder);
         layer.SetOffset({-20, 70});
         const shared_ptr<TextLayer> read =
-            TextLayerFromTypeTool(TypeToolFromTextLayer(layer), {{0, 0}, {300, 300}, &document});
+            TextLayerFromTypeTool(TypeToolFromTextLayer(layer, 300), {{0, 0}, {300, 300}, &document});
         ASSERT_TRUE(read) << box;
         EXPECT_EQ(read->DataHolder()->fixedBounds, box ? ISize(300, 120) : ISize()) << box;
         EXPECT_EQ(read->DataHolder()->BoundsSize(), content.BoundsSize()) << box;
@@ -256,7 +361,7 @@ TEST(TypeTool, RunsAndFontsOfTheExport) {
     EXPECT_EQ(runs.fonts[2].synthetic, PSDFont::SyntheticItalic);
     EXPECT_EQ(runs.runFonts, (std::vector<int>{0, 1, 2}));
 
-    const PContainerNode tree = BuildTypeToolData(*holder, {});
+    const PContainerNode tree = BuildTypeToolData(*holder, {}, 300);
     const PContainerNode sheet =
         tree.FindContainer("TxLr/EngineData/EngineDict/StyleRun/RunArray/2/StyleSheet/StyleSheetData");
     EXPECT_DOUBLE_EQ(sheet.GetDataNode("FontSize").GetValue().toDouble(), 18 * 300 / 72.0);
@@ -271,7 +376,7 @@ TEST(TypeTool, RunsAndFontsOfTheExport) {
     const TextRuns opened = CollectTextRuns(*empty.document);
     EXPECT_EQ(opened.paragraphLengths, (std::vector<int>{1, 2}));
     EXPECT_EQ(std::accumulate(opened.styleLengths.begin(), opened.styleLengths.end(), 0), 3);
-    const PContainerNode unset = BuildTypeToolData(empty, {});
+    const PContainerNode unset = BuildTypeToolData(empty, {}, 0);
     const double size = unset.FindContainer("TxLr/EngineData/EngineDict/StyleRun/RunArray/0/StyleSheet/StyleSheetData")
                             .GetDataNode("FontSize")
                             .GetValue()
@@ -294,7 +399,7 @@ TEST(TypeTool, FontsByPostScriptName) {
 
 /// The tree read from the mixed text's block, changed.
 PContainerNode changed(const std::function<void(PContainerNode&)>& change) {
-    static const QByteArray body = WriteLayerTextData(BuildTypeToolData(*mixedText(), {40, 30}));
+    static const QByteArray body = WriteLayerTextData(BuildTypeToolData(*mixedText(), {40, 30}, 300));
     PContainerNode tree;
     EXPECT_TRUE(ReadLayerTextData(body, tree));
     change(tree);
@@ -354,6 +459,22 @@ TEST(TypeTool, TextTheLayerCannotShowIsDeclined) {
     EXPECT_FALSE(GetTextLayer(PContainerNode(), place));
 }
 
+TEST(TypeTool, StoredSizesAreInTheFilesResolution) {
+    // As another program writes them: 24 in a file of 300 pixels per inch is 5.76 points, at 72 it stays 24.
+    const DocumentData document = canvas();
+    const PContainerNode tree = changed([](PContainerNode& t) {
+        t.FindContainer("TxLr/EngineData/EngineDict/StyleRun/RunArray/[0]/StyleSheet/StyleSheetData")
+            .AddNode(PDataNode("FontSize", 24.0));
+    });
+    for (const auto& [resolution, points] : {std::pair{300.0, 5.76}, {72.0, 24.0}}) {
+        const shared_ptr<TextLayer> layer = GetTextLayer(tree, {{0, 0}, {resolution, resolution}, &document});
+        ASSERT_TRUE(layer) << resolution;
+        const std::vector<Fragment> read = fragments(*layer->DataHolder()->document);
+        ASSERT_FALSE(read.empty());
+        EXPECT_DOUBLE_EQ(read.front().size, points) << resolution;
+    }
+}
+
 TEST(TypeTool, RunsShorterThanTheTextInsertWhatTheyCover) {
     const DocumentData document = canvas();
     // Style runs that end inside the first paragraph: the rest has no format and is left out.
@@ -369,7 +490,7 @@ TEST(TypeTool, RunsShorterThanTheTextInsertWhatTheyCover) {
 TEST(TypeTool, DamagedBlocksGiveNoText) {
     TextLayer layer;
     layer.SetDataHolder(mixedText());
-    const QByteArray body = TypeToolFromTextLayer(layer);
+    const QByteArray body = TypeToolFromTextLayer(layer, 72);
     const DocumentData document = canvas();
     const TextLayerPlace place{{0, 0}, {72, 72}, &document};
 

@@ -1,0 +1,218 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Document</name>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Livello %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileFormat</name>
+    <message>
+        <source>Unsupported bit depth!</source>
+        <translation>Profondità di bit non supportata!</translation>
+    </message>
+    <message>
+        <source>Bad File Format</source>
+        <translation>Formato di file non valido</translation>
+    </message>
+    <message>
+        <source>Can not open file</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Damaged file!</source>
+        <translation>File danneggiato!</translation>
+    </message>
+    <message>
+        <source>The file is damaged, and part of the picture is missing.</source>
+        <translation>Il file è danneggiato e manca una parte dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Read error!</source>
+        <translation>Errore di lettura!</translation>
+    </message>
+    <message>
+        <source>Write error!</source>
+        <translation>Errore di scrittura!</translation>
+    </message>
+    <message>
+        <source>Seek error!</source>
+        <translation>Errore di posizionamento!</translation>
+    </message>
+    <message>
+        <source>Canceled by user</source>
+        <translation>Annullato dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Unsupported color space!</source>
+        <translation>Spazio colore non supportato!</translation>
+    </message>
+    <message>
+        <source>Bad TIFF tag!</source>
+        <translation>Tag TIFF non valido!</translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>File is sequential!</source>
+        <translation>Il file è sequenziale!</translation>
+    </message>
+    <message>
+        <source>Can not create JpegFileStruct!</source>
+        <translation>Impossibile creare JpegFileStruct!</translation>
+    </message>
+    <message>
+        <source>Invalid block size!</source>
+        <translation>Dimensione del blocco non valida!</translation>
+    </message>
+    <message>
+        <source>CRC error!</source>
+        <translation>Errore CRC!</translation>
+    </message>
+    <message>
+        <source>Read beyond of file!</source>
+        <translation>Lettura oltre la fine del file!</translation>
+    </message>
+    <message>
+        <source>An adjustment layer was loaded with default parameters.</source>
+        <translation>Un livello di regolazione è stato caricato con i parametri predefiniti.</translation>
+    </message>
+    <message>
+        <source>An adjustment layer was loaded without its adjustment.</source>
+        <translation>Un livello di regolazione è stato caricato senza la sua regolazione.</translation>
+    </message>
+    <message>
+        <source>Missing &apos;IHDR&apos; chunk!</source>
+        <translation>Chunk &apos;IHDR&apos; mancante!</translation>
+    </message>
+    <message>
+        <source>Missing &apos;IDAT&apos; chunk!</source>
+        <translation>Chunk &apos;IDAT&apos; mancante!</translation>
+    </message>
+    <message>
+        <source>Missing &apos;IEND&apos; chunk!</source>
+        <translation>Chunk &apos;IEND&apos; mancante!</translation>
+    </message>
+    <message>
+        <source>Image width is zero!</source>
+        <translation>La larghezza dell&apos;immagine è zero!</translation>
+    </message>
+    <message>
+        <source>Image height is zero!</source>
+        <translation>L&apos;altezza dell&apos;immagine è zero!</translation>
+    </message>
+    <message>
+        <source>Invalid bit depth!</source>
+        <translation>Profondità di bit non valida!</translation>
+    </message>
+    <message>
+        <source>Invalid color type!</source>
+        <translation>Tipo di colore non valido!</translation>
+    </message>
+    <message>
+        <source>Unknown compression method!</source>
+        <translation>Metodo di compressione sconosciuto!</translation>
+    </message>
+    <message>
+        <source>Unknown filter method!</source>
+        <translation>Metodo di filtro sconosciuto!</translation>
+    </message>
+    <message>
+        <source>Unknown interlace method!</source>
+        <translation>Metodo di interlacciamento sconosciuto!</translation>
+    </message>
+    <message>
+        <source>Invalid palette size!</source>
+        <translation>Dimensione della tavolozza non valida!</translation>
+    </message>
+    <message>
+        <source>Unknown profile compression method!</source>
+        <translation>Metodo di compressione del profilo sconosciuto!</translation>
+    </message>
+    <message>
+        <source>Can not create PsdFileStruct!</source>
+        <translation>Impossibile creare PsdFileStruct!</translation>
+    </message>
+    <message>
+        <source>The layer channel is too large for this file format!</source>
+        <translation>Il canale del livello è troppo grande per questo formato di file!</translation>
+    </message>
+    <message>
+        <source>Too many layers for this file format!</source>
+        <translation>Troppi livelli per questo formato di file!</translation>
+    </message>
+    <message>
+        <source>Can not create Cr2FileStruct!</source>
+        <translation>Impossibile creare Cr2FileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create CrwFileStruct!</source>
+        <translation>Impossibile creare CrwFileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create DngFileStruct!</source>
+        <translation>Impossibile creare DngFileStruct!</translation>
+    </message>
+    <message>
+        <source>Unsupported compression: %1</source>
+        <translation>Compressione non supportata: %1</translation>
+    </message>
+    <message>
+        <source>Can not create KdcFileStruct!</source>
+        <translation>Impossibile creare KdcFileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create MosFileStruct!</source>
+        <translation>Impossibile creare MosFileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create RafFileStruct!</source>
+        <translation>Impossibile creare RafFileStruct!</translation>
+    </message>
+    <message>
+        <source>Bad tag!</source>
+        <translation>Tag non valido!</translation>
+    </message>
+    <message>
+        <source>Can not create Rw2FileStruct!</source>
+        <translation>Impossibile creare Rw2FileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create SrwFileStruct!</source>
+        <translation>Impossibile creare SrwFileStruct!</translation>
+    </message>
+    <message>
+        <source>Nikon raw files (NEF) cannot be opened</source>
+        <translation>Impossibile aprire i file raw Nikon (NEF)</translation>
+    </message>
+    <message>
+        <source>Olympus raw files (ORF) cannot be opened</source>
+        <translation>Impossibile aprire i file raw Olympus (ORF)</translation>
+    </message>
+    <message>
+        <source>Sony raw files (ARW) cannot be opened</source>
+        <translation>Impossibile aprire i file raw Sony (ARW)</translation>
+    </message>
+    <message>
+        <source>Pentax raw files (PEF) cannot be opened</source>
+        <translation>Impossibile aprire i file raw Pentax (PEF)</translation>
+    </message>
+    <message>
+        <source>Samples beyond the range that the file gives for them, or beyond 0 to 1 where it gives none, were clipped.</source>
+        <translation>I campioni fuori dall&apos;intervallo che il file indica per loro, o fuori da 0–1 dove il file non ne indica, sono stati tagliati.</translation>
+    </message>
+    <message>
+        <source>Can not create TiffFileStruct!</source>
+        <translation>Impossibile creare TiffFileStruct!</translation>
+    </message>
+</context>
+</TS>

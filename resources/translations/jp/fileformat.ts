@@ -1,0 +1,218 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Document</name>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileFormat</name>
+    <message>
+        <source>Unsupported bit depth!</source>
+        <translation>このビット深度には対応していません。</translation>
+    </message>
+    <message>
+        <source>Bad File Format</source>
+        <translation>ファイル形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>Can not open file</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Damaged file!</source>
+        <translation>ファイルが壊れています。</translation>
+    </message>
+    <message>
+        <source>The file is damaged, and part of the picture is missing.</source>
+        <translation>ファイルが壊れているため、画像の一部が欠けています。</translation>
+    </message>
+    <message>
+        <source>Read error!</source>
+        <translation>読み取りエラーです。</translation>
+    </message>
+    <message>
+        <source>Write error!</source>
+        <translation>書き込みエラーです。</translation>
+    </message>
+    <message>
+        <source>Seek error!</source>
+        <translation>シークエラーです。</translation>
+    </message>
+    <message>
+        <source>Canceled by user</source>
+        <translation>ユーザーによって中止されました</translation>
+    </message>
+    <message>
+        <source>Unsupported color space!</source>
+        <translation>この色空間には対応していません。</translation>
+    </message>
+    <message>
+        <source>Bad TIFF tag!</source>
+        <translation>TIFF タグが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <translation>不明な例外が発生しました</translation>
+    </message>
+    <message>
+        <source>File is sequential!</source>
+        <translation>ファイルがシーケンシャル形式です。</translation>
+    </message>
+    <message>
+        <source>Can not create JpegFileStruct!</source>
+        <translation>JpegFileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>Invalid block size!</source>
+        <translation>ブロックサイズが正しくありません。</translation>
+    </message>
+    <message>
+        <source>CRC error!</source>
+        <translation>CRC エラーです。</translation>
+    </message>
+    <message>
+        <source>Read beyond of file!</source>
+        <translation>ファイルの終わりを越えて読み取ろうとしました。</translation>
+    </message>
+    <message>
+        <source>An adjustment layer was loaded with default parameters.</source>
+        <translation>調整レイヤーを既定のパラメーターで読み込みました。</translation>
+    </message>
+    <message>
+        <source>An adjustment layer was loaded without its adjustment.</source>
+        <translation>調整レイヤーを調整内容なしで読み込みました。</translation>
+    </message>
+    <message>
+        <source>Missing &apos;IHDR&apos; chunk!</source>
+        <translation>&apos;IHDR&apos; チャンクがありません。</translation>
+    </message>
+    <message>
+        <source>Missing &apos;IDAT&apos; chunk!</source>
+        <translation>&apos;IDAT&apos; チャンクがありません。</translation>
+    </message>
+    <message>
+        <source>Missing &apos;IEND&apos; chunk!</source>
+        <translation>&apos;IEND&apos; チャンクがありません。</translation>
+    </message>
+    <message>
+        <source>Image width is zero!</source>
+        <translation>画像の幅がゼロです。</translation>
+    </message>
+    <message>
+        <source>Image height is zero!</source>
+        <translation>画像の高さがゼロです。</translation>
+    </message>
+    <message>
+        <source>Invalid bit depth!</source>
+        <translation>ビット深度が正しくありません。</translation>
+    </message>
+    <message>
+        <source>Invalid color type!</source>
+        <translation>カラータイプが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Unknown compression method!</source>
+        <translation>不明な圧縮方式です。</translation>
+    </message>
+    <message>
+        <source>Unknown filter method!</source>
+        <translation>不明なフィルター方式です。</translation>
+    </message>
+    <message>
+        <source>Unknown interlace method!</source>
+        <translation>不明なインターレース方式です。</translation>
+    </message>
+    <message>
+        <source>Invalid palette size!</source>
+        <translation>パレットのサイズが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Unknown profile compression method!</source>
+        <translation>不明なプロファイル圧縮方式です。</translation>
+    </message>
+    <message>
+        <source>Can not create PsdFileStruct!</source>
+        <translation>PsdFileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>The layer channel is too large for this file format!</source>
+        <translation>レイヤーのチャンネルが大きすぎて、このファイル形式では保存できません。</translation>
+    </message>
+    <message>
+        <source>Too many layers for this file format!</source>
+        <translation>レイヤーが多すぎて、このファイル形式では保存できません。</translation>
+    </message>
+    <message>
+        <source>Can not create Cr2FileStruct!</source>
+        <translation>Cr2FileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>Can not create CrwFileStruct!</source>
+        <translation>CrwFileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>Can not create DngFileStruct!</source>
+        <translation>DngFileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>Unsupported compression: %1</source>
+        <translation>対応していない圧縮方式です: %1</translation>
+    </message>
+    <message>
+        <source>Can not create KdcFileStruct!</source>
+        <translation>KdcFileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>Can not create MosFileStruct!</source>
+        <translation>MosFileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>Can not create RafFileStruct!</source>
+        <translation>RafFileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>Bad tag!</source>
+        <translation>タグが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Can not create Rw2FileStruct!</source>
+        <translation>Rw2FileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>Can not create SrwFileStruct!</source>
+        <translation>SrwFileStruct を作成できません。</translation>
+    </message>
+    <message>
+        <source>Nikon raw files (NEF) cannot be opened</source>
+        <translation>Nikon の RAW ファイル (NEF) は開けません</translation>
+    </message>
+    <message>
+        <source>Olympus raw files (ORF) cannot be opened</source>
+        <translation>Olympus の RAW ファイル (ORF) は開けません</translation>
+    </message>
+    <message>
+        <source>Sony raw files (ARW) cannot be opened</source>
+        <translation>Sony の RAW ファイル (ARW) は開けません</translation>
+    </message>
+    <message>
+        <source>Pentax raw files (PEF) cannot be opened</source>
+        <translation>Pentax の RAW ファイル (PEF) は開けません</translation>
+    </message>
+    <message>
+        <source>Samples beyond the range that the file gives for them, or beyond 0 to 1 where it gives none, were clipped.</source>
+        <translation>ファイルが示す範囲 (示されていない場合は 0～1) を超えるサンプル値は切り詰められました。</translation>
+    </message>
+    <message>
+        <source>Can not create TiffFileStruct!</source>
+        <translation>TiffFileStruct を作成できません。</translation>
+    </message>
+</context>
+</TS>

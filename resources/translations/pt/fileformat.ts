@@ -1,0 +1,218 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Document</name>
+    <message>
+        <source>Background</source>
+        <translation>Plano de fundo</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Camada %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileFormat</name>
+    <message>
+        <source>Unsupported bit depth!</source>
+        <translation>Profundidade de bits não suportada!</translation>
+    </message>
+    <message>
+        <source>Bad File Format</source>
+        <translation>Formato de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Can not open file</source>
+        <translation>Não é possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Damaged file!</source>
+        <translation>Arquivo danificado!</translation>
+    </message>
+    <message>
+        <source>The file is damaged, and part of the picture is missing.</source>
+        <translation>O arquivo está danificado e falta parte da imagem.</translation>
+    </message>
+    <message>
+        <source>Read error!</source>
+        <translation>Erro de leitura!</translation>
+    </message>
+    <message>
+        <source>Write error!</source>
+        <translation>Erro de gravação!</translation>
+    </message>
+    <message>
+        <source>Seek error!</source>
+        <translation>Erro de posicionamento no arquivo!</translation>
+    </message>
+    <message>
+        <source>Canceled by user</source>
+        <translation>Cancelado pelo usuário</translation>
+    </message>
+    <message>
+        <source>Unsupported color space!</source>
+        <translation>Espaço de cores não suportado!</translation>
+    </message>
+    <message>
+        <source>Bad TIFF tag!</source>
+        <translation>Tag TIFF inválida!</translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Exceção desconhecida</translation>
+    </message>
+    <message>
+        <source>File is sequential!</source>
+        <translation>O arquivo só pode ser lido sequencialmente!</translation>
+    </message>
+    <message>
+        <source>Can not create JpegFileStruct!</source>
+        <translation>Não é possível criar JpegFileStruct!</translation>
+    </message>
+    <message>
+        <source>Invalid block size!</source>
+        <translation>Tamanho de bloco inválido!</translation>
+    </message>
+    <message>
+        <source>CRC error!</source>
+        <translation>Erro de CRC!</translation>
+    </message>
+    <message>
+        <source>Read beyond of file!</source>
+        <translation>Leitura além do fim do arquivo!</translation>
+    </message>
+    <message>
+        <source>An adjustment layer was loaded with default parameters.</source>
+        <translation>Uma camada de ajuste foi carregada com os parâmetros padrão.</translation>
+    </message>
+    <message>
+        <source>An adjustment layer was loaded without its adjustment.</source>
+        <translation>Uma camada de ajuste foi carregada sem o seu ajuste.</translation>
+    </message>
+    <message>
+        <source>Missing &apos;IHDR&apos; chunk!</source>
+        <translation>Falta o bloco &quot;IHDR&quot;!</translation>
+    </message>
+    <message>
+        <source>Missing &apos;IDAT&apos; chunk!</source>
+        <translation>Falta o bloco &quot;IDAT&quot;!</translation>
+    </message>
+    <message>
+        <source>Missing &apos;IEND&apos; chunk!</source>
+        <translation>Falta o bloco &quot;IEND&quot;!</translation>
+    </message>
+    <message>
+        <source>Image width is zero!</source>
+        <translation>A largura da imagem é zero!</translation>
+    </message>
+    <message>
+        <source>Image height is zero!</source>
+        <translation>A altura da imagem é zero!</translation>
+    </message>
+    <message>
+        <source>Invalid bit depth!</source>
+        <translation>Profundidade de bits inválida!</translation>
+    </message>
+    <message>
+        <source>Invalid color type!</source>
+        <translation>Tipo de cor inválido!</translation>
+    </message>
+    <message>
+        <source>Unknown compression method!</source>
+        <translation>Método de compactação desconhecido!</translation>
+    </message>
+    <message>
+        <source>Unknown filter method!</source>
+        <translation>Método de filtro desconhecido!</translation>
+    </message>
+    <message>
+        <source>Unknown interlace method!</source>
+        <translation>Método de entrelaçamento desconhecido!</translation>
+    </message>
+    <message>
+        <source>Invalid palette size!</source>
+        <translation>Tamanho de paleta inválido!</translation>
+    </message>
+    <message>
+        <source>Unknown profile compression method!</source>
+        <translation>Método de compactação do perfil desconhecido!</translation>
+    </message>
+    <message>
+        <source>Can not create PsdFileStruct!</source>
+        <translation>Não é possível criar PsdFileStruct!</translation>
+    </message>
+    <message>
+        <source>The layer channel is too large for this file format!</source>
+        <translation>O canal da camada é grande demais para este formato de arquivo!</translation>
+    </message>
+    <message>
+        <source>Too many layers for this file format!</source>
+        <translation>Camadas demais para este formato de arquivo!</translation>
+    </message>
+    <message>
+        <source>Can not create Cr2FileStruct!</source>
+        <translation>Não é possível criar Cr2FileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create CrwFileStruct!</source>
+        <translation>Não é possível criar CrwFileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create DngFileStruct!</source>
+        <translation>Não é possível criar DngFileStruct!</translation>
+    </message>
+    <message>
+        <source>Unsupported compression: %1</source>
+        <translation>Compactação não suportada: %1</translation>
+    </message>
+    <message>
+        <source>Can not create KdcFileStruct!</source>
+        <translation>Não é possível criar KdcFileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create MosFileStruct!</source>
+        <translation>Não é possível criar MosFileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create RafFileStruct!</source>
+        <translation>Não é possível criar RafFileStruct!</translation>
+    </message>
+    <message>
+        <source>Bad tag!</source>
+        <translation>Tag inválida!</translation>
+    </message>
+    <message>
+        <source>Can not create Rw2FileStruct!</source>
+        <translation>Não é possível criar Rw2FileStruct!</translation>
+    </message>
+    <message>
+        <source>Can not create SrwFileStruct!</source>
+        <translation>Não é possível criar SrwFileStruct!</translation>
+    </message>
+    <message>
+        <source>Nikon raw files (NEF) cannot be opened</source>
+        <translation>Não é possível abrir arquivos RAW da Nikon (NEF)</translation>
+    </message>
+    <message>
+        <source>Olympus raw files (ORF) cannot be opened</source>
+        <translation>Não é possível abrir arquivos RAW da Olympus (ORF)</translation>
+    </message>
+    <message>
+        <source>Sony raw files (ARW) cannot be opened</source>
+        <translation>Não é possível abrir arquivos RAW da Sony (ARW)</translation>
+    </message>
+    <message>
+        <source>Pentax raw files (PEF) cannot be opened</source>
+        <translation>Não é possível abrir arquivos RAW da Pentax (PEF)</translation>
+    </message>
+    <message>
+        <source>Samples beyond the range that the file gives for them, or beyond 0 to 1 where it gives none, were clipped.</source>
+        <translation>Amostras fora do intervalo que o arquivo define para elas, ou fora de 0 a 1 quando ele não define nenhum, foram cortadas.</translation>
+    </message>
+    <message>
+        <source>Can not create TiffFileStruct!</source>
+        <translation>Não é possível criar TiffFileStruct!</translation>
+    </message>
+</context>
+</TS>

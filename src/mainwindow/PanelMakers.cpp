@@ -1,0 +1,13 @@
+#include "mainwindow/PanelMakers.h"
+
+#include "effectsui/EffectPanels.h"
+#include "workspaceui/adjustments/AdjustmentPanel.h"
+
+namespace Nirax {
+
+void InstallPropertyPanels() {
+    Document::InstallEffectPanels();
+    Document::InstallAdjustmentPanels();
+}
+
+} // namespace Nirax
