@@ -217,7 +217,9 @@ void TextInspection::inspectText(const QString& text, const QString& where) {
     const QString plain = normalised(text);
     if (!hasLetters(plain) || namesAndUnits().contains(plain))
         return;
-    if (m_rules.keys.contains(text) || m_rules.keys.contains(plain) || keyPattern().match(plain).hasMatch()) {
+    // A key that is also an English text somewhere, such as "Opacity", counts as that text.
+    const bool key = (m_rules.keys.contains(text) || m_rules.keys.contains(plain)) && !m_rules.english.contains(plain);
+    if (key || keyPattern().match(plain).hasMatch()) {
         fault(QStringLiteral("%1: raw key \"%2\"").arg(where, plain.left(80)));
         return;
     }
