@@ -321,6 +321,9 @@ void PublishDialog::showEvent(QShowEvent* event) {
         return;
     begun = true;
     QTimer::singleShot(50, this, [this] {
+        // Closed before the start: the caller may have let the picture go, and the service is not to be asked.
+        if (!isVisible())
+            return;
         ui->progressBar->setRange(0, 10000);
         ui->progressBar->setValue(0);
         showPreview();

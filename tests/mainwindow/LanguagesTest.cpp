@@ -65,6 +65,13 @@ protected:
         QApplication::processEvents();
     }
 
+    void switchBack() {
+        if (m_pseudo)
+            QCoreApplication::removeTranslator(m_pseudo.get());
+        NiraxApplication::running()->switchLanguage("en");
+        QApplication::processEvents();
+    }
+
     /// Opens what is made only once, so that it has to follow the change of language.
     void visitInEnglish() {
         open(writeFile(testPicture({320, 240}), "picture.png"));
@@ -91,8 +98,8 @@ protected:
             click(panel);
             settle();
             inspection.inspect(window.get(), where + " / " + panel);
+            keepShot(window.get(), where + " " + panel);
         }
-        keepShot(window.get(), where + " decoration");
         for (const QAction* menu : window->menuBar()->actions())
             inspection.inspectMenu(menu->menu(), where + " / menu " + normalised(menu->text()));
         for (const char* tool : {"btnBurnTool", "btnDodgeTool", "btnSmudgeTool", "btnHistoryTool", "btnCropTool"}) {
@@ -200,9 +207,16 @@ protected:
 TEST_P(Languages, EveryTextIsTranslatedFitsItsPlaceAndHasItsOwnAccelerator) {
     const std::unique_ptr<TextRules> rules = textRules(GetParam());
     ASSERT_TRUE(rules) << "There are no catalogue sources for " << GetParam();
+    TextInspection inspection(*rules);
+    window->showNormal();
+    window->resize(1280, 720);
+    switchLanguage();
+    inspection.inspect(window.get(), "welcome");
+    keepShot(window.get(), "welcome");
+    switchBack();
+
     visitInEnglish();
     switchLanguage();
-    TextInspection inspection(*rules);
 
     window->showNormal();
     window->resize(1280, 720);

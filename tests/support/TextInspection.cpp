@@ -217,7 +217,9 @@ void TextInspection::inspectText(const QString& text, const QString& where) {
     const QString plain = normalised(text);
     if (!hasLetters(plain) || namesAndUnits().contains(plain))
         return;
-    if (m_rules.keys.contains(text) || m_rules.keys.contains(plain) || keyPattern().match(plain).hasMatch()) {
+    // A key that is also an English text somewhere, such as "Opacity", counts as that text.
+    const bool key = (m_rules.keys.contains(text) || m_rules.keys.contains(plain)) && !m_rules.english.contains(plain);
+    if (key || keyPattern().match(plain).hasMatch()) {
         fault(QStringLiteral("%1: raw key \"%2\"").arg(where, plain.left(80)));
         return;
     }
@@ -235,7 +237,10 @@ void TextInspection::inspectWidth(const QWidget* widget, const QString& where) {
             return;
         if (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
                               : label->sizeHint().width() > label->width())
-            fault(QStringLiteral("%1: \"%2\" is cut off").arg(place, normalised(label->text()).left(60)));
+            fault(QStringLiteral("%1: \"%2\" is cut off (%3 of %4 pixels)")
+                      .arg(place, normalised(label->text()).left(60))
+                      .arg(label->width())
+                      .arg(label->sizeHint().width()));
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         const auto* tool = qobject_cast<const QToolButton*>(widget);
         if (button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
@@ -346,6 +351,7 @@ void TextInspection::inspect(QWidget* window, const QString& where) {
                 continue;
             tabs->setCurrentIndex(page);
             QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             inspectShown(tabs->widget(page), where + " / " + normalised(tabs->tabText(page)));
         }
         tabs->setCurrentIndex(shown);

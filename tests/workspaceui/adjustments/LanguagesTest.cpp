@@ -2,6 +2,7 @@
 // cut-off text and no accelerator used twice, at 100 % and at 200 %.
 #include "document/adjustments/HueSaturation.h"
 #include "document/adjustments/LevelsCurves.h"
+#include "document/adjustments/Presets.h"
 #include "document/adjustments/ToneAdjustments.h"
 #include "support/English.h"
 #include "support/TextInspection.h"
@@ -21,6 +22,16 @@ class AdjustmentPanelLanguages : public testing::TestWithParam<const char*> {};
 
 TEST_P(AdjustmentPanelLanguages, EveryPanelIsTranslatedAndFits) {
     Nirax::Test::installEnglish();
+    // The presets that other tests saved carry the names that their users gave them, which stay as they are.
+    const auto forget = [](auto store) {
+        QStringList names;
+        for (const auto& [name, preset] : store->presets())
+            names.append(name);
+        for (const QString& name : names)
+            store->Remove(name);
+    };
+    forget(LevelsPresets::Acquire());
+    forget(CurvesPresets::Acquire());
     const std::unique_ptr<Nirax::Test::TextRules> rules = Nirax::Test::textRules(GetParam());
     ASSERT_TRUE(rules) << "There are no catalogue sources for " << GetParam();
     QString failure;
