@@ -15,9 +15,10 @@ namespace {
 
 /// The short names of the colour channels, by id.
 QString shortName(Channel channel) {
-    static const char* const names[] = {"Gray", "R", "G", "B", "C", "M", "Y", "K", "L", "A", "B", "I"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("CombinerUIClass", "Gray"), "R", "G", "B", "C", "M", "Y", "K", "L", "A", "B", "I"};
     const int id = int(channel);
-    return id >= 1 && id <= 12 ? QString::fromLatin1(names[id - 1]) : QStringLiteral("?");
+    return id >= 1 && id <= 12 ? QCoreApplication::translate("CombinerUIClass", names[id - 1]) : QStringLiteral("?");
 }
 
 constexpr float levelScale = 0.0039215689f; // the float nearest 1/255
@@ -64,6 +65,22 @@ CombinerUI::CombinerUI(const Layer* layer, QWidget* parent)
 }
 
 CombinerUI::~CombinerUI() = default;
+
+void CombinerUI::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_form->retranslateUi(this);
+    RetranslateModes(m_form->cbBlendMode);
+    for (QCheckBox* box : {m_form->checkBoxCh1, m_form->checkBoxCh2, m_form->checkBoxCh3, m_form->checkBoxCh4})
+        if (const QVariant channel = box->property("channelType"); channel.isValid())
+            box->setText(shortName(Channel(channel.toInt())));
+    const LayerCombinerFilter neutral;
+    const LayerCombinerFilter* shown = m_writableFilter ? m_writableFilter : m_currentFilter;
+    const LayerCombinerFilter& filter = shown ? *shown : neutral;
+    OutputCombinerFilterValues(m_form->vThisLayerMin, m_form->vThisLayerMax, filter.thisLayer);
+    OutputCombinerFilterValues(m_form->vUnderLayerMin, m_form->vUnderLayerMax, filter.underlyingLayer);
+}
 
 bool CombinerUI::isGroup() const {
     return m_opening->LayerType() == eLayerType::Group;

@@ -41,6 +41,10 @@ public slots:
     void OnChannelsChanged();
     void OnCombinerFilterChanged();
 
+protected:
+    /// Sets every text again in a new interface language; the numbers of the levels stay.
+    void changeEvent(QEvent* event) override;
+
 private:
     bool editing() const;
     bool isGroup() const;

@@ -18,6 +18,14 @@ EffectPanel::EffectPanel(const LayerEffect::DataPointers& context, QWidget* pare
 
 EffectPanel::~EffectPanel() = default;
 
+void EffectPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_form->retranslateUi(this);
+        retranslate();
+    }
+}
+
 QComboBox* EffectPanel::blendModes() const {
     return m_form->cbBlendMode;
 }

@@ -54,6 +54,10 @@ protected:
     /// Tells the scene graph and the listeners that the effect changed.
     void invalidate();
 
+    /// Sets the texts of the panel's own rows again, after the form's, in a new interface language.
+    virtual void retranslate() = 0;
+    void changeEvent(QEvent* event) override;
+
     /// The panel's own parts: show a record, compare with the defaults by identity, write the defaults.
     virtual void showEffect(const LayerEffect& effect) = 0;
     virtual bool holdsDefaults(const LayerEffect& effect) const = 0;

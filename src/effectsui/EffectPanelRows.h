@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <functional>
 #include <span>
 
 namespace Nirax::Document::PanelRows {
@@ -65,10 +66,10 @@ public:
 
     /// `parent` is null when the effect's MakePropertyUI makes the panel.
     Panel(const LayerEffect::DataPointers& context, const Spec<Params>& spec, const Params& defaults,
-          const QString& title, QWidget* parent = nullptr)
-        : EffectPanel(context, parent), m_spec(spec), m_defaults(defaults) {
+          std::function<QString()> title, QWidget* parent = nullptr)
+        : EffectPanel(context, parent), m_spec(spec), m_defaults(defaults), m_title(std::move(title)) {
         setObjectName(spec.objectName);
-        form().groupBox->setTitle(title);
+        form().groupBox->setTitle(m_title());
         ModesToComboBox(blendModes(), false, true, Mode::Normal);
         if (spec.colour)
             colorSwatch()->setObjectName(spec.colourName);
@@ -76,7 +77,7 @@ public:
             colorSwatch()->hide();
         colorSwatch()->setStatusTip(hint());
         if (spec.opacity)
-            m_opacity = addParam("slOpacity", QCoreApplication::translate(spec.context, "Opacity"), 0, 100);
+            m_opacity = addParam("slOpacity", QCoreApplication::translate("EffectPanelClass", "Opacity"), 0, 100);
         for (const Row<Params>& row : spec.rows)
             m_controls.push_back(build(row));
         if (const LayerEffect* effect = shownEffect())
@@ -111,6 +112,7 @@ private:
         }
         case Row<Params>::Kind::Choice: {
             auto* label = new QLabel(text, form().groupBox);
+            m_choiceLabels.push_back(label);
             auto* box = new QComboBox(form().groupBox);
             box->setObjectName(row.name);
             box->setIconSize({0, 0});
@@ -136,6 +138,32 @@ private:
         }
         control->setVisible(!row.hidden);
         return control;
+    }
+
+    void retranslate() override {
+        form().groupBox->setTitle(m_title());
+        RetranslateModes(blendModes());
+        colorSwatch()->setStatusTip(hint());
+        for (GUI::ColorWidget* swatch : m_swatches)
+            swatch->setStatusTip(hint());
+        if (m_opacity)
+            m_opacity->setText(QCoreApplication::translate("EffectPanelClass", "Opacity"));
+        std::size_t label = 0;
+        for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
+            const Row<Params>& row = m_spec.rows[i];
+            const QString text = QCoreApplication::translate(m_spec.context, row.text);
+            switch (row.kind) {
+            case Row<Params>::Kind::Number: static_cast<GUI::Param*>(m_controls[i])->setText(text); break;
+            case Row<Params>::Kind::Choice: {
+                m_choiceLabels[label++]->setText(text);
+                auto* box = static_cast<QComboBox*>(m_controls[i]);
+                for (int item = 0; item < box->count() && row.choiceContext; ++item)
+                    box->setItemText(item, QCoreApplication::translate(row.choiceContext, row.choices[item].text));
+                break;
+            }
+            case Row<Params>::Kind::Check: static_cast<QCheckBox*>(m_controls[i])->setText(text); break;
+            }
+        }
     }
 
     static const Params* paramsOf(const LayerEffect* effect) {
@@ -270,7 +298,9 @@ private:
     const Spec<Params>& m_spec;
     Params m_defaults;
     GUI::Param* m_opacity = nullptr;
+    std::function<QString()> m_title;
     std::vector<QWidget*> m_controls; // one for each row
+    std::vector<QLabel*> m_choiceLabels;
     std::vector<GUI::ColorWidget*> m_swatches;
 };
 

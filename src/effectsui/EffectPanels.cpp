@@ -67,7 +67,11 @@ constexpr Row<GlowParams> innerGlowRows[] = {
     number("slChoke", QT_TRANSLATE_NOOP("InnerGlowUIClass", "Choke"), 0, 100, &GlowParams::spread),
     number("slSize", QT_TRANSLATE_NOOP("InnerGlowUIClass", "Size"), 0, 300, &GlowParams::size),
 };
-constexpr Choice strokePositions[] = {{"Inner", 0}, {"Center", 1}, {"Outer", 2}};
+constexpr Choice strokePositions[] = {
+    {QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Inner"), 0},
+    {QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Center"), 1},
+    {QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Outer"), 2},
+};
 constexpr Row<StrokeParams> strokeRows[] = {
     number("slSize", QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Size"), 1, 200, &StrokeParams::size),
     number("slSmooth", QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Smooth"), 0, 50, &StrokeParams::smooth),
@@ -76,7 +80,8 @@ constexpr Row<StrokeParams> strokeRows[] = {
      .name = "cbPosition",
      .text = QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Position"),
      .number = &StrokeParams::position,
-     .choices = strokePositions},
+     .choices = strokePositions,
+     .choiceContext = "ColorStrokeUIClass"},
 };
 constexpr Choice reliefPositions[] = {
     {QT_TRANSLATE_NOOP("EmbossEffect", "Bevel"), 0},
@@ -137,7 +142,7 @@ QWidget* make(const LayerEffect& effect, const LayerEffect::DataPointers& contex
     const auto* defaults = dynamic_cast<const Effect*>(fresh.get());
     if (!defaults)
         return nullptr;
-    return new PanelRows::Panel<Effect>(context, spec, defaults->params, effectTitle(effect));
+    return new PanelRows::Panel<Effect>(context, spec, defaults->params, [fresh] { return effectTitle(*fresh); });
 }
 
 using eType = LayerEffect::eType;

@@ -254,7 +254,7 @@ void PluginUI::showState() {
     const OpenPicture& picture = m_workbench->picture();
     const bool enabled = m_actions->menuState() == TVirnActionSet::Normal;
     const bool cropping = m_cropper->isCropping();
-    const bool printing = m_print->isActive();
+    const bool printing = m_print && m_print->isActive(); // The print mode goes first when the window closes.
     const bool workable = enabled && !picture.isEmpty() && !cropping && !printing;
     const bool after = m_view->side() == Side::After;
 

@@ -57,21 +57,24 @@ QByteArray DropboxPublisher::form(const QList<QPair<QByteArray, QByteArray>>& pa
 StateView DropboxPublisher::view() const {
     const Parts common = Part::Status | Part::Cancel;
     switch (state()) {
-    case PreparingImage: return {"Preparing image...", common | Part::Progress, {300, 100}};
+    case PreparingImage:
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Preparing image..."), common | Part::Progress, {300, 100}};
     case LoginRequired: return loginRequiredView(common | Part::Login);
     case GettingAccountInfo:
-    case GettingFolders: return {"Connecting...", common, {300, 100}};
-    case SigningIn: return {"Connecting...", Part::LoginPage | Part::Cancel, {1024, 700}};
+    case GettingFolders: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Connecting..."), common, {300, 100}};
+    case SigningIn:
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Connecting..."), Part::LoginPage | Part::Cancel, {1024, 700}};
     case CreatingFolder:
-    case GettingShareLink: return {"Uploading...", common, {300, 100}};
+    case GettingShareLink: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Uploading..."), common, {300, 100}};
     case ChoosingFolder:
-        return {"Upload Directory",
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Upload Directory"),
                 common | Part::UserName | Part::SignOut | Part::Preview | Part::Folders | Part::Path | Part::Upload,
                 {450, 280}};
-    case UploadingChunks: return {"Uploading...", common | Part::Progress, {300, 100}};
+    case UploadingChunks:
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Uploading..."), common | Part::Progress, {300, 100}};
     case CommittingUpload: return {{}, common, {300, 100}, true};
     default:
-        return {"Image published. Press 'Show' to check it out",
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Image published. Press 'Show' to check it out"),
                 Part::Status | Part::Finish | (link.isEmpty() ? Parts() : Parts(Part::Show)),
                 {300, 100}};
     }

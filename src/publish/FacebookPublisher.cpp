@@ -80,17 +80,20 @@ StateView FacebookPublisher::view() const {
         return loginRequiredView(visible);
     const QSize size = choosing ? QSize(450, 280) : s == SigningIn ? QSize(1024, 700) : QSize(300, 100);
     switch (s) {
-    case PreparingImage: return {"Preparing image...", visible, size};
+    case PreparingImage: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Preparing image..."), visible, size};
     case GettingPageAlbums: return {{}, visible, size, true};
     case CreatingAlbum:
-    case Uploading: return {"Uploading...", visible, size};
-    case ChoosingAlbum: return {"Write something:", visible, size};
+    case Uploading: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Uploading..."), visible, size};
+    case ChoosingAlbum: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Write something:"), visible, size};
     case PermissionsRequired:
-        return {"The Program requires access to your photo albums and publish permission to upload photos on your "
-                "behalf",
+        return {QT_TRANSLATE_NOOP(
+                    "Nirax::Publish",
+                    "The Program requires access to your photo albums and publish permission to upload photos on your "
+                    "behalf"),
                 visible, size};
-    case Published: return {"Image published. Press 'Show' to check it out", visible, size};
-    default: return {"Connecting...", visible, size};
+    case Published:
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Image published. Press 'Show' to check it out"), visible, size};
+    default: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Connecting..."), visible, size};
     }
 }
 
@@ -372,7 +375,7 @@ bool FacebookPublisher::retrievePages(const QByteArray& body) {
     }
     chosenPage = preferredPageIndex;
     if (hasPageChoice())
-        user = QStringLiteral("Publish on behalf of ");
+        user = QT_TRANSLATE_NOOP("Nirax::Publish", "Publish on behalf of ");
     return true;
 }
 
@@ -383,7 +386,7 @@ void FacebookPublisher::choosePage(int index) {
 
 void FacebookPublisher::offerAlbums(int page) {
     entries.clear();
-    chooserLabel = QStringLiteral("Select album:");
+    chooserLabel = QT_TRANSLATE_NOOP("Nirax::Publish", "Select album:");
     preferred = 0;
     if (page < 0 || page >= int(pageList.size()))
         return;

@@ -42,19 +42,22 @@ PicasaPublisher::PicasaPublisher(Context context, QObject* parent)
 StateView PicasaPublisher::view() const {
     const Parts common = Part::Status | Part::Cancel;
     switch (state()) {
-    case PreparingImage: return {"Preparing image...", common | Part::Progress, {300, 100}};
+    case PreparingImage:
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Preparing image..."), common | Part::Progress, {300, 100}};
     case LoginRequired: return loginRequiredView(common | Part::Login);
     case SigningIn: return {{}, Part::LoginPage | Part::Cancel, {1024, 700}, true};
     case ChoosingAlbum:
-        return {"Write something:",
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Write something:"),
                 common | Part::Caption | Part::Preview | Part::UserName | Part::SignOut | Part::Upload
                     | (albumList.isEmpty() ? Parts() : Parts(Part::ChoiceLabel | Part::Choices | Part::NewChoice)),
                 {450, 280}};
-    case CreatingAlbum: return {"Creating new album...", common, {300, 100}};
-    case Uploading: return {"Uploading...", common | Part::Progress, {300, 100}};
+    case CreatingAlbum: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Creating new album..."), common, {300, 100}};
+    case Uploading: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Uploading..."), common | Part::Progress, {300, 100}};
     case Published:
-        return {"Image published. Press 'Show' to check it out", Part::Status | Part::Finish | Part::Show, {300, 100}};
-    default: return {"Connecting...", common, {300, 100}};
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Image published. Press 'Show' to check it out"),
+                Part::Status | Part::Finish | Part::Show,
+                {300, 100}};
+    default: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Connecting..."), common, {300, 100}};
     }
 }
 
@@ -283,7 +286,7 @@ void PicasaPublisher::defaultAlbumReply(int status, const QByteArray& body) {
 
 void PicasaPublisher::offerAlbums() {
     entries.clear();
-    chooserLabel = QStringLiteral("Select album:");
+    chooserLabel = QT_TRANSLATE_NOOP("Nirax::Publish", "Select album:");
     int byName = -1, byDefault = -1;
     const QString defaultFeed = userFeed() + QStringLiteral("/albumid/") + defaultAlbumId;
     for (const AlbumItem& album : albumList) {

@@ -7,6 +7,7 @@
 #include "publish/UploadImage.h"
 #include "settings/AppVars.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
 #include <QtNetwork/QNetworkAccessManager>
@@ -140,8 +141,9 @@ StateView Publisher::loginRequiredView(Parts visible) const {
         settings.require(missing, message);
         return {message, visible, {450, 180}};
     }
-    const QString status =
-        error.isEmpty() ? QStringLiteral("Press 'Login' to log in %1").arg(name) : QStringLiteral("An error occurred!");
+    const QString status = error.isEmpty()
+                               ? QCoreApplication::translate("Nirax::Publish", "Press 'Login' to log in %1").arg(name)
+                               : QString(QT_TRANSLATE_NOOP("Nirax::Publish", "An error occurred!"));
     return {status, visible, {300, 100}};
 }
 

@@ -4,6 +4,8 @@
 #include "publish/Text.h"
 #include "settings/AppSettings.h"
 
+#include <QCoreApplication>
+
 namespace Nirax::Publish {
 
 ServiceSettings::ServiceSettings(QString service) : name(std::move(service)) {}
@@ -23,8 +25,9 @@ bool ServiceSettings::require(const QStringList& values, QString& message) const
             missing.append(key(value));
     if (missing.isEmpty())
         return true;
-    message = QStringLiteral("Publishing to %1 is not configured: set %2 in the settings.")
-                  .arg(name, missing.join(QStringLiteral(", ")));
+    message =
+        QCoreApplication::translate("Nirax::Publish", "Publishing to %1 is not configured: set %2 in the settings.")
+            .arg(name, missing.join(QStringLiteral(", ")));
     return false;
 }
 

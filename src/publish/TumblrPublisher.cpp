@@ -26,20 +26,21 @@ QStringList TumblrPublisher::configurationKeys() const {
 StateView TumblrPublisher::view() const {
     const Parts common = Part::Status | Part::Cancel;
     switch (state()) {
-    case PreparingImage: return {"Preparing image...", common | Part::Progress, {300, 100}};
+    case PreparingImage:
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Preparing image..."), common | Part::Progress, {300, 100}};
     case LoginRequired: return loginRequiredView(common | Part::Login);
     case SigningIn: return {{}, Part::LoginPage | Part::Cancel, {1024, 700}, true};
     case Writing:
-        return {"Write something:",
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Write something:"),
                 common | Part::Caption | Part::Preview | Part::UserName | Part::SignOut | Part::Upload
                     | (blogList.isEmpty() ? Parts() : Parts(Part::ChoiceLabel | Part::Choices)),
                 {450, 280}};
-    case Uploading: return {"Uploading...", common | Part::Progress, {300, 100}};
+    case Uploading: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Uploading..."), common | Part::Progress, {300, 100}};
     case Published:
-        return {"Image published. Press 'Show' to check it out",
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Image published. Press 'Show' to check it out"),
                 Part::Status | Part::Finish | (link.isEmpty() ? Parts() : Parts(Part::Show)),
                 {300, 100}};
-    default: return {"Connecting...", common, {300, 100}};
+    default: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Connecting..."), common, {300, 100}};
     }
 }
 
@@ -123,7 +124,7 @@ void TumblrPublisher::retrieveUserdata(const QByteArray& body) {
 
 void TumblrPublisher::offerBlogs() {
     entries.clear();
-    chooserLabel = QStringLiteral("Select Blog:");
+    chooserLabel = QT_TRANSLATE_NOOP("Nirax::Publish", "Select Blog:");
     preferred = 0;
     for (const QString& blog : blogList) {
         if (blog == lastBlog)

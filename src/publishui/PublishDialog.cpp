@@ -7,9 +7,11 @@
 #include "publish/Publishers.h"
 #include "publishui/LoginPage.h"
 #include "settings/AppVars.h"
+#include "style/StyleManager.h"
 #include "ui_PublishDialog.h"
 
 #include <QDesktopServices>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMovie>
 #include <QScreen>
@@ -20,6 +22,14 @@
 namespace Nirax::Publish {
 
 namespace {
+
+/// A state's size at the interface scale, grown to what its texts need.
+QSize fittingSize(QSize size, const QWidget& dialog) {
+    size = QSize(Style::scaled(size.width()), Style::scaled(size.height())).expandedTo(dialog.minimumSizeHint());
+    if (const QLayout* layout = dialog.layout(); layout && layout->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+    return size;
+}
 
 QString translated(const QString& text) {
     return QCoreApplication::translate("Nirax::Publish", text.toUtf8().constData());
@@ -58,8 +68,8 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
     movie->start();
     loader->hide();
 
-    ui->textEdit->setPlainText(translated("Made with ") + u' ' + AppVars::companyName() + u' '
-                               + AppVars::applicationName());
+    ui->textEdit->setPlainText(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "Made with ")) + u' '
+                               + AppVars::companyName() + u' ' + AppVars::applicationName());
     ui->comboLabel->hide();
     ui->comboBox->hide();
     QPalette framed = ui->pixmapLabel->palette();
@@ -69,14 +79,15 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
     client = makePublisher(service, {*network, login->view(), cookies});
     if (!client)
         return;
-    setWindowTitle(translated("%1 Publishing").arg(service));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "%1 Publishing")).arg(service));
     if (!client->defaultCaption)
         ui->textEdit->clear();
     if (service == u"Flickr") {
         ui->logoLabel->setPixmap(QPixmap(QStringLiteral(":/images/flickr_logo.png")));
-        ui->copyrightLabel->setText(
-            translated("This product uses the service's programming interface but is not endorsed or certified by "
-                       "the service."));
+        ui->copyrightLabel->setText(translated(QT_TRANSLATE_NOOP(
+            "Nirax::Publish",
+            "This product uses the service's programming interface but is not endorsed or certified by "
+            "the service.")));
     }
     if (service == u"Facebook") {
         pageCombo = new QComboBox(this);
@@ -194,10 +205,10 @@ void PublishDialog::SetState(int) {
         fillChoices();
     if (view.visible.testFlag(Part::Folders))
         fillFolders();
-    resize(view.size);
     SetWebView(view.visible.testFlag(Part::LoginPage));
     if (!view.keepStatus)
         ui->textLabel->setText(translated(view.status));
+    resize(fittingSize(view.size, *this));
 }
 
 void PublishDialog::fillChoices() {
@@ -278,7 +289,7 @@ void PublishDialog::takeInput() {
 void PublishDialog::OnNewAlbumChecked(bool checked) {
     ui->comboBox->setEditable(checked);
     if (checked)
-        ui->comboBox->setEditText(translated("New Album"));
+        ui->comboBox->setEditText(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "New Album")));
 }
 
 void PublishDialog::OnShowPressed() {
@@ -310,6 +321,9 @@ void PublishDialog::showEvent(QShowEvent* event) {
         return;
     begun = true;
     QTimer::singleShot(50, this, [this] {
+        // Closed before the start: the caller may have let the picture go, and the service is not to be asked.
+        if (!isVisible())
+            return;
         ui->progressBar->setRange(0, 10000);
         ui->progressBar->setValue(0);
         showPreview();

@@ -64,6 +64,18 @@ TEST(Application, SwitchingTheLanguageStoresItLoadsItAndSignalsOnce) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
+// The toolkit's own dialogs follow every language but English; "jp" stands for Japanese.
+TEST(Application, EachLanguageBringsTheToolkitsOwnTexts) {
+    const std::pair<const char*, const char*> cancels[] = {
+        {"de", "Abbrechen"}, {"fr", "Annuler"},    {"es", "Cancelar"}, {"it", "Annulla"},
+        {"pt", "Cancelar"},  {"jp", "キャンセル"}, {"ru", "Отмена"}};
+    for (const auto& [code, cancel] : cancels) {
+        application().switchLanguage(code);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(cancel)) << code;
+    }
+    application().switchLanguage("en");
+}
+
 TEST(Application, OlderAndUnknownLanguageSettingsAreResolved) {
     const std::pair<const char*, const char*> cases[] = {{"3", "es"},  {"xx", "en"}, {"sp", "es"}, {"9", "en"},
                                                          {"RU", "ru"}, {"e", "en"},  {"7", "jp"},  {"n d", "en"},

@@ -162,6 +162,22 @@ TEST_F(PublishDialogs, AFailureOffersLoginAndCancelSendsNothingMore) {
     EXPECT_EQ(fake.log().size(), sent) << "nothing after Cancel";
 }
 
+TEST_F(PublishDialogs, ADialogClosedAsItOpensAsksNothingAndLeavesThePictureAlone) {
+    FakeService fake("dropbox");
+    configure("Dropbox", fake);
+    std::unique_ptr<PublishDialog> dialog(MakePublishDialog("Dropbox", nullptr));
+    const int before = dialog->publisher().state();
+    {
+        const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
+        dialog->SetDataSource({}, picture);
+        dialog->show();
+        dialog->reject();
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(fake.log().size(), 0);
+    EXPECT_EQ(dialog->publisher().state(), before);
+}
+
 TEST_F(PublishDialogs, AnEmptySettingIsNamed) {
     std::unique_ptr<PublishDialog> dialog(MakePublishDialog("Flickr", nullptr));
     const DataStorage::DataPyramid picture(testPicture({64, 64}, false));

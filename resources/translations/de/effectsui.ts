@@ -19,6 +19,18 @@
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>Inner</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>Außen</translation>
+    </message>
 </context>
 <context>
     <name>CombinerUIClass</name>
@@ -66,6 +78,10 @@
         <source>Underlying Layer</source>
         <translation>Darunter liegende Ebene</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
 </context>
 <context>
     <name>DropShadowUIClass</name>
@@ -99,6 +115,10 @@
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,110 @@
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Zuletzt besucht</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>LookIn</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>FileName</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>FileType</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>AcceptSave</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>AcceptOpen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Datei nicht gefunden.
+Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good?</source>
+        <translation>„%1“ endgültig löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n items for good?</source>
+        <translation>
+            <numerusform>Dieses Element endgültig löschen?</numerusform>
+            <numerusform>Diese Elemente endgültig löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) will be removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>%n Datei wird entfernt. Dies kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>%n Dateien werden entfernt. Dies kann nicht rückgängig gemacht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>Optionen ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>
@@ -264,7 +368,7 @@
     </message>
     <message>
         <source>Interlaced</source>
-        <translation>Interlaced</translation>
+        <translation>Zeilensprung</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -277,6 +381,25 @@
     <message>
         <source>Compression</source>
         <translation>Komprimierung</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOptionsPanel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
     </message>
 </context>
 <context>

@@ -549,5 +549,85 @@
         <source>Archive</source>
         <translation>Archiv</translation>
     </message>
+    <message>
+        <source>1-Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>2-Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>3-Surface</source>
+        <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <source>1-Antique</source>
+        <translation>Antik</translation>
+    </message>
+    <message>
+        <source>1-Christmas &amp; NY</source>
+        <translation>Weihnachten &amp; Neujahr</translation>
+    </message>
+    <message>
+        <source>2-Happy Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>2-Wooden</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>3-Halloween</source>
+        <translation>Halloween</translation>
+    </message>
+    <message>
+        <source>3-Plastic</source>
+        <translation>Kunststoff</translation>
+    </message>
+    <message>
+        <source>4-Fabric</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>4-St.Valentine</source>
+        <translation>Valentinstag</translation>
+    </message>
+    <message>
+        <source>5-Carpet</source>
+        <translation>Teppich</translation>
+    </message>
+    <message>
+        <source>5-Nature</source>
+        <translation>Natur</translation>
+    </message>
+    <message>
+        <source>6-Brick</source>
+        <translation>Ziegel</translation>
+    </message>
+    <message>
+        <source>6-Miscellaneous</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <source>7-Animals</source>
+        <translation>Tiere</translation>
+    </message>
+    <message>
+        <source>7-Nature</source>
+        <translation>Natur</translation>
+    </message>
+    <message>
+        <source>8-Holidays</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>9-Post Stamps</source>
+        <translation>Briefmarken</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Verschiedenes</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Nirax::Publish</name>
+    <message>
+        <source>Made with </source>
+        <translation>Erstellt mit </translation>
+    </message>
+    <message>
+        <source>%1 Publishing</source>
+        <translation>Veröffentlichen bei %1</translation>
+    </message>
+    <message>
+        <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
+        <translation>Dieses Produkt nutzt die Programmierschnittstelle des Dienstes, wird von diesem aber weder unterstützt noch zertifiziert.</translation>
+    </message>
+    <message>
+        <source>New Album</source>
+        <translation>Neues Album</translation>
+    </message>
+</context>
+<context>
     <name>publishui</name>
     <message>
         <source>Publishing</source>

@@ -109,6 +109,26 @@
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
     </message>
+    <message>
+        <source>Save custom preset</source>
+        <translation>Benutzerdefinierte Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>Delete custom preset</source>
+        <translation>Benutzerdefinierte Vorgabe löschen</translation>
+    </message>
+    <message>
+        <source>Incompatible Color Space</source>
+        <translation>Inkompatibler Farbraum</translation>
+    </message>
+    <message>
+        <source>Cancel save custom preset</source>
+        <translation>Speichern der Vorgabe abbrechen</translation>
+    </message>
+    <message>
+        <source>Preset name &quot;%1&quot; reservied</source>
+        <translation>Der Vorgabename „%1“ ist reserviert.</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::ACCOptionsDlg</name>

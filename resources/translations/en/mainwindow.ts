@@ -47,10 +47,6 @@
         <translation>F&amp;ormat</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Reason</source>
         <translation>Reason</translation>
     </message>
@@ -65,6 +61,25 @@
     <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>&amp;Open Target Folder</source>
+        <translation>&amp;Open Target Folder</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HINT_CropTool</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Crop&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drag the frame to move it, outside it to rotate. &lt;b&gt;Shift&lt;/b&gt; keeps its shape, &lt;b&gt;Alt&lt;/b&gt; its center; &lt;b&gt;Ctrl&lt;/b&gt; draws a new one.</translation>
     </message>
 </context>
 <context>
@@ -193,13 +208,6 @@
             <numerusform>%1 of %n pictures saved in &quot;%2&quot;.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n skipped:</source>
-        <translation>
-            <numerusform>%n skipped:</numerusform>
-            <numerusform>%n skipped:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Current settings</source>
         <translation>Current settings</translation>
@@ -243,32 +251,36 @@
         <source>Picture %1 of %2</source>
         <translation>Picture %1 of %2</translation>
     </message>
+    <message>
+        <source>Time taken: %1</source>
+        <translation>Time taken: %1</translation>
+    </message>
+    <message>
+        <source>The target folder cannot be made, as &quot;%1&quot; is not a folder.</source>
+        <translation>The target folder cannot be made, as &quot;%1&quot; is not a folder.</translation>
+    </message>
+    <message>
+        <source>The target folder &quot;%1&quot; is write-protected.</source>
+        <translation>The target folder &quot;%1&quot; is write-protected.</translation>
+    </message>
+    <message>
+        <source>The target folder cannot be made in &quot;%1&quot;, which is write-protected.</source>
+        <translation>The target folder cannot be made in &quot;%1&quot;, which is write-protected.</translation>
+    </message>
 </context>
 <context>
-    <name>Nirax::BatchThread</name>
+    <name>Nirax::Decorator</name>
     <message>
-        <source>The folder cannot be read.</source>
-        <translation>The folder cannot be read.</translation>
+        <source>Error opening texture library</source>
+        <translation>Error opening texture library</translation>
     </message>
     <message>
-        <source>The folder cannot be created.</source>
-        <translation>The folder cannot be created.</translation>
+        <source>Processing Error</source>
+        <translation>Processing Error</translation>
     </message>
     <message>
-        <source>The folder is write-protected.</source>
-        <translation>The folder is write-protected.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; exists already.</source>
-        <translation>&quot;%1&quot; exists already.</translation>
-    </message>
-    <message>
-        <source>The chosen format cannot hold this picture.</source>
-        <translation>The chosen format cannot hold this picture.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be saved: %2</source>
-        <translation>&quot;%1&quot; cannot be saved: %2</translation>
+        <source>The decoration cannot be applied. Choose another texture or picture for it, or switch it off.</source>
+        <translation>The decoration cannot be applied. Choose another texture or picture for it, or switch it off.</translation>
     </message>
 </context>
 <context>
@@ -288,6 +300,25 @@
     <message>
         <source>Interrupt image processing?</source>
         <translation>Interrupt image processing?</translation>
+    </message>
+    <message>
+        <source>Load Warning</source>
+        <translation>Load Warning</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was opened.</source>
+        <translation>&quot;%1&quot; was opened.</translation>
+    </message>
+</context>
+<context>
+    <name>Nirax::PictureView</name>
+    <message>
+        <source>Before</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>After</translation>
     </message>
 </context>
 <context>
@@ -412,25 +443,18 @@
     </message>
 </context>
 <context>
-    <name>Nirax::VirnBatchThread</name>
-    <message>
-        <source>Its colors cannot be converted to RGB.</source>
-        <translation>Its colors cannot be converted to RGB.</translation>
-    </message>
-    <message>
-        <source>The effect needs at least %1 × %1 pixels.</source>
-        <translation>The effect needs at least %1 × %1 pixels.</translation>
-    </message>
-    <message>
-        <source>It cannot be brought back to its size.</source>
-        <translation>It cannot be brought back to its size.</translation>
-    </message>
-</context>
-<context>
     <name>Nirax::Retoucher</name>
     <message>
         <source>Change the result by brushes will be lost, continue?</source>
         <translation>The changes made with the brushes will be lost. Continue?</translation>
+    </message>
+    <message>
+        <source>Yes runs the effect again with the new settings. Save as Shown saves the picture on screen, with its brush work and the settings of its last run, without the newer changes.</source>
+        <translation>Yes runs the effect again with the new settings. Save as Shown saves the picture on screen, with its brush work and the settings of its last run, without the newer changes.</translation>
+    </message>
+    <message>
+        <source>Save as Shown</source>
+        <translation>Save as Shown</translation>
     </message>
 </context>
 <context>
@@ -465,10 +489,10 @@
     </message>
 </context>
 <context>
-    <name>Nirax::Worker</name>
+    <name>OptionsUI</name>
     <message>
-        <source>There is not enough memory.</source>
-        <translation>There is not enough memory.</translation>
+        <source>The Classic theme keeps the toolkit&apos;s own sizes.</source>
+        <translation>The Classic theme keeps the toolkit&apos;s own sizes.</translation>
     </message>
 </context>
 <context>
@@ -575,6 +599,14 @@
     <message>
         <source>HINT_Compare</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Side by Side&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Before on the left, After on the right, in step. Drag or zoom either half to look closer, and press &lt;b&gt;Save&lt;/b&gt; to keep the result.</translation>
+    </message>
+    <message>
+        <source>Saved as shown, with the settings of its last run: %1</source>
+        <translation>Saved as shown, with the settings of its last run: %1</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Saved: %1</translation>
     </message>
 </context>
 <context>
@@ -791,6 +823,10 @@
         <source>HINT_Express</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Express&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Shows only the presets and the five main controls. Switch it off to reach every setting.</translation>
     </message>
+    <message>
+        <source>Decoration</source>
+        <translation>Decoration</translation>
+    </message>
 </context>
 <context>
     <name>PresetPanelClass</name>
@@ -837,6 +873,64 @@
     <message>
         <source>HINT_PresetExport</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Export Presets&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Writes your own presets into a file, to keep them safe or to pass them on.</translation>
+    </message>
+</context>
+<context>
+    <name>Presets</name>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Soft Glow</source>
+        <translation>Soft Glow</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Silk</source>
+        <translation>Silk</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Frost</translation>
+    </message>
+    <message>
+        <source>Silver Wire</source>
+        <translation>Silver Wire</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Ink</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>Etching</source>
+        <translation>Etching</translation>
+    </message>
+</context>
+<context>
+    <name>TVirnActionSet</name>
+    <message>
+        <source>Publish</source>
+        <translation>Publish</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1124,21 @@
     <message>
         <source>HINT_noiseAngle</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter sets the pitch angle of the strokes (in degrees).</translation>
+    </message>
+</context>
+<context>
+    <name>WebPages</name>
+    <message>
+        <source>No web browser could open this page:
+%1</source>
+        <translation>No web browser could open this page:
+%1</translation>
+    </message>
+    <message>
+        <source>No file manager could open this folder:
+%1</source>
+        <translation>No file manager could open this folder:
+%1</translation>
     </message>
 </context>
 </TS>

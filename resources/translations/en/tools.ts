@@ -2,6 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BrushTool</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Post processing changes the scale, it&apos;s not support by tool</source>
+        <translation>Can&apos;t use the tool after resizing (&quot;Scale Image&quot; option in Frame). 
+Please disable that option, use the tool, then enable the check-box again.  </translation>
+    </message>
+</context>
+<context>
     <name>Brushes</name>
     <message>
         <source>Brush size, px</source>
@@ -121,18 +133,6 @@
     </message>
 </context>
 <context>
-    <name>BrushTool</name>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Post processing changes the scale, it&apos;s not support by tool</source>
-        <translation>Can&apos;t use the tool after resizing (&quot;Scale Image&quot; option in Frame). 
-Please disable that option, use the tool, then enable the check-box again.  </translation>
-    </message>
-</context>
-<context>
     <name>CropEditor</name>
     <message>
         <source>Shield Color</source>
@@ -164,6 +164,10 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     <message>
         <source>The picture cannot be cropped to this frame: a picture with its kind of samples can be cut only without turning, and only if it has transparency.</source>
         <translation>The picture cannot be cropped to this frame: a picture with its kind of samples can be cut only without turning, and only if it has transparency.</translation>
+    </message>
+    <message>
+        <source>Too small: the effect needs at least %1 pixels on each side, and shows no preview below that.</source>
+        <translation>Too small: the effect needs at least %1 pixels on each side, and shows no preview below that.</translation>
     </message>
 </context>
 <context>
@@ -218,6 +222,13 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     <message>
         <source>HINT_CropTool</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Crop&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drag the frame to move it, outside it to rotate. &lt;b&gt;Shift&lt;/b&gt; keeps its shape, &lt;b&gt;Alt&lt;/b&gt; its center; &lt;b&gt;Ctrl&lt;/b&gt; draws a new one.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsUIClass</name>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,18 @@
         <source>Position</source>
         <translation>Posición</translation>
     </message>
+    <message>
+        <source>Inner</source>
+        <translation>Interior</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>Exterior</translation>
+    </message>
 </context>
 <context>
     <name>CombinerUIClass</name>
@@ -66,6 +78,10 @@
         <source>Underlying Layer</source>
         <translation>Capa subyacente</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
 </context>
 <context>
     <name>DropShadowUIClass</name>
@@ -99,6 +115,10 @@
     <message>
         <source>Default</source>
         <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
     </message>
 </context>
 <context>

@@ -214,5 +214,85 @@
         <source>Can not create TiffFileStruct!</source>
         <translation>¡No se puede crear TiffFileStruct!</translation>
     </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Mapa de bits de Windows (*.bmp)</translation>
+    </message>
+    <message>
+        <source>High Dynamic Range Image File (*.hdr)</source>
+        <translation>Imagen de alto rango dinámico (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg *.jpeg)</source>
+        <translation>Imagen JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>NIRAX Document (*.nirax)</source>
+        <translation>Documento NIRAX (*.nirax)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Photoshop Format (*.psd)</source>
+        <translation>Formato de Photoshop (*.psd)</translation>
+    </message>
+    <message>
+        <source>Large Document Photoshop Format (*.psb)</source>
+        <translation>Formato de documento grande de Photoshop (*.psb)</translation>
+    </message>
+    <message>
+        <source>Canon raw format(*.cr2)</source>
+        <translation>Formato raw de Canon (*.cr2)</translation>
+    </message>
+    <message>
+        <source>Canon raw format(*.crw)</source>
+        <translation>Formato raw de Canon (*.crw)</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation>Negativo digital de Adobe (*.dng)</translation>
+    </message>
+    <message>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation>Formato raw de Kodak (*.kdc)</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation>Formato raw de Mamiya (*.mos)</translation>
+    </message>
+    <message>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation>Formato raw de Fujifilm (*.raf)</translation>
+    </message>
+    <message>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation>Formato raw de Panasonic (*.rw2 *.raw)</translation>
+    </message>
+    <message>
+        <source>Samsung raw format(*.srw)</source>
+        <translation>Formato raw de Samsung (*.srw)</translation>
+    </message>
+    <message>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation>Formato raw de Nikon (*.nef *.nrw)</translation>
+    </message>
+    <message>
+        <source>Olympus raw format(*.orf)</source>
+        <translation>Formato raw de Olympus (*.orf)</translation>
+    </message>
+    <message>
+        <source>Sony raw format(*.arw)</source>
+        <translation>Formato raw de Sony (*.arw)</translation>
+    </message>
+    <message>
+        <source>Pentax raw format(*.pef)</source>
+        <translation>Formato raw de Pentax (*.pef)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File Format (*.tif *.tiff)</source>
+        <translation>Imagen TIFF (*.tif *.tiff)</translation>
+    </message>
 </context>
 </TS>

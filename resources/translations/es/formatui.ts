@@ -67,6 +67,110 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Lugares recientes</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>LookIn</source>
+        <translation>En la carpeta:</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>FileName</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>FileType</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>AcceptSave</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>AcceptOpen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Cambiar &amp;nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostrar archivos &amp;ocultos</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Nueva &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>«%1» ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+No se encuentra el archivo.
+Compruebe que el nombre del archivo es correcto.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good?</source>
+        <translation>¿Desea eliminar «%1» definitivamente?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n items for good?</source>
+        <translation>
+            <numerusform>¿Desea eliminar este elemento definitivamente?</numerusform>
+            <numerusform>¿Desea eliminar definitivamente los elementos seleccionados?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) will be removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>Se eliminará %n archivo. No se puede deshacer.</numerusform>
+            <numerusform>Se eliminarán %n archivos. No se puede deshacer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>Ocultar opciones</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>
@@ -277,6 +381,25 @@
     <message>
         <source>Compression</source>
         <translation>Compresión</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOptionsPanel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
     </message>
 </context>
 <context>

@@ -549,5 +549,85 @@
         <source>Archive</source>
         <translation>Archivo</translation>
     </message>
+    <message>
+        <source>1-Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>2-Pattern</source>
+        <translation>Motivos</translation>
+    </message>
+    <message>
+        <source>3-Surface</source>
+        <translation>Superficies</translation>
+    </message>
+    <message>
+        <source>1-Antique</source>
+        <translation>Antiguo</translation>
+    </message>
+    <message>
+        <source>1-Christmas &amp; NY</source>
+        <translation>Navidad y Año Nuevo</translation>
+    </message>
+    <message>
+        <source>2-Happy Birthday</source>
+        <translation>Feliz cumpleaños</translation>
+    </message>
+    <message>
+        <source>2-Wooden</source>
+        <translation>Madera</translation>
+    </message>
+    <message>
+        <source>3-Halloween</source>
+        <translation>Noche de brujas</translation>
+    </message>
+    <message>
+        <source>3-Plastic</source>
+        <translation>Plástico</translation>
+    </message>
+    <message>
+        <source>4-Fabric</source>
+        <translation>Tejido</translation>
+    </message>
+    <message>
+        <source>4-St.Valentine</source>
+        <translation>San Valentín</translation>
+    </message>
+    <message>
+        <source>5-Carpet</source>
+        <translation>Alfombra</translation>
+    </message>
+    <message>
+        <source>5-Nature</source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message>
+        <source>6-Brick</source>
+        <translation>Ladrillo</translation>
+    </message>
+    <message>
+        <source>6-Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>7-Animals</source>
+        <translation>Animales</translation>
+    </message>
+    <message>
+        <source>7-Nature</source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message>
+        <source>8-Holidays</source>
+        <translation>Fiestas</translation>
+    </message>
+    <message>
+        <source>9-Post Stamps</source>
+        <translation>Sellos postales</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Nirax::Publish</name>
+    <message>
+        <source>Made with </source>
+        <translation>Hecho con </translation>
+    </message>
+    <message>
+        <source>%1 Publishing</source>
+        <translation>Publicación en %1</translation>
+    </message>
+    <message>
+        <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
+        <translation>Este producto usa la interfaz de programación del servicio, pero el servicio no lo respalda ni lo certifica.</translation>
+    </message>
+    <message>
+        <source>New Album</source>
+        <translation>Nuevo álbum</translation>
+    </message>
+</context>
+<context>
     <name>publishui</name>
     <message>
         <source>Publishing</source>

@@ -109,6 +109,26 @@
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
+    <message>
+        <source>Save custom preset</source>
+        <translation>Guardar preajuste personalizado</translation>
+    </message>
+    <message>
+        <source>Delete custom preset</source>
+        <translation>Eliminar preajuste personalizado</translation>
+    </message>
+    <message>
+        <source>Incompatible Color Space</source>
+        <translation>Espacio de color incompatible</translation>
+    </message>
+    <message>
+        <source>Cancel save custom preset</source>
+        <translation>Cancelar el guardado del preajuste personalizado</translation>
+    </message>
+    <message>
+        <source>Preset name &quot;%1&quot; reservied</source>
+        <translation>El nombre de preajuste «%1» está reservado</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::ACCOptionsDlg</name>

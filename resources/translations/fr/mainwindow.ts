@@ -876,6 +876,57 @@
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Soft Glow</source>
+        <translation>Lueur douce</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>Silk</source>
+        <translation>Soie</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Givre</translation>
+    </message>
+    <message>
+        <source>Silver Wire</source>
+        <translation>Fil d&apos;argent</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurore boréale</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Encre</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Etching</source>
+        <translation>Eau-forte</translation>
+    </message>
+</context>
+<context>
     <name>TVirnActionSet</name>
     <message>
         <source>Publish</source>

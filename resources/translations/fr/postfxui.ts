@@ -549,5 +549,85 @@
         <source>Archive</source>
         <translation>Archive</translation>
     </message>
+    <message>
+        <source>1-Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>2-Pattern</source>
+        <translation>Motifs</translation>
+    </message>
+    <message>
+        <source>3-Surface</source>
+        <translation>Surfaces</translation>
+    </message>
+    <message>
+        <source>1-Antique</source>
+        <translation>Ancien</translation>
+    </message>
+    <message>
+        <source>1-Christmas &amp; NY</source>
+        <translation>Noël &amp; Nouvel An</translation>
+    </message>
+    <message>
+        <source>2-Happy Birthday</source>
+        <translation>Joyeux anniversaire</translation>
+    </message>
+    <message>
+        <source>2-Wooden</source>
+        <translation>Bois</translation>
+    </message>
+    <message>
+        <source>3-Halloween</source>
+        <translation>Halloween</translation>
+    </message>
+    <message>
+        <source>3-Plastic</source>
+        <translation>Plastique</translation>
+    </message>
+    <message>
+        <source>4-Fabric</source>
+        <translation>Tissu</translation>
+    </message>
+    <message>
+        <source>4-St.Valentine</source>
+        <translation>Saint-Valentin</translation>
+    </message>
+    <message>
+        <source>5-Carpet</source>
+        <translation>Tapis</translation>
+    </message>
+    <message>
+        <source>5-Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>6-Brick</source>
+        <translation>Brique</translation>
+    </message>
+    <message>
+        <source>6-Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>7-Animals</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>7-Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>8-Holidays</source>
+        <translation>Fêtes</translation>
+    </message>
+    <message>
+        <source>9-Post Stamps</source>
+        <translation>Timbres</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Nirax::Publish</name>
+    <message>
+        <source>Made with </source>
+        <translation>Réalisé avec </translation>
+    </message>
+    <message>
+        <source>%1 Publishing</source>
+        <translation>Publication sur %1</translation>
+    </message>
+    <message>
+        <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
+        <translation>Ce produit utilise l&apos;interface de programmation du service, mais n&apos;est ni approuvé ni certifié par celui-ci.</translation>
+    </message>
+    <message>
+        <source>New Album</source>
+        <translation>Nouvel album</translation>
+    </message>
+</context>
+<context>
     <name>publishui</name>
     <message>
         <source>Publishing</source>

@@ -109,6 +109,26 @@
         <source>Custom</source>
         <translation>Personnalisé</translation>
     </message>
+    <message>
+        <source>Save custom preset</source>
+        <translation>Enregistrer le préréglage personnalisé</translation>
+    </message>
+    <message>
+        <source>Delete custom preset</source>
+        <translation>Supprimer le préréglage personnalisé</translation>
+    </message>
+    <message>
+        <source>Incompatible Color Space</source>
+        <translation>Espace colorimétrique incompatible</translation>
+    </message>
+    <message>
+        <source>Cancel save custom preset</source>
+        <translation>Annuler l&apos;enregistrement du préréglage personnalisé</translation>
+    </message>
+    <message>
+        <source>Preset name &quot;%1&quot; reservied</source>
+        <translation>Le nom de préréglage «&#xa0;%1&#xa0;» est réservé.</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::ACCOptionsDlg</name>

@@ -19,6 +19,18 @@
         <source>Position</source>
         <translation>Posizione</translation>
     </message>
+    <message>
+        <source>Inner</source>
+        <translation>Interna</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrale</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>Esterna</translation>
+    </message>
 </context>
 <context>
     <name>CombinerUIClass</name>
@@ -66,6 +78,10 @@
         <source>Underlying Layer</source>
         <translation>Livello sottostante</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grigio</translation>
+    </message>
 </context>
 <context>
     <name>DropShadowUIClass</name>
@@ -99,6 +115,10 @@
     <message>
         <source>Default</source>
         <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
     </message>
 </context>
 <context>

@@ -214,5 +214,85 @@
         <source>Can not create TiffFileStruct!</source>
         <translation>Impossibile creare TiffFileStruct!</translation>
     </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Bitmap di Windows (*.bmp)</translation>
+    </message>
+    <message>
+        <source>High Dynamic Range Image File (*.hdr)</source>
+        <translation>Immagine ad alta gamma dinamica (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg *.jpeg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>NIRAX Document (*.nirax)</source>
+        <translation>Documento NIRAX (*.nirax)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Photoshop Format (*.psd)</source>
+        <translation>Formato Photoshop (*.psd)</translation>
+    </message>
+    <message>
+        <source>Large Document Photoshop Format (*.psb)</source>
+        <translation>Formato Photoshop per documenti grandi (*.psb)</translation>
+    </message>
+    <message>
+        <source>Canon raw format(*.cr2)</source>
+        <translation>Formato raw Canon (*.cr2)</translation>
+    </message>
+    <message>
+        <source>Canon raw format(*.crw)</source>
+        <translation>Formato raw Canon (*.crw)</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation>Adobe Digital Negative (*.dng)</translation>
+    </message>
+    <message>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation>Formato raw Kodak (*.kdc)</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation>Formato raw Mamiya (*.mos)</translation>
+    </message>
+    <message>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation>Formato raw Fujifilm (*.raf)</translation>
+    </message>
+    <message>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation>Formato raw Panasonic (*.rw2 *.raw)</translation>
+    </message>
+    <message>
+        <source>Samsung raw format(*.srw)</source>
+        <translation>Formato raw Samsung (*.srw)</translation>
+    </message>
+    <message>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation>Formato raw Nikon (*.nef *.nrw)</translation>
+    </message>
+    <message>
+        <source>Olympus raw format(*.orf)</source>
+        <translation>Formato raw Olympus (*.orf)</translation>
+    </message>
+    <message>
+        <source>Sony raw format(*.arw)</source>
+        <translation>Formato raw Sony (*.arw)</translation>
+    </message>
+    <message>
+        <source>Pentax raw format(*.pef)</source>
+        <translation>Formato raw Pentax (*.pef)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File Format (*.tif *.tiff)</source>
+        <translation>Tagged Image File Format (*.tif *.tiff)</translation>
+    </message>
 </context>
 </TS>

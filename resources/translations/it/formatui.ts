@@ -67,6 +67,110 @@
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Posizioni recenti</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>LookIn</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>FileName</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>FileType</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>AcceptSave</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>AcceptOpen</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rinomina</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostra file &amp;nascosti</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>N&amp;uova cartella</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+File non trovato.
+Verifica che il nome del file sia corretto.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good?</source>
+        <translation>Eliminare “%1” definitivamente?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n items for good?</source>
+        <translation>
+            <numerusform>Eliminare questo elemento definitivamente?</numerusform>
+            <numerusform>Eliminare questi elementi definitivamente?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) will be removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>%n file verrà rimosso. L&apos;operazione non può essere annullata.</numerusform>
+            <numerusform>%n file verranno rimossi. L&apos;operazione non può essere annullata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>Nascondi opzioni</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>
@@ -277,6 +381,25 @@
     <message>
         <source>Compression</source>
         <translation>Compressione</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOptionsPanel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Scala di grigio</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Tavolozza</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,57 @@
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Soft Glow</source>
+        <translation>Bagliore morbido</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Silk</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Brina</translation>
+    </message>
+    <message>
+        <source>Silver Wire</source>
+        <translation>Filo d&apos;argento</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora boreale</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Inchiostro</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Pastello</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Matita</translation>
+    </message>
+    <message>
+        <source>Etching</source>
+        <translation>Acquaforte</translation>
+    </message>
+</context>
+<context>
     <name>TVirnActionSet</name>
     <message>
         <source>Publish</source>

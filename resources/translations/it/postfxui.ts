@@ -549,5 +549,85 @@
         <source>Archive</source>
         <translation>Archivio</translation>
     </message>
+    <message>
+        <source>1-Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>2-Pattern</source>
+        <translation>Motivi</translation>
+    </message>
+    <message>
+        <source>3-Surface</source>
+        <translation>Superfici</translation>
+    </message>
+    <message>
+        <source>1-Antique</source>
+        <translation>Antico</translation>
+    </message>
+    <message>
+        <source>1-Christmas &amp; NY</source>
+        <translation>Natale &amp; Capodanno</translation>
+    </message>
+    <message>
+        <source>2-Happy Birthday</source>
+        <translation>Buon compleanno</translation>
+    </message>
+    <message>
+        <source>2-Wooden</source>
+        <translation>Legno</translation>
+    </message>
+    <message>
+        <source>3-Halloween</source>
+        <translation>Halloween</translation>
+    </message>
+    <message>
+        <source>3-Plastic</source>
+        <translation>Plastica</translation>
+    </message>
+    <message>
+        <source>4-Fabric</source>
+        <translation>Tessuto</translation>
+    </message>
+    <message>
+        <source>4-St.Valentine</source>
+        <translation>San Valentino</translation>
+    </message>
+    <message>
+        <source>5-Carpet</source>
+        <translation>Tappeto</translation>
+    </message>
+    <message>
+        <source>5-Nature</source>
+        <translation>Natura</translation>
+    </message>
+    <message>
+        <source>6-Brick</source>
+        <translation>Mattoni</translation>
+    </message>
+    <message>
+        <source>6-Miscellaneous</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <source>7-Animals</source>
+        <translation>Animali</translation>
+    </message>
+    <message>
+        <source>7-Nature</source>
+        <translation>Natura</translation>
+    </message>
+    <message>
+        <source>8-Holidays</source>
+        <translation>Festività</translation>
+    </message>
+    <message>
+        <source>9-Post Stamps</source>
+        <translation>Francobolli</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varie</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Nirax::Publish</name>
+    <message>
+        <source>Made with </source>
+        <translation>Creato con </translation>
+    </message>
+    <message>
+        <source>%1 Publishing</source>
+        <translation>Pubblicazione su %1</translation>
+    </message>
+    <message>
+        <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
+        <translation>Questo prodotto usa l&apos;interfaccia di programmazione del servizio, ma non è approvato né certificato dal servizio.</translation>
+    </message>
+    <message>
+        <source>New Album</source>
+        <translation>Nuovo album</translation>
+    </message>
+</context>
+<context>
     <name>publishui</name>
     <message>
         <source>Publishing</source>

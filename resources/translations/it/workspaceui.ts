@@ -109,6 +109,26 @@
         <source>Custom</source>
         <translation>Personalizzato</translation>
     </message>
+    <message>
+        <source>Save custom preset</source>
+        <translation>Salva preset personalizzato</translation>
+    </message>
+    <message>
+        <source>Delete custom preset</source>
+        <translation>Elimina preset personalizzato</translation>
+    </message>
+    <message>
+        <source>Incompatible Color Space</source>
+        <translation>Spazio colore incompatibile</translation>
+    </message>
+    <message>
+        <source>Cancel save custom preset</source>
+        <translation>Annulla il salvataggio del preset personalizzato</translation>
+    </message>
+    <message>
+        <source>Preset name &quot;%1&quot; reservied</source>
+        <translation>Impossibile usare il nome di preset “%1”: è riservato.</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::ACCOptionsDlg</name>

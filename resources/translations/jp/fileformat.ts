@@ -214,5 +214,85 @@
         <source>Can not create TiffFileStruct!</source>
         <translation>TiffFileStruct を作成できません。</translation>
     </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows ビットマップ (*.bmp)</translation>
+    </message>
+    <message>
+        <source>High Dynamic Range Image File (*.hdr)</source>
+        <translation>ハイダイナミックレンジ画像 (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg *.jpeg)</source>
+        <translation>JPEG 画像 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>NIRAX Document (*.nirax)</source>
+        <translation>NIRAX ドキュメント (*.nirax)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>Photoshop Format (*.psd)</source>
+        <translation>Photoshop 形式 (*.psd)</translation>
+    </message>
+    <message>
+        <source>Large Document Photoshop Format (*.psb)</source>
+        <translation>Photoshop ラージドキュメント形式 (*.psb)</translation>
+    </message>
+    <message>
+        <source>Canon raw format(*.cr2)</source>
+        <translation>Canon RAW 形式 (*.cr2)</translation>
+    </message>
+    <message>
+        <source>Canon raw format(*.crw)</source>
+        <translation>Canon RAW 形式 (*.crw)</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation>Adobe デジタルネガティブ (*.dng)</translation>
+    </message>
+    <message>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation>Kodak RAW 形式 (*.kdc)</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation>Mamiya RAW 形式 (*.mos)</translation>
+    </message>
+    <message>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation>Fujifilm RAW 形式 (*.raf)</translation>
+    </message>
+    <message>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation>Panasonic RAW 形式 (*.rw2 *.raw)</translation>
+    </message>
+    <message>
+        <source>Samsung raw format(*.srw)</source>
+        <translation>Samsung RAW 形式 (*.srw)</translation>
+    </message>
+    <message>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation>Nikon RAW 形式 (*.nef *.nrw)</translation>
+    </message>
+    <message>
+        <source>Olympus raw format(*.orf)</source>
+        <translation>Olympus RAW 形式 (*.orf)</translation>
+    </message>
+    <message>
+        <source>Sony raw format(*.arw)</source>
+        <translation>Sony RAW 形式 (*.arw)</translation>
+    </message>
+    <message>
+        <source>Pentax raw format(*.pef)</source>
+        <translation>Pentax RAW 形式 (*.pef)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File Format (*.tif *.tiff)</source>
+        <translation>TIFF 形式 (*.tif *.tiff)</translation>
+    </message>
 </context>
 </TS>

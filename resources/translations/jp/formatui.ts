@@ -67,6 +67,108 @@
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>最近使った場所</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>LookIn</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>FileName</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>FileType</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>AcceptSave</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>AcceptOpen</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前の変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>隠しファイルを表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>新しいフォルダー(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>「%1」は既に存在します。
+置き換えますか？</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+ファイルが見つかりません。
+ファイル名が正しいか確認してください。</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good?</source>
+        <translation>「%1」を完全に削除しますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n items for good?</source>
+        <translation>
+            <numerusform>選択した項目を完全に削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) will be removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>%n 個のファイルが削除されます。この操作は元に戻せません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>オプションを非表示</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>
@@ -277,6 +379,25 @@
     <message>
         <source>Compression</source>
         <translation>圧縮</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOptionsPanel</name>
+    <message>
+        <source>Gray</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (アルファ)</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
     </message>
 </context>
 <context>

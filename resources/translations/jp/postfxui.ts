@@ -549,5 +549,85 @@
         <source>Archive</source>
         <translation>アーカイブ</translation>
     </message>
+    <message>
+        <source>1-Classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>2-Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>3-Surface</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>1-Antique</source>
+        <translation>アンティーク</translation>
+    </message>
+    <message>
+        <source>1-Christmas &amp; NY</source>
+        <translation>クリスマスと新年</translation>
+    </message>
+    <message>
+        <source>2-Happy Birthday</source>
+        <translation>誕生日</translation>
+    </message>
+    <message>
+        <source>2-Wooden</source>
+        <translation>木目</translation>
+    </message>
+    <message>
+        <source>3-Halloween</source>
+        <translation>ハロウィーン</translation>
+    </message>
+    <message>
+        <source>3-Plastic</source>
+        <translation>プラスチック</translation>
+    </message>
+    <message>
+        <source>4-Fabric</source>
+        <translation>布地</translation>
+    </message>
+    <message>
+        <source>4-St.Valentine</source>
+        <translation>バレンタインデー</translation>
+    </message>
+    <message>
+        <source>5-Carpet</source>
+        <translation>カーペット</translation>
+    </message>
+    <message>
+        <source>5-Nature</source>
+        <translation>自然</translation>
+    </message>
+    <message>
+        <source>6-Brick</source>
+        <translation>レンガ</translation>
+    </message>
+    <message>
+        <source>6-Miscellaneous</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>7-Animals</source>
+        <translation>動物</translation>
+    </message>
+    <message>
+        <source>7-Nature</source>
+        <translation>自然</translation>
+    </message>
+    <message>
+        <source>8-Holidays</source>
+        <translation>ホリデー</translation>
+    </message>
+    <message>
+        <source>9-Post Stamps</source>
+        <translation>切手</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>その他</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Nirax::Publish</name>
+    <message>
+        <source>Made with </source>
+        <translation>作成ツール: </translation>
+    </message>
+    <message>
+        <source>%1 Publishing</source>
+        <translation>%1 への公開</translation>
+    </message>
+    <message>
+        <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
+        <translation>この製品はサービスのプログラミングインターフェースを使用していますが、サービスによって承認または認定されたものではありません。</translation>
+    </message>
+    <message>
+        <source>New Album</source>
+        <translation>新しいアルバム</translation>
+    </message>
+</context>
+<context>
     <name>publishui</name>
     <message>
         <source>Publishing</source>

@@ -109,6 +109,26 @@
         <source>Custom</source>
         <translation>カスタム</translation>
     </message>
+    <message>
+        <source>Save custom preset</source>
+        <translation>独自のプリセットを保存</translation>
+    </message>
+    <message>
+        <source>Delete custom preset</source>
+        <translation>独自のプリセットを削除</translation>
+    </message>
+    <message>
+        <source>Incompatible Color Space</source>
+        <translation>色空間に互換性がありません。</translation>
+    </message>
+    <message>
+        <source>Cancel save custom preset</source>
+        <translation>独自のプリセットの保存をキャンセル</translation>
+    </message>
+    <message>
+        <source>Preset name &quot;%1&quot; reservied</source>
+        <translation>プリセット名「%1」は予約されています。</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::ACCOptionsDlg</name>

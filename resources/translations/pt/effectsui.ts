@@ -19,6 +19,18 @@
         <source>Position</source>
         <translation>Posição</translation>
     </message>
+    <message>
+        <source>Inner</source>
+        <translation>Dentro</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>Fora</translation>
+    </message>
 </context>
 <context>
     <name>CombinerUIClass</name>
@@ -66,6 +78,10 @@
         <source>Underlying Layer</source>
         <translation>Camada subjacente</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Cinza</translation>
+    </message>
 </context>
 <context>
     <name>DropShadowUIClass</name>
@@ -99,6 +115,10 @@
     <message>
         <source>Default</source>
         <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
     </message>
 </context>
 <context>

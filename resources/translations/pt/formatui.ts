@@ -67,6 +67,110 @@
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Locais recentes</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>LookIn</source>
+        <translation>Na pasta:</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>FileName</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>FileType</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>AcceptSave</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>AcceptOpen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Re&amp;nomear</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostrar arquivos &amp;ocultos</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Nova &amp;pasta</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Arquivo não encontrado.
+Verifique se o nome do arquivo está correto.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good?</source>
+        <translation>Excluir &quot;%1&quot; definitivamente?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n items for good?</source>
+        <translation>
+            <numerusform>Excluir este item definitivamente?</numerusform>
+            <numerusform>Excluir definitivamente os itens selecionados?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) will be removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>%n arquivo será removido. Não é possível desfazer.</numerusform>
+            <numerusform>%n arquivos serão removidos. Não é possível desfazer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>Ocultar opções</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>
@@ -277,6 +381,25 @@
     <message>
         <source>Compression</source>
         <translation>Compactação</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOptionsPanel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,57 @@
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Soft Glow</source>
+        <translation>Brilho suave</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Luz de neon</translation>
+    </message>
+    <message>
+        <source>Silk</source>
+        <translation>Seda</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Ouro</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Geada</translation>
+    </message>
+    <message>
+        <source>Silver Wire</source>
+        <translation>Fio de prata</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora boreal</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Tons pastel</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápis</translation>
+    </message>
+    <message>
+        <source>Etching</source>
+        <translation>Água-forte</translation>
+    </message>
+</context>
+<context>
     <name>TVirnActionSet</name>
     <message>
         <source>Publish</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Imagem própria&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Clique para escolher uma imagem do disco no lugar de uma amostra da biblioteca.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Imagem própria&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A imagem própria em uso. Clique nela para escolher outra.</translation>
     </message>
 </context>
 <context>
@@ -341,11 +341,11 @@
     <name>PostSignUIClass</name>
     <message>
         <source>page_Text Use Text</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texto&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para assinar a imagem, ative o grupo &lt;b&gt;Texto&lt;/b&gt; ou o grupo &lt;b&gt;Imagem&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texto&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Assina a imagem com um texto ou um logotipo. As guias são aplicadas da esquerda para a direita: arraste esta para o fim para assinar por cima de uma moldura.</translation>
     </message>
     <message>
         <source>HINT_signColorBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texto&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ative o grupo para acrescentar à imagem uma assinatura em texto.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texto&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Marque a caixa &lt;b&gt;Texto&lt;/b&gt; e digite o texto no campo.</translation>
     </message>
     <message>
         <source>Text</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>HINT_signTextBody</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texto&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Digite o texto da assinatura (até 200 caracteres).</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texto&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Digite o texto no campo (até 250 caracteres).</translation>
     </message>
     <message>
         <source>HINT_signColorText</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Cor do texto&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Clique na amostra de cor e escolha a cor do texto.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Cor do texto&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para mudar a cor do texto, clique na amostra e escolha uma nova cor na caixa de diálogo.</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>HINT_signColorOutline</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Contorno&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Tamanho e cor do contorno em volta do texto. Uma cor transparente desativa o contorno.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Contorno&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Você pode mudar a cor do brilho externo na caixa de diálogo que abre com um clique na amostra. &lt;br&gt;Clique com o botão direito para redefinir a cor e limpar a amostra.</translation>
     </message>
     <message>
         <source>HINT_signFontBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Fonte&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Fonte, estilo, tamanho e largura do texto.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Fonte&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A lista suspensa contém as fontes do sistema que podem ser usadas no texto.</translation>
     </message>
     <message>
         <source>Font</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>HINT_signFontName</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Fonte&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Escolha a fonte da assinatura.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Fonte&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A lista suspensa contém as fontes do sistema que podem ser usadas no texto.</translation>
     </message>
     <message>
         <source>Italic Style</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>HINT_signFontItalic</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Itálico&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Texto em itálico.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Itálico&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Aplica a formatação em itálico.</translation>
     </message>
     <message>
         <source>Bold Style</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>HINT_signFontBold</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Negrito&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Texto em negrito.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Negrito&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Aplica a formatação em negrito.</translation>
     </message>
     <message>
         <source>Underline</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>HINT_signFontSize</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O tamanho da fonte.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O parâmetro define o tamanho dos caracteres.</translation>
     </message>
     <message>
         <source>Stretch, %</source>
@@ -418,11 +418,11 @@
     </message>
     <message>
         <source>HINT_signFontStretch</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Largura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Estica ou estreita o texto na horizontal (em % da largura normal).</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Largura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O parâmetro permite estreitar ou esticar o texto alterando o espaçamento entre os caracteres.</translation>
     </message>
     <message>
         <source>HINT_signImageBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Imagem&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ative o grupo para assinar com uma imagem, por exemplo um logotipo, no lugar do texto. Clique no campo da imagem para escolher o arquivo.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Imagem&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Marque a caixa &lt;b&gt;Imagem&lt;/b&gt;. Clique duas vezes no quadrado com uma amostra e carregue a sua imagem.</translation>
     </message>
     <message>
         <source>Image</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>HINT_signImgScale</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Escala da imagem&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O tamanho da imagem da assinatura, em % do original.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Escala da imagem&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O parâmetro permite redimensionar a imagem inserida.</translation>
     </message>
     <message>
         <source>Grayscale</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>HINT_signImgGrayscale</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Tons de cinza&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Mostra a imagem da assinatura em tons de cinza.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Tons de cinza&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Marque a caixa para deixar a imagem inserida em preto e branco.</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -451,18 +451,18 @@
     </message>
     <message>
         <source>HINT_signOpacity</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Opacidade&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A opacidade da assinatura.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Opacidade&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O parâmetro define a transparência do texto ou da imagem.</translation>
     </message>
     <message>
         <source>HINT_signLocationBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Posição&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Escolha em que lugar da imagem a assinatura fica.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Posição&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Use as setas para definir a posição da inscrição. Você pode levar o texto ou a imagem para qualquer lado, alinhá-los pelas setas diagonais ou colocá-los no meio da imagem.</translation>
     </message>
 </context>
 <context>
     <name>PostSurfUIClass</name>
     <message>
         <source>page_Face Use Canvas</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Tela&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Aplica à imagem a textura de uma tela ou de outra superfície. Clique na amostra para escolher a textura.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Tela&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Coloca a imagem sobre tela, papel ou pedra. Em uma superfície &lt;b&gt;Personalizado...&lt;/b&gt; sua, as partes claras se destacam e as escuras ficam em baixo-relevo.</translation>
     </message>
     <message>
         <source>Use Canvas</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>page_Face Scale Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Escala&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O tamanho da textura, em % do original.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Escala&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O tamanho da textura. Fotos grandes costumam precisar de uma textura maior.</translation>
     </message>
     <message>
         <source>Repetition</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>page_Face Repetition</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Repetição&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A textura se repete lado a lado, sem mudanças.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Repetição&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A textura se repete lado a lado, como azulejos. Funciona melhor com texturas cujas bordas se encaixam, como as da biblioteca.</translation>
     </message>
     <message>
         <source>Reflection</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>page_Face Reflection</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Reflexo&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Os blocos vizinhos da textura são espelhados para esconder as emendas.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Reflexo&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Cópias alternadas da textura são espelhadas, para que as vizinhas sempre se encontrem sem emendas.</translation>
     </message>
     <message>
         <source>Alignment</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>page_Face Alignment</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Alinhamento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A textura é alinhada para que as emendas entre os blocos não apareçam.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Alinhamento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Uma nova superfície do tamanho da imagem é montada com trechos da textura que se encaixam. O resultado pode diferir um pouco da visualização.</translation>
     </message>
     <message>
         <source>Adjustment</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>page_Face facePointS hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Fonte de luz&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Mova o marcador na esfera para definir a direção da luz que ilumina o relevo da tela.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Fonte de luz&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Arraste o ponto para o lado de onde vem a luz. Quanto mais perto da borda, mais baixa a luz e mais forte o relevo.</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>page_Face Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brilho&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O brilho da textura da tela.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brilho&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O quanto a superfície é clara. Valores mais altos clareiam a imagem; valores mais baixos a escurecem.</translation>
     </message>
     <message>
         <source>Embossment</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>page_Face Embossment Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Relevo&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A profundidade do relevo da textura.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Relevo&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A força das luzes e sombras que a textura projeta na imagem.</translation>
     </message>
     <message>
         <source>Distortion</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>pageFace Distortion HINT</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Distorção&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Quanto o relevo da tela distorce a imagem.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Distorção&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O quanto as cores escorrem pelos declives da textura, como a tinta em uma superfície áspera.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,86 @@
     <message>
         <source>Archive</source>
         <translation>Arquivo compactado</translation>
+    </message>
+    <message>
+        <source>1-Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>2-Pattern</source>
+        <translation>Padrões</translation>
+    </message>
+    <message>
+        <source>3-Surface</source>
+        <translation>Superfícies</translation>
+    </message>
+    <message>
+        <source>1-Antique</source>
+        <translation>Antigo</translation>
+    </message>
+    <message>
+        <source>1-Christmas &amp; NY</source>
+        <translation>Natal e Ano-Novo</translation>
+    </message>
+    <message>
+        <source>2-Happy Birthday</source>
+        <translation>Feliz aniversário</translation>
+    </message>
+    <message>
+        <source>2-Wooden</source>
+        <translation>Madeira</translation>
+    </message>
+    <message>
+        <source>3-Halloween</source>
+        <translation>Dia das Bruxas</translation>
+    </message>
+    <message>
+        <source>3-Plastic</source>
+        <translation>Plástico</translation>
+    </message>
+    <message>
+        <source>4-Fabric</source>
+        <translation>Tecido</translation>
+    </message>
+    <message>
+        <source>4-St.Valentine</source>
+        <translation>Dia dos Namorados</translation>
+    </message>
+    <message>
+        <source>5-Carpet</source>
+        <translation>Tapete</translation>
+    </message>
+    <message>
+        <source>5-Nature</source>
+        <translation>Natureza</translation>
+    </message>
+    <message>
+        <source>6-Brick</source>
+        <translation>Tijolo</translation>
+    </message>
+    <message>
+        <source>6-Miscellaneous</source>
+        <translation>Diversos</translation>
+    </message>
+    <message>
+        <source>7-Animals</source>
+        <translation>Animais</translation>
+    </message>
+    <message>
+        <source>7-Nature</source>
+        <translation>Natureza</translation>
+    </message>
+    <message>
+        <source>8-Holidays</source>
+        <translation>Datas comemorativas</translation>
+    </message>
+    <message>
+        <source>9-Post Stamps</source>
+        <translation>Selos postais</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Diversos</translation>
     </message>
 </context>
 </TS>

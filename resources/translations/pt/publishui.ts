@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Nirax::Publish</name>
+    <message>
+        <source>Made with </source>
+        <translation>Feito com </translation>
+    </message>
+    <message>
+        <source>%1 Publishing</source>
+        <translation>Publicação no %1</translation>
+    </message>
+    <message>
+        <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
+        <translation>Este produto usa a interface de programação do serviço, mas não é endossado nem certificado pelo serviço.</translation>
+    </message>
+    <message>
+        <source>New Album</source>
+        <translation>Novo álbum</translation>
+    </message>
+</context>
+<context>
     <name>publishui</name>
     <message>
         <source>Publishing</source>

@@ -109,6 +109,26 @@
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
+    <message>
+        <source>Save custom preset</source>
+        <translation>Salvar predefinição personalizada</translation>
+    </message>
+    <message>
+        <source>Delete custom preset</source>
+        <translation>Excluir predefinição personalizada</translation>
+    </message>
+    <message>
+        <source>Incompatible Color Space</source>
+        <translation>Espaço de cores incompatível</translation>
+    </message>
+    <message>
+        <source>Cancel save custom preset</source>
+        <translation>Cancelar o salvamento da predefinição personalizada</translation>
+    </message>
+    <message>
+        <source>Preset name &quot;%1&quot; reservied</source>
+        <translation>O nome de predefinição &quot;%1&quot; é reservado</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::ACCOptionsDlg</name>

@@ -19,6 +19,18 @@
         <source>Position</source>
         <translation>Положение</translation>
     </message>
+    <message>
+        <source>Inner</source>
+        <translation>Внутри</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>Снаружи</translation>
+    </message>
 </context>
 <context>
     <name>CombinerUIClass</name>
@@ -66,6 +78,10 @@
         <source>Underlying Layer</source>
         <translation>Нижележащий слой</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
 </context>
 <context>
     <name>DropShadowUIClass</name>
@@ -99,6 +115,10 @@
     <message>
         <source>Default</source>
         <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,112 @@
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Недавние места</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>По убыванию</translation>
+    </message>
+    <message>
+        <source>LookIn</source>
+        <translation>Расположение:</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>FileName</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>FileType</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>AcceptSave</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>AcceptOpen</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Показать &amp;скрытые файлы</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Новая папка</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранение файла</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл «%1» уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Файл не найден.
+Проверьте, правильно ли указано имя файла.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; for good?</source>
+        <translation>Удалить «%1» безвозвратно?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n items for good?</source>
+        <translation>
+            <numerusform>Удалить выбранные элементы безвозвратно?</numerusform>
+            <numerusform>Удалить выбранные элементы безвозвратно?</numerusform>
+            <numerusform>Удалить выбранные элементы безвозвратно?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) will be removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>Будет удалён %n файл. Это действие нельзя отменить.</numerusform>
+            <numerusform>Будут удалены %n файла. Это действие нельзя отменить.</numerusform>
+            <numerusform>Будет удалено %n файлов. Это действие нельзя отменить.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hide Options</source>
+        <translation>Скрыть параметры</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>
@@ -277,6 +383,25 @@
     <message>
         <source>Compression</source>
         <translation>Сжатие</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOptionsPanel</name>
+    <message>
+        <source>Gray</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (альфа-канал)</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,57 @@
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Soft Glow</source>
+        <translation>Мягкое свечение</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+    <message>
+        <source>Silk</source>
+        <translation>Шёлк</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Золото</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Иней</translation>
+    </message>
+    <message>
+        <source>Silver Wire</source>
+        <translation>Серебряная нить</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Северное сияние</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Тушь</translation>
+    </message>
+    <message>
+        <source>Pastel</source>
+        <translation>Пастель</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Карандаш</translation>
+    </message>
+    <message>
+        <source>Etching</source>
+        <translation>Офорт</translation>
+    </message>
+</context>
+<context>
     <name>TVirnActionSet</name>
     <message>
         <source>Publish</source>

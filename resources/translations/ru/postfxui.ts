@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Своё изображение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Щёлкните, чтобы выбрать вместо образца из библиотеки своё изображение с диска.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Своё изображение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Используется ваше собственное изображение. Щёлкните его, чтобы выбрать другое.</translation>
     </message>
 </context>
 <context>
@@ -341,11 +341,11 @@
     <name>PostSignUIClass</name>
     <message>
         <source>page_Text Use Text</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Текст&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Чтобы добавить к изображению подпись, включите группу &lt;b&gt;Текст&lt;/b&gt; или &lt;b&gt;Изображение&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Текст&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Подписывает изображение текстом или логотипом. Вкладки применяются слева направо: чтобы подпись легла поверх рамки, перетащите эту вкладку в конец.</translation>
     </message>
     <message>
         <source>HINT_signColorBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Текст&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Включите группу, чтобы добавить к изображению текстовую подпись.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Текст&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Установите флажок &lt;b&gt;Текст&lt;/b&gt; и введите текст в поле.</translation>
     </message>
     <message>
         <source>Text</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>HINT_signTextBody</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Текст&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Введите текст подписи (не более 200 символов).</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Текст&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Введите текст в поле (не более 250 символов).</translation>
     </message>
     <message>
         <source>HINT_signColorText</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет текста&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Щёлкните цветовую плашку и выберите цвет текста.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Текст&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Чтобы изменить цвет текста, щёлкните цветовую плашку и выберите новый цвет в открывшемся окне.</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>HINT_signColorOutline</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Обводка&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Размер и цвет обводки вокруг текста. Прозрачный цвет отключает обводку.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Обводка&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет внешнего свечения можно изменить в окне, которое открывается щелчком по цветовой плашке. &lt;br&gt;Щелчок правой кнопкой мыши сбрасывает цвет и очищает цветовую плашку.</translation>
     </message>
     <message>
         <source>HINT_signFontBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Шрифт&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Шрифт, начертание, размер и ширина текста.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Шрифт&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;В раскрывающемся списке — системные шрифты, которыми можно набрать текст.</translation>
     </message>
     <message>
         <source>Font</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>HINT_signFontName</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Шрифт&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Выберите шрифт подписи.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Шрифт&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;В раскрывающемся списке — системные шрифты, которыми можно набрать текст.</translation>
     </message>
     <message>
         <source>Italic Style</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>HINT_signFontItalic</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Курсив&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Наклонное начертание текста.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Курсив&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Применяет курсивное начертание.</translation>
     </message>
     <message>
         <source>Bold Style</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>HINT_signFontBold</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Полужирный&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Полужирное начертание текста.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Полужирный&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Применяет полужирное начертание.</translation>
     </message>
     <message>
         <source>Underline</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>HINT_signFontSize</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Размер шрифта.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Параметр задаёт размер символов.</translation>
     </message>
     <message>
         <source>Stretch, %</source>
@@ -418,11 +418,11 @@
     </message>
     <message>
         <source>HINT_signFontStretch</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Ширина&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Растягивает или сжимает текст по горизонтали (в % от обычной ширины).</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Ширина&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Параметр позволяет сжать или растянуть текст, меняя интервал между символами.</translation>
     </message>
     <message>
         <source>HINT_signImageBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Изображение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Включите группу, чтобы вместо текста поставить подпись-изображение, например логотип. Щёлкните поле изображения, чтобы выбрать файл.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Изображение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Установите флажок &lt;b&gt;Изображение&lt;/b&gt;. Дважды щёлкните квадратное поле с образцом и загрузите своё изображение.</translation>
     </message>
     <message>
         <source>Image</source>
@@ -431,11 +431,11 @@
     <message>
         <source>Image Scale</source>
         <comment>Font</comment>
-        <translation>Масштаб изображения</translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>HINT_signImgScale</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Масштаб изображения&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Размер подписи-изображения в % от исходного.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Масштаб&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Параметр позволяет изменить размер вставленного изображения.</translation>
     </message>
     <message>
         <source>Grayscale</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>HINT_signImgGrayscale</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Оттенки серого&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Показывает подпись-изображение в оттенках серого.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Оттенки серого&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Установите флажок, чтобы сделать вставленное изображение чёрно-белым.</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -451,18 +451,18 @@
     </message>
     <message>
         <source>HINT_signOpacity</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Непрозрачность&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Непрозрачность подписи.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Непрозрачность&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Параметр задаёт прозрачность текста или изображения.</translation>
     </message>
     <message>
         <source>HINT_signLocationBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Расположение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Выберите, в каком месте изображения разместить подпись.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Расположение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Стрелками задайте положение надписи. Текст или изображение можно сдвинуть к любой стороне, выровнять по углу диагональными стрелками или поместить в центр изображения.</translation>
     </message>
 </context>
 <context>
     <name>PostSurfUIClass</name>
     <message>
         <source>page_Face Use Canvas</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Холст&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Накладывает на изображение фактуру холста или другой поверхности. Щёлкните образец, чтобы выбрать текстуру.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Холст&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Накладывает изображение на холст, бумагу или камень. На своей поверхности (&lt;b&gt;Своё...&lt;/b&gt;) светлые участки выступают, а тёмные уходят вглубь.</translation>
     </message>
     <message>
         <source>Use Canvas</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>page_Face Scale Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Масштаб&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Размер текстуры в % от исходного.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Масштаб&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Размер текстуры. Для больших изображений обычно нужна более крупная текстура.</translation>
     </message>
     <message>
         <source>Repetition</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>page_Face Repetition</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Повторение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Текстура повторяется плитками без изменений.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Повторение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Текстура повторяется вплотную, как плитка. Лучше всего подходит для текстур с совпадающими краями, как в библиотеке.</translation>
     </message>
     <message>
         <source>Reflection</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>page_Face Reflection</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Отражение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Соседние плитки текстуры зеркально отражаются, чтобы скрыть стыки.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Отражение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Каждая вторая копия текстуры отражается зеркально, поэтому соседние копии всегда стыкуются без шва.</translation>
     </message>
     <message>
         <source>Alignment</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>page_Face Alignment</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Выравнивание&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Текстура выравнивается так, чтобы стыки между плитками не были видны.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Выравнивание&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Новая поверхность размером с изображение собирается из подходящих друг к другу фрагментов текстуры. Результат может немного отличаться от предпросмотра.</translation>
     </message>
     <message>
         <source>Adjustment</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>page_Face facePointS hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Источник света&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Перемещайте маркер на шаре, чтобы задать направление света, освещающего рельеф холста.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Перетащите точку туда, откуда падает свет. Чем ближе она к краю, тем ниже свет и сильнее рельеф.</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>page_Face Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Яркость&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Яркость текстуры холста.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Яркость&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Насколько светлая поверхность. Большие значения осветляют изображение, меньшие — затемняют.</translation>
     </message>
     <message>
         <source>Embossment</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>page_Face Embossment Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Тиснение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Глубина рельефа текстуры.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Тиснение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Сила светов и теней, которые текстура отбрасывает на изображение.</translation>
     </message>
     <message>
         <source>Distortion</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>pageFace Distortion HINT</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Искажение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Насколько рельеф холста искажает изображение.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Искажение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Насколько далеко цвета растекаются по склонам текстуры, как краска по шероховатой поверхности.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,86 @@
     <message>
         <source>Archive</source>
         <translation>Архив</translation>
+    </message>
+    <message>
+        <source>1-Classic</source>
+        <translation>Классика</translation>
+    </message>
+    <message>
+        <source>2-Pattern</source>
+        <translation>Узоры</translation>
+    </message>
+    <message>
+        <source>3-Surface</source>
+        <translation>Поверхности</translation>
+    </message>
+    <message>
+        <source>1-Antique</source>
+        <translation>Старина</translation>
+    </message>
+    <message>
+        <source>1-Christmas &amp; NY</source>
+        <translation>Рождество и Новый год</translation>
+    </message>
+    <message>
+        <source>2-Happy Birthday</source>
+        <translation>С днём рождения</translation>
+    </message>
+    <message>
+        <source>2-Wooden</source>
+        <translation>Дерево</translation>
+    </message>
+    <message>
+        <source>3-Halloween</source>
+        <translation>Хеллоуин</translation>
+    </message>
+    <message>
+        <source>3-Plastic</source>
+        <translation>Пластик</translation>
+    </message>
+    <message>
+        <source>4-Fabric</source>
+        <translation>Ткань</translation>
+    </message>
+    <message>
+        <source>4-St.Valentine</source>
+        <translation>День святого Валентина</translation>
+    </message>
+    <message>
+        <source>5-Carpet</source>
+        <translation>Ковёр</translation>
+    </message>
+    <message>
+        <source>5-Nature</source>
+        <translation>Природа</translation>
+    </message>
+    <message>
+        <source>6-Brick</source>
+        <translation>Кирпич</translation>
+    </message>
+    <message>
+        <source>6-Miscellaneous</source>
+        <translation>Разное</translation>
+    </message>
+    <message>
+        <source>7-Animals</source>
+        <translation>Животные</translation>
+    </message>
+    <message>
+        <source>7-Nature</source>
+        <translation>Природа</translation>
+    </message>
+    <message>
+        <source>8-Holidays</source>
+        <translation>Праздники</translation>
+    </message>
+    <message>
+        <source>9-Post Stamps</source>
+        <translation>Почтовые марки</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Разное</translation>
     </message>
 </context>
 </TS>

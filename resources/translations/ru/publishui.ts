@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Nirax::Publish</name>
+    <message>
+        <source>Made with </source>
+        <translation>Создано в </translation>
+    </message>
+    <message>
+        <source>%1 Publishing</source>
+        <translation>Публикация в %1</translation>
+    </message>
+    <message>
+        <source>This product uses the service&apos;s programming interface but is not endorsed or certified by the service.</source>
+        <translation>Этот продукт использует программный интерфейс сервиса, но не одобрен и не сертифицирован этим сервисом.</translation>
+    </message>
+    <message>
+        <source>New Album</source>
+        <translation>Новый альбом</translation>
+    </message>
+</context>
+<context>
     <name>publishui</name>
     <message>
         <source>Publishing</source>

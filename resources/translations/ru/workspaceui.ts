@@ -109,6 +109,26 @@
         <source>Custom</source>
         <translation>Свой</translation>
     </message>
+    <message>
+        <source>Save custom preset</source>
+        <translation>Сохранить свой пресет</translation>
+    </message>
+    <message>
+        <source>Delete custom preset</source>
+        <translation>Удалить свой пресет</translation>
+    </message>
+    <message>
+        <source>Incompatible Color Space</source>
+        <translation>Несовместимое цветовое пространство.</translation>
+    </message>
+    <message>
+        <source>Cancel save custom preset</source>
+        <translation>Отменить сохранение своего пресета</translation>
+    </message>
+    <message>
+        <source>Preset name &quot;%1&quot; reservied</source>
+        <translation>Имя пресета «%1» зарезервировано.</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::ACCOptionsDlg</name>

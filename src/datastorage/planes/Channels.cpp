@@ -5,11 +5,33 @@ namespace {
 
 using enum Channel;
 
+// Also keys of stored settings: only panels show them translated, in the context "Channels".
 constexpr std::array<const char*, channelIdCount> channelNames = {
-    "(None)",      "Gray",        "Red",         "Green",       "Blue",        "Cyan",        "Magenta",
-    "Yellow",      "Black",       "L",           "A",           "B",           "Indexed",     "Alpha",
-    "Mask",        "Selection",   "Extra",       "(UserType0)", "(UserType1)", "(UserType2)", "(UserType3)",
-    "(UserType4)", "(UserType5)", "(UserType6)", "(UserType7)",
+    "(None)",
+    QT_TRANSLATE_NOOP("Channels", "Gray"),
+    QT_TRANSLATE_NOOP("Channels", "Red"),
+    QT_TRANSLATE_NOOP("Channels", "Green"),
+    QT_TRANSLATE_NOOP("Channels", "Blue"),
+    QT_TRANSLATE_NOOP("Channels", "Cyan"),
+    QT_TRANSLATE_NOOP("Channels", "Magenta"),
+    QT_TRANSLATE_NOOP("Channels", "Yellow"),
+    QT_TRANSLATE_NOOP("Channels", "Black"),
+    "L",
+    "A",
+    "B",
+    "Indexed",
+    "Alpha",
+    "Mask",
+    "Selection",
+    "Extra",
+    "(UserType0)",
+    "(UserType1)",
+    "(UserType2)",
+    "(UserType3)",
+    "(UserType4)",
+    "(UserType5)",
+    "(UserType6)",
+    "(UserType7)",
 };
 
 // Indexed by ColorSpace.

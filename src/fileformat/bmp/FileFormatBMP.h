@@ -9,7 +9,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatBMP : public FlatFormatWith<FileSaveOptionsBMP> {
 public:
     const char* Extension() const override { return "bmp"; }
-    const char* SupportedExtensions() const override { return "Windows Bitmap (*.bmp)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Windows Bitmap (*.bmp)");
+    }
     Caps BaseCaps() const override { return eBaseCaps::Save | eBaseCaps::Alpha; }
     unsigned MaxImageDimension() const override { return std::numeric_limits<qint32>::max(); }
     eFileType FileFormatType() const override { return eFileType::BMP; }

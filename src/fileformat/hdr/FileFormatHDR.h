@@ -9,7 +9,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatHDR : public FlatFormatWith<FileSaveOptionsHDR> {
 public:
     const char* Extension() const override { return "hdr"; }
-    const char* SupportedExtensions() const override { return "High Dynamic Range Image File (*.hdr)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "High Dynamic Range Image File (*.hdr)");
+    }
     Caps BaseCaps() const override { return eBaseCaps::Save; }
     unsigned MaxImageDimension() const override { return std::numeric_limits<qint16>::max(); }
     eFileType FileFormatType() const override { return eFileType::HDR; }

@@ -9,7 +9,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatJpeg : public FlatFormatWith<FileSaveOptionsJpeg> {
 public:
     const char* Extension() const override { return "jpg"; }
-    const char* SupportedExtensions() const override { return "Joint Photographic Experts Group (*.jpg *.jpeg)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Joint Photographic Experts Group (*.jpg *.jpeg)");
+    }
     Caps BaseCaps() const override { return eBaseCaps::Save | eBaseCaps::Profile | eBaseCaps::Exif; }
     unsigned MaxImageDimension() const override { return 0xFFFF; }
     eFileType FileFormatType() const override { return eFileType::Jpeg; }

@@ -13,7 +13,9 @@ public:
     FileFormatNirax();
 
     const char* Extension() const override { return "nirax"; }
-    const char* SupportedExtensions() const override { return "NIRAX Document (*.nirax)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "NIRAX Document (*.nirax)");
+    }
     bool CanLoadFile(QIODevice* device) const override;
     Caps BaseCaps() const override { return Caps::fromInt(0x7FFFFFFF); }
     eFileType FileFormatType() const override { return eFileType::Nirax; }

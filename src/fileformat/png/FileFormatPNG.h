@@ -9,7 +9,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatPNG : public FlatFormatWith<FileSaveOptionsPNG> {
 public:
     const char* Extension() const override { return "png"; }
-    const char* SupportedExtensions() const override { return "Portable Network Graphics (*.png)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Portable Network Graphics (*.png)");
+    }
     Caps BaseCaps() const override { return eBaseCaps::Save | eBaseCaps::Alpha | eBaseCaps::Profile; }
     eFileType FileFormatType() const override { return eFileType::PNG; }
 

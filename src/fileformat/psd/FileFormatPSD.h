@@ -11,7 +11,9 @@ class FileFormatPSD : public FlatFormatWith<FileSaveOptionsPSD> {
 public:
     int Priority() const override { return 0; }
     const char* Extension() const override { return "psd"; }
-    const char* SupportedExtensions() const override { return "Photoshop Format (*.psd)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Photoshop Format (*.psd)");
+    }
     Caps BaseCaps() const override {
         return eBaseCaps::Save | eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif | eBaseCaps::Layers;
     }
@@ -50,7 +52,9 @@ public:
 class FileFormatPSB : public FileFormatPSD {
 public:
     const char* Extension() const override { return "psb"; }
-    const char* SupportedExtensions() const override { return "Large Document Photoshop Format (*.psb)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Large Document Photoshop Format (*.psb)");
+    }
     unsigned MaxImageDimension() const override { return 300000; }
     eFileType FileFormatType() const override { return eFileType::PSB; }
     quint16 Version() const override { return 2; }

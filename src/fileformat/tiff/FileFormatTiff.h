@@ -8,7 +8,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatTiff : public FlatFormat {
 public:
     const char* Extension() const override { return "tif"; }
-    const char* SupportedExtensions() const override { return "Tagged Image File Format (*.tif *.tiff)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Tagged Image File Format (*.tif *.tiff)");
+    }
     eFileType FileFormatType() const override { return eFileType::Tiff; }
     Caps BaseCaps() const override { return eBaseCaps::Save | eBaseCaps::Alpha | eBaseCaps::Profile | eBaseCaps::Exif; }
 

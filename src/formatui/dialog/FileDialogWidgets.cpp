@@ -341,7 +341,7 @@ void FileDialogComboBox::showPopup() {
             recent.prepend(url);
     }
     if (!recent.isEmpty()) {
-        auto* label = new QStandardItem(QStringLiteral("Recent Places"));
+        auto* label = new QStandardItem(QCoreApplication::translate("FileFormat", "Recent Places"));
         label->setFlags(label->flags() & ~Qt::ItemIsEnabled);
         m_urlModel->appendRow(label);
         m_urlModel->addUrls(recent, -1, false);

@@ -404,7 +404,6 @@ QString NiraxFileSystemModel::name(const QModelIndex& index) const {
 QString NiraxFileSystemModel::sizeText(qint64 bytes) {
     constexpr qint64 kb = 1024, mb = kb * 1024, gb = mb * 1024, tb = gb * 1024;
     const QLocale locale;
-    const auto tr = [](const char* text) { return QCoreApplication::translate("QFileSystemModel", text); };
     if (bytes >= tb)
         return tr("%1 TB").arg(locale.toString(double(bytes) / double(tb), 'f', 3));
     if (bytes >= gb)

@@ -21,8 +21,8 @@ QStringList openFilters(const FileFormatManager& manager) {
     }
     for (const auto& format : manager.Formats())
         if (!patternsOf(*format).isEmpty())
-            filters.append(QString::fromUtf8(format->SupportedExtensions()));
-    filters.append(QStringLiteral("All files (*)"));
+            filters.append(QCoreApplication::translate("FileFormat", format->SupportedExtensions()));
+    filters.append(QCoreApplication::translate("FileFormat", "All files (*)"));
     return filters;
 }
 

@@ -217,8 +217,9 @@ void NiraxFileDialog::createSortMenu() {
     }
     m_sortMenu.addSeparator();
     auto* byOrder = new QActionGroup(this);
-    const std::pair<const char*, Qt::SortOrder> orders[] = {{"Sort Ascending", Qt::AscendingOrder},
-                                                            {"Sort Descending", Qt::DescendingOrder}};
+    const std::pair<const char*, Qt::SortOrder> orders[] = {
+        {QT_TRANSLATE_NOOP("FileFormat", "Sort Ascending"), Qt::AscendingOrder},
+        {QT_TRANSLATE_NOOP("FileFormat", "Sort Descending"), Qt::DescendingOrder}};
     for (const auto& [text, order] : orders) {
         QAction* action = byOrder->addAction(translated(text));
         action->setCheckable(true);
@@ -396,27 +397,29 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
     m_ui->retranslateUi(this);
     if (!m_position.isNull())
         move(m_position);
-    m_ui->lookInLabel->setText(translated("LookIn"));
+    m_ui->lookInLabel->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "LookIn")));
     const bool folders = m_fileMode == Directory || m_fileMode == DirectoryOnly;
-    m_ui->fileNameLabel->setText((folders ? translated("Directory") : translated("FileName")) + ':');
-    m_ui->fileTypeLabel->setText(translated("FileType") + ':');
+    m_ui->fileNameLabel->setText((folders ? translated(QT_TRANSLATE_NOOP("FileFormat", "Directory"))
+                                          : translated(QT_TRANSLATE_NOOP("FileFormat", "FileName")))
+                                 + ':');
+    m_ui->fileTypeLabel->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "FileType")) + ':');
     if (QPushButton* save = m_ui->buttonBox->button(QDialogButtonBox::Save))
-        save->setText(translated("AcceptSave"));
+        save->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "AcceptSave")));
     if (QPushButton* open = m_ui->buttonBox->button(QDialogButtonBox::Open))
-        open->setText(translated("AcceptOpen"));
+        open->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "AcceptOpen")));
     if (QPushButton* cancel = m_ui->buttonBox->button(QDialogButtonBox::Cancel))
-        cancel->setText(translated("Reject"));
-    m_renameAction->setText(translated("&Rename"));
-    m_deleteAction->setText(translated("&Delete"));
-    m_showHiddenAction->setText(translated("Show &hidden files"));
-    m_newFolderAction->setText(translated("&New Folder"));
-    m_ui->toolButtonSort->setText(translated("Sort") + ' ');
+        cancel->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "Reject")));
+    m_renameAction->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "&Rename")));
+    m_deleteAction->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "&Delete")));
+    m_showHiddenAction->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "Show &hidden files")));
+    m_newFolderAction->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "&New Folder")));
+    m_ui->toolButtonSort->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "Sort")) + ' ');
     if (m_acceptMode == AcceptSave)
-        setWindowTitle(translated("Save as"));
+        setWindowTitle(translated(QT_TRANSLATE_NOOP("FileFormat", "Save as")));
     else if (m_fileMode == ExistingFiles)
-        setWindowTitle(translated("Select one or more files to open"));
+        setWindowTitle(translated(QT_TRANSLATE_NOOP("FileFormat", "Select one or more files to open")));
     else if (m_fileMode == ExistingFile)
-        setWindowTitle(translated("Select file to open"));
+        setWindowTitle(translated(QT_TRANSLATE_NOOP("FileFormat", "Select file to open")));
     QDialog::showEvent(event);
     // The program's style has now scaled the fonts: the first layout is made for them.
     if (m_freshLayout) {
@@ -462,7 +465,7 @@ void NiraxFileDialog::OnAttention(int lostFeatures) {
     }
     QString text = lostFeaturesText(LostFeatures::fromInt(lostFeatures));
     if (text.isEmpty())
-        text = translated("Attention! Lost data:", "Attention") + ' ';
+        text = QCoreApplication::translate("FileFormat", "Attention! Lost data:", "Attention") + ' ';
     m_ui->labelAttention->setText(text);
     m_ui->labelIcon->show();
     m_ui->labelAttention->show();

@@ -89,7 +89,9 @@ void NiraxFileDialog::acceptAnyFile(const QString& name) {
         return;
     }
     const auto answer = QMessageBox::warning(
-        this, windowTitle(), translated("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+        this, windowTitle(),
+        translated(QT_TRANSLATE_NOOP("FileFormat", "%1 already exists.\nDo you want to replace it?"))
+            .arg(info.fileName()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         finishAccept({name});
@@ -108,7 +110,9 @@ void NiraxFileDialog::acceptExistingFiles(const QStringList& files) {
         if (!info.exists()) {
             QMessageBox::warning(
                 this, windowTitle(),
-                translated("%1\nFile not found.\nPlease verify the correct file name was given.").arg(info.fileName()),
+                translated(QT_TRANSLATE_NOOP("FileFormat",
+                                             "%1\nFile not found.\nPlease verify the correct file name was given."))
+                    .arg(info.fileName()),
                 QMessageBox::Ok, QMessageBox::NoButton);
             return;
         }

@@ -72,10 +72,13 @@ bool NiraxFileDialog::confirmDelete(const QStringList& paths) const {
                 ++files;
         }
     }
-    const QString what = paths.size() == 1
-                             ? translated("Delete \"%1\" for good?").arg(QFileInfo(paths.first()).fileName())
-                             : translated("Delete these %n items for good?", nullptr, int(paths.size()));
-    const QString count = translated("%n file(s) will be removed. This cannot be undone.", nullptr, int(files));
+    const QString what =
+        paths.size() == 1
+            ? translated(QT_TRANSLATE_NOOP("FileFormat", "Delete \"%1\" for good?"))
+                  .arg(QFileInfo(paths.first()).fileName())
+            : QCoreApplication::translate("FileFormat", "Delete these %n items for good?", nullptr, int(paths.size()));
+    const QString count = QCoreApplication::translate(
+        "FileFormat", "%n file(s) will be removed. This cannot be undone.", nullptr, int(files));
     return QMessageBox::warning(const_cast<NiraxFileDialog*>(this), windowTitle(), what + '\n' + count,
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;

@@ -21,7 +21,7 @@ namespace {
 using eAction = FileFormatManager::eAction;
 
 QString filterOf(const FileFormatBase& format) {
-    return QString::fromUtf8(format.SupportedExtensions());
+    return QCoreApplication::translate("FileFormat", format.SupportedExtensions());
 }
 
 QString withExtension(const QString& path, const FileFormatBase& format) {
@@ -138,7 +138,7 @@ void SaveFileDialog::ShowOptionsPanel() {
         return;
     m_optionsShown = true;
     auto* button = qobject_cast<QToolButton*>(m_dialog->buttonOptions());
-    button->setText(translated("Hide Options"));
+    button->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "Hide Options")));
     button->setArrowType(Qt::UpArrow);
     if (!m_saveOptions)
         return;
@@ -168,7 +168,7 @@ void SaveFileDialog::HideOptionPanel() {
         return;
     m_optionsShown = false;
     auto* button = qobject_cast<QToolButton*>(m_dialog->buttonOptions());
-    button->setText(translated("Show Options"));
+    button->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "Show Options")));
     button->setArrowType(Qt::DownArrow);
     if (!m_saveOptions || !m_panel || m_panel->parent() != m_dialog.get())
         return;
@@ -189,10 +189,12 @@ void SaveFileDialog::OnFinished(int) {
 }
 
 bool SaveFileDialog::confirmReplacing(const QString& path) const {
-    const QString question = translated("%1 already exists.\nDo you want to replace it?");
+    const QString question =
+        translated(QT_TRANSLATE_NOOP("FileFormat", "%1 already exists.\nDo you want to replace it?"));
     QWidget* parent = m_dialog ? static_cast<QWidget*>(m_dialog.get()) : m_parent;
-    return QMessageBox::warning(parent, translated("Save as"), question.arg(QFileInfo(path).fileName()),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return QMessageBox::warning(parent, translated(QT_TRANSLATE_NOOP("FileFormat", "Save as")),
+                                question.arg(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No)
            == QMessageBox::Yes;
 }
 
@@ -201,7 +203,7 @@ QString SaveFileDialog::askOwnDialog() {
     for (;;) {
         m_dialog->iconProvider().SetEnableJobContext(true);
         auto* button = qobject_cast<QToolButton*>(m_dialog->buttonOptions());
-        button->setText(translated("Show Options"));
+        button->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "Show Options")));
         button->setArrowType(Qt::DownArrow);
         if (m_dialog->exec() != QDialog::Accepted)
             return {};
@@ -223,8 +225,9 @@ QString SaveFileDialog::askOwnDialog() {
 QString SaveFileDialog::askSystemDialog() {
     for (;;) {
         QString filter = filterOf(*m_format);
-        const QString typed = QFileDialog::getSaveFileName(m_parent, translated("Save as"), m_selectedPath,
-                                                           m_filters.join(";;"), &filter);
+        const QString typed =
+            QFileDialog::getSaveFileName(m_parent, translated(QT_TRANSLATE_NOOP("FileFormat", "Save as")),
+                                         m_selectedPath, m_filters.join(";;"), &filter);
         if (typed.isEmpty())
             return {};
         const QFileInfo chosen(typed);

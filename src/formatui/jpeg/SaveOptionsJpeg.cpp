@@ -12,7 +12,9 @@ SaveOptionsJpeg::SaveOptionsJpeg(FileSaveOptionsJpeg* options)
     m_form->setupUi(this);
     using Kind = FileSaveOptionsJpeg::ColorKind;
     const Kind kind = options->colorKind;
-    const char* space = kind == Kind::Gray ? "Gray" : kind == Kind::CMYK ? "CMYK" : "RGB";
+    const char* space = kind == Kind::Gray   ? QT_TRANSLATE_NOOP("SaveOptionsPanel", "Gray")
+                        : kind == Kind::CMYK ? "CMYK"
+                                             : "RGB";
     m_form->lbColorSpace->setText(colorDescription(space, 8, options->caps.testFlag(eBaseCaps::Alpha)));
 
     bindFeature(m_form->chProfile, eBaseCaps::Profile, [this] { showProfile(); });

@@ -42,7 +42,11 @@ void SaveOptionsPanel::bindNumber(QSpinBox* box, unsigned& field) {
 }
 
 QString SaveOptionsPanel::colorDescription(const char* space, int bits, bool alpha) {
-    return QStringLiteral("%1 %2%3").arg(space).arg(bits).arg(alpha ? " (Alpha)" : "");
+    const QString alphaText = alpha ? QCoreApplication::translate("SaveOptionsPanel", " (Alpha)") : QString();
+    return QStringLiteral("%1 %2%3")
+        .arg(QCoreApplication::translate("SaveOptionsPanel", space))
+        .arg(bits)
+        .arg(alphaText);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -10,7 +10,9 @@ SaveOptionsPNG::SaveOptionsPNG(FileSaveOptionsPNG* options)
     m_form->setupUi(this);
     using enum FileSaveOptionsPNG::ColorTypeBit;
     const quint8 type = options->colorType;
-    const char* space = type & HasPalette ? "Palette" : type & HasColor ? "RGB" : "Gray";
+    const char* space = type & HasPalette ? QT_TRANSLATE_NOOP("SaveOptionsPanel", "Palette")
+                        : type & HasColor ? "RGB"
+                                          : QT_TRANSLATE_NOOP("SaveOptionsPanel", "Gray");
     m_form->label->setText(colorDescription(space, options->bitDepth, type & HasAlpha));
 
     bindFeature(m_form->chAlpha, eBaseCaps::Alpha, [options] { options->UpdateColorType(); });

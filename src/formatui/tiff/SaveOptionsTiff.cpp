@@ -8,9 +8,9 @@ namespace {
 
 const char* nameOf(ColorSpace space) {
     switch (space) {
-    case ColorSpace::Gray: return "Gray";
+    case ColorSpace::Gray: return QT_TRANSLATE_NOOP("SaveOptionsPanel", "Gray");
     case ColorSpace::CMYK: return "CMYK";
-    case ColorSpace::Lab: return "CIE Lab";
+    case ColorSpace::Lab: return QT_TRANSLATE_NOOP("SaveOptionsPanel", "CIE Lab");
     default: return "RGB";
     }
 }

@@ -27,11 +27,14 @@ QString forUser(const char* text) {
 QString missingCaps(const tGPUCaps& caps, Wording say) {
     QString lines;
     if (caps.maxTextureSize < smallestTextureSize)
-        lines += say(" Too small texture size: %1x%1\n").arg(caps.maxTextureSize);
+        lines += say(QT_TRANSLATE_NOOP("Nirax::GPU::FastViewport", " Too small texture size: %1x%1\n"))
+                     .arg(caps.maxTextureSize);
     if (caps.textureUnits <= 1)
-        lines += say(" Not enough blend stages: %1\n").arg(caps.textureUnits);
+        lines +=
+            say(QT_TRANSLATE_NOOP("Nirax::GPU::FastViewport", " Not enough blend stages: %1\n")).arg(caps.textureUnits);
     if (!caps.Supports(eTexFormat::BGRA8))
-        lines += say(" Not supported texture format: %1\n").arg("32BGRA");
+        lines +=
+            say(QT_TRANSLATE_NOOP("Nirax::GPU::FastViewport", " Not supported texture format: %1\n")).arg("32BGRA");
     if (!caps.extensions.testFlag(OGL::ARB_multitexture))
         lines += " ARB_multitexture\n";
     if (!caps.extensions.testAnyFlags(OGL::ARB_texture_env_combine | OGL::EXT_texture_env_combine))
@@ -45,17 +48,23 @@ QString complaint(const tGPUCaps& caps, Wording say) {
     if (!caps.glVersion.isEmpty())
         card = QStringLiteral(" %1 ( %2 : %3 ) ").arg(caps.glVendor, caps.glRenderer, caps.glVersion);
     if (caps.testState != tGPUCaps::Passed) {
-        return card.isEmpty() ? say("No graphic 3d accelerator has been found.\n")
-                              : say("Can't initialize hardware accelerator:\n") + card;
+        return card.isEmpty()
+                   ? say(QT_TRANSLATE_NOOP("Nirax::GPU::FastViewport", "No graphic 3d accelerator has been found.\n"))
+                   : say(QT_TRANSLATE_NOOP("Nirax::GPU::FastViewport", "Can't initialize hardware accelerator:\n"))
+                         + card;
     }
     const QString lines = missingCaps(caps, say);
-    return lines.isEmpty() ? lines : say("Videocard <%1> not supported required caps:\n").arg(card) + lines;
+    return lines.isEmpty()
+               ? lines
+               : say(QT_TRANSLATE_NOOP("Nirax::GPU::FastViewport", "Videocard <%1> not supported required caps:\n"))
+                         .arg(card)
+                     + lines;
 }
 
 QString logRequest() {
     const QString address =
         applicationSettings().value("SupportAddress", "support@" + AppVars::companyDomain()).toString();
-    return forUser("\nPlease send the log file \"%1\" to %2.\n")
+    return forUser(QT_TRANSLATE_NOOP("Nirax::GPU::FastViewport", "\nPlease send the log file \"%1\" to %2.\n"))
         .arg(QDir::toNativeSeparators(NiraxLogger::logFileName()), address);
 }
 

@@ -148,6 +148,8 @@ void TVirnActionSet::showAbout() {
 
 void TVirnActionSet::OnLanguageChanged() {
     m_texts.retranslate();
+    if (m_publishMenu)
+        m_publishMenu->setTitle(tr("Publish"));
 }
 
 void TVirnActionSet::OnQuitTriggered() {

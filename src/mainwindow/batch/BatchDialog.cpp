@@ -3,6 +3,7 @@
 #include "formatui/dialog/LoadFileDialog.h"
 #include "mainwindow/actions/WebPages.h"
 #include "mainwindow/dialogs/Messages.h"
+#include "mainwindow/presets/PresetStore.h"
 #include "platform/SystemLocations.h"
 #include "settings/AppSettings.h"
 #include "settings/AppVars.h"
@@ -58,7 +59,7 @@ BatchDialog::BatchDialog(const BasePreset& currentSettings, const QList<BasePres
     m_presets.prepend(currentSettings);
     m_presets.first().name = tr("Current settings");
     for (const BasePreset& preset : std::as_const(m_presets))
-        m_form->presetList->addItem(preset.name);
+        m_form->presetList->addItem(shownName(preset.name));
     m_format = std::make_unique<FormatChooser>(m_formats, m_form->formatList, m_form->formatOptions);
 
     restoreSettings();

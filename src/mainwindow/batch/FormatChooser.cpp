@@ -12,7 +12,8 @@ FormatChooser::FormatChooser(const FileFormatManager& formats, QComboBox* list, 
     : m_formats(formats), m_list(list), m_panelPlace(panelPlace) {
     for (const auto& format : formats.Formats()) {
         if (format->BaseCaps().testFlag(eBaseCaps::Save))
-            list->addItem(QString::fromUtf8(format->SupportedExtensions()), QString::fromUtf8(format->Extension()));
+            list->addItem(QCoreApplication::translate("FileFormat", format->SupportedExtensions()),
+                          QString::fromUtf8(format->Extension()));
     }
     list->model()->sort(0);
     connect(list, &QComboBox::currentIndexChanged, this, &FormatChooser::storeOptions);

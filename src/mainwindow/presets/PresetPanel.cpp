@@ -79,6 +79,8 @@ void PresetPanel::markEdited() {
 void PresetPanel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         m_form->retranslateUi(this);
+        for (int row = 0; row < m_form->gallery->count(); ++row)
+            m_form->gallery->item(row)->setText(shownName(m_store.presets().at(row).name));
         showChoice();
     }
     QWidget::changeEvent(event);
@@ -88,7 +90,7 @@ void PresetPanel::fillGallery() {
     const QSignalBlocker quiet(m_form->gallery);
     m_form->gallery->clear();
     for (const BasePreset& preset : m_store.presets())
-        m_form->gallery->addItem(preset.name);
+        m_form->gallery->addItem(shownName(preset.name));
     m_thumbnails.setPresets(m_store.presets());
     showThumbnails();
     showChoice();
@@ -118,7 +120,8 @@ void PresetPanel::showChoice() {
     else
         m_form->gallery->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 
-    m_form->choiceLabel->setText(index < 0 ? QString() : m_edited ? tr("%1 (edited)").arg(m_chosen) : m_chosen);
+    const QString shown = shownName(m_chosen);
+    m_form->choiceLabel->setText(index < 0 ? QString() : m_edited ? tr("%1 (edited)").arg(shown) : shown);
     m_form->btnDelete->setEnabled(m_store.isOwn(index));
     for (QToolButton* button : {m_form->btnReset, m_form->btnExport})
         button->setEnabled(!m_store.ownPresets().isEmpty());

@@ -8,6 +8,17 @@ namespace {
 
 constexpr char builtInFile[] = ":/presets/BuiltIn.virn";
 constexpr char ownPresetsKey[] = "Presets/Own";
+constexpr char namesContext[] = "Presets";
+
+// The names in the built-in file, for the catalogues.
+[[maybe_unused]] constexpr const char* builtInNames[] = {
+    QT_TRANSLATE_NOOP("Presets", "Default"),     QT_TRANSLATE_NOOP("Presets", "Soft Glow"),
+    QT_TRANSLATE_NOOP("Presets", "Neon"),        QT_TRANSLATE_NOOP("Presets", "Silk"),
+    QT_TRANSLATE_NOOP("Presets", "Gold"),        QT_TRANSLATE_NOOP("Presets", "Frost"),
+    QT_TRANSLATE_NOOP("Presets", "Silver Wire"), QT_TRANSLATE_NOOP("Presets", "Aurora"),
+    QT_TRANSLATE_NOOP("Presets", "Ink"),         QT_TRANSLATE_NOOP("Presets", "Pastel"),
+    QT_TRANSLATE_NOOP("Presets", "Pencil"),      QT_TRANSLATE_NOOP("Presets", "Etching"),
+};
 
 QList<BasePreset> builtInPresets() {
     QString error;
@@ -22,6 +33,10 @@ QString numbered(const QString& name, int number) {
 }
 
 } // namespace
+
+QString shownName(const QString& name) {
+    return QCoreApplication::translate(namesContext, name.toUtf8().constData());
+}
 
 PresetStore::PresetStore(QObject* parent) : QObject(parent) {
     for (const BasePreset& preset : builtInPresets())

@@ -8,6 +8,10 @@
 
 namespace Nirax {
 
+/// A preset's name as the user reads it: the built-in ones in the interface language, the user's own as they are. No
+/// own preset can take a built-in one's name, so the name alone says which it is.
+QString shownName(const QString& name);
+
 class PresetStore : public QObject {
     Q_OBJECT
 

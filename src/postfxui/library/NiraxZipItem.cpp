@@ -19,6 +19,20 @@ namespace {
 
 constexpr char customCaption[] = QT_TRANSLATE_NOOP("ZipLibrary", "<Custom>...");
 constexpr char archiveCaption[] = QT_TRANSLATE_NOOP("ZipLibrary", "Archive");
+// The sections and folders of the texture library that the build makes. Their names are shown translated, without the
+// number that orders them; the list only lets the catalogues know them.
+[[maybe_unused]] constexpr const char* libraryFolderNames[] = {
+    QT_TRANSLATE_NOOP("ZipLibrary", "1-Classic"),        QT_TRANSLATE_NOOP("ZipLibrary", "2-Pattern"),
+    QT_TRANSLATE_NOOP("ZipLibrary", "3-Surface"),        QT_TRANSLATE_NOOP("ZipLibrary", "1-Antique"),
+    QT_TRANSLATE_NOOP("ZipLibrary", "1-Christmas & NY"), QT_TRANSLATE_NOOP("ZipLibrary", "2-Happy Birthday"),
+    QT_TRANSLATE_NOOP("ZipLibrary", "2-Wooden"),         QT_TRANSLATE_NOOP("ZipLibrary", "3-Halloween"),
+    QT_TRANSLATE_NOOP("ZipLibrary", "3-Plastic"),        QT_TRANSLATE_NOOP("ZipLibrary", "4-Fabric"),
+    QT_TRANSLATE_NOOP("ZipLibrary", "4-St.Valentine"),   QT_TRANSLATE_NOOP("ZipLibrary", "5-Carpet"),
+    QT_TRANSLATE_NOOP("ZipLibrary", "5-Nature"),         QT_TRANSLATE_NOOP("ZipLibrary", "6-Brick"),
+    QT_TRANSLATE_NOOP("ZipLibrary", "6-Miscellaneous"),  QT_TRANSLATE_NOOP("ZipLibrary", "7-Animals"),
+    QT_TRANSLATE_NOOP("ZipLibrary", "7-Nature"),         QT_TRANSLATE_NOOP("ZipLibrary", "8-Holidays"),
+    QT_TRANSLATE_NOOP("ZipLibrary", "9-Post Stamps"),    QT_TRANSLATE_NOOP("ZipLibrary", "Miscellaneous"),
+};
 constexpr char logoPath[] = ":/images/nirax-logo.png";
 constexpr int cellSide = 80;
 constexpr int indentPerDepth = 4;

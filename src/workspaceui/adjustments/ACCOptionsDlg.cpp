@@ -68,7 +68,6 @@ ACCOptionsDlg::ACCOptionsDlg(const AutoLevelsParam& params, QWidget* parent, boo
 }
 
 void ACCOptionsDlg::retranslate() {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ACCOptionsDlg", text); };
     setWindowTitle(tr("Auto Color Correction Options"));
     m_algorithms->setTitle(tr("Algorithms"));
     m_monochromatic->setText(tr("Enhance Monochromatic Contrast"));

@@ -38,9 +38,16 @@ void AdjustmentPanel::start(WorkSpace* workspace) {
     m_workspace->BeginTransaction(QStringLiteral("Adjustment Property"), QString(), BusyPropertyDialog);
     m_open = true;
     SetupUI();
+    m_built = true;
     if (m_original)
         LoadParams(*m_original);
     retranslate();
+}
+
+void AdjustmentPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_built)
+        retranslate();
 }
 
 void AdjustmentPanel::accept(bool ok) {

@@ -55,6 +55,9 @@ protected:
     virtual bool SameParams(const Adjustment& adjustment) const = 0;
     virtual void StoreParams(Adjustment& adjustment) const = 0;
 
+    /// Calls retranslate() in a new interface language, once the controls are built.
+    void changeEvent(QEvent* event) override;
+
     WorkSpace* Workspace() const { return m_workspace; }
     const AdjustLayer* EditedLayer() const { return m_layer; }
 
@@ -65,6 +68,7 @@ private:
     const AdjustLayer* m_layer;
     shared_ptr<Adjustment> m_original; // the adjustment at the start, unchanged by copy-on-write
     WorkSpace* m_workspace = nullptr;
+    bool m_built = false;
     Adjustment* m_edited = nullptr;
     bool m_open = false;
 };

@@ -164,14 +164,13 @@ void Adj_CurvesUI::SetupUI() {
 void Adj_CurvesUI::retranslate() {
     if (!m_ui)
         return;
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Adj_CurvesUIClass", text); };
     setWindowTitle(tr("Curves"));
     m_ui->channelLabel->setText(tr("Channel"));
     m_ui->splineMode->setToolTip(tr("Spline Mode"));
     m_ui->penMode->setToolTip(tr("Pen Mode"));
     m_ui->smooth->setText(tr("Smooth"));
     m_ui->presetLabel->setText(tr("Preset"));
-    RetranslateTools("Adj_CurvesUIClass");
+    RetranslateTools();
     m_picks[PickAdd]->setToolTip(tr("Add a point from the image"));
 }
 

@@ -161,13 +161,12 @@ void Adj_LevelsUI::SetupUI() {
 void Adj_LevelsUI::retranslate() {
     if (!m_ui)
         return;
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Adj_LevelsUIClass", text); };
     setWindowTitle(tr("Levels"));
     m_ui->presetLabel->setText(tr("Preset"));
     m_ui->inputLabel->setText(tr("Input levels"));
     m_ui->channelLabel->setText(tr("Channel"));
     m_ui->outputLabel->setText(tr("Output levels"));
-    RetranslateTools("Adj_LevelsUIClass");
+    RetranslateTools();
 }
 
 // The records

@@ -112,8 +112,7 @@ void TonePanel::ShowChannel(QComboBox* combo, Channel channel) {
         combo->setCurrentIndex(index);
 }
 
-void TonePanel::RetranslateTools(const char* context) {
-    const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+void TonePanel::RetranslateTools() {
     m_autoButton->setText(tr("Auto"));
     m_autoOptions->setText(tr("Options..."));
     m_picks[PickBlack]->setToolTip(tr("Set black point"));
@@ -121,6 +120,10 @@ void TonePanel::RetranslateTools(const char* context) {
     m_picks[PickWhite]->setToolTip(tr("Set white point"));
     Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
     Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
+    for (QComboBox* channels : findChildren<QComboBox*>("cbChannel"))
+        for (int item = 0; item < channels->count(); ++item)
+            if (const int channel = channels->itemData(item).toInt(); channel != 0)
+                channels->setItemText(item, QCoreApplication::translate("Channels", channelName(Channel(channel))));
 }
 
 Channel TonePanel::FillChannels(QComboBox* combo, const std::function<void(Channel)>& added) {
@@ -133,7 +136,7 @@ Channel TonePanel::FillChannels(QComboBox* combo, const std::function<void(Chann
             added(Channel::None);
     }
     for (Channel channel : channels) {
-        combo->addItem(QLatin1String(channelName(channel)), int(channel));
+        combo->addItem(QCoreApplication::translate("Channels", channelName(channel)), int(channel));
         if (added)
             added(channel);
     }
@@ -194,7 +197,7 @@ void TonePanel::PrepareStatData() {
 void TonePanel::FillPresets() {
     const QSignalBlocker blocker(m_presets);
     m_presets->clear();
-    m_presets->addItem(filtersText("Default"), QStringLiteral("Default"));
+    m_presets->addItem(filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Default")), QStringLiteral("Default"));
     m_presets->insertSeparator(1);
     const ColorSpace space = BaseChannelSet().incompleteColorSpace();
     const auto stored = StoredPresets();
@@ -206,7 +209,7 @@ void TonePanel::FillPresets() {
     }
     if (!stored.empty())
         m_presets->insertSeparator(m_presets->count());
-    m_presets->addItem(filtersText("Custom"), QStringLiteral("Custom"));
+    m_presets->addItem(filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Custom")), QStringLiteral("Custom"));
     m_presets->setMaxVisibleItems(std::min(m_presets->count(), 50));
 }
 
@@ -247,12 +250,12 @@ void TonePanel::SetCustomPreset(eCustomPresetMode mode, bool selectCustom) {
     m_presetMode = mode;
     switch (mode) {
     case PresetCustom:
-        m_customAction->setToolTip(filtersText("Save custom preset"));
+        m_customAction->setToolTip(filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Save custom preset")));
         m_customAction->setIcon(m_saveIcon);
         m_customAction->setEnabled(true);
         break;
     case PresetStored:
-        m_customAction->setToolTip(filtersText("Delete custom preset"));
+        m_customAction->setToolTip(filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Delete custom preset")));
         m_customAction->setIcon(m_deleteIcon);
         m_customAction->setEnabled(true);
         break;
@@ -309,7 +312,8 @@ void TonePanel::on_cbPresets_activated(int index) {
     }
     if (space != BaseChannelSet().incompleteColorSpace()) {
         SetCustomPreset(PresetNone, true);
-        QMessageBox::critical(m_presets, QCoreApplication::applicationName(), filtersText("Incompatible Color Space"),
+        QMessageBox::critical(m_presets, QCoreApplication::applicationName(),
+                              filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Incompatible Color Space")),
                               QMessageBox::Ok);
         return;
     }
@@ -334,7 +338,7 @@ void TonePanel::on_bnCustomAction_clicked() {
     }
     case PresetCustom: {
         m_presetMode = PresetNaming;
-        m_customAction->setToolTip(filtersText("Cancel save custom preset"));
+        m_customAction->setToolTip(filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Cancel save custom preset")));
         m_customAction->setIcon(m_deleteIcon);
         m_customAction->setFocus();
         Style::setEditable(m_presets, true);
@@ -359,8 +363,10 @@ void TonePanel::OnCustomEditingFinished() {
     if (name.isEmpty())
         return;
     if (name == QLatin1String("Default") || name == QLatin1String("Custom")) {
-        QMessageBox::critical(edit, QCoreApplication::applicationName(),
-                              filtersText("Preset name \"%1\" reservied").arg(name), QMessageBox::Ok);
+        QMessageBox::critical(
+            edit, QCoreApplication::applicationName(),
+            filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Preset name \"%1\" reservied")).arg(name),
+            QMessageBox::Ok);
         return;
     }
     disconnect(m_returnPressed);

@@ -87,7 +87,7 @@ protected:
     /// While a layer is edited, the panel's host window is activated once the current event is done.
     void ActivateHostLater();
     /// Retranslates the shared controls from the panel's translation context.
-    void RetranslateTools(const char* context);
+    void RetranslateTools();
     /// The channel a panel opens on: the first whose record changes anything, else the first recorded, else
     /// `current`; `combo` follows it without signalling.
     template <class Params>

@@ -10,7 +10,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatCr2 : public RawFormat<Cr2FileStruct> {
 public:
     const char* Extension() const override { return "cr2"; }
-    const char* SupportedExtensions() const override { return "Canon raw format(*.cr2)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Canon raw format(*.cr2)");
+    }
     eFileType FileFormatType() const override { return eFileType::Cr2; }
 
 protected:

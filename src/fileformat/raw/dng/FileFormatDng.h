@@ -10,7 +10,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatDng : public RawFormat<DngFileStruct> {
 public:
     const char* Extension() const override { return "dng"; }
-    const char* SupportedExtensions() const override { return "Adobe Digital Negative(*.dng)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Adobe Digital Negative(*.dng)");
+    }
     eFileType FileFormatType() const override { return eFileType::Dng; }
 
     /// The size of the developed picture: stretched by DefaultScale, and upright.

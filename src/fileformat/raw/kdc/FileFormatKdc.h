@@ -9,7 +9,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatKdc : public ReaderFormat<KdcFileStruct> {
 public:
     const char* Extension() const override { return "kdc"; }
-    const char* SupportedExtensions() const override { return "Kodak raw format(*.kdc)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Kodak raw format(*.kdc)");
+    }
     eFileType FileFormatType() const override { return eFileType::Kdc; }
     Caps BaseCaps() const override { return {}; }
 

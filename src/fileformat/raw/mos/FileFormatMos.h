@@ -9,7 +9,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatMos : public ReaderFormat<MosFileStruct> {
 public:
     const char* Extension() const override { return "mos"; }
-    const char* SupportedExtensions() const override { return "Mamiya RAW format(*.mos)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Mamiya RAW format(*.mos)");
+    }
     eFileType FileFormatType() const override { return eFileType::Mos; }
 
 protected:

@@ -9,7 +9,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatRaf : public ReaderFormat<RafFileStruct> {
 public:
     const char* Extension() const override { return "raf"; }
-    const char* SupportedExtensions() const override { return "Fujifilm raw format(*.raf)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Fujifilm raw format(*.raf)");
+    }
     eFileType FileFormatType() const override { return eFileType::Raf; }
 
 protected:

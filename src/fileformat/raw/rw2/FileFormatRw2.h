@@ -10,7 +10,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatRw2 : public ReaderFormat<Rw2FileStruct> {
 public:
     const char* Extension() const override { return "rw2"; }
-    const char* SupportedExtensions() const override { return "Panasonic raw format(*.rw2 *.raw)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Panasonic raw format(*.rw2 *.raw)");
+    }
     eFileType FileFormatType() const override { return eFileType::Rw2; }
 
 protected:

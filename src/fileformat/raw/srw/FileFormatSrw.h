@@ -9,7 +9,9 @@ namespace Nirax::Document::FileFormat {
 class FileFormatSRW : public RawFormat<SrwFileStruct> {
 public:
     const char* Extension() const override { return "srw"; }
-    const char* SupportedExtensions() const override { return "Samsung raw format(*.srw)"; }
+    const char* SupportedExtensions() const override {
+        return QT_TRANSLATE_NOOP("FileFormat", "Samsung raw format(*.srw)");
+    }
     eFileType FileFormatType() const override { return eFileType::SRW; }
     Caps BaseCaps() const override { return {}; }
 

@@ -2,10 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>NiraxZipItemClass</name>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>custom Picture Hint</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Your Picture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The picture of your own that is used. Click it to choose another.</translation>
+    </message>
+</context>
+<context>
     <name>PostArtUIClass</name>
     <message>
         <source>page_Decoration Use Decoration</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Decoration&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Using the &lt;b&gt;Decoration&lt;/b&gt; tab, you can adjust the canvas, apply a frame, and add a text to your image.</translation>
+    </message>
+    <message>
+        <source>Decoration</source>
+        <translation>Decoration</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>tab name</comment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <comment>tab name</comment>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <comment>tab name</comment>
+        <translation>Frame</translation>
     </message>
 </context>
 <context>
@@ -246,107 +276,65 @@
         <source>page_Stroke Transparent Hint</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;When the check-box is enabled, the lines are transparent.</translation>
     </message>
-</context>
-<context>
-    <name>NiraxZipItemClass</name>
     <message>
-        <source>Library</source>
-        <translation>Library</translation>
-    </message>
-    <message>
-        <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Your Picture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The picture of your own that is used. Click it to choose another.</translation>
-    </message>
-</context>
-<context>
-    <name>ZipLibrary</name>
-    <message>
-        <source>1-Classic</source>
+        <source>Classic</source>
         <translation>Classic</translation>
     </message>
     <message>
-        <source>2-Pattern</source>
-        <translation>Pattern</translation>
+        <source>Strokes</source>
+        <translation>Strokes</translation>
     </message>
     <message>
-        <source>3-Surface</source>
-        <translation>Surface</translation>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
     </message>
     <message>
-        <source>1-Antique</source>
-        <translation>Antique</translation>
+        <source>Texture Brightness</source>
+        <translation>Texture Brightness</translation>
     </message>
     <message>
-        <source>1-Christmas &amp; NY</source>
-        <translation>Christmas &amp; NY</translation>
+        <source>Scale Image to Frame</source>
+        <translation>Scale Image to Frame</translation>
     </message>
     <message>
-        <source>2-Happy Birthday</source>
-        <translation>Happy Birthday</translation>
+        <source>Average Brightness</source>
+        <translation>Average Brightness</translation>
     </message>
     <message>
-        <source>2-Wooden</source>
-        <translation>Wooden</translation>
+        <source>Reset</source>
+        <translation>Reset</translation>
     </message>
     <message>
-        <source>3-Halloween</source>
-        <translation>Halloween</translation>
+        <source>Stroke Width</source>
+        <translation>Stroke Width</translation>
     </message>
     <message>
-        <source>3-Plastic</source>
-        <translation>Plastic</translation>
+        <source>Stroke Length</source>
+        <translation>Stroke Length</translation>
     </message>
     <message>
-        <source>4-Fabric</source>
-        <translation>Fabric</translation>
+        <source>Random Seed</source>
+        <translation>Random Seed</translation>
     </message>
     <message>
-        <source>4-St.Valentine</source>
-        <translation>St.Valentine</translation>
+        <source>Dark/Light Edges</source>
+        <translation>Dark/Light Edges</translation>
     </message>
     <message>
-        <source>5-Carpet</source>
-        <translation>Carpet</translation>
+        <source>Size</source>
+        <translation>Size</translation>
     </message>
     <message>
-        <source>5-Nature</source>
-        <translation>Nature</translation>
+        <source>Shape</source>
+        <translation>Shape</translation>
     </message>
     <message>
-        <source>6-Brick</source>
-        <translation>Brick</translation>
+        <source>Outside</source>
+        <translation>Outside</translation>
     </message>
     <message>
-        <source>6-Miscellaneous</source>
-        <translation>Miscellaneous</translation>
-    </message>
-    <message>
-        <source>7-Animals</source>
-        <translation>Animals</translation>
-    </message>
-    <message>
-        <source>7-Nature</source>
-        <translation>Nature</translation>
-    </message>
-    <message>
-        <source>8-Holidays</source>
-        <translation>Holidays</translation>
-    </message>
-    <message>
-        <source>9-Post Stamps</source>
-        <translation>Post Stamps</translation>
-    </message>
-    <message>
-        <source>Miscellaneous</source>
-        <translation>Miscellaneous</translation>
-    </message>
-    <message>
-        <source>&lt;Custom&gt;...</source>
-        <translation>Custom...</translation>
-    </message>
-    <message>
-        <source>Archive</source>
-        <translation>Archive</translation>
+        <source>Inside</source>
+        <translation>Inside</translation>
     </message>
 </context>
 <context>
@@ -549,6 +537,97 @@
     <message>
         <source>pageFace Distortion HINT</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Distortion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How far the colors run along the slopes of the texture, as paint does on a rough surface.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipLibrary</name>
+    <message>
+        <source>1-Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>2-Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>3-Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>1-Antique</source>
+        <translation>Antique</translation>
+    </message>
+    <message>
+        <source>1-Christmas &amp; NY</source>
+        <translation>Christmas &amp; NY</translation>
+    </message>
+    <message>
+        <source>2-Happy Birthday</source>
+        <translation>Happy Birthday</translation>
+    </message>
+    <message>
+        <source>2-Wooden</source>
+        <translation>Wooden</translation>
+    </message>
+    <message>
+        <source>3-Halloween</source>
+        <translation>Halloween</translation>
+    </message>
+    <message>
+        <source>3-Plastic</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>4-Fabric</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <source>4-St.Valentine</source>
+        <translation>St.Valentine</translation>
+    </message>
+    <message>
+        <source>5-Carpet</source>
+        <translation>Carpet</translation>
+    </message>
+    <message>
+        <source>5-Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>6-Brick</source>
+        <translation>Brick</translation>
+    </message>
+    <message>
+        <source>6-Miscellaneous</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>7-Animals</source>
+        <translation>Animals</translation>
+    </message>
+    <message>
+        <source>7-Nature</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>8-Holidays</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>9-Post Stamps</source>
+        <translation>Post Stamps</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>&lt;Custom&gt;...</source>
+        <translation>Custom...</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
     </message>
 </context>
 </TS>
