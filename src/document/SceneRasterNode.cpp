@@ -61,6 +61,13 @@ void cBaseRasterLayerSG::EvalDirty(ChannelsDirty& out, bool parentVisible, bool)
     if (blendIf && visible)
         dirty.Include(levelChannels(), out.TotalDirty());
     ApplyLocalDirty(out, dirty, parentVisible);
+
+    // As the build works it out.
+    IRect covered = visible ? sourceBounds : IRect();
+    if (maskInUse && !maskCache.isEmpty() && !covered.isEmpty())
+        covered = clippedTo(covered, maskBounds);
+    const IRect composited = grownByEffects(covered, 0, 1);
+    noteCoverage(out, composited, grownByEffects(composited, 2, 2));
 }
 
 void cBaseRasterLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty& requested, bool, IRect& resultRect,
