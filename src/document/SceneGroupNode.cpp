@@ -229,6 +229,8 @@ void cGroupLayerSG::buildIsolated(PyramidLevelPP& level, const ChannelsDirty& re
     const int index = level.index();
     PyramidLevelPP& own = resultCache.level(index);
     rebuildAllChannels(own, dirty);
+    // The effects drawn into the group's image take their channels from its record.
+    own.dirty().Include(dirty);
     if (!dirty.isEmpty())
         zeroFill(own.plane(), dirty);
     for (std::size_t i = 0; i < children.size(); ++i) {

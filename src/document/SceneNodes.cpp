@@ -453,6 +453,15 @@ static bool changesAlpha(const cEffectNodeSG& node) {
     return node.effectType == int(LayerEffect::eType::ColorStroke);
 }
 
+bool cBaseNodeSG::hasEnabledEffects(LayerEffect::ePriority priority) const {
+    if (effectsOff)
+        return false;
+    for (const SmartPtr<cEffectNodeSG>& node : effects[std::size_t(priority)])
+        if (!node->disabled && node->effect)
+            return true;
+    return false;
+}
+
 bool cBaseNodeSG::hasEnabledAlphaEffect() const {
     for (int p = 0; p <= int(LayerEffect::ePriority::OnLayer); ++p)
         for (const SmartPtr<cEffectNodeSG>& node : effects[p])

@@ -126,6 +126,7 @@ protected:
     /// The first step of every dirty pass.
     void ReadBlendSettings();
     bool hasEnabledEffects() const;
+    bool hasEnabledEffects(LayerEffect::ePriority priority) const;
     /// `area` grown by the enabled effects of the priorities, as their renders grow it.
     IRect grownByEffects(IRect area, int fromPriority, int toPriority) const;
     /// Keeps the two rectangles, and marks the pixels where the node began or ceased to composite dirty in `out`.

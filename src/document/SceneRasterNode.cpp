@@ -78,6 +78,12 @@ void cBaseRasterLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty&
     PyramidLevelPP& own = resultCache.level(index);
     ChannelsDirty dirty = own.dirty();
     dirty.ClipTo(requested);
+    if (hasEnabledEffects(LayerEffect::ePriority::OnLayer)) {
+        // The effects drawn into the layer's image cover every channel, and the stroke's moves Alpha wherever it
+        // draws: each channel is rebuilt wherever one is.
+        rebuildAllChannels(own, dirty);
+        own.dirty().Include(dirty);
+    }
     const IRegion alphaArea = dirty[Channel::Alpha];
     const PixelPlane emptyPlane;
     const PixelPlane& source =
