@@ -425,16 +425,17 @@ struct EditCase {
 };
 
 /// Equal samples everywhere something is seen.
-void expectIdentical(const PixelPlane& incremental, const PixelPlane& fresh, const std::string& name) {
-    const std::vector<double> alpha = Test::flat<double>(fresh, Channel::Alpha);
-    for (Channel channel : fresh.channelSet()) {
-        const std::vector<double> a = Test::flat<double>(incremental, channel), b = Test::flat<double>(fresh, channel);
+void expectIdentical(const PixelPlane& actual, const PixelPlane& expected, const std::string& name) {
+    const std::vector<double> alpha = Test::flat<double>(expected, Channel::Alpha);
+    for (Channel channel : expected.channelSet()) {
+        const std::vector<double> a = Test::flat<double>(actual, channel), b = Test::flat<double>(expected, channel);
         std::size_t first = 0;
         while (first < a.size() && (a[first] == b[first] || (channel != Channel::Alpha && alpha[first] == 0)))
             ++first;
         ASSERT_EQ(first, a.size()) << name << ", " << channelName(channel) << " differs at "
-                                   << first % std::size_t(fresh.width()) << "," << first / std::size_t(fresh.width())
-                                   << ": " << a[first] << " instead of " << b[first];
+                                   << first % std::size_t(expected.width()) << ","
+                                   << first / std::size_t(expected.width()) << ": " << a[first] << " instead of "
+                                   << b[first];
     }
 }
 
