@@ -145,6 +145,10 @@ void ColorStroke::ExpandSourceBounds(const IRect& bounds, const IRect& target, f
     Detail::joinSource(Detail::grown(target, 4 * level.reach + 4), bounds, source);
 }
 
+void ColorStroke::ExpandResultArea(const IRect& bounds, float scale, IRect& area) const {
+    area = Detail::grownWithin(area, StrokeLevel(params, scale).margin, bounds);
+}
+
 void ColorStroke::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, float scale, PixelPlane& result,
                         IRect& area, const std::atomic<int>& stop, BufferMgr& buffers) const {
     const StrokeLevel level(params, scale);

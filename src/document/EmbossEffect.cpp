@@ -283,6 +283,10 @@ void BaseEmboss::ExpandSourceBounds(const IRect& bounds, const IRect& target, fl
     Detail::joinSource(Detail::grown(target, EmbossLevel(params, scale).margin), bounds, source);
 }
 
+void BaseEmboss::ExpandResultArea(const IRect& bounds, float scale, IRect& area) const {
+    area = Detail::grownWithin(area, EmbossLevel(params, scale).margin, bounds);
+}
+
 void BaseEmboss::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, float scale, PixelPlane& result,
                        IRect& area, const std::atomic<int>& stop, BufferMgr& buffers) const {
     const EmbossLevel level(params, scale);

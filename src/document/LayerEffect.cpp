@@ -40,6 +40,8 @@ void LayerEffect::EvalLayerDirty(const IRect&, const ChannelSet&, ChannelsDirty&
 
 void LayerEffect::ExpandSourceBounds(const IRect&, const IRect&, float, IRect&) const {}
 
+void LayerEffect::ExpandResultArea(const IRect&, float, IRect&) const {}
+
 void LayerEffect::Apply(const ChannelsDirty&, const DataChannel&, float, PixelPlane&, IRect&, const std::atomic<int>&,
                         BufferMgr&) const {}
 

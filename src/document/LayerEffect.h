@@ -75,6 +75,9 @@ public:
     /// Joins to `source` the part of the layer (within `bounds`, at `scale`) needed to render `target`. The base
     /// joins nothing.
     virtual void ExpandSourceBounds(const IRect& bounds, const IRect& target, float scale, IRect& source) const;
+    /// Grows `area` (the layer's pixels at `scale`) to what the effect draws on, within `bounds`, as Apply does
+    /// whatever is dirty. The base draws only on the layer's pixels.
+    virtual void ExpandResultArea(const IRect& bounds, float scale, IRect& area) const;
     /// Renders the areas of `dirty` at one level into `result` (the layer's colour channels and Alpha) from `alpha`,
     /// the layer's Alpha at that level. `area` holds the layer's pixels on entry; an effect that draws beyond them
     /// grows it. Returns early, unfinished, when `stop` is not 0. The base renders nothing.

@@ -163,6 +163,7 @@ public:
     void swap(DropShadow& other) { swapRecord(other); }
     void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
                         DataStorage::ChannelsDirty& dirty) const override;
+    void ExpandResultArea(const IRect& bounds, float scale, IRect& area) const override;
     void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
                DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
                BufferMgr& buffers) const override;
@@ -221,6 +222,7 @@ public:
     void swap(OuterGlow& other) { swapRecord(other); }
     void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
                         DataStorage::ChannelsDirty& dirty) const override;
+    void ExpandResultArea(const IRect& bounds, float scale, IRect& area) const override;
     void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
                DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
                BufferMgr& buffers) const override;
@@ -289,6 +291,7 @@ public:
     void swap(ColorStroke& other) { swapRecord(other); }
     void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
                         DataStorage::ChannelsDirty& dirty) const override;
+    void ExpandResultArea(const IRect& bounds, float scale, IRect& area) const override;
     void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
                DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
                BufferMgr& buffers) const override;
@@ -306,6 +309,7 @@ public:
     void swap(BaseEmboss& other) { swapRecord(other); }
     void EvalLayerDirty(const IRect& bounds, const DataStorage::ChannelSet& channels,
                         DataStorage::ChannelsDirty& dirty) const override;
+    void ExpandResultArea(const IRect& bounds, float scale, IRect& area) const override;
     void Apply(const DataStorage::ChannelsDirty& dirty, const DataStorage::DataChannel& alpha, float scale,
                DataStorage::PixelPlane& result, IRect& area, const std::atomic<int>& stop,
                BufferMgr& buffers) const override;

@@ -61,6 +61,12 @@ void cAdjustLayerSG::EvalDirty(ChannelsDirty& out, bool parentVisible, bool) {
     dirty.Include(localDirty);
     localDirty.clear();
     ApplyLocalDirty(out, dirty, parentVisible);
+
+    // It composites over what the nodes beneath it cover, and covers nothing new.
+    IRect composited = visible && adjustment ? beneathRect : IRect();
+    if (maskInUse)
+        composited = clippedTo(composited, maskBounds);
+    noteCoverage(out, composited, IRect());
 }
 
 void cAdjustLayerSG::adjust(PixelPlane& own, const ChannelsDirty& dirty, int level, const StopFlag& stop) {
@@ -101,6 +107,18 @@ void cAdjustLayerSG::adjust(PixelPlane& own, const ChannelsDirty& dirty, int lev
     copy(own, working.plane(), area, IPoint());
 }
 
+void cAdjustLayerSG::clearBeyondMask(PyramidLevelPP& own, const ChannelsDirty& requested, const ChannelsDirty& area) {
+    // Beyond the mask nothing is adjusted, and a build from scratch leaves the cache empty there. Stale pixels would
+    // make the kernels take another path over their tiles, which rounds one step apart.
+    ChannelsDirty beyond = own.dirty();
+    beyond.ClipTo(requested);
+    beyond.Exclude(area);
+    if (beyond.isEmpty())
+        return;
+    zeroFill(own.plane(), beyond);
+    own.dirty().Exclude(beyond);
+}
+
 void cAdjustLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty& requested, bool, IRect& resultRect,
                                  const StopFlag& stop, BufferMgr&) {
     const int index = level.index();
@@ -109,8 +127,10 @@ void cAdjustLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty& req
     PyramidLevelPP& own = resultCache.level(index);
     PixelPlane& out = level.plane();
     ChannelsDirty area = requested;
-    if (maskInUse)
+    if (maskInUse) {
         area.ClipTo(scaledMaskBounds(index));
+        clearBeyondMask(own, requested, area);
+    }
     ChannelsDirty dirty = own.dirty();
     dirty.ClipTo(area);
     // Own holds the adjusted image outside what is rebuilt, and blend-if must test the unadjusted one: every channel

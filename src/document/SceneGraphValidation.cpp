@@ -128,8 +128,13 @@ void cSceneGraph::Validate(bool wantAsync) {
         dirty.Include(compositeCache.level(0).plane().channelSet(ChannelFilter::ColorAndAuxiliary),
                       IRegion(compositeCache.rect()));
     orderChanged = false;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
+    IRect covered;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i]->beneathRect = covered;
         nodes[i]->EvalDirty(dirty, true, i == 0);
+        const IRect& next = nodes[i]->coveredRect;
+        covered = covered.isEmpty() ? next : next.isEmpty() ? covered : covered | next;
+    }
     if (!compositeCache.isEmpty())
         compositeCache.InvalidateData(dirty);
     refreshSelectionPyramid();

@@ -93,16 +93,23 @@ void cGroupLayerSG::EvalDirty(ChannelsDirty& out, bool parentVisible, bool) {
     sourceBounds = canvas();
     dirty.Include(localDirty);
     localDirty.clear();
+    // An isolated group's blend-if reads what lies beneath, as a layer's does.
+    const bool passThrough = isPassThrough();
+    if (blendIf && visible && !passThrough)
+        dirty.Include(levelChannels(), beneath.TotalDirty());
     ApplyLocalDirty(out, dirty, parentVisible);
 
     // A masked Pass Through group starts from a copy of what lies beneath, and the children of any Pass Through group
     // composite onto it: a change beneath is theirs too.
-    const bool passThrough = isPassThrough();
     if (passThrough && visible)
         dirty.Include(beneath);
     ChannelsDirty childrenDirty = passThrough ? dirty : ChannelsDirty();
-    for (std::size_t i = 0; i < children.size(); ++i)
+    IRect covered;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        children[i]->beneathRect = covered;
         children[i]->EvalDirty(passThrough ? childrenDirty : dirty, visible, i == 0);
+        covered = united(covered, children[i]->coveredRect);
+    }
     if (passThrough) {
         dirty.Include(childrenDirty);
     } else if (visible && !effectsOff) {
@@ -113,6 +120,20 @@ void cGroupLayerSG::EvalDirty(ChannelsDirty& out, bool parentVisible, bool) {
     }
     resultCache.InvalidateData(dirty);
     out.Include(dirty);
+
+    // As the build works it out; a Pass Through group blends back over all it rebuilds, or leaves it to its children.
+    if (!visible)
+        covered = IRect();
+    if (!passThrough) {
+        if (maskInUse && !maskCache.isEmpty() && !covered.isEmpty())
+            covered = clippedTo(covered, maskBounds);
+        const IRect composited = grownByEffects(covered, 0, 1);
+        noteCoverage(out, composited, grownByEffects(composited, 2, 2));
+    } else {
+        if (maskInUse && !covered.isEmpty() && !maskCache.isEmpty())
+            covered = clippedTo(covered, maskBounds);
+        noteCoverage(out, IRect(), covered);
+    }
 }
 
 void cGroupLayerSG::ExpandEffectSourceBounds(int level, const IRect& requested, IRect& expanded) const {
@@ -208,6 +229,8 @@ void cGroupLayerSG::buildIsolated(PyramidLevelPP& level, const ChannelsDirty& re
     const int index = level.index();
     PyramidLevelPP& own = resultCache.level(index);
     rebuildAllChannels(own, dirty);
+    // The effects drawn into the group's image take their channels from its record.
+    own.dirty().Include(dirty);
     if (!dirty.isEmpty())
         zeroFill(own.plane(), dirty);
     for (std::size_t i = 0; i < children.size(); ++i) {

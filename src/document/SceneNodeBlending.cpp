@@ -61,12 +61,33 @@ void cBaseNodeSG::dissolve(PixelPlane& own, const IRegion& area) const {
     DataProcessing(*kernel, {alpha, area}, {alpha}, nullptr);
 }
 
+/// What lies beneath as blend-if tests it, over the area: a transparent pixel has no colour. The kernels leave
+/// different colours under a zero alpha on uniform and on mixed tiles, so the colour there depends on how the level
+/// was built.
+static PixelPlane testedBeneath(const PixelPlane& out, const DataChannel& alpha, const IRegion& area) {
+    const ChannelSet colours = out.channelSet(ChannelFilter::Color);
+    PixelPlane tested(colours, out.colorChannelType(), out.size());
+    for (Channel channel : colours) {
+        const DataChannel* source = out.channelReadOnly(channel);
+        DataChannel* target = tested.channelReadWrite(channel);
+        if (const KernelPtr kernel = GetDataProcessing_copy_not_zero(target->type(), source->type(), alpha.type()))
+            DataProcessing(*kernel, {target, area}, {source}, {&alpha}, nullptr);
+    }
+    return tested;
+}
+
 void cBaseNodeSG::applyBlendIf(PixelPlane& own, const PixelPlane& out, const IRegion& alphaArea) const {
     // Over the area whose alpha was just rebuilt: the dirty pass widens it to every changed colour, and attenuating
     // anywhere else would attenuate twice.
     if (!blendIf || alphaArea.isEmpty() || !own.hasChannel(Channel::Alpha))
         return;
-    blendIf->Apply(*own.channelReadWrite(Channel::Alpha), alphaArea, own, {}, out, {});
+    DataChannel& coverage = *own.channelReadWrite(Channel::Alpha);
+    const DataChannel* beneathAlpha = out.hasChannel(Channel::Alpha) ? out.channelReadOnly(Channel::Alpha) : nullptr;
+    if (blendIf->underlyingLayer.isNeutral() || !beneathAlpha || out.colorChannelType() == ChannelType::None) {
+        blendIf->Apply(coverage, alphaArea, own, {}, out, {});
+        return;
+    }
+    blendIf->Apply(coverage, alphaArea, own, {}, testedBeneath(out, *beneathAlpha, alphaArea), {});
 }
 
 void cBaseNodeSG::composite(PixelPlane& out, const PixelPlane& own, const ChannelsDirty& requested,

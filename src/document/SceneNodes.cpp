@@ -91,11 +91,15 @@ void cBaseNodeSG::SwapWithOld(cBaseNodeSG* old) {
     std::swap(maskBounds, old->maskBounds);
     sourceCache.swap(old->sourceCache);
     std::swap(sourceBounds, old->sourceBounds);
+    effectSource.swap(old->effectSource);
+    std::swap(compositedRect, old->compositedRect);
+    std::swap(coveredRect, old->coveredRect);
 }
 
 bool cBaseNodeSG::CreateCache(const PixelFormat& format, const ISize& size, const ProfilePtr& profile) {
     initLayer = layer;
     resultCache = PyramidPP(format, size, profile, minimumLevelSize);
+    effectSource.SetEmpty();
     ChannelSet channels = levelChannels();
     if (layer && layer->Mask())
         channels.add(Channel::Mask);
@@ -415,12 +419,72 @@ void cBaseNodeSG::DirtyEffects(ChannelsDirty& out, ChannelsDirty& local) {
         }
 }
 
+IRect cBaseNodeSG::grownByEffects(IRect area, int fromPriority, int toPriority) const {
+    if (effectsOff || resultCache.isEmpty())
+        return area;
+    for (int p = fromPriority; p <= toPriority; ++p)
+        for (const SmartPtr<cEffectNodeSG>& node : effects[p])
+            if (!node->disabled && node->effect)
+                node->effect->ExpandResultArea(canvas(), 1.0f, area);
+    return area;
+}
+
+void cBaseNodeSG::noteCoverage(ChannelsDirty& out, const IRect& composited, const IRect& covered) {
+    if (composited != compositedRect) {
+        IRegion changed = IRegion(compositedRect) ^ IRegion(composited);
+        changed |= IRegion(composited) ^ IRegion(compositedRect);
+        out.Include(levelChannels(), changed);
+        compositedRect = composited;
+    }
+    // What the node covers only moves where the nodes above it composite, and they note that themselves.
+    coveredRect = covered;
+}
+
 bool cBaseNodeSG::hasEnabledEffects() const {
     for (const EffectList& list : effects)
         for (const SmartPtr<cEffectNodeSG>& node : list)
             if (!node->disabled && node->effect)
                 return true;
     return false;
+}
+
+/// The stroke's combiner moves the layer's Alpha towards its own opacity under the band.
+static bool changesAlpha(const cEffectNodeSG& node) {
+    return node.effectType == int(LayerEffect::eType::ColorStroke);
+}
+
+bool cBaseNodeSG::hasEnabledEffects(LayerEffect::ePriority priority) const {
+    if (effectsOff)
+        return false;
+    for (const SmartPtr<cEffectNodeSG>& node : effects[std::size_t(priority)])
+        if (!node->disabled && node->effect)
+            return true;
+    return false;
+}
+
+bool cBaseNodeSG::hasEnabledAlphaEffect() const {
+    for (int p = 0; p <= int(LayerEffect::ePriority::OnLayer); ++p)
+        for (const SmartPtr<cEffectNodeSG>& node : effects[p])
+            if (!node->disabled && node->effect && node->resultCombiner && changesAlpha(*node))
+                return true;
+    return false;
+}
+
+const DataChannel* cBaseNodeSG::snapshotEffectSource(int index, const ChannelsDirty& requested) {
+    PyramidLevelPP& own = resultCache.level(index);
+    const DataChannel* alpha = own.plane().channelReadOnly(Channel::Alpha);
+    const PixelFormat format({Channel::Alpha}, alpha->type());
+    // Every enabling of an effect makes the whole canvas dirty, so a new snapshot is filled wholly as each level is
+    // built.
+    if (effectSource.isEmpty() || effectSource.size() != resultCache.size()
+        || effectSource.level(0).plane().pixelFormat() != format)
+        effectSource = PyramidPP(format, resultCache.size(), {}, minimumLevelSize);
+    ChannelsDirty rebuilt = own.dirty();
+    rebuilt.ClipTo(requested);
+    PixelPlane& snapshot = effectSource.level(index).plane();
+    if (!rebuilt[Channel::Alpha].isEmpty())
+        copy(snapshot, rebuilt[Channel::Alpha], own.plane(), Channel::Alpha, IPoint());
+    return snapshot.channelReadOnly(Channel::Alpha);
 }
 
 void cBaseNodeSG::ApplyEffects(int fromPriority, int toPriority, PyramidLevelPP& level, const ChannelsDirty& requested,
@@ -430,9 +494,13 @@ void cBaseNodeSG::ApplyEffects(int fromPriority, int toPriority, PyramidLevelPP&
     const int index = level.index();
     const float scale = index <= 0 ? 1.0f : 1.0f / float(1 << index);
     PyramidLevelPP& own = resultCache.level(index);
-    const DataChannel* sourceAlpha = own.plane().channelReadOnly(Channel::Alpha);
-    if (!sourceAlpha)
+    const DataChannel* ownAlpha = own.plane().channelReadOnly(Channel::Alpha);
+    if (!ownAlpha)
         return;
+    // Until the effect that changes Alpha has drawn, the effects read Alpha as the layer made it.
+    const DataChannel* sourceAlpha = ownAlpha;
+    if (fromPriority == int(LayerEffect::ePriority::BelowLayer) && hasEnabledAlphaEffect())
+        sourceAlpha = snapshotEffectSource(index, requested);
     for (int p = fromPriority; p <= toPriority; ++p) {
         if (stop)
             return;
@@ -461,9 +529,12 @@ void cBaseNodeSG::ApplyEffects(int fromPriority, int toPriority, PyramidLevelPP&
             if (stop)
                 return;
             rendered.dirty().Exclude(pending);
-            if (node->resultCombiner)
+            if (node->resultCombiner) {
                 node->resultCombiner->Apply(target, region, rendered.plane(), {}, channels,
                                             rendered.plane().channelReadOnly(Channel::Alpha), false);
+                if (changesAlpha(*node))
+                    sourceAlpha = ownAlpha;
+            }
         }
     }
 }

@@ -90,6 +90,16 @@ public:
     IRect maskBounds;
     DataStorage::PyramidScaledPP sourceCache;
     IRect sourceBounds;
+    // Own Alpha as it was before the effects drew into it, while an effect's combiner changes Alpha: the effects
+    // rendered before and with that one read it, so that a partial rebuild sees what a whole one does.
+    DataStorage::PyramidPP effectSource;
+    // Compositing a transparent pixel still rounds what lies beneath it, so where a node composites matters even
+    // where it draws nothing. As of the last dirty pass, in canvas pixels: where the node composites its own image,
+    // and what it reports covered to the nodes above it in its list.
+    IRect compositedRect;
+    IRect coveredRect;
+    // What the nodes beneath it in its list cover; set by the list's owner before each dirty pass.
+    IRect beneathRect;
     DataStorage::ChannelSet blendChannels; // without Mask
     bool maskInUse = false;
     SmartPtr<const LayerCombiner> combiner;      // private copies, as the effects'
@@ -116,6 +126,15 @@ protected:
     /// The first step of every dirty pass.
     void ReadBlendSettings();
     bool hasEnabledEffects() const;
+    bool hasEnabledEffects(LayerEffect::ePriority priority) const;
+    /// `area` grown by the enabled effects of the priorities, as their renders grow it.
+    IRect grownByEffects(IRect area, int fromPriority, int toPriority) const;
+    /// Keeps the two rectangles, and marks the pixels where the node began or ceased to composite dirty in `out`.
+    void noteCoverage(DataStorage::ChannelsDirty& out, const IRect& composited, const IRect& covered);
+    /// An enabled effect of priority 0 or 1 whose combiner changes the layer's Alpha.
+    bool hasEnabledAlphaEffect() const;
+    /// Keeps `effectSource` level `index` equal to own Alpha where this build rebuilt it.
+    const DataStorage::DataChannel* snapshotEffectSource(int index, const DataStorage::ChannelsDirty& requested);
 
     /// Steps shared by the build of every kind.
     IRect scaledMaskBounds(int level) const;
@@ -172,6 +191,8 @@ public:
 private:
     int RestoreDirty(const cAdjustLayerSG* old, bool moved);
     void adjust(DataStorage::PixelPlane& own, const DataStorage::ChannelsDirty& dirty, int level, const StopFlag& stop);
+    void clearBeyondMask(DataStorage::PyramidLevelPP& own, const DataStorage::ChannelsDirty& requested,
+                         const DataStorage::ChannelsDirty& area);
 };
 
 class cBaseRasterLayerSG : public cBaseNodeSG {

@@ -61,6 +61,13 @@ void cBaseRasterLayerSG::EvalDirty(ChannelsDirty& out, bool parentVisible, bool)
     if (blendIf && visible)
         dirty.Include(levelChannels(), out.TotalDirty());
     ApplyLocalDirty(out, dirty, parentVisible);
+
+    // As the build works it out.
+    IRect covered = visible ? sourceBounds : IRect();
+    if (maskInUse && !maskCache.isEmpty() && !covered.isEmpty())
+        covered = clippedTo(covered, maskBounds);
+    const IRect composited = grownByEffects(covered, 0, 1);
+    noteCoverage(out, composited, grownByEffects(composited, 2, 2));
 }
 
 void cBaseRasterLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty& requested, bool, IRect& resultRect,
@@ -71,6 +78,12 @@ void cBaseRasterLayerSG::BuildResult(PyramidLevelPP& level, const ChannelsDirty&
     PyramidLevelPP& own = resultCache.level(index);
     ChannelsDirty dirty = own.dirty();
     dirty.ClipTo(requested);
+    if (hasEnabledEffects(LayerEffect::ePriority::OnLayer)) {
+        // The effects drawn into the layer's image cover every channel, and the stroke's moves Alpha wherever it
+        // draws: each channel is rebuilt wherever one is.
+        rebuildAllChannels(own, dirty);
+        own.dirty().Include(dirty);
+    }
     const IRegion alphaArea = dirty[Channel::Alpha];
     const PixelPlane emptyPlane;
     const PixelPlane& source =

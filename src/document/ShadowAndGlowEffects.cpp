@@ -67,17 +67,24 @@ void DropShadow::ExpandSourceBounds(const IRect& bounds, const IRect& target, fl
     Detail::joinSource(target.adjusted(-d.x - s, -d.y - s, -d.x + s, -d.y + s), bounds, source);
 }
 
+void DropShadow::ExpandResultArea(const IRect& bounds, float scale, IRect& area) const {
+    const ShadowLevel level(params, scale);
+    const IPoint d = level.offset;
+    const int s = level.size;
+    if (IRect shadow = area.adjusted(d.x - s, d.y - s, d.x + s, d.y + s); !shadow.isEmpty()) {
+        shadow &= bounds;
+        if (!shadow.isEmpty())
+            area = area.isEmpty() ? shadow : area | shadow;
+    }
+}
+
 void DropShadow::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, float scale, PixelPlane& result,
                        IRect& area, const std::atomic<int>& stop, BufferMgr& buffers) const {
     const ShadowLevel level(params, scale);
     const IPoint d = level.offset;
     const int s = level.size;
     const IRect raster = alpha.rect();
-    if (IRect shadow = area.adjusted(d.x - s, d.y - s, d.x + s, d.y + s); !shadow.isEmpty()) {
-        shadow &= raster;
-        if (!shadow.isEmpty())
-            area = area.isEmpty() ? shadow : area | shadow;
-    }
+    ExpandResultArea(raster, scale, area);
     const IRegion total = dirty.TotalDirty();
     if (total.isEmpty())
         return;
@@ -122,11 +129,15 @@ void OuterGlow::ExpandSourceBounds(const IRect& bounds, const IRect& target, flo
     Detail::joinSource(Detail::grown(target, glowSize(params, scale)), bounds, source);
 }
 
+void OuterGlow::ExpandResultArea(const IRect& bounds, float scale, IRect& area) const {
+    area = Detail::grownWithin(area, glowSize(params, scale), bounds);
+}
+
 void OuterGlow::Apply(const ChannelsDirty& dirty, const DataChannel& alpha, float scale, PixelPlane& result,
                       IRect& area, const std::atomic<int>& stop, BufferMgr& buffers) const {
     const int s = glowSize(params, scale);
     const IRect raster = alpha.rect();
-    area = Detail::grownWithin(area, s, raster);
+    ExpandResultArea(raster, scale, area);
     if (dirty.channels().empty())
         return;
     const IRegion reach = dirty.TotalDirty().adjusted(s, s);

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -327,35 +329,195 @@ void expectSamePicture(const PixelPlane& incremental, const PixelPlane& fresh, c
 
 class IncrementalComposite : public testing::TestWithParam<ChannelType> {};
 
-TEST_P(IncrementalComposite, EqualsAFreshBuildAfterRandomEdits) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        RandomDocument random(GetParam(), seed);
-        cSceneGraph incremental;
+/// A setting from the environment, for longer runs by hand.
+unsigned environmentNumber(const char* name, unsigned fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? unsigned(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+/// Builds the random document of a seed and follows `edits` edits, comparing after each.
+void replayEdits(ChannelType type, unsigned seed, int edits) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RandomDocument random(type, seed);
+    cSceneGraph incremental;
+    incremental.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+    composite(incremental);
+    for (int step = 0; step < edits; ++step) {
+        const DocumentData::ptr_t before = random.document; // as the undo history holds it
+        random.edit();
         incremental.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
-        composite(incremental);
-        for (int step = 0; step < 40; ++step) {
-            const DocumentData::ptr_t before = random.document; // as the undo history holds it
-            random.edit();
-            incremental.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
-            cSceneGraph fresh;
-            fresh.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
-            ASSERT_EQ(incremental.State(), fresh.State());
-            if (fresh.State() == cSceneGraph::eState::NoNodes)
-                continue;
-            expectSamePicture(composite(incremental), composite(fresh),
-                              std::to_string(step) + " (" + random.lastEdit + ")");
-            if (HasFatalFailure()) {
-                std::cout << "The layers after the edit:\n" << random.describe();
-                return;
-            }
+        cSceneGraph fresh;
+        fresh.BuildTree(random.document, 0, {}, cSceneGraph::Rebuild);
+        ASSERT_EQ(incremental.State(), fresh.State());
+        if (fresh.State() == cSceneGraph::eState::NoNodes)
+            continue;
+        expectSamePicture(composite(incremental), composite(fresh),
+                          std::to_string(step) + " (" + random.lastEdit + ")");
+        if (testing::Test::HasFatalFailure()) {
+            std::cout << "The layers after the edit:\n" << random.describe();
+            return;
         }
     }
 }
 
+TEST_P(IncrementalComposite, EqualsAFreshBuildAfterRandomEdits) {
+    // VIRN_SCENE_SEED and VIRN_SCENE_SEEDS choose the first seed and how many follow.
+    const unsigned first = environmentNumber("VIRN_SCENE_SEED", 1);
+    const unsigned count = environmentNumber("VIRN_SCENE_SEEDS", 20);
+    for (unsigned seed = first; seed < first + count && !HasFatalFailure(); ++seed)
+        replayEdits(GetParam(), seed, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, IncrementalComposite,
                          testing::Values(ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float));
+
+// ---- small documents, each with one edit that the incremental composite once got wrong
+
+Layer* writableLayer(DocumentData::ptr_t& document, unsigned id) {
+    return document.rw()->rwRoot().rw()->rwGetChild(id).rw();
+}
+
+Layer::ptr_t seededRaster(unsigned id, ChannelType type, IRect rect, unsigned seed) {
+    auto* layer = new RasterLayer;
+    layer->SetId(id);
+    layer->SetPlane(PlanePtr(new PixelPlane(Test::seededPlane(rgba, type, rect.size(), seed, Test::Texture::Patchy))));
+    layer->SetOffset(rect.topLeft());
+    layer->SetBlendChannels(rgba);
+    layer->SetCombiner(combinerOf(eMode::Normal, 1));
+    return Layer::ptr_t(layer);
+}
+
+Layer::ptr_t isolatedGroup(unsigned id) {
+    auto* group = new LayerGroup;
+    group->SetId(id);
+    group->SetBlendChannels(rgba);
+    group->SetCombiner(combinerOf(eMode::Normal, 1));
+    return Layer::ptr_t(group);
+}
+
+/// Adds a layer on top of the parent's stack.
+void addOnTop(DocumentData::ptr_t& document, Layer::ptr_t layer, unsigned parent = 0) {
+    document.rw()->internalAddLayer(layer, parent, 0, InsertBefore);
+}
+
+void fillLayer(DocumentData::ptr_t& document, unsigned id, const IRect& rect, double value) {
+    auto* raster = static_cast<RasterLayer*>(writableLayer(document, id));
+    PixelPlane* plane = raster->rwPlane().exclusiveData();
+    for (Channel channel : plane->channelSet()) {
+        SampleValue sample;
+        convertMemory(&sample, &value, plane->channelType(channel), ChannelType::Double, 1);
+        plane->channelReadWrite(channel)->fillRect(rect & plane->rect(), &sample);
+    }
+}
+
+void toggleMaskInUse(DocumentData::ptr_t& document, unsigned id) {
+    Layer* layer = writableLayer(document, id);
+    ChannelSet channels = layer->BlendChannels();
+    channels.hasChannel(Channel::Mask) ? channels.remove(Channel::Mask) : channels.add(Channel::Mask);
+    layer->SetBlendChannels(channels);
+}
+
+struct EditCase {
+    const char* name;
+    ChannelType type;
+    std::function<void(DocumentData::ptr_t&)> build;
+    std::function<void(DocumentData::ptr_t&)> edit;
+};
+
+/// Equal samples everywhere something is seen.
+void expectIdentical(const PixelPlane& actual, const PixelPlane& expected, const std::string& name) {
+    const std::vector<double> alpha = Test::flat<double>(expected, Channel::Alpha);
+    for (Channel channel : expected.channelSet()) {
+        const std::vector<double> a = Test::flat<double>(actual, channel), b = Test::flat<double>(expected, channel);
+        std::size_t first = 0;
+        while (first < a.size() && (a[first] == b[first] || (channel != Channel::Alpha && alpha[first] == 0)))
+            ++first;
+        ASSERT_EQ(first, a.size()) << name << ", " << channelName(channel) << " differs at "
+                                   << first % std::size_t(expected.width()) << ","
+                                   << first / std::size_t(expected.width()) << ": " << a[first] << " instead of "
+                                   << b[first];
+    }
+}
+
+const EditCase editCases[] = {
+    {"an isolated group's blend-if sees a change beneath", ChannelType::UInt16,
+     [](DocumentData::ptr_t& d) {
+         addOnTop(d, seededRaster(1, ChannelType::UInt16, {0, 0, 220, 160}, 11));
+         Layer::ptr_t group = isolatedGroup(9);
+         auto* filter = new LayerCombinerFilter;
+         filter->underlyingLayer = {60, 120, 200, 255};
+         group.rw()->SetCombinerFilter(LayerCombinerFilterPtr(filter));
+         addOnTop(d, group);
+         addOnTop(d, seededRaster(2, ChannelType::UInt16, {40, 30, 200, 150}, 12), 9);
+     },
+     [](DocumentData::ptr_t& d) {
+         fillLayer(d, 1, {50, 40, 130, 110}, 0.1);
+     }},
+    {"the stroke reads the alpha from before it", ChannelType::UInt8,
+     [](DocumentData::ptr_t& d) {
+         Layer::ptr_t layer = seededRaster(1, ChannelType::UInt8, {30, 20, 230, 180}, 21);
+         layer.rw()->rwEffects().push_back(CreateLayerEffect(int(LayerEffect::eType::ColorStroke)));
+         addOnTop(d, layer);
+     },
+     [](DocumentData::ptr_t& d) {
+         fillLayer(d, 1, {60, 50, 100, 90}, 0);
+     }},
+    {"a group's own effect over every channel it rebuilds", ChannelType::UInt8,
+     [](DocumentData::ptr_t& d) {
+         addOnTop(d, seededRaster(1, ChannelType::UInt8, {0, 0, 300, 220}, 61));
+         Layer::ptr_t group = isolatedGroup(9);
+         group.rw()->rwEffects().push_back(CreateLayerEffect(int(LayerEffect::eType::ColorOverlay)));
+         addOnTop(d, group);
+         addOnTop(d, seededRaster(2, ChannelType::UInt8, {30, 20, 250, 200}, 62), 9);
+         Layer::ptr_t red = seededRaster(3, ChannelType::UInt8, {40, 30, 240, 190}, 63);
+         red.rw()->SetBlendChannels({Channel::Red, Channel::Alpha});
+         addOnTop(d, red, 9);
+     },
+     [](DocumentData::ptr_t& d) { toggleMaskInUse(d, 3); }},
+};
+
+TEST(IncrementalComposite, FollowsEditsThatOnceWentWrong) {
+    for (const EditCase& edit : editCases) {
+        DocumentData::ptr_t document(new DocumentData);
+        document.rw()->SetSize(canvasSize);
+        document.rw()->SetChannelSet(rgba);
+        document.rw()->SetChannelType(edit.type);
+        edit.build(document);
+        cSceneGraph incremental;
+        incremental.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+        composite(incremental);
+        const DocumentData::ptr_t before = document; // as the undo history holds it
+        edit.edit(document);
+        incremental.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+        cSceneGraph fresh;
+        fresh.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+        expectSamePicture(composite(incremental), composite(fresh), edit.name);
+    }
+}
+
+/// Random documents whose edits went wrong for causes that small documents do not show: the kernels round a step
+/// apart on uniform and on mixed tiles, so what a node leaves in the rest of a tile, or where it composites
+/// transparent pixels, matters. Each is followed up to the edit that went wrong.
+struct RecordedSeed {
+    const char* cause;
+    ChannelType type;
+    unsigned seed;
+    int edits;
+};
+
+constexpr RecordedSeed recordedSeeds[] = {
+    {"blend-if over a transparent pixel beneath, whose colour the kernels leave as it comes", ChannelType::UInt8, 110,
+     33},
+    {"an isolated group that composites over less, though nothing in it changed there", ChannelType::UInt16, 144, 32},
+    {"an adjustment's cache beyond its mask", ChannelType::UInt16, 133, 40},
+};
+
+TEST(IncrementalComposite, FollowsTheRecordedSeeds) {
+    for (const RecordedSeed& recorded : recordedSeeds) {
+        SCOPED_TRACE(recorded.cause);
+        replayEdits(recorded.type, recorded.seed, recorded.edits);
+    }
+}
 
 /// A viewport that shows the whole picture at full size, or a corner of it.
 class FixedViewport : public SceneViewport {
@@ -662,6 +824,38 @@ TEST(SceneGraph, ADropShadowShowsBeneathItsLayer) {
     EXPECT_EQ(pixel(96, 76)[3], 255);
     EXPECT_EQ(pixel(97, 77)[3], 0);
     EXPECT_EQ(pixel(45, 35)[3], 0);
+}
+
+TEST(SceneGraph, BlendIfSeesNoColourUnderATransparentBeneath) {
+    // Two layers beneath that are wholly transparent, with and without colour under the zero alpha.
+    const auto picture = [](double hiddenColour) {
+        DocumentData::ptr_t document = plainDocument();
+        auto* clear = new RasterLayer;
+        clear->SetId(1);
+        auto* plane = new PixelPlane(rgba, ChannelType::UInt8, {200, 150});
+        // An opaque frame, so that the layer composites over all of it, around a transparent middle.
+        const std::uint8_t frame[] = {128, 128, 128, 255};
+        fill(*plane, plane->rect(), frame, PixelFormat(rgba, ChannelType::UInt8));
+        const std::uint8_t colour[] = {std::uint8_t(hiddenColour), std::uint8_t(hiddenColour),
+                                       std::uint8_t(hiddenColour), 0};
+        fill(*plane, plane->rect().adjusted(8, 8, -8, -8), colour, PixelFormat(rgba, ChannelType::UInt8));
+        clear->SetPlane(PlanePtr(plane));
+        clear->SetBlendChannels(rgba);
+        clear->SetCombiner(combinerOf(eMode::Normal, 1));
+        addOnTop(document, Layer::ptr_t(clear));
+        Layer::ptr_t top = seededRaster(2, ChannelType::UInt8, {0, 0, 200, 150}, 7);
+        auto* filter = new LayerCombinerFilter;
+        filter->underlyingLayer = {1, 1, 255, 255}; // hidden over black
+        top.rw()->SetCombinerFilter(LayerCombinerFilterPtr(filter));
+        addOnTop(document, top);
+        cSceneGraph graph;
+        graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+        return PixelPlane(composite(graph));
+    };
+    const PixelPlane black = picture(0), white = picture(255);
+    expectIdentical(white, black, "coloured beneath");
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(black, Channel::Alpha, 100, 75), 0); // hidden over the middle
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(black, Channel::Alpha, 3, 3), 255);  // shown over the frame
 }
 
 } // namespace
