@@ -4,6 +4,7 @@
 #include "gpu/FastViewport.h"
 #include "mainwindow/PictureView.h"
 
+#include "mainwindow/actions/ActionWrapper.h"
 #include "mainwindow/actions/TVirnActionSet.h"
 #include "settings/AppVars.h"
 
@@ -166,6 +167,28 @@ TEST_F(Window, BeforeAndAfterSideBySideMoveTogether) {
     EXPECT_EQ(view->SplitMode(), DataView::SplitSingle);
     EXPECT_EQ(window->view().side(), PictureView::Side::Before);
     EXPECT_FALSE(view->SlaveViewport()->IsConnected(&picture().data().source));
+}
+
+TEST(ActionTexts, ButtonsShowTheMenuTextWithoutItsAccelerator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Open...", "Open"},
+        {"Pre&ferences...", "Preferences"},
+        {"開く(&O)...", "開く"},
+        {"バッチ処理（&B）", "バッチ処理"},
+        {"Save && Close", "Save & Close"},
+        {"Rock (&&) Roll", "Rock (&) Roll"},
+    };
+    for (const auto& [menu, button] : cases)
+        EXPECT_EQ(ActionWrapper::buttonText(QString::fromUtf8(menu)), QString::fromUtf8(button)) << menu;
+
+    // A button follows its action into another language and back.
+    ActionWrapper action("&Run", nullptr);
+    QToolButton button;
+    action.becomeDefaultFor(&button);
+    action.setText(QString::fromUtf8("実行(&R)"));
+    EXPECT_EQ(button.text(), QString::fromUtf8("実行"));
+    action.setText("&Run");
+    EXPECT_EQ(button.text(), "Run");
 }
 
 TEST_F(Window, APageThatNoBrowserOpensIsNamed) {

@@ -15,6 +15,10 @@ class ActionWrapper : public QAction {
 public:
     ActionWrapper(const QString& text, QObject* parent);
 
+    /// The text that buttons show for a menu text: without accelerator, written after the word or marked in it, and
+    /// without the dots that promise a dialog.
+    static QString buttonText(const QString& text);
+
     /// What is set with these outlasts the next restore(). QAction's own setters change the state only until then.
     void setVisible(bool visible);
     void setEnabled(bool enabled);
