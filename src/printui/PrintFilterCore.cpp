@@ -45,9 +45,11 @@ struct UnitRow {
     double factor;
     int decimals;
     double step;
-    const char* text; ///< In context "PrintFiler".
+    const char* text; ///< In context "PrintFilter".
 };
-constexpr UnitRow unitTable[3] = {{2.54, 2, 0.1, "cm"}, {25.4, 1, 1, "mm"}, {1, 2, 0.1, "in"}};
+constexpr UnitRow unitTable[3] = {{2.54, 2, 0.1, QT_TRANSLATE_NOOP("PrintFilter", "cm")},
+                                  {25.4, 1, 1, QT_TRANSLATE_NOOP("PrintFilter", "mm")},
+                                  {1, 2, 0.1, QT_TRANSLATE_NOOP("PrintFilter", "in")}};
 
 /// The unit's row; inches without a suffix for a unit outside the table.
 constexpr UnitRow unitRow(int unit) {
@@ -370,7 +372,7 @@ void PrintFilterCore::SetUnits() {
     ui->spinBoxScale->setSingleStep(1);
 
     const UnitRow unit = unitRow(units);
-    const QString text = unit.text ? QCoreApplication::translate("PrintFiler", unit.text) : QString();
+    const QString text = unit.text ? QCoreApplication::translate("PrintFilter", unit.text) : QString();
     for (QDoubleSpinBox* box : {ui->spinBoxWidth, ui->spinBoxHeight}) {
         box->setDecimals(unit.decimals);
         box->setSingleStep(unit.step);

@@ -108,7 +108,9 @@ public:
     /// The page of the published picture, when it is a web address; empty otherwise.
     QUrl publishedLink() const;
     QString errorText() const { return error; }
+    /// The untranslated text about the account, and the account's name that stands for its %1.
     QString userText() const { return user; }
+    QString userName() const { return account; }
 
     /// The chooser's entries, its label, and the entry to offer first.
     QList<Choice> choices() const { return entries; }
@@ -194,13 +196,16 @@ protected:
     void forgetCookies(const QStringList& cookieDomainSettings);
 
     /// The user text that names the signed-in account.
-    void setSignedInAs(const QString& name) { user = QStringLiteral("You've signed in as ") + u' ' + name; }
+    void setSignedInAs(const QString& name) {
+        user = QT_TRANSLATE_NOOP("Nirax::Publish", "You've signed in as %1");
+        account = name;
+    }
 
     LoginView& loginView() { return page; }
     /// Shows the service's sign-in page; nothing after cancel().
     void loadLoginPage(const QUrl& address);
 
-    QString error, user, link;
+    QString error, user, account, link;
     QList<Choice> entries;
     QString chooserLabel;
     int preferred = 0;

@@ -68,8 +68,8 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
     movie->start();
     loader->hide();
 
-    ui->textEdit->setPlainText(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "Made with ")) + u' '
-                               + AppVars::companyName() + u' ' + AppVars::applicationName());
+    ui->textEdit->setPlainText(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "Made with %1"))
+                                   .arg(AppVars::companyName() + u' ' + AppVars::applicationName()));
     ui->comboLabel->hide();
     ui->comboBox->hide();
     QPalette framed = ui->pixmapLabel->palette();
@@ -198,7 +198,8 @@ void PublishDialog::SetState(int) {
     for (const auto& [part, widget] : parts)
         if (widget)
             widget->setVisible(view.visible.testFlag(part));
-    ui->usernameLabel->setText(translated(client->userText()));
+    const QString user = translated(client->userText());
+    ui->usernameLabel->setText(user.contains(QLatin1String("%1")) ? user.arg(client->userName()) : user);
     if (view.visible.testFlag(Part::Pages))
         fillPages();
     if (view.visible.testFlag(Part::Choices))

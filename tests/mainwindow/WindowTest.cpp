@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "app/NiraxApplication.h"
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
 #include "mainwindow/PictureView.h"
@@ -102,6 +103,32 @@ TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
     EXPECT_EQ(redone.count(), 1);
     typeInto(window.get(), QKeySequence::Quit);
     EXPECT_TRUE(eventually([&] { return !window->isVisible(); }));
+}
+
+// The product's name stands where each language puts it, inside one translated text.
+TEST_F(Window, TheMenusPutTheProductNameWhereTheLanguageWantsIt) {
+    const struct {
+        const char* language;
+        const char* quit;
+        const char* help;
+        const char* about;
+    } cases[] = {
+        {"en", "Quit NIRAX Virn", "NIRAX Virn &Help...", "About NIRAX Virn..."},
+        {"de", "NIRAX Virn beenden", "&Hilfe zu NIRAX Virn...", "Über NIRAX Virn..."},
+        {"jp", "NIRAX Virn を終了(&Q)", "NIRAX Virn ヘルプ(&H)...", "NIRAX Virn のバージョン情報(&A)..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        NiraxApplication::running()->switchLanguage(c.language);
+        QApplication::processEvents();
+        const QList<QAction*> menus = window->menuBar()->actions();
+        ASSERT_EQ(menus.size(), 3);
+        EXPECT_EQ(entries(menus[0]->menu()).last(), QString::fromUtf8(c.quit));
+        const QStringList help = entries(menus[2]->menu());
+        EXPECT_TRUE(help.contains(QString::fromUtf8(c.help))) << help.join(", ").toStdString();
+        EXPECT_EQ(help.last(), QString::fromUtf8(c.about));
+    }
+    NiraxApplication::running()->switchLanguage("en");
 }
 
 TEST_F(Window, PublishShowsTheServicesDialogForTheResult) {

@@ -9,6 +9,7 @@
 #include "print/Pages.h"
 #include "printui/PrintFilterCommon.h"
 #include "support/MouseDriver.h"
+#include "support/TextInspection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTranslator>
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -501,4 +503,25 @@ TEST_F(PrintPanel, LengthsFollowTheUnitAndTheScaleFollowsTheLengths) {
     EXPECT_DOUBLE_EQ(frame->value(), 0.2);
     EXPECT_DOUBLE_EQ(panel->Params().frameWidth, 0.2); // Stored at the precision shown.
     EXPECT_NEAR(width->value(), 8.0, 1e-9);
+}
+
+TEST_F(PrintPanel, TheLengthsTakeTheUnitOfTheLanguage) {
+    QString failure;
+    const auto translators = languageCatalogues("ru", failure);
+    ASSERT_FALSE(translators.empty()) << failure.toStdString();
+    for (const auto& translator : translators)
+        QCoreApplication::installTranslator(translator.get());
+    connectPicture(solid(400, 300, Qt::black));
+    auto* units = child<QComboBox>("comboSizeUnits");
+    const std::pair<PrintFilterCore::unitType, const char*> cases[] = {
+        {PrintFilterCore::utMm, " мм"}, {PrintFilterCore::utInches, " дюйм."}, {PrintFilterCore::utCm, " см"}};
+    for (const auto& [unit, suffix] : cases) {
+        const int index = units->findData(int(unit));
+        units->setCurrentIndex(index);
+        emit units->activated(index);
+        for (const char* name : {"spinFrame", "spinSpace", "spinBoxGlue"})
+            EXPECT_EQ(child<QDoubleSpinBox>(name)->suffix(), QString::fromUtf8(suffix)) << name;
+    }
+    for (const auto& translator : translators)
+        QCoreApplication::removeTranslator(translator.get());
 }

@@ -10,6 +10,7 @@
 #include "settings/AppSettings.h"
 #include "style/StyleManager.h"
 #include "support/Application.h"
+#include "support/TextInspection.h"
 #include "ui_PublishDialog.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,19 @@ void screenshot(QWidget& dialog, const QString& name) {
         return;
     QDir().mkpath(folder);
     dialog.grab().save(folder + u'/' + name + ".png");
+}
+
+/// What the user line reads once the stand-in of the service has named its account; the Facebook stand-in offers a
+/// page, whose chooser follows the line.
+QString signedInText(const QString& client) {
+    if (client == QLatin1String("Facebook"))
+        return QStringLiteral("Publish on behalf of ");
+    const QMap<QString, QString> accounts{{"Dropbox", QStringLiteral("Test élève")},
+                                          {"Twitter", QStringLiteral("Test écrivain")},
+                                          {"Tumblr", QStringLiteral("tester")},
+                                          {"Flickr", QStringLiteral("tester")},
+                                          {"Google+", QStringLiteral("Test Utilisateur")}};
+    return QStringLiteral("You've signed in as ") + accounts.value(client);
 }
 
 class PublishDialogs : public testing::Test {
@@ -112,9 +127,7 @@ TEST_F(PublishDialogs, EveryServiceWalksItsStatesWithClicksInBothThemes) {
             EXPECT_FALSE(form.btnLogin->isVisible());
             EXPECT_FALSE(form.webkitWidget->isVisible());
             EXPECT_EQ(form.textLabel->isVisible(), true);
-            EXPECT_TRUE(form.usernameLabel->text().startsWith("You've signed in as  ")
-                        || form.usernameLabel->text() == "Publish on behalf of ")
-                << form.usernameLabel->text().toStdString();
+            EXPECT_EQ(form.usernameLabel->text(), signedInText(c.client));
             if (c.client == QLatin1String("Dropbox")) {
                 EXPECT_FALSE(form.textEdit->isVisible());
                 auto* tree = dialog->findChild<QTreeWidget*>();
@@ -138,6 +151,31 @@ TEST_F(PublishDialogs, EveryServiceWalksItsStatesWithClicksInBothThemes) {
             EXPECT_EQ(fake.state()["uploads"].toArray().size(), 1);
         }
     }
+}
+
+TEST_F(PublishDialogs, TheAccountAndTheCaptionAreWholeTextsOfTheLanguage) {
+    QString failure;
+    const auto translators = languageCatalogues("de", failure);
+    ASSERT_FALSE(translators.empty()) << failure.toStdString();
+    for (const auto& translator : translators)
+        QCoreApplication::installTranslator(translator.get());
+    const ServiceCase& c = serviceCase("Twitter");
+    FakeService fake(c.fake);
+    configure(c.client, fake);
+    const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
+    std::unique_ptr<PublishDialog> dialog(MakePublishDialog(c.client, nullptr));
+    dialog->SetDataSource({}, picture);
+    dialog->show();
+    const bool reached = QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience);
+    QTest::qWait(0);
+    const QString user = dialog->form().usernameLabel->text();
+    const QString caption = dialog->form().textEdit->toPlainText();
+    dialog.reset();
+    for (const auto& translator : translators)
+        QCoreApplication::removeTranslator(translator.get());
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(user, QStringLiteral("Sie sind als Test écrivain angemeldet"));
+    EXPECT_EQ(caption, QStringLiteral("Erstellt mit NIRAX Virn"));
 }
 
 TEST_F(PublishDialogs, AFailureOffersLoginAndCancelSendsNothingMore) {

@@ -12,10 +12,6 @@
         <translation>Gradationskurven</translation>
     </message>
     <message>
-        <source>Brigtness/Contrast</source>
-        <translation>Helligkeit/Kontrast</translation>
-    </message>
-    <message>
         <source>Hue/Saturation</source>
         <translation>Farbton/Sättigung</translation>
     </message>
@@ -41,6 +37,10 @@
     </message>
     <message>
         <source>BrightnessContrast</source>
+        <translation>Helligkeit/Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
         <translation>Helligkeit/Kontrast</translation>
     </message>
 </context>

@@ -243,56 +243,56 @@
         <translation>Photoshop-Format für große Dokumente (*.psb)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.cr2)</source>
+        <source>Tagged Image File Format (*.tif *.tiff)</source>
+        <translation>Tagged Image File Format (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Canon raw format (*.cr2)</source>
         <translation>Canon-Raw-Format (*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.crw)</source>
+        <source>Canon raw format (*.crw)</source>
         <translation>Canon-Raw-Format (*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative(*.dng)</source>
+        <source>Adobe Digital Negative (*.dng)</source>
         <translation>Adobe Digital Negative (*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format(*.kdc)</source>
+        <source>Kodak raw format (*.kdc)</source>
         <translation>Kodak-Raw-Format (*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format(*.mos)</source>
+        <source>Mamiya RAW format (*.mos)</source>
         <translation>Mamiya-Raw-Format (*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format(*.raf)</source>
+        <source>Fujifilm raw format (*.raf)</source>
         <translation>Fujifilm-Raw-Format (*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <source>Panasonic raw format (*.rw2 *.raw)</source>
         <translation>Panasonic-Raw-Format (*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format(*.srw)</source>
+        <source>Samsung raw format (*.srw)</source>
         <translation>Samsung-Raw-Format (*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format(*.nef *.nrw)</source>
+        <source>Nikon raw format (*.nef *.nrw)</source>
         <translation>Nikon-Raw-Format (*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format(*.orf)</source>
+        <source>Olympus raw format (*.orf)</source>
         <translation>Olympus-Raw-Format (*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format(*.arw)</source>
+        <source>Sony raw format (*.arw)</source>
         <translation>Sony-Raw-Format (*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format(*.pef)</source>
+        <source>Pentax raw format (*.pef)</source>
         <translation>Pentax-Raw-Format (*.pef)</translation>
-    </message>
-    <message>
-        <source>Tagged Image File Format (*.tif *.tiff)</source>
-        <translation>Tagged Image File Format (*.tif *.tiff)</translation>
     </message>
 </context>
 </TS>

@@ -157,7 +157,7 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
         <source>Delete these %n items for good?</source>
         <translation>
             <numerusform>Dieses Element endgültig löschen?</numerusform>
-            <numerusform>Diese Elemente endgültig löschen?</numerusform>
+            <numerusform>Diese %n Elemente endgültig löschen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">

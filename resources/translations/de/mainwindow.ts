@@ -113,16 +113,8 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;help...</source>
-        <translation>&amp;Hilfe...</translation>
-    </message>
-    <message>
         <source>NIRAX web-site</source>
         <translation>NIRAX-Website</translation>
-    </message>
-    <message>
-        <source>About NIRAX</source>
-        <translation>Über NIRAX</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -131,10 +123,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
     </message>
     <message>
         <source>Clear Recent</source>
@@ -147,6 +135,18 @@
     <message>
         <source>Batch processing...</source>
         <translation>Stapelverarbeitung...</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Help...</source>
+        <translation>&amp;Hilfe zu %1...</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>Über %1...</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>%1 beenden</translation>
     </message>
 </context>
 <context>

@@ -59,5 +59,9 @@
         <source>Select Blog:</source>
         <translation>Blog wählen:</translation>
     </message>
+    <message>
+        <source>You&apos;ve signed in as %1</source>
+        <translation>Sie sind als %1 angemeldet</translation>
+    </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>Nirax::Publish</name>
     <message>
-        <source>Made with </source>
-        <translation>Erstellt mit </translation>
-    </message>
-    <message>
         <source>%1 Publishing</source>
         <translation>Veröffentlichen bei %1</translation>
     </message>
@@ -18,6 +14,10 @@
     <message>
         <source>New Album</source>
         <translation>Neues Album</translation>
+    </message>
+    <message>
+        <source>Made with %1</source>
+        <translation>Erstellt mit %1</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>Curves</translation>
     </message>
     <message>
-        <source>Brigtness/Contrast</source>
-        <translation>Brigtness/Contrast</translation>
-    </message>
-    <message>
         <source>Hue/Saturation</source>
         <translation>Hue/Saturation</translation>
     </message>
@@ -42,6 +38,10 @@
     <message>
         <source>BrightnessContrast</source>
         <translation>BrightnessContrast</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
+        <translation>Brightness/Contrast</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@
         <translation>M</translation>
     </message>
     <message>
-        <source>I</source>
-        <translation>I</translation>
-    </message>
-    <message>
         <source>K</source>
         <translation>K</translation>
     </message>
@@ -81,6 +77,10 @@
     <message>
         <source>Gray</source>
         <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
     </message>
 </context>
 <context>

@@ -187,14 +187,6 @@
         <translation>Can not create CrwFileStruct!</translation>
     </message>
     <message>
-        <source>Canon raw format(*.cr2)</source>
-        <translation>Canon raw format(*.cr2)</translation>
-    </message>
-    <message>
-        <source>Canon raw format(*.crw)</source>
-        <translation>Canon raw format(*.crw)</translation>
-    </message>
-    <message>
         <source>Can not create DngFileStruct!</source>
         <translation>Can not create DngFileStruct!</translation>
     </message>
@@ -203,28 +195,12 @@
         <translation>Unsupported compression: %1</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative(*.dng)</source>
-        <translation>Adobe Digital Negative(*.dng)</translation>
-    </message>
-    <message>
-        <source>Kodak raw format(*.kdc)</source>
-        <translation>Kodak raw format(*.kdc)</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Can not create KdcFileStruct!</translation>
     </message>
     <message>
-        <source>Mamiya RAW format(*.mos)</source>
-        <translation>Mamiya RAW format(*.mos)</translation>
-    </message>
-    <message>
         <source>Can not create MosFileStruct!</source>
         <translation>Can not create MosFileStruct!</translation>
-    </message>
-    <message>
-        <source>Fujifilm raw format(*.raf)</source>
-        <translation>Fujifilm raw format(*.raf)</translation>
     </message>
     <message>
         <source>Can not create RafFileStruct!</source>
@@ -235,48 +211,24 @@
         <translation>Bad tag!</translation>
     </message>
     <message>
-        <source>Panasonic raw format(*.rw2 *.raw)</source>
-        <translation>Panasonic raw format(*.rw2 *.raw)</translation>
-    </message>
-    <message>
         <source>Can not create Rw2FileStruct!</source>
         <translation>Can not create Rw2FileStruct!</translation>
-    </message>
-    <message>
-        <source>Samsung raw format(*.srw)</source>
-        <translation>Samsung raw format(*.srw)</translation>
     </message>
     <message>
         <source>Can not create SrwFileStruct!</source>
         <translation>Can not create SrwFileStruct!</translation>
     </message>
     <message>
-        <source>Nikon raw format(*.nef *.nrw)</source>
-        <translation>Nikon raw format(*.nef *.nrw)</translation>
-    </message>
-    <message>
         <source>Nikon raw files (NEF) cannot be opened</source>
         <translation>Nikon raw files (NEF) cannot be opened</translation>
-    </message>
-    <message>
-        <source>Olympus raw format(*.orf)</source>
-        <translation>Olympus raw format(*.orf)</translation>
     </message>
     <message>
         <source>Olympus raw files (ORF) cannot be opened</source>
         <translation>Olympus raw files (ORF) cannot be opened</translation>
     </message>
     <message>
-        <source>Sony raw format(*.arw)</source>
-        <translation>Sony raw format(*.arw)</translation>
-    </message>
-    <message>
         <source>Sony raw files (ARW) cannot be opened</source>
         <translation>Sony raw files (ARW) cannot be opened</translation>
-    </message>
-    <message>
-        <source>Pentax raw format(*.pef)</source>
-        <translation>Pentax raw format(*.pef)</translation>
     </message>
     <message>
         <source>Pentax raw files (PEF) cannot be opened</source>
@@ -293,6 +245,54 @@
     <message>
         <source>Can not create TiffFileStruct!</source>
         <translation>Can not create TiffFileStruct!</translation>
+    </message>
+    <message>
+        <source>Canon raw format (*.cr2)</source>
+        <translation>Canon raw format (*.cr2)</translation>
+    </message>
+    <message>
+        <source>Canon raw format (*.crw)</source>
+        <translation>Canon raw format (*.crw)</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative (*.dng)</source>
+        <translation>Adobe Digital Negative (*.dng)</translation>
+    </message>
+    <message>
+        <source>Kodak raw format (*.kdc)</source>
+        <translation>Kodak raw format (*.kdc)</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW format (*.mos)</source>
+        <translation>Mamiya RAW format (*.mos)</translation>
+    </message>
+    <message>
+        <source>Fujifilm raw format (*.raf)</source>
+        <translation>Fujifilm raw format (*.raf)</translation>
+    </message>
+    <message>
+        <source>Panasonic raw format (*.rw2 *.raw)</source>
+        <translation>Panasonic raw format (*.rw2 *.raw)</translation>
+    </message>
+    <message>
+        <source>Samsung raw format (*.srw)</source>
+        <translation>Samsung raw format (*.srw)</translation>
+    </message>
+    <message>
+        <source>Nikon raw format (*.nef *.nrw)</source>
+        <translation>Nikon raw format (*.nef *.nrw)</translation>
+    </message>
+    <message>
+        <source>Olympus raw format (*.orf)</source>
+        <translation>Olympus raw format (*.orf)</translation>
+    </message>
+    <message>
+        <source>Sony raw format (*.arw)</source>
+        <translation>Sony raw format (*.arw)</translation>
+    </message>
+    <message>
+        <source>Pentax raw format (*.pef)</source>
+        <translation>Pentax raw format (*.pef)</translation>
     </message>
 </context>
 </TS>

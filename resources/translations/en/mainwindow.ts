@@ -113,16 +113,8 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>&amp;help...</source>
-        <translation>&amp;help...</translation>
-    </message>
-    <message>
         <source>NIRAX web-site</source>
         <translation>NIRAX web-site</translation>
-    </message>
-    <message>
-        <source>About NIRAX</source>
-        <translation>About NIRAX</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -131,10 +123,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quit</translation>
     </message>
     <message>
         <source>Clear Recent</source>
@@ -147,6 +135,18 @@
     <message>
         <source>Batch processing...</source>
         <translation>Batch processing...</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Help...</source>
+        <translation>%1 &amp;Help...</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>About %1...</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Quit %1</translation>
     </message>
 </context>
 <context>

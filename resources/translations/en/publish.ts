@@ -59,5 +59,9 @@
         <source>Select Blog:</source>
         <translation>Select Blog:</translation>
     </message>
+    <message>
+        <source>You&apos;ve signed in as %1</source>
+        <translation>You&apos;ve signed in as %1</translation>
+    </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>Nirax::Publish</name>
     <message>
-        <source>Made with </source>
-        <translation>Made with </translation>
-    </message>
-    <message>
         <source>%1 Publishing</source>
         <translation>%1 Publishing</translation>
     </message>
@@ -18,6 +14,10 @@
     <message>
         <source>New Album</source>
         <translation>New Album</translation>
+    </message>
+    <message>
+        <source>Made with %1</source>
+        <translation>Made with %1</translation>
     </message>
 </context>
 <context>

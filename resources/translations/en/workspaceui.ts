@@ -51,8 +51,8 @@
         <translation>Saturation</translation>
     </message>
     <message>
-        <source>Lighness</source>
-        <translation>Lighness</translation>
+        <source>Lightness</source>
+        <translation>Lightness</translation>
     </message>
 </context>
 <context>
@@ -126,8 +126,8 @@
         <translation>Cancel save custom preset</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; reservied</source>
-        <translation>Preset name &quot;%1&quot; reservied</translation>
+        <source>Preset name &quot;%1&quot; is reserved</source>
+        <translation>Preset name &quot;%1&quot; is reserved</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>Curvas</translation>
     </message>
     <message>
-        <source>Brigtness/Contrast</source>
-        <translation>Brillo/Contraste</translation>
-    </message>
-    <message>
         <source>Hue/Saturation</source>
         <translation>Tono/Saturación</translation>
     </message>
@@ -41,6 +37,10 @@
     </message>
     <message>
         <source>BrightnessContrast</source>
+        <translation>Brillo/Contraste</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
         <translation>Brillo/Contraste</translation>
     </message>
 </context>

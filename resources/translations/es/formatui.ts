@@ -157,7 +157,7 @@ Compruebe que el nombre del archivo es correcto.</translation>
         <source>Delete these %n items for good?</source>
         <translation>
             <numerusform>¿Desea eliminar este elemento definitivamente?</numerusform>
-            <numerusform>¿Desea eliminar definitivamente los elementos seleccionados?</numerusform>
+            <numerusform>¿Desea eliminar estos %n elementos definitivamente?</numerusform>
         </translation>
     </message>
     <message numerus="yes">

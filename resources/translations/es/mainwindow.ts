@@ -113,16 +113,8 @@
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>&amp;help...</source>
-        <translation>– a&amp;yuda...</translation>
-    </message>
-    <message>
         <source>NIRAX web-site</source>
         <translation>Sitio web de NIRAX</translation>
-    </message>
-    <message>
-        <source>About NIRAX</source>
-        <translation>Acerca de NIRAX</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -131,10 +123,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir de</translation>
     </message>
     <message>
         <source>Clear Recent</source>
@@ -147,6 +135,18 @@
     <message>
         <source>Batch processing...</source>
         <translation>Procesamiento por lotes...</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Help...</source>
+        <translation>A&amp;yuda de %1...</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>Acerca de %1...</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Salir de %1</translation>
     </message>
 </context>
 <context>

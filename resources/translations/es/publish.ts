@@ -59,5 +59,9 @@
         <source>Select Blog:</source>
         <translation>Seleccione el blog:</translation>
     </message>
+    <message>
+        <source>You&apos;ve signed in as %1</source>
+        <translation>Ha iniciado sesión como %1</translation>
+    </message>
 </context>
 </TS>

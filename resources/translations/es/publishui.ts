@@ -4,10 +4,6 @@
 <context>
     <name>Nirax::Publish</name>
     <message>
-        <source>Made with </source>
-        <translation>Hecho con </translation>
-    </message>
-    <message>
         <source>%1 Publishing</source>
         <translation>Publicación en %1</translation>
     </message>
@@ -18,6 +14,10 @@
     <message>
         <source>New Album</source>
         <translation>Nuevo álbum</translation>
+    </message>
+    <message>
+        <source>Made with %1</source>
+        <translation>Hecho con %1</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>Courbes</translation>
     </message>
     <message>
-        <source>Brigtness/Contrast</source>
-        <translation>Luminosité/Contraste</translation>
-    </message>
-    <message>
         <source>Hue/Saturation</source>
         <translation>Teinte/Saturation</translation>
     </message>
@@ -41,6 +37,10 @@
     </message>
     <message>
         <source>BrightnessContrast</source>
+        <translation>Luminosité/Contraste</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
         <translation>Luminosité/Contraste</translation>
     </message>
 </context>

@@ -157,7 +157,7 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
         <source>Delete these %n items for good?</source>
         <translation>
             <numerusform>Supprimer cet élément définitivement&#xa0;?</numerusform>
-            <numerusform>Supprimer ces éléments définitivement&#xa0;?</numerusform>
+            <numerusform>Supprimer ces %n éléments définitivement&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -113,16 +113,8 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>&amp;help...</source>
-        <translation>– &amp;aide...</translation>
-    </message>
-    <message>
         <source>NIRAX web-site</source>
         <translation>Site web NIRAX</translation>
-    </message>
-    <message>
-        <source>About NIRAX</source>
-        <translation>À propos de NIRAX</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -131,10 +123,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
     </message>
     <message>
         <source>Clear Recent</source>
@@ -147,6 +135,18 @@
     <message>
         <source>Batch processing...</source>
         <translation>Traitement par lots...</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Help...</source>
+        <translation>&amp;Aide de %1...</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>À propos de %1...</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Quitter %1</translation>
     </message>
 </context>
 <context>

@@ -59,5 +59,9 @@
         <source>Select Blog:</source>
         <translation>Choisissez un blog&#xa0;:</translation>
     </message>
+    <message>
+        <source>You&apos;ve signed in as %1</source>
+        <translation>Connecté en tant que %1</translation>
+    </message>
 </context>
 </TS>

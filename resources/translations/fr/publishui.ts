@@ -4,10 +4,6 @@
 <context>
     <name>Nirax::Publish</name>
     <message>
-        <source>Made with </source>
-        <translation>Réalisé avec </translation>
-    </message>
-    <message>
         <source>%1 Publishing</source>
         <translation>Publication sur %1</translation>
     </message>
@@ -18,6 +14,10 @@
     <message>
         <source>New Album</source>
         <translation>Nouvel album</translation>
+    </message>
+    <message>
+        <source>Made with %1</source>
+        <translation>Réalisé avec %1</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>Curve</translation>
     </message>
     <message>
-        <source>Brigtness/Contrast</source>
-        <translation>Luminosità/Contrasto</translation>
-    </message>
-    <message>
         <source>Hue/Saturation</source>
         <translation>Tonalità/Saturazione</translation>
     </message>
@@ -41,6 +37,10 @@
     </message>
     <message>
         <source>BrightnessContrast</source>
+        <translation>Luminosità/Contrasto</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
         <translation>Luminosità/Contrasto</translation>
     </message>
 </context>

@@ -243,56 +243,56 @@
         <translation>Formato Photoshop per documenti grandi (*.psb)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.cr2)</source>
+        <source>Tagged Image File Format (*.tif *.tiff)</source>
+        <translation>Tagged Image File Format (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Canon raw format (*.cr2)</source>
         <translation>Formato raw Canon (*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.crw)</source>
+        <source>Canon raw format (*.crw)</source>
         <translation>Formato raw Canon (*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative(*.dng)</source>
+        <source>Adobe Digital Negative (*.dng)</source>
         <translation>Adobe Digital Negative (*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format(*.kdc)</source>
+        <source>Kodak raw format (*.kdc)</source>
         <translation>Formato raw Kodak (*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format(*.mos)</source>
+        <source>Mamiya RAW format (*.mos)</source>
         <translation>Formato raw Mamiya (*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format(*.raf)</source>
+        <source>Fujifilm raw format (*.raf)</source>
         <translation>Formato raw Fujifilm (*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <source>Panasonic raw format (*.rw2 *.raw)</source>
         <translation>Formato raw Panasonic (*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format(*.srw)</source>
+        <source>Samsung raw format (*.srw)</source>
         <translation>Formato raw Samsung (*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format(*.nef *.nrw)</source>
+        <source>Nikon raw format (*.nef *.nrw)</source>
         <translation>Formato raw Nikon (*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format(*.orf)</source>
+        <source>Olympus raw format (*.orf)</source>
         <translation>Formato raw Olympus (*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format(*.arw)</source>
+        <source>Sony raw format (*.arw)</source>
         <translation>Formato raw Sony (*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format(*.pef)</source>
+        <source>Pentax raw format (*.pef)</source>
         <translation>Formato raw Pentax (*.pef)</translation>
-    </message>
-    <message>
-        <source>Tagged Image File Format (*.tif *.tiff)</source>
-        <translation>Tagged Image File Format (*.tif *.tiff)</translation>
     </message>
 </context>
 </TS>

@@ -157,7 +157,7 @@ Verifica che il nome del file sia corretto.</translation>
         <source>Delete these %n items for good?</source>
         <translation>
             <numerusform>Eliminare questo elemento definitivamente?</numerusform>
-            <numerusform>Eliminare questi elementi definitivamente?</numerusform>
+            <numerusform>Eliminare questi %n elementi definitivamente?</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -113,16 +113,8 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <source>&amp;help...</source>
-        <translation>&amp;Guida...</translation>
-    </message>
-    <message>
         <source>NIRAX web-site</source>
         <translation>Sito web di NIRAX</translation>
-    </message>
-    <message>
-        <source>About NIRAX</source>
-        <translation>Informazioni su NIRAX</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -131,10 +123,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Esci da</translation>
     </message>
     <message>
         <source>Clear Recent</source>
@@ -147,6 +135,18 @@
     <message>
         <source>Batch processing...</source>
         <translation>Elaborazione batch...</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Help...</source>
+        <translation>&amp;Guida di %1...</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>Informazioni su %1...</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Esci da %1</translation>
     </message>
 </context>
 <context>

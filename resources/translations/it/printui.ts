@@ -42,6 +42,18 @@
         <source>%1 dpi</source>
         <translation>%1 dpi</translation>
     </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>pollici</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>

@@ -59,5 +59,9 @@
         <source>Select Blog:</source>
         <translation>Seleziona il blog:</translation>
     </message>
+    <message>
+        <source>You&apos;ve signed in as %1</source>
+        <translation>Hai effettuato l&apos;accesso come %1</translation>
+    </message>
 </context>
 </TS>

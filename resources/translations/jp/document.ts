@@ -12,10 +12,6 @@
         <translation>トーンカーブ</translation>
     </message>
     <message>
-        <source>Brigtness/Contrast</source>
-        <translation>明るさ・コントラスト</translation>
-    </message>
-    <message>
         <source>Hue/Saturation</source>
         <translation>色相・彩度</translation>
     </message>
@@ -41,6 +37,10 @@
     </message>
     <message>
         <source>BrightnessContrast</source>
+        <translation>明るさ・コントラスト</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
         <translation>明るさ・コントラスト</translation>
     </message>
 </context>

@@ -243,56 +243,56 @@
         <translation>Photoshop ラージドキュメント形式 (*.psb)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.cr2)</source>
+        <source>Tagged Image File Format (*.tif *.tiff)</source>
+        <translation>TIFF 形式 (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Canon raw format (*.cr2)</source>
         <translation>Canon RAW 形式 (*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.crw)</source>
+        <source>Canon raw format (*.crw)</source>
         <translation>Canon RAW 形式 (*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative(*.dng)</source>
+        <source>Adobe Digital Negative (*.dng)</source>
         <translation>Adobe デジタルネガティブ (*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format(*.kdc)</source>
+        <source>Kodak raw format (*.kdc)</source>
         <translation>Kodak RAW 形式 (*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format(*.mos)</source>
+        <source>Mamiya RAW format (*.mos)</source>
         <translation>Mamiya RAW 形式 (*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format(*.raf)</source>
+        <source>Fujifilm raw format (*.raf)</source>
         <translation>Fujifilm RAW 形式 (*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <source>Panasonic raw format (*.rw2 *.raw)</source>
         <translation>Panasonic RAW 形式 (*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format(*.srw)</source>
+        <source>Samsung raw format (*.srw)</source>
         <translation>Samsung RAW 形式 (*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format(*.nef *.nrw)</source>
+        <source>Nikon raw format (*.nef *.nrw)</source>
         <translation>Nikon RAW 形式 (*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format(*.orf)</source>
+        <source>Olympus raw format (*.orf)</source>
         <translation>Olympus RAW 形式 (*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format(*.arw)</source>
+        <source>Sony raw format (*.arw)</source>
         <translation>Sony RAW 形式 (*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format(*.pef)</source>
+        <source>Pentax raw format (*.pef)</source>
         <translation>Pentax RAW 形式 (*.pef)</translation>
-    </message>
-    <message>
-        <source>Tagged Image File Format (*.tif *.tiff)</source>
-        <translation>TIFF 形式 (*.tif *.tiff)</translation>
     </message>
 </context>
 </TS>

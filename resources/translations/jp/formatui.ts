@@ -156,7 +156,7 @@ Please verify the correct file name was given.</source>
     <message numerus="yes">
         <source>Delete these %n items for good?</source>
         <translation>
-            <numerusform>選択した項目を完全に削除しますか？</numerusform>
+            <numerusform>%n 個の項目を完全に削除しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -113,16 +113,8 @@
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>&amp;help...</source>
-        <translation>ヘルプ(&amp;H)...</translation>
-    </message>
-    <message>
         <source>NIRAX web-site</source>
         <translation>NIRAX ウェブサイト(&amp;W)</translation>
-    </message>
-    <message>
-        <source>About NIRAX</source>
-        <translation>バージョン情報(&amp;A): NIRAX</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -131,10 +123,6 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>Clear Recent</source>
@@ -147,6 +135,18 @@
     <message>
         <source>Batch processing...</source>
         <translation>バッチ処理(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Help...</source>
+        <translation>%1 ヘルプ(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>%1 のバージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>%1 を終了(&amp;Q)</translation>
     </message>
 </context>
 <context>

@@ -59,5 +59,9 @@
         <source>Select Blog:</source>
         <translation>ブログを選択:</translation>
     </message>
+    <message>
+        <source>You&apos;ve signed in as %1</source>
+        <translation>%1 としてログインしています</translation>
+    </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>Nirax::Publish</name>
     <message>
-        <source>Made with </source>
-        <translation>作成ツール: </translation>
-    </message>
-    <message>
         <source>%1 Publishing</source>
         <translation>%1 への公開</translation>
     </message>
@@ -18,6 +14,10 @@
     <message>
         <source>New Album</source>
         <translation>新しいアルバム</translation>
+    </message>
+    <message>
+        <source>Made with %1</source>
+        <translation>%1 で作成</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>Curvas</translation>
     </message>
     <message>
-        <source>Brigtness/Contrast</source>
-        <translation>Brilho/Contraste</translation>
-    </message>
-    <message>
         <source>Hue/Saturation</source>
         <translation>Matiz/Saturação</translation>
     </message>
@@ -41,6 +37,10 @@
     </message>
     <message>
         <source>BrightnessContrast</source>
+        <translation>Brilho/Contraste</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
         <translation>Brilho/Contraste</translation>
     </message>
 </context>

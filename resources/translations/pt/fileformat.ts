@@ -243,56 +243,56 @@
         <translation>Formato de documento grande do Photoshop (*.psb)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.cr2)</source>
+        <source>Tagged Image File Format (*.tif *.tiff)</source>
+        <translation>Imagem TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Canon raw format (*.cr2)</source>
         <translation>Formato RAW da Canon (*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.crw)</source>
+        <source>Canon raw format (*.crw)</source>
         <translation>Formato RAW da Canon (*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative(*.dng)</source>
+        <source>Adobe Digital Negative (*.dng)</source>
         <translation>Negativo digital da Adobe (*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format(*.kdc)</source>
+        <source>Kodak raw format (*.kdc)</source>
         <translation>Formato RAW da Kodak (*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format(*.mos)</source>
+        <source>Mamiya RAW format (*.mos)</source>
         <translation>Formato RAW da Mamiya (*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format(*.raf)</source>
+        <source>Fujifilm raw format (*.raf)</source>
         <translation>Formato RAW da Fujifilm (*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <source>Panasonic raw format (*.rw2 *.raw)</source>
         <translation>Formato RAW da Panasonic (*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format(*.srw)</source>
+        <source>Samsung raw format (*.srw)</source>
         <translation>Formato RAW da Samsung (*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format(*.nef *.nrw)</source>
+        <source>Nikon raw format (*.nef *.nrw)</source>
         <translation>Formato RAW da Nikon (*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format(*.orf)</source>
+        <source>Olympus raw format (*.orf)</source>
         <translation>Formato RAW da Olympus (*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format(*.arw)</source>
+        <source>Sony raw format (*.arw)</source>
         <translation>Formato RAW da Sony (*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format(*.pef)</source>
+        <source>Pentax raw format (*.pef)</source>
         <translation>Formato RAW da Pentax (*.pef)</translation>
-    </message>
-    <message>
-        <source>Tagged Image File Format (*.tif *.tiff)</source>
-        <translation>Imagem TIFF (*.tif *.tiff)</translation>
     </message>
 </context>
 </TS>

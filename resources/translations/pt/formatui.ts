@@ -157,7 +157,7 @@ Verifique se o nome do arquivo está correto.</translation>
         <source>Delete these %n items for good?</source>
         <translation>
             <numerusform>Excluir este item definitivamente?</numerusform>
-            <numerusform>Excluir definitivamente os itens selecionados?</numerusform>
+            <numerusform>Excluir estes %n itens definitivamente?</numerusform>
         </translation>
     </message>
     <message numerus="yes">

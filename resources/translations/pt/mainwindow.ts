@@ -113,16 +113,8 @@
         <translation>A&amp;juda</translation>
     </message>
     <message>
-        <source>&amp;help...</source>
-        <translation>— &amp;ajuda...</translation>
-    </message>
-    <message>
         <source>NIRAX web-site</source>
         <translation>&amp;Site da NIRAX</translation>
-    </message>
-    <message>
-        <source>About NIRAX</source>
-        <translation>S&amp;obre o NIRAX</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -131,10 +123,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Sai&amp;r do</translation>
     </message>
     <message>
         <source>Clear Recent</source>
@@ -147,6 +135,18 @@
     <message>
         <source>Batch processing...</source>
         <translation>Processamento em &amp;lote...</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Help...</source>
+        <translation>&amp;Ajuda do %1...</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>S&amp;obre o %1...</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Sai&amp;r do %1</translation>
     </message>
 </context>
 <context>

@@ -59,5 +59,9 @@
         <source>Select Blog:</source>
         <translation>Selecione o blog:</translation>
     </message>
+    <message>
+        <source>You&apos;ve signed in as %1</source>
+        <translation>Você entrou como %1</translation>
+    </message>
 </context>
 </TS>

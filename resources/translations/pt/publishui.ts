@@ -4,10 +4,6 @@
 <context>
     <name>Nirax::Publish</name>
     <message>
-        <source>Made with </source>
-        <translation>Feito com </translation>
-    </message>
-    <message>
         <source>%1 Publishing</source>
         <translation>Publicação no %1</translation>
     </message>
@@ -18,6 +14,10 @@
     <message>
         <source>New Album</source>
         <translation>Novo álbum</translation>
+    </message>
+    <message>
+        <source>Made with %1</source>
+        <translation>Feito com %1</translation>
     </message>
 </context>
 <context>

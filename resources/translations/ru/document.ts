@@ -12,10 +12,6 @@
         <translation>Кривые</translation>
     </message>
     <message>
-        <source>Brigtness/Contrast</source>
-        <translation>Яркость/Контраст</translation>
-    </message>
-    <message>
         <source>Hue/Saturation</source>
         <translation>Цветовой тон/Насыщенность</translation>
     </message>
@@ -41,6 +37,10 @@
     </message>
     <message>
         <source>BrightnessContrast</source>
+        <translation>Яркость/Контраст</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
         <translation>Яркость/Контраст</translation>
     </message>
 </context>

@@ -243,56 +243,56 @@
         <translation>Формат больших документов Photoshop (*.psb)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.cr2)</source>
+        <source>Tagged Image File Format (*.tif *.tiff)</source>
+        <translation>Формат TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Canon raw format (*.cr2)</source>
         <translation>Формат RAW Canon (*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format(*.crw)</source>
+        <source>Canon raw format (*.crw)</source>
         <translation>Формат RAW Canon (*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative(*.dng)</source>
+        <source>Adobe Digital Negative (*.dng)</source>
         <translation>Цифровой негатив Adobe (*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format(*.kdc)</source>
+        <source>Kodak raw format (*.kdc)</source>
         <translation>Формат RAW Kodak (*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format(*.mos)</source>
+        <source>Mamiya RAW format (*.mos)</source>
         <translation>Формат RAW Mamiya (*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format(*.raf)</source>
+        <source>Fujifilm raw format (*.raf)</source>
         <translation>Формат RAW Fujifilm (*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <source>Panasonic raw format (*.rw2 *.raw)</source>
         <translation>Формат RAW Panasonic (*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format(*.srw)</source>
+        <source>Samsung raw format (*.srw)</source>
         <translation>Формат RAW Samsung (*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format(*.nef *.nrw)</source>
+        <source>Nikon raw format (*.nef *.nrw)</source>
         <translation>Формат RAW Nikon (*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format(*.orf)</source>
+        <source>Olympus raw format (*.orf)</source>
         <translation>Формат RAW Olympus (*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format(*.arw)</source>
+        <source>Sony raw format (*.arw)</source>
         <translation>Формат RAW Sony (*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format(*.pef)</source>
+        <source>Pentax raw format (*.pef)</source>
         <translation>Формат RAW Pentax (*.pef)</translation>
-    </message>
-    <message>
-        <source>Tagged Image File Format (*.tif *.tiff)</source>
-        <translation>Формат TIFF (*.tif *.tiff)</translation>
     </message>
 </context>
 </TS>

@@ -156,9 +156,9 @@ Please verify the correct file name was given.</source>
     <message numerus="yes">
         <source>Delete these %n items for good?</source>
         <translation>
-            <numerusform>Удалить выбранные элементы безвозвратно?</numerusform>
-            <numerusform>Удалить выбранные элементы безвозвратно?</numerusform>
-            <numerusform>Удалить выбранные элементы безвозвратно?</numerusform>
+            <numerusform>Удалить %n элемент безвозвратно?</numerusform>
+            <numerusform>Удалить %n элемента безвозвратно?</numerusform>
+            <numerusform>Удалить %n элементов безвозвратно?</numerusform>
         </translation>
     </message>
     <message numerus="yes">

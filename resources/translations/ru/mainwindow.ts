@@ -113,16 +113,8 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>&amp;help...</source>
-        <translation>— &amp;справка...</translation>
-    </message>
-    <message>
         <source>NIRAX web-site</source>
         <translation>&amp;Веб-сайт NIRAX</translation>
-    </message>
-    <message>
-        <source>About NIRAX</source>
-        <translation>&amp;О программе NIRAX</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -131,10 +123,6 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>В&amp;ыйти из</translation>
     </message>
     <message>
         <source>Clear Recent</source>
@@ -147,6 +135,18 @@
     <message>
         <source>Batch processing...</source>
         <translation>&amp;Пакетная обработка...</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Help...</source>
+        <translation>&amp;Справка по %1...</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>&amp;О программе %1...</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>В&amp;ыйти из %1</translation>
     </message>
 </context>
 <context>

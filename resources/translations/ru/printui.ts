@@ -42,6 +42,18 @@
         <source>%1 dpi</source>
         <translation>%1 dpi</translation>
     </message>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>дюйм.</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>

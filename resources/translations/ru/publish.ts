@@ -59,5 +59,9 @@
         <source>Select Blog:</source>
         <translation>Выберите блог:</translation>
     </message>
+    <message>
+        <source>You&apos;ve signed in as %1</source>
+        <translation>Вы вошли как %1</translation>
+    </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>Nirax::Publish</name>
     <message>
-        <source>Made with </source>
-        <translation>Создано в </translation>
-    </message>
-    <message>
         <source>%1 Publishing</source>
         <translation>Публикация в %1</translation>
     </message>
@@ -18,6 +14,10 @@
     <message>
         <source>New Album</source>
         <translation>Новый альбом</translation>
+    </message>
+    <message>
+        <source>Made with %1</source>
+        <translation>Создано в %1</translation>
     </message>
 </context>
 <context>

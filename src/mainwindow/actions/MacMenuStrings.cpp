@@ -58,7 +58,7 @@ QString Help_menu() {
 }
 
 QString Help_item() {
-    return product() + ' ' + QCoreApplication::translate("MacMenu", "&help...");
+    return QCoreApplication::translate("MacMenu", "%1 &Help...").arg(product());
 }
 
 QString Site() {
@@ -66,7 +66,7 @@ QString Site() {
 }
 
 QString About() {
-    return QCoreApplication::translate("MacMenu", "About NIRAX") + ' ' + AppVars::applicationName() + "...";
+    return QCoreApplication::translate("MacMenu", "About %1...").arg(product());
 }
 
 QString Preferences() {
@@ -78,7 +78,7 @@ QString Cancel() {
 }
 
 QString Quit() {
-    return QCoreApplication::translate("MacMenu", "Quit") + ' ' + product();
+    return QCoreApplication::translate("MacMenu", "Quit %1").arg(product());
 }
 
 QString OpenRecent() {

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Nirax::Document {
@@ -362,10 +364,14 @@ void TonePanel::OnCustomEditingFinished() {
     const QString name = edit->text();
     if (name.isEmpty())
         return;
-    if (name == QLatin1String("Default") || name == QLatin1String("Custom")) {
+    // The names of the first and the last entry are taken, in English as in the language that the list shows.
+    const bool reserved = std::ranges::any_of(std::array{"Default", "Custom"}, [&](const char* entry) {
+        return name == QLatin1String(entry) || name == filtersText(entry);
+    });
+    if (reserved) {
         QMessageBox::critical(
             edit, QCoreApplication::applicationName(),
-            filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Preset name \"%1\" reservied")).arg(name),
+            filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Preset name \"%1\" is reserved")).arg(name),
             QMessageBox::Ok);
         return;
     }

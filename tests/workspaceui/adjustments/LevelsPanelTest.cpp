@@ -5,6 +5,7 @@
 #include "gui/RangeGradientSlider.h"
 #include "settings/AppSettings.h"
 #include "style/StyleManager.h"
+#include "support/TextInspection.h"
 #include "workspaceui/adjustments/ACCOptionsDlg.h"
 #include "workspaceui/adjustments/TonePanel.h"
 
@@ -15,9 +16,11 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +328,43 @@ TEST(LevelsPanel, EscapeOrControlPeriodCancelsNaming) {
         slider(*panel, "sliderOut")->setPos(0, 0);
     }
     panel->accept(false);
+}
+
+TEST(LevelsPanel, TheNamesOfTheFirstAndLastEntryAreRefusedInEnglishAndAsTheListShowsThem) {
+    QString failure;
+    const auto translators = Nirax::Test::languageCatalogues("de", failure);
+    ASSERT_FALSE(translators.empty()) << failure.toStdString();
+    for (const auto& translator : translators)
+        QCoreApplication::installTranslator(translator.get());
+    const SmartPtr<LevelsPresets> store = LevelsPresets::Acquire();
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Levels));
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
+    QComboBox* presets = panel->Presets();
+    const QStringList shown{presets->itemText(0), presets->itemText(presets->count() - 1)};
+    EXPECT_EQ(shown, QStringList({"Standard", "Benutzerdefiniert"}));
+    slider(*panel, "sliderOut")->setPos(1, 0.5f);
+    panel->findChild<QToolButton*>("bnCustomAction")->click(); // starts naming
+    for (const QString& name : QStringList{"Default", "Custom"} + shown) {
+        SCOPED_TRACE(name.toStdString());
+        QString refusal;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refusal = box->text();
+                box->accept();
+            }
+        });
+        ASSERT_TRUE(presets->lineEdit());
+        presets->lineEdit()->setText(name);
+        emit presets->lineEdit()->returnPressed();
+        EXPECT_EQ(refusal, QStringLiteral("Der Vorgabename „%1“ ist reserviert.").arg(name));
+        EXPECT_EQ(panel->PresetMode(), TonePanel::PresetNaming) << "the name can be typed anew";
+        EXPECT_FALSE(store->presets().count(name));
+    }
+    panel->accept(false);
+    panel.reset();
+    for (const auto& translator : translators)
+        QCoreApplication::removeTranslator(translator.get());
 }
 
 TEST(LevelsPanel, FitsItsTextsInBothThemesAtBothScales) {
