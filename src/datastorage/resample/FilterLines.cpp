@@ -77,6 +77,18 @@ void downFloat(std::span<const float* const> rows, std::span<const float> weight
     down(rows, weights, width, line);
 }
 
+// The sums from `from` on, one at a time, in the same order of taps as the vector loops.
+inline void acrossOneByOne(int taps, const float* line, std::span<const std::int32_t> first, const float* weights,
+                           int from, float* HWY_RESTRICT sums) {
+    const int count = int(first.size());
+    for (int i = from; i < count; ++i) {
+        float sum = 0;
+        for (int tap = 0; tap < taps; ++tap)
+            sum += line[first[i] + tap] * weights[std::ptrdiff_t(tap) * count + i];
+        sums[i] = sum;
+    }
+}
+
 template <int taps>
 void acrossBy(const float* line, std::span<const std::int32_t> first, const float* weights, float* HWY_RESTRICT sums) {
     const Floats df;
@@ -93,12 +105,7 @@ void acrossBy(const float* line, std::span<const std::int32_t> first, const floa
         }
         hn::StoreU(sum, df, sums + i);
     }
-    for (; i < count; ++i) {
-        float sum = 0;
-        for (int tap = 0; tap < taps; ++tap)
-            sum += line[first[i] + tap] * weights[std::ptrdiff_t(tap) * count + i];
-        sums[i] = sum;
-    }
+    acrossOneByOne(taps, line, first, weights, i, sums);
 }
 
 // Four taps are four neighbours, which one 128-bit load fetches: gathered one by one they would cost four times as
@@ -151,12 +158,7 @@ void acrossByWindows(const float* line, std::span<const std::int32_t> first, con
             sum = hn::Add(sum, hn::Mul(samples[tap], hn::LoadU(df, weights + std::ptrdiff_t(tap) * count + i)));
         hn::StoreU(sum, df, sums + i);
     }
-    for (; i < count; ++i) {
-        float sum = 0;
-        for (int tap = 0; tap < taps; ++tap)
-            sum += line[first[i] + tap] * weights[std::ptrdiff_t(tap) * count + i];
-        sums[i] = sum;
-    }
+    acrossOneByOne(taps, line, first, weights, i, sums);
 }
 #endif
 
