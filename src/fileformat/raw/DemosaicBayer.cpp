@@ -60,6 +60,24 @@ private:
         row[m_width] = row[m_width - 2];
     }
 
+    /// Calls f(x, code) for the green sites of row y, or for the others. A row of one green and one other colour is
+    /// walked two columns at a time, without asking each site for its colour; any other row site by site. Either way
+    /// the sites come from left to right.
+    template <class F>
+    void forSites(int y, bool greens, F f) const {
+        const unsigned char even = code(y, 0), odd = code(y, 1);
+        if ((even == G) != (odd == G)) {
+            const int first = (even == G) == greens ? 0 : 1;
+            const unsigned char own = first ? odd : even;
+            for (int x = first; x < m_width; x += 2)
+                f(x, own);
+            return;
+        }
+        for (int x = 0; x < m_width; ++x)
+            if (const unsigned char own = code(y, x); (own == G) == greens)
+                f(x, own);
+    }
+
     void greenDifferences(int y);
     void greenSiteDifferences(int y);
     void colorSiteDifferences(int y);
@@ -173,39 +191,36 @@ void BayerDemosaic::directions(int y) {
         flags[x] = (svUp[x] + sv[x] + svDown[x]) > (shUp[x] + sh[x] + shDown[x]);
 }
 
-// Step 6.
+// Step 6. The direction picks the neighbours to read, not the code that runs, so that a noisy picture's flags cost
+// no mispredicted branches.
 void BayerDemosaic::greenAtColorSites(int y) {
     const auto [row, up, down, up2, down2] = around(y);
     const unsigned char* flags = m_flags[y];
-    for (int x = 0; x < m_width; ++x) {
-        if (isGreen(y, x))
-            continue;
-        const int c = channelOf(code(y, x));
+    const bool clampGreen = y > 1;
+    forSites(y, false, [&](int x, unsigned char own) {
+        const int c = channelOf(own);
         const float value = row[x][c];
-        float g1, g2, c1, c2;
-        if (flags[x]) {
-            g1 = row[x - 1][G], g2 = row[x + 1][G], c1 = row[x - 2][c], c2 = row[x + 2][c];
-        } else {
-            g1 = up[x][G], g2 = down[x][G], c1 = up2[x][c], c2 = down2[x][c];
-        }
+        const bool along = flags[x];
+        const Triple& n1 = along ? row[x - 1] : up[x];
+        const Triple& n2 = along ? row[x + 1] : down[x];
+        const Triple& m1 = along ? row[x - 2] : up2[x];
+        const Triple& m2 = along ? row[x + 2] : down2[x];
+        const float g1 = n1[G], g2 = n2[G], c1 = m1[c], c2 = m2[c];
         const float k = std::abs(g1 - g2);
         const float w1 = edgeWeight(c1, value, k);
         const float w2 = edgeWeight(c2, value, k);
         const float e1 = g1 - (value + c1) * 0.5f;
         const float e2 = g2 - (value + c2) * 0.5f;
         const float green = (e2 * w2 + e1 * w1) / (w2 + w1) + value;
-        row[x][G] = y <= 1 ? green : positive(green);
-    }
+        row[x][G] = clampGreen ? positive(green) : green;
+    });
     mirror(row);
 }
 
 // Step 7: from the four diagonal neighbours, which carry the other colour.
 void BayerDemosaic::otherAtColorSites(int y) {
     const auto [row, up, down, up2, down2] = around(y);
-    for (int x = 0; x < m_width; ++x) {
-        const unsigned char own = code(y, x);
-        if (own == G)
-            continue;
+    forSites(y, false, [&](int x, unsigned char own) {
         const int c = channelOf(own);
         const int d = otherOf(own);
         const float value = row[x][c];
@@ -222,39 +237,32 @@ void BayerDemosaic::otherAtColorSites(int y) {
         const float other =
             (((eur * wur + edl * wdl) + eul * wul) + edr * wdr) / (((wur + wdl) + wul) + wdr) + row[x][G];
         row[x][d] = y == 0 ? other : positive(other);
-    }
+    });
     mirror(row);
 }
 
-// Step 8.
+// Step 8. As in step 6, the direction only picks the neighbours: along the row, the colour of the site on the left
+// sets the weights; across it, the other colour.
 void BayerDemosaic::colorsAtGreenSites(int y) {
     const auto [row, up, down, up2, down2] = around(y);
     const unsigned char* flags = m_flags[y];
-    for (int x = 0; x < m_width; ++x) {
-        if (code(y, x) != G)
-            continue;
+    forSites(y, true, [&](int x, unsigned char) {
         const float green = row[x][G];
         const unsigned char left = code(y, x - 1);
         const int a = channelOf(left);
         const int b = otherOf(left);
-        if (flags[x]) {
-            const float k = std::abs(row[x - 1][a] - row[x + 1][a]);
-            const float w1 = edgeWeight(row[x - 2][G], green, k);
-            const float w2 = edgeWeight(row[x + 2][G], green, k);
-            for (const int channel : {a, b})
-                row[x][channel] =
-                    positive(((row[x + 1][channel] - row[x + 1][G]) * w2 + (row[x - 1][channel] - row[x - 1][G]) * w1)
-                                 / (w1 + w2)
-                             + green);
-        } else {
-            const float k = std::abs(up[x][b] - down[x][b]);
-            const float w1 = edgeWeight(up2[x][G], green, k);
-            const float w2 = edgeWeight(down2[x][G], green, k);
-            for (const int channel : {b, a})
-                row[x][channel] = positive(
-                    ((down[x][channel] - down[x][G]) * w2 + (up[x][channel] - up[x][G]) * w1) / (w1 + w2) + green);
-        }
-    }
+        const bool along = flags[x];
+        const Triple& n1 = along ? row[x - 1] : up[x];
+        const Triple& n2 = along ? row[x + 1] : down[x];
+        const Triple& m1 = along ? row[x - 2] : up2[x];
+        const Triple& m2 = along ? row[x + 2] : down2[x];
+        const int weighed = along ? a : b;
+        const float k = std::abs(n1[weighed] - n2[weighed]);
+        const float w1 = edgeWeight(m1[G], green, k);
+        const float w2 = edgeWeight(m2[G], green, k);
+        for (const int channel : {a, b})
+            row[x][channel] = positive(((n2[channel] - n2[G]) * w2 + (n1[channel] - n1[G]) * w1) / (w1 + w2) + green);
+    });
     mirror(row);
 }
 
