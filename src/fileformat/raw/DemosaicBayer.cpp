@@ -326,9 +326,10 @@ void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* pr
         BayerDemosaic(plane, plane, pattern, 0, height, 0, height).run(progress);
         return;
     }
-    // A row depends on the samples of at most seven rows on either side; a band works on sixteen more, a multiple
-    // of the pattern's eight rows, and its writes fill whole rows of tiles of its own.
-    constexpr int context = 16;
+    // A row depends on the samples of at most seven rows on either side, and on nothing that the band's own edges
+    // change beyond them; a band works on eight more on each side, the pattern's eight rows, and its writes fill
+    // whole rows of tiles of its own.
+    constexpr int context = 8;
     const PixelPlane source = plane;
     for (const Channel channel : rgbChannels())
         plane.channelReadWrite(channel);
