@@ -5,6 +5,7 @@
 
 #include "base/Parallel.h"
 #include "datastorage/tiles/TileGrid.h"
+#include "datastorage/transfer/Transfer.h"
 #include "fileformat/raw/DemosaicRows.h"
 #include "fileformat/raw/SensorColor.h"
 
@@ -20,12 +21,14 @@ class BayerDemosaic {
 public:
     /// Works on the rows [first, first + rows) of `source` as a picture of its own, and writes those of them in
     /// [writeFrom, writeTo) into `target`: every row of whole rows of tiles, or of the rest of the picture.
+    /// The rows outside [writeFrom, writeTo) come from `context`, interleaved floats row after row from `first` on
+    /// and then from writeTo on, when it is given: other bands may have written them meanwhile.
     BayerDemosaic(const PixelPlane& source, PixelPlane& target, const QByteArray& pattern, int first, int rows,
-                  int writeFrom, int writeTo)
+                  int writeFrom, int writeTo, const float* context = nullptr)
         : m_rows(source, target, rgbChannels(), RowWriter::Coverage::WholeBands), m_color(pattern), m_first(first),
-          m_writeFrom(writeFrom), m_writeTo(writeTo), m_width(source.width()), m_height(rows), m_window(10, m_width, 2),
-          m_dh(8, m_width, 2), m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2), m_sh(3, m_width, 2),
-          m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
+          m_writeFrom(writeFrom), m_writeTo(writeTo), m_context(context), m_width(source.width()), m_height(rows),
+          m_window(10, m_width, 2), m_dh(8, m_width, 2), m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2),
+          m_sh(3, m_width, 2), m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
 
     /// With a progress record, one step a row; `stop` alone is only asked whether to stop.
     void run(ProgressData* progress, const ProgressData* stop = nullptr);
@@ -50,7 +53,14 @@ private:
 
     void readRow(int y) {
         Triple* row = m_window[y];
-        m_rows.read(m_first + y, row);
+        const int at = m_first + y;
+        if (m_context && (at < m_writeFrom || at >= m_writeTo)) {
+            const int saved = at < m_writeFrom ? at - m_first : m_writeFrom - m_first + at - m_writeTo;
+            std::copy_n(m_context + std::size_t(saved) * std::size_t(m_width) * 3, std::size_t(m_width) * 3,
+                        row->data());
+        } else {
+            m_rows.read(at, row);
+        }
         mirror(row);
     }
     /// Columns -2, -1, W and W + 1 repeat the columns two inward.
@@ -90,6 +100,7 @@ private:
     PlaneRowAccess m_rows;
     SensorColor m_color;
     int m_first, m_writeFrom, m_writeTo;
+    const float* m_context;
     int m_width, m_height;
     RowRing<Triple> m_window, m_dh, m_dv;
     RowRing<float> m_gh, m_gv, m_sh, m_sv;
@@ -330,16 +341,33 @@ void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* pr
     // change beyond them; a band works on eight more on each side, the pattern's eight rows, and its writes fill
     // whole rows of tiles of its own.
     constexpr int context = 8;
-    const PixelPlane source = plane;
+    // The bands work in place: the rows of its neighbours that a band reads are taken first, before any is written.
     for (const Channel channel : rgbChannels())
         plane.channelReadWrite(channel);
     const int bands = (height + bandRows - 1) / bandRows;
+    const int width = plane.width();
+    const std::size_t rowFloats = std::size_t(width) * 3;
+    const DataStorage::PixelFormat format(rgbChannels(), DataStorage::ChannelType::Float);
+    std::vector<std::vector<float>> saved(static_cast<std::size_t>(bands));
+    parallelFor(bands, [&](int band) {
+        const int top = band * bandRows, bottom = std::min(height, top + bandRows);
+        const int first = std::max(0, top - context), last = std::min(height, bottom + context);
+        std::vector<float>& rows = saved[std::size_t(band)];
+        rows.resize(std::size_t((top - first) + (last - bottom)) * rowFloats);
+        const auto stride = std::ptrdiff_t(rowFloats * sizeof(float));
+        if (top > first)
+            DataStorage::getData(plane, IRect(0, first, width, top), rows.data(), stride, format);
+        if (last > bottom)
+            DataStorage::getData(plane, IRect(0, bottom, width, last),
+                                 rows.data() + std::size_t(top - first) * rowFloats, stride, format);
+    });
     const DataStorage::ProgressDataIsolation range(progress);
     DataStorage::setEstimate(progress, bands);
     parallelFor(bands, [&](int band) {
         const int top = band * bandRows, bottom = std::min(height, top + bandRows);
         const int first = std::max(0, top - context), last = std::min(height, bottom + context);
-        BayerDemosaic(source, plane, pattern, first, last - first, top, bottom).run(nullptr, progress);
+        BayerDemosaic(plane, plane, pattern, first, last - first, top, bottom, saved[std::size_t(band)].data())
+            .run(nullptr, progress);
         DataStorage::countStep(progress);
     });
 }
