@@ -5,6 +5,7 @@
 
 #include "base/Parallel.h"
 #include "datastorage/tiles/TileGrid.h"
+#include "datastorage/transfer/Transfer.h"
 #include "fileformat/raw/DemosaicRows.h"
 #include "fileformat/raw/SensorColor.h"
 
@@ -20,12 +21,14 @@ class BayerDemosaic {
 public:
     /// Works on the rows [first, first + rows) of `source` as a picture of its own, and writes those of them in
     /// [writeFrom, writeTo) into `target`: every row of whole rows of tiles, or of the rest of the picture.
+    /// The rows outside [writeFrom, writeTo) come from `context`, interleaved floats row after row from `first` on
+    /// and then from writeTo on, when it is given: other bands may have written them meanwhile.
     BayerDemosaic(const PixelPlane& source, PixelPlane& target, const QByteArray& pattern, int first, int rows,
-                  int writeFrom, int writeTo)
+                  int writeFrom, int writeTo, const float* context = nullptr)
         : m_rows(source, target, rgbChannels(), RowWriter::Coverage::WholeBands), m_color(pattern), m_first(first),
-          m_writeFrom(writeFrom), m_writeTo(writeTo), m_width(source.width()), m_height(rows), m_window(10, m_width, 2),
-          m_dh(8, m_width, 2), m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2), m_sh(3, m_width, 2),
-          m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
+          m_writeFrom(writeFrom), m_writeTo(writeTo), m_context(context), m_width(source.width()), m_height(rows),
+          m_window(10, m_width, 2), m_dh(8, m_width, 2), m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2),
+          m_sh(3, m_width, 2), m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
 
     /// With a progress record, one step a row; `stop` alone is only asked whether to stop.
     void run(ProgressData* progress, const ProgressData* stop = nullptr);
@@ -50,7 +53,14 @@ private:
 
     void readRow(int y) {
         Triple* row = m_window[y];
-        m_rows.read(m_first + y, row);
+        const int at = m_first + y;
+        if (m_context && (at < m_writeFrom || at >= m_writeTo)) {
+            const int saved = at < m_writeFrom ? at - m_first : m_writeFrom - m_first + at - m_writeTo;
+            std::copy_n(m_context + std::size_t(saved) * std::size_t(m_width) * 3, std::size_t(m_width) * 3,
+                        row->data());
+        } else {
+            m_rows.read(at, row);
+        }
         mirror(row);
     }
     /// Columns -2, -1, W and W + 1 repeat the columns two inward.
@@ -58,6 +68,24 @@ private:
     void mirrorInner(Triple* row) const {
         row[-1] = row[1];
         row[m_width] = row[m_width - 2];
+    }
+
+    /// Calls f(x, code) for the green sites of row y, or for the others. A row of one green and one other colour is
+    /// walked two columns at a time, without asking each site for its colour; any other row site by site. Either way
+    /// the sites come from left to right.
+    template <class F>
+    void forSites(int y, bool greens, F f) const {
+        const unsigned char even = code(y, 0), odd = code(y, 1);
+        if ((even == G) != (odd == G)) {
+            const int first = (even == G) == greens ? 0 : 1;
+            const unsigned char own = first ? odd : even;
+            for (int x = first; x < m_width; x += 2)
+                f(x, own);
+            return;
+        }
+        for (int x = 0; x < m_width; ++x)
+            if (const unsigned char own = code(y, x); (own == G) == greens)
+                f(x, own);
     }
 
     void greenDifferences(int y);
@@ -72,6 +100,7 @@ private:
     PlaneRowAccess m_rows;
     SensorColor m_color;
     int m_first, m_writeFrom, m_writeTo;
+    const float* m_context;
     int m_width, m_height;
     RowRing<Triple> m_window, m_dh, m_dv;
     RowRing<float> m_gh, m_gv, m_sh, m_sv;
@@ -173,39 +202,36 @@ void BayerDemosaic::directions(int y) {
         flags[x] = (svUp[x] + sv[x] + svDown[x]) > (shUp[x] + sh[x] + shDown[x]);
 }
 
-// Step 6.
+// Step 6. The direction picks the neighbours to read, not the code that runs, so that a noisy picture's flags cost
+// no mispredicted branches.
 void BayerDemosaic::greenAtColorSites(int y) {
     const auto [row, up, down, up2, down2] = around(y);
     const unsigned char* flags = m_flags[y];
-    for (int x = 0; x < m_width; ++x) {
-        if (isGreen(y, x))
-            continue;
-        const int c = channelOf(code(y, x));
+    const bool clampGreen = y > 1;
+    forSites(y, false, [&](int x, unsigned char own) {
+        const int c = channelOf(own);
         const float value = row[x][c];
-        float g1, g2, c1, c2;
-        if (flags[x]) {
-            g1 = row[x - 1][G], g2 = row[x + 1][G], c1 = row[x - 2][c], c2 = row[x + 2][c];
-        } else {
-            g1 = up[x][G], g2 = down[x][G], c1 = up2[x][c], c2 = down2[x][c];
-        }
+        const bool along = flags[x];
+        const Triple& n1 = along ? row[x - 1] : up[x];
+        const Triple& n2 = along ? row[x + 1] : down[x];
+        const Triple& m1 = along ? row[x - 2] : up2[x];
+        const Triple& m2 = along ? row[x + 2] : down2[x];
+        const float g1 = n1[G], g2 = n2[G], c1 = m1[c], c2 = m2[c];
         const float k = std::abs(g1 - g2);
         const float w1 = edgeWeight(c1, value, k);
         const float w2 = edgeWeight(c2, value, k);
         const float e1 = g1 - (value + c1) * 0.5f;
         const float e2 = g2 - (value + c2) * 0.5f;
         const float green = (e2 * w2 + e1 * w1) / (w2 + w1) + value;
-        row[x][G] = y <= 1 ? green : positive(green);
-    }
+        row[x][G] = clampGreen ? positive(green) : green;
+    });
     mirror(row);
 }
 
 // Step 7: from the four diagonal neighbours, which carry the other colour.
 void BayerDemosaic::otherAtColorSites(int y) {
     const auto [row, up, down, up2, down2] = around(y);
-    for (int x = 0; x < m_width; ++x) {
-        const unsigned char own = code(y, x);
-        if (own == G)
-            continue;
+    forSites(y, false, [&](int x, unsigned char own) {
         const int c = channelOf(own);
         const int d = otherOf(own);
         const float value = row[x][c];
@@ -222,39 +248,32 @@ void BayerDemosaic::otherAtColorSites(int y) {
         const float other =
             (((eur * wur + edl * wdl) + eul * wul) + edr * wdr) / (((wur + wdl) + wul) + wdr) + row[x][G];
         row[x][d] = y == 0 ? other : positive(other);
-    }
+    });
     mirror(row);
 }
 
-// Step 8.
+// Step 8. As in step 6, the direction only picks the neighbours: along the row, the colour of the site on the left
+// sets the weights; across it, the other colour.
 void BayerDemosaic::colorsAtGreenSites(int y) {
     const auto [row, up, down, up2, down2] = around(y);
     const unsigned char* flags = m_flags[y];
-    for (int x = 0; x < m_width; ++x) {
-        if (code(y, x) != G)
-            continue;
+    forSites(y, true, [&](int x, unsigned char) {
         const float green = row[x][G];
         const unsigned char left = code(y, x - 1);
         const int a = channelOf(left);
         const int b = otherOf(left);
-        if (flags[x]) {
-            const float k = std::abs(row[x - 1][a] - row[x + 1][a]);
-            const float w1 = edgeWeight(row[x - 2][G], green, k);
-            const float w2 = edgeWeight(row[x + 2][G], green, k);
-            for (const int channel : {a, b})
-                row[x][channel] =
-                    positive(((row[x + 1][channel] - row[x + 1][G]) * w2 + (row[x - 1][channel] - row[x - 1][G]) * w1)
-                                 / (w1 + w2)
-                             + green);
-        } else {
-            const float k = std::abs(up[x][b] - down[x][b]);
-            const float w1 = edgeWeight(up2[x][G], green, k);
-            const float w2 = edgeWeight(down2[x][G], green, k);
-            for (const int channel : {b, a})
-                row[x][channel] = positive(
-                    ((down[x][channel] - down[x][G]) * w2 + (up[x][channel] - up[x][G]) * w1) / (w1 + w2) + green);
-        }
-    }
+        const bool along = flags[x];
+        const Triple& n1 = along ? row[x - 1] : up[x];
+        const Triple& n2 = along ? row[x + 1] : down[x];
+        const Triple& m1 = along ? row[x - 2] : up2[x];
+        const Triple& m2 = along ? row[x + 2] : down2[x];
+        const int weighed = along ? a : b;
+        const float k = std::abs(n1[weighed] - n2[weighed]);
+        const float w1 = edgeWeight(m1[G], green, k);
+        const float w2 = edgeWeight(m2[G], green, k);
+        for (const int channel : {a, b})
+            row[x][channel] = positive(((n2[channel] - n2[G]) * w2 + (n1[channel] - n1[G]) * w1) / (w1 + w2) + green);
+    });
     mirror(row);
 }
 
@@ -318,19 +337,37 @@ void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* pr
         BayerDemosaic(plane, plane, pattern, 0, height, 0, height).run(progress);
         return;
     }
-    // A row depends on the samples of at most seven rows on either side; a band works on sixteen more, a multiple
-    // of the pattern's eight rows, and its writes fill whole rows of tiles of its own.
-    constexpr int context = 16;
-    const PixelPlane source = plane;
+    // A row depends on the samples of at most seven rows on either side, and on nothing that the band's own edges
+    // change beyond them; a band works on eight more on each side, the pattern's eight rows, and its writes fill
+    // whole rows of tiles of its own.
+    constexpr int context = 8;
+    // The bands work in place: the rows of its neighbours that a band reads are taken first, before any is written.
     for (const Channel channel : rgbChannels())
         plane.channelReadWrite(channel);
     const int bands = (height + bandRows - 1) / bandRows;
+    const int width = plane.width();
+    const std::size_t rowFloats = std::size_t(width) * 3;
+    const DataStorage::PixelFormat format(rgbChannels(), DataStorage::ChannelType::Float);
+    std::vector<std::vector<float>> saved(static_cast<std::size_t>(bands));
+    parallelFor(bands, [&](int band) {
+        const int top = band * bandRows, bottom = std::min(height, top + bandRows);
+        const int first = std::max(0, top - context), last = std::min(height, bottom + context);
+        std::vector<float>& rows = saved[std::size_t(band)];
+        rows.resize(std::size_t((top - first) + (last - bottom)) * rowFloats);
+        const auto stride = std::ptrdiff_t(rowFloats * sizeof(float));
+        if (top > first)
+            DataStorage::getData(plane, IRect(0, first, width, top), rows.data(), stride, format);
+        if (last > bottom)
+            DataStorage::getData(plane, IRect(0, bottom, width, last),
+                                 rows.data() + std::size_t(top - first) * rowFloats, stride, format);
+    });
     const DataStorage::ProgressDataIsolation range(progress);
     DataStorage::setEstimate(progress, bands);
     parallelFor(bands, [&](int band) {
         const int top = band * bandRows, bottom = std::min(height, top + bandRows);
         const int first = std::max(0, top - context), last = std::min(height, bottom + context);
-        BayerDemosaic(source, plane, pattern, first, last - first, top, bottom).run(nullptr, progress);
+        BayerDemosaic(plane, plane, pattern, first, last - first, top, bottom, saved[std::size_t(band)].data())
+            .run(nullptr, progress);
         DataStorage::countStep(progress);
     });
 }

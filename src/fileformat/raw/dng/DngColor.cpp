@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 namespace Nirax::Document::FileFormat {
 
@@ -184,6 +185,8 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
                 counts[c] = histograms[c].data();
             return counts;
         };
+        // The Bayer lookup depends on the column's parity alone.
+        constexpr bool byPairs = std::is_same_v<std::decay_t<decltype(colorAt)>, SensorColor>;
         if (plane.channelType() == ChannelType::Float && colors <= 4) {
             // Float planes, as linearisation leaves them, are read tile by tile, a row of tiles a piece.
             const ChannelSet channels = plane.channelSet(ChannelFilter::Color);
@@ -204,6 +207,19 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
                             samples[std::size_t(c)] = &holders[std::size_t(c)].element<float>(0);
                         }
                         const IRect area = tileRect(IPoint(tileX, tileY)) & plane.rect();
+                        if (mosaic && byPairs) {
+                            // Two columns of a Bayer row have one colour each: every other sample of its channel.
+                            for (int y = area.top; y < area.bottom; ++y)
+                                for (int x0 = area.left; x0 < std::min(area.left + 2, area.right); ++x0) {
+                                    const unsigned c = colorAt(unsigned(x0), unsigned(y));
+                                    if (c >= unsigned(colors))
+                                        continue;
+                                    const float* sample = samples[c] + sampleIndex(x0, y);
+                                    for (int x = x0; x < area.right; x += 2, sample += 2)
+                                        countSample(counts.data(), c, *sample);
+                                }
+                            continue;
+                        }
                         for (int y = area.top; y < area.bottom; ++y)
                             for (int x = area.left; x < area.right; ++x) {
                                 const int index = sampleIndex(x, y);
