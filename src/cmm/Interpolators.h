@@ -94,23 +94,36 @@ public:
 
     int Outputs() const { return m_outputs; }
 
+    /// One input's part in a tetrahedral evaluation: how far into the grid its cell lies, and its fraction above its
+    /// step to the upper neighbour, so that the axes sort together. Depends on the input's value alone, so a loop over
+    /// samples of few values may look it up.
+    struct sAxisShare {
+        std::ptrdiff_t offset;
+        std::int64_t axis;
+    };
+
+    /// For input number `input`, 0 to 2, of a grid of three inputs.
+    sAxisShare AxisShare(int input, std::uint16_t value) const {
+        const sAxisPosition at(value, m_domain);
+        const std::ptrdiff_t stride = m_strides[2 - input];
+        return {at.cell * stride, std::int64_t(at.fraction) << 32 | at.step * stride};
+    }
+
     /// The same for a grid of `Outputs` outputs, or of any number with 0, for a loop over pixels to inline.
-    ///
+    template <int Outputs>
+    void EvalTetrahedral(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const {
+        EvalTetrahedral<Outputs>({AxisShare(0, in[0]), AxisShare(1, in[1]), AxisShare(2, in[2])}, out, grid);
+    }
+
     /// The tetrahedron around a point is the path through its cell that follows the axes by falling fraction. Equal
     /// fractions give the same sum in either order, so the path is found without a branch: photographs are full of
     /// near-neutral colours, on which a branch could not be predicted.
     template <int Outputs>
-    void EvalTetrahedral(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const {
-        const std::uint16_t* node = grid;
-        std::array<std::int64_t, 3> axes; // the fraction above the step, so that they sort together
-        for (int i = 0; i < 3; ++i) {
-            const sAxisPosition at(in[i], m_domain);
-            node += at.cell * m_strides[2 - i];
-            axes[i] = std::int64_t(at.fraction) << 32 | at.step * m_strides[2 - i];
-        }
-        const std::int64_t sum = axes[0] + axes[1] + axes[2];
-        const std::int64_t first = std::max(axes[0], std::max(axes[1], axes[2]));
-        const std::int64_t third = std::min(axes[0], std::min(axes[1], axes[2]));
+    void EvalTetrahedral(const std::array<sAxisShare, 3>& shares, std::uint16_t* out, const std::uint16_t* grid) const {
+        const std::uint16_t* node = grid + shares[0].offset + shares[1].offset + shares[2].offset;
+        const std::int64_t sum = shares[0].axis + shares[1].axis + shares[2].axis;
+        const std::int64_t first = std::max(shares[0].axis, std::max(shares[1].axis, shares[2].axis));
+        const std::int64_t third = std::min(shares[0].axis, std::min(shares[1].axis, shares[2].axis));
         const std::int64_t second = sum - first - third;
 
         const auto fraction = [](std::int64_t axis) { return axis >> 32; };
