@@ -8,6 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Nirax::CMM {
 
@@ -94,23 +99,36 @@ public:
 
     int Outputs() const { return m_outputs; }
 
+    /// One input's part in a tetrahedral evaluation: how far into the grid its cell lies, and its fraction above its
+    /// step to the upper neighbour, so that the axes sort together. Depends on the input's value alone, so a loop over
+    /// samples of few values may look it up.
+    struct sAxisShare {
+        std::ptrdiff_t offset;
+        std::int64_t axis;
+    };
+
+    /// For input number `input`, 0 to 2, of a grid of three inputs.
+    sAxisShare AxisShare(int input, std::uint16_t value) const {
+        const sAxisPosition at(value, m_domain);
+        const std::ptrdiff_t stride = m_strides[2 - input];
+        return {at.cell * stride, std::int64_t(at.fraction) << 32 | at.step * stride};
+    }
+
     /// The same for a grid of `Outputs` outputs, or of any number with 0, for a loop over pixels to inline.
-    ///
+    template <int Outputs>
+    void EvalTetrahedral(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const {
+        EvalTetrahedral<Outputs>({AxisShare(0, in[0]), AxisShare(1, in[1]), AxisShare(2, in[2])}, out, grid);
+    }
+
     /// The tetrahedron around a point is the path through its cell that follows the axes by falling fraction. Equal
     /// fractions give the same sum in either order, so the path is found without a branch: photographs are full of
     /// near-neutral colours, on which a branch could not be predicted.
     template <int Outputs>
-    void EvalTetrahedral(const std::uint16_t* in, std::uint16_t* out, const std::uint16_t* grid) const {
-        const std::uint16_t* node = grid;
-        std::array<std::int64_t, 3> axes; // the fraction above the step, so that they sort together
-        for (int i = 0; i < 3; ++i) {
-            const sAxisPosition at(in[i], m_domain);
-            node += at.cell * m_strides[2 - i];
-            axes[i] = std::int64_t(at.fraction) << 32 | at.step * m_strides[2 - i];
-        }
-        const std::int64_t sum = axes[0] + axes[1] + axes[2];
-        const std::int64_t first = std::max(axes[0], std::max(axes[1], axes[2]));
-        const std::int64_t third = std::min(axes[0], std::min(axes[1], axes[2]));
+    void EvalTetrahedral(const std::array<sAxisShare, 3>& shares, std::uint16_t* out, const std::uint16_t* grid) const {
+        const std::uint16_t* node = grid + shares[0].offset + shares[1].offset + shares[2].offset;
+        const std::int64_t sum = shares[0].axis + shares[1].axis + shares[2].axis;
+        const std::int64_t first = std::max(shares[0].axis, std::max(shares[1].axis, shares[2].axis));
+        const std::int64_t third = std::min(shares[0].axis, std::min(shares[1].axis, shares[2].axis));
         const std::int64_t second = sum - first - third;
 
         const auto fraction = [](std::int64_t axis) { return axis >> 32; };
@@ -118,6 +136,37 @@ public:
         const std::uint16_t* corner1 = node + step(first);
         const std::uint16_t* corner2 = corner1 + step(second);
         const std::uint16_t* corner3 = corner2 + step(third);
+#if defined(__SSE2__)
+        if constexpr (Outputs == 3) {
+            // The three outputs side by side, in doubles, which hold every product and sum here exactly: the
+            // division then rounds to the same quotient as the integer one.
+            const auto corner = [](const std::uint16_t* at) {
+                std::int32_t firstTwo;
+                std::memcpy(&firstTwo, at, sizeof firstTwo);
+                return _mm_unpacklo_epi16(_mm_insert_epi16(_mm_cvtsi32_si128(firstTwo), at[2], 2), _mm_setzero_si128());
+            };
+            const __m128i c0 = corner(node), c1 = corner(corner1), c2 = corner(corner2), c3 = corner(corner3);
+            const __m128i d1 = _mm_sub_epi32(c1, c0), d2 = _mm_sub_epi32(c2, c1), d3 = _mm_sub_epi32(c3, c2);
+            const __m128d f1 = _mm_set1_pd(double(fraction(first)));
+            const __m128d f2 = _mm_set1_pd(double(fraction(second)));
+            const __m128d f3 = _mm_set1_pd(double(fraction(third)));
+            const __m128d half = _mm_set1_pd(32767.0), whole = _mm_set1_pd(65535.0);
+            const auto quotient = [&](__m128i a, __m128i b, __m128i c) {
+                const __m128d rise =
+                    _mm_add_pd(_mm_add_pd(_mm_mul_pd(f1, _mm_cvtepi32_pd(a)), _mm_mul_pd(f2, _mm_cvtepi32_pd(b))),
+                               _mm_mul_pd(f3, _mm_cvtepi32_pd(c)));
+                return _mm_cvttpd_epi32(_mm_div_pd(_mm_add_pd(rise, half), whole));
+            };
+            const auto high = [](__m128i v) { return _mm_shuffle_epi32(v, 0xEE); };
+            const __m128i sums =
+                _mm_add_epi32(c0, _mm_unpacklo_epi64(quotient(d1, d2, d3), quotient(high(d1), high(d2), high(d3))));
+            alignas(16) std::int32_t words[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(words), sums);
+            for (int i = 0; i < 3; ++i)
+                out[i] = std::uint16_t(words[i]);
+            return;
+        }
+#endif
         const int outputs = Outputs ? Outputs : m_outputs;
         for (int i = 0; i < outputs; ++i) {
             const std::int64_t rise = fraction(first) * (corner1[i] - node[i])

@@ -176,6 +176,27 @@ TEST(Interpolators, TetrahedraFollowTheLargestFractionFirst) {
     }
 }
 
+// The loop over pixels of three outputs evaluates all three at once; its quotients must round as the general one's.
+TEST(Interpolators, ThreeOutputsAtOnceEqualTheGeneralEvaluation) {
+    std::mt19937 random(3);
+    const auto word = [&] { return std::uint16_t(random()); };
+    for (const int points : {2, 3, 17}) {
+        // Grids of extreme and of random values, where the steps between corners are largest.
+        std::vector<std::uint16_t> grid(std::size_t(points * points * points * 3));
+        std::ranges::generate(grid, [&] { return random() % 2 ? word() : std::uint16_t(random() % 2 * MaxWord); });
+        const cIpol3D interpolator(points, 3, 3, true);
+        for (int i = 0; i < 300000; ++i) {
+            Words in{word(), word(), word()};
+            if (i % 16 == 0)
+                in[i / 16 % 3] = random() % 2 * MaxWord;
+            Words inlined{}, general{};
+            interpolator.EvalTetrahedral<3>(in.data(), inlined.data(), grid.data());
+            interpolator.EvalTetrahedral<0>(in.data(), general.data(), grid.data());
+            ASSERT_EQ(inlined, general) << points << ": " << in[0] << ' ' << in[1] << ' ' << in[2];
+        }
+    }
+}
+
 TEST(Lut, ReverseEvaluationLeavesAFullInk) {
     const auto cmyk = cProfile::Create_CMYK();
     const cLUT& toLab = *cmyk->Tag<cLUT>(icTagSignature::A2B1);
