@@ -130,7 +130,7 @@ private:
         }
     }
 
-    static constexpr std::chrono::microseconds spinTime{50};
+    static constexpr std::chrono::microseconds spinTime{200};
 
     std::mutex m_mutex;
     std::condition_variable_any m_opened;
