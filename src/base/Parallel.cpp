@@ -92,6 +92,17 @@ private:
 #endif
     }
 
+    /// Takes the mutex, spinning a little first: it is held only for moments, and a helper that sleeps on it costs a
+    /// wake-up.
+    static void lockSoon(std::unique_lock<std::mutex>& lock) {
+        for (int i = 0; i < 256; ++i) {
+            if (lock.try_lock())
+                return;
+            pause();
+        }
+        lock.lock();
+    }
+
     void serve(const std::stop_token& stop) {
         std::unique_lock lock(m_mutex);
         for (;;) {
@@ -99,7 +110,7 @@ private:
                 // Loops tend to come one after the other: a helper that stays awake a little joins the next at once.
                 lock.unlock();
                 spinUntil([&] { return m_openCount.load(std::memory_order_relaxed) > 0 || stop.stop_requested(); });
-                lock.lock();
+                lockSoon(lock);
                 ++m_sleeping;
                 const bool opened = m_opened.wait(lock, stop, [this] { return !m_open.empty(); });
                 --m_sleeping;
@@ -120,7 +131,7 @@ private:
 
             lock.unlock();
             loop.run(worker);
-            lock.lock();
+            lockSoon(lock);
 
             std::erase(m_open, &loop);
             m_openCount.store(int(m_open.size()), std::memory_order_relaxed);
