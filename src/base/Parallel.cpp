@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -20,7 +21,7 @@ struct Loop {
     const int threads;
     std::atomic<int> next = 0;
     int joined = 1;
-    int helping = 0;
+    std::atomic<int> helping = 0;
     std::once_flag failed = {};
     std::exception_ptr failure = {};
 
@@ -47,21 +48,82 @@ public:
     void run(Loop& loop) {
         std::unique_lock lock(m_mutex);
         m_open.push_back(&loop);
+        m_openCount.store(int(m_open.size()), std::memory_order_relaxed);
+        // Helpers that still spin find the loop themselves. Of those asleep, only as many wake as the loop can use:
+        // waking the rest costs each a trip through the mutex for nothing.
+        const int waking = std::min(loop.threads - 1, m_sleeping);
         lock.unlock();
-        m_opened.notify_all();
+        for (int i = 0; i < waking; ++i)
+            m_opened.notify_one();
 
         loop.run(0);
 
         lock.lock();
         std::erase(m_open, &loop);
-        m_left.wait(lock, [&] { return loop.helping == 0; });
+        m_openCount.store(int(m_open.size()), std::memory_order_relaxed);
+        lock.unlock();
+        // A helper's last piece often ends moments after the caller's: waiting for it awake spares a sleep.
+        if (!spinUntil([&] { return loop.helping.load(std::memory_order_acquire) == 0; })) {
+            lock.lock();
+            m_left.wait(lock, [&] { return loop.helping.load(std::memory_order_acquire) == 0; });
+        }
     }
 
 private:
+    /// Spins a short while for the condition; false if it did not come.
+    template <class Condition>
+    static bool spinUntil(const Condition& condition) {
+        const auto until = std::chrono::steady_clock::now() + spinTime;
+        do {
+            for (int i = 0; i < 64; ++i) {
+                if (condition())
+                    return true;
+                pause();
+            }
+        } while (std::chrono::steady_clock::now() < until);
+        return condition();
+    }
+
+    static void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
+    }
+
+    /// Takes the mutex, spinning a little first: it is held only for moments, and a helper that sleeps on it costs a
+    /// wake-up.
+    static void lockSoon(std::unique_lock<std::mutex>& lock) {
+        for (int i = 0; i < 256; ++i) {
+            if (lock.try_lock())
+                return;
+            pause();
+        }
+        lock.lock();
+    }
+
     void serve(const std::stop_token& stop) {
         std::unique_lock lock(m_mutex);
-        while (m_opened.wait(lock, stop, [this] { return !m_open.empty(); })) {
+        for (;;) {
+            if (m_open.empty()) {
+                // Loops tend to come one after the other: a helper that stays awake a little joins the next at once.
+                lock.unlock();
+                spinUntil([&] { return m_openCount.load(std::memory_order_relaxed) > 0 || stop.stop_requested(); });
+                lockSoon(lock);
+                ++m_sleeping;
+                const bool opened = m_opened.wait(lock, stop, [this] { return !m_open.empty(); });
+                --m_sleeping;
+                if (!opened)
+                    return;
+            }
             Loop& loop = *m_open.back();
+            if (loop.next.load(std::memory_order_relaxed) >= loop.count) {
+                // Every piece is handed out already; the caller finishes without this helper.
+                m_open.pop_back();
+                m_openCount.store(int(m_open.size()), std::memory_order_relaxed);
+                continue;
+            }
             const int worker = loop.joined++;
             if (loop.joined == loop.threads)
                 m_open.pop_back();
@@ -69,18 +131,24 @@ private:
 
             lock.unlock();
             loop.run(worker);
-            lock.lock();
+            lockSoon(lock);
 
             std::erase(m_open, &loop);
-            if (--loop.helping == 0)
+            m_openCount.store(int(m_open.size()), std::memory_order_relaxed);
+            // The loop may end as soon as this count reaches 0; only the pool's members are touched after it.
+            if (loop.helping.fetch_sub(1, std::memory_order_acq_rel) == 1)
                 m_left.notify_all();
         }
     }
+
+    static constexpr std::chrono::microseconds spinTime{200};
 
     std::mutex m_mutex;
     std::condition_variable_any m_opened;
     std::condition_variable m_left;
     std::vector<Loop*> m_open;
+    std::atomic<int> m_openCount = 0; ///< The size of m_open, for helpers that look without the mutex.
+    int m_sleeping = 0;               ///< Helpers waiting for m_opened.
     std::vector<std::jthread> m_threads;
 };
 

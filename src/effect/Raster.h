@@ -50,8 +50,15 @@ using ConstColorView = RasterView<const Color>;
 
 /// Memory that only grows and is never initialised, so that a run pays for just the pages it touches. Beyond the
 /// elements lie a few bytes that a kernel may read with a whole vector: they are zero, or what an element held before.
+/// Blocks of a preview's size that are given back wait a while for the next run of that size, which then finds their
+/// pages mapped already.
 class RasterMemory {
 public:
+    RasterMemory() = default;
+    RasterMemory(RasterMemory&& other) noexcept;
+    RasterMemory& operator=(RasterMemory&& other) noexcept;
+    ~RasterMemory();
+
     /// Room for that many elements; what it held may be lost. Throws std::bad_alloc, also when an int cannot count
     /// them.
     template <class T>
@@ -60,13 +67,10 @@ public:
     }
 
 private:
-    struct Free {
-        void operator()(void* memory) const { std::free(memory); }
-    };
-
     void* reserve(std::size_t count, std::size_t elementSize);
+    void release() noexcept;
 
-    std::unique_ptr<void, Free> m_memory;
+    void* m_memory = nullptr;
     std::size_t m_bytes = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using namespace Nirax;
@@ -13,6 +15,27 @@ TEST(Parallel, NestedLoopsVisitEveryIndexOnce) {
     parallelFor(40, [&](int outer) { parallelFor(50, [&](int inner) { ++visits[outer * 50 + inner]; }); });
     for (const auto& count : visits)
         ASSERT_EQ(count, 1);
+}
+
+// Short loops from several threads, some after a pause long enough for the helpers to fall asleep: every loop must
+// see all its pieces before it returns, and none may be touched after.
+TEST(Parallel, ShortLoopsFromSeveralThreadsEachEndWhole) {
+    std::atomic<int> wrong = 0;
+    const auto callLoops = [&](int caller) {
+        for (int round = 0; round < 400; ++round) {
+            if (round % 100 == caller)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::vector<std::atomic<int>> visits(std::size_t(1 + round % 9));
+            parallelFor(
+                int(visits.size()), [&](int index) { ++visits[std::size_t(index)]; }, 1 + round % 5);
+            wrong += int(std::ranges::count_if(visits, [](const auto& count) { return count != 1; }));
+        }
+    };
+    std::vector<std::jthread> callers;
+    for (int caller = 0; caller < 4; ++caller)
+        callers.emplace_back(callLoops, caller);
+    callers.clear();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(Parallel, AWorkerNumberBelongsToOneThreadAtATime) {

@@ -89,6 +89,18 @@ TEST_F(FilterCoreTest, DeepSourcesAndRenderingInPlaceGiveTheSamePicture) {
     EXPECT_TRUE(toImage(source) == before);
 }
 
+// Work memory that a run gives back is handed to the next run of its size as it was left: a run must not depend on
+// what it holds.
+TEST_F(FilterCoreTest, MemoryLeftByAnotherRunChangesNoByte) {
+    VirnOption other;
+    other.invert1 = true;
+    other.radius2 = 70;
+    other.noiseAmount = 40;
+    const ByteImage expected = run(nullptr, {}, whole);
+    run(nullptr, other, whole);
+    EXPECT_TRUE(run(nullptr, {}, whole) == expected);
+}
+
 TEST_F(FilterCoreTest, AlphaIsCopiedOrOpaque) {
     PixelPlane translucent = source, target = blankPlane(part.size(), true);
     std::uint8_t alpha = 77;
