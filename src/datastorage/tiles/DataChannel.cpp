@@ -90,6 +90,16 @@ void DataChannel::tileCopy(int index, const DataChannel& source, int sourceIndex
     place(index, source.sharedTile(sourceIndex));
 }
 
+void DataChannel::fetchTile(int index) const {
+    if (index < 0 || index >= tileCount())
+        return;
+    const std::lock_guard guard(m_lock);
+    const auto* record = reinterpret_cast<const std::byte*>(m_tiles[index].get());
+    constexpr int cacheLine = 64;
+    for (std::size_t offset = 0; offset < sizeof(TileDescriptor); offset += cacheLine)
+        __builtin_prefetch(record + offset);
+}
+
 bool DataChannel::isTileMonotone(int index, void* value) const {
     const std::lock_guard guard(m_lock);
     TileDescriptor& tile = *coalesced(index);

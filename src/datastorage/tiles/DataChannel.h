@@ -52,6 +52,8 @@ public:
         return isTileMonotone(tileIndex(piece.tile), value);
     }
     void getTileMonotoneValue(int index, void* value) const { isTileMonotone(index, value); }
+    /// Only a hint: starts bringing the record of a tile that is about to be opened into the cache.
+    void fetchTile(int index) const;
     /// A resident tile of this channel's element size, not yet placed.
     TilePtr allocTile() const;
     /// Throws std::out_of_range.

@@ -107,6 +107,12 @@ void writeInterleaved(std::span<DataChannel* const> channels, int size, const Ti
     splitSamples(std::span(rows).first(channels.size()), first, stride, size, piece.rect.size());
 }
 
+// The tiles of an area are visited row by row, and the record of each is seldom still in the cache: the next one
+// is asked for while this one is worked on.
+void fetchFollowing(const DataChannel& channel, const TilePiece& piece) {
+    channel.fetchTile(channel.tileIndex(piece.tile) + 1);
+}
+
 // Whether the pixels suit the vector loops, and no sample needs converting.
 template <class C>
 bool isPlainlyInterleaved(const EntryChannels<C>& channels, const PixelFormat& format) {
@@ -159,6 +165,9 @@ void readPixels(const EntryChannels<const DataChannel>& channels, const IRect& a
     const bool interleaved = isPlainlyInterleaved(channels, format) && std::ranges::all_of(sources, isWritten);
 
     for (const TilePiece& piece : TileRange(area)) {
+        for (const EntrySource& source : sources)
+            if (source.channel)
+                fetchFollowing(*source.channel, piece);
         std::byte* first = static_cast<std::byte*>(buffer) + layout.offsetOf(piece.rect);
         if (interleaved) {
             readInterleaved(sources, piece, first, layout.stride);
@@ -175,6 +184,9 @@ void writePixels(const EntryChannels<DataChannel>& channels, const IRect& area, 
     // The vector loops read every byte of a pixel, and the bytes of a gap are not ours to read.
     const bool interleaved = isPlainlyInterleaved(channels, format) && !format.hasChannel(Channel::None);
     for (const TilePiece& piece : TileRange(area)) {
+        for (const DataChannel* channel : std::span(channels).first(format.count()))
+            if (channel)
+                fetchFollowing(*channel, piece);
         const std::byte* first = static_cast<const std::byte*>(buffer) + layout.offsetOf(piece.rect);
         if (interleaved) {
             writeInterleaved(std::span(channels).first(format.count()), elementSize(format.commonType()), piece, first,
