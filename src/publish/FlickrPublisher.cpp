@@ -48,23 +48,9 @@ QByteArray FlickrPublisher::GetParamStr(Parameters& parameters, const QString& s
 }
 
 StateView FlickrPublisher::view() const {
-    const Parts common = Part::Status | Part::Cancel;
-    switch (state()) {
-    case PreparingImage:
-        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Preparing image..."), common | Part::Progress, {300, 100}};
-    case LoginRequired: return loginRequiredView(common | Part::Login);
-    case SigningIn: return {{}, Part::LoginPage | Part::Cancel, {1024, 700}, true};
-    case Writing:
-        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Write something:"),
-                common | Part::Caption | Part::Preview | Part::UserName | Part::SignOut | Part::Upload | Part::Notice,
-                {450, 310}};
-    case Uploading: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Uploading..."), common | Part::Progress, {300, 100}};
-    case Published:
-        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Image published. Press 'Show' to check it out"),
-                Part::Status | Part::Finish | Part::Show,
-                {300, 100}};
-    default: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Connecting..."), common, {300, 100}};
-    }
+    if (state() == Writing)
+        return writingView(Part::Notice, {450, 310});
+    return commonView({PreparingImage, SigningIn, Uploading, Published}, true);
 }
 
 void FlickrPublisher::begin() {

@@ -40,24 +40,12 @@ PicasaPublisher::PicasaPublisher(Context context, QObject* parent)
 }
 
 StateView PicasaPublisher::view() const {
-    const Parts common = Part::Status | Part::Cancel;
     switch (state()) {
-    case PreparingImage:
-        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Preparing image..."), common | Part::Progress, {300, 100}};
-    case LoginRequired: return loginRequiredView(common | Part::Login);
-    case SigningIn: return {{}, Part::LoginPage | Part::Cancel, {1024, 700}, true};
     case ChoosingAlbum:
-        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Write something:"),
-                common | Part::Caption | Part::Preview | Part::UserName | Part::SignOut | Part::Upload
-                    | (albumList.isEmpty() ? Parts() : Parts(Part::ChoiceLabel | Part::Choices | Part::NewChoice)),
-                {450, 280}};
-    case CreatingAlbum: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Creating new album..."), common, {300, 100}};
-    case Uploading: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Uploading..."), common | Part::Progress, {300, 100}};
-    case Published:
-        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Image published. Press 'Show' to check it out"),
-                Part::Status | Part::Finish | Part::Show,
-                {300, 100}};
-    default: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Connecting..."), common, {300, 100}};
+        return writingView(albumList.isEmpty() ? Parts() : Parts(Part::ChoiceLabel | Part::Choices | Part::NewChoice));
+    case CreatingAlbum:
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Creating new album..."), Part::Status | Part::Cancel, {300, 100}};
+    default: return commonView({PreparingImage, SigningIn, Uploading, Published}, true);
     }
 }
 

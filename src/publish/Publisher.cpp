@@ -147,6 +147,31 @@ StateView Publisher::loginRequiredView(Parts visible) const {
     return {status, visible, {300, 100}};
 }
 
+StateView Publisher::commonView(CommonStates states, bool showLink) const {
+    const Parts common = Part::Status | Part::Cancel;
+    const int now = state();
+    if (now == states.preparing)
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Preparing image..."), common | Part::Progress, {300, 100}};
+    if (now == loginRequired)
+        return loginRequiredView(common | Part::Login);
+    if (now == states.signingIn)
+        return {{}, Part::LoginPage | Part::Cancel, {1024, 700}, true};
+    if (now == states.uploading)
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Uploading..."), common | Part::Progress, {300, 100}};
+    if (now == states.published)
+        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Image published. Press 'Show' to check it out"),
+                Part::Status | Part::Finish | (showLink ? Parts(Part::Show) : Parts()),
+                {300, 100}};
+    return {QT_TRANSLATE_NOOP("Nirax::Publish", "Connecting..."), common, {300, 100}};
+}
+
+StateView Publisher::writingView(Parts extra, QSize size) {
+    return {QT_TRANSLATE_NOOP("Nirax::Publish", "Write something:"),
+            Part::Status | Part::Cancel | Part::Caption | Part::Preview | Part::UserName | Part::SignOut | Part::Upload
+                | extra,
+            size};
+}
+
 bool Publisher::requireConfiguration(const QStringList& values) {
     missing.clear();
     for (const QString& value : values)

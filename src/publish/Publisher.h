@@ -147,6 +147,15 @@ protected:
     void setError(const QString& text);
     /// The view of loginRequired: "An error occurred!", the missing configuration, or the invitation to log in.
     StateView loginRequiredView(Parts visible) const;
+    /// The states that the services with a single writing step show alike.
+    struct CommonStates {
+        int preparing, signingIn, uploading, published;
+    };
+    /// The view of those states, and of loginRequired; 'Show' once published when showLink; "Connecting..." for
+    /// every other state.
+    StateView commonView(CommonStates states, bool showLink) const;
+    /// The view where the user writes a caption and uploads, with the service's own parts.
+    static StateView writingView(Parts extra = {}, QSize size = {450, 280});
 
     /// Sends a request; its reply becomes the current one. Null after cancel().
     QNetworkReply* send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},

@@ -25,23 +25,9 @@ bool TwitterPublisher::limitIsValid() const {
 }
 
 StateView TwitterPublisher::view() const {
-    const Parts common = Part::Status | Part::Cancel;
-    switch (state()) {
-    case PreparingImage:
-        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Preparing image..."), common | Part::Progress, {300, 100}};
-    case LoginRequired: return loginRequiredView(common | Part::Login);
-    case SigningIn: return {{}, Part::LoginPage | Part::Cancel, {1024, 700}, true};
-    case Writing:
-        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Write something:"),
-                common | Part::Caption | Part::Preview | Part::UserName | Part::SignOut | Part::Upload,
-                {450, 280}};
-    case Uploading: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Uploading..."), common | Part::Progress, {300, 100}};
-    case Published:
-        return {QT_TRANSLATE_NOOP("Nirax::Publish", "Image published. Press 'Show' to check it out"),
-                Part::Status | Part::Finish | (link.isEmpty() ? Parts() : Parts(Part::Show)),
-                {300, 100}};
-    default: return {QT_TRANSLATE_NOOP("Nirax::Publish", "Connecting..."), common, {300, 100}};
-    }
+    if (state() == Writing)
+        return writingView();
+    return commonView({PreparingImage, SigningIn, Uploading, Published}, !link.isEmpty());
 }
 
 void TwitterPublisher::begin() {
