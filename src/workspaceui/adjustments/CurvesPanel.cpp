@@ -32,24 +32,12 @@ struct Adj_CurvesUI::Ui {
 };
 
 Adj_CurvesUI::Adj_CurvesUI(const AdjustLayer* layer, QWidget* parent)
-    : TonePanel(layer, "Filters/Parameters/Curves", parent), m_params(m_ownParams) {}
+    : ToneRecordsPanel(layer, "Filters/Parameters/Curves", parent) {}
 
 Adj_CurvesUI::Adj_CurvesUI(WorkSpace* workspace, CurvesParams& params, BufferMgr& buffers, QWidget* parent)
-    : TonePanel(workspace, "Filters/Parameters/Curves", parent), m_params(params), m_tables(&buffers) {
+    : ToneRecordsPanel(workspace, "Filters/Parameters/Curves", &params, &buffers, parent) {
     SetupUI();
-    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
-    ParamsToUI();
-    PrepareStatData();
-    UpdateHistogram();
-    DetectCustomMode();
-    retranslate();
-    KeepTablesInStep();
-    connect(this, &AdjustmentPanel::DefferedUpdate, this, &Adj_CurvesUI::KeepTablesInStep);
-}
-
-void Adj_CurvesUI::KeepTablesInStep() const {
-    if (m_tables && Workspace() && Workspace()->Document())
-        Adjustment_Curves::PrepareTables(Normalized(), Workspace()->Document()->Type(), *m_tables);
+    OpenEmbedded();
 }
 
 Adj_CurvesUI::~Adj_CurvesUI() {
@@ -176,37 +164,8 @@ void Adj_CurvesUI::retranslate() {
 
 // The records
 
-void Adj_CurvesUI::LoadParams(const Adjustment& adjustment) {
-    m_params = static_cast<const Adjustment_Curves&>(adjustment).Params();
-    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
-    ParamsToUI();
-    PrepareStatData();
-    UpdateHistogram();
-}
-
-CurvesParams Adj_CurvesUI::Normalized() const {
-    CurvesParams params = m_params;
-    NormalizeCurvesParams(BaseChannelSet(), params);
-    return params;
-}
-
-bool Adj_CurvesUI::SameParams(const Adjustment& adjustment) const {
-    return static_cast<const Adjustment_Curves&>(adjustment).Params() == Normalized();
-}
-
-void Adj_CurvesUI::StoreParams(Adjustment& adjustment) const {
-    static_cast<Adjustment_Curves&>(adjustment).SetParams(Normalized());
-}
-
-void Adj_CurvesUI::ClearParams() {
-    m_params.clear();
-}
-
-void Adj_CurvesUI::KeepParams(bool restore) {
-    if (restore)
-        m_params = m_kept;
-    else
-        m_kept = m_params;
+QComboBox* Adj_CurvesUI::ChannelBox() const {
+    return m_ui->channel;
 }
 
 // Showing

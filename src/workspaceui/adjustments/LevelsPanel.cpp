@@ -43,25 +43,12 @@ float midHandle(float dark, float light, float gamma) {
 } // namespace
 
 Adj_LevelsUI::Adj_LevelsUI(const AdjustLayer* layer, QWidget* parent)
-    : TonePanel(layer, "Filters/Parameters/Levels", parent), m_params(m_ownParams) {}
+    : ToneRecordsPanel(layer, "Filters/Parameters/Levels", parent) {}
 
 Adj_LevelsUI::Adj_LevelsUI(WorkSpace* workspace, LevelsParams* params, BufferMgr* buffers, QWidget* parent)
-    : TonePanel(workspace, "Filters/Parameters/Levels", parent), m_params(params ? *params : m_ownParams),
-      m_tables(buffers) {
+    : ToneRecordsPanel(workspace, "Filters/Parameters/Levels", params, buffers, parent) {
     SetupUI();
-    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
-    ParamsToUI();
-    PrepareStatData();
-    UpdateHistogram();
-    DetectCustomMode();
-    retranslate();
-    KeepTablesInStep();
-    connect(this, &AdjustmentPanel::DefferedUpdate, this, &Adj_LevelsUI::KeepTablesInStep);
-}
-
-void Adj_LevelsUI::KeepTablesInStep() const {
-    if (m_tables && Workspace() && Workspace()->Document())
-        Adjustment_Levels::PrepareTables(Normalized(), Workspace()->Document()->Type(), *m_tables);
+    OpenEmbedded();
 }
 
 Adj_LevelsUI::~Adj_LevelsUI() {
@@ -171,37 +158,8 @@ void Adj_LevelsUI::retranslate() {
 
 // The records
 
-void Adj_LevelsUI::LoadParams(const Adjustment& adjustment) {
-    m_params = static_cast<const Adjustment_Levels&>(adjustment).Params();
-    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
-    ParamsToUI();
-    PrepareStatData();
-    UpdateHistogram();
-}
-
-LevelsParams Adj_LevelsUI::Normalized() const {
-    LevelsParams params = m_params;
-    NormalizeLevelsParams(BaseChannelSet(), params);
-    return params;
-}
-
-bool Adj_LevelsUI::SameParams(const Adjustment& adjustment) const {
-    return static_cast<const Adjustment_Levels&>(adjustment).Params() == Normalized();
-}
-
-void Adj_LevelsUI::StoreParams(Adjustment& adjustment) const {
-    static_cast<Adjustment_Levels&>(adjustment).SetParams(Normalized());
-}
-
-void Adj_LevelsUI::ClearParams() {
-    m_params.clear();
-}
-
-void Adj_LevelsUI::KeepParams(bool restore) {
-    if (restore)
-        m_params = m_kept;
-    else
-        m_kept = m_params;
+QComboBox* Adj_LevelsUI::ChannelBox() const {
+    return m_ui->channel;
 }
 
 // Showing

@@ -6,6 +6,7 @@
 #include "dataview/EyeDropperTool.h"
 #include "dataview/ImageWindow.h"
 #include "document/adjustments/Histogram.h"
+#include "document/adjustments/LevelsCurves.h"
 #include "document/adjustments/Presets.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 
@@ -148,8 +149,77 @@ private:
     QMetaObject::Connection m_returnPressed;
 };
 
+/// The records that Levels and Curves keep alike: the panel's own or an embedding host's, the copy kept around the
+/// options dialog, and the tables an embedding host draws with, kept in step with every edit. `Normalize` fills in
+/// what the working channels need.
+template <class AdjustmentT, class ParamsT, void (*Normalize)(const DataStorage::ChannelSet&, ParamsT&)>
+class ToneRecordsPanel : public TonePanel {
+protected:
+    ToneRecordsPanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent)
+        : TonePanel(layer, settingsGroup, parent), m_params(m_ownParams) {}
+    /// Embedded: edits `params` (the panel's own when null) and keeps the tables in `tables` in step.
+    ToneRecordsPanel(WorkSpace* workspace, const char* settingsGroup, ParamsT* params, BufferMgr* tables,
+                     QWidget* parent)
+        : TonePanel(workspace, settingsGroup, parent), m_params(params ? *params : m_ownParams), m_tables(tables) {}
+
+    /// The channel combo and the histogram of the current channel, from the panel's controls.
+    virtual QComboBox* ChannelBox() const = 0;
+    virtual void UpdateHistogram() = 0;
+
+    /// After the controls are built: shows the host's records and keeps the tables in step with every edit.
+    void OpenEmbedded() {
+        ShowRecords();
+        DetectCustomMode();
+        retranslate();
+        KeepTablesInStep();
+        connect(this, &AdjustmentPanel::DefferedUpdate, this, &ToneRecordsPanel::KeepTablesInStep);
+    }
+
+    void LoadParams(const Adjustment& adjustment) override {
+        m_params = static_cast<const AdjustmentT&>(adjustment).Params();
+        ShowRecords();
+    }
+    bool SameParams(const Adjustment& adjustment) const override {
+        return static_cast<const AdjustmentT&>(adjustment).Params() == Normalized();
+    }
+    void StoreParams(Adjustment& adjustment) const override {
+        static_cast<AdjustmentT&>(adjustment).SetParams(Normalized());
+    }
+    void ClearParams() override { m_params.clear(); }
+    void KeepParams(bool restore) override {
+        if (restore)
+            m_params = m_kept;
+        else
+            m_kept = m_params;
+    }
+
+    ParamsT Normalized() const {
+        ParamsT params = m_params;
+        Normalize(BaseChannelSet(), params);
+        return params;
+    }
+
+    ParamsT m_ownParams, m_kept;
+    ParamsT& m_params; // the panel's own, or an embedding host's
+    BufferMgr* m_tables = nullptr;
+    DataStorage::Channel m_current = DataStorage::Channel(25);
+
+private:
+    void ShowRecords() {
+        m_current = OpeningChannel(m_params, m_current, ChannelBox());
+        ParamsToUI();
+        PrepareStatData();
+        UpdateHistogram();
+    }
+    void KeepTablesInStep() const {
+        if (m_tables && Workspace() && Workspace()->Document())
+            AdjustmentT::PrepareTables(Normalized(), Workspace()->Document()->Type(), *m_tables);
+    }
+};
+
 /// Levels: input and output points and gamma per channel, with the histogram of the input.
-class Adj_LevelsUI : public TonePanel {
+class Adj_LevelsUI
+    : public ToneRecordsPanel<Adjustment_Levels, DataStorage::LevelsParams, DataStorage::NormalizeLevelsParams> {
     Q_OBJECT
 
 public:
@@ -169,39 +239,28 @@ public:
 
 private:
     void SetupUI() override;
-    void LoadParams(const Adjustment& adjustment) override;
-    bool SameParams(const Adjustment& adjustment) const override;
-    void StoreParams(Adjustment& adjustment) const override;
-
     std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override;
     bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override;
     bool AddPreset(const QString& name) override;
     void RemovePreset(const QString& name) override;
     QString GenPresetName() override;
-    void ClearParams() override;
     void ParamsToUI() override;
     void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) override;
     void ApplyAuto(const AutoLevelsParam& options) override;
-    void KeepParams(bool restore) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void RefreshSpinboxes();
-    void UpdateHistogram();
-    DataStorage::LevelsParams Normalized() const;
-
-    void KeepTablesInStep() const;
+    QComboBox* ChannelBox() const override;
+    void UpdateHistogram() override;
 
     SmartPtr<LevelsPresets> m_store;
-    DataStorage::LevelsParams m_ownParams, m_kept;
-    DataStorage::LevelsParams& m_params; // the panel's own, or an embedding host's
-    BufferMgr* m_tables = nullptr;
-    DataStorage::Channel m_current = DataStorage::Channel(25);
     struct Ui;
     std::unique_ptr<Ui> m_ui;
 };
 
 /// Curves: one curve per channel, a spline or drawn by hand, over the histogram of the input.
-class Adj_CurvesUI : public TonePanel {
+class Adj_CurvesUI
+    : public ToneRecordsPanel<Adjustment_Curves, DataStorage::CurvesParams, DataStorage::NormalizeCurvesParams> {
     Q_OBJECT
 
 public:
@@ -230,34 +289,22 @@ signals:
 
 private:
     void SetupUI() override;
-    void LoadParams(const Adjustment& adjustment) override;
-    bool SameParams(const Adjustment& adjustment) const override;
-    void StoreParams(Adjustment& adjustment) const override;
-
     std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override;
     bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override;
     bool AddPreset(const QString& name) override;
     void RemovePreset(const QString& name) override;
     QString GenPresetName() override;
-    void ClearParams() override;
     void ParamsToUI() override;
     void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) override;
     void ApplyAuto(const AutoLevelsParam& options) override;
-    void KeepParams(bool restore) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ParamsToUI_ByMode();
-    void UpdateHistogram();
-    DataStorage::CurvesParams Normalized() const;
+    QComboBox* ChannelBox() const override;
+    void UpdateHistogram() override;
     void SplineOf(DataStorage::Channel channel, std::vector<PointT<float>> points);
 
-    void KeepTablesInStep() const;
-
     SmartPtr<CurvesPresets> m_store;
-    DataStorage::CurvesParams m_ownParams, m_kept;
-    DataStorage::CurvesParams& m_params; // the panel's own, or an embedding host's
-    BufferMgr* m_tables = nullptr;
-    DataStorage::Channel m_current = DataStorage::Channel(25);
     int m_pressY = 0;
     float m_pointX = 0, m_pointY = 0;
     struct Ui;
