@@ -423,23 +423,6 @@ void Adj_CurvesUI::ApplyAuto(const AutoLevelsParam& options) {
 
 // Presets
 
-std::vector<std::pair<QString, ColorSpace>> Adj_CurvesUI::StoredPresets() const {
-    std::vector<std::pair<QString, ColorSpace>> list;
-    for (const auto& [name, preset] : m_store->presets())
-        list.emplace_back(name, preset->colorSpace);
-    return list;
-}
-
-bool Adj_CurvesUI::TakePreset(const QString& name, ColorSpace& space) {
-    const auto found = m_store->presets().find(name);
-    if (found == m_store->presets().end())
-        return false;
-    space = found->second->colorSpace;
-    if (space == BaseChannelSet().incompleteColorSpace())
-        m_params = found->second->params;
-    return true;
-}
-
 bool Adj_CurvesUI::AddPreset(const QString& name) {
     CurvesParams kept = Normalized();
     std::erase_if(kept, [](const auto& entry) { return entry.second.isIdentity(); });
@@ -450,14 +433,6 @@ bool Adj_CurvesUI::AddPreset(const QString& name) {
     preset->params = std::move(kept);
     m_store->Add(name, preset);
     return true;
-}
-
-void Adj_CurvesUI::RemovePreset(const QString& name) {
-    m_store->Remove(name);
-}
-
-QString Adj_CurvesUI::GenPresetName() {
-    return m_store->GenPresetName();
 }
 
 } // namespace Nirax::Document

@@ -347,23 +347,6 @@ void Adj_LevelsUI::ApplyAuto(const AutoLevelsParam& options) {
 
 // Presets
 
-std::vector<std::pair<QString, ColorSpace>> Adj_LevelsUI::StoredPresets() const {
-    std::vector<std::pair<QString, ColorSpace>> list;
-    for (const auto& [name, preset] : m_store->presets())
-        list.emplace_back(name, preset->colorSpace);
-    return list;
-}
-
-bool Adj_LevelsUI::TakePreset(const QString& name, ColorSpace& space) {
-    const auto found = m_store->presets().find(name);
-    if (found == m_store->presets().end())
-        return false;
-    space = found->second->colorSpace;
-    if (space == BaseChannelSet().incompleteColorSpace())
-        m_params = found->second->params;
-    return true;
-}
-
 bool Adj_LevelsUI::AddPreset(const QString& name) {
     LevelsParams kept;
     for (const auto& [channel, param] : m_params)
@@ -376,14 +359,6 @@ bool Adj_LevelsUI::AddPreset(const QString& name) {
     preset->params = std::move(kept);
     m_store->Add(name, preset);
     return true;
-}
-
-void Adj_LevelsUI::RemovePreset(const QString& name) {
-    m_store->Remove(name);
-}
-
-QString Adj_LevelsUI::GenPresetName() {
-    return m_store->GenPresetName();
 }
 
 } // namespace Nirax::Document

@@ -151,8 +151,8 @@ private:
 
 /// The records that Levels and Curves keep alike: the panel's own or an embedding host's, the copy kept around the
 /// options dialog, and the tables an embedding host draws with, kept in step with every edit. `Normalize` fills in
-/// what the working channels need.
-template <class AdjustmentT, class ParamsT, void (*Normalize)(const DataStorage::ChannelSet&, ParamsT&)>
+/// what the working channels need; `PresetsT` is the store of named records that the panel acquires.
+template <class AdjustmentT, class ParamsT, class PresetsT, void (*Normalize)(const DataStorage::ChannelSet&, ParamsT&)>
 class ToneRecordsPanel : public TonePanel {
 protected:
     ToneRecordsPanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent)
@@ -193,12 +193,31 @@ protected:
             m_kept = m_params;
     }
 
+    std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override {
+        std::vector<std::pair<QString, DataStorage::ColorSpace>> list;
+        for (const auto& [name, preset] : m_store->presets())
+            list.emplace_back(name, preset->colorSpace);
+        return list;
+    }
+    bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override {
+        const auto found = m_store->presets().find(name);
+        if (found == m_store->presets().end())
+            return false;
+        space = found->second->colorSpace;
+        if (space == BaseChannelSet().incompleteColorSpace())
+            m_params = found->second->params;
+        return true;
+    }
+    void RemovePreset(const QString& name) override { m_store->Remove(name); }
+    QString GenPresetName() override { return m_store->GenPresetName(); }
+
     ParamsT Normalized() const {
         ParamsT params = m_params;
         Normalize(BaseChannelSet(), params);
         return params;
     }
 
+    SmartPtr<PresetsT> m_store;
     ParamsT m_ownParams, m_kept;
     ParamsT& m_params; // the panel's own, or an embedding host's
     BufferMgr* m_tables = nullptr;
@@ -218,8 +237,8 @@ private:
 };
 
 /// Levels: input and output points and gamma per channel, with the histogram of the input.
-class Adj_LevelsUI
-    : public ToneRecordsPanel<Adjustment_Levels, DataStorage::LevelsParams, DataStorage::NormalizeLevelsParams> {
+class Adj_LevelsUI : public ToneRecordsPanel<Adjustment_Levels, DataStorage::LevelsParams, LevelsPresets,
+                                             DataStorage::NormalizeLevelsParams> {
     Q_OBJECT
 
 public:
@@ -239,11 +258,7 @@ public:
 
 private:
     void SetupUI() override;
-    std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override;
-    bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override;
     bool AddPreset(const QString& name) override;
-    void RemovePreset(const QString& name) override;
-    QString GenPresetName() override;
     void ParamsToUI() override;
     void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) override;
     void ApplyAuto(const AutoLevelsParam& options) override;
@@ -253,14 +268,13 @@ private:
     QComboBox* ChannelBox() const override;
     void UpdateHistogram() override;
 
-    SmartPtr<LevelsPresets> m_store;
     struct Ui;
     std::unique_ptr<Ui> m_ui;
 };
 
 /// Curves: one curve per channel, a spline or drawn by hand, over the histogram of the input.
-class Adj_CurvesUI
-    : public ToneRecordsPanel<Adjustment_Curves, DataStorage::CurvesParams, DataStorage::NormalizeCurvesParams> {
+class Adj_CurvesUI : public ToneRecordsPanel<Adjustment_Curves, DataStorage::CurvesParams, CurvesPresets,
+                                             DataStorage::NormalizeCurvesParams> {
     Q_OBJECT
 
 public:
@@ -289,11 +303,7 @@ signals:
 
 private:
     void SetupUI() override;
-    std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override;
-    bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override;
     bool AddPreset(const QString& name) override;
-    void RemovePreset(const QString& name) override;
-    QString GenPresetName() override;
     void ParamsToUI() override;
     void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) override;
     void ApplyAuto(const AutoLevelsParam& options) override;
@@ -304,7 +314,6 @@ private:
     void UpdateHistogram() override;
     void SplineOf(DataStorage::Channel channel, std::vector<PointT<float>> points);
 
-    SmartPtr<CurvesPresets> m_store;
     int m_pressY = 0;
     float m_pointX = 0, m_pointY = 0;
     struct Ui;
