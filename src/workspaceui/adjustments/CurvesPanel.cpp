@@ -424,15 +424,7 @@ void Adj_CurvesUI::ApplyAuto(const AutoLevelsParam& options) {
 // Presets
 
 bool Adj_CurvesUI::AddPreset(const QString& name) {
-    CurvesParams kept = Normalized();
-    std::erase_if(kept, [](const auto& entry) { return entry.second.isIdentity(); });
-    if (kept.empty())
-        return false;
-    SmartPtr<CurvesPresets::Preset> preset(new CurvesPresets::Preset);
-    preset->colorSpace = BaseChannelSet().incompleteColorSpace();
-    preset->params = std::move(kept);
-    m_store->Add(name, preset);
-    return true;
+    return AddChangedRecords(name, Normalized());
 }
 
 } // namespace Nirax::Document

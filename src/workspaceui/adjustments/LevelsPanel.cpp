@@ -348,17 +348,7 @@ void Adj_LevelsUI::ApplyAuto(const AutoLevelsParam& options) {
 // Presets
 
 bool Adj_LevelsUI::AddPreset(const QString& name) {
-    LevelsParams kept;
-    for (const auto& [channel, param] : m_params)
-        if (!param.isIdentity())
-            kept.emplace(channel, param);
-    if (kept.empty())
-        return false;
-    SmartPtr<LevelsPresets::Preset> preset(new LevelsPresets::Preset);
-    preset->colorSpace = BaseChannelSet().incompleteColorSpace();
-    preset->params = std::move(kept);
-    m_store->Add(name, preset);
-    return true;
+    return AddChangedRecords(name, m_params);
 }
 
 } // namespace Nirax::Document

@@ -208,6 +208,17 @@ protected:
             m_params = found->second->params;
         return true;
     }
+    /// Stores `records` under `name` without their identity records; false when nothing is left to keep.
+    bool AddChangedRecords(const QString& name, ParamsT records) {
+        std::erase_if(records, [](const auto& entry) { return entry.second.isIdentity(); });
+        if (records.empty())
+            return false;
+        SmartPtr<typename PresetsT::Preset> preset(new typename PresetsT::Preset);
+        preset->colorSpace = BaseChannelSet().incompleteColorSpace();
+        preset->params = std::move(records);
+        m_store->Add(name, preset);
+        return true;
+    }
     void RemovePreset(const QString& name) override { m_store->Remove(name); }
     QString GenPresetName() override { return m_store->GenPresetName(); }
 
