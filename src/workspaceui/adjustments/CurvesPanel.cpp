@@ -32,24 +32,12 @@ struct Adj_CurvesUI::Ui {
 };
 
 Adj_CurvesUI::Adj_CurvesUI(const AdjustLayer* layer, QWidget* parent)
-    : TonePanel(layer, "Filters/Parameters/Curves", parent), m_params(m_ownParams) {}
+    : ToneRecordsPanel(layer, "Filters/Parameters/Curves", parent) {}
 
 Adj_CurvesUI::Adj_CurvesUI(WorkSpace* workspace, CurvesParams& params, BufferMgr& buffers, QWidget* parent)
-    : TonePanel(workspace, "Filters/Parameters/Curves", parent), m_params(params), m_tables(&buffers) {
+    : ToneRecordsPanel(workspace, "Filters/Parameters/Curves", &params, &buffers, parent) {
     SetupUI();
-    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
-    ParamsToUI();
-    PrepareStatData();
-    UpdateHistogram();
-    DetectCustomMode();
-    retranslate();
-    KeepTablesInStep();
-    connect(this, &AdjustmentPanel::DefferedUpdate, this, &Adj_CurvesUI::KeepTablesInStep);
-}
-
-void Adj_CurvesUI::KeepTablesInStep() const {
-    if (m_tables && Workspace() && Workspace()->Document())
-        Adjustment_Curves::PrepareTables(Normalized(), Workspace()->Document()->Type(), *m_tables);
+    OpenEmbedded();
 }
 
 Adj_CurvesUI::~Adj_CurvesUI() {
@@ -176,37 +164,8 @@ void Adj_CurvesUI::retranslate() {
 
 // The records
 
-void Adj_CurvesUI::LoadParams(const Adjustment& adjustment) {
-    m_params = static_cast<const Adjustment_Curves&>(adjustment).Params();
-    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
-    ParamsToUI();
-    PrepareStatData();
-    UpdateHistogram();
-}
-
-CurvesParams Adj_CurvesUI::Normalized() const {
-    CurvesParams params = m_params;
-    NormalizeCurvesParams(BaseChannelSet(), params);
-    return params;
-}
-
-bool Adj_CurvesUI::SameParams(const Adjustment& adjustment) const {
-    return static_cast<const Adjustment_Curves&>(adjustment).Params() == Normalized();
-}
-
-void Adj_CurvesUI::StoreParams(Adjustment& adjustment) const {
-    static_cast<Adjustment_Curves&>(adjustment).SetParams(Normalized());
-}
-
-void Adj_CurvesUI::ClearParams() {
-    m_params.clear();
-}
-
-void Adj_CurvesUI::KeepParams(bool restore) {
-    if (restore)
-        m_params = m_kept;
-    else
-        m_kept = m_params;
+QComboBox* Adj_CurvesUI::ChannelBox() const {
+    return m_ui->channel;
 }
 
 // Showing
@@ -464,41 +423,8 @@ void Adj_CurvesUI::ApplyAuto(const AutoLevelsParam& options) {
 
 // Presets
 
-std::vector<std::pair<QString, ColorSpace>> Adj_CurvesUI::StoredPresets() const {
-    std::vector<std::pair<QString, ColorSpace>> list;
-    for (const auto& [name, preset] : m_store->presets())
-        list.emplace_back(name, preset->colorSpace);
-    return list;
-}
-
-bool Adj_CurvesUI::TakePreset(const QString& name, ColorSpace& space) {
-    const auto found = m_store->presets().find(name);
-    if (found == m_store->presets().end())
-        return false;
-    space = found->second->colorSpace;
-    if (space == BaseChannelSet().incompleteColorSpace())
-        m_params = found->second->params;
-    return true;
-}
-
 bool Adj_CurvesUI::AddPreset(const QString& name) {
-    CurvesParams kept = Normalized();
-    std::erase_if(kept, [](const auto& entry) { return entry.second.isIdentity(); });
-    if (kept.empty())
-        return false;
-    SmartPtr<CurvesPresets::Preset> preset(new CurvesPresets::Preset);
-    preset->colorSpace = BaseChannelSet().incompleteColorSpace();
-    preset->params = std::move(kept);
-    m_store->Add(name, preset);
-    return true;
-}
-
-void Adj_CurvesUI::RemovePreset(const QString& name) {
-    m_store->Remove(name);
-}
-
-QString Adj_CurvesUI::GenPresetName() {
-    return m_store->GenPresetName();
+    return AddChangedRecords(name, Normalized());
 }
 
 } // namespace Nirax::Document

@@ -43,25 +43,12 @@ float midHandle(float dark, float light, float gamma) {
 } // namespace
 
 Adj_LevelsUI::Adj_LevelsUI(const AdjustLayer* layer, QWidget* parent)
-    : TonePanel(layer, "Filters/Parameters/Levels", parent), m_params(m_ownParams) {}
+    : ToneRecordsPanel(layer, "Filters/Parameters/Levels", parent) {}
 
 Adj_LevelsUI::Adj_LevelsUI(WorkSpace* workspace, LevelsParams* params, BufferMgr* buffers, QWidget* parent)
-    : TonePanel(workspace, "Filters/Parameters/Levels", parent), m_params(params ? *params : m_ownParams),
-      m_tables(buffers) {
+    : ToneRecordsPanel(workspace, "Filters/Parameters/Levels", params, buffers, parent) {
     SetupUI();
-    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
-    ParamsToUI();
-    PrepareStatData();
-    UpdateHistogram();
-    DetectCustomMode();
-    retranslate();
-    KeepTablesInStep();
-    connect(this, &AdjustmentPanel::DefferedUpdate, this, &Adj_LevelsUI::KeepTablesInStep);
-}
-
-void Adj_LevelsUI::KeepTablesInStep() const {
-    if (m_tables && Workspace() && Workspace()->Document())
-        Adjustment_Levels::PrepareTables(Normalized(), Workspace()->Document()->Type(), *m_tables);
+    OpenEmbedded();
 }
 
 Adj_LevelsUI::~Adj_LevelsUI() {
@@ -171,37 +158,8 @@ void Adj_LevelsUI::retranslate() {
 
 // The records
 
-void Adj_LevelsUI::LoadParams(const Adjustment& adjustment) {
-    m_params = static_cast<const Adjustment_Levels&>(adjustment).Params();
-    m_current = OpeningChannel(m_params, m_current, m_ui->channel);
-    ParamsToUI();
-    PrepareStatData();
-    UpdateHistogram();
-}
-
-LevelsParams Adj_LevelsUI::Normalized() const {
-    LevelsParams params = m_params;
-    NormalizeLevelsParams(BaseChannelSet(), params);
-    return params;
-}
-
-bool Adj_LevelsUI::SameParams(const Adjustment& adjustment) const {
-    return static_cast<const Adjustment_Levels&>(adjustment).Params() == Normalized();
-}
-
-void Adj_LevelsUI::StoreParams(Adjustment& adjustment) const {
-    static_cast<Adjustment_Levels&>(adjustment).SetParams(Normalized());
-}
-
-void Adj_LevelsUI::ClearParams() {
-    m_params.clear();
-}
-
-void Adj_LevelsUI::KeepParams(bool restore) {
-    if (restore)
-        m_params = m_kept;
-    else
-        m_kept = m_params;
+QComboBox* Adj_LevelsUI::ChannelBox() const {
+    return m_ui->channel;
 }
 
 // Showing
@@ -389,43 +347,8 @@ void Adj_LevelsUI::ApplyAuto(const AutoLevelsParam& options) {
 
 // Presets
 
-std::vector<std::pair<QString, ColorSpace>> Adj_LevelsUI::StoredPresets() const {
-    std::vector<std::pair<QString, ColorSpace>> list;
-    for (const auto& [name, preset] : m_store->presets())
-        list.emplace_back(name, preset->colorSpace);
-    return list;
-}
-
-bool Adj_LevelsUI::TakePreset(const QString& name, ColorSpace& space) {
-    const auto found = m_store->presets().find(name);
-    if (found == m_store->presets().end())
-        return false;
-    space = found->second->colorSpace;
-    if (space == BaseChannelSet().incompleteColorSpace())
-        m_params = found->second->params;
-    return true;
-}
-
 bool Adj_LevelsUI::AddPreset(const QString& name) {
-    LevelsParams kept;
-    for (const auto& [channel, param] : m_params)
-        if (!param.isIdentity())
-            kept.emplace(channel, param);
-    if (kept.empty())
-        return false;
-    SmartPtr<LevelsPresets::Preset> preset(new LevelsPresets::Preset);
-    preset->colorSpace = BaseChannelSet().incompleteColorSpace();
-    preset->params = std::move(kept);
-    m_store->Add(name, preset);
-    return true;
-}
-
-void Adj_LevelsUI::RemovePreset(const QString& name) {
-    m_store->Remove(name);
-}
-
-QString Adj_LevelsUI::GenPresetName() {
-    return m_store->GenPresetName();
+    return AddChangedRecords(name, m_params);
 }
 
 } // namespace Nirax::Document

@@ -6,6 +6,7 @@
 #include "dataview/EyeDropperTool.h"
 #include "dataview/ImageWindow.h"
 #include "document/adjustments/Histogram.h"
+#include "document/adjustments/LevelsCurves.h"
 #include "document/adjustments/Presets.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 
@@ -148,8 +149,107 @@ private:
     QMetaObject::Connection m_returnPressed;
 };
 
+/// The records that Levels and Curves keep alike: the panel's own or an embedding host's, the copy kept around the
+/// options dialog, and the tables an embedding host draws with, kept in step with every edit. `Normalize` fills in
+/// what the working channels need; `PresetsT` is the store of named records that the panel acquires.
+template <class AdjustmentT, class ParamsT, class PresetsT, void (*Normalize)(const DataStorage::ChannelSet&, ParamsT&)>
+class ToneRecordsPanel : public TonePanel {
+protected:
+    ToneRecordsPanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent)
+        : TonePanel(layer, settingsGroup, parent), m_params(m_ownParams) {}
+    /// Embedded: edits `params` (the panel's own when null) and keeps the tables in `tables` in step.
+    ToneRecordsPanel(WorkSpace* workspace, const char* settingsGroup, ParamsT* params, BufferMgr* tables,
+                     QWidget* parent)
+        : TonePanel(workspace, settingsGroup, parent), m_params(params ? *params : m_ownParams), m_tables(tables) {}
+
+    /// The channel combo and the histogram of the current channel, from the panel's controls.
+    virtual QComboBox* ChannelBox() const = 0;
+    virtual void UpdateHistogram() = 0;
+
+    /// After the controls are built: shows the host's records and keeps the tables in step with every edit.
+    void OpenEmbedded() {
+        ShowRecords();
+        DetectCustomMode();
+        retranslate();
+        KeepTablesInStep();
+        connect(this, &AdjustmentPanel::DefferedUpdate, this, &ToneRecordsPanel::KeepTablesInStep);
+    }
+
+    void LoadParams(const Adjustment& adjustment) override {
+        m_params = static_cast<const AdjustmentT&>(adjustment).Params();
+        ShowRecords();
+    }
+    bool SameParams(const Adjustment& adjustment) const override {
+        return static_cast<const AdjustmentT&>(adjustment).Params() == Normalized();
+    }
+    void StoreParams(Adjustment& adjustment) const override {
+        static_cast<AdjustmentT&>(adjustment).SetParams(Normalized());
+    }
+    void ClearParams() override { m_params.clear(); }
+    void KeepParams(bool restore) override {
+        if (restore)
+            m_params = m_kept;
+        else
+            m_kept = m_params;
+    }
+
+    std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override {
+        std::vector<std::pair<QString, DataStorage::ColorSpace>> list;
+        for (const auto& [name, preset] : m_store->presets())
+            list.emplace_back(name, preset->colorSpace);
+        return list;
+    }
+    bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override {
+        const auto found = m_store->presets().find(name);
+        if (found == m_store->presets().end())
+            return false;
+        space = found->second->colorSpace;
+        if (space == BaseChannelSet().incompleteColorSpace())
+            m_params = found->second->params;
+        return true;
+    }
+    /// Stores `records` under `name` without their identity records; false when nothing is left to keep.
+    bool AddChangedRecords(const QString& name, ParamsT records) {
+        std::erase_if(records, [](const auto& entry) { return entry.second.isIdentity(); });
+        if (records.empty())
+            return false;
+        SmartPtr<typename PresetsT::Preset> preset(new typename PresetsT::Preset);
+        preset->colorSpace = BaseChannelSet().incompleteColorSpace();
+        preset->params = std::move(records);
+        m_store->Add(name, preset);
+        return true;
+    }
+    void RemovePreset(const QString& name) override { m_store->Remove(name); }
+    QString GenPresetName() override { return m_store->GenPresetName(); }
+
+    ParamsT Normalized() const {
+        ParamsT params = m_params;
+        Normalize(BaseChannelSet(), params);
+        return params;
+    }
+
+    SmartPtr<PresetsT> m_store;
+    ParamsT m_ownParams, m_kept;
+    ParamsT& m_params; // the panel's own, or an embedding host's
+    BufferMgr* m_tables = nullptr;
+    DataStorage::Channel m_current = DataStorage::Channel(25);
+
+private:
+    void ShowRecords() {
+        m_current = OpeningChannel(m_params, m_current, ChannelBox());
+        ParamsToUI();
+        PrepareStatData();
+        UpdateHistogram();
+    }
+    void KeepTablesInStep() const {
+        if (m_tables && Workspace() && Workspace()->Document())
+            AdjustmentT::PrepareTables(Normalized(), Workspace()->Document()->Type(), *m_tables);
+    }
+};
+
 /// Levels: input and output points and gamma per channel, with the histogram of the input.
-class Adj_LevelsUI : public TonePanel {
+class Adj_LevelsUI : public ToneRecordsPanel<Adjustment_Levels, DataStorage::LevelsParams, LevelsPresets,
+                                             DataStorage::NormalizeLevelsParams> {
     Q_OBJECT
 
 public:
@@ -169,39 +269,23 @@ public:
 
 private:
     void SetupUI() override;
-    void LoadParams(const Adjustment& adjustment) override;
-    bool SameParams(const Adjustment& adjustment) const override;
-    void StoreParams(Adjustment& adjustment) const override;
-
-    std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override;
-    bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override;
     bool AddPreset(const QString& name) override;
-    void RemovePreset(const QString& name) override;
-    QString GenPresetName() override;
-    void ClearParams() override;
     void ParamsToUI() override;
     void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) override;
     void ApplyAuto(const AutoLevelsParam& options) override;
-    void KeepParams(bool restore) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void RefreshSpinboxes();
-    void UpdateHistogram();
-    DataStorage::LevelsParams Normalized() const;
+    QComboBox* ChannelBox() const override;
+    void UpdateHistogram() override;
 
-    void KeepTablesInStep() const;
-
-    SmartPtr<LevelsPresets> m_store;
-    DataStorage::LevelsParams m_ownParams, m_kept;
-    DataStorage::LevelsParams& m_params; // the panel's own, or an embedding host's
-    BufferMgr* m_tables = nullptr;
-    DataStorage::Channel m_current = DataStorage::Channel(25);
     struct Ui;
     std::unique_ptr<Ui> m_ui;
 };
 
 /// Curves: one curve per channel, a spline or drawn by hand, over the histogram of the input.
-class Adj_CurvesUI : public TonePanel {
+class Adj_CurvesUI : public ToneRecordsPanel<Adjustment_Curves, DataStorage::CurvesParams, CurvesPresets,
+                                             DataStorage::NormalizeCurvesParams> {
     Q_OBJECT
 
 public:
@@ -230,34 +314,17 @@ signals:
 
 private:
     void SetupUI() override;
-    void LoadParams(const Adjustment& adjustment) override;
-    bool SameParams(const Adjustment& adjustment) const override;
-    void StoreParams(Adjustment& adjustment) const override;
-
-    std::vector<std::pair<QString, DataStorage::ColorSpace>> StoredPresets() const override;
-    bool TakePreset(const QString& name, DataStorage::ColorSpace& space) override;
     bool AddPreset(const QString& name) override;
-    void RemovePreset(const QString& name) override;
-    QString GenPresetName() override;
-    void ClearParams() override;
     void ParamsToUI() override;
     void ApplyPick(ePick pick, const std::array<float, DataStorage::channelIdCount>& v, IPoint point) override;
     void ApplyAuto(const AutoLevelsParam& options) override;
-    void KeepParams(bool restore) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ParamsToUI_ByMode();
-    void UpdateHistogram();
-    DataStorage::CurvesParams Normalized() const;
+    QComboBox* ChannelBox() const override;
+    void UpdateHistogram() override;
     void SplineOf(DataStorage::Channel channel, std::vector<PointT<float>> points);
 
-    void KeepTablesInStep() const;
-
-    SmartPtr<CurvesPresets> m_store;
-    DataStorage::CurvesParams m_ownParams, m_kept;
-    DataStorage::CurvesParams& m_params; // the panel's own, or an embedding host's
-    BufferMgr* m_tables = nullptr;
-    DataStorage::Channel m_current = DataStorage::Channel(25);
     int m_pressY = 0;
     float m_pointX = 0, m_pointY = 0;
     struct Ui;
