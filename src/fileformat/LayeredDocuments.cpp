@@ -6,6 +6,7 @@
 #include "document/RasterLayer.h"
 #include "fileformat/FileFormatBase.h"
 #include "fileformat/LayersCountVisitor.h"
+#include "fileformat/OpaqueAlpha.h"
 
 #include <QCoreApplication>
 
@@ -16,21 +17,7 @@ namespace {
 /// Whether every tile of Alpha holds the fully opaque value of its sample type.
 bool opaqueAlpha(const PixelPlane& plane) {
     const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha);
-    if (!alpha)
-        return false;
-    std::uint64_t value = 0;
-    if (!alpha->isMonotone(&value))
-        return false;
-    switch (alpha->type()) {
-    case ChannelType::UInt8: return std::uint8_t(value) == 255;
-    case ChannelType::UInt16: return std::uint16_t(value) == 65535;
-    case ChannelType::Float: {
-        float sample;
-        std::memcpy(&sample, &value, sizeof sample);
-        return sample == 1.0f;
-    }
-    default: return false;
-    }
+    return alpha && uniformlyOpaque(*alpha);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "document/TextLayer.h"
 #include "document/adjustments/ToneAdjustments.h"
 #include "fileformat/FileFormatBase.h"
+#include "fileformat/OpaqueAlpha.h"
 #include "fileformat/psd/PsdFileStruct.h"
 #include "fileformat/psd/PsdLayerVisitor.h"
 #include "fileformat/psd/text/TypeTool.h"
@@ -24,22 +25,6 @@ namespace Nirax::Document::FileFormat {
 namespace {
 
 using DataStorage::ChannelFilter;
-
-bool uniformlyOpaque(const DataChannel& alpha) {
-    std::uint64_t value = 0;
-    if (!alpha.isMonotone(&value))
-        return false;
-    switch (alpha.type()) {
-    case ChannelType::UInt8: return std::uint8_t(value) == 255;
-    case ChannelType::UInt16: return std::uint16_t(value) == 65535;
-    case ChannelType::Float: {
-        float sample;
-        std::memcpy(&sample, &value, sizeof sample);
-        return sample == 1.0f;
-    }
-    default: return false;
-    }
-}
 
 void fillOpaque(DataChannel& channel) {
     const std::uint8_t byte = 255;
