@@ -34,12 +34,7 @@ shared_ptr<Selection> selectionOf(unsigned id, const IRect& bounds, IPoint offse
 
 /// A 100 x 80 RGBA document: layer 1 (60 x 50 at (0, 0)) above layer 2 (50 x 40 at (40, 30)), one selection.
 DocumentData::ptr_t document(const shared_ptr<Selection>& selection) {
-    DocumentData::ptr_t doc(new DocumentData);
-    doc.rw()->SetSize({100, 80});
-    doc.rw()->SetChannelSet(rgba);
-    Layer::ptr_t lower = seededLayer(2, {40, 30}, {50, 40}, 2), upper = seededLayer(1, {0, 0}, {60, 50}, 1);
-    doc.rw()->internalAddLayer(lower, 0, 0, InsertBefore);
-    doc.rw()->internalAddLayer(upper, 0, 0, InsertBefore);
+    DocumentData::ptr_t doc = Fixture::overlappingLayersDocument();
     if (selection) {
         shared_ptr<Selection> added = selection;
         doc.rw()->AddSelection(added, 0, InsertBefore);

@@ -48,4 +48,15 @@ inline Layer::ptr_t seededLayer(unsigned id, IPoint offset, const ISize& size, u
     return Layer::ptr_t(layer);
 }
 
+/// A 100 x 80 RGBA document: layer 1 (60 x 50 at (0, 0)) above layer 2 (50 x 40 at (40, 30)), both seeded noise.
+inline DocumentData::ptr_t overlappingLayersDocument() {
+    DocumentData::ptr_t doc(new DocumentData);
+    doc.rw()->SetSize({100, 80});
+    doc.rw()->SetChannelSet(rgba);
+    Layer::ptr_t lower = seededLayer(2, {40, 30}, {50, 40}, 2), upper = seededLayer(1, {0, 0}, {60, 50}, 1);
+    doc.rw()->internalAddLayer(lower, 0, 0, InsertBefore);
+    doc.rw()->internalAddLayer(upper, 0, 0, InsertBefore);
+    return doc;
+}
+
 } // namespace Nirax::Document::Fixture

@@ -49,12 +49,7 @@ int canvasSample(const RasterLayer& layer, Channel channel, int x, int y) {
 
 /// Two overlapping layers on 100 x 80, layer 1 active; no selection yet.
 void install(WorkSpace& workspace) {
-    DocumentData::ptr_t doc(new DocumentData);
-    doc.rw()->SetSize({100, 80});
-    doc.rw()->SetChannelSet(rgba);
-    Layer::ptr_t lower = seededLayer(2, {40, 30}, {50, 40}, 2), upper = seededLayer(1, {0, 0}, {60, 50}, 1);
-    doc.rw()->internalAddLayer(lower, 0, 0, InsertBefore);
-    doc.rw()->internalAddLayer(upper, 0, 0, InsertBefore);
+    DocumentData::ptr_t doc = Fixture::overlappingLayersDocument();
     doc.rw()->rwActiveLayers().SetSingleActiveLayer(1);
     workspace.SetDocuments(Fixture::single(doc), "commands", true);
     workspace.SetWorkingChannels(rgba);
