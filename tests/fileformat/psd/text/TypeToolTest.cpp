@@ -95,6 +95,24 @@ std::vector<Fragment> fragments(const QTextDocument& document) {
     return result;
 }
 
+/// Renders the text onto a plane of the document's size, as the workspace keeps it.
+void render(TextLayer::sDataHolder& content, const DocumentData& document) {
+    content.plane = PixelPlane(document.ChannelSet(), document.Type(), document.Size());
+    QAbstractTextDocumentLayout::PaintContext context;
+    content.UpdateRasterPlane({}, document.Size(), context, nullptr);
+}
+
+/// The text layer "Words" of `holder` at `offset`, blending every channel of the document.
+TextLayer* wordsLayer(const TextLayer::DataHolderPtr& holder, IPoint offset, const DocumentData& document) {
+    auto* text = new TextLayer;
+    text->SetName("Words");
+    text->SetDataHolder(holder);
+    text->SetOffset(offset);
+    text->SetBlendChannels(document.ChannelSet());
+    text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    return text;
+}
+
 TEST(TypeTool, MixedTextSurvivesItsOwnRoundTrip) {
     ASSERT_TRUE(QFontDatabase::families().contains(family));
     const TextLayer::DataHolderPtr holder = mixedText();
@@ -142,16 +160,9 @@ TEST(TypeTool, TextLayersOfASavedDocumentComeBackEditableOnlyWhenAsked) {
     { // at the file's resolution and rendered, as the workspace keeps it
         TextLayer::sDataHolder& content = *holder.exclusiveData();
         content.SetDPI({72, 72});
-        content.plane = PixelPlane(document->ChannelSet(), document->Type(), document->Size());
-        QAbstractTextDocumentLayout::PaintContext context;
-        content.UpdateRasterPlane({}, document->Size(), context, nullptr);
+        render(content, *document);
     }
-    auto* text = new TextLayer;
-    text->SetName("Words");
-    text->SetDataHolder(holder);
-    text->SetOffset({40, 30});
-    text->SetBlendChannels(document->ChannelSet());
-    text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    TextLayer* text = wordsLayer(holder, {40, 30}, *document);
     text->SetLayerLocks(eLayerLocks::Position);
     text->DoOpacityBounds(nullptr);
     auto* paper = new RasterLayer; // a second layer, so that the file is a layered one
@@ -233,16 +244,9 @@ snapshots_t loneText(double textDpi, double fileDpi, bool rendered, TextLayer::D
     content.angle = 0;
     content.scale = {1, 1};
     if (rendered) {
-        content.plane = PixelPlane(document->ChannelSet(), document->Type(), document->Size());
-        QAbstractTextDocumentLayout::PaintContext context;
-        content.UpdateRasterPlane({}, document->Size(), context, nullptr);
+        render(content, *document);
     }
-    auto* text = new TextLayer;
-    text->SetName("Words");
-    text->SetDataHolder(holder);
-    text->SetOffset({20, 20});
-    text->SetBlendChannels(document->ChannelSet());
-    text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    TextLayer* text = wordsLayer(holder, {20, 20}, *document);
     Layer::ptr_t handle(text);
     const unsigned id = document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
     EXPECT_NE(id, 0u);
