@@ -102,8 +102,8 @@ HWY_INLINE Pixel widened(const Color* color) {
 
 } // namespace
 
-/// Fits p = a.guide + b in the window of each pixel. `fits` holds a and b side by side.
-void fitWindows(ConstColorView source, ColorView fits, int radius, float eps, int top, int bottom) {
+/// Fits p = a.guide + b in the window of each pixel.
+void fitWindows(ConstColorView source, const Fits& fits, int radius, float eps, int top, int bottom) {
     const auto read = [=](int x, int y) {
         const Pixel pixel = guided(source.row(y)[x]);
         return PixelPair{pixel, guideOf(pixel) * pixel};
@@ -111,18 +111,17 @@ void fitWindows(ConstColorView source, ColorView fits, int radius, float eps, in
     const auto write = [=](int x, int y, PixelPair mean) {
         const Pixel covariance = mean.second - guideOf(mean.first) * mean.first;
         const Pixel a = covariance / (max(guideOf(covariance), Pixel{}) + eps);
-        fits.row(y)[2 * x] = toColor(a);
-        fits.row(y)[2 * x + 1] = toColor(mean.first - a * guideOf(mean.first));
+        fits.slopes.row(y)[x] = toColor(a);
+        fits.offsets.row(y)[x] = toColor(mean.first - a * guideOf(mean.first));
     };
     boxMeans(source.width, source.height, radius, top, bottom, read, write);
 }
 
 /// `work` may be `source`: a pixel is read just before it is written.
-void boostDetail(ConstColorView source, ConstColorView fits, ColorView work, int radius, float amount, int top,
+void boostDetail(ConstColorView source, const Fits& fits, ColorView work, int radius, float amount, int top,
                  int bottom) {
     const auto read = [=](int x, int y) {
-        const Color* const fit = fits.row(y) + 2 * x;
-        return PixelPair{widened(fit), widened(fit + 1)};
+        return PixelPair{widened(fits.slopes.row(y) + x), widened(fits.offsets.row(y) + x)};
     };
     const auto write = [=](int x, int y, PixelPair mean) {
         const Pixel pixel = guided(source.row(y)[x]);
@@ -142,11 +141,8 @@ namespace {
 HWY_EXPORT(fitWindows);
 HWY_EXPORT(boostDetail);
 
-bool sharpen(const Crew& crew, ConstColorView source, ColorView work, int radius, float eps, float amount) {
-    // The fits take twice the room of the raster. They are given back as soon as the sharpening ends, so that the
-    // next step does not find them still in memory.
-    RasterMemory fitMemory;
-    const ColorView fits = fitMemory.take<Color>(2 * work.width, work.height);
+bool sharpen(const Crew& crew, ConstColorView source, ColorView work, const Fits& fits, int radius, float eps,
+             float amount) {
     // Each band first sums a window's worth of rows, so bands grow with the window where there are enough of them.
     constexpr int enoughBands = 32;
     const int bandHeight = std::max(plainBandHeight, std::min(4 * radius, work.height / enoughBands));
@@ -165,13 +161,13 @@ bool sharpen(const Crew& crew, ConstColorView source, ColorView work, int radius
 
 } // namespace
 
-bool sharpenRect(const Crew& crew, ConstColorView source, ColorView work, float sigma, float amount) {
-    return sharpen(crew, source, work, std::max(1, roundTo(3 * sigma)), sigma * sigma, amount);
+bool sharpenRect(const Crew& crew, ConstColorView source, ColorView work, const Fits& fits, float sigma, float amount) {
+    return sharpen(crew, source, work, fits, std::max(1, roundTo(3 * sigma)), sigma * sigma, amount);
 }
 
-bool sharpenFineDetail(const Crew& crew, ColorView plane, float amount) {
+bool sharpenFineDetail(const Crew& crew, ColorView plane, const Fits& fits, float amount) {
     constexpr int radius = 3;
-    return sharpen(crew, plane, plane, radius, 0.1f * 0.1f, amount);
+    return sharpen(crew, plane, plane, fits, radius, 0.1f * 0.1f, amount);
 }
 
 } // namespace Nirax::VirnFilter

@@ -7,10 +7,18 @@
 
 namespace Nirax::VirnFilter {
 
+/// Room for the fits of the windows, a and b of p = a.guide + b: two rasters of the size of the one sharpened, apart
+/// from it and from its source. What they held is lost. A caller lends rasters that the next step writes anyway, so
+/// that the sharpening brings no new pages into memory.
+struct Fits {
+    ColorView slopes;
+    ColorView offsets;
+};
+
 /// Sharpens at the scale `sigma`. `source` and `work` have one size and may be the same raster.
-bool sharpenRect(const Crew& crew, ConstColorView source, ColorView work, float sigma, float amount);
+bool sharpenRect(const Crew& crew, ConstColorView source, ColorView work, const Fits& fits, float sigma, float amount);
 
 /// Sharpens in place at a fixed, small scale.
-bool sharpenFineDetail(const Crew& crew, ColorView plane, float amount);
+bool sharpenFineDetail(const Crew& crew, ColorView plane, const Fits& fits, float amount);
 
 } // namespace Nirax::VirnFilter

@@ -40,11 +40,18 @@ bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstColorView input
                    ColorView output) const {
     constexpr double stretchWeight = 0.1;
     const DataStorage::ProgressDataIsolation range(crew.progress);
+    // The scratch memory holds a raster's worth of colours for the sharpenings and the part of the turned square for
+    // the directional filter. It is taken at the larger of the two at once, since each new page costs the system a
+    // clearing, which takes longer than the work that fills it.
+    const ISize square = squareSize(output.width, output.height);
+    if (std::size_t(square.width) * std::size_t(square.height) * sizeof(Pixel)
+        > std::size_t(output.width) * std::size_t(output.height) * sizeof(Color))
+        scratch.take<Pixel>(square.width, square.height);
+    const auto scratchColors = [&] { return scratch.take<Color>(output.width, output.height); };
     if (sharpens()) {
-        // The sharpening's fits take more memory than the turned square, and a photograph's do not fit beside it.
-        scratch = {};
         crew.nextStep(sharpenWeight() / weight());
-        if (!sharpenRect(crew, input, work, m_sharpSigma, m_sharpAmount))
+        // The output is written only after the sharpening.
+        if (!sharpenRect(crew, input, work, {output, scratchColors()}, m_sharpSigma, m_sharpAmount))
             return false;
         input = work;
     }
@@ -58,7 +65,8 @@ bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstColorView input
         return false;
 
     crew.nextStep(detailWeight() / weight());
-    return m_fineDetail <= 0 || sharpenFineDetail(crew, output, m_fineDetail);
+    // After the directional filter neither the input nor the work raster is read again.
+    return m_fineDetail <= 0 || sharpenFineDetail(crew, output, {scratchColors(), work}, m_fineDetail);
 }
 
 } // namespace Nirax::VirnFilter

@@ -16,7 +16,8 @@ public:
     /// The share of the progress bar that it deserves, relative to the other steps of a run.
     double weight() const { return sharpenWeight() + linesWeight + detailWeight(); }
 
-    /// All three rasters have one size. `work` may be `input`; `output` is neither. False after a stop request.
+    /// All three rasters have one size. `work` may be `input`, and what it held is lost; `output` is neither. False
+    /// after a stop request.
     bool render(const Crew& crew, RasterMemory& scratch, ConstColorView input, ColorView work, ColorView output) const;
 
 private:
