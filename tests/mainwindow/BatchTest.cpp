@@ -243,7 +243,12 @@ TEST_F(BatchWindow, ShowsProgressAndCancelsWithoutBlamingAFile) {
     BatchDialog dialog(BasePreset(), {}, [](const BasePreset&) { return std::make_unique<DwellingThread>(); });
     fillIn(dialog);
     dialog.show();
+    const Qt::WindowFlags before = dialog.windowFlags();
+    ASSERT_TRUE(before & Qt::WindowCloseButtonHint);
     click("btnStart", &dialog);
+    // While it runs, the title bar can neither close nor minimise the window.
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(dialog.isVisible());
     const auto* fileBar = find<QProgressBar>("fileBar", &dialog);
     ASSERT_TRUE(
         eventually([&] { return find<QLabel>("fileLabel", &dialog)->text() == "b.png" && fileBar->value() > 0; }));
@@ -252,6 +257,8 @@ TEST_F(BatchWindow, ShowsProgressAndCancelsWithoutBlamingAFile) {
     EXPECT_FALSE(dialog.close());
     ASSERT_TRUE(eventually([&] { return find("reportPage", &dialog)->isVisible(); }));
     EXPECT_TRUE(find<QLabel>("headline", &dialog)->text().contains("canceled"));
+    EXPECT_EQ(dialog.windowFlags(), before);
+    EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(find("skippedList", &dialog)->isVisible());
     EXPECT_EQ(folders.results(), QStringList{"a.jpg"});
 }

@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTextStream>
+#include <QWindow>
 
 namespace Nirax::Document::FileFormat {
 
@@ -506,16 +507,18 @@ std::shared_ptr<NiraxFileDialog> GetFileDialog(QWidget* parent) {
 void fix_dialog_window(QDialog* dialog) {
     if (!dialog)
         return;
-    const Qt::WindowFlags wanted = (dialog->windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint))
-                                   | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    // Changing the flags of a shown window hides it: only a change is applied, and the window shown again.
-    if (dialog->windowFlags() != wanted) {
-        const bool shown = dialog->isVisible();
-        dialog->setWindowFlags(wanted);
-        if (shown)
-            dialog->show();
-    }
+    changeWindowFlags(dialog, (dialog->windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint))
+                                  | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setSizeGripEnabled(false);
+}
+
+void changeWindowFlags(QWidget* window, Qt::WindowFlags flags) {
+    if (window->windowFlags() == flags)
+        return;
+    // Through setWindowFlags a shown window would be hidden, which also ends a modal dialog's exec().
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(flags);
 }
 
 } // namespace Nirax::Document::FileFormat

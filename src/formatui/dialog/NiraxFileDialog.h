@@ -231,4 +231,7 @@ std::shared_ptr<NiraxFileDialog> GetFileDialog(QWidget* parent);
 /// Keeps a dialog's window from being closed, minimised or zoomed from its title bar, and hides its size grip.
 void fix_dialog_window(QDialog* dialog);
 
+/// Gives a window other flags without hiding it, as a change through QWidget::setWindowFlags would.
+void changeWindowFlags(QWidget* window, Qt::WindowFlags flags);
+
 } // namespace Nirax::Document::FileFormat

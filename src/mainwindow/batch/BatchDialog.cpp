@@ -1,6 +1,7 @@
 #include "mainwindow/batch/BatchDialog.h"
 
 #include "formatui/dialog/LoadFileDialog.h"
+#include "formatui/dialog/NiraxFileDialog.h"
 #include "mainwindow/actions/WebPages.h"
 #include "mainwindow/dialogs/Messages.h"
 #include "mainwindow/presets/PresetStore.h"
@@ -170,6 +171,9 @@ void BatchDialog::start() {
     connect(m_thread.get(), &QThread::finished, this, &BatchDialog::showReport);
     fileStarted(0, int(items.size()), items.first().source);
     showPage(m_form->progressPage);
+    // The title bar neither closes nor minimises the window while pictures are written; Stop and Escape still cancel.
+    m_titleBarFlags = windowFlags();
+    Document::FileFormat::fix_dialog_window(this);
     m_progressTimer.start(progressIntervalMs);
     m_clock.start();
     m_thread->start();
@@ -232,6 +236,7 @@ void BatchDialog::showReport() {
     m_progressTimer.stop();
     const std::unique_ptr<BatchThread> thread = std::move(m_thread);
     thread->wait();
+    Document::FileFormat::changeWindowFlags(this, m_titleBarFlags);
     BatchReport report = thread->report();
     if (!thread->error().isEmpty())
         report.fatal = {thread->settings.targetFolder, thread->error()};

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<FormatChooser> m_format;
     std::unique_ptr<BatchThread> m_thread; ///< Only while a batch runs.
     QTimer m_progressTimer;
+    Qt::WindowFlags m_titleBarFlags; ///< Given back when the batch ends.
     int m_fileIndex = 0;
     QElapsedTimer m_clock;
 };
