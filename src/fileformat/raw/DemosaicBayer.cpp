@@ -65,12 +65,16 @@ private:
         balance(row);
         mirror(row);
     }
+    /// All three channels in one pass, which the compiler turns into vector products; v * 1 is v.
     void balance(Triple* row) const {
-        for (int c = 0; c < 3; ++c) {
-            // v * 1 is v: a channel of factor 1 is left as it was read.
-            if (const float factor = m_balance.factors[std::size_t(c)]; factor != 1.0f)
-                for (int x = 0; x < m_width; ++x)
-                    row[x][c] *= factor;
+        if (!m_balanced)
+            return;
+        const auto [r, g, b] = m_balance.factors;
+        float* samples = row->data();
+        for (int x = 0; x < 3 * m_width; x += 3) {
+            samples[x] *= r;
+            samples[x + 1] *= g;
+            samples[x + 2] *= b;
         }
     }
     /// Columns -2, -1, W and W + 1 repeat the columns two inward.
@@ -112,6 +116,7 @@ private:
     int m_first, m_writeFrom, m_writeTo;
     const float* m_context;
     Balance m_balance;
+    bool m_balanced = m_balance.factors != Balance().factors;
     int m_width, m_height;
     RowRing<Triple> m_window, m_dh, m_dv;
     RowRing<float> m_gh, m_gv, m_sh, m_sv;
