@@ -2,6 +2,7 @@
 // and the real files of the samples.
 #include "fileformat/RawLoad.h"
 #include "fileformat/raw/ColorConversion.h"
+#include "fileformat/raw/RawChecks.h"
 #include "fileformat/raw/dng/DngFileStruct.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/shared/RawWriter.h"
@@ -721,6 +722,43 @@ TEST(Dng, DevelopedPlanesKeepTheirDigests) {
         const Loaded developed = loadWith(dngFile(image, fields), false);
         ASSERT_TRUE(developed.ok) << developed.error.toStdString();
         EXPECT_EQ(digest(developed.plane), c.digest);
+    }
+}
+
+// The levels that linearisation counts on its way are those counted afterwards from the linear plane, also for a
+// pattern that starts on another row and column, and samples above the white level.
+TEST(Dng, LevelsCountedWhileLinearisingAreThoseOfThePlane) {
+    for (const QByteArray& pattern : {hex("00010102"), hex("01000201"), hex("02010100")}) {
+        SCOPED_TRACE(pattern.toHex().toStdString());
+        RawImage image = bayerScene(150, 110, 14);
+        image.samples[777] = 16383;
+        RawFields fields(false);
+        fields.bytes(DngTag::DNGVersion, hex("01040000"));
+        fields.shorts(DngTag::Photometric, {photometricCFA});
+        fields.shorts(DngTag::CFARepeatPatternDim, {2, 2}).bytes(DngTag::CFAPattern, pattern);
+        fields.longs(DngTag::WhiteLevel, {12000u});
+        fields.srationals(DngTag::ColorMatrix1, {0.7, -0.1, -0.05, -0.4, 1.2, 0.2, -0.05, 0.15, 0.6});
+        fields.longs(DngTag::ActiveArea, {3, 5, 108, 146});
+        fields.shorts(DngTag::BlackLevel, {64});
+        QBuffer buffer;
+        buffer.setData(dngFile(image, fields));
+        buffer.open(QIODevice::ReadOnly);
+        DngFileStruct reader(&buffer);
+        ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+        checkSensor(reader);
+        reader.SetCodec();
+        PixelPlane afterwards;
+        reader.ReadImage(afterwards, nullptr);
+        reader.BuildLinearizationTable();
+        PixelPlane counting = afterwards;
+        SiteHistograms histograms = reader.SiteHistogramsFor(counting, false);
+        reader.Linearize(counting, nullptr, &histograms);
+        ASSERT_TRUE(histograms.counted);
+        reader.Linearize(afterwards, nullptr);
+        reader.FindWhiteLevel(afterwards, false);
+        EXPECT_EQ(histograms.counts, reader.Histograms);
+        for (const Channel channel : afterwards.channelSet())
+            EXPECT_EQ(flat<float>(counting, channel), flat<float>(afterwards, channel));
     }
 }
 

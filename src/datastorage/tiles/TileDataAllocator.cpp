@@ -154,7 +154,7 @@ void TileDataAllocator::keepSpare(std::unique_ptr<TileDataChunk::Block> block) {
     if (!block)
         return;
     const std::lock_guard guard(m_spareLock);
-    if (std::ssize(m_spareBlocks) < std::min(maxSpareBlocks, m_chunkLimit / 8))
+    if (std::ssize(m_spareBlocks) < std::min(maxSpareBlocks, m_chunkLimit / 2))
         m_spareBlocks.push_back(std::move(block));
 }
 

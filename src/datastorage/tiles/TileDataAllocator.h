@@ -4,8 +4,10 @@
 // Locks nest in this order: a restore mutex, the list lock, one chunk's mutex, the swap file's mutex. The lock of the
 // spare blocks is taken alone or last.
 //
-// A few blocks that chunks give back are kept for the next ones: a picture that replaces another of its size then finds
-// its memory already mapped, and its threads do not queue in the kernel for fresh pages.
+// Blocks that chunks give back are kept for the next ones, up to half the limit: the planes of a picture that replaces
+// another of its size, such as the next file of a batch, then find their memory already mapped, and their threads do
+// not queue in the kernel for fresh pages. Blocks handed back to the heap from many threads would also stay
+// scattered over its per-thread arenas, which made the process larger than the tiles it holds.
 #pragma once
 
 #include "datastorage/tiles/TileDataChunk.h"
@@ -19,8 +21,8 @@ class TileDataAllocator {
 public:
     static constexpr int minChunkLimit = 32;
     static constexpr int maxChunkLimit = 1536;
-    /// At most this many, and an eighth of the limit.
-    static constexpr int maxSpareBlocks = 192;
+    /// At most this many, and half the limit.
+    static constexpr int maxSpareBlocks = 768;
 
     explicit TileDataAllocator(SwapFile& swap) : m_swap(swap) {}
     static TileDataAllocator& instance();

@@ -13,10 +13,29 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
 namespace Nirax::Document::FileFormat {
+
+namespace Demosaicing {
+/// White balance factors of red, green and blue that the Bayer demosaicing applies as it reads the samples.
+struct Balance {
+    std::array<float, 3> factors{1.0f, 1.0f, 1.0f};
+};
+} // namespace Demosaicing
+
+/// The histograms that Linearize() may count while it makes a Bayer mosaic's samples: for each colour channel k, of
+/// the linearised samples at the sites of colour k. The caller gives the pattern (8 x 2) and the binning; Linearize()
+/// fills `counts` and sets `counted`, or leaves them for a plane that it does not count.
+struct SiteHistograms {
+    QByteArray pattern;
+    std::size_t bins = 0;
+    std::function<std::size_t(float)> bin; ///< below `bins`
+    std::vector<std::vector<unsigned>> counts;
+    bool counted = false;
+};
 
 /// Which demosaicing a mosaic plane needs.
 enum class MosaicKind : int {
@@ -117,6 +136,8 @@ public:
     void BuildToneCurve(std::vector<float>& curve, unsigned entries = 0) const;
     /// Makes the 16-bit or float mosaic a float plane of linear values 0 to 1, black removed.
     void Linearize(PixelPlane& plane, ProgressData* progress) const;
+    /// Linearize(), counting the histograms on the way where the plane has 16-bit samples.
+    void Linearize(PixelPlane& plane, ProgressData* progress, SiteHistograms* histograms) const;
     static void SetWhiteBalance(PixelPlane& plane, std::span<const float> factors, ProgressData* progress);
     /// Makes the float plane a 16-bit one through the curve; Alpha becomes opaque.
     static void SetToneCurve(PixelPlane& plane, const std::vector<float>& curve, ProgressData* progress);
@@ -161,6 +182,11 @@ public:
     // Demosaicing. A plane too small for its pattern stays as it is.
 
     static void DeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
+    /// SetWhiteBalance() and DeMosaic() in one pass, the same samples as the two steps would give.
+    static void DeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress,
+                         const Demosaicing::Balance& balance);
+    /// Whether DeMosaic() works on the plane, or leaves it as it is.
+    static bool DeMosaicWorksOn(const PixelPlane& plane, const QByteArray& pattern);
     static void GCMYDeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
     static void FujiDeMosaicEXR(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
     static void FujiDeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
@@ -168,6 +194,9 @@ public:
     static void FujiDeMosaic6x6(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
     /// Runs the demosaicing that MosaicType asks for; nothing for MosaicKind::None.
     void Demosaic(PixelPlane& plane, ProgressData* progress) const;
+    /// SetWhiteBalance() with WhiteBalance and then Demosaic(), each after its step of the progress range. A Bayer
+    /// plane is balanced as the demosaicing reads it, which saves a pass over the picture.
+    void BalanceAndDemosaic(PixelPlane& plane, double balanceShare, double demosaicShare, ProgressData* progress) const;
 };
 
 /// The two pieces of the built tone curve, as reusable functions.

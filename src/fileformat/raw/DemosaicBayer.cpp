@@ -23,12 +23,13 @@ public:
     /// [writeFrom, writeTo) into `target`: every row of whole rows of tiles, or of the rest of the picture.
     /// The rows outside [writeFrom, writeTo) come from `context`, interleaved floats row after row from `first` on
     /// and then from writeTo on, when it is given: other bands may have written them meanwhile.
+    /// Each sample read is multiplied by the `balance` factor of its channel, as SetWhiteBalance() would have done.
     BayerDemosaic(const PixelPlane& source, PixelPlane& target, const QByteArray& pattern, int first, int rows,
-                  int writeFrom, int writeTo, const float* context = nullptr)
+                  int writeFrom, int writeTo, const float* context = nullptr, const Balance& balance = {})
         : m_rows(source, target, rgbChannels(), RowWriter::Coverage::WholeBands), m_color(pattern), m_first(first),
-          m_writeFrom(writeFrom), m_writeTo(writeTo), m_context(context), m_width(source.width()), m_height(rows),
-          m_window(10, m_width, 2), m_dh(8, m_width, 2), m_dv(8, m_width, 2), m_gh(1, m_width, 2), m_gv(1, m_width, 2),
-          m_sh(3, m_width, 2), m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
+          m_writeFrom(writeFrom), m_writeTo(writeTo), m_context(context), m_balance(balance), m_width(source.width()),
+          m_height(rows), m_window(10, m_width, 2), m_dh(8, m_width, 2), m_dv(8, m_width, 2), m_gh(1, m_width, 2),
+          m_gv(1, m_width, 2), m_sh(3, m_width, 2), m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
 
     /// With a progress record, one step a row; `stop` alone is only asked whether to stop.
     void run(ProgressData* progress, const ProgressData* stop = nullptr);
@@ -61,7 +62,20 @@ private:
         } else {
             m_rows.read(at, row);
         }
+        balance(row);
         mirror(row);
+    }
+    /// All three channels in one pass, which the compiler turns into vector products; v * 1 is v.
+    void balance(Triple* row) const {
+        if (!m_balanced)
+            return;
+        const auto [r, g, b] = m_balance.factors;
+        float* samples = row->data();
+        for (int x = 0; x < 3 * m_width; x += 3) {
+            samples[x] *= r;
+            samples[x + 1] *= g;
+            samples[x + 2] *= b;
+        }
     }
     /// Columns -2, -1, W and W + 1 repeat the columns two inward.
     void mirror(Triple* row) const { repeatColumns<2>(row, m_width); }
@@ -101,6 +115,8 @@ private:
     SensorColor m_color;
     int m_first, m_writeFrom, m_writeTo;
     const float* m_context;
+    Balance m_balance;
+    bool m_balanced = m_balance.factors != Balance().factors;
     int m_width, m_height;
     RowRing<Triple> m_window, m_dh, m_dv;
     RowRing<float> m_gh, m_gv, m_sh, m_sv;
@@ -331,10 +347,11 @@ void BayerDemosaic::run(ProgressData* progress, const ProgressData* stop) {
 
 namespace Demosaicing {
 
-void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress, int bandRows) {
+void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress, int bandRows,
+                  const Balance& balance) {
     const int height = plane.height();
     if (bandRows <= 0 || bandRows >= height) {
-        BayerDemosaic(plane, plane, pattern, 0, height, 0, height).run(progress);
+        BayerDemosaic(plane, plane, pattern, 0, height, 0, height, nullptr, balance).run(progress);
         return;
     }
     // A row depends on the samples of at most seven rows on either side, and on nothing that the band's own edges
@@ -366,7 +383,7 @@ void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* pr
     parallelFor(bands, [&](int band) {
         const int top = band * bandRows, bottom = std::min(height, top + bandRows);
         const int first = std::max(0, top - context), last = std::min(height, bottom + context);
-        BayerDemosaic(plane, plane, pattern, first, last - first, top, bottom, saved[std::size_t(band)].data())
+        BayerDemosaic(plane, plane, pattern, first, last - first, top, bottom, saved[std::size_t(band)].data(), balance)
             .run(nullptr, progress);
         DataStorage::countStep(progress);
     });
@@ -374,16 +391,25 @@ void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* pr
 
 } // namespace Demosaicing
 
-void CameraSensor::DeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress) {
+bool CameraSensor::DeMosaicWorksOn(const PixelPlane& plane, const QByteArray& pattern) {
     // Too few rows or columns for the window: the plane stays as it is.
-    if (plane.height() < 8 || plane.width() < 2 || pattern.size() < 16)
+    return plane.height() >= 8 && plane.width() >= 2 && pattern.size() >= 16;
+}
+
+void CameraSensor::DeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress) {
+    DeMosaic(plane, pattern, progress, {});
+}
+
+void CameraSensor::DeMosaic(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress,
+                            const Demosaicing::Balance& balance) {
+    if (!DeMosaicWorksOn(plane, pattern))
         return;
     // One band a thread, in whole rows of tiles: a band of 256 rows left 16 bands for 15 cores, so that one core
     // ran two while the others waited. Below two rows of tiles a band's context would outweigh its rows.
     const int tileRows = (plane.height() + DataStorage::tileSide - 1) / DataStorage::tileSide;
     const int bandTiles = (tileRows + idealThreadCount() - 1) / idealThreadCount();
     const int bandRows = std::max(bandTiles, 2) * DataStorage::tileSide;
-    bayerInBands(plane, pattern, progress, plane.height() >= 2 * bandRows ? bandRows : 0);
+    bayerInBands(plane, pattern, progress, plane.height() >= 2 * bandRows ? bandRows : 0, balance);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -124,7 +124,9 @@ private:
 };
 
 /// Bayer demosaicing in bands of `bandRows` rows (a multiple of 64) on all cores, each band with enough rows of its
-/// neighbours that it comes out as the single pass would make it; 0 makes that single pass.
-void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress, int bandRows);
+/// neighbours that it comes out as the single pass would make it; 0 makes that single pass. The samples are white
+/// balanced as they are read.
+void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress, int bandRows,
+                  const Balance& balance = {});
 
 } // namespace Nirax::Document::FileFormat::Demosaicing

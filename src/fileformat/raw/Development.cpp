@@ -42,6 +42,30 @@ void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress) const {
     }
 }
 
+void CameraSensor::BalanceAndDemosaic(PixelPlane& plane, double balanceShare, double demosaicShare,
+                                      ProgressData* progress) const {
+    const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
+    const bool together = MosaicKind(MosaicType) == MosaicKind::Bayer && plane.channelType() == ChannelType::Float
+                          && colors.count() == 3 && plane.hasChannel(Channel::Red) && plane.hasChannel(Channel::Green)
+                          && plane.hasChannel(Channel::Blue) && DeMosaicWorksOn(plane, CFAPattern);
+    nextStep(progress, balanceShare);
+    if (!together) {
+        SetWhiteBalance(plane, WhiteBalance, progress);
+        nextStep(progress, demosaicShare);
+        Demosaic(plane, progress);
+        return;
+    }
+    // The factors follow the plane's colours, as SetWhiteBalance() takes them; the demosaicing reads red, green, blue.
+    Demosaicing::Balance balance;
+    std::size_t k = 0;
+    for (const Channel channel : colors) {
+        const std::size_t index = channel == Channel::Red ? 0 : channel == Channel::Green ? 1 : 2;
+        balance.factors[index] = WhiteBalance[k++];
+    }
+    nextStep(progress, demosaicShare);
+    DeMosaic(plane, CFAPattern, progress, balance);
+}
+
 void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& request,
                    const std::function<void()>& setMatrix) {
     ProgressData* progress = request.progress;
@@ -57,10 +81,7 @@ void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& requ
     if (request.stage == DevelopStage::Raw)
         return;
 
-    nextStep(progress, weights.whiteBalance);
-    CameraSensor::SetWhiteBalance(plane, sensor.WhiteBalance, progress);
-    nextStep(progress, weights.demosaicing);
-    sensor.Demosaic(plane, progress);
+    sensor.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress);
     Rotate(plane, sensor.Orientation);
 
     if (!plane.hasChannel(Channel::Alpha))

@@ -2,6 +2,7 @@
 // read from the histograms.
 #include "fileformat/raw/CameraSensor.h"
 
+#include "base/Parallel.h"
 #include "datastorage/planes/PixelPlane.h"
 #include "datastorage/planes/PointProcessing.h"
 #include "fileformat/FileFormatError.h"
@@ -56,6 +57,51 @@ void mapChannel(const DataChannel* in, DataChannel* out, F f, const IRect& rect,
     processInBands(rect, progress, [&] {
         return SampleMap<In, Out, F>{RODataChannelPositionHolder(in), replacingCursor(out), f};
     });
+}
+
+/// mapChannel() of a lookup table, counting the bins of the samples made at the sites of one colour: those whose
+/// `own` entry, by row mod 8 and column mod 2, is set. Each worker counts into histograms of its own, added up at the
+/// end; the counts are integers, so the order does not matter.
+void mapAndCount(const DataChannel* in, DataChannel* out, const float* lookup, const std::uint32_t* binOf,
+                 const std::array<bool, 16>& own, std::vector<unsigned>& total, const IRect& rect,
+                 ProgressData* progress) {
+    const IRect tiles = TileRange(rect).tiles();
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, tiles.height());
+    const int workers = idealThreadCount();
+    std::vector<std::vector<unsigned>> partial(static_cast<std::size_t>(workers));
+    parallelForWorkers(
+        tiles.height(),
+        [&](int row, int worker) {
+            if (stopRequested(progress))
+                return;
+            std::vector<unsigned>& counts = partial[std::size_t(worker)];
+            if (counts.empty())
+                counts.assign(total.size(), 0);
+            RODataChannelPositionHolder source(in);
+            RWDataChannelPositionHolder target = replacingCursor(out);
+            const int top = (tiles.top + row) * tileSide;
+            for (const TilePiece& piece : TileRange(IRect(rect.left, top, rect.right, top + tileSide) & rect)) {
+                source.prepare(piece.tile);
+                target.prepare(piece.tile);
+                const quint16* samples = &source.element<quint16>(0);
+                float* linear = &target.element<float>(0);
+                for (int y = piece.rect.top; y < piece.rect.bottom; ++y) {
+                    const int end = sampleIndex(piece.rect.left, y) + piece.rect.width();
+                    for (int index = sampleIndex(piece.rect.left, y); index < end; ++index)
+                        linear[index] = lookup[samples[index]];
+                    for (int x = piece.rect.left; x < std::min(piece.rect.left + 2, piece.rect.right); ++x)
+                        if (own[std::size_t(2 * (y & 7) + (x & 1))])
+                            for (int index = sampleIndex(x, y); index < end; index += 2)
+                                ++counts[binOf[samples[index]]];
+                }
+            }
+            countStep(progress);
+        },
+        workers);
+    for (const std::vector<unsigned>& counts : partial)
+        for (std::size_t bin = 0; bin < counts.size(); ++bin)
+            total[bin] += counts[bin];
 }
 
 } // namespace
@@ -132,6 +178,10 @@ void CameraSensor::BuildToneCurve(std::vector<float>& curve, unsigned entries) c
 // ---- plane steps
 
 void CameraSensor::Linearize(PixelPlane& plane, ProgressData* progress) const {
+    Linearize(plane, progress, nullptr);
+}
+
+void CameraSensor::Linearize(PixelPlane& plane, ProgressData* progress, SiteHistograms* histograms) const {
     PixelPlane result(plane.channelSet(), ChannelType::Float, plane.size());
     const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
     const int count = colors.count();
@@ -141,6 +191,12 @@ void CameraSensor::Linearize(PixelPlane& plane, ProgressData* progress) const {
     if (type == ChannelType::UInt16 || type == ChannelType::Float) {
         const std::vector<float>& table = LinearizationTable;
         const float white = WhiteLevel ? float(WhiteLevel) : 1.0f;
+        std::vector<float> channelLookup(type == ChannelType::UInt16 ? 65536 : 0);
+        const bool counting = histograms && type == ChannelType::UInt16 && histograms->pattern.size() >= 16
+                              && histograms->bins > 0 && histograms->bin;
+        std::vector<std::uint32_t> binOf(counting ? 65536 : 0);
+        if (counting)
+            histograms->counts.assign(std::size_t(count), std::vector<unsigned>(histograms->bins, 0));
         int k = 0;
         for (const Channel channel : colors) {
             // A black level that a short file never gave counts as 0.
@@ -151,10 +207,23 @@ void CameraSensor::Linearize(PixelPlane& plane, ProgressData* progress) const {
             DataChannel* out = result.channelWriteOnly(channel);
             if (type == ChannelType::UInt16) {
                 require(!table.empty(), ErrorText::DamagedFile);
+                // Every 16-bit value looked up once: the samples then take one load each.
                 const std::size_t n = table.size();
-                mapChannel<quint16, float>(
-                    in, out, [&](quint16 v) { return std::max(table[std::min<std::size_t>(v, n - 1)] - black, 0.0f); },
-                    plane.rect(), progress);
+                for (std::size_t v = 0; v < channelLookup.size(); ++v)
+                    channelLookup[v] = std::max(table[std::min(v, n - 1)] - black, 0.0f);
+                const float* lookup = channelLookup.data();
+                if (counting) {
+                    std::array<bool, 16> own{};
+                    for (std::size_t site = 0; site < own.size(); ++site)
+                        own[site] = histograms->pattern[qsizetype(site)] == k - 1;
+                    for (std::size_t v = 0; v < binOf.size(); ++v)
+                        binOf[v] = std::uint32_t(histograms->bin(lookup[v]));
+                    mapAndCount(in, out, lookup, binOf.data(), own, histograms->counts[std::size_t(k - 1)],
+                                plane.rect(), progress);
+                } else {
+                    mapChannel<quint16, float>(
+                        in, out, [lookup](quint16 v) { return lookup[v]; }, plane.rect(), progress);
+                }
             } else {
                 // Float data are linear already: in units of the white level, NaN as 0.
                 mapChannel<float, float>(
@@ -166,6 +235,8 @@ void CameraSensor::Linearize(PixelPlane& plane, ProgressData* progress) const {
                     plane.rect(), progress);
             }
         }
+        if (histograms)
+            histograms->counted = counting;
     } else {
         return;
     }

@@ -196,6 +196,32 @@ TEST(BayerBands, AllCoresGiveWhatTheSinglePassGives) {
     EXPECT_THROW(Demosaicing::bayerInBands(plane, pattern, &stopped, 64), FileFormatError);
 }
 
+// Balancing the samples as the demosaicing reads them gives the picture of the two steps one after the other, in
+// bands or in one pass; planes too small to demosaic are still balanced.
+TEST(BayerBands, BalancingAsReadIsTheWhiteBalanceStep) {
+    const Layout bayer = [](int x, int y) { return (x & 1) + (y & 1); };
+    const Scene scene = [](int x, int y, int c) { return float((x * 7919 + y * 104729 + c * 31) % 1000) / 1000.0f; };
+    CameraSensor sensor;
+    sensor.MosaicType = int(MosaicKind::Bayer);
+    sensor.CFAPattern = patternOf(8, 2, bayer);
+    sensor.WhiteBalance = {1.7f, 1.0f, 0.43f, 1.0f};
+    for (const ISize size : {ISize(67, 600), ISize(33, 70), ISize(9, 7)}) {
+        PixelPlane stepwise = mosaicOf(rgb(), size, bayer, scene);
+        PixelPlane together = stepwise;
+        CameraSensor::SetWhiteBalance(stepwise, sensor.WhiteBalance, nullptr);
+        CameraSensor::DeMosaic(stepwise, sensor.CFAPattern, nullptr);
+        DataStorage::ProgressData progress;
+        sensor.BalanceAndDemosaic(together, 0.5, 0.5, &progress);
+        EXPECT_EQ(pixelsOf(together, rgb()), pixelsOf(stepwise, rgb())) << size.width << " x " << size.height;
+    }
+    PixelPlane single = mosaicOf(rgb(), {67, 600}, bayer, scene);
+    PixelPlane banded = single;
+    const Demosaicing::Balance balance{{0.8f, 1.0f, 2.5f}};
+    Demosaicing::bayerInBands(single, sensor.CFAPattern, nullptr, 0, balance);
+    Demosaicing::bayerInBands(banded, sensor.CFAPattern, nullptr, 128, balance);
+    EXPECT_EQ(pixelsOf(banded, rgb()), pixelsOf(single, rgb()));
+}
+
 TEST(Turn45, SizesAndAUniformPlane) {
     struct Case {
         ISize in, out;

@@ -142,7 +142,43 @@ std::size_t binCount(unsigned white) {
     return std::bit_ceil(quint64(white) + 1);
 }
 
+/// The bin of a linearised sample in histograms of `bins` over levels 0 to `white`.
+struct LevelBins {
+    explicit LevelBins(unsigned white) : bins(binCount(white)), scale(float(white)), lastBin(float(bins - 1)) {}
+    std::size_t operator()(float sample) const {
+        // Samples beyond 0 to 1 (a table above the white level, opcode results) count in the end bins. The tables
+        // have at most 2^16 bins, so that a bin below the last one is a truncation to int.
+        const float scaled = sample * scale + 0.5f;
+        return scaled >= 1 ? scaled >= lastBin ? bins - 1 : std::size_t(int(scaled)) : 0;
+    }
+    std::size_t bins;
+    float scale, lastBin;
+};
+
 } // namespace
+
+SiteHistograms DngFileStruct::SiteHistogramsFor(const PixelPlane& plane, bool reduced) const {
+    SiteHistograms histograms;
+    const int colors = plane.channelSet(ChannelFilter::Color).count();
+    const auto kind = MosaicKind(MosaicType);
+    const bool pairs = kind != MosaicKind::Diagonal && kind != MosaicKind::EXR && kind != MosaicKind::SixBySix;
+    if (reduced || kind == MosaicKind::None || colors < 3 || colors > 4 || !pairs || CFAPattern.size() < 16)
+        return histograms;
+    const LevelBins level(floats() ? 65535u : WhiteLevel);
+    histograms.pattern = CFAPattern;
+    histograms.bins = level.bins;
+    histograms.bin = level;
+    return histograms;
+}
+
+void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced, const SiteHistograms& counted) {
+    if (!counted.counted) {
+        FindWhiteLevel(plane, reduced);
+        return;
+    }
+    Histograms = counted.counts;
+    findNeutral();
+}
 
 void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
     const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
@@ -161,9 +197,7 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
     // Bands of rows are counted on all cores, each worker into histograms of its own, which are then added up. The
     // lookup of the site's colour is chosen once, outside the loop over the samples.
     const int width = plane.width(), height = plane.height();
-    const float scale = float(white);
-    // The tables have at most 2^16 bins, so that a bin below the last one is a truncation to int.
-    const float lastBin = float(bins - 1);
+    const LevelBins level(white);
     constexpr int bandRows = 64;
     const int workers = idealThreadCount();
     std::vector<std::vector<std::vector<unsigned>>> partial(static_cast<std::size_t>(workers));
@@ -171,10 +205,7 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
         const auto countSample = [&](unsigned* const* counts, unsigned c, float sample) {
             if (c >= unsigned(colors))
                 return;
-            // Samples beyond 0 to 1 (a table above the white level, opcode results) count in the end bins.
-            const float scaled = sample * scale + 0.5f;
-            const std::size_t bin = scaled >= 1 ? scaled >= lastBin ? bins - 1 : std::size_t(int(scaled)) : 0;
-            ++counts[c][bin];
+            ++counts[c][level(sample)];
         };
         const auto countsOf = [&](int worker) {
             auto& histograms = partial[std::size_t(worker)];
@@ -269,7 +300,10 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
         for (std::size_t c = 0; c < histograms.size(); ++c)
             for (std::size_t bin = 0; bin < bins; ++bin)
                 Histograms[c][bin] += histograms[c][bin];
+    findNeutral();
+}
 
+void DngFileStruct::findNeutral() {
     // A grey picture has no neutral to find: its one level would meet the three-colour white point.
     if (noColorMatrix)
         return;

@@ -31,6 +31,12 @@ public:
     /// The per-colour histograms of the linear plane, the automatic neutral they give and, when the file has no
     /// white of its own, the as-shot neutral. `reduced`: the pixels carry all colours.
     void FindWhiteLevel(const PixelPlane& plane, bool reduced);
+    /// FindWhiteLevel() with histograms that Linearize() has counted; it reads the plane itself where they are not
+    /// counted.
+    void FindWhiteLevel(const PixelPlane& plane, bool reduced, const SiteHistograms& counted);
+    /// What Linearize() is to count for FindWhiteLevel(): nothing (no pattern) where the plane is not a mosaic whose
+    /// colour follows the 8 x 2 pattern.
+    SiteHistograms SiteHistogramsFor(const PixelPlane& plane, bool reduced) const;
 
     /// The white point, its balance and camera matrix, the temperatures, and the hue/saturation map for the white.
     void PreTransform();
@@ -83,6 +89,8 @@ public:
     bool floats() const { return sampleFormat == 3; }
 
 private:
+    /// The automatic neutral from the histograms.
+    void findNeutral();
     /// Chooses the colour count and lookup of the layout, then the stored sample type; makes the plane.
     void decode(bool reduced, PixelPlane& plane, ProgressData* progress);
     template <int C, class F, int H>

@@ -90,19 +90,22 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
 
     ApplyOpcodeList(plane, reader.opcodeList1, white);
     nextStep(progress, weights.linearization);
-    reader.Linearize(plane, progress);
+    // Without opcodes between them, the levels are counted as the samples are linearised.
+    SiteHistograms histograms = reader.SiteHistogramsFor(plane, reduced);
+    reader.Linearize(plane, progress, reader.opcodeList2.empty() ? &histograms : nullptr);
     ApplyOpcodeList(plane, reader.opcodeList2, white);
-    reader.FindWhiteLevel(plane, reduced);
+    reader.FindWhiteLevel(plane, reduced, histograms);
     reader.PreTransform();
     if (request.stage == DevelopStage::Raw)
         return;
 
-    if (!reader.noColorMatrix) {
+    const auto kind = MosaicKind(reader.MosaicType);
+    if (!reader.noColorMatrix && kind != MosaicKind::None) {
+        reader.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress);
+    } else if (!reader.noColorMatrix) {
         nextStep(progress, weights.whiteBalance);
         CameraSensor::SetWhiteBalance(plane, reader.WhiteBalance, progress);
-    }
-    const auto kind = MosaicKind(reader.MosaicType);
-    if (kind != MosaicKind::None) {
+    } else if (kind != MosaicKind::None) {
         nextStep(progress, weights.demosaicing);
         reader.Demosaic(plane, progress);
     }
