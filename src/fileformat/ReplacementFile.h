@@ -17,6 +17,8 @@ public:
 
     /// Open for reading and writing, between open() and commit().
     QIODevice* device() { return &m_file; }
+    /// Where it is written until the commit, for a writer that opens the file by its name.
+    QString fileName() const { return m_file.fileName(); }
     bool commit();
 
     /// Why open() or commit() failed.

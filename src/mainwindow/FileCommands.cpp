@@ -27,7 +27,9 @@ FileCommands::FileCommands(QWidget* window, Workbench& workbench)
 }
 
 void FileCommands::askToOpen() {
-    const QString start = RecentFiles::paths().value(0, Locations::existingOrHome(Locations::userPicturesFolder()));
+    // A folder's path ends with a separator, or the dialog would open the folder above it with this one selected.
+    const QString start =
+        RecentFiles::paths().value(0, Locations::existingOrHome(Locations::userPicturesFolder()) + QDir::separator());
     const QStringList chosen = FileFormatManagerUI(m_workbench.formats()).GetOpenFileNames(m_window, start, true);
     if (!chosen.isEmpty())
         open(chosen.first());

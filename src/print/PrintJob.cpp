@@ -2,8 +2,8 @@
 
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/transfer/PyramidTransfer.h"
+#include "fileformat/ReplacementFile.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPrinterInfo>
@@ -373,7 +373,7 @@ void PrintJob::SignalFromWorkThread(int kind, const void* data) {
         if (poster)
             SetPrinterMargins(*m_printer, m_jobParams.defaultPageRect, m_jobParams.paperRect, m_jobParams.resolution);
         m_printer->setCopyCount(std::max(1, pageCopies));
-        if (painter.begin(m_printer.get())) {
+        if (BeginPdfFile() && painter.begin(m_printer.get())) {
             painter.setPen(Qt::NoPen);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
             emit PrintStarted();
@@ -384,20 +384,18 @@ void PrintJob::SignalFromWorkThread(int kind, const void* data) {
         break;
     case sJobFinished:
     case sJobFailed: {
-        const bool ok = kind == sJobFinished && painter.isActive();
+        bool ok = kind == sJobFinished && painter.isActive();
         if (painter.isActive()) {
             if (!ok) {
                 // A failed or cancelled job must not reach the printing system half done.
                 qCWarning(printLog) << "Print job cancelled or failed; discarding its pages";
-                const bool aborted = m_printer->abort();
+                m_printer->abort();
                 painter.end();
-                const QString file = m_printer->outputFileName();
-                if (!aborted && !file.isEmpty())
-                    QFile::remove(file);
             } else {
                 painter.end();
             }
         }
+        ok = CommitPdfFile(ok);
         if (poster)
             SetPrinterMargins(*m_printer, m_jobParams.pageRect, m_jobParams.paperRect, m_jobParams.resolution);
         emit PrintFinished(ok);
@@ -409,6 +407,37 @@ void PrintJob::SignalFromWorkThread(int kind, const void* data) {
         break;
     default: break;
     }
+}
+
+bool PrintJob::BeginPdfFile() {
+    m_pdfFile.reset();
+    m_pdfTarget.clear();
+    if (m_printer->outputFormat() != QPrinter::PdfFormat || m_printer->outputFileName().isEmpty())
+        return true;
+    m_pdfTarget = m_printer->outputFileName();
+    m_pdfFile = std::make_unique<Document::FileFormat::ReplacementFile>(m_pdfTarget);
+    if (!m_pdfFile->open()) {
+        qCWarning(printLog) << "The PDF file cannot be written beside" << m_pdfTarget << ':' << m_pdfFile->error();
+        m_pdfFile.reset();
+        return false;
+    }
+    m_printer->setOutputFileName(m_pdfFile->fileName());
+    return true;
+}
+
+bool PrintJob::CommitPdfFile(bool printed) {
+    if (!m_pdfFile)
+        return printed;
+    // Painting has ended, so the printer may take its file's name back. Dropping an uncommitted file removes it.
+    m_printer->setOutputFileName(m_pdfTarget);
+    bool committed = false;
+    if (printed) {
+        committed = m_pdfFile->commit();
+        if (!committed)
+            qCWarning(printLog) << "The PDF file" << m_pdfTarget << "cannot be replaced:" << m_pdfFile->error();
+    }
+    m_pdfFile.reset();
+    return committed;
 }
 
 void PrintJob::ExecuteCommand(eCommand command) {

@@ -16,6 +16,10 @@
 
 namespace Nirax {
 
+namespace Document::FileFormat {
+class ReplacementFile;
+}
+
 /// The printer's page and paper in dots, with the printer's smallest margins as the default page, into `params`.
 /// A printer reporting no resolution is taken at the fallback resolution.
 void ReadPrinterPage(const QPrinter& printer, tPrintParams& params);
@@ -78,6 +82,11 @@ private:
     void ReadPiece(const DataStorage::PyramidLevel& level, const IRect& tile);
     void ExecuteCommand(eCommand command);
     void EnsureContext();
+    /// A PDF is painted beside the chosen file, which it replaces only once every page is in it: a cancelled, failed or
+    /// killed job leaves the file that was there whole.
+    bool BeginPdfFile();
+    /// Gives `printed` when no PDF file was begun; else whether the printed file took its name.
+    bool CommitPdfFile(bool printed);
 
     std::unique_ptr<QPrinter> m_printer;
     DataStorage::DataPyramid m_image;
@@ -89,6 +98,8 @@ private:
     DPoint m_jobDpi{72, 72};
     bool m_jobPending = false;
     bool m_failed = false;
+    std::unique_ptr<Document::FileFormat::ReplacementFile> m_pdfFile;
+    QString m_pdfTarget;
 
     // Written by the work thread only while the GUI thread waits for a command, read by it only then.
     QPainter painter;

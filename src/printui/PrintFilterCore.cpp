@@ -7,13 +7,13 @@
 #include "dataview/Navigator.h"
 #include "dataview/aids/Assistant.h"
 #include "gpu/FastViewport.h"
+#include "platform/SystemLocations.h"
 #include "printui/PrintPositionButtons.h"
 #include "settings/AppVars.h"
 #include "style/Shapes.h"
 #include "ui_PrintFilterCore.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -146,12 +146,16 @@ PrintFilterCore::PrintFilterCore(QObject* parent) : QObject(parent), ui(std::mak
     connect(&job, &PrintJob::PrintFinished, this, [this] { SetPrinting(false); });
 
     pdfFileChooser = [this] {
-        QString file =
-            QFileDialog::getSaveFileName(panel, QCoreApplication::translate("PrintFilter", "Print to File"), {},
-                                         QCoreApplication::translate("PrintFilter", "PDF files (*.pdf)"));
-        if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty())
-            file += QStringLiteral(".pdf");
-        return file;
+        // The last file printed to, or the user's documents; never the folder that the program was started in.
+        QString start = job.Printer().outputFileName();
+        if (start.isEmpty())
+            start = Locations::existingOrHome(Locations::userDocumentsFolder());
+        QFileDialog dialog(panel, QCoreApplication::translate("PrintFilter", "Print to File"), start,
+                           QCoreApplication::translate("PrintFilter", "PDF files (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The dialog adds the suffix before it asks whether to replace a file, so the file replaced is the one named.
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
 

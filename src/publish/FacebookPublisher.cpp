@@ -9,6 +9,8 @@
 
 #include <QtNetwork/QNetworkReply>
 
+#include <utility>
+
 namespace Nirax::Publish {
 
 namespace {
@@ -162,6 +164,7 @@ void FacebookPublisher::navigating(const QUrl& target) {
     for (const auto& [key, value] : redirectParameters(target)) {
         if (key == u"access_token") {
             accessToken = value;
+            freshToken = !accessToken.isEmpty();
             putSecret("auth_token", accessToken);
         }
     }
@@ -208,10 +211,16 @@ void FacebookPublisher::replyFinished(QNetworkReply* reply, bool isCurrent, int 
     const bool ok = status == 200;
     switch (state()) {
     case GettingAccountInfo:
-        if (ok && retrieveUsername(body))
+        // A token that the sign-in page has just given is not asked for again: the page would give it at once, and
+        // a service that cannot check it would be asked round and round.
+        if (ok && retrieveUsername(body)) {
+            freshToken = false;
             getPermissions();
-        else
+        } else if (std::exchange(freshToken, false)) {
+            setError(QStringLiteral("Can't check the access token"));
+        } else {
             askLogin();
+        }
         break;
     case GettingPermissions:
         if (!ok) {

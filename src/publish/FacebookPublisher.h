@@ -81,6 +81,7 @@ private:
     int pending = 0;
     unsigned granted = 0;
     bool rerequest = false;
+    bool freshToken = false; ///< The token came from the sign-in page and has not been checked yet.
     std::vector<PageItem> pageList;
 };
 

@@ -94,6 +94,21 @@ TEST(Batch, SkipsWhatCannotBeSavedAndEndsAtWhatCannotBeRendered) {
     EXPECT_EQ(runBatch(settings).fatal.value().path, tiny);
 }
 
+TEST(Batch, NamesWhatItWroteFromAPictureReadOnlyInPart) {
+    const Folders folders;
+    writeFile(testPicture({60, 40}), "in/whole.png");
+    writeFile(testPicture({200, 160}), "in/cut.jpg");
+    const QByteArray jpeg = folders.bytesOf("in/cut.jpg");
+    folders.add("in/cut.jpg", jpeg.left(jpeg.size() / 2));
+
+    const BatchReport report = runBatch(folders.settings());
+    EXPECT_EQ(report.written, 2);
+    EXPECT_TRUE(report.skipped.isEmpty());
+    ASSERT_EQ(report.warnings.size(), 1);
+    EXPECT_EQ(report.warnings[0].path, folders.out.filePath("cut.png"));
+    EXPECT_FALSE(report.warnings[0].reason.isEmpty());
+}
+
 TEST(Batch, RunsWithoutAnyWindow) {
     const Folders folders;
     for (const char* name : {"in/a.png", "in/b.bmp"})

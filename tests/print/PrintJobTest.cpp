@@ -1,4 +1,5 @@
 #include "Pages.h"
+#include <QDir>
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -185,11 +186,45 @@ TEST(PrintJob, PrintingAgainCancelsTheRunningJobAndACancelledJobLeavesNoFile) {
     ASSERT_TRUE(eventually([&] { return started.size() == 3; }));
     // The printer being painted on stays while the job runs.
     EXPECT_FALSE(pdf.job.SelectPdfFile(scratchPath("elsewhere.pdf")));
-    EXPECT_EQ(pdf.job.Printer().outputFileName(), pdf.file);
     pdf.job.CancelPrint();
     ASSERT_TRUE(eventually([&] { return finished.size() == 3; }));
     EXPECT_FALSE(finished.at(2).at(0).toBool());
+    EXPECT_EQ(pdf.job.Printer().outputFileName(), pdf.file);
     EXPECT_FALSE(QFile::exists(pdf.file));
+}
+
+TEST(PrintJob, APdfTakesTheChosenNameOnlyOnceEveryPageIsInIt) {
+    PdfJob pdf("kept.pdf", 300);
+    const QByteArray old = "an earlier file of that name";
+    const auto contents = [&] {
+        QFile file(pdf.file);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto others = [&] { return QDir(scratchPath("")).entryList({"kept.pdf?*"}, QDir::Files); };
+    {
+        QFile file(pdf.file);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    pdf.job.SetImage(pyramidOf(gradient(4000, 3000)), {300, 300});
+    pdf.job.params.columns = 4;
+    pdf.job.params.rows = 8;
+    pdf.job.params.copies = 32;
+    pdf.job.params.scale = 0.15;
+    QSignalSpy started(&pdf.job, &PrintJob::PrintStarted);
+    QSignalSpy finished(&pdf.job, &PrintJob::PrintFinished);
+    pdf.job.StartPrint();
+    ASSERT_TRUE(eventually([&] { return !started.isEmpty(); }));
+    EXPECT_EQ(contents(), old);
+    pdf.job.CancelPrint();
+    ASSERT_TRUE(eventually([&] { return !finished.isEmpty(); }));
+    EXPECT_EQ(contents(), old);
+    EXPECT_EQ(others(), QStringList());
+
+    pdf.job.params.copies = 1;
+    ASSERT_TRUE(printAndWait(pdf.job));
+    EXPECT_TRUE(contents().startsWith("%PDF"));
+    EXPECT_FALSE(rasterPage(pdf.file, 1, 20).isNull());
+    EXPECT_EQ(others(), QStringList());
 }
 
 TEST(PrintJob, AnImageWithoutAResolutionIsTakenAtTheFallback) {

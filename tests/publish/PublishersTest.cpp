@@ -217,6 +217,7 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
         {"Flickr", "/services/rest/", 200},
         {"Google+", "/oauth2/v1/userinfo", 500},
         {"Google+", "/data/feed/api/user/42", 200},
+        {"Facebook", "/v2.0/me", 500},
         {"Facebook", "/v2.0/me/permissions", 500},
         {"Facebook", "/v2.0/me/accounts", 500},
         {"Facebook", "/v2.0/1/photos", 500},

@@ -51,6 +51,10 @@
         <translation>Gespeichert</translation>
     </message>
     <message>
+        <source>Read only in part</source>
+        <translation>Nur teilweise gelesen</translation>
+    </message>
+    <message>
         <source>Skipped</source>
         <translation>Übersprungen</translation>
     </message>

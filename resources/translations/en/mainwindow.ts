@@ -67,6 +67,10 @@
         <translation>Written</translation>
     </message>
     <message>
+        <source>Read only in part</source>
+        <translation>Read only in part</translation>
+    </message>
+    <message>
         <source>Skipped</source>
         <translation>Skipped</translation>
     </message>

@@ -51,6 +51,10 @@
         <translation>Guardadas</translation>
     </message>
     <message>
+        <source>Read only in part</source>
+        <translation>Leída solo en parte</translation>
+    </message>
+    <message>
         <source>Skipped</source>
         <translation>Omitidas</translation>
     </message>

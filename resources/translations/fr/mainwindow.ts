@@ -51,6 +51,10 @@
         <translation>Enregistrées</translation>
     </message>
     <message>
+        <source>Read only in part</source>
+        <translation>Lue en partie seulement</translation>
+    </message>
+    <message>
         <source>Skipped</source>
         <translation>Ignorées</translation>
     </message>

@@ -51,6 +51,10 @@
         <translation>Salvati</translation>
     </message>
     <message>
+        <source>Read only in part</source>
+        <translation>Letto solo in parte</translation>
+    </message>
+    <message>
         <source>Skipped</source>
         <translation>Saltati</translation>
     </message>

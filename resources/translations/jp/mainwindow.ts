@@ -51,6 +51,10 @@
         <translation>保存済み</translation>
     </message>
     <message>
+        <source>Read only in part</source>
+        <translation>一部のみ読み込み</translation>
+    </message>
+    <message>
         <source>Skipped</source>
         <translation>スキップ</translation>
     </message>

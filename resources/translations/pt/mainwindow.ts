@@ -51,6 +51,10 @@
         <translation>Gravadas</translation>
     </message>
     <message>
+        <source>Read only in part</source>
+        <translation>Lida só em parte</translation>
+    </message>
+    <message>
         <source>Skipped</source>
         <translation>Ignoradas</translation>
     </message>

@@ -51,6 +51,10 @@
         <translation>Записано</translation>
     </message>
     <message>
+        <source>Read only in part</source>
+        <translation>Прочитано частично</translation>
+    </message>
+    <message>
         <source>Skipped</source>
         <translation>Пропущено</translation>
     </message>

@@ -244,10 +244,19 @@ void BatchDialog::showReport() {
     m_form->headline->setText(headlineOf(report));
     m_form->summary->setText(summaryOf(report, thread->settings.targetFolder, m_clock.elapsed()));
     m_form->writtenList->clear();
+    QHash<QString, QString> warnings;
+    for (const auto& [path, reason] : std::as_const(report.warnings))
+        warnings.insert(path, reason);
     for (const QString& path : std::as_const(report.writtenFiles)) {
-        auto* item = new QTreeWidgetItem(m_form->writtenList, {QFileInfo(path).fileName()});
-        item->setToolTip(0, Qt::convertFromPlainText(path));
+        const QString warning = warnings.value(path);
+        auto* item = new QTreeWidgetItem(m_form->writtenList, {QFileInfo(path).fileName(), warning});
+        item->setToolTip(FileColumn, Qt::convertFromPlainText(path));
+        if (!warning.isEmpty())
+            item->setToolTip(ReasonColumn, Qt::convertFromPlainText(warning));
     }
+    m_form->writtenList->resizeColumnToContents(FileColumn);
+    // Only a file read in part has something to say beside its name.
+    m_form->writtenList->setColumnHidden(ReasonColumn, report.warnings.isEmpty());
     m_form->writtenList->setVisible(!report.writtenFiles.isEmpty());
     m_form->skippedList->clear();
     for (const auto& [path, reason] : std::as_const(report.skipped)) {

@@ -64,6 +64,7 @@ Outcome BatchThread::process(const BatchItem& item, const FileFormatManager& for
     progress().nextStep(loadShare);
     if (!formats.LoadPlane(item.source, plane, metaData, nullptr, &progress()))
         return skipped(formats.LastError());
+    const QString warning = formats.LastWarning();
 
     progress().nextStep(makeShare);
     m_skipReason.reset();
@@ -83,6 +84,8 @@ Outcome BatchThread::process(const BatchItem& item, const FileFormatManager& for
         return skipped(tr("\"%1\" cannot be saved: %2").arg(target.fileName(), formats.LastError()));
     ++m_report.written;
     m_report.writtenFiles.append(item.target);
+    if (!warning.isEmpty())
+        m_report.warnings.append({item.target, warning});
     return {};
 }
 

@@ -21,6 +21,7 @@ struct BatchReport {
     int written = 0;
     QStringList writtenFiles; ///< The paths, in the order written.
     QList<Problem> skipped;
+    QList<Problem> warnings;      ///< Files written from a picture that could be read only in part, and why.
     std::optional<Problem> fatal; ///< What ended the batch.
     bool cancelled = false;
 };
