@@ -103,8 +103,17 @@ public:
     std::vector<double> horizontalGuides, verticalGuides; ///< In pixels.
 
 private:
+    class CompositeRows;
+
     QByteArray bytesAt(quint64 position, quint32 size);
     void decode(DecodeTargets::Requests requests, ProgressData* progress);
+    /// Checks the stored composite of `planes` channels against the file and sets its codec; the table of its row
+    /// lengths when it is run-length coded, else nothing.
+    std::vector<quint32> startComposite(ePSDCompression compression, int planes);
+    void decodeIndexed(CompositeRows& rows, DecodeTargets& targets, bool alpha) const;
+    /// Decodes the next stored plane into the channel of every target.
+    void decodePlane(CompositeRows& rows, DecodeTargets& targets, Channel channel, bool inverted,
+                     int sampleBytes) const;
     /// The bytes of one stored row of one channel.
     std::size_t rowBytes() const;
     quint64 lengthField() { return version == 2 ? ReadLongLong() : ReadLong(); }
