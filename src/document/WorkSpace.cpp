@@ -151,7 +151,7 @@ void WorkSpace::Rollback() {
         m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
         m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
         m_previousSelection = 0;
-        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x14011));
+        SendWorkSpaceChanges(WS_LayerTree | WS_Everything | WS_History | WS_Restored);
     }
     popBusy();
 }
@@ -271,7 +271,7 @@ void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, 
     m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
     m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
     m_previousSelection = 0;
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x4015));
+    SendWorkSpaceChanges(WS_LayerTree | WS_WorkingChannels | WS_Everything | WS_History);
 }
 
 void WorkSpace::ClearChangedStatus(const QString& name) {
@@ -288,8 +288,9 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
     if (!changes)
         return;
     if (changes & WS_History) {
+        // Everything in the view state: each change from a layer's content up to, not including, the history.
         if (changes & WS_Everything)
-            changes |= eWorkSpaceChanges::fromInt(0x3FE0);
+            changes |= eWorkSpaceChanges::fromInt(unsigned(WS_History) - unsigned(WS_LayerContent));
         changes |= WS_DeliverNow;
         const UndoRedo* group = m_history.ActiveGroup();
         const int groupId = group ? group->id : 0;

@@ -55,12 +55,12 @@ void WorkSpace::SetLayerMask(unsigned id, const ChannelPtr& mask, IPoint maskOff
         layer->SetBlendChannels(channels);
     }
     m_sceneGraph->InvalidateLayer(id, DataStorage::ChannelSet{DataStorage::Channel::Mask});
-    unsigned flags = id == singleActiveLayer() ? 0xC0 : 0x20;
+    unsigned flags = id == singleActiveLayer() ? (WS_ActiveLayer | WS_ActiveLayerProperties) : WS_LayerContent;
     if (m_activeLayers.ids.size() == 1) {
         const unsigned word = (mask && activate) ? 1 : 0;
         if (word != m_activeLayers.maskActive) {
             m_activeLayers.maskActive = word;
-            flags |= 0x4;
+            flags |= WS_WorkingChannels;
         }
     }
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
@@ -109,7 +109,9 @@ bool WorkSpace::RasterizeLayer(const ActiveLayers& record) {
         if (child->Id() == id)
             child = replacement;
     const unsigned graphFlags = unsigned(m_sceneGraph->ChangeNodeLayerToRasterLayer(id, raster));
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt((id == singleActiveLayer() ? 0xC0u : 0x20u) | graphFlags));
+    const eWorkSpaceChanges changed =
+        id == singleActiveLayer() ? WS_ActiveLayer | WS_ActiveLayerProperties : eWorkSpaceChanges(WS_LayerContent);
+    SendWorkSpaceChanges(changed | eWorkSpaceChanges::fromInt(graphFlags));
     return true;
 }
 
@@ -269,10 +271,9 @@ void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool vi
     if (anchor && !m_document->GetLayer(anchor))
         anchor = 0;
     internalAddLayer(mergedHandle, true, parentId, anchor, mode);
-    SendWorkSpaceChanges(
-        eWorkSpaceChanges::fromInt(0xE1u
-                                   | unsigned(m_sceneGraph->SetActiveLayer(m_document->GetLayer(merged->Id()).get(),
-                                                                           int(m_activeLayers.maskActive)))));
+    SendWorkSpaceChanges(WS_LayerTree | WS_LayerContent | WS_ActiveLayer | WS_ActiveLayerProperties
+                         | eWorkSpaceChanges::fromInt(unsigned(m_sceneGraph->SetActiveLayer(
+                             m_document->GetLayer(merged->Id()).get(), int(m_activeLayers.maskActive)))));
 }
 
 } // namespace Nirax::Document
@@ -302,7 +303,8 @@ void WorkSpace::SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& c
     Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
     handle.rw()->SetCombiner(combiner);
     m_sceneGraph->InvalidateLayerEffects(id, -1, handle->BlendChannels());
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+    SendWorkSpaceChanges(
+        eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
 void WorkSpace::SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels) {
@@ -317,7 +319,8 @@ void WorkSpace::SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet
             changed.add(channel);
     if (!changed.empty())
         m_sceneGraph->InvalidateLayerEffects(id, -1, changed);
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0xC0 : 0x20));
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(
+        id == singleActiveLayer() ? (WS_ActiveLayer | WS_ActiveLayerProperties) : WS_LayerContent));
 }
 
 void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect,

@@ -7,7 +7,7 @@ namespace Nirax::Document {
 
 namespace {
 
-// The changes each kind of object hears, by whether its image window shows it (29.113's masks).
+// The changes each kind of object hears, by whether its image window shows it.
 constexpr unsigned unshownMask = 0x8000;
 constexpr unsigned singleLayerToolMask = 0x40B6D4, toolMask = 0x40BFF4, filterMask = 0x408010;
 
