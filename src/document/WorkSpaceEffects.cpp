@@ -86,6 +86,7 @@ void WorkSpace::MoveLayerEffects(const ActiveLayers& record, int newIndex) {
         m_activeLayers.SetActiveEffect(id, newIndex);
     } else {
         std::vector<int> positions;
+        positions.reserve(block.size());
         for (int i = 0; i < int(block.size()); ++i)
             positions.push_back(newIndex + i);
         m_activeLayers.SetActiveEffects(id, positions);

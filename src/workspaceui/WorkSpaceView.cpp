@@ -10,6 +10,7 @@
 #include "gpu/FastViewport.h"
 #include "workspaceui/WorkSpaceProxies.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMessageBox>
