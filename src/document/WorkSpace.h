@@ -277,6 +277,17 @@ private:
     void deliverToTools(eWorkSpaceChanges changes);
     unsigned activeOrPreviousSelection() const { return m_activeSelection ? m_activeSelection : m_previousSelection; }
     int sceneGraphSelectionFlags();
+    // Merging layers.
+    struct MergePlacement;
+    /// Whether the list holds every layer of the top level, in its order.
+    bool listsTopLevel(const ActiveLayers& listed) const;
+    void compositeListed(const ActiveLayers& listed, DataStorage::PixelPlane& composite) const;
+    /// False when none of the listed layers exists.
+    bool placeListedMerge(const ActiveLayers& listed, MergePlacement& place) const;
+    /// Merging the whole image, or its visible layers: empties the top level, or takes the hidden layers out of the
+    /// visible groups to stand beside the merged layer.
+    void placeImageMerge(MergePlacement& place, bool visibleOnly);
+    void keepHiddenLayers(MergePlacement& place);
     /// Gives a copied layer, and the layers inside it, new ids and names, moved by `offset`.
     void duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId, NameCounters& counters, IPoint offset);
 
