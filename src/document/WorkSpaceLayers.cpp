@@ -82,7 +82,7 @@ void WorkSpace::ClearRestoreDocumentState() {
         }
     }
     if (group->id == 0 && group->position != -1 && group->position + 1 < int(group->entries.size()))
-        group->entries[std::size_t(group->position + 1)].ClearUserTag();
+        group->entries[std::size_t(group->position) + 1].ClearUserTag();
 }
 
 void WorkSpace::SetActiveLayers(const ActiveLayers& record) {

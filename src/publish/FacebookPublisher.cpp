@@ -232,7 +232,7 @@ void FacebookPublisher::replyFinished(QNetworkReply* reply, bool isCurrent, int 
         if (!ok || !retrieveAlbums(pageList.front().id, body, true)) {
             setError(QStringLiteral("Can't get albums"));
         } else {
-            if (pageList.front().albums.size() > 0)
+            if (!pageList.front().albums.empty())
                 pageList.front().albums.front().name = userAlbumName();
             if ((granted & pagePermissions) == pagePermissions) {
                 getPagesList();

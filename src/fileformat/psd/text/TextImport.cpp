@@ -318,9 +318,11 @@ shared_ptr<TextLayer> GetTextLayer(const PContainerNode& textData, const TextLay
     bool box = false;
     if (const PDataNode bounds = shape.GetDataNode("BoxBounds"); present(bounds)) {
         double v[4];
-        for (int i = 0; i < 4; ++i)
-            if (!finite(v[i] = bounds.GetValue(i).toDouble()))
+        for (int i = 0; i < 4; ++i) {
+            v[i] = bounds.GetValue(i).toDouble();
+            if (!finite(v[i]))
                 return {};
+        }
         offset = {rounded(v[0]), rounded(v[1])};
         content.fixedBounds = {std::min(rounded(v[2]), boundsCap), std::min(rounded(v[3]), boundsCap)};
         box = content.fixedBounds.width > 0 && content.fixedBounds.height > 0;
