@@ -74,7 +74,7 @@ void installCommandDialogs() {
 // ---- the guide tool
 
 DataView::SnapModes GuideToolWS::GetSnapMode() const {
-    return GuideTool::GetSnapMode() | DataView::SnapModes::fromInt(0x30);
+    return GuideTool::GetSnapMode() | DataView::SnapLayers;
 }
 
 void GuideToolWS::BeginTransaction() {

@@ -199,11 +199,11 @@ bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, q
     record.clipping = GetChar(position);
     record.flags = GetChar(position);
     ++position; // filler
-    if (record.flags & 0x01)
+    if (record.flags & PSDLayerStruct::TransparencyProtected)
         record.locks |= eLayerLocks::Alpha;
-    if (!(record.flags & 0x02))
+    if (!(record.flags & PSDLayerStruct::Hidden))
         record.state |= eLayerState::Visible;
-    if (!(record.flags & 0x08) || !(record.flags & 0x10))
+    if (!(record.flags & PSDLayerStruct::PixelsFlagged) || !(record.flags & PSDLayerStruct::PixelsIrrelevant))
         record.nameSource = psdKey("layr");
 
     const quint32 extra = ReadLong(position);
@@ -235,7 +235,7 @@ bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, q
                 ErrorText::DamagedFile);
         record.maskDefaultColor = GetChar(at);
         record.maskFlags = GetChar(at);
-        if (!(record.maskFlags & 0x01))
+        if (!(record.maskFlags & PSDLayerStruct::MaskUnlinked))
             record.state |= eLayerState::MaskLinked;
     }
     at = maskEnd;
