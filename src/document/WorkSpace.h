@@ -261,7 +261,7 @@ private:
     unsigned singleActiveLayer() const;
     /// Whether the layer exists, takes effects and has every listed index.
     bool effectsValid(unsigned id, const std::vector<int>& indices) const;
-    unsigned nodeFlag(unsigned id) const { return m_sceneGraph->LayerNode(id) ? 0x2u : 0u; }
+    unsigned nodeFlag(unsigned id) const { return m_sceneGraph->LayerNode(id) ? unsigned(WS_RecheckNodes) : 0u; }
     LayerGroup* rwGroup(unsigned id);
     /// True when `id` is `ancestor` or lies inside it.
     bool isInside(unsigned id, unsigned ancestor) const;
