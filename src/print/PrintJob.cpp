@@ -311,8 +311,9 @@ bool PrintJob::PrintCopies(DataStorage::ProgressData* record, const DSize& print
     const double stepY = printed.height + p.spacing + 2 * fw;
     std::vector<IRect> cells;
     for (int i = 0; i < count; ++i) {
-        const double gx = ((i % columns) * stepX + origin.x + fw) * resolution;
-        const double gy = ((i / columns) * stepY + origin.y + fw) * resolution;
+        const int column = i % columns, row = i / columns;
+        const double gx = (column * stepX + origin.x + fw) * resolution;
+        const double gy = (row * stepY + origin.y + fw) * resolution;
         cells.push_back(IRect(int(gx - p.pageRect.left), int(gy - p.pageRect.top),
                               int(gx + printed.width * resolution) - p.pageRect.left,
                               int(gy + printed.height * resolution) - p.pageRect.top));
