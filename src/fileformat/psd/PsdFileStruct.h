@@ -126,6 +126,10 @@ private:
     void readLayerInfo(quint64 position, quint64 end, ProgressData* progress);
     /// False when the record does not start as one: it and the records after it are not read.
     bool readLayerRecord(PSDLayerStruct& record, quint64& position, quint64 end);
+    /// Top, left, bottom and right, checked.
+    IRect readBounds(quint64& position);
+    void readRecordMask(PSDLayerStruct& record, quint64 position, quint32 length);
+    void readBlendingRanges(PSDLayerStruct& record, quint64 position, quint32 length);
     void readLayerBlocks(PSDLayerStruct& record, quint64 position, quint64 end);
     void readLayerChannels(std::size_t first, quint64 position, quint64 end, CountedSteps& steps);
     /// Decodes one stored channel block into a channel of the size; a damaged block keeps the rows decoded. Null for

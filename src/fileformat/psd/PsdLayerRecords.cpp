@@ -163,16 +163,7 @@ void PsdFileStruct::readLayerInfo(quint64 position, quint64 end, ProgressData* p
 bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, quint64 end) {
     // The fixed part: bounds, the channel count and, after the entries, the blend settings and the extra length.
     require(end - position >= 18, ErrorText::DamagedFile);
-    qint64 side[4];
-    for (qint64& value : side) {
-        value = qint32(ReadLong(position));
-        require(std::abs(value) <= maxCoordinate, ErrorText::DamagedFile);
-    }
-    const auto [top, left, bottom, right] = side;
-    // Bounds whose far edge precedes the near one hold nothing.
-    record.rect = IRect(int(left), int(top), int(std::max(left, right)), int(std::max(top, bottom)));
-    require(quint32(record.rect.width()) <= maxSide(version) && quint32(record.rect.height()) <= maxSide(version),
-            ErrorText::DamagedFile);
+    record.rect = readBounds(position);
     record.offset = record.rect.topLeft();
     const unsigned count = ReadWord(position);
     require(count <= maxLayerChannels, ErrorText::DamagedFile);
@@ -219,47 +210,11 @@ bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, q
     };
 
     const quint32 mask = sized();
-    const quint64 maskEnd = at + mask;
-    // A mask part shorter than its fields holds no mask.
-    if (mask >= 18) {
-        qint64 bounds[4];
-        for (qint64& value : bounds) {
-            value = qint32(ReadLong(at));
-            require(std::abs(value) <= maxCoordinate, ErrorText::DamagedFile);
-        }
-        const auto [maskTop, maskLeft, maskBottom, maskRight] = bounds;
-        record.maskRect =
-            IRect(int(maskLeft), int(maskTop), int(std::max(maskLeft, maskRight)), int(std::max(maskTop, maskBottom)));
-        require(quint32(record.maskRect.width()) <= maxSide(version)
-                    && quint32(record.maskRect.height()) <= maxSide(version),
-                ErrorText::DamagedFile);
-        record.maskDefaultColor = GetChar(at);
-        record.maskFlags = GetChar(at);
-        if (!(record.maskFlags & PSDLayerStruct::MaskUnlinked))
-            record.state |= eLayerState::MaskLinked;
-    }
-    at = maskEnd;
-
+    readRecordMask(record, at, mask);
+    at += mask;
     const quint32 ranges = sized();
-    const quint64 rangesEnd = at + ranges;
-    const auto readRanges = [&](BlendingRanges& target) {
-        for (auto* levels : {&target.source, &target.destination}) {
-            for (uchar& level : *levels)
-                level = GetChar(at);
-            BlendingRanges::order(*levels);
-        }
-    };
-    if (ranges >= 8) {
-        readRanges(record.grayRanges);
-        if (ranges % 8 == 0) {
-            const std::size_t pairs = ranges / 8 - 1;
-            if (pairs > record.channelRanges.size())
-                record.channelRanges.resize(pairs);
-            for (std::size_t i = 0; i < pairs; ++i)
-                readRanges(record.channelRanges[i]);
-        }
-    }
-    at = rangesEnd;
+    readBlendingRanges(record, at, ranges);
+    at += ranges;
 
     require(recordEnd - at >= 1, ErrorText::DamagedFile);
     const quint8 nameLength = GetChar(at);
@@ -270,6 +225,53 @@ bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, q
     at += nameBytes;
     readLayerBlocks(record, at, recordEnd);
     return true;
+}
+
+IRect PsdFileStruct::readBounds(quint64& position) {
+    qint64 side[4];
+    for (qint64& value : side) {
+        value = qint32(ReadLong(position));
+        require(std::abs(value) <= maxCoordinate, ErrorText::DamagedFile);
+    }
+    const auto [top, left, bottom, right] = side;
+    // Bounds whose far edge precedes the near one hold nothing.
+    const IRect bounds(int(left), int(top), int(std::max(left, right)), int(std::max(top, bottom)));
+    require(quint32(bounds.width()) <= maxSide(version) && quint32(bounds.height()) <= maxSide(version),
+            ErrorText::DamagedFile);
+    return bounds;
+}
+
+void PsdFileStruct::readRecordMask(PSDLayerStruct& record, quint64 position, quint32 length) {
+    // A mask part shorter than its fields holds no mask.
+    if (length < 18)
+        return;
+    record.maskRect = readBounds(position);
+    record.maskDefaultColor = GetChar(position);
+    record.maskFlags = GetChar(position);
+    if (!(record.maskFlags & PSDLayerStruct::MaskUnlinked))
+        record.state |= eLayerState::MaskLinked;
+}
+
+void PsdFileStruct::readBlendingRanges(PSDLayerStruct& record, quint64 position, quint32 length) {
+    // Eight levels a channel, the composite gray first.
+    constexpr quint32 rangeBytes = 8;
+    const auto readRanges = [&](BlendingRanges& target) {
+        for (auto* levels : {&target.source, &target.destination}) {
+            for (uchar& level : *levels)
+                level = GetChar(position);
+            BlendingRanges::order(*levels);
+        }
+    };
+    if (length < rangeBytes)
+        return;
+    readRanges(record.grayRanges);
+    if (length % rangeBytes != 0)
+        return;
+    const std::size_t pairs = length / rangeBytes - 1;
+    if (pairs > record.channelRanges.size())
+        record.channelRanges.resize(pairs);
+    for (std::size_t i = 0; i < pairs; ++i)
+        readRanges(record.channelRanges[i]);
 }
 
 void PsdFileStruct::readLayerBlocks(PSDLayerStruct& record, quint64 position, quint64 end) {
