@@ -253,6 +253,8 @@ private slots:
 
 private:
     void fatalOutsideTransaction() const;
+    /// Forgets the document, its view state and its history.
+    void closeDocument();
     /// Clears the workspace pointer of copied data on the clipboard that names this workspace.
     void forgetClipboard() const;
     void popBusy();
