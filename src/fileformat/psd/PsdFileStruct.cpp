@@ -40,6 +40,11 @@ enum Resource : quint16 {
     Exif3 = 1059,
 };
 
+// The resolution resource: 16.16 fixed-point values, with units 1 for per inch and 2 for per centimetre.
+constexpr double fixedOne = 65536.0;
+constexpr quint16 unitPerInch = 1, unitPerCentimetre = 2;
+constexpr double cmPerInch = 2.54;
+
 const char* unsupportedDepth = QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!");
 
 /// Whether stored row `y` of the picture is one of the rows that the target keeps.
@@ -144,76 +149,91 @@ void PsdFileStruct::ReadImageResources() {
         require(position + 4 <= end, ErrorText::DamagedFile);
         const quint32 size = ReadLong(position);
         require(size <= end - position, ErrorText::DamagedFile);
-        quint64 data = position;
+        const quint64 data = position;
         position += size + size % 2;
-        switch (id) {
-        case ResolutionInfo:
-            if (size >= 16) {
-                xResolution = ReadLong(data) / 65536.0;
-                const quint16 unit = ReadWord(data);
-                data += 2;
-                yResolution = ReadLong(data) / 65536.0;
-                // Both are given in the horizontal unit: 1 is per inch, anything else per centimetre.
-                if (const quint16 vertical = ReadWord(data); (vertical == 1) != (unit == 1))
-                    yResolution = vertical == 1 ? yResolution / 2.54 : yResolution * 2.54;
-                resolutionUnit = unit == 1 ? 2 : 3;
-            }
-            break;
-        case IccProfile: iccProfile = bytesAt(data, size); break;
-        case Iptc: iptcData = bytesAt(data, size); break;
-        case Exif1:
-        case Exif3: exifData = bytesAt(data, size); break;
-        case IndexedColorCount:
-            if (size >= 2)
-                indexedColorCount = qint16(ReadWord(data));
-            break;
-        case TransparencyIndex:
-            if (size >= 2)
-                transparencyIndex = qint16(ReadWord(data));
-            break;
-        case AlphaIdentifiers:
-            for (quint32 i = 0; i + 4 <= size; i += 4)
-                alphaIdentifiers.insert(ReadLong(data));
-            break;
-        case LayerState:
-            if (size >= 2)
-                targetLayer = ReadWord(data);
-            break;
-        case LayerSelectionIds:
-            if (size >= 2) {
-                const quint32 count = std::min<quint32>(ReadWord(data), (size - 2) / 4);
-                for (quint32 i = 0; i < count; ++i)
-                    selectedLayerIds.insert(ReadLong(data));
-            }
-            break;
-        case Thumbnail:
-            // A block too short for its header holds no thumbnail.
-            if (size >= 28) {
-                thumbnail.format = ReadLong(data);
-                thumbnail.width = ReadLong(data);
-                thumbnail.height = ReadLong(data);
-                thumbnail.widthBytes = ReadLong(data);
-                thumbnail.totalSize = ReadLong(data);
-                thumbnail.compressedSize = ReadLong(data);
-                thumbnail.bitsPerPixel = ReadWord(data);
-                thumbnail.planes = ReadWord(data);
-                thumbnailData = bytesAt(data, size - 28);
-            }
-            break;
-        case GridAndGuides:
-            if (size >= 16) {
-                data += 12;
-                const quint32 count = std::min<quint32>(ReadLong(data), (size - 16) / 5);
-                for (quint32 i = 0; i < count; ++i) {
-                    const float position = float(qint32(ReadLong(data))) * 0.03125f;
-                    (GetChar(data) != 0 ? horizontalGuides : verticalGuides).push_back(position);
-                }
-            }
-            break;
-        default: break;
-        }
+        readResource(id, data, size);
         if (position > end)
             break;
+    }
+}
+
+void PsdFileStruct::readResource(quint16 id, quint64 data, quint32 size) {
+    switch (id) {
+    case ResolutionInfo: readResolution(data, size); break;
+    case IccProfile: iccProfile = bytesAt(data, size); break;
+    case Iptc: iptcData = bytesAt(data, size); break;
+    case Exif1:
+    case Exif3: exifData = bytesAt(data, size); break;
+    case IndexedColorCount:
+        if (size >= 2)
+            indexedColorCount = qint16(ReadWord(data));
+        break;
+    case TransparencyIndex:
+        if (size >= 2)
+            transparencyIndex = qint16(ReadWord(data));
+        break;
+    case AlphaIdentifiers:
+        for (quint32 i = 0; i + 4 <= size; i += 4)
+            alphaIdentifiers.insert(ReadLong(data));
+        break;
+    case LayerState:
+        if (size >= 2)
+            targetLayer = ReadWord(data);
+        break;
+    case LayerSelectionIds:
+        if (size >= 2) {
+            const quint32 count = std::min<quint32>(ReadWord(data), (size - 2) / 4);
+            for (quint32 i = 0; i < count; ++i)
+                selectedLayerIds.insert(ReadLong(data));
+        }
+        break;
+    case Thumbnail: readThumbnail(data, size); break;
+    case GridAndGuides: readGuides(data, size); break;
+    default: break;
+    }
+}
+
+void PsdFileStruct::readResolution(quint64 data, quint32 size) {
+    // Fixed-point resolutions with their units: horizontal, its unit for display, vertical, its unit.
+    if (size < 16)
+        return;
+    xResolution = ReadLong(data) / fixedOne;
+    const quint16 unit = ReadWord(data);
+    data += 2;
+    yResolution = ReadLong(data) / fixedOne;
+    // Both are given in the horizontal unit: 1 is per inch, anything else per centimetre.
+    if (const quint16 vertical = ReadWord(data); (vertical == unitPerInch) != (unit == unitPerInch))
+        yResolution = vertical == unitPerInch ? yResolution / cmPerInch : yResolution * cmPerInch;
+    resolutionUnit = unit == unitPerInch ? resolutionPerInch : resolutionPerCentimetre;
+}
+
+void PsdFileStruct::readThumbnail(quint64 data, quint32 size) {
+    // A block too short for its header holds no thumbnail.
+    constexpr quint32 headerBytes = 28;
+    if (size < headerBytes)
+        return;
+    thumbnail.format = ReadLong(data);
+    thumbnail.width = ReadLong(data);
+    thumbnail.height = ReadLong(data);
+    thumbnail.widthBytes = ReadLong(data);
+    thumbnail.totalSize = ReadLong(data);
+    thumbnail.compressedSize = ReadLong(data);
+    thumbnail.bitsPerPixel = ReadWord(data);
+    thumbnail.planes = ReadWord(data);
+    thumbnailData = bytesAt(data, size - headerBytes);
+}
+
+void PsdFileStruct::readGuides(quint64 data, quint32 size) {
+    // A version and the grid's two cycles, the count, then a place in 1/32 pixel and a direction a guide.
+    constexpr quint32 headerBytes = 16, guideBytes = 5;
+    constexpr float pixelsPerUnit = 1.0f / 32;
+    if (size < headerBytes)
+        return;
+    data += headerBytes - 4;
+    const quint32 count = std::min<quint32>(ReadLong(data), (size - headerBytes) / guideBytes);
+    for (quint32 i = 0; i < count; ++i) {
+        const float position = float(qint32(ReadLong(data))) * pixelsPerUnit;
+        (GetChar(data) != 0 ? horizontalGuides : verticalGuides).push_back(position);
     }
 }
 
@@ -617,13 +637,13 @@ QByteArray PsdFileStruct::resourceSection(const std::vector<ResourceBlock>& extr
     };
     {
         QByteArray info(16, '\0');
-        const bool cm = resolutionUnit == 3;
-        qToBigEndian(quint32(std::lround(xResolution * 65536)), info.data());
-        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 4);
-        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 6);
-        qToBigEndian(quint32(std::lround(yResolution * 65536)), info.data() + 8);
-        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 12);
-        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 14);
+        const quint16 unit = resolutionUnit == resolutionPerCentimetre ? unitPerCentimetre : unitPerInch;
+        qToBigEndian(quint32(std::lround(xResolution * fixedOne)), info.data());
+        qToBigEndian(unit, info.data() + 4);
+        qToBigEndian(unit, info.data() + 6);
+        qToBigEndian(quint32(std::lround(yResolution * fixedOne)), info.data() + 8);
+        qToBigEndian(unit, info.data() + 12);
+        qToBigEndian(unit, info.data() + 14);
         block(ResolutionInfo, info);
     }
     if (layered) {

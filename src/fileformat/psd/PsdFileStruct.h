@@ -75,7 +75,9 @@ public:
     quint16 colorMode = 0;
     double xResolution = 72.0;
     double yResolution = 72.0;
-    quint32 resolutionUnit = 2;
+    /// The codes of `resolutionUnit`, as TIFF counts them.
+    static constexpr quint32 resolutionPerInch = 2, resolutionPerCentimetre = 3;
+    quint32 resolutionUnit = resolutionPerInch;
     quint64 imageResourcesPosition = 0;
     quint64 layerMaskPosition = 0;
     quint64 imageDataPosition = 0;
@@ -116,6 +118,10 @@ private:
                      int sampleBytes) const;
     /// The bytes of one stored row of one channel.
     std::size_t rowBytes() const;
+    void readResource(quint16 id, quint64 data, quint32 size);
+    void readResolution(quint64 data, quint32 size);
+    void readThumbnail(quint64 data, quint32 size);
+    void readGuides(quint64 data, quint32 size);
     quint64 lengthField() { return version == 2 ? ReadLongLong() : ReadLong(); }
     void writeLengthField(quint64 length);
     void writeHeader(const PixelPlane& plane, std::size_t channelCount);
