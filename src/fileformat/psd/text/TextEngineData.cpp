@@ -154,17 +154,17 @@ int justification(const QTextBlockFormat& format) {
     if (alignment == 0)
         alignment = Qt::AlignLeft;
     switch (alignment) {
-    case Qt::AlignRight: return 1;
-    case Qt::AlignHCenter: return 2;
-    case Qt::AlignJustify: return 6;
-    default: return 0;
+    case Qt::AlignRight: return int(Justification::Right);
+    case Qt::AlignHCenter: return int(Justification::Centre);
+    case Qt::AlignJustify: return int(Justification::Full);
+    default: return int(Justification::Left);
     }
 }
 
 /// Paragraph properties: of a paragraph, or of the normal sheet without one.
 PContainerNode paragraphProperties(const QTextBlockFormat* format) {
     PContainerNode properties = dict("Properties");
-    add(properties, "Justification", format ? justification(*format) : 0);
+    add(properties, "Justification", format ? justification(*format) : int(Justification::Left));
     const auto indent = [&](const char* key, QTextFormat::Property property) {
         add(properties, key, format ? QVariant(format->doubleProperty(property)) : QVariant(0.0f));
     };
