@@ -32,7 +32,7 @@ const QString& folder() {
 
 template <bool complete>
 void listInModel(benchmark::State& state) {
-    const QString path = folder();
+    const QString& path = folder();
     if (path.isEmpty()) {
         state.SkipWithError("cannot fill the folder");
         return;
@@ -59,7 +59,7 @@ void listInModel(benchmark::State& state) {
 }
 
 void listWithQDir(benchmark::State& state) {
-    const QString path = folder();
+    const QString& path = folder();
     for (auto _ : state) {
         const QFileInfoList list =
             QDir(path).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -55,7 +55,7 @@ public:
     void swap(ArtisticLayer& other);
 
     eLayerType LayerType() const override { return eLayerType::Artistic; }
-    LayerCapabilities LayerCaps() const override { return LayerCapabilities::fromInt(0x06); }
+    LayerCapabilities LayerCaps() const override { return eLayerCaps::Caps2 | eLayerCaps::Generated; }
     void Translate(const IPoint& delta, const ISize& canvas, XFormStrategies strategy) override;
     void Transform(const Layer* source, const sDocXForm& transform, const ISize& canvas, XFormStrategies strategy,
                    ProgressData* progress) override;

@@ -1,5 +1,6 @@
 #include "document/EffectRendering.h"
 
+#include "base/Rounding.h"
 #include "datastorage/blur/TiledBlur.h"
 #include "datastorage/tiles/TileGrid.h"
 #include "datastorage/transfer/Transfer.h"
@@ -152,10 +153,10 @@ void SoftMask::writeAlpha(PixelPlane& result) const {
 BlockGrid::BlockGrid(const IRect& work) : m_work(work) {
     if (work.isEmpty())
         return;
-    const int across = (work.width() + 1023) / 1024;
-    const int down = (work.height() + 1023) / 1024;
-    m_width = (work.width() + across - 1) / across;
-    m_height = (work.height() + down - 1) / down;
+    const int across = divideRoundingUp(work.width(), maxSide);
+    const int down = divideRoundingUp(work.height(), maxSide);
+    m_width = divideRoundingUp(work.width(), across);
+    m_height = divideRoundingUp(work.height(), down);
 }
 
 } // namespace Nirax::Document::Detail

@@ -76,8 +76,10 @@ private:
     IPoint m_origin;  // where the buffer's origin lands in the result
 };
 
-/// The blocks of a working rectangle: nearly equal, at most 1024 x 1024, row by row.
+/// The blocks of a working rectangle: nearly equal, at most `maxSide` on a side, row by row.
 struct BlockGrid {
+    static constexpr int maxSide = 1024;
+
     explicit BlockGrid(const IRect& work);
     /// Calls visit(block) for each; false when stopped (polled before each block) or when `visit` returns false.
     template <class Visit>

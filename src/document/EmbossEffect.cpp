@@ -1,6 +1,7 @@
 // The relief kinds (emboss, bevel, scarf): the signed sub-pixel distance to the outline, its smoothed gradient, the
 // shading of that surface by a light of given angle and altitude, a blur of the highlight and shadow amounts, and the
 // mix of the two colours. The kinds differ only in the side of the outline the relief lies on.
+#include "base/Rounding.h"
 #include "datastorage/blur/TiledBlur.h"
 #include "datastorage/tiles/TileGrid.h"
 #include "datastorage/transfer/Transfer.h"
@@ -30,7 +31,7 @@ struct EmbossLevel {
         : size(Detail::levelLength(params.size, scale, 1, 200)),
           smooth(Detail::levelLength(params.smooth, scale, 0, 50)), gradient(std::clamp(smooth, 2, 15)),
           margin(size + smooth + 2 * gradient + 1), position(params.position),
-          radius(position == 1 ? float(size + 1) * 0.5f : float(size)), window(int(radius + 0.5f)),
+          radius(position == 1 ? float(size + 1) * 0.5f : float(size)), window(roundTo(radius)),
           border(std::clamp(params.border, 1, 99)), depth(std::clamp(params.depth, 1, 150)),
           highlight(float(std::clamp(params.hlOpacity, 0, 100)) * 0.01f),
           shadow(float(std::clamp(params.shOpacity, 0, 100)) * 0.01f) {

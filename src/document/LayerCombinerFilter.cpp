@@ -172,7 +172,7 @@ void attenuate(DataChannel& mask, const IRegion& region, const LayerCombinerFilt
 } // namespace
 
 LayerCombinerFilter::LayerCombinerFilter(const LayerCombinerFilter& other)
-    : QObject(), RefCounted(), thisLayer(other.thisLayer), underlyingLayer(other.underlyingLayer) {}
+    : QObject(), RefCounted(other), thisLayer(other.thisLayer), underlyingLayer(other.underlyingLayer) {}
 
 void LayerCombinerFilter::swap(LayerCombinerFilter& other) {
     std::swap(thisLayer, other.thisLayer);

@@ -49,9 +49,9 @@ bool sameCombiners(const shared_ptr<LayerCombiner>& a, const shared_ptr<LayerCom
 template <class Record>
 struct EffectParams {
     EffectParams(const EffectParams& other) : combiner(copyOf(other.combiner)) {}
-    EffectParams(EffectParams&&) = default;
+    EffectParams(EffectParams&&) noexcept = default;
     EffectParams& operator=(const EffectParams& other) = default;
-    EffectParams& operator=(EffectParams&&) = default;
+    EffectParams& operator=(EffectParams&&) noexcept = default;
 
     friend bool operator==(const Record& a, const Record& b) {
         return a.combiner == b.combiner && a.values() == b.values();

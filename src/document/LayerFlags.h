@@ -21,7 +21,7 @@ Q_DECLARE_FLAGS(LayerStates, eLayerState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(LayerStates)
 
 inline constexpr LayerStates defaultLayerState =
-    LayerStates::fromInt(0x2B); // visible, mask linked, both bounds unknown
+    eLayerState::Visible | eLayerState::MaskLinked | eLayerState::MaskBoundsUnknown | eLayerState::BoundsUnknown;
 
 /// A layer's effective locks are its own with those of its enclosing groups.
 enum class eLayerLocks : unsigned {

@@ -16,7 +16,9 @@ public:
     void swap(RasterLayer& other);
 
     eLayerType LayerType() const override { return eLayerType::Raster; }
-    LayerCapabilities LayerCaps() const override { return LayerCapabilities::fromInt(0x0B); }
+    LayerCapabilities LayerCaps() const override {
+        return eLayerCaps::DirectPixels | eLayerCaps::Caps2 | eLayerCaps::Caps8;
+    }
     const DataStorage::PixelPlane& RasterPlane() const override;
     void DoOpacityBounds(const IRect* changed) const override;
     bool ApplyMask() override;

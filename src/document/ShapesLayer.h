@@ -15,7 +15,7 @@ public:
     void swap(ShapesLayer& other) { Layer::swap(other); }
 
     eLayerType LayerType() const override { return eLayerType::Shapes; }
-    LayerCapabilities LayerCaps() const override { return LayerCapabilities::fromInt(0x06); }
+    LayerCapabilities LayerCaps() const override { return eLayerCaps::Caps2 | eLayerCaps::Generated; }
     const DataStorage::PixelPlane& RasterPlane() const override;
     void DoOpacityBounds(const IRect* changed) const override;
     void Accept(LayerVisitor* visitor) const override;

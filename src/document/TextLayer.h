@@ -64,7 +64,7 @@ public:
     void swap(TextLayer& other);
 
     eLayerType LayerType() const override { return eLayerType::Text; }
-    LayerCapabilities LayerCaps() const override { return LayerCapabilities::fromInt(0x06); }
+    LayerCapabilities LayerCaps() const override { return eLayerCaps::Caps2 | eLayerCaps::Generated; }
     void Translate(const IPoint& delta, const ISize& canvas, XFormStrategies strategy) override;
     sDocXForm GetXForm(bool withOffset) const override;
     void Transform(const Layer* source, const sDocXForm& transform, const ISize& canvas, XFormStrategies strategy,

@@ -498,7 +498,7 @@ void UndoRedoTree::InternalDelete(UndoRedo* group, int first, int last) {
         if (!isStep(entries[std::size_t(i)]))
             moved.push_back(entries[std::size_t(i)]);
     if (s == last || !isStep(entries[std::size_t(last)])) {
-        while (last + 1 < count && !isStep(entries[std::size_t(last + 1)]))
+        while (last + 1 < count && !isStep(entries[std::size_t(last) + 1]))
             moved.push_back(entries[std::size_t(++last)]);
     }
     entries.erase(entries.begin() + s, entries.begin() + last + 1);

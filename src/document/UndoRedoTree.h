@@ -5,6 +5,8 @@
 
 #include "document/UndoRedo.h"
 
+#include <array>
+
 namespace Nirax::Document {
 
 class UndoRedoTree {
@@ -77,7 +79,7 @@ private:
     void dropTmpSections(DocumentData::ptr_t& document);
 
     int m_maxSize = -1;
-    sState m_states[2];
+    std::array<sState, 2> m_states;
     int m_current = 0;
     bool m_flipIsUndo = true;
     bool m_inTransaction = false;

@@ -301,7 +301,8 @@ void UserCommands::SetLayersCommonVisible(WorkSpace* workspace, const ActiveLaye
                             : visible       ? QT_TRANSLATE_NOOP("UndoRedo", "Show Layer")
                                             : QT_TRANSLATE_NOOP("UndoRedo", "Hide Layer");
     const QString tag = QStringLiteral("%1LayerVisible").arg(id, 0, 16);
-    if (workspace->SmartRestoreDocumentState(tag, id, &visible, IsLayerVisibleAs, eWorkSpaceChanges::fromInt(0xC0)))
+    if (workspace->SmartRestoreDocumentState(tag, id, &visible, IsLayerVisibleAs,
+                                             eWorkSpaceChanges(WS_ActiveLayer | WS_ActiveLayerProperties)))
         return;
     workspace->BeginTransaction(display + QStringLiteral("{UT}") + tag, QString(), BusyCommand);
     workspace->SetLayerCommonVisible(id, visible);

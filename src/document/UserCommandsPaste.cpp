@@ -114,6 +114,162 @@ QString channelRefusal(const WorkSpace& workspace, ePasteMode mode, const Channe
     return {};
 }
 
+/// How the working channels take a paste: into the single colour channel, into the selection or the active layer's
+/// mask or transparency, or as new layers.
+ePasteMode pasteMode(const WorkSpace& workspace, const ChannelSet& color, const ChannelSet& special) {
+    const DocumentData& document = *workspace.Document();
+    if (document.Root()->GetChildren().empty())
+        return AsLayers;
+    const unsigned active = singleActive(workspace);
+    if (!color.empty() && active && color.count() == 1 && color != document.ChannelSet().filter(ChannelFilter::Color))
+        return IntoColorChannel;
+    if (color.empty()
+        && (special.hasChannel(Channel::Selection)
+            || (active && (special.hasChannel(Channel::Mask) || special.hasChannel(Channel::Alpha)))))
+        return IntoSpecialChannel;
+    return AsLayers;
+}
+
+/// The pixels as one gray channel: their own, or their colours made gray in `grayOnly`.
+const DataChannel* grayOf(const PixelPlane& pixels, PixelPlane& grayOnly) {
+    if (const DataChannel* gray = pixels.channelReadOnly(Channel::Gray))
+        return gray;
+    grayOnly = PixelPlane(ChannelSet{Channel::Gray}, pixels.channelType(), pixels.size());
+    DataStorage::copy(grayOnly, pixels, ChannelSet(pixels.channelSet()), pixels.rect(), IPoint{0, 0});
+    return grayOnly.channelReadOnly(Channel::Gray);
+}
+
+/// The channel that a paste into a channel writes, where it lies and what the layer must redraw.
+struct ChannelTarget {
+    DataChannel* channel = nullptr;
+    IPoint offset;
+    ChannelSet invalidated;
+};
+
+ChannelTarget channelTarget(WorkSpace& workspace, const ChannelSet& color, const ChannelSet& special) {
+    const DocumentData& document = *workspace.Document();
+    const unsigned active = singleActive(workspace);
+    ChannelTarget target;
+    if (special.hasChannel(Channel::Selection)) {
+        const unsigned selectionId = workspace.ActiveSelection();
+        if (const shared_ptr<Selection>& selection = document.GetSelection(selectionId, false)) {
+            target.offset = selection->Offset();
+            target.channel = workspace.rwSelectionRaster(selectionId);
+        }
+    } else if (special.hasChannel(Channel::Mask)) {
+        target.offset = document.GetLayer(active)->MaskOffset();
+        target.channel = workspace.rwLayerMask(active);
+        target.invalidated = special;
+    } else {
+        target.invalidated = !color.empty() ? color : special;
+        target.offset = document.GetLayer(active)->Offset();
+        PixelPlane* plane = workspace.rwRasterLayerPlane(active, -1);
+        target.channel = plane ? plane->channelReadWrite(target.invalidated.first()) : nullptr;
+    }
+    return target;
+}
+
+/// Pastes the pixels' gray, through their transparency where they have one, centred into the working channel; into
+/// a layer's channel, the pasted area then becomes the selection.
+bool pasteIntoChannel(WorkSpace& workspace, const PasteSource& source, ePasteMode mode, IPoint centre,
+                      const ChannelSet& color, const ChannelSet& special) {
+    const DocumentData& document = *workspace.Document();
+    // Into the selection needs one to paste into.
+    if (mode == IntoSpecialChannel && special.hasChannel(Channel::Selection)
+        && !document.GetSelection(workspace.ActiveSelection(), false))
+        return false;
+    if (const QString refusal = channelRefusal(workspace, mode, color, special); !refusal.isEmpty()) {
+        UserCommands::ShowCritical(QCoreApplication::translate("UndoRedo", "Paste"), refusal);
+        return false;
+    }
+    PixelPlane scratch, grayOnly;
+    const PixelPlane* pixels = source.Pixels(scratch);
+    // Data that yields no pixels changes nothing.
+    if (!pixels || pixels->isEmpty())
+        return false;
+    const DataChannel* gray = grayOf(*pixels, grayOnly);
+    if (!gray)
+        return false;
+    const DataChannel* alpha = pixels->channelReadOnly(Channel::Alpha);
+    const IPoint pos = centredAt(centre, gray->size());
+    const unsigned active = singleActive(workspace);
+    const unsigned selectionId = workspace.ActiveSelection();
+    const ChannelTarget target = channelTarget(workspace, color, special);
+    if (!target.channel)
+        return false;
+    const IPoint at{pos.x - target.offset.x, pos.y - target.offset.y};
+    if (alpha) {
+        DataChannel& into = *target.channel;
+        if (const DataStorage::KernelPtr kernel =
+                DataStorage::GetDataProcessing_ipol3(into.type(), into.type(), gray->type(), alpha->type()))
+            DataStorage::DataProcessing(*kernel, {&into, IRegion(into.rect())}, {&into, {}}, {gray, at}, {alpha, at},
+                                        nullptr);
+    } else {
+        CopyChannel(*target.channel, *gray, at);
+    }
+    if (special.hasChannel(Channel::Selection)) {
+        workspace.InvalidateSelection(selectionId, true);
+        return true;
+    }
+    workspace.InvalidateLayer(active, target.invalidated, true);
+    Selection* selection = nullptr;
+    if (DataChannel* raster = workspace.CreateSelectionRaster(selection, true, false)) {
+        if (alpha)
+            CopyChannel(*raster, *alpha, pos);
+        else
+            FillFull(*raster);
+    }
+    return true;
+}
+
+/// Whether a paste as layers makes one layer of the pixels: where the copy was cut, flattened or of the whole
+/// document; else it copies the layers themselves.
+bool pastesPixels(const PasteSource& source) {
+    if (source.plain)
+        return true;
+    const DataCursor* cursor = source.cursor;
+    const ChannelSet copiedColor = cursor->channels.filter(ChannelFilter::Color);
+    const ChannelSet copiedSpecial = cursor->channels.filter(ChannelFilter::Auxiliary);
+    const bool flat =
+        copiedColor.count() == 1
+            ? cursor->document && copiedColor != cursor->document->ChannelSet().filter(ChannelFilter::Color)
+        : copiedColor.count() > 1 ? false
+                                  : copiedSpecial.hasChannel(Channel::Alpha) || copiedSpecial.hasChannel(Channel::Mask)
+                                        || copiedSpecial.hasChannel(Channel::Selection);
+    return cursor->selectionId != 0 || flat || cursor->layers.ids.empty();
+}
+
+/// Pastes as new layers, centred, into `parent` below `anchor`.
+bool pasteAsLayers(WorkSpace& workspace, const PasteSource& source, IPoint centre, unsigned parent, unsigned anchor) {
+    const DocumentData& document = *workspace.Document();
+    if (!pastesPixels(source)) {
+        const DataCursor* cursor = source.cursor;
+        if (!cursor->document)
+            return false;
+        workspace.Duplicate(cursor->document, cursor->layers, centredAt(centre, cursor->document->Size()));
+        return true;
+    }
+    PixelPlane scratch;
+    const PixelPlane* pixels = source.Pixels(scratch);
+    if (!pixels || pixels->isEmpty())
+        return false;
+
+    auto* raster = new RasterLayer;
+    Layer::ptr_t layer(raster);
+    raster->SetName(workspace.NextLayerName(eLayerType::Raster));
+    raster->SetBlendChannels(document.ChannelSet());
+    raster->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    auto* plane = new PixelPlane(document.ChannelSet() | ChannelSet{Channel::Alpha}, document.Type(), pixels->size(),
+                                 document.Profile());
+    PlanePtr planeHandle(plane);
+    DataStorage::copy(*plane, *pixels, plane->channelSet(), pixels->rect(), IPoint{0, 0});
+    if (!pixels->hasChannel(Channel::Alpha))
+        FillFull(*plane->channelReadWrite(Channel::Alpha));
+    raster->SetPlane(planeHandle);
+    raster->SetOffset(centredAt(centre, pixels->size()));
+    return workspace.internalAddLayer(layer, true, parent, anchor, InsertBefore) != 0;
+}
+
 } // namespace
 
 IPoint UserCommands::PasteCentre(const WorkSpace* workspace, int mode) {
@@ -138,140 +294,19 @@ IPoint UserCommands::PasteCentre(const WorkSpace* workspace, int mode) {
 bool UserCommands::PasteFromMimeData(WorkSpace* workspace, const QMimeData* data, bool intoChannel) {
     if (!workspace || !workspace->Document())
         return false;
-    std::optional<PasteSource> source = sourceOf(data);
+    const std::optional<PasteSource> source = sourceOf(data);
     if (!source)
         return false;
-    if (source->plain)
-        intoChannel = false;
-    const DocumentData& document = *workspace->Document();
     const ChannelSet working = workspace->WorkingChannels();
     const ChannelSet color = working.filter(ChannelFilter::Color), special = working.filter(ChannelFilter::Auxiliary);
-    const unsigned active = singleActive(*workspace);
-
-    ePasteMode mode = AsLayers;
-    if (intoChannel && !document.Root()->GetChildren().empty()) {
-        if (!color.empty() && active && color.count() == 1
-            && color != document.ChannelSet().filter(ChannelFilter::Color))
-            mode = IntoColorChannel;
-        else if (color.empty()
-                 && (special.hasChannel(Channel::Selection)
-                     || (active && (special.hasChannel(Channel::Mask) || special.hasChannel(Channel::Alpha)))))
-            mode = IntoSpecialChannel;
-    }
-
-    PixelPlane scratch;
-    // Into the selection needs one to paste into.
-    if (mode == IntoSpecialChannel && special.hasChannel(Channel::Selection)
-        && !document.GetSelection(workspace->ActiveSelection(), false))
-        return false;
-    if (mode != AsLayers) {
-        if (const QString refusal = channelRefusal(*workspace, mode, color, special); !refusal.isEmpty()) {
-            ShowCritical(QCoreApplication::translate("UndoRedo", "Paste"), refusal);
-            return false;
-        }
-        const PixelPlane* pixels = source->Pixels(scratch);
-        // Data that yields no pixels changes nothing.
-        if (!pixels || pixels->isEmpty())
-            return false;
-        PixelPlane grayOnly;
-        const DataChannel* gray = pixels->channelReadOnly(Channel::Gray);
-        if (!gray) {
-            grayOnly = PixelPlane(ChannelSet{Channel::Gray}, pixels->channelType(), pixels->size());
-            DataStorage::copy(grayOnly, *pixels, ChannelSet(pixels->channelSet()), pixels->rect(), IPoint{0, 0});
-            gray = grayOnly.channelReadOnly(Channel::Gray);
-        }
-        if (!gray)
-            return false;
-        const DataChannel* alpha = pixels->channelReadOnly(Channel::Alpha);
-        const IPoint pos = centredAt(PasteCentre(workspace, mode), gray->size());
-
-        DataChannel* target = nullptr;
-        IPoint targetOffset;
-        ChannelSet invalidated;
-        const bool intoSelection = special.hasChannel(Channel::Selection);
-        const unsigned selectionId = workspace->ActiveSelection();
-        if (intoSelection) {
-            const shared_ptr<Selection>& selection = document.GetSelection(selectionId, false);
-            target = selection ? workspace->rwSelectionRaster(selectionId) : nullptr;
-            targetOffset = selection ? selection->Offset() : IPoint{};
-        } else if (special.hasChannel(Channel::Mask)) {
-            targetOffset = document.GetLayer(active)->MaskOffset();
-            target = workspace->rwLayerMask(active);
-            invalidated = special;
-        } else {
-            invalidated = !color.empty() ? color : special;
-            targetOffset = document.GetLayer(active)->Offset();
-            PixelPlane* plane = workspace->rwRasterLayerPlane(active, -1);
-            target = plane ? plane->channelReadWrite(invalidated.first()) : nullptr;
-        }
-        if (!target)
-            return false;
-        const IPoint at{pos.x - targetOffset.x, pos.y - targetOffset.y};
-        if (alpha) {
-            if (const DataStorage::KernelPtr kernel =
-                    DataStorage::GetDataProcessing_ipol3(target->type(), target->type(), gray->type(), alpha->type()))
-                DataStorage::DataProcessing(*kernel, {target, IRegion(target->rect())}, {target, {}}, {gray, at},
-                                            {alpha, at}, nullptr);
-        } else {
-            CopyChannel(*target, *gray, at);
-        }
-        if (intoSelection) {
-            workspace->InvalidateSelection(selectionId, true);
-            return true;
-        }
-        workspace->InvalidateLayer(active, invalidated, true);
-        Selection* selection = nullptr;
-        if (DataChannel* raster = workspace->CreateSelectionRaster(selection, true, false)) {
-            if (alpha)
-                CopyChannel(*raster, *alpha, pos);
-            else
-                FillFull(*raster);
-        }
-        return true;
-    }
-
-    // As new layers: pixels where the copy was cut, flattened or of the whole document, else the layers themselves.
-    const DataCursor* cursor = source->cursor;
-    bool usePixels = source->plain;
-    if (!usePixels) {
-        const ChannelSet copiedColor = cursor->channels.filter(ChannelFilter::Color);
-        const ChannelSet copiedSpecial = cursor->channels.filter(ChannelFilter::Auxiliary);
-        const bool flat =
-            copiedColor.count() == 1
-                ? cursor->document && copiedColor != cursor->document->ChannelSet().filter(ChannelFilter::Color)
-            : copiedColor.count() > 1
-                ? false
-                : copiedSpecial.hasChannel(Channel::Alpha) || copiedSpecial.hasChannel(Channel::Mask)
-                      || copiedSpecial.hasChannel(Channel::Selection);
-        usePixels = cursor->selectionId != 0 || flat || cursor->layers.ids.empty();
-    }
-    const IPoint centre = PasteCentre(workspace, AsLayers);
-    if (!usePixels) {
-        if (!cursor->document)
-            return false;
-        workspace->Duplicate(cursor->document, cursor->layers, centredAt(centre, cursor->document->Size()));
-        return true;
-    }
-    const PixelPlane* pixels = source->Pixels(scratch);
-    if (!pixels || pixels->isEmpty())
-        return false;
-
+    // A plain picture always comes as a new layer.
+    const ePasteMode mode = intoChannel && !source->plain ? pasteMode(*workspace, color, special) : AsLayers;
+    const IPoint centre = PasteCentre(workspace, mode);
+    if (mode != AsLayers)
+        return pasteIntoChannel(*workspace, *source, mode, centre, color, special);
     unsigned parent = 0, anchor = 0;
-    InsertionPoint(document, workspace->GetActiveLayers(), true, parent, anchor);
-    auto* raster = new RasterLayer;
-    Layer::ptr_t layer(raster);
-    raster->SetName(workspace->NextLayerName(eLayerType::Raster));
-    raster->SetBlendChannels(document.ChannelSet());
-    raster->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
-    auto* plane = new PixelPlane(document.ChannelSet() | ChannelSet{Channel::Alpha}, document.Type(), pixels->size(),
-                                 document.Profile());
-    PlanePtr planeHandle(plane);
-    DataStorage::copy(*plane, *pixels, plane->channelSet(), pixels->rect(), IPoint{0, 0});
-    if (!pixels->hasChannel(Channel::Alpha))
-        FillFull(*plane->channelReadWrite(Channel::Alpha));
-    raster->SetPlane(planeHandle);
-    raster->SetOffset(centredAt(centre, pixels->size()));
-    return workspace->internalAddLayer(layer, true, parent, anchor, InsertBefore) != 0;
+    InsertionPoint(*workspace->Document(), workspace->GetActiveLayers(), true, parent, anchor);
+    return pasteAsLayers(*workspace, *source, centre, parent, anchor);
 }
 
 } // namespace Nirax::Document

@@ -27,7 +27,7 @@ using DataStorage::KernelPtr;
 
 namespace {
 
-constexpr auto layerChanges = eWorkSpaceChanges::fromInt(0xC0);
+constexpr auto layerChanges = eWorkSpaceChanges(WS_ActiveLayer | WS_ActiveLayerProperties);
 
 unsigned singleActive(const WorkSpace& workspace) {
     const ActiveLayers& active = workspace.GetActiveLayers();
@@ -72,7 +72,7 @@ const Switch switches[] = {
     {QT_TRANSLATE_NOOP("UndoRedo", "Lock State Changed"), QT_TRANSLATE_NOOP("UndoRedo", "Lock State Changed"), "%1Lock",
      layerChanges, UserCommands::IsLayerLocksAs},
     {QT_TRANSLATE_NOOP("UndoRedo", "Lock Selection"), QT_TRANSLATE_NOOP("UndoRedo", "Unlock Selection"),
-     "%1SelectionLock", eWorkSpaceChanges::fromInt(0x400), UserCommands::IsSelectionLockedAs},
+     "%1SelectionLock", eWorkSpaceChanges(WS_ActiveSelectionProperties), UserCommands::IsSelectionLockedAs},
 };
 
 struct EffectRequest {
@@ -237,8 +237,9 @@ void UserCommands::CombineIntoSelection(WorkSpace* workspace, const ActiveLayers
     IRect rect = bounds.translated(shift);
     if (kind != SelectionInclude || rect.isEmpty() || (rect & target->rect()) == rect) {
         MergeChannelIntoSelection(*target, *source, rect, shift, kind);
-        workspace->SendWorkSpaceChanges(
-            eWorkSpaceChanges::fromInt(selection->Id() == workspace->ActiveSelection() ? 0x600 : 0x100));
+        workspace->SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(
+            selection->Id() == workspace->ActiveSelection() ? (WS_ActiveSelection | WS_ActiveSelectionProperties)
+                                                            : WS_SelectionList));
     } else {
         // Grow the raster over the source first, so that the selection's pixels keep their place.
         const IRect grown = rect | target->rect();
@@ -378,7 +379,7 @@ void UserCommands::SelectInverse(WorkSpace* workspace) {
         if (const KernelPtr kernel = DataStorage::GetDataProcessing_invert(raster->type(), raster->type()))
             DataStorage::DataProcessing(*kernel, {raster, IRegion(raster->rect())}, {raster, {}}, nullptr);
     workspace->InvalidateSelection(id, true);
-    workspace->SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x200));
+    workspace->SendWorkSpaceChanges(WS_ActiveSelection);
     workspace->Commit();
 }
 
@@ -475,7 +476,7 @@ bool UserCommands::ClearSelectedArea(WorkSpace* workspace) {
             *kernel, {target, IRegion(target->rect())}, {target, {}},
             {&raster, IPoint{selection->Offset().x - targetOffset.x, selection->Offset().y - targetOffset.y}}, nullptr);
     workspace->InvalidateLayer(id, ChannelSet{alpha ? Channel::Alpha : Channel::Mask}, true);
-    workspace->SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x40));
+    workspace->SendWorkSpaceChanges(WS_ActiveLayer);
     return true;
 }
 
@@ -504,7 +505,7 @@ void UserCommands::ClearChannels(WorkSpace* workspace, const ChannelSet& channel
         if (DataChannel* raster = workspace->rwSelectionRaster(selectionId)) {
             fill(*raster);
             workspace->InvalidateSelection(selectionId, true);
-            workspace->SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x200));
+            workspace->SendWorkSpaceChanges(WS_ActiveSelection);
         }
         remaining.remove(Channel::Selection);
     }
@@ -522,7 +523,7 @@ void UserCommands::ClearChannels(WorkSpace* workspace, const ChannelSet& channel
                     if (DataChannel* data = plane->channelReadWrite(channel))
                         fill(*data);
         workspace->InvalidateLayer(id, invalidated, true);
-        workspace->SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x40));
+        workspace->SendWorkSpaceChanges(WS_ActiveLayer);
     }
     workspace->Commit();
 }

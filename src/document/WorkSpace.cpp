@@ -31,6 +31,34 @@ void validateLayers(const LayerGroup* group, const DocumentData* document) {
     }
 }
 
+/// Gives a loaded state its metadata record and the validation of its layers and selections.
+void prepareDocument(DocumentData::ptr_t& document) {
+    if (!document->GetMetaData())
+        document.rw()->SetMetaData(shared_ptr<MetaData>(new MetaData));
+    validateLayers(document->Root().get(), document.get());
+    for (const shared_ptr<Selection>& selection : document->GetSelections())
+        if (selection)
+            selection->InitValidation(document.get());
+}
+
+/// Numbers unnamed checkpoints other than the current state after the largest number already used.
+void nameCheckpoints(std::vector<SnapshotInfo>& list) {
+    int largest = 0;
+    for (const SnapshotInfo& info : list) {
+        const int space = info.name.lastIndexOf(u' ');
+        if (info.name.isEmpty() || space < 0)
+            continue;
+        bool ok = false;
+        const int number = info.name.mid(space + 1).toInt(&ok);
+        if (ok)
+            largest = std::max(largest, number);
+    }
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+        if (list[i].name.isEmpty())
+            list[i].name = QCoreApplication::translate("Document", "Checkpoint %1").arg(++largest);
+    }
+}
+
 } // namespace
 
 WorkSpace::WorkSpace() : m_sceneGraph(new Detail::cSceneGraph) {
@@ -151,7 +179,7 @@ void WorkSpace::Rollback() {
         m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
         m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
         m_previousSelection = 0;
-        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x14011));
+        SendWorkSpaceChanges(WS_LayerTree | WS_Everything | WS_History | WS_Restored);
     }
     popBusy();
 }
@@ -220,49 +248,15 @@ void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, 
     forgetClipboard();
     if (m_thumbnails)
         m_thumbnails->SetEnableJobContext(false); // waits for a running job
-    if (m_document) {
-        m_document = DocumentData::ptr_t();
-        m_savedDocument.clear();
-        m_notifiedDocument.clear();
-        m_activeLayers.Clear();
-        m_activeSelection = m_previousSelection = 0;
-        m_documentName.clear();
-        m_history = UndoRedoTree();
-        m_history.SetMaxSize(m_undoLimit);
-        m_pending = {};
-        m_activeGroupId = 0;
-        m_sceneGraph->Clear();
-        m_sceneGraph->thumbnailRequests.clear();
-        m_deferred = 0;
-    }
+    if (m_document)
+        closeDocument();
     m_documentName = name;
 
     snapshots_t prepared = snapshots;
-    for (SnapshotInfo& info : prepared.list) {
-        if (!info.document)
-            continue;
-        if (!info.document->GetMetaData())
-            info.document.rw()->SetMetaData(shared_ptr<MetaData>(new MetaData));
-        validateLayers(info.document->Root().get(), info.document.get());
-        for (const shared_ptr<Selection>& selection : info.document->GetSelections())
-            if (selection)
-                selection->InitValidation(info.document.get());
-    }
-    // Unnamed checkpoints other than the current state are numbered after the largest number already used.
-    int largest = 0;
-    for (const SnapshotInfo& info : prepared.list) {
-        const int space = info.name.lastIndexOf(u' ');
-        if (info.name.isEmpty() || space < 0)
-            continue;
-        bool ok = false;
-        const int number = info.name.mid(space + 1).toInt(&ok);
-        if (ok)
-            largest = std::max(largest, number);
-    }
-    for (std::size_t i = 0; i + 1 < prepared.list.size(); ++i) {
-        if (prepared.list[i].name.isEmpty())
-            prepared.list[i].name = QCoreApplication::translate("Document", "Checkpoint %1").arg(++largest);
-    }
+    for (SnapshotInfo& info : prepared.list)
+        if (info.document)
+            prepareDocument(info.document);
+    nameCheckpoints(prepared.list);
 
     m_history.Init(prepared);
     m_document = m_history.ActualDocument();
@@ -271,7 +265,23 @@ void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, 
     m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
     m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
     m_previousSelection = 0;
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x4015));
+    SendWorkSpaceChanges(WS_LayerTree | WS_WorkingChannels | WS_Everything | WS_History);
+}
+
+void WorkSpace::closeDocument() {
+    m_document = DocumentData::ptr_t();
+    m_savedDocument.clear();
+    m_notifiedDocument.clear();
+    m_activeLayers.Clear();
+    m_activeSelection = m_previousSelection = 0;
+    m_documentName.clear();
+    m_history = UndoRedoTree();
+    m_history.SetMaxSize(m_undoLimit);
+    m_pending = {};
+    m_activeGroupId = 0;
+    m_sceneGraph->Clear();
+    m_sceneGraph->thumbnailRequests.clear();
+    m_deferred = 0;
 }
 
 void WorkSpace::ClearChangedStatus(const QString& name) {
@@ -288,8 +298,9 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
     if (!changes)
         return;
     if (changes & WS_History) {
+        // Everything in the view state: each change from a layer's content up to, not including, the history.
         if (changes & WS_Everything)
-            changes |= eWorkSpaceChanges::fromInt(0x3FE0);
+            changes |= eWorkSpaceChanges::fromInt(unsigned(WS_History) - unsigned(WS_LayerContent));
         changes |= WS_DeliverNow;
         const UndoRedo* group = m_history.ActiveGroup();
         const int groupId = group ? group->id : 0;

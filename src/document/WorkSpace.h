@@ -253,6 +253,8 @@ private slots:
 
 private:
     void fatalOutsideTransaction() const;
+    /// Forgets the document, its view state and its history.
+    void closeDocument();
     /// Clears the workspace pointer of copied data on the clipboard that names this workspace.
     void forgetClipboard() const;
     void popBusy();
@@ -261,7 +263,7 @@ private:
     unsigned singleActiveLayer() const;
     /// Whether the layer exists, takes effects and has every listed index.
     bool effectsValid(unsigned id, const std::vector<int>& indices) const;
-    unsigned nodeFlag(unsigned id) const { return m_sceneGraph->LayerNode(id) ? 0x2u : 0u; }
+    unsigned nodeFlag(unsigned id) const { return m_sceneGraph->LayerNode(id) ? unsigned(WS_RecheckNodes) : 0u; }
     LayerGroup* rwGroup(unsigned id);
     /// True when `id` is `ancestor` or lies inside it.
     bool isInside(unsigned id, unsigned ancestor) const;
@@ -277,6 +279,17 @@ private:
     void deliverToTools(eWorkSpaceChanges changes);
     unsigned activeOrPreviousSelection() const { return m_activeSelection ? m_activeSelection : m_previousSelection; }
     int sceneGraphSelectionFlags();
+    // Merging layers.
+    struct MergePlacement;
+    /// Whether the list holds every layer of the top level, in its order.
+    bool listsTopLevel(const ActiveLayers& listed) const;
+    void compositeListed(const ActiveLayers& listed, DataStorage::PixelPlane& composite) const;
+    /// False when none of the listed layers exists.
+    bool placeListedMerge(const ActiveLayers& listed, MergePlacement& place) const;
+    /// Merging the whole image, or its visible layers: empties the top level, or takes the hidden layers out of the
+    /// visible groups to stand beside the merged layer.
+    void placeImageMerge(MergePlacement& place, bool visibleOnly);
+    void keepHiddenLayers(MergePlacement& place);
     /// Gives a copied layer, and the layers inside it, new ids and names, moved by `offset`.
     void duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId, NameCounters& counters, IPoint offset);
 

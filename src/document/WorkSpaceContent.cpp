@@ -55,12 +55,12 @@ void WorkSpace::SetLayerMask(unsigned id, const ChannelPtr& mask, IPoint maskOff
         layer->SetBlendChannels(channels);
     }
     m_sceneGraph->InvalidateLayer(id, DataStorage::ChannelSet{DataStorage::Channel::Mask});
-    unsigned flags = id == singleActiveLayer() ? 0xC0 : 0x20;
+    unsigned flags = id == singleActiveLayer() ? (WS_ActiveLayer | WS_ActiveLayerProperties) : WS_LayerContent;
     if (m_activeLayers.ids.size() == 1) {
         const unsigned word = (mask && activate) ? 1 : 0;
         if (word != m_activeLayers.maskActive) {
             m_activeLayers.maskActive = word;
-            flags |= 0x4;
+            flags |= WS_WorkingChannels;
         }
     }
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
@@ -109,9 +109,21 @@ bool WorkSpace::RasterizeLayer(const ActiveLayers& record) {
         if (child->Id() == id)
             child = replacement;
     const unsigned graphFlags = unsigned(m_sceneGraph->ChangeNodeLayerToRasterLayer(id, raster));
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt((id == singleActiveLayer() ? 0xC0u : 0x20u) | graphFlags));
+    const eWorkSpaceChanges changed =
+        id == singleActiveLayer() ? WS_ActiveLayer | WS_ActiveLayerProperties : eWorkSpaceChanges(WS_LayerContent);
+    SendWorkSpaceChanges(changed | eWorkSpaceChanges::fromInt(graphFlags));
     return true;
 }
+
+/// Where a merged layer goes and which layers it replaces.
+struct WorkSpace::MergePlacement {
+    std::vector<unsigned> remove;
+    unsigned id = 0; ///< The layer whose id and name the merged one takes; 0 for new ones.
+    QString name;
+    unsigned parentId = 0;
+    unsigned anchor = 0;
+    eInsertMode mode = InsertBefore;
+};
 
 void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool visibleOnly) {
     if (!m_document)
@@ -120,138 +132,23 @@ void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool vi
     m_document->NormalizeActiveLayers(normalized, 0);
     if (normalized.ids.empty())
         return;
+    // Listing every layer of the top level in its order merges the whole image.
+    if (mergeListed && listsTopLevel(normalized))
+        mergeListed = false;
 
-    auto* merged = new RasterLayer;
-    Layer::ptr_t mergedHandle(merged);
-    merged->SetBlendChannels(m_document->ChannelSet());
-    merged->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    const DataStorage::ChannelSet channels = m_document->ChannelSet();
     auto* composite = new DataStorage::PixelPlane;
     PlanePtr pixels(composite);
-
-    const LayerGroup::Children& top = m_document->Root()->GetChildren();
-    if (mergeListed && normalized.ids.size() == top.size()) {
-        bool same = true;
-        for (std::size_t i = 0; i < top.size() && same; ++i)
-            same = top[i]->Id() == normalized.ids[i];
-        if (same)
-            mergeListed = false;
-    }
-
-    std::vector<unsigned> remove;
-    unsigned parentId = 0, anchor = 0;
-    eInsertMode mode = InsertBefore;
+    MergePlacement place;
     if (mergeListed) {
-        DocumentData::ptr_t copy = m_document;
-        shared_ptr<LayerGroup>& root = copy.rw()->rwRoot();
-        root.rw()->rwChildren().clear();
-        for (auto it = normalized.ids.rbegin(); it != normalized.ids.rend(); ++it) {
-            const Layer::ptr_t& layer = m_document->GetLayer(*it);
-            if (!layer || !layer->IsVisible())
-                continue;
-            root.rw()->rwChildren().insert(root.rw()->rwChildren().begin(), layer);
-        }
-        {
-            WorkSpace scratch;
-            scratch.SetGenerateThumbnail(false);
-            snapshots_t snapshots;
-            snapshots.list.push_back({copy, QString()});
-            snapshots.active = 0;
-            scratch.SetDocuments(snapshots, QString(), true);
-            *composite = scratch.SG_DataPyramid();
-        }
-        remove = normalized.ids;
-        unsigned target = 0, depth = ~0u;
-        for (unsigned id : normalized.ids) {
-            if (!m_document->GetLayer(id))
-                continue;
-            const unsigned d = depthOf(*m_document, id);
-            if (d <= depth)
-                depth = d, target = id;
-        }
-        if (target == 0)
+        compositeListed(normalized, *composite);
+        if (!placeListedMerge(normalized, place))
             return;
-        merged->SetId(target);
-        const LayerGroup* parent = m_document->GetParentGroup(target).get();
-        parentId = parent->Id();
-        const LayerGroup::Children& children = parent->GetChildren();
-        unsigned lastUnlisted = 0;
-        std::size_t i = 0;
-        for (; i < children.size(); ++i) {
-            const unsigned id = children[i]->Id();
-            if (id == target)
-                break;
-            if (!normalized.ExistLayer(id))
-                lastUnlisted = id;
-        }
-        merged->SetName(m_document->GetLayer(target)->Name());
-        if (lastUnlisted) {
-            anchor = lastUnlisted;
-            mode = InsertAfter;
-        } else if (i > 0) {
-            for (++i; i < children.size(); ++i)
-                if (!normalized.ExistLayer(children[i]->Id())) {
-                    anchor = children[i]->Id();
-                    break;
-                }
-        }
     } else {
         *composite = SG_DataPyramid();
-        unsigned lastVisible = 0;
-        for (const Layer::ptr_t& child : top)
-            if (child->IsVisible())
-                lastVisible = child->Id();
-        if (lastVisible) {
-            merged->SetId(lastVisible);
-            merged->SetName(m_document->GetLayer(lastVisible)->Name());
-        }
-        if (visibleOnly) {
-            unsigned before = 0;
-            bool found = false;
-            for (const Layer::ptr_t& child : top) {
-                if (child->IsVisible()) {
-                    remove.push_back(child->Id());
-                    found = true;
-                } else if (!found) {
-                    before = child->Id();
-                }
-            }
-            anchor = before;
-            mode = before ? InsertAfter : InsertBefore;
-            // Hidden layers survive, those inside visible groups at the top level.
-            std::vector<unsigned> hidden;
-            std::function<void(const LayerGroup*)> collect = [&](const LayerGroup* group) {
-                for (const Layer::ptr_t& child : group->GetChildren()) {
-                    const auto* nested = qobject_cast<const LayerGroup*>(child.get());
-                    if (!child->IsVisible())
-                        hidden.push_back(child->Id());
-                    else if (nested)
-                        collect(nested);
-                }
-            };
-            collect(m_document->Root().get());
-            unsigned hiddenAnchor = anchor;
-            eInsertMode hiddenMode = mode;
-            for (unsigned id : hidden) {
-                if (m_document->GetParentGroup(id)->Id() != 0) {
-                    LayerGroup* from = rwGetParentGroup(rwDocument(), id, 1);
-                    const Layer::ptr_t moved = from->UnlinkChild(id);
-                    rwGetRoot(rwDocument(), 1).rw()->AddChild(moved, hiddenAnchor, hiddenMode);
-                }
-                hiddenAnchor = id;
-                hiddenMode = InsertAfter;
-            }
-            if (!hidden.empty()) {
-                anchor = hiddenAnchor;
-                mode = InsertAfter;
-            }
-        } else {
-            m_sceneGraph->ResetDocument();
-            rwGetRoot(rwDocument(), 0).rw()->rwChildren().clear();
-        }
-        m_sceneGraph->Clear();
+        placeImageMerge(place, visibleOnly);
     }
-
-    for (unsigned id : remove) {
+    for (unsigned id : place.remove) {
         if (!m_document->GetLayer(id))
             continue;
         LayerGroup* parent = rwGetParentGroup(rwDocument(), id, -4);
@@ -261,18 +158,146 @@ void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool vi
         }
         parent->UnlinkChild(id);
     }
-    if (merged->Id() == 0) {
-        merged->SetId(m_document->MakeLayerId());
-        merged->SetName(NextLayerName(eLayerType::Raster));
+    if (place.id == 0) {
+        place.id = m_document->MakeLayerId();
+        place.name = NextLayerName(eLayerType::Raster);
     }
+    auto* merged = new RasterLayer;
+    Layer::ptr_t mergedHandle(merged);
+    merged->SetBlendChannels(channels);
+    merged->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+    merged->SetId(place.id);
+    merged->SetName(place.name);
     merged->SetPlane(pixels);
-    if (anchor && !m_document->GetLayer(anchor))
-        anchor = 0;
-    internalAddLayer(mergedHandle, true, parentId, anchor, mode);
-    SendWorkSpaceChanges(
-        eWorkSpaceChanges::fromInt(0xE1u
-                                   | unsigned(m_sceneGraph->SetActiveLayer(m_document->GetLayer(merged->Id()).get(),
-                                                                           int(m_activeLayers.maskActive)))));
+    if (place.anchor && !m_document->GetLayer(place.anchor))
+        place.anchor = 0;
+    internalAddLayer(mergedHandle, true, place.parentId, place.anchor, place.mode);
+    SendWorkSpaceChanges(WS_LayerTree | WS_LayerContent | WS_ActiveLayer | WS_ActiveLayerProperties
+                         | eWorkSpaceChanges::fromInt(unsigned(m_sceneGraph->SetActiveLayer(
+                             m_document->GetLayer(merged->Id()).get(), int(m_activeLayers.maskActive)))));
+}
+
+bool WorkSpace::listsTopLevel(const ActiveLayers& listed) const {
+    const LayerGroup::Children& top = m_document->Root()->GetChildren();
+    if (listed.ids.size() != top.size())
+        return false;
+    for (std::size_t i = 0; i < top.size(); ++i)
+        if (top[i]->Id() != listed.ids[i])
+            return false;
+    return true;
+}
+
+void WorkSpace::compositeListed(const ActiveLayers& listed, DataStorage::PixelPlane& composite) const {
+    // The visible listed layers alone, in their order, composited in a workspace of their own.
+    DocumentData::ptr_t copy = m_document;
+    shared_ptr<LayerGroup>& root = copy.rw()->rwRoot();
+    root.rw()->rwChildren().clear();
+    for (auto it = listed.ids.rbegin(); it != listed.ids.rend(); ++it) {
+        const Layer::ptr_t& layer = m_document->GetLayer(*it);
+        if (!layer || !layer->IsVisible())
+            continue;
+        root.rw()->rwChildren().insert(root.rw()->rwChildren().begin(), layer);
+    }
+    WorkSpace scratch;
+    scratch.SetGenerateThumbnail(false);
+    snapshots_t snapshots;
+    snapshots.list.push_back({copy, QString()});
+    snapshots.active = 0;
+    scratch.SetDocuments(snapshots, QString(), true);
+    composite = scratch.SG_DataPyramid();
+}
+
+bool WorkSpace::placeListedMerge(const ActiveLayers& listed, MergePlacement& place) const {
+    // The merged layer takes the place, id and name of the listed layer nearest the top of the tree, the last of
+    // them at that depth.
+    unsigned target = 0, depth = ~0u;
+    for (unsigned id : listed.ids) {
+        if (!m_document->GetLayer(id))
+            continue;
+        const unsigned d = depthOf(*m_document, id);
+        if (d <= depth)
+            depth = d, target = id;
+    }
+    if (target == 0)
+        return false;
+    place.remove = listed.ids;
+    place.id = target;
+    place.name = m_document->GetLayer(target)->Name();
+    const LayerGroup* parent = m_document->GetParentGroup(target).get();
+    place.parentId = parent->Id();
+    const LayerGroup::Children& children = parent->GetChildren();
+    unsigned lastUnlisted = 0;
+    std::size_t i = 0;
+    for (; i < children.size(); ++i) {
+        const unsigned id = children[i]->Id();
+        if (id == target)
+            break;
+        if (!listed.ExistLayer(id))
+            lastUnlisted = id;
+    }
+    if (lastUnlisted) {
+        place.anchor = lastUnlisted;
+        place.mode = InsertAfter;
+    } else if (i > 0) {
+        for (++i; i < children.size(); ++i)
+            if (!listed.ExistLayer(children[i]->Id())) {
+                place.anchor = children[i]->Id();
+                break;
+            }
+    }
+    return true;
+}
+
+void WorkSpace::placeImageMerge(MergePlacement& place, bool visibleOnly) {
+    const LayerGroup::Children& top = m_document->Root()->GetChildren();
+    for (const Layer::ptr_t& child : top)
+        if (child->IsVisible())
+            place.id = child->Id();
+    if (place.id)
+        place.name = m_document->GetLayer(place.id)->Name();
+    if (visibleOnly) {
+        unsigned before = 0;
+        bool found = false;
+        for (const Layer::ptr_t& child : top) {
+            if (child->IsVisible()) {
+                place.remove.push_back(child->Id());
+                found = true;
+            } else if (!found) {
+                before = child->Id();
+            }
+        }
+        place.anchor = before;
+        place.mode = before ? InsertAfter : InsertBefore;
+        keepHiddenLayers(place);
+    } else {
+        m_sceneGraph->ResetDocument();
+        rwGetRoot(rwDocument(), 0).rw()->rwChildren().clear();
+    }
+    m_sceneGraph->Clear();
+}
+
+void WorkSpace::keepHiddenLayers(MergePlacement& place) {
+    // Hidden layers survive, those inside visible groups at the top level, one after the other from the anchor.
+    std::vector<unsigned> hidden;
+    std::function<void(const LayerGroup*)> collect = [&](const LayerGroup* group) {
+        for (const Layer::ptr_t& child : group->GetChildren()) {
+            const auto* nested = qobject_cast<const LayerGroup*>(child.get());
+            if (!child->IsVisible())
+                hidden.push_back(child->Id());
+            else if (nested)
+                collect(nested);
+        }
+    };
+    collect(m_document->Root().get());
+    for (unsigned id : hidden) {
+        if (m_document->GetParentGroup(id)->Id() != 0) {
+            LayerGroup* from = rwGetParentGroup(rwDocument(), id, 1);
+            const Layer::ptr_t moved = from->UnlinkChild(id);
+            rwGetRoot(rwDocument(), 1).rw()->AddChild(moved, place.anchor, place.mode);
+        }
+        place.anchor = id;
+        place.mode = InsertAfter;
+    }
 }
 
 } // namespace Nirax::Document
@@ -302,7 +327,8 @@ void WorkSpace::SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& c
     Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
     handle.rw()->SetCombiner(combiner);
     m_sceneGraph->InvalidateLayerEffects(id, -1, handle->BlendChannels());
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+    SendWorkSpaceChanges(
+        eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
 void WorkSpace::SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels) {
@@ -317,7 +343,8 @@ void WorkSpace::SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet
             changed.add(channel);
     if (!changed.empty())
         m_sceneGraph->InvalidateLayerEffects(id, -1, changed);
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0xC0 : 0x20));
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(
+        id == singleActiveLayer() ? (WS_ActiveLayer | WS_ActiveLayerProperties) : WS_LayerContent));
 }
 
 void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect,

@@ -23,7 +23,7 @@ int WorkSpace::AddLayerEffect(unsigned id, const shared_ptr<LayerEffect>& effect
     Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 0);
     const int added = layer.rw()->AddEffect(effect, index);
     m_activeLayers.SetActiveEffect(id, added);
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x20u | nodeFlag(id)));
+    SendWorkSpaceChanges(WS_LayerContent | eWorkSpaceChanges::fromInt(nodeFlag(id)));
     return added;
 }
 
@@ -49,7 +49,7 @@ void WorkSpace::RemoveLayerEffects(const ActiveLayers& record) {
         m_activeLayers.SetSingleActiveLayer(id);
     else
         m_activeLayers.SetActiveEffect(id, std::min(listed.empty() ? 0 : listed.front(), int(effects.size()) - 1));
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x80u | nodeFlag(id)));
+    SendWorkSpaceChanges(WS_ActiveLayerProperties | eWorkSpaceChanges::fromInt(nodeFlag(id)));
 }
 
 void WorkSpace::MoveLayerEffects(const ActiveLayers& record, int newIndex) {
@@ -86,11 +86,12 @@ void WorkSpace::MoveLayerEffects(const ActiveLayers& record, int newIndex) {
         m_activeLayers.SetActiveEffect(id, newIndex);
     } else {
         std::vector<int> positions;
+        positions.reserve(block.size());
         for (int i = 0; i < int(block.size()); ++i)
             positions.push_back(newIndex + i);
         m_activeLayers.SetActiveEffects(id, positions);
     }
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x80u | nodeFlag(id)));
+    SendWorkSpaceChanges(WS_ActiveLayerProperties | eWorkSpaceChanges::fromInt(nodeFlag(id)));
 }
 
 void WorkSpace::SetLayerEffectDisabled(unsigned id, int index, bool disabled) {
@@ -102,7 +103,8 @@ void WorkSpace::SetLayerEffectDisabled(unsigned id, int index, bool disabled) {
         return;
     effect.rw()->SetDisabled(disabled);
     m_sceneGraph->InvalidateLayerEffects(id, index, handle->BlendChannels());
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+    SendWorkSpaceChanges(
+        eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
 void WorkSpace::SetLayerAllEffectsDisabled(unsigned id, bool disabled) {
@@ -137,7 +139,8 @@ void WorkSpace::ChangeLayerEffect(unsigned id, int index, const shared_ptr<Layer
     Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
     handle.rw()->rwEffects()[std::size_t(index)] = effect;
     m_sceneGraph->InvalidateLayerEffects(id, index, handle->BlendChannels());
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+    SendWorkSpaceChanges(
+        eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
 } // namespace Nirax::Document

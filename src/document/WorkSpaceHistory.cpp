@@ -24,7 +24,7 @@ void WorkSpace::stepHistory(bool (UndoRedoTree::*findStop)(int&, int&) const) {
     if ((m_history.*findStop)(group, position) && m_history.SetPosition(group, position, true))
         UseUndoPosition();
     else
-        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x4001));
+        SendWorkSpaceChanges(WS_LayerTree | WS_History);
     EmitWorkSpaceBusy(false, BusyNone);
 }
 
@@ -52,7 +52,7 @@ void WorkSpace::FlipUndoRedoState() {
 
 void WorkSpace::UseUndoPosition() {
     const DocumentData::ptr_t& target = m_history.ActualDocument();
-    unsigned flags = 0x4010;
+    unsigned flags = WS_Everything | WS_History;
     if (!(target == m_document)) {
         if (target && m_document) {
             const DPoint a = target->MetaData_GetDPI(), b = m_document->MetaData_GetDPI();
@@ -67,7 +67,7 @@ void WorkSpace::UseUndoPosition() {
         m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
         m_previousSelection = 0;
         if (oldWord == m_activeLayers.maskActive) {
-            flags |= 0x1u;
+            flags |= WS_LayerTree;
         } else {
             // The state edits the mask, or no longer does: the working channels follow.
             const bool single = m_activeLayers.ids.size() == 1;
@@ -79,7 +79,7 @@ void WorkSpace::UseUndoPosition() {
                 m_sceneGraph->SetActiveLayer(m_document->GetLayer(m_activeLayers.ids.front()).get(),
                                              int(m_activeLayers.maskActive));
             m_sceneGraph->SetWorkingChannels(working);
-            flags |= 0xC5u;
+            flags |= WS_LayerTree | WS_WorkingChannels | WS_ActiveLayer | WS_ActiveLayerProperties;
         }
     }
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
@@ -117,7 +117,7 @@ bool WorkSpace::CreateSnapshot(const QString& name, bool autoSave) {
         // The checkpoint is a state of its own, with its creation date: the workspace edits it from now on.
         m_document = m_history.ActualDocument();
         m_savedDocument.clear();
-        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x24000));
+        SendWorkSpaceChanges(WS_History | WS_DocumentObject);
     }
     return made;
 }
@@ -126,7 +126,7 @@ bool WorkSpace::RenameSnapshot(const QString& name) {
     if (!m_history.RenameSnapshot(name))
         return false;
     m_savedDocument.clear();
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x120000));
+    SendWorkSpaceChanges(WS_DocumentObject | WS_DeliverNow);
     return true;
 }
 
@@ -155,7 +155,7 @@ void WorkSpace::EndIsolationGroup(int group, bool accept) {
         const DocumentData::ptr_t kept = m_document;
         m_history.Rollback(m_document);
         if (!(kept == m_document)) {
-            m_pending |= eWorkSpaceChanges::fromInt(0x14011);
+            m_pending |= eWorkSpaceChanges(WS_LayerTree | WS_Everything | WS_History | WS_Restored);
             m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
             m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
             m_previousSelection = 0;

@@ -82,7 +82,7 @@ void WorkSpace::ClearRestoreDocumentState() {
         }
     }
     if (group->id == 0 && group->position != -1 && group->position + 1 < int(group->entries.size()))
-        group->entries[std::size_t(group->position + 1)].ClearUserTag();
+        group->entries[std::size_t(group->position) + 1].ClearUserTag();
 }
 
 void WorkSpace::SetActiveLayers(const ActiveLayers& record) {
@@ -92,8 +92,9 @@ void WorkSpace::SetActiveLayers(const ActiveLayers& record) {
     m_activeLayers = record;
     const unsigned single = singleActiveLayer();
     const Layer* layer = single && m_document ? m_document->GetLayer(single).get() : nullptr;
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(
-        0x1000C0u | unsigned(m_sceneGraph->SetActiveLayer(layer, int(m_activeLayers.maskActive)))));
+    SendWorkSpaceChanges(
+        WS_ActiveLayer | WS_ActiveLayerProperties | WS_DeliverNow
+        | eWorkSpaceChanges::fromInt(unsigned(m_sceneGraph->SetActiveLayer(layer, int(m_activeLayers.maskActive)))));
 }
 
 void WorkSpace::SetSingleActiveLayer(unsigned id) {
@@ -107,7 +108,8 @@ void WorkSpace::SetSingleActiveLayer(unsigned id) {
     ClearRestoreDocumentState();
     m_activeLayers.SetSingleActiveLayer(id);
     const Layer* layer = m_document ? m_document->GetLayer(id).get() : nullptr;
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x1000C0u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+    SendWorkSpaceChanges(WS_ActiveLayer | WS_ActiveLayerProperties | WS_DeliverNow
+                         | eWorkSpaceChanges::fromInt(unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
 }
 
 LayerGroup* WorkSpace::rwGroup(unsigned id) {
@@ -149,7 +151,9 @@ unsigned WorkSpace::internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsig
     const unsigned id = layer->Id();
     if (makeActive)
         m_activeLayers.SetSingleActiveLayer(id);
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(makeActive ? 0xE1 : 0x21));
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(
+        makeActive ? (WS_LayerTree | WS_LayerContent | WS_ActiveLayer | WS_ActiveLayerProperties)
+                   : (WS_LayerTree | WS_LayerContent)));
     return id;
 }
 
@@ -215,8 +219,9 @@ void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers&
     m_activeLayers.Clear();
     m_activeLayers.ids = created;
     const unsigned single = singleActiveLayer();
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(
-        0xE1u | unsigned(m_sceneGraph->SetActiveLayer(single ? m_document->GetLayer(single).get() : nullptr, 0))));
+    SendWorkSpaceChanges(WS_LayerTree | WS_LayerContent | WS_ActiveLayer | WS_ActiveLayerProperties
+                         | eWorkSpaceChanges::fromInt(unsigned(
+                             m_sceneGraph->SetActiveLayer(single ? m_document->GetLayer(single).get() : nullptr, 0))));
 }
 
 bool WorkSpace::MoveLayer(unsigned id, unsigned newParent, unsigned anchor, eInsertMode mode) {
@@ -239,7 +244,7 @@ bool WorkSpace::MoveLayer(unsigned id, unsigned newParent, unsigned anchor, eIns
     const Layer::ptr_t moved = from->UnlinkChild(id);
     LayerGroup* to = rwGroup(newParent);
     to->AddChild(moved, anchor, mode);
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
+    SendWorkSpaceChanges(WS_LayerTree | WS_LayerContent);
     return true;
 }
 
@@ -267,7 +272,7 @@ void WorkSpace::MoveLayer(const ActiveLayers& record, unsigned newParent, unsign
         anchor = id;
         first = false;
     }
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
+    SendWorkSpaceChanges(WS_LayerTree | WS_LayerContent);
 }
 
 void WorkSpace::activateAfterRemoval(unsigned nextActive) {
@@ -278,7 +283,8 @@ void WorkSpace::activateAfterRemoval(unsigned nextActive) {
     else
         m_activeLayers.Clear();
     const Layer* layer = nextActive ? m_document->GetLayer(nextActive).get() : nullptr;
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0xE1u | unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
+    SendWorkSpaceChanges(WS_LayerTree | WS_LayerContent | WS_ActiveLayer | WS_ActiveLayerProperties
+                         | eWorkSpaceChanges::fromInt(unsigned(m_sceneGraph->SetActiveLayer(layer, 0))));
 }
 
 void WorkSpace::RemoveLayer(unsigned id, bool withContents) {
@@ -318,7 +324,7 @@ void WorkSpace::RemoveLayer(unsigned id, bool withContents) {
         group->rwChildren().clear();
     }
     if (!wasActive) {
-        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x21));
+        SendWorkSpaceChanges(WS_LayerTree | WS_LayerContent);
         return;
     }
     activateAfterRemoval(nextActive);
@@ -363,7 +369,8 @@ void WorkSpace::SetLayerName(unsigned id, const QString& name) {
     if (!layer)
         return;
     layer.rw()->SetName(name);
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+    SendWorkSpaceChanges(
+        eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
 void WorkSpace::SetLayerCommonVisible(unsigned id, bool visible) {
@@ -374,14 +381,14 @@ void WorkSpace::SetLayerCommonVisible(unsigned id, bool visible) {
     const auto* activeGroup = active ? m_document->Get<LayerGroup>(active).get() : nullptr;
     const bool activeVisibleBefore = activeGroup && activeGroup->IsVisible();
     layer.rw()->SetCommonVisible(visible);
-    unsigned flags = 0x20;
+    unsigned flags = WS_LayerContent;
     if (id == active) {
-        flags = 0x40;
+        flags = WS_ActiveLayer;
     } else if (active) {
         const bool containsActive = layer->LayerType() == eLayerType::Group && isInside(active, id);
         const auto* groupNow = m_document->Get<LayerGroup>(active).get();
         if (containsActive || (groupNow && groupNow->IsVisible() != activeVisibleBefore))
-            flags = 0x60;
+            flags = WS_LayerContent | WS_ActiveLayer;
     }
     m_sceneGraph->InvalidateLayerEffects(id, -1, layer->BlendChannels());
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
@@ -414,11 +421,13 @@ void WorkSpace::SetLayerLocks(unsigned id, LayerLocks locks) {
     const LayerLocks old = layer->Locks();
     layer.rw()->SetLayerLocks(locks);
     const unsigned active = singleActiveLayer();
-    unsigned flags = 0x20;
+    unsigned flags = WS_LayerContent;
     if (id == active)
-        flags = 0x80;
+        flags = WS_ActiveLayerProperties;
     else if ((old.testFlag(eLayerLocks::All) && active) || locks.testFlag(eLayerLocks::All))
-        flags = (active && layer->LayerType() == eLayerType::Group && isInside(active, id)) ? 0xA0 : 0x20;
+        flags = (active && layer->LayerType() == eLayerType::Group && isInside(active, id))
+                    ? (WS_LayerContent | WS_ActiveLayerProperties)
+                    : WS_LayerContent;
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
 }
 
@@ -427,7 +436,8 @@ void WorkSpace::SetLayerMaskLinked(unsigned id, bool linked) {
     if (!layer)
         return;
     layer.rw()->SetMaskLinked(linked);
-    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? 0x80 : 0x20));
+    SendWorkSpaceChanges(
+        eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
 } // namespace Nirax::Document

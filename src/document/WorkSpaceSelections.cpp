@@ -13,7 +13,8 @@ using DataStorage::DataChannel;
 
 namespace {
 
-constexpr unsigned listChanged = 0x100, activeChanged = 0x600, activeProperties = 0x400;
+constexpr unsigned listChanged = WS_SelectionList, activeChanged = WS_ActiveSelection | WS_ActiveSelectionProperties,
+                   activeProperties = WS_ActiveSelectionProperties;
 
 shared_ptr<Selection>& emptySelection() {
     static shared_ptr<Selection> handle;
@@ -85,12 +86,12 @@ void WorkSpace::SetActiveSelection(unsigned id) {
         return;
     m_previousSelection = id == 0 ? m_activeSelection : 0;
     m_activeSelection = id;
-    unsigned flags = 0x100600;
+    unsigned flags = WS_ActiveSelection | WS_ActiveSelectionProperties | WS_DeliverNow;
     if (IsInTransaction() && m_document) {
         m_document.rw()->SetActiveSelection(id);
     } else {
         m_savedDocument.clear();
-        flags |= 0x20000;
+        flags |= WS_DocumentObject;
     }
     flags |= unsigned(sceneGraphSelectionFlags());
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
@@ -111,7 +112,8 @@ unsigned WorkSpace::AddSelection(shared_ptr<Selection>& selection, bool makeActi
         m_previousSelection = 0;
         m_activeSelection = id;
         doc.rw()->SetActiveSelection(id);
-        flags = unsigned(sceneGraphSelectionFlags()) | 0x700;
+        flags = unsigned(sceneGraphSelectionFlags())
+                | (WS_SelectionList | WS_ActiveSelection | WS_ActiveSelectionProperties);
     }
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
     return id;
@@ -125,7 +127,8 @@ void WorkSpace::RemoveSelection(unsigned id) {
     unsigned flags = listChanged;
     if (id == m_activeSelection) {
         m_activeSelection = 0;
-        flags = unsigned(m_sceneGraph->SetActiveSelection(nullptr)) | 0x700;
+        flags = unsigned(m_sceneGraph->SetActiveSelection(nullptr))
+                | (WS_SelectionList | WS_ActiveSelection | WS_ActiveSelectionProperties);
     }
     if (id == m_previousSelection)
         m_previousSelection = 0;
@@ -280,10 +283,10 @@ void WorkSpace::SetWorkingChannels(const DataStorage::ChannelSet& channels) {
         return;
     const unsigned word = channels.hasChannel(DataStorage::Channel::Mask) ? 1 : 0;
     if (word == m_activeLayers.maskActive) {
-        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x100004));
+        SendWorkSpaceChanges(WS_WorkingChannels | WS_DeliverNow);
     } else {
         m_activeLayers.maskActive = word;
-        SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(0x1000C4));
+        SendWorkSpaceChanges(WS_WorkingChannels | WS_ActiveLayer | WS_ActiveLayerProperties | WS_DeliverNow);
     }
 }
 

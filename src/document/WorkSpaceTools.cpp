@@ -7,7 +7,7 @@ namespace Nirax::Document {
 
 namespace {
 
-// The changes each kind of object hears, by whether its image window shows it (29.113's masks).
+// The changes each kind of object hears, by whether its image window shows it.
 constexpr unsigned unshownMask = 0x8000;
 constexpr unsigned singleLayerToolMask = 0x40B6D4, toolMask = 0x40BFF4, filterMask = 0x408010;
 
@@ -32,7 +32,8 @@ void WorkSpace::SetFilter(const SmartPtr<WorkSpaceFilter>& filter) {
     }
     if (m_tool)
         SetTool(nullptr);
-    const SmartPtr<WorkSpaceFilter> kept = filter;
+    // The reference may name what the assignment below releases: the copy holds the filter meanwhile.
+    const SmartPtr<WorkSpaceFilter> kept = filter; // NOLINT(performance-unnecessary-copy-initialization)
     m_filter = filter;
     WorkSpaceFilter* added = kept.get();
     if (!added || added->Installation().workSpace == this)
@@ -53,7 +54,8 @@ void WorkSpace::SetTool(const SmartPtr<WorkSpaceTool>& tool) {
             m_views->ShowTool(nullptr);
         old->Installation().workSpace = nullptr;
     }
-    const SmartPtr<WorkSpaceTool> kept = tool;
+    // The reference may name what the assignment below releases: the copy holds the tool meanwhile.
+    const SmartPtr<WorkSpaceTool> kept = tool; // NOLINT(performance-unnecessary-copy-initialization)
     m_tool = tool;
     WorkSpaceTool* added = kept.get();
     if (!added || added->Installation().workSpace == this)

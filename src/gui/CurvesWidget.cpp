@@ -80,6 +80,7 @@ void CurvesWidget::SetSplinePoints(int curve, const std::vector<PointT<float>>& 
     if (curve < 0 || curve >= CurveCount())
         return;
     std::vector<PointT<float>> next;
+    next.reserve(points.size());
     for (const PointT<float>& p : points)
         next.push_back({unit(p.x), unit(p.y)});
     std::sort(next.begin(), next.end(), [](const auto& a, const auto& b) { return a.x < b.x; });

@@ -71,9 +71,9 @@ double ParamDbl::scale() const {
 
 int ParamDbl::toSteps(double value) const {
     // NaN counts as the lower end; the range keeps the steps far inside int.
+    constexpr int stepLimit = std::numeric_limits<int>::max() / 2;
     const double steps = std::round((std::isnan(value) ? m_minimum : value) * scale());
-    return int(
-        std::clamp(steps, double(std::numeric_limits<int>::min() / 2), double(std::numeric_limits<int>::max() / 2)));
+    return int(std::clamp(steps, -double(stepLimit), double(stepLimit)));
 }
 
 void ParamDbl::setPrecision(int decimals) {

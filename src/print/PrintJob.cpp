@@ -34,6 +34,13 @@ DRect SheetToDevice(const DRect& rect, const tPrintParams& params, int resolutio
     return device & DRect(1, 1, page.width - 1, page.height - 1);
 }
 
+// On a poster sheet, in inches: how far cut lines keep from the framed picture, the greatest height of the page label
+// and its margin, which is never below two dots.
+constexpr double cutLineGap = 0.04;
+constexpr double labelHeight = 0.2;
+constexpr double labelMargin = 0.002;
+constexpr double labelMarginDots = 2.0;
+
 IRect Truncated(const DRect& rect) {
     return {int(rect.left), int(rect.top), int(rect.right), int(rect.bottom)};
 }
@@ -201,21 +208,10 @@ void PrintJob::ReadPiece(const DataStorage::PyramidLevel& level, const IRect& ti
 
 bool PrintJob::PrintPoster(DataStorage::ProgressData* record, const DSize& printed, const DPoint& origin) {
     const tPrintParams& p = m_jobParams;
-    const int resolution = p.resolution;
-    const double fw = p.frameOn ? p.frameWidth : 0.0;
-    const DSize fullPage = GetPosterPageSize(p, false);
-    const DSize step = GetPosterPageSize(p, true);
-    const DataStorage::PyramidLevel& level = m_jobImage.level(0);
     if (printed.width <= 0 || printed.height <= 0)
         return false;
-    // Level pixels per printed inch, on each axis of its own.
-    const DPoint perInch{level.width() / printed.width, level.height() / printed.height};
     const int columns = std::clamp(p.posterColumns, 1, maxPosterSheets);
     const int rows = std::clamp(p.posterRows, 1, maxPosterSheets);
-    const double x0 = origin.x + fw - double(p.pageRect.left) / resolution;
-    const double y0 = origin.y + fw - double(p.pageRect.top) / resolution;
-    const DPoint gap{resolution * 0.04, resolution * 0.04};
-
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (r != 0 || c != 0) {
@@ -223,77 +219,102 @@ bool PrintJob::PrintPoster(DataStorage::ProgressData* record, const DSize& print
                 if (DataStorage::stopRequested(record))
                     return false;
             }
-            const tPosterPageData sheet = GetPosterData(p, c, r, fullPage, step, printed, origin, true);
-            const DRect imageRect = SheetToDevice(sheet.imageRect, p, resolution);
-            const DRect framedRect = SheetToDevice(sheet.framedRect, p, resolution);
-            const DRect cutBound = SheetToDevice(sheet.cutBound, p, resolution);
-
-            const DRect part = GetPosterSourcePart(p, c, r, fullPage, step, printed, origin);
-            const DRect partPixels(part.left * perInch.x, part.top * perInch.y, part.right * perInch.x,
-                                   part.bottom * perInch.y);
-            const IRect source = GetPosterSourcePixels(part, perInch, level.size());
-
-            if (p.backgroundColor != QColor(Qt::white) && !imageRect.isEmpty()) {
-                fillRegion = IRegion(Truncated(imageRect));
-                fillColor = p.backgroundColor;
-                if (!fillRegion.rects().empty())
-                    SendCommand(pcFillRegion);
-            }
-
-            if (!part.isEmpty() && !source.isEmpty()) {
-                drawWindow = DRect(0, 0, level.width(), level.height());
-                const double left = int((x0 - c * step.width) * resolution + p.pageRect.left - p.defaultPageRect.left);
-                const double top = int((y0 - r * step.height) * resolution + p.pageRect.top - p.defaultPageRect.top);
-                drawViewport =
-                    DRect(left, top, left + int(printed.width * resolution), top + int(printed.height * resolution));
-                drawClip = QRectF(partPixels.left, partPixels.top, partPixels.width(), partPixels.height());
-                for (int ty = source.top; ty < source.bottom; ty += pieceSide) {
-                    for (int tx = source.left; tx < source.right; tx += pieceSide) {
-                        const IRect tile = IRect(tx, ty, std::min(tx + pieceSide, source.right),
-                                                 std::min(ty + pieceSide, source.bottom));
-                        if (tile.isEmpty())
-                            continue;
-                        if (DataStorage::stopRequested(record))
-                            return false;
-                        ReadPiece(level, tile);
-                        drawPosition = QPoint(tile.left, tile.top);
-                        SendCommand(pcDrawImage);
-                    }
-                }
-            }
-
-            if (p.frameOn && !framedRect.isEmpty()) {
-                fillRegion = IRegion(Truncated(framedRect));
-                if (!imageRect.isEmpty())
-                    fillRegion.Exclude(Truncated(imageRect));
-                fillColor = p.frameColor;
-                if (!fillRegion.rects().empty())
-                    SendCommand(pcFillRegion);
-            }
-
-            if (p.cutLines) {
-                GetCutLines(cutLineSegments, framedRect, cutBound, gap);
-                if (!cutLineSegments.empty())
-                    SendCommand(pcDrawCutLines);
-            }
-
-            if (p.pageNumbers && !framedRect.isEmpty()) {
-                const double margin = std::max(2.0, std::round(resolution * 0.002));
-                const tPageLabelPlace place = GetPageLabelPlace(framedRect, cutBound, resolution * 0.2, gap.y, margin);
-                const int size = place.size;
-                const DPoint corner = place.corner;
-                const QString text = QStringLiteral(" (%1; %2)").arg(c + 1).arg(r + 1);
-                if (ConstructPageNumberImage(pieceImage, size, text, DRect(), corner)) {
-                    drawWindow = DRect(0, 0, pieceImage.width(), pieceImage.height());
-                    drawViewport = DRect(corner, DSize{double(pieceImage.width()), double(pieceImage.height())});
-                    drawPosition = QPoint(0, 0);
-                    drawClip = QRectF();
-                    SendCommand(pcDrawImage);
-                }
-            }
+            if (!printPosterSheet(record, c, r, printed, origin))
+                return false;
         }
     }
     return true;
+}
+
+bool PrintJob::printPosterSheet(DataStorage::ProgressData* record, int c, int r, const DSize& printed,
+                                const DPoint& origin) {
+    const tPrintParams& p = m_jobParams;
+    const int resolution = p.resolution;
+    const DSize fullPage = GetPosterPageSize(p, false);
+    const DSize step = GetPosterPageSize(p, true);
+    const tPosterPageData sheet = GetPosterData(p, c, r, fullPage, step, printed, origin, true);
+    const DRect imageRect = SheetToDevice(sheet.imageRect, p, resolution);
+    const DRect framedRect = SheetToDevice(sheet.framedRect, p, resolution);
+    const DRect cutBound = SheetToDevice(sheet.cutBound, p, resolution);
+    const DPoint gap{resolution * cutLineGap, resolution * cutLineGap};
+
+    if (p.backgroundColor != QColor(Qt::white) && !imageRect.isEmpty()) {
+        fillRegion = IRegion(Truncated(imageRect));
+        fillColor = p.backgroundColor;
+        if (!fillRegion.rects().empty())
+            SendCommand(pcFillRegion);
+    }
+    if (!drawPosterPart(record, c, r, printed, origin))
+        return false;
+    if (p.frameOn && !framedRect.isEmpty()) {
+        fillRegion = IRegion(Truncated(framedRect));
+        if (!imageRect.isEmpty())
+            fillRegion.Exclude(Truncated(imageRect));
+        fillColor = p.frameColor;
+        if (!fillRegion.rects().empty())
+            SendCommand(pcFillRegion);
+    }
+    if (p.cutLines) {
+        GetCutLines(cutLineSegments, framedRect, cutBound, gap);
+        if (!cutLineSegments.empty())
+            SendCommand(pcDrawCutLines);
+    }
+    if (p.pageNumbers && !framedRect.isEmpty())
+        drawPageLabel(framedRect, cutBound, gap.y, QStringLiteral(" (%1; %2)").arg(c + 1).arg(r + 1));
+    return true;
+}
+
+bool PrintJob::drawPosterPart(DataStorage::ProgressData* record, int c, int r, const DSize& printed,
+                              const DPoint& origin) {
+    const tPrintParams& p = m_jobParams;
+    const int resolution = p.resolution;
+    const double fw = p.frameOn ? p.frameWidth : 0.0;
+    const DSize fullPage = GetPosterPageSize(p, false);
+    const DSize step = GetPosterPageSize(p, true);
+    const DataStorage::PyramidLevel& level = m_jobImage.level(0);
+    // Level pixels per printed inch, on each axis of its own.
+    const DPoint perInch{level.width() / printed.width, level.height() / printed.height};
+    const DRect part = GetPosterSourcePart(p, c, r, fullPage, step, printed, origin);
+    const IRect source = GetPosterSourcePixels(part, perInch, level.size());
+    if (part.isEmpty() || source.isEmpty())
+        return true;
+
+    const DRect partPixels(part.left * perInch.x, part.top * perInch.y, part.right * perInch.x,
+                           part.bottom * perInch.y);
+    const double x0 = origin.x + fw - double(p.pageRect.left) / resolution;
+    const double y0 = origin.y + fw - double(p.pageRect.top) / resolution;
+    drawWindow = DRect(0, 0, level.width(), level.height());
+    const double left = int((x0 - c * step.width) * resolution + p.pageRect.left - p.defaultPageRect.left);
+    const double top = int((y0 - r * step.height) * resolution + p.pageRect.top - p.defaultPageRect.top);
+    drawViewport = DRect(left, top, left + int(printed.width * resolution), top + int(printed.height * resolution));
+    drawClip = QRectF(partPixels.left, partPixels.top, partPixels.width(), partPixels.height());
+    for (int ty = source.top; ty < source.bottom; ty += pieceSide) {
+        for (int tx = source.left; tx < source.right; tx += pieceSide) {
+            const IRect tile =
+                IRect(tx, ty, std::min(tx + pieceSide, source.right), std::min(ty + pieceSide, source.bottom));
+            if (tile.isEmpty())
+                continue;
+            if (DataStorage::stopRequested(record))
+                return false;
+            ReadPiece(level, tile);
+            drawPosition = QPoint(tile.left, tile.top);
+            SendCommand(pcDrawImage);
+        }
+    }
+    return true;
+}
+
+void PrintJob::drawPageLabel(const DRect& framedRect, const DRect& cutBound, double gap, const QString& text) {
+    const int resolution = m_jobParams.resolution;
+    const double margin = std::max(labelMarginDots, std::round(resolution * labelMargin));
+    const tPageLabelPlace place = GetPageLabelPlace(framedRect, cutBound, resolution * labelHeight, gap, margin);
+    if (!ConstructPageNumberImage(pieceImage, place.size, text, DRect(), place.corner))
+        return;
+    drawWindow = DRect(0, 0, pieceImage.width(), pieceImage.height());
+    drawViewport = DRect(place.corner, DSize{double(pieceImage.width()), double(pieceImage.height())});
+    drawPosition = QPoint(0, 0);
+    drawClip = QRectF();
+    SendCommand(pcDrawImage);
 }
 
 bool PrintJob::PrintCopies(DataStorage::ProgressData* record, const DSize& printed, const DPoint& origin) {
@@ -311,8 +332,9 @@ bool PrintJob::PrintCopies(DataStorage::ProgressData* record, const DSize& print
     const double stepY = printed.height + p.spacing + 2 * fw;
     std::vector<IRect> cells;
     for (int i = 0; i < count; ++i) {
-        const double gx = ((i % columns) * stepX + origin.x + fw) * resolution;
-        const double gy = ((i / columns) * stepY + origin.y + fw) * resolution;
+        const int column = i % columns, row = i / columns;
+        const double gx = (column * stepX + origin.x + fw) * resolution;
+        const double gy = (row * stepY + origin.y + fw) * resolution;
         cells.push_back(IRect(int(gx - p.pageRect.left), int(gy - p.pageRect.top),
                               int(gx + printed.width * resolution) - p.pageRect.left,
                               int(gy + printed.height * resolution) - p.pageRect.top));

@@ -195,18 +195,10 @@ void FacebookPublisher::getPagesList() {
 void FacebookPublisher::replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) {
     if (!isCurrent && state() != GettingPageAlbums)
         return;
-    if (status == 403) {
-        JsonItem json;
-        if (parse(json, body))
-            if (const JsonItem* failure = json.getMember("error")) {
-                bool ok = false;
-                const int code = failure->getMemberValue("code").toInt(&ok);
-                if (ok && (code == 10 || (code >= 200 && code <= 299))) {
-                    rerequest = true;
-                    setState(PermissionsRequired);
-                    return;
-                }
-            }
+    if (status == 403 && lacksPermission(body)) {
+        rerequest = true;
+        setState(PermissionsRequired);
+        return;
     }
     const bool ok = status == 200;
     switch (state()) {
@@ -222,35 +214,8 @@ void FacebookPublisher::replyFinished(QNetworkReply* reply, bool isCurrent, int 
             askLogin();
         }
         break;
-    case GettingPermissions:
-        if (!ok) {
-            setError(QStringLiteral("Can't check permissions"));
-        } else {
-            retrievePermissions(body);
-            if ((granted & needed) == needed) {
-                rerequest = false;
-                getPageAlbumsList("me", accessToken);
-                setState(GettingAlbums);
-            } else {
-                rerequest = true;
-                setState(PermissionsRequired);
-            }
-        }
-        break;
-    case GettingAlbums:
-        if (!ok || !retrieveAlbums(pageList.front().id, body, true)) {
-            setError(QStringLiteral("Can't get albums"));
-        } else {
-            if (pageList.front().albums.size() > 0)
-                pageList.front().albums.front().name = userAlbumName();
-            if ((granted & pagePermissions) == pagePermissions) {
-                getPagesList();
-            } else {
-                offerAlbums(currentPage());
-                setState(ChoosingAlbum);
-            }
-        }
-        break;
+    case GettingPermissions: permissionsReply(ok, body); break;
+    case GettingAlbums: albumsReply(ok, body); break;
     case GettingPageAlbums: pageAlbumsReply(reply, status, body); break;
     case GettingPages:
         if (!ok || !retrievePages(body)) {
@@ -262,33 +227,80 @@ void FacebookPublisher::replyFinished(QNetworkReply* reply, bool isCurrent, int 
             setState(ChoosingAlbum);
         }
         break;
-    case CreatingAlbum: {
-        JsonItem json;
-        if (ok && parse(json, body) && !json.getMemberValue("id").isEmpty()) {
-            putSecret("last_album", lastAlbum);
-            putSecret("last_page", lastPage);
-            uploadImage(json.getMemberValue("id"));
-        } else {
-            setError(QStringLiteral("Can't create custom album"));
-        }
-        break;
-    }
-    case Uploading: {
-        if (!ok) {
-            setError(QStringLiteral("Can't upload image"));
-            break;
-        }
-        JsonItem json;
-        if (parse(json, body) && json.getMember("id")) {
-            QUrl page = address("web_address", "/photo.php");
-            page.setQuery("fbid=" + percentEncode(json.getMemberValue("id")));
-            link = page.toString();
-        }
-        setState(Published);
-        break;
-    }
+    case CreatingAlbum: createdAlbumReply(ok, body); break;
+    case Uploading: uploadReply(ok, body); break;
     default: break;
     }
+}
+
+bool FacebookPublisher::lacksPermission(const QByteArray& body) {
+    // The service's error codes for a permission that was not granted: one of its own, and a range.
+    constexpr int permissionDenied = 10, firstPermissionError = 200, lastPermissionError = 299;
+    JsonItem json;
+    if (!parse(json, body))
+        return false;
+    const JsonItem* failure = json.getMember("error");
+    if (!failure)
+        return false;
+    bool ok = false;
+    const int code = failure->getMemberValue("code").toInt(&ok);
+    return ok && (code == permissionDenied || (code >= firstPermissionError && code <= lastPermissionError));
+}
+
+void FacebookPublisher::permissionsReply(bool ok, const QByteArray& body) {
+    if (!ok) {
+        setError(QStringLiteral("Can't check permissions"));
+        return;
+    }
+    retrievePermissions(body);
+    if ((granted & needed) == needed) {
+        rerequest = false;
+        getPageAlbumsList("me", accessToken);
+        setState(GettingAlbums);
+    } else {
+        rerequest = true;
+        setState(PermissionsRequired);
+    }
+}
+
+void FacebookPublisher::albumsReply(bool ok, const QByteArray& body) {
+    if (!ok || !retrieveAlbums(pageList.front().id, body, true)) {
+        setError(QStringLiteral("Can't get albums"));
+        return;
+    }
+    if (!pageList.front().albums.empty())
+        pageList.front().albums.front().name = userAlbumName();
+    if ((granted & pagePermissions) == pagePermissions) {
+        getPagesList();
+    } else {
+        offerAlbums(currentPage());
+        setState(ChoosingAlbum);
+    }
+}
+
+void FacebookPublisher::createdAlbumReply(bool ok, const QByteArray& body) {
+    JsonItem json;
+    if (ok && parse(json, body) && !json.getMemberValue("id").isEmpty()) {
+        putSecret("last_album", lastAlbum);
+        putSecret("last_page", lastPage);
+        uploadImage(json.getMemberValue("id"));
+    } else {
+        setError(QStringLiteral("Can't create custom album"));
+    }
+}
+
+void FacebookPublisher::uploadReply(bool ok, const QByteArray& body) {
+    if (!ok) {
+        setError(QStringLiteral("Can't upload image"));
+        return;
+    }
+    JsonItem json;
+    if (parse(json, body) && json.getMember("id")) {
+        QUrl page = address("web_address", "/photo.php");
+        page.setQuery("fbid=" + percentEncode(json.getMemberValue("id")));
+        link = page.toString();
+    }
+    setState(Published);
 }
 
 void FacebookPublisher::pageAlbumsReply(QNetworkReply* reply, int status, const QByteArray& body) {

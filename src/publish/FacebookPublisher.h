@@ -74,6 +74,12 @@ private:
     void retrievePermissions(const QByteArray& body);
     bool retrieveAlbums(const QString& id, const QByteArray& body, bool toUser);
     bool retrievePages(const QByteArray& body);
+    /// Whether a refusal says that a permission is missing.
+    static bool lacksPermission(const QByteArray& body);
+    void permissionsReply(bool ok, const QByteArray& body);
+    void albumsReply(bool ok, const QByteArray& body);
+    void createdAlbumReply(bool ok, const QByteArray& body);
+    void uploadReply(bool ok, const QByteArray& body);
     void pageAlbumsReply(QNetworkReply* reply, int status, const QByteArray& body);
     void offerAlbums(int page);
 

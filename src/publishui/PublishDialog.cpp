@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMovie>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtNetwork/QNetworkAccessManager>

@@ -220,7 +220,7 @@ void Transform::UpdateTransformModeByMouse(const IPoint& pos) {
                     nearest = d;
                     edge = e;
                 }
-        const unsigned edgeBits = edge >= 0 ? handleBits[std::size_t(edge + 1)] : 0;
+        const unsigned edgeBits = edge >= 0 ? handleBits[std::size_t(edge) + 1] : 0;
         if (!m_freeTransform && inside)
             mode = 0;
         else if (restriction)

@@ -114,7 +114,9 @@ public:
     virtual void PrepareCommand(bool final) = 0;
     virtual bool CanSnap() const;
     /// Image edges, grid, guides and layers.
-    virtual DataView::SnapModes GetSnapMode() const { return DataView::SnapModes::fromInt(0x2B); }
+    virtual DataView::SnapModes GetSnapMode() const {
+        return DataView::SnapImage | DataView::SnapGrid | DataView::SnapGuides | DataView::SnapLayers;
+    }
 
     void UpdateContentRect(const DRect& rect);
     void UpdateTransformModeByMouse();

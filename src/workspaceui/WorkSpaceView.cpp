@@ -10,6 +10,7 @@
 #include "gpu/FastViewport.h"
 #include "workspaceui/WorkSpaceProxies.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMessageBox>
@@ -73,7 +74,7 @@ void installCommandDialogs() {
 // ---- the guide tool
 
 DataView::SnapModes GuideToolWS::GetSnapMode() const {
-    return GuideTool::GetSnapMode() | DataView::SnapModes::fromInt(0x30);
+    return GuideTool::GetSnapMode() | DataView::SnapLayers;
 }
 
 void GuideToolWS::BeginTransaction() {

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
+
 namespace Nirax::GPU {
 class FastViewport;
 }

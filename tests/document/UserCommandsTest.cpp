@@ -148,6 +148,57 @@ TEST(UserCommands, PasteOfNothingChangesNothing) {
     }
 }
 
+TEST(UserCommands, GrayPastedIntoAChannelReplacesItAtThePasteCentre) {
+    // The red of the selected 20 x 10 piece of an opaque layer 1 comes as gray with full coverage. Pasted into the
+    // layer's transparency it lands where it was cut from, and becomes the selection; pasted into the selection
+    // itself it lands at the canvas's centre, (40, 35) to (60, 45).
+    struct Case {
+        const char* name;
+        Channel working;
+        IPoint corner;
+    };
+    for (const Case& c :
+         {Case{"layer alpha", Channel::Alpha, {10, 10}}, Case{"selection", Channel::Selection, {40, 35}}}) {
+        WorkSpace workspace;
+        install(workspace);
+        workspace.BeginTransaction("Opaque", {}, BusyCommand);
+        PixelPlane* plane = workspace.rwRasterLayerPlane(1, -1);
+        const std::uint8_t full = 255;
+        plane->channelReadWrite(Channel::Alpha)->fillRect(plane->rect(), &full);
+        workspace.InvalidateLayer(1, ChannelSet{Channel::Alpha}, true);
+        workspace.Commit();
+        select(workspace, {10, 10, 30, 20});
+        const auto before = workspace.Document()->Get<RasterLayer>(1);
+        const ClipboardMimeData data(&workspace, workspace.Document(), workspace.ActiveSelection(),
+                                     ChannelSet{Channel::Red}, workspace.GetActiveLayers());
+        workspace.SetWorkingChannels(ChannelSet{c.working});
+        workspace.BeginTransaction("Paste", {}, BusyCommand);
+        ASSERT_TRUE(UserCommands::PasteFromMimeData(&workspace, &data, true)) << c.name;
+        workspace.Commit();
+
+        const auto layer = workspace.Document()->Get<RasterLayer>(1);
+        const shared_ptr<Selection>& selection = workspace.Document()->GetSelection(workspace.ActiveSelection(), false);
+        ASSERT_TRUE(selection && selection->Raster()) << c.name;
+        const auto selected = [&](int x, int y) {
+            return int(Nirax::Test::sampleAt<std::uint8_t>(*selection->Raster(), x - selection->Offset().x,
+                                                           y - selection->Offset().y));
+        };
+        const auto pasted = [&](int x, int y) {
+            return c.working == Channel::Alpha ? canvasSample(*layer, Channel::Alpha, x, y) : selected(x, y);
+        };
+        for (const IPoint from : {IPoint{10, 10}, IPoint{29, 19}, IPoint{14, 17}}) {
+            const IPoint to{from.x - 10 + c.corner.x, from.y - 10 + c.corner.y};
+            EXPECT_EQ(pasted(to.x, to.y), canvasSample(*before, Channel::Red, from.x, from.y)) << c.name;
+        }
+        // Beside the piece nothing changed.
+        EXPECT_EQ(pasted(c.corner.x + 21, c.corner.y + 5), c.working == Channel::Alpha ? 255 : 0) << c.name;
+        if (c.working == Channel::Alpha) {
+            EXPECT_EQ(selected(15, 15), 255);
+            EXPECT_EQ(selected(31, 15), 0);
+        }
+    }
+}
+
 TEST(UserCommands, APictureFromAnotherProgramBecomesALayerAtThePasteCentre) {
     WorkSpace workspace;
     install(workspace);

@@ -237,6 +237,24 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
     }
 }
 
+TEST_F(Publishers, APermissionErrorOfThePhotoServiceAsksForThePermissionsAgain) {
+    // Its own code 10 and the range 200 to 299 say that a permission is missing; any other refusal is an error.
+    const struct {
+        int code;
+        bool asks;
+    } cases[] = {{10, true}, {200, true}, {299, true}, {300, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SetUp();
+        FakeService fake(serviceCase("Facebook").fake);
+        configure("Facebook", fake);
+        fake.fail("/v2.0/me/permissions", 403, QStringLiteral(R"({"error": {"code": %1}})").arg(c.code));
+        ClientRun run("Facebook");
+        EXPECT_TRUE(run.runTo(c.asks ? int(FacebookPublisher::PermissionsRequired) : int(Publisher::loginRequired)));
+        EXPECT_EQ(run.client().errorText().isEmpty(), c.asks);
+    }
+}
+
 TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
     {
         FakeService fake("dropbox");

@@ -107,9 +107,10 @@ QByteArray FakeService::lastUpload() {
     return get("/_control/upload");
 }
 
-void FakeService::fail(const QString& path, int status) {
-    get(QStringLiteral("/_control/fail?path=%1&status=%2")
-            .arg(QString::fromLatin1(QUrl::toPercentEncoding(path)), QString::number(status)));
+void FakeService::fail(const QString& path, int status, const QString& body) {
+    get(QStringLiteral("/_control/fail?path=%1&status=%2&body=%3")
+            .arg(QString::fromLatin1(QUrl::toPercentEncoding(path)), QString::number(status),
+                 QString::fromLatin1(QUrl::toPercentEncoding(body))));
 }
 
 void FakeService::control(const QString& what) {

@@ -48,7 +48,8 @@ public:
     QJsonArray log();
     QJsonObject state();
     QByteArray lastUpload();
-    void fail(const QString& path, int status);
+    /// Answers every later request for `path` with the status and body.
+    void fail(const QString& path, int status, const QString& body = QStringLiteral("{}"));
     void control(const QString& what);
     /// The requests to paths that begin with the text.
     int count(const QString& pathPrefix);

@@ -169,7 +169,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 S.log.append(self.entry)
             failure = S.fail.get(urllib.parse.unquote(url.path))
             if failure:
-                self.answer(failure, b"{}")
+                self.answer(*failure)
                 return
         handler = getattr(self, S.name + "_" + method.lower(), None)
         if url.path.startswith("/_control/"):
@@ -199,7 +199,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif what == "upload":
             self.answer(200, S.uploads[-1]["bytes"], content_type="application/octet-stream")
         elif what == "fail":
-            S.fail[self.query["path"]] = int(self.query.get("status", "500"))
+            S.fail[self.query["path"]] = (int(self.query.get("status", "500")), self.query.get("body", "{}"))
             self.json(200, {})
         elif what == "wrong_state":
             S.wrong_state = True

@@ -1,5 +1,9 @@
 #include "datastorage/planes/Channels.h"
 
+#include <QtGlobal>
+
+#include <array>
+
 namespace Nirax::DataStorage {
 namespace {
 

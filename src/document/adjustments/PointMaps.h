@@ -113,13 +113,11 @@ bool mapPixels(const std::array<const DataStorage::DataChannel*, N>& sources,
             std::array<const T*, N> in;
             std::array<T*, N> out;
             for (std::size_t k = 0; k < N; ++k) {
-                writes[k].emplace(*targets[k], index);
-                out[k] = writes[k]->template samples<T>() + first;
+                out[k] = writes[k].emplace(*targets[k], index).template samples<T>() + first;
                 if (sources[k] == targets[k]) {
                     in[k] = out[k];
                 } else {
-                    reads[k].emplace(*sources[k], index);
-                    in[k] = reads[k]->template samples<T>() + first;
+                    in[k] = reads[k].emplace(*sources[k], index).template samples<T>() + first;
                 }
             }
             for (int y = piece.rect.top; y < piece.rect.bottom; ++y) {

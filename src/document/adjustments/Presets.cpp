@@ -285,19 +285,23 @@ void AutoLevelsParam::ToParams(const ChannelSet& channels, const std::vector<His
         if (n >= 2) {
             black = n - 1;
             unsigned sum = 0;
-            for (int i = 0; i <= n - 2; ++i)
-                if ((sum += unsigned(bins[i])) >= dark) {
+            for (int i = 0; i <= n - 2; ++i) {
+                sum += unsigned(bins[i]);
+                if (sum >= dark) {
                     black = i;
                     break;
                 }
+            }
         }
         int white = 0;
         unsigned sum = 0;
-        for (int i = n - 1; i >= 0; --i)
-            if ((sum += unsigned(bins[i])) >= light) {
+        for (int i = n - 1; i >= 0; --i) {
+            sum += unsigned(bins[i]);
+            if (sum >= light) {
                 white = i;
                 break;
             }
+        }
         param.SrcDark = n > 0 ? float(black) / float(n) : 0;
         param.SrcLight = n > 0 ? float(white) / float(n) : 1;
         param.Gamma = 1;

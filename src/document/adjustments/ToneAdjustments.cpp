@@ -139,7 +139,7 @@ void threshold(const PixelPlane& source, PixelPlane& destination, const Channels
                 progress);
     } else if (space == ColorSpace::Lab) {
         // Lab neutral is 127 and 32767, not the middle of the range.
-        static constexpr T neutral = std::is_same_v<T, float> ? T(0.5f) : T(SampleOf<T>::max / 2);
+        static constexpr T neutral = std::is_same_v<T, float> ? T(0.5f) : T(SampleOf<T>::max >> 1);
         if (pairsOf({Channel::L, Channel::A, Channel::B}, from, to))
             Detail::mapPixels<T>(
                 from, to, area,

@@ -19,7 +19,7 @@ namespace Nirax::Document::Detail {
 
 class ToneTableBase : public RefCounted<SingleThreadedLocks> {
 public:
-    virtual ~ToneTableBase() = default;
+    ~ToneTableBase() override = default;
 };
 
 template <class Param, class T>

@@ -63,6 +63,11 @@ int valueIndex(int block, int y, int x) {
     return (by * blockSide + y) * tileSide + bx * blockSide + x;
 }
 
+/// Where a block's first transform pass keeps its value for frequency or column `column` of row `row`.
+std::size_t passIndex(int column, int row) {
+    return std::size_t(column) * blockSide + std::size_t(row);
+}
+
 template <class T>
 float centred(T sample) {
     if constexpr (std::is_same_v<T, uchar>)
@@ -110,7 +115,7 @@ int NiraxZipCodec::EncodeRow(const uchar* row, int count) {
 template <class T>
 int NiraxZipPredCodec::decodeTile(T* row, int count) {
     if (count != NiraxLossyCodec::tileSamples)
-        return NiraxZipCodec::DecodeRow(row, count);
+        return decodePlain(row, count);
     m_tile.resize(1 + sizeof(T) * std::size_t(count));
     const int bytes = inflateBytes(m_tile.data(), int(m_tile.size()));
     if (bytes <= 1)
@@ -124,7 +129,7 @@ int NiraxZipPredCodec::decodeTile(T* row, int count) {
 template <class T>
 int NiraxZipPredCodec::encodeTile(const T* row, int count) {
     if (count != NiraxLossyCodec::tileSamples)
-        return NiraxZipCodec::EncodeRow(row, count);
+        return encodePlain(row, count);
     m_tile.assign(1 + sizeof(T) * std::size_t(count), 0);
     std::memcpy(m_tile.data() + 1, row, sizeof(T) * std::size_t(count));
     convertByteOrder(reinterpret_cast<T*>(m_tile.data() + 1), std::size_t(count), byteOrder());
@@ -147,13 +152,13 @@ void NiraxLossyCodec::forward() {
                 float sum = 0;
                 for (int x = 0; x < blockSide; ++x)
                     sum += m_values[std::size_t(valueIndex(block, y, x))] * c[u][x];
-                pass[std::size_t(u * blockSide + y)] = sum;
+                pass[passIndex(u, y)] = sum;
             }
         for (int v = 0; v < blockSide; ++v)
             for (int u = 0; u < blockSide; ++u) {
                 float sum = 0;
                 for (int y = 0; y < blockSide; ++y)
-                    sum += pass[std::size_t(u * blockSide + y)] * c[v][y];
+                    sum += pass[passIndex(u, y)] * c[v][y];
                 m_work[std::size_t(valueIndex(block, v, u))] = sum / float(Quantiser(v, u));
             }
     }
@@ -168,13 +173,13 @@ void NiraxLossyCodec::inverse() {
                 float sum = 0;
                 for (int u = 0; u < blockSide; ++u)
                     sum += m_work[std::size_t(valueIndex(block, v, u))] * c[u][x];
-                pass[std::size_t(x * blockSide + v)] = sum;
+                pass[passIndex(x, v)] = sum;
             }
         for (int y = 0; y < blockSide; ++y)
             for (int x = 0; x < blockSide; ++x) {
                 float sum = 0;
                 for (int v = 0; v < blockSide; ++v)
-                    sum += pass[std::size_t(x * blockSide + v)] * c[v][y];
+                    sum += pass[passIndex(x, v)] * c[v][y];
                 m_values[std::size_t(valueIndex(block, y, x))] = sum;
             }
     }
@@ -183,7 +188,7 @@ void NiraxLossyCodec::inverse() {
 template <class T>
 int NiraxLossyCodec::encodeTile(const T* row, int count) {
     if (count != tileSamples)
-        return NiraxZipCodec::EncodeRow(row, count);
+        return encodePlain(row, count);
     for (int i = 0; i < tileSamples; ++i)
         m_values[std::size_t(i)] = centred(row[i]);
     forward();
@@ -204,7 +209,7 @@ int NiraxLossyCodec::encodeTile(const T* row, int count) {
 template <class T>
 int NiraxLossyCodec::decodeTile(T* row, int count) {
     if (count != tileSamples)
-        return NiraxZipCodec::DecodeRow(row, count);
+        return decodePlain(row, count);
     m_coefficients.fill(0);
     inflateBytes(reinterpret_cast<uchar*>(m_coefficients.data()), tileSamples);
     const Order& order = storedOrder();
@@ -222,6 +227,7 @@ int NiraxLossyCodec::decodeTile(T* row, int count) {
     return tileSamples;
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): T names a type, which takes no parentheses.
 #define NIRAX_TILE_CODECS(T)                                                                                           \
     template int NiraxZipPredCodec::decodeTile<T>(T*, int);                                                            \
     template int NiraxZipPredCodec::encodeTile<T>(const T*, int);                                                      \
@@ -230,6 +236,7 @@ int NiraxLossyCodec::decodeTile(T* row, int count) {
 NIRAX_TILE_CODECS(uchar)
 NIRAX_TILE_CODECS(quint16)
 NIRAX_TILE_CODECS(float)
+// NOLINTEND(bugprone-macro-parentheses)
 NIRAX_TILE_CODECS(double)
 #undef NIRAX_TILE_CODECS
 

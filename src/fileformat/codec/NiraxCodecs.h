@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 namespace Nirax::Document::FileFormat::Codecs {
 
@@ -31,6 +32,22 @@ protected:
     /// The bytes of one whole stream, and the bytes inflated from one.
     int deflateBytes(const uchar* bytes, int count);
     int inflateBytes(uchar* bytes, int count);
+
+    /// Samples of any type as this codec codes them, whatever a subclass does with whole tiles.
+    template <class T>
+    int decodePlain(T* row, int count) {
+        if constexpr (std::is_same_v<T, uchar>)
+            return inflateBytes(row, count);
+        else
+            return decodeWide(row, count);
+    }
+    template <class T>
+    int encodePlain(const T* row, int count) {
+        if constexpr (std::is_same_v<T, uchar>)
+            return deflateBytes(row, count);
+        else
+            return encodeWide(row, count);
+    }
 
     /// Wide samples as one stream of their bytes in the stream's order, whatever a subclass does with bytes.
     template <class T>

@@ -60,78 +60,87 @@ qint64 NiraxFileStruct::WriteAdjustment(const Adjustment& adjustment) {
     return written;
 }
 
+namespace {
+
+// The records are small: more entries than channels, or points than a curve table has, are damage.
+constexpr quint32 maximumPoints = 4096 + 1;
+
+} // namespace
+
+Channel BlockFileStruct::readAdjustedChannel() {
+    const quint32 id = ReadLong();
+    requireSound(id > 0 && id < quint32(DataStorage::channelIdCount));
+    return Channel(int(id));
+}
+
+float BlockFileStruct::readWithin(float low, float high) {
+    const float value = ReadFloat();
+    requireSound(std::isfinite(value) && value >= low && value <= high);
+    return value;
+}
+
+DataStorage::LevelsParams BlockFileStruct::readLevels() {
+    const quint32 count = ReadLong();
+    requireSound(count <= quint32(DataStorage::channelIdCount));
+    DataStorage::LevelsParams params;
+    for (quint32 i = 0; i < count; ++i) {
+        const Channel channel = readAdjustedChannel();
+        DataStorage::LevelsParam& level = params[channel];
+        level.SrcDark = readWithin(0, 1);
+        level.SrcLight = readWithin(0, 1);
+        level.Gamma = readWithin(0.01f, 100);
+        level.DstDark = readWithin(0, 1);
+        level.DstLight = readWithin(0, 1);
+    }
+    return params;
+}
+
+DataStorage::CurvesParams BlockFileStruct::readCurves() {
+    const quint32 count = ReadLong();
+    requireSound(count <= quint32(DataStorage::channelIdCount));
+    DataStorage::CurvesParams params;
+    for (quint32 i = 0; i < count; ++i) {
+        const Channel channel = readAdjustedChannel();
+        DataStorage::CurvesParam& curve = params[channel];
+        curve.splineMode = GetChar() != 0;
+        const quint32 points = ReadLong();
+        requireSound(points <= maximumPoints);
+        curve.points.resize(points);
+        for (auto& point : curve.points) {
+            point.x = readWithin(0, 1);
+            point.y = readWithin(0, 1);
+        }
+        const quint32 samples = ReadLong();
+        requireSound(samples <= maximumPoints && samples != 1);
+        curve.curve.resize(samples);
+        for (float& value : curve.curve)
+            value = readWithin(0, 1);
+        // A spline needs two points to draw through, a free-hand curve its samples.
+        requireSound(curve.splineMode ? points >= 2 || points == 0 : samples >= 2);
+    }
+    return params;
+}
+
 void BlockFileStruct::ReadAdjustment(Adjustment& adjustment) {
     using eType = Adjustment::eType;
-    // The records are small: more entries than channels, or points than a curve table has, are damage.
-    constexpr quint32 maximumPoints = 4096 + 1;
-    const auto readChannel = [this] {
-        const quint32 id = ReadLong();
-        requireSound(id > 0 && id < quint32(DataStorage::channelIdCount));
-        return Channel(int(id));
-    };
-    const auto readIn = [this](float low, float high) {
-        const float value = ReadFloat();
-        requireSound(std::isfinite(value) && value >= low && value <= high);
-        return value;
-    };
     switch (adjustment.Type()) {
-    case eType::Levels: {
-        const quint32 count = ReadLong();
-        requireSound(count <= quint32(DataStorage::channelIdCount));
-        DataStorage::LevelsParams params;
-        for (quint32 i = 0; i < count; ++i) {
-            const Channel channel = readChannel();
-            DataStorage::LevelsParam& level = params[channel];
-            level.SrcDark = readIn(0, 1);
-            level.SrcLight = readIn(0, 1);
-            level.Gamma = readIn(0.01f, 100);
-            level.DstDark = readIn(0, 1);
-            level.DstLight = readIn(0, 1);
-        }
-        static_cast<Adjustment_Levels&>(adjustment).SetParams(params);
-        break;
-    }
-    case eType::Curves: {
-        const quint32 count = ReadLong();
-        requireSound(count <= quint32(DataStorage::channelIdCount));
-        DataStorage::CurvesParams params;
-        for (quint32 i = 0; i < count; ++i) {
-            const Channel channel = readChannel();
-            DataStorage::CurvesParam& curve = params[channel];
-            curve.splineMode = GetChar() != 0;
-            const quint32 points = ReadLong();
-            requireSound(points <= maximumPoints);
-            curve.points.resize(points);
-            for (auto& point : curve.points) {
-                point.x = readIn(0, 1);
-                point.y = readIn(0, 1);
-            }
-            const quint32 samples = ReadLong();
-            requireSound(samples <= maximumPoints && samples != 1);
-            curve.curve.resize(samples);
-            for (float& value : curve.curve)
-                value = readIn(0, 1);
-            // A spline needs two points to draw through, a free-hand curve its samples.
-            requireSound(curve.splineMode ? points >= 2 || points == 0 : samples >= 2);
-        }
-        static_cast<Adjustment_Curves&>(adjustment).SetParams(params);
-        break;
-    }
+    case eType::Levels: static_cast<Adjustment_Levels&>(adjustment).SetParams(readLevels()); break;
+    case eType::Curves: static_cast<Adjustment_Curves&>(adjustment).SetParams(readCurves()); break;
     case eType::BrightnessContrast: {
         Adjustment_BrightnessContrast::sParams params;
-        params.brightness = readIn(-200, 200);
-        params.contrast = readIn(-200, 200);
+        params.brightness = readWithin(-200, 200);
+        params.contrast = readWithin(-200, 200);
         static_cast<Adjustment_BrightnessContrast&>(adjustment).SetParams(params);
         break;
     }
     case eType::HueSaturation: {
         Adjustment_HueSaturation::sParams params;
         for (auto& range : params.ranges) {
-            range.hue = readIn(-8, 8);
-            range.saturation = readIn(-1, 1);
-            range.lightness = readIn(-1, 1);
+            range.hue = readWithin(-8, 8);
+            range.saturation = readWithin(-1, 1);
+            range.lightness = readWithin(-1, 1);
             for (float& bound : range.bounds)
-                bound = readIn(-8, 8);
+                bound = readWithin(-8, 8);
         }
         static_cast<Adjustment_HueSaturation&>(adjustment).SetParams(params);
         break;

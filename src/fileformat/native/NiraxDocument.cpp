@@ -236,7 +236,7 @@ void BlockFileStruct::ReadSelection(TilesDump& dump, Selection& selection) {
     if (const TableElement* entry = findEntry(table, NiraxTag::Channel, NiraxTag::ChannelOld)) {
         DataChannel raster;
         Open(*entry, contentStart).ReadDataChannel(dump, raster, nullptr, entry->tag == NiraxTag::ChannelOld);
-        const ChannelPtr shared(new DataChannel(std::move(raster)));
+        const ChannelPtr shared(new DataChannel(raster));
         selection.SetRaster(shared);
         QImage image;
         if (DataStorage::ThumbnailToQImage(image, shared.get(), Qt::white, 256))

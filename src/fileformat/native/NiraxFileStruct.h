@@ -4,6 +4,7 @@
 // stream and so share one position: a reader that comes back to a window after another has read seeks first.
 #pragma once
 
+#include "document/adjustments/LevelsCurves.h"
 #include "fileformat/BaseReadWrite.h"
 #include "fileformat/FormatTypes.h"
 #include "fileformat/SizeGuard.h"
@@ -224,6 +225,12 @@ private:
     void readTextLayer(const LayerLoad& load);
     void readAdjustLayer(const LayerLoad& load);
     void readArtisticLayer(const LayerLoad& load);
+    // The parameters of adjustments.
+    Channel readAdjustedChannel();
+    /// A finite value from `low` to `high`.
+    float readWithin(float low, float high);
+    DataStorage::LevelsParams readLevels();
+    DataStorage::CurvesParams readCurves();
     bool readMetaDataSection(TilesDump& dump, PContainerNode parent);
     bool readMetaDataValue(TilesDump& dump, PContainerNode parent);
 

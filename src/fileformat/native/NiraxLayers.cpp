@@ -300,7 +300,7 @@ void BlockFileStruct::readLayerExtras(Layer& layer, const Table& table, qint64 c
         DataChannel channel;
         Open(*mask, contentStart)
             .ReadDataChannel(dump, channel, maskShare > 0 ? progress : nullptr, mask->tag == NiraxTag::MaskOld);
-        const ChannelPtr shared(new DataChannel(std::move(channel)));
+        const ChannelPtr shared(new DataChannel(channel));
         layer.SetMask(shared);
         QImage image;
         if (DataStorage::ThumbnailToQImage(image, shared.get(), Qt::white, 256))
@@ -511,7 +511,7 @@ void BlockFileStruct::readArtisticLayer(const LayerLoad& load) {
         ProgressHelper(load.progress).setComplexity(share);
         DataChannel read;
         Open(*entry, contentStart).ReadDataChannel(load.dump, read, load.progress, entry->tag == oldTag);
-        return ChannelPtr(new DataChannel(std::move(read)));
+        return ChannelPtr(new DataChannel(read));
     };
     art.paintHeight = channel(NiraxTag::ArtisticA, NiraxTag::ArtisticAOld, true);
     art.paintExtra = channel(NiraxTag::ArtisticB, NiraxTag::ArtisticBOld, true);

@@ -259,7 +259,7 @@ bool BlockFileStruct::readMetaDataValue(TilesDump& dump, PContainerNode parent) 
             DataChannel channel;
             const qint64 end =
                 start + Open(start, Left()).ReadDataChannel(dump, channel, nullptr, code == OldChannelCode);
-            value = QVariant::fromValue(ChannelPtr(new DataChannel(std::move(channel))));
+            value = QVariant::fromValue(ChannelPtr(new DataChannel(channel)));
             if (i + 1 < count)
                 requireSound(Seek(end));
             break;

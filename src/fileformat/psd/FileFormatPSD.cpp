@@ -65,7 +65,8 @@ struct OpenPsd : PsdFileStruct {
                 guides.AddNode(PDataNode("GuidelinesVert", guideText(verticalGuides)));
         }
         const Resolution resolution{xResolution, yResolution,
-                                    resolutionUnit == 3 ? Resolution::Centimetre : Resolution::Inch};
+                                    resolutionUnit == PsdFileStruct::resolutionPerCentimetre ? Resolution::Centimetre
+                                                                                             : Resolution::Inch};
         storeMetaData(metaData, root, "PSD", size(), resolution);
     }
     SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
@@ -301,7 +302,8 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         const Resolution resolution = Resolution::of(options.metaData);
         file.xResolution = resolution.x;
         file.yResolution = resolution.y;
-        file.resolutionUnit = resolution.unit == Resolution::Centimetre ? 3 : 2;
+        file.resolutionUnit = resolution.unit == Resolution::Centimetre ? PsdFileStruct::resolutionPerCentimetre
+                                                                        : PsdFileStruct::resolutionPerInch;
         file.horizontalGuides = guidePositions(options.metaData, "GuidelinesHorz");
         file.verticalGuides = guidePositions(options.metaData, "GuidelinesVert");
         const bool alpha = options.Keeps(eBaseCaps::Alpha) && options.plane.hasChannel(Channel::Alpha);

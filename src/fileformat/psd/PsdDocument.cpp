@@ -140,7 +140,7 @@ private:
                                        [](const ChannelStruct& entry) { return entry.channel == Channel::Mask; });
         if (mask != record.channelEntries.end()) {
             readMask(layer, *mask, record);
-            if (!(record.maskFlags & 0x02))
+            if (!(record.maskFlags & PSDLayerStruct::MaskDisabled))
                 blend.add(Channel::Mask);
         }
         for (const ChannelStruct& entry : record.channelEntries)
@@ -301,9 +301,9 @@ void PsdLayerVisitor::visitLayer(PSDLayerStruct& record, const Layer* layer) {
     record.locks = layer->Locks();
     record.state = layer->State() & (eLayerState::Visible | eLayerState::MaskLinked);
     if (!layer->State().testFlag(eLayerState::Visible))
-        record.flags |= 0x02;
+        record.flags |= PSDLayerStruct::Hidden;
     if (record.locks & (eLayerLocks::Color | eLayerLocks::Alpha | eLayerLocks::All))
-        record.flags |= 0x01;
+        record.flags |= PSDLayerStruct::TransparencyProtected;
     if (const ChannelPtr& mask = layer->Mask()) {
         // A mask that hides everything is stored whole, lest it come back as no mask at all.
         IRect maskBounds = DataStorage::opacityBounds(*mask, mask->rect());
@@ -315,9 +315,9 @@ void PsdLayerVisitor::visitLayer(PSDLayerStruct& record, const Layer* layer) {
                 entryOf(-2, Channel::Mask, cut(mask.get(), maskBounds, maskBounds.size(), m_maskType)));
         }
         if (!layer->State().testFlag(eLayerState::MaskLinked))
-            record.maskFlags |= 0x01;
+            record.maskFlags |= PSDLayerStruct::MaskUnlinked;
         if (!layer->BlendChannels().hasChannel(Channel::Mask))
-            record.maskFlags |= 0x02;
+            record.maskFlags |= PSDLayerStruct::MaskDisabled;
     }
 }
 
@@ -336,7 +336,7 @@ void PsdLayerVisitor::EnterLayerGroup(const LayerGroup* group) {
     record.name = QStringLiteral("</Layer group>");
     record.nameSource = psdKey("lset");
     record.sectionType = ePSDSection::Divider;
-    record.flags = 24;
+    record.flags = PSDLayerStruct::PixelsFlagged | PSDLayerStruct::PixelsIrrelevant;
     groupChannels(record);
     records.push_back(std::move(record));
 }
@@ -347,7 +347,7 @@ void PsdLayerVisitor::ExitLayerGroup(const LayerGroup* group) {
     PSDLayerStruct record;
     record.nameSource = psdKey("lset");
     record.sectionType = ePSDSection::ClosedGroup;
-    record.flags = 24;
+    record.flags = PSDLayerStruct::PixelsFlagged | PSDLayerStruct::PixelsIrrelevant;
     record.blendMode = LayerCombiner::eMode::PassThrough;
     visitLayer(record, group);
     record.rect = IRect();
@@ -363,7 +363,7 @@ void PsdLayerVisitor::ExitLayerGroup(const LayerGroup* group) {
 
 void PsdLayerVisitor::addPixels(PSDLayerStruct& record, const Layer* layer, const PixelPlane* content, bool artistic) {
     record.nameSource = psdKey("bgnd");
-    record.flags = 8;
+    record.flags = PSDLayerStruct::PixelsFlagged;
     visitLayer(record, layer);
     if (record.rect.isEmpty()) {
         if (artistic)
@@ -444,7 +444,7 @@ void PsdLayerVisitor::VisitAdjustLayer(const AdjustLayer* layer) {
         return;
     PSDLayerStruct record;
     record.nameSource = psdKey("cont");
-    record.flags = 24;
+    record.flags = PSDLayerStruct::PixelsFlagged | PSDLayerStruct::PixelsIrrelevant;
     record.adjustmentKey = psdKey("nvrt");
     visitLayer(record, layer);
     record.rect = IRect();
@@ -459,7 +459,7 @@ PSDLayerStruct PsdLayerVisitor::VisitPixelPlane(const PixelPlane& plane) {
     record.name = QCoreApplication::translate("Document", "Layer %1").arg(QStringLiteral("1"));
     record.rect = plane.rect();
     record.nameSource = psdKey("layr");
-    record.flags = 8;
+    record.flags = PSDLayerStruct::PixelsFlagged;
     record.state = eLayerState::Visible;
     const ChannelType type = plane.colorChannelType();
     if (const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha)) {

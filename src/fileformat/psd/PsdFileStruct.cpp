@@ -15,7 +15,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <numeric>
 
 namespace Nirax::Document::FileFormat {
@@ -41,7 +40,17 @@ enum Resource : quint16 {
     Exif3 = 1059,
 };
 
+// The resolution resource: 16.16 fixed-point values, with units 1 for per inch and 2 for per centimetre.
+constexpr double fixedOne = 65536.0;
+constexpr quint16 unitPerInch = 1, unitPerCentimetre = 2;
+constexpr double cmPerInch = 2.54;
+
 const char* unsupportedDepth = QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!");
+
+/// Whether stored row `y` of the picture is one of the rows that the target keeps.
+bool takesRow(const DecodeTargets::Target& target, quint32 y) {
+    return y % unsigned(target.factor) == 0 && int(y) / target.factor < target.size.height;
+}
 
 } // namespace
 
@@ -140,76 +149,91 @@ void PsdFileStruct::ReadImageResources() {
         require(position + 4 <= end, ErrorText::DamagedFile);
         const quint32 size = ReadLong(position);
         require(size <= end - position, ErrorText::DamagedFile);
-        quint64 data = position;
+        const quint64 data = position;
         position += size + size % 2;
-        switch (id) {
-        case ResolutionInfo:
-            if (size >= 16) {
-                xResolution = ReadLong(data) / 65536.0;
-                const quint16 unit = ReadWord(data);
-                data += 2;
-                yResolution = ReadLong(data) / 65536.0;
-                // Both are given in the horizontal unit: 1 is per inch, anything else per centimetre.
-                if (const quint16 vertical = ReadWord(data); (vertical == 1) != (unit == 1))
-                    yResolution = vertical == 1 ? yResolution / 2.54 : yResolution * 2.54;
-                resolutionUnit = unit == 1 ? 2 : 3;
-            }
-            break;
-        case IccProfile: iccProfile = bytesAt(data, size); break;
-        case Iptc: iptcData = bytesAt(data, size); break;
-        case Exif1:
-        case Exif3: exifData = bytesAt(data, size); break;
-        case IndexedColorCount:
-            if (size >= 2)
-                indexedColorCount = qint16(ReadWord(data));
-            break;
-        case TransparencyIndex:
-            if (size >= 2)
-                transparencyIndex = qint16(ReadWord(data));
-            break;
-        case AlphaIdentifiers:
-            for (quint32 i = 0; i + 4 <= size; i += 4)
-                alphaIdentifiers.insert(ReadLong(data));
-            break;
-        case LayerState:
-            if (size >= 2)
-                targetLayer = ReadWord(data);
-            break;
-        case LayerSelectionIds:
-            if (size >= 2) {
-                const quint32 count = std::min<quint32>(ReadWord(data), (size - 2) / 4);
-                for (quint32 i = 0; i < count; ++i)
-                    selectedLayerIds.insert(ReadLong(data));
-            }
-            break;
-        case Thumbnail:
-            // A block too short for its header holds no thumbnail.
-            if (size >= 28) {
-                thumbnail.format = ReadLong(data);
-                thumbnail.width = ReadLong(data);
-                thumbnail.height = ReadLong(data);
-                thumbnail.widthBytes = ReadLong(data);
-                thumbnail.totalSize = ReadLong(data);
-                thumbnail.compressedSize = ReadLong(data);
-                thumbnail.bitsPerPixel = ReadWord(data);
-                thumbnail.planes = ReadWord(data);
-                thumbnailData = bytesAt(data, size - 28);
-            }
-            break;
-        case GridAndGuides:
-            if (size >= 16) {
-                data += 12;
-                const quint32 count = std::min<quint32>(ReadLong(data), (size - 16) / 5);
-                for (quint32 i = 0; i < count; ++i) {
-                    const float position = float(qint32(ReadLong(data))) * 0.03125f;
-                    (GetChar(data) != 0 ? horizontalGuides : verticalGuides).push_back(position);
-                }
-            }
-            break;
-        default: break;
-        }
+        readResource(id, data, size);
         if (position > end)
             break;
+    }
+}
+
+void PsdFileStruct::readResource(quint16 id, quint64 data, quint32 size) {
+    switch (id) {
+    case ResolutionInfo: readResolution(data, size); break;
+    case IccProfile: iccProfile = bytesAt(data, size); break;
+    case Iptc: iptcData = bytesAt(data, size); break;
+    case Exif1:
+    case Exif3: exifData = bytesAt(data, size); break;
+    case IndexedColorCount:
+        if (size >= 2)
+            indexedColorCount = qint16(ReadWord(data));
+        break;
+    case TransparencyIndex:
+        if (size >= 2)
+            transparencyIndex = qint16(ReadWord(data));
+        break;
+    case AlphaIdentifiers:
+        for (quint32 i = 0; i + 4 <= size; i += 4)
+            alphaIdentifiers.insert(ReadLong(data));
+        break;
+    case LayerState:
+        if (size >= 2)
+            targetLayer = ReadWord(data);
+        break;
+    case LayerSelectionIds:
+        if (size >= 2) {
+            const quint32 count = std::min<quint32>(ReadWord(data), (size - 2) / 4);
+            for (quint32 i = 0; i < count; ++i)
+                selectedLayerIds.insert(ReadLong(data));
+        }
+        break;
+    case Thumbnail: readThumbnail(data, size); break;
+    case GridAndGuides: readGuides(data, size); break;
+    default: break;
+    }
+}
+
+void PsdFileStruct::readResolution(quint64 data, quint32 size) {
+    // Fixed-point resolutions with their units: horizontal, its unit for display, vertical, its unit.
+    if (size < 16)
+        return;
+    xResolution = ReadLong(data) / fixedOne;
+    const quint16 unit = ReadWord(data);
+    data += 2;
+    yResolution = ReadLong(data) / fixedOne;
+    // Both are given in the horizontal unit: 1 is per inch, anything else per centimetre.
+    if (const quint16 vertical = ReadWord(data); (vertical == unitPerInch) != (unit == unitPerInch))
+        yResolution = vertical == unitPerInch ? yResolution / cmPerInch : yResolution * cmPerInch;
+    resolutionUnit = unit == unitPerInch ? resolutionPerInch : resolutionPerCentimetre;
+}
+
+void PsdFileStruct::readThumbnail(quint64 data, quint32 size) {
+    // A block too short for its header holds no thumbnail.
+    constexpr quint32 headerBytes = 28;
+    if (size < headerBytes)
+        return;
+    thumbnail.format = ReadLong(data);
+    thumbnail.width = ReadLong(data);
+    thumbnail.height = ReadLong(data);
+    thumbnail.widthBytes = ReadLong(data);
+    thumbnail.totalSize = ReadLong(data);
+    thumbnail.compressedSize = ReadLong(data);
+    thumbnail.bitsPerPixel = ReadWord(data);
+    thumbnail.planes = ReadWord(data);
+    thumbnailData = bytesAt(data, size - headerBytes);
+}
+
+void PsdFileStruct::readGuides(quint64 data, quint32 size) {
+    // A version and the grid's two cycles, the count, then a place in 1/32 pixel and a direction a guide.
+    constexpr quint32 headerBytes = 16, guideBytes = 5;
+    constexpr float pixelsPerUnit = 1.0f / 32;
+    if (size < headerBytes)
+        return;
+    data += headerBytes - 4;
+    const quint32 count = std::min<quint32>(ReadLong(data), (size - headerBytes) / guideBytes);
+    for (quint32 i = 0; i < count; ++i) {
+        const float position = float(qint32(ReadLong(data))) * pixelsPerUnit;
+        (GetChar(data) != 0 ? horizontalGuides : verticalGuides).push_back(position);
     }
 }
 
@@ -259,6 +283,132 @@ std::size_t PsdFileStruct::rowBytes() const {
     return checkedBufferSize({(qint64(width) * depth + 7) / 8});
 }
 
+/// The stored rows of the composite, in their order. Run-length rows come a batch at a time, decoded on all cores from
+/// where the table of their lengths puts them; where the table disagrees with the data, the batch is decoded again in
+/// turn, which needs no table.
+class PsdFileStruct::CompositeRows {
+public:
+    /// `lengths`: the table of run-length rows, or empty. `predictionDepth`: the sample depth of the prediction that
+    /// each row undoes, or 0.
+    CompositeRows(BaseReadWrite& file, std::vector<quint32> lengths, std::size_t bytes, quint16 predictionDepth)
+        : m_file(file), m_lengths(std::move(lengths)), m_bytes(bytes), m_predictionDepth(predictionDepth),
+          m_decoded(bytes), m_batchRows(std::clamp<std::size_t>(batchBytes / bytes, 1, m_lengths.size() + 1)) {}
+
+    /// Whether `next` decodes into the row that it is handed.
+    bool decodesInPlace() const { return m_lengths.empty(); }
+
+    /// Reads the next stored row: into `into` when given and decoded in place (it holds a row), else into a row of
+    /// its own.
+    const uchar* next(uchar* into) {
+        if (!decodesInPlace()) {
+            if (m_next == m_batchFirst + m_batchCount)
+                decodeBatch();
+            return m_batch.data() + (m_next++ - m_batchFirst) * m_bytes;
+        }
+        uchar* row = into ? into : m_decoded.data();
+        require(std::size_t(m_file.ReadDecoded(row, unsigned(m_bytes))) == m_bytes, ErrorText::ReadError);
+        if (m_predictionDepth)
+            undoPrediction(row, m_bytes, m_predictionDepth, m_scratch);
+        return row;
+    }
+
+private:
+    /// The decoded bytes that a batch of run-length rows takes at the most.
+    static constexpr std::size_t batchBytes = 16 << 20;
+    /// The rows that one worker decodes in turn.
+    static constexpr std::size_t pieceRows = 16;
+
+    void decodeBatch() {
+        m_batchFirst = m_next;
+        m_batchCount = std::min(m_batchRows, m_lengths.size() - m_next);
+        m_batch.resize(m_batchCount * m_bytes);
+        const qint64 start = m_file.Position();
+        const auto first = m_lengths.begin() + qint64(m_batchFirst);
+        const quint64 coded = std::accumulate(first, first + qint64(m_batchCount), quint64(0));
+        std::vector<uchar> data;
+        bool agreed = coded <= quint64(m_file.BytesLeft());
+        if (agreed) {
+            data.resize(coded);
+            agreed = m_file.ReadBuffer(data.data(), qint64(coded)) == qint64(coded) && decodeApart(data);
+        }
+        if (!agreed) {
+            require(m_file.Seek(start), ErrorText::ReadError);
+            for (std::size_t i = 0; i < m_batchCount; ++i)
+                require(std::size_t(m_file.ReadDecoded(m_batch.data() + i * m_bytes, unsigned(m_bytes))) == m_bytes,
+                        ErrorText::ReadError);
+        }
+    }
+
+    /// Decodes the batch's rows from where the table puts them in `data`, in pieces on all cores. False where a row
+    /// does not take up exactly the bytes that the table gives it.
+    bool decodeApart(const std::vector<uchar>& data) {
+        const auto first = m_lengths.begin() + qint64(m_batchFirst);
+        std::vector<std::size_t> offsets(m_batchCount + 1, 0);
+        for (std::size_t i = 0; i < m_batchCount; ++i)
+            offsets[i + 1] = offsets[i] + std::size_t(first[qint64(i)]);
+        std::atomic<bool> failed = false;
+        parallelFor(int(divideRoundingUp(m_batchCount, pieceRows)), [&](int piece) {
+            const std::size_t from = std::size_t(piece) * pieceRows, to = std::min(from + pieceRows, m_batchCount);
+            try {
+                MemoryReadWrite memory(
+                    bigEndian, QByteArray::fromRawData(reinterpret_cast<const char*>(data.data() + offsets[from]),
+                                                       qsizetype(offsets[to] - offsets[from])));
+                Codecs::PackBitsCodec codec(&memory);
+                for (std::size_t i = from; i < to && !failed; ++i) {
+                    codec.DecodeRow(m_batch.data() + i * m_bytes, int(m_bytes));
+                    if (std::size_t(memory.Position()) != offsets[i + 1] - offsets[from])
+                        failed = true;
+                }
+            } catch (const FileFormatError&) {
+                failed = true;
+            }
+        });
+        return !failed;
+    }
+
+    BaseReadWrite& m_file;
+    const std::vector<quint32> m_lengths;
+    const std::size_t m_bytes;
+    const quint16 m_predictionDepth;
+    std::vector<uchar> m_decoded, m_scratch;
+    std::vector<uchar> m_batch;
+    const std::size_t m_batchRows;
+    std::size_t m_batchFirst = 0, m_batchCount = 0, m_next = 0;
+};
+
+std::vector<quint32> PsdFileStruct::startComposite(ePSDCompression compression, int planes) {
+    const std::size_t bytes = rowBytes();
+    const qint64 storedRows = qint64(planes) * height;
+    std::vector<quint32> lengths;
+    switch (compression) {
+    case ePSDCompression::Raw:
+        ReleaseCodec();
+        requireBackedByFile({qint64(bytes), storedRows}, BytesLeft(), Expansion::none, ErrorText::ReadError);
+        break;
+    case ePSDCompression::RunLength: {
+        // The table of stored row lengths lets rows be decoded apart; it is checked against the data it describes.
+        // It lists the rows of every channel, also those of channels that are not read.
+        const int entryBytes = version == 2 ? 4 : 2;
+        const qint64 table = qint64(channels) * height * entryBytes;
+        require(Holds(quint64(Position()), quint64(table)), ErrorText::ReadError);
+        lengths.resize(std::size_t(storedRows));
+        for (quint32& length : lengths)
+            length = version == 2 ? ReadLong() : ReadWord();
+        require(Skip(table - qint64(lengths.size()) * entryBytes), ErrorText::ReadError);
+        requireBackedByFile({qint64(bytes), storedRows}, BytesLeft(), Expansion::runLength, ErrorText::ReadError);
+        SetCodec(std::make_shared<Codecs::PackBitsCodec>(this));
+        break;
+    }
+    case ePSDCompression::Zip:
+    case ePSDCompression::ZipPrediction:
+        requireBackedByFile({qint64(bytes), storedRows}, BytesLeft(), Expansion::deflate, ErrorText::ReadError);
+        SetCodec(std::make_shared<Codecs::ZipCodec>(this));
+        break;
+    default: throw FileFormatError(ErrorText::DamagedFile);
+    }
+    return lengths;
+}
+
 void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progress) {
     require(imageDataPosition != 0 && Seek(qint64(imageDataPosition)), ErrorText::ReadError);
     const auto compression = ePSDCompression(ReadWord());
@@ -267,175 +417,86 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     const std::vector<Channel> list = storedChannels(colorSpace, alpha);
     const int planes = indexed ? 1 : int(list.size());
     require(planes <= channels, ErrorText::DamagedFile);
-    const std::size_t bytes = rowBytes();
-    const qint64 rows = qint64(channels) * height;
-    std::vector<quint32> lengths; ///< Of the rows of run-length planes, as the table gives them.
-
-    switch (compression) {
-    case ePSDCompression::Raw:
-        ReleaseCodec();
-        requireBackedByFile({qint64(bytes), qint64(planes) * height}, BytesLeft(), Expansion::none,
-                            ErrorText::ReadError);
-        break;
-    case ePSDCompression::RunLength: {
-        // The table of stored row lengths lets rows be decoded apart; it is checked against the data it describes.
-        const qint64 table = rows * (version == 2 ? 4 : 2);
-        require(Holds(quint64(Position()), quint64(table)), ErrorText::ReadError);
-        lengths.resize(std::size_t(planes) * height);
-        for (quint32& length : lengths)
-            length = version == 2 ? ReadLong() : ReadWord();
-        require(Skip(table - qint64(lengths.size()) * (version == 2 ? 4 : 2)), ErrorText::ReadError);
-        requireBackedByFile({qint64(bytes), qint64(planes) * height}, BytesLeft(), Expansion::runLength,
-                            ErrorText::ReadError);
-        SetCodec(std::make_shared<Codecs::PackBitsCodec>(this));
-        break;
-    }
-    case ePSDCompression::Zip:
-    case ePSDCompression::ZipPrediction:
-        requireBackedByFile({qint64(bytes), qint64(planes) * height}, BytesLeft(), Expansion::deflate,
-                            ErrorText::ReadError);
-        SetCodec(std::make_shared<Codecs::ZipCodec>(this));
-        break;
-    default: throw FileFormatError(ErrorText::DamagedFile);
-    }
+    CompositeRows rows(*this, startComposite(compression, planes), rowBytes(),
+                       compression == ePSDCompression::ZipPrediction ? depth : 0);
 
     const PixelFormat format = formatOf(indexed ? storedChannels(ColorSpace::RGB, alpha) : list, channelType);
-    const bool invert = colorSpace == ColorSpace::CMYK && depth != 32;
     DecodeTargets targets(requests, size(), format);
     CountedSteps steps(progress, planes);
-    std::vector<uchar> decoded(bytes), scratch;
-    // Reads the next stored row: into `into` when given, which holds `bytes`, else into `decoded`.
-    std::function<const uchar*(uchar*)> readRow = [&](uchar* into) {
-        uchar* row = into ? into : decoded.data();
-        require(std::size_t(ReadDecoded(row, unsigned(bytes))) == bytes, ErrorText::ReadError);
-        if (compression == ePSDCompression::ZipPrediction)
-            undoPrediction(row, bytes, depth, scratch);
-        return static_cast<const uchar*>(row);
-    };
-    // Run-length rows come a batch at a time, decoded on all cores from where the table puts them. Where the table
-    // disagrees with the data, the batch is decoded again in turn, which needs no table.
-    std::vector<uchar> batch;
-    std::size_t batchFirst = 0, batchCount = 0, next = 0;
-    const std::size_t batchRows = std::clamp<std::size_t>((16 << 20) / bytes, 1, lengths.size() + 1);
-    const auto decodeBatch = [&] {
-        batchFirst = next;
-        batchCount = std::min(batchRows, lengths.size() - next);
-        batch.resize(batchCount * bytes);
-        const qint64 start = Position();
-        const auto first = lengths.begin() + qint64(batchFirst);
-        const quint64 coded = std::accumulate(first, first + qint64(batchCount), quint64(0));
-        std::vector<uchar> data;
-        bool agreed = coded <= quint64(BytesLeft());
-        if (agreed) {
-            data.resize(coded);
-            agreed = ReadBuffer(data.data(), qint64(coded)) == qint64(coded);
-        }
-        if (agreed) {
-            constexpr std::size_t pieceRows = 16;
-            std::vector<std::size_t> offsets(batchCount + 1, 0);
-            for (std::size_t i = 0; i < batchCount; ++i)
-                offsets[i + 1] = offsets[i] + std::size_t(first[qint64(i)]);
-            std::atomic<bool> failed = false;
-            parallelFor(int(divideRoundingUp(batchCount, pieceRows)), [&](int piece) {
-                const std::size_t from = std::size_t(piece) * pieceRows, to = std::min(from + pieceRows, batchCount);
-                try {
-                    MemoryReadWrite memory(
-                        bigEndian, QByteArray::fromRawData(reinterpret_cast<const char*>(data.data() + offsets[from]),
-                                                           qsizetype(offsets[to] - offsets[from])));
-                    Codecs::PackBitsCodec codec(&memory);
-                    for (std::size_t i = from; i < to && !failed; ++i) {
-                        codec.DecodeRow(batch.data() + i * bytes, int(bytes));
-                        if (std::size_t(memory.Position()) != offsets[i + 1] - offsets[from])
-                            failed = true;
-                    }
-                } catch (const FileFormatError&) {
-                    failed = true;
-                }
-            });
-            agreed = !failed;
-        }
-        if (!agreed) {
-            require(Seek(start), ErrorText::ReadError);
-            for (std::size_t i = 0; i < batchCount; ++i)
-                require(std::size_t(ReadDecoded(batch.data() + i * bytes, unsigned(bytes))) == bytes,
-                        ErrorText::ReadError);
-        }
-    };
-    if (!lengths.empty())
-        readRow = [&](uchar*) {
-            if (next == batchFirst + batchCount)
-                decodeBatch();
-            return static_cast<const uchar*>(batch.data() + (next++ - batchFirst) * bytes);
-        };
-    const auto wanted = [](const DecodeTargets::Target& target, quint32 y) {
-        return y % unsigned(target.factor) == 0 && int(y) / target.factor < target.size.height;
-    };
-
     if (indexed) {
-        // One plane of indices, each of which gives a whole pixel.
-        for (quint32 y = 0; y < height; ++y) {
-            const uchar* row = readRow(nullptr);
-            for (DecodeTargets::Target& target : targets) {
-                if (!wanted(target, y))
-                    continue;
-                uchar* out = target.rows.row(int(y) / target.factor);
-                const std::size_t pixelBytes = std::size_t(target.rows.format().pixelSize());
-                const std::size_t step = std::size_t(target.factor), width = std::size_t(target.size.width);
-                for (std::size_t x = 0; x < width; ++x, out += pixelBytes) {
-                    const uchar index = row[x * step];
-                    out[0] = paletteRed[index];
-                    out[1] = paletteGreen[index];
-                    out[2] = paletteBlue[index];
-                    if (alpha)
-                        out[3] = index == transparencyIndex ? 0 : 255;
-                }
-            }
-        }
+        decodeIndexed(rows, targets, alpha);
         steps.NextStep();
     } else {
-        // The planes follow each other: each row goes straight into its own channel of every target.
-        struct Sink {
-            RowWriter rows;
-            std::size_t factor;
-            std::size_t width;
-        };
-        const int sampleBytes = format.pixelSize() / format.count();
-        for (int c = 0; c < planes; ++c) {
-            const PixelFormat channelFormat = formatOf({list[std::size_t(c)]}, channelType);
-            const bool inverted = invert && list[std::size_t(c)] != Channel::Alpha;
-            const bool copied = depth == 8 && !inverted;
-            std::vector<Sink> sinks;
-            for (DecodeTargets::Target& target : targets)
-                sinks.push_back({RowWriter(target.rows.plane(), channelFormat), std::size_t(target.factor),
-                                 std::size_t(target.size.width)});
-            // Bytes that need no conversion are decoded into the finest target's own row.
-            const bool inPlace = copied && targets.front().factor == 1 && lengths.empty();
-            for (quint32 y = 0; y < height; ++y) {
-                const uchar* row = readRow(inPlace ? sinks.front().rows.row(int(y)) : nullptr);
-                auto target = targets.begin();
-                for (std::size_t t = 0; t < sinks.size(); ++t, ++target) {
-                    Sink& sink = sinks[t];
-                    if (!wanted(*target, y) || (inPlace && t == 0))
-                        continue;
-                    uchar* out = sink.rows.row(int(y / sink.factor));
-                    if (copied && sink.factor == 1) {
-                        std::memcpy(out, row, sink.width);
-                    } else if (copied) {
-                        for (std::size_t x = 0; x < sink.width; ++x)
-                            out[x] = row[x * sink.factor];
-                    } else {
-                        for (std::size_t x = 0; x < sink.width; ++x, out += sampleBytes)
-                            storeSample(out, row, x * sink.factor, depth, inverted);
-                    }
-                }
-            }
-            for (Sink& sink : sinks)
-                sink.rows.flush();
+        const bool invert = colorSpace == ColorSpace::CMYK && depth != 32;
+        for (const Channel channel : list) {
+            decodePlane(rows, targets, channel, invert && channel != Channel::Alpha,
+                        format.pixelSize() / format.count());
             steps.NextStep();
         }
     }
     ReleaseCodec();
     targets.finish();
+}
+
+void PsdFileStruct::decodeIndexed(CompositeRows& rows, DecodeTargets& targets, bool alpha) const {
+    // One plane of indices, each of which gives a whole pixel.
+    for (quint32 y = 0; y < height; ++y) {
+        const uchar* row = rows.next(nullptr);
+        for (DecodeTargets::Target& target : targets) {
+            if (!takesRow(target, y))
+                continue;
+            uchar* out = target.rows.row(int(y) / target.factor);
+            const std::size_t pixelBytes = std::size_t(target.rows.format().pixelSize());
+            const std::size_t step = std::size_t(target.factor), width = std::size_t(target.size.width);
+            for (std::size_t x = 0; x < width; ++x, out += pixelBytes) {
+                const uchar index = row[x * step];
+                out[0] = paletteRed[index];
+                out[1] = paletteGreen[index];
+                out[2] = paletteBlue[index];
+                if (alpha)
+                    out[3] = index == transparencyIndex ? 0 : 255;
+            }
+        }
+    }
+}
+
+void PsdFileStruct::decodePlane(CompositeRows& rows, DecodeTargets& targets, Channel channel, bool inverted,
+                                int sampleBytes) const {
+    // The planes follow each other: each row goes straight into its own channel of every target.
+    struct Sink {
+        RowWriter rows;
+        std::size_t factor;
+        std::size_t width;
+    };
+    const PixelFormat channelFormat = formatOf({channel}, channelType);
+    const bool copied = depth == 8 && !inverted;
+    std::vector<Sink> sinks;
+    for (DecodeTargets::Target& target : targets)
+        sinks.push_back({RowWriter(target.rows.plane(), channelFormat), std::size_t(target.factor),
+                         std::size_t(target.size.width)});
+    // Bytes that need no conversion are decoded into the finest target's own row.
+    const bool inPlace = copied && targets.front().factor == 1 && rows.decodesInPlace();
+    for (quint32 y = 0; y < height; ++y) {
+        const uchar* row = rows.next(inPlace ? sinks.front().rows.row(int(y)) : nullptr);
+        auto target = targets.begin();
+        for (std::size_t t = 0; t < sinks.size(); ++t, ++target) {
+            Sink& sink = sinks[t];
+            if (!takesRow(*target, y) || (inPlace && t == 0))
+                continue;
+            uchar* out = sink.rows.row(int(y / sink.factor));
+            if (copied && sink.factor == 1) {
+                std::memcpy(out, row, sink.width);
+            } else if (copied) {
+                for (std::size_t x = 0; x < sink.width; ++x)
+                    out[x] = row[x * sink.factor];
+            } else {
+                for (std::size_t x = 0; x < sink.width; ++x, out += sampleBytes)
+                    storeSample(out, row, x * sink.factor, depth, inverted);
+            }
+        }
+    }
+    for (Sink& sink : sinks)
+        sink.rows.flush();
 }
 
 void PsdFileStruct::writeLengthField(quint64 length) {
@@ -576,13 +637,13 @@ QByteArray PsdFileStruct::resourceSection(const std::vector<ResourceBlock>& extr
     };
     {
         QByteArray info(16, '\0');
-        const bool cm = resolutionUnit == 3;
-        qToBigEndian(quint32(std::lround(xResolution * 65536)), info.data());
-        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 4);
-        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 6);
-        qToBigEndian(quint32(std::lround(yResolution * 65536)), info.data() + 8);
-        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 12);
-        qToBigEndian(quint16(cm ? 2 : 1), info.data() + 14);
+        const quint16 unit = resolutionUnit == resolutionPerCentimetre ? unitPerCentimetre : unitPerInch;
+        qToBigEndian(quint32(std::lround(xResolution * fixedOne)), info.data());
+        qToBigEndian(unit, info.data() + 4);
+        qToBigEndian(unit, info.data() + 6);
+        qToBigEndian(quint32(std::lround(yResolution * fixedOne)), info.data() + 8);
+        qToBigEndian(unit, info.data() + 12);
+        qToBigEndian(unit, info.data() + 14);
         block(ResolutionInfo, info);
     }
     if (layered) {

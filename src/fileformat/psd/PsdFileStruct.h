@@ -75,7 +75,9 @@ public:
     quint16 colorMode = 0;
     double xResolution = 72.0;
     double yResolution = 72.0;
-    quint32 resolutionUnit = 2;
+    /// The codes of `resolutionUnit`, as TIFF counts them.
+    static constexpr quint32 resolutionPerInch = 2, resolutionPerCentimetre = 3;
+    quint32 resolutionUnit = resolutionPerInch;
     quint64 imageResourcesPosition = 0;
     quint64 layerMaskPosition = 0;
     quint64 imageDataPosition = 0;
@@ -103,10 +105,23 @@ public:
     std::vector<double> horizontalGuides, verticalGuides; ///< In pixels.
 
 private:
+    class CompositeRows;
+
     QByteArray bytesAt(quint64 position, quint32 size);
     void decode(DecodeTargets::Requests requests, ProgressData* progress);
+    /// Checks the stored composite of `planes` channels against the file and sets its codec; the table of its row
+    /// lengths when it is run-length coded, else nothing.
+    std::vector<quint32> startComposite(ePSDCompression compression, int planes);
+    void decodeIndexed(CompositeRows& rows, DecodeTargets& targets, bool alpha) const;
+    /// Decodes the next stored plane into the channel of every target.
+    void decodePlane(CompositeRows& rows, DecodeTargets& targets, Channel channel, bool inverted,
+                     int sampleBytes) const;
     /// The bytes of one stored row of one channel.
     std::size_t rowBytes() const;
+    void readResource(quint16 id, quint64 data, quint32 size);
+    void readResolution(quint64 data, quint32 size);
+    void readThumbnail(quint64 data, quint32 size);
+    void readGuides(quint64 data, quint32 size);
     quint64 lengthField() { return version == 2 ? ReadLongLong() : ReadLong(); }
     void writeLengthField(quint64 length);
     void writeHeader(const PixelPlane& plane, std::size_t channelCount);
@@ -117,6 +132,10 @@ private:
     void readLayerInfo(quint64 position, quint64 end, ProgressData* progress);
     /// False when the record does not start as one: it and the records after it are not read.
     bool readLayerRecord(PSDLayerStruct& record, quint64& position, quint64 end);
+    /// Top, left, bottom and right, checked.
+    IRect readBounds(quint64& position);
+    void readRecordMask(PSDLayerStruct& record, quint64 position, quint32 length);
+    void readBlendingRanges(PSDLayerStruct& record, quint64 position, quint32 length);
     void readLayerBlocks(PSDLayerStruct& record, quint64 position, quint64 end);
     void readLayerChannels(std::size_t first, quint64 position, quint64 end, CountedSteps& steps);
     /// Decodes one stored channel block into a channel of the size; a damaged block keeps the rows decoded. Null for

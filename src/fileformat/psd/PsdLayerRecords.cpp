@@ -61,6 +61,91 @@ bool listed(const quint32 (&keys)[N], quint32 key) {
 
 const char* channelTooLarge = QT_TRANSLATE_NOOP("FileFormat", "The layer channel is too large for this file format!");
 
+/// The bits of a record's protection setting and the locks they stand for; the highest bit locks everything.
+constexpr quint32 protectsAll = 0x80000000u;
+constexpr std::pair<quint32, eLayerLocks> protectionBits[] = {
+    {0x01, eLayerLocks::Alpha}, {0x02, eLayerLocks::Color}, {0x04, eLayerLocks::Position}};
+
+/// The greatest length of a record's own name, which a byte counts.
+constexpr qsizetype maxNameBytes = 255;
+
+QByteArray bigEndianWord(quint32 value) {
+    QByteArray data(4, '\0');
+    qToBigEndian(value, data.data());
+    return data;
+}
+
+/// The mask part of a record's extra data, with its length.
+QByteArray maskData(const PSDLayerStruct& record) {
+    if (record.maskRect.isEmpty())
+        return bigEndianWord(0);
+    constexpr quint32 maskBytes = 20;
+    QByteArray data = bigEndianWord(maskBytes);
+    for (const int value : {record.maskRect.top, record.maskRect.left, record.maskRect.bottom, record.maskRect.right})
+        data += bigEndianWord(quint32(value));
+    data.append(char(record.maskDefaultColor)).append(char(record.maskFlags)).append(2, '\0');
+    return data;
+}
+
+/// The blending ranges, gray and four channels, with their length.
+QByteArray rangesData(const PSDLayerStruct& record) {
+    constexpr std::size_t channelCount = 4;
+    QByteArray data = bigEndianWord(quint32((channelCount + 1) * 8));
+    const auto ranges = [&](const BlendingRanges& pair) {
+        for (const auto* levels : {&pair.source, &pair.destination})
+            for (const uchar level : *levels)
+                data.append(char(level));
+    };
+    ranges(record.grayRanges);
+    for (std::size_t i = 0; i < channelCount; ++i)
+        ranges(i < record.channelRanges.size() ? record.channelRanges[i] : BlendingRanges());
+    return data;
+}
+
+/// The name as the record stores it, padded to a multiple of four with its length byte. A name too long for that
+/// byte is cut before a character; it goes whole into the Unicode name.
+QByteArray recordName(const QString& text) {
+    QByteArray name = text.toUtf8();
+    if (name.size() > maxNameBytes) {
+        qsizetype cut = maxNameBytes;
+        while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    QByteArray data;
+    data.append(char(name.size())).append(name).append((4 - (name.size() + 1) % 4) % 4, '\0');
+    return data;
+}
+
+/// The Unicode name block's data: the count of UTF-16 units and the units, padded to a multiple of four.
+QByteArray unicodeName(const QString& text) {
+    const qsizetype units = text.size();
+    QByteArray data = bigEndianWord(quint32(units));
+    for (const QChar unit : text)
+        data.append(char(unit.unicode() >> 8)).append(char(unit.unicode() & 0xff));
+    data.resize(((2 * units + 7) & ~qsizetype(3)), '\0');
+    return data;
+}
+
+quint32 protectionOf(LayerLocks locks) {
+    if (locks.testFlag(eLayerLocks::All))
+        return protectsAll;
+    quint32 protection = 0;
+    for (const auto& [bit, lock] : protectionBits)
+        if (locks.testFlag(lock))
+            protection |= bit;
+    return protection;
+}
+
+LayerLocks locksOf(quint32 protection) {
+    if (protection & protectsAll)
+        return eLayerLocks::All;
+    LayerLocks locks;
+    for (const auto& [bit, lock] : protectionBits)
+        locks.setFlag(lock, protection & bit);
+    return locks;
+}
+
 } // namespace
 
 void BlendingRanges::order(std::array<uchar, 4>& levels) {
@@ -163,16 +248,7 @@ void PsdFileStruct::readLayerInfo(quint64 position, quint64 end, ProgressData* p
 bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, quint64 end) {
     // The fixed part: bounds, the channel count and, after the entries, the blend settings and the extra length.
     require(end - position >= 18, ErrorText::DamagedFile);
-    qint64 side[4];
-    for (qint64& value : side) {
-        value = qint32(ReadLong(position));
-        require(std::abs(value) <= maxCoordinate, ErrorText::DamagedFile);
-    }
-    const auto [top, left, bottom, right] = side;
-    // Bounds whose far edge precedes the near one hold nothing.
-    record.rect = IRect(int(left), int(top), int(std::max(left, right)), int(std::max(top, bottom)));
-    require(quint32(record.rect.width()) <= maxSide(version) && quint32(record.rect.height()) <= maxSide(version),
-            ErrorText::DamagedFile);
+    record.rect = readBounds(position);
     record.offset = record.rect.topLeft();
     const unsigned count = ReadWord(position);
     require(count <= maxLayerChannels, ErrorText::DamagedFile);
@@ -199,11 +275,11 @@ bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, q
     record.clipping = GetChar(position);
     record.flags = GetChar(position);
     ++position; // filler
-    if (record.flags & 0x01)
+    if (record.flags & PSDLayerStruct::TransparencyProtected)
         record.locks |= eLayerLocks::Alpha;
-    if (!(record.flags & 0x02))
+    if (!(record.flags & PSDLayerStruct::Hidden))
         record.state |= eLayerState::Visible;
-    if (!(record.flags & 0x08) || !(record.flags & 0x10))
+    if (!(record.flags & PSDLayerStruct::PixelsFlagged) || !(record.flags & PSDLayerStruct::PixelsIrrelevant))
         record.nameSource = psdKey("layr");
 
     const quint32 extra = ReadLong(position);
@@ -219,47 +295,11 @@ bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, q
     };
 
     const quint32 mask = sized();
-    const quint64 maskEnd = at + mask;
-    // A mask part shorter than its fields holds no mask.
-    if (mask >= 18) {
-        qint64 bounds[4];
-        for (qint64& value : bounds) {
-            value = qint32(ReadLong(at));
-            require(std::abs(value) <= maxCoordinate, ErrorText::DamagedFile);
-        }
-        const auto [maskTop, maskLeft, maskBottom, maskRight] = bounds;
-        record.maskRect =
-            IRect(int(maskLeft), int(maskTop), int(std::max(maskLeft, maskRight)), int(std::max(maskTop, maskBottom)));
-        require(quint32(record.maskRect.width()) <= maxSide(version)
-                    && quint32(record.maskRect.height()) <= maxSide(version),
-                ErrorText::DamagedFile);
-        record.maskDefaultColor = GetChar(at);
-        record.maskFlags = GetChar(at);
-        if (!(record.maskFlags & 0x01))
-            record.state |= eLayerState::MaskLinked;
-    }
-    at = maskEnd;
-
+    readRecordMask(record, at, mask);
+    at += mask;
     const quint32 ranges = sized();
-    const quint64 rangesEnd = at + ranges;
-    const auto readRanges = [&](BlendingRanges& target) {
-        for (auto* levels : {&target.source, &target.destination}) {
-            for (uchar& level : *levels)
-                level = GetChar(at);
-            BlendingRanges::order(*levels);
-        }
-    };
-    if (ranges >= 8) {
-        readRanges(record.grayRanges);
-        if (ranges % 8 == 0) {
-            const std::size_t pairs = ranges / 8 - 1;
-            if (pairs > record.channelRanges.size())
-                record.channelRanges.resize(pairs);
-            for (std::size_t i = 0; i < pairs; ++i)
-                readRanges(record.channelRanges[i]);
-        }
-    }
-    at = rangesEnd;
+    readBlendingRanges(record, at, ranges);
+    at += ranges;
 
     require(recordEnd - at >= 1, ErrorText::DamagedFile);
     const quint8 nameLength = GetChar(at);
@@ -270,6 +310,53 @@ bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, q
     at += nameBytes;
     readLayerBlocks(record, at, recordEnd);
     return true;
+}
+
+IRect PsdFileStruct::readBounds(quint64& position) {
+    qint64 side[4];
+    for (qint64& value : side) {
+        value = qint32(ReadLong(position));
+        require(std::abs(value) <= maxCoordinate, ErrorText::DamagedFile);
+    }
+    const auto [top, left, bottom, right] = side;
+    // Bounds whose far edge precedes the near one hold nothing.
+    const IRect bounds(int(left), int(top), int(std::max(left, right)), int(std::max(top, bottom)));
+    require(quint32(bounds.width()) <= maxSide(version) && quint32(bounds.height()) <= maxSide(version),
+            ErrorText::DamagedFile);
+    return bounds;
+}
+
+void PsdFileStruct::readRecordMask(PSDLayerStruct& record, quint64 position, quint32 length) {
+    // A mask part shorter than its fields holds no mask.
+    if (length < 18)
+        return;
+    record.maskRect = readBounds(position);
+    record.maskDefaultColor = GetChar(position);
+    record.maskFlags = GetChar(position);
+    if (!(record.maskFlags & PSDLayerStruct::MaskUnlinked))
+        record.state |= eLayerState::MaskLinked;
+}
+
+void PsdFileStruct::readBlendingRanges(PSDLayerStruct& record, quint64 position, quint32 length) {
+    // Eight levels a channel, the composite gray first.
+    constexpr quint32 rangeBytes = 8;
+    const auto readRanges = [&](BlendingRanges& target) {
+        for (auto* levels : {&target.source, &target.destination}) {
+            for (uchar& level : *levels)
+                level = GetChar(position);
+            BlendingRanges::order(*levels);
+        }
+    };
+    if (length < rangeBytes)
+        return;
+    readRanges(record.grayRanges);
+    if (length % rangeBytes != 0)
+        return;
+    const std::size_t pairs = length / rangeBytes - 1;
+    if (pairs > record.channelRanges.size())
+        record.channelRanges.resize(pairs);
+    for (std::size_t i = 0; i < pairs; ++i)
+        readRanges(record.channelRanges[i]);
 }
 
 void PsdFileStruct::readLayerBlocks(PSDLayerStruct& record, quint64 position, quint64 end) {
@@ -302,15 +389,7 @@ void PsdFileStruct::readLayerBlocks(PSDLayerStruct& record, quint64 position, qu
                 record.blendMode = psdBlendMode(ReadLong(data));
         } else if (key == psdKey("lspf") && size >= 4) {
             if (const quint32 protection = ReadLong(data); protection != 0) {
-                LayerLocks locks;
-                if (protection & 0x80000000u) {
-                    locks = eLayerLocks::All;
-                } else {
-                    locks.setFlag(eLayerLocks::Alpha, protection & 0x01);
-                    locks.setFlag(eLayerLocks::Color, protection & 0x02);
-                    locks.setFlag(eLayerLocks::Position, protection & 0x04);
-                }
-                record.locks = locks;
+                record.locks = locksOf(protection);
             }
         } else if (key == psdKey("brst")) {
             for (quint32 i = 0; i + 4 <= size; i += 4)
@@ -447,85 +526,30 @@ void PsdFileStruct::writeLayerRecords() {
 }
 
 void PsdFileStruct::writeLayerExtraData(const PSDLayerStruct& record) {
-    QByteArray extra;
-    const auto u32 = [&](quint32 value) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            extra.append(char(value >> shift));
-    };
-    if (record.maskRect.isEmpty()) {
-        u32(0);
-    } else {
-        u32(20);
-        for (const int value :
-             {record.maskRect.top, record.maskRect.left, record.maskRect.bottom, record.maskRect.right})
-            u32(quint32(value));
-        extra.append(char(record.maskDefaultColor)).append(char(record.maskFlags)).append(2, '\0');
-    }
-    u32(40);
-    const auto ranges = [&](const BlendingRanges& pair) {
-        for (const auto* levels : {&pair.source, &pair.destination})
-            for (const uchar level : *levels)
-                extra.append(char(level));
-    };
-    ranges(record.grayRanges);
-    for (std::size_t i = 0; i < 4; ++i)
-        ranges(i < record.channelRanges.size() ? record.channelRanges[i] : BlendingRanges());
-
-    // The name's length byte holds at most 255: a longer name is cut before a character, and goes whole in "luni".
-    QByteArray name = record.name.toUtf8();
-    if (name.size() > 255) {
-        qsizetype cut = 255;
-        while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
-            --cut;
-        name.truncate(cut);
-    }
-    extra.append(char(name.size())).append(name).append((4 - (name.size() + 1) % 4) % 4, '\0');
-
+    QByteArray extra = maskData(record) + rangesData(record) + recordName(record.name);
     const auto block = [&](const char(&key)[5], const QByteArray& data) {
         extra.append("8BIM", 4).append(key, 4);
-        u32(quint32(data.size()));
+        extra += bigEndianWord(quint32(data.size()));
         extra.append(data);
     };
-    const auto word = [](quint32 value) {
-        QByteArray data(4, '\0');
-        qToBigEndian(value, data.data());
-        return data;
-    };
-    {
-        const QString& text = record.name;
-        const qsizetype units = text.size();
-        QByteArray data = word(quint32(units));
-        for (const QChar unit : text)
-            data.append(char(unit.unicode() >> 8)).append(char(unit.unicode() & 0xff));
-        data.resize(((2 * units + 7) & ~qsizetype(3)), '\0');
-        block("luni", data);
-    }
+    block("luni", unicodeName(record.name));
     if (record.adjustmentKey == psdKey("nvrt"))
         block("nvrt", {});
     if (const QByteArray text = WriteLayerTextData(record.textData); !text.isEmpty())
         block("TySh", text);
-    block("lnsr", word(record.nameSource));
-    block("lyid", word(record.layerId));
+    block("lnsr", bigEndianWord(record.nameSource));
+    block("lyid", bigEndianWord(record.layerId));
     if (record.sectionType != ePSDSection::None) {
-        QByteArray data = word(quint32(record.sectionType));
+        QByteArray data = bigEndianWord(quint32(record.sectionType));
         if (record.sectionType != ePSDSection::Divider)
-            data += word(blockSignature) + word(psdBlendKey(record.blendMode));
+            data += bigEndianWord(blockSignature) + bigEndianWord(psdBlendKey(record.blendMode));
         block("lsct", data);
     }
-    {
-        quint32 protection = 0;
-        if (record.locks.testFlag(eLayerLocks::All))
-            protection = 0x80000000u;
-        else
-            protection = (record.locks.testFlag(eLayerLocks::Alpha) ? 1u : 0u)
-                         | (record.locks.testFlag(eLayerLocks::Color) ? 2u : 0u)
-                         | (record.locks.testFlag(eLayerLocks::Position) ? 4u : 0u);
-        block("lspf", word(protection));
-    }
+    block("lspf", bigEndianWord(protectionOf(record.locks)));
     if (!record.blendRestrictions.empty()) {
         QByteArray data;
         for (const quint32 id : record.blendRestrictions)
-            data += word(id);
+            data += bigEndianWord(id);
         block("brst", data);
     }
     WriteLong(quint32(extra.size()));

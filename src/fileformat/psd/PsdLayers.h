@@ -43,6 +43,19 @@ struct ChannelStruct {
 enum class ePSDSection : quint32 { None = 0, OpenGroup = 1, ClosedGroup = 2, Divider = 3 };
 
 struct PSDLayerStruct {
+    /// The bits of `flags`.
+    enum Flag : uchar {
+        TransparencyProtected = 0x01,
+        Hidden = 0x02,
+        PixelsFlagged = 0x08,    ///< The next bit says something.
+        PixelsIrrelevant = 0x10, ///< The pixels do not make the picture's look: groups and adjustments.
+    };
+    /// The bits of `maskFlags`.
+    enum MaskFlag : uchar {
+        MaskUnlinked = 0x01, ///< The mask does not move with the layer.
+        MaskDisabled = 0x02,
+    };
+
     PSDLayerStruct();
 
     quint32 layerId = 0;
@@ -61,7 +74,7 @@ struct PSDLayerStruct {
     std::set<quint32> blendRestrictions;       ///< Stored channel ids left out of blending.
     IRect maskRect;
     uchar maskDefaultColor = 0;
-    uchar maskFlags = 0; ///< Bit 0: the mask does not move with the layer; bit 1: the mask is disabled.
+    uchar maskFlags = 0;
     quint32 nameSource = 0;
     ePSDSection sectionType = ePSDSection::None;
     quint32 adjustmentKey = 0;

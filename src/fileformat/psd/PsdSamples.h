@@ -3,6 +3,8 @@
 
 #include "datastorage/planes/PixelFormat.h"
 
+#include <QtGlobal>
+
 #include <vector>
 
 namespace Nirax::Document::FileFormat::psd {

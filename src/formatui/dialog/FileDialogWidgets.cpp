@@ -3,6 +3,7 @@
 #include "formatui/dialog/FileSystemModel.h"
 #include "formatui/dialog/NiraxFileDialog.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileIconProvider>
 #include <QHeaderView>
@@ -291,7 +292,8 @@ QSize FileSideBar::sizeHint() const {
 }
 
 void FileSideBar::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
+    // Past the item view's own handling, which would make the first place current on focus.
+    QAbstractScrollArea::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
     viewport()->update();
 }
 

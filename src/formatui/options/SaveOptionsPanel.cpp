@@ -1,6 +1,7 @@
 #include "formatui/options/SaveOptionsPanel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QSpinBox>
 
 namespace Nirax::Document::FileFormat {

@@ -2,6 +2,8 @@
 // is told which page it was. GUI thread.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace Nirax::WebPages {

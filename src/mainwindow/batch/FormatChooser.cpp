@@ -3,6 +3,7 @@
 #include "formatui/options/SaveOptionsPanels.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLayout>
 
 namespace Nirax {

@@ -154,17 +154,17 @@ int justification(const QTextBlockFormat& format) {
     if (alignment == 0)
         alignment = Qt::AlignLeft;
     switch (alignment) {
-    case Qt::AlignRight: return 1;
-    case Qt::AlignHCenter: return 2;
-    case Qt::AlignJustify: return 6;
-    default: return 0;
+    case Qt::AlignRight: return int(Justification::Right);
+    case Qt::AlignHCenter: return int(Justification::Centre);
+    case Qt::AlignJustify: return int(Justification::Full);
+    default: return int(Justification::Left);
     }
 }
 
 /// Paragraph properties: of a paragraph, or of the normal sheet without one.
 PContainerNode paragraphProperties(const QTextBlockFormat* format) {
     PContainerNode properties = dict("Properties");
-    add(properties, "Justification", format ? justification(*format) : 0);
+    add(properties, "Justification", format ? justification(*format) : int(Justification::Left));
     const auto indent = [&](const char* key, QTextFormat::Property property) {
         add(properties, key, format ? QVariant(format->doubleProperty(property)) : QVariant(0.0f));
     };
@@ -263,22 +263,18 @@ StyleValues normalValues(const QFont& font) {
     return v;
 }
 
-PContainerNode engineDict(const TextRuns& runs, const TextLayer::sDataHolder& content, double resolution) {
-    PContainerNode engine = dict("EngineDict");
-    add(engine, "AntiAlias", 4);
-    add(engine, "UseFractionalGlyphWidths", true);
-
-    PContainerNode editor = dict("Editor");
-    add(editor, "Text", runs.text);
-    engine.AddNode(editor);
-
-    PContainerNode paragraphs = dict("ParagraphRun");
+PDataNode runLengthArray(const std::vector<int>& runLengths) {
     PDataNode lengths;
     lengths.SetName("RunLengthArray");
     lengths.SetAttribute("Type", array);
-    for (const int length : runs.paragraphLengths)
+    for (const int length : runLengths)
         lengths.AddValue(length);
-    paragraphs.AddNode(lengths);
+    return lengths;
+}
+
+PContainerNode paragraphRun(const TextRuns& runs) {
+    PContainerNode paragraphs = dict("ParagraphRun");
+    paragraphs.AddNode(runLengthArray(runs.paragraphLengths));
     add(paragraphs, "IsJoinable", 1);
     PContainerNode defaults = dict("DefaultRunData");
     defaults.AddNode(paragraphSheet(nullptr));
@@ -292,15 +288,12 @@ PContainerNode engineDict(const TextRuns& runs, const TextLayer::sDataHolder& co
         paragraphArray.AddNode(run);
     }
     paragraphs.AddNode(paragraphArray);
-    engine.AddNode(paragraphs);
+    return paragraphs;
+}
 
+PContainerNode styleRun(const TextRuns& runs, double resolution) {
     PContainerNode styles = dict("StyleRun");
-    lengths = PDataNode();
-    lengths.SetName("RunLengthArray");
-    lengths.SetAttribute("Type", array);
-    for (const int length : runs.styleLengths)
-        lengths.AddValue(length);
-    styles.AddNode(lengths);
+    styles.AddNode(runLengthArray(runs.styleLengths));
     add(styles, "IsJoinable", 2);
     PContainerNode styleDefaults = dict("DefaultRunData");
     PContainerNode emptySheet = dict("StyleSheet");
@@ -316,16 +309,22 @@ PContainerNode engineDict(const TextRuns& runs, const TextLayer::sDataHolder& co
         styleArray.AddNode(run);
     }
     styles.AddNode(styleArray);
-    engine.AddNode(styles);
+    return styles;
+}
 
+PContainerNode gridInfoNode() {
     PContainerNode grid = dict("GridInfo");
     addConstants(grid, gridInfo);
     grid.AddNode(color("GridColor", {0, 0, 0, 1}));
     grid.AddNode(color("GridLeadingFillColor", {0, 0, 0, 1}));
-    engine.AddNode(grid);
+    return grid;
+}
 
+/// The text's one shape: a box of the text's size, or a point.
+PContainerNode renderedShapes(const TextLayer::sDataHolder& content) {
+    enum ShapeType : int { PointText = 0, BoxText = 1 };
     const bool box = content.fixedBounds.width > 0 && content.fixedBounds.height > 0;
-    const int shapeType = box ? 1 : 0;
+    const int shapeType = box ? BoxText : PointText;
     const ISize bounds = content.BoundsSize();
     PContainerNode rendered = dict("Rendered");
     add(rendered, "Version", 1);
@@ -357,7 +356,20 @@ PContainerNode engineDict(const TextRuns& runs, const TextLayer::sDataHolder& co
     children.AddNode(shape);
     shapes.AddNode(children);
     rendered.AddNode(shapes);
-    engine.AddNode(rendered);
+    return rendered;
+}
+
+PContainerNode engineDict(const TextRuns& runs, const TextLayer::sDataHolder& content, double resolution) {
+    PContainerNode engine = dict("EngineDict");
+    add(engine, "AntiAlias", 4);
+    add(engine, "UseFractionalGlyphWidths", true);
+    PContainerNode editor = dict("Editor");
+    add(editor, "Text", runs.text);
+    engine.AddNode(editor);
+    engine.AddNode(paragraphRun(runs));
+    engine.AddNode(styleRun(runs, resolution));
+    engine.AddNode(gridInfoNode());
+    engine.AddNode(renderedShapes(content));
     return engine;
 }
 

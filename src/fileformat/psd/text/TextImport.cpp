@@ -1,5 +1,6 @@
 // A type-tool tree becomes an editable text layer, when the layer can show its text as it was set.
 #include "fileformat/psd/text/Fonts.h"
+#include "fileformat/psd/text/TextRuns.h"
 #include "fileformat/psd/text/TypeTool.h"
 
 #include "document/DocumentData.h"
@@ -116,11 +117,11 @@ std::optional<Paragraphs> paragraphRuns(const PContainerNode& textData) {
             const int value = justification.GetValue().toInt();
             if (i == 0)
                 paragraphs.firstJustification = value;
-            switch (value) {
-            case 0: format.setAlignment(Qt::AlignLeft); break;
-            case 1: format.setAlignment(Qt::AlignRight); break;
-            case 2: format.setAlignment(Qt::AlignHCenter); break;
-            case 6: format.setAlignment(Qt::AlignJustify); break;
+            switch (Justification(value)) {
+            case Justification::Left: format.setAlignment(Qt::AlignLeft); break;
+            case Justification::Right: format.setAlignment(Qt::AlignRight); break;
+            case Justification::Centre: format.setAlignment(Qt::AlignHCenter); break;
+            case Justification::Full: format.setAlignment(Qt::AlignJustify); break;
             default: break;
             }
         }
@@ -284,6 +285,51 @@ std::optional<Placement> place(const PDataNode& transform, const ISize& bounds, 
     return placement;
 }
 
+/// The text's frame: horizontal and unwarped, a box at its corner or a point moved from `offset`. False where the
+/// text is of another kind or its frame is damaged.
+bool readFrame(const PContainerNode& textData, TextLayer::sDataHolder& content, IPoint& offset, bool& box) {
+    if (const PDataNode orientation = at(textData, "/TxLr/Ornt").GetDataNode("Ornt");
+        present(orientation) && orientation.GetValue().toByteArray() != "Hrzn")
+        return false;
+    if (const PDataNode warp = at(textData, "/warp/warpStyle").GetDataNode("warpStyle");
+        present(warp) && warp.GetValue().toByteArray() != "warpNone")
+        return false;
+    const PContainerNode shape =
+        at(textData, "/TxLr/EngineData/EngineDict/Rendered/Shapes/Children/[0]/Cookie/Photoshop");
+    if (!present(shape))
+        return false;
+    if (const PDataNode bounds = shape.GetDataNode("BoxBounds"); present(bounds)) {
+        double v[4];
+        for (int i = 0; i < 4; ++i) {
+            v[i] = bounds.GetValue(i).toDouble();
+            if (!finite(v[i]))
+                return false;
+        }
+        offset = {rounded(v[0]), rounded(v[1])};
+        content.fixedBounds = {std::min(rounded(v[2]), boundsCap), std::min(rounded(v[3]), boundsCap)};
+        box = content.fixedBounds.width > 0 && content.fixedBounds.height > 0;
+        return true;
+    }
+    if (const PDataNode base = shape.GetDataNode("PointBase"); present(base)) {
+        const double x = base.GetValue(0).toDouble(), y = base.GetValue(1).toDouble();
+        if (!finite(x) || !finite(y))
+            return false;
+        offset = {offset.x + rounded(x), offset.y + rounded(y)};
+        return true;
+    }
+    return false;
+}
+
+/// Whether the rendering, which covers the transformed box, keeps within twice the canvas's longer side (within
+/// the bounds below): one far larger is damage, not text.
+bool fitsCanvas(const TextLayer::sDataHolder& content, const ISize& canvas) {
+    constexpr double leastLimit = 4096.0, greatestLimit = 32000.0;
+    const ISize bounds = content.BoundsSize();
+    const DRect drawn = content.GetXForm({}).forward.mapBounds(DRect(0, 0, bounds.width, bounds.height));
+    const double limit = std::clamp(2.0 * std::max(canvas.width, canvas.height), leastLimit, greatestLimit);
+    return drawn.right - drawn.left <= limit && drawn.bottom - drawn.top <= limit;
+}
+
 } // namespace
 
 shared_ptr<TextLayer> GetTextLayer(const PContainerNode& textData, const TextLayerPlace& setting) {
@@ -304,34 +350,9 @@ shared_ptr<TextLayer> GetTextLayer(const PContainerNode& textData, const TextLay
     document.setDocumentMargin(0.0);
 
     IPoint offset = setting.offset;
-    if (const PDataNode orientation = at(textData, "/TxLr/Ornt").GetDataNode("Ornt");
-        present(orientation) && orientation.GetValue().toByteArray() != "Hrzn")
-        return {};
-    if (const PDataNode warp = at(textData, "/warp/warpStyle").GetDataNode("warpStyle");
-        present(warp) && warp.GetValue().toByteArray() != "warpNone")
-        return {};
-
-    const PContainerNode shape =
-        at(textData, "/TxLr/EngineData/EngineDict/Rendered/Shapes/Children/[0]/Cookie/Photoshop");
-    if (!present(shape))
-        return {};
     bool box = false;
-    if (const PDataNode bounds = shape.GetDataNode("BoxBounds"); present(bounds)) {
-        double v[4];
-        for (int i = 0; i < 4; ++i)
-            if (!finite(v[i] = bounds.GetValue(i).toDouble()))
-                return {};
-        offset = {rounded(v[0]), rounded(v[1])};
-        content.fixedBounds = {std::min(rounded(v[2]), boundsCap), std::min(rounded(v[3]), boundsCap)};
-        box = content.fixedBounds.width > 0 && content.fixedBounds.height > 0;
-    } else if (const PDataNode base = shape.GetDataNode("PointBase"); present(base)) {
-        const double x = base.GetValue(0).toDouble(), y = base.GetValue(1).toDouble();
-        if (!finite(x) || !finite(y))
-            return {};
-        offset = {offset.x + rounded(x), offset.y + rounded(y)};
-    } else {
+    if (!readFrame(textData, content, offset, box))
         return {};
-    }
     if (box)
         document.setTextWidth(content.fixedBounds.width);
     content.SetDPI(setting.resolution);
@@ -356,12 +377,13 @@ shared_ptr<TextLayer> GetTextLayer(const PContainerNode& textData, const TextLay
     const double baseline = assemble(content, text, *paragraphs, *styles, box);
 
     if (const PDataNode transform = textData.GetDataNode("Transform"); present(transform)) {
+        // A point text turns about where its first line is aligned.
         const ISize size = content.BoundsSize();
-        double anchor = 0;
-        if (!box)
-            anchor = paragraphs->firstJustification == 1   ? size.width
-                     : paragraphs->firstJustification == 2 ? size.width * 0.5
-                                                           : 0;
+        const auto justification = Justification(paragraphs->firstJustification);
+        const double anchor = box                                      ? 0
+                              : justification == Justification::Right  ? size.width
+                              : justification == Justification::Centre ? size.width * 0.5
+                                                                       : 0;
         const std::optional<Placement> placement = place(transform, size, anchor, baseline);
         if (!placement)
             return {};
@@ -370,13 +392,7 @@ shared_ptr<TextLayer> GetTextLayer(const PContainerNode& textData, const TextLay
         content.scale = placement->scale;
         content.shear = {placement->shear, 0};
     }
-
-    // The rendering covers the transformed box: one far larger than the canvas is damage, not text.
-    const ISize bounds = content.BoundsSize();
-    const DRect drawn = content.GetXForm({}).forward.mapBounds(DRect(0, 0, bounds.width, bounds.height));
-    const ISize canvas = setting.document->Size();
-    const double limit = std::clamp(2.0 * std::max(canvas.width, canvas.height), 4096.0, 32000.0);
-    if (!(drawn.right - drawn.left <= limit && drawn.bottom - drawn.top <= limit))
+    if (!fitsCanvas(content, setting.document->Size()))
         return {};
 
     auto* layer = new TextLayer;

@@ -11,6 +11,9 @@
 
 namespace Nirax::Document::FileFormat {
 
+/// A paragraph's alignment as the type-tool data codes it.
+enum class Justification : int { Left = 0, Right = 1, Centre = 2, Full = 6 };
+
 /// One font of the font set, with the styles that are drawn without a face of their own.
 struct PSDFont {
     enum : int { SyntheticItalic = 1, SyntheticBold = 2 };
