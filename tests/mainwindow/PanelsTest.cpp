@@ -94,6 +94,24 @@ TEST_F(Panels, TheSettingsTabsStayInPlaceWhileTheirPagesScroll) {
     EXPECT_FALSE(tabs->isVisible());
 }
 
+TEST_F(Panels, SwitchingBetweenSettingsAndDecorationLeavesThePresetsTheirHeight) {
+    // Lower windows than the panels want, where the presets give up part of their room.
+    window->showNormal();
+    const QWidget* presets = find("presetsArea");
+    for (const int height : {720, 800, 880, 960}) {
+        SCOPED_TRACE(height);
+        window->resize(1280, height);
+        QApplication::processEvents();
+        const int withSettings = presets->height();
+        click("tabDecoration");
+        QApplication::processEvents();
+        EXPECT_EQ(presets->height(), withSettings);
+        click("tabSettings");
+        QApplication::processEvents();
+        EXPECT_EQ(presets->height(), withSettings);
+    }
+}
+
 TEST_F(Panels, TheExpressViewMirrorsTheFirstStageAndIsRemembered) {
     click("chkExpress");
     restart();
