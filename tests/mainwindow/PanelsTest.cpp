@@ -150,6 +150,20 @@ TEST_F(Panels, HintsExplainTheControlUnderThePointerAndNeverShowAKey) {
     NiraxApplication::running()->switchLanguage("en");
 }
 
+TEST(HintsPanel, BeforeItsFirstWidthALongHintAsksForNoMoreThanInTheSidePanel) {
+    // Asked before the layout has sized it, a panel that wrapped at the toolkit's first, narrow guess of a child's
+    // width grew the window past the screen.
+    QWidget side;
+    auto* panel = new HintsPanel(&side);
+    panel->showHint("<b>Title</b><br>" + QString("Several words that wrap. ").repeated(8));
+    const int unplaced = panel->sizeHint().height();
+    panel->resize(Style::scaled(320), unplaced);
+    side.show();
+    QApplication::processEvents();
+    const int placed = panel->sizeHint().height();
+    EXPECT_LE(unplaced, placed + panel->fontMetrics().lineSpacing());
+}
+
 TEST_F(Panels, TheWheelChangesOnlyTheControlInFocus) {
     const auto* row = find<NiraxParam>("fractLevel_1");
     const auto turnWheel = [&] {
