@@ -27,9 +27,12 @@ FileCommands::FileCommands(QWidget* window, Workbench& workbench)
 }
 
 void FileCommands::askToOpen() {
-    // A folder's path ends with a separator, or the dialog would open the folder above it with this one selected.
-    const QString start =
-        RecentFiles::paths().value(0, Locations::existingOrHome(Locations::userPicturesFolder()) + QDir::separator());
+    // Without a recent file the dialog starts in the folder, with no name typed in: a path that ends in a slash names
+    // the folder's inside, where the folder's own path would open its parent with the folder chosen.
+    QString folder = Locations::existingOrHome(Locations::userPicturesFolder());
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    const QString start = RecentFiles::paths().value(0, folder);
     const QStringList chosen = FileFormatManagerUI(m_workbench.formats()).GetOpenFileNames(m_window, start, true);
     if (!chosen.isEmpty())
         open(chosen.first());

@@ -64,7 +64,7 @@ PluginUI::PluginUI(QWidget* parent, FilterRecord*, short*)
     m_form->setupUi(this);
     m_form->express->mirror(*m_form->settings);
     m_settingsTabs = new PinnedTabs(m_form->settings->findChild<QTabWidget*>("tabBase"), m_form->lookArea);
-    m_form->lookLayout->insertWidget(m_form->lookLayout->indexOf(m_form->settingsArea), m_settingsTabs);
+    new PinnedPages(m_settingsTabs, m_form->settingsArea);
     m_layout = std::make_unique<WindowLayout>(this, *m_form);
     m_workbench = std::make_unique<Workbench>();
     m_decorator = std::make_unique<Decorator>(*m_form->decoration, m_workbench->picture());

@@ -94,8 +94,9 @@ void WindowLayout::showPanels() {
     m_form.settings->setVisible(!express && !decorating);
     m_form.express->setVisible(express);
 
-    // The few controls of the Express view leave half of the room to the presets.
-    for (QWidget* area : std::initializer_list<QWidget*>{m_form.presetsArea, m_form.settingsArea})
+    // The few controls of the Express view leave half of the room to the presets. The settings area stands in its
+    // frame with the pinned tabs.
+    for (QWidget* area : std::initializer_list<QWidget*>{m_form.presetsArea, m_form.settingsArea->parentWidget()})
         m_form.lookLayout->setStretchFactor(area, express ? 1 : 0);
 }
 

@@ -166,13 +166,15 @@ TEST(Raf, DamagedHeadersAndDirectoriesFailCleanlyOrAreSkipped) {
         const char* name;
         QByteArray file;
         bool opens;
+        bool warns = false;
     };
     const Case cases[] = {
         {"the JPEG offset past the end", patched(84, "\x7F\xFF\xFF\xFF"), false},
         {"the raw offset past the end", patched(100, "\x7F\xFF\xFF\xFF"), false},
         {"a directory of 256 records is skipped", patched(directory, QByteArray("\0\0\x01\0", 4)), true},
         {"a record longer than the file ends the directory", patched(directory + 6, "\xFF\xFF"), true},
-        {"cut inside the raw data", good.left(good.size() - 300), true},
+        {"cut inside the bottom margin of the raw data", good.left(good.size() - 300), true},
+        {"cut inside the rows of the picture", good.left(good.size() - 1200), true, true},
         {"cut in the header", good.left(90), false},
     };
     for (const Case& c : cases) {
@@ -182,6 +184,8 @@ TEST(Raf, DamagedHeadersAndDirectoriesFailCleanlyOrAreSkipped) {
         if (!c.opens) {
             EXPECT_FALSE(raw.error.isEmpty());
         }
+        // Only a picture that lost rows is said to be damaged.
+        EXPECT_EQ(!raw.warning.isEmpty(), c.warns) << raw.warning.toStdString();
     }
 }
 

@@ -9,10 +9,11 @@ namespace Nirax::Test {
 
 using namespace DataStorage;
 
-/// What a reader gave: its answer, its error, the plane and the metadata it filled.
+/// What a reader gave: its answer, its error and warning, the plane and the metadata it filled.
 struct Loaded {
     bool ok = false;
     QString error;
+    QString warning;
     PixelPlane plane;
     shared_ptr<MetaData> metaData = makeShared<MetaData>();
 };
@@ -28,6 +29,7 @@ Loaded loadRaw(const QByteArray& file, bool raw, ProgressData* progress = nullpt
     result.ok = raw ? format.LoadRawData(&buffer, result.plane, profile, result.metaData, progress)
                     : format.LoadPlane(&buffer, result.plane, profile, result.metaData, nullptr, progress);
     result.error = format.LastError();
+    result.warning = format.LastWarning();
     return result;
 }
 

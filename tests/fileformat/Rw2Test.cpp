@@ -34,6 +34,7 @@ TEST(Rw2, EveryCodingGivesTheSamples) {
         spec.samples = cameraScene(spec.width, spec.height, spec.bits);
         const Loaded raw = loadRw2(rw2File(spec));
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        EXPECT_TRUE(raw.warning.isEmpty()) << raw.warning.toStdString();
         const unsigned width = spec.width - spec.left, height = spec.height - spec.top;
         ASSERT_EQ(raw.plane.size(), ISize(int(width), int(height)));
         // Each colour's black is its tag + 15.
@@ -64,17 +65,27 @@ TEST(Rw2, MissingDepthOrOverlargeBordersAreDamagedAndAShortStripEndsTheRows) {
     wide.left = 56;
     EXPECT_FALSE(loadRw2(rw2File(wide)).ok);
 
-    // Blocks that end before the rows do: the rows read stay, the others are black.
+    // Blocks that end before the rows do: the rows read stay, the others are black, and the load says so, also when
+    // not one row is left (a file whose raw data was stripped).
     Rw2Spec spec;
     spec.param = 3; // the ring in file order
     spec.height = 300;
     spec.samples = cameraScene(spec.width, spec.height, 12);
-    spec.coded = rw2Coded(spec).left(0x4000 + 0x800);
-    const Loaded cut = loadRw2(rw2File(spec));
-    ASSERT_TRUE(cut.ok) << cut.error.toStdString();
-    const std::vector<float> values = siteValues(cut.plane);
-    EXPECT_GT(values.front(), 0.0f);
-    EXPECT_EQ(values.back(), 0.0f);
+    for (const qsizetype kept : {0x4000 + 0x800, 1}) {
+        SCOPED_TRACE(kept);
+        Rw2Spec cutSpec = spec;
+        cutSpec.coded = rw2Coded(spec).left(kept);
+        for (const bool raw : {true, false}) {
+            const Loaded cut = loadRw2(rw2File(cutSpec), raw);
+            ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+            EXPECT_EQ(cut.warning, "The file is damaged, and part of the picture is missing.");
+            if (raw) {
+                const std::vector<float> values = siteValues(cut.plane);
+                EXPECT_EQ(values.front() > 0.0f, kept > 1);
+                EXPECT_EQ(values.back(), 0.0f);
+            }
+        }
+    }
 }
 
 TEST(Rw2, TheEmbeddedJpegIsThePreview) {

@@ -424,6 +424,17 @@ TEST_F(OwnFileDialog, HistoryGoesBackAndForgetsWhatWasAhead) {
     EXPECT_EQ(dialog->directory().absolutePath(), folder.path());
 }
 
+TEST_F(OwnFileDialog, TheFolderBoxNamesTheShownFolderAlsoAtTheRoot) {
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    const auto* box = dialog->findChild<QComboBox*>("lookInCombo");
+    ASSERT_TRUE(box);
+    for (const QString& shown : {folder.path(), QStringLiteral("/")}) {
+        dialog->setDirectory(shown);
+        QApplication::processEvents();
+        EXPECT_EQ(box->currentText().toStdString(), GetDisplayPath(shown).toStdString());
+    }
+}
+
 TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     auto* line = dialog->findChild<QLabel*>("labelAttention");

@@ -1,6 +1,8 @@
 // The post-effects in the window: in the preview, in After, in the saved file, and after a restart.
 #include "WindowFixture.h"
 
+#include "app/NiraxApplication.h"
+#include "gui/NiraxParam.h"
 #include "mainwindow/Decorator.h"
 #include "mainwindow/PictureView.h"
 #include "postfxui/PostArtUI.h"
@@ -8,6 +10,8 @@
 
 #include <QColorSpace>
 #include <QComboBox>
+#include <QSpinBox>
+#include <QTextDocumentFragment>
 
 namespace Nirax::Test {
 namespace {
@@ -95,6 +99,24 @@ TEST_F(Decoration, AResultWhoseTextureHasGoneIsNotSaved) {
     expectMessage("The decoration cannot be applied");
     click("btnFileSave");
     settle();
+}
+
+TEST_F(Decoration, TheTextureBrightnessHintsNameTheValueThatLeavesTheTextureAsItIs) {
+    // The rows count from -100 to 100 with 0 for the texture's own brightness, in every language.
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "ru", "jp"}) {
+        NiraxApplication::running()->switchLanguage(language);
+        QApplication::processEvents();
+        for (const char* name : {"framePanelBright", "objectPanelBright"}) {
+            SCOPED_TRACE(std::string(language) + " " + name);
+            const auto* row = find<NiraxParam>(name);
+            EXPECT_EQ(row->spinBox()->minimum(), -100);
+            EXPECT_EQ(row->intValue(), 0);
+            const QString hint = QTextDocumentFragment::fromHtml(row->statusTip()).toPlainText();
+            EXPECT_TRUE(hint.contains(u'0')) << hint.toStdString();
+            EXPECT_FALSE(hint.contains("100")) << hint.toStdString();
+        }
+    }
+    NiraxApplication::running()->switchLanguage("en");
 }
 
 } // namespace

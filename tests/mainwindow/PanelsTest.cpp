@@ -94,6 +94,24 @@ TEST_F(Panels, TheSettingsTabsStayInPlaceWhileTheirPagesScroll) {
     EXPECT_FALSE(tabs->isVisible());
 }
 
+TEST_F(Panels, SwitchingBetweenSettingsAndDecorationLeavesThePresetsTheirHeight) {
+    // Lower windows than the panels want, where the presets give up part of their room.
+    window->showNormal();
+    const QWidget* presets = find("presetsArea");
+    for (const int height : {720, 800, 880, 960}) {
+        SCOPED_TRACE(height);
+        window->resize(1280, height);
+        QApplication::processEvents();
+        const int withSettings = presets->height();
+        click("tabDecoration");
+        QApplication::processEvents();
+        EXPECT_EQ(presets->height(), withSettings);
+        click("tabSettings");
+        QApplication::processEvents();
+        EXPECT_EQ(presets->height(), withSettings);
+    }
+}
+
 TEST_F(Panels, TheExpressViewMirrorsTheFirstStageAndIsRemembered) {
     click("chkExpress");
     restart();
@@ -130,6 +148,20 @@ TEST_F(Panels, HintsExplainTheControlUnderThePointerAndNeverShowAKey) {
         EXPECT_FALSE(widget->statusTip().contains("HINT")) << widget->statusTip().toStdString();
     EXPECT_EQ(find("btnRun")->toolTip().count("(Ctrl+R)"), 1);
     NiraxApplication::running()->switchLanguage("en");
+}
+
+TEST(HintsPanel, BeforeItsFirstWidthALongHintAsksForNoMoreThanInTheSidePanel) {
+    // Asked before the layout has sized it, a panel that wrapped at the toolkit's first, narrow guess of a child's
+    // width grew the window past the screen.
+    QWidget side;
+    auto* panel = new HintsPanel(&side);
+    panel->showHint("<b>Title</b><br>" + QString("Several words that wrap. ").repeated(8));
+    const int unplaced = panel->sizeHint().height();
+    panel->resize(Style::scaled(320), unplaced);
+    side.show();
+    QApplication::processEvents();
+    const int placed = panel->sizeHint().height();
+    EXPECT_LE(unplaced, placed + panel->fontMetrics().lineSpacing());
 }
 
 TEST_F(Panels, TheWheelChangesOnlyTheControlInFocus) {

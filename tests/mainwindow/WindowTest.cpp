@@ -2,16 +2,20 @@
 
 #include "app/NiraxApplication.h"
 #include "dataview/ImageWindow.h"
+#include "formatui/dialog/DialogChoice.h"
+#include "formatui/dialog/NiraxFileDialog.h"
 #include "gpu/FastViewport.h"
 #include "mainwindow/PictureView.h"
 
 #include "mainwindow/actions/ActionWrapper.h"
 #include "mainwindow/actions/TVirnActionSet.h"
+#include "platform/SystemLocations.h"
 #include "settings/AppVars.h"
 
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -44,6 +48,21 @@ TEST_F(Window, AnIdleWindowDrawsNothingAndWakesAtTheNextInput) {
     EXPECT_TRUE(eventually([&] { return framesIn(viewport, 1000) == 0; }));
     EXPECT_EQ(framesIn(viewport, 1000), 0U);
     EXPECT_TRUE(marchesAtInput());
+}
+
+TEST_F(Window, TheFirstOpenShowsThePicturesFolderWithNoNameTypedIn) {
+    Document::FileFormat::setUsesSystemFileDialog(false);
+    QDir::home().mkpath("Pictures");
+    const QString pictures = Locations::existingOrHome(Locations::userPicturesFolder());
+    expectDialog([&](QDialog& dialog) {
+        const auto& files = dynamic_cast<Document::FileFormat::NiraxFileDialog&>(dialog);
+        EXPECT_EQ(files.directory().absolutePath().toStdString(), QDir(pictures).absolutePath().toStdString());
+        EXPECT_EQ(find<QLineEdit>("fileNameEdit", &dialog)->text().toStdString(), "");
+        dialog.reject();
+    });
+    click("btnFileLoad");
+    settle();
+    Document::FileFormat::setUsesSystemFileDialog(true);
 }
 
 QStringList entries(const QMenu* menu) {

@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>classic Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texture Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;To darken the frame, set a value less than 100%; to brighten it up, use higher than 100%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texture Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;To darken the frame, set a value below 0; to brighten it up, a value above 0.</translation>
     </message>
     <message>
         <source>page_Frame Use Frame</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>page_Object Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texture Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;To darken the frame, set a value less than 100%; to brighten it up, use higher than 100%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texture Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;To darken the frame, set a value below 0; to brighten it up, a value above 0.</translation>
     </message>
     <message>
         <source>page_Object Tumble Texture in Corner Hint</source>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>classic Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brillo de la textura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para oscurecer el marco, use un valor inferior al 100&#xa0;%; para aclararlo, un valor superior al 100&#xa0;%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brillo de la textura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para oscurecer el marco, use un valor inferior a 0; para aclararlo, un valor superior a 0.</translation>
     </message>
     <message>
         <source>Flip Texture Vertical</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>page_Object Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brillo de la textura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para oscurecer el marco, use un valor inferior al 100&#xa0;%; para aclararlo, un valor superior al 100&#xa0;%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brillo de la textura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para oscurecer el marco, use un valor inferior a 0; para aclararlo, un valor superior a 0.</translation>
     </message>
     <message>
         <source>page_Object Flip Texture Vertical Hint</source>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>classic Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminosité de la texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Pour assombrir le cadre, choisissez une valeur inférieure à 100&#xa0;%&#xa0;; pour l&apos;éclaircir, une valeur supérieure à 100&#xa0;%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminosité de la texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Pour assombrir le cadre, choisissez une valeur inférieure à 0&#xa0;; pour l&apos;éclaircir, une valeur supérieure à 0.</translation>
     </message>
     <message>
         <source>Flip Texture Vertical</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>page_Object Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminosité de la texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Pour assombrir le cadre, choisissez une valeur inférieure à 100&#xa0;%&#xa0;; pour l&apos;éclaircir, une valeur supérieure à 100&#xa0;%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminosité de la texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Pour assombrir le cadre, choisissez une valeur inférieure à 0&#xa0;; pour l&apos;éclaircir, une valeur supérieure à 0.</translation>
     </message>
     <message>
         <source>page_Object Flip Texture Vertical Hint</source>

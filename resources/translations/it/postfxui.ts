@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>classic Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminosità texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Per scurire la cornice imposta un valore inferiore al 100%; per schiarirla, un valore superiore al 100%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminosità texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Per scurire la cornice imposta un valore inferiore a 0; per schiarirla, un valore superiore a 0.</translation>
     </message>
     <message>
         <source>Flip Texture Vertical</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>page_Object Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminosità texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Per scurire la cornice imposta un valore inferiore al 100%; per schiarirla, un valore superiore al 100%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminosità texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Per scurire la cornice imposta un valore inferiore a 0; per schiarirla, un valore superiore a 0.</translation>
     </message>
     <message>
         <source>page_Object Flip Texture Vertical Hint</source>

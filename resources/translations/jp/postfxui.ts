@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>classic Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;テクスチャの明るさ&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;フレームを暗くするには 100% より小さい値を、明るくするには 100% より大きい値を設定します。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;テクスチャの明るさ&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;フレームを暗くするには 0 より小さい値を、明るくするには 0 より大きい値を設定します。</translation>
     </message>
     <message>
         <source>Flip Texture Vertical</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>page_Object Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;テクスチャの明るさ&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;フレームを暗くするには 100% より小さい値を、明るくするには 100% より大きい値を設定します。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;テクスチャの明るさ&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;フレームを暗くするには 0 より小さい値を、明るくするには 0 より大きい値を設定します。</translation>
     </message>
     <message>
         <source>page_Object Flip Texture Vertical Hint</source>

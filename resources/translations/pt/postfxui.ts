@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>classic Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brilho da textura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para escurecer a moldura, use um valor menor que 100%; para clareá-la, use um valor maior que 100%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brilho da textura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para escurecer a moldura, use um valor menor que 0; para clareá-la, use um valor maior que 0.</translation>
     </message>
     <message>
         <source>Flip Texture Vertical</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>page_Object Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brilho da textura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para escurecer a moldura, use um valor menor que 100%; para clareá-la, use um valor maior que 100%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brilho da textura&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Para escurecer a moldura, use um valor menor que 0; para clareá-la, use um valor maior que 0.</translation>
     </message>
     <message>
         <source>page_Object Flip Texture Vertical Hint</source>

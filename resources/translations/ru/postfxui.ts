@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>classic Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Яркость текстуры&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Чтобы затемнить рамку, задайте значение меньше 100%, чтобы осветлить — больше 100%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Яркость текстуры&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Чтобы затемнить рамку, задайте значение меньше 0, чтобы осветлить — больше 0.</translation>
     </message>
     <message>
         <source>Flip Texture Vertical</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>page_Object Texture Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Яркость текстуры&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Чтобы затемнить рамку, задайте значение меньше 100%, чтобы осветлить — больше 100%.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Яркость текстуры&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Чтобы затемнить рамку, задайте значение меньше 0, чтобы осветлить — больше 0.</translation>
     </message>
     <message>
         <source>page_Object Flip Texture Vertical Hint</source>

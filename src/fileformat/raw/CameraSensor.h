@@ -96,7 +96,8 @@ public:
     QByteArray CFAPattern; ///< a colour index per cell: 8 x 2, 4 x 4 (CFALayout 2) or 6 x 6 (CFA6x6)
     std::array<unsigned, 2> CFARepeatPatternDIM{0, 0}; ///< rows, columns
     int CFALayout = 1;
-    int MosaicType = 0; ///< a MosaicKind
+    int MosaicType = 0;           ///< a MosaicKind
+    bool PictureCutShort = false; ///< the raw data ended before the last row: the rows after it stay black
     std::vector<float> LensInfo;
     std::array<double, 2> WhiteXY{0.3324, 0.3474};
     std::vector<std::vector<unsigned>> Histograms; ///< of raw values, one for each colour

@@ -64,6 +64,8 @@ void RawFormat<Reader>::loadPicture(Reader& reader, PContainerNode& root, PixelP
     DataStorage::nextStep(request.progress, request.weights.reading);
     decode(reader, root, plane, factor, request.progress);
     require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);
+    if (reader.PictureCutShort)
+        warn(errorText(ErrorText::PartOfPictureMissing));
     // Each reduced pixel holds every colour of its block.
     if (factor > 1)
         reader.MosaicType = int(MosaicKind::None);

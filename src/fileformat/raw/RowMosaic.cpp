@@ -8,13 +8,18 @@ using namespace DataStorage;
 
 RowMosaic::RowMosaic(PixelPlane& plane, CameraSensor& sensor, ISize size, ProgressData* progress, int steps)
     : m_plane(plane), m_sensor(sensor), m_size(size), m_row(std::size_t(size.width) * 3), m_range(progress),
-      m_steps(progress) {
+      m_steps(progress), m_stepsLeft(steps) {
     PixelPlane fresh(ChannelSet{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha}, ChannelType::UInt16,
                      size);
     m_plane.swap(fresh);
     m_format = m_plane.pixelFormat(ChannelFilter::Color);
     m_sensor.Histograms.assign(3, std::vector<unsigned>(65536, 0));
     m_steps.setEstimate(steps);
+}
+
+RowMosaic::~RowMosaic() {
+    if (m_stepsLeft > 0)
+        m_sensor.PictureCutShort = true;
 }
 
 void RowMosaic::clear() {
@@ -27,8 +32,10 @@ void RowMosaic::load(int y) {
 
 void RowMosaic::write(int y, bool step) {
     setData(m_plane, IRect(0, y, m_size.width, y + 1), m_row.data(), std::ptrdiff_t(m_row.size() * 2), m_format);
-    if (step)
+    if (step) {
         m_steps.NextStep();
+        --m_stepsLeft;
+    }
 }
 
 void RowMosaic::finish(quint64 sites) {

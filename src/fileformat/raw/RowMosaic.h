@@ -14,10 +14,14 @@ namespace Nirax::Document::FileFormat {
 
 /// A plane of Red, Green, Blue and Alpha 16-bit samples, filled row by row: each site holds its sample in the channel
 /// of its colour (codes above 2 go to Blue) and 0 in the others; Alpha stays 0. Every sample placed is counted in the
-/// sensor's three Histograms. Progress runs in one nested range of `steps` rows.
+/// sensor's three Histograms. Progress runs in one nested range of `steps` rows; a mosaic that counted fewer marks
+/// the sensor's picture as cut short.
 class RowMosaic {
 public:
     RowMosaic(PixelPlane& plane, CameraSensor& sensor, ISize size, ProgressData* progress, int steps);
+    ~RowMosaic();
+    RowMosaic(const RowMosaic&) = delete;
+    RowMosaic& operator=(const RowMosaic&) = delete;
 
     int width() const { return m_size.width; }
     int height() const { return m_size.height; }
@@ -48,6 +52,7 @@ private:
     std::vector<quint16> m_row;
     DataStorage::ProgressDataIsolation m_range;
     ProgressHelper m_steps;
+    int m_stepsLeft;
 };
 
 /// Raw rows stored in strips: a row read first moves to the next strip when the one before has given `rowsPerStrip`

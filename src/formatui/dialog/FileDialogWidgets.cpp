@@ -318,9 +318,11 @@ void FileDialogComboBox::setHistory(const QStringList& paths) {
     m_history = paths;
     NiraxFileSystemModel* model = m_dialog->fileSystemModel();
     const QModelIndex shown = model->index(model->rootPath());
+    // The root folder has no index of its own, and is shown all the same.
+    const bool atRoot = model->rootPath() == QLatin1String("/");
     QList<QUrl> list;
-    const QUrl url = QUrl::fromLocalFile(model->filePath(shown));
-    if (shown.isValid() && url.isValid())
+    const QUrl url = QUrl::fromLocalFile(atRoot ? model->rootPath() : model->filePath(shown));
+    if ((shown.isValid() || atRoot) && url.isValid())
         list << url;
     m_urlModel->setUrls(list);
 }

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <memory>
 
 namespace Nirax {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr int lingerMs = 1200;
 constexpr int textMargin = 8;
 constexpr int leastHeight = 83; ///< Three lines, and the title.
+/// The panel is never narrower: the side panel is 320 wide, and the image column wider still.
+constexpr int leastTextWidth = 300;
 
 } // namespace
 
@@ -28,8 +31,11 @@ HintsPanel::HintsPanel(QWidget* parent) : QTextBrowser(parent) {
 }
 
 QSize HintsPanel::sizeHint() const {
-    QTextDocument* text = document();
-    text->setTextWidth(viewport()->width());
+    // Until the layout gives the panel its width, the viewport has the toolkit's first guess of a few dozen pixels: the
+    // text wrapped there would ask for a height that pushes the window past the screen. The text is measured on a
+    // copy, whose width the view does not set back to its own.
+    const std::unique_ptr<QTextDocument> text(document()->clone());
+    text->setTextWidth(std::max(viewport()->width(), Style::scaled(leastTextWidth)));
     const int needed = int(std::ceil(text->size().height())) + 2 * frameWidth();
     return {QTextBrowser::sizeHint().width(), std::max(needed, Style::scaled(leastHeight))};
 }

@@ -3,6 +3,8 @@
 #include "style/Shapes.h"
 
 #include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace Nirax {
@@ -35,6 +37,24 @@ bool PinnedTabs::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_panel && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         setVisible(event->type() == QEvent::ShowToParent);
     return QTabBar::eventFilter(watched, event);
+}
+
+PinnedPages::PinnedPages(PinnedTabs* tabs, QScrollArea* area) : QWidget(area->parentWidget()), m_tabs(tabs) {
+    setObjectName(area->objectName() + "Pages");
+    setSizePolicy(area->sizePolicy());
+    delete area->parentWidget()->layout()->replaceWidget(area, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(tabs);
+    layout->addWidget(area);
+}
+
+QSize PinnedPages::sizeHint() const {
+    QSize size = QWidget::sizeHint();
+    if (m_tabs->isHidden())
+        size.rheight() += m_tabs->sizeHint().height();
+    return size;
 }
 
 } // namespace Nirax

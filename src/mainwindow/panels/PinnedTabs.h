@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTabBar>
 
+class QScrollArea;
 class QTabWidget;
 
 namespace Nirax {
@@ -24,6 +25,19 @@ protected:
 private:
     QPointer<QTabWidget> m_tabs;
     const QObject* m_panel; ///< Compared only: its events come also while it is destroyed.
+};
+
+/// The pinned tabs over the scroll area of their pages, in the place of the area. It asks for the tabs' room also while
+/// they are hidden, so that a panel without them, shown in the area, leaves the panels beside it their heights.
+class PinnedPages : public QWidget {
+public:
+    /// Takes the area's place in its parent's layout.
+    PinnedPages(PinnedTabs* tabs, QScrollArea* area);
+
+    QSize sizeHint() const override;
+
+private:
+    PinnedTabs* m_tabs;
 };
 
 } // namespace Nirax
