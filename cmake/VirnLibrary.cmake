@@ -37,14 +37,15 @@ function(virn_automoc target)
     endif()
 endfunction()
 
-# virn_library(<folder> TOOLKIT Core|Gui|Widgets [LINK <libraries>...] [TEST_LINK <libraries>...] [DISPLAY])
+# virn_library(<folder> TOOLKIT Core|Gui|Widgets [LINK <libraries>...] [TEST_LINK <libraries>...] [DISPLAY]
+#              [TEST_ENVIRONMENT <name=value>...])
 #
 # Declares the static library <folder> from all sources and forms below the current folder, <folder>_test from
 # tests/<folder> and <folder>_bench from bench/<folder>. Sources in tests/<folder>/shared (plain twins, fixtures) go
 # into both programs. TEST_LINK names what only those two need. With DISPLAY they get an X server of their own;
-# without it they run offscreen.
+# without it they run offscreen. The tests run with the variables of TEST_ENVIRONMENT set.
 function(virn_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY" "TOOLKIT" "LINK;TEST_LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY" "TOOLKIT" "LINK;TEST_LINK;TEST_ENVIRONMENT")
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h *.ui)
     add_library(${name} STATIC ${sources})
@@ -55,6 +56,7 @@ function(virn_library name)
     virn_automoc(${name})
 
     set(links ${name} ${arg_TEST_LINK} $<IF:$<BOOL:${arg_DISPLAY}>,display_x11,display_offscreen>)
+    set(VIRN_TEST_ENVIRONMENT ${arg_TEST_ENVIRONMENT})
     virn_test_program(${name} ${links})
     virn_benchmark_program(${name} ${links})
 endfunction()
@@ -71,7 +73,7 @@ function(virn_test_program name)
     target_precompile_headers(${name}_test REUSE_FROM pch_Test)
     virn_automoc(${name}_test)
     gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${name} TIMEOUT 600)
+        PROPERTIES LABELS ${name} TIMEOUT 600 ENVIRONMENT "${VIRN_TEST_ENVIRONMENT}")
 endfunction()
 
 function(virn_benchmark_program name)

@@ -29,6 +29,12 @@ if(VIRN_SANITIZE)
     endif()
 endif()
 
+if(VIRN_SANITIZE MATCHES "address")
+    # The web engine, as it closes a page, deletes objects of its own through a pointer to a smaller type: a fault
+    # inside it, harmless with the system's allocator. The tests that start the engine skip that one check.
+    set(VIRN_WEB_ENGINE_TEST_ENVIRONMENT ASAN_OPTIONS=new_delete_type_mismatch=0)
+endif()
+
 if(VIRN_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -360,10 +360,18 @@ void replayEdits(ChannelType type, unsigned seed, int edits) {
     }
 }
 
+/// Under the thread sanitizer, which makes the composites some twenty times slower, a few seeds walk the same paths of
+/// the parallel loops that all twenty do, and the test ends well within its time.
+#ifdef __SANITIZE_THREAD__
+constexpr unsigned defaultSeeds = 3;
+#else
+constexpr unsigned defaultSeeds = 20;
+#endif
+
 TEST_P(IncrementalComposite, EqualsAFreshBuildAfterRandomEdits) {
     // VIRN_SCENE_SEED and VIRN_SCENE_SEEDS choose the first seed and how many follow.
     const unsigned first = environmentNumber("VIRN_SCENE_SEED", 1);
-    const unsigned count = environmentNumber("VIRN_SCENE_SEEDS", 20);
+    const unsigned count = environmentNumber("VIRN_SCENE_SEEDS", defaultSeeds);
     for (unsigned seed = first; seed < first + count && !HasFatalFailure(); ++seed)
         replayEdits(GetParam(), seed, 40);
 }

@@ -1,8 +1,7 @@
 // What must hold for JPEG, PNG, BMP and Radiance files alike.
 #include "FormatFixture.h"
-#include "support/Waiting.h"
+#include "support/Programs.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -101,12 +100,11 @@ TEST_F(FlatFormats, IndependentCheckersFindNoError) {
     ASSERT_TRUE(load(contentsOf(samplePath("jpeg/cameras/Canon_40D.jpg"))));
     metaData.rw()->SetValue("/IPTC", "City", "Oslo");
     const QString png = write("a.png", saved("png", loaded)), jpeg = write("a.jpg", saved("jpg", loaded));
-    EXPECT_EQ(QProcess::execute("pngcheck", {"-q", png}), 0);
+    EXPECT_EQ(runProgram("pngcheck", {"-q", png}).exitCode, 0);
 
-    QProcess checker;
-    checker.start("exiftool", {"-validate", "-error", "-warning", "-a", png, jpeg});
-    ASSERT_TRUE(checker.waitForFinished(patienceMs));
-    const QByteArray report = checker.readAllStandardOutput();
+    const ProgramRun checker = runProgram("exiftool", {"-validate", "-error", "-warning", "-a", png, jpeg});
+    ASSERT_TRUE(checker.started);
+    const QByteArray& report = checker.output;
     EXPECT_EQ(report.count("Validate"), 2);
     EXPECT_FALSE(report.contains("Error")) << report.constData();
 }

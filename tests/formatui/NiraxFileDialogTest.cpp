@@ -513,6 +513,14 @@ TEST_F(OwnFileDialog, ThumbnailCellsFollowTheSizeHeader) {
 
 // ---- Large folders ------------------------------------------------------------------------------------------------
 
+/// The longest pause of the event loop that a folder's listing may cause. The thread sanitizer makes every step some
+/// ten times slower, and a busy machine pauses it further: there the bound only catches a loop held up for seconds.
+#ifdef __SANITIZE_THREAD__
+constexpr qint64 longestAllowedStallMs = 5000;
+#else
+constexpr qint64 longestAllowedStallMs = 500;
+#endif
+
 TEST_F(OwnFileDialog, ATenThousandFileFolderListsWhileTheWindowStaysLive) {
     constexpr int count = 10'000;
     for (int i = 0; i < count; ++i)
@@ -540,7 +548,7 @@ TEST_F(OwnFileDialog, ATenThousandFileFolderListsWhileTheWindowStaysLive) {
     ticks.stop();
     // The first rows come long before the whole folder, and the event loop never stalls for long on the way.
     EXPECT_GE(firstRows, 0);
-    EXPECT_LT(longestGap, 500) << "first rows " << firstRows << " ms, all " << whole << " ms";
+    EXPECT_LT(longestGap, longestAllowedStallMs) << "first rows " << firstRows << " ms, all " << whole << " ms";
     std::printf("10000 files: first rows after %lld ms, all after %lld ms, longest stall %lld ms\n",
                 static_cast<long long>(firstRows), static_cast<long long>(whole), static_cast<long long>(longestGap));
     dialog->hide();

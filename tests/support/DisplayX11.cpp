@@ -62,4 +62,10 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
     return "intercept_tls_get_addr=0";
 }
+
+/// What the web engine, the font configuration and the device monitor under it allocate for their whole life and never
+/// free. A block whose allocation passes through none of them still counts.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libudev.so\n";
+}
 #endif

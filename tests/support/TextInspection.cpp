@@ -1,6 +1,8 @@
 #include "TextInspection.h"
 
+#include "Programs.h"
 #include "Sandbox.h"
+#include "Waiting.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,7 +14,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -171,10 +172,10 @@ std::unique_ptr<QTranslator> pseudoCatalogue(QString& failure) {
     static QTemporaryDir folder;
     const QString catalogue = folder.filePath("pseudo.qm");
     if (!QFile::exists(catalogue)) {
-        QProcess script;
-        script.start("python3", {sourcePath("scripts/check-translations"), "--pseudo", folder.path()});
-        if (!script.waitForFinished(120000) || script.exitCode() != 0) {
-            failure = "scripts/check-translations --pseudo failed: " + QString::fromUtf8(script.readAllStandardError());
+        const ProgramRun script =
+            runProgram("python3", {sourcePath("scripts/check-translations"), "--pseudo", folder.path()});
+        if (script.exitCode != 0) {
+            failure = "scripts/check-translations --pseudo failed: " + QString::fromUtf8(script.errors);
             return nullptr;
         }
     }
@@ -335,6 +336,10 @@ void TextInspection::inspectShown(QWidget* window, const QString& where) {
 }
 
 void TextInspection::inspect(QWidget* window, const QString& where) {
+    // A dialog answered as it opens may still be on its way to the screen, which a busy machine slows: it is measured
+    // once it is there and has its size.
+    if (window->isWindow() && window->isVisible() && !comesOnScreen(window))
+        fault(where + QStringLiteral(": the window never came on screen"));
     QApplication::processEvents();
     // Texts set as the window appears have their layout done only by the next pass.
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

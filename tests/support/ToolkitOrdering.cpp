@@ -87,7 +87,8 @@ const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt6Core.so\n"
            "called_from_lib:libQt6Gui.so\n"
            "called_from_lib:libglib-2.0.so\n" // The toolkit's event loop.
-           "race:libxcb.so\n"                 // Events that its reading thread hands over.
+           "race:libxcb.so\n"                 // Events that its reading thread hands over,
+           "race:libQt6XcbQpa.so\n"           // through the platform plugin's queue.
            "race:swrast_dri.so\n"
            // The C library's time zone, which the toolkit reads for a file's local times, and which the library guards
            // with an internal lock that the sanitizer does not see.
