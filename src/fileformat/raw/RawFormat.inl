@@ -5,6 +5,8 @@
 #include "fileformat/Orientation.h"
 #include "fileformat/raw/RawChecks.h"
 
+#include <QIODevice>
+
 namespace Nirax::Document::FileFormat {
 
 namespace RawDetail {
