@@ -4,6 +4,8 @@
 #include "fileformat/raw/CameraSensor.h"
 #include "fileformat/raw/DemosaicRows.h"
 
+#include <cmath>
+
 namespace Nirax::Document::FileFormat {
 
 using namespace Demosaicing;
@@ -14,7 +16,7 @@ class Turn {
 public:
     Turn(PixelPlane& plane)
         : m_in(plane, rgbChannels()), m_w(plane.width()), m_h(plane.height()),
-          m_outW(int(float(m_w) * 0.70710677f + 0.5f)), m_outH(int(float(m_h) * 1.4142135f + 0.5f)),
+          m_outW(int(std::lround(float(m_w) * 0.70710677f))), m_outH(int(std::lround(float(m_h) * 1.4142135f))),
           m_result(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::Float, ISize(m_outW, m_outH)),
           m_out(m_result, rgbChannels()), m_stored(2, m_w, 0), m_intermediate(1, m_w, 0), m_ring(6, m_outW, 0),
           m_output(1, m_outW, 0), m_index(std::size_t(m_outW)), m_weights(std::size_t(m_outW)) {

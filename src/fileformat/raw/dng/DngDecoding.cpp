@@ -18,6 +18,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -164,8 +165,8 @@ bool DngFileStruct::readChunk(S* buffer, unsigned count) {
 
 ISize DngFileStruct::ReducedSize() const {
     const ISize active = VisibleSize();
-    const int width = int(float(active.width) * DefaultScaleH + 0.5f);
-    const int height = int(float(active.height) * DefaultScaleV + 0.5f);
+    const int width = int(std::lround(float(active.width) * DefaultScaleH));
+    const int height = int(std::lround(float(active.height) * DefaultScaleV));
     return ISize(width / (CFALayout == 2 ? 4 : 2), height / 2);
 }
 
@@ -312,7 +313,7 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
             std::vector<char> decodedWell;
             int tiles = 0;
         };
-        const quint64 batchSize = quint64(2 * idealThreadCount());
+        const quint64 batchSize = 2 * quint64(idealThreadCount());
         std::array<Batch, 2> batches;
         for (Batch& batch : batches) {
             batch.samples.resize(batchSize);

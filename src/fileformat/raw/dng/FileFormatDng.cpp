@@ -4,6 +4,8 @@
 #include "fileformat/Orientation.h"
 #include "fileformat/tags/TagTypes.h"
 
+#include <cmath>
+
 namespace Nirax::Document::FileFormat {
 
 using namespace DataStorage;
@@ -15,8 +17,8 @@ constexpr unsigned imageKindReduced = 1;
 
 /// The picture's size after DefaultScale, before it is turned upright.
 ISize scaledSize(const CameraSensor& sensor, ISize size) {
-    return ISize(int(float(size.width) * sensor.DefaultScaleH + 0.5f),
-                 int(float(size.height) * sensor.DefaultScaleV + 0.5f));
+    return ISize(int(std::lround(float(size.width) * sensor.DefaultScaleH)),
+                 int(std::lround(float(size.height) * sensor.DefaultScaleV)));
 }
 
 /// Stretches the plane by its pixels' aspect ratio, the new size rounded.

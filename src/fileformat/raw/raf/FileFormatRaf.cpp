@@ -1,6 +1,7 @@
 #include "fileformat/raw/raf/FileFormatRaf.h"
 
 #include <array>
+#include <cmath>
 
 namespace Nirax::Document::FileFormat {
 
@@ -55,8 +56,8 @@ void FileFormatRaf::develop(RafFileStruct& reader, PContainerNode& root, PixelPl
 }
 
 ISize FileFormatRaf::displayedSize(const RafFileStruct& reader) const {
-    ISize size(int(float(reader.Width) * reader.DefaultScaleH + 0.5f),
-               int(float(reader.Height) * reader.DefaultScaleV + 0.5f));
+    ISize size(int(std::lround(float(reader.Width) * reader.DefaultScaleH)),
+               int(std::lround(float(reader.Height) * reader.DefaultScaleV)));
     if (reader.RotatedSensor)
         size = size.transposed();
     return swapsSides(reader.Orientation) ? size.transposed() : size;
