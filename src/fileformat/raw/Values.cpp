@@ -91,7 +91,7 @@ void mapAndCount(const DataChannel* in, DataChannel* out, const float* lookup, c
                     for (int index = sampleIndex(piece.rect.left, y); index < end; ++index)
                         linear[index] = lookup[samples[index]];
                     for (int x = piece.rect.left; x < std::min(piece.rect.left + 2, piece.rect.right); ++x)
-                        if (own[std::size_t(2 * (y & 7) + (x & 1))])
+                        if (own[2 * std::size_t(y & 7) + std::size_t(x & 1)])
                             for (int index = sampleIndex(x, y); index < end; index += 2)
                                 ++counts[binOf[samples[index]]];
                 }

@@ -17,7 +17,7 @@ std::vector<Word> wordsOf(const QByteArray& bytes, bool little) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         Word word = 0;
         for (std::size_t b = 0; b < sizeof(Word); ++b) {
-            const auto byte = Word(uchar(bytes[qsizetype(i * sizeof(Word) + b)]));
+            const auto byte = Word(uchar(bytes.constData()[i * sizeof(Word) + b]));
             word |= Word(byte << (8 * (little ? b : sizeof(Word) - 1 - b)));
         }
         words[i] = word;
