@@ -97,6 +97,10 @@ quint16 TagsFileStruct::ReadFormat() {
 }
 
 bool TagsFileStruct::ReadMetaData(PContainerNode root) {
+    return ReadTagTree(root);
+}
+
+bool TagsFileStruct::ReadTagTree(PContainerNode root) {
     try {
         ReadFormat();
         ReadWord(); // The magic number, which raw formats vary.

@@ -26,6 +26,8 @@ public:
     /// Fills "TMP/IFD0" and its siblings, "EXIF", "GPS" and "IPTC". False only when the header cannot be read: damaged
     /// directories leave a partial tree.
     virtual bool ReadMetaData(PContainerNode root);
+    /// The same tree, for a reader below a format that adds its own steps to ReadMetaData() that this one must skip.
+    bool ReadTagTree(PContainerNode root);
 
     // The walks leave the position as they found it. An error ends a walk with false, and keeps what was read.
 

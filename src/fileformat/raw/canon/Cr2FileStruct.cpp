@@ -219,7 +219,7 @@ void Cr2FileStruct::readImageDirectory(const PContainerNode& ifd0) {
 }
 
 bool Cr2FileStruct::ReadMetaData(PContainerNode root) {
-    if (!TagsFileStruct::ReadMetaData(root))
+    if (!ReadTagTree(root))
         return false;
     ColorPlanes = 3;
     MosaicType = int(MosaicKind::None);

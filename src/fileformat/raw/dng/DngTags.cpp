@@ -144,7 +144,7 @@ double DngFileStruct::IlluminantToTemperature(unsigned code) {
 }
 
 bool DngFileStruct::ReadMetaData(PContainerNode root) {
-    if (!TagsFileStruct::ReadMetaData(root))
+    if (!ReadTagTree(root))
         return false;
     ColorPlanes = 0;
     BitsPerSample = 16;
