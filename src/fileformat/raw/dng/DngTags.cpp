@@ -25,6 +25,7 @@ bool present(const PDataNode& node) {
 
 std::vector<double> doubles(const PDataNode& node) {
     std::vector<double> values;
+    values.reserve(std::size_t(node.ValueCount()));
     for (int i = 0; i < node.ValueCount(); ++i)
         values.push_back(node.GetValue(i).toDouble());
     return values;
