@@ -26,6 +26,10 @@ struct Balance {
 };
 } // namespace Demosaicing
 
+/// How the sensor's pixels lie: in rows and columns, or each column half a row below the one before.
+constexpr int cfaLayoutRectangular = 1;
+constexpr int cfaLayoutStaggered = 2;
+
 /// The histograms that Linearize() may count while it makes a Bayer mosaic's samples: for each colour channel k, of
 /// the linearised samples at the sites of colour k. The caller gives the pattern (8 x 2) and the binning; Linearize()
 /// fills `counts` and sets `counted`, or leaves them for a plane that it does not count.
@@ -93,9 +97,9 @@ public:
     float DefaultScaleV = 1.0f;
     unsigned WhiteLevel = 0;
     unsigned short ColorimetricReference = 0;
-    QByteArray CFAPattern; ///< a colour index per cell: 8 x 2, 4 x 4 (CFALayout 2) or 6 x 6 (CFA6x6)
+    QByteArray CFAPattern; ///< a colour index per cell: 8 x 2, 4 x 4 (staggered) or 6 x 6 (CFA6x6)
     std::array<unsigned, 2> CFARepeatPatternDIM{0, 0}; ///< rows, columns
-    int CFALayout = 1;
+    int CFALayout = cfaLayoutRectangular;
     int MosaicType = 0;           ///< a MosaicKind
     bool PictureCutShort = false; ///< the raw data ended before the last row: the rows after it stay black
     std::vector<float> LensInfo;

@@ -101,7 +101,7 @@ void CameraSensor::MovingMosaic() {
         for (unsigned r = 0; r < 6; ++r)
             for (unsigned c = 0; c < 6; ++c)
                 moved[6 * r + c] = cell(int(6 * ((top + r) % 6) + (left + c) % 6));
-    } else if (CFALayout == 2) {
+    } else if (CFALayout == cfaLayoutStaggered) {
         for (unsigned r = 0; r < 4; ++r)
             for (unsigned c = 0; c < 4; ++c)
                 moved[4 * r + c] = cell(int(4 * ((top + r) & 3) + ((left + c) & 3)));

@@ -167,7 +167,7 @@ ISize DngFileStruct::ReducedSize() const {
     const ISize active = VisibleSize();
     const int width = int(std::lround(float(active.width) * DefaultScaleH));
     const int height = int(std::lround(float(active.height) * DefaultScaleV));
-    return ISize(width / (CFALayout == 2 ? 4 : 2), height / 2);
+    return ISize(width / (CFALayout == cfaLayoutStaggered ? 4 : 2), height / 2);
 }
 
 // Full size: every sample of the active area, less its black offsets, added into the plane of its colour.
@@ -478,7 +478,7 @@ void DngFileStruct::readReduced(PixelPlane& plane, ProgressData* progress) {
         const unsigned y = 2 * unsigned(i);
         if (!readChunk(decoded.data(), unsigned(count)))
             return;
-        if (CFALayout == 2) {
+        if (CFALayout == cfaLayoutStaggered) {
             for (int g = 0; g < outWidth; ++g) {
                 W* pixel = pixels.data() + std::size_t(g) * C;
                 std::fill_n(pixel, C, W{});
@@ -496,10 +496,10 @@ void DngFileStruct::readReduced(PixelPlane& plane, ProgressData* progress) {
             }
         }
         const bool second = readChunk(decoded.data(), unsigned(count));
-        if (second && CFALayout != 2)
+        if (second && CFALayout != cfaLayoutStaggered)
             for (int g = 0; g < outWidth; ++g)
                 blockRow(pixels.data() + std::size_t(g) * C, stored, H * unsigned(g), y + 1, H * unsigned(g));
-        if (second || CFALayout == 2)
+        if (second || CFALayout == cfaLayoutStaggered)
             setData(plane, IRect(0, i, outWidth, i + 1), pixels.data(), std::ptrdiff_t(outWidth * C * sizeof(W)),
                     format);
         if (!second)
@@ -575,7 +575,7 @@ void DngFileStruct::choose(bool reduced, PixelPlane& plane, ProgressData* progre
 }
 
 void DngFileStruct::decode(bool reduced, PixelPlane& plane, ProgressData* progress) {
-    const bool layout2 = CFALayout == 2;
+    const bool layout2 = CFALayout == cfaLayoutStaggered;
     if (samplesPerPixel == 2 && layout2)
         choose<3, SensorColor2, 4>(reduced, plane, progress);
     else if (samplesPerPixel == 2)

@@ -154,7 +154,7 @@ std::list<ISize> FileFormatDng::previewSizes(DngFileStruct& reader, const PConta
             sizes.push_back(sideways ? size.transposed() : size);
         }
     ISize reduced = scaledSize(reader, reader.VisibleSize());
-    reduced = ISize(reduced.width / (reader.CFALayout == 2 ? 4 : 2), reduced.height / 2);
+    reduced = ISize(reduced.width / (reader.CFALayout == cfaLayoutStaggered ? 4 : 2), reduced.height / 2);
     sizes.push_front(sideways ? reduced.transposed() : reduced);
     return sizes;
 }

@@ -293,7 +293,7 @@ quint32 RafFileStruct::readDirectoryAndLayout(const PContainerNode& root) {
             FoldedRows = (first & 0x80) != 0;
             word = patternDiagonal;
             if (!FoldedRows)
-                CFALayout = 2;
+                CFALayout = cfaLayoutStaggered;
         }
     }
     if (const PDataNode pattern = note.GetDataNode("CFAPattern"); present(pattern)) {
