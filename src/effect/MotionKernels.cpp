@@ -386,75 +386,98 @@ int middleOut(int index, int count) {
     return count / 2 + (index % 2 ? -(index + 1) / 2 : index / 2);
 }
 
+/// The rows of blocks of one part of a turn: those it holds, and those it computes.
+struct TurnPart {
+    int index;
+    int first;    ///< The part's first row of blocks.
+    int end;      ///< One past its last.
+    int computed; ///< One past the last row of blocks that it computes, the next part's first included.
+    int begin;    ///< The first row of blocks that it computes.
+};
+
+TurnPart turnPart(const TurnJob& job, int index) {
+    const int first = index * job.partBlocks;
+    const int end = std::min(job.bundles, first + job.partBlocks);
+    return {index, first, end, std::min(job.bundles, end + 1), index == 0 ? first : first + 1};
+}
+
+/// Traces the columns of blocks into the part; each column's tracer runs on from one part to the next.
+void traceColumns(const Crew& crew, const TurnJob& job, const TurnPart& at,
+                  std::vector<std::optional<Tracer>>& columns) {
+    const PixelView part = job.part;
+    crew.forEach(job.bundles, [&](int order) {
+        const int bundle = middleOut(order, job.bundles);
+        if (at.index > 0) {
+            // The previous part computed this part's first row of blocks.
+            const PixelView from = part.part(bundle * blockSide, job.partBlocks * blockSide, blockSide, blockSide);
+            for (int y = 0; y < blockSide; ++y)
+                std::copy_n(from.row(y), blockSide, part.row(y) + bundle * blockSide);
+        }
+        const BlockRange covered = coveredBlocks(job.columns, bundle, job.bundles);
+        const BlockRange blocks{std::max(covered.first, at.begin), std::min(covered.end, at.computed)};
+        if (blocks.first >= blocks.end)
+            return;
+        std::optional<Tracer>& tracer = columns[std::size_t(bundle)];
+        if (!tracer)
+            tracer.emplace(job.source, job.columns, *job.boxes, bundle, covered.first);
+        for (int block = blocks.first; block < blocks.end; ++block) {
+            const PixelView target =
+                part.part(bundle * blockSide, (block - at.first) * blockSide, blockSide, blockSide);
+            const Block& traced = tracer->next();
+            for (int step = 0; step < blockSide; ++step)
+                for (int line = 0; line < blockSide; ++line)
+                    streamPixel(target.row(step) + line, traced[step].line[line]);
+        }
+        endStreaming();
+        if (blocks.end == covered.end)
+            tracer.reset();
+    });
+}
+
+/// Traces the rows of blocks that the part computes and folds them into it.
+void traceRows(const Crew& crew, const TurnJob& job, const TurnPart& at) {
+    // The longest rows first, so that the short ones even out the threads.
+    std::vector<std::pair<int, BlockRange>> rows;
+    for (int bundle = at.begin; bundle < at.computed; ++bundle)
+        rows.emplace_back(bundle, coveredBlocks(job.rows, bundle, job.bundles));
+    std::ranges::stable_sort(rows, std::greater{}, [](const auto& row) { return row.second.end - row.second.first; });
+    crew.forEach(int(rows.size()), [&](int order) {
+        const auto [bundle, blocks] = rows[std::size_t(order)];
+        if (blocks.first >= blocks.end)
+            return;
+        Tracer tracer(job.source, job.rows, *job.boxes, bundle, blocks.first);
+        for (int block = blocks.first; block < blocks.end; ++block) {
+            const PixelView target =
+                job.part.part(block * blockSide, (bundle - at.first) * blockSide, blockSide, blockSide);
+            prefetch(target);
+            foldLines<false>(tracer.next(), job.extremum, target);
+        }
+    });
+}
+
+/// Turns the part back onto the output's rows that it covers.
+void foldPartBack(const Crew& crew, const TurnJob& job, const TurnPart& at, int parts) {
+    const RowWindow window{job.bundles * blockSide, at.first * blockSide, at.first * blockSide,
+                           at.index + 1 == parts ? INT_MAX : at.end * blockSide};
+    crew.forEach(divideRoundingUp(job.output.height, blockSide), [&](int bundle) {
+        foldBack(job.part, window, job.back, bundle, job.extremum, job.fresh, job.output);
+    });
+}
+
 } // namespace
 
 bool filterTurn(const Crew& crew, double share, const TurnJob& job) {
     const int parts = divideRoundingUp(job.bundles, job.partBlocks);
-    const PixelView part = job.part;
     // The columns' means run on from one part to the next.
     std::vector<std::optional<Tracer>> columns(std::size_t(job.bundles));
-
     for (int index = 0; index < parts && !crew.stopped(); ++index) {
-        const int first = index * job.partBlocks;
-        const int end = std::min(job.bundles, first + job.partBlocks);
-        const int computed = std::min(job.bundles, end + 1);
-        const int begin = index == 0 ? first : first + 1; ///< The first row of blocks that this part computes.
-
+        const TurnPart at = turnPart(job, index);
         crew.nextStep(0.35 * share / parts);
-        crew.forEach(job.bundles, [&](int order) {
-            const int bundle = middleOut(order, job.bundles);
-            if (index > 0) {
-                // The previous part computed this part's first row of blocks.
-                const PixelView from = part.part(bundle * blockSide, job.partBlocks * blockSide, blockSide, blockSide);
-                for (int y = 0; y < blockSide; ++y)
-                    std::copy_n(from.row(y), blockSide, part.row(y) + bundle * blockSide);
-            }
-            const BlockRange covered = coveredBlocks(job.columns, bundle, job.bundles);
-            const BlockRange blocks{std::max(covered.first, begin), std::min(covered.end, computed)};
-            if (blocks.first >= blocks.end)
-                return;
-            std::optional<Tracer>& tracer = columns[std::size_t(bundle)];
-            if (!tracer)
-                tracer.emplace(job.source, job.columns, *job.boxes, bundle, covered.first);
-            for (int block = blocks.first; block < blocks.end; ++block) {
-                const PixelView target =
-                    part.part(bundle * blockSide, (block - first) * blockSide, blockSide, blockSide);
-                const Block& traced = tracer->next();
-                for (int step = 0; step < blockSide; ++step)
-                    for (int line = 0; line < blockSide; ++line)
-                        streamPixel(target.row(step) + line, traced[step].line[line]);
-            }
-            endStreaming();
-            if (blocks.end == covered.end)
-                tracer.reset();
-        });
-
+        traceColumns(crew, job, at, columns);
         crew.nextStep(0.4 * share / parts);
-        // The longest rows first, so that the short ones even out the threads.
-        std::vector<std::pair<int, BlockRange>> rows;
-        for (int bundle = begin; bundle < computed; ++bundle)
-            rows.emplace_back(bundle, coveredBlocks(job.rows, bundle, job.bundles));
-        std::ranges::stable_sort(rows, std::greater{},
-                                 [](const auto& row) { return row.second.end - row.second.first; });
-        crew.forEach(int(rows.size()), [&](int order) {
-            const auto [bundle, blocks] = rows[std::size_t(order)];
-            if (blocks.first >= blocks.end)
-                return;
-            Tracer tracer(job.source, job.rows, *job.boxes, bundle, blocks.first);
-            for (int block = blocks.first; block < blocks.end; ++block) {
-                const PixelView target =
-                    part.part(block * blockSide, (bundle - first) * blockSide, blockSide, blockSide);
-                prefetch(target);
-                foldLines<false>(tracer.next(), job.extremum, target);
-            }
-        });
-
+        traceRows(crew, job, at);
         crew.nextStep(0.25 * share / parts);
-        const RowWindow window{job.bundles * blockSide, first * blockSide, first * blockSide,
-                               index + 1 == parts ? INT_MAX : end * blockSide};
-        crew.forEach(divideRoundingUp(job.output.height, blockSide), [&](int bundle) {
-            foldBack(part, window, job.back, bundle, job.extremum, job.fresh, job.output);
-        });
+        foldPartBack(crew, job, at, parts);
     }
     return !crew.stopped();
 }
