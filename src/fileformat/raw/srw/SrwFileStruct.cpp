@@ -148,83 +148,99 @@ bool SrwFileStruct::ReadMetaData(PContainerNode root) {
     const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0");
     if (ifd0.IsEmpty())
         return false;
-    const auto node = [](const PContainerNode& container, const char* name) { return container.GetDataNode(name); };
-    if (present(node(ifd0, "Orientation")))
-        Orientation = static_cast<unsigned short>(uintValue(node(ifd0, "Orientation")));
-    if (present(node(ifd0, "Make")))
-        Make = sensorText(node(ifd0, "Make").GetValue().toByteArray());
-    if (present(node(ifd0, "Model"))) {
-        Model = sensorText(node(ifd0, "Model").GetValue().toByteArray());
+    readIfd0(ifd0);
+    if (const PContainerNode raw = ifd0.GetSubContainer("SubIFD1"); !raw.IsEmpty())
+        readRawDirectory(raw);
+    if (const PContainerNode exif = root.GetSubContainer("EXIF"); !exif.IsEmpty())
+        readExif(exif);
+    if (const PContainerNode note = root.FindContainer("/TMP/MakerNote"); !note.IsEmpty())
+        readMakerNoteTags(note);
+    deriveSettings();
+    return true;
+}
+
+void SrwFileStruct::readIfd0(const PContainerNode& ifd0) {
+    const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
+    if (present(node("Orientation")))
+        Orientation = static_cast<unsigned short>(uintValue(node("Orientation")));
+    if (present(node("Make")))
+        Make = sensorText(node("Make").GetValue().toByteArray());
+    if (present(node("Model"))) {
+        Model = sensorText(node("Model").GetValue().toByteArray());
         ModelId = modelCrc(Model);
     }
-    if (present(node(ifd0, "ResolutionUnit")))
-        ResolutionUnit = uintValue(node(ifd0, "ResolutionUnit"));
-    if (present(node(ifd0, "XResolution")))
-        XResolution = node(ifd0, "XResolution").GetValue().toDouble();
-    if (present(node(ifd0, "YResolution")))
-        YResolution = node(ifd0, "YResolution").GetValue().toDouble();
+    if (present(node("ResolutionUnit")))
+        ResolutionUnit = uintValue(node("ResolutionUnit"));
+    if (present(node("XResolution")))
+        XResolution = node("XResolution").GetValue().toDouble();
+    if (present(node("YResolution")))
+        YResolution = node("YResolution").GetValue().toDouble();
+}
 
-    if (const PContainerNode raw = ifd0.GetSubContainer("SubIFD1"); !raw.IsEmpty()) {
-        if (present(node(raw, "ImageWidth")))
-            SensorWidth = uintValue(node(raw, "ImageWidth"));
-        if (present(node(raw, "ImageLength")))
-            SensorHeight = uintValue(node(raw, "ImageLength"));
-        if (present(node(raw, "BitsPerSample")))
-            BitsPerSample = uintValue(node(raw, "BitsPerSample"));
-        const PDataNode offsets = node(raw, "StripOffsets");
-        StripOffsets.clear();
-        for (int i = 0; i < offsets.ValueCount(); ++i)
-            StripOffsets.push_back(uintValue(offsets, i));
-        RowsPerStrip = present(node(raw, "RowsPerStrip")) ? uintValue(node(raw, "RowsPerStrip")) : SensorHeight;
-        if (const PDataNode pattern = node(raw, "CFAPattern"); present(pattern)) {
-            const QByteArray bytes = pattern.GetValue().toByteArray();
-            // A pattern of no bytes keeps the default below.
-            if (!bytes.isEmpty()) {
-                const qsizetype length = bytes.size();
-                CFAPattern = QByteArray(std::max<qsizetype>(length, 16), '\0');
-                for (qsizetype copy = 0; copy < CFAPattern.size() / length; ++copy)
-                    for (qsizetype i = 0; i < length; ++i)
-                        CFAPattern[copy * length + i] = char(CfaRgb(uchar(bytes[i])));
-            }
+void SrwFileStruct::readRawDirectory(const PContainerNode& raw) {
+    const auto node = [&](const char* name) { return raw.GetDataNode(name); };
+    if (present(node("ImageWidth")))
+        SensorWidth = uintValue(node("ImageWidth"));
+    if (present(node("ImageLength")))
+        SensorHeight = uintValue(node("ImageLength"));
+    if (present(node("BitsPerSample")))
+        BitsPerSample = uintValue(node("BitsPerSample"));
+    const PDataNode offsets = node("StripOffsets");
+    StripOffsets.clear();
+    for (int i = 0; i < offsets.ValueCount(); ++i)
+        StripOffsets.push_back(uintValue(offsets, i));
+    RowsPerStrip = present(node("RowsPerStrip")) ? uintValue(node("RowsPerStrip")) : SensorHeight;
+    if (const PDataNode pattern = node("CFAPattern"); present(pattern)) {
+        const QByteArray bytes = pattern.GetValue().toByteArray();
+        // A pattern of no bytes keeps the default below.
+        if (!bytes.isEmpty()) {
+            const qsizetype length = bytes.size();
+            CFAPattern = QByteArray(std::max<qsizetype>(length, 16), '\0');
+            for (qsizetype copy = 0; copy < CFAPattern.size() / length; ++copy)
+                for (qsizetype i = 0; i < length; ++i)
+                    CFAPattern[copy * length + i] = char(CfaRgb(uchar(bytes[i])));
         }
-        if (present(node(raw, "Compression")))
-            Compression = uintValue(node(raw, "Compression"));
-        readRowTable(raw);
     }
+    if (present(node("Compression")))
+        Compression = uintValue(node("Compression"));
+    readRowTable(raw);
+}
 
-    if (const PContainerNode exif = root.GetSubContainer("EXIF"); !exif.IsEmpty()) {
-        const auto number = [&](const char* name, float& field) {
-            if (present(node(exif, name)))
-                field = float(node(exif, name).GetValue().toDouble());
-        };
-        number("ExposureTime", ExposureTime);
-        number("FNumber", FNumber);
-        number("FocalLength", FocalLength);
-        if (present(node(exif, "ISOSpeedRatings")))
-            ISO = uintValue(node(exif, "ISOSpeedRatings"));
-        number("MaxApertureValue", ApertureValue);
-        number("ApertureValue", ApertureValue);
-    }
+void SrwFileStruct::readExif(const PContainerNode& exif) {
+    const auto node = [&](const char* name) { return exif.GetDataNode(name); };
+    const auto number = [&](const char* name, float& field) {
+        if (present(node(name)))
+            field = float(node(name).GetValue().toDouble());
+    };
+    number("ExposureTime", ExposureTime);
+    number("FNumber", FNumber);
+    number("FocalLength", FocalLength);
+    if (present(node("ISOSpeedRatings")))
+        ISO = uintValue(node("ISOSpeedRatings"));
+    number("MaxApertureValue", ApertureValue);
+    number("ApertureValue", ApertureValue);
+}
 
-    if (const PContainerNode note = root.FindContainer("/TMP/MakerNote"); !note.IsEmpty()) {
-        if (const PDataNode levels = node(note, "WB_RGGBLevelsUncorrected"); levels.ValueCount() >= 4) {
-            std::array<quint32, 4> level{};
+void SrwFileStruct::readMakerNoteTags(const PContainerNode& note) {
+    if (const PDataNode levels = note.GetDataNode("WB_RGGBLevelsUncorrected"); levels.ValueCount() >= 4) {
+        std::array<quint32, 4> level{};
+        for (int i = 0; i < 4; ++i)
+            level[std::size_t(i)] = uintValue(levels, i);
+        if (const PDataNode black = note.GetDataNode("WB_RGGBLevelsBlack"); black.ValueCount() >= 4)
             for (int i = 0; i < 4; ++i)
-                level[std::size_t(i)] = uintValue(levels, i);
-            if (const PDataNode black = node(note, "WB_RGGBLevelsBlack"); black.ValueCount() >= 4)
-                for (int i = 0; i < 4; ++i)
-                    level[std::size_t(i)] -= uintValue(black, i);
-            if (level[0] && level[1] && level[2] && level[3]) {
-                WhiteBalance[0] = float(qint32(level[0])) / float(qint32(level[1]));
-                WhiteBalance[2] = float(qint32(level[3])) / float(qint32(level[2]));
-            }
-        }
-        if (const PDataNode lens = node(note, "LensType"); present(lens)) {
-            const std::list<float> info = GetLensType(uintValue(lens));
-            LensInfo.assign(info.begin(), info.end());
+                level[std::size_t(i)] -= uintValue(black, i);
+        if (level[0] && level[1] && level[2] && level[3]) {
+            WhiteBalance[0] = float(qint32(level[0])) / float(qint32(level[1]));
+            WhiteBalance[2] = float(qint32(level[3])) / float(qint32(level[2]));
         }
     }
+    if (const PDataNode lens = note.GetDataNode("LensType"); present(lens)) {
+        const std::list<float> info = GetLensType(uintValue(lens));
+        LensInfo.assign(info.begin(), info.end());
+    }
+}
 
+void SrwFileStruct::deriveSettings() {
     // The samples are 16 bits at most: a wider stated depth has the white of 16 bits.
     WhiteLevel = BitsPerSample >= 16 ? 65535u : (1u << BitsPerSample) - 1;
     applyModelTable();
@@ -239,7 +255,6 @@ bool SrwFileStruct::ReadMetaData(PContainerNode root) {
     MovingMosaic();
     StripIndex = 0;
     StripRow = RowsPerStrip;
-    return true;
 }
 
 void SrwFileStruct::readRowTable(const PContainerNode& raw) {

@@ -50,6 +50,12 @@ public:
     std::vector<unsigned> StripOffsets;
 
 private:
+    void readIfd0(const PContainerNode& ifd0);
+    void readRawDirectory(const PContainerNode& raw);
+    void readExif(const PContainerNode& exif);
+    void readMakerNoteTags(const PContainerNode& note);
+    /// The white level, margins and calibration that follow from the tags and the model.
+    void deriveSettings();
     void readRowTable(const PContainerNode& raw);
     void applyModelTable();
     /// Creates the mosaic plane, the histograms and the colour lookup's pattern check.
