@@ -155,6 +155,150 @@ struct LevelBins {
     float scale, lastBin;
 };
 
+/// The cells of the largest colour pattern, 6 x 6, that a site's colour lookup may read.
+constexpr qsizetype patternCells = 36;
+
+/// Counts the samples of a plane into histograms of their levels, one a colour: bands of the plane on all cores, each
+/// worker into histograms of its own, which sum() then adds up. The lookup of a site's colour is chosen once, outside
+/// the loop over the samples.
+class LevelCount {
+public:
+    LevelCount(const PixelPlane& plane, unsigned white, bool mosaic)
+        : m_plane(plane), m_colors(plane.channelSet(ChannelFilter::Color).count()), m_bins(binCount(white)),
+          m_mosaic(mosaic), m_level(white), m_workers(idealThreadCount()), m_partial(std::size_t(m_workers)) {}
+
+    template <class ColorAt>
+    void countAll(const ColorAt& colorAt) {
+        if (m_plane.channelType() == ChannelType::Float && m_colors <= 4)
+            countTiles(colorAt);
+        else
+            countRows(colorAt);
+    }
+
+    std::vector<std::vector<unsigned>> sum() const {
+        std::vector<std::vector<unsigned>> histograms(std::size_t(m_colors), std::vector<unsigned>(m_bins, 0));
+        for (const auto& partial : m_partial)
+            for (std::size_t c = 0; c < partial.size(); ++c)
+                for (std::size_t bin = 0; bin < m_bins; ++bin)
+                    histograms[c][bin] += partial[c][bin];
+        return histograms;
+    }
+
+private:
+    static constexpr int bandRows = 64;
+
+    void countSample(unsigned* const* counts, unsigned c, float sample) const {
+        if (c >= unsigned(m_colors))
+            return;
+        ++counts[c][m_level(sample)];
+    }
+
+    std::vector<unsigned*> countsOf(int worker) {
+        auto& histograms = m_partial[std::size_t(worker)];
+        if (histograms.empty())
+            histograms.assign(std::size_t(m_colors), std::vector<unsigned>(m_bins, 0));
+        std::vector<unsigned*> counts(histograms.size());
+        for (std::size_t c = 0; c < histograms.size(); ++c)
+            counts[c] = histograms[c].data();
+        return counts;
+    }
+
+    /// Float planes, as linearisation leaves them, are read tile by tile, a row of tiles a piece.
+    template <class ColorAt>
+    void countTiles(const ColorAt& colorAt) {
+        // The Bayer lookup depends on the column's parity alone.
+        constexpr bool byPairs = std::is_same_v<ColorAt, SensorColor>;
+        const PixelPlane& plane = m_plane;
+        const int colors = m_colors;
+        const bool mosaic = m_mosaic;
+        const ChannelSet channels = plane.channelSet(ChannelFilter::Color);
+        const IRect tiles = TileRange(plane.rect()).tiles();
+        parallelForWorkers(
+            tiles.height(),
+            [&](int band, int worker) {
+                const std::vector<unsigned*> counts = countsOf(worker);
+                std::array<RODataChannelPositionHolder, 4> holders;
+                int k = 0;
+                for (const Channel channel : channels)
+                    holders[std::size_t(k++)].setChannel(plane.channelReadOnly(channel));
+                const int tileY = tiles.top + band;
+                for (int tileX = tiles.left; tileX < tiles.right; ++tileX) {
+                    std::array<const float*, 4> samples{};
+                    for (int c = 0; c < colors; ++c) {
+                        holders[std::size_t(c)].prepare(IPoint(tileX, tileY));
+                        samples[std::size_t(c)] = &holders[std::size_t(c)].element<float>(0);
+                    }
+                    const IRect area = tileRect(IPoint(tileX, tileY)) & plane.rect();
+                    if (mosaic && byPairs) {
+                        // Two columns of a Bayer row have one colour each: every other sample of its channel.
+                        for (int y = area.top; y < area.bottom; ++y)
+                            for (int x0 = area.left; x0 < std::min(area.left + 2, area.right); ++x0) {
+                                const unsigned c = colorAt(unsigned(x0), unsigned(y));
+                                if (c >= unsigned(colors))
+                                    continue;
+                                const float* sample = samples[c] + sampleIndex(x0, y);
+                                for (int x = x0; x < area.right; x += 2, sample += 2)
+                                    countSample(counts.data(), c, *sample);
+                            }
+                        continue;
+                    }
+                    for (int y = area.top; y < area.bottom; ++y)
+                        for (int x = area.left; x < area.right; ++x) {
+                            const int index = sampleIndex(x, y);
+                            if (mosaic) {
+                                const unsigned c = colorAt(unsigned(x), unsigned(y));
+                                if (c < unsigned(colors))
+                                    countSample(counts.data(), c, samples[c][index]);
+                            } else {
+                                for (int c = 0; c < colors; ++c)
+                                    countSample(counts.data(), unsigned(c), samples[std::size_t(c)][index]);
+                            }
+                        }
+                }
+            },
+            m_workers);
+    }
+
+    /// Other planes are read a row at a time, in bands of rows.
+    template <class ColorAt>
+    void countRows(const ColorAt& colorAt) {
+        const PixelPlane& plane = m_plane;
+        const int colors = m_colors;
+        const bool mosaic = m_mosaic;
+        const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
+        const int width = plane.width(), height = plane.height();
+        parallelForWorkers((height + bandRows - 1) / bandRows,
+                           [&](int band, int worker) {
+                               const std::vector<unsigned*> counts = countsOf(worker);
+                               std::vector<float> row(std::size_t(width) * std::size_t(colors));
+                               for (int y = band * bandRows; y < std::min(height, (band + 1) * bandRows); ++y) {
+                                   getData(plane, IRect(0, y, width, y + 1), row.data(),
+                                           std::ptrdiff_t(row.size() * sizeof(float)), format);
+                                   for (int x = 0; x < width; ++x) {
+                                       const float* pixel = row.data() + std::size_t(x) * colors;
+                                       if (mosaic) {
+                                           const unsigned c = colorAt(unsigned(x), unsigned(y));
+                                           if (c < unsigned(colors))
+                                               countSample(counts.data(), c, pixel[c]);
+                                       } else {
+                                           for (int c = 0; c < colors; ++c)
+                                               countSample(counts.data(), unsigned(c), pixel[c]);
+                                       }
+                                   }
+                               }
+                           },
+                           m_workers);
+    }
+
+    const PixelPlane& m_plane;
+    const int m_colors;
+    const std::size_t m_bins;
+    const bool m_mosaic;
+    const LevelBins m_level;
+    const int m_workers;
+    std::vector<std::vector<std::vector<unsigned>>> m_partial;
+};
+
 } // namespace
 
 SiteHistograms DngFileStruct::SiteHistogramsFor(const PixelPlane& plane, bool reduced) const {
@@ -181,125 +325,20 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced, const 
 }
 
 void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
-    const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
     const int colors = plane.channelSet(ChannelFilter::Color).count();
     // Float data are in units of 1; their levels are measured with the resolution of 16 bits.
     const unsigned white = floats() ? 65535u : WhiteLevel;
-    const std::size_t bins = binCount(white);
-    Histograms.assign(std::size_t(colors), std::vector<unsigned>(bins, 0));
-
     const bool mosaic = !reduced && MosaicType != int(MosaicKind::None) && colors >= 3;
-    const QByteArray pattern = CFAPattern.size() >= 36 ? CFAPattern : CFAPattern.leftJustified(36, '\0');
-    const SensorColor bayer(pattern);
-    const SensorColor2 diagonal(pattern);
-    const SensorColorEXR exr(pattern);
-    const SensorColor6x6 sixBySix(pattern);
-    // Bands of rows are counted on all cores, each worker into histograms of its own, which are then added up. The
-    // lookup of the site's colour is chosen once, outside the loop over the samples.
-    const int width = plane.width(), height = plane.height();
-    const LevelBins level(white);
-    constexpr int bandRows = 64;
-    const int workers = idealThreadCount();
-    std::vector<std::vector<std::vector<unsigned>>> partial(static_cast<std::size_t>(workers));
-    const auto countAll = [&](const auto& colorAt) {
-        const auto countSample = [&](unsigned* const* counts, unsigned c, float sample) {
-            if (c >= unsigned(colors))
-                return;
-            ++counts[c][level(sample)];
-        };
-        const auto countsOf = [&](int worker) {
-            auto& histograms = partial[std::size_t(worker)];
-            if (histograms.empty())
-                histograms.assign(std::size_t(colors), std::vector<unsigned>(bins, 0));
-            std::vector<unsigned*> counts(histograms.size());
-            for (std::size_t c = 0; c < histograms.size(); ++c)
-                counts[c] = histograms[c].data();
-            return counts;
-        };
-        // The Bayer lookup depends on the column's parity alone.
-        constexpr bool byPairs = std::is_same_v<std::decay_t<decltype(colorAt)>, SensorColor>;
-        if (plane.channelType() == ChannelType::Float && colors <= 4) {
-            // Float planes, as linearisation leaves them, are read tile by tile, a row of tiles a piece.
-            const ChannelSet channels = plane.channelSet(ChannelFilter::Color);
-            const IRect tiles = TileRange(plane.rect()).tiles();
-            parallelForWorkers(
-                tiles.height(),
-                [&](int band, int worker) {
-                    const std::vector<unsigned*> counts = countsOf(worker);
-                    std::array<RODataChannelPositionHolder, 4> holders;
-                    int k = 0;
-                    for (const Channel channel : channels)
-                        holders[std::size_t(k++)].setChannel(plane.channelReadOnly(channel));
-                    const int tileY = tiles.top + band;
-                    for (int tileX = tiles.left; tileX < tiles.right; ++tileX) {
-                        std::array<const float*, 4> samples{};
-                        for (int c = 0; c < colors; ++c) {
-                            holders[std::size_t(c)].prepare(IPoint(tileX, tileY));
-                            samples[std::size_t(c)] = &holders[std::size_t(c)].element<float>(0);
-                        }
-                        const IRect area = tileRect(IPoint(tileX, tileY)) & plane.rect();
-                        if (mosaic && byPairs) {
-                            // Two columns of a Bayer row have one colour each: every other sample of its channel.
-                            for (int y = area.top; y < area.bottom; ++y)
-                                for (int x0 = area.left; x0 < std::min(area.left + 2, area.right); ++x0) {
-                                    const unsigned c = colorAt(unsigned(x0), unsigned(y));
-                                    if (c >= unsigned(colors))
-                                        continue;
-                                    const float* sample = samples[c] + sampleIndex(x0, y);
-                                    for (int x = x0; x < area.right; x += 2, sample += 2)
-                                        countSample(counts.data(), c, *sample);
-                                }
-                            continue;
-                        }
-                        for (int y = area.top; y < area.bottom; ++y)
-                            for (int x = area.left; x < area.right; ++x) {
-                                const int index = sampleIndex(x, y);
-                                if (mosaic) {
-                                    const unsigned c = colorAt(unsigned(x), unsigned(y));
-                                    if (c < unsigned(colors))
-                                        countSample(counts.data(), c, samples[c][index]);
-                                } else {
-                                    for (int c = 0; c < colors; ++c)
-                                        countSample(counts.data(), unsigned(c), samples[std::size_t(c)][index]);
-                                }
-                            }
-                    }
-                },
-                workers);
-            return;
-        }
-        parallelForWorkers((height + bandRows - 1) / bandRows,
-                           [&](int band, int worker) {
-                               const std::vector<unsigned*> counts = countsOf(worker);
-                               std::vector<float> row(std::size_t(width) * std::size_t(colors));
-                               for (int y = band * bandRows; y < std::min(height, (band + 1) * bandRows); ++y) {
-                                   getData(plane, IRect(0, y, width, y + 1), row.data(),
-                                           std::ptrdiff_t(row.size() * sizeof(float)), format);
-                                   for (int x = 0; x < width; ++x) {
-                                       const float* pixel = row.data() + std::size_t(x) * colors;
-                                       if (mosaic) {
-                                           const unsigned c = colorAt(unsigned(x), unsigned(y));
-                                           if (c < unsigned(colors))
-                                               countSample(counts.data(), c, pixel[c]);
-                                       } else {
-                                           for (int c = 0; c < colors; ++c)
-                                               countSample(counts.data(), unsigned(c), pixel[c]);
-                                       }
-                                   }
-                               }
-                           },
-                           workers);
-    };
+    const QByteArray pattern =
+        CFAPattern.size() >= patternCells ? CFAPattern : CFAPattern.leftJustified(patternCells, '\0');
+    LevelCount count(plane, white, mosaic);
     switch (MosaicKind(MosaicType)) {
-    case MosaicKind::Diagonal: countAll(diagonal); break;
-    case MosaicKind::EXR: countAll(exr); break;
-    case MosaicKind::SixBySix: countAll(sixBySix); break;
-    default: countAll(bayer); break;
+    case MosaicKind::Diagonal: count.countAll(SensorColor2(pattern)); break;
+    case MosaicKind::EXR: count.countAll(SensorColorEXR(pattern)); break;
+    case MosaicKind::SixBySix: count.countAll(SensorColor6x6(pattern)); break;
+    default: count.countAll(SensorColor(pattern)); break;
     }
-    for (const auto& histograms : partial)
-        for (std::size_t c = 0; c < histograms.size(); ++c)
-            for (std::size_t bin = 0; bin < bins; ++bin)
-                Histograms[c][bin] += histograms[c][bin];
+    Histograms = count.sum();
     findNeutral();
 }
 
