@@ -25,7 +25,7 @@ public:
 
     /// The raw image at full size in a new plane of the active area: a mosaic, or linear pixels.
     void ReadImage(PixelPlane& plane, ProgressData* progress);
-    /// At half height and half (a quarter for CFALayout 2) width, every pixel with all its colours.
+    /// At half height and half (a quarter for a staggered layout) width, every pixel with all its colours.
     void ReadReducedImage(PixelPlane& plane, ProgressData* progress);
 
     /// The per-colour histograms of the linear plane, the automatic neutral they give and, when the file has no
@@ -111,7 +111,24 @@ private:
 
     void readIfd0(const PContainerNode& ifd);
     void readRawDirectory(const PContainerNode& raw);
+    /// Sensor size, scale, active area, crop and resolution.
+    void readGeometry(const PContainerNode& raw);
+    /// Compression, sample layout and where the strips or tiles lie.
+    void readStorage(const PContainerNode& raw);
+    /// White and black levels and the linearisation table.
+    void readLevels(const PContainerNode& raw);
+    /// The colour filter's pattern and layout.
+    void readPattern(const PContainerNode& raw);
+    /// The settings that the tags leave to be worked out, in turn; false for a file with no picture in it.
     bool deriveSettings();
+    void completeColorMatrices();
+    void completeLevels();
+    /// Active areas that some cameras misstate, by model.
+    void applyModelMargins();
+    /// Pixels of two samples, laid out side by side, become two columns of one sample.
+    void spreadTwoSamplePixels();
+    void completeToneCurve();
+    void chooseMosaic();
     void checkLayout() const;
 
     unsigned m_nextOffset = 0;

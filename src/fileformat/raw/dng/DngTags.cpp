@@ -19,6 +19,19 @@ constexpr unsigned subfileMask = 4;
 /// A profile table larger than this many entries is no table that a camera maker writes.
 constexpr quint64 largestTable = 1u << 20;
 
+// Compressions of TIFF that no DNG writer uses.
+constexpr unsigned compressionLzw = 5;
+constexpr unsigned compressionOldJpeg = 6;
+constexpr unsigned compressionOldDeflate = 32946;
+// Sample formats: unsigned integers, signed integers, floats.
+constexpr unsigned sampleFormatUnsigned = 1;
+constexpr unsigned sampleFormatFloat = 3;
+// Predictors: none, horizontal differences, floating-point differences, and the same two or four pixels apart.
+constexpr unsigned predictorNone = 1;
+constexpr unsigned predictorFloatingPoint = 3;
+constexpr unsigned firstWidePredictor = 34892;
+constexpr unsigned lastWidePredictor = 34895;
+
 bool present(const PDataNode& node) {
     return !node.IsEmpty();
 }
@@ -255,6 +268,16 @@ void DngFileStruct::readIfd0(const PContainerNode& ifd) {
 }
 
 void DngFileStruct::readRawDirectory(const PContainerNode& raw) {
+    readGeometry(raw);
+    readStorage(raw);
+    readLevels(raw);
+    readPattern(raw);
+    opcodeList1 = CreateOpcodeList(raw.GetDataNode("OpcodeList1").GetValue().toByteArray(), FourColor);
+    opcodeList2 = CreateOpcodeList(raw.GetDataNode("OpcodeList2").GetValue().toByteArray(), FourColor);
+    opcodeList3 = CreateOpcodeList(raw.GetDataNode("OpcodeList3").GetValue().toByteArray(), FourColor);
+}
+
+void DngFileStruct::readGeometry(const PContainerNode& raw) {
     const auto node = [&](const char* name) { return raw.GetDataNode(name); };
     if (present(node("Orientation")))
         Orientation = quint16(uintValue(node("Orientation")));
@@ -289,24 +312,42 @@ void DngFileStruct::readRawDirectory(const PContainerNode& raw) {
         xResolution = node("XResolution").GetValue().toDouble();
     if (present(node("YResolution")))
         yResolution = node("YResolution").GetValue().toDouble();
+}
+
+void DngFileStruct::readStorage(const PContainerNode& raw) {
+    const auto node = [&](const char* name) { return raw.GetDataNode(name); };
     if (present(node("Compression"))) {
         compression = uintValue(node("Compression"));
-        if (compression == 5)
+        if (compression == compressionLzw)
             unsupportedCompression("LZW");
-        if (compression == 6)
+        if (compression == compressionOldJpeg)
             unsupportedCompression("OldJPEG");
-        if (compression == 32946)
+        if (compression == compressionOldDeflate)
             unsupportedCompression("OldDeflate");
     }
-    if (const unsigned format = uintValue(node("SampleFormat")); format >= 1 && format <= 3)
+    if (const unsigned format = uintValue(node("SampleFormat"));
+        format >= sampleFormatUnsigned && format <= sampleFormatFloat)
         sampleFormat = format;
     if (const unsigned value = uintValue(node("Predictor"));
-        value == 1 || value == 2 || value == 3 || (value >= 34892 && value <= 34895))
+        (value >= predictorNone && value <= predictorFloatingPoint)
+        || (value >= firstWidePredictor && value <= lastWidePredictor))
         predictor = value;
     if (present(node("SamplesPerPixel")))
         samplesPerPixel = uintValue(node("SamplesPerPixel"));
     if (present(node("BitsPerSample")))
         BitsPerSample = uintValue(node("BitsPerSample"));
+    const PDataNode strips = node("StripOffsets");
+    const PDataNode chunkOffsets = present(strips) ? strips : node("TileOffsets");
+    offsets.clear();
+    for (int i = 0; i < chunkOffsets.ValueCount(); ++i)
+        offsets.push_back(uintValue(chunkOffsets, i));
+    tileWidth = uintValue(node("TileWidth"));
+    tileLength = uintValue(node("TileLength"));
+    rowsPerStrip = present(node("RowsPerStrip")) ? uintValue(node("RowsPerStrip")) : SensorHeight;
+}
+
+void DngFileStruct::readLevels(const PContainerNode& raw) {
+    const auto node = [&](const char* name) { return raw.GetDataNode(name); };
     WhiteLevel = (1u << (BitsPerSample % 32)) - 1;
     if (present(node("WhiteLevel"))) {
         WhiteLevel = uintValue(node("WhiteLevel"));
@@ -329,6 +370,15 @@ void DngFileStruct::readRawDirectory(const PContainerNode& raw) {
     };
     blackLevelDeltaH = deltas("BlackLevelDeltaH");
     blackLevelDeltaV = deltas("BlackLevelDeltaV");
+    if (const PDataNode table = node("LinearizationTable"); table.ValueCount() > 0) {
+        LinearizationTable.resize(std::size_t(table.ValueCount()));
+        for (int i = 0; i < table.ValueCount(); ++i)
+            LinearizationTable[std::size_t(i)] = float(uintValue(table, i)) / float(std::max(WhiteLevel, 1u));
+    }
+}
+
+void DngFileStruct::readPattern(const PContainerNode& raw) {
+    const auto node = [&](const char* name) { return raw.GetDataNode(name); };
     if (const PDataNode dims = node("CFARepeatPatternDIM"); dims.ValueCount() >= 2) {
         CFARepeatPatternDIM = {uintValue(dims, 0), uintValue(dims, 1)};
         CFA6x6 = CFARepeatPatternDIM[0] == 6 && CFARepeatPatternDIM[1] == 6;
@@ -346,22 +396,6 @@ void DngFileStruct::readRawDirectory(const PContainerNode& raw) {
     }
     if (present(node("CFALayout")))
         CFALayout = int(uintValue(node("CFALayout")));
-    const PDataNode strips = node("StripOffsets");
-    const PDataNode chunkOffsets = present(strips) ? strips : node("TileOffsets");
-    offsets.clear();
-    for (int i = 0; i < chunkOffsets.ValueCount(); ++i)
-        offsets.push_back(uintValue(chunkOffsets, i));
-    tileWidth = uintValue(node("TileWidth"));
-    tileLength = uintValue(node("TileLength"));
-    rowsPerStrip = present(node("RowsPerStrip")) ? uintValue(node("RowsPerStrip")) : SensorHeight;
-    if (const PDataNode table = node("LinearizationTable"); table.ValueCount() > 0) {
-        LinearizationTable.resize(std::size_t(table.ValueCount()));
-        for (int i = 0; i < table.ValueCount(); ++i)
-            LinearizationTable[std::size_t(i)] = float(uintValue(table, i)) / float(std::max(WhiteLevel, 1u));
-    }
-    opcodeList1 = CreateOpcodeList(node("OpcodeList1").GetValue().toByteArray(), FourColor);
-    opcodeList2 = CreateOpcodeList(node("OpcodeList2").GetValue().toByteArray(), FourColor);
-    opcodeList3 = CreateOpcodeList(node("OpcodeList3").GetValue().toByteArray(), FourColor);
 }
 
 bool DngFileStruct::deriveSettings() {
@@ -369,22 +403,41 @@ bool DngFileStruct::deriveSettings() {
         return false;
     // More colours than the white balance and the plane can hold, or matrices of another count, are no camera.
     require(ColorPlanes == 1 || ColorPlanes == 3 || ColorPlanes == 4, ErrorText::DamagedFile);
-    const int planes = int(ColorPlanes);
+    completeColorMatrices();
+    if (ColorimetricReference != 0)
+        Shadows = 0.0;
+    if (tiled())
+        rowsPerStrip = 1;
+    completeLevels();
+    applyModelMargins();
+    spreadTwoSamplePixels();
+    completeToneCurve();
+    chooseMosaic();
+    const quint64 activeHeight = quint64(SensorHeight) - MarginTop - MarginBottom;
+    const quint64 activeWidth = quint64(SensorWidth) - MarginLeft - MarginRight;
+    if (quint64(MarginTop) + MarginBottom >= SensorHeight || quint64(MarginLeft) + MarginRight >= SensorWidth
+        || activeHeight == 0 || activeWidth == 0)
+        return false;
+    checkLayout();
+    m_rowsRead = rowsPerStrip;
+    return true;
+}
+
+void DngFileStruct::completeColorMatrices() {
+    const std::size_t planes = ColorPlanes;
     if (AnalogBalance.isEmpty())
-        AnalogBalance = DMatrix::AsDiagonal(std::vector<double>(std::size_t(planes), 1.0));
+        AnalogBalance = DMatrix::AsDiagonal(std::vector<double>(planes, 1.0));
     if (CameraCalibration1.isEmpty())
-        CameraCalibration1 = DMatrix::AsDiagonal(std::vector<double>(std::size_t(planes), 1.0));
+        CameraCalibration1 = DMatrix::AsDiagonal(std::vector<double>(planes, 1.0));
     if (CameraCalibration2.isEmpty())
         CameraCalibration2 = CameraCalibration1;
     if (!noColorMatrix) {
         ColorMatrix1 = AnalogBalance * CameraCalibration1 * ColorMatrix1;
         ColorMatrix2 = AnalogBalance * CameraCalibration2 * ColorMatrix2;
     }
-    if (ColorimetricReference != 0)
-        Shadows = 0.0;
-    if (tiled())
-        rowsPerStrip = 1;
+}
 
+void DngFileStruct::completeLevels() {
     if (floats()) {
         // Float samples are linear already, in units of the white level: 1 unless the file says otherwise.
         if (!m_whiteLevelGiven)
@@ -399,40 +452,47 @@ bool DngFileStruct::deriveSettings() {
     }
     if (BlackLevel.empty())
         BlackLevel.assign(ColorPlanes, 0);
+}
 
-    if (const auto* entry = std::find_if(std::begin(modelMargins), std::end(modelMargins),
-                                         [&](const ModelMargins& m) { return m.key == ModelId; });
-        entry != std::end(modelMargins)) {
-        if (entry->width)
-            SensorWidth = entry->width;
-        const auto set = [](unsigned& margin, int value) {
-            if (value >= 0)
-                margin = unsigned(value);
-        };
-        set(MarginTop, entry->top);
-        set(MarginLeft, entry->left);
-        set(MarginRight, entry->right);
-        set(MarginBottom, entry->bottom);
-    }
+void DngFileStruct::applyModelMargins() {
+    const auto* entry = std::find_if(std::begin(modelMargins), std::end(modelMargins),
+                                     [&](const ModelMargins& m) { return m.key == ModelId; });
+    if (entry == std::end(modelMargins))
+        return;
+    if (entry->width)
+        SensorWidth = entry->width;
+    const auto set = [](unsigned& margin, int value) {
+        if (value >= 0)
+            margin = unsigned(value);
+    };
+    set(MarginTop, entry->top);
+    set(MarginLeft, entry->left);
+    set(MarginRight, entry->right);
+    set(MarginBottom, entry->bottom);
+}
 
+void DngFileStruct::spreadTwoSamplePixels() {
     DoubleWidth = false;
-    if (samplesPerPixel == 2) {
-        ExposureScale = std::pow(2.0, BaselineExposure);
-        DoubleWidth = CFALayout == 1;
-        if (DoubleWidth) {
-            // Each stored pixel of two samples becomes two columns.
-            SensorWidth *= 2;
-            MarginLeft *= 2;
-            MarginRight *= 2;
-            tileWidth *= 2;
-            samplesPerPixel = 1;
-            std::vector<short> doubled;
-            for (short delta : blackLevelDeltaH)
-                doubled.insert(doubled.end(), {delta, delta});
-            blackLevelDeltaH = std::move(doubled);
-            sampleIndexXor = m_blackRepeat[0] == 1 && m_blackRepeat[1] == 1 ? 1 : 0;
-        }
-    }
+    if (samplesPerPixel != 2)
+        return;
+    ExposureScale = std::pow(2.0, BaselineExposure);
+    DoubleWidth = CFALayout == cfaLayoutRectangular;
+    if (!DoubleWidth)
+        return;
+    // Each stored pixel of two samples becomes two columns.
+    SensorWidth *= 2;
+    MarginLeft *= 2;
+    MarginRight *= 2;
+    tileWidth *= 2;
+    samplesPerPixel = 1;
+    std::vector<short> doubled;
+    for (short delta : blackLevelDeltaH)
+        doubled.insert(doubled.end(), {delta, delta});
+    blackLevelDeltaH = std::move(doubled);
+    sampleIndexXor = m_blackRepeat[0] == 1 && m_blackRepeat[1] == 1 ? 1 : 0;
+}
+
+void DngFileStruct::completeToneCurve() {
     if (floats()) {
         // The curve of float data has the resolution of 16 bits, whatever the white level.
         const unsigned white = std::exchange(WhiteLevel, 65535u);
@@ -441,29 +501,25 @@ bool DngFileStruct::deriveSettings() {
     } else if (ToneCurve.empty()) {
         BuildToneCurve(ToneCurve);
     }
-    if (CFALayout == 2 || DoubleWidth) {
+}
+
+void DngFileStruct::chooseMosaic() {
+    if (CFALayout == cfaLayoutStaggered || DoubleWidth) {
+        // Pixels half a row apart: the developed picture is turned by 45 degrees, so a column is 1/sqrt(2) wide and
+        // a row sqrt(2) high.
         DefaultScaleH = 0.70710677f;
         DefaultScaleV = 1.4142135f;
     }
     if (photometric != photometricLinearRaw) {
-        MosaicType = int(FourColor        ? MosaicKind::FourColor
-                         : CFALayout == 2 ? MosaicKind::Diagonal
-                         : DoubleWidth    ? MosaicKind::EXR
-                         : CFA6x6         ? MosaicKind::SixBySix
-                                          : MosaicKind::Bayer);
+        MosaicType = int(FourColor                         ? MosaicKind::FourColor
+                         : CFALayout == cfaLayoutStaggered ? MosaicKind::Diagonal
+                         : DoubleWidth                     ? MosaicKind::EXR
+                         : CFA6x6                          ? MosaicKind::SixBySix
+                                                           : MosaicKind::Bayer);
     }
     // A grey sensor is developed as grey, whatever pattern it states.
     if (noColorMatrix)
         MosaicType = int(MosaicKind::None);
-
-    const quint64 activeHeight = quint64(SensorHeight) - MarginTop - MarginBottom;
-    const quint64 activeWidth = quint64(SensorWidth) - MarginLeft - MarginRight;
-    if (quint64(MarginTop) + MarginBottom >= SensorHeight || quint64(MarginLeft) + MarginRight >= SensorWidth
-        || activeHeight == 0 || activeWidth == 0)
-        return false;
-    checkLayout();
-    m_rowsRead = rowsPerStrip;
-    return true;
 }
 
 void DngFileStruct::checkLayout() const {
