@@ -8,6 +8,7 @@
 #include "fileformat/shared/RawWriter.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 
 #include <cmath>
 
@@ -686,17 +687,18 @@ TEST(Dng, DevelopedPlanesKeepTheirDigests) {
         unsigned tile;   ///< 0 for strips
         bool foundWhite; ///< no as-shot white: the histograms give it
         const char* digest;
+        const char* reducedDigest; ///< of the thumbnail, which the reduced decoding makes
     };
     const Case cases[] = {
-        {"plain strips", RawCoding::Plain, 0, false, "4fca5838897474db"},
-        {"packed tiles", RawCoding::Packed, 16, false, "660811323dec33cd"},
-        {"lossless JPEG strips", RawCoding::LosslessJpeg, 0, false, "660811323dec33cd"},
-        {"lossless JPEG tiles", RawCoding::LosslessJpeg, 16, false, "660811323dec33cd"},
-        {"lossless JPEG wide tiles", RawCoding::LosslessJpeg, 64, false, "660811323dec33cd"},
-        {"deflate tiles", RawCoding::Deflate, 16, false, "4fca5838897474db"},
-        {"PackBits strips", RawCoding::PackBits, 0, false, "4fca5838897474db"},
-        {"lossless JPEG tiles, white found", RawCoding::LosslessJpeg, 16, true, "252ece00d13b211c"},
-        {"plain strips, white found", RawCoding::Plain, 0, true, "4b9502884c2eee95"},
+        {"plain strips", RawCoding::Plain, 0, false, "4fca5838897474db", "9eecb4dee7f4df00"},
+        {"packed tiles", RawCoding::Packed, 16, false, "660811323dec33cd", "cf0c18f5bafb2949"},
+        {"lossless JPEG strips", RawCoding::LosslessJpeg, 0, false, "660811323dec33cd", "cf0c18f5bafb2949"},
+        {"lossless JPEG tiles", RawCoding::LosslessJpeg, 16, false, "660811323dec33cd", "cf0c18f5bafb2949"},
+        {"lossless JPEG wide tiles", RawCoding::LosslessJpeg, 64, false, "660811323dec33cd", "cf0c18f5bafb2949"},
+        {"deflate tiles", RawCoding::Deflate, 16, false, "4fca5838897474db", "9eecb4dee7f4df00"},
+        {"PackBits strips", RawCoding::PackBits, 0, false, "4fca5838897474db", "9eecb4dee7f4df00"},
+        {"lossless JPEG tiles, white found", RawCoding::LosslessJpeg, 16, true, "252ece00d13b211c", "dbdf13797bd7b3e3"},
+        {"plain strips, white found", RawCoding::Plain, 0, true, "4b9502884c2eee95", "2395d4d442c66558"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -719,9 +721,19 @@ TEST(Dng, DevelopedPlanesKeepTheirDigests) {
             fields.rationals(DngTag::AsShotNeutral, {0.5, 1, 0.7});
         fields.longs(DngTag::ActiveArea, {2, 4, 108, 146});
         fields.shorts(DngTag::BlackLevel, {64});
-        const Loaded developed = loadWith(dngFile(image, fields), false);
+        const QByteArray file = dngFile(image, fields);
+        const Loaded developed = loadWith(file, false);
         ASSERT_TRUE(developed.ok) << developed.error.toStdString();
         EXPECT_EQ(digest(developed.plane), c.digest);
+
+        FileFormatDng dng;
+        QBuffer buffer;
+        buffer.setData(file);
+        QImage thumbnail;
+        ASSERT_TRUE(dng.LoadThumbnail(&buffer, thumbnail, 64, nullptr)) << dng.LastError().toStdString();
+        const QByteArray bytes(reinterpret_cast<const char*>(thumbnail.constBits()), thumbnail.sizeInBytes());
+        EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16).toStdString(),
+                  c.reducedDigest);
     }
 }
 
