@@ -172,130 +172,182 @@ ISize DngFileStruct::ReducedSize() const {
 
 // Full size: every sample of the active area, less its black offsets, added into the plane of its colour.
 template <class S, class W, int C, class F>
-void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
-    const F color(CFAPattern);
-    const ISize active = VisibleSize();
-    const unsigned activeWidth = unsigned(active.width), activeHeight = unsigned(active.height);
-    const unsigned spp = samplesPerPixel;
-    const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
-    const ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    m_nextOffset = 0;
+class DngFileStruct::FullReading {
+public:
+    FullReading(DngFileStruct& file, PixelPlane& plane, ProgressData* progress)
+        : m_file(file), m_plane(plane), m_color(file.CFAPattern), m_activeWidth(unsigned(file.VisibleSize().width)),
+          m_activeHeight(unsigned(file.VisibleSize().height)), m_spp(file.samplesPerPixel),
+          m_format(plane.pixelFormat(ChannelFilter::Color)), m_range(progress), m_steps(progress) {
+        m_file.m_nextOffset = 0;
+    }
 
-    const auto pixelStep = [&](W* pixel, const S* samples, unsigned x, unsigned y) {
-        const int black = deltaH(x) + deltaV(y);
+    void run() {
+        if (m_file.tiled())
+            readTiles();
+        else
+            readStrips();
+    }
+
+private:
+    void pixelStep(W* pixel, const S* samples, unsigned x, unsigned y) const {
+        const int black = m_file.deltaH(x) + m_file.deltaV(y);
         std::fill_n(pixel, C, W{});
-        for (unsigned k = 0; k < spp; ++k) {
-            const unsigned c = color(x, y, static_cast<unsigned char>(k));
+        for (unsigned k = 0; k < m_spp; ++k) {
+            const unsigned c = m_color(x, y, static_cast<unsigned char>(k));
             if (c < unsigned(C))
                 addSample(pixel[c], widen(samples[k]) - black);
         }
-    };
-    // Two-sample pixels spread over two columns exchange their places in pairs.
-    const auto entry = [&](std::size_t index, std::size_t count) {
-        const std::size_t swapped = index ^ sampleIndexXor;
-        return swapped < count ? swapped : index;
-    };
+    }
 
-    if (tiled()) {
-        const std::size_t count = chunkCount(tileWidth, tileLength, spp);
+    // Two-sample pixels spread over two columns exchange their places in pairs.
+    std::size_t entry(std::size_t index, std::size_t count) const {
+        const std::size_t swapped = index ^ m_file.sampleIndexXor;
+        return swapped < count ? swapped : index;
+    }
+
+    // A strip that is missing or cut short ends the picture there: the rows below stay black.
+    void readStrips() {
+        const std::size_t count = chunkCount(m_file.SensorWidth, 1, m_spp);
         std::vector<S> decoded(count);
-        std::vector<W> pixels(std::size_t(tileWidth) * tileLength * C);
-        steps.setEstimate(
-            int(std::min<quint64>((SensorHeight / tileLength + 1ull) * (SensorWidth / tileWidth + 1ull), INT_MAX)));
-        const quint64 tilesAcross = (SensorWidth + tileWidth - 1) / tileWidth;
-        const quint64 tileCount = tilesAcross * ((SensorHeight + tileLength - 1) / tileLength);
-        // The samples of tile `index` that fall in the active area, as pixels of the plane; empty for none.
-        const auto arrange = [&](quint64 index, const S* tile, W* out) -> IRect {
-            const quint64 g = index / tilesAcross * tileLength, n = index % tilesAcross * tileWidth;
-            if (g + tileLength <= MarginTop || n + tileWidth <= MarginLeft)
-                return {};
-            const quint64 top = g > MarginTop ? g - MarginTop : 0, skipRows = MarginTop > g ? MarginTop - g : 0;
-            const quint64 left = n > MarginLeft ? n - MarginLeft : 0, skipColumns = MarginLeft > n ? MarginLeft - n : 0;
-            const quint64 right = std::min<quint64>(activeWidth, left + tileWidth - skipColumns);
-            const quint64 bottom = std::min<quint64>(activeHeight, top + tileLength - skipRows);
-            if (right <= left || bottom <= top)
-                return {};
-            const std::size_t width = std::size_t(right - left);
-            const std::size_t total = width * std::size_t(bottom - top);
-            for (std::size_t row = 0; row < bottom - top; ++row)
-                for (std::size_t j = 0; j < width; ++j) {
-                    const S* samples = tile + ((skipRows + row) * tileWidth + skipColumns + j) * spp;
-                    pixelStep(out + entry(row * width + j, total) * C, samples, unsigned(left + j),
-                              unsigned(top + row));
-                }
-            return IRect(int(left), int(top), int(right), int(bottom));
-        };
-        const auto place = [&](const IRect& rect, const W* arranged) {
-            if (!rect.isEmpty())
-                setData(plane, rect, arranged, std::ptrdiff_t(std::size_t(rect.width()) * C * sizeof(W)), format);
-            steps.NextStep();
-        };
+        std::vector<W> pixels(std::size_t(m_activeWidth) * C);
+        m_steps.setEstimate(int(m_activeHeight));
+        for (unsigned row = 0; row < m_file.MarginTop; ++row)
+            if (!m_file.readChunk(decoded.data(), unsigned(count)))
+                return;
+        for (unsigned y = 0; y < m_activeHeight; ++y) {
+            if (!m_file.readChunk(decoded.data(), unsigned(count)))
+                return;
+            for (unsigned x = 0; x < m_activeWidth; ++x)
+                pixelStep(pixels.data() + entry(x, m_activeWidth) * C,
+                          decoded.data() + std::size_t(m_file.MarginLeft + x) * m_spp, x, y);
+            setData(m_plane, IRect(0, int(y), int(m_activeWidth), int(y) + 1), pixels.data(),
+                    std::ptrdiff_t(m_activeWidth * C * sizeof(W)), m_format);
+            m_steps.NextStep();
+        }
+    }
+
+    void readTiles() {
+        const DngFileStruct& f = m_file;
+        m_tileSamples = chunkCount(f.tileWidth, f.tileLength, m_spp);
+        m_tilePixels = std::size_t(f.tileWidth) * f.tileLength * C;
+        m_steps.setEstimate(int(
+            std::min<quint64>((f.SensorHeight / f.tileLength + 1ull) * (f.SensorWidth / f.tileWidth + 1ull), INT_MAX)));
+        m_tilesAcross = (f.SensorWidth + f.tileWidth - 1) / f.tileWidth;
+        m_tileCount = m_tilesAcross * ((f.SensorHeight + f.tileLength - 1) / f.tileLength);
 
         // Lossless JPEG tiles are streams of their own: a batch of them is decoded and arranged on all cores from
         // the file's bytes, then placed in file order as the single reader would, stopping at the first that fails.
         const bool parallelTiles =
-            compression == compressionLosslessJpeg && (std::is_same_v<S, quint16> || std::is_same_v<S, uchar>);
+            f.compression == compressionLosslessJpeg && (std::is_same_v<S, quint16> || std::is_same_v<S, uchar>);
         if (!parallelTiles) {
-            for (quint64 index = 0; index < tileCount; ++index) {
-                require(readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
-                place(arrange(index, decoded.data(), pixels.data()), pixels.data());
-            }
+            readTilesInTurn();
             return;
         }
-        QByteArray file;
-        QIODevice* device = Device();
-        if (const auto* buffer = qobject_cast<const QBuffer*>(device))
-            file = buffer->data();
-        else {
-            // The device is left where the reader had it.
-            const qint64 position = device->pos();
-            require(device->seek(0), ErrorText::ReadError);
-            file = device->readAll();
-            require(device->seek(position), ErrorText::ReadError);
-        }
-        // One lossless JPEG tile of the file's bytes; false when it is missing or short.
-        const auto decodeTileAt = [&](const QByteArray& bytes, quint64 tile, std::size_t samples,
-                                      std::vector<S>& decoded) {
-            if (tile >= offsets.size() || offsets[tile] >= quint64(bytes.size()))
-                return false;
-            const qsizetype start = qsizetype(offsets[tile]);
-            MemoryReadWrite io(ByteOrder(), QByteArray::fromRawData(bytes.constData() + start, bytes.size() - start));
-            Codecs::TileJpegCodec codec(&io, legacyJpeg(dngVersion));
-            codec.Reset();
-            decoded.resize(samples);
-            return codec.DecodeRow(decoded.data(), int(samples)) == int(samples);
-        };
+        const QByteArray file = fileBytes();
         // Tiles of the file that each cover whole tiles of the plane are decoded and placed on all cores at once,
         // each by the thread that decoded it. A tile that does not decode fails the picture, as below.
-        const bool coversWholeTiles = MarginLeft % tileSide == 0 && MarginTop % tileSide == 0
-                                      && tileWidth % tileSide == 0 && tileLength % tileSide == 0
-                                      && tileCount <= quint64(std::numeric_limits<int>::max());
+        const bool coversWholeTiles = f.MarginLeft % tileSide == 0 && f.MarginTop % tileSide == 0
+                                      && f.tileWidth % tileSide == 0 && f.tileLength % tileSide == 0
+                                      && m_tileCount <= quint64(std::numeric_limits<int>::max());
         if (coversWholeTiles) {
-            struct Scratch {
-                std::vector<S> samples;
-                std::vector<W> arranged;
-            };
-            std::vector<Scratch> scratch(static_cast<std::size_t>(idealThreadCount()));
-            std::atomic<bool> failed = false;
-            parallelForWorkers(int(tileCount), [&](int tile, int worker) {
-                if (failed)
-                    return;
-                auto& [samples, arranged] = scratch[std::size_t(worker)];
-                if (!decodeTileAt(file, quint64(tile), count, samples)) {
-                    failed = true;
-                    return;
-                }
-                arranged.resize(pixels.size());
-                place(arrange(quint64(tile), samples.data(), arranged.data()), arranged.data());
-            });
-            require(!failed, ErrorText::ReadError);
+            placeTilesAtOnce(file);
             return;
         }
-        // The plane's tiles, all zero, are written once on all cores, so that placing the file's tiles one by one
-        // below finds their memory ready.
-        for (const Channel channel : plane.channelSet(ChannelFilter::Color)) {
-            DataChannel* samples = plane.channelWriteOnly(channel);
+        clearPlane();
+        placeTilesInBatches(file);
+    }
+
+    void readTilesInTurn() {
+        std::vector<S> decoded(m_tileSamples);
+        std::vector<W> pixels(m_tilePixels);
+        for (quint64 index = 0; index < m_tileCount; ++index) {
+            require(m_file.readChunk(decoded.data(), unsigned(m_tileSamples)), ErrorText::ReadError);
+            place(arrange(index, decoded.data(), pixels.data()), pixels.data());
+        }
+    }
+
+    // The samples of tile `index` that fall in the active area, as pixels of the plane; empty for none.
+    IRect arrange(quint64 index, const S* tile, W* out) const {
+        const DngFileStruct& f = m_file;
+        const quint64 tileWidth = f.tileWidth, tileLength = f.tileLength, marginTop = f.MarginTop,
+                      marginLeft = f.MarginLeft;
+        const quint64 g = index / m_tilesAcross * tileLength, n = index % m_tilesAcross * tileWidth;
+        if (g + tileLength <= marginTop || n + tileWidth <= marginLeft)
+            return {};
+        const quint64 top = g > marginTop ? g - marginTop : 0, skipRows = marginTop > g ? marginTop - g : 0;
+        const quint64 left = n > marginLeft ? n - marginLeft : 0, skipColumns = marginLeft > n ? marginLeft - n : 0;
+        const quint64 right = std::min<quint64>(m_activeWidth, left + tileWidth - skipColumns);
+        const quint64 bottom = std::min<quint64>(m_activeHeight, top + tileLength - skipRows);
+        if (right <= left || bottom <= top)
+            return {};
+        const std::size_t width = std::size_t(right - left);
+        const std::size_t total = width * std::size_t(bottom - top);
+        for (std::size_t row = 0; row < bottom - top; ++row)
+            for (std::size_t j = 0; j < width; ++j) {
+                const S* samples = tile + ((skipRows + row) * tileWidth + skipColumns + j) * m_spp;
+                pixelStep(out + entry(row * width + j, total) * C, samples, unsigned(left + j), unsigned(top + row));
+            }
+        return IRect(int(left), int(top), int(right), int(bottom));
+    }
+
+    void place(const IRect& rect, const W* arranged) {
+        if (!rect.isEmpty())
+            setData(m_plane, rect, arranged, std::ptrdiff_t(std::size_t(rect.width()) * C * sizeof(W)), m_format);
+        m_steps.NextStep();
+    }
+
+    /// The whole file, the device left where the reader had it.
+    QByteArray fileBytes() const {
+        QIODevice* device = m_file.Device();
+        if (const auto* buffer = qobject_cast<const QBuffer*>(device))
+            return buffer->data();
+        const qint64 position = device->pos();
+        require(device->seek(0), ErrorText::ReadError);
+        QByteArray file = device->readAll();
+        require(device->seek(position), ErrorText::ReadError);
+        return file;
+    }
+
+    // One lossless JPEG tile of the file's bytes; false when it is missing or short.
+    bool decodeTileAt(const QByteArray& bytes, quint64 tile, std::vector<S>& decoded) const {
+        const auto& offsets = m_file.offsets;
+        if (tile >= offsets.size() || offsets[tile] >= quint64(bytes.size()))
+            return false;
+        const qsizetype start = qsizetype(offsets[tile]);
+        MemoryReadWrite io(m_file.ByteOrder(),
+                           QByteArray::fromRawData(bytes.constData() + start, bytes.size() - start));
+        Codecs::TileJpegCodec codec(&io, legacyJpeg(m_file.dngVersion));
+        codec.Reset();
+        decoded.resize(m_tileSamples);
+        return codec.DecodeRow(decoded.data(), int(m_tileSamples)) == int(m_tileSamples);
+    }
+
+    void placeTilesAtOnce(const QByteArray& file) {
+        struct Scratch {
+            std::vector<S> samples;
+            std::vector<W> arranged;
+        };
+        std::vector<Scratch> scratch(static_cast<std::size_t>(idealThreadCount()));
+        std::atomic<bool> failed = false;
+        parallelForWorkers(int(m_tileCount), [&](int tile, int worker) {
+            if (failed)
+                return;
+            auto& [samples, arranged] = scratch[std::size_t(worker)];
+            if (!decodeTileAt(file, quint64(tile), samples)) {
+                failed = true;
+                return;
+            }
+            arranged.resize(m_tilePixels);
+            place(arrange(quint64(tile), samples.data(), arranged.data()), arranged.data());
+        });
+        require(!failed, ErrorText::ReadError);
+    }
+
+    // The plane's tiles, all zero, are written once on all cores, so that placing the file's tiles one by one finds
+    // their memory ready.
+    void clearPlane() {
+        for (const Channel channel : m_plane.channelSet(ChannelFilter::Color)) {
+            DataChannel* samples = m_plane.channelWriteOnly(channel);
             const std::size_t tileBytes = std::size_t(tileSide) * tileSide * std::size_t(samples->elementSize());
             parallelFor(samples->tilesDown(), [&](int row) {
                 RWDataChannelPositionHolder cursor = replacingCursor(samples);
@@ -305,14 +357,39 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
                 }
             });
         }
-        // Two batches in turn: while the cores decode one, one of them places the one before.
-        struct Batch {
-            std::vector<std::vector<S>> samples;
-            std::vector<std::vector<W>> arranged;
-            std::vector<IRect> rects;
-            std::vector<char> decodedWell;
-            int tiles = 0;
-        };
+    }
+
+    struct Batch {
+        std::vector<std::vector<S>> samples;
+        std::vector<std::vector<W>> arranged;
+        std::vector<IRect> rects;
+        std::vector<char> decodedWell;
+        int tiles = 0;
+    };
+
+    // Places the tiles of a batch in file order up to the first that did not decode; false at that one.
+    bool placeBatch(const Batch& batch) {
+        for (int i = 0; i < batch.tiles; ++i) {
+            if (!batch.decodedWell[std::size_t(i)])
+                return false;
+            place(batch.rects[std::size_t(i)], batch.arranged[std::size_t(i)].data());
+        }
+        return true;
+    }
+
+    void decodeTile(const QByteArray& file, Batch& batch, quint64 tile, std::size_t i) const {
+        batch.decodedWell[i] = false;
+        std::vector<S>& decodedTile = batch.samples[i];
+        if (!decodeTileAt(file, tile, decodedTile))
+            return;
+        batch.decodedWell[i] = true;
+        std::vector<W>& out = batch.arranged[i];
+        out.resize(m_tilePixels);
+        batch.rects[i] = arrange(tile, decodedTile.data(), out.data());
+    }
+
+    // Two batches in turn: while the cores decode one, one of them places the one before.
+    void placeTilesInBatches(const QByteArray& file) {
         const quint64 batchSize = 2 * quint64(idealThreadCount());
         std::array<Batch, 2> batches;
         for (Batch& batch : batches) {
@@ -321,130 +398,117 @@ void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
             batch.rects.resize(batchSize);
             batch.decodedWell.resize(batchSize);
         }
-        // Places the tiles of a batch in file order up to the first that did not decode; false at that one.
-        const auto placeBatch = [&](const Batch& batch) {
-            for (int i = 0; i < batch.tiles; ++i) {
-                if (!batch.decodedWell[std::size_t(i)])
-                    return false;
-                place(batch.rects[std::size_t(i)], batch.arranged[std::size_t(i)].data());
-            }
-            return true;
-        };
-        const auto decodeTile = [&](Batch& batch, quint64 tile, std::size_t i) {
-            batch.decodedWell[i] = false;
-            std::vector<S>& decodedTile = batch.samples[i];
-            if (!decodeTileAt(file, tile, count, decodedTile))
-                return;
-            batch.decodedWell[i] = true;
-            std::vector<W>& out = batch.arranged[i];
-            out.resize(pixels.size());
-            batch.rects[i] = arrange(tile, decodedTile.data(), out.data());
-        };
         const Batch* previous = nullptr;
-        for (quint64 first = 0, k = 0; first < tileCount; first += batchSize, ++k) {
+        for (quint64 first = 0, k = 0; first < m_tileCount; first += batchSize, ++k) {
             Batch& current = batches[k % 2];
-            current.tiles = int(std::min(batchSize, tileCount - first));
+            current.tiles = int(std::min(batchSize, m_tileCount - first));
             bool previousPlaced = true;
             parallelFor(current.tiles + (previous ? 1 : 0), [&](int i) {
                 if (i == current.tiles)
                     previousPlaced = placeBatch(*previous);
                 else
-                    decodeTile(current, first + quint64(i), std::size_t(i));
+                    decodeTile(file, current, first + quint64(i), std::size_t(i));
             });
             require(previousPlaced, ErrorText::ReadError);
             previous = &current;
         }
         require(!previous || placeBatch(*previous), ErrorText::ReadError);
-        return;
     }
 
-    const std::size_t count = chunkCount(SensorWidth, 1, spp);
-    std::vector<S> decoded(count);
-    std::vector<W> pixels(std::size_t(activeWidth) * C);
-    steps.setEstimate(int(activeHeight));
-    // A strip that is missing or cut short ends the picture there: the rows below stay black.
-    for (unsigned row = 0; row < MarginTop; ++row)
-        if (!readChunk(decoded.data(), unsigned(count)))
-            return;
-    for (unsigned y = 0; y < activeHeight; ++y) {
-        if (!readChunk(decoded.data(), unsigned(count)))
-            return;
-        for (unsigned x = 0; x < activeWidth; ++x)
-            pixelStep(pixels.data() + entry(x, activeWidth) * C, decoded.data() + std::size_t(MarginLeft + x) * spp, x,
-                      y);
-        setData(plane, IRect(0, int(y), int(activeWidth), int(y) + 1), pixels.data(),
-                std::ptrdiff_t(activeWidth * C * sizeof(W)), format);
-        steps.NextStep();
-    }
+    DngFileStruct& m_file;
+    PixelPlane& m_plane;
+    const F m_color;
+    const unsigned m_activeWidth, m_activeHeight, m_spp;
+    const PixelFormat m_format;
+    const ProgressDataIsolation m_range;
+    ProgressHelper m_steps;
+    std::size_t m_tileSamples = 0; ///< Samples of one tile.
+    std::size_t m_tilePixels = 0;  ///< Values of one tile's pixels, C a pixel.
+    quint64 m_tilesAcross = 0, m_tileCount = 0;
+};
+
+template <class S, class W, int C, class F>
+void DngFileStruct::readFull(PixelPlane& plane, ProgressData* progress) {
+    FullReading<S, W, C, F>(*this, plane, progress).run();
 }
 
 // Reduced size: one pixel from each block of two rows by two columns (of every H columns), the last sample of each
 // colour standing; nothing is summed or interpolated.
 template <class S, class W, int C, class F, int H>
-void DngFileStruct::readReduced(PixelPlane& plane, ProgressData* progress) {
-    const F color(CFAPattern);
-    const ISize active = VisibleSize();
-    unsigned spp = samplesPerPixel, rawWidth = SensorWidth, activeWidth = unsigned(active.width), tileW = tileWidth,
-             left = MarginLeft;
-    if (DoubleWidth) {
-        // The body works in stored pixels of two samples.
-        spp = 2;
-        rawWidth /= 2;
-        activeWidth /= 2;
-        tileW /= 2;
-        left /= 2;
+class DngFileStruct::ReducedReading {
+public:
+    ReducedReading(DngFileStruct& file, PixelPlane& plane, ProgressData* progress)
+        : m_file(file), m_plane(plane), m_color(file.CFAPattern), m_spp(file.samplesPerPixel),
+          m_rawWidth(file.SensorWidth), m_activeWidth(unsigned(file.VisibleSize().width)), m_tileW(file.tileWidth),
+          m_left(file.MarginLeft), m_format(plane.pixelFormat(ChannelFilter::Color)), m_outWidth(plane.width()),
+          m_outHeight(plane.height()), m_range(progress), m_steps(progress) {
+        if (file.DoubleWidth) {
+            // The body works in stored pixels of two samples.
+            m_spp = 2;
+            m_rawWidth /= 2;
+            m_activeWidth /= 2;
+            m_tileW /= 2;
+            m_left /= 2;
+        }
+        m_file.m_nextOffset = 0;
     }
-    const unsigned tileL = tileLength;
-    const PixelFormat format = plane.pixelFormat(ChannelFilter::Color);
-    const int outWidth = plane.width(), outHeight = plane.height();
-    const ProgressDataIsolation range(progress);
-    ProgressHelper steps(progress);
-    m_nextOffset = 0;
 
+    void run() {
+        if (m_tileW != 0 && m_file.tileLength != 0)
+            readTiles();
+        else
+            readStrips();
+    }
+
+private:
     // Sample k of the pixel in active column x, active row y, from where it is stored.
-    const auto store = [&](W* pixel, const S* samples, unsigned x, unsigned y, unsigned k) {
-        const unsigned c = color(x, y, static_cast<unsigned char>(k));
+    void store(W* pixel, const S* samples, unsigned x, unsigned y, unsigned k) const {
+        const unsigned c = m_color(x, y, static_cast<unsigned char>(k));
         if (c >= unsigned(C))
             return;
-        const int black = deltaV(y) + deltaH(DoubleWidth ? 2 * std::size_t(x) : x);
+        const int black = m_file.deltaV(y) + m_file.deltaH(m_file.DoubleWidth ? 2 * std::size_t(x) : x);
         pixel[c] = storedSample<W>(widen(samples[k]) - black);
-    };
-    const auto blockRow = [&](W* pixel, const S* row, unsigned x, unsigned y, unsigned firstColumn) {
-        // `row` holds the stored row from its first column; x is the active column of `firstColumn`.
-        const S* first = row + std::size_t(firstColumn) * spp;
-        store(pixel, first, x, y, 0);
-        store(pixel, first + spp, x + 1, y, 0);
-        if (spp >= 3)
-            for (unsigned k = 1; k < spp; ++k) {
-                store(pixel, first, x, y, k);
-                store(pixel, first + spp, x + 1, y, k);
-            }
-    };
+    }
 
-    if (tileW != 0 && tileL != 0) {
+    // `row` holds the stored row from its first column; x is the active column of `firstColumn`.
+    void blockRow(W* pixel, const S* row, unsigned x, unsigned y, unsigned firstColumn) const {
+        const S* first = row + std::size_t(firstColumn) * m_spp;
+        store(pixel, first, x, y, 0);
+        store(pixel, first + m_spp, x + 1, y, 0);
+        if (m_spp >= 3)
+            for (unsigned k = 1; k < m_spp; ++k) {
+                store(pixel, first, x, y, k);
+                store(pixel, first + m_spp, x + 1, y, k);
+            }
+    }
+
+    void readTiles() {
+        const DngFileStruct& f = m_file;
+        const unsigned tileW = m_tileW, tileL = f.tileLength, spp = m_spp;
         const std::size_t count = chunkCount(tileW, tileL, spp);
         std::vector<S> decoded(count);
         std::vector<W> pixels(std::max<std::size_t>(std::size_t(tileL / 2) * (tileW / H) * C, C));
-        steps.setEstimate(int(std::min<quint64>((SensorHeight / tileL + 1ull) * (rawWidth / tileW + 1ull), INT_MAX)));
+        m_steps.setEstimate(
+            int(std::min<quint64>((f.SensorHeight / tileL + 1ull) * (m_rawWidth / tileW + 1ull), INT_MAX)));
         quint64 nextRow = 0;
-        for (quint64 g = 0; g < SensorHeight; g += tileL) {
-            const bool above = g + tileL <= MarginTop;
-            const quint64 r0 = g <= MarginTop ? MarginTop - g : 0;
-            const quint64 y0 = nextRow, y1 = std::min<quint64>(outHeight, y0 + (tileL - r0) / 2);
+        for (quint64 g = 0; g < f.SensorHeight; g += tileL) {
+            const bool above = g + tileL <= f.MarginTop;
+            const quint64 r0 = g <= f.MarginTop ? f.MarginTop - g : 0;
+            const quint64 y0 = nextRow, y1 = std::min<quint64>(m_outHeight, y0 + (tileL - r0) / 2);
             if (!above)
                 nextRow += (tileL - r0) / 2;
-            const quint64 a = g + r0 - MarginTop;
+            const quint64 a = g + r0 - f.MarginTop;
             quint64 nextColumn = 0;
-            for (quint64 n = 0; n < rawWidth; n += tileW) {
-                require(readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
-                if (above || n + tileW <= left) {
-                    steps.NextStep();
+            for (quint64 n = 0; n < m_rawWidth; n += tileW) {
+                require(m_file.readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
+                if (above || n + tileW <= m_left) {
+                    m_steps.NextStep();
                     continue;
                 }
-                const quint64 c0 = n <= left ? left - n : 0;
-                const quint64 x0 = nextColumn, x1 = std::min<quint64>(outWidth, x0 + (tileW - c0) / H);
+                const quint64 c0 = n <= m_left ? m_left - n : 0;
+                const quint64 x0 = nextColumn, x1 = std::min<quint64>(m_outWidth, x0 + (tileW - c0) / H);
                 nextColumn += (tileW - c0) / H;
-                const quint64 b = n + c0 - left;
+                const quint64 b = n + c0 - m_left;
                 if (x1 > x0 && y1 > y0) {
                     const std::size_t width = std::size_t(x1 - x0);
                     for (std::size_t r = 0; r < y1 - y0; ++r)
@@ -457,55 +521,76 @@ void DngFileStruct::readReduced(PixelPlane& plane, ProgressData* progress) {
                                          unsigned(c0 + H * t));
                             }
                         }
-                    setData(plane, IRect(int(x0), int(y0), int(x1), int(y1)), pixels.data(),
-                            std::ptrdiff_t(width * C * sizeof(W)), format);
+                    setData(m_plane, IRect(int(x0), int(y0), int(x1), int(y1)), pixels.data(),
+                            std::ptrdiff_t(width * C * sizeof(W)), m_format);
                 }
-                steps.NextStep();
+                m_steps.NextStep();
             }
         }
-        return;
     }
 
-    const std::size_t count = chunkCount(rawWidth, 1, spp);
-    std::vector<S> decoded(count);
-    std::vector<W> pixels(std::size_t(std::max(outWidth, 1)) * C);
-    steps.setEstimate(outHeight);
-    const S* stored = decoded.data() + std::size_t(left) * spp;
-    for (unsigned row = 0; row < MarginTop; ++row)
-        if (!readChunk(decoded.data(), unsigned(count)))
-            return;
-    for (int i = 0; i < outHeight; ++i) {
-        const unsigned y = 2 * unsigned(i);
-        if (!readChunk(decoded.data(), unsigned(count)))
-            return;
-        if (CFALayout == cfaLayoutStaggered) {
-            for (int g = 0; g < outWidth; ++g) {
-                W* pixel = pixels.data() + std::size_t(g) * C;
-                std::fill_n(pixel, C, W{});
-                // Columns past the active area store nothing.
-                for (unsigned k = 0; k < spp; ++k)
-                    for (unsigned column = H * unsigned(g); column < H * unsigned(g) + 4 && column < activeWidth;
-                         ++column)
-                        store(pixel, stored + std::size_t(column) * spp, column, y, k);
-            }
-        } else {
-            for (int g = 0; g < outWidth; ++g) {
-                W* pixel = pixels.data() + std::size_t(g) * C;
-                std::fill_n(pixel, C, W{});
-                blockRow(pixel, stored, H * unsigned(g), y, H * unsigned(g));
-            }
+    // A staggered row: each pixel from the four stored columns of its block that lie in the active area.
+    void staggeredRow(W* pixels, const S* stored, unsigned y) const {
+        for (int g = 0; g < m_outWidth; ++g) {
+            W* pixel = pixels + std::size_t(g) * C;
+            std::fill_n(pixel, C, W{});
+            // Columns past the active area store nothing.
+            for (unsigned k = 0; k < m_spp; ++k)
+                for (unsigned column = H * unsigned(g); column < H * unsigned(g) + 4 && column < m_activeWidth;
+                     ++column)
+                    store(pixel, stored + std::size_t(column) * m_spp, column, y, k);
         }
-        const bool second = readChunk(decoded.data(), unsigned(count));
-        if (second && CFALayout != cfaLayoutStaggered)
-            for (int g = 0; g < outWidth; ++g)
-                blockRow(pixels.data() + std::size_t(g) * C, stored, H * unsigned(g), y + 1, H * unsigned(g));
-        if (second || CFALayout == cfaLayoutStaggered)
-            setData(plane, IRect(0, i, outWidth, i + 1), pixels.data(), std::ptrdiff_t(outWidth * C * sizeof(W)),
-                    format);
-        if (!second)
-            return;
-        steps.NextStep();
     }
+
+    void readStrips() {
+        const bool staggered = m_file.CFALayout == cfaLayoutStaggered;
+        const std::size_t count = chunkCount(m_rawWidth, 1, m_spp);
+        std::vector<S> decoded(count);
+        std::vector<W> pixels(std::size_t(std::max(m_outWidth, 1)) * C);
+        m_steps.setEstimate(m_outHeight);
+        const S* stored = decoded.data() + std::size_t(m_left) * m_spp;
+        for (unsigned row = 0; row < m_file.MarginTop; ++row)
+            if (!m_file.readChunk(decoded.data(), unsigned(count)))
+                return;
+        for (int i = 0; i < m_outHeight; ++i) {
+            const unsigned y = 2 * unsigned(i);
+            if (!m_file.readChunk(decoded.data(), unsigned(count)))
+                return;
+            if (staggered) {
+                staggeredRow(pixels.data(), stored, y);
+            } else {
+                for (int g = 0; g < m_outWidth; ++g) {
+                    W* pixel = pixels.data() + std::size_t(g) * C;
+                    std::fill_n(pixel, C, W{});
+                    blockRow(pixel, stored, H * unsigned(g), y, H * unsigned(g));
+                }
+            }
+            const bool second = m_file.readChunk(decoded.data(), unsigned(count));
+            if (second && !staggered)
+                for (int g = 0; g < m_outWidth; ++g)
+                    blockRow(pixels.data() + std::size_t(g) * C, stored, H * unsigned(g), y + 1, H * unsigned(g));
+            if (second || staggered)
+                setData(m_plane, IRect(0, i, m_outWidth, i + 1), pixels.data(),
+                        std::ptrdiff_t(m_outWidth * C * sizeof(W)), m_format);
+            if (!second)
+                return;
+            m_steps.NextStep();
+        }
+    }
+
+    DngFileStruct& m_file;
+    PixelPlane& m_plane;
+    const F m_color;
+    unsigned m_spp, m_rawWidth, m_activeWidth, m_tileW, m_left; ///< In stored pixels of two samples for DoubleWidth.
+    const PixelFormat m_format;
+    const int m_outWidth, m_outHeight;
+    const ProgressDataIsolation m_range;
+    ProgressHelper m_steps;
+};
+
+template <class S, class W, int C, class F, int H>
+void DngFileStruct::readReduced(PixelPlane& plane, ProgressData* progress) {
+    ReducedReading<S, W, C, F, H>(*this, plane, progress).run();
 }
 
 namespace {

@@ -97,8 +97,14 @@ private:
     void choose(bool reduced, PixelPlane& plane, ProgressData* progress);
     template <class S, int C, class F, int H>
     void run(bool reduced, PixelPlane& plane, ProgressData* progress);
+    /// One reading of the full-size picture, of one stored sample type, colour count and lookup.
+    template <class S, class W, int C, class F>
+    class FullReading;
     template <class S, class W, int C, class F>
     void readFull(PixelPlane& plane, ProgressData* progress);
+    /// One reading of the reduced picture; H is the stored columns of one pixel.
+    template <class S, class W, int C, class F, int H>
+    class ReducedReading;
     template <class S, class W, int C, class F, int H>
     void readReduced(PixelPlane& plane, ProgressData* progress);
 
