@@ -73,7 +73,7 @@ int SamsungCodec::DecodeRow(quint16* row, int count) {
             for (int parity = 0; parity < 2; ++parity)
                 for (int i = 0; i < 8; ++i) {
                     const int at = x + 2 * i + parity;
-                    const qint32 d = m_bits.signedBits(length[std::size_t(2 * parity + i / 4)]);
+                    const qint32 d = m_bits.signedBits(length[2 * std::size_t(parity) + std::size_t(i / 4)]);
                     if (at >= count)
                         continue;
                     const quint16 base = vertical ? (parity ? m_beforePrevious : m_previous)[std::size_t(at)]

@@ -79,7 +79,7 @@ void ColorMatrixTable::apply(CameraSensor& sensor) const {
         DMatrix result({3, rows});
         for (int r = 0; r < std::min(rows, entry.planes); ++r)
             for (int c = 0; c < 3; ++c)
-                result(r, c) = numbers[std::size_t(r * 3 + c)];
+                result(r, c) = numbers[std::size_t(r) * 3 + std::size_t(c)];
         return result;
     };
     sensor.ColorMatrix1 = matrix(entry.first);
@@ -97,7 +97,7 @@ void reduceMosaic(PixelPlane& plane, int factor) {
     std::vector<unsigned short> out(std::size_t(size.width) * 3);
     for (int y = 0; y < size.height; ++y) {
         const int top = y * factor, count = std::min(2, plane.height() - top);
-        getData(plane, IRect(0, top, width, top + count), rows.data(), std::ptrdiff_t(width * 3 * 2), format);
+        getData(plane, IRect(0, top, width, top + count), rows.data(), std::ptrdiff_t(width) * 3 * 2, format);
         std::fill(out.begin(), out.end(), 0);
         for (int x = 0; x < size.width; ++x)
             for (int dy = 0; dy < count; ++dy)
