@@ -116,6 +116,8 @@ private:
     short deltaV(std::size_t y) const { return y < blackLevelDeltaV.size() ? blackLevelDeltaV[y] : 0; }
 
     void readIfd0(const PContainerNode& ifd);
+    /// The colour and forward matrices, illuminants, calibrations and reductions; they set the colour count.
+    void readCameraMatrices(const PContainerNode& ifd);
     void readRawDirectory(const PContainerNode& raw);
     /// Sensor size, scale, active area, crop and resolution.
     void readGeometry(const PContainerNode& raw);

@@ -221,6 +221,25 @@ void DngFileStruct::readIfd0(const PContainerNode& ifd) {
         ShadowScale = node("ShadowScale").GetValue().toDouble();
     if (present(node("ColorimetricReference")))
         ColorimetricReference = quint16(uintValue(node("ColorimetricReference")));
+    readCameraMatrices(ifd);
+    if (const PDataNode neutral = node("AsShotNeutral"); present(neutral)) {
+        AsShotNeutral = doubles(neutral);
+        if (AsShotNeutral.size() == 4)
+            std::swap(AsShotNeutral[1], AsShotNeutral[2]);
+    } else if (const PDataNode white = node("AsShotWhiteXY"); present(white)) {
+        WhiteXY = {white.GetValue(0).toDouble(), white.GetValue(1).toDouble()};
+    } else {
+        useAutoNeutral = !noColorMatrix;
+    }
+    for (double value : doubles(node("LensInfo")))
+        LensInfo.push_back(float(value));
+    hueSatMap1 = hueSatTable(tableDims(node("ProfileHueSatMapDims")), node("ProfileHueSatMapData1"));
+    hueSatMap2 = hueSatTable(tableDims(node("ProfileHueSatMapDims")), node("ProfileHueSatMapData2"));
+    lookTable = hueSatTable(tableDims(node("ProfileLookTableDims")), node("ProfileLookTableData"));
+}
+
+void DngFileStruct::readCameraMatrices(const PContainerNode& ifd) {
+    const auto node = [&](const char* name) { return ifd.GetDataNode(name); };
     if (const PDataNode first = node("ColorMatrix1"); present(first) && first.ValueCount() >= 3) {
         ColorMatrix1 = colorMatrix(first);
         if (ColorPlanes == 0)
@@ -251,20 +270,6 @@ void DngFileStruct::readIfd0(const PContainerNode& ifd) {
         ReductionMatrix1 = fromRows(doubles(node("ReductionMatrix1")), 3, planes);
     if (present(node("ReductionMatrix2")))
         ReductionMatrix2 = fromRows(doubles(node("ReductionMatrix2")), 3, planes);
-    if (const PDataNode neutral = node("AsShotNeutral"); present(neutral)) {
-        AsShotNeutral = doubles(neutral);
-        if (AsShotNeutral.size() == 4)
-            std::swap(AsShotNeutral[1], AsShotNeutral[2]);
-    } else if (const PDataNode white = node("AsShotWhiteXY"); present(white)) {
-        WhiteXY = {white.GetValue(0).toDouble(), white.GetValue(1).toDouble()};
-    } else {
-        useAutoNeutral = !noColorMatrix;
-    }
-    for (double value : doubles(node("LensInfo")))
-        LensInfo.push_back(float(value));
-    hueSatMap1 = hueSatTable(tableDims(node("ProfileHueSatMapDims")), node("ProfileHueSatMapData1"));
-    hueSatMap2 = hueSatTable(tableDims(node("ProfileHueSatMapDims")), node("ProfileHueSatMapData2"));
-    lookTable = hueSatTable(tableDims(node("ProfileLookTableDims")), node("ProfileLookTableData"));
 }
 
 void DngFileStruct::readRawDirectory(const PContainerNode& raw) {
