@@ -5,6 +5,7 @@
 #include "gpu/gl/GPUCaps.h"
 #include "support/Waiting.h"
 
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <numbers>
@@ -117,7 +118,17 @@ TEST_F(Paint, AntsMarchAroundASelectionUntilItIsEmptied) {
     for (int x = 0; x + 4 < before.width(); ++x)
         ASSERT_EQ(before.pixel(x, 0) ^ before.pixel(x + 4, 0), RGB_MASK) << x;
     EXPECT_EQ(viewport.AntsBounds(), DRect(100, 50, 200, 150));
-    EXPECT_TRUE(eventually([&] { return topEdge() != before; }));
+    // Animation rests once nobody has touched the program for a while, which a slow start under load may take: the
+    // user moves the mouse while watching.
+    QObject somewhere;
+    const auto userMoves = [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&somewhere, &move);
+    };
+    EXPECT_TRUE(eventually([&] {
+        userMoves();
+        return topEdge() != before;
+    }));
 
     selection->channelWriteOnly(Channel::Selection)->fillRect(selection->rect(), nullptr);
     selection->NotifyChanges();

@@ -1,6 +1,6 @@
 #include "platform/Pasteboard.h"
-
-#include <QProcess>
+#include "support/Programs.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ TEST(Pasteboard, APictureIsMadeOnlyWhenAnotherProcessPastesIt) {
     EXPECT_EQ(changes.size(), 1);
     EXPECT_EQ(picture->made, 0);
 
-    QProcess other;
-    other.start(QCoreApplication::applicationDirPath() + "/paste_picture");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other.state() == QProcess::NotRunning; }, 120000));
-    EXPECT_EQ(other.readAllStandardOutput().toStdString(), "5x3 ff123456") << other.readAllStandardError().constData();
+    Nirax::Test::RunningProgram other;
+    ASSERT_TRUE(other.start(QCoreApplication::applicationDirPath() + "/paste_picture", {}));
+    ASSERT_TRUE(Nirax::Test::eventually([&] { return !other.running(); }));
+    EXPECT_EQ(other.output().toStdString(), "5x3 ff123456") << other.errors().constData();
     EXPECT_GT(picture->made, 0);
 }
 

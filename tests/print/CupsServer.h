@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Pages.h"
+#include "support/Programs.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -81,10 +82,8 @@ public:
                                          "FileDevice Yes\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
                                          "PageLog %1/log/page_log\nPrintcap %1/run/printcap\n")
                                      .arg(root));
-        m_server.setProgram(QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/bin"}));
-        m_server.setArguments({"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
-        m_server.start();
-        if (!m_server.waitForStarted()) {
+        if (!m_server.start(QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/bin"}),
+                            {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"})) {
             m_why = "cupsd does not start";
             return;
         }
@@ -96,19 +95,15 @@ public:
         // The server writes the file as its own unprivileged user.
         QFile::setPermissions(root, QFileDevice::Permissions(0x7755));
         QFile::setPermissions(root + "/out", QFileDevice::Permissions(0x7777));
-        QProcess admin;
-        admin.start("lpadmin", {"-p", queue, "-E", "-v", "file://" + m_output, "-P", root + "/pdf.ppd"});
-        if (!QFile::exists(m_socket) || !admin.waitForFinished() || admin.exitCode() != 0)
-            m_why = "the private server refuses a queue: " + QString::fromLocal8Bit(admin.readAllStandardError());
+        const ProgramRun admin =
+            runProgram("lpadmin", {"-p", queue, "-E", "-v", "file://" + m_output, "-P", root + "/pdf.ppd"});
+        if (!QFile::exists(m_socket) || admin.exitCode != 0)
+            m_why = "the private server refuses a queue: " + QString::fromLocal8Bit(admin.errors);
     }
     ~CupsServer() {
         qunsetenv("CUPS_SERVER");
         forgetCupsServer();
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(5000))
-                m_server.kill();
-        }
+        m_server.stop();
     }
     QString why() const { return m_why; }
     QString output() const { return m_output; }
@@ -137,7 +132,7 @@ private:
 
     // Outside the test's own folder, which only its user may enter: the server's filters run as another user.
     QTemporaryDir m_folder{QStringLiteral("/tmp/virn-cups-XXXXXX")};
-    QProcess m_server;
+    RunningProgram m_server;
     QString m_socket;
     QString m_output;
     QString m_why;

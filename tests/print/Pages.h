@@ -4,11 +4,11 @@
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/pyramids/DataPyramid.h"
 #include "print/PrintJob.h"
+#include "support/Programs.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -18,8 +18,8 @@ namespace Nirax::Test {
 inline QImage rasterPage(const QString& pdf, int page, int dpi) {
     const QString prefix = scratchPath(QStringLiteral("page"));
     QFile::remove(prefix + ".png");
-    QProcess::execute("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
-                                   "-singlefile", "-png", pdf, prefix});
+    runProgram("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                            "-singlefile", "-png", pdf, prefix});
     return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
 }
 

@@ -3,11 +3,11 @@
 #include "publish/Multipart.h"
 #include "publish/OAuth.h"
 #include "publish/ServiceConnection.h"
+#include "support/Programs.h"
 #include "support/Sandbox.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -21,16 +21,13 @@ using namespace Nirax::Publish;
 class FakeService : public testing::Test {
 protected:
     void SetUp() override {
-        service.start("python3", {Nirax::Test::sourcePath("tests/publish/fake_service.py"), "csecret", "tsecret"});
-        ASSERT_TRUE(service.waitForStarted(30'000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return service.canReadLine(); }, 60'000));
+        ASSERT_TRUE(
+            service.start("python3", {Nirax::Test::sourcePath("tests/publish/fake_service.py"), "csecret", "tsecret"}));
+        ASSERT_TRUE(service.waitForLine(60'000)) << service.errors().toStdString();
         port = service.readLine().trimmed().toInt();
         ASSERT_GT(port, 0);
     }
-    void TearDown() override {
-        service.kill();
-        service.waitForFinished(10'000);
-    }
+    void TearDown() override { service.stop(); }
 
     /// The service's reply to a signed upload of the picture under the title.
     JsonItem upload(const QString& title, const QByteArray& picture, const QString& tokenSecret) {
@@ -54,7 +51,7 @@ protected:
         return answer;
     }
 
-    QProcess service;
+    Nirax::Test::RunningProgram service;
     QNetworkAccessManager network;
     int port = 0;
 };

@@ -25,11 +25,11 @@ TestCertificate makeCertificate(const QString& name) {
     const QString folder = scratchPath("certificates");
     QDir().mkpath(folder);
     TestCertificate made{folder + u'/' + name + ".pem", folder + u'/' + name + ".key"};
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", made.key, "-out", made.certificate});
-    EXPECT_TRUE(openssl.waitForFinished(patience)) << "openssl runs";
-    EXPECT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    const ProgramRun openssl = runProgram(
+        "openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                    "subjectAltName=IP:127.0.0.1", "-keyout", made.key, "-out", made.certificate});
+    EXPECT_TRUE(openssl.started) << "openssl runs";
+    EXPECT_EQ(openssl.exitCode, 0) << openssl.errors.toStdString();
     return made;
 }
 
@@ -69,18 +69,15 @@ const ServiceCase& serviceCase(const QString& client) {
 FakeService::FakeService(const QString& name, bool trusted) {
     testCertificate(true);
     const TestCertificate& certificate = testCertificate(trusted);
-    process.start("python3", {sourcePath("tests/publish/fake_service.py"), "--service", name, "--cert",
-                              certificate.certificate, "--key", certificate.key, "--secret", "csecret"});
-    EXPECT_TRUE(process.waitForStarted(patience));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return process.canReadLine(); }, patience))
-        << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(process.start("python3", {sourcePath("tests/publish/fake_service.py"), "--service", name, "--cert",
+                                          certificate.certificate, "--key", certificate.key, "--secret", "csecret"}));
+    EXPECT_TRUE(process.waitForLine(patience)) << process.errors().toStdString();
     servicePort = process.readLine().trimmed().toInt();
     EXPECT_GT(servicePort, 0);
 }
 
 FakeService::~FakeService() {
-    process.kill();
-    process.waitForFinished(10'000);
+    process.stop();
 }
 
 QString FakeService::base() const {

@@ -7,11 +7,11 @@
 #include "publish/CredentialStore.h"
 #include "publish/NetworkLoginView.h"
 #include "publish/Publisher.h"
+#include "support/Programs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtNetwork/QNetworkAccessManager>
 
 #include <memory>
@@ -57,7 +57,7 @@ public:
 private:
     QByteArray get(const QString& path);
 
-    QProcess process;
+    RunningProgram process;
     QNetworkAccessManager network;
     int servicePort = 0;
 };

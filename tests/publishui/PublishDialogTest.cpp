@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -27,14 +26,13 @@ std::unique_ptr<QApplication> Nirax::Test::makeApplication(int& argc, char** arg
     // The web engine reads its switches once, when it starts: it runs without its sandbox here, as root under a
     // virtual display, and trusts the test's certificate by its key, as the network layer of the tests does.
     const TestCertificate& certificate = testCertificate(true);
-    QProcess spki;
-    spki.start("sh", {"-c", QStringLiteral("openssl x509 -in '%1' -pubkey -noout | openssl pkey -pubin -outform der "
-                                           "| openssl dgst -sha256 -binary | base64")
-                                .arg(certificate.certificate)});
-    spki.waitForFinished(60'000);
+    const ProgramRun spki = runProgram(
+        "sh", {"-c", QStringLiteral("openssl x509 -in '%1' -pubkey -noout | openssl pkey -pubin -outform der "
+                                    "| openssl dgst -sha256 -binary | base64")
+                         .arg(certificate.certificate)});
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            "--no-sandbox --ignore-certificate-errors-spki-list=" + spki.readAllStandardOutput().trimmed());
+            "--no-sandbox --ignore-certificate-errors-spki-list=" + spki.output.trimmed());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return std::make_unique<QApplication>(argc, argv);
 }

@@ -90,6 +90,14 @@ const char* __tsan_default_suppressions() {
            "race:libxcb.so\n"                 // Events that its reading thread hands over,
            "race:libQt6XcbQpa.so\n"           // through the platform plugin's queue.
            "race:swrast_dri.so\n"
+           // The network layer's own connection thread, which takes requests and hands replies back through the
+           // toolkit's events, and the encryption library that it calls there.
+           "called_from_lib:libQt6Network.so\n"
+           "called_from_lib:libcrypto.so\n"
+           "called_from_lib:libssl.so\n"
+           // The web engine, whose threads keep their own order with locks and queues inside the library, and whose
+           // posted work reaches the toolkit's event queue from threads that are not the toolkit's.
+           "race:libQt6WebEngineCore.so\n"
            // The C library's time zone, which the toolkit reads for a file's local times, and which the library guards
            // with an internal lock that the sanitizer does not see.
            "race:tzset_internal\n";

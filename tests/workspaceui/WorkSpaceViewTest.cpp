@@ -16,11 +16,11 @@
 #include "gpu/FastViewport.h"
 #include "platform/Pasteboard.h"
 #include "support/Planes.h"
+#include "support/Programs.h"
 #include "support/Waiting.h"
 
 #include <QDropEvent>
 #include <QHBoxLayout>
-#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -53,6 +53,7 @@ namespace {
 
 using namespace DataStorage;
 using Nirax::Test::eventually;
+using Nirax::Test::RunningProgram;
 
 const ChannelSet rgba{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha};
 
@@ -124,12 +125,11 @@ TEST_F(Shown, AnotherProcessReceivesTheCopiedPicture) {
     workspace->Commit();
 
     UserCommands::CopyToClipboard(workspace.get());
-    QProcess other;
-    other.start(QCoreApplication::applicationDirPath() + "/paste_picture");
-    ASSERT_TRUE(eventually([&] { return other.state() == QProcess::NotRunning; }));
+    RunningProgram other;
+    ASSERT_TRUE(other.start(QCoreApplication::applicationDirPath() + "/paste_picture", {}));
+    ASSERT_TRUE(eventually([&] { return !other.running(); }));
     // 20 x 10, and its last pixel is the layer's colour: red 40, green 128, blue 0, opaque.
-    EXPECT_EQ(other.readAllStandardOutput().toStdString(), "20x10 ff288000")
-        << other.readAllStandardError().constData();
+    EXPECT_EQ(other.output().toStdString(), "20x10 ff288000") << other.errors().constData();
     // Copied data outlives its workspace: it holds its own state, and forgets the workspace that made it.
     const auto* data = qobject_cast<const ClipboardMimeData*>(NiraxClipboard()->mimeData());
     ASSERT_TRUE(data);
