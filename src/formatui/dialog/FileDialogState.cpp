@@ -2,6 +2,9 @@
 
 #include <QDataStream>
 
+#include <algorithm>
+#include <string_view>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -16,6 +19,63 @@ bool readCounted(QDataStream& in, Read readOne) {
     for (quint32 i = 0; i < count; ++i)
         if (!readOne() || in.status() != QDataStream::Ok)
             return false;
+    return true;
+}
+
+/// The fields of the toolkit's own layout records, as far as the last list that they hold: 'i' an int, 'b' a bool,
+/// 'L' a list of ints, 'S' a list of header sections, 'B' a bit array, 'H' a table of int pairs.
+constexpr std::string_view splitterFields = "iiL";
+constexpr std::string_view headerFields = "iiiiibLLBHiibbbbbiiiiiiS";
+
+/// The detail view has five columns: a header record of more sections than this is none of its records.
+constexpr quint64 mostSections = 1024;
+
+/// Skips `count` items of `itemBytes` each, once the bytes left hold them.
+bool skipItems(QDataStream& in, quint32 count, quint64 itemBytes) {
+    return count <= quint64(in.device()->bytesAvailable()) / itemBytes
+           && in.skipRawData(int(count * itemBytes)) == int(count * itemBytes);
+}
+
+/// Each stored section is its size, how many equal sections it stands for, and its resize mode; the toolkit makes
+/// all the sections that they stand for at once.
+bool sectionsFit(QDataStream& in, quint32 count) {
+    if (count > quint64(in.device()->bytesAvailable()) / 12)
+        return false;
+    quint64 sections = 0;
+    for (quint32 i = 0; i < count; ++i) {
+        qint32 size = 0, repeat = 0, mode = 0;
+        in >> size >> repeat >> mode;
+        sections += quint64(std::max(repeat, 0));
+        if (sections > mostSections)
+            return false;
+    }
+    return true;
+}
+
+/// False when a count in the record says more than its bytes hold, or than the view has sections. The toolkit
+/// makes room for what a count claims before it reads a single item, so such a record is never handed on; a record
+/// that ends early is, since the toolkit refuses that itself.
+bool countsAreBacked(const QByteArray& record, std::string_view fields) {
+    QDataStream in(record);
+    in.setVersion(QDataStream::Qt_5_0);
+    for (const char field : fields) {
+        quint32 value = 0;
+        if (field == 'b') {
+            quint8 flag = 0;
+            in >> flag;
+        } else {
+            in >> value;
+        }
+        if (in.status() != QDataStream::Ok)
+            return true;
+        const bool backed = field == 'L'   ? skipItems(in, value, 4)
+                            : field == 'H' ? skipItems(in, value, 8)
+                            : field == 'B' ? skipItems(in, quint32((quint64(value) + 7) / 8), 1)
+                            : field == 'S' ? sectionsFit(in, value)
+                                           : true;
+        if (!backed)
+            return false;
+    }
     return true;
 }
 
@@ -67,7 +127,8 @@ std::optional<FileDialogState> FileDialogState::decode(const QByteArray& bytes) 
     if (!lists)
         return std::nullopt;
     in >> state.lastFolder >> state.header >> state.viewMode >> state.geometry >> state.thumbnailSize;
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok || !countsAreBacked(state.splitter, splitterFields)
+        || !countsAreBacked(state.header, headerFields))
         return std::nullopt;
     return state;
 }
