@@ -56,6 +56,8 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
     lyingSplitter.splitter = QByteArray::fromHex("000000ff00000001 40000000 00000076");
     const QByteArray headerStart = QByteArray::fromHex("000000ff00000000 00000001 00000000 00000000 01");
     lyingHeader.header = headerStart + QByteArray::fromHex("00000000 40000000 00000000");
+    FileDialogState noOrder = sample();
+    noOrder.header = QByteArray::fromHex("000000ff00000000 00000001 ffffffff 00000000 01");
     // No indices, hidden sections or hidden sizes; length, count, five flags, six ints; one section of size 84.
     repeatedSection.header = headerStart
                              + QByteArray::fromHex("00000000 00000000 00000000 00000000 000002c3 00000005 0101000000"
@@ -71,6 +73,7 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
         {"a splitter list the bytes do not hold", lyingSplitter.encode()},
         {"a header list the bytes do not hold", lyingHeader.encode()},
         {"a header section repeated beyond the view", repeatedSection.encode()},
+        {"a header sorted in no order", noOrder.encode()},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(FileDialogState::decode(bytes)) << what;

@@ -44,11 +44,13 @@ LevelsPresetTraits::Read LevelsPresetTraits::ReadChannel(ISettings& settings, Pa
                  srcLight = settings.value("SrcLight", 0.0).toDouble();
     const double dstDark = settings.value("DstDark", 0.0).toDouble(),
                  dstLight = settings.value("DstLight", 0.0).toDouble();
-    const double gamma = settings.value("Gamma", 0.0).toDouble();
-    // The levels panel offers gammas up to 10 itself: 10 is taken.
-    if (!inUnit(srcDark) || !inUnit(srcLight) || !inUnit(dstDark) || !inUnit(dstLight) || !(gamma > 0 && gamma <= 10))
+    // The gamma is judged as it is kept: one too small for a float would be 0, which no preset may hold. The levels
+    // panel offers gammas up to 10 itself: 10 is taken.
+    const double stored = settings.value("Gamma", 0.0).toDouble();
+    const float gamma = stored > 0 && stored <= 10 ? float(stored) : 0.0f;
+    if (!inUnit(srcDark) || !inUnit(srcLight) || !inUnit(dstDark) || !inUnit(dstLight) || !(gamma > 0))
         return Read::End;
-    const LevelsParam read{float(srcDark), float(srcLight), float(gamma), float(dstDark), float(dstLight)};
+    const LevelsParam read{float(srcDark), float(srcLight), gamma, float(dstDark), float(dstLight)};
     if (read.isIdentity())
         return Read::Skip;
     param = read;

@@ -23,9 +23,10 @@ bool readCounted(QDataStream& in, Read readOne) {
 }
 
 /// The fields of the toolkit's own layout records, as far as the last list that they hold: 'i' an int, 'b' a bool,
-/// 'L' a list of ints, 'S' a list of header sections, 'B' a bit array, 'H' a table of int pairs.
+/// 'r' an orientation (1 or 2), 'o' a sort order (0 or 1), 'L' a list of ints, 'S' a list of header sections, 'B' a
+/// bit array, 'H' a table of int pairs.
 constexpr std::string_view splitterFields = "iiL";
-constexpr std::string_view headerFields = "iiiiibLLBHiibbbbbiiiiiiS";
+constexpr std::string_view headerFields = "iiroibLLBHiibbbbbiiiiiiS";
 
 /// The detail view has five columns: a header record of more sections than this is none of its records.
 constexpr quint64 mostSections = 1024;
@@ -52,10 +53,11 @@ bool sectionsFit(QDataStream& in, quint32 count) {
     return true;
 }
 
-/// False when a count in the record says more than its bytes hold, or than the view has sections. The toolkit
-/// makes room for what a count claims before it reads a single item, so such a record is never handed on; a record
-/// that ends early is, since the toolkit refuses that itself.
-bool countsAreBacked(const QByteArray& record, std::string_view fields) {
+/// False when a count in the record says more than its bytes hold, or than the view has sections, or when an
+/// orientation or a sort order is none of its values. The toolkit makes room for what a count claims before it reads
+/// a single item, and hands such values on to the view's model as they are, so such a record is never handed on; a
+/// record that ends early is, since the toolkit refuses that itself.
+bool isSoundRecord(const QByteArray& record, std::string_view fields) {
     QDataStream in(record);
     in.setVersion(QDataStream::Qt_5_0);
     for (const char field : fields) {
@@ -68,12 +70,15 @@ bool countsAreBacked(const QByteArray& record, std::string_view fields) {
         }
         if (in.status() != QDataStream::Ok)
             return true;
-        const bool backed = field == 'L'   ? skipItems(in, value, 4)
-                            : field == 'H' ? skipItems(in, value, 8)
-                            : field == 'B' ? skipItems(in, quint32((quint64(value) + 7) / 8), 1)
-                            : field == 'S' ? sectionsFit(in, value)
-                                           : true;
-        if (!backed)
+        const bool sound = field == 'r' ? value == quint32(Qt::Horizontal) || value == quint32(Qt::Vertical)
+                           : field == 'o'
+                               ? value == quint32(Qt::AscendingOrder) || value == quint32(Qt::DescendingOrder)
+                           : field == 'L' ? skipItems(in, value, 4)
+                           : field == 'H' ? skipItems(in, value, 8)
+                           : field == 'B' ? skipItems(in, quint32((quint64(value) + 7) / 8), 1)
+                           : field == 'S' ? sectionsFit(in, value)
+                                          : true;
+        if (!sound)
             return false;
     }
     return true;
@@ -127,8 +132,8 @@ std::optional<FileDialogState> FileDialogState::decode(const QByteArray& bytes) 
     if (!lists)
         return std::nullopt;
     in >> state.lastFolder >> state.header >> state.viewMode >> state.geometry >> state.thumbnailSize;
-    if (in.status() != QDataStream::Ok || !countsAreBacked(state.splitter, splitterFields)
-        || !countsAreBacked(state.header, headerFields))
+    if (in.status() != QDataStream::Ok || !isSoundRecord(state.splitter, splitterFields)
+        || !isSoundRecord(state.header, headerFields))
         return std::nullopt;
     return state;
 }

@@ -94,6 +94,25 @@ TEST(Presets, ArraySizesThatAFileClaimsBoundOnlyWhatItHolds) {
     EXPECT_EQ(params.at(Channel::Blue).curve, std::vector<float>{0.75f});
 }
 
+TEST(Presets, AGammaTooSmallForAFloatEndsTheChannels) {
+    // Kept as a float it would be 0, which a saved preset could not be read back with.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("levels.presets");
+    {
+        SettingsXML file(path);
+        const QString gray = "LevelsPreset/presets/1/Channels/" + QString::fromLatin1(channelName(Channel::Gray));
+        file.setValue("LevelsPreset/presets/size", 1);
+        file.setValue("LevelsPreset/presets/1/Name", "faint");
+        file.setValue("LevelsPreset/presets/1/ColorSpace", int(ColorSpace::Gray));
+        for (const char* key : {"/SrcDark", "/DstDark"})
+            file.setValue(gray + key, 0.0);
+        for (const char* key : {"/SrcLight", "/DstLight"})
+            file.setValue(gray + key, 1.0);
+        file.setValue(gray + "/Gamma", 5e-123);
+    }
+    EXPECT_TRUE(LevelsPresets(path).presets().empty());
+}
+
 TEST(Presets, NamesAndSignals) {
     const QTemporaryDir folder;
     LevelsPresets store(folder.filePath("levels.presets"));
