@@ -69,7 +69,7 @@ bool attack(const QByteArray& bytes) {
     const int size = dialog().ThumbnailSize();
     insist(size >= NiraxFileDialog::minThumbnailSize && size <= NiraxFileDialog::maxThumbnailSize,
            "thumbnails keep to their range");
-    insist(dialog().history().size() <= 5, "the history stays short");
+    insist(dialog().history().size() <= 6, "the history keeps five places and the folder shown");
     QCoreApplication::sendPostedEvents();
     return state.has_value();
 }
