@@ -5,6 +5,7 @@
 #include "support/Sandbox.h"
 #include "support/Target.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace Nirax::Fuzz {

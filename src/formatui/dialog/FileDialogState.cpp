@@ -1,6 +1,7 @@
 #include "formatui/dialog/FileDialogState.h"
 
 #include <QDataStream>
+#include <QIODevice>
 
 #include <algorithm>
 #include <string_view>
