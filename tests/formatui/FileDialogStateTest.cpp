@@ -56,6 +56,8 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
     lyingSplitter.splitter = QByteArray::fromHex("000000ff00000001 40000000 00000076");
     const QByteArray headerStart = QByteArray::fromHex("000000ff00000000 00000001 00000000 00000000 01");
     lyingHeader.header = headerStart + QByteArray::fromHex("00000000 40000000 00000000");
+    FileDialogState wideHandle = sample();
+    wideHandle.splitter = QByteArray::fromHex("000000ff00000001 00000002 00000076 0000016a 01 7fffffff 01 00000001 00");
     FileDialogState noOrder = sample();
     noOrder.header = QByteArray::fromHex("000000ff00000000 00000001 ffffffff 00000000 01");
     // No indices, hidden sections or hidden sizes; length, count, five flags, six ints; one section of size 84.
@@ -74,6 +76,7 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
         {"a header list the bytes do not hold", lyingHeader.encode()},
         {"a header section repeated beyond the view", repeatedSection.encode()},
         {"a header sorted in no order", noOrder.encode()},
+        {"a splitter handle wider than any screen", wideHandle.encode()},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(FileDialogState::decode(bytes)) << what;

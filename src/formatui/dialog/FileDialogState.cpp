@@ -24,10 +24,14 @@ bool readCounted(QDataStream& in, Read readOne) {
 }
 
 /// The fields of the toolkit's own layout records, as far as the last list that they hold: 'i' an int, 'b' a bool,
-/// 'r' an orientation (1 or 2), 'o' a sort order (0 or 1), 'L' a list of ints, 'S' a list of header sections, 'B' a
-/// bit array, 'H' a table of int pairs.
-constexpr std::string_view splitterFields = "iiL";
+/// 'r' an orientation (1 or 2), 'o' a sort order (0 or 1), 'w' a handle width, 'L' a list of ints, 'S' a list of
+/// header sections, 'B' a bit array, 'H' a table of int pairs.
+constexpr std::string_view splitterFields = "iiLbw";
 constexpr std::string_view headerFields = "iiroibLLBHiibbbbbiiiiiiS";
+
+/// The widest splitter handle taken: the dialog sets its own after a restore, and the toolkit lays out a far wider
+/// one for minutes. -1 is the toolkit's default.
+constexpr qint32 widestHandle = 256;
 
 /// The detail view has five columns: a header record of more sections than this is none of its records.
 constexpr quint64 mostSections = 1024;
@@ -55,9 +59,9 @@ bool sectionsFit(QDataStream& in, quint32 count) {
 }
 
 /// False when a count in the record says more than its bytes hold, or than the view has sections, or when an
-/// orientation or a sort order is none of its values. The toolkit makes room for what a count claims before it reads
-/// a single item, and hands such values on to the view's model as they are, so such a record is never handed on; a
-/// record that ends early is, since the toolkit refuses that itself.
+/// orientation, a sort order or a handle width is none of its values. The toolkit makes room for what a count claims
+/// before it reads a single item, and hands such values on to the view's model as they are, so such a record is never
+/// handed on; a record that ends early is, since the toolkit refuses that itself.
 bool isSoundRecord(const QByteArray& record, std::string_view fields) {
     QDataStream in(record);
     in.setVersion(QDataStream::Qt_5_0);
@@ -74,6 +78,7 @@ bool isSoundRecord(const QByteArray& record, std::string_view fields) {
         const bool sound = field == 'r' ? value == quint32(Qt::Horizontal) || value == quint32(Qt::Vertical)
                            : field == 'o'
                                ? value == quint32(Qt::AscendingOrder) || value == quint32(Qt::DescendingOrder)
+                           : field == 'w' ? qint32(value) >= -1 && qint32(value) <= widestHandle
                            : field == 'L' ? skipItems(in, value, 4)
                            : field == 'H' ? skipItems(in, value, 8)
                            : field == 'B' ? skipItems(in, quint32((quint64(value) + 7) / 8), 1)
