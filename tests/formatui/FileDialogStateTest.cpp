@@ -65,6 +65,9 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
                              + QByteArray::fromHex("00000000 00000000 00000000 00000000 000002c3 00000005 0101000000"
                                                    "00000000 00000000 00000064 ffffffff 00000081 00000000"
                                                    "00000001 00000054 40000000 00000000");
+    // The same header with its one section standing for one, while the header says it has five.
+    FileDialogState fewerSections = repeatedSection;
+    fewerSections.header.replace(fewerSections.header.size() - 8, 4, QByteArray::fromHex("00000001"));
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"empty", {}},
         {"other magic", QByteArray::fromHex("000000bf00000003") + good.mid(8)},
@@ -75,6 +78,7 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
         {"a splitter list the bytes do not hold", lyingSplitter.encode()},
         {"a header list the bytes do not hold", lyingHeader.encode()},
         {"a header section repeated beyond the view", repeatedSection.encode()},
+        {"a header of fewer sections than it says", fewerSections.encode()},
         {"a header sorted in no order", noOrder.encode()},
         {"a splitter handle wider than any screen", wideHandle.encode()},
     };

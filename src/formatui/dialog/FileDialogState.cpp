@@ -24,10 +24,10 @@ bool readCounted(QDataStream& in, Read readOne) {
 }
 
 /// The fields of the toolkit's own layout records, as far as the last list that they hold: 'i' an int, 'b' a bool,
-/// 'r' an orientation (1 or 2), 'o' a sort order (0 or 1), 'w' a handle width, 'L' a list of ints, 'S' a list of
-/// header sections, 'B' a bit array, 'H' a table of int pairs.
+/// 'r' an orientation (1 or 2), 'o' a sort order (0 or 1), 'w' a handle width, 'n' the number of sections, 'L' a
+/// list of ints, 'S' a list of header sections, as many as 'n' says, 'B' a bit array, 'H' a table of int pairs.
 constexpr std::string_view splitterFields = "iiLbw";
-constexpr std::string_view headerFields = "iiroibLLBHiibbbbbiiiiiiS";
+constexpr std::string_view headerFields = "iiroibLLBHinbbbbbiiiiiiS";
 
 /// The widest splitter handle taken: the dialog sets its own after a restore, and the toolkit lays out a far wider
 /// one for minutes. -1 is the toolkit's default.
@@ -44,7 +44,7 @@ bool skipItems(QDataStream& in, quint32 count, quint64 itemBytes) {
 
 /// Each stored section is its size, how many equal sections it stands for, and its resize mode; the toolkit makes
 /// all the sections that they stand for at once.
-bool sectionsFit(QDataStream& in, quint32 count) {
+bool sectionsFit(QDataStream& in, quint32 count, quint32 stated) {
     if (count > quint64(in.device()->bytesAvailable()) / 12)
         return false;
     quint64 sections = 0;
@@ -55,7 +55,7 @@ bool sectionsFit(QDataStream& in, quint32 count) {
         if (sections > mostSections)
             return false;
     }
-    return true;
+    return in.status() != QDataStream::Ok || sections == stated;
 }
 
 /// False when a count in the record says more than its bytes hold, or than the view has sections, or when an
@@ -65,6 +65,7 @@ bool sectionsFit(QDataStream& in, quint32 count) {
 bool isSoundRecord(const QByteArray& record, std::string_view fields) {
     QDataStream in(record);
     in.setVersion(QDataStream::Qt_5_0);
+    quint32 sections = 0;
     for (const char field : fields) {
         quint32 value = 0;
         if (field == 'b') {
@@ -82,7 +83,8 @@ bool isSoundRecord(const QByteArray& record, std::string_view fields) {
                            : field == 'L' ? skipItems(in, value, 4)
                            : field == 'H' ? skipItems(in, value, 8)
                            : field == 'B' ? skipItems(in, quint32((quint64(value) + 7) / 8), 1)
-                           : field == 'S' ? sectionsFit(in, value)
+                           : field == 'n' ? (sections = value, true)
+                           : field == 'S' ? sectionsFit(in, value, sections)
                                           : true;
         if (!sound)
             return false;
