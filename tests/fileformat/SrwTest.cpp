@@ -320,6 +320,23 @@ TEST(Srw, HostileHeadersAndTruncations) {
     baseless.dropStripOffsets = true;
     EXPECT_FALSE(loadSrw(srwFile(baseless)).ok);
 
+    // A sensor of 24 megapixels in a file of a few kilobytes: no coding packs that much, so no mosaic is made for the
+    // few rows there are (developing one of them, black below the data, took seconds).
+    QByteArray huge = whole;
+    for (const auto& [tag, from, to] : {std::tuple{257u, spec.height, 600'000u}}) {
+        QByteArray entry, claimed;
+        put(entry, tag, 2, false);
+        put(entry, 4, 2, false);
+        put(entry, 1, 4, false);
+        claimed = entry;
+        put(entry, from, 4, false);
+        put(claimed, to, 4, false);
+        ASSERT_EQ(huge.count(entry), 1) << tag;
+        huge.replace(entry, claimed);
+    }
+    for (const bool raw : {true, false})
+        EXPECT_EQ(loadSrw(huge, raw).error, "Damaged file!");
+
     // Every truncation of the header fails or loads; none crashes.
     for (int size = 0; size < whole.size(); size += 7)
         (void)loadSrw(whole.left(size), false);

@@ -50,6 +50,24 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
         out.setVersion(QDataStream::Qt_4_8);
         out << qint32(190) << qint32(3) << QByteArray("s") << quint32(0xFFFFFFF0);
     }
+    // The toolkit's records of the splitter and the header, each with a list that claims a thousand million items,
+    // and a header whose one stored section stands for as many.
+    FileDialogState lyingSplitter = sample(), lyingHeader = sample(), repeatedSection = sample();
+    lyingSplitter.splitter = QByteArray::fromHex("000000ff00000001 40000000 00000076");
+    const QByteArray headerStart = QByteArray::fromHex("000000ff00000000 00000001 00000000 00000000 01");
+    lyingHeader.header = headerStart + QByteArray::fromHex("00000000 40000000 00000000");
+    FileDialogState wideHandle = sample();
+    wideHandle.splitter = QByteArray::fromHex("000000ff00000001 00000002 00000076 0000016a 01 7fffffff 01 00000001 00");
+    FileDialogState noOrder = sample();
+    noOrder.header = QByteArray::fromHex("000000ff00000000 00000001 ffffffff 00000000 01");
+    // No indices, hidden sections or hidden sizes; length, count, five flags, six ints; one section of size 84.
+    repeatedSection.header = headerStart
+                             + QByteArray::fromHex("00000000 00000000 00000000 00000000 000002c3 00000005 0101000000"
+                                                   "00000000 00000000 00000064 ffffffff 00000081 00000000"
+                                                   "00000001 00000054 40000000 00000000");
+    // The same header with its one section standing for one, while the header says it has five.
+    FileDialogState fewerSections = repeatedSection;
+    fewerSections.header.replace(fewerSections.header.size() - 8, 4, QByteArray::fromHex("00000001"));
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"empty", {}},
         {"other magic", QByteArray::fromHex("000000bf00000003") + good.mid(8)},
@@ -57,6 +75,12 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
         {"cut in the places", good.left(30)},
         {"cut at the end", good.chopped(2)},
         {"a count the bytes do not hold", hugeCount},
+        {"a splitter list the bytes do not hold", lyingSplitter.encode()},
+        {"a header list the bytes do not hold", lyingHeader.encode()},
+        {"a header section repeated beyond the view", repeatedSection.encode()},
+        {"a header of fewer sections than it says", fewerSections.encode()},
+        {"a header sorted in no order", noOrder.encode()},
+        {"a splitter handle wider than any screen", wideHandle.encode()},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(FileDialogState::decode(bytes)) << what;

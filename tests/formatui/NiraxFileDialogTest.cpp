@@ -5,6 +5,7 @@
 #include "formatui/FileFormatManagerUI.h"
 #include "formatui/dialog/DialogChoice.h"
 #include "formatui/dialog/DisplayNames.h"
+#include "formatui/dialog/FileDialogState.h"
 #include "formatui/dialog/FileDialogThumbView.h"
 #include "formatui/dialog/FileSystemModel.h"
 #include "support/English.h"
@@ -350,6 +351,14 @@ TEST_F(OwnFileDialog, TheLayoutSurvivesARestart) {
     EXPECT_EQ(dialog->sidebarUrls().count(place), 1);
     EXPECT_EQ(dialog->directory().absolutePath(), folder.path());
     EXPECT_EQ(dialog->size(), QSize(900, 600));
+
+    // A view that is none of the three shows thumbnails.
+    dialog->setViewMode(NiraxFileDialog::List);
+    std::optional<FileDialogState> otherView = FileDialogState::decode(dialog->saveState());
+    ASSERT_TRUE(otherView);
+    otherView->viewMode = 47;
+    EXPECT_TRUE(dialog->restoreState(otherView->encode()));
+    EXPECT_EQ(dialog->viewMode(), NiraxFileDialog::Thumbnails);
 
     // A damaged record is ignored as a whole.
     QByteArray damaged = dialog->saveState();

@@ -5,7 +5,9 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Nirax::Document {
 
@@ -19,6 +21,20 @@ bool inUnit(double v) {
     return v >= 0 && v <= 1;
 }
 
+/// The indices, from 0 and in order, of the elements of the array that the file really holds, before the array is
+/// begun. Its stored size is only an upper bound: a file may leave gaps, or claim far more than it has.
+std::vector<int> heldElements(ISettings& settings, const QString& array) {
+    std::vector<int> indices;
+    const SettingsGroup group(settings, array);
+    for (const QString& name : settings.childGroups()) {
+        bool number = false;
+        if (const int index = name.toInt(&number); number && index >= 1)
+            indices.push_back(index - 1);
+    }
+    std::ranges::sort(indices);
+    return indices;
+}
+
 } // namespace
 
 // Channel records
@@ -28,11 +44,13 @@ LevelsPresetTraits::Read LevelsPresetTraits::ReadChannel(ISettings& settings, Pa
                  srcLight = settings.value("SrcLight", 0.0).toDouble();
     const double dstDark = settings.value("DstDark", 0.0).toDouble(),
                  dstLight = settings.value("DstLight", 0.0).toDouble();
-    const double gamma = settings.value("Gamma", 0.0).toDouble();
-    // The levels panel offers gammas up to 10 itself: 10 is taken.
-    if (!inUnit(srcDark) || !inUnit(srcLight) || !inUnit(dstDark) || !inUnit(dstLight) || !(gamma > 0 && gamma <= 10))
+    // The gamma is judged as it is kept: one too small for a float would be 0, which no preset may hold. The levels
+    // panel offers gammas up to 10 itself: 10 is taken.
+    const double stored = settings.value("Gamma", 0.0).toDouble();
+    const float gamma = stored > 0 && stored <= 10 ? float(stored) : 0.0f;
+    if (!inUnit(srcDark) || !inUnit(srcLight) || !inUnit(dstDark) || !inUnit(dstLight) || !(gamma > 0))
         return Read::End;
-    const LevelsParam read{float(srcDark), float(srcLight), float(gamma), float(dstDark), float(dstLight)};
+    const LevelsParam read{float(srcDark), float(srcLight), gamma, float(dstDark), float(dstLight)};
     if (read.isIdentity())
         return Read::Skip;
     param = read;
@@ -53,6 +71,9 @@ CurvesPresetTraits::Read CurvesPresetTraits::ReadChannel(ISettings& settings, Pa
     const int points = settings.beginReadArray("Points");
     for (int i = 0; i < points; ++i) {
         settings.setArrayIndex(i);
+        // A missing point ends the curve, as one out of order does; it is no point at the origin.
+        if (!settings.contains("X") || !settings.contains("Y"))
+            break;
         const double x = settings.value("X", 0.0).toDouble(), y = settings.value("Y", 0.0).toDouble();
         if (!inUnit(x) || !inUnit(y) || (!read.points.empty() && !(float(x) > read.points.back().x)))
             break;
@@ -62,7 +83,7 @@ CurvesPresetTraits::Read CurvesPresetTraits::ReadChannel(ISettings& settings, Pa
     const int samples = settings.beginReadArray("Curves");
     for (int i = 0; i < samples; ++i) {
         settings.setArrayIndex(i);
-        const double m = settings.value("M", 0.0).toDouble();
+        const double m = settings.value("M", -1.0).toDouble();
         if (!inUnit(m))
             break;
         read.curve.push_back(float(m));
@@ -148,8 +169,12 @@ void tPresetStore<Traits>::Load() {
     if (settings.status() != QSettings::NoError)
         return;
     const SettingsGroup group(settings, Traits::group);
-    const int count = settings.beginReadArray("presets");
-    for (int i = 0; i < count; ++i) {
+    const QString array = QStringLiteral("presets");
+    const std::vector<int> elements = heldElements(settings, array);
+    const int count = settings.beginReadArray(array);
+    for (const int i : elements) {
+        if (i >= count)
+            break;
         settings.setArrayIndex(i);
         const QString name = settings.value("Name").toString();
         if (name.isEmpty())

@@ -37,6 +37,14 @@ constexpr std::pair<Adjustment::eType, unsigned> adjustmentCodes[] = {
 /// The longest side of a text box, as long as that of text that sizes itself.
 constexpr int maximumTextSide = 16000;
 
+/// A layer or its mask lies at most this far from the canvas origin, so that its offset with its size, or negated,
+/// is still an int.
+constexpr qint64 farthestOffset = qint64(1) << 30;
+
+bool withinReach(IPoint offset) {
+    return std::abs(qint64(offset.x)) <= farthestOffset && std::abs(qint64(offset.y)) <= farthestOffset;
+}
+
 /// Loads nothing that the text names: no image, no style sheet, no file.
 class ClosedTextDocument : public QTextDocument {
 protected:
@@ -280,6 +288,7 @@ NiraxLayerStruct BlockFileStruct::readLayerHeader() {
     record.offset.y = ReadInt();
     record.maskOffset.x = ReadInt();
     record.maskOffset.y = ReadInt();
+    requireSound(withinReach(record.offset) && withinReach(record.maskOffset));
     record.blendChannels = ReadChannelSet();
     record.blendMode = ReadLong();
     record.opacity = ReadFloat();

@@ -3,6 +3,7 @@
 
 #include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/Orientation.h"
+#include "fileformat/SizeGuard.h"
 #include "fileformat/raw/RawChecks.h"
 
 #include <QIODevice>
@@ -63,6 +64,9 @@ void RawFormat<Reader>::develop(Reader& reader, PContainerNode&, PixelPlane& pla
 template <RawReader Reader>
 void RawFormat<Reader>::loadPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                                     DevelopRequest& request) const {
+    // No coding of raw samples gives more of them a byte than deflate does: a sensor larger than that is a claim that
+    // the file cannot back, and its mosaic is never made.
+    requireBackedByFile({qint64(reader.SensorWidth), qint64(reader.SensorHeight)}, reader.Size(), Expansion::deflate);
     DataStorage::nextStep(request.progress, request.weights.reading);
     decode(reader, root, plane, factor, request.progress);
     require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);

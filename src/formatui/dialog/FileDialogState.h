@@ -26,7 +26,7 @@ struct FileDialogState {
 
     QByteArray encode() const;
     /// Nothing for an empty array, another magic or version, or a record cut short or damaged: a count that the bytes
-    /// do not hold is never trusted.
+    /// do not hold is never trusted, in this record or in the toolkit's records of the splitter and the header.
     static std::optional<FileDialogState> decode(const QByteArray& bytes);
 };
 

@@ -55,7 +55,9 @@ bool NiraxFileDialog::restoreState(const QByteArray& bytes) {
         return false;
     m_ui->m_Header->SetRange(minThumbnailSize, maxThumbnailSize);
     m_ui->m_Header->SetValue(state->thumbnailSize);
-    setViewMode(ViewMode(state->viewMode));
+    // Only the three views are modes: any other stored number shows thumbnails, as a fresh dialog does.
+    const qint32 mode = state->viewMode;
+    setViewMode(mode == Detail || mode == List ? ViewMode(mode) : Thumbnails);
     return true;
 }
 

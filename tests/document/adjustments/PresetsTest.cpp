@@ -66,6 +66,53 @@ TEST(Presets, CurvesKeepPointsUpToTheFirstOutOfOrderOne) {
     EXPECT_EQ(params.at(Channel::Blue).curve, (std::vector<float>{0, 0.25f, 1}));
 }
 
+TEST(Presets, ArraySizesThatAFileClaimsBoundOnlyWhatItHolds) {
+    // Each array says it has two thousand million elements; the file holds one, three or none after a gap.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("curves.presets");
+    {
+        SettingsXML file(path);
+        const QString red = "CurvesPreset/presets/3/Channels/" + QString::fromLatin1(channelName(Channel::Red));
+        const QString blue = "CurvesPreset/presets/3/Channels/" + QString::fromLatin1(channelName(Channel::Blue));
+        file.setValue("CurvesPreset/presets/size", 2'000'000'000);
+        file.setValue("CurvesPreset/presets/3/Name", "far");
+        file.setValue("CurvesPreset/presets/3/ColorSpace", int(ColorSpace::RGB));
+        file.setValue(red + "/SplineMode", true);
+        file.setValue(red + "/Points/size", 2'000'000'000);
+        for (int i = 1; i <= 3; ++i) {
+            file.setValue(red + QString("/Points/%1/X").arg(i), 0.25 * i);
+            file.setValue(red + QString("/Points/%1/Y").arg(i), 0.5);
+        }
+        file.setValue(blue + "/SplineMode", false);
+        file.setValue(blue + "/Curves/size", 2'000'000'000);
+        file.setValue(blue + "/Curves/1/M", 0.75);
+    }
+    CurvesPresets loaded(path);
+    ASSERT_EQ(loaded.presets().size(), 1u);
+    const auto& params = loaded.presets().at("far")->params;
+    EXPECT_EQ(params.at(Channel::Red).points.size(), 3u);
+    EXPECT_EQ(params.at(Channel::Blue).curve, std::vector<float>{0.75f});
+}
+
+TEST(Presets, AGammaTooSmallForAFloatEndsTheChannels) {
+    // Kept as a float it would be 0, which a saved preset could not be read back with.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("levels.presets");
+    {
+        SettingsXML file(path);
+        const QString gray = "LevelsPreset/presets/1/Channels/" + QString::fromLatin1(channelName(Channel::Gray));
+        file.setValue("LevelsPreset/presets/size", 1);
+        file.setValue("LevelsPreset/presets/1/Name", "faint");
+        file.setValue("LevelsPreset/presets/1/ColorSpace", int(ColorSpace::Gray));
+        for (const char* key : {"/SrcDark", "/DstDark"})
+            file.setValue(gray + key, 0.0);
+        for (const char* key : {"/SrcLight", "/DstLight"})
+            file.setValue(gray + key, 1.0);
+        file.setValue(gray + "/Gamma", 5e-123);
+    }
+    EXPECT_TRUE(LevelsPresets(path).presets().empty());
+}
+
 TEST(Presets, NamesAndSignals) {
     const QTemporaryDir folder;
     LevelsPresets store(folder.filePath("levels.presets"));

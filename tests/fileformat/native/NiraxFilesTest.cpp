@@ -271,6 +271,11 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
         withRoot(rootWith(Block{layerHeader(1, "r", false)}
                               .add(0x800002, plane(1u << 2, {{25, tiled(200000, 200000, 0xFF, {0})}}))
                               .bytes()));
+    // The offset follows the id, the name "r", the state and the locks.
+    QByteArray farHeader = layerHeader(1, "r", false);
+    farHeader.replace(16, 4, u32(0x80000000));
+    const QByteArray farLayer =
+        withRoot(rootWith(Block{farHeader}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {0})}})).bytes()));
     const QByteArray rasterWithoutPlane = withRoot(rootWith(Block{layerHeader(1, "r", false)}.bytes()));
     const QByteArray storeNumberBeyond = withRoot(rootWith(
         Block{layerHeader(1, "r", false)}.add(0x800002, plane(1u << 2, {{25, tiled(64, 64, 0xFF, {5})}})).bytes()));
@@ -333,6 +338,7 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
         {"channels of two sizes", unequalChannels, "Damaged file!"},
         {"channel larger than its record", hugeChannel, "Damaged file!"},
         {"raster layer without pixels", rasterWithoutPlane, "Damaged file!"},
+        {"layer offset beyond any canvas", farLayer, "Damaged file!"},
         {"tile beyond the store", storeNumberBeyond, "Read error!"},
         {"groups nested too deep", withRoot(nested(200)), "Damaged file!"},
         {"group mask larger than its record", groupMask, "Damaged file!"},
