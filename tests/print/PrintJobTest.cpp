@@ -23,6 +23,15 @@ QImage gradient(int width, int height) {
     return image;
 }
 
+/// Gives the job a picture and a grid that take long enough to print for a test to act while the job runs.
+void makeLong(PrintJob& job) {
+    job.SetImage(pyramidOf(gradient(4000, 3000)), {300, 300});
+    job.params.columns = 4;
+    job.params.rows = 8;
+    job.params.copies = 32;
+    job.params.scale = 0.15;
+}
+
 } // namespace
 
 TEST(PrintJob, EachPlacementPutsTheImageWhereTheGeometrySays) {
@@ -160,11 +169,7 @@ TEST(PrintJob, ATwoByTwoPosterWithGlueReassemblesToThePicture) {
 
 TEST(PrintJob, PrintingAgainCancelsTheRunningJobAndACancelledJobLeavesNoFile) {
     PdfJob pdf("twice.pdf", 300);
-    pdf.job.SetImage(pyramidOf(gradient(4000, 3000)), {300, 300});
-    pdf.job.params.columns = 4;
-    pdf.job.params.rows = 8;
-    pdf.job.params.copies = 32;
-    pdf.job.params.scale = 0.15;
+    makeLong(pdf.job);
     QSignalSpy started(&pdf.job, &PrintJob::PrintStarted);
     QSignalSpy finished(&pdf.job, &PrintJob::PrintFinished);
     pdf.job.StartPrint();
@@ -205,11 +210,7 @@ TEST(PrintJob, APdfTakesTheChosenNameOnlyOnceEveryPageIsInIt) {
         QFile file(pdf.file);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     }
-    pdf.job.SetImage(pyramidOf(gradient(4000, 3000)), {300, 300});
-    pdf.job.params.columns = 4;
-    pdf.job.params.rows = 8;
-    pdf.job.params.copies = 32;
-    pdf.job.params.scale = 0.15;
+    makeLong(pdf.job);
     QSignalSpy started(&pdf.job, &PrintJob::PrintStarted);
     QSignalSpy finished(&pdf.job, &PrintJob::PrintFinished);
     pdf.job.StartPrint();

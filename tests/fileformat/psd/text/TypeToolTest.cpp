@@ -113,6 +113,16 @@ TextLayer* wordsLayer(const TextLayer::DataHolderPtr& holder, IPoint offset, con
     return text;
 }
 
+/// The document as the one snapshot of a file, with the layer `id` active.
+snapshots_t snapshotWithActive(const DocumentData::ptr_t& document, unsigned id) {
+    snapshots_t snapshots;
+    snapshots.list.push_back({document, QString()});
+    ActiveLayers active;
+    active.SetSingleActiveLayer(id);
+    snapshots.list.back().SetActiveLayers(active);
+    return snapshots;
+}
+
 TEST(TypeTool, MixedTextSurvivesItsOwnRoundTrip) {
     ASSERT_TRUE(QFontDatabase::families().contains(family));
     const TextLayer::DataHolderPtr holder = mixedText();
@@ -174,11 +184,7 @@ TEST(TypeTool, TextLayersOfASavedDocumentComeBackEditableOnlyWhenAsked) {
     ASSERT_NE(document.rw()->internalAddLayer(below, 0, 0, InsertBefore), 0u);
     const unsigned id = document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
     ASSERT_NE(id, 0u);
-    snapshots_t snapshots;
-    snapshots.list.push_back({document, QString()});
-    ActiveLayers active;
-    active.SetSingleActiveLayer(id);
-    snapshots.list.back().SetActiveLayers(active);
+    const snapshots_t snapshots = snapshotWithActive(document, id);
     const PixelPlane composite(document->ChannelSet(), document->Type(), document->Size());
 
     const auto save = [&](LoadCapabilities capabilities) {
@@ -250,12 +256,7 @@ snapshots_t loneText(double textDpi, double fileDpi, bool rendered, TextLayer::D
     Layer::ptr_t handle(text);
     const unsigned id = document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
     EXPECT_NE(id, 0u);
-    snapshots_t snapshots;
-    snapshots.list.push_back({document, QString()});
-    ActiveLayers active;
-    active.SetSingleActiveLayer(id);
-    snapshots.list.back().SetActiveLayers(active);
-    return snapshots;
+    return snapshotWithActive(document, id);
 }
 
 /// The layers of the file's document, loaded with or without text layers.
