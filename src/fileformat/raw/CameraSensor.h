@@ -155,6 +155,9 @@ public:
 
     static unsigned char CfaRgb(int code);
     static unsigned char CfaGcmy(int code);
+    /// The pattern from the stored `codes`, repeated whole to fill at least 16 cells, each cell the colour that
+    /// `colour` gives its code. No codes leave the pattern as it is.
+    void SetPatternCodes(const QByteArray& codes, unsigned char (*colour)(int) = CfaRgb);
     /// Turns the pattern so that its first cell describes the first visible site.
     void MovingMosaic();
 

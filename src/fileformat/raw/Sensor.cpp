@@ -93,6 +93,16 @@ unsigned char CameraSensor::CfaGcmy(int code) {
     return gcmyCodes[code & 7];
 }
 
+void CameraSensor::SetPatternCodes(const QByteArray& codes, unsigned char (*colour)(int)) {
+    if (codes.isEmpty())
+        return;
+    const qsizetype length = codes.size();
+    CFAPattern = QByteArray(std::max<qsizetype>(length, 16), '\0');
+    for (qsizetype copy = 0; copy < CFAPattern.size() / length; ++copy)
+        for (qsizetype i = 0; i < length; ++i)
+            CFAPattern[copy * length + i] = char(colour(uchar(codes[i])));
+}
+
 void CameraSensor::MovingMosaic() {
     const unsigned top = MarginTop, left = MarginLeft;
     const auto cell = [&](int index) { return index < CFAPattern.size() ? CFAPattern[index] : '\0'; };

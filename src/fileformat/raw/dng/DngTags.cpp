@@ -389,15 +389,8 @@ void DngFileStruct::readPattern(const PContainerNode& raw) {
         CFA6x6 = CFARepeatPatternDIM[0] == 6 && CFARepeatPatternDIM[1] == 6;
     }
     if (const PDataNode pattern = node("CFAPattern"); present(pattern)) {
-        const QByteArray codes = pattern.GetValue().toByteArray();
         // A pattern of no codes leaves the sensor without one, which the pattern check refuses.
-        if (!codes.isEmpty()) {
-            const qsizetype size = std::max<qsizetype>(codes.size(), 16);
-            CFAPattern = QByteArray(size, '\0');
-            for (qsizetype i = 0; i + codes.size() <= size; i += codes.size())
-                for (qsizetype k = 0; k < codes.size(); ++k)
-                    CFAPattern[i + k] = char(FourColor ? CfaGcmy(uchar(codes[k])) : CfaRgb(uchar(codes[k])));
-        }
+        SetPatternCodes(pattern.GetValue().toByteArray(), FourColor ? CfaGcmy : CfaRgb);
     }
     if (present(node("CFALayout")))
         CFALayout = int(uintValue(node("CFALayout")));

@@ -172,16 +172,8 @@ bool KdcFileStruct::ReadMetaData(PContainerNode root) {
     }
     if (const PDataNode image = raw.GetDataNode("ImageOffset"); image.ValueCount() > 16)
         Strips.offsets.push_back(quint32(image.GetValue(16).toUInt() + 64u));
-    if (const PDataNode pattern = raw.GetDataNode("CFAPattern"); present(pattern)) {
-        const QByteArray bytes = pattern.GetValue().toByteArray();
-        if (!bytes.isEmpty()) {
-            const qsizetype length = bytes.size();
-            CFAPattern = QByteArray(std::max<qsizetype>(length, 16), '\0');
-            for (qsizetype copy = 0; copy < CFAPattern.size() / length; ++copy)
-                for (qsizetype k = 0; k < length; ++k)
-                    CFAPattern[copy * length + k] = char(CfaRgb(qint8(bytes[k])));
-        }
-    }
+    if (const PDataNode pattern = raw.GetDataNode("CFAPattern"); present(pattern))
+        SetPatternCodes(pattern.GetValue().toByteArray());
     if (Strips.offsets.empty() || CFAPattern.isEmpty())
         return false;
 

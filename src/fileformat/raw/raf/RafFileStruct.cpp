@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace Nirax::Document::FileFormat {
 
 namespace {
@@ -296,17 +298,11 @@ quint32 RafFileStruct::readDirectoryAndLayout(const PContainerNode& root) {
                 CFALayout = cfaLayoutStaggered;
         }
     }
+    // Stored last cell first; a pattern of no bytes keeps the default of the pattern word.
     if (const PDataNode pattern = note.GetDataNode("CFAPattern"); present(pattern)) {
-        const QByteArray bytes = pattern.GetValue().toByteArray();
-        // A pattern of no bytes keeps the default of the pattern word.
-        if (!bytes.isEmpty()) {
-            const qsizetype n = bytes.size();
-            CFAPattern = QByteArray(std::max<qsizetype>(n, 16), '\0');
-            // Stored last cell first.
-            for (qsizetype copy = 0; copy < CFAPattern.size() / n; ++copy)
-                for (qsizetype i = 0; i < n; ++i)
-                    CFAPattern[copy * n + i] = char(CfaRgb(uchar(bytes[n - 1 - i])));
-        }
+        QByteArray codes = pattern.GetValue().toByteArray();
+        std::reverse(codes.begin(), codes.end());
+        SetPatternCodes(codes);
     }
     if (const PDataNode full = note.GetDataNode("RawImageFullSize"); full.ValueCount() >= 2) {
         SensorHeight = full.GetValue(0).toUInt();

@@ -71,9 +71,9 @@ void FileFormatSRW::develop(SrwFileStruct& reader, PContainerNode&, PixelPlane& 
 RawFileFacts FileFormatSRW::fileFacts(const SrwFileStruct& reader, const PContainerNode&) const {
     RawFileFacts facts;
     facts.format = formatName();
-    facts.xResolution = reader.XResolution;
-    facts.yResolution = reader.YResolution;
-    facts.resolutionUnit = int(reader.ResolutionUnit);
+    facts.xResolution = reader.Resolution.x;
+    facts.yResolution = reader.Resolution.y;
+    facts.resolutionUnit = int(reader.Resolution.unit);
     return facts;
 }
 

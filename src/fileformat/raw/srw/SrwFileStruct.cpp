@@ -148,7 +148,7 @@ bool SrwFileStruct::ReadMetaData(PContainerNode root) {
     const PContainerNode ifd0 = root.FindContainer("/TMP/IFD0");
     if (ifd0.IsEmpty())
         return false;
-    readIfd0(ifd0);
+    readIdentity(ifd0, *this, Resolution);
     if (const PContainerNode raw = ifd0.GetSubContainer("SubIFD1"); !raw.IsEmpty())
         readRawDirectory(raw);
     if (const PContainerNode exif = root.GetSubContainer("EXIF"); !exif.IsEmpty())
@@ -157,24 +157,6 @@ bool SrwFileStruct::ReadMetaData(PContainerNode root) {
         readMakerNoteTags(note);
     deriveSettings();
     return true;
-}
-
-void SrwFileStruct::readIfd0(const PContainerNode& ifd0) {
-    const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
-    if (present(node("Orientation")))
-        Orientation = static_cast<unsigned short>(uintValue(node("Orientation")));
-    if (present(node("Make")))
-        Make = sensorText(node("Make").GetValue().toByteArray());
-    if (present(node("Model"))) {
-        Model = sensorText(node("Model").GetValue().toByteArray());
-        ModelId = modelCrc(Model);
-    }
-    if (present(node("ResolutionUnit")))
-        ResolutionUnit = uintValue(node("ResolutionUnit"));
-    if (present(node("XResolution")))
-        XResolution = node("XResolution").GetValue().toDouble();
-    if (present(node("YResolution")))
-        YResolution = node("YResolution").GetValue().toDouble();
 }
 
 void SrwFileStruct::readRawDirectory(const PContainerNode& raw) {
@@ -190,17 +172,9 @@ void SrwFileStruct::readRawDirectory(const PContainerNode& raw) {
     for (int i = 0; i < offsets.ValueCount(); ++i)
         StripOffsets.push_back(uintValue(offsets, i));
     RowsPerStrip = present(node("RowsPerStrip")) ? uintValue(node("RowsPerStrip")) : SensorHeight;
-    if (const PDataNode pattern = node("CFAPattern"); present(pattern)) {
-        const QByteArray bytes = pattern.GetValue().toByteArray();
-        // A pattern of no bytes keeps the default below.
-        if (!bytes.isEmpty()) {
-            const qsizetype length = bytes.size();
-            CFAPattern = QByteArray(std::max<qsizetype>(length, 16), '\0');
-            for (qsizetype copy = 0; copy < CFAPattern.size() / length; ++copy)
-                for (qsizetype i = 0; i < length; ++i)
-                    CFAPattern[copy * length + i] = char(CfaRgb(uchar(bytes[i])));
-        }
-    }
+    // A pattern of no bytes keeps the default below.
+    if (const PDataNode pattern = node("CFAPattern"); present(pattern))
+        SetPatternCodes(pattern.GetValue().toByteArray());
     if (present(node("Compression")))
         Compression = uintValue(node("Compression"));
     readRowTable(raw);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/TiffRaw.h"
 #include "fileformat/tags/TagsFileStruct.h"
 
 #include <list>
@@ -40,9 +41,7 @@ public:
 
     unsigned Width = 0;
     unsigned Height = 0;
-    double XResolution = 72.0;
-    double YResolution = 72.0;
-    unsigned ResolutionUnit = 2;
+    RawResolution Resolution;
     unsigned Compression = 0;
     unsigned StripIndex = 0;
     unsigned RowsPerStrip = 0;
@@ -50,7 +49,6 @@ public:
     std::vector<unsigned> StripOffsets;
 
 private:
-    void readIfd0(const PContainerNode& ifd0);
     void readRawDirectory(const PContainerNode& raw);
     void readExif(const PContainerNode& exif);
     void readMakerNoteTags(const PContainerNode& note);
