@@ -91,8 +91,33 @@ void readInterleaved(std::span<EntrySource> sources, const TilePiece& piece, std
     joinSamples(first, stride, std::span(rows).first(sources.size()), size, piece.rect.size());
 }
 
+// Beyond this many bytes, a transfer leaves little of what it wrote in the cache for whoever reads it next, so the
+// samples are streamed past the cache, sparing the read of each line before it is overwritten.
+constexpr std::int64_t streamedBytes = std::int64_t(8) << 20;
+
+Placement placementFor(const IRect& area, const PixelFormat& format) {
+    return std::int64_t(area.width()) * area.height() * format.pixelSize() >= streamedBytes ? Placement::Streamed
+                                                                                            : Placement::Cached;
+}
+
+// Orders streamed stores before whatever follows the transfer, such as the release of the store's lock, also when a
+// tile fails to open midway.
+class StreamingFence {
+public:
+    explicit StreamingFence(Placement placement) : m_placement(placement) {}
+    ~StreamingFence() {
+        if (m_placement == Placement::Streamed)
+            finishStreaming();
+    }
+    StreamingFence(const StreamingFence&) = delete;
+    StreamingFence& operator=(const StreamingFence&) = delete;
+
+private:
+    Placement m_placement;
+};
+
 void writeInterleaved(std::span<DataChannel* const> channels, int size, const TilePiece& piece, const std::byte* first,
-                      std::ptrdiff_t stride) {
+                      std::ptrdiff_t stride, Placement placement) {
     std::array<std::optional<Writer>, maxInterleaved> tiles;
     SpareRow discarded;
     std::array<SampleRows<std::byte>, maxInterleaved> rows;
@@ -104,7 +129,7 @@ void writeInterleaved(std::span<DataChannel* const> channels, int size, const Ti
             rows[i] = {discarded.bytes, 0};
         }
     }
-    splitSamples(std::span(rows).first(channels.size()), first, stride, size, piece.rect.size());
+    splitSamples(std::span(rows).first(channels.size()), first, stride, size, piece.rect.size(), placement);
 }
 
 // The tiles of an area are visited row by row, and the record of each is seldom still in the cache: the next one
@@ -183,6 +208,8 @@ void writePixels(const EntryChannels<DataChannel>& channels, const IRect& area, 
                  const BufferLayout& layout, const PixelFormat& format) {
     // The vector loops read every byte of a pixel, and the bytes of a gap are not ours to read.
     const bool interleaved = isPlainlyInterleaved(channels, format) && !format.hasChannel(Channel::None);
+    const Placement placement = interleaved ? placementFor(area, format) : Placement::Cached;
+    const StreamingFence fence(placement);
     for (const TilePiece& piece : TileRange(area)) {
         for (const DataChannel* channel : std::span(channels).first(format.count()))
             if (channel)
@@ -190,7 +217,7 @@ void writePixels(const EntryChannels<DataChannel>& channels, const IRect& area, 
         const std::byte* first = static_cast<const std::byte*>(buffer) + layout.offsetOf(piece.rect);
         if (interleaved) {
             writeInterleaved(std::span(channels).first(format.count()), elementSize(format.commonType()), piece, first,
-                             layout.stride);
+                             layout.stride, placement);
             continue;
         }
         for (int entry = 0; entry < format.count(); ++entry)
