@@ -115,6 +115,56 @@ TEST_P(Interleave, EveryTargetMatchesThePlainLoop) {
     }
 }
 
+// Streamed stores need rows aligned to the vectors, as tile rows are; others fall back to ordinary stores. The first
+// row is always stored as usual, so three rows reach both kinds.
+TEST_P(Interleave, AStreamedSplitWritesWhatTheCachedOneDoes) {
+    const auto [count, elementSize] = GetParam();
+    constexpr int alignment = 64;
+    const int channelStride = 128 * elementSize;
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        for (const int misalignment : {0, elementSize}) {
+            for (int width = 1; width <= 67; ++width) {
+                const int pixelStride = width * count * elementSize + 1;
+                std::vector<std::byte> pixels(std::size_t(rows * pixelStride));
+                for (std::size_t i = 0; i < pixels.size(); ++i)
+                    pixels[i] = sampleByte(4, int(i));
+
+                // Room for any start, which then moves onto the alignment or just off it.
+                std::vector<Guarded> channels;
+                std::vector<SampleRows<std::byte>> targets;
+                for (int c = 0; c < count; ++c) {
+                    Guarded& channel = channels.emplace_back(rows * channelStride, alignment + misalignment);
+                    const std::uintptr_t origin = std::uintptr_t(channel.bytes.data() + guardBytes);
+                    channel.start = int((alignment - origin % alignment) % alignment) + misalignment;
+                    targets.push_back({channel.data(), channelStride});
+                }
+                splitSamples(targets, pixels.data(), pixelStride, elementSize, {width, rows}, Placement::Streamed);
+                finishStreaming();
+
+                const auto context = [&] {
+                    return testing::Message()
+                           << hwy::TargetName(target) << " width " << width << " misaligned by " << misalignment;
+                };
+                for (int c = 0; c < count; ++c) {
+                    for (int y = 0; y < rows; ++y) {
+                        const std::byte* row = channels[c].data() + y * channelStride;
+                        for (int x = 0; x < width; ++x)
+                            ASSERT_EQ(std::memcmp(row + x * elementSize,
+                                                  &pixels[std::size_t(y * pixelStride + (x * count + c) * elementSize)],
+                                                  std::size_t(elementSize)),
+                                      0)
+                                << context() << " channel " << c << " row " << y << " pixel " << x;
+                        for (int i = width * elementSize; i < channelStride; ++i)
+                            ASSERT_EQ(row[i], guard) << context();
+                    }
+                    ASSERT_TRUE(channels[c].guardsIntact(rows * channelStride)) << context();
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, Interleave,
                          testing::Values(Layout{3, 1}, Layout{4, 1}, Layout{3, 2}, Layout{4, 2}, Layout{3, 4},
                                          Layout{4, 4}),

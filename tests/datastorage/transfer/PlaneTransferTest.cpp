@@ -144,6 +144,34 @@ TEST_F(PlaneTransfer, SetDataAndFillAgreeWithAFlatModel) {
     }
 }
 
+// Transfers this large stream what they write past the cache. Bands of one value make some tiles uniform.
+TEST_F(PlaneTransfer, ALargeTransferAgreesWithAFlatModel) {
+    for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16}) {
+        const PixelPlane original = seededPlane(rgba, type, {1700, 1400}, 3, Texture::Patchy);
+        const FlatPlane before = flatten(original);
+        Buffer buffer({{-20, 30}, ISize{1690, 1380}}, PixelFormat({Blue, Green, Red, Alpha}, type));
+        std::ranges::generate(buffer.bytes, [&] { return std::byte(between(0, 0x40)); });
+        std::fill_n(buffer.bytes.begin(), 300 * buffer.stride, std::byte{0x21});
+
+        PixelPlane plane = original;
+        setData(plane, buffer.rect, buffer.data(), buffer.stride, buffer.format);
+        FlatPlane model = before;
+        for (auto& [channel, samples] : model)
+            samples.forEachPoint(buffer.rect, [&](IPoint p) {
+                std::memcpy(samples.at(p), buffer.at(p, buffer.format.entryIndex(channel)), elementSize(type));
+            });
+        ASSERT_TRUE(flatten(plane) == model) << int(type);
+        ASSERT_TRUE(flatten(original) == before) << int(type);
+
+        Buffer back(buffer.rect, buffer.format), expected = back;
+        getData(plane, back.rect, back.data(), back.stride, back.format);
+        model.at(Red).forEachPoint(buffer.rect, [&](IPoint p) {
+            std::memcpy(expected.at(p, 0), buffer.at(p, 0), std::size_t(buffer.format.pixelSize()));
+        });
+        ASSERT_TRUE(back.bytes == expected.bytes) << int(type);
+    }
+}
+
 TEST_F(PlaneTransfer, EveryFormOfCopyAgreesWithAFlatModel) {
     for (int round = 0; round < 120; ++round) {
         const PixelPlane source = somePlane(someType());
