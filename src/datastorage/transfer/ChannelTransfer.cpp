@@ -100,22 +100,6 @@ Placement placementFor(const IRect& area, const PixelFormat& format) {
                                                                                             : Placement::Cached;
 }
 
-// Orders streamed stores before whatever follows the transfer, such as the release of the store's lock, also when a
-// tile fails to open midway.
-class StreamingFence {
-public:
-    explicit StreamingFence(Placement placement) : m_placement(placement) {}
-    ~StreamingFence() {
-        if (m_placement == Placement::Streamed)
-            finishStreaming();
-    }
-    StreamingFence(const StreamingFence&) = delete;
-    StreamingFence& operator=(const StreamingFence&) = delete;
-
-private:
-    Placement m_placement;
-};
-
 void writeInterleaved(std::span<DataChannel* const> channels, int size, const TilePiece& piece, const std::byte* first,
                       std::ptrdiff_t stride, Placement placement) {
     std::array<std::optional<Writer>, maxInterleaved> tiles;
@@ -209,7 +193,6 @@ void writePixels(const EntryChannels<DataChannel>& channels, const IRect& area, 
     // The vector loops read every byte of a pixel, and the bytes of a gap are not ours to read.
     const bool interleaved = isPlainlyInterleaved(channels, format) && !format.hasChannel(Channel::None);
     const Placement placement = interleaved ? placementFor(area, format) : Placement::Cached;
-    const StreamingFence fence(placement);
     for (const TilePiece& piece : TileRange(area)) {
         for (const DataChannel* channel : std::span(channels).first(format.count()))
             if (channel)

@@ -140,7 +140,6 @@ TEST_P(Interleave, AStreamedSplitWritesWhatTheCachedOneDoes) {
                     targets.push_back({channel.data(), channelStride});
                 }
                 splitSamples(targets, pixels.data(), pixelStride, elementSize, {width, rows}, Placement::Streamed);
-                finishStreaming();
 
                 const auto context = [&] {
                     return testing::Message()
