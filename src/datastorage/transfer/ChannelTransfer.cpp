@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <optional>
+#include <ranges>
 
 namespace Nirax::DataStorage {
 namespace {
@@ -100,6 +101,22 @@ Placement placementFor(const IRect& area, const PixelFormat& format) {
                                                                                             : Placement::Cached;
 }
 
+// Orders streamed stores before whatever follows the transfer, such as the release of the store's lock, also when a
+// tile fails to open midway.
+class StreamingFence {
+public:
+    explicit StreamingFence(Placement placement) : m_placement(placement) {}
+    ~StreamingFence() {
+        if (m_placement == Placement::Streamed)
+            finishStreaming();
+    }
+    StreamingFence(const StreamingFence&) = delete;
+    StreamingFence& operator=(const StreamingFence&) = delete;
+
+private:
+    Placement m_placement;
+};
+
 void writeInterleaved(std::span<DataChannel* const> channels, int size, const TilePiece& piece, const std::byte* first,
                       std::ptrdiff_t stride, Placement placement) {
     std::array<std::optional<Writer>, maxInterleaved> tiles;
@@ -114,6 +131,16 @@ void writeInterleaved(std::span<DataChannel* const> channels, int size, const Ti
         }
     }
     splitSamples(std::span(rows).first(channels.size()), first, stride, size, piece.rect.size(), placement);
+
+    // A tile that proves uniform gives up its memory as its writer leaves, perhaps to another thread at once, so
+    // streamed stores must reach memory before. A piece whose first row holds two values cannot be uniform.
+    const auto mayBeUniform = [&](std::size_t i) {
+        const std::byte* row = rows[i].first;
+        return channels[i] && std::memcmp(row, row + size, std::size_t(piece.rect.width() - 1) * size) == 0;
+    };
+    if (placement == Placement::Streamed
+        && std::ranges::any_of(std::views::iota(std::size_t(0), channels.size()), mayBeUniform))
+        finishStreaming();
 }
 
 // The tiles of an area are visited row by row, and the record of each is seldom still in the cache: the next one
@@ -193,6 +220,7 @@ void writePixels(const EntryChannels<DataChannel>& channels, const IRect& area, 
     // The vector loops read every byte of a pixel, and the bytes of a gap are not ours to read.
     const bool interleaved = isPlainlyInterleaved(channels, format) && !format.hasChannel(Channel::None);
     const Placement placement = interleaved ? placementFor(area, format) : Placement::Cached;
+    const StreamingFence fence(placement);
     for (const TilePiece& piece : TileRange(area)) {
         for (const DataChannel* channel : std::span(channels).first(format.count()))
             if (channel)

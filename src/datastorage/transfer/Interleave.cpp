@@ -144,10 +144,6 @@ void split(TargetRows channels, const std::byte* pixels, std::ptrdiff_t stride, 
            Placement placement) {
     withLayout(channels.size(), elementSize,
                [&]<class T, int count>() { splitBlock<T, count>(channels, pixels, stride, size, placement); });
-    // Before the caller lets the tiles go: one that proves uniform gives up its memory at once, to a thread that
-    // could otherwise see these stores land after its own.
-    if (placement == Placement::Streamed)
-        hwy::FlushStream();
 }
 
 } // namespace Nirax::DataStorage::HWY_NAMESPACE
@@ -169,6 +165,10 @@ void splitSamples(std::span<const SampleRows<std::byte>> channels, const std::by
                   int elementSize, const ISize& size, Placement placement) {
     prepareDispatch();
     HWY_DYNAMIC_DISPATCH(split)(channels, pixels, stride, elementSize, size, placement);
+}
+
+void finishStreaming() {
+    hwy::FlushStream();
 }
 
 } // namespace Nirax::DataStorage

@@ -23,11 +23,13 @@ struct SampleRows {
 void joinSamples(std::byte* pixels, std::ptrdiff_t stride, std::span<const SampleRows<const std::byte>> channels,
                  int elementSize, const ISize& size);
 /// How split samples are stored. Streamed stores go past the cache, for transfers too large for it to keep: no line
-/// is then read only to be overwritten. Rows that are not aligned to the vectors are stored as usual; either way,
-/// every store is ordered before the return, as ordinary ones are.
+/// is then read only to be overwritten. Rows that are not aligned to the vectors are stored as usual.
 enum class Placement { Cached, Streamed };
 
 void splitSamples(std::span<const SampleRows<std::byte>> channels, const std::byte* pixels, std::ptrdiff_t stride,
                   int elementSize, const ISize& size, Placement placement = Placement::Cached);
+/// Orders the streamed stores of this thread before its later stores, such as the release of a lock: until then,
+/// other threads may not see them.
+void finishStreaming();
 
 } // namespace Nirax::DataStorage

@@ -140,6 +140,7 @@ TEST_P(Interleave, AStreamedSplitWritesWhatTheCachedOneDoes) {
                     targets.push_back({channel.data(), channelStride});
                 }
                 splitSamples(targets, pixels.data(), pixelStride, elementSize, {width, rows}, Placement::Streamed);
+                finishStreaming();
 
                 const auto context = [&] {
                     return testing::Message()
