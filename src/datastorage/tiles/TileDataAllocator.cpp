@@ -2,6 +2,8 @@
 
 #include "datastorage/tiles/TileStorage.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace Nirax::DataStorage {
@@ -17,7 +19,19 @@ bool tryBind(TileDataChunk& chunk, TileDescriptor& tile) {
     return true;
 }
 
+/// Takes the chunk off every bin of its size.
+void eraseFromBins(std::span<std::vector<TileDataChunk*>> bins, TileDataChunk* chunk) {
+    for (auto& bin : bins)
+        std::erase(bin, chunk);
+}
+
 } // namespace
+
+TileDataAllocator::Bin& TileDataAllocator::arenaBin(Bins& bins) {
+    static std::atomic<int> threads = 0;
+    thread_local const std::size_t arena = std::size_t(threads++ % arenaCount);
+    return bins[arena];
+}
 
 TileDataAllocator& TileDataAllocator::instance() {
     return TileStorage::instance().allocator;
@@ -106,31 +120,39 @@ void TileDataAllocator::deallocateTileData(TileDescriptor& tile) {
     // Anything may have happened to the chunk between the two locks, so its state is read afresh.
     const std::lock_guard listGuard(m_listLock);
     const std::lock_guard guard(chunk->mutex);
-    Bin& bin = m_bins[chunk->elementSize()];
+    Bins& bins = m_bins[chunk->elementSize()];
     if (chunk->isUnused())
         dropChunk(*chunk);
-    else if (chunk->hasFreeSlot() && std::ranges::find(bin, chunk) == bin.end())
-        bin.push_back(chunk);
+    else if (chunk->hasFreeSlot()
+             && std::ranges::none_of(bins, [&](const Bin& bin) { return std::ranges::find(bin, chunk) != bin.end(); }))
+        arenaBin(bins).push_back(chunk);
 }
 
 TileDataChunk& TileDataAllocator::bindAndPin(TileDescriptor& tile) {
-    Bin& bin = m_bins[tile.elementSize()];
+    Bins& bins = m_bins[tile.elementSize()];
+    Bin& own = arenaBin(bins);
     {
         const std::shared_lock guard(m_listLock);
-        if (!bin.empty() && tryBind(*bin.back(), tile))
-            return *bin.back();
+        if (!own.empty() && tryBind(*own.back(), tile))
+            return *own.back();
     }
 
     auto block = newBlock();
     const std::lock_guard guard(m_listLock);
-    for (; !bin.empty(); bin.pop_back())
-        if (tryBind(*bin.back(), tile)) {
+    for (; !own.empty(); own.pop_back())
+        if (tryBind(*own.back(), tile)) {
             keepSpare(std::move(block));
-            return *bin.back();
+            return *own.back();
         }
+    // Without a new block a free slot in another thread's chunk is better than an eviction.
+    if (!block)
+        for (Bin& bin : bins)
+            for (; !bin.empty(); bin.pop_back())
+                if (tryBind(*bin.back(), tile))
+                    return *bin.back();
     // The list lock keeps the chunk for this tile.
     TileDataChunk& chunk = chunkWithFreeSlot(tile.elementSize(), std::move(block));
-    bin.push_back(&chunk);
+    own.push_back(&chunk);
     tryBind(chunk, tile);
     return chunk;
 }
@@ -191,7 +213,7 @@ TileDataChunk* TileDataAllocator::preparePrey() {
         const std::lock_guard guard(chunk->mutex);
         if (chunk->isPrey()) {
             chunk->evictTiles(m_swap);
-            std::erase(m_bins[chunk->elementSize()], chunk);
+            eraseFromBins(m_bins[chunk->elementSize()], chunk);
             return chunk;
         }
     }
@@ -209,7 +231,7 @@ bool TileDataAllocator::shrinkTileData() {
 
 // The chunk is unused, and its mutex is held too.
 void TileDataAllocator::dropChunk(TileDataChunk& chunk) {
-    std::erase(m_bins[chunk.elementSize()], &chunk);
+    eraseFromBins(m_bins[chunk.elementSize()], &chunk);
     std::erase(m_chunks, &chunk);
     --m_chunkCount;
     keepSpare(chunk.releaseBlock());

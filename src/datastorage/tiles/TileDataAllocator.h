@@ -42,6 +42,14 @@ public:
 private:
     /// The chunks of one element size that may have free slots. Full ones are taken off when they come to the top.
     using Bin = std::vector<TileDataChunk*>;
+    /// Each thread fills chunks of its own, so that threads writing new tiles side by side, as the steps of a picture
+    /// do, do not queue for the mutex of one chunk, nor later for it again to lock their tiles. A chunk with free
+    /// slots is in one bin.
+    static constexpr int arenaCount = 16;
+    using Bins = std::array<Bin, arenaCount>;
+
+    /// This thread's bin among them.
+    static Bin& arenaBin(Bins& bins);
 
     bool restoreTileData(TileDescriptor& tile);
     void deallocateTileData(TileDescriptor& tile);
@@ -62,7 +70,7 @@ private:
     std::deque<TileDataChunk> m_records;
     std::vector<TileDataChunk*> m_spareRecords;
     std::vector<TileDataChunk*> m_chunks;
-    std::array<Bin, maxElementSize + 1> m_bins;
+    std::array<Bins, maxElementSize + 1> m_bins;
     std::size_t m_clock = 0;
     std::atomic<int> m_chunkCount = 0;
     std::atomic<int> m_chunkLimit = maxChunkLimit;
