@@ -10,8 +10,9 @@ namespace Nirax::VirnFilter {
 namespace {
 
 /// Rows of blocks of the turned square that are in memory at a time, besides one more: the whole square of a preview,
-/// a third of that of a ten-megapixel photograph.
-constexpr int blocksPerPart = 100;
+/// half of that of a ten-megapixel photograph. Each part costs the columns a fresh trip through memory for the state
+/// of their means, and the rows a run-up.
+constexpr int blocksPerPart = 150;
 
 int bundlesOf(int width, int height) {
     return divideRoundingUp(spanOfDiagonal(width, height) + 1, blockSide);
@@ -101,7 +102,7 @@ bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstColorView source
     const int side = spanOfDiagonal(source.width, source.height) + 1;
     const int bundles = bundlesOf(source.width, source.height);
     const ISize partSize = squareSize(source.width, source.height);
-    const PixelView part = scratch.take<Pixel>(partSize.width, partSize.height);
+    const ColorView part = scratch.take<Color>(partSize.width, partSize.height);
     const BoxCascade boxes(boxesForGauss(sigma), side);
     const Extremum extremum = minimum ? Extremum::Minimum : Extremum::Maximum;
 

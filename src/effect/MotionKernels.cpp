@@ -233,12 +233,17 @@ private:
 };
 
 // The square is read again only by the next loop, long after it has left the cache: stores that stream past the cache
-// spare the memory the reading of each line that they overwrite. The pixel's address is a multiple of its size.
-HWY_INLINE void streamPixel(Pixel* to, Pixel value) {
+// spare the memory the reading of each line that they overwrite. Four pixels become three vectors of their colours;
+// the first colour's address is a multiple of the vector's size.
+HWY_INLINE void streamColors(Color* to, const Pixel* from) {
 #if defined(__SSE__)
-    _mm_stream_ps(reinterpret_cast<float*>(to), value);
+    float* const floats = to->channels;
+    _mm_stream_ps(floats, __builtin_shufflevector(from[0], from[1], 0, 1, 2, 4));
+    _mm_stream_ps(floats + 4, __builtin_shufflevector(from[1], from[2], 1, 2, 4, 5));
+    _mm_stream_ps(floats + 8, __builtin_shufflevector(from[2], from[3], 2, 4, 5, 6));
 #else
-    *to = value;
+    for (int i = 0; i < 4; ++i)
+        to[i] = toColor(from[i]);
 #endif
 }
 
@@ -258,13 +263,14 @@ HWY_INLINE void prefetch(RasterView<Element> part) {
             __builtin_prefetch(part.row(y) + x, 1);
 }
 
-HWY_INLINE Pixel loadElement(const Pixel& pixel) {
+HWY_INLINE Pixel loadElement(const Pixel& pixel, bool) {
     return pixel;
 }
 
-/// Exactly the three floats: the next colour may belong to another thread.
-HWY_INLINE Pixel loadElement(const Color& color) {
-    return toPixel(color);
+/// Exactly the three floats, unless the next colour is the caller's too: it may belong to another thread. Otherwise the
+/// fourth lane holds that colour's red.
+HWY_INLINE Pixel loadElement(const Color& color, bool nextIsOwn) {
+    return nextIsOwn ? load<Pixel>(&color) : toPixel(color);
 }
 
 HWY_INLINE void storeElement(Pixel& to, Pixel pixel) {
@@ -282,7 +288,8 @@ HWY_INLINE void foldLines(const Block& block, RasterView<Element> rows) {
         Element* const row = rows.row(line);
 #pragma GCC unroll 4
         for (int step = 0; step < rows.width; ++step) {
-            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : loadElement(row[step]);
+            const bool nextIsOwn = step + 1 < rows.width;
+            const Pixel kept = fresh ? splat<Pixel>(minimum ? 1 : 0) : loadElement(row[step], nextIsOwn);
             storeElement(row[step], minimum ? min(block[step].line[line], kept) : max(block[step].line[line], kept));
         }
     }
@@ -344,7 +351,7 @@ TapRows tapRows(const Sweep& sweep, int bundle, int block, int height) {
 
 /// Folds back the output pixels of a bundle whose upper tap lies in the window's rows. Along a bundle the rows of the
 /// taps only rise or only fall, so the blocks that read the window follow each other.
-void foldBack(ConstPixelView part, const RowWindow& window, const Sweep& sweep, int bundle, Extremum extremum,
+void foldBack(ConstColorView part, const RowWindow& window, const Sweep& sweep, int bundle, Extremum extremum,
               bool fresh, ColorView output) {
     const int blocks = divideRoundingUp(output.width, blockSide);
     const auto reads = [&](int block) {
@@ -361,7 +368,7 @@ void foldBack(ConstPixelView part, const RowWindow& window, const Sweep& sweep, 
         return;
 
     const int top = bundle * blockSide;
-    Sampler<Pixel, true> sampler(part, sweep, bundle, first * blockSide, window);
+    Sampler<Color, true> sampler(part, sweep, bundle, first * blockSide, window);
     Block block;
     for (int index = first; index < end; ++index) {
         const int left = index * blockSide;
@@ -404,12 +411,12 @@ TurnPart turnPart(const TurnJob& job, int index) {
 /// Traces the columns of blocks into the part; each column's tracer runs on from one part to the next.
 void traceColumns(const Crew& crew, const TurnJob& job, const TurnPart& at,
                   std::vector<std::optional<Tracer>>& columns) {
-    const PixelView part = job.part;
+    const ColorView part = job.part;
     crew.forEach(job.bundles, [&](int order) {
         const int bundle = middleOut(order, job.bundles);
         if (at.index > 0) {
             // The previous part computed this part's first row of blocks.
-            const PixelView from = part.part(bundle * blockSide, job.partBlocks * blockSide, blockSide, blockSide);
+            const ColorView from = part.part(bundle * blockSide, job.partBlocks * blockSide, blockSide, blockSide);
             for (int y = 0; y < blockSide; ++y)
                 std::copy_n(from.row(y), blockSide, part.row(y) + bundle * blockSide);
         }
@@ -421,12 +428,12 @@ void traceColumns(const Crew& crew, const TurnJob& job, const TurnPart& at,
         if (!tracer)
             tracer.emplace(job.source, job.columns, *job.boxes, bundle, covered.first);
         for (int block = blocks.first; block < blocks.end; ++block) {
-            const PixelView target =
+            const ColorView target =
                 part.part(bundle * blockSide, (block - at.first) * blockSide, blockSide, blockSide);
             const Block& traced = tracer->next();
             for (int step = 0; step < blockSide; ++step)
-                for (int line = 0; line < blockSide; ++line)
-                    streamPixel(target.row(step) + line, traced[step].line[line]);
+                for (int line = 0; line < blockSide; line += 4)
+                    streamColors(target.row(step) + line, traced[step].line + line);
         }
         endStreaming();
         if (blocks.end == covered.end)
@@ -447,7 +454,7 @@ void traceRows(const Crew& crew, const TurnJob& job, const TurnPart& at) {
             return;
         Tracer tracer(job.source, job.rows, *job.boxes, bundle, blocks.first);
         for (int block = blocks.first; block < blocks.end; ++block) {
-            const PixelView target =
+            const ColorView target =
                 job.part.part(block * blockSide, (bundle - at.first) * blockSide, blockSide, blockSide);
             prefetch(target);
             foldLines<false>(tracer.next(), job.extremum, target);

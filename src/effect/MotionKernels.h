@@ -65,7 +65,7 @@ struct TurnJob {
     bool fresh;     ///< The output counts as white for a minimum and as black for a maximum.
     int bundles;    ///< Of lines in each direction of the square, and so its rows of blocks.
     int partBlocks; ///< Rows of blocks that a part hands to the way back.
-    PixelView part; ///< Room for the rows of blocks of a part and one more, or for the whole square.
+    ColorView part; ///< Room for the rows of blocks of a part and one more, or for the whole square.
     ColorView output;
 };
 

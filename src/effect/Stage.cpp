@@ -44,9 +44,8 @@ bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstColorView input
     // the directional filter. It is taken at the larger of the two at once, since each new page costs the system a
     // clearing, which takes longer than the work that fills it.
     const ISize square = squareSize(output.width, output.height);
-    if (std::size_t(square.width) * std::size_t(square.height) * sizeof(Pixel)
-        > std::size_t(output.width) * std::size_t(output.height) * sizeof(Color))
-        scratch.take<Pixel>(square.width, square.height);
+    if (std::size_t(square.width) * std::size_t(square.height) > std::size_t(output.width) * std::size_t(output.height))
+        scratch.take<Color>(square.width, square.height);
     const auto scratchColors = [&] { return scratch.take<Color>(output.width, output.height); };
     if (sharpens()) {
         crew.nextStep(sharpenWeight() / weight());
