@@ -3,24 +3,49 @@
 #include "base/Rounding.h"
 #include "effect/MotionKernels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace Nirax::VirnFilter {
 namespace {
 
-/// Rows of blocks of the turned square that are in memory at a time, besides one more: the whole square of a preview,
-/// half of that of a ten-megapixel photograph. Each part costs the columns a fresh trip through memory for the state
-/// of their means, and the rows a run-up.
-constexpr int blocksPerPart = 150;
+/// Rows of blocks of the turned square that are in memory at a time, besides one more: at least the whole square of a
+/// preview, and more where the raster's own colours have room for them, since the stage's scratch memory holds those
+/// anyway. Each part costs the columns a trip through memory for the state of their means, and the rows a run-up.
+constexpr int fewestPartBlocks = 100;
+constexpr int mostPartBlocks = 150;
 
 int bundlesOf(int width, int height) {
     return divideRoundingUp(spanOfDiagonal(width, height) + 1, blockSide);
 }
 
-/// Parts of one size, none larger than blocksPerPart: each costs a few waits for the slowest thread.
-int partBlocksOf(int bundles) {
-    return divideRoundingUp(bundles, divideRoundingUp(bundles, blocksPerPart));
+/// The most rows of blocks that a part holds, for a raster of that size.
+int partBlocksLimit(int width, int height) {
+    const std::size_t rowBytes = std::size_t(bundlesOf(width, height) | 1) * blockSide * blockSide * sizeof(Color);
+    const std::size_t room = std::size_t(width) * std::size_t(height) * sizeof(Color);
+    return int(std::clamp<std::size_t>(room / rowBytes, fewestPartBlocks + 1, mostPartBlocks + 1)) - 1;
+}
+
+/// The rows of blocks of the square that the way back reads: those of its rows that touch the image. The others are
+/// never computed, and need no room.
+BlockRange coveredRows(const Sweep& rows, int bundles) {
+    const auto touches = [&](int bundle) {
+        const BlockRange blocks = coveredBlocks(rows, bundle, bundles);
+        return blocks.first < blocks.end;
+    };
+    BlockRange range{0, bundles};
+    while (range.first < range.end && !touches(range.first))
+        ++range.first;
+    while (range.first < range.end && !touches(range.end - 1))
+        --range.end;
+    return range;
+}
+
+/// Parts of one size, none larger than the limit: each costs a few waits for the slowest thread.
+int partBlocksOf(const BlockRange& rows, int limit) {
+    const int count = std::max(1, rows.end - rows.first);
+    return divideRoundingUp(count, divideRoundingUp(count, limit));
 }
 
 /// Each angle gives two directions: the rows and the columns of the turned square.
@@ -94,7 +119,7 @@ int spanOfDiagonal(int width, int height) {
 ISize squareSize(int width, int height) {
     const int bundles = bundlesOf(width, height);
     // An odd number of blocks in a row keeps the rows of one block apart in the cache.
-    return {(bundles | 1) * blockSide, partRows(bundles, partBlocksOf(bundles))};
+    return {(bundles | 1) * blockSide, partRows(bundles, partBlocksLimit(width, height))};
 }
 
 bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstColorView source, ColorView output, bool minimum,
@@ -103,15 +128,17 @@ bool motionFilter(const Crew& crew, RasterMemory& scratch, ConstColorView source
     const int bundles = bundlesOf(source.width, source.height);
     const ISize partSize = squareSize(source.width, source.height);
     const ColorView part = scratch.take<Color>(partSize.width, partSize.height);
+    const int partLimit = partBlocksLimit(source.width, source.height);
     const BoxCascade boxes(boxesForGauss(sigma), side);
     const Extremum extremum = minimum ? Extremum::Minimum : Extremum::Maximum;
 
     const DataStorage::ProgressDataIsolation range(crew.progress);
     for (int angle = 0; angle < angleCount && !crew.stopped(); ++angle) {
         const Turn turn(angle, source.width, source.height);
+        const BlockRange covered = coveredRows(turn.rows, bundles);
         filterTurn(crew, 1.0 / angleCount,
-                   {source, &boxes, turn.columns, turn.rows, turn.back, extremum, angle == 0, bundles,
-                    partBlocksOf(bundles), part, output});
+                   {source, &boxes, turn.columns, turn.rows, turn.back, extremum, angle == 0, bundles, covered,
+                    partBlocksOf(covered, partLimit), part, output});
     }
     return !crew.stopped();
 }

@@ -403,9 +403,9 @@ struct TurnPart {
 };
 
 TurnPart turnPart(const TurnJob& job, int index) {
-    const int first = index * job.partBlocks;
-    const int end = std::min(job.bundles, first + job.partBlocks);
-    return {index, first, end, std::min(job.bundles, end + 1), index == 0 ? first : first + 1};
+    const int first = job.covered.first + index * job.partBlocks;
+    const int end = std::min(job.covered.end, first + job.partBlocks);
+    return {index, first, end, std::min(job.covered.end, end + 1), index == 0 ? first : first + 1};
 }
 
 /// Traces the columns of blocks into the part; each column's tracer runs on from one part to the next.
@@ -474,7 +474,7 @@ void foldPartBack(const Crew& crew, const TurnJob& job, const TurnPart& at, int 
 } // namespace
 
 bool filterTurn(const Crew& crew, double share, const TurnJob& job) {
-    const int parts = divideRoundingUp(job.bundles, job.partBlocks);
+    const int parts = divideRoundingUp(job.covered.end - job.covered.first, job.partBlocks);
     // The columns' means run on from one part to the next.
     std::vector<std::optional<Tracer>> columns(std::size_t(job.bundles));
     for (int index = 0; index < parts && !crew.stopped(); ++index) {

@@ -51,10 +51,10 @@ enum class Extremum { Minimum, Maximum };
 /// The blocks of a bundle that the way back can read: those that touch the image. The others are never computed.
 BlockRange coveredBlocks(const Sweep& sweep, int bundle, int blockCount);
 
-/// One angle of the directional filter. The turned square is never whole in memory: it is worked through in parts of
-/// `partBlocks` rows of blocks, top to bottom. The columns of the square keep their running means from one part to
-/// the next, and each part also computes the first row of blocks of the next, which the way back reads across the
-/// seam and which the next part takes over.
+/// One angle of the directional filter. The turned square is never whole in memory: its rows of blocks that the way
+/// back reads are worked through in parts of `partBlocks` of them, top to bottom. The columns of the square keep their
+/// running means from one part to the next, and each part also computes the first row of blocks of the next, which the
+/// way back reads across the seam and which the next part takes over.
 struct TurnJob {
     ConstColorView source;
     const BoxCascade* boxes;
@@ -62,10 +62,11 @@ struct TurnJob {
     Sweep rows;
     Sweep back;
     Extremum extremum;
-    bool fresh;     ///< The output counts as white for a minimum and as black for a maximum.
-    int bundles;    ///< Of lines in each direction of the square, and so its rows of blocks.
-    int partBlocks; ///< Rows of blocks that a part hands to the way back.
-    ColorView part; ///< Room for the rows of blocks of a part and one more, or for the whole square.
+    bool fresh;         ///< The output counts as white for a minimum and as black for a maximum.
+    int bundles;        ///< Of lines in each direction of the square, and so its rows of blocks.
+    BlockRange covered; ///< The rows of blocks that the way back reads, which the parts divide among themselves.
+    int partBlocks;     ///< Rows of blocks that a part hands to the way back.
+    ColorView part;     ///< Room for the rows of blocks of a part and one more, or for the whole square.
     ColorView output;
 };
 
