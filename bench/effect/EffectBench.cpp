@@ -48,16 +48,22 @@ void resetPeak() {
         references.write("5");
 }
 
-/// With the peak of resident memory over the runs, source and target included.
+/// With the peak of resident memory over the runs, source and target included. Each run has a cache of its own. One
+/// run goes before the timed ones: a process's first run also brings in memory that the system has never handed out
+/// before, which costs it far more than memory that it takes back and hands out again, and that one slow run would
+/// otherwise make up much of a measurement of one or two runs.
 template <const IRect& rect, int threads = 0>
 void cold(benchmark::State& state) {
     const PixelPlane source = toPlane(photo());
-    resetPeak();
-    for (auto _ : state) {
+    const auto run = [&] {
         VirnCache cache;
         DataStorage::ProgressData progress;
         render(cache, {}, rect, source, progress, threads > 0 ? threads : idealThreadCount());
-    }
+    };
+    resetPeak();
+    run();
+    for (auto _ : state)
+        run();
     state.counters["peak_MB"] = peakMegabytes();
 }
 
