@@ -5,6 +5,10 @@
 #include "datastorage/kernels/Dispatch.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #undef HWY_TARGET_INCLUDE
@@ -146,15 +150,33 @@ bool sharpen(const Crew& crew, ConstColorView source, ColorView work, const Fits
     // Each band first sums a window's worth of rows, so bands grow with the window where there are enough of them.
     constexpr int enoughBands = 32;
     const int bandHeight = std::max(plainBandHeight, std::min(4 * radius, work.height / enoughBands));
+    const int bands = divideRoundingUp(work.height, bandHeight);
+    // A band's detail reads the fits within the radius of its rows, and may overwrite the rows that their windows
+    // read: it waits for the fits of the bands within that reach, and no longer, so that threads that would otherwise
+    // wait for the last fits of the picture begin on the details.
+    const int reach = divideRoundingUp(radius, bandHeight);
+    const std::unique_ptr<std::atomic<bool>[]> fitted(new std::atomic<bool>[std::size_t(bands)] {});
+    const auto band = [&](int index) {
+        return std::pair(index * bandHeight, std::min(work.height, (index + 1) * bandHeight));
+    };
 
-    const DataStorage::ProgressDataIsolation range(crew.progress);
     DataStorage::prepareDispatch();
-    crew.nextStep(0.5);
-    crew.forEachBand(work.height, bandHeight, [&](int top, int bottom) {
-        HWY_DYNAMIC_DISPATCH(fitWindows)(source, fits, radius, eps, top, bottom);
-    });
-    crew.nextStep(0.5);
-    return crew.forEachBand(work.height, bandHeight, [&](int top, int bottom) {
+    // Pieces are handed out in order, so every fit has begun before the first detail waits.
+    return crew.forEach(2 * bands, [&](int index) {
+        if (index < bands) {
+            const auto [top, bottom] = band(index);
+            HWY_DYNAMIC_DISPATCH(fitWindows)(source, fits, radius, eps, top, bottom);
+            fitted[std::size_t(index)].store(true, std::memory_order_release);
+            return;
+        }
+        const int own = index - bands;
+        for (int other = std::max(0, own - reach); other <= std::min(bands - 1, own + reach); ++other)
+            while (!fitted[std::size_t(other)].load(std::memory_order_acquire)) {
+                if (crew.stopped())
+                    return;
+                std::this_thread::yield();
+            }
+        const auto [top, bottom] = band(own);
         HWY_DYNAMIC_DISPATCH(boostDetail)(source, fits, work, radius, amount, top, bottom);
     });
 }
