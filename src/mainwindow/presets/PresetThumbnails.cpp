@@ -21,6 +21,11 @@ constexpr int thumbnailSide = 320;
 
 } // namespace
 
+PresetThumbnails::PresetThumbnails() {
+    // The queued signal carries copies of the thumbnail and its numbers, which only the GUI thread reads and frees.
+    connect(this, &PresetThumbnails::rendered, this, &PresetThumbnails::accept, Qt::QueuedConnection);
+}
+
 void PresetThumbnails::setPicture(const PixelPlane& picture) {
     cancel();
     m_picture = picture;
@@ -68,8 +73,7 @@ bool PresetThumbnails::work() {
     const auto make = [this](int index) {
         const BasePreset& preset = m_missing.at(index);
         if (const QImage image = render(preset); !image.isNull())
-            QMetaObject::invokeMethod(
-                this, [=, this, number = m_pictureNumber, id = preset.id] { accept(number, id, image); });
+            emit rendered(m_pictureNumber, preset.id, image);
     };
     // The other half of the cores is left to the preview, which starts at the same moment.
     parallelFor(int(m_missing.size()), make, std::max(Nirax::idealThreadCount() / 2, 1));

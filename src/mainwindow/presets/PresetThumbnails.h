@@ -16,6 +16,7 @@ class PresetThumbnails : public Worker {
     Q_OBJECT
 
 public:
+    PresetThumbnails();
     ~PresetThumbnails() override { cancel(); }
 
     /// Frames take their textures from the library of this host; without one, only from files. Call it before
@@ -33,6 +34,8 @@ public:
 
 signals:
     void thumbnailMade(int presetId);
+    /// From the workers to the object itself, which takes the thumbnail on the GUI thread.
+    void rendered(int pictureNumber, int presetId, const QImage& thumbnail);
 
 private:
     void cancel();
