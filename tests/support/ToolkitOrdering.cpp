@@ -98,6 +98,8 @@ const char* __tsan_default_suppressions() {
            // The web engine, whose threads keep their own order with locks and queues inside the library, and whose
            // posted work reaches the toolkit's event queue from threads that are not the toolkit's.
            "race:libQt6WebEngineCore.so\n"
+           // Its thread pool lets a thread end without joining it.
+           "thread:libQt6WebEngineCore.so\n"
            // The C library's time zone, which the toolkit reads for a file's local times, and which the library guards
            // with an internal lock that the sanitizer does not see.
            "race:tzset_internal\n";
