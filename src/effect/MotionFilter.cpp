@@ -10,6 +10,17 @@
 namespace Nirax::VirnFilter {
 namespace {
 
+/// [0, count) without the ends where `holds` is false.
+template <class Predicate>
+BlockRange trimmed(int count, const Predicate& holds) {
+    BlockRange range{0, count};
+    while (range.first < range.end && !holds(range.first))
+        ++range.first;
+    while (range.first < range.end && !holds(range.end - 1))
+        --range.end;
+    return range;
+}
+
 /// Rows of blocks of the turned square that are in memory at a time, besides one more: at least the whole square of a
 /// preview, and more where the raster's own colours have room for them, since the stage's scratch memory holds those
 /// anyway. Each part costs the columns a trip through memory for the state of their means, and the rows a run-up.
@@ -34,12 +45,7 @@ BlockRange coveredRows(const Sweep& rows, int bundles) {
         const BlockRange blocks = coveredBlocks(rows, bundle, bundles);
         return blocks.first < blocks.end;
     };
-    BlockRange range{0, bundles};
-    while (range.first < range.end && !touches(range.first))
-        ++range.first;
-    while (range.first < range.end && !touches(range.end - 1))
-        --range.end;
-    return range;
+    return trimmed(bundles, touches);
 }
 
 /// Parts of one size, none larger than the limit: each costs a few waits for the slowest thread.
@@ -83,12 +89,7 @@ BlockRange coveredBlocks(const Sweep& sweep, int bundle, int blockCount) {
                && std::abs(along * sweep.along.y + across * sweep.across.y) <= sweep.centre.y + margin;
     };
 
-    BlockRange range{0, blockCount};
-    while (range.first < range.end && !covered(range.first))
-        ++range.first;
-    while (range.first < range.end && !covered(range.end - 1))
-        --range.end;
-    return range;
+    return trimmed(blockCount, covered);
 }
 
 std::array<int, 3> boxesForGauss(float sigma) {
