@@ -67,10 +67,17 @@ constexpr quint32 maximumPoints = 4096 + 1;
 
 } // namespace
 
-Channel BlockFileStruct::readAdjustedChannel() {
-    const quint32 id = ReadLong();
-    requireSound(id > 0 && id < quint32(DataStorage::channelIdCount));
-    return Channel(int(id));
+template <class Params, class ReadOne>
+Params BlockFileStruct::readPerChannel(const ReadOne& readOne) {
+    const quint32 count = ReadLong();
+    requireSound(count <= quint32(DataStorage::channelIdCount));
+    Params params;
+    for (quint32 i = 0; i < count; ++i) {
+        const quint32 id = ReadLong();
+        requireSound(id > 0 && id < quint32(DataStorage::channelIdCount));
+        readOne(params[Channel(int(id))]);
+    }
+    return params;
 }
 
 float BlockFileStruct::readWithin(float low, float high) {
@@ -80,28 +87,17 @@ float BlockFileStruct::readWithin(float low, float high) {
 }
 
 DataStorage::LevelsParams BlockFileStruct::readLevels() {
-    const quint32 count = ReadLong();
-    requireSound(count <= quint32(DataStorage::channelIdCount));
-    DataStorage::LevelsParams params;
-    for (quint32 i = 0; i < count; ++i) {
-        const Channel channel = readAdjustedChannel();
-        DataStorage::LevelsParam& level = params[channel];
+    return readPerChannel<DataStorage::LevelsParams>([this](DataStorage::LevelsParam& level) {
         level.SrcDark = readWithin(0, 1);
         level.SrcLight = readWithin(0, 1);
         level.Gamma = readWithin(0.01f, 100);
         level.DstDark = readWithin(0, 1);
         level.DstLight = readWithin(0, 1);
-    }
-    return params;
+    });
 }
 
 DataStorage::CurvesParams BlockFileStruct::readCurves() {
-    const quint32 count = ReadLong();
-    requireSound(count <= quint32(DataStorage::channelIdCount));
-    DataStorage::CurvesParams params;
-    for (quint32 i = 0; i < count; ++i) {
-        const Channel channel = readAdjustedChannel();
-        DataStorage::CurvesParam& curve = params[channel];
+    return readPerChannel<DataStorage::CurvesParams>([this](DataStorage::CurvesParam& curve) {
         curve.splineMode = GetChar() != 0;
         const quint32 points = ReadLong();
         requireSound(points <= maximumPoints);
@@ -117,8 +113,7 @@ DataStorage::CurvesParams BlockFileStruct::readCurves() {
             value = readWithin(0, 1);
         // A spline needs two points to draw through, a free-hand curve its samples.
         requireSound(curve.splineMode ? points >= 2 || points == 0 : samples >= 2);
-    }
-    return params;
+    });
 }
 
 void BlockFileStruct::ReadAdjustment(Adjustment& adjustment) {

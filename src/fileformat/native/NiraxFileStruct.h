@@ -226,7 +226,9 @@ private:
     void readAdjustLayer(const LayerLoad& load);
     void readArtisticLayer(const LayerLoad& load);
     // The parameters of adjustments.
-    Channel readAdjustedChannel();
+    /// A count of channels, each followed by what `readOne` reads into its entry of the parameters.
+    template <class Params, class ReadOne>
+    Params readPerChannel(const ReadOne& readOne);
     /// A finite value from `low` to `high`.
     float readWithin(float low, float high);
     DataStorage::LevelsParams readLevels();
