@@ -101,11 +101,7 @@ bool DataCursor::calculateColor(PixelPlane& out, const ChannelSet& color,
     PixelPlane plane;
     {
         WorkSpace scratch;
-        scratch.SetGenerateThumbnail(false);
-        snapshots_t snapshots;
-        snapshots.list.push_back({composed, QString()});
-        snapshots.active = 0;
-        scratch.SetDocuments(snapshots, QString(), true);
+        scratch.SetScratchDocument(composed);
         if (separate) {
             UserCommands::Duplicate(&scratch, document, layers, {0, 0}, QString(), QString());
             document = scratch.Document();

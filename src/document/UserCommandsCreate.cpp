@@ -96,12 +96,6 @@ shared_ptr<LayerCombiner> normalCombiner() {
     return shared_ptr<LayerCombiner>(new LayerCombiner);
 }
 
-/// A temporary workspace over the list, without thumbnails.
-void install(WorkSpace& workspace, const snapshots_t& snapshots) {
-    workspace.SetGenerateThumbnail(false);
-    workspace.SetDocuments(snapshots, QString(), true);
-}
-
 } // namespace
 
 void UserCommands::SetMessageHandler(MessageHandler handler) {
@@ -279,7 +273,7 @@ bool UserCommands::CreateDocument(snapshots_t& snapshots, const QMimeData* data)
     document->SetMetaData(metadataAfter(source));
 
     WorkSpace workspace;
-    install(workspace, snapshots);
+    workspace.SetScratchDocuments(snapshots);
     workspace.BeginTransaction(QT_TRANSLATE_NOOP("UndoRedo", "Paste"), QString(), BusyCommand);
     if (!PasteFromMimeData(&workspace, data, false)) {
         workspace.Rollback();
@@ -313,7 +307,7 @@ bool UserCommands::CreateDocument(snapshots_t& snapshots, const DocumentData::pt
     document->SetMetaData(metadataAfter(*source));
 
     WorkSpace workspace;
-    install(workspace, snapshots);
+    workspace.SetScratchDocuments(snapshots);
     workspace.BeginTransaction(QT_TRANSLATE_NOOP("UndoRedo", "Duplicate"), QString(), BusyCommand);
     workspace.Duplicate(source, layers, {0, 0});
     const ActiveLayers& active = workspace.GetActiveLayers();

@@ -244,6 +244,18 @@ void WorkSpace::SetUndoMaxSize(int size) {
     SendWorkSpaceChanges(WS_History);
 }
 
+void WorkSpace::SetScratchDocuments(const snapshots_t& snapshots) {
+    SetGenerateThumbnail(false);
+    SetDocuments(snapshots, QString(), true);
+}
+
+void WorkSpace::SetScratchDocument(const DocumentData::ptr_t& document) {
+    snapshots_t snapshots;
+    snapshots.list.push_back({document, QString()});
+    snapshots.active = 0;
+    SetScratchDocuments(snapshots);
+}
+
 void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, bool unchanged) {
     forgetClipboard();
     if (m_thumbnails)

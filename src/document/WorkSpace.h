@@ -100,6 +100,10 @@ public:
 
     // Installation and changed status.
     void SetDocuments(const snapshots_t& snapshots, const QString& name, bool unchanged);
+    /// Makes this a workspace of passing use over the snapshots: unnamed, unchanged, and drawing no thumbnails.
+    void SetScratchDocuments(const snapshots_t& snapshots);
+    /// The same over one document.
+    void SetScratchDocument(const DocumentData::ptr_t& document);
     bool IsChangedStatus() const { return m_savedDocument.isNull() || m_savedDocument.data() != m_document.get(); }
     void ClearChangedStatus(const QString& name);
     const QString& DocumentName() const { return m_documentName; }

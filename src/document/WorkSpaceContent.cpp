@@ -199,11 +199,7 @@ void WorkSpace::compositeListed(const ActiveLayers& listed, DataStorage::PixelPl
         root.rw()->rwChildren().insert(root.rw()->rwChildren().begin(), layer);
     }
     WorkSpace scratch;
-    scratch.SetGenerateThumbnail(false);
-    snapshots_t snapshots;
-    snapshots.list.push_back({copy, QString()});
-    snapshots.active = 0;
-    scratch.SetDocuments(snapshots, QString(), true);
+    scratch.SetScratchDocument(copy);
     composite = scratch.SG_DataPyramid();
 }
 
