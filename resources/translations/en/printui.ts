@@ -54,6 +54,10 @@
         <source>in</source>
         <translation>in</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>
