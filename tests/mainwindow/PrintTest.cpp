@@ -6,6 +6,7 @@
 #include "printui/PrintFilterCommon.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 using namespace Nirax;
@@ -34,6 +35,7 @@ TEST_F(Print, PrintTakesThePlaceOfTheSidePanelAndPrintsTheResult) {
     EXPECT_EQ(view->Tool(), &panel.PlacementTool());
     EXPECT_TRUE(view->GetAssistant()->IsRulersEnabled());
     EXPECT_FALSE(find("btnRun")->isEnabled());
+    EXPECT_EQ(find<QRadioButton>("radioAlbum", form)->text(), "Landscape") << "The English word";
 
     // What is printed is the result, as large as the picture is at its resolution.
     const QString file = scratchPath("window.pdf");

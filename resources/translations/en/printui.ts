@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Album</source>
-        <translation>Album</translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>Page Setup</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Lines of the cut</source>
-        <translation>Lines of the cut</translation>
+        <translation>Cut Lines</translation>
     </message>
     <message>
         <source>Cancel</source>
