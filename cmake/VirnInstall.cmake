@@ -8,4 +8,6 @@ endforeach()
 install(TARGETS virn RUNTIME DESTINATION bin)
 install(DIRECTORY "${PROJECT_BINARY_DIR}/share/virn" DESTINATION share)
 install(FILES resources/desktop/virn.desktop DESTINATION share/applications)
+# The types of the desktop entry that an older shared database lacks; the system's packaging updates the database.
+install(FILES resources/desktop/virn-mime.xml DESTINATION share/mime/packages RENAME virn.xml)
 install(FILES resources/appicon/Virn.svg DESTINATION share/icons/hicolor/scalable/apps RENAME virn.svg)

@@ -143,7 +143,10 @@ PrintFilterCore::PrintFilterCore(QObject* parent) : QObject(parent), ui(std::mak
     animationTimer.setInterval(50);
     connect(&animationTimer, &QTimer::timeout, this, &PrintFilterCore::OnNextAnimationFrame);
     connect(&job, &PrintJob::PrintStarted, this, [this] { SetPrinting(true); });
-    connect(&job, &PrintJob::PrintFinished, this, [this] { SetPrinting(false); });
+    connect(&job, &PrintJob::PrintFinished, this, [this](bool ok) {
+        printed = printed || ok;
+        SetPrinting(false);
+    });
 
     pdfFileChooser = [this] {
         // The last file printed to, or the user's documents; never the folder that the program was started in.
@@ -285,6 +288,14 @@ void PrintFilterCore::Retranslate() {
     }
     UpdatePrinters();
     SetUnits();
+    NameLeaveButton();
+}
+
+/// Once the picture is printed, nothing is left to cancel: the button that leaves the panel says Close.
+void PrintFilterCore::NameLeaveButton() {
+    if (panel)
+        ui->btnCancel->setText(printed ? QCoreApplication::translate("PrintFilter", "Close")
+                                       : QCoreApplication::translate("PrintFilterCore", "Cancel"));
 }
 
 void PrintFilterCore::SetPrinting(bool on) {
@@ -297,6 +308,7 @@ void PrintFilterCore::SetPrinting(bool on) {
         control->setEnabled(!on);
     if (!on)
         UpdateResolutions();
+    NameLeaveButton();
 }
 
 // ---- Printer and page

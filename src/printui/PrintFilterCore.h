@@ -135,6 +135,7 @@ protected:
     void ShowPagePyramid(GPU::FastViewport* viewport);
     void HidePagePyramid(GPU::FastViewport* viewport);
     void SetPrinting(bool on);
+    void NameLeaveButton();
     void TurnPage(bool toLandscape);
 
     DataView::ImageWindow* imageWindow = nullptr;
@@ -163,6 +164,8 @@ protected:
     DataView::AbstractTool* savedTool = nullptr;
     DataView::PrintPlacementTool placementTool;
     bool printing = false;
+    /// A job has printed every page since the panel got its picture, so that leaving cancels nothing.
+    bool printed = false;
 };
 
 } // namespace Nirax

@@ -344,6 +344,8 @@ void PrintFilterCore::ParamsToUI() {
 void PrintFilterCore::OnConnectWorkSpace(const DataPyramid& pyramid) {
     imagePyramid = pyramid;
     job.CancelPrint();
+    printed = false;
+    NameLeaveButton();
 }
 
 void PrintFilterCore::OnDisconnectWorkSpace() {

@@ -64,12 +64,41 @@ TEST_F(ImageWindowTest, AltWheelKeepsThePointAndBarsAndNavigatorFollow) {
     EXPECT_EQ(pane->ImageOrigin().x, 123);
 }
 
+TEST_F(ImageWindowTest, ControlWheelZoomsAboutThePointerAndShiftWheelScrollsSideways) {
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        QPoint angle;
+        double zoom;
+        DPoint scrolled;
+    };
+    const Case cases[] = {
+        {Qt::ControlModifier, {0, 120}, 1.25, {}},  {Qt::ControlModifier, {0, -120}, 0.66, {}},
+        {Qt::AltModifier, {-120, 0}, 0.66, {}}, // Alt as X11 reports it
+        {Qt::ShiftModifier, {0, -120}, 1, {20, 0}}, {Qt::ShiftModifier, {0, 120}, 1, {-20, 0}},
+        {Qt::NoModifier, {-120, 0}, 1, {20, 0}}, // a wheel tilted sideways
+        {Qt::NoModifier, {0, -120}, 1, {0, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.modifiers.toInt() << " " << c.angle.x() << "," << c.angle.y());
+        window->SetImagePivotZoom({400, 500}, 1);
+        const IPoint pos{90, 300};
+        const DPoint point = under(pos);
+        const DPoint start = pane->ImageOrigin();
+        mouse.with(c.modifiers).wheel(pos, c.angle);
+        EXPECT_EQ(window->ImageZoom(), c.zoom);
+        if (c.zoom != 1)
+            EXPECT_LT(distance(under(pos), point), 1);
+        else
+            EXPECT_EQ(pane->ImageOrigin() - start, c.scrolled);
+    }
+}
+
 TEST_F(ImageWindowTest, ABurstOfScrollingIsAnnouncedOnce) {
     const QSignalSpy settled(window, &ImageWindow::DefferedUpdate);
     const DPoint start = pane->ImageOrigin();
     for (int delta : {-120, -240, -30})
         mouse.wheel({50, 50}, {0, delta});
-    mouse.with(Qt::ControlModifier).wheel({50, 50}, {0, 120});
+    mouse.with(Qt::ShiftModifier).wheel({50, 50}, {0, 120});
     EXPECT_EQ(pane->ImageOrigin() - start, (DPoint{-20, 60}));
     EXPECT_EQ(settled.count(), 0);
     settle();

@@ -134,13 +134,19 @@ TEST_F(Panels, HintsExplainTheControlUnderThePointerAndNeverShowAKey) {
     auto* hints = find<HintsPanel>("hints");
     EXPECT_TRUE(hints->toPlainText().contains("darker shades"));
 
-    // A long hint takes the lines that it needs, and a short one gives them back.
-    const int shortHeight = hints->height();
-    hints->showHint("<b>Title</b><br>" + QString("Several words that wrap. ").repeated(20));
-    EXPECT_TRUE(eventually([&] { return hints->height() > shortHeight; }));
-    EXPECT_EQ(hints->verticalScrollBar()->maximum(), 0) << "Nothing is cut off";
-    hints->showHint("<b>Title</b><br>Short.");
-    EXPECT_TRUE(eventually([&] { return hints->height() == shortHeight; }));
+    // The panel keeps its height, and so the presets their place, whatever the hint: a long one scrolls inside.
+    const int height = hints->height();
+    const QWidget* presets = find("presetsArea");
+    const QRect presetsPlace = presets->geometry();
+    EXPECT_GE(hints->viewport()->height(), 5 * hints->fontMetrics().lineSpacing()) << "A title and four lines";
+    for (const int sentences : {20, 1, 3, 40}) {
+        hints->showHint("<b>Title</b><br>" + QString("Several words that wrap. ").repeated(sentences));
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(hints->height(), height) << sentences;
+        EXPECT_EQ(presets->geometry(), presetsPlace) << sentences;
+        EXPECT_EQ(hints->verticalScrollBar()->maximum() > 0, sentences > 10) << "A long hint scrolls";
+    }
 
     NiraxApplication::running()->switchLanguage("de");
     QApplication::processEvents();

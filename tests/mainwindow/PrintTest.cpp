@@ -6,6 +6,7 @@
 #include "printui/PrintFilterCommon.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 using namespace Nirax;
@@ -34,15 +35,19 @@ TEST_F(Print, PrintTakesThePlaceOfTheSidePanelAndPrintsTheResult) {
     EXPECT_EQ(view->Tool(), &panel.PlacementTool());
     EXPECT_TRUE(view->GetAssistant()->IsRulersEnabled());
     EXPECT_FALSE(find("btnRun")->isEnabled());
+    EXPECT_EQ(find<QRadioButton>("radioAlbum", form)->text(), "Landscape") << "The English word";
 
     // What is printed is the result, as large as the picture is at its resolution.
     const QString file = scratchPath("window.pdf");
     QFile::remove(file);
     panel.pdfFileChooser = [&] { return file; };
     QSignalSpy finished(&panel.Job(), &PrintJob::PrintFinished);
+    auto* leave = find<QPushButton>("btnCancel", form);
+    EXPECT_EQ(leave->text(), "Cancel");
     QTest::mouseClick(find<QPushButton>("btnPrint", form), Qt::LeftButton);
     ASSERT_TRUE(eventually([&] { return !finished.isEmpty(); }));
     ASSERT_TRUE(finished.last().at(0).toBool());
+    EXPECT_EQ(leave->text(), "Close") << "Once printed, the way back says so";
     const int dpi = 100;
     const QRect ink = inkBounds(rasterPage(file, 1, dpi));
     EXPECT_NEAR(ink.width(), panel.Params().imageSize.width * dpi, 2);
@@ -62,6 +67,7 @@ TEST_F(Print, PrintTakesThePlaceOfTheSidePanelAndPrintsTheResult) {
     settle();
     ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
     EXPECT_EQ(window->printMode().panel(), &panel);
+    EXPECT_EQ(leave->text(), "Cancel");
 }
 
 } // namespace

@@ -201,6 +201,7 @@ TEST_F(Retouch, ACropIsSavedAtItsShareOfTheFileAndCanBeWidened) {
     mouse().keyDown(Qt::Key_Control);
     mouse().with(Qt::ControlModifier).drag(at(400, 420), at(600, 570));
     mouse().keyUp(Qt::Key_Control);
+    EXPECT_EQ(find<QLabel>("valueCropSize")->text(), "400 x 300") << "The size that the cropped picture is saved at";
     choose("btnCropOk");
     EXPECT_EQ(toImage(PixelPlane(picture().data().source)), toImage(picture().loaded().plane).copy(400, 420, 200, 150));
 

@@ -158,6 +158,35 @@ TEST_F(Cropping, DragsMoveAndResizeTheFrameInsideTheImage) {
     }
 }
 
+TEST_F(Cropping, TheFrameIsDrawnInBlackAndWhiteOverAnyColour) {
+    // Red and blue above the middle and green below it, where a line that inverts each channel on its own is green.
+    PixelPlane purple = evenPlane(rgb, size, 200);
+    const std::uint8_t green = 60;
+    purple.channelReadWrite(Channel::Green)->fillRect(purple.rect(), &green);
+    shown = panel.engine().source = purple;
+    window.Reset();
+    panel.execCropTool(&window, true);
+    setFrame({100, 100, 300, 200});
+    const IPoint first = at(120, 100), last = at(280, 100);
+    const auto band = [&] { return pane->grab().toImage().copy(first.x, first.y - 3, last.x - first.x, 7); };
+    ASSERT_TRUE(eventually([&] { return band().pixelColor(20, 3) != band().pixelColor(20, 0); })) << "Drawn";
+
+    const QImage shot = band();
+    int white = 0, black = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor colour = shot.pixelColor(x, y);
+            const bool neutral = colour.red() == colour.green() && colour.green() == colour.blue();
+            const bool picture = colour.red() == colour.blue() && colour.green() < colour.red(); // or shaded
+            EXPECT_TRUE(neutral || picture) << x << ", " << y << ": " << colour.name().toStdString();
+            white += colour == Qt::white;
+            black += colour == Qt::black;
+        }
+    }
+    EXPECT_GT(white, shot.width() / 4);
+    EXPECT_GT(black, shot.width() / 4);
+}
+
 TEST_F(Cropping, RotatingTurnsTheFrameOnItsSideAndKeepsItInside) {
     start({420, 420});
     const auto turnTo = [&](double degrees, Qt::KeyboardModifiers modifiers = {}) {

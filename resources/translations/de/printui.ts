@@ -54,6 +54,10 @@
         <source>in</source>
         <translation>Zoll</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>

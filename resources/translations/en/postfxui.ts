@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Stroke Count</source>
-        <translation>Strokes Number</translation>
+        <translation>Number of Strokes</translation>
     </message>
     <message>
         <source>Transparent</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>page_Stroke Stroke Count Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strokes Number&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Set the number of strokes drawn on each side of the frame.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Number of Strokes&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Set the number of strokes drawn on each side of the frame.</translation>
     </message>
     <message>
         <source>page_Stroke Stroke Length Hint</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>4-St.Valentine</source>
-        <translation>St.Valentine</translation>
+        <translation>St. Valentine's Day</translation>
     </message>
     <message>
         <source>5-Carpet</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>9-Post Stamps</source>
-        <translation>Post Stamps</translation>
+        <translation>Postage Stamps</translation>
     </message>
     <message>
         <source>Miscellaneous</source>

@@ -54,6 +54,10 @@
         <source>in</source>
         <translation>in</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>
@@ -79,7 +83,7 @@
     </message>
     <message>
         <source>Album</source>
-        <translation>Album</translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>Page Setup</source>
@@ -171,7 +175,7 @@
     </message>
     <message>
         <source>Lines of the cut</source>
-        <translation>Lines of the cut</translation>
+        <translation>Cut Lines</translation>
     </message>
     <message>
         <source>Cancel</source>

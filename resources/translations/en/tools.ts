@@ -151,7 +151,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     <name>CropToolUI</name>
     <message>
         <source>Warning</source>
-        <translation>Attention</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Invalid size for crop operation.</source>
@@ -202,7 +202,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     </message>
     <message>
         <source>To fix the size</source>
-        <translation>To fix the size</translation>
+        <translation>Fixed Size</translation>
     </message>
     <message>
         <source>OK</source>

@@ -54,6 +54,10 @@
         <source>in</source>
         <translation>pulg.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>

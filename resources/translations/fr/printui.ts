@@ -54,6 +54,10 @@
         <source>in</source>
         <translation>po</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>

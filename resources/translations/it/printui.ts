@@ -54,6 +54,10 @@
         <source>in</source>
         <translation>pollici</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>

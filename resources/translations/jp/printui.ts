@@ -54,6 +54,10 @@
         <source>in</source>
         <translation>インチ</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>

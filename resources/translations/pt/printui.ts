@@ -54,6 +54,10 @@
         <source>in</source>
         <translation>pol.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>

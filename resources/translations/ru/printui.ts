@@ -54,6 +54,10 @@
         <source>in</source>
         <translation>дюйм.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>PrintFilterCore</name>

@@ -220,11 +220,16 @@ bool PaneInput::Wheel(const QWheelEvent* event) {
     if (handled || m_window.ActiveViewport()->BaseImageSize().isEmpty())
         return true;
 
+    // Control zooms about the cursor, as in other image programs on Linux, and so does Alt, where the window manager
+    // leaves it to the program. Shift, or a wheel turned sideways, scrolls across.
     const int step = delta > 0 ? -wheelScrollPixels : wheelScrollPixels;
-    if (!(modifiers & Qt::AltModifier))
-        m_window.ScrollBy(modifiers & Qt::ControlModifier ? IPoint{step, 0} : IPoint{0, step});
-    else if (!m_window.StepZoomAt(positionOf(event), delta > 0))
-        return false;
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
+        if (!m_window.StepZoomAt(positionOf(event), delta > 0))
+            return false;
+    } else {
+        const bool across = modifiers.testFlag(Qt::ShiftModifier) || !isVertical;
+        m_window.ScrollBy(across ? IPoint{step, 0} : IPoint{0, step});
+    }
     m_window.EmitDefferedUpdate(true);
     return false;
 }

@@ -1,5 +1,5 @@
-// Explains the control under the pointer, and otherwise what to do next. It asks for the height that its text needs at
-// its width, so that a long hint is not cut off. GUI thread.
+// Explains the control under the pointer, and otherwise what to do next. Its height is the same for every hint: a long
+// one scrolls inside. GUI thread.
 #pragma once
 
 #include <QTextBrowser>
@@ -24,7 +24,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void dropHint();

@@ -42,6 +42,7 @@ void Cropper::pictureOpened() {
     engine.lastOption = {};
     m_uncropped = engine.source;
     m_cropped = DataStorage::PixelPlane();
+    m_panel.setFullSize(m_picture.loaded().fileSize);
     m_panel.cropAspectInit(engine.source.size());
 }
 

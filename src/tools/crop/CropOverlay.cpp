@@ -16,8 +16,10 @@ constexpr char enableKey[] = "CropTool/outerEnable";
 constexpr char colorKey[] = "CropTool/outerColor";
 constexpr char opacityKey[] = "CropTool/outerOpacity";
 
-/// The id of the one shape of all decorations but the handles.
+/// The id of the one shape of all decorations but the handles and outlines.
 constexpr int areaId = 1;
+/// An outline's dashes, over its line of id areaId.
+constexpr int dashesId = 2;
 
 void buildArea(Decoration& decoration, DrawEffect effect, Decoration::ePriority priority, QColor color = Qt::black) {
     decoration.BeginConstruct(effect, 1, true, priority);
@@ -26,10 +28,27 @@ void buildArea(Decoration& decoration, DrawEffect effect, Decoration::ePriority 
     decoration.EndConstruct();
 }
 
-void setArea(Decoration& decoration, const DRect& rect, bool filled) {
+/// Black dashes on a white line, which show on any picture in those two colours alone. A contrast line turns each
+/// colour channel black or white on its own, and so leaves coloured specks over the middle tones of a photo.
+void buildOutline(Decoration& decoration) {
+    decoration.BeginConstruct(DrawEffect::Overlay, 1, true, Decoration::PriorityContrast);
+    decoration.SetLineColor(Qt::white);
+    decoration.DrawArea(0, 0, 0, 0, false, true, areaId);
+    decoration.SetLineColor(Qt::black);
+    decoration.SetLineStyle(DataView::LineStyle::Dotted);
+    decoration.DrawArea(0, 0, 0, 0, false, true, dashesId);
+    decoration.EndConstruct();
+}
+
+void setArea(Decoration& decoration, const DRect& rect, bool filled, std::initializer_list<int> ids = {areaId}) {
     decoration.BeginUpdate();
-    decoration.UpdateArea(areaId, rect.left, rect.top, rect.right - 1, rect.bottom - 1, filled);
+    for (int id : ids)
+        decoration.UpdateArea(id, rect.left, rect.top, rect.right - 1, rect.bottom - 1, filled);
     decoration.EndUpdate();
+}
+
+void setOutline(Decoration& decoration, const DRect& rect) {
+    setArea(decoration, rect, false, {areaId, dashesId});
 }
 
 /// A white square of 5 pixels in a black one of 7.
@@ -75,9 +94,9 @@ void CropShading::save() const {
 CropOverlay::CropOverlay() {
     buildArea(m_shield, DrawEffect::Overlay, Decoration::PriorityShield);
     m_shield.SetClipperItem(&m_clipper);
-    buildArea(m_frameRect, DrawEffect::Contrast, Decoration::PriorityContrast);
+    buildOutline(m_frameRect);
     std::ranges::for_each(m_handles, buildHandle);
-    buildArea(m_navigatorRect, DrawEffect::Contrast, Decoration::PriorityContrast);
+    buildOutline(m_navigatorRect);
     buildArea(m_rubberBand, DrawEffect::Selection, Decoration::PriorityTool, Qt::white);
     m_rubberBand.SetVisible(false);
 }
@@ -119,8 +138,8 @@ void CropOverlay::setShading(const CropShading& shading) {
 void CropOverlay::setImageSize(const ISize& size) {
     const DRect image = IRect(size).as<double>();
     setArea(m_shield, image, true);
-    setArea(m_frameRect, image, false);
-    setArea(m_navigatorRect, image, false);
+    setOutline(m_frameRect, image);
+    setOutline(m_navigatorRect, image);
     m_clipper.BeginConstruct(false);
     m_clipper.SetArea(0, 0, image.right - 1, image.bottom - 1);
     m_clipper.EndConstruct();

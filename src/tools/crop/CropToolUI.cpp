@@ -236,7 +236,13 @@ void CropToolUI::cropZoomChanged(QPointF zoom) {
     const int width = roundTo(std::abs(zoom.x()) * image.width), height = roundTo(std::abs(zoom.y()) * image.height);
     if (width != height)
         m_landscape = width > height;
-    m_form->valueCropSize->setText(QStringLiteral("%1 x %2").arg(width).arg(height));
+    // The engine cuts the reduced source; the saved picture has that share of the full size.
+    const auto full = [](int length, int fullLength, int sourceLength) {
+        return fullLength > 0 && sourceLength > 0 ? roundTo(double(length) * fullLength / sourceLength) : length;
+    };
+    m_form->valueCropSize->setText(QStringLiteral("%1 x %2")
+                                       .arg(full(width, m_fullSize.width, image.width))
+                                       .arg(full(height, m_fullSize.height, image.height)));
     const bool tooSmall = std::min(width, height) < m_smallestSide;
     if (tooSmall)
         m_form->cropTooSmall->setText(
@@ -247,6 +253,10 @@ void CropToolUI::cropZoomChanged(QPointF zoom) {
 
 void CropToolUI::setSmallestSide(int side) {
     m_smallestSide = side;
+}
+
+void CropToolUI::setFullSize(ISize size) {
+    m_fullSize = size;
 }
 
 void CropToolUI::OnStyleChanged() {

@@ -37,6 +37,9 @@ public:
 
     /// A frame narrower or lower than this is flagged at once, as what follows the crop needs that much.
     void setSmallestSide(int side);
+    /// The size of the picture that the engine's source is a reduced copy of. The panel gives the frame's size in its
+    /// pixels, which are those that the cropped picture is saved with. Empty: the source's own.
+    void setFullSize(Nirax::ISize size);
 
 public slots:
     void Retranslate();
@@ -66,4 +69,5 @@ private:
     Nirax::CropTransform m_frame;
     bool m_landscape = false; ///< Whether the preset ratios are wider than high.
     int m_smallestSide = 0;
+    Nirax::ISize m_fullSize;
 };
