@@ -210,8 +210,10 @@ bool CredentialStore::write(const QString& key, const QString& secret, QString* 
     Outcome outcome{};
     if (!system(Operation::Write, key, text, outcome, problem))
         return writeFile(key, &secret, error);
-    if (outcome == Outcome::Done || outcome == Outcome::Missing)
+    if (outcome == Outcome::Done || outcome == Outcome::Missing) {
+        writeFile(key, nullptr, nullptr); // an older copy that could not be moved
         return true;
+    }
     say(error, problem);
     return false;
 }

@@ -150,6 +150,9 @@ TEST(CredentialStore, MovesTheFilesSecretsIntoTheKeychainAndRemovesThemFromBoth)
     EXPECT_TRUE(contentsOf(path).contains("fl-1"));
     keychain->refusedKey.clear();
     EXPECT_EQ(store.read("Flickr/auth_token"), "fl-1");
+    ASSERT_TRUE(store.write("Flickr/auth_token", "fl-2"));
+    EXPECT_EQ(store.read("Flickr/auth_token"), "fl-2");
+    EXPECT_FALSE(contentsOf(path).contains("fl-1")) << "a new secret leaves no older copy in the file";
 
     // Signing out removes the secret wherever it stands.
     ASSERT_TRUE(store.remove("Flickr/auth_token"));
