@@ -1,5 +1,5 @@
 // Replies of the web services, and the addresses that their sign-in pages redirect to: the JSON reader, the callback
-// check and the multipart builder's header escaping each get the same bytes.
+// check and the multipart builder, whose body is read back as a server splits it, each get the same bytes.
 #include "publish/JsonItem.h"
 #include "publish/Multipart.h"
 #include "publish/Redirect.h"
@@ -32,17 +32,68 @@ void useJson(const QString& text) {
     insist(copy.toString() == item.toString(), "a copy holds the same tree");
 }
 
+/// One part of a form as a server reads it: the parameters of its Content-Disposition header, then its content.
+struct ServerPart {
+    QByteArray name, fileName, content;
+    bool hasFileName = false;
+};
+
+/// A quoted parameter of a header line: the text up to the next quote.
+bool quotedParameter(const QByteArray& line, const QByteArray& key, QByteArray& value) {
+    const QByteArray opening = "; " + key + "=\"";
+    const qsizetype start = line.indexOf(opening);
+    if (start < 0)
+        return false;
+    const qsizetype from = start + opening.size(), end = line.indexOf('"', from);
+    insist(end >= 0, "a quoted parameter is closed");
+    value = line.mid(from, end - from);
+    return true;
+}
+
+/// The parts as a server splits the body: at each line that is the delimiter, up to the closing one.
+QList<ServerPart> serverParts(const QByteArray& contentType, const QByteArray& body) {
+    const QByteArray announced = "multipart/form-data; boundary=";
+    insist(contentType.startsWith(announced), "the body is announced as a form");
+    const QByteArray delimiter = "--" + contentType.mid(announced.size());
+    insist(body.startsWith(delimiter + "\r\n"), "the body begins with the delimiter");
+    insist(body.endsWith("\r\n" + delimiter + "--\r\n"), "the body ends with the closing delimiter");
+    QList<ServerPart> parts;
+    qsizetype pos = delimiter.size() + 2;
+    const qsizetype closing = body.size() - delimiter.size() - 6;
+    while (pos <= closing) {
+        const qsizetype end = body.indexOf("\r\n" + delimiter, pos);
+        insist(end >= pos, "every part is closed by a delimiter");
+        const QByteArray part = body.mid(pos, end - pos);
+        const qsizetype headerEnd = part.indexOf("\r\n\r\n");
+        insist(headerEnd >= 0, "a part has its header lines");
+        ServerPart read;
+        read.content = part.mid(headerEnd + 4);
+        for (const QByteArray& line : part.left(headerEnd).split('\n')) {
+            if (line.startsWith("Content-Disposition: form-data")) {
+                insist(quotedParameter(line, "name", read.name), "a part is named");
+                read.hasFileName = quotedParameter(line, "filename", read.fileName);
+            }
+        }
+        parts.append(read);
+        pos = end + 2 + delimiter.size() + 2;
+    }
+    return parts;
+}
+
 void useMultipart(const QString& text) {
     const QByteArray line = Multipart::quotable(text);
     insist(!line.contains('"') && !line.contains('\r') && !line.contains('\n'), "a header value stays in its quotes");
     Multipart form;
     form.addField(text.toLatin1(), text.toUtf8());
     form.addFile("media[]", text, "application/octet-stream", text.toUtf8());
-    const QByteArray body = form.body();
-    const qsizetype header = body.indexOf("filename=\"");
-    insist(header >= 0
-               && body.indexOf("\"\r\nContent-Type: application/octet-stream\r\n", header) == header + 10 + line.size(),
-           "the file name is one quoted value");
+    const QList<ServerPart> parts = serverParts(form.contentType(), form.body());
+    insist(parts.size() == 2, "each value stays in its own part");
+    insist(parts[0].name == Multipart::quotable(QString::fromLatin1(text.toLatin1())) && !parts[0].hasFileName
+               && parts[0].content == text.toUtf8(),
+           "the field arrives as it was sent");
+    insist(parts[1].name == "media[]" && parts[1].hasFileName && parts[1].fileName == line
+               && parts[1].content == text.toUtf8(),
+           "the file arrives under its name");
 }
 
 void useAddress(const QString& text) {

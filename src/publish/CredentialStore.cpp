@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -12,13 +13,12 @@
 
 #include <qt6keychain/keychain.h>
 
-#include <memory>
-
 namespace Nirax::Publish {
 
 namespace {
 
-enum Operation { Read, Write, Delete };
+using Operation = CredentialStore::Operation;
+using Outcome = CredentialStore::Outcome;
 
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -36,129 +36,98 @@ bool systemStoreRuns() {
     return false;
 }
 
+class PlatformKeychain : public CredentialStore::Keychain {
+public:
+    Outcome run(Operation operation, const QString& service, const QString& key, QString& secret,
+                QString& error) override {
+        std::unique_ptr<QKeychain::Job> job;
+        if (operation == Operation::Read)
+            job = std::make_unique<QKeychain::ReadPasswordJob>(service);
+        else if (operation == Operation::Write) {
+            auto writing = std::make_unique<QKeychain::WritePasswordJob>(service);
+            writing->setTextData(secret);
+            job = std::move(writing);
+        } else
+            job = std::make_unique<QKeychain::DeletePasswordJob>(service);
+        job->setAutoDelete(false);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        QEventLoop loop;
+        QObject::connect(job.get(), &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+        job->start();
+        loop.exec();
+
+        switch (job->error()) {
+        case QKeychain::NoError:
+            if (operation == Operation::Read)
+                secret = static_cast<QKeychain::ReadPasswordJob*>(job.get())->textData();
+            return Outcome::Done;
+        case QKeychain::EntryNotFound: return Outcome::Missing;
+        case QKeychain::NoBackendAvailable:
+        case QKeychain::NotImplemented: return Outcome::NoSystemStore;
+        case QKeychain::OtherError:
+            // Without a session bus the store cannot even be asked.
+            if (job->errorString().contains(QLatin1String("D-Bus"), Qt::CaseInsensitive)
+                || job->errorString().contains(QLatin1String("DBus"), Qt::CaseInsensitive))
+                return Outcome::NoSystemStore;
+            [[fallthrough]];
+        default: error = job->errorString(); return Outcome::Failed;
+        }
+    }
+};
+
 void say(QString* error, const QString& text) {
     if (error)
         *error = text;
 }
 
-} // namespace
+/// The file's secrets, every service's, as they stand on disk.
+struct FileContents {
+    enum State { Absent, Read, Unreadable, Damaged } state = Absent;
+    QJsonObject all;
+    QString problem;
+};
 
-CredentialStore::CredentialStore(QString serviceName, Backend preferred, QString filePath)
-    : service(std::move(serviceName)), path(filePath.isEmpty() ? defaultFilePath() : std::move(filePath)),
-      used(preferred == Backend::System && systemStoreRuns() ? Backend::System : Backend::File) {}
-
-QString CredentialStore::defaultFilePath() {
-    return Locations::userAppDataFolder() + QStringLiteral("/credentials.json");
-}
-
-CredentialStore::Outcome CredentialStore::system(int operation, const QString& key, QString& secret, QString& error) {
-    std::unique_ptr<QKeychain::Job> job;
-    if (operation == Read)
-        job = std::make_unique<QKeychain::ReadPasswordJob>(service);
-    else if (operation == Write) {
-        auto writing = std::make_unique<QKeychain::WritePasswordJob>(service);
-        writing->setTextData(secret);
-        job = std::move(writing);
-    } else
-        job = std::make_unique<QKeychain::DeletePasswordJob>(service);
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    QEventLoop loop;
-    QObject::connect(job.get(), &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job->start();
-    loop.exec();
-
-    switch (job->error()) {
-    case QKeychain::NoError:
-        if (operation == Read)
-            secret = static_cast<QKeychain::ReadPasswordJob*>(job.get())->textData();
-        return Outcome::Done;
-    case QKeychain::EntryNotFound: return Outcome::Missing;
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented: return Outcome::NoSystemStore;
-    case QKeychain::OtherError:
-        // Without a session bus the store cannot even be asked.
-        if (job->errorString().contains(QLatin1String("D-Bus"), Qt::CaseInsensitive)
-            || job->errorString().contains(QLatin1String("DBus"), Qt::CaseInsensitive))
-            return Outcome::NoSystemStore;
-        [[fallthrough]];
-    default: error = job->errorString(); return Outcome::Failed;
-    }
-}
-
-bool CredentialStore::write(const QString& key, const QString& secret, QString* error) {
-    if (used == Backend::System) {
-        QString text = secret, problem;
-        switch (system(Write, key, text, problem)) {
-        case Outcome::Done:
-        case Outcome::Missing: return true;
-        case Outcome::Failed: say(error, problem); return false;
-        case Outcome::NoSystemStore: used = Backend::File;
-        }
-    }
-    return writeFile(key, &secret, error);
-}
-
-std::optional<QString> CredentialStore::read(const QString& key, QString* error) {
-    if (used == Backend::System) {
-        QString secret, problem;
-        switch (system(Read, key, secret, problem)) {
-        case Outcome::Done: return secret;
-        case Outcome::Missing: return std::nullopt;
-        case Outcome::Failed: say(error, problem); return std::nullopt;
-        case Outcome::NoSystemStore: used = Backend::File;
-        }
-    }
-    return readFile(key, error);
-}
-
-bool CredentialStore::remove(const QString& key, QString* error) {
-    if (used == Backend::System) {
-        QString none, problem;
-        switch (system(Delete, key, none, problem)) {
-        case Outcome::Done:
-        case Outcome::Missing: return true;
-        case Outcome::Failed: say(error, problem); return false;
-        case Outcome::NoSystemStore: used = Backend::File;
-        }
-    }
-    return writeFile(key, nullptr, error);
-}
-
-std::optional<QString> CredentialStore::readFile(const QString& key, QString* error) {
+FileContents load(const QString& path) {
+    FileContents contents;
     QFile file(path);
     if (!file.exists())
-        return std::nullopt;
+        return contents;
     if (!file.open(QIODevice::ReadOnly)) {
-        say(error, QStringLiteral("Cannot read the credentials file: %1").arg(file.errorString()));
-        return std::nullopt;
+        contents.state = FileContents::Unreadable;
+        contents.problem = QStringLiteral("Cannot read the credentials file: %1").arg(file.errorString());
+        return contents;
     }
-    const QJsonObject all = QJsonDocument::fromJson(file.readAll()).object();
-    const QJsonValue value = all.value(service).toObject().value(key);
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
+    const QByteArray bytes = file.readAll();
+    QJsonParseError parsing{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsing);
+    if (bytes.trimmed().isEmpty()) {
+        contents.state = FileContents::Read;
+    } else if (parsing.error != QJsonParseError::NoError || !document.isObject()) {
+        contents.state = FileContents::Damaged;
+        contents.problem = QStringLiteral("The credentials file is damaged");
+    } else {
+        contents.state = FileContents::Read;
+        contents.all = document.object();
+    }
+    return contents;
 }
 
-bool CredentialStore::writeFile(const QString& key, const QString* secret, QString* error) {
-    QJsonObject all;
-    if (QFile old(path); old.exists()) {
-        if (!old.open(QIODevice::ReadOnly)) {
-            say(error, QStringLiteral("Cannot read the credentials file: %1").arg(old.errorString()));
-            return false;
-        }
-        all = QJsonDocument::fromJson(old.readAll()).object();
+/// Keeps a damaged file beside the new one, for its owner only, instead of writing over the secrets it may hold.
+bool setAside(const QString& path, QString* error) {
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString kept = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFile::exists(kept); ++n)
+        kept = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    if (!QFile::setPermissions(path, ownerOnly) || !QFile::rename(path, kept)) {
+        say(error, QStringLiteral("Cannot keep the damaged credentials file aside"));
+        return false;
     }
-    QJsonObject mine = all.value(service).toObject();
-    if (secret)
-        mine.insert(key, *secret);
-    else if (!mine.contains(key))
-        return true;
-    else
-        mine.remove(key);
-    all.insert(service, mine);
+    qWarning("The credentials file was damaged and is kept as %s; the secrets it held are not read", qPrintable(kept));
+    return true;
+}
 
+bool save(const QString& path, const QJsonObject& all, QString* error) {
     QSaveFile file(path);
     // The permissions are set before any secret is written, on the file that then takes the old one's place.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly)
@@ -167,6 +136,147 @@ bool CredentialStore::writeFile(const QString& key, const QString* secret, QStri
         return false;
     }
     return true;
+}
+
+} // namespace
+
+std::shared_ptr<CredentialStore::Keychain> CredentialStore::systemKeychain() {
+    return systemStoreRuns() ? std::make_shared<PlatformKeychain>() : nullptr;
+}
+
+CredentialStore::CredentialStore(QString serviceName, Backend preferred, QString filePath,
+                                 std::shared_ptr<Keychain> store)
+    : service(std::move(serviceName)), path(filePath.isEmpty() ? defaultFilePath() : std::move(filePath)),
+      keychain(preferred != Backend::System ? nullptr
+               : store                      ? std::move(store)
+                                            : systemKeychain()),
+      used(keychain ? Backend::System : Backend::File) {}
+
+QString CredentialStore::defaultFilePath() {
+    return Locations::userAppDataFolder() + QStringLiteral("/credentials.json");
+}
+
+bool CredentialStore::system(Operation operation, const QString& key, QString& secret, Outcome& outcome,
+                             QString& error) {
+    if (used == Backend::System && !std::exchange(moved, true))
+        moveFileIntoKeychain();
+    if (used != Backend::System)
+        return false;
+    outcome = keychain->run(operation, service, key, secret, error);
+    if (outcome == Outcome::NoSystemStore) {
+        useFile();
+        return false;
+    }
+    return true;
+}
+
+void CredentialStore::useFile() {
+    used = Backend::File;
+    keychain.reset();
+}
+
+void CredentialStore::moveFileIntoKeychain() {
+    FileContents contents = load(path);
+    if (contents.state != FileContents::Read || contents.all.isEmpty())
+        return;
+    QJsonObject left;
+    for (auto group = contents.all.constBegin(); group != contents.all.constEnd(); ++group) {
+        QJsonObject secrets = group.value().toObject();
+        for (const QString& key : secrets.keys()) {
+            QString secret = secrets.value(key).toString(), error;
+            const Outcome outcome = secrets.value(key).isString()
+                                        ? keychain->run(Operation::Write, group.key(), key, secret, error)
+                                        : Outcome::Done;
+            if (outcome == Outcome::NoSystemStore) {
+                useFile(); // the file stays as it was
+                return;
+            }
+            if (outcome == Outcome::Done)
+                secrets.remove(key);
+            else
+                qWarning("A secret stays in the credentials file: %s", qPrintable(error));
+        }
+        if (!secrets.isEmpty())
+            left.insert(group.key(), secrets);
+    }
+    if (left.isEmpty())
+        QFile::remove(path);
+    else
+        save(path, left, nullptr);
+}
+
+bool CredentialStore::write(const QString& key, const QString& secret, QString* error) {
+    QString text = secret, problem;
+    Outcome outcome{};
+    if (!system(Operation::Write, key, text, outcome, problem))
+        return writeFile(key, &secret, error);
+    if (outcome == Outcome::Done || outcome == Outcome::Missing) {
+        writeFile(key, nullptr, nullptr); // an older copy that could not be moved
+        return true;
+    }
+    say(error, problem);
+    return false;
+}
+
+std::optional<QString> CredentialStore::read(const QString& key, QString* error) {
+    QString secret, problem;
+    Outcome outcome{};
+    if (!system(Operation::Read, key, secret, outcome, problem))
+        return readFile(key, error);
+    switch (outcome) {
+    case Outcome::Done: return secret;
+    // A secret that could not be moved out of the file is still found there.
+    case Outcome::Missing: return readFile(key, error);
+    default: say(error, problem); return std::nullopt;
+    }
+}
+
+bool CredentialStore::remove(const QString& key, QString* error) {
+    QString none, problem;
+    Outcome outcome{};
+    if (system(Operation::Delete, key, none, outcome, problem) && outcome == Outcome::Failed) {
+        say(error, problem);
+        writeFile(key, nullptr, nullptr);
+        return false;
+    }
+    // Whatever the system store holds, a copy that the file still has goes too.
+    return writeFile(key, nullptr, error);
+}
+
+std::optional<QString> CredentialStore::readFile(const QString& key, QString* error) {
+    const FileContents contents = load(path);
+    if (contents.state == FileContents::Unreadable || contents.state == FileContents::Damaged) {
+        say(error, contents.problem);
+        return std::nullopt;
+    }
+    const QJsonValue value = contents.all.value(service).toObject().value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+bool CredentialStore::writeFile(const QString& key, const QString* secret, QString* error) {
+    FileContents contents = load(path);
+    if (contents.state == FileContents::Unreadable) {
+        say(error, contents.problem);
+        return false;
+    }
+    if (contents.state == FileContents::Damaged) {
+        if (!secret)
+            return true; // nothing of it is read, so nothing is left to remove
+        if (!setAside(path, error))
+            return false;
+        contents.all = {};
+    }
+    QJsonObject mine = contents.all.value(service).toObject();
+    if (secret)
+        mine.insert(key, *secret);
+    else if (!mine.contains(key))
+        return true;
+    else
+        mine.remove(key);
+    contents.all.insert(service, mine);
+    return save(path, contents.all, error);
 }
 
 } // namespace Nirax::Publish

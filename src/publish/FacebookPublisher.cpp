@@ -7,6 +7,7 @@
 #include "publish/Text.h"
 #include "settings/AppVars.h"
 
+#include <QUuid>
 #include <QtNetwork/QNetworkReply>
 
 #include <utility>
@@ -149,6 +150,8 @@ void FacebookPublisher::askLogin() {
                              address("web_address", "/connect/login_success.html").toString(), scope);
     if (rerequest)
         query += QStringLiteral("&auth_type=rerequest");
+    signInState = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    query += QStringLiteral("&state=") + signInState;
     QUrl page = address("web_address", "/dialog/oauth");
     page.setQuery(query);
     loginView().clear();
@@ -161,7 +164,15 @@ void FacebookPublisher::navigating(const QUrl& target) {
         return;
     loginView().stop();
     accessToken.clear();
-    for (const auto& [key, value] : redirectParameters(target)) {
+    const UrlParameters parameters = redirectParameters(target);
+    // Only the page that this sign-in was sent to answers with its state: another is no sign-in of this user's, and
+    // the session it brought is not kept either.
+    if (!carriesOnly(parameters, "state", signInState)) {
+        forgetCookies({"cookie_domain"});
+        setError(QStringLiteral("Invalid state"));
+        return;
+    }
+    for (const auto& [key, value] : parameters) {
         if (key == u"access_token") {
             accessToken = value;
             freshToken = !accessToken.isEmpty();
@@ -461,7 +472,7 @@ void FacebookPublisher::uploadImage(const QString& albumId) {
         form.addFile("source", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
         followUpload(send("POST", graph(QString::fromLatin1(percentEncode(albumId)) + "/photos", page.accessToken),
-                          body, Multipart::headers(body)));
+                          body, form.headers(body)));
         setState(Uploading);
     });
 }

@@ -84,6 +84,8 @@ private:
     void offerAlbums(int page);
 
     QString accessToken, lastAlbum, lastPage;
+    /// The random text sent as "state" with the last authorisation request, expected back at the login-success page.
+    QString signInState;
     int pending = 0;
     unsigned granted = 0;
     bool rerequest = false;

@@ -182,7 +182,7 @@ void FlickrPublisher::upload() {
         form.addField("api_sig", signature.toLatin1());
         form.addFile("photo", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        followUpload(send("POST", QUrl(config("upload_address")), body, Multipart::headers(body)));
+        followUpload(send("POST", QUrl(config("upload_address")), body, form.headers(body)));
         setState(Uploading);
     });
 }

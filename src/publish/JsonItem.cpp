@@ -14,11 +14,35 @@ bool isEscaped(const QString& text, int pos) {
     return backslashes % 2 == 1;
 }
 
+/// White space around a whole reply, as JSON counts it.
+bool isWhiteSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
 } // namespace
 
-bool JsonItem::Parse(const QString& text) {
-    int pos = 0;
-    return Parse(text, pos);
+bool JsonItem::Parse(const QString& reply) {
+    const int length = int(reply.size());
+    int start = 0;
+    while (start < length && isWhiteSpace(reply[start]))
+        ++start;
+    int pos = start;
+    if (!parse(reply, pos, 0) || kind == None)
+        return false;
+    if (pos >= length) {
+        // Only a bare value may end with the reply, as a number does; anything else was cut off.
+        if (kind != Bare)
+            return false;
+        int end = length;
+        while (isWhiteSpace(reply[end - 1]))
+            --end;
+        text = reply.mid(start, end - start);
+        return true;
+    }
+    for (++pos; pos < length; ++pos)
+        if (!isWhiteSpace(reply[pos]))
+            return false;
+    return true;
 }
 
 bool JsonItem::Parse(const QString& text, int& pos) {

@@ -1,47 +1,68 @@
 #include "publish/Multipart.h"
 
+#include <QRandomGenerator>
+
 namespace Nirax::Publish {
 
-const QByteArray Multipart::boundary = "---------------------------76870192734562382929347231238914";
-
 namespace {
+
 const QByteArray lineEnd = "\r\n";
+
+QByteArray randomBoundary() {
+    QByteArray text(27, '-');
+    QRandomGenerator* random = QRandomGenerator::system();
+    for (int digit = 0; digit < 32; ++digit)
+        text += char('0' + random->bounded(10));
+    return text;
 }
 
-void Multipart::begin() {
-    bytes += "--" + boundary + lineEnd;
+} // namespace
+
+Multipart::Multipart() : separator(randomBoundary()) {}
+
+void Multipart::add(QByteArray part) {
+    // A part that holds the boundary could close its own part early: every part is checked against a new one.
+    if (part.contains(separator)) {
+        const auto holds = [this](const QByteArray& candidate) {
+            for (const QByteArray& earlier : parts)
+                if (earlier.contains(candidate))
+                    return true;
+            return false;
+        };
+        do
+            separator = randomBoundary();
+        while (part.contains(separator) || holds(separator));
+    }
+    parts.append(std::move(part));
 }
 
 void Multipart::addField(const QByteArray& name, const QByteArray& value) {
-    begin();
-    bytes += "Content-Disposition: form-data; name=\"" + quotable(QString::fromLatin1(name)) + '"' + lineEnd + lineEnd;
-    bytes += value + lineEnd;
+    add("Content-Disposition: form-data; name=\"" + quotable(QString::fromLatin1(name)) + '"' + lineEnd + lineEnd
+        + value);
 }
 
 void Multipart::addFile(const QByteArray& name, const QString& fileName, const QByteArray& contentType,
                         const QByteArray& content) {
-    begin();
-    bytes += "Content-Disposition: form-data; name=\"" + quotable(QString::fromLatin1(name)) + "\"; filename=\""
-             + quotable(fileName) + '"' + lineEnd;
-    bytes += "Content-Type: " + contentType + lineEnd + lineEnd;
-    bytes += content + lineEnd;
+    add("Content-Disposition: form-data; name=\"" + quotable(QString::fromLatin1(name)) + "\"; filename=\""
+        + quotable(fileName) + '"' + lineEnd + "Content-Type: " + contentType + lineEnd + lineEnd + content);
 }
 
 void Multipart::addPart(const QByteArray& contentType, const QByteArray& content) {
-    begin();
-    bytes += "Content-Type: " + contentType + lineEnd + lineEnd;
-    bytes += content + lineEnd;
+    add("Content-Type: " + contentType + lineEnd + lineEnd + content);
 }
 
 QByteArray Multipart::body() const {
-    return bytes + "--" + boundary + "--" + lineEnd;
+    QByteArray bytes;
+    for (const QByteArray& part : parts)
+        bytes += "--" + separator + lineEnd + part + lineEnd;
+    return bytes + "--" + separator + "--" + lineEnd;
 }
 
-QByteArray Multipart::contentType(const QByteArray& subtype) {
-    return "multipart/" + subtype + "; boundary=" + boundary;
+QByteArray Multipart::contentType(const QByteArray& subtype) const {
+    return "multipart/" + subtype + "; boundary=" + separator;
 }
 
-QList<QPair<QByteArray, QByteArray>> Multipart::headers(const QByteArray& body, const QByteArray& subtype) {
+QList<QPair<QByteArray, QByteArray>> Multipart::headers(const QByteArray& body, const QByteArray& subtype) const {
     return {{"Content-Type", contentType(subtype)}, {"Content-Length", QByteArray::number(body.size())}};
 }
 

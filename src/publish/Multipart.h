@@ -1,6 +1,7 @@
-// The multipart bodies in which the clients send a picture with its form fields. Every service is sent the same
-// fixed boundary. Texts that go into a part's header line are escaped, so that a title can neither end the quoted
-// value nor start a header of its own.
+// The multipart bodies in which the clients send a picture with its form fields. Each body has a boundary of its
+// own, random and found in none of its parts, so that no value (a title taken from a picture's metadata, say) can
+// end its part and start another. Texts that go into a part's header line are escaped, so that a title can neither
+// end the quoted value nor start a header of its own. Any thread; a body belongs to whoever builds it.
 #pragma once
 
 #include <QByteArray>
@@ -12,7 +13,7 @@ namespace Nirax::Publish {
 
 class Multipart {
 public:
-    static const QByteArray boundary;
+    Multipart();
 
     /// A form field: Content-Disposition form-data with the name, then the value.
     void addField(const QByteArray& name, const QByteArray& value);
@@ -22,22 +23,25 @@ public:
     /// A part with only a content type, as a related body has.
     void addPart(const QByteArray& contentType, const QByteArray& bytes);
 
+    /// The boundary of this body: 27 hyphens and 32 random digits, chosen again whenever a part holds it.
+    QByteArray boundary() const { return separator; }
     /// The whole body, closing boundary included.
     QByteArray body() const;
     /// The Content-Type header value: "multipart/", the subtype and the boundary.
-    static QByteArray contentType(const QByteArray& subtype = "form-data");
+    QByteArray contentType(const QByteArray& subtype = "form-data") const;
     /// The headers that send the body: its Content-Type, then its Content-Length.
-    static QList<QPair<QByteArray, QByteArray>> headers(const QByteArray& body,
-                                                        const QByteArray& subtype = "form-data");
+    QList<QPair<QByteArray, QByteArray>> headers(const QByteArray& body, const QByteArray& subtype = "form-data") const;
 
     /// The text for a quoted header value: quote, CR and LF percent-encoded, and written one byte per character
     /// with "?" for what Latin-1 lacks.
     static QByteArray quotable(const QString& text);
 
 private:
-    void begin();
+    void add(QByteArray part);
 
-    QByteArray bytes;
+    /// Each part's header lines, empty line and content, without the boundary line before it.
+    QList<QByteArray> parts;
+    QByteArray separator;
 };
 
 } // namespace Nirax::Publish

@@ -16,11 +16,17 @@ void NetworkLoginView::load(const QUrl& address) {
     go(address, 0, true);
 }
 
-void NetworkLoginView::go(const QUrl& address, int redirects, bool record) {
+void NetworkLoginView::go(const QUrl& address, int redirects, bool record, bool fromSecure) {
     stopped = false;
     emit aboutToNavigate(address);
     if (stopped)
         return;
+    // A sign-in page that came over https is not handed on in the clear. Its watcher has seen the address, as a
+    // client's callback must be seen, but nothing is requested from it.
+    if (fromSecure && address.scheme() != u"https") {
+        emit loadFinished(false);
+        return;
+    }
     emit loadStarted();
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -40,7 +46,7 @@ void NetworkLoginView::finished(QNetworkReply* reply, int redirects, bool record
         const QUrl target = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
         if (redirects < maxRedirects && target.isValid()
             && (target.scheme() == u"http" || target.scheme() == u"https")) {
-            go(target, redirects + 1, record);
+            go(target, redirects + 1, record, reply->url().scheme() == u"https");
             return;
         }
         emit loadFinished(false);

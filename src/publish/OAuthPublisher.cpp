@@ -79,12 +79,17 @@ void OAuthPublisher::navigating(const QUrl& target) {
         return;
     loginView().stop();
     verifier.clear();
-    for (const auto& [key, value] : QUrlQuery(target).queryItems(QUrl::FullyDecoded)) {
-        if (key == u"oauth_token")
-            token = value;
-        else if (key == u"oauth_verifier")
-            verifier = value;
+    const UrlParameters parameters = QUrlQuery(target).queryItems(QUrl::FullyDecoded);
+    // The callback names the request token that it authorises: only the one this sign-in was issued is taken, and
+    // the session of another is not kept.
+    if (!carriesOnly(parameters, "oauth_token", token)) {
+        forgetCookies({"cookie_domain"});
+        setError(QStringLiteral("Invalid token"));
+        return;
     }
+    for (const auto& [key, value] : parameters)
+        if (key == u"oauth_verifier")
+            verifier = value;
     if (verifier.isEmpty()) {
         setError(QStringLiteral("Can't get token"));
         return;

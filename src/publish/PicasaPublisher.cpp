@@ -7,6 +7,7 @@
 #include "publish/Text.h"
 #include "settings/AppVars.h"
 
+#include <QUuid>
 #include <QtXml/QDomDocument>
 
 namespace Nirax::Publish {
@@ -138,9 +139,10 @@ void PicasaPublisher::refreshReply(const QByteArray& body) {
         return;
     }
     code.clear();
+    signInState = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QUrl page = address("auth_address", "/o/oauth2/auth");
-    page.setQuery(QStringLiteral("scope=%1&redirect_uri=%2&response_type=code&client_id=%3")
-                      .arg(config("scope"), config("callback"), config("client_id")));
+    page.setQuery(QStringLiteral("scope=%1&redirect_uri=%2&response_type=code&client_id=%3&state=%4")
+                      .arg(config("scope"), config("callback"), config("client_id"), signInState));
     loadLoginPage(page);
     setState(SigningIn);
 }
@@ -149,7 +151,16 @@ void PicasaPublisher::navigating(const QUrl& target) {
     if (state() != SigningIn || !isCallback(target, QUrl(config("callback"))))
         return;
     loginView().stop();
-    code = firstValue(redirectParameters(QUrl(target.toString(QUrl::RemoveFragment))), "code");
+    const UrlParameters parameters = redirectParameters(QUrl(target.toString(QUrl::RemoveFragment)));
+    // A code that comes without this sign-in's state may be someone else's, and would sign in to their account; the
+    // session that came with it is not kept either.
+    if (!carriesOnly(parameters, "state", signInState)) {
+        code.clear();
+        forgetCookies({"cookie_domain", "site_cookie_domain"});
+        setError(QStringLiteral("Invalid state"));
+        return;
+    }
+    code = firstValue(parameters, "code");
     if (code.isEmpty())
         setError(QStringLiteral("authCode is empty"));
     else
@@ -331,7 +342,7 @@ void PicasaPublisher::uploadImage(const QString& feed) {
         form.addPart("application/atom+xml", entry.toUtf8());
         form.addPart("image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        followUpload(send("POST", withAccessToken(QUrl(feed)), body, Multipart::headers(body, "related")));
+        followUpload(send("POST", withAccessToken(QUrl(feed)), body, form.headers(body, "related")));
         setState(Uploading);
     });
 }

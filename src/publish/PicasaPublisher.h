@@ -73,6 +73,8 @@ private:
     void uploadReply(int status, const QByteArray& body);
 
     QString code, accessToken, refreshToken, defaultAlbumId, userId, lastAlbum;
+    /// The random text sent as "state" with the last authorisation request, expected back at the redirect.
+    QString signInState;
     QList<AlbumItem> albumList;
 };
 

@@ -288,16 +288,27 @@ QString Publisher::secret(const QString& key) const {
         return {};
     // Older versions kept this value scrambled in the settings: it moves to the credential store once.
     const QString value = DecryptXOR(plainSettings.value(key).toString());
-    if (store.write(item, value))
+    if (keep(item, value))
         plainSettings.remove(key);
     return value;
 }
 
-void Publisher::putSecret(const QString& key, const QString& value) {
-    store.write(name + u'/' + key, value);
+bool Publisher::keep(const QString& item, const QString& value) const {
+    QString problem;
+    if (store.write(item, value, &problem) && store.read(item, &problem) == value)
+        return true;
+    qWarning("A secret of %s could not be stored: %s", qPrintable(name), qPrintable(problem));
+    return false;
+}
+
+bool Publisher::putSecret(const QString& key, const QString& value) {
+    // An older copy goes only once the new one is known to be there.
+    if (!keep(name + u'/' + key, value))
+        return false;
     QSettings plainSettings = publishSettings();
     plainSettings.beginGroup(name);
     plainSettings.remove(key);
+    return true;
 }
 
 void Publisher::removeSecret(const QString& key) {

@@ -194,7 +194,8 @@ protected:
 
     /// The secrets of the service: the credential store, an older scrambled value moved there first.
     QString secret(const QString& key) const;
-    void putSecret(const QString& key, const QString& value);
+    /// True once the value is stored and reads back as written; until then an older copy in the settings stays.
+    bool putSecret(const QString& key, const QString& value);
     void removeSecret(const QString& key);
     /// Plain values of the service's settings group.
     QVariant plain(const QString& key, const QVariant& defaultValue = {}) const;
@@ -223,6 +224,8 @@ protected:
 
 private:
     void encodingEnded();
+    /// Writes the item to the credential store and reads it back; a failure is said in the log.
+    bool keep(const QString& item, const QString& value) const;
 
     QString name;
     QNetworkAccessManager& network;

@@ -67,4 +67,16 @@ QString lastValue(const UrlParameters& parameters, const QString& name) {
     return valueAt(parameters, name, true);
 }
 
+bool carriesOnly(const UrlParameters& parameters, const QString& name, const QString& expected) {
+    bool found = false;
+    for (const auto& [key, value] : parameters) {
+        if (key != name)
+            continue;
+        if (value != expected)
+            return false;
+        found = true;
+    }
+    return found && !expected.isEmpty();
+}
+
 } // namespace Nirax::Publish

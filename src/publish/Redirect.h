@@ -29,4 +29,8 @@ UrlParameters redirectParameters(const QUrl& target);
 QString firstValue(const UrlParameters& parameters, const QString& name);
 QString lastValue(const UrlParameters& parameters, const QString& name);
 
+/// True when the parameters hold the name, and every parameter of that name has the expected value, which is not
+/// empty: how a sign-in's answer is matched with the state or token that the sign-in sent.
+bool carriesOnly(const UrlParameters& parameters, const QString& name, const QString& expected);
+
 } // namespace Nirax::Publish

@@ -36,7 +36,8 @@ bool ServiceSettings::migrateScrambled(const QString& value, CredentialStore& st
     const QString stored = settings.value(key(value)).toString();
     if (stored.isEmpty())
         return false;
-    if (!store.write(secretKey, DecryptXOR(stored)))
+    const QString secret = DecryptXOR(stored);
+    if (!store.write(secretKey, secret) || store.read(secretKey) != secret)
         return false;
     settings.remove(key(value));
     return true;

@@ -137,7 +137,7 @@ void TwitterPublisher::upload() {
         form.addFile("media[]", uploadFileName(), "application/octet-stream", bytes);
         const QByteArray body = form.body();
         followUpload(sendSigned("POST", address("api_address", "/1.1/statuses/update_with_media.json"), {}, false, true,
-                                body, Multipart::headers(body)));
+                                body, form.headers(body)));
         setState(Uploading);
     });
 }

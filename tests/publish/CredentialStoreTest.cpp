@@ -1,17 +1,79 @@
 #include "publish/CredentialStore.h"
+#include "publish/NetworkLoginView.h"
+#include "publish/Publisher.h"
 #include "publish/ServiceSettings.h"
 #include "publish/Text.h"
 #include "settings/AppSettings.h"
 #include "support/Sandbox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtNetwork/QNetworkAccessManager>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
 using namespace Nirax::Publish;
 using Nirax::applicationSettings;
+
+/// A system credential store in memory, which can be told to refuse the items of one key.
+class MemoryKeychain : public CredentialStore::Keychain {
+public:
+    std::map<std::pair<QString, QString>, QString> items;
+    QString refusedKey;
+    bool absent = false;
+
+    CredentialStore::Outcome run(CredentialStore::Operation operation, const QString& service, const QString& key,
+                                 QString& secret, QString& error) override {
+        using enum CredentialStore::Outcome;
+        if (absent)
+            return NoSystemStore;
+        if (key == refusedKey) {
+            error = "refused";
+            return Failed;
+        }
+        const auto item = items.find({service, key});
+        switch (operation) {
+        case CredentialStore::Operation::Write: items[{service, key}] = secret; return Done;
+        case CredentialStore::Operation::Read:
+            if (item == items.end())
+                return Missing;
+            secret = item->second;
+            return Done;
+        case CredentialStore::Operation::Delete:
+            if (item == items.end())
+                return Missing;
+            items.erase(item);
+            return Done;
+        }
+        return Failed;
+    }
+};
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// The warnings that a piece of work writes to the log.
+class LogCapture {
+public:
+    LogCapture() : previous(qInstallMessageHandler(&LogCapture::keep)) { lines().clear(); }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    static QStringList& lines() {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& text) { lines().append(text); }
+    QtMessageHandler previous;
+};
 
 TEST(CredentialStore, KeepsSecretsInAnOwnerOnlyFile) {
     const QString path = Nirax::Test::scratchPath("keep/credentials.json");
@@ -58,6 +120,127 @@ TEST(CredentialStore, AnUnwritableFileFails) {
     QString error;
     EXPECT_FALSE(store.write("token", "t", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(CredentialStore, MovesTheFilesSecretsIntoTheKeychainAndRemovesThemFromBoth) {
+    const QString path = Nirax::Test::scratchPath("move/credentials.json");
+    QDir().mkpath(QFileInfo(path).path());
+    CredentialStore earlier("Publish", CredentialStore::Backend::File, path);
+    ASSERT_TRUE(earlier.write("Dropbox/auth_token", "db-1"));
+    ASSERT_TRUE(earlier.write("Flickr/auth_token", "fl-1"));
+    ASSERT_TRUE(CredentialStore("Other", CredentialStore::Backend::File, path).write("token", "o-1"));
+
+    // A store that has no backend after all leaves the file as it was.
+    auto none = std::make_shared<MemoryKeychain>();
+    none->absent = true;
+    CredentialStore without("Publish", CredentialStore::Backend::System, path, none);
+    EXPECT_EQ(without.read("Dropbox/auth_token"), "db-1");
+    EXPECT_EQ(without.backend(), CredentialStore::Backend::File);
+
+    // One item that the keychain refuses stays in the file, and is still found there.
+    auto keychain = std::make_shared<MemoryKeychain>();
+    keychain->refusedKey = "Flickr/auth_token";
+    CredentialStore store("Publish", CredentialStore::Backend::System, path, keychain);
+    EXPECT_EQ(store.read("Dropbox/auth_token"), "db-1");
+    EXPECT_EQ(store.backend(), CredentialStore::Backend::System);
+    EXPECT_EQ((keychain->items[{"Publish", "Dropbox/auth_token"}]), "db-1");
+    EXPECT_EQ((keychain->items[{"Other", "token"}]), "o-1") << "every service's secrets move";
+    EXPECT_FALSE(contentsOf(path).contains("db-1"));
+    EXPECT_FALSE(contentsOf(path).contains("o-1"));
+    EXPECT_TRUE(contentsOf(path).contains("fl-1"));
+    keychain->refusedKey.clear();
+    EXPECT_EQ(store.read("Flickr/auth_token"), "fl-1");
+    ASSERT_TRUE(store.write("Flickr/auth_token", "fl-2"));
+    EXPECT_EQ(store.read("Flickr/auth_token"), "fl-2");
+    EXPECT_FALSE(contentsOf(path).contains("fl-1")) << "a new secret leaves no older copy in the file";
+
+    // Signing out removes the secret wherever it stands.
+    ASSERT_TRUE(store.remove("Flickr/auth_token"));
+    ASSERT_TRUE(store.remove("Dropbox/auth_token"));
+    EXPECT_FALSE(store.read("Flickr/auth_token"));
+    EXPECT_FALSE(store.read("Dropbox/auth_token"));
+    EXPECT_FALSE(contentsOf(path).contains("fl-1"));
+    EXPECT_FALSE(keychain->items.contains({"Publish", "Dropbox/auth_token"}));
+
+    // With every secret moved, no file is left.
+    auto all = std::make_shared<MemoryKeychain>();
+    CredentialStore("Publish", CredentialStore::Backend::System, path, all).read("anything");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(CredentialStore, KeepsADamagedFileAside) {
+    const QString folder = Nirax::Test::scratchPath("damaged");
+    QDir().mkpath(folder);
+    const QString path = folder + "/credentials.json";
+    const QByteArray damaged = R"({"Service A":{"token":"t-1"},"Service B":{"token":"t-2")";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    CredentialStore store("Service C", CredentialStore::Backend::File, path);
+    QString error;
+    EXPECT_FALSE(store.read("token", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(store.remove("token"));
+    EXPECT_EQ(contentsOf(path), damaged) << "neither reading nor removing writes over it";
+
+    LogCapture log;
+    ASSERT_TRUE(store.write("token", "t-3", &error)) << error.toStdString();
+    const QStringList kept = QDir(folder).entryList({"credentials.json.damaged-*"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptPath = folder + u'/' + kept[0];
+    EXPECT_EQ(contentsOf(keptPath), damaged);
+    EXPECT_EQ(QFile::permissions(keptPath)
+                  & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                     | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                     | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(store.read("token"), "t-3");
+    EXPECT_FALSE(contentsOf(path).contains("t-1"));
+    ASSERT_EQ(LogCapture::lines().size(), 1);
+    EXPECT_TRUE(LogCapture::lines()[0].contains(keptPath)) << LogCapture::lines()[0].toStdString();
+    EXPECT_FALSE(LogCapture::lines()[0].contains("t-1"));
+}
+
+/// A client of no service, through which the secrets of the common half are reached.
+class SecretsOnly : public Publisher {
+public:
+    using Publisher::Publisher;
+    using Publisher::putSecret;
+    using Publisher::secret;
+    StateView view() const override { return {}; }
+    void begin() override {}
+    void login() override {}
+    void upload() override {}
+    void signOut() override {}
+    void replyFinished(QNetworkReply*, bool, int, const QByteArray&) override {}
+};
+
+TEST(Publisher, KeepsTheOlderCopyUntilTheNewSecretReadsBack) {
+    QNetworkAccessManager network;
+    NetworkLoginView view(network);
+    SecretsOnly client("Example", {network, view});
+    QSettings older = publishSettings();
+    older.setValue("Example/auth_token", EncryptXOR("old"));
+    // A folder where the file should be: nothing can be written.
+    const QString path = CredentialStore::defaultFilePath();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    LogCapture log;
+    EXPECT_FALSE(client.putSecret("auth_token", "new"));
+    older.sync();
+    EXPECT_EQ(DecryptXOR(older.value("Example/auth_token").toString()), "old");
+    EXPECT_EQ(client.secret("auth_token"), "old") << "the older copy is still read";
+    EXPECT_FALSE(LogCapture::lines().isEmpty());
+    EXPECT_FALSE(LogCapture::lines().join(' ').contains("new"));
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    EXPECT_TRUE(client.putSecret("auth_token", "new"));
+    older.sync();
+    EXPECT_FALSE(older.contains("Example/auth_token"));
+    EXPECT_EQ(client.secret("auth_token"), "new");
 }
 
 TEST(ServiceSettings, EmptyValuesAreNamed) {

@@ -41,7 +41,7 @@ protected:
 
         QNetworkRequest request{QUrl(url)};
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, Multipart::contentType());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, form.contentType());
         request.setRawHeader("Authorization", signer.header(none, url, "POST", false, true));
         std::unique_ptr<QNetworkReply> reply(network.post(request, form.body()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 60'000));

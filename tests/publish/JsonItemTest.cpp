@@ -25,18 +25,34 @@ TEST_P(JsonParse, GivesTheTreeAsItStands) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Cases, JsonParse,
+                         testing::Values(Case{"", false, 0, ""}, Case{"   ", false, 0, ""}, Case{"{}", true, 1, "{}"},
+                                         Case{"[]", true, 2, "[]"}, Case{R"({"a":"x","a":12 })", true, 1, "{a:12,}"},
+                                         Case{R"({"a" :"x"})", true, 1, "{a:x,}"},
+                                         Case{"{\"a\"\n:\"x\"}", false, 1, ""},
+                                         Case{"{\"a\":\"x\",\n\"b\":\"y\"}", true, 1, "{a:x,b:y,}"},
+                                         Case{"{\"a\":\n\"x\" }", true, 1, "{a:\n\"x\",}"},
+                                         Case{R"({"a":"say \"hi\""})", true, 1, R"({a:say \"hi\",})"},
+                                         Case{R"({"a":"\u00e9\/"})", true, 1, R"({a:\u00e9\/,})"},
+                                         Case{"12", true, 4, "12"}, Case{"12 ", true, 4, "12"},
+                                         Case{R"({"a":)", false, 1, ""}, Case{R"({"a"x:1})", false, 1, ""},
+                                         Case{R"([1,{"b":2},[3]])", true, 2, "[1,,,]"}));
+
+// Replies cut off in transit, or followed by more text, fail; white space around a whole reply does not, and nor
+// does the lenient reading of what stands inside a value.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, JsonParse,
-    testing::Values(Case{"", false, 0, ""}, Case{"   ", true, 0, ""}, Case{"{}", true, 1, "{}"},
-                    Case{"[]", true, 2, "[]"}, Case{R"({"a":"x","a":12 })", true, 1, "{a:12,}"},
-                    Case{R"({"a" :"x"})", true, 1, "{a:x,}"}, Case{"{\"a\"\n:\"x\"}", false, 1, ""},
-                    Case{"{\"a\":\"x\",\n\"b\":\"y\"}", true, 1, "{a:x,b:y,}"},
-                    Case{"{\"a\":\n\"x\" }", true, 1, "{a:\n\"x\",}"},
-                    Case{R"({"a":"say \"hi\""})", true, 1, R"({a:say \"hi\",})"},
-                    Case{R"({"a":"\u00e9\/"})", true, 1, R"({a:\u00e9\/,})"}, Case{"12", true, 4, ""},
-                    Case{"12 ", true, 4, "12"}, Case{R"({"a":"cut)", true, 1, "{a:,}"},
-                    Case{R"({"a":true} trailing {)", true, 1, "{a:true,}"}, Case{R"({"a":)", false, 1, ""},
-                    Case{R"({"a"x:1})", false, 1, ""}, Case{R"([1,{"b":2},[3]])", true, 2, "[1,,,]"}));
+    WholeReplies, JsonParse,
+    testing::Values(Case{R"({"access_token":"abc)", false, 1, ""}, Case{R"({"a":"cut)", false, 1, ""},
+                    Case{R"({"a":1,)", false, 1, ""}, Case{R"({"a")", false, 1, ""}, Case{"{", false, 1, ""},
+                    Case{"[1,2", false, 2, ""}, Case{R"({"a":[1,{"b":"c"}])", false, 1, ""},
+                    Case{R"("abc)", false, 3, ""}, Case{R"({"a":true} trailing {)", false, 1, ""},
+                    Case{R"({"a":1}})", false, 1, ""}, Case{"[1]x", false, 2, ""}, Case{R"("s" "t")", false, 3, ""},
+                    Case{"12 13", false, 4, ""}, Case{"{}{}", false, 1, ""}, Case{R"({"a":1} ,)", false, 1, ""},
+                    Case{"{\"a\":1}\n", true, 1, "{a:1,}"}, Case{"\r\n\t [ 1 , 2 ]\t\r\n", true, 2, "[1,2,]"},
+                    Case{R"("s")", true, 3, R"("s")"}, Case{" true", true, 4, "true"},
+                    Case{"-0.5e3\n", true, 4, "-0.5e3"}, Case{R"({"a":{"b":[]} })", true, 1, "{a:,}"},
+                    Case{R"({"a":tru})", true, 1, "{a:tru,}"}, Case{"[1,,2]", true, 2, "[1,2,]"},
+                    Case{R"({"a":1,})", true, 1, "{a:1,}"}, Case{"{'a':1}", true, 1, "{}"}));
 
 TEST(JsonItem, WalksMembersAndItems) {
     JsonItem reply;
@@ -88,7 +104,8 @@ TEST(JsonItem, DepthIsBounded) {
     JsonItem shallow, deep;
     EXPECT_TRUE(shallow.Parse(QString(JsonItem::maxDepth, u'[') + QString(JsonItem::maxDepth, u']')));
     EXPECT_FALSE(deep.Parse(QString(100000, u'[')));
-    EXPECT_TRUE(deep.Parse(QString(50000, u'{') + u'}')) << "braces between members are skipped";
+    JsonItem braces;
+    EXPECT_TRUE(braces.Parse(QString(50000, u'{') + u'}')) << "braces between members are skipped";
     JsonItem objects;
     QString nested;
     for (int i = 0; i < 100000; ++i)

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace Nirax;
@@ -203,8 +205,13 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
         const char* client;
         const char* path;
         int status;
+        const char* body = "{}";
     } cases[] = {
         {"Dropbox", "/1/account/info", 500},
+        // Replies cut off in transit, or with more after them, fail as the service's answer.
+        {"Dropbox", "/1/account/info", 200, R"({"display_name": "Test", "uid": 7)"},
+        {"Dropbox", "/1/account/info", 200, R"({"display_name": "Test", "uid": 7} <html>)"},
+        {"Google+", "/oauth2/v1/userinfo", 200, R"({"id": "42", "name": "Test)"},
         {"Dropbox", "/1/metadata/dropbox/Photos", 500},
         {"Dropbox", "/1/chunked_upload", 200},
         {"Dropbox", "/1/commit_chunked_upload/dropbox/Nirax Software/Image.jpeg", 500},
@@ -227,7 +234,7 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
         SetUp();
         FakeService fake(serviceCase(c.client).fake);
         configure(c.client, fake);
-        fake.fail(c.path, c.status);
+        fake.fail(c.path, c.status, QString::fromUtf8(c.body));
         ClientRun run(c.client);
         EXPECT_TRUE(run.runTo(Publisher::loginRequired)) << QJsonDocument(fake.log()).toJson().toStdString();
         EXPECT_FALSE(run.client().errorText().isEmpty());
@@ -256,14 +263,26 @@ TEST_F(Publishers, APermissionErrorOfThePhotoServiceAsksForThePermissionsAgain) 
 }
 
 TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
-    {
-        FakeService fake("dropbox");
-        configure("Dropbox", fake);
+    // A sign-in page that answers with another state, or another request token, than this sign-in sent.
+    const struct {
+        const char* client;
+        const char* error;
+        const char* nextStep; ///< the request that the answer would have led to
+    } wrongAnswers[] = {
+        {"Dropbox", "Invalid state", "/1/account/info"},     {"Facebook", "Invalid state", "/v2.0/me/permissions"},
+        {"Google+", "Invalid state", "/oauth2/v1/userinfo"}, {"Twitter", "Invalid token", "/oauth/access_token"},
+        {"Tumblr", "Invalid token", "/oauth/access_token"},
+    };
+    for (const auto& c : wrongAnswers) {
+        SCOPED_TRACE(c.client);
+        FakeService fake(serviceCase(c.client).fake);
+        configure(c.client, fake);
         fake.control("wrong_state");
-        ClientRun run("Dropbox");
+        ClientRun run(c.client);
         EXPECT_TRUE(run.runTo(Publisher::loginRequired));
-        EXPECT_EQ(run.client().errorText(), "Invalid state");
-        EXPECT_EQ(fake.count("/1/account/info"), 0);
+        EXPECT_EQ(run.client().errorText(), c.error);
+        EXPECT_EQ(fake.count(c.nextStep), 0);
+        EXPECT_EQ(fake.count(serviceCase(c.client).signInPath), 1) << "the sign-in page was reached";
     }
     for (const ServiceCase& c : serviceCases()) {
         SCOPED_TRACE(c.client);
@@ -394,6 +413,47 @@ TEST_F(Publishers, AMissingSettingFailsNamingItAndSendsNothing) {
     EXPECT_TRUE(run.client().view().status.contains("Publish/Twitter/consumer_secret"))
         << run.client().view().status.toStdString();
     EXPECT_TRUE(fake.log().isEmpty());
+}
+
+/// A network manager that keeps the address of every request it makes.
+class RecordingNetwork : public QNetworkAccessManager {
+public:
+    QList<QUrl> requested;
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice* data) override {
+        requested.append(request.url());
+        return QNetworkAccessManager::createRequest(operation, request, data);
+    }
+};
+
+TEST(NetworkLoginView, FollowsNoRedirectFromHttpsToHttp) {
+    FakeService fake("dropbox");
+    const struct {
+        QString to;
+        bool requested;
+    } cases[] = {
+        {fake.base() + "/page", true},
+        {"http://127.0.0.1:1/elsewhere", false},
+        {"http://127.0.0.1:1/sign-in-with-dropbox/#access_token=t", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to.toStdString());
+        RecordingNetwork network;
+        NetworkLoginView view(network);
+        QList<QUrl> announced;
+        std::optional<bool> finished;
+        QObject::connect(&view, &LoginView::aboutToNavigate, [&](const QUrl& address) { announced.append(address); });
+        QObject::connect(&view, &LoginView::loadFinished, [&](bool ok) { finished = ok; });
+        QUrl bounce(fake.base() + "/bounce");
+        bounce.setQuery("to=" + QUrl::toPercentEncoding(c.to));
+        view.load(bounce);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, 60'000));
+        EXPECT_EQ(*finished, c.requested);
+        ASSERT_EQ(announced.size(), 2);
+        EXPECT_EQ(announced[1], QUrl(c.to)) << "a client still sees the address, as its callback";
+        EXPECT_EQ(network.requested.contains(QUrl(c.to)), c.requested);
+    }
 }
 
 TEST(PublisherFactory, BuildsByTheExactName) {

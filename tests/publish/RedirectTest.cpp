@@ -60,4 +60,19 @@ TEST(Redirect, ReadsQueryAndFragment) {
     EXPECT_TRUE(redirectParameters(QUrl("http://h/cb")).isEmpty());
 }
 
+TEST(Redirect, AnAnswerMatchesItsSignInOnlyWhole) {
+    const struct {
+        const char* target;
+        const char* sent;
+        bool matches;
+    } cases[] = {
+        {"http://h/cb?code=c&state=s1", "s1", true},    {"http://h/cb#access_token=t&state=s1", "s1", true},
+        {"http://h/cb?code=c&state=s2", "s1", false},   {"http://h/cb?code=c", "s1", false},
+        {"http://h/cb?state=s1&state=s2", "s1", false}, {"http://h/cb?state=s2#state=s1", "s1", false},
+        {"http://h/cb?code=c&state=", "", false},       {"http://h/cb?state=S1", "s1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(carriesOnly(redirectParameters(QUrl(c.target)), "state", c.sent), c.matches) << c.target;
+}
+
 } // namespace

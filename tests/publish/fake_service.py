@@ -107,6 +107,7 @@ class Service:
     """What the services share: tokens, the log, failures asked for by the test, uploads."""
 
     def __init__(self, name, secret, port_holder):
+        """wrong_state: the sign-in answers with another state, or another request token, than it was sent."""
         self.name, self.secret, self.port_holder = name, secret, port_holder
         self.log, self.fail, self.uploads, self.lock = [], {}, [], threading.Lock()
         self.tokens, self.token_secrets = set(), {}
@@ -176,6 +177,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             handler = self.control
         elif url.path == "/page":
             handler = self.login_page
+        elif url.path == "/bounce":
+            handler = lambda: self.redirect(self.query["to"])
         if handler is None or handler() is False:
             self.answer(404, b"")
 
@@ -233,6 +236,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         expected = oauth_signature(self.command, url, signed, S.secret, S.token_secrets.get(token, ""))
         self.entry["signature_ok"] = signature == expected
         return pairs, signature == expected, token
+
+    def echoed(self, name):
+        """The query parameter as the sign-in page sends it back: changed when the test asks for a wrong one."""
+        value = self.query.get(name)
+        if value is None:
+            return ""
+        value = "not-" + value if S.wrong_state else value
+        return f"&{name}={urllib.parse.quote(value)}"
 
     # --- Dropbox ----------------------------------------------------------------------------------------------
     def folder_hash(self, path):
@@ -311,8 +322,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = self.entry["path"]
         if path == "/oauth/authenticate":
             self.verifier = "v-" + secrets.token_hex(4)
-            self.redirect(f"http://127.0.0.1:1/sign-in-with-twitter/?oauth_token={self.query['oauth_token']}"
-                          f"&oauth_verifier={self.verifier}")
+            self.redirect(f"http://127.0.0.1:1/sign-in-with-twitter/?oauth_verifier={self.verifier}"
+                          f"{self.echoed('oauth_token')}")
             return
         _, ok, token = self.check_oauth(False)
         if not ok or not token.startswith("tw-access"):
@@ -352,8 +363,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def tumblr_get(self):
         path = self.entry["path"]
         if path == "/oauth/authorize":
-            self.redirect(f"http://127.0.0.1:1/sign-in-with-tumblr/?oauth_token={self.query['oauth_token']}"
-                          f"&oauth_verifier=v-{secrets.token_hex(4)}#_=_")
+            self.redirect(f"http://127.0.0.1:1/sign-in-with-tumblr/?oauth_verifier=v-{secrets.token_hex(4)}"
+                          f"{self.echoed('oauth_token')}#_=_")
             return
         _, ok, token = self.check_oauth(True)
         if path == "/v2/user/info":
@@ -449,7 +460,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path, q = self.entry["path"], self.query
         if path == "/o/oauth2/auth":
             S.code = "code-" + secrets.token_hex(4)
-            self.redirect(f"{q['redirect_uri']}?code={S.code}&code=second")
+            self.redirect(f"{q['redirect_uri']}?code={S.code}&code=second{self.echoed('state')}")
         elif path == "/oauth2/v1/userinfo":
             if q.get("access_token") not in S.tokens:
                 return self.json(401, {"error": {"code": 401}})
@@ -497,7 +508,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path, q = self.entry["path"], self.query
         if path == "/dialog/oauth":
             S.scope = q.get("scope")
-            self.redirect(f"{q['redirect_uri']}#access_token={S.issue('fb-token')}&expires_in=5000")
+            self.redirect(f"{q['redirect_uri']}#access_token={S.issue('fb-token')}&expires_in=5000"
+                          f"{self.echoed('state')}")
             return
         token = q.get("access_token")
         if token not in S.tokens and token != "page-token":
