@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace Nirax::Document::FileFormat {
@@ -14,6 +16,25 @@ constexpr int maxAttempts = 1000;
 bool isTaken(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+/// The file at the end of a chain of links, which need not exist yet; nothing when the chain goes round. A relative
+/// link counts from its own folder.
+std::optional<QString> linkedFile(const QString& path) {
+    constexpr int mostLinks = 40; // As many as the system follows.
+    std::filesystem::path file = QFile::encodeName(path).toStdString();
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)))
+            break;
+        if (links == mostLinks)
+            return std::nullopt;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return QFile::decodeName(QByteArray::fromStdString(file.native()));
 }
 
 } // namespace
@@ -32,6 +53,11 @@ bool ReplacementFile::fail(const QString& error) {
 }
 
 bool ReplacementFile::open() {
+    // Replacing a link would leave what it names with the old contents.
+    const std::optional<QString> target = linkedFile(m_target);
+    if (!target)
+        return fail(qt_error_string(ELOOP));
+    m_target = *target;
     for (int attempt = 0; attempt < maxAttempts && !m_pending; ++attempt) {
         m_file.setFileName(m_target + (attempt > 0 ? '.' + QString::number(attempt) : QString()) + ".tmp");
         m_pending = m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly);

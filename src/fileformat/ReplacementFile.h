@@ -1,5 +1,6 @@
 // A file that is written beside its target and takes the target's place in one step, once it is safely on the disk.
-// Unless it is committed, it is removed and the target stays as it was. One thread.
+// Unless it is committed, it is removed and the target stays as it was. A target that is a link stays one: the file
+// that it names, at the end of any chain of links, is the one replaced. One thread.
 #pragma once
 
 #include <QFile>

@@ -138,6 +138,36 @@ TEST_F(Registry, ASaveTouchesNothingButItsTarget) {
     EXPECT_EQ(files(), (QStringList{"a.one", "a.one.tmp", "precious"}));
 }
 
+// A link keeps its place and its name, and what it names gets the new picture, beside which the safe save works.
+TEST_F(Registry, ASaveOverALinkWritesTheFileThatItNames) {
+    QDir(folder.path()).mkdir("other");
+    put("other/old.one", "old");
+    const std::pair<const char*, QString> links[] = {{"absolute.one", path("other/old.one")},
+                                                     {"relative.one", "other/../other/old.one"},
+                                                     {"chain.one", "absolute.one"},
+                                                     {"dangling.one", "other/new.one"}};
+    for (const auto& [name, target] : links)
+        ASSERT_TRUE(QFile::link(target, path(name))) << name;
+    for (const auto& [name, target] : links) {
+        SCOPED_TRACE(name);
+        QFile::remove(path("other/old.one"));
+        put("other/old.one", "old");
+        ASSERT_TRUE(save(name, picture)) << manager.LastError().toStdString();
+        const bool dangling = target.contains("new");
+        EXPECT_TRUE(QFileInfo(path(name)).isSymLink());
+        EXPECT_TRUE(contents(dangling ? "other/new.one" : "other/old.one").startsWith("one"));
+        const QStringList others = dangling ? QStringList{"new.one", "old.one"} : QStringList{"old.one"};
+        EXPECT_EQ(QDir(path("other")).entryList(QDir::Files), others);
+    }
+    EXPECT_EQ(contents("other/old.one"), "old");
+    EXPECT_EQ(files(), (QStringList{"absolute.one", "chain.one", "dangling.one", "relative.one"}));
+
+    ASSERT_TRUE(QFile::link("round.one", path("round.one")));
+    EXPECT_FALSE(save("round.one", picture));
+    EXPECT_EQ(manager.LastError(), qt_error_string(ELOOP));
+    EXPECT_TRUE(QFileInfo(path("round.one")).isSymLink());
+}
+
 TEST_F(Registry, AFailedSaveLeavesTheOldFile) {
     put("a.one", "old");
     ProgressData stopped;

@@ -22,6 +22,7 @@ enum : quint16 {
     Orientation,
     Samples = 277,
     RowsPerStrip,
+    StripByteCounts,
     Planar = 284,
     T4Options = 292,
     PageNumber = 297,
@@ -38,6 +39,7 @@ enum : quint16 {
     JpegDcTables,
     JpegAcTables,
     Subsampling = 530,
+    ReferenceBlackWhite = 532,
     TileDepth = 32998,
 };
 }

@@ -5,6 +5,9 @@
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 
@@ -160,6 +163,60 @@ TEST_F(TiffCodecs, WholeJpegStreamsDecodeAsJpegFilesDo) {
         // Noise leaves the range of YCbCr, where the JPEG library clips before it converts.
         EXPECT_EQ(difference(loaded, expected, 4.0 / 255), "");
     }
+}
+
+/// Saturated stripes of three pixels, so that each chroma sample of a subsampled stream spans two of them.
+PixelPlane stripes(ISize size) {
+    static constexpr std::array<std::array<uchar, 3>, 4> colours{
+        {{255, 0, 0}, {0, 0, 255}, {0, 255, 0}, {255, 255, 0}}};
+    PixelPlane plane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, size);
+    for (const int i : {0, 1, 2})
+        plane.addChannel(Channel(int(Channel::Red) + i),
+                         channelOf<uchar>(size, [i](int x, int y) { return colours[(x / 3 + y / 5) % 4][i]; }));
+    return plane;
+}
+
+/// The greatest difference of the colour samples.
+int worstOf(const PixelPlane& a, const PixelPlane& b) {
+    int worst = a.size() == b.size() ? 0 : 256;
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+        const auto left = flat<uchar>(a, channel), right = flat<uchar>(b, channel);
+        for (std::size_t i = 0; i < std::min(left.size(), right.size()); ++i)
+            worst = std::max(worst, std::abs(left[i] - right[i]));
+    }
+    return worst;
+}
+
+// Without YCbCrSubSampling the tag's default is two by two, but the frame of the stream gives the sampling that counts.
+TEST_F(TiffCodecs, JpegChromaIsUpsampledAsTheStreamSays) {
+    const PixelPlane picture = stripes({45, 26});
+    MemoryDevice saving(saved<FileSaveOptionsTiff>("tif", picture, [](auto& options) { options.SetCompression(7); }));
+    TiffFileStruct file(&saving.buffer);
+    ASSERT_TRUE(file.ReadMetaData({}));
+    const TiffDirectory& image = file.Directory();
+    ASSERT_EQ(image.chunkOffsets.size(), 1u);
+    const QByteArray stream =
+        image.jpegTables.chopped(2) + saving.buffer.data().mid(image.chunkOffsets[0] + 2, image.chunkByteCounts[0] - 2);
+    ASSERT_TRUE(load(stream)) << error();
+    const PixelPlane expected = loaded;
+    ASSERT_GT(worstOf(expected, picture), 20) << "the stripes lose colour where they meet";
+
+    const TiffImage tiff = jpegImage(stream, picture)
+                               .with({{Tag::ReferenceBlackWhite, {0, 255, 128, 255, 128, 255}},
+                                      {Tag::StripByteCounts, {quint32(stream.size())}}});
+    ASSERT_TRUE(load(tiff)) << error();
+    EXPECT_EQ(worstOf(loaded, expected), 0);
+
+    const QString reader = QStandardPaths::findExecutable("tiff2rgba");
+    if (reader.isEmpty())
+        GTEST_SKIP() << "tiff2rgba (libtiff-tools) is not installed.";
+    const PixelPlane ours = loaded;
+    QFile stored(scratchPath("stripes.tif"));
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly) && stored.write(tiffFile({tiff})) > 0);
+    stored.close();
+    ASSERT_EQ(QProcess::execute(reader, {"-c", "none", stored.fileName(), scratchPath("rgba.tif")}), 0);
+    ASSERT_TRUE(manager.LoadPlane(scratchPath("rgba.tif"), loaded, metaData)) << error();
+    EXPECT_EQ(worstOf(loaded, ours), 0);
 }
 
 /// Steps of 8, so that a DC value is a sample value. The DC codes 00, 01 and 10 are the sizes 0, 4 and 11, and the one

@@ -9,6 +9,7 @@
 #include "fileformat/tiff/TiffFileStruct.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <future>
 #include <thread>
@@ -193,6 +194,40 @@ TEST_F(TiffSave, JpegSubsamplesColoursButNeverInks) {
             EXPECT_EQ(difference(loaded, withAlpha(noise(space, false)), 8.0 / 255), "");
         }
     }
+}
+
+// Readers of TIFF take inks as they stand in the stream, whatever its Adobe segment says.
+TEST_F(TiffSave, JpegInksAreStoredUntransformed) {
+    const PixelPlane inks = gradient(ColorSpace::CMYK);
+    for (const int variant : {0, 4}) {
+        SCOPED_TRACE(variant);
+        const QByteArray bytes = savedAs(inks, 7, variant);
+        for (const QByteArray& chunk : chunksOf(bytes))
+            EXPECT_EQ(chunk.mid(2, 16), hex("FFEE000E") + "Adobe" + hex("0064 0000 0000 00"));
+        ASSERT_TRUE(load(bytes)) << error();
+        EXPECT_EQ(difference(loaded, withAlpha(inks), 3.0 / 255), "");
+    }
+
+    const QString reader = QStandardPaths::findExecutable("tiff2rgba");
+    if (reader.isEmpty())
+        GTEST_SKIP() << "tiff2rgba (libtiff-tools) is not installed.";
+    const PixelPlane ours = loaded;
+    store(scratchPath("inks.tif"), savedAs(inks, 7, 0));
+    ASSERT_EQ(QProcess::execute(reader, {"-c", "none", scratchPath("inks.tif"), scratchPath("rgba.tif")}), 0);
+    ASSERT_TRUE(manager.LoadPlane(scratchPath("rgba.tif"), loaded, metaData)) << error();
+    int worst = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const int white = 255 - sampleAt<uchar>(ours, Channel::Black, x, y);
+            for (const auto& [ink, light] : {std::pair(Channel::Cyan, Channel::Red),
+                                             {Channel::Magenta, Channel::Green},
+                                             {Channel::Yellow, Channel::Blue}}) {
+                const int expected = white * (255 - sampleAt<uchar>(ours, ink, x, y)) / 255;
+                worst = std::max(worst, std::abs(sampleAt<uchar>(loaded, light, x, y) - expected));
+            }
+        }
+    }
+    EXPECT_LE(worst, 1);
 }
 
 TEST_F(TiffSave, SubsampledJpegChunksDecodeAsTheJpegReaderDecodesThem) {

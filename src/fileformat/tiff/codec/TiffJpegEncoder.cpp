@@ -39,8 +39,9 @@ QByteArray tableSegment(Marker marker, int kindAndNumber, const auto& values) {
     return segmentOf(marker, data);
 }
 
-int tableOf(int component) {
-    return Mcu::isChroma(component) ? 1 : 0;
+/// Inks are coded as they are, all four alike; colours as luma and chroma.
+int tableOf(int component, int components) {
+    return components != inkCount && Mcu::isChroma(component) ? 1 : 0;
 }
 
 } // namespace
@@ -91,14 +92,15 @@ void TiffJpegEncoder::WriteJpegHeader(const ISize& size) {
     for (int i = 0; i < m_samples; ++i) {
         const int across = Mcu::isChroma(i) ? 1 : m_mcu.width() / blockSide;
         const int down = Mcu::isChroma(i) ? 1 : m_mcu.height() / blockSide;
-        frame += bytesOf({i + 1, across << 4 | down, tableOf(i)});
-        scan += bytesOf({i + 1, tableOf(i) << 4 | tableOf(i)});
+        frame += bytesOf({i + 1, across << 4 | down, tableOf(i, m_samples)});
+        scan += bytesOf({i + 1, tableOf(i, m_samples) << 4 | tableOf(i, m_samples)});
     }
     scan += bytesOf({0, blockSize - 1, 0}); // All coefficients, at once.
 
+    // Readers of TIFF ignore the transform of the Adobe segment, so inks are never transformed to YCCK.
     m_output = markerOf(SOI);
     if (m_samples == inkCount)
-        m_output += segmentOf(APP14, "Adobe" + wordOf(app14Version) + wordOf(0) + wordOf(0) + bytesOf({ToYCCK}));
+        m_output += segmentOf(APP14, "Adobe" + wordOf(app14Version) + wordOf(0) + wordOf(0) + bytesOf({Untransformed}));
     m_output += segmentOf(SOF0, frame) + segmentOf(SOS, scan);
 }
 
@@ -141,24 +143,24 @@ void TiffJpegEncoder::loadMcu(int left) {
         const uchar* row = m_strip.data() + std::min(y, m_rowsHeld - 1) * m_rowBytes;
         for (int x = 0; x < m_mcu.width(); ++x) {
             const uchar* pixel = row + std::min(left + x, m_width - 1) * m_samples;
-            if (m_samples == 1) {
-                m_mcu.sample(0, x, y) = pixel[0] - middle;
+            if (m_samples != 3) {
+                for (int i = 0; i < m_samples; ++i) {
+                    float& sample = m_mcu.sample(i, x, y);
+                    sample = Mcu::isChroma(i) ? sample + (pixel[i] - middle) * share : pixel[i] - middle;
+                }
                 continue;
             }
-            const auto light = [&](int i) { return float(m_samples == inkCount ? 255 - pixel[i] : pixel[i]); };
-            const YCbCr color = centredYCbCr(light(0), light(1), light(2));
+            const YCbCr color = centredYCbCr(pixel[0], pixel[1], pixel[2]);
             m_mcu.sample(0, x, y) = color.y;
             m_mcu.sample(1, x, y) += color.cb * share;
             m_mcu.sample(2, x, y) += color.cr * share;
-            if (m_samples == inkCount)
-                m_mcu.sample(3, x, y) = pixel[3] - middle;
         }
     }
 }
 
 void TiffJpegEncoder::WriteMCU() {
     for (int i = 0; i < m_samples; ++i) {
-        const TableSet& tables = m_tables[tableOf(i)];
+        const TableSet& tables = m_tables[tableOf(i, m_samples)];
         for (const float8X8& block : m_mcu.blocks(i))
             WriteBlock(EncodeDCT(block, tables.quantisation), m_predictors[i], tables);
     }

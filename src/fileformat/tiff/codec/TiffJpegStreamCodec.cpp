@@ -21,10 +21,11 @@ TiffJpegStreamCodec::TiffJpegStreamCodec(TiffFileStruct* file) : TiffCodec(file)
 
 TiffJpegStreamCodec::~TiffJpegStreamCodec() = default;
 
+/// The frame of each stream says how its chroma is sampled, whatever YCbCrSubSampling says or leaves to its default.
 bool TiffJpegStreamCodec::takes(const TiffDirectory& image) {
     return image.compression == TiffCompression::Jpeg && image.photometric == TiffPhotometric::YCbCr
            && image.bitsPerSample == 8 && image.samplesPerPixel == 3 && image.isChunky()
-           && (image.ycbcrSubsamplingH > 1 || image.ycbcrSubsamplingV > 1);
+           && image.chunkByteCounts.size() >= image.chunkOffsets.size();
 }
 
 void TiffJpegStreamCodec::Reset() {

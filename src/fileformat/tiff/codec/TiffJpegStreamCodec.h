@@ -1,6 +1,6 @@
-// Decodes each chunk of 8-bit YCbCr with subsampled chroma through the JPEG reader, since a chunk is a whole stream
-// but for the tables that JPEGTables holds. So the picture gets the reader's smooth upsampling of chroma, and matches
-// what the same stream gives as a JPEG file. It holds one chunk's coded bytes and the reader's state.
+// Decodes each chunk of 8-bit YCbCr through the JPEG reader, since a chunk is a whole stream but for the tables that
+// JPEGTables holds. So subsampled chroma gets the reader's smooth upsampling, and the picture matches what the same
+// stream gives as a JPEG file. It holds one chunk's coded bytes and the reader's state.
 #pragma once
 
 #include "fileformat/MemoryReadWrite.h"
