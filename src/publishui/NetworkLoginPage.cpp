@@ -33,12 +33,4 @@ std::unique_ptr<LoginPage> makeNetworkLoginPage(QNetworkAccessManager& network, 
     return std::make_unique<NetworkLoginPage>(network, parent);
 }
 
-std::unique_ptr<LoginPage> makeLoginPage(QNetworkAccessManager& network, PermaNetworkCookieJar& cookies,
-                                         QWidget* parent) {
-    if (qEnvironmentVariable("VIRN_LOGIN_VIEW") != u"network")
-        if (auto page = makeWebEngineLoginPage(cookies, parent))
-            return page;
-    return makeNetworkLoginPage(network, parent);
-}
-
 } // namespace Nirax::Publish
