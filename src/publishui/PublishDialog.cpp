@@ -20,6 +20,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMovie>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTemporaryDir>
@@ -108,8 +109,8 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
     ui->comboLabel->hide();
     ui->comboBox->hide();
     ui->reasonLabel->hide();
-    ui->settingsLabel->hide();
-    ui->settingsLabel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ui->settingsLines->hide();
+    ui->settingsLines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QPalette framed = ui->pixmapLabel->palette();
     framed.setColor(QPalette::WindowText, palette().color(QPalette::Inactive, QPalette::Dark));
     ui->pixmapLabel->setPalette(framed);
@@ -259,7 +260,7 @@ void PublishDialog::showReasonOrConfiguration() {
         reason = reason.left(reasonLength) + u'…';
     ui->reasonLabel->setText(reason);
     ui->reasonLabel->setVisible(!reason.isEmpty());
-    ui->settingsLabel->setVisible(!missing.isEmpty());
+    ui->settingsLines->setVisible(!missing.isEmpty());
     ui->btnLogin->setEnabled(missing.isEmpty());
     if (missing.isEmpty())
         return;
@@ -272,7 +273,11 @@ void PublishDialog::showReasonOrConfiguration() {
                                      "Publishing to %1 is not configured. Add these lines to the settings file %2, "
                                      "each value after its \"=\":"))
             .arg(client->service(), QDir::toNativeSeparators(applicationSettings().fileName())));
-    ui->settingsLabel->setText(settingsLines(keys));
+    // The lines to copy, all in sight.
+    ui->settingsLines->setPlainText(settingsLines(keys));
+    const int lines = int(ui->settingsLines->toPlainText().count(u'\n')) + 1;
+    ui->settingsLines->setFixedHeight(ui->settingsLines->fontMetrics().lineSpacing() * (lines + 1)
+                                      + 2 * ui->settingsLines->frameWidth());
     watchSettings();
 }
 
@@ -300,7 +305,7 @@ void PublishDialog::settingsChanged() {
         if (settings.value(value).isEmpty())
             return;
     // Login checks the settings again, and goes on.
-    ui->settingsLabel->hide();
+    ui->settingsLines->hide();
     ui->textLabel->setText(
         QCoreApplication::translate("Nirax::Publish", "Press 'Login' to log in %1").arg(client->service()));
     ui->btnLogin->setEnabled(true);

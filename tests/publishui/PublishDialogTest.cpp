@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -287,13 +288,13 @@ TEST_F(PublishDialogs, AnUnconfiguredServiceNamesTheFileAndTheLinesAndWaitsForTh
     EXPECT_TRUE(form.btnLogin->isVisible());
     EXPECT_FALSE(form.btnLogin->isEnabled()) << "Login has nothing to do yet";
     EXPECT_FALSE(form.reasonLabel->isVisible()) << "an unset value is no failure";
-    ASSERT_TRUE(form.settingsLabel->isVisible());
+    ASSERT_TRUE(form.settingsLines->isVisible());
     screenshot(*dialog, "unconfigured-flickr");
 
     // The lines, with the values written after their "=", read back as every missing key, and as nothing else.
     QString lines;
     QStringList names;
-    for (const QString& line : form.settingsLabel->text().split(u'\n')) {
+    for (const QString& line : form.settingsLines->toPlainText().split(u'\n')) {
         if (line.endsWith(u'=')) {
             const QString name = line.chopped(1).section(u'\\', -1);
             names.append(name);
@@ -313,7 +314,7 @@ TEST_F(PublishDialogs, AnUnconfiguredServiceNamesTheFileAndTheLinesAndWaitsForTh
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.btnLogin->isEnabled(); }, patience))
         << "the dialog sees the lines added";
-    EXPECT_FALSE(form.settingsLabel->isVisible());
+    EXPECT_FALSE(form.settingsLines->isVisible());
     EXPECT_EQ(applicationSettings().value("Publish/Dropbox/app_key").toString(), "another service's");
     QTest::mouseClick(form.btnLogin, Qt::LeftButton);
     EXPECT_TRUE(
