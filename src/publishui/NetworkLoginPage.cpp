@@ -2,6 +2,7 @@
 
 #include "publish/NetworkLoginView.h"
 
+#include <QCoreApplication>
 #include <QTextBrowser>
 
 namespace Nirax::Publish {
@@ -15,8 +16,13 @@ public:
         browser->setOpenLinks(false);
         QObject::connect(browser, &QTextBrowser::anchorClicked, &page,
                          [this](const QUrl& link) { page.load(page.url().resolved(link)); });
-        QObject::connect(&page, &LoginView::loadFinished, browser,
-                         [this](bool) { browser->setHtml(QString::fromUtf8(page.content())); });
+        QObject::connect(&page, &LoginView::loadFinished, browser, [this](bool ok) {
+            if (ok)
+                browser->setHtml(QString::fromUtf8(page.content()));
+            else
+                browser->setPlainText(QCoreApplication::translate(
+                    "Nirax::Publish", "The page could not be loaded: the service did not answer as it should."));
+        });
     }
 
     LoginView& view() override { return page; }

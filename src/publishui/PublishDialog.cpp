@@ -268,15 +268,18 @@ void PublishDialog::showReasonOrConfiguration() {
     const ServiceSettings settings(client->service());
     for (const QString& value : missing)
         keys.append(settings.key(value));
+    // The file's path, which the user may copy, under the sentence that names it; the lines to copy, all in sight.
     ui->textLabel->setText(
-        translated(QT_TRANSLATE_NOOP("Nirax::Publish",
-                                     "Publishing to %1 is not configured. Add these lines to the settings file %2, "
-                                     "each value after its \"=\":"))
-            .arg(client->service(), QDir::toNativeSeparators(applicationSettings().fileName())));
-    // The lines to copy, all in sight.
+        translated(QT_TRANSLATE_NOOP("Nirax::Publish", "Publishing to %1 is not configured. Add these lines to the "
+                                                       "settings file named below, each value after its \"=\":"))
+            .arg(client->service()));
+    ui->reasonLabel->setText(QDir::toNativeSeparators(applicationSettings().fileName()));
+    ui->reasonLabel->show();
     ui->settingsLines->setPlainText(settingsLines(keys));
     const int lines = int(ui->settingsLines->toPlainText().count(u'\n')) + 1;
-    ui->settingsLines->setFixedHeight(ui->settingsLines->fontMetrics().lineSpacing() * (lines + 1)
+    const int lineSpacing = ui->settingsLines->fontMetrics().lineSpacing();
+    ui->settingsLines->setFixedHeight(lineSpacing * lines + lineSpacing / 2
+                                      + 2 * int(ui->settingsLines->document()->documentMargin())
                                       + 2 * ui->settingsLines->frameWidth());
     watchSettings();
 }
@@ -306,9 +309,11 @@ void PublishDialog::settingsChanged() {
             return;
     // Login checks the settings again, and goes on.
     ui->settingsLines->hide();
+    ui->reasonLabel->hide();
     ui->textLabel->setText(
         QCoreApplication::translate("Nirax::Publish", "Press 'Login' to log in %1").arg(client->service()));
     ui->btnLogin->setEnabled(true);
+    adjustSize();
 }
 
 void PublishDialog::showPageNotice() {

@@ -164,7 +164,7 @@ public:
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                 if (status == QWebEnginePage::NormalTerminationStatus)
                     return;
-                qWarning("publish: the sign-in page's process ended (status %d, code %d)", int(status), exitCode);
+                qInfo("publish: the sign-in page's process ended (status %d, code %d)", int(status), exitCode);
                 setNotice(translated(QT_TRANSLATE_NOOP("Nirax::Publish",
                                                        "The sign-in page has stopped: its web engine's process ended. "
                                                        "Press Back to load it again, or Cancel and publish again.")));
@@ -202,15 +202,15 @@ std::unique_ptr<LoginPage> makeWebEngineLoginPage(PermaNetworkCookieJar& cookies
     const WebEngineHost host = WebEngineHost::current();
     obstacle = webEngineObstacle(host);
     if (!obstacle.isEmpty()) {
-        qWarning("publish: the web engine's sign-in page cannot start here (%s); the plain page stands in",
-                 host.root && !host.sandboxSwitchedOff ? "the root user, without the engine's sandbox switch"
-                 : !host.missingProgram.isEmpty()      ? "its helper program is missing"
-                 : !host.missingResources.isEmpty()    ? "its resources are missing"
-                                                       : "no OpenGL");
+        qInfo("publish: the web engine's sign-in page cannot start here (%s); the plain page stands in",
+              host.root && !host.sandboxSwitchedOff ? "the root user, without the engine's sandbox switch"
+              : !host.missingProgram.isEmpty()      ? "its helper program is missing"
+              : !host.missingResources.isEmpty()    ? "its resources are missing"
+                                                    : "no OpenGL");
         return nullptr;
     }
     if (host.root)
-        qWarning("publish: the sign-in page runs as root without the web engine's sandbox, as the environment asks");
+        qInfo("publish: the sign-in page runs as root without the web engine's sandbox, as the environment asks");
     return std::make_unique<WebEngineLoginPage>(cookies, parent);
 }
 #else

@@ -165,12 +165,12 @@ TEST_F(Window, PublishShowsTheServicesDialogForTheResult) {
     open(writeFile(testPicture({320, 240}), "picture.png"));
     for (const QAction* entry : publishEntries(*window->menuBar()))
         EXPECT_TRUE(entry->isEnabled() || !entry->isVisible()) << entry->text().toStdString();
-    QString title, status, lines;
+    QString title, file, lines;
     expectDialog([&](QDialog& dialog) {
         title = dialog.windowTitle();
         const auto* label = dialog.findChild<QLabel*>("textLabel");
         EXPECT_TRUE(QTest::qWaitFor([&] { return label->text().contains("not configured"); }, 60'000));
-        status = label->text();
+        file = dialog.findChild<QLabel*>("reasonLabel")->text();
         lines = dialog.findChild<QPlainTextEdit*>("settingsLines")->toPlainText();
         dialog.reject();
     });
@@ -178,7 +178,7 @@ TEST_F(Window, PublishShowsTheServicesDialogForTheResult) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !title.isEmpty(); }, 60'000)) << "the result is rendered first";
     qunsetenv("VIRN_LOGIN_VIEW");
     EXPECT_EQ(title, "Flickr Publishing");
-    EXPECT_TRUE(status.contains(applicationSettings().fileName())) << status.toStdString();
+    EXPECT_EQ(file, applicationSettings().fileName()) << "the settings file is named";
     EXPECT_TRUE(lines.contains("Flickr\\api_key=")) << "an empty setting is named, and nothing is sent";
 }
 

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -284,10 +285,11 @@ TEST_F(PublishDialogs, AnUnconfiguredServiceNamesTheFileAndTheLinesAndWaitsForTh
     QTest::qWait(0);
     Ui::publishui& form = dialog->form();
     const QString file = applicationSettings().fileName();
-    EXPECT_TRUE(form.textLabel->text().contains(file)) << form.textLabel->text().toStdString();
+    EXPECT_TRUE(form.textLabel->text().contains("not configured")) << form.textLabel->text().toStdString();
+    EXPECT_TRUE(form.reasonLabel->isVisible());
+    EXPECT_EQ(form.reasonLabel->text(), file);
     EXPECT_TRUE(form.btnLogin->isVisible());
     EXPECT_FALSE(form.btnLogin->isEnabled()) << "Login has nothing to do yet";
-    EXPECT_FALSE(form.reasonLabel->isVisible()) << "an unset value is no failure";
     ASSERT_TRUE(form.settingsLines->isVisible());
     screenshot(*dialog, "unconfigured-flickr");
 
@@ -315,6 +317,7 @@ TEST_F(PublishDialogs, AnUnconfiguredServiceNamesTheFileAndTheLinesAndWaitsForTh
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.btnLogin->isEnabled(); }, patience))
         << "the dialog sees the lines added";
     EXPECT_FALSE(form.settingsLines->isVisible());
+    EXPECT_FALSE(form.reasonLabel->isVisible());
     EXPECT_EQ(applicationSettings().value("Publish/Dropbox/app_key").toString(), "another service's");
     QTest::mouseClick(form.btnLogin, Qt::LeftButton);
     EXPECT_TRUE(
@@ -461,6 +464,19 @@ TEST_F(PublishDialogs, ALoginPageThatCannotStartLeavesThePlainPageThatSaysWhy) {
         << dialog->publisher().errorText().toStdString();
     EXPECT_TRUE(noticeShown) << "the sign-in page says why it is the plain one";
     EXPECT_GE(fake.count(c.signInPath), 1) << "the plain page signed in";
+}
+
+TEST(NetworkLoginPage, SaysWhenAPageDoesNotLoad) {
+    QNetworkAccessManager network;
+    QWidget host;
+    auto page = makeNetworkLoginPage(network, &host);
+    bool finished = false;
+    QObject::connect(&page->view(), &LoginView::loadFinished, [&](bool) { finished = true; });
+    page->view().load(QUrl("https://127.0.0.1:1/authorize")); // a port where nothing listens
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, patience));
+    auto* browser = qobject_cast<QTextBrowser*>(page->widget());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->toPlainText(), "The page could not be loaded: the service did not answer as it should.");
 }
 
 TEST(WebEngineLoginPage, ShowsTheServicesPage) {

@@ -182,10 +182,6 @@
         <translation>Diese einfache Seite vertritt sie: Sie zeigt die Seiten des Dienstes nur als Text.</translation>
     </message>
     <message>
-        <source>Publishing to %1 is not configured. Add these lines to the settings file %2, each value after its &quot;=&quot;:</source>
-        <translation>Das Veröffentlichen bei %1 ist nicht eingerichtet. Fügen Sie diese Zeilen in die Einstellungsdatei %2 ein, jeden Wert hinter sein „=“:</translation>
-    </message>
-    <message>
         <source>Press &apos;Login&apos; to log in %1</source>
         <translation>Klicken Sie auf „Anmelden“, um sich bei %1 anzumelden.</translation>
     </message>
@@ -208,6 +204,14 @@
     <message>
         <source>The sign-in page has stopped: its web engine&apos;s process ended. Press Back to load it again, or Cancel and publish again.</source>
         <translation>Die Anmeldeseite ist stehen geblieben: Der Prozess ihrer Web-Engine wurde beendet. Klicken Sie auf „Zurück“, um sie neu zu laden, oder auf „Abbrechen“ und veröffentlichen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</source>
+        <translation>Das Veröffentlichen bei %1 ist nicht eingerichtet. Fügen Sie diese Zeilen in die unten genannte Einstellungsdatei ein, jeden Wert hinter sein „=“:</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded: the service did not answer as it should.</source>
+        <translation>Die Seite konnte nicht geladen werden: Der Dienst hat nicht wie erwartet geantwortet.</translation>
     </message>
 </context>
 <context>

@@ -182,10 +182,6 @@
         <translation>This plain page stands in for it: it shows the service&apos;s pages as text only.</translation>
     </message>
     <message>
-        <source>Publishing to %1 is not configured. Add these lines to the settings file %2, each value after its &quot;=&quot;:</source>
-        <translation>Publishing to %1 is not configured. Add these lines to the settings file %2, each value after its &quot;=&quot;:</translation>
-    </message>
-    <message>
         <source>Press &apos;Login&apos; to log in %1</source>
         <translation>Press &apos;Login&apos; to log in %1</translation>
     </message>
@@ -208,6 +204,14 @@
     <message>
         <source>The full sign-in page does not start for the root user: its web engine runs there only without its sandbox, which keeps the pages it shows away from the system. Start the program as a normal user to sign in with it, or set QTWEBENGINE_DISABLE_SANDBOX=1 before starting it to run the page without the sandbox.</source>
         <translation>The full sign-in page does not start for the root user: its web engine runs there only without its sandbox, which keeps the pages it shows away from the system. Start the program as a normal user to sign in with it, or set QTWEBENGINE_DISABLE_SANDBOX=1 before starting it to run the page without the sandbox.</translation>
+    </message>
+    <message>
+        <source>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</source>
+        <translation>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded: the service did not answer as it should.</source>
+        <translation>The page could not be loaded: the service did not answer as it should.</translation>
     </message>
 </context>
 <context>

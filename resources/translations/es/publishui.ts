@@ -182,10 +182,6 @@
         <translation>Esta página sencilla la sustituye: muestra las páginas del servicio solo como texto.</translation>
     </message>
     <message>
-        <source>Publishing to %1 is not configured. Add these lines to the settings file %2, each value after its &quot;=&quot;:</source>
-        <translation>La publicación en %1 no está configurada. Añada estas líneas al archivo de ajustes %2, cada valor tras su «=»:</translation>
-    </message>
-    <message>
         <source>Press &apos;Login&apos; to log in %1</source>
         <translation>Pulse «Iniciar sesión» para conectarse a %1</translation>
     </message>
@@ -208,6 +204,14 @@
     <message>
         <source>The sign-in page has stopped: its web engine&apos;s process ended. Press Back to load it again, or Cancel and publish again.</source>
         <translation>La página de inicio de sesión se ha detenido: el proceso de su motor web terminó. Pulse «Atrás» para cargarla de nuevo, o «Cancelar» y vuelva a publicar.</translation>
+    </message>
+    <message>
+        <source>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</source>
+        <translation>La publicación en %1 no está configurada. Añada estas líneas al archivo de ajustes indicado abajo, cada valor tras su «=»:</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded: the service did not answer as it should.</source>
+        <translation>No se pudo cargar la página: el servicio no respondió como debía.</translation>
     </message>
 </context>
 <context>

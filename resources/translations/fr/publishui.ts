@@ -182,10 +182,6 @@
         <translation>Cette page simple la remplace&#xa0;: elle n’affiche les pages du service qu’en texte.</translation>
     </message>
     <message>
-        <source>Publishing to %1 is not configured. Add these lines to the settings file %2, each value after its &quot;=&quot;:</source>
-        <translation>La publication sur %1 n’est pas configurée. Ajoutez ces lignes au fichier de réglages %2, chaque valeur après son «&#xa0;=&#xa0;»&#xa0;:</translation>
-    </message>
-    <message>
         <source>Press &apos;Login&apos; to log in %1</source>
         <translation>Cliquez sur «&#xa0;Se connecter&#xa0;» pour vous connecter à %1</translation>
     </message>
@@ -208,6 +204,14 @@
     <message>
         <source>The sign-in page has stopped: its web engine&apos;s process ended. Press Back to load it again, or Cancel and publish again.</source>
         <translation>La page de connexion s’est arrêtée&#xa0;: le processus de son moteur web s’est terminé. Cliquez sur «&#xa0;Retour&#xa0;» pour la recharger, ou sur «&#xa0;Annuler&#xa0;» et publiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</source>
+        <translation>La publication sur %1 n’est pas configurée. Ajoutez ces lignes au fichier de réglages indiqué ci-dessous, chaque valeur après son «&#xa0;=&#xa0;»&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded: the service did not answer as it should.</source>
+        <translation>La page n’a pas pu être chargée&#xa0;: le service n’a pas répondu comme prévu.</translation>
     </message>
 </context>
 <context>

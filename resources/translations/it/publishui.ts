@@ -182,10 +182,6 @@
         <translation>Questa pagina semplice la sostituisce: mostra le pagine del servizio solo come testo.</translation>
     </message>
     <message>
-        <source>Publishing to %1 is not configured. Add these lines to the settings file %2, each value after its &quot;=&quot;:</source>
-        <translation>La pubblicazione su %1 non è configurata. Aggiungi queste righe al file delle impostazioni %2, ogni valore dopo il suo “=”:</translation>
-    </message>
-    <message>
         <source>Press &apos;Login&apos; to log in %1</source>
         <translation>Fai clic su “Accedi” per accedere a %1</translation>
     </message>
@@ -208,6 +204,14 @@
     <message>
         <source>The sign-in page has stopped: its web engine&apos;s process ended. Press Back to load it again, or Cancel and publish again.</source>
         <translation>La pagina di accesso si è fermata: il processo del suo motore web è terminato. Fai clic su “Indietro” per ricaricarla, oppure su “Annulla” e pubblica di nuovo.</translation>
+    </message>
+    <message>
+        <source>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</source>
+        <translation>La pubblicazione su %1 non è configurata. Aggiungi queste righe al file delle impostazioni indicato qui sotto, ogni valore dopo il suo “=”:</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded: the service did not answer as it should.</source>
+        <translation>Impossibile caricare la pagina: il servizio non ha risposto come previsto.</translation>
     </message>
 </context>
 <context>

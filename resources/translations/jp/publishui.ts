@@ -182,10 +182,6 @@
         <translation>代わりにこの簡易ページを使います。サービスのページはテキストだけで表示されます。</translation>
     </message>
     <message>
-        <source>Publishing to %1 is not configured. Add these lines to the settings file %2, each value after its &quot;=&quot;:</source>
-        <translation>%1 への公開は設定されていません。設定ファイル %2 に次の行を追加し、それぞれの「=」の後に値を書いてください:</translation>
-    </message>
-    <message>
         <source>Press &apos;Login&apos; to log in %1</source>
         <translation>「ログイン」をクリックして %1 にログインしてください。</translation>
     </message>
@@ -208,6 +204,14 @@
     <message>
         <source>The sign-in page has stopped: its web engine&apos;s process ended. Press Back to load it again, or Cancel and publish again.</source>
         <translation>サインインページが停止しました。Web エンジンのプロセスが終了しました。「戻る」で再読み込みするか、「キャンセル」してからもう一度公開してください。</translation>
+    </message>
+    <message>
+        <source>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</source>
+        <translation>%1 への公開は設定されていません。下に示す設定ファイルに次の行を追加し、それぞれの「=」の後に値を書いてください:</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded: the service did not answer as it should.</source>
+        <translation>ページを読み込めませんでした。サービスが正しく応答しませんでした。</translation>
     </message>
 </context>
 <context>

@@ -182,10 +182,6 @@
         <translation>Esta página simples a substitui: ela mostra as páginas do serviço apenas como texto.</translation>
     </message>
     <message>
-        <source>Publishing to %1 is not configured. Add these lines to the settings file %2, each value after its &quot;=&quot;:</source>
-        <translation>A publicação no %1 não está configurada. Adicione estas linhas ao arquivo de configurações %2, cada valor após o seu &quot;=&quot;:</translation>
-    </message>
-    <message>
         <source>Press &apos;Login&apos; to log in %1</source>
         <translation>Clique em &quot;Entrar&quot; para acessar o %1</translation>
     </message>
@@ -208,6 +204,14 @@
     <message>
         <source>The sign-in page has stopped: its web engine&apos;s process ended. Press Back to load it again, or Cancel and publish again.</source>
         <translation>A página de login parou: o processo do seu mecanismo web terminou. Clique em &quot;Voltar&quot; para carregá-la de novo, ou em &quot;Cancelar&quot; e publique novamente.</translation>
+    </message>
+    <message>
+        <source>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</source>
+        <translation>A publicação no %1 não está configurada. Adicione estas linhas ao arquivo de configurações indicado abaixo, cada valor após o seu &quot;=&quot;:</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded: the service did not answer as it should.</source>
+        <translation>Não foi possível carregar a página: o serviço não respondeu como deveria.</translation>
     </message>
 </context>
 <context>

@@ -182,10 +182,6 @@
         <translation>Вместо неё показана простая страница: она отображает страницы сервиса только как текст.</translation>
     </message>
     <message>
-        <source>Publishing to %1 is not configured. Add these lines to the settings file %2, each value after its &quot;=&quot;:</source>
-        <translation>Публикация в %1 не настроена. Добавьте эти строки в файл настроек %2, каждое значение после своего «=»:</translation>
-    </message>
-    <message>
         <source>Press &apos;Login&apos; to log in %1</source>
         <translation>Нажмите «Войти», чтобы войти в %1.</translation>
     </message>
@@ -208,6 +204,14 @@
     <message>
         <source>The sign-in page has stopped: its web engine&apos;s process ended. Press Back to load it again, or Cancel and publish again.</source>
         <translation>Страница входа остановилась: процесс её веб-движка завершился. Нажмите «Назад», чтобы загрузить её снова, или «Отмена» и опубликуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</source>
+        <translation>Публикация в %1 не настроена. Добавьте эти строки в файл настроек, указанный ниже, каждое значение после своего «=»:</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded: the service did not answer as it should.</source>
+        <translation>Не удалось загрузить страницу: сервис ответил не так, как ожидалось.</translation>
     </message>
 </context>
 <context>
