@@ -521,6 +521,13 @@ TEST(WebEngineLoginPage, ShowsTheServicesPage) {
     EXPECT_TRUE(seen.last().fragment().contains("access_token="));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !jar.allCookies().isEmpty(); }, patience))
         << "the engine's cookie reaches the dialog's jar";
+
+    // A page process that dies leaves the program, and the page says so.
+    bool told = false;
+    page->noticeChanged = [&] { told = true; };
+    page->view().load(QUrl("chrome://crash"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told; }, patience));
+    EXPECT_TRUE(page->notice().contains("stopped")) << page->notice().toStdString();
 }
 
 } // namespace
