@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 std::unique_ptr<QApplication> Nirax::Test::makeApplication(int& argc, char** argv) {
     // The web engine reads its switches once, when it starts: it runs without its sandbox here, as root under a
     // virtual display, and trusts the test's certificate by its key, as the network layer of the tests does.
@@ -198,11 +200,7 @@ TEST_F(PublishDialogs, EveryServiceWalksItsStatesWithClicksInBothThemes) {
 }
 
 TEST_F(PublishDialogs, TheAccountAndTheCaptionAreWholeTextsOfTheLanguage) {
-    QString failure;
-    const auto translators = languageCatalogues("de", failure);
-    ASSERT_FALSE(translators.empty()) << failure.toStdString();
-    for (const auto& translator : translators)
-        QCoreApplication::installTranslator(translator.get());
+    std::optional<Language> german(std::in_place, "de");
     const ServiceCase& c = serviceCase("Twitter");
     FakeService fake(c.fake);
     configure(c.client, fake);
@@ -215,8 +213,7 @@ TEST_F(PublishDialogs, TheAccountAndTheCaptionAreWholeTextsOfTheLanguage) {
     const QString user = dialog->form().usernameLabel->text();
     const QString caption = dialog->form().textEdit->toPlainText();
     dialog.reset();
-    for (const auto& translator : translators)
-        QCoreApplication::removeTranslator(translator.get());
+    german.reset();
     ASSERT_TRUE(reached);
     EXPECT_EQ(user, QStringLiteral("Sie sind als Test écrivain angemeldet"));
     EXPECT_EQ(caption, QStringLiteral("Erstellt mit NIRAX Virn"));
@@ -352,8 +349,7 @@ TEST_F(PublishDialogs, AFailureShowsItsReasonUnderTheStatus) {
         fake.fail(c.path, c.status, c.body);
         std::unique_ptr<PublishDialog> dialog(MakePublishDialog("Dropbox", nullptr));
         dialog->SetDataSource({}, picture);
-        dialog->show();
-        QTest::mouseClick(dialog->form().btnLogin, Qt::LeftButton);
+        dialog->show(); // no stored token: the client signs in at once
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return dialog->publisher().state() == Publisher::loginRequired
@@ -458,8 +454,7 @@ TEST_F(PublishDialogs, ALoginPageThatCannotStartLeavesThePlainPageThatSaysWhy) {
         if (form.webkitWidget->isVisible())
             noticeShown = notice->isVisible() && notice->text().contains("/nonexistent/QtWebEngineProcess");
     });
-    dialog->show();
-    QTest::mouseClick(form.btnLogin, Qt::LeftButton);
+    dialog->show(); // no stored token: the client signs in at once
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
         << dialog->publisher().errorText().toStdString();
     EXPECT_TRUE(noticeShown) << "the sign-in page says why it is the plain one";
