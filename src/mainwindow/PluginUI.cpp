@@ -260,6 +260,7 @@ void PluginUI::showState() {
 
     for (TActionWrapper* action : {m_actions->fileSaveAction(), m_actions->printAction(), m_actions->runAction()})
         action->setEnabled(workable);
+    m_actions->setPublishEnabled(workable);
     m_actions->runAction()->setChecked(m_actions->menuState() == TVirnActionSet::Running);
     for (QWidget* panel :
          std::initializer_list<QWidget*>{m_form->presetsArea, m_form->settingsArea, m_form->toolOptions})

@@ -2,6 +2,7 @@
 
 #include "publish/NetworkLoginView.h"
 
+#include <QCoreApplication>
 #include <QTextBrowser>
 
 namespace Nirax::Publish {
@@ -15,8 +16,13 @@ public:
         browser->setOpenLinks(false);
         QObject::connect(browser, &QTextBrowser::anchorClicked, &page,
                          [this](const QUrl& link) { page.load(page.url().resolved(link)); });
-        QObject::connect(&page, &LoginView::loadFinished, browser,
-                         [this](bool) { browser->setHtml(QString::fromUtf8(page.content())); });
+        QObject::connect(&page, &LoginView::loadFinished, browser, [this](bool ok) {
+            if (ok)
+                browser->setHtml(QString::fromUtf8(page.content()));
+            else
+                browser->setPlainText(QCoreApplication::translate(
+                    "Nirax::Publish", "The page could not be loaded: the service did not answer as it should."));
+        });
     }
 
     LoginView& view() override { return page; }
@@ -31,14 +37,6 @@ private:
 
 std::unique_ptr<LoginPage> makeNetworkLoginPage(QNetworkAccessManager& network, QWidget* parent) {
     return std::make_unique<NetworkLoginPage>(network, parent);
-}
-
-std::unique_ptr<LoginPage> makeLoginPage(QNetworkAccessManager& network, PermaNetworkCookieJar& cookies,
-                                         QWidget* parent) {
-    if (qEnvironmentVariable("VIRN_LOGIN_VIEW") != u"network")
-        if (auto page = makeWebEngineLoginPage(cookies, parent))
-            return page;
-    return makeNetworkLoginPage(network, parent);
 }
 
 } // namespace Nirax::Publish

@@ -5,17 +5,25 @@
 #include "publish/CredentialStore.h"
 #include "publish/DropboxPublisher.h"
 #include "publish/Publishers.h"
+#include "publish/ServiceSettings.h"
+#include "publishui/FailureReasons.h"
 #include "publishui/LoginPage.h"
+#include "settings/AppSettings.h"
 #include "settings/AppVars.h"
 #include "style/StyleManager.h"
 #include "ui_PublishDialog.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QFontDatabase>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMovie>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtNetwork/QNetworkAccessManager>
@@ -35,6 +43,25 @@ QSize fittingSize(QSize size, const QWidget& dialog) {
 QString translated(const QString& text) {
     return QCoreApplication::translate("Nirax::Publish", text.toUtf8().constData());
 }
+
+/// The lines of the settings file that give the keys, each with an empty value: written by the settings' own
+/// writer, so that they read back as these keys.
+QString settingsLines(const QStringList& keys) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lines.conf"));
+    {
+        QSettings lines(path, QSettings::IniFormat);
+        for (const QString& key : keys)
+            lines.setValue(key, QString());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return keys.join(u'\n');
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+/// A reason that a service wrote may be long: the label shows its start.
+constexpr qsizetype reasonLength = 400;
 
 /// The largest side of the preview, and the side above which a pyramid level is too large to preview from.
 constexpr int previewSide = 200;
@@ -61,7 +88,15 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
     auto* webLayout = ui->webkitWidget->layout() ? ui->webkitWidget->layout() : new QVBoxLayout(ui->webkitWidget);
     webLayout->setContentsMargins(0, 0, 0, 0);
     login = makeLoginPage(*network, *cookies, ui->webkitWidget);
+    pageNotice = new QLabel(ui->webkitWidget);
+    pageNotice->setObjectName(QStringLiteral("pageNotice"));
+    pageNotice->setTextFormat(Qt::PlainText);
+    pageNotice->setWordWrap(true);
+    pageNotice->setMargin(6);
+    webLayout->addWidget(pageNotice);
     webLayout->addWidget(login->widget());
+    login->noticeChanged = [this] { showPageNotice(); };
+    showPageNotice();
     loader = new QLabel(login->widget());
     auto* movie = new QMovie(QStringLiteral(":/images/loader.gif"), {}, loader);
     loader->setMovie(movie);
@@ -73,6 +108,9 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
                                    .arg(AppVars::companyName() + u' ' + AppVars::applicationName()));
     ui->comboLabel->hide();
     ui->comboBox->hide();
+    ui->reasonLabel->hide();
+    ui->settingsLines->hide();
+    ui->settingsLines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QPalette framed = ui->pixmapLabel->palette();
     framed.setColor(QPalette::WindowText, palette().color(QPalette::Inactive, QPalette::Dark));
     ui->pixmapLabel->setPalette(framed);
@@ -210,7 +248,77 @@ void PublishDialog::SetState(int) {
     SetWebView(view.visible.testFlag(Part::LoginPage));
     if (!view.keepStatus)
         ui->textLabel->setText(translated(view.status));
+    showReasonOrConfiguration();
     resize(fittingSize(view.size, *this));
+}
+
+void PublishDialog::showReasonOrConfiguration() {
+    const bool stopped = client->state() == Publisher::loginRequired;
+    const QStringList missing = stopped ? client->missingConfiguration() : QStringList();
+    QString reason = stopped && missing.isEmpty() ? translatedReason(client->errorText()) : QString();
+    if (reason.size() > reasonLength)
+        reason = reason.left(reasonLength) + u'…';
+    ui->reasonLabel->setText(reason);
+    ui->reasonLabel->setVisible(!reason.isEmpty());
+    ui->settingsLines->setVisible(!missing.isEmpty());
+    ui->btnLogin->setEnabled(missing.isEmpty());
+    if (missing.isEmpty())
+        return;
+    QStringList keys;
+    const ServiceSettings settings(client->service());
+    for (const QString& value : missing)
+        keys.append(settings.key(value));
+    // The file's path, which the user may copy, under the sentence that names it; the lines to copy, all in sight.
+    ui->textLabel->setText(
+        translated(QT_TRANSLATE_NOOP("Nirax::Publish", "Publishing to %1 is not configured. Add these lines to the "
+                                                       "settings file named below, each value after its \"=\":"))
+            .arg(client->service()));
+    ui->reasonLabel->setText(QDir::toNativeSeparators(applicationSettings().fileName()));
+    ui->reasonLabel->show();
+    ui->settingsLines->setPlainText(settingsLines(keys));
+    const int lines = int(ui->settingsLines->toPlainText().count(u'\n')) + 1;
+    const int lineSpacing = ui->settingsLines->fontMetrics().lineSpacing();
+    ui->settingsLines->setFixedHeight(lineSpacing * lines + lineSpacing / 2
+                                      + 2 * int(ui->settingsLines->document()->documentMargin())
+                                      + 2 * ui->settingsLines->frameWidth());
+    watchSettings();
+}
+
+void PublishDialog::watchSettings() {
+    if (!settingsWatcher) {
+        settingsWatcher = new QFileSystemWatcher(this);
+        connect(settingsWatcher, &QFileSystemWatcher::fileChanged, this, &PublishDialog::settingsChanged);
+        connect(settingsWatcher, &QFileSystemWatcher::directoryChanged, this, &PublishDialog::settingsChanged);
+    }
+    // An editor may write a new file in the old one's place: the folder is watched too.
+    const QFileInfo file(applicationSettings().fileName());
+    for (const QString& path : {file.absolutePath(), file.absoluteFilePath()})
+        if (QFileInfo::exists(path) && !settingsWatcher->files().contains(path)
+            && !settingsWatcher->directories().contains(path))
+            settingsWatcher->addPath(path);
+}
+
+void PublishDialog::settingsChanged() {
+    watchSettings();
+    const QStringList missing = client->missingConfiguration();
+    if (missing.isEmpty() || client->state() != Publisher::loginRequired || ui->btnLogin->isEnabled())
+        return;
+    const ServiceSettings settings(client->service());
+    for (const QString& value : missing)
+        if (settings.value(value).isEmpty())
+            return;
+    // Login checks the settings again, and goes on.
+    ui->settingsLines->hide();
+    ui->reasonLabel->hide();
+    ui->textLabel->setText(
+        QCoreApplication::translate("Nirax::Publish", "Press 'Login' to log in %1").arg(client->service()));
+    ui->btnLogin->setEnabled(true);
+    adjustSize();
+}
+
+void PublishDialog::showPageNotice() {
+    pageNotice->setText(login->notice());
+    pageNotice->setVisible(!login->notice().isEmpty());
 }
 
 void PublishDialog::fillChoices() {

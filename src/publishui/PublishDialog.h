@@ -12,6 +12,7 @@
 #include <memory>
 
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QMovie;
@@ -58,6 +59,11 @@ private:
     void takeInput();
     void showPreview();
     void centreLoader();
+    /// Under the status: why the client stopped, or the lines that configure it, with Login only once it can run.
+    void showReasonOrConfiguration();
+    void watchSettings();
+    void settingsChanged();
+    void showPageNotice();
 
     void OnNewAlbumChecked(bool checked);
     void OnTreeItemActivated();
@@ -74,6 +80,8 @@ private:
     QComboBox* pageCombo = nullptr;
     QTreeWidget* folderTree = nullptr;
     QLineEdit* pathEdit = nullptr;
+    QLabel* pageNotice = nullptr;
+    QFileSystemWatcher* settingsWatcher = nullptr;
     const DataStorage::DataPyramid* picture = nullptr;
     bool begun = false;
     bool filling = false;

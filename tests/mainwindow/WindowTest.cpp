@@ -10,6 +10,8 @@
 #include "mainwindow/actions/ActionWrapper.h"
 #include "mainwindow/actions/TVirnActionSet.h"
 #include "platform/SystemLocations.h"
+#include "publishui/LoginPage.h"
+#include "settings/AppSettings.h"
 #include "settings/AppVars.h"
 
 #include <QDesktopServices>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -150,23 +153,60 @@ TEST_F(Window, TheMenusPutTheProductNameWhereTheLanguageWantsIt) {
     NiraxApplication::running()->switchLanguage("en");
 }
 
+/// The entries of File > Publish.
+QList<QAction*> publishEntries(const QMenuBar& bar) {
+    return bar.actions()[0]->menu()->actions()[6]->menu()->actions();
+}
+
 TEST_F(Window, PublishShowsTheServicesDialogForTheResult) {
     qputenv("VIRN_LOGIN_VIEW", "network");
+    for (const QAction* entry : publishEntries(*window->menuBar()))
+        EXPECT_FALSE(entry->isEnabled()) << "there is nothing to publish: " << entry->text().toStdString();
     open(writeFile(testPicture({320, 240}), "picture.png"));
-    QString title, status;
+    for (const QAction* entry : publishEntries(*window->menuBar()))
+        EXPECT_TRUE(entry->isEnabled() || !entry->isVisible()) << entry->text().toStdString();
+    QString title, file, lines;
     expectDialog([&](QDialog& dialog) {
         title = dialog.windowTitle();
         const auto* label = dialog.findChild<QLabel*>("textLabel");
         EXPECT_TRUE(QTest::qWaitFor([&] { return label->text().contains("not configured"); }, 60'000));
-        status = label->text();
+        file = dialog.findChild<QLabel*>("reasonLabel")->text();
+        lines = dialog.findChild<QPlainTextEdit*>("settingsLines")->toPlainText();
         dialog.reject();
     });
-    const QMenu* publish = window->menuBar()->actions()[0]->menu()->actions()[6]->menu();
-    publish->actions()[1]->trigger();
+    publishEntries(*window->menuBar())[1]->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !title.isEmpty(); }, 60'000)) << "the result is rendered first";
     qunsetenv("VIRN_LOGIN_VIEW");
     EXPECT_EQ(title, "Flickr Publishing");
-    EXPECT_TRUE(status.contains("Publish/Flickr/api_key")) << "an empty setting is named, and nothing is sent";
+    EXPECT_EQ(file, applicationSettings().fileName()) << "the settings file is named";
+    EXPECT_TRUE(lines.contains("Flickr\\api_key=")) << "an empty setting is named, and nothing is sent";
+}
+
+// The sign-in page's engine may refuse to start (as root, without OpenGL, with a part missing): the window stays,
+// with its result, and the dialog says why.
+TEST_F(Window, APublishLoginPageThatCannotStartLeavesTheWindowAndItsResult) {
+    const QString reason = QStringLiteral("The engine of this test does not start.");
+    Publish::setWebEnginePageFactory([&](Publish::PermaNetworkCookieJar&, QWidget*, QString& obstacle) {
+        obstacle = reason;
+        return std::unique_ptr<Publish::LoginPage>();
+    });
+    open(writeFile(testPicture({320, 240}), "picture.png"));
+    click("btnRun");
+    settle();
+    ASSERT_TRUE(picture().hasResult());
+    const QImage before = toImage(DataStorage::PixelPlane(picture().data().resultPyramid));
+    QString notice;
+    expectDialog([&](QDialog& dialog) {
+        notice = dialog.findChild<QLabel*>("pageNotice")->text();
+        dialog.reject();
+    });
+    publishEntries(*window->menuBar())[0]->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notice.isEmpty(); }, 60'000));
+    Publish::setWebEnginePageFactory({});
+    EXPECT_TRUE(notice.startsWith(reason)) << notice.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(picture().hasResult());
+    EXPECT_EQ(toImage(DataStorage::PixelPlane(picture().data().resultPyramid)), before);
 }
 
 TEST_F(Window, FitAndActualSizeKeysWorkAlsoWhileCropping) {

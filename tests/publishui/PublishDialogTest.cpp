@@ -5,6 +5,7 @@
 
 #include "publish/DropboxPublisher.h"
 #include "publish/LoginView.h"
+#include "publishui/FailureReasons.h"
 #include "publishui/LoginPage.h"
 #include "publishui/PublishDialog.h"
 #include "settings/AppSettings.h"
@@ -14,13 +15,18 @@
 #include "ui_PublishDialog.h"
 
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 std::unique_ptr<QApplication> Nirax::Test::makeApplication(int& argc, char** argv) {
     // The web engine reads its switches once, when it starts: it runs without its sandbox here, as root under a
@@ -72,6 +78,48 @@ QString signedInText(const QString& client) {
                                           {"Google+", QStringLiteral("Test Utilisateur")}};
     return QStringLiteral("You've signed in as ") + accounts.value(client);
 }
+
+/// The catalogues of a language, installed while it lives.
+class Language {
+public:
+    explicit Language(const char* code) {
+        QString failure;
+        translators = languageCatalogues(code, failure);
+        EXPECT_FALSE(translators.empty()) << failure.toStdString();
+        for (const auto& translator : translators)
+            QCoreApplication::installTranslator(translator.get());
+    }
+    ~Language() {
+        for (const auto& translator : translators)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> translators;
+};
+
+/// Sets an environment variable, or clears it for an empty value, while it lives.
+class Environment {
+public:
+    Environment(const char* name, const QByteArray& value)
+        : variable(name), old(qgetenv(name)), had(qEnvironmentVariableIsSet(name)) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~Environment() {
+        if (had)
+            qputenv(variable, old);
+        else
+            qunsetenv(variable);
+    }
+
+private:
+    const char* variable;
+    QByteArray old;
+    bool had;
+};
 
 class PublishDialogs : public testing::Test {
 protected:
@@ -152,11 +200,7 @@ TEST_F(PublishDialogs, EveryServiceWalksItsStatesWithClicksInBothThemes) {
 }
 
 TEST_F(PublishDialogs, TheAccountAndTheCaptionAreWholeTextsOfTheLanguage) {
-    QString failure;
-    const auto translators = languageCatalogues("de", failure);
-    ASSERT_FALSE(translators.empty()) << failure.toStdString();
-    for (const auto& translator : translators)
-        QCoreApplication::installTranslator(translator.get());
+    std::optional<Language> german(std::in_place, "de");
     const ServiceCase& c = serviceCase("Twitter");
     FakeService fake(c.fake);
     configure(c.client, fake);
@@ -169,8 +213,7 @@ TEST_F(PublishDialogs, TheAccountAndTheCaptionAreWholeTextsOfTheLanguage) {
     const QString user = dialog->form().usernameLabel->text();
     const QString caption = dialog->form().textEdit->toPlainText();
     dialog.reset();
-    for (const auto& translator : translators)
-        QCoreApplication::removeTranslator(translator.get());
+    german.reset();
     ASSERT_TRUE(reached);
     EXPECT_EQ(user, QStringLiteral("Sie sind als Test écrivain angemeldet"));
     EXPECT_EQ(caption, QStringLiteral("Erstellt mit NIRAX Virn"));
@@ -214,16 +257,221 @@ TEST_F(PublishDialogs, ADialogClosedAsItOpensAsksNothingAndLeavesThePictureAlone
     EXPECT_EQ(dialog->publisher().state(), before);
 }
 
-TEST_F(PublishDialogs, AnEmptySettingIsNamed) {
+// The dialog names the settings file and the lines to add, keeps Login off until they are there, and goes on once
+// the user has added them as shown, to a file that already has the section.
+TEST_F(PublishDialogs, AnUnconfiguredServiceNamesTheFileAndTheLinesAndWaitsForThem) {
+    FakeService fake("flickr");
+    configure("Flickr", fake);
+    std::map<QString, QString> values; // what the user was given by the service, by the name of the setting
+    {
+        QSettings settings = applicationSettings();
+        settings.beginGroup("Publish/Flickr");
+        for (const QString& key : settings.allKeys())
+            values[key] = settings.value(key).toString();
+    }
+    applicationSettings().remove("Publish");
+    applicationSettings().setValue("Publish/Dropbox/app_key", "another service's");
+    applicationSettings().sync();
+    ASSERT_FALSE(values.empty());
+
     std::unique_ptr<PublishDialog> dialog(MakePublishDialog("Flickr", nullptr));
     const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
     dialog->SetDataSource({}, picture);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == Publisher::loginRequired; }, patience));
     QTest::qWait(0);
-    EXPECT_TRUE(dialog->form().textLabel->text().contains("Publish/Flickr/api_key"))
-        << dialog->form().textLabel->text().toStdString();
+    Ui::publishui& form = dialog->form();
+    const QString file = applicationSettings().fileName();
+    EXPECT_TRUE(form.textLabel->text().contains("not configured")) << form.textLabel->text().toStdString();
+    EXPECT_TRUE(form.reasonLabel->isVisible());
+    EXPECT_EQ(form.reasonLabel->text(), file);
+    EXPECT_TRUE(form.btnLogin->isVisible());
+    EXPECT_FALSE(form.btnLogin->isEnabled()) << "Login has nothing to do yet";
+    ASSERT_TRUE(form.settingsLines->isVisible());
     screenshot(*dialog, "unconfigured-flickr");
+
+    // The lines, with the values written after their "=", read back as every missing key, and as nothing else.
+    QString lines;
+    QStringList names;
+    for (const QString& line : form.settingsLines->toPlainText().split(u'\n')) {
+        if (line.endsWith(u'=')) {
+            const QString name = line.chopped(1).section(u'\\', -1);
+            names.append(name);
+            lines += line + values[name] + u'\n';
+        } else {
+            lines += line + u'\n';
+        }
+    }
+    names.sort();
+    QStringList expected = dialog->publisher().missingConfiguration();
+    expected.sort();
+    EXPECT_EQ(names.join(", ").toStdString(), expected.join(", ").toStdString());
+    {
+        QFile settings(file);
+        ASSERT_TRUE(settings.open(QIODevice::Append));
+        settings.write("\n" + lines.toUtf8());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.btnLogin->isEnabled(); }, patience))
+        << "the dialog sees the lines added";
+    EXPECT_FALSE(form.settingsLines->isVisible());
+    EXPECT_FALSE(form.reasonLabel->isVisible());
+    EXPECT_EQ(applicationSettings().value("Publish/Dropbox/app_key").toString(), "another service's");
+    QTest::mouseClick(form.btnLogin, Qt::LeftButton);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return dialog->publisher().state() == serviceCase("Flickr").choosing; }, patience))
+        << dialog->publisher().errorText().toStdString();
+}
+
+// After a failure the status line stays as it is and the reason follows it, in the user's language, with what the
+// service wrote kept as it wrote it, as plain text.
+TEST_F(PublishDialogs, AFailureShowsItsReasonUnderTheStatus) {
+    const struct {
+        const char* language;
+        const char* path;
+        int status;
+        const char* body;
+        const char* status_text;
+        const char* reason;
+    } cases[] = {
+        {"en", "/1/account/info", 500, "{}", "An error occurred!", "Can't get account info"},
+        {"de", "/1/account/info", 500, "{}", "Ein Fehler ist aufgetreten!",
+         "Die Kontodaten konnten nicht abgerufen werden"},
+        {"de", "/1/metadata/dropbox/", 200, R"({"error":"Quota %1 <b>full</b>"})", "Ein Fehler ist aufgetreten!",
+         "Die Ordner konnten nicht gelesen werden: Quota %1 <b>full</b>"},
+    };
+    const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.path);
+        forgetEverything();
+        const Language language(c.language);
+        FakeService fake("dropbox");
+        configure("Dropbox", fake);
+        fake.fail(c.path, c.status, c.body);
+        std::unique_ptr<PublishDialog> dialog(MakePublishDialog("Dropbox", nullptr));
+        dialog->SetDataSource({}, picture);
+        dialog->show(); // no stored token: the client signs in at once
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return dialog->publisher().state() == Publisher::loginRequired
+                       && !dialog->publisher().errorText().isEmpty();
+            },
+            patience));
+        QTest::qWait(0);
+        Ui::publishui& form = dialog->form();
+        EXPECT_EQ(form.textLabel->text(), c.status_text);
+        EXPECT_TRUE(form.reasonLabel->isVisible());
+        EXPECT_EQ(form.reasonLabel->text(), c.reason);
+        EXPECT_EQ(form.reasonLabel->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(form.btnLogin->isEnabled());
+        if (c.status == 200)
+            screenshot(*dialog, QStringLiteral("failure-%1").arg(c.language));
+    }
+}
+
+TEST(FailureReasons, AreTranslatedWithTheirSuppliedParts) {
+    const Language german("de");
+    const struct {
+        const char* reason;
+        const char* shown;
+    } cases[] = {
+        {"Can't upload image", "Das Bild konnte nicht hochgeladen werden"},
+        {"Uploading Error: 50% of %2 done", "Das Hochladen ist fehlgeschlagen: 50% of %2 done"},
+        {"XML Syntax error line 3, column 14:\nunexpected end of file",
+         "Die Antwort des Dienstes ist nicht lesbar (Zeile 3, Spalte 14):\nunexpected end of file"},
+        {"The picture cannot be saved as webp.", "Das Bild kann nicht als webp gespeichert werden."},
+        {"Can't upload image, really", "Can't upload image, really"},
+        {"The service's own words", "The service's own words"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translatedReason(c.reason), QString::fromUtf8(c.shown)) << c.reason;
+}
+
+// The engine ends the whole program when it cannot start; these hosts must not start it.
+TEST(WebEngineHost, SaysWhatKeepsTheEngineFromStarting) {
+    const struct {
+        void (*make)(WebEngineHost&);
+        const char* named; // a part of the notice; empty when the engine may start
+    } cases[] = {
+        {[](WebEngineHost&) {}, ""},
+        {[](WebEngineHost& h) { h.root = true; }, "QTWEBENGINE_DISABLE_SANDBOX=1"},
+        {[](WebEngineHost& h) { h.root = h.sandboxSwitchedOff = true; }, ""},
+        {[](WebEngineHost& h) { h.sandboxSwitchedOff = true; }, ""},
+        {[](WebEngineHost& h) { h.missingProgram = "/opt/engine/QtWebEngineProcess"; },
+         "/opt/engine/QtWebEngineProcess"},
+        {[](WebEngineHost& h) { h.missingResources = "/opt/engine/resources"; }, "/opt/engine/resources"},
+        {[](WebEngineHost& h) { h.openGL = false; }, "OpenGL"},
+    };
+    for (const auto& c : cases) {
+        WebEngineHost host;
+        c.make(host);
+        const QString notice = webEngineObstacle(host);
+        if (*c.named)
+            EXPECT_TRUE(notice.contains(c.named)) << notice.toStdString();
+        else
+            EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    }
+
+    // Read from the environment, as the engine reads it.
+    const Environment noSwitch("QTWEBENGINE_DISABLE_SANDBOX", {});
+    {
+        const Environment flags("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        EXPECT_FALSE(WebEngineHost::current().sandboxSwitchedOff);
+    }
+    {
+        const Environment flags("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+        EXPECT_TRUE(WebEngineHost::current().sandboxSwitchedOff);
+    }
+    {
+        const Environment sandbox("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        EXPECT_TRUE(WebEngineHost::current().sandboxSwitchedOff);
+    }
+    EXPECT_TRUE(WebEngineHost::current().missingProgram.isEmpty()) << "the engine is installed here";
+    EXPECT_TRUE(WebEngineHost::current().missingResources.isEmpty());
+    {
+        const Environment program("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
+        const Environment resources("QTWEBENGINE_RESOURCES_PATH", "/nonexistent/resources");
+        EXPECT_EQ(WebEngineHost::current().missingProgram, "/nonexistent/QtWebEngineProcess");
+        EXPECT_EQ(WebEngineHost::current().missingResources, "/nonexistent/resources");
+    }
+}
+
+// A login page whose engine cannot start: the light page stands in, says why, and the user still signs in and
+// publishes. The engine, asked to start here, would end the process.
+TEST_F(PublishDialogs, ALoginPageThatCannotStartLeavesThePlainPageThatSaysWhy) {
+    qunsetenv("VIRN_LOGIN_VIEW");
+    const Environment program("QTWEBENGINEPROCESS_PATH", "/nonexistent/QtWebEngineProcess");
+    const ServiceCase& c = serviceCase("Dropbox");
+    FakeService fake(c.fake);
+    configure(c.client, fake);
+    std::unique_ptr<PublishDialog> dialog(MakePublishDialog(c.client, nullptr));
+    const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
+    dialog->SetDataSource({}, picture);
+    Ui::publishui& form = dialog->form();
+    auto* notice = dialog->findChild<QLabel*>("pageNotice");
+    ASSERT_NE(notice, nullptr);
+    bool noticeShown = false;
+    QObject::connect(&dialog->publisher(), &Publisher::stateChanged, dialog.get(), [&] {
+        if (form.webkitWidget->isVisible())
+            noticeShown = notice->isVisible() && notice->text().contains("/nonexistent/QtWebEngineProcess");
+    });
+    dialog->show(); // no stored token: the client signs in at once
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
+        << dialog->publisher().errorText().toStdString();
+    EXPECT_TRUE(noticeShown) << "the sign-in page says why it is the plain one";
+    EXPECT_GE(fake.count(c.signInPath), 1) << "the plain page signed in";
+}
+
+TEST(NetworkLoginPage, SaysWhenAPageDoesNotLoad) {
+    QNetworkAccessManager network;
+    QWidget host;
+    auto page = makeNetworkLoginPage(network, &host);
+    bool finished = false;
+    QObject::connect(&page->view(), &LoginView::loadFinished, [&](bool) { finished = true; });
+    page->view().load(QUrl("https://127.0.0.1:1/authorize")); // a port where nothing listens
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, patience));
+    auto* browser = qobject_cast<QTextBrowser*>(page->widget());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->toPlainText(), "The page could not be loaded: the service did not answer as it should.");
 }
 
 TEST(WebEngineLoginPage, ShowsTheServicesPage) {
@@ -232,7 +480,8 @@ TEST(WebEngineLoginPage, ShowsTheServicesPage) {
     PermaNetworkCookieJar jar(store);
     QWidget host;
     host.resize(800, 500);
-    auto page = makeWebEngineLoginPage(jar, &host);
+    QString obstacle;
+    auto page = makeWebEngineLoginPage(jar, &host, obstacle);
     if (!page)
         GTEST_SKIP() << "The web engine is not built (VIRN_WEBENGINE is off).";
     page->widget()->resize(800, 500);
@@ -267,6 +516,13 @@ TEST(WebEngineLoginPage, ShowsTheServicesPage) {
     EXPECT_TRUE(seen.last().fragment().contains("access_token="));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !jar.allCookies().isEmpty(); }, patience))
         << "the engine's cookie reaches the dialog's jar";
+
+    // A page process that dies leaves the program, and the page says so.
+    bool told = false;
+    page->noticeChanged = [&] { told = true; };
+    page->view().load(QUrl("chrome://crash"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told; }, patience));
+    EXPECT_TRUE(page->notice().contains("stopped")) << page->notice().toStdString();
 }
 
 } // namespace

@@ -19,6 +19,200 @@
         <source>Made with %1</source>
         <translation>Made with %1</translation>
     </message>
+    <message>
+        <source>API returned an error</source>
+        <translation>The service answered with an error</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Can&apos;t check permissions</source>
+        <translation>Can&apos;t check permissions</translation>
+    </message>
+    <message>
+        <source>Can&apos;t check the access token</source>
+        <translation>Can&apos;t check the access token</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create an album</source>
+        <translation>Can&apos;t create an album</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create custom album</source>
+        <translation>Can&apos;t create custom album</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create default album</source>
+        <translation>Can&apos;t create default album</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create folder</source>
+        <translation>Can&apos;t create folder</translation>
+    </message>
+    <message>
+        <source>Can&apos;t exchange code</source>
+        <translation>Can&apos;t complete the sign-in</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get access token</source>
+        <translation>Can&apos;t get access token</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get account info</source>
+        <translation>Can&apos;t get account info</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get albums</source>
+        <translation>Can&apos;t get albums</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get auth token</source>
+        <translation>Can&apos;t get auth token</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get frob</source>
+        <translation>Can&apos;t start the sign-in</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get page albums</source>
+        <translation>Can&apos;t get page albums</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get pages</source>
+        <translation>Can&apos;t get pages</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get token</source>
+        <translation>Can&apos;t get token</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get user info</source>
+        <translation>Can&apos;t get user info</translation>
+    </message>
+    <message>
+        <source>Can&apos;t upload image</source>
+        <translation>Can&apos;t upload image</translation>
+    </message>
+    <message>
+        <source>CreatingFolder Error: %1</source>
+        <translation>The folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Error during folder tree construction</source>
+        <translation>The folders could not be read</translation>
+    </message>
+    <message>
+        <source>Error in json structure</source>
+        <translation>The service&apos;s reply could not be read</translation>
+    </message>
+    <message>
+        <source>GettingFolderTree Error: %1</source>
+        <translation>The folders could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Invalid state</source>
+        <translation>The sign-in answer does not belong to this sign-in</translation>
+    </message>
+    <message>
+        <source>No album chosen</source>
+        <translation>No album chosen</translation>
+    </message>
+    <message>
+        <source>No blogs available for posting</source>
+        <translation>No blogs available for posting</translation>
+    </message>
+    <message>
+        <source>No blogs aviable</source>
+        <translation>No blogs available</translation>
+    </message>
+    <message>
+        <source>No blogs avilable</source>
+        <translation>No blogs available</translation>
+    </message>
+    <message>
+        <source>No reply from the service</source>
+        <translation>No reply from the service</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as %1.</source>
+        <translation>The picture cannot be saved as %1.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>The picture could not be encoded.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made smaller for the upload.</source>
+        <translation>The picture could not be made smaller for the upload.</translation>
+    </message>
+    <message>
+        <source>There is no picture to publish.</source>
+        <translation>There is no picture to publish.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Uploading Error: %1</source>
+        <translation>The upload failed: %1</translation>
+    </message>
+    <message>
+        <source>XML Syntax error line %1, column %2:
+%3</source>
+        <translation>The service&apos;s reply could not be read (line %1, column %2):
+%3</translation>
+    </message>
+    <message>
+        <source>authCode is empty</source>
+        <translation>The service sent no sign-in code</translation>
+    </message>
+    <message>
+        <source>authFrob is empty</source>
+        <translation>The service sent no sign-in code</translation>
+    </message>
+    <message>
+        <source>url-encoded image data is too big</source>
+        <translation>The picture is too big for the service</translation>
+    </message>
+    <message>
+        <source>This plain page stands in for it: it shows the service&apos;s pages as text only.</source>
+        <translation>This plain page stands in for it: it shows the service&apos;s pages as text only.</translation>
+    </message>
+    <message>
+        <source>Press &apos;Login&apos; to log in %1</source>
+        <translation>Press &apos;Login&apos; to log in %1</translation>
+    </message>
+    <message>
+        <source>The full sign-in page cannot start: its web engine&apos;s program %1 is missing. Installing the program again brings it back.</source>
+        <translation>The full sign-in page cannot start: its web engine&apos;s program %1 is missing. Installing the program again brings it back.</translation>
+    </message>
+    <message>
+        <source>The full sign-in page cannot start: its web engine&apos;s resources are missing from %1. Installing the program again brings them back.</source>
+        <translation>The full sign-in page cannot start: its web engine&apos;s resources are missing from %1. Installing the program again brings them back.</translation>
+    </message>
+    <message>
+        <source>The full sign-in page cannot start: its web engine needs OpenGL, which the display does not offer. Start the program on a display with OpenGL.</source>
+        <translation>The full sign-in page cannot start: its web engine needs OpenGL, which the display does not offer. Start the program on a display with OpenGL.</translation>
+    </message>
+    <message>
+        <source>The sign-in page has stopped: its web engine&apos;s process ended. Press Back to load it again, or Cancel and publish again.</source>
+        <translation>The sign-in page has stopped: its web engine&apos;s process ended. Press Back to load it again, or Cancel and publish again.</translation>
+    </message>
+    <message>
+        <source>The full sign-in page does not start for the root user: its web engine runs there only without its sandbox, which keeps the pages it shows away from the system. Start the program as a normal user to sign in with it, or set QTWEBENGINE_DISABLE_SANDBOX=1 before starting it to run the page without the sandbox.</source>
+        <translation>The full sign-in page does not start for the root user: its web engine runs there only without its sandbox, which keeps the pages it shows away from the system. Start the program as a normal user to sign in with it, or set QTWEBENGINE_DISABLE_SANDBOX=1 before starting it to run the page without the sandbox.</translation>
+    </message>
+    <message>
+        <source>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</source>
+        <translation>Publishing to %1 is not configured. Add these lines to the settings file named below, each value after its &quot;=&quot;:</translation>
+    </message>
+    <message>
+        <source>The page could not be loaded: the service did not answer as it should.</source>
+        <translation>The page could not be loaded: the service did not answer as it should.</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

@@ -109,6 +109,11 @@ void TVirnActionSet::setMenuState(EMenuState state) {
     }
 }
 
+void TVirnActionSet::setPublishEnabled(bool enabled) {
+    for (QAction* action : m_publishMenu->actions())
+        action->setEnabled(enabled);
+}
+
 void TVirnActionSet::OnMenuAboutToShow(const QMenu* menu) {
     if (menu == m_runMenu) {
         m_proxyTarget = m_state == Running ? m_stop : m_run;

@@ -50,6 +50,8 @@ public:
 
     /// Leaving Normal disables all but Run, and Stop while running; returning to it restores what was.
     void setMenuState(EMenuState state);
+    /// The publish entries, which need a picture to publish.
+    void setPublishEnabled(bool enabled);
 
 public slots:
     void showHelp();
