@@ -37,6 +37,7 @@ constexpr const char* reasons[] = {
     QT_TRANSLATE_NOOP("Nirax::Publish", "Error in json structure"),
     QT_TRANSLATE_NOOP("Nirax::Publish", "GettingFolderTree Error: %1"),
     QT_TRANSLATE_NOOP("Nirax::Publish", "Invalid state"),
+    QT_TRANSLATE_NOOP("Nirax::Publish", "Invalid token"),
     QT_TRANSLATE_NOOP("Nirax::Publish", "No album chosen"),
     QT_TRANSLATE_NOOP("Nirax::Publish", "No blogs available for posting"),
     QT_TRANSLATE_NOOP("Nirax::Publish", "No blogs aviable"),

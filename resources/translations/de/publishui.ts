@@ -116,6 +116,10 @@
         <translation>Die Antwort gehört nicht zu dieser Anmeldung</translation>
     </message>
     <message>
+        <source>Invalid token</source>
+        <translation>Die Antwort gehört nicht zu dieser Anmeldung</translation>
+    </message>
+    <message>
         <source>No album chosen</source>
         <translation>Kein Album gewählt</translation>
     </message>

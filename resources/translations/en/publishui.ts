@@ -116,6 +116,10 @@
         <translation>The sign-in answer does not belong to this sign-in</translation>
     </message>
     <message>
+        <source>Invalid token</source>
+        <translation>The sign-in answer does not belong to this sign-in</translation>
+    </message>
+    <message>
         <source>No album chosen</source>
         <translation>No album chosen</translation>
     </message>

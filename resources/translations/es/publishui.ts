@@ -116,6 +116,10 @@
         <translation>La respuesta no corresponde a este inicio de sesión</translation>
     </message>
     <message>
+        <source>Invalid token</source>
+        <translation>La respuesta no corresponde a este inicio de sesión</translation>
+    </message>
+    <message>
         <source>No album chosen</source>
         <translation>No se ha elegido ningún álbum</translation>
     </message>

@@ -116,6 +116,10 @@
         <translation>La réponse n’appartient pas à cette connexion</translation>
     </message>
     <message>
+        <source>Invalid token</source>
+        <translation>La réponse n’appartient pas à cette connexion</translation>
+    </message>
+    <message>
         <source>No album chosen</source>
         <translation>Aucun album choisi</translation>
     </message>

@@ -116,6 +116,10 @@
         <translation>La risposta non appartiene a questo accesso</translation>
     </message>
     <message>
+        <source>Invalid token</source>
+        <translation>La risposta non appartiene a questo accesso</translation>
+    </message>
+    <message>
         <source>No album chosen</source>
         <translation>Nessun album scelto</translation>
     </message>

@@ -116,6 +116,10 @@
         <translation>この応答は今回のサインインのものではありません。</translation>
     </message>
     <message>
+        <source>Invalid token</source>
+        <translation>この応答は今回のサインインのものではありません。</translation>
+    </message>
+    <message>
         <source>No album chosen</source>
         <translation>アルバムが選択されていません。</translation>
     </message>

@@ -116,6 +116,10 @@
         <translation>A resposta não pertence a este login</translation>
     </message>
     <message>
+        <source>Invalid token</source>
+        <translation>A resposta não pertence a este login</translation>
+    </message>
+    <message>
         <source>No album chosen</source>
         <translation>Nenhum álbum escolhido</translation>
     </message>

@@ -116,6 +116,10 @@
         <translation>Ответ не относится к этому входу</translation>
     </message>
     <message>
+        <source>Invalid token</source>
+        <translation>Ответ не относится к этому входу</translation>
+    </message>
+    <message>
         <source>No album chosen</source>
         <translation>Альбом не выбран</translation>
     </message>
