@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 using namespace Nirax;
@@ -68,14 +69,13 @@ TEST_F(Jpeg, CameraTagsSurviveALoadAndASave) {
                                "IFD0:Orientation",
                                "IFD0:Software",
                                "IFD0:ModifyDate",
-                               "IFD0:YCbCrPositioning",
                                "IFD0:ExifOffset",
                                "IFD0:GPSInfo",
                                "ExifIFD:ExifImageWidth",
                                "ExifIFD:ExifImageHeight",
                                "ExifIFD:ExifVersion",
-                               "ExifIFD:ColorSpace",
                                "ExifIFD:ComponentsConfiguration",
+                               "ExifIFD:ColorSpace",
                                "ExifIFD:CompressedBitsPerPixel",
                                "ExifIFD:InteropOffset",
                                "ExifIFD:MakerNoteUnknown",
@@ -107,6 +107,56 @@ TEST_F(Jpeg, CameraTagsSurviveALoadAndASave) {
                 lost += tag.key() + ": " + tag.value().toVariant().toString() + " became "
                         + after.value(tag.key()).toVariant().toString();
         EXPECT_EQ(lost.join('\n').toStdString(), "");
+    }
+}
+
+/// The warnings of the independent reader's check of a file, without its count of them.
+QSet<QString> validationWarnings(const QString& path) {
+    QProcess reader;
+    reader.start("exiftool", {"-q", "-validate", "-warning", "-a", "-s3", path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return {"exiftool failed"};
+    QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    lines.removeFirst(); // "OK", or "3 Warnings".
+    return {lines.begin(), lines.end()};
+}
+
+TEST_F(Jpeg, CameraFilesGainNoValidationWarningWhenSaved) {
+    SKIP_WITHOUT_SAMPLES();
+    if (QStandardPaths::findExecutable("exiftool").isEmpty())
+        GTEST_SKIP() << "exiftool is not installed";
+    for (const char* folder : {"jpeg/cameras", "photos"}) {
+        for (const QFileInfo& file : samplesIn(folder, "*.jpg")) {
+            SCOPED_TRACE(qPrintable(file.fileName()));
+            metaData = makeShared<MetaData>();
+            ASSERT_TRUE(manager.LoadPlane(file.filePath(), loaded, metaData)) << error();
+            const QString copy = scratchPath("copy.jpg");
+            QFile target(copy);
+            ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+            target.write(saved("jpg", loaded));
+            target.close();
+            const QSet<QString> added = validationWarnings(copy) - validationWarnings(file.filePath());
+            EXPECT_EQ(QStringList(added.begin(), added.end()).join('\n').toStdString(), "");
+        }
+    }
+}
+
+TEST_F(Jpeg, SavedExifKeepsTheLoadedLayoutTagsAndAddsThoseItLacks) {
+    const PixelPlane picture = noise(ColorSpace::RGB, false);
+    for (const bool loadedFromACamera : {true, false}) {
+        SCOPED_TRACE(loadedFromACamera);
+        metaData = makeShared<MetaData>();
+        metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);
+        if (loadedFromACamera) {
+            metaData.rw()->SetValue("/TMP/IFD0", "YCbCrPositioning", 2);
+            metaData.rw()->SetValue("/EXIF", "ExifVersion", QByteArray("0221"));
+            metaData.rw()->SetValue("/EXIF", "ComponentsConfiguration", QByteArray("\1\2\3\0", 4));
+        }
+        ASSERT_TRUE(load(saved("jpg", picture)));
+        EXPECT_EQ(metaData->GetValue("/TMP/IFD0", "YCbCrPositioning").toInt(), loadedFromACamera ? 2 : 1);
+        EXPECT_EQ(metaData->GetValue("/EXIF", "ExifVersion").toByteArray(), loadedFromACamera ? "0221" : "0220");
+        EXPECT_EQ(metaData->GetValue("/EXIF", "ComponentsConfiguration").toByteArray(), QByteArray("\1\2\3\0", 4));
+        EXPECT_EQ(metaData->GetValue("/EXIF", "FlashpixVersion").toByteArray(), "0100");
     }
 }
 
