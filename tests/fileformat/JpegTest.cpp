@@ -4,6 +4,7 @@
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/jpeg/FileSaveOptionsJpeg.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
+#include "fileformat/tags/TagsFileStruct.h"
 
 #include <QImageReader>
 #include <QJsonArray>
@@ -50,10 +51,11 @@ TEST_F(Jpeg, SamplesOpenUprightAndStaySoWhenSaved) {
     }
 }
 
-/// The tags of the groups that describe the photograph, as the independent reader lists them, by group and name.
+/// The tags and records that describe the photograph, as the independent reader lists them, by group and name.
 QJsonObject cameraTags(const QString& path) {
     QProcess reader;
-    reader.start("exiftool", {"-j", "-G1", "-n", "-IFD0:all", "-ExifIFD:all", "-GPS:all", "-InteropIFD:all", path});
+    reader.start("exiftool",
+                 {"-j", "-G1", "-n", "-IFD0:all", "-ExifIFD:all", "-GPS:all", "-InteropIFD:all", "-IPTC:all", path});
     if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(reader.readAllStandardOutput()).array().at(0).toObject();
@@ -298,10 +300,58 @@ TEST(JpegSegmentsTest, SortsChunksAndStaysInsideThePayload) {
     EXPECT_EQ(segments.iccChunks.join(), "abc");
 
     const QByteArray head = JpegIdentifier::resources.toByteArray() + JpegIdentifier::iptcResource.toByteArray();
-    segments.App13MarkerParserMethod(head + QByteArray::fromHex("ff00 00000003 61626300"));
-    EXPECT_EQ(segments.iptc, "");
-    segments.App13MarkerParserMethod(head + QByteArray::fromHex("0000 ffffffff 616263"));
-    EXPECT_EQ(segments.iptc, "abc");
+    for (const auto& [resource, iptc] : {std::pair("ff00 00000003 61626300", ""), {"0000 ffffffff 616263", "abc"}}) {
+        JpegSegments single;
+        single.App13MarkerParserMethod(head + QByteArray::fromHex(resource));
+        EXPECT_EQ(single.iptc(), iptc);
+    }
+}
+
+/// An image resource as the resource block of a JPEG or PSD file holds it, with an empty name.
+QByteArray imageResource(quint16 id, const QByteArray& data) {
+    MemoryReadWrite resource(bigEndian);
+    resource.Write(QByteArrayView("8BIM"));
+    resource.WriteWord(id);
+    resource.WriteWord(0);
+    resource.WriteLong(quint32(data.size()));
+    resource.Write(data);
+    if (data.size() % 2 != 0)
+        resource.PutChar(0);
+    return resource.Bytes();
+}
+
+/// The file with these resources in segments of their own after its start, cut where `cuts` say.
+QByteArray withResources(QByteArray jpeg, const QByteArray& resources, const std::vector<qsizetype>& cuts) {
+    qsizetype from = 0, at = 2;
+    for (const qsizetype to : cuts) {
+        const QByteArray payload = JpegIdentifier::resources.toByteArray() + resources.mid(from, to - from);
+        MemoryReadWrite segment(bigEndian);
+        segment.WriteWord(0xFF00 | JpegMarker::Resources);
+        segment.WriteWord(quint16(payload.size() + 2));
+        segment.Write(payload);
+        jpeg.insert(at, segment.Bytes());
+        at += segment.Size();
+        from = to;
+    }
+    return jpeg;
+}
+
+TEST_F(Jpeg, IptcIsFoundAmongOtherResourcesAndAcrossSegments) {
+    auto described = makeShared<MetaData>();
+    described.rw()->SetValue("/IPTC", "City", "Reykjavik");
+    described.rw()->SetValue("/IPTC", "Keywords", QVariantList{"harbour", "boats"});
+    const QByteArray records = TagsFileStruct::WriteIPTC(described);
+    constexpr quint16 resolution = 0x03ED, digest = 0x0425, iptc = 0x0404;
+    const QByteArray resources = imageResource(resolution, QByteArray(16, 1)) + imageResource(iptc, records)
+                                 + imageResource(digest, QByteArray(16, 2));
+    metaData.rw()->SetValue("/XMP", "XMP", QByteArray("<x:xmpmeta xmlns:x='adobe:ns:meta/'/>"));
+    const QByteArray plain = saved("jpg", noise(ColorSpace::RGB, false));
+    for (const std::vector<qsizetype>& cuts : {std::vector{resources.size()}, {40, resources.size()}}) {
+        ASSERT_TRUE(load(withResources(plain, resources, cuts))) << error();
+        EXPECT_EQ(metaData->GetValue("/IPTC", "City").toString(), "Reykjavik");
+        EXPECT_EQ(metaData->GetValue("/IPTC", "Keywords"), (QVariantList{"harbour", "boats"}));
+        EXPECT_FALSE(metaData->GetValue("/XMP", "XMP").isNull());
+    }
 }
 
 } // namespace
