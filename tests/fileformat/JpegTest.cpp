@@ -277,6 +277,23 @@ TEST_F(Jpeg, AStreamCutShortOpensAndSaysThatPartIsMissing) {
     EXPECT_EQ(manager.LastWarning(), "");
 }
 
+TEST_F(Jpeg, DamagedDataThatTheLibraryPassesOverOpensAndSaysThatPartIsMissing) {
+    const QByteArray whole = saved("jpg", noise(ColorSpace::RGB, false, ChannelType::UInt8, {64, 256}));
+    const qsizetype scan = whole.lastIndexOf("\xFF\xDA"), end = whole.size() - 2;
+    const qsizetype middle = scan + (end - scan) / 2;
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"extraneous bytes", QByteArray(whole).insert(scan, "abc")},
+        {"a bad Huffman code", QByteArray(whole).replace(middle, 64, hex("FF00").repeated(32))},
+        {"a stray marker", QByteArray(whole).replace(middle, 2, hex("FFD3"))},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        SCOPED_TRACE(damage);
+        ASSERT_TRUE(load(bytes)) << error();
+        EXPECT_EQ(loaded.size(), ISize(64, 256));
+        EXPECT_EQ(manager.LastWarning(), "The file is damaged, and part of the picture is missing.");
+    }
+}
+
 TEST_F(Jpeg, ProgressiveStreamsGetNeitherEndlessScansNorUnbackedMemory) {
     const auto stream = [](const char* sides, int scans) {
         const QByteArray noLongerCodes(15, 0);

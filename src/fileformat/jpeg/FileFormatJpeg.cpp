@@ -179,7 +179,7 @@ bool FileFormatJpeg::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cP
     return reading(device, "FileFormatJpeg::LoadPlane", [&] {
         OpenJpeg file(device, OpenJpeg::Density::AnyStated);
         file.ReadImage(plane, file.StoredOrientation(), progress);
-        if (file.RanOut())
+        if (file.MetDamage())
             warn(errorText(ErrorText::PartOfPictureMissing));
         profile = file.profile();
         file.store(metaData);
