@@ -20,7 +20,19 @@ using DataStorage::DefaultProfile;
 
 namespace {
 
-using Jpeg = FormatTest;
+class Jpeg : public FormatTest {
+protected:
+    /// Loads the file with fresh metadata and saves it as a JPEG file in the scratch folder. Empty on a failure.
+    QString savedCopy(const QString& path) {
+        metaData = makeShared<MetaData>();
+        const QString copy = scratchPath("copy.jpg");
+        QFile target(copy);
+        const bool done = manager.LoadPlane(path, loaded, metaData) && target.open(QIODevice::WriteOnly)
+                          && target.write(saved("jpg", loaded)) > 0;
+        EXPECT_TRUE(done) << error();
+        return done ? copy : QString();
+    }
+};
 
 QImage upright(const QByteArray& bytes) {
     MemoryDevice file(bytes);
@@ -86,12 +98,8 @@ TEST_F(Jpeg, CameraTagsSurviveALoadAndASave) {
                                "IFD0:ResolutionUnit"};
     for (const QFileInfo& file : samplesIn("jpeg/cameras", "*.jpg")) {
         SCOPED_TRACE(qPrintable(file.fileName()));
-        ASSERT_TRUE(manager.LoadPlane(file.filePath(), loaded, metaData)) << error();
-        const QString copy = scratchPath("copy.jpg");
-        QFile target(copy);
-        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-        target.write(saved("jpg", loaded));
-        target.close();
+        const QString copy = savedCopy(file.filePath());
+        ASSERT_FALSE(copy.isEmpty());
         const QJsonObject before = cameraTags(file.filePath()), after = cameraTags(copy);
         ASSERT_FALSE(after.isEmpty());
         // Rationals are written within a millionth of the value; a text may lose the spaces that end it.
@@ -130,13 +138,8 @@ TEST_F(Jpeg, CameraFilesGainNoValidationWarningWhenSaved) {
     for (const char* folder : {"jpeg/cameras", "photos"}) {
         for (const QFileInfo& file : samplesIn(folder, "*.jpg")) {
             SCOPED_TRACE(qPrintable(file.fileName()));
-            metaData = makeShared<MetaData>();
-            ASSERT_TRUE(manager.LoadPlane(file.filePath(), loaded, metaData)) << error();
-            const QString copy = scratchPath("copy.jpg");
-            QFile target(copy);
-            ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-            target.write(saved("jpg", loaded));
-            target.close();
+            const QString copy = savedCopy(file.filePath());
+            ASSERT_FALSE(copy.isEmpty());
             const QSet<QString> added = validationWarnings(copy) - validationWarnings(file.filePath());
             EXPECT_EQ(QStringList(added.begin(), added.end()).join('\n').toStdString(), "");
         }
