@@ -35,6 +35,13 @@ QByteArrayList seeds() {
     constexpr qsizetype endOfHeader = 33;
     const QByteArray standardProfile = QByteArray::fromHex("00000001") + "sRGB" + QByteArray(5, 0);
     files.append(QByteArray(files.first()).insert(endOfHeader, standardProfile));
+    const QByteArray xmp = QByteArray("iTXtXML:com.adobe.xmp\0\0\0\0\0", 25)
+                           + "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                             "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description "
+                             "xmlns:tiff='http://ns.adobe.com/tiff/1.0/' tiff:Orientation='6'/></rdf:RDF></x:xmpmeta>";
+    QByteArray chunk(4, Qt::Uninitialized);
+    qToBigEndian(quint32(xmp.size() - 4), chunk.data());
+    files.append(QByteArray(files.first()).insert(endOfHeader, chunk + xmp + QByteArray(4, 0)));
     return files + writtenPictures("png");
 }
 

@@ -1,7 +1,9 @@
-// Tag directories, as an Exif block holds them, and IPTC datasets: read, made into metadata, and written again.
+// Tag directories, as an Exif block holds them, and IPTC datasets: read, made into metadata, and written again; and
+// the orientation of an XMP packet.
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/tags/TagsFileStruct.h"
+#include "fileformat/tags/XmpProperties.h"
 #include "support/Files.h"
 #include "support/Pictures.h"
 #include "support/Target.h"
@@ -50,7 +52,9 @@ void writeAgain(const shared_ptr<MetaData>& metaData) {
 } // namespace
 
 QByteArrayList seeds() {
-    return exifBlocksOf(writtenPictures("jpg")) << TagsFileStruct::WriteIPTC(seedMetaData());
+    const QByteArray packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/' xmlns:tiff='http://ns.adobe.com/tiff/1.0/'>"
+                              "<tiff:Orientation>8</tiff:Orientation></x:xmpmeta>";
+    return exifBlocksOf(writtenPictures("jpg")) << TagsFileStruct::WriteIPTC(seedMetaData()) << packet;
 }
 
 QByteArrayList samples() {
@@ -58,6 +62,8 @@ QByteArrayList samples() {
 }
 
 bool attack(const QByteArray& bytes) {
+    const std::optional<quint16> turn = xmpOrientation(bytes);
+    insist(!turn || (*turn >= 1 && *turn <= 8), "an orientation from XMP is an Exif code");
     const shared_ptr<MetaData> metaData = metaDataOf(bytes);
     if (metaData)
         writeAgain(metaData);

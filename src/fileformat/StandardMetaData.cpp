@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace Nirax::Document::FileFormat {
 
 Resolution Resolution::ofScreen() {
@@ -38,6 +40,37 @@ void storeMetaData(shared_ptr<MetaData>& metaData, PContainerNode root, const ch
     NodeContainerToMetaData(metaData, root);
 }
 
+namespace {
+
+/// The version that the directory's tags need, and never older than the one it states: tags of a later version
+/// in a file of an earlier one are wrong, and a reader may pass them over.
+QByteArray exifVersionOf(const PContainerNode& exif) {
+    constexpr const char* oldest = "0220";
+    // Sensitivities, the owner and serial number of the camera, the lens, and gamma.
+    constexpr const char* ofVersion23[] = {"SensitivityType",
+                                           "StandardOutputSensitivity",
+                                           "RecommendedExposureIndex",
+                                           "ISOSpeed",
+                                           "ISOSpeedLatitudeyyy",
+                                           "ISOSpeedLatitudezzz",
+                                           "CameraOwnerName",
+                                           "BodySerialNumber",
+                                           "LensSpecification",
+                                           "LensMake",
+                                           "LensModel",
+                                           "LensSerialNumber",
+                                           "Gamma"};
+    const QByteArray stated = exif.GetDataNode("ExifVersion").GetValue().toByteArray().left(4);
+    const bool wellFormed =
+        stated.size() == 4 && std::ranges::all_of(stated, [](char c) { return c >= '0' && c <= '9'; });
+    QByteArray version = wellFormed ? std::max(stated, QByteArray(oldest)) : QByteArray(oldest);
+    if (std::ranges::any_of(ofVersion23, [&](const char* name) { return !exif.GetDataNode(name).IsEmpty(); }))
+        version = std::max(version, QByteArray("0230"));
+    return version;
+}
+
+} // namespace
+
 PContainerNode exifDirectory(const shared_ptr<MetaData>& metaData, const ISize& size, bool isSrgb) {
     constexpr int sRGB = 1, uncalibrated = 0xFFFF;
     PContainerNode exif("EXIF");
@@ -47,7 +80,7 @@ PContainerNode exifDirectory(const shared_ptr<MetaData>& metaData, const ISize& 
             exif.AddNode(PDataNode("DateTimeOriginal", taken));
     }
     exif.RemoveDataNode("InterColorProfile"); // It would prevail over the profile that is embedded now.
-    exif.AddNode(PDataNode("ExifVersion", QByteArray("0220")));
+    exif.AddNode(PDataNode("ExifVersion", exifVersionOf(exif)));
     exif.AddNode(PDataNode("PixelXDimension", size.width));
     exif.AddNode(PDataNode("PixelYDimension", size.height));
     exif.AddNode(PDataNode("ColorSpace", isSrgb ? sRGB : uncalibrated));

@@ -4,12 +4,14 @@
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/jpeg/FileSaveOptionsJpeg.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
+#include "fileformat/tags/TagsFileStruct.h"
 
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 using namespace Nirax;
@@ -18,7 +20,19 @@ using DataStorage::DefaultProfile;
 
 namespace {
 
-using Jpeg = FormatTest;
+class Jpeg : public FormatTest {
+protected:
+    /// Loads the file with fresh metadata and saves it as a JPEG file in the scratch folder. Empty on a failure.
+    QString savedCopy(const QString& path) {
+        metaData = makeShared<MetaData>();
+        const QString copy = scratchPath("copy.jpg");
+        QFile target(copy);
+        const bool done = manager.LoadPlane(path, loaded, metaData) && target.open(QIODevice::WriteOnly)
+                          && target.write(saved("jpg", loaded)) > 0;
+        EXPECT_TRUE(done) << error();
+        return done ? copy : QString();
+    }
+};
 
 QImage upright(const QByteArray& bytes) {
     MemoryDevice file(bytes);
@@ -49,10 +63,11 @@ TEST_F(Jpeg, SamplesOpenUprightAndStaySoWhenSaved) {
     }
 }
 
-/// The tags of the groups that describe the photograph, as the independent reader lists them, by group and name.
+/// The tags and records that describe the photograph, as the independent reader lists them, by group and name.
 QJsonObject cameraTags(const QString& path) {
     QProcess reader;
-    reader.start("exiftool", {"-j", "-G1", "-n", "-IFD0:all", "-ExifIFD:all", "-GPS:all", "-InteropIFD:all", path});
+    reader.start("exiftool",
+                 {"-j", "-G1", "-n", "-IFD0:all", "-ExifIFD:all", "-GPS:all", "-InteropIFD:all", "-IPTC:all", path});
     if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(reader.readAllStandardOutput()).array().at(0).toObject();
@@ -68,14 +83,13 @@ TEST_F(Jpeg, CameraTagsSurviveALoadAndASave) {
                                "IFD0:Orientation",
                                "IFD0:Software",
                                "IFD0:ModifyDate",
-                               "IFD0:YCbCrPositioning",
                                "IFD0:ExifOffset",
                                "IFD0:GPSInfo",
                                "ExifIFD:ExifImageWidth",
                                "ExifIFD:ExifImageHeight",
                                "ExifIFD:ExifVersion",
-                               "ExifIFD:ColorSpace",
                                "ExifIFD:ComponentsConfiguration",
+                               "ExifIFD:ColorSpace",
                                "ExifIFD:CompressedBitsPerPixel",
                                "ExifIFD:InteropOffset",
                                "ExifIFD:MakerNoteUnknown",
@@ -84,12 +98,8 @@ TEST_F(Jpeg, CameraTagsSurviveALoadAndASave) {
                                "IFD0:ResolutionUnit"};
     for (const QFileInfo& file : samplesIn("jpeg/cameras", "*.jpg")) {
         SCOPED_TRACE(qPrintable(file.fileName()));
-        ASSERT_TRUE(manager.LoadPlane(file.filePath(), loaded, metaData)) << error();
-        const QString copy = scratchPath("copy.jpg");
-        QFile target(copy);
-        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-        target.write(saved("jpg", loaded));
-        target.close();
+        const QString copy = savedCopy(file.filePath());
+        ASSERT_FALSE(copy.isEmpty());
         const QJsonObject before = cameraTags(file.filePath()), after = cameraTags(copy);
         ASSERT_FALSE(after.isEmpty());
         // Rationals are written within a millionth of the value; a text may lose the spaces that end it.
@@ -107,6 +117,51 @@ TEST_F(Jpeg, CameraTagsSurviveALoadAndASave) {
                 lost += tag.key() + ": " + tag.value().toVariant().toString() + " became "
                         + after.value(tag.key()).toVariant().toString();
         EXPECT_EQ(lost.join('\n').toStdString(), "");
+    }
+}
+
+/// The warnings of the independent reader's check of a file, without its count of them.
+QSet<QString> validationWarnings(const QString& path) {
+    QProcess reader;
+    reader.start("exiftool", {"-q", "-validate", "-warning", "-a", "-s3", path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return {"exiftool failed"};
+    QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    lines.removeFirst(); // "OK", or "3 Warnings".
+    return {lines.begin(), lines.end()};
+}
+
+TEST_F(Jpeg, CameraFilesGainNoValidationWarningWhenSaved) {
+    SKIP_WITHOUT_SAMPLES();
+    if (QStandardPaths::findExecutable("exiftool").isEmpty())
+        GTEST_SKIP() << "exiftool is not installed";
+    for (const char* folder : {"jpeg/cameras", "photos"}) {
+        for (const QFileInfo& file : samplesIn(folder, "*.jpg")) {
+            SCOPED_TRACE(qPrintable(file.fileName()));
+            const QString copy = savedCopy(file.filePath());
+            ASSERT_FALSE(copy.isEmpty());
+            const QSet<QString> added = validationWarnings(copy) - validationWarnings(file.filePath());
+            EXPECT_EQ(QStringList(added.begin(), added.end()).join('\n').toStdString(), "");
+        }
+    }
+}
+
+TEST_F(Jpeg, SavedExifKeepsTheLoadedLayoutTagsAndAddsThoseItLacks) {
+    const PixelPlane picture = noise(ColorSpace::RGB, false);
+    for (const bool loadedFromACamera : {true, false}) {
+        SCOPED_TRACE(loadedFromACamera);
+        metaData = makeShared<MetaData>();
+        metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);
+        if (loadedFromACamera) {
+            metaData.rw()->SetValue("/TMP/IFD0", "YCbCrPositioning", 2);
+            metaData.rw()->SetValue("/EXIF", "ExifVersion", QByteArray("0221"));
+            metaData.rw()->SetValue("/EXIF", "ComponentsConfiguration", QByteArray("\1\2\3\0", 4));
+        }
+        ASSERT_TRUE(load(saved("jpg", picture)));
+        EXPECT_EQ(metaData->GetValue("/TMP/IFD0", "YCbCrPositioning").toInt(), loadedFromACamera ? 2 : 1);
+        EXPECT_EQ(metaData->GetValue("/EXIF", "ExifVersion").toByteArray(), loadedFromACamera ? "0221" : "0220");
+        EXPECT_EQ(metaData->GetValue("/EXIF", "ComponentsConfiguration").toByteArray(), QByteArray("\1\2\3\0", 4));
+        EXPECT_EQ(metaData->GetValue("/EXIF", "FlashpixVersion").toByteArray(), "0100");
     }
 }
 
@@ -225,6 +280,23 @@ TEST_F(Jpeg, AStreamCutShortOpensAndSaysThatPartIsMissing) {
     EXPECT_EQ(manager.LastWarning(), "");
 }
 
+TEST_F(Jpeg, DamagedDataThatTheLibraryPassesOverOpensAndSaysThatPartIsMissing) {
+    const QByteArray whole = saved("jpg", noise(ColorSpace::RGB, false, ChannelType::UInt8, {64, 256}));
+    const qsizetype scan = whole.lastIndexOf("\xFF\xDA"), end = whole.size() - 2;
+    const qsizetype middle = scan + (end - scan) / 2;
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"extraneous bytes", QByteArray(whole).insert(scan, "abc")},
+        {"a bad Huffman code", QByteArray(whole).replace(middle, 64, hex("FF00").repeated(32))},
+        {"a stray marker", QByteArray(whole).replace(middle, 2, hex("FFD3"))},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        SCOPED_TRACE(damage);
+        ASSERT_TRUE(load(bytes)) << error();
+        EXPECT_EQ(loaded.size(), ISize(64, 256));
+        EXPECT_EQ(manager.LastWarning(), "The file is damaged, and part of the picture is missing.");
+    }
+}
+
 TEST_F(Jpeg, ProgressiveStreamsGetNeitherEndlessScansNorUnbackedMemory) {
     const auto stream = [](const char* sides, int scans) {
         const QByteArray noLongerCodes(15, 0);
@@ -248,10 +320,58 @@ TEST(JpegSegmentsTest, SortsChunksAndStaysInsideThePayload) {
     EXPECT_EQ(segments.iccChunks.join(), "abc");
 
     const QByteArray head = JpegIdentifier::resources.toByteArray() + JpegIdentifier::iptcResource.toByteArray();
-    segments.App13MarkerParserMethod(head + QByteArray::fromHex("ff00 00000003 61626300"));
-    EXPECT_EQ(segments.iptc, "");
-    segments.App13MarkerParserMethod(head + QByteArray::fromHex("0000 ffffffff 616263"));
-    EXPECT_EQ(segments.iptc, "abc");
+    for (const auto& [resource, iptc] : {std::pair("ff00 00000003 61626300", ""), {"0000 ffffffff 616263", "abc"}}) {
+        JpegSegments single;
+        single.App13MarkerParserMethod(head + QByteArray::fromHex(resource));
+        EXPECT_EQ(single.iptc(), iptc);
+    }
+}
+
+/// An image resource as the resource block of a JPEG or PSD file holds it, with an empty name.
+QByteArray imageResource(quint16 id, const QByteArray& data) {
+    MemoryReadWrite resource(bigEndian);
+    resource.Write(QByteArrayView("8BIM"));
+    resource.WriteWord(id);
+    resource.WriteWord(0);
+    resource.WriteLong(quint32(data.size()));
+    resource.Write(data);
+    if (data.size() % 2 != 0)
+        resource.PutChar(0);
+    return resource.Bytes();
+}
+
+/// The file with these resources in segments of their own after its start, cut where `cuts` say.
+QByteArray withResources(QByteArray jpeg, const QByteArray& resources, const std::vector<qsizetype>& cuts) {
+    qsizetype from = 0, at = 2;
+    for (const qsizetype to : cuts) {
+        const QByteArray payload = JpegIdentifier::resources.toByteArray() + resources.mid(from, to - from);
+        MemoryReadWrite segment(bigEndian);
+        segment.WriteWord(0xFF00 | JpegMarker::Resources);
+        segment.WriteWord(quint16(payload.size() + 2));
+        segment.Write(payload);
+        jpeg.insert(at, segment.Bytes());
+        at += segment.Size();
+        from = to;
+    }
+    return jpeg;
+}
+
+TEST_F(Jpeg, IptcIsFoundAmongOtherResourcesAndAcrossSegments) {
+    auto described = makeShared<MetaData>();
+    described.rw()->SetValue("/IPTC", "City", "Reykjavik");
+    described.rw()->SetValue("/IPTC", "Keywords", QVariantList{"harbour", "boats"});
+    const QByteArray records = TagsFileStruct::WriteIPTC(described);
+    constexpr quint16 resolution = 0x03ED, digest = 0x0425, iptc = 0x0404;
+    const QByteArray resources = imageResource(resolution, QByteArray(16, 1)) + imageResource(iptc, records)
+                                 + imageResource(digest, QByteArray(16, 2));
+    metaData.rw()->SetValue("/XMP", "XMP", QByteArray("<x:xmpmeta xmlns:x='adobe:ns:meta/'/>"));
+    const QByteArray plain = saved("jpg", noise(ColorSpace::RGB, false));
+    for (const std::vector<qsizetype>& cuts : {std::vector{resources.size()}, {40, resources.size()}}) {
+        ASSERT_TRUE(load(withResources(plain, resources, cuts))) << error();
+        EXPECT_EQ(metaData->GetValue("/IPTC", "City").toString(), "Reykjavik");
+        EXPECT_EQ(metaData->GetValue("/IPTC", "Keywords"), (QVariantList{"harbour", "boats"}));
+        EXPECT_FALSE(metaData->GetValue("/XMP", "XMP").isNull());
+    }
 }
 
 } // namespace

@@ -242,6 +242,39 @@ TEST_F(Png, ExifInAChunkOrInTextTurnsThePictureUpright) {
     }
 }
 
+TEST_F(Png, OrientationInXmpTurnsThePictureUnlessExifStatesOne) {
+    const auto packet = [](const char* description) {
+        return "<?xpacket begin='\xEF\xBB\xBF'?><x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+               "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description "
+               "xmlns:tiff='http://ns.adobe.com/tiff/1.0/'"
+               + QByteArray(description) + "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+    };
+    const QByteArray keyword("XML:com.adobe.xmp\0", 18);
+    const auto plain = [&](const QByteArray& xmp) { return keyword + QByteArray("\0\0\0\0", 4) + xmp; };
+    const auto compressed = [&](const QByteArray& xmp) { return keyword + hex("0100 00 00") + deflated(xmp); };
+    const QByteArray clockwise = packet(" tiff:Orientation='6'>"),
+                     counter = packet("><tiff:Orientation>8</tiff:Orientation>");
+    const QByteArray upright = tiffFile({TiffImage{{{Tag::Orientation, {1}}}, {}}});
+    const ISize turned(1, 2), stored(2, 1);
+    const std::tuple<Chunks, ISize, std::vector<int>> cases[] = {
+        {{{iTXt, plain(clockwise)}}, turned, {0x10, 0x20}},
+        {{{iTXt, plain(counter)}}, turned, {0x20, 0x10}},
+        {{{tEXt, QByteArray("Comment\0x", 9)}, {iTXt, compressed(clockwise)}}, turned, {0x10, 0x20}},
+        {{{eXIf, upright}, {iTXt, plain(clockwise)}}, stored, {0x10, 0x20}},
+        {{{iTXt, plain(packet(" tiff:Orientation='9'>"))}}, stored, {0x10, 0x20}},
+        {{{iTXt, plain("<x:xmpmeta xmlns:tiff='http://ns.adobe.com/tiff/1.0/' tiff:Orientation=6>")}},
+         stored,
+         {0x10, 0x20}},
+    };
+    for (const auto& [chunks, size, gray] : cases) {
+        Chunks file = chunks;
+        file.push_back({IDAT, deflated(hex("00 1020"))});
+        ASSERT_TRUE(load(pngOf({{2, 1}}, file))) << error();
+        EXPECT_EQ(loaded.size(), size);
+        EXPECT_EQ(samples(Channel::Gray), gray);
+    }
+}
+
 TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {
     const std::pair pixel(IDAT, deflated(hex("00010203")));
     const std::pair wide(cHRM, hex("00007a26 00008084 0000fa00 000080e8 00005208 00011558 00003a98 00001770"));

@@ -1,4 +1,5 @@
 #include "fileformat/MemoryReadWrite.h"
+#include "fileformat/StandardMetaData.h"
 #include "fileformat/tags/Rational.h"
 #include "fileformat/tags/TagText.h"
 #include "fileformat/tags/TagsFileStruct.h"
@@ -117,6 +118,72 @@ TEST(TagDirectories, SurviveWritingAndReading) {
         EXPECT_EQ(ifd.GetDataNode(thumbnailNodeName).GetValue(), QByteArray("jpeg"));
         for (const PDataNode& node : std::vector(photoDirectory().GetSubContainer("EXIF")->dataNodes))
             EXPECT_EQ(root.GetSubContainer("EXIF").GetDataNode(node.Name()).GetValue(), node.GetValue());
+    }
+}
+
+/// Texts and bytes as a reader that keeps the whole field of a short value gives them back.
+TEST(TagDirectories, TextsAndBytesAreWrittenAtTheirOwnLengthOnWordBoundaries) {
+    using namespace Qt::Literals::StringLiterals;
+    PContainerNode ifd("IFD0");
+    ifd.AddNode(PDataNode("ImageDescription", "Odd text\0"_ba));
+    ifd.AddNode(PDataNode("Make", "Maker\0\0\0"_ba));
+    ifd.AddNode(PDataNode("Model", "AB\0\0"_ba));
+    ifd.AddNode(PDataNode("YCbCrPositioning", 2));
+    PContainerNode exif = ifd.GetOrCreateContainer("EXIF");
+    exif.AddNode(PDataNode("ComponentsConfiguration", "\1\2\3"_ba));
+    exif.AddNode(PDataNode("ImageUniqueID", "0123456789abcdef"_ba));
+    PContainerNode gps = ifd.GetOrCreateContainer("GPS");
+    gps.AddNode(PDataNode("GPSMapDatum", "WGS-84\0\0"_ba));
+    gps.AddNode(PDataNode("GPSLatitudeRef", "N\0\0\0"_ba));
+    gps.AddNode(PDataNode("GPSImgDirectionRef", "\0\0\0\0"_ba));
+    gps.AddNode(PDataNode("GPSLongitudeRef", "W"_ba));
+    gps.AddNode(PDataNode("GPSDateStamp", "2024:05:06"_ba));
+
+    MemoryReadWrite file(bigEndian);
+    file.Write(header);
+    std::vector<unsigned> patches;
+    unsigned next = 0;
+    TagsFileStruct::SaveTiffIfd(ifd, file, patches, next);
+    const PContainerNode root = readTags(file.Bytes());
+
+    const std::tuple<const char*, const char*, unsigned> cases[] = {
+        {"TMP/IFD0", "ImageDescription", 9},
+        {"TMP/IFD0", "Make", 6},
+        {"TMP/IFD0", "Model", 3},
+        {"EXIF", "ComponentsConfiguration", 4},
+        {"EXIF", "ImageUniqueID", 33},
+        {"GPS", "GPSMapDatum", 7},
+        {"GPS", "GPSLatitudeRef", 2},
+        {"GPS", "GPSImgDirectionRef", 2},
+        {"GPS", "GPSLongitudeRef", 2},
+        {"GPS", "GPSDateStamp", 11},
+    };
+    for (const auto& [path, name, count] : cases) {
+        const PDataNode node = root.FindContainer(path).GetDataNode(name);
+        ASSERT_FALSE(node.IsEmpty()) << name;
+        EXPECT_EQ(node.GetAttribute(TagAttribute::length).toUInt(), count) << name;
+        if (const QVariant offset = node.GetAttribute(TagAttribute::offset); offset.isValid()) {
+            EXPECT_EQ(offset.toUInt() % 2, 0u) << name;
+        }
+    }
+    EXPECT_EQ(root.FindContainer("TMP/IFD0").GetDataNode("YCbCrPositioning").GetValue(), 2);
+    EXPECT_EQ(root.FindContainer("EXIF").GetDataNode("ComponentsConfiguration").GetValue(), "\1\2\3\0"_ba);
+}
+
+TEST(TagDirectories, ExifVersionIsWhatTheTagsNeedAndNeverOlderThanStated) {
+    const std::tuple<QByteArray, const char*, QByteArray> cases[] = {
+        {"0221", nullptr, "0221"},     {"0210", nullptr, "0220"},     {"", nullptr, "0220"},
+        {"02x1", nullptr, "0220"},     {"0221", "LensModel", "0230"}, {"0220", "SensitivityType", "0230"},
+        {"0232", "LensModel", "0232"},
+    };
+    for (const auto& [stated, tag, written] : cases) {
+        auto metaData = makeShared<MetaData>();
+        if (!stated.isEmpty())
+            metaData.rw()->SetValue("/EXIF", "ExifVersion", stated);
+        if (tag)
+            metaData.rw()->SetValue("/EXIF", tag, QByteArray("x"));
+        const PContainerNode exif = exifDirectory(metaData, {4, 3}, true);
+        EXPECT_EQ(exif.GetDataNode("ExifVersion").GetValue().toByteArray(), written) << stated.data() << " " << tag;
     }
 }
 

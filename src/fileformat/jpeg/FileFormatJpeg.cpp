@@ -102,7 +102,6 @@ bool replacedByTheFile(const QByteArray& name) {
                                            "JPEGTables",
                                            "YCbCrCoefficients",
                                            "YCbCrSubSampling",
-                                           "YCbCrPositioning",
                                            "ReferenceBlackWhite",
                                            "IPTCNAA",
                                            "Exif IFD Pointer",
@@ -121,18 +120,39 @@ void addLoadedTags(PContainerNode& directory, const shared_ptr<MetaData>& metaDa
             directory.AddNode(node);
 }
 
+void addUnlessPresent(PContainerNode& directory, const char* name, const QVariant& value) {
+    if (directory.GetDataNode(name).IsEmpty())
+        directory.AddNode(PDataNode(name, value));
+}
+
+/// Exif asks these of every JPEG file, where the loaded one does not say them. Colours are stored as YCbCr.
+void addRequiredTags(PContainerNode& directory, bool isYCbCr) {
+    constexpr int centred = 1;
+    if (isYCbCr)
+        addUnlessPresent(directory, "YCbCrPositioning", centred);
+}
+void addRequiredExifTags(PContainerNode& exif, bool isYCbCr) {
+    addUnlessPresent(exif, "FlashpixVersion", QByteArray("0100"));
+    if (isYCbCr)
+        addUnlessPresent(exif, "ComponentsConfiguration", QByteArray("\1\2\3\0", 4));
+}
+
 PContainerNode mainDirectory(const FileSaveOptionsBase& options, const Resolution& resolution) {
+    const bool isYCbCr = options.plane.channelSet().colorSpace() == ColorSpace::RGB;
     PContainerNode directory = imageDirectory("IFD0", resolution);
     directory.AddNode(PDataNode("Software", asciiTagValue(NiraxSoftware())));
     directory.AddNode(PDataNode("DateTime", QDateTime::currentDateTime()));
-    if (!options.Keeps(eBaseCaps::Exif))
-        return directory;
-    for (const auto& [key, tag] : {std::pair("Author", "Artist"), {"Copyright", "Copyright"}})
-        if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
-            directory.AddNode(PDataNode(tag, asciiTagValue(text.toLocal8Bit())));
-    addLoadedTags(directory, options.metaData);
-    directory.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
-    directory.AddNode(gpsDirectory(options.metaData));
+    if (options.Keeps(eBaseCaps::Exif)) {
+        for (const auto& [key, tag] : {std::pair("Author", "Artist"), {"Copyright", "Copyright"}})
+            if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
+                directory.AddNode(PDataNode(tag, asciiTagValue(text.toLocal8Bit())));
+        addLoadedTags(directory, options.metaData);
+        PContainerNode exif = exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane));
+        addRequiredExifTags(exif, isYCbCr);
+        directory.AddNode(exif);
+        directory.AddNode(gpsDirectory(options.metaData));
+    }
+    addRequiredTags(directory, isYCbCr);
     return directory;
 }
 
@@ -159,7 +179,7 @@ bool FileFormatJpeg::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cP
     return reading(device, "FileFormatJpeg::LoadPlane", [&] {
         OpenJpeg file(device, OpenJpeg::Density::AnyStated);
         file.ReadImage(plane, file.StoredOrientation(), progress);
-        if (file.RanOut())
+        if (file.MetDamage())
             warn(errorText(ErrorText::PartOfPictureMissing));
         profile = file.profile();
         file.store(metaData);

@@ -6,6 +6,8 @@
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/SizeGuard.h"
 
+#include <jerror.h>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -67,6 +69,17 @@ void JpegFileStruct::MyErrorExit(j_common_ptr record) {
     std::longjmp(self->m_returnPoint, 1);
 }
 
+void JpegFileStruct::MyEmitMessage(j_common_ptr record, int level) {
+    // Damage to the picture, where the library goes on with what it has; other warnings concern markers.
+    constexpr int damage[] = {JWRN_ARITH_BAD_CODE, JWRN_BOGUS_PROGRESSION, JWRN_EXTRANEOUS_DATA, JWRN_HIT_MARKER,
+                              JWRN_HUFF_BAD_CODE,  JWRN_JPEG_EOF,          JWRN_MUST_RESYNC};
+    auto* self = static_cast<JpegFileStruct*>(record->client_data);
+    constexpr int warning = -1;
+    if (level == warning && std::ranges::find(damage, record->err->msg_code) != std::end(damage))
+        self->m_metDamage = true;
+    self->m_libraryEmitMessage(record, level);
+}
+
 uchar JpegFileStruct::GetChar() {
     uchar byte = 0;
     require(m_source->getChar(byte), ErrorText::ReadError);
@@ -81,6 +94,7 @@ int JpegFileStruct::ReadHeader(bool requireImage, bool installMarkerReaders) {
         SetMarkerProcessor(JpegMarker::Comment, Source::markerParser<&JpegSegments::ComMarkerParserMethod>);
         SetMarkerProcessor(JpegMarker::Resources, Source::markerParser<&JpegSegments::App13MarkerParserMethod>);
     }
+    m_metDamage = false;
     return callLibrary([&] {
         jpeg_abort_decompress(m_decompressor.get());
         return jpeg_read_header(m_decompressor.get(), requireImage);

@@ -50,6 +50,10 @@ public:
     /// Whether the stream ended before its image did, so that the rows decoded last are filled in by the library.
     bool RanOut() const { return m_source->ranOut; }
 
+    /// Whether the library, since the last header was begun, met damaged data that it passed over or made up for,
+    /// or a stream that ended early.
+    bool MetDamage() const { return m_metDamage || RanOut(); }
+
     // As the header has them, before any reduction or turn.
     unsigned Width() const { return m_decompressor->image_width; }
     unsigned Height() const { return m_decompressor->image_height; }
@@ -126,10 +130,14 @@ private:
 
     [[noreturn]] static void MyErrorExit(j_common_ptr record);
 
+    /// Notes the library's warnings of damaged data, and leaves the message to the library.
+    static void MyEmitMessage(j_common_ptr record, int level);
+
     template <class Record>
     void attach(Record& record) {
         record.err = jpeg_std_error(&m_errorManager);
         m_errorManager.error_exit = MyErrorExit;
+        m_libraryEmitMessage = std::exchange(m_errorManager.emit_message, MyEmitMessage);
         record.client_data = this;
     }
 
@@ -151,6 +159,8 @@ private:
     std::unique_ptr<my_jpeg_destination_mgr> m_destination;
     std::unique_ptr<jpeg_compress_struct> m_compressor;
     jpeg_error_mgr m_errorManager{};
+    void (*m_libraryEmitMessage)(j_common_ptr, int) = nullptr;
+    bool m_metDamage = false;
     std::jmp_buf m_returnPoint{};
     char m_message[JMSG_LENGTH_MAX]{};
 };

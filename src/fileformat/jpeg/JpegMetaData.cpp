@@ -84,8 +84,8 @@ bool JpegFileStruct::ReadMetaData(PContainerNode root) {
             m_orientation = quint16(orientation.GetValue().toUInt());
         takeResolution(first, m_resolution);
     }
-    if (!segments.iptc.isEmpty())
-        found |= TagsFileStruct::ParseIPTC(root, segments.iptc);
+    if (const QByteArray iptc = segments.iptc(); !iptc.isEmpty())
+        found |= TagsFileStruct::ParseIPTC(root, iptc);
     if (!segments.xmp.isEmpty())
         found |= TagsFileStruct::ParseXMP(root, segments.xmp.constData(), unsigned(segments.xmp.size()));
     return found;

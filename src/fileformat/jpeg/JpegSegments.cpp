@@ -44,18 +44,31 @@ void JpegSegments::App13MarkerParserMethod(QByteArrayView payload) {
     constexpr qsizetype longestHeader = 16, versionLength = 5;
     const qsizetype zero = payload.indexOf('\0');
     const QByteArrayView header = take(payload, zero < 0 ? longestHeader : std::min(zero + 1, longestHeader));
-    if (!header.startsWith(JpegIdentifier::resources.chopped(versionLength)))
-        return;
+    if (header.startsWith(JpegIdentifier::resources.chopped(versionLength)))
+        resources += payload;
+}
 
-    // Only the first resource is looked at. Its name and its data are each padded to an even length.
-    if (take(payload, JpegIdentifier::iptcResource.size()) != JpegIdentifier::iptcResource || payload.isEmpty())
-        return;
-    take(payload, 1 + (uchar(payload[0]) | 1));
-    const QByteArrayView sizeField = take(payload, sizeof(quint32));
-    if (sizeField.size() < qsizetype(sizeof(quint32)))
-        return;
-    if (const qint64 size = qFromBigEndian<quint32>(sizeField.data()); size > 0)
-        iptc = take(payload, size + size % 2).toByteArray();
+QByteArray JpegSegments::iptc() const {
+    // Each resource is a signature, its id, a name and its data, where name and data are padded to an even length.
+    constexpr QByteArrayView signature = JpegIdentifier::iptcResource.first(4);
+    constexpr QByteArrayView iptcId = JpegIdentifier::iptcResource.sliced(4);
+    QByteArrayView rest = resources;
+    QByteArray found;
+    while (take(rest, signature.size()) == signature) {
+        const QByteArrayView id = take(rest, iptcId.size());
+        const QByteArrayView nameLength = take(rest, 1);
+        if (nameLength.isEmpty())
+            break;
+        take(rest, uchar(nameLength[0]) | 1);
+        const QByteArrayView sizeField = take(rest, sizeof(quint32));
+        if (sizeField.size() < qsizetype(sizeof(quint32)))
+            break;
+        const qint64 size = qFromBigEndian<quint32>(sizeField.data());
+        const QByteArrayView data = take(rest, size + size % 2);
+        if (id == iptcId && size > 0)
+            found = data.toByteArray();
+    }
+    return found;
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -26,10 +26,15 @@ struct JpegSegments {
     void ComMarkerParserMethod(QByteArrayView payload);
     void App13MarkerParserMethod(QByteArrayView payload);
 
-    // Of these three, a later segment replaces an earlier one.
+    /// The IPTC records of the last block of them among the image resources; empty without one.
+    QByteArray iptc() const;
+
+    // Of these two, a later segment replaces an earlier one.
     QByteArray exif;
     QByteArray xmp;
-    QByteArray iptc;
+
+    /// The image resources of all segments that hold them, one after the other: a long resource goes on in the next.
+    QByteArray resources;
 
     QByteArrayList iccChunks; ///< By sequence number; a missing one is empty.
     QStringList comments;

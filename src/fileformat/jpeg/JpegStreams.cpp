@@ -30,6 +30,7 @@ MyJpegSourceMgr::MyJpegSourceMgr() : jpeg_source_mgr{} {
         withSource(record, [](MyJpegSourceMgr& source) {
             source.bytes_in_buffer = 0;
             source.ranOut = false;
+            source.segments = {}; // The marker readers meet them all again.
             return source.seek(0);
         });
     };

@@ -35,7 +35,7 @@ public:
         return parseMarker(record, take);
     }
 
-    JpegSegments segments;
+    JpegSegments segments; ///< Those of the header that was read last.
 
     /// Whether the bytes ran out, since the last header was begun, before the library found the end of the image.
     bool ranOut = false;

@@ -5,11 +5,17 @@
 #include "fileformat/Orientation.h"
 #include "fileformat/png/PngFileStruct.h"
 #include "fileformat/tags/TagsFileStruct.h"
+#include "fileformat/tags/XmpProperties.h"
 
 namespace Nirax::Document::FileFormat {
 namespace {
 
-/// A file whose header and Exif data have been read.
+bool isOrientation(const QVariant& code) {
+    return code.isValid() && code.toUInt() >= Orientation::AsStored
+           && code.toUInt() <= Orientation::TurnCounterClockwise;
+}
+
+/// A file whose header and Exif data have been read. Its turn is that of Exif, or else that of XMP.
 struct OpenPng : PngFileStruct {
     explicit OpenPng(QIODevice* device) : PngFileStruct(device) {
         ReadHeader();
@@ -19,11 +25,12 @@ struct OpenPng : PngFileStruct {
                 TagsFileStruct(&bytes.buffer, bigEndian).ReadMetaData(root);
             } catch (const FileFormatError&) { // Damaged Exif leaves the picture as it is stored.
             }
-            const QVariant code = root.FindContainer("/TMP/IFD0").GetDataNode("Orientation").GetValue();
-            if (code.isValid() && code.toUInt() >= Orientation::AsStored
-                && code.toUInt() <= Orientation::TurnCounterClockwise)
-                orientation = quint16(code.toUInt());
         }
+        if (const QVariant code = root.FindContainer("/TMP/IFD0").GetDataNode("Orientation").GetValue();
+            isOrientation(code))
+            orientation = quint16(code.toUInt());
+        else
+            orientation = xmpOrientation(ReadXmp()).value_or(Orientation::AsStored);
     }
 
     void store(shared_ptr<MetaData>& metaData) {

@@ -1,5 +1,6 @@
-// The Exif data of a PNG file. The eXIf chunk holds a TIFF structure; older programs wrote the same bytes, perhaps
-// behind the marker of a JPEG segment, in hexadecimal into a text chunk: "\n" name "\n" length "\n" digits.
+// The Exif data and the XMP packet of a PNG file. The eXIf chunk holds a TIFF structure; older programs wrote the
+// same bytes, perhaps behind the marker of a JPEG segment, in hexadecimal into a text chunk: "\n" name "\n" length
+// "\n" digits. The packet stands in an international text chunk of its own keyword.
 #include "fileformat/png/PngFileStruct.h"
 
 namespace Nirax::Document::FileFormat {
@@ -16,10 +17,14 @@ bool isExifKeyword(QByteArrayView keyword) {
     return keyword == "Raw profile type exif" || keyword == "Raw profile type APP1";
 }
 
-/// The text of a chunk whose keyword names Exif; empty for any other.
-QByteArray exifText(ChunkType type, const QByteArray& data, bool raw) {
+bool isXmpKeyword(QByteArrayView keyword) {
+    return keyword == "XML:com.adobe.xmp";
+}
+
+/// The text of a chunk whose keyword is one of those wanted; empty for any other.
+QByteArray keywordText(ChunkType type, const QByteArray& data, bool raw, bool (*wanted)(QByteArrayView)) {
     const qsizetype keywordEnd = data.indexOf('\0');
-    if (keywordEnd < 0 || !isExifKeyword(QByteArrayView(data).first(keywordEnd)))
+    if (keywordEnd < 0 || !wanted(QByteArrayView(data).first(keywordEnd)))
         return {};
     QByteArray rest = data.sliced(keywordEnd + 1);
     if (type == ChunkType::zTXt)
@@ -55,12 +60,23 @@ QByteArray fromRawProfile(const QByteArray& text) {
 QByteArray PngFileStruct::ReadExif() {
     if (const std::optional<Chunk> chunk = ancillaryChunk(ChunkType::eXIf))
         return withoutJpegMarker(chunk->data);
+    const QByteArray text = firstText(isExifKeyword, {ChunkType::tEXt, ChunkType::zTXt, ChunkType::iTXt});
+    return text.isEmpty() ? text : withoutJpegMarker(fromRawProfile(text));
+}
+
+QByteArray PngFileStruct::ReadXmp() {
+    return firstText(isXmpKeyword, {ChunkType::iTXt});
+}
+
+QByteArray PngFileStruct::firstText(bool (*wanted)(QByteArrayView), std::initializer_list<ChunkType> types) {
     for (const auto& [type, place] : m_texts) {
+        if (std::ranges::find(types, type) == types.end())
+            continue;
         const Chunk chunk = Chunk::read(*this, type, place);
         if (!chunk.intact)
             continue;
-        if (const QByteArray text = exifText(type, chunk.data, has(ChunkType::CgBI)); !text.isEmpty())
-            return withoutJpegMarker(fromRawProfile(text));
+        if (const QByteArray text = keywordText(type, chunk.data, has(ChunkType::CgBI), wanted); !text.isEmpty())
+            return text;
     }
     return {};
 }

@@ -72,6 +72,9 @@ public:
     /// store it in hexadecimal. Empty without one.
     QByteArray ReadExif();
 
+    /// The XMP packet; empty without one.
+    QByteArray ReadXmp();
+
     // These replace the planes by new ones, which have an Alpha channel whether or not the file has.
     void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) {
         decode({{&plane, factor}}, progress);
@@ -107,6 +110,9 @@ private:
     bool IsGrayPalette() const;
     void ReadtRNS();
     void ReadbKGD();
+
+    /// The text of the first intact chunk of those types whose keyword is wanted.
+    QByteArray firstText(bool (*wanted)(QByteArrayView), std::initializer_list<ChunkType> types);
 
     SmartPtr<cProfile> readEmbeddedProfile();
     SmartPtr<cProfile> readStandardProfile();

@@ -21,6 +21,13 @@ struct Entry {
     QByteArray value;
 };
 
+/// Without the zeros after the one that ends the text, which padded it to its field.
+QByteArray asciiAtItsLength(QByteArray text) {
+    while (text.endsWith(QByteArrayView("\0\0", 2)))
+        text.chop(1);
+    return text;
+}
+
 template <class T>
 void writeFraction(BaseReadWrite& writer, double value) {
     const RationalT<T> fraction(value);
@@ -47,8 +54,11 @@ Entry ValueToTag(const PDataNode& node, const TAG& tag, quint16 byteOrder) {
     const bool stored = first.typeId() == QMetaType::QByteArray || first.typeId() == QMetaType::QString;
     if (tag.type == FieldType::Ascii || tag.type == FieldType::Undefined || (tag.type == FieldType::Byte && stored)) {
         QByteArray bytes = tag.id == TagId::UserComment ? encodeUserComment(first) : first.toByteArray();
-        if (tag.type != FieldType::Ascii && tag.defaultCount > 0) // Fixed; a reader may have padded it to its field.
+        // A reader may have padded a short value to its field.
+        if (tag.defaultCount > 0)
             bytes = bytes.leftJustified(tag.defaultCount, '\0', true);
+        else if (tag.type == FieldType::Ascii)
+            bytes = asciiAtItsLength(bytes);
         return {tag.id, tag.type, quint32(bytes.size()), bytes};
     }
     const int count = node.ValueCount() > 0 ? node.ValueCount() : int(tag.defaultCount);
@@ -137,7 +147,11 @@ private:
         return sizeof(quint16) + (index + 1) * ifdEntrySize - ifdFieldSize;
     }
 
+    /// A value begins on a word boundary.
     unsigned appendValue(const QByteArray& bytes) {
+        if (m_values.size() % 2 != 0)
+            m_values += '\0';
+        m_dataSize = unsigned(m_values.size());
         m_values += bytes;
         return std::exchange(m_dataSize, unsigned(m_values.size()));
     }

@@ -17,13 +17,13 @@ constexpr TAG IFDtags[] = {
     {287, Rational, 0}, {290, Short, 1}, {296, Short, 1}, {305, Ascii, 0}, {306, DateTime, 20}, {315, Ascii, 0},
     {316, Ascii, 0}, {318, Rational, 2}, {319, Rational, 6}, {321, Short, 2}, {322, Long, 1}, {323, Long, 1},
     {324, Long, 0}, {325, Long, 0}, {332, Short, 1}, {333, Ascii, 0}, {334, Short, 1}, {336, Short, 0}, {337, Ascii, 0},
-    {338, Short, 0}, {339, Short, 0}, {347, Undefined, 0}, {530, Short, 2}, {532, Rational, 6}, {33723, Undefined, 0},
+    {338, Short, 0}, {339, Short, 0}, {347, Undefined, 0}, {530, Short, 2}, {531, Short, 1}, {532, Rational, 6}, {33723, Undefined, 0},
     {33432, Ascii, 0}, {34665, Long, 1}, {34675, Undefined, 0}, {34853, Long, 1}, {700, Byte, 0},
 };
 
 constexpr TAG EXIFtags[] = {
     {33434, Rational, 1}, {33437, Rational, 1}, {34850, Short, 1}, {34852, Ascii, 0}, {34855, Short, 0},
-    {34856, Undefined, 0}, {36864, Undefined, 4}, {36867, DateTime, 20}, {36868, DateTime, 20}, {37377, SRational, 1},
+    {34856, Undefined, 0}, {36864, Undefined, 4}, {36867, DateTime, 20}, {36868, DateTime, 20}, {37121, Undefined, 4}, {37377, SRational, 1},
     {37378, Rational, 1}, {37379, SRational, 1}, {37380, SRational, 1}, {37381, Rational, 1}, {37382, Rational, 1},
     {37383, Short, 1}, {37384, Short, 1}, {37385, Short, 1}, {37386, Rational, 1}, {37396, Short, 0},
     {37510, Undefined, 0}, {37520, Ascii, 0}, {37521, Ascii, 0}, {37522, Ascii, 0}, {40960, Undefined, 4},
@@ -46,11 +46,11 @@ constexpr TAG InteroperabilityIFDtags[] = {
 
 // Their names are those of the GPS table.
 constexpr TAG GPStags[] = {
-    {0, Byte, 4}, {1, Ascii, 0}, {2, Rational, 3}, {3, Ascii, 0}, {4, Rational, 3}, {5, Byte, 1}, {6, Rational, 1},
-    {7, Rational, 3}, {8, Ascii, 0}, {9, Ascii, 0}, {10, Ascii, 0}, {11, Rational, 1}, {12, Ascii, 0},
-    {13, Rational, 1}, {14, Ascii, 0}, {15, Rational, 1}, {16, Ascii, 0}, {17, Rational, 1}, {18, Ascii, 0},
-    {19, Ascii, 0}, {20, Rational, 3}, {21, Ascii, 0}, {22, Rational, 3}, {23, Ascii, 0}, {24, Rational, 1},
-    {25, Ascii, 0}, {26, Rational, 1}, {27, Undefined, 0}, {28, Undefined, 0}, {29, Ascii, 0}, {30, Short, 1},
+    {0, Byte, 4}, {1, Ascii, 2}, {2, Rational, 3}, {3, Ascii, 2}, {4, Rational, 3}, {5, Byte, 1}, {6, Rational, 1},
+    {7, Rational, 3}, {8, Ascii, 0}, {9, Ascii, 2}, {10, Ascii, 2}, {11, Rational, 1}, {12, Ascii, 2},
+    {13, Rational, 1}, {14, Ascii, 2}, {15, Rational, 1}, {16, Ascii, 2}, {17, Rational, 1}, {18, Ascii, 0},
+    {19, Ascii, 2}, {20, Rational, 3}, {21, Ascii, 2}, {22, Rational, 3}, {23, Ascii, 2}, {24, Rational, 1},
+    {25, Ascii, 2}, {26, Rational, 1}, {27, Undefined, 0}, {28, Undefined, 0}, {29, Ascii, 11}, {30, Short, 1},
     {31, Rational, 1},
 };
 // clang-format on

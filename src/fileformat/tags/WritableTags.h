@@ -11,7 +11,7 @@ namespace Nirax::Document::FileFormat {
 struct TAG {
     quint16 id;
     FieldType type;
-    quint32 defaultCount; ///< How many zeros stand for a node without values.
+    quint32 defaultCount; ///< The fixed length of a text or of bytes; of numbers, how many zeros stand for none.
 };
 
 /// The tag of exactly that name; null when nodes of the name are not written.
