@@ -2,6 +2,9 @@
 // channels.
 #include "fileformat/psd/PsdSamples.h"
 
+#include "datastorage/planes/PixelPlane.h"
+#include "datastorage/tiles/TileGrid.h"
+#include "datastorage/transfer/Transfer.h"
 #include "fileformat/FileFormatError.h"
 
 #include <QtEndian>
@@ -67,6 +70,49 @@ void storeFileSample(uchar* row, std::size_t x, const uchar* sample, quint16 dep
         const float a = std::fabs(v) + v;
         qToBigEndian(((a + 2.f) - std::fabs(a - 2.f)) * 0.25f, row + 4 * x);
     }
+}
+
+void removeWhiteMatte(DataStorage::PixelPlane& plane) {
+    using namespace DataStorage;
+    const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha);
+    if (!alpha)
+        return;
+    withSampleType(alpha->type(), [&]<class T>(T) {
+        // A band of tiles at a time, channel by channel.
+        const int width = plane.width();
+        std::vector<T> opacities(std::size_t(width) * tileSide), colors(opacities.size());
+        const auto stride = std::ptrdiff_t(width * sizeof(T));
+        for (int top = 0; top < plane.height(); top += tileSide) {
+            const IRect band(0, top, width, std::min(top + tileSide, plane.height()));
+            const auto count = std::size_t(band.area());
+            getData(*plane.channelReadOnly(Channel::Alpha), band, opacities.data(), stride);
+            if (std::all_of(opacities.begin(), opacities.begin() + qsizetype(count),
+                            [](T a) { return a <= T(0) || a >= fullScale<T>; }))
+                continue;
+            for (const Channel channel : plane.channelSet(ChannelFilter::Color)) {
+                const T white = whiteOf<T>(channel);
+                getData(*plane.channelReadOnly(channel), band, colors.data(), stride);
+                for (std::size_t i = 0; i < count; ++i)
+                    colors[i] = fromWhite(colors[i], opacities[i], white);
+                setData(*plane.channelReadWrite(channel), band, colors.data(), stride);
+            }
+        }
+    });
+}
+
+void layRowOverWhite(uchar* out, const uchar* pixels, std::size_t width, const PixelFormat& format, std::size_t index,
+                     Channel channel) {
+    withSampleType(format.commonType(), [&]<class T>(T) {
+        const T white = whiteOf<T>(channel);
+        const std::size_t pixelBytes = std::size_t(format.pixelSize()), opacity = (format.count() - 1) * sizeof(T);
+        for (std::size_t x = 0; x < width; ++x, pixels += pixelBytes, out += sizeof(T)) {
+            T color, alpha;
+            std::memcpy(&color, pixels + index * sizeof(T), sizeof(T));
+            std::memcpy(&alpha, pixels + opacity, sizeof(T));
+            const T laid = overWhite(color, alpha, white);
+            std::memcpy(out, &laid, sizeof(T));
+        }
+    });
 }
 
 /// Undoes the differences that the prediction left in a decoded row.
