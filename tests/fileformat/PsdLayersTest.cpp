@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <thread>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 using namespace Nirax::Document;
@@ -355,10 +357,15 @@ TEST(PsdLayeredFiles, APlaceholderForTheCompositeIsMadeFromTheLayers) {
         DataStorage::copy(expected, patch, channels, patch.rect(), IPoint{5, 6});
         QString warning;
         QImage preview;
-        const PixelPlane plane = loadFlat(renamedResource(bytes, 1005, 1057), &warning, &preview);
+        const QByteArray placeholder = renamedResource(bytes, 1005, 1057);
+        const PixelPlane plane = loadFlat(placeholder, &warning, &preview);
         EXPECT_EQ(difference(plane, expected), "");
         EXPECT_FALSE(preview.isNull());
         EXPECT_EQ(warning, "");
+        // Loads run on workers, which have no event loop.
+        PixelPlane onWorker;
+        std::thread([&] { onWorker = loadFlat(placeholder); }).join();
+        EXPECT_EQ(difference(onWorker, expected), "");
     }
 
     // Without layers to make it, the placeholder is what there is, and the load says so.

@@ -2,10 +2,8 @@
 // channels.
 #include "fileformat/psd/PsdSamples.h"
 
-#include "datastorage/planes/PixelPlane.h"
-#include "datastorage/tiles/TileGrid.h"
-#include "datastorage/transfer/Transfer.h"
 #include "fileformat/FileFormatError.h"
+#include "fileformat/PlaneRows.h"
 
 #include <QtEndian>
 
@@ -73,30 +71,8 @@ void storeFileSample(uchar* row, std::size_t x, const uchar* sample, quint16 dep
 }
 
 void removeWhiteMatte(DataStorage::PixelPlane& plane) {
-    using namespace DataStorage;
-    const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha);
-    if (!alpha)
-        return;
-    withSampleType(alpha->type(), [&]<class T>(T) {
-        // A band of tiles at a time, channel by channel.
-        const int width = plane.width();
-        std::vector<T> opacities(std::size_t(width) * tileSide), colors(opacities.size());
-        const auto stride = std::ptrdiff_t(width * sizeof(T));
-        for (int top = 0; top < plane.height(); top += tileSide) {
-            const IRect band(0, top, width, std::min(top + tileSide, plane.height()));
-            const auto count = std::size_t(band.area());
-            getData(*plane.channelReadOnly(Channel::Alpha), band, opacities.data(), stride);
-            if (std::all_of(opacities.begin(), opacities.begin() + qsizetype(count),
-                            [](T a) { return a <= T(0) || a >= fullScale<T>; }))
-                continue;
-            for (const Channel channel : plane.channelSet(ChannelFilter::Color)) {
-                const T white = whiteOf<T>(channel);
-                getData(*plane.channelReadOnly(channel), band, colors.data(), stride);
-                for (std::size_t i = 0; i < count; ++i)
-                    colors[i] = fromWhite(colors[i], opacities[i], white);
-                setData(*plane.channelReadWrite(channel), band, colors.data(), stride);
-            }
-        }
+    changeColorsByOpacity(plane, []<class T>(T color, T opacity, Channel channel) {
+        return fromWhite(color, opacity, whiteOf<T>(channel));
     });
 }
 
