@@ -328,9 +328,12 @@ TEST(PsdLayeredFiles, ANegativeLayerCountAloneMarksTheCompositesTransparency) {
 TEST(PsdLayeredFiles, APlaceholderForTheCompositeIsMadeFromTheLayers) {
     // A file saved without its composite marks the picture in its place as a placeholder: here a white one, over the
     // layers of a paper and a patch on it.
-    for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16}) {
-        SCOPED_TRACE(int(type));
-        const ChannelSet channels = ChannelSet::standardChannels(ColorSpace::RGB, true);
+    for (const auto& [space, type] : {std::pair{ColorSpace::RGB, ChannelType::UInt8},
+                                      {ColorSpace::RGB, ChannelType::UInt16},
+                                      {ColorSpace::CMYK, ChannelType::UInt8},
+                                      {ColorSpace::Gray, ChannelType::UInt16}}) {
+        SCOPED_TRACE(std::to_string(int(space)) + " " + std::to_string(int(type)));
+        const ChannelSet channels = ChannelSet::standardChannels(space, true);
         DocumentData::ptr_t document(new DocumentData);
         document.rw()->SetChannelSet(channels);
         document.rw()->SetChannelType(type);
