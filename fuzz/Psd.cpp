@@ -11,6 +11,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtEndian>
 
 #include <memory>
 
@@ -74,6 +75,14 @@ QByteArray writtenDocument(const FileFormatPSD& format, ChannelType type) {
     return format.Save(options, nullptr) ? file.buffer.data() : QByteArray();
 }
 
+/// The file marked as holding a placeholder in place of its composite, which its layers then make: its first
+/// resource, the resolution, becomes a version block whose flag byte is 0.
+QByteArray withPlaceholder(QByteArray file) {
+    const qsizetype section = 26 + 4 + qsizetype(qFromBigEndian<quint32>(file.constData() + 26));
+    qToBigEndian(quint16(1057), file.data() + section + 4 + 4);
+    return file;
+}
+
 } // namespace
 
 QByteArrayList seeds() {
@@ -81,7 +90,9 @@ QByteArrayList seeds() {
     const FileFormatPSD& psd = withText<FileFormatPSD>();
     const FileFormatPSB& psb = withText<FileFormatPSB>();
     for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16, ChannelType::Float})
-        files << writtenDocument(psd, type) << writtenDocument(psb, type);
+        for (const QByteArray& file : {writtenDocument(psd, type), writtenDocument(psb, type)})
+            if (!file.isEmpty())
+                files << file << withPlaceholder(file);
     files.removeAll(QByteArray());
     return files;
 }

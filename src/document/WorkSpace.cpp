@@ -13,13 +13,6 @@ namespace Nirax::Document {
 
 namespace {
 
-template <class T>
-T& emptyHandle() {
-    static T handle;
-    handle = T();
-    return handle;
-}
-
 /// Brings every layer of an installed document in line with its channels, sample type and profile.
 void validateLayers(const LayerGroup* group, const DocumentData* document) {
     if (!group)
@@ -190,23 +183,23 @@ DocumentData::ptr_t& WorkSpace::rwDocument() {
     return m_document;
 }
 
-shared_ptr<LayerGroup>& WorkSpace::rwGetRoot(DocumentData::ptr_t& doc, int thumbnailKind) {
+LayerGroup* WorkSpace::rwGetRoot(DocumentData::ptr_t& doc, int thumbnailKind) {
     if (!doc)
-        return emptyHandle<shared_ptr<LayerGroup>>();
+        return nullptr;
     if (thumbnailKind <= 0)
         m_sceneGraph->ResetDocument();
-    return doc.rw()->rwRoot();
+    return doc.rw()->rwRoot().rw();
 }
 
-Layer::ptr_t& WorkSpace::rwGetLayer(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind) {
+Layer* WorkSpace::rwGetLayer(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind) {
     if (!doc || id == 0 || !doc->GetLayer(id))
-        return emptyHandle<Layer::ptr_t>();
+        return nullptr;
     shared_ptr<LayerGroup>& root = doc.rw()->rwRoot();
     Layer::ptr_t& handle = root.rw()->rwGetChild(id);
     const Layer* before = handle.get();
-    handle.rw();
-    m_sceneGraph->UpdateLayersPtr(id, handle.get(), handle.get() != before, doc, thumbnailKind);
-    return handle;
+    Layer* layer = handle.rw();
+    m_sceneGraph->UpdateLayersPtr(id, layer, layer != before, doc, thumbnailKind);
+    return layer;
 }
 
 LayerGroup* WorkSpace::rwGetParentGroup(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind) {
@@ -216,9 +209,8 @@ LayerGroup* WorkSpace::rwGetParentGroup(DocumentData::ptr_t& doc, unsigned id, i
     if (!parent)
         return nullptr;
     if (parent.get() == doc->Root().get())
-        return rwGetRoot(doc, thumbnailKind).rw();
-    Layer::ptr_t& handle = rwGetLayer(doc, parent->Id(), thumbnailKind);
-    return handle ? qobject_cast<LayerGroup*>(handle.rw()) : nullptr;
+        return rwGetRoot(doc, thumbnailKind);
+    return qobject_cast<LayerGroup*>(rwGetLayer(doc, parent->Id(), thumbnailKind));
 }
 
 void WorkSpace::UpdateLayersPtr(unsigned id, const Layer* layer, bool changed, const DocumentData::ptr_t& doc,
@@ -305,6 +297,14 @@ void WorkSpace::ClearChangedStatus(const QString& name) {
     SendWorkSpaceChanges(WS_DocumentObject | WS_DeliverNow);
 }
 
+int WorkSpace::TreeBuildMode(eWorkSpaceChanges changes, bool liveUpdate) {
+    using Graph = Detail::cSceneGraph;
+    const int mode = (changes & WS_RecheckNodes)    ? Graph::Recheck
+                     : (changes & WS_SmartRestored) ? Graph::Restore
+                                                    : Graph::Rebuild;
+    return liveUpdate ? mode | Graph::ForgetRoot : mode;
+}
+
 void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
     changes &= ~eWorkSpaceChanges(WS_Resolution | WS_Guidelines); // the image window's business
     if (!changes)
@@ -333,11 +333,8 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
         changes = all;
         m_pending = {};
         if ((changes & needsTree) && m_document) {
-            const int mode = (changes & WS_RecheckNodes)    ? Detail::cSceneGraph::Recheck
-                             : (changes & WS_SmartRestored) ? Detail::cSceneGraph::Restore
-                                                            : Detail::cSceneGraph::Rebuild;
-            changes |= eWorkSpaceChanges::fromInt(
-                unsigned(m_sceneGraph->BuildTree(m_document, m_activeSelection, m_activeLayers, mode)));
+            changes |= eWorkSpaceChanges::fromInt(unsigned(
+                m_sceneGraph->BuildTree(m_document, m_activeSelection, m_activeLayers, TreeBuildMode(changes, false))));
         }
         if (changes & WS_History)
             m_sceneGraph->UpdateInitLayerPtr();
@@ -354,9 +351,8 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
     m_pending = all;
     if (m_pending & WS_LiveUpdate) {
         if ((m_pending & needsTree) && m_document) {
-            const int mode = (m_pending & WS_RecheckNodes) ? 10 : (m_pending & WS_SmartRestored) ? 12 : 9;
-            m_pending |= eWorkSpaceChanges::fromInt(
-                unsigned(m_sceneGraph->BuildTree(m_document, m_activeSelection, m_activeLayers, mode)));
+            m_pending |= eWorkSpaceChanges::fromInt(unsigned(m_sceneGraph->BuildTree(
+                m_document, m_activeSelection, m_activeLayers, TreeBuildMode(m_pending, true))));
         }
         if ((m_pending & channels) && m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
             m_deferred |= (m_pending & WS_WorkingChannels) ? DeferDrawMode : DeferSelectionPyramid;

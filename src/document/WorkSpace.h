@@ -78,8 +78,10 @@ public:
     const DocumentData::ptr_t& Document() const { return m_document; }
     const UndoRedoTree& History() const { return m_history; }
     DocumentData::ptr_t& rwDocument();
-    shared_ptr<LayerGroup>& rwGetRoot(DocumentData::ptr_t& doc, int thumbnailKind);
-    Layer::ptr_t& rwGetLayer(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind);
+    /// The writable root group, made exclusive on the way; null without a document.
+    LayerGroup* rwGetRoot(DocumentData::ptr_t& doc, int thumbnailKind);
+    /// The writable layer, made exclusive on the way and told to the scene graph; null for id 0 or a missing layer.
+    Layer* rwGetLayer(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind);
     /// The writable parent group of a layer, made exclusive on the way; null for id 0 or a layer without parent.
     LayerGroup* rwGetParentGroup(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind);
     void UpdateLayersPtr(unsigned id, const Layer* layer, bool changed, const DocumentData::ptr_t& doc,
@@ -109,6 +111,10 @@ public:
     const QString& DocumentName() const { return m_documentName; }
 
     void SendWorkSpaceChanges(eWorkSpaceChanges changes);
+    /// How the scene graph rebuilds its tree for the tree flags among `changes`: it rechecks its nodes, restores them
+    /// after a restored state, or builds them anew. A live update also forgets the root it was built from, since the
+    /// edited document keeps its root object while the tree below changes.
+    static int TreeBuildMode(eWorkSpaceChanges changes, bool liveUpdate);
 
     // The layer tree. Names count per kind: entry 0 of a counter record for groups, entry 1 for every other kind.
     using NameCounters = std::array<int, 7>;

@@ -37,10 +37,9 @@ const DataStorage::DataPyramid& WorkSpace::SG_DataPyramid() {
 }
 
 void WorkSpace::SetLayerMask(unsigned id, const ChannelPtr& mask, IPoint maskOffset, bool activate) {
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, -2);
-    if (!handle)
+    Layer* layer = rwGetLayer(rwDocument(), id, -2);
+    if (!layer)
         return;
-    Layer* layer = handle.rw();
     layer->SetMask(mask);
     DataStorage::ChannelSet channels = layer->BlendChannels();
     if (mask) {
@@ -267,7 +266,7 @@ void WorkSpace::placeImageMerge(MergePlacement& place, bool visibleOnly) {
         keepHiddenLayers(place);
     } else {
         m_sceneGraph->ResetDocument();
-        rwGetRoot(rwDocument(), 0).rw()->rwChildren().clear();
+        rwGetRoot(rwDocument(), 0)->rwChildren().clear();
     }
     m_sceneGraph->Clear();
 }
@@ -289,7 +288,7 @@ void WorkSpace::keepHiddenLayers(MergePlacement& place) {
         if (m_document->GetParentGroup(id)->Id() != 0) {
             LayerGroup* from = rwGetParentGroup(rwDocument(), id, 1);
             const Layer::ptr_t moved = from->UnlinkChild(id);
-            rwGetRoot(rwDocument(), 1).rw()->AddChild(moved, place.anchor, place.mode);
+            rwGetRoot(rwDocument(), 1)->AddChild(moved, place.anchor, place.mode);
         }
         place.anchor = id;
         place.mode = InsertAfter;
@@ -301,18 +300,17 @@ void WorkSpace::keepHiddenLayers(MergePlacement& place) {
 namespace Nirax::Document {
 
 DataStorage::DataChannel* WorkSpace::rwLayerMask(unsigned id) {
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, -2);
-    if (!handle || !handle->Mask())
+    Layer* layer = rwGetLayer(rwDocument(), id, -2);
+    if (!layer || !layer->Mask())
         return nullptr;
-    return handle.rw()->rwMask().exclusiveData();
+    return layer->rwMask().exclusiveData();
 }
 
 void WorkSpace::ApplyLayerMask(const ActiveLayers& record) {
     if (record.ids.size() != 1 || !m_document || !m_document->GetLayer(record.ids.front()))
         return;
     const unsigned id = record.ids.front();
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, -1);
-    handle.rw()->ApplyMask();
+    rwGetLayer(rwDocument(), id, -1)->ApplyMask();
     m_sceneGraph->InvalidateLayer(id, DataStorage::ChannelSet{DataStorage::Channel::Alpha});
     SetLayerMask(id, ChannelPtr(), IPoint(), false);
 }
@@ -320,19 +318,19 @@ void WorkSpace::ApplyLayerMask(const ActiveLayers& record) {
 void WorkSpace::SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& combiner) {
     if (!m_document || !m_document->GetLayer(id) || m_document->GetLayer(id)->Combiner() == combiner)
         return;
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
-    handle.rw()->SetCombiner(combiner);
-    m_sceneGraph->InvalidateLayerEffects(id, -1, handle->BlendChannels());
+    Layer* layer = rwGetLayer(rwDocument(), id, 0);
+    layer->SetCombiner(combiner);
+    m_sceneGraph->InvalidateLayerEffects(id, -1, layer->BlendChannels());
     SendWorkSpaceChanges(
         eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
 void WorkSpace::SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels) {
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
-    if (!handle)
+    Layer* layer = rwGetLayer(rwDocument(), id, 0);
+    if (!layer)
         return;
-    const DataStorage::ChannelSet old = handle->BlendChannels();
-    handle.rw()->SetBlendChannels(channels);
+    const DataStorage::ChannelSet old = layer->BlendChannels();
+    layer->SetBlendChannels(channels);
     DataStorage::ChannelSet changed;
     for (DataStorage::Channel channel : old | channels)
         if (old.hasChannel(channel) != channels.hasChannel(channel))
@@ -357,8 +355,7 @@ void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& chan
 }
 
 DataStorage::PixelPlane* WorkSpace::rwRasterLayerPlane(unsigned id, int thumbnailKind) {
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, thumbnailKind);
-    auto* raster = handle ? qobject_cast<RasterLayer*>(handle.rw()) : nullptr;
+    auto* raster = qobject_cast<RasterLayer*>(rwGetLayer(rwDocument(), id, thumbnailKind));
     if (!raster || !raster->Plane())
         return nullptr;
     raster->SetDirtyOpacityBounds();
@@ -366,8 +363,7 @@ DataStorage::PixelPlane* WorkSpace::rwRasterLayerPlane(unsigned id, int thumbnai
 }
 
 ArtisticLayer::sDataHolder* WorkSpace::rwArtisticLayerDataHolder(unsigned id, int thumbnailKind) {
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, thumbnailKind);
-    auto* artistic = handle ? qobject_cast<ArtisticLayer*>(handle.rw()) : nullptr;
+    auto* artistic = qobject_cast<ArtisticLayer*>(rwGetLayer(rwDocument(), id, thumbnailKind));
     if (!artistic || !artistic->DataHolder())
         return nullptr;
     return artistic->rwDataHolder().exclusiveData();

@@ -20,8 +20,7 @@ int WorkSpace::AddLayerEffect(unsigned id, const shared_ptr<LayerEffect>& effect
     for (const shared_ptr<LayerEffect>& present : m_document->GetLayer(id)->GetEffects())
         if (present && present->GetLayerEffectType() == effect->GetLayerEffectType())
             return -1;
-    Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 0);
-    const int added = layer.rw()->AddEffect(effect, index);
+    const int added = rwGetLayer(rwDocument(), id, 0)->AddEffect(effect, index);
     m_activeLayers.SetActiveEffect(id, added);
     SendWorkSpaceChanges(WS_LayerContent | eWorkSpaceChanges::fromInt(nodeFlag(id)));
     return added;
@@ -33,8 +32,7 @@ void WorkSpace::RemoveLayerEffects(const ActiveLayers& record) {
     const unsigned id = record.ids.front();
     if (!effectsValid(id, record.effectIndices))
         return;
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
-    Layer::Effects& effects = handle.rw()->rwEffects();
+    Layer::Effects& effects = rwGetLayer(rwDocument(), id, 0)->rwEffects();
     const std::vector<int>& listed = record.effectIndices;
     std::vector<int> unique = listed;
     std::sort(unique.begin(), unique.end());
@@ -72,8 +70,7 @@ void WorkSpace::MoveLayerEffects(const ActiveLayers& record, int newIndex) {
     newIndex = std::min(newIndex, count - int(listed.size()));
     if (listed.size() == 1 && listed.front() == newIndex)
         return;
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
-    Layer::Effects& effects = handle.rw()->rwEffects();
+    Layer::Effects& effects = rwGetLayer(rwDocument(), id, 0)->rwEffects();
     Layer::Effects block, rest;
     for (int i : listed)
         block.push_back(effects[std::size_t(i)]);
@@ -97,30 +94,29 @@ void WorkSpace::MoveLayerEffects(const ActiveLayers& record, int newIndex) {
 void WorkSpace::SetLayerEffectDisabled(unsigned id, int index, bool disabled) {
     if (!effectsValid(id, {index}))
         return;
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
-    shared_ptr<LayerEffect>& effect = handle.rw()->rwEffects()[std::size_t(index)];
+    Layer* layer = rwGetLayer(rwDocument(), id, 0);
+    shared_ptr<LayerEffect>& effect = layer->rwEffects()[std::size_t(index)];
     if (!effect)
         return;
     effect.rw()->SetDisabled(disabled);
-    m_sceneGraph->InvalidateLayerEffects(id, index, handle->BlendChannels());
+    m_sceneGraph->InvalidateLayerEffects(id, index, layer->BlendChannels());
     SendWorkSpaceChanges(
         eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
 void WorkSpace::SetLayerAllEffectsDisabled(unsigned id, bool disabled) {
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
-    if (!handle)
+    Layer* layer = rwGetLayer(rwDocument(), id, 0);
+    if (!layer)
         return;
-    handle.rw()->SetAllEffectsDisabled(disabled);
-    m_sceneGraph->InvalidateLayerEffects(id, -2, handle->BlendChannels());
+    layer->SetAllEffectsDisabled(disabled);
+    m_sceneGraph->InvalidateLayerEffects(id, -2, layer->BlendChannels());
     SendWorkSpaceChanges(WS_LayerContent);
 }
 
 LayerEffect* WorkSpace::rwLayerEffect(unsigned id, int index) {
     if (!effectsValid(id, {index}))
         return nullptr;
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
-    shared_ptr<LayerEffect>& effect = handle.rw()->rwEffects()[std::size_t(index)];
+    shared_ptr<LayerEffect>& effect = rwGetLayer(rwDocument(), id, 0)->rwEffects()[std::size_t(index)];
     return effect ? effect.rw() : nullptr;
 }
 
@@ -136,9 +132,9 @@ void WorkSpace::ChangeLayerEffect(unsigned id, int index, const shared_ptr<Layer
     const shared_ptr<LayerEffect>& current = m_document->GetLayer(id)->GetEffects()[std::size_t(index)];
     if (current && current->IsDisabled() == effect->IsDisabled() && current->IsEqualParameters(effect.get()))
         return;
-    Layer::ptr_t& handle = rwGetLayer(rwDocument(), id, 0);
-    handle.rw()->rwEffects()[std::size_t(index)] = effect;
-    m_sceneGraph->InvalidateLayerEffects(id, index, handle->BlendChannels());
+    Layer* layer = rwGetLayer(rwDocument(), id, 0);
+    layer->rwEffects()[std::size_t(index)] = effect;
+    m_sceneGraph->InvalidateLayerEffects(id, index, layer->BlendChannels());
     SendWorkSpaceChanges(
         eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }

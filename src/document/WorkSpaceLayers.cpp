@@ -118,12 +118,11 @@ LayerGroup* WorkSpace::rwGroup(unsigned id) {
         return nullptr;
     if (id == 0) {
         m_sceneGraph->ResetDocument();
-        return rwGetRoot(document, -4).rw();
+        return rwGetRoot(document, -4);
     }
     if (!document->Get<LayerGroup>(id))
         return nullptr;
-    Layer::ptr_t& handle = rwGetLayer(document, id, -4);
-    return handle ? qobject_cast<LayerGroup*>(handle.rw()) : nullptr;
+    return qobject_cast<LayerGroup*>(rwGetLayer(document, id, -4));
 }
 
 bool WorkSpace::isInside(unsigned id, unsigned ancestor) const {
@@ -365,22 +364,22 @@ void WorkSpace::RemoveLayer(const ActiveLayers& record) {
 }
 
 void WorkSpace::SetLayerName(unsigned id, const QString& name) {
-    Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 1);
+    Layer* layer = rwGetLayer(rwDocument(), id, 1);
     if (!layer)
         return;
-    layer.rw()->SetName(name);
+    layer->SetName(name);
     SendWorkSpaceChanges(
         eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
 void WorkSpace::SetLayerCommonVisible(unsigned id, bool visible) {
-    Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 0);
+    Layer* layer = rwGetLayer(rwDocument(), id, 0);
     if (!layer)
         return;
     const unsigned active = singleActiveLayer();
     const auto* activeGroup = active ? m_document->Get<LayerGroup>(active).get() : nullptr;
     const bool activeVisibleBefore = activeGroup && activeGroup->IsVisible();
-    layer.rw()->SetCommonVisible(visible);
+    layer->SetCommonVisible(visible);
     unsigned flags = WS_LayerContent;
     if (id == active) {
         flags = WS_ActiveLayer;
@@ -407,19 +406,19 @@ void WorkSpace::SetLayerCommonVisible(const ActiveLayers& record, bool visible) 
         const Layer::ptr_t& current = m_document->GetLayer(id);
         if (!current || current->State().testFlag(eLayerState::Visible) == visible)
             continue;
-        Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 0);
-        layer.rw()->SetCommonVisible(visible);
+        Layer* layer = rwGetLayer(rwDocument(), id, 0);
+        layer->SetCommonVisible(visible);
         m_sceneGraph->InvalidateLayerEffects(id, -1, layer->BlendChannels());
     }
     SendWorkSpaceChanges(WS_LayerContent);
 }
 
 void WorkSpace::SetLayerLocks(unsigned id, LayerLocks locks) {
-    Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 1);
+    Layer* layer = rwGetLayer(rwDocument(), id, 1);
     if (!layer)
         return;
     const LayerLocks old = layer->Locks();
-    layer.rw()->SetLayerLocks(locks);
+    layer->SetLayerLocks(locks);
     const unsigned active = singleActiveLayer();
     unsigned flags = WS_LayerContent;
     if (id == active)
@@ -432,10 +431,10 @@ void WorkSpace::SetLayerLocks(unsigned id, LayerLocks locks) {
 }
 
 void WorkSpace::SetLayerMaskLinked(unsigned id, bool linked) {
-    Layer::ptr_t& layer = rwGetLayer(rwDocument(), id, 1);
+    Layer* layer = rwGetLayer(rwDocument(), id, 1);
     if (!layer)
         return;
-    layer.rw()->SetMaskLinked(linked);
+    layer->SetMaskLinked(linked);
     SendWorkSpaceChanges(
         eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }

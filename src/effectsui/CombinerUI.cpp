@@ -195,8 +195,7 @@ void CombinerUI::OutputCombinerFilterValues(QLabel* minLabel, QLabel* maxLabel, 
 void CombinerUI::AllocLayerRW() {
     if (m_writable)
         return;
-    Layer::ptr_t& handle = m_workspace->rwGetLayer(m_workspace->rwDocument(), m_opening->Id(), 0);
-    m_writable = handle.rw();
+    m_writable = m_workspace->rwGetLayer(m_workspace->rwDocument(), m_opening->Id(), 0);
     m_current = m_writable;
 }
 

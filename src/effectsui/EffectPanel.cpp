@@ -66,8 +66,7 @@ const LayerEffect* EffectPanel::shownEffect() const {
 void EffectPanel::allocLayerRW() {
     if (m_writable)
         return;
-    Layer::ptr_t& handle = m_workspace->rwGetLayer(m_workspace->rwDocument(), m_context.layer->Id(), 0);
-    m_writable = handle.rw();
+    m_writable = m_workspace->rwGetLayer(m_workspace->rwDocument(), m_context.layer->Id(), 0);
     m_read = m_writable;
 }
 

@@ -35,33 +35,14 @@ void makeOpaque(PixelPlane& plane) {
 }
 
 void unpremultiply(PixelPlane& plane) {
-    const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha);
-    if (!alpha)
-        return;
-    withSampleType(alpha->type(), [&]<class T>(T) {
-        const auto straight = [](T color, T opacity) -> T {
-            if (opacity == 0)
-                return T(0);
-            if constexpr (std::is_floating_point_v<T>) {
-                return std::min(color / opacity, fullScale<T>);
-            } else {
-                const auto wide = (std::uint64_t(color) * fullScale<T> + opacity / 2) / opacity;
-                return T(std::min<std::uint64_t>(wide, fullScale<T>));
-            }
-        };
-        const int width = plane.width();
-        std::vector<T> opacities(std::size_t(width) * tileSide), colors(opacities.size());
-        const auto stride = std::ptrdiff_t(width * sizeof(T));
-        for (int top = 0; top < plane.height(); top += tileSide) {
-            const IRect band(0, top, width, std::min(top + tileSide, plane.height()));
-            const auto count = std::size_t(band.area());
-            getData(*plane.channelReadOnly(Channel::Alpha), band, opacities.data(), stride);
-            for (const Channel channel : plane.channelSet(ChannelFilter::Color)) {
-                getData(*plane.channelReadOnly(channel), band, colors.data(), stride);
-                for (std::size_t i = 0; i < count; ++i)
-                    colors[i] = straight(colors[i], opacities[i]);
-                setData(*plane.channelReadWrite(channel), band, colors.data(), stride);
-            }
+    changeColorsByOpacity(plane, []<class T>(T color, T opacity, Channel) -> T {
+        if (opacity == 0)
+            return T(0);
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::min(color / opacity, fullScale<T>);
+        } else {
+            const auto wide = (std::uint64_t(color) * fullScale<T> + opacity / 2) / opacity;
+            return T(std::min<std::uint64_t>(wide, fullScale<T>));
         }
     });
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "datastorage/planes/PixelPlane.h"
+#include "datastorage/tiles/TileGrid.h"
+#include "datastorage/transfer/ChannelTransfer.h"
 #include "fileformat/FormatTypes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Nirax::Document::FileFormat {
@@ -23,6 +26,34 @@ void makeOpaque(PixelPlane& plane);
 /// Turns colours stored multiplied by their opacity into straight ones: each is divided by Alpha, rounding, and
 /// limited to full scale. Where Alpha is zero the colour is too.
 void unpremultiply(PixelPlane& plane);
+
+/// Gives each colour sample the value of `change(colour, opacity, channel)`, called with the samples' own type, a
+/// band of tiles at a time. A band that is opaque throughout keeps its colours. Nothing without Alpha.
+template <class Change>
+void changeColorsByOpacity(PixelPlane& plane, Change&& change) {
+    using namespace DataStorage;
+    const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha);
+    if (!alpha)
+        return;
+    withSampleType(alpha->type(), [&]<class T>(T) {
+        const int width = plane.width();
+        std::vector<T> opacities(std::size_t(width) * tileSide), colors(opacities.size());
+        const auto stride = std::ptrdiff_t(width * sizeof(T));
+        for (int top = 0; top < plane.height(); top += tileSide) {
+            const IRect band(0, top, width, std::min(top + tileSide, plane.height()));
+            const auto count = std::ptrdiff_t(band.area());
+            getData(*alpha, band, opacities.data(), stride);
+            if (std::all_of(opacities.begin(), opacities.begin() + count, [](T a) { return a == fullScale<T>; }))
+                continue;
+            for (const Channel channel : plane.channelSet(ChannelFilter::Color)) {
+                getData(*plane.channelReadOnly(channel), band, colors.data(), stride);
+                for (std::ptrdiff_t i = 0; i < count; ++i)
+                    colors[std::size_t(i)] = change(colors[std::size_t(i)], opacities[std::size_t(i)], channel);
+                setData(*plane.channelReadWrite(channel), band, colors.data(), stride);
+            }
+        }
+    });
+}
 
 /// The memory of some neighbouring rows.
 class RowBand {

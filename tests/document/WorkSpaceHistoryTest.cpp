@@ -48,12 +48,12 @@ void run(WorkSpace& workspace, char op, int& next, std::vector<int>& groups) {
         break;
     case 'o':
         workspace.BeginTransaction("Open", {}, BusyCommand);
-        workspace.rwGetLayer(workspace.rwDocument(), 1, 1).rw()->SetOffset({1000, 0});
+        workspace.rwGetLayer(workspace.rwDocument(), 1, 1)->SetOffset({1000, 0});
         break;
     case 'c':
     case 'b': {
         workspace.BeginTransaction("Step", {}, BusyCommand);
-        workspace.rwGetLayer(workspace.rwDocument(), 1, 1).rw()->SetOffset({next, 0});
+        workspace.rwGetLayer(workspace.rwDocument(), 1, 1)->SetOffset({next, 0});
         if (op == 'c') {
             ++next;
             workspace.Commit();

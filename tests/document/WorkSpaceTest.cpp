@@ -38,9 +38,9 @@ unsigned lastChanges(const QSignalSpy& spy) {
 }
 
 void moveLayer(WorkSpace& workspace, unsigned id, IPoint offset) {
-    Layer::ptr_t& layer = workspace.rwGetLayer(workspace.rwDocument(), id, 0);
+    Layer* layer = workspace.rwGetLayer(workspace.rwDocument(), id, 0);
     ASSERT_TRUE(layer);
-    layer.rw()->SetOffset(offset);
+    layer->SetOffset(offset);
 }
 
 TEST(WorkSpace, CommitAndRollbackKeepTheHistoryAndSendTheirFlags) {
@@ -123,7 +123,7 @@ TEST(WorkSpace, FlagsWithoutDeliveryWaitAndLiveUpdatesRebuildWithoutEmitting) {
 
     // A live update rebuilds the scene graph now, and its tree flags do not reach the next delivery.
     workspace.BeginTransaction("Remove", {}, BusyCommand);
-    workspace.rwGetRoot(workspace.rwDocument(), 0).rw()->UnlinkChild(2);
+    workspace.rwGetRoot(workspace.rwDocument(), 0)->UnlinkChild(2);
     workspace.SendWorkSpaceChanges(WS_LayerTree | WS_ActiveLayer | WS_LiveUpdate);
     EXPECT_TRUE(changes.isEmpty());
     EXPECT_EQ(workspace.SceneGraph().LayerNode(2), nullptr);
@@ -135,6 +135,42 @@ TEST(WorkSpace, FlagsWithoutDeliveryWaitAndLiveUpdatesRebuildWithoutEmitting) {
     EXPECT_TRUE(delivered & WS_ActiveLayer);
     EXPECT_FALSE(delivered & (WS_LayerTree | WS_LiveUpdate));
     EXPECT_TRUE(delivered & WS_DocumentObject); // a new state was committed
+}
+
+TEST(WorkSpace, BothDeliveriesChooseTheTreeBuildModeAlike) {
+    using Graph = Detail::cSceneGraph;
+    struct Case {
+        eWorkSpaceChanges changes;
+        int mode;
+    };
+    const Case cases[] = {
+        {WS_LayerTree, Graph::Rebuild},
+        {WS_LayerTree | WS_SmartRestored, Graph::Restore},
+        {WS_LayerTree | WS_RecheckNodes | WS_SmartRestored, Graph::Recheck},
+        {WS_RecheckNodes, Graph::Recheck},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WorkSpace::TreeBuildMode(c.changes, false), c.mode) << c.changes.toInt();
+        EXPECT_EQ(WorkSpace::TreeBuildMode(c.changes | WS_LiveUpdate, true), c.mode | Graph::ForgetRoot)
+            << c.changes.toInt();
+    }
+}
+
+TEST(WorkSpace, AMissingLayerOrDocumentGivesNoWritableObject) {
+    WorkSpace workspace;
+    workspace.SetDocuments(single(documentWithLayers(2)), "a", true);
+    workspace.BeginTransaction("Edit", {}, BusyCommand);
+    EXPECT_EQ(workspace.rwGetLayer(workspace.rwDocument(), 0, 0), nullptr);
+    EXPECT_EQ(workspace.rwGetLayer(workspace.rwDocument(), 9, 0), nullptr);
+    EXPECT_EQ(workspace.rwGetParentGroup(workspace.rwDocument(), 9, 0), nullptr);
+    Layer* layer = workspace.rwGetLayer(workspace.rwDocument(), 1, 0);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer, workspace.Document()->GetLayer(1).get()) << "the layer that the document holds";
+    EXPECT_EQ(workspace.rwGetParentGroup(workspace.rwDocument(), 1, 0), workspace.Document()->Root().get());
+    DocumentData::ptr_t none;
+    EXPECT_EQ(workspace.rwGetRoot(none, 0), nullptr);
+    EXPECT_EQ(workspace.rwGetLayer(none, 1, 0), nullptr);
+    workspace.Rollback();
 }
 
 TEST(WorkSpace, TheSavedStateIsGuardedAndClearingTwiceSendsOnce) {

@@ -30,8 +30,7 @@ TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsIts
         const DocumentData* before = workspace.Document().get();
         const QString beforeTag = before->GetThumbnailTag(eThumbnailType::Content, 1);
         workspace.BeginTransaction("Paint", {}, BusyCommand);
-        Layer::ptr_t& layer = workspace.rwGetLayer(workspace.rwDocument(), 1, -1);
-        auto* writable = qobject_cast<RasterLayer*>(layer.rw());
+        auto* writable = qobject_cast<RasterLayer*>(workspace.rwGetLayer(workspace.rwDocument(), 1, -1));
         const std::uint8_t value = std::uint8_t(60 * edit);
         writable->rwPlane().exclusiveData()->channelReadWrite(Channel::Red)->fillRect({0, 0, 40, 40}, &value);
         workspace.InvalidateLayer(1, rgba, true);

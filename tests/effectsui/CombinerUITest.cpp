@@ -108,7 +108,7 @@ TEST_F(CombinerPanel, AGroupsOpacityKeepsPassThrough) {
 TEST_F(CombinerPanel, AChangeUndoneBeforeAcceptCommitsNothingWhateverTheFilterHolds) {
     // A layer with a combiner and a blend-if range.
     workspace.BeginTransaction("Set up", {}, BusyCommand);
-    Layer* writable = workspace.rwGetLayer(workspace.rwDocument(), 1, 0).rw();
+    Layer* writable = workspace.rwGetLayer(workspace.rwDocument(), 1, 0);
     writable->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
     auto* filter = new LayerCombinerFilter;
     filter->thisLayer = {10, 20, 200, 220};

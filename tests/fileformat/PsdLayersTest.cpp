@@ -7,6 +7,8 @@
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/FileSaveOptionsPSD.h"
+#include "fileformat/psd/PsdFileStruct.h"
+#include "psd/PsdResources.h"
 #include "psd/PsdSaving.h"
 #include "psd/PsdThumbnail.h"
 
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <thread>
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -207,14 +211,14 @@ TEST_P(PsdLayers, GroupsMasksLocksBlendIfGuidesAndActiveLayersComeBack) {
     EXPECT_EQ(meta->GetValue("/NIRAX", "GuidelinesHorz").toString(), "10;20.5;");
     EXPECT_EQ(meta->GetValue("/NIRAX", "GuidelinesVert").toString(), "7;");
 
-    // The composite of the file is the one given.
+    // The composite of the file is the one given, partly transparent over white.
     const FileFormatPSD flat;
     MemoryDevice device(bytes);
     PixelPlane plane;
     SmartPtr<cProfile> profile;
     shared_ptr<MetaData> none;
     ASSERT_TRUE(flat.LoadPlane(&device.buffer, plane, profile, none, nullptr, nullptr));
-    EXPECT_EQ(difference(plane, sample.composite, tolerance), "");
+    EXPECT_EQ(differenceOverWhite(plane, sample.composite), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, PsdLayers,
@@ -292,6 +296,91 @@ TEST(PsdLayeredFiles, AFileWithoutLayersLoadsAsALockedBackground) {
     expected.channelReadWrite(Channel::Alpha)->fillRect(expected.rect(), &full);
     EXPECT_EQ(difference(*layer->Plane(), expected), "");
     EXPECT_EQ(loaded.list[0].ActiveLayers().ids, std::vector<unsigned>{layer->Id()});
+}
+
+/// The flat picture of the file, and what its loading warned of.
+PixelPlane loadFlat(const QByteArray& bytes, QString* warning = nullptr, QImage* preview = nullptr) {
+    const FileFormatPSD format;
+    MemoryDevice device(bytes);
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    EXPECT_TRUE(format.LoadPlane(&device.buffer, plane, profile, none, preview, nullptr))
+        << format.LastError().toStdString();
+    if (warning)
+        *warning = format.LastWarning();
+    return plane;
+}
+
+TEST(PsdLayeredFiles, ANegativeLayerCountAloneMarksTheCompositesTransparency) {
+    // Other programs mark the transparency so without alpha identifiers; ours does both, and loses them here. At 16
+    // bits the count is that of the layer list among the section's closing blocks.
+    for (const ChannelType type : {ChannelType::UInt8, ChannelType::UInt16}) {
+        SCOPED_TRACE(int(type));
+        const Sample sample(type);
+        const QByteArray bytes = saveLayered(FileFormatPSD(), sample.snapshots, sample.composite);
+        ASSERT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1024, 1032, 1035, 1036, 1053, 1069}));
+        const PixelPlane plane = loadFlat(renamedResource(bytes, 1053, 4000));
+        EXPECT_EQ(differenceOverWhite(plane, sample.composite), "");
+    }
+}
+
+TEST(PsdLayeredFiles, APlaceholderForTheCompositeIsMadeFromTheLayers) {
+    // A file saved without its composite marks the picture in its place as a placeholder: here a white one, over the
+    // layers of a paper and a patch on it.
+    for (const auto& [space, type] : {std::pair{ColorSpace::RGB, ChannelType::UInt8},
+                                      {ColorSpace::RGB, ChannelType::UInt16},
+                                      {ColorSpace::CMYK, ChannelType::UInt8},
+                                      {ColorSpace::Gray, ChannelType::UInt16}}) {
+        SCOPED_TRACE(std::to_string(int(space)) + " " + std::to_string(int(type)));
+        const ChannelSet channels = ChannelSet::standardChannels(space, true);
+        DocumentData::ptr_t document(new DocumentData);
+        document.rw()->SetChannelSet(channels);
+        document.rw()->SetChannelType(type);
+        document.rw()->SetSize({40, 30});
+        PixelPlane paper = seededPlane(channels, type, {40, 30}, 5), patch = seededPlane(channels, type, {10, 8}, 6);
+        makeOpaque(paper);
+        makeOpaque(patch);
+        for (Layer* layer : {Sample::raster("Paper", paper, {}), Sample::raster("Patch", patch, {5, 6})}) {
+            Layer::ptr_t handle(layer);
+            document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
+        }
+        snapshots_t snapshots;
+        snapshots.list.push_back({document, QString()});
+        PixelPlane white = paper;
+        for (const Channel channel : channels)
+            withSampleType(type, [&]<class T>(T) {
+                const T value = DataStorage::fullScale<T>;
+                white.channelReadWrite(channel)->fillRect(white.rect(), &value);
+            });
+        const QByteArray bytes = saveLayered(FileFormatPSD(), snapshots, white);
+        EXPECT_EQ(difference(loadFlat(bytes), white), "") << "the composite that the file holds";
+
+        PixelPlane expected = paper;
+        DataStorage::copy(expected, patch, channels, patch.rect(), IPoint{5, 6});
+        QString warning;
+        QImage preview;
+        const QByteArray placeholder = renamedResource(bytes, 1005, 1057);
+        const PixelPlane plane = loadFlat(placeholder, &warning, &preview);
+        EXPECT_EQ(difference(plane, expected), "");
+        EXPECT_FALSE(preview.isNull());
+        EXPECT_EQ(warning, "");
+        // Loads run on workers, which have no event loop.
+        PixelPlane onWorker;
+        std::thread([&] { onWorker = loadFlat(placeholder); }).join();
+        EXPECT_EQ(difference(onWorker, expected), "");
+    }
+
+    // Without layers to make it, the placeholder is what there is, and the load says so.
+    MemoryDevice flat;
+    PsdFileStruct(&flat.buffer, 1)
+        .WriteFlat(seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {8, 8}, 7),
+                   false, nullptr);
+    QString warning;
+    loadFlat(renamedResource(flat.buffer.data(), 1005, 1057), &warning);
+    EXPECT_NE(warning, "");
+    loadFlat(flat.buffer.data(), &warning);
+    EXPECT_EQ(warning, "");
 }
 
 } // namespace

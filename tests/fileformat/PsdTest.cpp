@@ -2,6 +2,7 @@
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/PsdFileStruct.h"
+#include "psd/PsdResources.h"
 #include "psd/PsdThumbnail.h"
 
 #include <QtEndian>
@@ -174,13 +175,24 @@ std::vector<Case> cases() {
          {{Red, {255, 0, 16, 32}}, {Blue, {160, 176, 192, 208}}, {Alpha, {255, 255, 255, 255}}}},
         {"rgb with transparency, zip",
          {.channels = 4, .compression = 2, .planes = {red, green, blue, alpha}, .resources = alphaIsTransparency},
-         {{Red, {255, 0, 16, 32}}, {Green, {1, 2, 3, 4}}, {Alpha, {255, 128, 0, 0}}}},
+         {{Red, {255, 0, 16, 32}}, {Green, {1, 0, 3, 4}}, {Alpha, {255, 128, 0, 0}}}},
+        {"rgb laid over white where partly transparent",
+         {.channels = 4,
+          .planes = {hex("64b1 d8ff"), hex("007f bfff"), hex("ffff ffff"), hex("ff80 4000")},
+          .resources = alphaIsTransparency},
+         {{Red, {100, 100, 100, 255}}, {Green, {0, 0, 0, 255}}, {Blue, {255, 255, 255, 255}}}},
         {"rgb, zip with prediction",
          {.compression = 3, .planes = {red, green, blue}},
          {{Red, {255, 0, 16, 32}}, {Green, {1, 2, 3, 4}}, {Blue, {160, 176, 192, 208}}}},
-        {"cmyk inks inverted, transparency not",
+        {"cmyk inks inverted, transparency not; no ink is the white",
          {.mode = 4, .channels = 5, .planes = {red, green, blue, gray, alpha}, .resources = alphaIsTransparency},
-         {{Cyan, {0, 255, 239, 223}}, {Black, {255, 239, 127, 0}}, {Alpha, {255, 128, 0, 0}}}},
+         {{Cyan, {0, 255, 239, 223}}, {Black, {255, 255, 127, 0}}, {Alpha, {255, 128, 0, 0}}}},
+        {"cmyk laid over white where partly transparent",
+         {.mode = 4,
+          .channels = 5,
+          .planes = {hex("9bcd e6ff"), red, red, red, hex("ff80 4000")},
+          .resources = alphaIsTransparency},
+         {{Cyan, {100, 100, 100, 0}}}},
         {"lab", {.mode = 9, .planes = {gray, red, green}}, {{L, {0, 16, 128, 255}}, {B, {1, 2, 3, 4}}}},
         {"gray 16 bits, zip with prediction",
          {.mode = 1, .depth = 16, .channels = 1, .compression = 3, .planes = {words({0, 1000, 65535, 7})}},
@@ -267,11 +279,11 @@ TEST_F(Psd, LargePicturesLoadWholeAndReduced) {
     file.ReadFlat();
     PixelPlane plane, reduced;
     file.ReadImage(plane, reduced, 300, nullptr);
-    EXPECT_EQ(difference(plane, picture, 0), "");
+    EXPECT_EQ(differenceOverWhite(plane, picture), "");
     const int factor = reductionFactor(picture.size(), 300);
     ASSERT_EQ(reduced.size(), reducedSize(picture.size(), factor));
     for (const Channel channel : {Channel::Gray, Channel::Alpha}) {
-        const std::vector<quint16> whole = flat<quint16>(picture, channel), some = flat<quint16>(reduced, channel);
+        const std::vector<quint16> whole = flat<quint16>(plane, channel), some = flat<quint16>(reduced, channel);
         std::vector<quint16> picked;
         for (int y = 0; y < picture.height(); y += factor)
             for (int x = 0; x < picture.width(); x += factor)
@@ -362,8 +374,12 @@ TEST_F(Psd, SavedPicturesComeBackUnchanged) {
             PixelPlane plane;
             QImage preview;
             ASSERT_TRUE(loadWith(format, bytes, plane, &preview)) << format.LastError().toStdString();
-            // Floats pass a clamping formula that rounds in the last place.
-            EXPECT_EQ(difference(plane, picture, layout.type == ChannelType::Float ? 1e-6 : 0), "");
+            // Floats pass a clamping formula that rounds in the last place; partly transparent colours go over white.
+            if (layout.alpha) {
+                EXPECT_EQ(differenceOverWhite(plane, picture), "");
+            } else {
+                EXPECT_EQ(difference(plane, picture, layout.type == ChannelType::Float ? 1e-6 : 0), "");
+            }
             EXPECT_FALSE(preview.isNull());
             if (layout.type == ChannelType::Float) {
                 EXPECT_EQ(qFromBigEndian<quint32>(bytes.constData() + 26), 74u); // the toning block
@@ -387,9 +403,15 @@ TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {
     const Built file{.mode = 1,
                      .channels = 1,
                      .planes = {hex("0102 0304")},
-                     .resources = resource(1005, resolution) + resource(1028, iptc) + resource(1059, exif)};
+                     .resources = resource(1005, resolution) + resource(1026, words({0, 3, 3})) + resource(1028, iptc)
+                                  + resource(1059, exif)};
     const FileFormatPSD format;
     MemoryDevice device(build(file));
+    {
+        PsdFileStruct record(&device.buffer, 1);
+        record.ReadFlat();
+        EXPECT_EQ(record.layerGroups, (std::vector<quint16>{0, 3, 3}));
+    }
     auto meta = makeShared<MetaData>();
     ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
     EXPECT_NEAR(meta->GetValue("/STD", "XResolution").toDouble(), 118.11, 1e-4);
@@ -424,6 +446,45 @@ TEST_F(Psd, MetadataAndProfileAreWrittenOnlyWhenKept) {
     EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), 3);
     plane.dropChannel(Channel::Alpha);
     EXPECT_EQ(difference(plane, picture), "");
+}
+
+TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
+    // Red 100, no green and full blue at four opacities.
+    PixelPlane picture(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {4, 1});
+    for (const auto& [channel, samples] : {std::pair{Channel::Red, hex("64646464")},
+                                           {Channel::Green, hex("00000000")},
+                                           {Channel::Blue, hex("ffffffff")},
+                                           {Channel::Alpha, hex("ff804000")}})
+        setData(*picture.channelReadWrite(channel), picture.rect(), samples.constData(), 4);
+    metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);
+    metaData.rw()->SetValue("/IPTC", "City", "Reykjavik");
+    metaData.rw()->SetValue("/NIRAX", "GuidelinesVert", "7;");
+    const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
+    EXPECT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1028, 1032, 1035, 1036, 1053, 1058}));
+    for (const ResourceBlock& block : resourceBlocks(bytes)) {
+        if (block.id == 1005) { // sizes shown in points
+            EXPECT_EQ(block.data.mid(4, 4) + block.data.mid(12, 4), hex("00010003 00010003"));
+        } else if (block.id == 1035) {
+            EXPECT_EQ(block.data, NiraxSoftware());
+        } else if (block.id == 1053) {
+            EXPECT_EQ(block.data, hex("00000000"));
+        }
+    }
+
+    // Read as if opaque, the colours are those laid over white; read with their opacity, they come back.
+    MemoryDevice device(bytes);
+    PsdFileStruct file(&device.buffer, 1);
+    file.ReadFlat();
+    file.alphaIdentifiers.clear();
+    PixelPlane stored;
+    file.ReadImage(stored, nullptr);
+    EXPECT_EQ(flat<uchar>(stored, Channel::Red), std::vector<uchar>({100, 177, 216, 255}));
+    EXPECT_EQ(flat<uchar>(stored, Channel::Green), std::vector<uchar>({0, 127, 191, 255}));
+    EXPECT_EQ(flat<uchar>(stored, Channel::Blue), std::vector<uchar>(4, 255));
+    PixelPlane plane;
+    ASSERT_TRUE(loadWith(FileFormatPSD(), bytes, plane));
+    EXPECT_EQ(flat<uchar>(plane, Channel::Red), std::vector<uchar>({100, 100, 100, 255}));
+    EXPECT_EQ(flat<uchar>(plane, Channel::Alpha), std::vector<uchar>({255, 128, 64, 0}));
 }
 
 TEST_F(Psd, InformationMetadataThumbnailAndCancel) {

@@ -35,6 +35,10 @@
         <translation>Die Datei ist beschädigt, ein Teil des Bildes fehlt.</translation>
     </message>
     <message>
+        <source>The file stores no picture of its layers combined, and its layers could not be read, so the picture is blank.</source>
+        <translation>Die Datei enthält kein zusammengefügtes Bild ihrer Ebenen, und die Ebenen konnten nicht gelesen werden; das Bild bleibt daher leer.</translation>
+    </message>
+    <message>
         <source>Read error!</source>
         <translation>Lesefehler!</translation>
     </message>

@@ -39,6 +39,10 @@
         <translation>The file is damaged, and part of the picture is missing.</translation>
     </message>
     <message>
+        <source>The file stores no picture of its layers combined, and its layers could not be read, so the picture is blank.</source>
+        <translation>The file stores no picture of its layers combined, and its layers could not be read, so the picture is blank.</translation>
+    </message>
+    <message>
         <source>Read error!</source>
         <translation>Read error!</translation>
     </message>

@@ -35,6 +35,10 @@
         <translation>El archivo está dañado y falta parte de la imagen.</translation>
     </message>
     <message>
+        <source>The file stores no picture of its layers combined, and its layers could not be read, so the picture is blank.</source>
+        <translation>El archivo no guarda ninguna imagen de sus capas combinadas y no se pudieron leer sus capas, así que la imagen está en blanco.</translation>
+    </message>
+    <message>
         <source>Read error!</source>
         <translation>¡Error de lectura!</translation>
     </message>

@@ -35,6 +35,10 @@
         <translation>Le fichier est endommagé et une partie de l&apos;image manque.</translation>
     </message>
     <message>
+        <source>The file stores no picture of its layers combined, and its layers could not be read, so the picture is blank.</source>
+        <translation>Le fichier ne contient aucune image de ses calques fusionnés, et ses calques n&apos;ont pas pu être lus : l&apos;image est donc vide.</translation>
+    </message>
+    <message>
         <source>Read error!</source>
         <translation>Erreur de lecture&#xa0;!</translation>
     </message>

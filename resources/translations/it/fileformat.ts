@@ -35,6 +35,10 @@
         <translation>Il file è danneggiato e manca una parte dell&apos;immagine.</translation>
     </message>
     <message>
+        <source>The file stores no picture of its layers combined, and its layers could not be read, so the picture is blank.</source>
+        <translation>Il file non contiene un&apos;immagine dei suoi livelli uniti e non è stato possibile leggere i livelli, quindi l&apos;immagine è vuota.</translation>
+    </message>
+    <message>
         <source>Read error!</source>
         <translation>Errore di lettura!</translation>
     </message>

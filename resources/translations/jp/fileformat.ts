@@ -35,6 +35,10 @@
         <translation>ファイルが壊れているため、画像の一部が欠けています。</translation>
     </message>
     <message>
+        <source>The file stores no picture of its layers combined, and its layers could not be read, so the picture is blank.</source>
+        <translation>このファイルにはレイヤーを結合した画像が保存されておらず、レイヤーも読み込めなかったため、画像は空白です。</translation>
+    </message>
+    <message>
         <source>Read error!</source>
         <translation>読み取りエラーです。</translation>
     </message>

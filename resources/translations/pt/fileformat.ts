@@ -35,6 +35,10 @@
         <translation>O arquivo está danificado e falta parte da imagem.</translation>
     </message>
     <message>
+        <source>The file stores no picture of its layers combined, and its layers could not be read, so the picture is blank.</source>
+        <translation>O arquivo não guarda nenhuma imagem das suas camadas combinadas e não foi possível ler as camadas, por isso a imagem está em branco.</translation>
+    </message>
+    <message>
         <source>Read error!</source>
         <translation>Erro de leitura!</translation>
     </message>

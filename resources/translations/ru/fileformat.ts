@@ -35,6 +35,10 @@
         <translation>Файл повреждён, часть изображения отсутствует.</translation>
     </message>
     <message>
+        <source>The file stores no picture of its layers combined, and its layers could not be read, so the picture is blank.</source>
+        <translation>В файле нет изображения со сведёнными слоями, а сами слои прочитать не удалось, поэтому изображение пустое.</translation>
+    </message>
+    <message>
         <source>Read error!</source>
         <translation>Ошибка чтения!</translation>
     </message>

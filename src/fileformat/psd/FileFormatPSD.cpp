@@ -14,9 +14,13 @@
 #include "fileformat/tags/TagsFileStruct.h"
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace Nirax::Document::FileFormat {
 
 void buildPsdLayers(const PsdFileStruct& file, DocumentData& document, ActiveLayers& active);
+/// The picture that the document's layers make together; transparent where none shows.
+PixelPlane composedPicture(const DocumentData::ptr_t& document);
 
 namespace {
 
@@ -71,20 +75,80 @@ struct OpenPsd : PsdFileStruct {
     }
     SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
 
+    /// A document of the file's kind, without layers yet.
+    DocumentData::ptr_t emptyDocument(const shared_ptr<MetaData>& metaData) const {
+        DocumentData::ptr_t document(new DocumentData);
+        DocumentData* data = document.rw();
+        data->SetChannelSet(DataStorage::ChannelSet::standardChannels(colorSpace, true));
+        data->SetChannelType(channelType);
+        data->SetSize(size());
+        data->SetProfile(profile());
+        data->SetMetaData(metaData);
+        return document;
+    }
+
+    // The picture: the composite, or the one that the layers make where the file stores a placeholder in place of
+    // its composite. The preview is then rendered from the whole picture.
+    void ReadImage(PixelPlane& plane, ProgressData* progress) {
+        if (!compose(progress))
+            PsdFileStruct::ReadImage(plane, progress);
+        else
+            plane = *composed;
+    }
+    void ReadImage(PixelPlane& plane, PixelPlane& reduced, unsigned side, ProgressData* progress) {
+        if (!compose(progress))
+            PsdFileStruct::ReadImage(plane, reduced, side, progress);
+        else
+            plane = reduced = *composed;
+    }
+    void ReadScaledImage(PixelPlane& reduced, int factor, ProgressData* progress) {
+        if (!compose(progress))
+            PsdFileStruct::ReadScaledImage(reduced, factor, progress);
+        else
+            reduced = *composed;
+    }
+    /// Whether the picture read was the placeholder, the layers failing to make one.
+    bool placeholderRead() const { return !realComposite && !composed; }
+
     /// The preview from the thumbnail resource, when that is at least as large; the resource is RGB whatever the
     /// picture is.
     bool previewFromResource(QImage& image, unsigned side = previewSize) const {
         PixelPlane small;
         return LoadThumbnail(small, side, nullptr) && renderThumbnail(image, small, {}, side);
     }
+
+private:
+    /// Composes the layers once for a file that stores a placeholder; false when it stores its composite, or when no
+    /// layer can be read.
+    bool compose(ProgressData* progress) {
+        if (realComposite || composed)
+            return bool(composed);
+        if (layers.empty()) {
+            try {
+                ReadLayerAndMaskInfo(layerMaskPosition, progress);
+            } catch (const FileFormatError&) {
+                if (progress && progress->stopFlag)
+                    throw;
+                layers.clear();
+            }
+        }
+        if (layers.empty())
+            return false;
+        DocumentData::ptr_t document = emptyDocument({});
+        ActiveLayers active;
+        buildPsdLayers(*this, *document.rw(), active);
+        composed = composedPicture(document);
+        return true;
+    }
+
+    std::optional<PixelPlane> composed;
 };
 
-constexpr quint16 iptcResource = 1028, thumbnailResource = 1036, profileResource = 1039, exifResource = 1058;
 /// The longest side of the thumbnail resource.
 constexpr int thumbnailSide = 160;
 
-/// The thumbnail resource of a picture: a header, then a JPEG of at most 160 pixels a side, flattened over white.
-QByteArray thumbnailOf(const PixelPlane& plane) {
+/// The thumbnail resource of a picture: a JPEG of at most 160 pixels a side, flattened over white, and its header.
+void makeThumbnail(PsdFileStruct& file, const PixelPlane& plane) {
     constexpr int quality = 100;
     QImage image;
     PixelPlane small;
@@ -99,16 +163,16 @@ QByteArray thumbnailOf(const PixelPlane& plane) {
         writer.StartCompress(true);
         writer.WriteImage(small, nullptr);
     }
-    const QByteArray& bytes = jpeg.buffer.data();
-    const auto width = quint32(small.width()), height = quint32(small.height());
-    const quint32 rowBytes = (3 * width + 3) & ~3u;
-    MemoryReadWrite out(bigEndian);
-    for (const quint32 field : {1u, width, height, rowBytes, rowBytes * height, quint32(bytes.size())})
-        out.WriteLong(field);
-    out.WriteWord(24); // bits per pixel
-    out.WriteWord(1);  // planes
-    out.Write(bytes);
-    return out.Bytes();
+    file.thumbnailData = jpeg.buffer.data();
+    PsdFileStruct::ThumbnailHeader& header = file.thumbnail;
+    header.format = 1; // JPEG
+    header.width = quint32(small.width());
+    header.height = quint32(small.height());
+    header.widthBytes = (3 * header.width + 3) & ~3u;
+    header.totalSize = header.widthBytes * header.height;
+    header.compressedSize = quint32(file.thumbnailData.size());
+    header.bitsPerPixel = 24;
+    header.planes = 1;
 }
 
 /// A big-endian TIFF stream of the picture's Exif data; empty when there is none to write.
@@ -180,7 +244,14 @@ bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
         } else {
             readWithPreview(file, plane, profile, thumbnail, progress);
         }
+        warnIfPlaceholder(file.placeholderRead());
     });
+}
+
+void FileFormatPSD::warnIfPlaceholder(bool placeholderRead) const {
+    if (placeholderRead)
+        warn(QCoreApplication::translate("FileFormat", "The file stores no picture of its layers combined, and its "
+                                                       "layers could not be read, so the picture is blank."));
 }
 
 bool FileFormatPSD::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
@@ -220,25 +291,22 @@ bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
         if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
             return;
         readThumbnail(file, file.size(), file.profile(), image, size, progress);
+        warnIfPlaceholder(file.placeholderRead());
     });
 }
 
 bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, ProgressData* progress) const {
     if (LoadingCapabilities().testFlag(eLoadCapability::IgnoreLayers))
         return FileFormatBase::LoadData(device, snapshots, progress);
-    DocumentData::ptr_t document(new DocumentData);
+    DocumentData::ptr_t document;
     return reading(device, "FileFormatPSD::LoadData", [&] {
         OpenPsd file(device);
         file.importTextLayers = LoadingCapabilities().testFlag(eLoadCapability::TextLayers);
         file.ReadLayerAndMaskInfo(file.layerMaskPosition, progress);
         shared_ptr<MetaData> metaData(new MetaData);
         file.store(metaData);
+        document = file.emptyDocument(metaData);
         DocumentData* data = document.rw();
-        data->SetChannelSet(DataStorage::ChannelSet::standardChannels(file.colorSpace, true));
-        data->SetChannelType(file.channelType);
-        data->SetSize(file.size());
-        data->SetProfile(file.profile());
-        data->SetMetaData(metaData);
 
         ActiveLayers active;
         QImage thumbnail;
@@ -257,6 +325,7 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
                 file.ReadImage(pixels, progress);
                 CheckMonotone(pixels);
             }
+            warnIfPlaceholder(file.placeholderRead());
             auto* layer = new RasterLayer; // which gives a plane without Alpha an opaque one
             Layer::ptr_t handle(layer);
             layer->SetLayerLocks(eLayerLocks::Position | eLayerLocks::Alpha);
@@ -307,20 +376,18 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         file.horizontalGuides = guidePositions(options.metaData, "GuidelinesHorz");
         file.verticalGuides = guidePositions(options.metaData, "GuidelinesVert");
         const bool alpha = options.Keeps(eBaseCaps::Alpha) && options.plane.hasChannel(Channel::Alpha);
-        std::vector<PsdFileStruct::ResourceBlock> resources;
         if (options.Keeps(eBaseCaps::Exif)) {
-            if (const QByteArray iptc = TagsFileStruct::WriteIPTC(options.metaData); !iptc.isEmpty())
-                resources.emplace_back(iptcResource, iptc);
+            file.iptcData = TagsFileStruct::WriteIPTC(options.metaData);
+            file.exifData = exifStream(options);
         }
-        resources.emplace_back(thumbnailResource, thumbnailOf(options.plane));
+        makeThumbnail(file, options.plane);
         if (options.Keeps(eBaseCaps::Profile))
             if (const SmartPtr<cProfile> embedded = profileToEmbed(options))
-                resources.emplace_back(profileResource, profileBytes(*embedded));
-        if (options.Keeps(eBaseCaps::Exif))
-            if (const QByteArray exif = exifStream(options); !exif.isEmpty())
-                resources.emplace_back(exifResource, exif);
+                file.iccProfile = profileBytes(*embedded);
+        if (alpha)
+            file.alphaIdentifiers.insert(0); // the composite's first extra channel is its transparency
         if (!options.Keeps(eBaseCaps::Layers) || options.layers.empty()) {
-            file.WriteFlat(options.plane, alpha, resources, progress);
+            file.WriteFlat(options.plane, alpha, progress);
             return;
         }
         // The layers must be of the composite's kind, which is what the file declares.
@@ -334,7 +401,7 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         if (!file.selectedLayerIds.empty())
             file.targetLayer = quint16(*file.selectedLayerIds.begin() - 1);
         file.mergedTransparency = alpha;
-        file.WriteLayered(options.plane, alpha, resources, progress);
+        file.WriteLayered(options.plane, alpha, progress);
     });
 }
 

@@ -47,6 +47,10 @@ public:
     /// From the thumbnail resource when it is large enough, else from the composite.
     bool LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const override;
     bool Save(const SaveOptionsPtr& record, ProgressData* progress) const override;
+
+private:
+    /// Says so when the picture read was the placeholder that a file stores in place of its composite.
+    void warnIfPlaceholder(bool placeholderRead) const;
 };
 
 class FileFormatPSB : public FileFormatPSD {

@@ -8,6 +8,7 @@
 #include "document/LayerCombinerFilter.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/SceneGraph.h"
 #include "document/TextLayer.h"
 #include "document/adjustments/ToneAdjustments.h"
 #include "fileformat/FileFormatBase.h"
@@ -273,6 +274,32 @@ void buildPsdLayers(const PsdFileStruct& file, DocumentData& document, ActiveLay
     PsdLayerBuilder builder(file, document);
     builder.build();
     active = builder.active;
+}
+
+namespace {
+
+void validateLayers(const LayerGroup& group, const DocumentData& document) {
+    for (const Layer::ptr_t& child : group.GetChildren()) {
+        child->InitValidation(&document);
+        if (const auto* nested = qobject_cast<const LayerGroup*>(child.get()))
+            validateLayers(*nested, document);
+    }
+}
+
+} // namespace
+
+PixelPlane composedPicture(const DocumentData::ptr_t& document) {
+    // The scene graph composes on this thread when asked to validate at once; it keeps no thumbnails here.
+    validateLayers(*document->Root(), *document);
+    Detail::cSceneGraph graph;
+    graph.generateThumbnails = false;
+    graph.BuildTree(document, 0, ActiveLayers(), Detail::cSceneGraph::Rebuild);
+    graph.Validate(false);
+    if (graph.CompositeCache().isEmpty())
+        return PixelPlane(document->ChannelSet(), document->Type(), document->Size());
+    PixelPlane picture = graph.CompositeCache().level(0).plane();
+    picture.setProfile({});
+    return picture;
 }
 
 // Saving ----------------------------------------------------------------------------------------------------------

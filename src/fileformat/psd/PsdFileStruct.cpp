@@ -3,6 +3,7 @@
 
 #include "base/Parallel.h"
 #include "base/Rounding.h"
+#include "fileformat/FileFormatBase.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/SizeGuard.h"
@@ -26,18 +27,21 @@ constexpr quint16 modeBitmap = 0, modeIndexed = 2;
 constexpr int maxChannels = 56;
 
 enum Resource : quint16 {
-    Iptc = 1028,
     ResolutionInfo = 1005,
     LayerState = 1024,
+    LayerGroups = 1026,
+    Iptc = 1028,
     GridAndGuides = 1032,
+    Url = 1035,
     Thumbnail = 1036,
-    LayerSelectionIds = 1069,
     IccProfile = 1039,
     IndexedColorCount = 1046,
     TransparencyIndex = 1047,
     AlphaIdentifiers = 1053,
+    VersionInfo = 1057,
     Exif1 = 1058,
     Exif3 = 1059,
+    LayerSelectionIds = 1069,
 };
 
 // The resolution resource: 16.16 fixed-point values, with units 1 for per inch and 2 for per centimetre.
@@ -180,6 +184,18 @@ void PsdFileStruct::readResource(quint16 id, quint64 data, quint32 size) {
         if (size >= 2)
             targetLayer = ReadWord(data);
         break;
+    case LayerGroups:
+        layerGroups.reserve(layerGroups.size() + size / 2);
+        for (quint32 i = 0; i + 2 <= size; i += 2)
+            layerGroups.push_back(ReadWord(data));
+        break;
+    case VersionInfo:
+        // A version, then whether the composite is the real picture; the names of the writer and reader follow.
+        if (size >= 5) {
+            data += 4;
+            realComposite = GetChar(data) != 0;
+        }
+        break;
     case LayerSelectionIds:
         if (size >= 2) {
             const quint32 count = std::min<quint32>(ReadWord(data), (size - 2) / 4);
@@ -261,11 +277,10 @@ QByteArray PsdFileStruct::bytesAt(quint64 position, quint32 size) {
 }
 
 quint64 PsdFileStruct::SkipLayerAndMaskInfo(quint64 position) {
-    require(Seek(qint64(position)), ErrorText::ReadError);
-    const quint64 field = version == 2 ? 8 : 4;
-    const quint64 length = lengthField();
-    require(Holds(position + field, length), ErrorText::DamagedFile);
-    imageDataPosition = position + field + length;
+    walkLayerLists(position, false, [&](quint64 at, quint64 end) {
+        if (end - at >= 2)
+            mergedTransparency = mergedTransparency || qint16(ReadWord(at)) < 0;
+    });
     return imageDataPosition;
 }
 
@@ -276,7 +291,7 @@ ISize PsdFileStruct::size() const {
 bool PsdFileStruct::hasAlpha() const {
     if (colorMode == modeIndexed)
         return transparencyIndex >= 0;
-    return alphaIdentifiers.contains(0) && channels > storedChannels(colorSpace, false).size();
+    return (alphaIdentifiers.contains(0) || mergedTransparency) && channels > storedChannels(colorSpace, false).size();
 }
 
 std::size_t PsdFileStruct::rowBytes() const {
@@ -436,6 +451,9 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     }
     ReleaseCodec();
     targets.finish();
+    if (alpha && !indexed)
+        for (DecodeTargets::Target& target : targets)
+            removeWhiteMatte(target.rows.plane());
 }
 
 void PsdFileStruct::decodeIndexed(CompositeRows& rows, DecodeTargets& targets, bool alpha) const {
@@ -534,26 +552,24 @@ void PsdFileStruct::WriteColorModeData() {
     WriteFloat(1.0f);
 }
 
-void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, const std::vector<ResourceBlock>& extra,
-                              ProgressData* progress) {
+void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, ProgressData* progress) {
     colorSpace = plane.channelSet().colorSpace();
     const std::vector<Channel> list = storedChannels(colorSpace, alpha);
     channelType = plane.channelType();
     writeHeader(plane, list.size());
-    const QByteArray resources = resourceSection(extra, alpha, false);
+    const QByteArray resources = resourceSection(false);
     WriteLong(quint32(resources.size()));
     Write(resources);
     writeLengthField(0); // no layers
     writeComposite(plane, list, progress);
 }
 
-void PsdFileStruct::WriteLayered(const PixelPlane& plane, bool alpha, const std::vector<ResourceBlock>& extra,
-                                 ProgressData* progress) {
+void PsdFileStruct::WriteLayered(const PixelPlane& plane, bool alpha, ProgressData* progress) {
     colorSpace = plane.channelSet().colorSpace();
     const std::vector<Channel> list = storedChannels(colorSpace, alpha);
     channelType = plane.channelType();
     writeHeader(plane, list.size());
-    const QByteArray resources = resourceSection(extra, alpha, true);
+    const QByteArray resources = resourceSection(true);
     WriteLong(quint32(resources.size()));
     Write(resources);
 
@@ -621,9 +637,9 @@ void PsdFileStruct::writeHeader(const PixelPlane& plane, std::size_t channelCoun
     WriteColorModeData();
 }
 
-QByteArray PsdFileStruct::resourceSection(const std::vector<ResourceBlock>& extra, bool alpha, bool layered) const {
-    // Resources: the resolution, the layer state, those given, the guides, the mark that the extra channel is the
-    // transparency and the selected layers.
+QByteArray PsdFileStruct::resourceSection(bool layered) const {
+    // Resources in the order in which the format lists them; the layer state and the selected layers only with
+    // layers. Each has an empty name, and data padded to an even length.
     QByteArray resources;
     const auto block = [&](quint16 id, const QByteArray& data) {
         QByteArray head("8BIM", 4);
@@ -635,52 +651,57 @@ QByteArray PsdFileStruct::resourceSection(const std::vector<ResourceBlock>& extr
         if (size % 2)
             resources.append('\0');
     };
+    const auto words = [](std::initializer_list<quint32> values, int bytes) {
+        QByteArray data;
+        for (const quint32 value : values)
+            for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+                data.append(char(value >> shift));
+        return data;
+    };
     {
-        QByteArray info(16, '\0');
+        // 16.16 fixed point, each cut toward zero; the sizes are shown in points.
+        constexpr quint16 displayInPoints = 3;
         const quint16 unit = resolutionUnit == resolutionPerCentimetre ? unitPerCentimetre : unitPerInch;
-        qToBigEndian(quint32(std::lround(xResolution * fixedOne)), info.data());
-        qToBigEndian(unit, info.data() + 4);
-        qToBigEndian(unit, info.data() + 6);
-        qToBigEndian(quint32(std::lround(yResolution * fixedOne)), info.data() + 8);
-        qToBigEndian(unit, info.data() + 12);
-        qToBigEndian(unit, info.data() + 14);
-        block(ResolutionInfo, info);
+        const auto fixed = [&words](double value) {
+            value = value >= 0 ? std::min(value, 0xffff + 0xffff / fixedOne) : 0.0;
+            const double whole = std::trunc(value);
+            return words({quint32(whole), quint32((value - whole) * fixedOne)}, 2);
+        };
+        block(ResolutionInfo, fixed(xResolution) + words({unit, displayInPoints}, 2) + fixed(yResolution)
+                                  + words({unit, displayInPoints}, 2));
     }
-    if (layered) {
-        QByteArray state(2, '\0');
-        qToBigEndian(targetLayer, state.data());
-        block(LayerState, state);
-    }
-    for (const auto& [id, data] : extra)
-        block(id, data);
+    if (layered)
+        block(LayerState, words({targetLayer}, 2));
+    if (!iptcData.isEmpty())
+        block(Iptc, iptcData);
     if (const std::size_t count = horizontalGuides.size() + verticalGuides.size(); count > 0) {
-        QByteArray guides(qsizetype(16 + 5 * count), '\0');
-        uchar* out = reinterpret_cast<uchar*>(guides.data());
-        qToBigEndian(quint32(1), out);
-        qToBigEndian(quint32(576), out + 4);
-        qToBigEndian(quint32(576), out + 8);
-        qToBigEndian(quint32(count), out + 12);
-        out += 16;
+        QByteArray guides = words({1, 576, 576, quint32(count)}, 4);
         for (const auto& [list, direction] :
-             {std::pair{&horizontalGuides, uchar(1)}, std::pair{&verticalGuides, uchar(0)}})
-            for (const double position : *list) {
-                qToBigEndian(qint32(position * 32), out);
-                out[4] = direction;
-                out += 5;
-            }
+             {std::pair{&horizontalGuides, char(1)}, std::pair{&verticalGuides, char(0)}})
+            for (const double position : *list)
+                guides += words({quint32(qint32(std::clamp(position * 32, -0x1p31, 0x1p31 - 1)))}, 4).append(direction);
         block(GridAndGuides, guides);
     }
-    if (alpha)
-        block(AlphaIdentifiers, QByteArray(4, '\0'));
+    block(Url, NiraxSoftware());
+    if (!thumbnailData.isEmpty())
+        block(Thumbnail, words({thumbnail.format, thumbnail.width, thumbnail.height, thumbnail.widthBytes,
+                                thumbnail.totalSize, thumbnail.compressedSize},
+                               4)
+                             + words({thumbnail.bitsPerPixel, thumbnail.planes}, 2) + thumbnailData);
+    if (!iccProfile.isEmpty())
+        block(IccProfile, iccProfile);
+    if (!alphaIdentifiers.empty()) {
+        QByteArray ids;
+        for (const quint32 id : alphaIdentifiers)
+            ids += words({id}, 4);
+        block(AlphaIdentifiers, ids);
+    }
+    if (!exifData.isEmpty())
+        block(Exif1, exifData);
     if (layered && !selectedLayerIds.empty()) {
-        QByteArray ids(qsizetype(2 + 4 * selectedLayerIds.size()), '\0');
-        uchar* out = reinterpret_cast<uchar*>(ids.data());
-        qToBigEndian(quint16(selectedLayerIds.size()), out);
-        out += 2;
-        for (const quint32 id : selectedLayerIds) {
-            qToBigEndian(id, out);
-            out += 4;
-        }
+        QByteArray ids = words({quint32(selectedLayerIds.size())}, 2);
+        for (const quint32 id : selectedLayerIds)
+            ids += words({id}, 4);
         block(LayerSelectionIds, ids);
     }
     return resources;
@@ -702,16 +723,25 @@ void PsdFileStruct::writeComposite(const PixelPlane& plane, const std::vector<Ch
 
     const PixelFormat format = formatOf(list, channelType);
     RowReader reader(plane, format);
-    const int sampleBytes = format.pixelSize() / format.count();
-    std::vector<uchar> row(bytes);
+    const auto sampleBytes = std::size_t(format.pixelSize() / format.count());
+    // With transparency, the colours go over white.
+    const bool matte = list.back() == Channel::Alpha;
+    std::vector<uchar> row(bytes), laid(matte ? width * sampleBytes : 0);
     CountedSteps steps(progress, channels);
     for (std::size_t c = 0; c < list.size(); ++c) {
         const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && list[c] != Channel::Alpha;
+        const bool overWhite = matte && list[c] != Channel::Alpha;
         for (quint32 y = 0; y < height; ++y) {
             const uchar* pixels = reader.row(int(y));
+            const uchar* samples = pixels + c * sampleBytes;
+            std::size_t stride = std::size_t(format.pixelSize());
+            if (overWhite) {
+                layRowOverWhite(laid.data(), pixels, width, format, c, list[c]);
+                samples = laid.data();
+                stride = sampleBytes;
+            }
             for (quint32 x = 0; x < width; ++x)
-                storeFileSample(row.data(), x, pixels + std::size_t(x) * format.pixelSize() + c * sampleBytes, depth,
-                                invert);
+                storeFileSample(row.data(), x, samples + x * stride, depth, invert);
             if (packed) {
                 const int written = WriteEncoded(row.data(), unsigned(bytes));
                 require(written >= 0 && (version == 2 || written <= 0xffff), ErrorText::WriteError);

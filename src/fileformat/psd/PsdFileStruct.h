@@ -8,6 +8,7 @@
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/psd/PsdLayers.h"
 
+#include <functional>
 #include <set>
 
 namespace Nirax::Document::FileFormat {
@@ -29,6 +30,8 @@ public:
     void ReadFileHeader();
     void ReadColorModeData(quint64 position);
     void ReadImageResources();
+    /// Finds the composite after the layer and mask section, and notes whether a layer list marks the composite's
+    /// first extra channel as its transparency. A damaged section is not looked into further.
     quint64 SkipLayerAndMaskInfo(quint64 position);
 
     /// Decodes the thumbnail resource into the plane, 8-bit RGB, when its longer side is at least `minSide`. False,
@@ -38,7 +41,8 @@ public:
     ISize thumbnailSize() const { return {int(thumbnail.width), int(thumbnail.height)}; }
 
     ISize size() const;
-    /// Whether the composite carries transparency.
+    /// Whether the composite carries transparency: an alpha identifier 0 or a negative layer count says that its first
+    /// extra channel is it.
     bool hasAlpha() const;
 
     void ReadImage(PixelPlane& plane, ProgressData* progress) { decode({{&plane, 1}}, progress); }
@@ -49,21 +53,16 @@ public:
         decode({{&reduced, factor}}, progress);
     }
 
-    /// An image resource to be written: its id and its data.
-    using ResourceBlock = std::pair<quint16, QByteArray>;
-    /// Writes a whole flat file: colour channels and, when `alpha`, the plane's Alpha as the composite's transparency.
-    /// The resolution goes first among the resources, then these, in their order.
-    void WriteFlat(const PixelPlane& plane, bool alpha, const std::vector<ResourceBlock>& resources,
-                   ProgressData* progress);
+    /// Writes a whole flat file: colour channels and, when `alpha`, the plane's Alpha as the composite's transparency,
+    /// with the colours laid over white as the format stores them. The resources come from the record's fields.
+    void WriteFlat(const PixelPlane& plane, bool alpha, ProgressData* progress);
     void WriteColorModeData();
 
     /// Reads the layer and mask section at its length field: the records and their channels into `layers`.
     void ReadLayerAndMaskInfo(quint64 position, ProgressData* progress);
     /// Writes a whole layered file: the records of `layers` and, as the composite, the plane with its Alpha when
-    /// `alpha`. The resolution goes first among the resources, then the layer state, these, the guides and the
-    /// selected layers.
-    void WriteLayered(const PixelPlane& composite, bool alpha, const std::vector<ResourceBlock>& resources,
-                      ProgressData* progress);
+    /// `alpha`, as WriteFlat does.
+    void WriteLayered(const PixelPlane& composite, bool alpha, ProgressData* progress);
 
     ColorSpace colorSpace = ColorSpace::None;
     ChannelType channelType = ChannelType::None;
@@ -88,7 +87,10 @@ public:
     QByteArray iptcData; ///< IPTC datasets (resource 1028).
     qint16 transparencyIndex = -1;
     qint16 indexedColorCount = -1;
-    std::set<quint32> alphaIdentifiers;
+    std::set<quint32> alphaIdentifiers; ///< 0 stands for the composite's transparency.
+    std::vector<quint16> layerGroups;   ///< The group id of each layer (resource 1026); kept, not used.
+    /// False when the file stores a placeholder instead of its composite, which its layers then make (resource 1057).
+    bool realComposite = true;
     /// The header of the thumbnail resource (1036), which precedes its JPEG data.
     struct ThumbnailHeader {
         quint32 format = 0; ///< 1: JPEG.
@@ -97,11 +99,12 @@ public:
     } thumbnail;
     QByteArray thumbnailData; ///< The JPEG file of the thumbnail resource.
 
-    std::vector<PSDLayerStruct> layers;                   ///< Bottom first.
-    bool importTextLayers = false;                        ///< Whether records keep their type-tool text.
-    quint16 targetLayer = 0;                              ///< The index of the active record, when no ids are selected.
-    std::set<quint32> selectedLayerIds;                   ///< The ids of the active records.
-    bool mergedTransparency = false;                      ///< Whether the composite carries transparency, when writing.
+    std::vector<PSDLayerStruct> layers; ///< Bottom first.
+    bool importTextLayers = false;      ///< Whether records keep their type-tool text.
+    quint16 targetLayer = 0;            ///< The index of the active record, when no ids are selected.
+    std::set<quint32> selectedLayerIds; ///< The ids of the active records.
+    /// The layer count is negative: the composite's first extra channel is its transparency.
+    bool mergedTransparency = false;
     std::vector<double> horizontalGuides, verticalGuides; ///< In pixels.
 
 private:
@@ -125,7 +128,10 @@ private:
     quint64 lengthField() { return version == 2 ? ReadLongLong() : ReadLong(); }
     void writeLengthField(quint64 length);
     void writeHeader(const PixelPlane& plane, std::size_t channelCount);
-    QByteArray resourceSection(const std::vector<ResourceBlock>& extra, bool alpha, bool layered) const;
+    QByteArray resourceSection(bool layered) const;
+    /// Calls `list` with the bounds of each layer list of the section: its own layer info, then the 16-bit and 32-bit
+    /// lists among its closing blocks. Not `strict`, a damaged part ends the walk instead of the load.
+    void walkLayerLists(quint64 position, bool strict, const std::function<void(quint64, quint64)>& list);
     void writeComposite(const PixelPlane& plane, const std::vector<Channel>& list, ProgressData* progress);
 
     // The layer and mask section.

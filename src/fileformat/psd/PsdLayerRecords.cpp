@@ -191,25 +191,37 @@ quint32 psdBlendKey(LayerCombiner::eMode mode) {
 // Reading ---------------------------------------------------------------------------------------------------------
 
 void PsdFileStruct::ReadLayerAndMaskInfo(quint64 position, ProgressData* progress) {
+    walkLayerLists(position, true, [&](quint64 at, quint64 end) { readLayerInfo(at, end, progress); });
+}
+
+void PsdFileStruct::walkLayerLists(quint64 position, bool strict, const std::function<void(quint64, quint64)>& list) {
     require(Seek(qint64(position)), ErrorText::ReadError);
     const quint64 field = version == 2 ? 8 : 4;
     const quint64 length = lengthField();
     require(Holds(position + field, length), ErrorText::DamagedFile);
     const quint64 end = position + field + length;
     imageDataPosition = end;
+    // What does not add up is damage: an error when reading the layers, and the end of the walk otherwise.
+    const auto sound = [strict](bool condition) {
+        require(condition || !strict, ErrorText::DamagedFile);
+        return condition;
+    };
     if (length == 0)
         return;
     quint64 at = position + field;
-    require(end - at >= field, ErrorText::DamagedFile);
+    if (!sound(end - at >= field))
+        return;
     const quint64 info = version == 2 ? ReadLongLong(at) : ReadLong(at);
-    require(info <= end - at, ErrorText::DamagedFile);
+    if (!sound(info <= end - at))
+        return;
     if (info > 0)
-        readLayerInfo(at, at + info, progress);
+        list(at, at + info);
     at += info;
     if (end - at < 4)
         return;
     const quint32 globalMask = ReadLong(at);
-    require(globalMask <= end - at, ErrorText::DamagedFile);
+    if (!sound(globalMask <= end - at))
+        return;
     at += globalMask;
 
     while (end - at >= 12) {
@@ -218,18 +230,22 @@ void PsdFileStruct::ReadLayerAndMaskInfo(quint64 position, ProgressData* progres
             break;
         const quint32 key = ReadLong(at);
         const bool wide = version == 2 && listed(wideKeys, key);
-        require(end - at >= (wide ? 8u : 4u), ErrorText::DamagedFile);
+        if (!sound(end - at >= (wide ? 8u : 4u)))
+            return;
         const quint64 size = wide ? ReadLongLong(at) : ReadLong(at);
-        require(size <= end - at, ErrorText::DamagedFile);
+        if (!sound(size <= end - at))
+            return;
         if (key == psdKey("Lr16") || key == psdKey("Lr32"))
-            readLayerInfo(at, at + size, progress);
+            list(at, at + size);
         at += std::min((size + 3) & ~quint64(3), end - at);
     }
 }
 
 void PsdFileStruct::readLayerInfo(quint64 position, quint64 end, ProgressData* progress) {
     require(end - position >= 2, ErrorText::DamagedFile);
-    const int count = std::abs(int(qint16(ReadWord(position))));
+    const auto stored = qint16(ReadWord(position));
+    mergedTransparency = mergedTransparency || stored < 0;
+    const int count = std::abs(int(stored));
     const std::size_t first = layers.size();
     for (int i = 0; i < count; ++i) {
         PSDLayerStruct record;

@@ -3,6 +3,7 @@
 #include "fileformat/psd/PsdSamples.h"
 
 #include "fileformat/FileFormatError.h"
+#include "fileformat/PlaneRows.h"
 
 #include <QtEndian>
 
@@ -67,6 +68,27 @@ void storeFileSample(uchar* row, std::size_t x, const uchar* sample, quint16 dep
         const float a = std::fabs(v) + v;
         qToBigEndian(((a + 2.f) - std::fabs(a - 2.f)) * 0.25f, row + 4 * x);
     }
+}
+
+void removeWhiteMatte(DataStorage::PixelPlane& plane) {
+    changeColorsByOpacity(plane, []<class T>(T color, T opacity, Channel channel) {
+        return fromWhite(color, opacity, whiteOf<T>(channel));
+    });
+}
+
+void layRowOverWhite(uchar* out, const uchar* pixels, std::size_t width, const PixelFormat& format, std::size_t index,
+                     Channel channel) {
+    withSampleType(format.commonType(), [&]<class T>(T) {
+        const T white = whiteOf<T>(channel);
+        const std::size_t pixelBytes = std::size_t(format.pixelSize()), opacity = (format.count() - 1) * sizeof(T);
+        for (std::size_t x = 0; x < width; ++x, pixels += pixelBytes, out += sizeof(T)) {
+            T color, alpha;
+            std::memcpy(&color, pixels + index * sizeof(T), sizeof(T));
+            std::memcpy(&alpha, pixels + opacity, sizeof(T));
+            const T laid = overWhite(color, alpha, white);
+            std::memcpy(out, &laid, sizeof(T));
+        }
+    });
 }
 
 /// Undoes the differences that the prediction left in a decoded row.

@@ -67,8 +67,7 @@ void AdjustmentPanel::OnLayerInvalidate() {
     if (!m_edited) {
         if (!m_original || SameParams(*m_original))
             return;
-        Layer::ptr_t& layer = m_workspace->rwGetLayer(m_workspace->rwDocument(), m_layer->Id(), 1);
-        auto* adjust = layer ? qobject_cast<AdjustLayer*>(layer.rw()) : nullptr;
+        auto* adjust = qobject_cast<AdjustLayer*>(m_workspace->rwGetLayer(m_workspace->rwDocument(), m_layer->Id(), 1));
         if (!adjust || !adjust->rwAdjustment())
             return;
         m_edited = adjust->rwAdjustment().rw();
