@@ -96,19 +96,22 @@ void useMultipart(const QString& text) {
            "the file arrives under its name");
 }
 
-void useAddress(const QString& text) {
+/// Whether the text is an address that a sign-in takes: its callback, a web page, or one that carries parameters.
+bool useAddress(const QString& text) {
     const QUrl target(text);
     const QUrl callback(QStringLiteral("http://127.0.0.1:8080/sign-in/"));
-    if (isCallback(target, callback))
+    const bool called = isCallback(target, callback), web = isWebAddress(target);
+    if (called)
         insist(target.host() == callback.host() && target.port(80) == 8080 && target.scheme() == u"http"
                    && target.path() == callback.path(),
                "only the callback itself is taken for it");
-    if (isWebAddress(target))
+    if (web)
         insist(target.scheme() == u"http" || target.scheme() == u"https", "only web addresses reach the desktop");
     const UrlParameters parameters = redirectParameters(target);
     if (!parameters.isEmpty())
         insist(lastValue(parameters, parameters.last().first) == parameters.last().second,
                "the last parameter of a name is found as the last");
+    return called || web || !parameters.isEmpty();
 }
 
 } // namespace
@@ -116,7 +119,9 @@ void useAddress(const QString& text) {
 QByteArrayList seeds() {
     return {R"({"access_token":"a\/b","expires":3600,"data":[{"id":"1","name":"caf\u00e9"},{"id":"2"}],"ok":true})",
             R"([1, 2 ,[3,{"a":"q\\\"x\\"}]])", "http://127.0.0.1:8080/sign-in/?oauth_token=t&oauth_verifier=v",
-            "https://localhost/#access_token=t%2B1&expires_in=60", "Holiday \"best\"\r\nX-Evil: 1"};
+            "https://localhost/#access_token=t%2B1&expires_in=60",
+            R"("Holiday \"best\")"
+            "\r\nX-Evil: 1\""};
 }
 
 QByteArrayList samples() {
@@ -127,9 +132,9 @@ bool attack(const QByteArray& bytes) {
     const QString text = QString::fromUtf8(bytes);
     useJson(text);
     useMultipart(text);
-    useAddress(text);
+    const bool address = useAddress(text);
     JsonItem item;
-    return item.Parse(text);
+    return item.Parse(text) || address;
 }
 
 } // namespace Nirax::Fuzz

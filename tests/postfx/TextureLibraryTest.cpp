@@ -83,7 +83,12 @@ TEST(ShippedLibrary, EveryPictureLoadsAndSuitsItsSection) {
         SCOPED_TRACE(name.toStdString());
         if (tree.archive().entryType(entry) == ZipData::FolderEntry) {
             const QString folder = tree.indexByName(name).data().toString();
-            EXPECT_EQ(QCoreApplication::translate("ZipLibrary", qPrintable(folder)), folder.mid(2));
+            // English shows a folder by its name, but where the name is not how one says it in English.
+            static const std::map<QString, QString> spoken = {{"Post Stamps", "Postage Stamps"},
+                                                              {"St.Valentine", "St. Valentine's Day"}};
+            const auto said = spoken.find(folder.mid(2));
+            EXPECT_EQ(QCoreApplication::translate("ZipLibrary", qPrintable(folder)),
+                      said == spoken.end() ? folder.mid(2) : said->second);
             continue;
         }
         QImage picture;
