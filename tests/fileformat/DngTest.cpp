@@ -594,16 +594,100 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
         }
     }
 
-    // Cut anywhere, a file fails or loads what it holds; a cut tiled file fails, a cut striped one loads black rows.
+    // Cut anywhere, a file fails, or loads what it holds and says that the rest is missing.
     const QByteArray striped = dngFile(scene, bayerFields(4095));
     const QByteArray tiledFile = dngFile(tiled, bayerFields(4095));
     for (const QByteArray& file : {striped, tiledFile})
-        for (qsizetype length = 0; length < file.size(); length += 97)
-            loadWith(file.left(length), false);
-    EXPECT_TRUE(loadWith(striped.left(striped.size() - 200), false).ok);
-    const Loaded cut = loadWith(tiledFile.left(tiledFile.size() - 50), false);
-    EXPECT_FALSE(cut.ok);
-    EXPECT_EQ(cut.error, "Read error!");
+        for (qsizetype length = 0; length < file.size(); length += 97) {
+            const Loaded cut = loadWith(file.left(length), false);
+            EXPECT_TRUE(!cut.ok || !cut.warning.isEmpty()) << length;
+        }
+}
+
+// Every coding, in strips and in tiles: data that end early give the rows that were read, black below them, and the
+// warning; the lossy codings, which fill what is missing themselves, are told by the stated sizes of their data.
+TEST(Dng, DataThatEndEarlyWarnInEveryCodingAndLayout) {
+    struct Case {
+        const char* name;
+        RawCoding coding;
+        unsigned bits;
+    };
+    const Case cases[] = {{"plain", RawCoding::Plain, 16},
+                          {"packed", RawCoding::Packed, 12},
+                          {"lossless JPEG", RawCoding::LosslessJpeg, 12},
+                          {"deflate", RawCoding::Deflate, 16},
+                          {"PackBits", RawCoding::PackBits, 16},
+                          {"lossy JPEG", RawCoding::LossyJpeg, 8}};
+    const QString missing = "The file is damaged, and part of the picture is missing.";
+    for (const Case& c : cases)
+        for (const bool tiled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (tiled ? " tiles" : " strips"));
+            RawImage image = bayerScene(64, 48, c.bits);
+            RawFields fields = bayerFields((1u << c.bits) - 1);
+            if (c.coding == RawCoding::LossyJpeg) {
+                image.samplesPerPixel = 3;
+                image.samples.clear();
+                for (unsigned i = 0; i < 64 * 48 * 3; ++i)
+                    image.samples.push_back(quint16(i * 7 % 251));
+                fields.shorts(DngTag::Photometric, {photometricLinearRaw});
+            }
+            image.coding = c.coding;
+            if (tiled)
+                image.tileWidth = image.tileLength = 16;
+            else
+                image.rowsPerStrip = 8;
+            const QByteArray file = dngFile(image, fields);
+            const Loaded whole = loadWith(file, false);
+            ASSERT_TRUE(whole.ok) << whole.error.toStdString();
+            EXPECT_EQ(whole.warning, "");
+            for (const qsizetype length : {file.size() / 2, file.size() - 10}) {
+                SCOPED_TRACE(length);
+                for (const bool raw : {false, true}) {
+                    const Loaded cut = loadWith(file.left(length), raw);
+                    ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+                    EXPECT_EQ(cut.warning, missing);
+                    EXPECT_EQ(cut.plane.size(), raw ? ISize(64, 48) : whole.plane.size());
+                }
+            }
+            const Loaded half = loadWith(file.left(file.size() / 2), false);
+            const IRect top(0, 0, 64, 4), bottom(0, 44, 64, 48);
+            EXPECT_EQ(mean(half.plane, Channel::Green, bottom), 0.0);
+            EXPECT_EQ(mean(half.plane, Channel::Alpha, bottom), 1.0);
+            EXPECT_NEAR(mean(half.plane, Channel::Green, top), mean(whole.plane, Channel::Green, top), 1e-3);
+        }
+}
+
+// A picture of which only the first rows were stored is developed from those, turned upright with the rest black.
+TEST(Dng, ThePartThatWasReadIsTurnedWithThePicture) {
+    RawImage image = bayerScene(256, 128);
+    image.rowsPerStrip = 16;
+    for (const unsigned orientation : {1u, 3u, 6u, 8u}) {
+        SCOPED_TRACE(orientation);
+        RawFields fields = bayerFields(4095);
+        fields.shorts(DngTag::Orientation, {orientation});
+        const QByteArray file = dngFile(image, fields);
+        const Loaded whole = loadWith(file, false);
+        // The strips follow the directory: a third of the file holds more than the first 32 rows.
+        const Loaded cut = loadWith(file.left(file.size() / 3), false);
+        ASSERT_TRUE(whole.ok && cut.ok) << cut.error.toStdString();
+        ASSERT_EQ(cut.plane.size(), whole.plane.size());
+        EXPECT_EQ(cut.warning, "The file is damaged, and part of the picture is missing.");
+        const bool sideways = orientation >= 5;
+        const int w = cut.plane.width(), h = cut.plane.height();
+        // Where the stored top lies once the picture is upright, and a part of what was never read.
+        IRect stored, lost;
+        switch (orientation) {
+        case 3: stored = IRect(0, h - 24, w, h), lost = IRect(0, 0, w, 64); break;
+        case 6: stored = IRect(w - 24, 0, w, h), lost = IRect(0, 0, 64, h); break;
+        case 8: stored = IRect(0, 0, 24, h), lost = IRect(w - 64, 0, w, h); break;
+        default: stored = IRect(0, 0, w, 24), lost = IRect(0, h - 64, w, h);
+        }
+        EXPECT_EQ(sideways, w == 128);
+        EXPECT_NEAR(mean(cut.plane, Channel::Red, stored), mean(whole.plane, Channel::Red, stored), 1e-3);
+        EXPECT_EQ(mean(cut.plane, Channel::Red, lost), 0.0);
+        EXPECT_EQ(mean(cut.plane, Channel::Alpha, lost), 1.0);
+        EXPECT_GT(mean(whole.plane, Channel::Red, lost), 0.0);
+    }
 }
 
 TEST(Dng, CancelAtEachStageFails) {
@@ -775,7 +859,7 @@ TEST(Dng, LevelsCountedWhileLinearisingAreThoseOfThePlane) {
 }
 
 // Lossless JPEG tiles that cover whole tiles of the plane are decoded and placed on all cores at once: they develop as
-// the same picture in strips does, and a tile cut short still fails the picture.
+// the same picture in strips does, and a tile cut short ends the picture with a warning.
 TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
     std::string expected;
     for (const unsigned tile : {0u, 64u, 128u}) {
@@ -797,9 +881,9 @@ TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
         if (tile == 0)
             expected = digest(developed.plane);
         EXPECT_EQ(digest(developed.plane), expected);
-        if (tile) {
-            EXPECT_FALSE(loadWith(file.left(file.size() * 3 / 4), false).ok);
-        }
+        const Loaded cut = loadWith(file.left(file.size() * 3 / 4), false);
+        EXPECT_TRUE(cut.ok) << cut.error.toStdString();
+        EXPECT_EQ(cut.warning, "The file is damaged, and part of the picture is missing.");
     }
 }
 

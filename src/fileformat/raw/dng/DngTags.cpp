@@ -346,6 +346,10 @@ void DngFileStruct::readStorage(const PContainerNode& raw) {
     offsets.clear();
     for (int i = 0; i < chunkOffsets.ValueCount(); ++i)
         offsets.push_back(uintValue(chunkOffsets, i));
+    const PDataNode counts = node(present(strips) ? "StripByteCounts" : "TileByteCounts");
+    byteCounts.clear();
+    for (int i = 0; i < counts.ValueCount(); ++i)
+        byteCounts.push_back(uintValue(counts, i));
     tileWidth = uintValue(node("TileWidth"));
     tileLength = uintValue(node("TileLength"));
     rowsPerStrip = present(node("RowsPerStrip")) ? uintValue(node("RowsPerStrip")) : SensorHeight;
