@@ -219,6 +219,7 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
              image = flatImage(24, 16, 1, 20000);
              fields = bayerFields(65535);
              fields.erase(DngTag::ColorMatrix1).erase(DngTag::AsShotNeutral);
+             fields.shorts(DngTag::Photometric, {photometricLinearRaw});
          },
          {24, 16}},
         {"linear RGB",
@@ -604,6 +605,42 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
         }
 }
 
+/// A digest of every sample of a developed picture, to hold its pixels exactly while its development gets faster.
+std::string digest(const PixelPlane& plane) {
+    quint64 hash = 14695981039346656037ull;
+    const auto mix = [&hash](const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<const uchar*>(data)[i]) * 1099511628211ull;
+    };
+    const int size[2] = {plane.width(), plane.height()};
+    mix(size, sizeof size);
+    for (const Channel channel : {Channel::Gray, Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha})
+        if (plane.hasChannel(channel)) {
+            const std::vector<float> samples = flat<float>(plane, channel);
+            mix(&channel, sizeof channel);
+            mix(samples.data(), samples.size() * sizeof(float));
+        }
+    return QString::number(hash, 16).toStdString();
+}
+
+// The identity stands in for a colour mosaic's missing colour matrix; a file of one plane without one stays grey.
+TEST(Dng, AMosaicWithoutAColourMatrixIsDemosaicedAndOnePlaneStaysGrey) {
+    const RawImage scene = bayerScene(40, 24);
+    const Loaded identity = loadWith(dngFile(scene, bayerFields(4095)), false);
+    RawFields unstated = bayerFields(4095);
+    unstated.erase(DngTag::ColorMatrix1);
+    const Loaded mosaic = loadWith(dngFile(scene, unstated), false);
+    ASSERT_TRUE(identity.ok && mosaic.ok) << mosaic.error.toStdString();
+    EXPECT_EQ(digest(mosaic.plane), digest(identity.plane));
+    EXPECT_NE(flat<quint16>(mosaic.plane, Channel::Red), flat<quint16>(mosaic.plane, Channel::Blue)) << "not grey";
+
+    unstated.shorts(DngTag::Photometric, {photometricLinearRaw});
+    const Loaded grey = loadWith(dngFile(scene, unstated), false);
+    ASSERT_TRUE(grey.ok) << grey.error.toStdString();
+    EXPECT_EQ(flat<quint16>(grey.plane, Channel::Red), flat<quint16>(grey.plane, Channel::Blue));
+    EXPECT_EQ(flat<quint16>(grey.plane, Channel::Red), flat<quint16>(grey.plane, Channel::Green));
+}
+
 // Every coding, in strips and in tiles: data that end early give the rows that were read, black below them, and the
 // warning; the lossy codings, which fill what is missing themselves, are told by the stated sizes of their data.
 TEST(Dng, DataThatEndEarlyWarnInEveryCodingAndLayout) {
@@ -723,9 +760,10 @@ TEST(Dng, RealFilesOfTheSamples) {
         ASSERT_TRUE(manager.LoadPlane(samplePath(QString("raw/") + name), plane, metaData, &preview))
             << manager.LastError().toStdString();
         EXPECT_EQ(plane.channelType(Channel::Red), ChannelType::UInt16);
+        // A colour mosaic without a colour matrix: demosaiced, not shown grey.
         if (QByteArray(name).startsWith("pidng")) {
             EXPECT_EQ(plane.size(), ISize(640, 480));
-            EXPECT_NEAR(mean(plane, Channel::Red), mean(plane, Channel::Green), 1e-6) << "grey";
+            EXPECT_GT(std::abs(mean(plane, Channel::Red) - mean(plane, Channel::Green)), 0.01);
         }
         EXPECT_GT(mean(plane, Channel::Green), 0.02);
         if (const QByteArray out = qgetenv("VIRN_DNG_PICTURES"); !out.isEmpty()) {
@@ -744,24 +782,6 @@ TEST(Dng, RealFilesOfTheSamples) {
         QImage thumbnail;
         manager.LoadThumbnail(file.absoluteFilePath(), thumbnail, 160);
     }
-}
-
-/// A digest of every sample of a developed picture, to hold its pixels exactly while its development gets faster.
-std::string digest(const PixelPlane& plane) {
-    quint64 hash = 14695981039346656037ull;
-    const auto mix = [&hash](const void* data, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i)
-            hash = (hash ^ static_cast<const uchar*>(data)[i]) * 1099511628211ull;
-    };
-    const int size[2] = {plane.width(), plane.height()};
-    mix(size, sizeof size);
-    for (const Channel channel : {Channel::Gray, Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha})
-        if (plane.hasChannel(channel)) {
-            const std::vector<float> samples = flat<float>(plane, channel);
-            mix(&channel, sizeof channel);
-            mix(samples.data(), samples.size() * sizeof(float));
-        }
-    return QString::number(hash, 16).toStdString();
 }
 
 TEST(Dng, DevelopedPlanesKeepTheirDigests) {
@@ -891,7 +911,7 @@ TEST(Dng, DevelopedRealFilesKeepTheirDigests) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};
     for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "fc6d50c4c3586ce4"},
-                                         std::pair{"pidng-bayer-640x480.dng", "454bcf7efb25fb26"}}) {
+                                         std::pair{"pidng-bayer-640x480.dng", "dd00281756330bc8"}}) {
         SCOPED_TRACE(name);
         PixelPlane plane;
         shared_ptr<MetaData> metaData = makeShared<MetaData>();

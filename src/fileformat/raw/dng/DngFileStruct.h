@@ -139,6 +139,8 @@ private:
     void readPattern(const PContainerNode& raw);
     /// The settings that the tags leave to be worked out, in turn; false for a file with no picture in it.
     bool deriveSettings();
+    /// A colour mosaic without a colour matrix takes the identity: it is demosaiced like any other, not shown grey.
+    void adoptIdentityMatrix();
     void completeColorMatrices();
     void completeLevels();
     /// Active areas that some cameras misstate, by model.
@@ -153,6 +155,7 @@ private:
     unsigned m_rowsRead = 0;
     std::array<unsigned, 2> m_blackRepeat{0, 0};
     bool m_whiteLevelGiven = false;
+    bool m_whiteUnstated = false; ///< neither AsShotNeutral nor AsShotWhiteXY
 };
 
 } // namespace Nirax::Document::FileFormat

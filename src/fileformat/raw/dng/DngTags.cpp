@@ -14,6 +14,7 @@ namespace Nirax::Document::FileFormat {
 namespace {
 
 constexpr unsigned photometricLinearRaw = 34892;
+constexpr unsigned photometricColorFilterArray = 32803;
 constexpr unsigned subfileReduced = 1;
 constexpr unsigned subfileMask = 4;
 /// A profile table larger than this many entries is no table that a camera maker writes.
@@ -229,6 +230,7 @@ void DngFileStruct::readIfd0(const PContainerNode& ifd) {
     } else if (const PDataNode white = node("AsShotWhiteXY"); present(white)) {
         WhiteXY = {white.GetValue(0).toDouble(), white.GetValue(1).toDouble()};
     } else {
+        m_whiteUnstated = true;
         useAutoNeutral = !noColorMatrix;
     }
     for (double value : doubles(node("LensInfo")))
@@ -405,6 +407,7 @@ bool DngFileStruct::deriveSettings() {
         return false;
     // More colours than the white balance and the plane can hold, or matrices of another count, are no camera.
     require(ColorPlanes == 1 || ColorPlanes == 3 || ColorPlanes == 4, ErrorText::DamagedFile);
+    adoptIdentityMatrix();
     completeColorMatrices();
     if (ColorimetricReference != 0)
         Shadows = 0.0;
@@ -423,6 +426,18 @@ bool DngFileStruct::deriveSettings() {
     checkLayout();
     m_rowsRead = rowsPerStrip;
     return true;
+}
+
+void DngFileStruct::adoptIdentityMatrix() {
+    const bool mosaic = photometric == photometricColorFilterArray && samplesPerPixel <= 2 && !CFAPattern.isEmpty();
+    const bool balanceFits = AnalogBalance.isEmpty() || AnalogBalance.rows() == 3;
+    if (!noColorMatrix || !mosaic || !balanceFits)
+        return;
+    noColorMatrix = false;
+    ColorPlanes = 3;
+    FourColor = false;
+    ColorMatrix1 = ColorMatrix2 = DMatrix::AsDiagonal(std::vector<double>(3, 1.0));
+    useAutoNeutral = m_whiteUnstated;
 }
 
 void DngFileStruct::completeColorMatrices() {
