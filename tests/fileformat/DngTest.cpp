@@ -472,6 +472,65 @@ TEST(Dng, ImageFactsAreThoseOfTheDevelopedPicture) {
     EXPECT_EQ(sizes.front(), ISize(12, 40)) << "the reduced decoding's size, upright";
 }
 
+// The image facts, the metadata and the developed picture give one size: stretched, turned onto a square grid where
+// the sites lie on a diagonal lattice, and upright.
+TEST(Dng, TheThreeEntriesAgreeOnTheSize) {
+    const QByteArray staggered = hex("00010201020100010001020102010001");
+    struct Case {
+        const char* name;
+        unsigned spp;
+        std::function<void(RawFields&)> change;
+        ISize size;
+    };
+    const Case cases[] = {
+        {"stretched",
+         1,
+         [](RawFields& f) {
+             f.rationals(DngTag::DefaultScale, {2, 1});
+         },
+         {80, 24}},
+        {"diagonal lattice",
+         1,
+         [&](RawFields& f) {
+             f.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
+             f.bytes(DngTag::CFAPattern, staggered);
+         },
+         {28, 34}},
+        {"diagonal lattice, turned clockwise",
+         1,
+         [&](RawFields& f) {
+             f.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
+             f.bytes(DngTag::CFAPattern, staggered).shorts(DngTag::Orientation, {6});
+         },
+         {34, 28}},
+        {"two samples a site", 2, [](RawFields&) {}, {57, 34}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawImage image = bayerScene(40 * c.spp, 24);
+        image.width = 40;
+        image.samplesPerPixel = c.spp;
+        RawFields fields = bayerFields(4095);
+        c.change(fields);
+        const QByteArray file = dngFile(image, fields);
+        const Loaded picture = loadWith(file, false);
+        ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+        EXPECT_EQ(picture.plane.size(), c.size);
+
+        FileFormatDng dng;
+        QBuffer buffer;
+        buffer.setData(file);
+        ImageInfoStruct info;
+        ASSERT_TRUE(dng.GetImageInfo(&buffer, info));
+        EXPECT_EQ(ISize(info.width, info.height), c.size);
+        buffer.seek(0);
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        ASSERT_TRUE(dng.LoadMetaInfo(&buffer, metaData));
+        EXPECT_EQ(ISize(metaData->GetValue("/STD", "Width").toInt(), metaData->GetValue("/STD", "Height").toInt()),
+                  c.size);
+    }
+}
+
 TEST(Dng, StoredPreviewsAreListedAndTakenWhenLargeEnough) {
     // The raw image in a SubIFD under an 8-bit RGB preview of 20 x 10, whose green is 128 throughout.
     const QByteArray file = dngFile(bayerScene(80, 40), bayerFields(4095), 20, 10);

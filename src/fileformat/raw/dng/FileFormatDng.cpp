@@ -16,6 +16,9 @@ namespace {
 
 constexpr quint16 tagDngVersion = 50706;
 constexpr unsigned imageKindReduced = 1;
+/// The smallest plane that the turn of a diagonal lattice works on.
+constexpr int turnedFewestRows = 6;
+constexpr int turnedFewestColumns = 3;
 
 /// The picture's size after DefaultScale, before it is turned upright.
 ISize scaledSize(const CameraSensor& sensor, ISize size) {
@@ -90,22 +93,15 @@ bool FileFormatDng::isRawFile(QIODevice* device) const {
     return fail(ErrorText::BadFileFormat);
 }
 
-bool FileFormatDng::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
-    if (!RawFormat::GetImageInfo(device, info))
-        return false;
-    // The frame has read the file once already; the scale is the reader's, so read its tags again.
-    return guarded(nullptr, [&] {
-        device->seek(0);
-        DngFileStruct reader(device);
-        PContainerNode root;
-        require(reader.ReadMetaData(root), ErrorText::DamagedFile);
-        const ISize size = scaledSize(reader, reader.VisibleSize());
-        const bool turned = reader.MosaicType == int(MosaicKind::Diagonal) || reader.MosaicType == int(MosaicKind::EXR);
-        const ISize picture = turned ? reader.VisibleSize() : size;
-        const ISize upright = swapsSides(reader.Orientation) ? picture.transposed() : picture;
-        info.width = upright.width;
-        info.height = upright.height;
-    });
+ISize FileFormatDng::displayedSize(const DngFileStruct& reader) const {
+    // A diagonal lattice is turned onto a square grid by the same factors as DefaultScale gives, where it is large
+    // enough to be turned at all.
+    const ISize visible = reader.VisibleSize();
+    const auto kind = MosaicKind(reader.MosaicType);
+    const bool turned = kind == MosaicKind::Diagonal || kind == MosaicKind::EXR;
+    const bool tooSmall = turned && (visible.height < turnedFewestRows || visible.width < turnedFewestColumns);
+    const ISize size = tooSmall ? visible : scaledSize(reader, visible);
+    return swapsSides(reader.Orientation) ? size.transposed() : size;
 }
 
 void FileFormatDng::decode(DngFileStruct& reader, PContainerNode&, PixelPlane& mosaic, int factor,
