@@ -114,6 +114,83 @@ TEST(RawFamily, TheRealFilesGiveTheirMetadataAndAPreviewOrAClearError) {
     }
 }
 
+/// A DNG of a small Bayer mosaic, the fields changed as the case asks.
+QByteArray refusedDng(const std::function<void(RawFields&)>& change) {
+    RawImage image;
+    image.width = 16;
+    image.height = 8;
+    image.samples.assign(16 * 8, 1000);
+    RawFields fields(false);
+    fields.bytes(50706, QByteArray::fromHex("01040000")).shorts(262, {32803});
+    fields.shorts(33421, {2, 2}).bytes(33422, QByteArray::fromHex("00010102"));
+    fields.srationals(50721, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    change(fields);
+    return dngFile(image, fields);
+}
+
+// A file that a reader takes as its own and refuses gives the same reason, in words, whether it is opened, its facts
+// are asked for or its metadata read, through the reader and through the registry.
+TEST(RawFamily, ARefusedFileGivesOneReasonInWordsAtEveryEntry) {
+    QTemporaryDir folder;
+    const FileFormatManager manager{false, false, true, true, false};
+    const FileFormatDng dng;
+    const FileFormatRaf raf;
+    RafSpec brokenPreview;
+    brokenPreview.preview = previewJpeg(16, 8, "Virn RAF");
+    // A marker that no JPEG has, just after the start of the preview.
+    brokenPreview.preview.insert(2, QByteArray::fromHex("FF2E0004AAAA"));
+    struct Case {
+        const char* name;
+        const FileFormatBase* format;
+        QByteArray file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"VC-5", &dng, refusedDng([](RawFields& f) { f.shorts(259, {9}); }),
+         "The picture is stored with VC-5 compression, which cannot be read."},
+        {"ZSTD", &dng, refusedDng([](RawFields& f) { f.shorts(259, {50000}); }),
+         "The picture is stored with ZSTD compression, which cannot be read."},
+        {"WebP", &dng, refusedDng([](RawFields& f) { f.shorts(259, {50001}); }),
+         "The picture is stored with WebP compression, which cannot be read."},
+        {"LZMA", &dng, refusedDng([](RawFields& f) { f.shorts(259, {34925}); }),
+         "The picture is stored with LZMA compression, which cannot be read."},
+        {"an unknown compression", &dng, refusedDng([](RawFields& f) { f.shorts(259, {4711}); }),
+         "The picture is stored with a compression that cannot be read (number 4711)."},
+        {"matrices that do not fit", &dng, refusedDng([](RawFields& f) {
+             f.rationals(50727, {1, 1, 1}).srationals(50721, {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1});
+         }),
+         "The colour matrices of the file are damaged."},
+        {"a RAF whose preview is damaged", &raf, rafFile(brokenPreview),
+         "The file is damaged: its preview picture cannot be read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString("refused.") + c.format->Extension());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.file) == c.file.size());
+        file.close();
+
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        ImageInfoStruct info;
+        MemoryDevice loaded(c.file), facts(c.file), meta(c.file);
+        EXPECT_FALSE(c.format->LoadPlane(&loaded.buffer, plane, profile, metaData, nullptr, nullptr));
+        EXPECT_EQ(c.format->LastError().toStdString(), c.reason);
+        EXPECT_FALSE(c.format->GetImageInfo(&facts.buffer, info));
+        EXPECT_EQ(c.format->LastError().toStdString(), c.reason);
+        EXPECT_FALSE(c.format->LoadMetaInfo(&meta.buffer, metaData));
+        EXPECT_EQ(c.format->LastError().toStdString(), c.reason);
+
+        EXPECT_FALSE(manager.LoadPlane(path, plane, metaData));
+        EXPECT_EQ(manager.LastError().toStdString(), c.reason);
+        EXPECT_FALSE(manager.GetImageInfo(path, info));
+        EXPECT_EQ(manager.LastError().toStdString(), c.reason);
+        EXPECT_FALSE(manager.LoadMetaInfo(path, metaData));
+        EXPECT_EQ(manager.LastError().toStdString(), c.reason);
+    }
+}
+
 TEST(RawFamily, TruncationsAndFlippedBytesNeverCrash) {
     // Under the sanitizers these must end in false or a partial picture, never a crash or a hang.
     KdcSpec kdc;

@@ -146,10 +146,6 @@ constexpr ModelMargins modelMargins[] = {
     {0xFC50365B, 0, 0, 64, 0, 5264},
 };
 
-[[noreturn]] void unsupportedCompression(const QString& name) {
-    throw FileFormatError(QCoreApplication::translate("FileFormat", "Unsupported compression: %1").arg(name));
-}
-
 } // namespace
 
 double DngFileStruct::IlluminantToTemperature(unsigned code) {
@@ -325,12 +321,8 @@ void DngFileStruct::readStorage(const PContainerNode& raw) {
     const auto node = [&](const char* name) { return raw.GetDataNode(name); };
     if (present(node("Compression"))) {
         compression = uintValue(node("Compression"));
-        if (compression == compressionLzw)
-            unsupportedCompression("LZW");
-        if (compression == compressionOldJpeg)
-            unsupportedCompression("OldJPEG");
-        if (compression == compressionOldDeflate)
-            unsupportedCompression("OldDeflate");
+        if (compression == compressionLzw || compression == compressionOldJpeg || compression == compressionOldDeflate)
+            refuseCompression(compression, CompressionCodes::CameraRaw);
     }
     if (const unsigned format = uintValue(node("SampleFormat"));
         format >= sampleFormatUnsigned && format <= sampleFormatFloat)
@@ -543,8 +535,7 @@ void DngFileStruct::checkLayout() const {
     const bool known =
         compression == 1 || compression == 7 || compression == 8 || compression == 32773 || compression == 34892;
     if (!known)
-        throw FileFormatError(
-            QCoreApplication::translate("FileFormat", "Unsupported compression: %1").arg(compression));
+        refuseCompression(compression, CompressionCodes::CameraRaw);
     const bool depth = floats() ? BitsPerSample == 16 || BitsPerSample == 24 || BitsPerSample == 32
                                 : BitsPerSample >= 1 && BitsPerSample <= 16
                                       && (compression != 1 || BitsPerSample == 8 || BitsPerSample == 10

@@ -189,10 +189,14 @@ bool RafFileStruct::ReadMetaData(PContainerNode root) {
     readContainer(root, RawOffset);
     if (RawOffset2 != 0)
         readContainer(root, RawOffset2);
-    {
+    // The camera's settings are in the Exif of the preview: a preview that cannot be read is said to be so, not
+    // left to the words of the JPEG decoder.
+    try {
         JpegFileStruct jpeg(this, JpegOffset);
         if (jpeg.ReadHeader(true, true) != 1 || !jpeg.ReadMetaData(root))
             return false;
+    } catch (const FileFormatError&) {
+        require(false, QT_TRANSLATE_NOOP("FileFormat", "The file is damaged: its preview picture cannot be read."));
     }
     ReadMakerNote(root, DirectoryOffset, 0, nullptr);
 
