@@ -191,6 +191,36 @@ TEST(RawFamily, ARefusedFileGivesOneReasonInWordsAtEveryEntry) {
     }
 }
 
+// A RAF's embedded JPEG and a RW2's JpgFromRaw can be smaller than the thumbnail in their Exif block, as in files whose
+// raw data are gone: the largest stored preview serves where none reaches the size asked for.
+TEST(RawFamily, TheLargestStoredPreviewServesWhereNoneIsLargeEnough) {
+    // An 8 x 8 picture behind the Exif block of a 16 x 12 one, whose thumbnail is 16 x 12.
+    const QByteArray withExif = previewJpeg(16, 12, "Virn RAW");
+    const qsizetype exifEnd = 4 + (qsizetype(uchar(withExif[4])) << 8 | uchar(withExif[5]));
+    const std::vector<uchar> grey(8 * 8 * 3, 100);
+    const QByteArray preview = withExif.left(exifEnd) + lossyJpeg(grey.data(), 8, 8, 3, 90).mid(2);
+    RafSpec raf;
+    raf.preview = preview;
+    Rw2Spec rw2;
+    rw2.preview = preview;
+    const FileFormatRaf rafFormat;
+    const FileFormatRw2 rw2Format;
+    const std::pair<const FileFormatBase*, QByteArray> files[] = {{&rafFormat, rafFile(raf)},
+                                                                  {&rw2Format, rw2File(rw2)}};
+    for (const auto& [format, bytes] : files) {
+        SCOPED_TRACE(format->Extension());
+        MemoryDevice memory(bytes);
+        const std::list<ISize> sizes = format->GetThumbnailSizes(&memory.buffer);
+        EXPECT_EQ(sizes, (std::list<ISize>{{16, 12}, {8, 8}}));
+        for (const auto& [asked, given] : {std::pair{8u, QSize(8, 8)}, {12u, QSize(12, 9)}, {100u, QSize(16, 12)}}) {
+            QImage image;
+            ASSERT_TRUE(format->LoadThumbnail(&memory.buffer, image, asked, nullptr))
+                << format->LastError().toStdString();
+            EXPECT_EQ(image.size(), given) << asked;
+        }
+    }
+}
+
 TEST(RawFamily, TruncationsAndFlippedBytesNeverCrash) {
     // Under the sanitizers these must end in false or a partial picture, never a crash or a hang.
     KdcSpec kdc;

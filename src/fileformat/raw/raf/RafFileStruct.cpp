@@ -447,28 +447,18 @@ void RafFileStruct::SetMatrix() {
     matrixTable.apply(*this);
 }
 
+std::vector<StoredJpeg> RafFileStruct::previews(const PContainerNode& root) const {
+    const QByteArray exif = root.FindContainer("/TMP/IFD1").GetDataNode(thumbnailNodeName).GetValue().toByteArray();
+    return {{0, exif}, {JpegOffset, {}}};
+}
+
 bool RafFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size,
                                   ProgressData* progress) {
-    const QByteArray exif = root.FindContainer("/TMP/IFD1").GetDataNode(thumbnailNodeName).GetValue().toByteArray();
-    if (!exif.isEmpty()) {
-        try {
-            if (readJpegBytes(exif, plane, size, Orientation, true, progress))
-                return true;
-        } catch (const FileFormatError&) {
-        }
-    }
-    readJpegPreview(*this, JpegOffset, plane, size, Orientation, progress);
-    return true;
+    return readFittingPreview(*this, previews(root), plane, size, Orientation, progress);
 }
 
 std::list<ISize> RafFileStruct::GetSizesOfImages(const PContainerNode& root) {
-    try {
-        JpegFileStruct jpeg(this, JpegOffset);
-        if (jpeg.ReadHeader(false, false) == 1)
-            return jpeg.GetSizesOfImages(root);
-    } catch (const FileFormatError&) {
-    }
-    return {};
+    return storedJpegSizes(*this, previews(root));
 }
 
 } // namespace Nirax::Document::FileFormat
