@@ -149,6 +149,7 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
         extendWithBlack(plane, decoded);
         return;
     }
+    stopIfAsked(progress);
 
     if (!reader.noColorMatrix && kind != MosaicKind::None) {
         reader.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress);
@@ -159,6 +160,7 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
         nextStep(progress, weights.demosaicing);
         reader.Demosaic(plane, progress);
     }
+    stopIfAsked(progress);
     if (kind != MosaicKind::None || reduced)
         ApplyOpcodeList(plane, reader.opcodeList3, white);
     if (scaled) {
@@ -172,6 +174,7 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
     plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
 
     // The colour steps treat each pixel on its own, so the picture is turned upright after them.
+    stopIfAsked(progress);
     const ISize whole = turned ? plane.size() : developed;
     nextStep(progress, weights.toneCurve);
     if (request.rawData) {
