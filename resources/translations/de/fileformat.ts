@@ -163,10 +163,6 @@
         <translation>DngFileStruct kann nicht angelegt werden!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Nicht unterstützte Komprimierung: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>KdcFileStruct kann nicht angelegt werden!</translation>
     </message>

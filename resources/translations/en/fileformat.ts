@@ -191,10 +191,6 @@
         <translation>Can not create DngFileStruct!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Unsupported compression: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Can not create KdcFileStruct!</translation>
     </message>

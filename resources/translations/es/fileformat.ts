@@ -163,10 +163,6 @@
         <translation>¡No se puede crear DngFileStruct!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Compresión no admitida: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>¡No se puede crear KdcFileStruct!</translation>
     </message>

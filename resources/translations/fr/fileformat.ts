@@ -163,10 +163,6 @@
         <translation>Impossible de créer DngFileStruct&#xa0;!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Compression non prise en charge&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Impossible de créer KdcFileStruct&#xa0;!</translation>
     </message>

@@ -163,10 +163,6 @@
         <translation>Impossibile creare DngFileStruct!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Compressione non supportata: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Impossibile creare KdcFileStruct!</translation>
     </message>

@@ -163,10 +163,6 @@
         <translation>DngFileStruct を作成できません。</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>対応していない圧縮方式です: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>KdcFileStruct を作成できません。</translation>
     </message>

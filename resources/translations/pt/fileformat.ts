@@ -163,10 +163,6 @@
         <translation>Não é possível criar DngFileStruct!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Compactação não suportada: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Não é possível criar KdcFileStruct!</translation>
     </message>

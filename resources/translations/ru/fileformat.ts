@@ -163,10 +163,6 @@
         <translation>Не удаётся создать DngFileStruct!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Неподдерживаемое сжатие: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Не удаётся создать KdcFileStruct!</translation>
     </message>
