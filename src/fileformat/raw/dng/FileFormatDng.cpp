@@ -168,15 +168,19 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
         adjustToScale(plane, ISize(part.width, std::min(part.height, developed.height)));
         CheckMonotone(plane);
     }
+    stopIfAsked(progress);
+    finishPicture(reader, plane, request, turned ? plane.size() : developed);
+}
+
+void FileFormatDng::finishPicture(DngFileStruct& reader, PixelPlane& plane, DevelopRequest& request,
+                                  ISize whole) const {
     if (!plane.hasChannel(Channel::Alpha))
         plane.addChannel(Channel::Alpha, ChannelType::Float);
     const float opaque = 1.0f;
     plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
 
     // The colour steps treat each pixel on its own, so the picture is turned upright after them.
-    stopIfAsked(progress);
-    const ISize whole = turned ? plane.size() : developed;
-    nextStep(progress, weights.toneCurve);
+    nextStep(request.progress, request.weights.toneCurve);
     if (request.rawData) {
         reader.Transform(plane);
         PixelPlane linear = plane;
@@ -184,9 +188,9 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
         Rotate(linear, reader.Orientation);
         storeRawData(*request.rawData, linear);
         request.rawDataStored = true;
-        CameraSensor::SetToneCurve(plane, reader.ToneCurve, progress);
+        CameraSensor::SetToneCurve(plane, reader.ToneCurve, request.progress);
     } else {
-        reader.TransformAndToneCurve(plane, progress);
+        reader.TransformAndToneCurve(plane, request.progress);
     }
     extendWithBlack(plane, whole);
     Rotate(plane, reader.Orientation);

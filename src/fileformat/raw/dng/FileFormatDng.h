@@ -26,6 +26,9 @@ protected:
     void develop(DngFileStruct& reader, PContainerNode& root, PixelPlane& plane,
                  DevelopRequest& request) const override;
     DevelopWeights weights(const DngFileStruct& reader) const override;
+    /// Alpha, the colours and the tone curve, then the rows that were not read, in black, to the size `whole`, and
+    /// the turn upright; the linear picture into the raw data where they are asked for.
+    void finishPicture(DngFileStruct& reader, PixelPlane& plane, DevelopRequest& request, ISize whole) const;
     RawFileFacts fileFacts(const DngFileStruct& reader, const PContainerNode& root) const override;
     /// The size of the developed picture, as the image facts and the metadata give it: stretched by DefaultScale (a
     /// diagonal lattice turned onto a square grid), and upright.
