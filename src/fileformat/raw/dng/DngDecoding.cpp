@@ -170,8 +170,10 @@ void DngFileStruct::dataEndAt(unsigned row) {
 
 bool DngFileStruct::chunksCutShort() const {
     const quint64 across = tiled() ? (quint64(SensorWidth) + tileWidth - 1) / tileWidth : 1;
+    // Strips below the active area are never read.
+    const quint64 storedRows = quint64(SensorHeight) - std::min(MarginBottom, SensorHeight);
     const quint64 down = tiled() ? (quint64(SensorHeight) + tileLength - 1) / tileLength
-                                 : (quint64(SensorHeight) + rowsPerStrip - 1) / std::max(rowsPerStrip, 1u);
+                                 : (storedRows + rowsPerStrip - 1) / std::max(rowsPerStrip, 1u);
     const std::size_t needed = std::size_t(std::min<quint64>(across * down, offsets.size()));
     const auto size = quint64(Size());
     for (std::size_t i = 0; i < needed; ++i)
