@@ -634,6 +634,13 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
                      f.bytes(DngTag::OpcodeList1, opcodeList({{0, 0, 9, 9, 0, 1, 0, 0, {1}}}), Undefined);
                  }),
          true},
+        {"an opcode of pitches near 2^32",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.bytes(DngTag::OpcodeList1, opcodeList({{1, 1, 9, 9, 0, 1, 0xFFFFFFFEu, 0xFFFFFFFEu, {1}}}),
+                             Undefined);
+                 }),
+         true},
         {"black offsets beyond 16 bits",
          variant(scene,
                  [](RawFields& f) {
