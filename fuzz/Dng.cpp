@@ -57,6 +57,11 @@ QByteArrayList seeds() {
     floats.floats = true;
     floats.floatSamples.assign(20 * 16, 0.5f);
     files << dngFile(floats, gray);
+    // Files whose data end early, in strips and in tiles.
+    for (const bool tiled : {false, true}) {
+        const QByteArray whole = files[tiled ? 1 : 0];
+        files << whole.left(whole.size() * 2 / 3);
+    }
     return files;
 }
 

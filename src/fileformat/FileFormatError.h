@@ -19,6 +19,8 @@ enum class ErrorText {
     Canceled,
     UnsupportedColorSpace,
     BadTiffTag,
+    EmptyFile,
+    NotAPicture, ///< No format of the registry takes the file as its own.
     UnknownException,
 };
 
@@ -45,5 +47,14 @@ inline void require(bool condition, ErrorText otherwise) {
 
 /// The same for a text that only one format has, marked with QT_TRANSLATE_NOOP("FileFormat", ...).
 void require(bool condition, const char* otherwise);
+
+/// Whose numbering a compression code follows: the few codes that camera raw files use differ from TIFF's.
+enum class CompressionCodes { Tiff, CameraRaw };
+
+/// Why a picture stored with a compression that no reader here decodes cannot be read, naming the compression where
+/// it is known.
+QString unreadableCompression(quint32 code, CompressionCodes codes = CompressionCodes::Tiff);
+/// Throws that text.
+[[noreturn]] void refuseCompression(quint32 code, CompressionCodes codes = CompressionCodes::Tiff);
 
 } // namespace Nirax::Document::FileFormat

@@ -59,8 +59,9 @@ public:
     const QString& LastLoadedFileName() const { return m_lastLoadedFileName; }
     const QString& LastSavedFileName() const { return m_lastSavedFileName; }
 
-    // A file is offered to every format, that of its extension first, and a failure is the caller's to report. For a
-    // device, some format must know the extension.
+    // A file is offered to every format, that of its extension first, and a failure is the caller's to report: "The
+    // file is empty.", the reason of the format that took the file as its own, or "Not a picture" when none did. For
+    // a device, some format must know the extension.
 
     bool LoadPlane(const QString& path, PixelPlane& plane, shared_ptr<MetaData>& metaData, QImage* thumbnail = nullptr,
                    ProgressData* progress = nullptr) const;

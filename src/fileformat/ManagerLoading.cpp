@@ -68,6 +68,10 @@ void SetTimeTags(shared_ptr<MetaData>& metaData, const QDateTime& creation, cons
 bool FileFormatManager::tryFormats(QIODevice* device, OnFailure onFailure, const Attempt& attempt) const {
     const QString foreignFile = errorText(ErrorText::BadFileFormat);
     m_lastWarning.clear();
+    if (!device->isSequential() && device->size() == 0)
+        return fail(errorText(ErrorText::EmptyFile));
+    // Where the formats go on after one that took the file as its own failed, its reason is the one that counts.
+    QString firstReason;
     for (const auto& format : m_formats) {
         format->ClearLastError();
         if (attempt(*format, device)) {
@@ -78,9 +82,11 @@ bool FileFormatManager::tryFormats(QIODevice* device, OnFailure onFailure, const
         const bool claimed = !error.isEmpty() && !error.contains(foreignFile);
         if (claimed && (onFailure == OnFailure::Stop || format->RefusalIsFinal()))
             return fail(error);
+        if (claimed && firstReason.isEmpty())
+            firstReason = error;
         device->seek(0);
     }
-    return fail(foreignFile);
+    return fail(firstReason.isEmpty() ? errorText(ErrorText::NotAPicture) : firstReason);
 }
 
 bool FileFormatManager::tryFile(const QString& path, OnFailure onFailure, const Attempt& attempt) const {

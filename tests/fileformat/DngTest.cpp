@@ -219,6 +219,7 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
              image = flatImage(24, 16, 1, 20000);
              fields = bayerFields(65535);
              fields.erase(DngTag::ColorMatrix1).erase(DngTag::AsShotNeutral);
+             fields.shorts(DngTag::Photometric, {photometricLinearRaw});
          },
          {24, 16}},
         {"linear RGB",
@@ -471,6 +472,65 @@ TEST(Dng, ImageFactsAreThoseOfTheDevelopedPicture) {
     EXPECT_EQ(sizes.front(), ISize(12, 40)) << "the reduced decoding's size, upright";
 }
 
+// The image facts, the metadata and the developed picture give one size: stretched, turned onto a square grid where
+// the sites lie on a diagonal lattice, and upright.
+TEST(Dng, TheThreeEntriesAgreeOnTheSize) {
+    const QByteArray staggered = hex("00010201020100010001020102010001");
+    struct Case {
+        const char* name;
+        unsigned spp;
+        std::function<void(RawFields&)> change;
+        ISize size;
+    };
+    const Case cases[] = {
+        {"stretched",
+         1,
+         [](RawFields& f) {
+             f.rationals(DngTag::DefaultScale, {2, 1});
+         },
+         {80, 24}},
+        {"diagonal lattice",
+         1,
+         [&](RawFields& f) {
+             f.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
+             f.bytes(DngTag::CFAPattern, staggered);
+         },
+         {28, 34}},
+        {"diagonal lattice, turned clockwise",
+         1,
+         [&](RawFields& f) {
+             f.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
+             f.bytes(DngTag::CFAPattern, staggered).shorts(DngTag::Orientation, {6});
+         },
+         {34, 28}},
+        {"two samples a site", 2, [](RawFields&) {}, {57, 34}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawImage image = bayerScene(40 * c.spp, 24);
+        image.width = 40;
+        image.samplesPerPixel = c.spp;
+        RawFields fields = bayerFields(4095);
+        c.change(fields);
+        const QByteArray file = dngFile(image, fields);
+        const Loaded picture = loadWith(file, false);
+        ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+        EXPECT_EQ(picture.plane.size(), c.size);
+
+        FileFormatDng dng;
+        QBuffer buffer;
+        buffer.setData(file);
+        ImageInfoStruct info;
+        ASSERT_TRUE(dng.GetImageInfo(&buffer, info));
+        EXPECT_EQ(ISize(info.width, info.height), c.size);
+        buffer.seek(0);
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        ASSERT_TRUE(dng.LoadMetaInfo(&buffer, metaData));
+        EXPECT_EQ(ISize(metaData->GetValue("/STD", "Width").toInt(), metaData->GetValue("/STD", "Height").toInt()),
+                  c.size);
+    }
+}
+
 TEST(Dng, StoredPreviewsAreListedAndTakenWhenLargeEnough) {
     // The raw image in a SubIFD under an 8-bit RGB preview of 20 x 10, whose green is 128 throughout.
     const QByteArray file = dngFile(bayerScene(80, 40), bayerFields(4095), 20, 10);
@@ -542,8 +602,9 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
          variant(scene, [](RawFields& f) { f.shorts(277, {4}).shorts(DngTag::Photometric, {photometricLinearRaw}); }),
          false},
         {"an unknown compression", variant(scene, [](RawFields& f) { f.shorts(259, {99}); }), false,
-         "Unsupported compression: 99"},
-        {"LZW", variant(scene, [](RawFields& f) { f.shorts(259, {5}); }), false, "Unsupported compression: LZW"},
+         "The picture is stored with a compression that cannot be read (number 99)."},
+        {"LZW", variant(scene, [](RawFields& f) { f.shorts(259, {5}); }), false,
+         "The picture is stored with LZW compression, which cannot be read."},
         {"float data of 8 bits", variant(scene, [](RawFields& f) { f.shorts(339, {3}).shorts(258, {8}); }), false,
          "Unsupported bit depth!"},
         {"a linearisation table above the white level",
@@ -573,6 +634,13 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
                      f.bytes(DngTag::OpcodeList1, opcodeList({{0, 0, 9, 9, 0, 1, 0, 0, {1}}}), Undefined);
                  }),
          true},
+        {"an opcode of pitches near 2^32",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.bytes(DngTag::OpcodeList1, opcodeList({{1, 1, 9, 9, 0, 1, 0xFFFFFFFEu, 0xFFFFFFFEu, {1}}}),
+                             Undefined);
+                 }),
+         true},
         {"black offsets beyond 16 bits",
          variant(scene,
                  [](RawFields& f) {
@@ -594,16 +662,136 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
         }
     }
 
-    // Cut anywhere, a file fails or loads what it holds; a cut tiled file fails, a cut striped one loads black rows.
+    // Cut anywhere, a file fails, or loads what it holds and says that the rest is missing.
     const QByteArray striped = dngFile(scene, bayerFields(4095));
     const QByteArray tiledFile = dngFile(tiled, bayerFields(4095));
     for (const QByteArray& file : {striped, tiledFile})
-        for (qsizetype length = 0; length < file.size(); length += 97)
-            loadWith(file.left(length), false);
-    EXPECT_TRUE(loadWith(striped.left(striped.size() - 200), false).ok);
-    const Loaded cut = loadWith(tiledFile.left(tiledFile.size() - 50), false);
-    EXPECT_FALSE(cut.ok);
-    EXPECT_EQ(cut.error, "Read error!");
+        for (qsizetype length = 0; length < file.size(); length += 97) {
+            const Loaded cut = loadWith(file.left(length), false);
+            EXPECT_TRUE(!cut.ok || !cut.warning.isEmpty()) << length;
+        }
+}
+
+/// A digest of every sample of a developed picture, to hold its pixels exactly while its development gets faster.
+std::string digest(const PixelPlane& plane) {
+    quint64 hash = 14695981039346656037ull;
+    const auto mix = [&hash](const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<const uchar*>(data)[i]) * 1099511628211ull;
+    };
+    const int size[2] = {plane.width(), plane.height()};
+    mix(size, sizeof size);
+    for (const Channel channel : {Channel::Gray, Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha})
+        if (plane.hasChannel(channel)) {
+            const std::vector<float> samples = flat<float>(plane, channel);
+            mix(&channel, sizeof channel);
+            mix(samples.data(), samples.size() * sizeof(float));
+        }
+    return QString::number(hash, 16).toStdString();
+}
+
+// The identity stands in for a colour mosaic's missing colour matrix; a file of one plane without one stays grey.
+TEST(Dng, AMosaicWithoutAColourMatrixIsDemosaicedAndOnePlaneStaysGrey) {
+    const RawImage scene = bayerScene(40, 24);
+    const Loaded identity = loadWith(dngFile(scene, bayerFields(4095)), false);
+    RawFields unstated = bayerFields(4095);
+    unstated.erase(DngTag::ColorMatrix1);
+    const Loaded mosaic = loadWith(dngFile(scene, unstated), false);
+    ASSERT_TRUE(identity.ok && mosaic.ok) << mosaic.error.toStdString();
+    EXPECT_EQ(digest(mosaic.plane), digest(identity.plane));
+    EXPECT_NE(flat<quint16>(mosaic.plane, Channel::Red), flat<quint16>(mosaic.plane, Channel::Blue)) << "not grey";
+
+    unstated.shorts(DngTag::Photometric, {photometricLinearRaw});
+    const Loaded grey = loadWith(dngFile(scene, unstated), false);
+    ASSERT_TRUE(grey.ok) << grey.error.toStdString();
+    EXPECT_EQ(flat<quint16>(grey.plane, Channel::Red), flat<quint16>(grey.plane, Channel::Blue));
+    EXPECT_EQ(flat<quint16>(grey.plane, Channel::Red), flat<quint16>(grey.plane, Channel::Green));
+}
+
+// Every coding, in strips and in tiles: data that end early give the rows that were read, black below them, and the
+// warning; the lossy codings, which fill what is missing themselves, are told by the stated sizes of their data.
+TEST(Dng, DataThatEndEarlyWarnInEveryCodingAndLayout) {
+    struct Case {
+        const char* name;
+        RawCoding coding;
+        unsigned bits;
+    };
+    const Case cases[] = {{"plain", RawCoding::Plain, 16},
+                          {"packed", RawCoding::Packed, 12},
+                          {"lossless JPEG", RawCoding::LosslessJpeg, 12},
+                          {"deflate", RawCoding::Deflate, 16},
+                          {"PackBits", RawCoding::PackBits, 16},
+                          {"lossy JPEG", RawCoding::LossyJpeg, 8}};
+    const QString missing = "The file is damaged, and part of the picture is missing.";
+    for (const Case& c : cases)
+        for (const bool tiled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (tiled ? " tiles" : " strips"));
+            RawImage image = bayerScene(64, 48, c.bits);
+            RawFields fields = bayerFields((1u << c.bits) - 1);
+            if (c.coding == RawCoding::LossyJpeg) {
+                image.samplesPerPixel = 3;
+                image.samples.clear();
+                for (unsigned i = 0; i < 64 * 48 * 3; ++i)
+                    image.samples.push_back(quint16(i * 7 % 251));
+                fields.shorts(DngTag::Photometric, {photometricLinearRaw});
+            }
+            image.coding = c.coding;
+            if (tiled)
+                image.tileWidth = image.tileLength = 16;
+            else
+                image.rowsPerStrip = 8;
+            const QByteArray file = dngFile(image, fields);
+            const Loaded whole = loadWith(file, false);
+            ASSERT_TRUE(whole.ok) << whole.error.toStdString();
+            EXPECT_EQ(whole.warning, "");
+            for (const qsizetype length : {file.size() / 2, file.size() - 10}) {
+                SCOPED_TRACE(length);
+                for (const bool raw : {false, true}) {
+                    const Loaded cut = loadWith(file.left(length), raw);
+                    ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+                    EXPECT_EQ(cut.warning, missing);
+                    EXPECT_EQ(cut.plane.size(), raw ? ISize(64, 48) : whole.plane.size());
+                }
+            }
+            const Loaded half = loadWith(file.left(file.size() / 2), false);
+            const IRect top(0, 0, 64, 4), bottom(0, 44, 64, 48);
+            EXPECT_EQ(mean(half.plane, Channel::Green, bottom), 0.0);
+            EXPECT_EQ(mean(half.plane, Channel::Alpha, bottom), 1.0);
+            EXPECT_NEAR(mean(half.plane, Channel::Green, top), mean(whole.plane, Channel::Green, top), 1e-3);
+        }
+}
+
+// A picture of which only the first rows were stored is developed from those, turned upright with the rest black.
+TEST(Dng, ThePartThatWasReadIsTurnedWithThePicture) {
+    RawImage image = bayerScene(256, 128);
+    image.rowsPerStrip = 16;
+    for (const unsigned orientation : {1u, 3u, 6u, 8u}) {
+        SCOPED_TRACE(orientation);
+        RawFields fields = bayerFields(4095);
+        fields.shorts(DngTag::Orientation, {orientation});
+        const QByteArray file = dngFile(image, fields);
+        const Loaded whole = loadWith(file, false);
+        // The strips follow the directory: a third of the file holds more than the first 32 rows.
+        const Loaded cut = loadWith(file.left(file.size() / 3), false);
+        ASSERT_TRUE(whole.ok && cut.ok) << cut.error.toStdString();
+        ASSERT_EQ(cut.plane.size(), whole.plane.size());
+        EXPECT_EQ(cut.warning, "The file is damaged, and part of the picture is missing.");
+        const bool sideways = orientation >= 5;
+        const int w = cut.plane.width(), h = cut.plane.height();
+        // Where the stored top lies once the picture is upright, and a part of what was never read.
+        IRect stored, lost;
+        switch (orientation) {
+        case 3: stored = IRect(0, h - 24, w, h), lost = IRect(0, 0, w, 64); break;
+        case 6: stored = IRect(w - 24, 0, w, h), lost = IRect(0, 0, 64, h); break;
+        case 8: stored = IRect(0, 0, 24, h), lost = IRect(w - 64, 0, w, h); break;
+        default: stored = IRect(0, 0, w, 24), lost = IRect(0, h - 64, w, h);
+        }
+        EXPECT_EQ(sideways, w == 128);
+        EXPECT_NEAR(mean(cut.plane, Channel::Red, stored), mean(whole.plane, Channel::Red, stored), 1e-3);
+        EXPECT_EQ(mean(cut.plane, Channel::Red, lost), 0.0);
+        EXPECT_EQ(mean(cut.plane, Channel::Alpha, lost), 1.0);
+        EXPECT_GT(mean(whole.plane, Channel::Red, lost), 0.0);
+    }
 }
 
 TEST(Dng, CancelAtEachStageFails) {
@@ -639,9 +827,10 @@ TEST(Dng, RealFilesOfTheSamples) {
         ASSERT_TRUE(manager.LoadPlane(samplePath(QString("raw/") + name), plane, metaData, &preview))
             << manager.LastError().toStdString();
         EXPECT_EQ(plane.channelType(Channel::Red), ChannelType::UInt16);
+        // A colour mosaic without a colour matrix: demosaiced, not shown grey.
         if (QByteArray(name).startsWith("pidng")) {
             EXPECT_EQ(plane.size(), ISize(640, 480));
-            EXPECT_NEAR(mean(plane, Channel::Red), mean(plane, Channel::Green), 1e-6) << "grey";
+            EXPECT_GT(std::abs(mean(plane, Channel::Red) - mean(plane, Channel::Green)), 0.01);
         }
         EXPECT_GT(mean(plane, Channel::Green), 0.02);
         if (const QByteArray out = qgetenv("VIRN_DNG_PICTURES"); !out.isEmpty()) {
@@ -660,24 +849,6 @@ TEST(Dng, RealFilesOfTheSamples) {
         QImage thumbnail;
         manager.LoadThumbnail(file.absoluteFilePath(), thumbnail, 160);
     }
-}
-
-/// A digest of every sample of a developed picture, to hold its pixels exactly while its development gets faster.
-std::string digest(const PixelPlane& plane) {
-    quint64 hash = 14695981039346656037ull;
-    const auto mix = [&hash](const void* data, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i)
-            hash = (hash ^ static_cast<const uchar*>(data)[i]) * 1099511628211ull;
-    };
-    const int size[2] = {plane.width(), plane.height()};
-    mix(size, sizeof size);
-    for (const Channel channel : {Channel::Gray, Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha})
-        if (plane.hasChannel(channel)) {
-            const std::vector<float> samples = flat<float>(plane, channel);
-            mix(&channel, sizeof channel);
-            mix(samples.data(), samples.size() * sizeof(float));
-        }
-    return QString::number(hash, 16).toStdString();
 }
 
 TEST(Dng, DevelopedPlanesKeepTheirDigests) {
@@ -775,7 +946,7 @@ TEST(Dng, LevelsCountedWhileLinearisingAreThoseOfThePlane) {
 }
 
 // Lossless JPEG tiles that cover whole tiles of the plane are decoded and placed on all cores at once: they develop as
-// the same picture in strips does, and a tile cut short still fails the picture.
+// the same picture in strips does, and a tile cut short ends the picture with a warning.
 TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
     std::string expected;
     for (const unsigned tile : {0u, 64u, 128u}) {
@@ -797,9 +968,9 @@ TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
         if (tile == 0)
             expected = digest(developed.plane);
         EXPECT_EQ(digest(developed.plane), expected);
-        if (tile) {
-            EXPECT_FALSE(loadWith(file.left(file.size() * 3 / 4), false).ok);
-        }
+        const Loaded cut = loadWith(file.left(file.size() * 3 / 4), false);
+        EXPECT_TRUE(cut.ok) << cut.error.toStdString();
+        EXPECT_EQ(cut.warning, "The file is damaged, and part of the picture is missing.");
     }
 }
 
@@ -807,7 +978,7 @@ TEST(Dng, DevelopedRealFilesKeepTheirDigests) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};
     for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "fc6d50c4c3586ce4"},
-                                         std::pair{"pidng-bayer-640x480.dng", "454bcf7efb25fb26"}}) {
+                                         std::pair{"pidng-bayer-640x480.dng", "dd00281756330bc8"}}) {
         SCOPED_TRACE(name);
         PixelPlane plane;
         shared_ptr<MetaData> metaData = makeShared<MetaData>();

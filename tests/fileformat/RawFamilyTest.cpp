@@ -114,6 +114,113 @@ TEST(RawFamily, TheRealFilesGiveTheirMetadataAndAPreviewOrAClearError) {
     }
 }
 
+/// A DNG of a small Bayer mosaic, the fields changed as the case asks.
+QByteArray refusedDng(const std::function<void(RawFields&)>& change) {
+    RawImage image;
+    image.width = 16;
+    image.height = 8;
+    image.samples.assign(16 * 8, 1000);
+    RawFields fields(false);
+    fields.bytes(50706, QByteArray::fromHex("01040000")).shorts(262, {32803});
+    fields.shorts(33421, {2, 2}).bytes(33422, QByteArray::fromHex("00010102"));
+    fields.srationals(50721, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    change(fields);
+    return dngFile(image, fields);
+}
+
+// A file that a reader takes as its own and refuses gives the same reason, in words, whether it is opened, its facts
+// are asked for or its metadata read, through the reader and through the registry.
+TEST(RawFamily, ARefusedFileGivesOneReasonInWordsAtEveryEntry) {
+    QTemporaryDir folder;
+    const FileFormatManager manager{false, false, true, true, false};
+    const FileFormatDng dng;
+    const FileFormatRaf raf;
+    RafSpec brokenPreview;
+    brokenPreview.preview = previewJpeg(16, 8, "Virn RAF");
+    // A marker that no JPEG has, just after the start of the preview.
+    brokenPreview.preview.insert(2, QByteArray::fromHex("FF2E0004AAAA"));
+    struct Case {
+        const char* name;
+        const FileFormatBase* format;
+        QByteArray file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"VC-5", &dng, refusedDng([](RawFields& f) { f.shorts(259, {9}); }),
+         "The picture is stored with VC-5 compression, which cannot be read."},
+        {"ZSTD", &dng, refusedDng([](RawFields& f) { f.shorts(259, {50000}); }),
+         "The picture is stored with ZSTD compression, which cannot be read."},
+        {"WebP", &dng, refusedDng([](RawFields& f) { f.shorts(259, {50001}); }),
+         "The picture is stored with WebP compression, which cannot be read."},
+        {"LZMA", &dng, refusedDng([](RawFields& f) { f.shorts(259, {34925}); }),
+         "The picture is stored with LZMA compression, which cannot be read."},
+        {"an unknown compression", &dng, refusedDng([](RawFields& f) { f.shorts(259, {4711}); }),
+         "The picture is stored with a compression that cannot be read (number 4711)."},
+        {"matrices that do not fit", &dng, refusedDng([](RawFields& f) {
+             f.rationals(50727, {1, 1, 1}).srationals(50721, {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1});
+         }),
+         "The colour matrices of the file are damaged."},
+        {"a RAF whose preview is damaged", &raf, rafFile(brokenPreview),
+         "The file is damaged: its preview picture cannot be read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString("refused.") + c.format->Extension());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.file) == c.file.size());
+        file.close();
+
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        ImageInfoStruct info;
+        MemoryDevice loaded(c.file), facts(c.file), meta(c.file);
+        EXPECT_FALSE(c.format->LoadPlane(&loaded.buffer, plane, profile, metaData, nullptr, nullptr));
+        EXPECT_EQ(c.format->LastError().toStdString(), c.reason);
+        EXPECT_FALSE(c.format->GetImageInfo(&facts.buffer, info));
+        EXPECT_EQ(c.format->LastError().toStdString(), c.reason);
+        EXPECT_FALSE(c.format->LoadMetaInfo(&meta.buffer, metaData));
+        EXPECT_EQ(c.format->LastError().toStdString(), c.reason);
+
+        EXPECT_FALSE(manager.LoadPlane(path, plane, metaData));
+        EXPECT_EQ(manager.LastError().toStdString(), c.reason);
+        EXPECT_FALSE(manager.GetImageInfo(path, info));
+        EXPECT_EQ(manager.LastError().toStdString(), c.reason);
+        EXPECT_FALSE(manager.LoadMetaInfo(path, metaData));
+        EXPECT_EQ(manager.LastError().toStdString(), c.reason);
+    }
+}
+
+// A RAF's embedded JPEG and a RW2's JpgFromRaw can be smaller than the thumbnail in their Exif block, as in files whose
+// raw data are gone: the largest stored preview serves where none reaches the size asked for.
+TEST(RawFamily, TheLargestStoredPreviewServesWhereNoneIsLargeEnough) {
+    // An 8 x 8 picture behind the Exif block of a 16 x 12 one, whose thumbnail is 16 x 12.
+    const QByteArray withExif = previewJpeg(16, 12, "Virn RAW");
+    const qsizetype exifEnd = 4 + (qsizetype(uchar(withExif[4])) << 8 | uchar(withExif[5]));
+    const std::vector<uchar> grey(8 * 8 * 3, 100);
+    const QByteArray preview = withExif.left(exifEnd) + lossyJpeg(grey.data(), 8, 8, 3, 90).mid(2);
+    RafSpec raf;
+    raf.preview = preview;
+    Rw2Spec rw2;
+    rw2.preview = preview;
+    const FileFormatRaf rafFormat;
+    const FileFormatRw2 rw2Format;
+    const std::pair<const FileFormatBase*, QByteArray> files[] = {{&rafFormat, rafFile(raf)},
+                                                                  {&rw2Format, rw2File(rw2)}};
+    for (const auto& [format, bytes] : files) {
+        SCOPED_TRACE(format->Extension());
+        MemoryDevice memory(bytes);
+        const std::list<ISize> sizes = format->GetThumbnailSizes(&memory.buffer);
+        EXPECT_EQ(sizes, (std::list<ISize>{{16, 12}, {8, 8}}));
+        for (const auto& [asked, given] : {std::pair{8u, QSize(8, 8)}, {12u, QSize(12, 9)}, {100u, QSize(16, 12)}}) {
+            QImage image;
+            ASSERT_TRUE(format->LoadThumbnail(&memory.buffer, image, asked, nullptr))
+                << format->LastError().toStdString();
+            EXPECT_EQ(image.size(), given) << asked;
+        }
+    }
+}
+
 TEST(RawFamily, TruncationsAndFlippedBytesNeverCrash) {
     // Under the sanitizers these must end in false or a partial picture, never a crash or a hang.
     KdcSpec kdc;

@@ -118,11 +118,28 @@ TEST_F(Registry, AFailureTellsItsOwnReason) {
 
     // No format has raw data, and none may answer with the text of its previous failure.
     EXPECT_FALSE(manager.LoadRawData(path("cut.one"), loaded, metaData));
-    EXPECT_EQ(manager.LastError(), "Bad File Format");
+    EXPECT_EQ(manager.LastError(), "Not a picture");
     EXPECT_FALSE(manager.LoadPlane(":/png/Warning.png", loaded, metaData));
-    EXPECT_EQ(manager.LastError(), "Bad File Format");
+    EXPECT_EQ(manager.LastError(), "Not a picture");
     EXPECT_FALSE(manager.LoadPlane(path("missing.one"), loaded, metaData));
     EXPECT_EQ(manager.LastError(), qt_error_string(ENOENT));
+
+    // A file that no format takes, and an empty one, whatever is asked of them.
+    put("text.one", "Some words, and no picture.");
+    put("empty.one", "");
+    for (const auto& [name, reason] : {std::pair{"text.one", "Not a picture"}, {"empty.one", "The file is empty."}}) {
+        SCOPED_TRACE(name);
+        ImageInfoStruct info;
+        QImage thumbnail;
+        EXPECT_FALSE(manager.LoadPlane(path(name), loaded, metaData));
+        EXPECT_EQ(manager.LastError(), reason);
+        EXPECT_FALSE(manager.GetImageInfo(path(name), info));
+        EXPECT_EQ(manager.LastError(), reason);
+        EXPECT_FALSE(manager.LoadMetaInfo(path(name), metaData));
+        EXPECT_EQ(manager.LastError(), reason);
+        EXPECT_FALSE(manager.LoadThumbnail(path(name), thumbnail, 16));
+        EXPECT_EQ(manager.LastError(), reason);
+    }
 }
 
 TEST_F(Registry, ASaveTouchesNothingButItsTarget) {

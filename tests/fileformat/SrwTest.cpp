@@ -280,7 +280,7 @@ TEST(Srw, HostileHeadersAndTruncations) {
     unknown.compression = 32774;
     const Loaded refused = loadSrw(srwFile(unknown));
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.error, "Unsupported compression: 32774");
+    EXPECT_EQ(refused.error, "The picture is stored with a compression that cannot be read (number 32774).");
 
     // The file ends where raw row 14 begins, inside the fourth strip: the 12 visible rows above stay, the rest is
     // black.

@@ -209,7 +209,7 @@ TEST_F(EndToEnd, FailuresAreReportedAndChangeNothing) {
     openTestPicture();
     QFile text(scratchPath("text.png"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write(QByteArray(200, 'x')) && text.flush());
-    expectMessage("Bad File Format");
+    expectMessage("Not a picture");
     open(text.fileName());
     EXPECT_EQ(picture().loaded().path, scratchPath("picture.png"));
     EXPECT_EQ(window->recentFilesMenu()->actions().size(), 1);

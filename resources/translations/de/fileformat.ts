@@ -167,10 +167,6 @@
         <translation>DngFileStruct kann nicht angelegt werden!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Nicht unterstützte Komprimierung: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>KdcFileStruct kann nicht angelegt werden!</translation>
     </message>
@@ -297,6 +293,30 @@
     <message>
         <source>Pentax raw format (*.pef)</source>
         <translation>Pentax-Raw-Format (*.pef)</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Not a picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>The picture is stored with a compression that cannot be read (number %1).</source>
+        <translation>Das Bild ist mit einer Komprimierung gespeichert, die nicht gelesen werden kann (Nummer %1).</translation>
+    </message>
+    <message>
+        <source>The picture is stored with %1 compression, which cannot be read.</source>
+        <translation>Das Bild ist mit der Komprimierung %1 gespeichert, die nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its preview picture cannot be read.</source>
+        <translation>Die Datei ist beschädigt: Ihr Vorschaubild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The colour matrices of the file are damaged.</source>
+        <translation>Die Farbmatrizen der Datei sind beschädigt.</translation>
     </message>
 </context>
 </TS>

@@ -167,10 +167,6 @@
         <translation>Impossible de créer DngFileStruct&#xa0;!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Compression non prise en charge&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Impossible de créer KdcFileStruct&#xa0;!</translation>
     </message>
@@ -297,6 +293,30 @@
     <message>
         <source>Pentax raw format (*.pef)</source>
         <translation>Format raw Pentax (*.pef)</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Not a picture</source>
+        <translation>Ce n’est pas une image</translation>
+    </message>
+    <message>
+        <source>The picture is stored with a compression that cannot be read (number %1).</source>
+        <translation>L’image est enregistrée avec une compression qui ne peut pas être lue (numéro %1).</translation>
+    </message>
+    <message>
+        <source>The picture is stored with %1 compression, which cannot be read.</source>
+        <translation>L’image est enregistrée avec la compression %1, qui ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its preview picture cannot be read.</source>
+        <translation>Le fichier est endommagé : son image d’aperçu ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The colour matrices of the file are damaged.</source>
+        <translation>Les matrices de couleur du fichier sont endommagées.</translation>
     </message>
 </context>
 </TS>

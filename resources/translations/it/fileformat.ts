@@ -167,10 +167,6 @@
         <translation>Impossibile creare DngFileStruct!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Compressione non supportata: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Impossibile creare KdcFileStruct!</translation>
     </message>
@@ -297,6 +293,30 @@
     <message>
         <source>Pentax raw format (*.pef)</source>
         <translation>Formato raw Pentax (*.pef)</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>Not a picture</source>
+        <translation>Non è un’immagine</translation>
+    </message>
+    <message>
+        <source>The picture is stored with a compression that cannot be read (number %1).</source>
+        <translation>L’immagine è salvata con una compressione che non può essere letta (numero %1).</translation>
+    </message>
+    <message>
+        <source>The picture is stored with %1 compression, which cannot be read.</source>
+        <translation>L’immagine è salvata con la compressione %1, che non può essere letta.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its preview picture cannot be read.</source>
+        <translation>Il file è danneggiato: la sua immagine di anteprima non può essere letta.</translation>
+    </message>
+    <message>
+        <source>The colour matrices of the file are damaged.</source>
+        <translation>Le matrici di colore del file sono danneggiate.</translation>
     </message>
 </context>
 </TS>

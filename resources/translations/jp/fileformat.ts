@@ -167,10 +167,6 @@
         <translation>DngFileStruct を作成できません。</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>対応していない圧縮方式です: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>KdcFileStruct を作成できません。</translation>
     </message>
@@ -297,6 +293,30 @@
     <message>
         <source>Pentax raw format (*.pef)</source>
         <translation>Pentax RAW 形式 (*.pef)</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Not a picture</source>
+        <translation>画像ではありません</translation>
+    </message>
+    <message>
+        <source>The picture is stored with a compression that cannot be read (number %1).</source>
+        <translation>画像は読み込めない圧縮方式で保存されています(番号 %1)。</translation>
+    </message>
+    <message>
+        <source>The picture is stored with %1 compression, which cannot be read.</source>
+        <translation>画像は %1 圧縮で保存されており、読み込めません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its preview picture cannot be read.</source>
+        <translation>ファイルが破損しています。プレビュー画像を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The colour matrices of the file are damaged.</source>
+        <translation>ファイルのカラーマトリクスが破損しています。</translation>
     </message>
 </context>
 </TS>

@@ -167,10 +167,6 @@
         <translation>Não é possível criar DngFileStruct!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Compactação não suportada: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Não é possível criar KdcFileStruct!</translation>
     </message>
@@ -297,6 +293,30 @@
     <message>
         <source>Pentax raw format (*.pef)</source>
         <translation>Formato RAW da Pentax (*.pef)</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>Not a picture</source>
+        <translation>Não é uma imagem</translation>
+    </message>
+    <message>
+        <source>The picture is stored with a compression that cannot be read (number %1).</source>
+        <translation>A imagem está gravada com uma compressão que não pode ser lida (número %1).</translation>
+    </message>
+    <message>
+        <source>The picture is stored with %1 compression, which cannot be read.</source>
+        <translation>A imagem está gravada com a compressão %1, que não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its preview picture cannot be read.</source>
+        <translation>O arquivo está danificado: a sua imagem de pré-visualização não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The colour matrices of the file are damaged.</source>
+        <translation>As matrizes de cor do arquivo estão danificadas.</translation>
     </message>
 </context>
 </TS>

@@ -167,10 +167,6 @@
         <translation>Не удаётся создать DngFileStruct!</translation>
     </message>
     <message>
-        <source>Unsupported compression: %1</source>
-        <translation>Неподдерживаемое сжатие: %1</translation>
-    </message>
-    <message>
         <source>Can not create KdcFileStruct!</source>
         <translation>Не удаётся создать KdcFileStruct!</translation>
     </message>
@@ -297,6 +293,30 @@
     <message>
         <source>Pentax raw format (*.pef)</source>
         <translation>Формат RAW Pentax (*.pef)</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>Not a picture</source>
+        <translation>Это не изображение</translation>
+    </message>
+    <message>
+        <source>The picture is stored with a compression that cannot be read (number %1).</source>
+        <translation>Изображение сохранено со сжатием, которое невозможно прочитать (номер %1).</translation>
+    </message>
+    <message>
+        <source>The picture is stored with %1 compression, which cannot be read.</source>
+        <translation>Изображение сохранено со сжатием %1, которое невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its preview picture cannot be read.</source>
+        <translation>Файл повреждён: его изображение для предпросмотра невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>The colour matrices of the file are damaged.</source>
+        <translation>Цветовые матрицы файла повреждены.</translation>
     </message>
 </context>
 </TS>

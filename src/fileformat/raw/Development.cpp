@@ -81,7 +81,9 @@ void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& requ
     if (request.stage == DevelopStage::Raw)
         return;
 
+    stopIfAsked(progress);
     sensor.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress);
+    stopIfAsked(progress);
     Rotate(plane, sensor.Orientation);
 
     if (!plane.hasChannel(Channel::Alpha))

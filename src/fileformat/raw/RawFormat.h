@@ -63,6 +63,12 @@ struct DevelopRequest {
     ProgressData* progress = nullptr;
 };
 
+/// Ends a load that was asked to stop, between the steps of a development: a step that saw the request skipped its
+/// work, and none after it is to start.
+inline void stopIfAsked(ProgressData* progress) {
+    require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
+}
+
 /// The standard development of a mosaic plane (linearisation to tone curve). Readers call `setMatrix` (may be
 /// empty) where the colour matrices are set, just before the white point.
 void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& request,

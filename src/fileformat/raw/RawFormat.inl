@@ -34,12 +34,17 @@ bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Wor
         return false;
     const QByteArray name = operation ? RawDetail::operationName(className(), operation) : QByteArray();
     return guarded(operation ? name.constData() : nullptr, [&] {
-        Reader reader(device);
-        PContainerNode root;
-        // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand.
-        require(reader.ReadMetaData(root), ErrorText::DamagedFile);
-        checkSensor(reader);
-        work(reader, root);
+        try {
+            Reader reader(device);
+            PContainerNode root;
+            // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand.
+            require(reader.ReadMetaData(root), ErrorText::DamagedFile);
+            checkSensor(reader);
+            work(reader, root);
+        } catch (const MatrixError&) {
+            // Matrices of sizes that do not fit together are a file's fault, not the program's.
+            require(false, QT_TRANSLATE_NOOP("FileFormat", "The colour matrices of the file are damaged."));
+        }
     });
 }
 

@@ -1,12 +1,16 @@
 #include "fileformat/raw/RawSupport.h"
 
+#include "base/Progress.h"
 #include "datastorage/transfer/Transfer.h"
 #include "fileformat/PlaneRows.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawChecks.h"
+#include "fileformat/raw/TiffRaw.h"
+#include "fileformat/tags/TagTypes.h"
 
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Nirax::Document::FileFormat {
@@ -18,6 +22,89 @@ void readJpegPreview(BaseReadWrite& reader, quint64 offset, PixelPlane& plane, u
     jpeg.ReadHeader(true, false);
     const int factor = size == 0 ? 1 : reductionFactor(jpeg.StoredSize(), size);
     jpeg.ReadScaledImage(plane, unsigned(factor), false, orientation, progress);
+}
+
+namespace {
+
+/// The stored size of one preview; throws where its header cannot be read.
+ISize storedJpegSize(BaseReadWrite& reader, const StoredJpeg& preview) {
+    if (!preview.offset) {
+        const std::list<ISize> size = jpegBytesSize(preview.bytes);
+        require(!size.empty(), ErrorText::DamagedFile);
+        return size.front();
+    }
+    require(preview.offset < quint64(reader.Size()) && preview.offset <= std::numeric_limits<unsigned>::max(),
+            ErrorText::DamagedFile);
+    JpegFileStruct jpeg(&reader, unsigned(preview.offset));
+    jpeg.ReadHeader(false, false);
+    return jpeg.StoredSize();
+}
+
+} // namespace
+
+std::list<ISize> storedJpegSizes(BaseReadWrite& reader, const std::vector<StoredJpeg>& previews) {
+    std::list<ISize> sizes;
+    for (const StoredJpeg& preview : previews) {
+        if (preview.offset == 0 && preview.bytes.isEmpty())
+            continue;
+        try {
+            sizes.push_back(storedJpegSize(reader, preview));
+        } catch (const FileFormatError&) {
+        }
+    }
+    return sizes;
+}
+
+bool readFittingPreview(BaseReadWrite& reader, const std::vector<StoredJpeg>& previews, PixelPlane& plane,
+                        unsigned size, unsigned orientation, ProgressData* progress) {
+    struct Candidate {
+        const StoredJpeg* preview;
+        unsigned side; ///< the longer one
+    };
+    std::vector<Candidate> candidates;
+    for (const StoredJpeg& preview : previews) {
+        if (preview.offset == 0 && preview.bytes.isEmpty())
+            continue;
+        try {
+            const ISize stored = storedJpegSize(reader, preview);
+            candidates.push_back({&preview, unsigned(std::max(stored.width, stored.height))});
+        } catch (const FileFormatError&) {
+        }
+    }
+    // Those that reach the size from the smallest up, then the others from the largest down.
+    std::ranges::sort(candidates, [size](const Candidate& a, const Candidate& b) {
+        const bool aReaches = a.side >= size, bReaches = b.side >= size;
+        if (aReaches != bReaches)
+            return aReaches;
+        return aReaches ? a.side < b.side : a.side > b.side;
+    });
+    for (const Candidate& candidate : candidates) {
+        try {
+            const StoredJpeg& preview = *candidate.preview;
+            if (preview.offset)
+                readJpegPreview(reader, preview.offset, plane, size, orientation, progress);
+            else
+                readJpegBytes(preview.bytes, plane, size, orientation, false, progress);
+            return true;
+        } catch (const FileFormatError&) {
+            require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
+        }
+    }
+    return false;
+}
+
+QByteArray exifThumbnailAt(BaseReadWrite& reader, quint64 offset) {
+    if (offset == 0 || offset >= quint64(reader.Size()) || offset > std::numeric_limits<unsigned>::max())
+        return {};
+    try {
+        JpegFileStruct jpeg(&reader, unsigned(offset));
+        PContainerNode tree;
+        if (jpeg.ReadHeader(false, true) != 1 || !jpeg.ReadMetaData(tree))
+            return {};
+        return tree.FindContainer("/TMP/IFD1").GetDataNode(thumbnailNodeName).GetValue().toByteArray();
+    } catch (const FileFormatError&) {
+        return {};
+    }
 }
 
 namespace {

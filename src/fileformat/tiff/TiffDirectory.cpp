@@ -14,20 +14,6 @@ namespace {
 
 constexpr quint32 maxBitsPerSample = 64;
 
-constexpr std::pair<quint32, const char*> refusedCompressions[] = {
-    {32766, "NeXT"},
-    {32895, "IT8 CT w/padding"},
-    {32896, "IT8 Linework RLE"},
-    {32897, "IT8 Monochrome picture"},
-    {32898, "IT8 Binary line art"},
-    {32908, "PixarFilm"},
-    {32909, "PixarLog"},
-    {32947, "Kodak DCS"},
-    {34661, "ISO JBIG"},
-    {34712, "JP2000"},
-    {34925, "LZMA"},
-};
-
 /// The tags of a directory as unsigned numbers.
 class Tags {
 public:
@@ -70,11 +56,7 @@ void requireKnownCompression(quint32 code) {
     constexpr quint32 others[] = {CcittRlew, PackBits, ThunderScan, OldDeflate, SgiLog, SgiLog24};
     if ((code >= None && code <= Deflate) || std::ranges::count(others, code) > 0)
         return;
-    QString name = QString::number(code);
-    for (const auto& [refused, text] : refusedCompressions)
-        if (refused == code)
-            name = text;
-    throw FileFormatError(QCoreApplication::translate("FileFormat", "Unsupported compression: %1").arg(name));
+    refuseCompression(code);
 }
 
 void readSize(TiffDirectory& image, const Tags& tags) {

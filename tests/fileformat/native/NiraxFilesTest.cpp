@@ -331,7 +331,7 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
         {"threshold above 100", thresholdRange, "Damaged file!"},
         {"posterize step of zero", posterizeStep, "Damaged file!"},
         {"hue record cut short", truncatedHue, "Read beyond of file!"},
-        {"signature", lastZero, "Bad File Format"},
+        {"signature", lastZero, "Not a picture"},
         {"table entry", flippedSize, "CRC error!"},
         {"table length", hugeTable, "Damaged file!"},
         {"one tile in two sample types", mixedTypes, "Damaged file!"},

@@ -163,6 +163,25 @@ bool DngFileStruct::readChunk(S* buffer, unsigned count) {
     return ReadDecoded(buffer, count) == int(count);
 }
 
+void DngFileStruct::dataEndAt(unsigned row) {
+    PictureCutShort = true;
+    rowsWithData = std::min(rowsWithData, row);
+}
+
+bool DngFileStruct::chunksCutShort() const {
+    const quint64 across = tiled() ? (quint64(SensorWidth) + tileWidth - 1) / tileWidth : 1;
+    // Strips below the active area are never read.
+    const quint64 storedRows = quint64(SensorHeight) - std::min(MarginBottom, SensorHeight);
+    const quint64 down = tiled() ? (quint64(SensorHeight) + tileLength - 1) / tileLength
+                                 : (storedRows + rowsPerStrip - 1) / std::max(rowsPerStrip, 1u);
+    const std::size_t needed = std::size_t(std::min<quint64>(across * down, offsets.size()));
+    const auto size = quint64(Size());
+    for (std::size_t i = 0; i < needed; ++i)
+        if (offsets[i] >= size || (i < byteCounts.size() && byteCounts[i] > size - offsets[i]))
+            return true;
+    return needed < across * down;
+}
+
 ISize DngFileStruct::ReducedSize() const {
     const ISize active = VisibleSize();
     const int width = int(std::lround(float(active.width) * DefaultScaleH));
@@ -213,10 +232,10 @@ private:
         m_steps.setEstimate(int(m_activeHeight));
         for (unsigned row = 0; row < m_file.MarginTop; ++row)
             if (!m_file.readChunk(decoded.data(), unsigned(count)))
-                return;
+                return m_file.dataEndAt(0);
         for (unsigned y = 0; y < m_activeHeight; ++y) {
             if (!m_file.readChunk(decoded.data(), unsigned(count)))
-                return;
+                return m_file.dataEndAt(y);
             for (unsigned x = 0; x < m_activeWidth; ++x)
                 pixelStep(pixels.data() + entry(x, m_activeWidth) * C,
                           decoded.data() + std::size_t(m_file.MarginLeft + x) * m_spp, x, y);
@@ -261,9 +280,18 @@ private:
         std::vector<S> decoded(m_tileSamples);
         std::vector<W> pixels(m_tilePixels);
         for (quint64 index = 0; index < m_tileCount; ++index) {
-            require(m_file.readChunk(decoded.data(), unsigned(m_tileSamples)), ErrorText::ReadError);
+            if (!m_file.readChunk(decoded.data(), unsigned(m_tileSamples)))
+                return endAtTile(index);
             place(arrange(index, decoded.data(), pixels.data()), pixels.data());
         }
+    }
+
+    // A tile that is missing or cut short ends the picture at the top of its row of tiles; what was placed below it
+    // is given up with the rest.
+    void endAtTile(quint64 index) {
+        const quint64 top = index / m_tilesAcross * m_file.tileLength;
+        m_file.dataEndAt(
+            unsigned(std::min<quint64>(top > m_file.MarginTop ? top - m_file.MarginTop : 0, m_activeHeight)));
     }
 
     // The samples of tile `index` that fall in the active area, as pixels of the plane; empty for none.
@@ -328,19 +356,21 @@ private:
             std::vector<W> arranged;
         };
         std::vector<Scratch> scratch(static_cast<std::size_t>(idealThreadCount()));
-        std::atomic<bool> failed = false;
+        std::atomic<int> firstFailed = std::numeric_limits<int>::max();
         parallelForWorkers(int(m_tileCount), [&](int tile, int worker) {
-            if (failed)
+            if (tile > firstFailed)
                 return;
             auto& [samples, arranged] = scratch[std::size_t(worker)];
             if (!decodeTileAt(file, quint64(tile), samples)) {
-                failed = true;
+                for (int seen = firstFailed; tile < seen && !firstFailed.compare_exchange_weak(seen, tile);) {
+                }
                 return;
             }
             arranged.resize(m_tilePixels);
             place(arrange(quint64(tile), samples.data(), arranged.data()), arranged.data());
         });
-        require(!failed, ErrorText::ReadError);
+        if (firstFailed != std::numeric_limits<int>::max())
+            endAtTile(quint64(int(firstFailed)));
     }
 
     // The plane's tiles, all zero, are written once on all cores, so that placing the file's tiles one by one finds
@@ -364,14 +394,17 @@ private:
         std::vector<std::vector<W>> arranged;
         std::vector<IRect> rects;
         std::vector<char> decodedWell;
+        quint64 first = 0; ///< the file's index of the batch's first tile
         int tiles = 0;
     };
 
     // Places the tiles of a batch in file order up to the first that did not decode; false at that one.
     bool placeBatch(const Batch& batch) {
         for (int i = 0; i < batch.tiles; ++i) {
-            if (!batch.decodedWell[std::size_t(i)])
+            if (!batch.decodedWell[std::size_t(i)]) {
+                endAtTile(batch.first + quint64(i));
                 return false;
+            }
             place(batch.rects[std::size_t(i)], batch.arranged[std::size_t(i)].data());
         }
         return true;
@@ -401,6 +434,7 @@ private:
         const Batch* previous = nullptr;
         for (quint64 first = 0, k = 0; first < m_tileCount; first += batchSize, ++k) {
             Batch& current = batches[k % 2];
+            current.first = first;
             current.tiles = int(std::min(batchSize, m_tileCount - first));
             bool previousPlaced = true;
             parallelFor(current.tiles + (previous ? 1 : 0), [&](int i) {
@@ -409,10 +443,12 @@ private:
                 else
                     decodeTile(file, current, first + quint64(i), std::size_t(i));
             });
-            require(previousPlaced, ErrorText::ReadError);
+            if (!previousPlaced)
+                return;
             previous = &current;
         }
-        require(!previous || placeBatch(*previous), ErrorText::ReadError);
+        if (previous)
+            placeBatch(*previous);
     }
 
     DngFileStruct& m_file;
@@ -500,7 +536,8 @@ private:
             const quint64 a = g + r0 - f.MarginTop;
             quint64 nextColumn = 0;
             for (quint64 n = 0; n < m_rawWidth; n += tileW) {
-                require(m_file.readChunk(decoded.data(), unsigned(count)), ErrorText::ReadError);
+                if (!m_file.readChunk(decoded.data(), unsigned(count)))
+                    return m_file.dataEndAt(unsigned(above ? 0 : std::min<quint64>(y0, unsigned(m_outHeight))));
                 if (above || n + tileW <= m_left) {
                     m_steps.NextStep();
                     continue;
@@ -551,11 +588,11 @@ private:
         const S* stored = decoded.data() + std::size_t(m_left) * m_spp;
         for (unsigned row = 0; row < m_file.MarginTop; ++row)
             if (!m_file.readChunk(decoded.data(), unsigned(count)))
-                return;
+                return m_file.dataEndAt(0);
         for (int i = 0; i < m_outHeight; ++i) {
             const unsigned y = 2 * unsigned(i);
             if (!m_file.readChunk(decoded.data(), unsigned(count)))
-                return;
+                return m_file.dataEndAt(unsigned(i));
             if (staggered) {
                 staggeredRow(pixels.data(), stored, y);
             } else {
@@ -573,7 +610,7 @@ private:
                 setData(m_plane, IRect(0, i, m_outWidth, i + 1), pixels.data(),
                         std::ptrdiff_t(m_outWidth * C * sizeof(W)), m_format);
             if (!second)
-                return;
+                return m_file.dataEndAt(unsigned(i));
             m_steps.NextStep();
         }
     }
@@ -660,6 +697,15 @@ void DngFileStruct::choose(bool reduced, PixelPlane& plane, ProgressData* progre
 }
 
 void DngFileStruct::decode(bool reduced, PixelPlane& plane, ProgressData* progress) {
+    rowsWithData = std::numeric_limits<unsigned>::max();
+    chooseReading(reduced, plane, progress);
+    rowsWithData = std::min(rowsWithData, unsigned(plane.height()));
+    // Some codings fill what the file lacks and say nothing of it; the stated sizes of the data tell.
+    if (chunksCutShort())
+        PictureCutShort = true;
+}
+
+void DngFileStruct::chooseReading(bool reduced, PixelPlane& plane, ProgressData* progress) {
     const bool layout2 = CFALayout == cfaLayoutStaggered;
     if (samplesPerPixel == 2 && layout2)
         choose<3, SensorColor2, 4>(reduced, plane, progress);

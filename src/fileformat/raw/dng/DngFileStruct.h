@@ -81,6 +81,10 @@ public:
     unsigned tileLength = 0;
     unsigned rowsPerStrip = 0;
     std::vector<quint64> offsets;
+    std::vector<quint64> byteCounts; ///< of the strips or tiles, as stated; empty where the file gives none
+    /// After a decoding: the rows of the plane, from the top, that hold what the file stored. Below them the data
+    /// ended (PictureCutShort), and the rows stay black.
+    unsigned rowsWithData = 0;
     double xResolution = 72;
     double yResolution = 72;
     int resolutionUnit = 2;
@@ -91,8 +95,10 @@ public:
 private:
     /// The automatic neutral from the histograms.
     void findNeutral();
-    /// Chooses the colour count and lookup of the layout, then the stored sample type; makes the plane.
+    /// The reading below, and what it found missing: rowsWithData and PictureCutShort.
     void decode(bool reduced, PixelPlane& plane, ProgressData* progress);
+    /// Chooses the colour count and lookup of the layout, then the stored sample type; makes the plane.
+    void chooseReading(bool reduced, PixelPlane& plane, ProgressData* progress);
     template <int C, class F, int H>
     void choose(bool reduced, PixelPlane& plane, ProgressData* progress);
     template <class S, int C, class F, int H>
@@ -111,6 +117,10 @@ private:
     /// The next read of `count` samples, opening the next strip or tile when the current one is used up.
     template <class S>
     bool readChunk(S* buffer, unsigned count);
+    /// The data end before plane row `row`: the picture is cut short there.
+    void dataEndAt(unsigned row);
+    /// Whether a strip or tile that the picture needs is stated to reach past the end of the file.
+    bool chunksCutShort() const;
 
     short deltaH(std::size_t x) const { return x < blackLevelDeltaH.size() ? blackLevelDeltaH[x] : 0; }
     short deltaV(std::size_t y) const { return y < blackLevelDeltaV.size() ? blackLevelDeltaV[y] : 0; }
@@ -129,6 +139,8 @@ private:
     void readPattern(const PContainerNode& raw);
     /// The settings that the tags leave to be worked out, in turn; false for a file with no picture in it.
     bool deriveSettings();
+    /// A colour mosaic without a colour matrix takes the identity: it is demosaiced like any other, not shown grey.
+    void adoptIdentityMatrix();
     void completeColorMatrices();
     void completeLevels();
     /// Active areas that some cameras misstate, by model.
@@ -143,6 +155,7 @@ private:
     unsigned m_rowsRead = 0;
     std::array<unsigned, 2> m_blackRepeat{0, 0};
     bool m_whiteLevelGiven = false;
+    bool m_whiteUnstated = false; ///< neither AsShotNeutral nor AsShotWhiteXY
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -21,17 +21,17 @@ constexpr unsigned char fourColorOrder[4] = {0, 2, 1, 3};
 template <class T>
 void mapSamples(DataChannel& channel, const IRect& area, unsigned rowPitch, unsigned colPitch,
                 const std::vector<double>& coefficients, double scale) {
-    // The rows and columns that the pitches pick, counted from the plane's origin.
-    const int firstRow = int((unsigned(area.top) + rowPitch - 1) / rowPitch * rowPitch);
-    const int firstColumn = int((unsigned(area.left) + colPitch - 1) / colPitch * colPitch);
+    // The rows and columns that the pitches pick, counted from the plane's origin; a pitch may be any 32-bit number.
+    const qint64 firstRow = (qint64(area.top) + rowPitch - 1) / rowPitch * rowPitch;
+    const qint64 firstColumn = (qint64(area.left) + colPitch - 1) / colPitch * colPitch;
     if (firstColumn >= area.right)
         return;
-    const int width = area.right - firstColumn;
+    const int width = area.right - int(firstColumn);
     std::vector<T> row(std::size_t(width), T{});
-    for (int y = firstRow; y < area.bottom; y += int(rowPitch)) {
-        const IRect line(firstColumn, y, area.right, y + 1);
+    for (qint64 y = firstRow; y < area.bottom; y += rowPitch) {
+        const IRect line(int(firstColumn), int(y), area.right, int(y) + 1);
         getData(channel, line, row.data(), std::ptrdiff_t(width * sizeof(T)));
-        for (int x = 0; x < width; x += int(colPitch)) {
+        for (qint64 x = 0; x < width; x += colPitch) {
             const double value = double(row[std::size_t(x)]) / scale;
             double result = 0;
             for (std::size_t i = coefficients.size(); i-- > 0;)

@@ -14,6 +14,7 @@ namespace Nirax::Document::FileFormat {
 namespace {
 
 constexpr unsigned photometricLinearRaw = 34892;
+constexpr unsigned photometricColorFilterArray = 32803;
 constexpr unsigned subfileReduced = 1;
 constexpr unsigned subfileMask = 4;
 /// A profile table larger than this many entries is no table that a camera maker writes.
@@ -145,10 +146,6 @@ constexpr ModelMargins modelMargins[] = {
     {0xFC50365B, 0, 0, 64, 0, 5264},
 };
 
-[[noreturn]] void unsupportedCompression(const QString& name) {
-    throw FileFormatError(QCoreApplication::translate("FileFormat", "Unsupported compression: %1").arg(name));
-}
-
 } // namespace
 
 double DngFileStruct::IlluminantToTemperature(unsigned code) {
@@ -229,6 +226,7 @@ void DngFileStruct::readIfd0(const PContainerNode& ifd) {
     } else if (const PDataNode white = node("AsShotWhiteXY"); present(white)) {
         WhiteXY = {white.GetValue(0).toDouble(), white.GetValue(1).toDouble()};
     } else {
+        m_whiteUnstated = true;
         useAutoNeutral = !noColorMatrix;
     }
     for (double value : doubles(node("LensInfo")))
@@ -323,12 +321,8 @@ void DngFileStruct::readStorage(const PContainerNode& raw) {
     const auto node = [&](const char* name) { return raw.GetDataNode(name); };
     if (present(node("Compression"))) {
         compression = uintValue(node("Compression"));
-        if (compression == compressionLzw)
-            unsupportedCompression("LZW");
-        if (compression == compressionOldJpeg)
-            unsupportedCompression("OldJPEG");
-        if (compression == compressionOldDeflate)
-            unsupportedCompression("OldDeflate");
+        if (compression == compressionLzw || compression == compressionOldJpeg || compression == compressionOldDeflate)
+            refuseCompression(compression, CompressionCodes::CameraRaw);
     }
     if (const unsigned format = uintValue(node("SampleFormat"));
         format >= sampleFormatUnsigned && format <= sampleFormatFloat)
@@ -346,6 +340,10 @@ void DngFileStruct::readStorage(const PContainerNode& raw) {
     offsets.clear();
     for (int i = 0; i < chunkOffsets.ValueCount(); ++i)
         offsets.push_back(uintValue(chunkOffsets, i));
+    const PDataNode counts = node(present(strips) ? "StripByteCounts" : "TileByteCounts");
+    byteCounts.clear();
+    for (int i = 0; i < counts.ValueCount(); ++i)
+        byteCounts.push_back(uintValue(counts, i));
     tileWidth = uintValue(node("TileWidth"));
     tileLength = uintValue(node("TileLength"));
     rowsPerStrip = present(node("RowsPerStrip")) ? uintValue(node("RowsPerStrip")) : SensorHeight;
@@ -401,6 +399,7 @@ bool DngFileStruct::deriveSettings() {
         return false;
     // More colours than the white balance and the plane can hold, or matrices of another count, are no camera.
     require(ColorPlanes == 1 || ColorPlanes == 3 || ColorPlanes == 4, ErrorText::DamagedFile);
+    adoptIdentityMatrix();
     completeColorMatrices();
     if (ColorimetricReference != 0)
         Shadows = 0.0;
@@ -419,6 +418,18 @@ bool DngFileStruct::deriveSettings() {
     checkLayout();
     m_rowsRead = rowsPerStrip;
     return true;
+}
+
+void DngFileStruct::adoptIdentityMatrix() {
+    const bool mosaic = photometric == photometricColorFilterArray && samplesPerPixel <= 2 && !CFAPattern.isEmpty();
+    const bool balanceFits = AnalogBalance.isEmpty() || AnalogBalance.rows() == 3;
+    if (!noColorMatrix || !mosaic || !balanceFits)
+        return;
+    noColorMatrix = false;
+    ColorPlanes = 3;
+    FourColor = false;
+    ColorMatrix1 = ColorMatrix2 = DMatrix::AsDiagonal(std::vector<double>(3, 1.0));
+    useAutoNeutral = m_whiteUnstated;
 }
 
 void DngFileStruct::completeColorMatrices() {
@@ -524,8 +535,7 @@ void DngFileStruct::checkLayout() const {
     const bool known =
         compression == 1 || compression == 7 || compression == 8 || compression == 32773 || compression == 34892;
     if (!known)
-        throw FileFormatError(
-            QCoreApplication::translate("FileFormat", "Unsupported compression: %1").arg(compression));
+        refuseCompression(compression, CompressionCodes::CameraRaw);
     const bool depth = floats() ? BitsPerSample == 16 || BitsPerSample == 24 || BitsPerSample == 32
                                 : BitsPerSample >= 1 && BitsPerSample <= 16
                                       && (compression != 1 || BitsPerSample == 8 || BitsPerSample == 10

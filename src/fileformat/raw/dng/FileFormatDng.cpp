@@ -4,7 +4,9 @@
 #include "fileformat/Orientation.h"
 #include "fileformat/tags/TagTypes.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Nirax::Document::FileFormat {
 
@@ -14,6 +16,9 @@ namespace {
 
 constexpr quint16 tagDngVersion = 50706;
 constexpr unsigned imageKindReduced = 1;
+/// The smallest plane that the turn of a diagonal lattice works on.
+constexpr int turnedFewestRows = 6;
+constexpr int turnedFewestColumns = 3;
 
 /// The picture's size after DefaultScale, before it is turned upright.
 ISize scaledSize(const CameraSensor& sensor, ISize size) {
@@ -21,14 +26,55 @@ ISize scaledSize(const CameraSensor& sensor, ISize size) {
                  int(std::lround(float(size.height) * sensor.DefaultScaleV)));
 }
 
-/// Stretches the plane by its pixels' aspect ratio, the new size rounded.
-void adjustToScale(PixelPlane& plane, float horizontal, float vertical) {
-    const ISize size(std::max(1, int(std::lround(plane.width() * double(horizontal)))),
-                     std::max(1, int(std::lround(plane.height() * double(vertical)))));
+/// The size of a plane stretched by its pixels' aspect ratio, rounded.
+ISize stretchedSize(ISize size, float horizontal, float vertical) {
+    return ISize(std::max(1, int(std::lround(size.width * double(horizontal)))),
+                 std::max(1, int(std::lround(size.height * double(vertical)))));
+}
+
+/// Stretches the plane to `size`.
+void adjustToScale(PixelPlane& plane, ISize size) {
     require(qint64(size.width) * size.height <= (qint64(1) << 30), ErrorText::DamagedFile);
     PixelPlane scaled(plane.channelSet(), plane.channelType(), size);
     rescaleBSpline(plane, scaled);
     plane.swap(scaled);
+}
+
+/// Cuts the rows below `rows` off the plane, keeping enough for the largest pattern to be demosaiced.
+void keepRowsWithData(PixelPlane& plane, unsigned rows) {
+    constexpr unsigned fewestRows = 12;
+    const int kept = int(std::min<unsigned>(std::max(rows, fewestRows), unsigned(plane.height())));
+    if (kept < plane.height())
+        plane.resize(ISize(plane.width(), kept), true);
+}
+
+/// The opaque value of a sample type, in the low bytes.
+std::uint64_t opaqueSample(ChannelType type) {
+    switch (type) {
+    case ChannelType::UInt8: return 0xFF;
+    case ChannelType::UInt16: return 0xFFFF;
+    case ChannelType::Float: return std::bit_cast<std::uint32_t>(1.0f);
+    default: return 0;
+    }
+}
+
+/// Grows the plane to `size` below and to the right of what it holds, in black; Alpha is opaque there.
+void extendWithBlack(PixelPlane& plane, ISize size) {
+    if (plane.size() == size)
+        return;
+    PixelPlane whole;
+    for (const Channel channel : plane.channelSet()) {
+        const DataChannel& part = *plane.channelReadOnly(channel);
+        DataChannel grown(size, part.type());
+        if (channel == Channel::Alpha) {
+            const std::uint64_t opaque = opaqueSample(part.type());
+            grown.fillRect(grown.rect(), &opaque);
+        }
+        grown.copy(part, part.rect() & grown.rect(), IPoint(0, 0));
+        whole.addChannel(channel, grown);
+    }
+    whole.setProfile(plane.profile());
+    plane.swap(whole);
 }
 
 } // namespace
@@ -47,22 +93,15 @@ bool FileFormatDng::isRawFile(QIODevice* device) const {
     return fail(ErrorText::BadFileFormat);
 }
 
-bool FileFormatDng::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
-    if (!RawFormat::GetImageInfo(device, info))
-        return false;
-    // The frame has read the file once already; the scale is the reader's, so read its tags again.
-    return guarded(nullptr, [&] {
-        device->seek(0);
-        DngFileStruct reader(device);
-        PContainerNode root;
-        require(reader.ReadMetaData(root), ErrorText::DamagedFile);
-        const ISize size = scaledSize(reader, reader.VisibleSize());
-        const bool turned = reader.MosaicType == int(MosaicKind::Diagonal) || reader.MosaicType == int(MosaicKind::EXR);
-        const ISize picture = turned ? reader.VisibleSize() : size;
-        const ISize upright = swapsSides(reader.Orientation) ? picture.transposed() : picture;
-        info.width = upright.width;
-        info.height = upright.height;
-    });
+ISize FileFormatDng::displayedSize(const DngFileStruct& reader) const {
+    // A diagonal lattice is turned onto a square grid by the same factors as DefaultScale gives, where it is large
+    // enough to be turned at all.
+    const ISize visible = reader.VisibleSize();
+    const auto kind = MosaicKind(reader.MosaicType);
+    const bool turned = kind == MosaicKind::Diagonal || kind == MosaicKind::EXR;
+    const bool tooSmall = turned && (visible.height < turnedFewestRows || visible.width < turnedFewestColumns);
+    const ISize size = tooSmall ? visible : scaledSize(reader, visible);
+    return swapsSides(reader.Orientation) ? size.transposed() : size;
 }
 
 void FileFormatDng::decode(DngFileStruct& reader, PContainerNode&, PixelPlane& mosaic, int factor,
@@ -88,7 +127,15 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
     const DevelopWeights& weights = request.weights;
     // The frame leaves the mosaic kind at None for a reduced plane, whose pixels carry all their colours.
     const bool reduced = reader.MosaicType == int(MosaicKind::None) && plane.size() != reader.VisibleSize();
+    const auto kind = MosaicKind(reader.MosaicType);
+    const bool turned = kind == MosaicKind::Diagonal || kind == MosaicKind::EXR;
+    const bool scaled = !turned && !reduced && (reader.DefaultScaleH != 1.0f || reader.DefaultScaleV != 1.0f);
+    const ISize decoded = plane.size();
+    const ISize developed = scaled ? stretchedSize(decoded, reader.DefaultScaleH, reader.DefaultScaleV) : decoded;
     const unsigned white = reader.WhiteLevel;
+    // Where the data ended early, only the rows that were read are developed; the picture keeps its size.
+    if (!turned)
+        keepRowsWithData(plane, reader.rowsWithData);
 
     ApplyOpcodeList(plane, reader.opcodeList1, white);
     nextStep(progress, weights.linearization);
@@ -98,10 +145,12 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
     ApplyOpcodeList(plane, reader.opcodeList2, white);
     reader.FindWhiteLevel(plane, reduced, histograms);
     reader.PreTransform();
-    if (request.stage == DevelopStage::Raw)
+    if (request.stage == DevelopStage::Raw) {
+        extendWithBlack(plane, decoded);
         return;
+    }
+    stopIfAsked(progress);
 
-    const auto kind = MosaicKind(reader.MosaicType);
     if (!reader.noColorMatrix && kind != MosaicKind::None) {
         reader.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress);
     } else if (!reader.noColorMatrix) {
@@ -111,29 +160,40 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
         nextStep(progress, weights.demosaicing);
         reader.Demosaic(plane, progress);
     }
+    stopIfAsked(progress);
     if (kind != MosaicKind::None || reduced)
         ApplyOpcodeList(plane, reader.opcodeList3, white);
-    const bool turned = kind == MosaicKind::Diagonal || kind == MosaicKind::EXR;
-    if (!turned && !reduced && (reader.DefaultScaleH != 1.0f || reader.DefaultScaleV != 1.0f)) {
-        adjustToScale(plane, reader.DefaultScaleH, reader.DefaultScaleV);
+    if (scaled) {
+        const ISize part = stretchedSize(plane.size(), reader.DefaultScaleH, reader.DefaultScaleV);
+        adjustToScale(plane, ISize(part.width, std::min(part.height, developed.height)));
         CheckMonotone(plane);
     }
-    Rotate(plane, reader.Orientation);
+    stopIfAsked(progress);
+    finishPicture(reader, plane, request, turned ? plane.size() : developed);
+}
+
+void FileFormatDng::finishPicture(DngFileStruct& reader, PixelPlane& plane, DevelopRequest& request,
+                                  ISize whole) const {
     if (!plane.hasChannel(Channel::Alpha))
         plane.addChannel(Channel::Alpha, ChannelType::Float);
     const float opaque = 1.0f;
     plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
 
+    // The colour steps treat each pixel on its own, so the picture is turned upright after them.
+    nextStep(request.progress, request.weights.toneCurve);
     if (request.rawData) {
         reader.Transform(plane);
-        storeRawData(*request.rawData, plane);
+        PixelPlane linear = plane;
+        extendWithBlack(linear, whole);
+        Rotate(linear, reader.Orientation);
+        storeRawData(*request.rawData, linear);
         request.rawDataStored = true;
-        nextStep(progress, weights.toneCurve);
-        CameraSensor::SetToneCurve(plane, reader.ToneCurve, progress);
-        return;
+        CameraSensor::SetToneCurve(plane, reader.ToneCurve, request.progress);
+    } else {
+        reader.TransformAndToneCurve(plane, request.progress);
     }
-    nextStep(progress, weights.toneCurve);
-    reader.TransformAndToneCurve(plane, progress);
+    extendWithBlack(plane, whole);
+    Rotate(plane, reader.Orientation);
 }
 
 RawFileFacts FileFormatDng::fileFacts(const DngFileStruct& reader, const PContainerNode&) const {

@@ -15,9 +15,6 @@ public:
     }
     eFileType FileFormatType() const override { return eFileType::Dng; }
 
-    /// The size of the developed picture: stretched by DefaultScale, and upright.
-    bool GetImageInfo(QIODevice* device, ImageInfoStruct& info) const override;
-
 protected:
     const char* className() const override { return "FileFormatDng"; }
     /// A TIFF header whose first directory holds DNGVersion.
@@ -29,7 +26,13 @@ protected:
     void develop(DngFileStruct& reader, PContainerNode& root, PixelPlane& plane,
                  DevelopRequest& request) const override;
     DevelopWeights weights(const DngFileStruct& reader) const override;
+    /// Alpha, the colours and the tone curve, then the rows that were not read, in black, to the size `whole`, and
+    /// the turn upright; the linear picture into the raw data where they are asked for.
+    void finishPicture(DngFileStruct& reader, PixelPlane& plane, DevelopRequest& request, ISize whole) const;
     RawFileFacts fileFacts(const DngFileStruct& reader, const PContainerNode& root) const override;
+    /// The size of the developed picture, as the image facts and the metadata give it: stretched by DefaultScale (a
+    /// diagonal lattice turned onto a square grid), and upright.
+    ISize displayedSize(const DngFileStruct& reader) const override;
     std::list<ISize> previewSizes(DngFileStruct& reader, const PContainerNode& root) const override;
     bool loadPreview(DngFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                      ProgressData* progress) const override;

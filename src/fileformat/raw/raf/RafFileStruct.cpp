@@ -189,10 +189,14 @@ bool RafFileStruct::ReadMetaData(PContainerNode root) {
     readContainer(root, RawOffset);
     if (RawOffset2 != 0)
         readContainer(root, RawOffset2);
-    {
+    // The camera's settings are in the Exif of the preview: a preview that cannot be read is said to be so, not
+    // left to the words of the JPEG decoder.
+    try {
         JpegFileStruct jpeg(this, JpegOffset);
         if (jpeg.ReadHeader(true, true) != 1 || !jpeg.ReadMetaData(root))
             return false;
+    } catch (const FileFormatError&) {
+        require(false, QT_TRANSLATE_NOOP("FileFormat", "The file is damaged: its preview picture cannot be read."));
     }
     ReadMakerNote(root, DirectoryOffset, 0, nullptr);
 
@@ -443,28 +447,18 @@ void RafFileStruct::SetMatrix() {
     matrixTable.apply(*this);
 }
 
+std::vector<StoredJpeg> RafFileStruct::previews(const PContainerNode& root) const {
+    const QByteArray exif = root.FindContainer("/TMP/IFD1").GetDataNode(thumbnailNodeName).GetValue().toByteArray();
+    return {{0, exif}, {JpegOffset, {}}};
+}
+
 bool RafFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size,
                                   ProgressData* progress) {
-    const QByteArray exif = root.FindContainer("/TMP/IFD1").GetDataNode(thumbnailNodeName).GetValue().toByteArray();
-    if (!exif.isEmpty()) {
-        try {
-            if (readJpegBytes(exif, plane, size, Orientation, true, progress))
-                return true;
-        } catch (const FileFormatError&) {
-        }
-    }
-    readJpegPreview(*this, JpegOffset, plane, size, Orientation, progress);
-    return true;
+    return readFittingPreview(*this, previews(root), plane, size, Orientation, progress);
 }
 
 std::list<ISize> RafFileStruct::GetSizesOfImages(const PContainerNode& root) {
-    try {
-        JpegFileStruct jpeg(this, JpegOffset);
-        if (jpeg.ReadHeader(false, false) == 1)
-            return jpeg.GetSizesOfImages(root);
-    } catch (const FileFormatError&) {
-    }
-    return {};
+    return storedJpegSizes(*this, previews(root));
 }
 
 } // namespace Nirax::Document::FileFormat

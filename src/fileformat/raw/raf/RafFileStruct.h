@@ -6,6 +6,7 @@
 #pragma once
 
 #include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/RawSupport.h"
 #include "fileformat/raw/RowMosaic.h"
 #include "fileformat/raw/TiffRaw.h"
 #include "fileformat/tags/TagsFileStruct.h"
@@ -46,7 +47,8 @@ public:
     void ReadImage(PixelPlane& plane, ProgressData* progress);
     void SetMatrix();
 
-    /// The Exif thumbnail when it reaches `size`, else the embedded JPEG, reduced towards `size` and turned upright.
+    /// Of the Exif thumbnail and the embedded JPEG, the smaller that reaches `size`, else the larger, of those that
+    /// decode; reduced towards `size` and turned upright.
     bool LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size, ProgressData* progress);
     std::list<ISize> GetSizesOfImages(const PContainerNode& root);
 
@@ -65,6 +67,8 @@ public:
     bool RotatedSensor = false; ///< the one model whose picture is stored a quarter turn round
 
 private:
+    /// The Exif thumbnail and the embedded JPEG.
+    std::vector<StoredJpeg> previews(const PContainerNode& root) const;
     void readContainer(PContainerNode root, quint64 offset);
     /// The sensor's size, depth, offset, white balance and black of the raw sub-directory.
     void readRawDirectory(const PContainerNode& raw);

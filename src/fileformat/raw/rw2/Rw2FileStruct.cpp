@@ -232,26 +232,18 @@ quint64 jpegOffset(const PContainerNode& root) {
 }
 } // namespace
 
+std::vector<StoredJpeg> Rw2FileStruct::previews(const PContainerNode& root) {
+    const quint64 offset = jpegOffset(root);
+    return {{offset, {}}, {0, exifThumbnailAt(*this, offset)}};
+}
+
 bool Rw2FileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size,
                                   ProgressData* progress) {
-    const quint64 offset = jpegOffset(root);
-    if (offset == 0)
-        return false;
-    readJpegPreview(*this, offset, plane, size, Orientation, progress);
-    return true;
+    return readFittingPreview(*this, previews(root), plane, size, Orientation, progress);
 }
 
 std::list<ISize> Rw2FileStruct::GetSizesOfImages(const PContainerNode& root) {
-    const quint64 offset = jpegOffset(root);
-    if (offset == 0 || offset >= quint64(Size()))
-        return {};
-    try {
-        JpegFileStruct jpeg(this, unsigned(offset));
-        jpeg.ReadHeader(false, false);
-        return {jpeg.StoredSize()};
-    } catch (const FileFormatError&) {
-        return {};
-    }
+    return storedJpegSizes(*this, previews(root));
 }
 
 } // namespace Nirax::Document::FileFormat

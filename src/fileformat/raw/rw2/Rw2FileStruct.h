@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/RawSupport.h"
 #include "fileformat/raw/RowMosaic.h"
 #include "fileformat/raw/TiffRaw.h"
 #include "fileformat/tags/TagsFileStruct.h"
@@ -24,7 +25,8 @@ public:
     void ReadImage(PixelPlane& plane, ProgressData* progress);
     void SetMatrix();
 
-    /// The embedded JPEG ("JpgFromRaw"), reduced towards `size` and turned upright.
+    /// Of the embedded JPEG ("JpgFromRaw") and the thumbnail in its Exif block, the smaller that reaches `size`, else
+    /// the larger, of those that decode; reduced towards `size` and turned upright.
     bool LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size, ProgressData* progress);
     std::list<ISize> GetSizesOfImages(const PContainerNode& root);
 
@@ -36,6 +38,8 @@ public:
 
 private:
     void applyModelMargins();
+    /// The embedded JPEG and its Exif thumbnail.
+    std::vector<StoredJpeg> previews(const PContainerNode& root);
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -54,8 +54,7 @@ constexpr ColorMatrixEntry matrixEntries[] = {
 constexpr ColorMatrixTable matrixTable{matrixEntries, {0, 3, genericColorMatrix, genericColorMatrix, false}};
 
 [[noreturn]] void unsupported(unsigned compression) {
-    throw FileFormatError(
-        QCoreApplication::translate("FileFormat", "Unsupported compression: %1").arg(QString::number(compression)));
+    refuseCompression(compression, CompressionCodes::CameraRaw);
 }
 
 } // namespace

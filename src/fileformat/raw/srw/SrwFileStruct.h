@@ -24,7 +24,7 @@ public:
     /// Shortest and longest focal length, widest aperture at each; empty for an unknown lens.
     static std::list<float> GetLensType(unsigned lensId);
 
-    /// Installs the codec of `Compression`; throws "Unsupported compression: %1" for one it does not know.
+    /// Installs the codec of `Compression`; throws the refusal of a compression for one it does not know.
     void SetCodec();
     /// The next raw row of n samples; false on a missing strip or a short row.
     bool ReadScanline(unsigned short* buffer, unsigned n);
