@@ -143,6 +143,54 @@ TEST_F(OwnFileDialog, SavesTheBytesOfTheFormatTheNameSays) {
     EXPECT_TRUE(modal.steps.empty());
 }
 
+TEST_F(OwnFileDialog, ATypedExtensionSwitchesFormatOptionsAndLostDataAtOnce) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {6, 4});
+    Document::shared_ptr<Document::MetaData> camera = Document::makeShared<Document::MetaData>();
+    camera.rw()->SetValue("/EXIF", "FNumber", 2.8);
+    struct Seen {
+        std::string type, warning, panel, name;
+    } jpeg, png, tiff;
+    const auto look = [](NiraxFileDialog& files) {
+        auto* line = files.findChild<QLabel*>("labelAttention");
+        const QLayoutItem* row = files.gridLayout()->itemAtPosition(4, 0);
+        return Seen{files.findChild<QComboBox*>("fileTypeCombo")->currentText().toStdString(),
+                    line->isVisibleTo(&files) ? line->text().toStdString() : "",
+                    row && row->widget() ? row->widget()->metaObject()->className() : "",
+                    files.lineEdit()->text().toStdString()};
+    };
+    modal.steps = {[&](QDialog& dialog) {
+        auto& files = *qobject_cast<NiraxFileDialog*>(&dialog);
+        files.buttonOptions()->click();
+        QCoreApplication::sendPostedEvents();
+        jpeg = look(files);
+        // Typed key by key: "result.p" and "result.pn" name no format, and change nothing.
+        for (const QString typed : {"result.p", "result.pn", "result.png"})
+            files.lineEdit()->setText(typed);
+        png = look(files);
+        // A second extension of a format keeps what is typed.
+        files.lineEdit()->setText("result.tiff");
+        tiff = look(files);
+        files.lineEdit()->setText("result.png");
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+    }};
+    const SaveOptionsPtr options = dialogs.GetSaveOptions(nullptr, folder.filePath("start.jpg"), plane, camera);
+    EXPECT_EQ(jpeg.type, filterOf(formats, "jpg").toStdString());
+    EXPECT_EQ(jpeg.warning, "");
+    EXPECT_EQ(jpeg.panel, "Nirax::Document::FileFormat::SaveOptionsJpeg");
+    EXPECT_EQ(png.type, filterOf(formats, "png").toStdString());
+    EXPECT_EQ(png.warning, "Attention! Lost data: EXIF/IPTC");
+    EXPECT_EQ(png.panel, "Nirax::Document::FileFormat::SaveOptionsPNG");
+    EXPECT_EQ(tiff.type, filterOf(formats, "tif").toStdString());
+    EXPECT_EQ(tiff.warning, "");
+    EXPECT_EQ(tiff.name, "result.tiff");
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->fileName, folder.filePath("result.png"));
+    ASSERT_TRUE(formats.Save(options));
+    EXPECT_EQ(head(options->fileName, 4), QByteArray("\x89PNG", 4));
+}
+
 TEST_F(OwnFileDialog, ACancelledSaveAndAnUnknownExtensionGiveTheirErrors) {
     FileFormatManager formats;
     const FileFormatManagerUI dialogs(formats);
