@@ -7,7 +7,9 @@
 #include "formatui/dialog/DisplayNames.h"
 #include "formatui/dialog/FileDialogState.h"
 #include "formatui/dialog/FileDialogThumbView.h"
+#include "formatui/dialog/FileDialogWidgets.h"
 #include "formatui/dialog/FileSystemModel.h"
+#include "platform/MountWatcher.h"
 #include "support/English.h"
 #include "support/Planes.h"
 #include "support/Waiting.h"
@@ -488,8 +490,38 @@ TEST_F(OwnFileDialog, TheFolderBoxNamesTheShownFolderAlsoAtTheRoot) {
     for (const QString& shown : {folder.path(), QStringLiteral("/")}) {
         dialog->setDirectory(shown);
         QApplication::processEvents();
-        EXPECT_EQ(box->currentText().toStdString(), GetDisplayPath(shown).toStdString());
+        // The path as the system writes it, from the root on.
+        EXPECT_EQ(box->currentText().toStdString(), shown.toStdString());
     }
+}
+
+TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
+    const QString pictures = QDir::home().filePath("Pictures");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_FALSE(QFileInfo::exists(QDir::home().filePath("Documents")));
+    const auto shown = [](const NiraxFileDialog& dialog) {
+        QStringList rows;
+        const auto* bar = dialog.findChild<FileSideBar*>("sidebar");
+        for (int row = 0; row < bar->model()->rowCount(); ++row) {
+            const QModelIndex place = bar->model()->index(row, 0);
+            const bool usable = place.flags().testFlag(Qt::ItemIsEnabled) && !place.data(Qt::DecorationRole).isNull();
+            rows << place.data().toString() + (usable ? "" : " (greyed)");
+        }
+        return rows.join(", ").toStdString();
+    };
+    QStringList volumes;
+    for (const QString& volume : MountWatcher::mountedVolumes())
+        volumes << QFileInfo(volume).fileName();
+    const QString first = volumes.isEmpty() ? QString() : volumes.join(", ") + ", ";
+    {
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+        EXPECT_EQ(shown(*dialog), (first + "Home, Pictures").toStdString());
+        // Kept with the layout, a place that has gone since is not listed again.
+        dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(folder.filePath("gone")));
+    }
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    EXPECT_EQ(shown(*dialog), (first + "Home, Pictures").toStdString());
+    QDir(pictures).removeRecursively();
 }
 
 TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {
@@ -642,9 +674,9 @@ TEST_F(OwnFileDialog, ClosingWhileAFolderAndItsThumbnailsLoadIsClean) {
 TEST(DisplayNames, AreTheNamesOnDisk) {
     EXPECT_EQ(GetDisplayName(QString("/no/such/thing.png")), "thing.png");
     EXPECT_EQ(GetDisplayName(QString("/")), "/");
-    EXPECT_EQ(GetDisplayPath("/a/b/c"), "a/b/c");
+    EXPECT_EQ(GetDisplayPath("/a/b//c/"), "/a/b/c");
     EXPECT_EQ(GetDisplayPath("/"), "/");
-    EXPECT_EQ(GetDisplayPath("rel"), QDir::current().absoluteFilePath("rel").mid(1));
+    EXPECT_EQ(GetDisplayPath("rel"), QDir::current().absoluteFilePath("rel"));
     EXPECT_EQ(GetRelativePath("/a", "/a"), "");
     EXPECT_EQ(GetRelativePath("/a", "/a/b/c"), "b/c");
     EXPECT_EQ(GetRelativePath("/a", "/x/b"), "");

@@ -18,7 +18,8 @@ QString GetDisplayPath(const QString& path) {
     const QString absolute = QDir::cleanPath(path.startsWith('/') ? path : QFileInfo(path).absoluteFilePath());
     if (absolute == QLatin1String("/"))
         return GetDisplayName(absolute);
-    return absolute.split('/', Qt::SkipEmptyParts).join('/');
+    // A path on this system starts at the root, and shows so.
+    return '/' + absolute.split('/', Qt::SkipEmptyParts).join('/');
 }
 
 QString GetRelativePath(const QString& base, const QString& path) {

@@ -115,11 +115,11 @@ void NiraxFileDialog::createModel() {
 }
 
 void NiraxFileDialog::createPlaces() {
-    QList<QUrl> places = volumeUrls();
-    for (const QString& folder :
-         {Locations::userDocumentsFolder(), Locations::userPicturesFolder(), Locations::userDesktopFolder()})
-        places << QUrl::fromLocalFile(folder);
-    m_ui->sidebar->init(m_model, places);
+    // Home, and those of the user's usual folders that are there: a place that leads nowhere is no place.
+    const QList<QUrl> usual = existingPlaces(
+        {QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(Locations::userDocumentsFolder()),
+         QUrl::fromLocalFile(Locations::userPicturesFolder()), QUrl::fromLocalFile(Locations::userDesktopFolder())});
+    m_ui->sidebar->init(m_model, volumeUrls() + usual);
     connect(m_ui->sidebar, &FileSideBar::goToUrl, this, &NiraxFileDialog::slotGoToUrl);
 }
 
@@ -434,6 +434,14 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
 void NiraxFileDialog::hideEvent(QHideEvent* event) {
     m_position = pos();
     QDialog::hideEvent(event);
+}
+
+QList<QUrl> NiraxFileDialog::existingPlaces(const QList<QUrl>& places) {
+    QList<QUrl> existing;
+    for (const QUrl& place : places)
+        if (place.isLocalFile() && QFileInfo(place.toLocalFile()).isDir())
+            existing << place;
+    return existing;
 }
 
 QList<QUrl> NiraxFileDialog::volumeUrls() const {

@@ -85,6 +85,8 @@ public:
     void selectNameFilter(const QString& filter);
     /// Shows the filter as the chosen file type and lists its files, leaving the typed name as it is.
     void showNameFilter(const QString& filter);
+    /// The filter of the file type shown; empty for none.
+    QString selectedNameFilter() const;
     void setNameFilterDetailsVisible(bool visible);
     bool isNameFilterDetailsVisible() const { return !testOption(HideNameFilterDetails); }
     void setDirectory(const QString& directory);
@@ -198,6 +200,8 @@ private:
     void acceptExistingFiles(const QStringList& files);
     void acceptDirectory(const QStringList& files);
     QList<QUrl> volumeUrls() const;
+    /// The places whose folders are there now.
+    static QList<QUrl> existingPlaces(const QList<QUrl>& places);
     QModelIndexList selectedRows() const;
     QPushButton* acceptButton() const;
     /// Whether the accept button can take what is typed and chosen.

@@ -111,6 +111,10 @@ void NiraxFileDialog::showNameFilter(const QString& filter) {
     useNameFilter(found, false);
 }
 
+QString NiraxFileDialog::selectedNameFilter() const {
+    return m_nameFilters.value(m_ui->fileTypeCombo->currentIndex());
+}
+
 void NiraxFileDialog::setNameFilterDetailsVisible(bool visible) {
     setOption(HideNameFilterDetails, !visible);
 }

@@ -145,12 +145,15 @@ void SaveFileDialog::OnNameTyped(const QString& name) {
     const FileFormatBase* format = formatOfName(name);
     if (!format || format == m_format)
         return;
+    // A file type chosen in its box gives the name its extension first: that is a change of format as any other.
+    const bool typed = filterOf(*format) != m_dialog->selectedNameFilter();
     const bool panelShown = m_optionsShown;
     m_format = format;
-    m_dialog->showNameFilter(filterOf(*format));
+    if (typed)
+        m_dialog->showNameFilter(filterOf(*format));
     OnCodecChanged();
-    // The options on screen are the ones of the file to be written: an open panel shows the new format's.
-    if (panelShown)
+    // Typing goes on in the open panel: it shows the options of the file to be written.
+    if (typed && panelShown)
         ShowOptionsPanel();
 }
 
