@@ -1,4 +1,5 @@
 #include "formatui/dialog/NiraxFileDialog.h"
+#include "Glyphs.h"
 #include "ModalSteps.h"
 #include "TestFiles.h"
 #include "fileformat/FileFormatManager.h"
@@ -669,6 +670,27 @@ TEST_F(OwnFileDialog, ClosingWhileAFolderAndItsThumbnailsLoadIsClean) {
         dialog.reset();
         EXPECT_LT(closing.elapsed(), 5000);
     }
+}
+
+TEST_F(OwnFileDialog, NamesAreDrawnLetterByLetter) {
+    const std::optional<TimesGlyph> glyph = interfaceTimesGlyph();
+    if (!glyph)
+        GTEST_SKIP() << "The interface font Inter is not installed, or draws no other sign for x.";
+    const QString name = QStringLiteral("pidng-bayer-640x480.dng");
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    for (const char* shown : {"listView", "treeView", "thumbView", "fileNameEdit", "lookInCombo", "sidebar"}) {
+        SCOPED_TRACE(shown);
+        const auto* widget = dialog->findChild<QWidget*>(shown);
+        ASSERT_TRUE(widget);
+        const QList<quint32> glyphs = glyphsOf(name, interfaceFontLike(widget->font()));
+        EXPECT_FALSE(glyphs.contains(glyph->times));
+        EXPECT_EQ(glyphs.count(glyph->x), 1);
+    }
+    // A window manager draws the title in a font of its own, and the name still shows its letter.
+    const QString title = namesAsTheyAreForOthers(name + " - Virn");
+    const QList<quint32> glyphs = glyphsOf(title, QFont("Inter"));
+    EXPECT_FALSE(glyphs.contains(glyph->times));
+    EXPECT_EQ(QString(title).remove(QChar(0x2060)), name + " - Virn");
 }
 
 TEST(DisplayNames, AreTheNamesOnDisk) {

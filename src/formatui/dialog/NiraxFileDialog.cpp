@@ -4,6 +4,7 @@
 
 #include "app/NiraxApplication.h"
 #include "fileformat/FileFormatManager.h"
+#include "formatui/dialog/DisplayNames.h"
 #include "formatui/dialog/FileDialogThumbView.h"
 #include "formatui/dialog/FileDialogWidgets.h"
 #include "formatui/dialog/FileSystemModel.h"
@@ -94,6 +95,10 @@ void NiraxFileDialog::createWidgets() {
 
     m_ui->splitter->setStretchFactor(1, 7);
     createToolButtons();
+    for (QWidget* names :
+         std::initializer_list<QWidget*>{m_ui->listView, m_ui->treeView, m_ui->thumbView, m_ui->fileNameEdit,
+                                         m_ui->lookInCombo, m_ui->sidebar, m_completer->popup()})
+        showNamesAsTheyAre(*names);
 }
 
 void NiraxFileDialog::createModel() {
