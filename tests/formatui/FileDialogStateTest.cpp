@@ -68,6 +68,13 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
     // The same header with its one section standing for one, while the header says it has five.
     FileDialogState fewerSections = repeatedSection;
     fewerSections.header.replace(fewerSections.header.size() - 8, 4, QByteArray::fromHex("00000001"));
+    // A header that the toolkit refuses as written and reads again in its newer stream, where a bit array's size takes
+    // eight bytes: there the bytes after the sections are a section that stands for a thousand million.
+    FileDialogState readAgain = sample();
+    readAgain.header = headerStart
+                       + QByteArray::fromHex("00000000 00000000 00000000 00000000 00000000 00000000 0000000000"
+                                             "00000000 00000000 00000000 00000000 00000000 00000000 00000000"
+                                             "00000001 00000054 40000000 00000000");
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"empty", {}},
         {"other magic", QByteArray::fromHex("000000bf00000003") + good.mid(8)},
@@ -79,6 +86,7 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
         {"a header list the bytes do not hold", lyingHeader.encode()},
         {"a header section repeated beyond the view", repeatedSection.encode()},
         {"a header of fewer sections than it says", fewerSections.encode()},
+        {"a header read again into a section repeated beyond the view", readAgain.encode()},
         {"a header sorted in no order", noOrder.encode()},
         {"a splitter handle wider than any screen", wideHandle.encode()},
     };

@@ -28,6 +28,9 @@ bool readCounted(QDataStream& in, Read readOne) {
 /// list of ints, 'S' a list of header sections, as many as 'n' says, 'B' a bit array, 'H' a table of int pairs.
 constexpr std::string_view splitterFields = "iiLbw";
 constexpr std::string_view headerFields = "iiroibLLBHinbbbbbiiiiiiS";
+/// A header record that the toolkit cannot read as it writes them is read once more in its newer stream, where a bit
+/// array's size ('X') takes 64 bits: every field after it is then taken from other bytes.
+constexpr std::string_view headerFieldsReadAgain = "iiroibLLXHinbbbbbiiiiiiS";
 
 /// The widest splitter handle taken: the dialog sets its own after a restore, and the toolkit lays out a far wider
 /// one for minutes. -1 is the toolkit's default.
@@ -36,60 +39,85 @@ constexpr qint32 widestHandle = 256;
 /// The detail view has five columns: a header record of more sections than this is none of its records.
 constexpr quint64 mostSections = 1024;
 
+/// How a reading of a record goes on where a count claims more than the bytes left.
+enum class Reading {
+    AsWritten, ///< The record as the toolkit writes it: such a count makes the record unsound.
+    Again,     ///< The toolkit's second try: a bit array or a table that runs out ends its reading, harmlessly.
+};
+
+bool fits(QDataStream& in, quint64 count, quint64 itemBytes) {
+    return count <= quint64(in.device()->bytesAvailable()) / itemBytes;
+}
+
 /// Skips `count` items of `itemBytes` each, once the bytes left hold them.
-bool skipItems(QDataStream& in, quint32 count, quint64 itemBytes) {
-    return count <= quint64(in.device()->bytesAvailable()) / itemBytes
-           && in.skipRawData(int(count * itemBytes)) == int(count * itemBytes);
+bool skipItems(QDataStream& in, quint64 count, quint64 itemBytes) {
+    return fits(in, count, itemBytes) && in.skipRawData(int(count * itemBytes)) == int(count * itemBytes);
 }
 
 /// Each stored section is its size, how many equal sections it stands for, and its resize mode; the toolkit makes
-/// all the sections that they stand for at once.
-bool sectionsFit(QDataStream& in, quint32 count, quint32 stated) {
-    if (count > quint64(in.device()->bytesAvailable()) / 12)
+/// all the sections that they stand for at once, as many as a damaged record says. A record read as written states
+/// their number beforehand.
+bool sectionsFit(QDataStream& in, quint32 count, std::optional<quint32> stated) {
+    if (!fits(in, count, 12))
         return false;
     quint64 sections = 0;
     for (quint32 i = 0; i < count; ++i) {
         qint32 size = 0, repeat = 0, mode = 0;
         in >> size >> repeat >> mode;
+        if (in.status() != QDataStream::Ok)
+            return true;
         sections += quint64(std::max(repeat, 0));
         if (sections > mostSections)
             return false;
     }
-    return in.status() != QDataStream::Ok || sections == stated;
+    return !stated || sections == *stated;
 }
 
 /// False when a count in the record says more than its bytes hold, or than the view has sections, or when an
 /// orientation, a sort order or a handle width is none of its values. The toolkit makes room for what a count claims
 /// before it reads a single item, and hands such values on to the view's model as they are, so such a record is never
 /// handed on; a record that ends early is, since the toolkit refuses that itself.
-bool isSoundRecord(const QByteArray& record, std::string_view fields) {
+bool isSoundRecord(const QByteArray& record, std::string_view fields, Reading reading = Reading::AsWritten) {
     QDataStream in(record);
     in.setVersion(QDataStream::Qt_5_0);
     quint32 sections = 0;
+    const bool again = reading == Reading::Again;
     for (const char field : fields) {
-        quint32 value = 0;
+        quint64 value = 0;
         if (field == 'b') {
             quint8 flag = 0;
             in >> flag;
-        } else {
+        } else if (field == 'X') {
             in >> value;
+        } else {
+            quint32 word = 0;
+            in >> word;
+            value = word;
         }
         if (in.status() != QDataStream::Ok)
             return true;
-        const bool sound = field == 'r' ? value == quint32(Qt::Horizontal) || value == quint32(Qt::Vertical)
-                           : field == 'o'
-                               ? value == quint32(Qt::AscendingOrder) || value == quint32(Qt::DescendingOrder)
-                           : field == 'w' ? qint32(value) >= -1 && qint32(value) <= widestHandle
-                           : field == 'L' ? skipItems(in, value, 4)
-                           : field == 'H' ? skipItems(in, value, 8)
-                           : field == 'B' ? skipItems(in, quint32((quint64(value) + 7) / 8), 1)
-                           : field == 'n' ? (sections = value, true)
-                           : field == 'S' ? sectionsFit(in, value, sections)
-                                          : true;
+        if (again && (field == 'H' || field == 'X')
+            && !fits(in, field == 'H' ? value : (value + 7) / 8, field == 'H' ? 8 : 1))
+            return true;
+        const bool sound =
+            field == 'r'   ? value == quint32(Qt::Horizontal) || value == quint32(Qt::Vertical)
+            : field == 'o' ? value == quint32(Qt::AscendingOrder) || value == quint32(Qt::DescendingOrder)
+            : field == 'w' ? qint32(value) >= -1 && qint32(value) <= widestHandle
+            : field == 'L' ? skipItems(in, value, 4)
+            : field == 'H' ? skipItems(in, value, 8)
+            : field == 'B' || field == 'X' ? skipItems(in, (value + 7) / 8, 1)
+            : field == 'n'                 ? (sections = quint32(value), true)
+            : field == 'S' ? sectionsFit(in, quint32(value), again ? std::nullopt : std::optional(sections))
+                           : true;
         if (!sound)
             return false;
     }
     return true;
+}
+
+/// A header record that takes neither way of the toolkit's reading past what the view can hold.
+bool isSoundHeader(const QByteArray& record) {
+    return isSoundRecord(record, headerFields) && isSoundRecord(record, headerFieldsReadAgain, Reading::Again);
 }
 
 } // namespace
@@ -141,7 +169,7 @@ std::optional<FileDialogState> FileDialogState::decode(const QByteArray& bytes) 
         return std::nullopt;
     in >> state.lastFolder >> state.header >> state.viewMode >> state.geometry >> state.thumbnailSize;
     if (in.status() != QDataStream::Ok || !isSoundRecord(state.splitter, splitterFields)
-        || !isSoundRecord(state.header, headerFields))
+        || !isSoundHeader(state.header))
         return std::nullopt;
     return state;
 }
