@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QStandardItemModel>
+
 #include <QDataStream>
 
 using namespace Nirax::Document::FileFormat;
@@ -92,4 +95,31 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(FileDialogState::decode(bytes)) << what;
+}
+
+TEST(FileDialogState, KeepsMovedAndHiddenColumnsAndRefusesSectionsThatAreNotThere) {
+    QStandardItemModel columns(1, 5);
+    QHeaderView header(Qt::Horizontal);
+    header.setModel(&columns);
+    header.moveSection(1, 3);
+    header.hideSection(2);
+    FileDialogState state = sample();
+    state.header = header.saveState();
+    const QByteArray written = state.header;
+    ASSERT_TRUE(FileDialogState::decode(state.encode()));
+
+    // After the start: two lists of five section numbers, then a bit for each section. The toolkit would write past
+    // its sections for a number or a bit beyond them.
+    constexpr int visual = 21 + 4, logical = visual + 5 * 4 + 4, bitCount = 21 + 2 * (4 + 5 * 4);
+    ASSERT_EQ(written.mid(bitCount, 4), QByteArray::fromHex("00000005"));
+    const std::pair<const char*, std::pair<int, const char*>> damages[] = {
+        {"a section number beyond the sections", {visual, "000003e7"}},
+        {"a negative section number", {logical, "ffffffff"}},
+        {"more bits than sections", {bitCount, "00000008"}},
+    };
+    for (const auto& [what, damage] : damages) {
+        state.header = written;
+        state.header.replace(damage.first, 4, QByteArray::fromHex(damage.second));
+        EXPECT_FALSE(FileDialogState::decode(state.encode())) << what;
+    }
 }
