@@ -78,6 +78,15 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
                        + QByteArray::fromHex("00000000 00000000 00000000 00000000 00000000 00000000 0000000000"
                                              "00000000 00000000 00000000 00000000 00000000 00000000 00000000"
                                              "00000001 00000054 40000000 00000000");
+    // A header that ends in its flags, after lists of one and two section numbers and 707 hidden-section bits: the
+    // toolkit acts on what it read before it finds the end, and writes past its sections.
+    FileDialogState endsEarly = sample();
+    endsEarly.header =
+        headerStart
+        + QByteArray::fromHex(
+            "0000000100000000000000020000000000000000000002c3000000050101000000000000000000000000000064ffffff"
+            "ff000000810000000000003a00000000ff00626400000000000000000000000000000000000000000000000000000000"
+            "00000000000000000000000000000000000000000000000000000000000000000000");
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"empty", {}},
         {"other magic", QByteArray::fromHex("000000bf00000003") + good.mid(8)},
@@ -90,6 +99,7 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
         {"a header section repeated beyond the view", repeatedSection.encode()},
         {"a header of fewer sections than it says", fewerSections.encode()},
         {"a header read again into a section repeated beyond the view", readAgain.encode()},
+        {"a header that ends after marking sections", endsEarly.encode()},
         {"a header sorted in no order", noOrder.encode()},
         {"a splitter handle wider than any screen", wideHandle.encode()},
     };

@@ -34,6 +34,9 @@ constexpr std::string_view headerFields = "iiroibIIBHinbbbbbiiiiiiS";
 /// bit array's size ('X') takes 64 bits: every field after it is then taken from other bytes.
 constexpr std::string_view headerFieldsReadAgain = "iiroibIIXHinbbbbbiiiiiiS";
 
+/// What the toolkit's header records start with, before their version 0.
+constexpr qint32 headerMarker = 0xff;
+
 /// The widest splitter handle taken: the dialog sets its own after a restore, and the toolkit lays out a far wider
 /// one for minutes. -1 is the toolkit's default.
 constexpr qint32 widestHandle = 256;
@@ -159,14 +162,15 @@ private:
     std::vector<quint64> m_listSizes;
 };
 
-/// False when a field of the record would take the toolkit past what its bytes hold or what the view can have; a
-/// record that ends early is handed on, since the toolkit refuses that itself.
-bool isSoundRecord(const QByteArray& record, std::string_view fields, Reading reading = Reading::AsWritten) {
+/// False when a field of the record would take the toolkit past what its bytes hold or what the view can have. Where
+/// the record ends early, the toolkit stops reading the splitter's; the header's it acts on as far as it got, so a
+/// header record as written must be whole. Read again, a record ends early where the toolkit gives up.
+bool isSoundRecord(const QByteArray& record, std::string_view fields, Reading reading, bool whole) {
     RecordCheck check(record, reading);
     for (const char kind : fields) {
         const std::optional<bool> sound = check.field(kind);
         if (!sound)
-            return true;
+            return !whole;
         if (!*sound)
             return false;
     }
@@ -175,7 +179,14 @@ bool isSoundRecord(const QByteArray& record, std::string_view fields, Reading re
 
 /// A header record that takes neither way of the toolkit's reading past what the view can hold.
 bool isSoundHeader(const QByteArray& record) {
-    return isSoundRecord(record, headerFields) && isSoundRecord(record, headerFieldsReadAgain, Reading::Again);
+    // The toolkit refuses a record of another mark or version before it reads on.
+    QDataStream in(record);
+    qint32 marker = 0, version = -1;
+    in >> marker >> version;
+    if (in.status() != QDataStream::Ok || marker != headerMarker || version != 0)
+        return true;
+    return isSoundRecord(record, headerFields, Reading::AsWritten, true)
+           && isSoundRecord(record, headerFieldsReadAgain, Reading::Again, false);
 }
 
 } // namespace
@@ -226,7 +237,7 @@ std::optional<FileDialogState> FileDialogState::decode(const QByteArray& bytes) 
     if (!lists)
         return std::nullopt;
     in >> state.lastFolder >> state.header >> state.viewMode >> state.geometry >> state.thumbnailSize;
-    if (in.status() != QDataStream::Ok || !isSoundRecord(state.splitter, splitterFields)
+    if (in.status() != QDataStream::Ok || !isSoundRecord(state.splitter, splitterFields, Reading::AsWritten, false)
         || !isSoundHeader(state.header))
         return std::nullopt;
     return state;
