@@ -2,6 +2,7 @@
 
 #include "dataview/MoveTool.h"
 #include "fileformat/StandardMetaData.h"
+#include "formatui/dialog/DisplayNames.h"
 #include "mainwindow/Decorator.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/PictureView.h"
@@ -281,7 +282,8 @@ void PluginUI::showState() {
                              : after                 ? tr("HINT_Result")
                                                      : tr("HINT_Previewing"));
 
-    const QString name = QFileInfo(picture.loaded().path).fileName();
+    // The window manager draws the title in its own font.
+    const QString name = Document::FileFormat::namesAsTheyAreForOthers(QFileInfo(picture.loaded().path).fileName());
     setWindowTitle(name.isEmpty() ? AppVars::applicationName() : name + " — " + AppVars::applicationName());
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/RecentFiles.h"
 
+#include "formatui/dialog/DisplayNames.h"
 #include "mainwindow/Preferences.h"
 
 #include <QFileInfo>
@@ -35,6 +36,7 @@ QMenu* RecentFiles::menu() {
         m_menu->clear();
         for (const QString& path : current) {
             QAction* entry = m_menu->addAction(QFileInfo(path).fileName().replace('&', "&&"));
+            Document::FileFormat::showNamesAsTheyAre(*entry);
             entry->setData(path);
             entry->setToolTip(path);
         }

@@ -19,9 +19,15 @@ MountWatcher::MountWatcher(QObject* parent) : QObject(parent) {
 MountWatcher::~MountWatcher() = default;
 
 bool MountWatcher::isVolumeMount(const QString& mountPoint) {
-    const QString path = QDir::cleanPath(mountPoint);
-    static const QString roots[] = {QStringLiteral("/media/"), QStringLiteral("/run/media/"), QStringLiteral("/mnt/")};
-    return std::ranges::any_of(roots, [&](const QString& root) { return path.startsWith(root) && path != root; });
+    const QStringList parts = QDir::cleanPath(mountPoint).split('/', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return false;
+    const QString& top = parts.first();
+    if (top == QLatin1String("media"))
+        return parts.size() == 2 || parts.size() == 3;
+    if (top == QLatin1String("mnt"))
+        return parts.size() == 2;
+    return top == QLatin1String("run") && parts.size() == 4 && parts[1] == QLatin1String("media");
 }
 
 QStringList MountWatcher::mountedVolumes() {

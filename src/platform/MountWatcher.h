@@ -18,7 +18,9 @@ public:
     explicit MountWatcher(QObject* parent = nullptr);
     ~MountWatcher() override;
 
-    /// Whether a mount point counts as a volume of its own: one below /media, /run/media or /mnt.
+    /// Whether a mount point counts as a volume of its own: a drive that the system mounted for a user
+    /// (/media/NAME, /media/USER/NAME, /run/media/USER/NAME) or one mounted by hand as /mnt/NAME. Mounts deeper
+    /// down are the inner workings of some system or program, never a drive that the user plugged in.
     static bool isVolumeMount(const QString& mountPoint);
     /// The volumes mounted now, by name ignoring case.
     static QStringList mountedVolumes();

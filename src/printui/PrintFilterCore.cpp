@@ -6,14 +6,16 @@
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "dataview/aids/Assistant.h"
+#include "formatui/dialog/FileToSave.h"
 #include "gpu/FastViewport.h"
 #include "platform/SystemLocations.h"
 #include "printui/PrintPositionButtons.h"
+#include "settings/AppSettings.h"
 #include "settings/AppVars.h"
 #include "style/Shapes.h"
 #include "ui_PrintFilterCore.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -39,6 +41,8 @@ constexpr int posterLinesId = 3;
 /// The printer box's entry for printing to a PDF file, which every system offers, and the resolution it starts at.
 constexpr int pdfEntry = -1;
 constexpr int pdfResolution = 300;
+/// The last PDF file printed to, where the next choice of a file starts.
+constexpr char lastPdfKey[] = "PrintFilter/LastPdfFile";
 
 /// How a unit shows lengths.
 struct UnitRow {
@@ -149,16 +153,19 @@ PrintFilterCore::PrintFilterCore(QObject* parent) : QObject(parent), ui(std::mak
     });
 
     pdfFileChooser = [this] {
-        // The last file printed to, or the user's documents; never the folder that the program was started in.
+        // The last file printed to, in this run or before; else the user's documents. Never the folder that the
+        // program was started in.
         QString start = job.Printer().outputFileName();
         if (start.isEmpty())
+            start = applicationSettings().value(lastPdfKey).toString();
+        if (start.isEmpty() || !QFileInfo(QFileInfo(start).absolutePath()).isDir())
             start = Locations::existingOrHome(Locations::userDocumentsFolder());
-        QFileDialog dialog(panel, QCoreApplication::translate("PrintFilter", "Print to File"), start,
-                           QCoreApplication::translate("PrintFilter", "PDF files (*.pdf)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        // The dialog adds the suffix before it asks whether to replace a file, so the file replaced is the one named.
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        const QString chosen = Document::FileFormat::askFileToSave(
+            panel, {QCoreApplication::translate("PrintFilter", "Print to File"),
+                    QCoreApplication::translate("PrintFilter", "PDF files (*.pdf)"), QStringLiteral("pdf"), start});
+        if (!chosen.isEmpty())
+            applicationSettings().setValue(lastPdfKey, chosen);
+        return chosen;
     };
 }
 

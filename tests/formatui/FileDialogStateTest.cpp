@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QStandardItemModel>
+
 #include <QDataStream>
 
 using namespace Nirax::Document::FileFormat;
@@ -68,6 +71,22 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
     // The same header with its one section standing for one, while the header says it has five.
     FileDialogState fewerSections = repeatedSection;
     fewerSections.header.replace(fewerSections.header.size() - 8, 4, QByteArray::fromHex("00000001"));
+    // A header that the toolkit refuses as written and reads again in its newer stream, where a bit array's size takes
+    // eight bytes: there the bytes after the sections are a section that stands for a thousand million.
+    FileDialogState readAgain = sample();
+    readAgain.header = headerStart
+                       + QByteArray::fromHex("00000000 00000000 00000000 00000000 00000000 00000000 0000000000"
+                                             "00000000 00000000 00000000 00000000 00000000 00000000 00000000"
+                                             "00000001 00000054 40000000 00000000");
+    // A header that ends in its flags, after lists of one and two section numbers and 707 hidden-section bits: the
+    // toolkit acts on what it read before it finds the end, and writes past its sections.
+    FileDialogState endsEarly = sample();
+    endsEarly.header =
+        headerStart
+        + QByteArray::fromHex(
+            "0000000100000000000000020000000000000000000002c3000000050101000000000000000000000000000064ffffff"
+            "ff000000810000000000003a00000000ff00626400000000000000000000000000000000000000000000000000000000"
+            "00000000000000000000000000000000000000000000000000000000000000000000");
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"empty", {}},
         {"other magic", QByteArray::fromHex("000000bf00000003") + good.mid(8)},
@@ -79,9 +98,38 @@ TEST(FileDialogState, RefusesForeignShortAndLyingRecords) {
         {"a header list the bytes do not hold", lyingHeader.encode()},
         {"a header section repeated beyond the view", repeatedSection.encode()},
         {"a header of fewer sections than it says", fewerSections.encode()},
+        {"a header read again into a section repeated beyond the view", readAgain.encode()},
+        {"a header that ends after marking sections", endsEarly.encode()},
         {"a header sorted in no order", noOrder.encode()},
         {"a splitter handle wider than any screen", wideHandle.encode()},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(FileDialogState::decode(bytes)) << what;
+}
+
+TEST(FileDialogState, KeepsMovedAndHiddenColumnsAndRefusesSectionsThatAreNotThere) {
+    QStandardItemModel columns(1, 5);
+    QHeaderView header(Qt::Horizontal);
+    header.setModel(&columns);
+    header.moveSection(1, 3);
+    header.hideSection(2);
+    FileDialogState state = sample();
+    state.header = header.saveState();
+    const QByteArray written = state.header;
+    ASSERT_TRUE(FileDialogState::decode(state.encode()));
+
+    // After the start: two lists of five section numbers, then a bit for each section. The toolkit would write past
+    // its sections for a number or a bit beyond them.
+    constexpr int visual = 21 + 4, logical = visual + 5 * 4 + 4, bitCount = 21 + 2 * (4 + 5 * 4);
+    ASSERT_EQ(written.mid(bitCount, 4), QByteArray::fromHex("00000005"));
+    const std::pair<const char*, std::pair<int, const char*>> damages[] = {
+        {"a section number beyond the sections", {visual, "000003e7"}},
+        {"a negative section number", {logical, "ffffffff"}},
+        {"more bits than sections", {bitCount, "00000008"}},
+    };
+    for (const auto& [what, damage] : damages) {
+        state.header = written;
+        state.header.replace(damage.first, 4, QByteArray::fromHex(damage.second));
+        EXPECT_FALSE(FileDialogState::decode(state.encode())) << what;
+    }
 }

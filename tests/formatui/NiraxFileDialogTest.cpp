@@ -1,4 +1,5 @@
 #include "formatui/dialog/NiraxFileDialog.h"
+#include "Glyphs.h"
 #include "ModalSteps.h"
 #include "TestFiles.h"
 #include "fileformat/FileFormatManager.h"
@@ -7,7 +8,9 @@
 #include "formatui/dialog/DisplayNames.h"
 #include "formatui/dialog/FileDialogState.h"
 #include "formatui/dialog/FileDialogThumbView.h"
+#include "formatui/dialog/FileDialogWidgets.h"
 #include "formatui/dialog/FileSystemModel.h"
+#include "platform/MountWatcher.h"
 #include "support/English.h"
 #include "support/Planes.h"
 #include "support/Waiting.h"
@@ -141,6 +144,54 @@ TEST_F(OwnFileDialog, SavesTheBytesOfTheFormatTheNameSays) {
         }
     }
     EXPECT_TRUE(modal.steps.empty());
+}
+
+TEST_F(OwnFileDialog, ATypedExtensionSwitchesFormatOptionsAndLostDataAtOnce) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {6, 4});
+    Document::shared_ptr<Document::MetaData> camera = Document::makeShared<Document::MetaData>();
+    camera.rw()->SetValue("/EXIF", "FNumber", 2.8);
+    struct Seen {
+        std::string type, warning, panel, name;
+    } jpeg, png, tiff;
+    const auto look = [](NiraxFileDialog& files) {
+        auto* line = files.findChild<QLabel*>("labelAttention");
+        const QLayoutItem* row = files.gridLayout()->itemAtPosition(4, 0);
+        return Seen{files.findChild<QComboBox*>("fileTypeCombo")->currentText().toStdString(),
+                    line->isVisibleTo(&files) ? line->text().toStdString() : "",
+                    row && row->widget() ? row->widget()->metaObject()->className() : "",
+                    files.lineEdit()->text().toStdString()};
+    };
+    modal.steps = {[&](QDialog& dialog) {
+        auto& files = *qobject_cast<NiraxFileDialog*>(&dialog);
+        files.buttonOptions()->click();
+        QCoreApplication::sendPostedEvents();
+        jpeg = look(files);
+        // Typed key by key: "result.p" and "result.pn" name no format, and change nothing.
+        for (const QString typed : {"result.p", "result.pn", "result.png"})
+            files.lineEdit()->setText(typed);
+        png = look(files);
+        // A second extension of a format keeps what is typed.
+        files.lineEdit()->setText("result.tiff");
+        tiff = look(files);
+        files.lineEdit()->setText("result.png");
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+    }};
+    const SaveOptionsPtr options = dialogs.GetSaveOptions(nullptr, folder.filePath("start.jpg"), plane, camera);
+    EXPECT_EQ(jpeg.type, filterOf(formats, "jpg").toStdString());
+    EXPECT_EQ(jpeg.warning, "");
+    EXPECT_EQ(jpeg.panel, "Nirax::Document::FileFormat::SaveOptionsJpeg");
+    EXPECT_EQ(png.type, filterOf(formats, "png").toStdString());
+    EXPECT_EQ(png.warning, "Attention! Lost data: EXIF/IPTC");
+    EXPECT_EQ(png.panel, "Nirax::Document::FileFormat::SaveOptionsPNG");
+    EXPECT_EQ(tiff.type, filterOf(formats, "tif").toStdString());
+    EXPECT_EQ(tiff.warning, "");
+    EXPECT_EQ(tiff.name, "result.tiff");
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->fileName, folder.filePath("result.png"));
+    ASSERT_TRUE(formats.Save(options));
+    EXPECT_EQ(head(options->fileName, 4), QByteArray("\x89PNG", 4));
 }
 
 TEST_F(OwnFileDialog, ACancelledSaveAndAnUnknownExtensionGiveTheirErrors) {
@@ -440,8 +491,38 @@ TEST_F(OwnFileDialog, TheFolderBoxNamesTheShownFolderAlsoAtTheRoot) {
     for (const QString& shown : {folder.path(), QStringLiteral("/")}) {
         dialog->setDirectory(shown);
         QApplication::processEvents();
-        EXPECT_EQ(box->currentText().toStdString(), GetDisplayPath(shown).toStdString());
+        // The path as the system writes it, from the root on.
+        EXPECT_EQ(box->currentText().toStdString(), shown.toStdString());
     }
+}
+
+TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
+    const QString pictures = QDir::home().filePath("Pictures");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_FALSE(QFileInfo::exists(QDir::home().filePath("Documents")));
+    const auto shown = [](const NiraxFileDialog& dialog) {
+        QStringList rows;
+        const auto* bar = dialog.findChild<FileSideBar*>("sidebar");
+        for (int row = 0; row < bar->model()->rowCount(); ++row) {
+            const QModelIndex place = bar->model()->index(row, 0);
+            const bool usable = place.flags().testFlag(Qt::ItemIsEnabled) && !place.data(Qt::DecorationRole).isNull();
+            rows << place.data().toString() + (usable ? "" : " (greyed)");
+        }
+        return rows.join(", ").toStdString();
+    };
+    QStringList volumes;
+    for (const QString& volume : MountWatcher::mountedVolumes())
+        volumes << QFileInfo(volume).fileName();
+    const QString first = volumes.isEmpty() ? QString() : volumes.join(", ") + ", ";
+    {
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+        EXPECT_EQ(shown(*dialog), (first + "Home, Pictures").toStdString());
+        // Kept with the layout, a place that has gone since is not listed again.
+        dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(folder.filePath("gone")));
+    }
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    EXPECT_EQ(shown(*dialog), (first + "Home, Pictures").toStdString());
+    QDir(pictures).removeRecursively();
 }
 
 TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {
@@ -591,12 +672,33 @@ TEST_F(OwnFileDialog, ClosingWhileAFolderAndItsThumbnailsLoadIsClean) {
     }
 }
 
+TEST_F(OwnFileDialog, NamesAreDrawnLetterByLetter) {
+    const std::optional<TimesGlyph> glyph = interfaceTimesGlyph();
+    if (!glyph)
+        GTEST_SKIP() << "The interface font Inter is not installed, or draws no other sign for x.";
+    const QString name = QStringLiteral("pidng-bayer-640x480.dng");
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    for (const char* shown : {"listView", "treeView", "thumbView", "fileNameEdit", "lookInCombo", "sidebar"}) {
+        SCOPED_TRACE(shown);
+        const auto* widget = dialog->findChild<QWidget*>(shown);
+        ASSERT_TRUE(widget);
+        const QList<quint32> glyphs = glyphsOf(name, interfaceFontLike(widget->font()));
+        EXPECT_FALSE(glyphs.contains(glyph->times));
+        EXPECT_EQ(glyphs.count(glyph->x), 1);
+    }
+    // A window manager draws the title in a font of its own, and the name still shows its letter.
+    const QString title = namesAsTheyAreForOthers(name + " - Virn");
+    const QList<quint32> glyphs = glyphsOf(title, QFont("Inter"));
+    EXPECT_FALSE(glyphs.contains(glyph->times));
+    EXPECT_EQ(QString(title).remove(QChar(0x2060)), name + " - Virn");
+}
+
 TEST(DisplayNames, AreTheNamesOnDisk) {
     EXPECT_EQ(GetDisplayName(QString("/no/such/thing.png")), "thing.png");
     EXPECT_EQ(GetDisplayName(QString("/")), "/");
-    EXPECT_EQ(GetDisplayPath("/a/b/c"), "a/b/c");
+    EXPECT_EQ(GetDisplayPath("/a/b//c/"), "/a/b/c");
     EXPECT_EQ(GetDisplayPath("/"), "/");
-    EXPECT_EQ(GetDisplayPath("rel"), QDir::current().absoluteFilePath("rel").mid(1));
+    EXPECT_EQ(GetDisplayPath("rel"), QDir::current().absoluteFilePath("rel"));
     EXPECT_EQ(GetRelativePath("/a", "/a"), "");
     EXPECT_EQ(GetRelativePath("/a", "/a/b/c"), "b/c");
     EXPECT_EQ(GetRelativePath("/a", "/x/b"), "");

@@ -6,6 +6,7 @@
 #include "formatui/FileFormatManagerUI.h"
 #include "formatui/dialog/DialogChoice.h"
 #include "formatui/dialog/SaveOptionsDialog.h"
+#include "formatui/options/SaveOptionsPanel.h"
 #include "formatui/options/SaveOptionsPanels.h"
 #include "settings/AppSettings.h"
 #include "support/Planes.h"
@@ -232,6 +233,36 @@ TEST_F(FormatDialogs, SavingProposesANameAndWarnsOfLosses) {
     EXPECT_FALSE(askToSave(200));
     EXPECT_TRUE(modal.steps.empty());
     EXPECT_EQ(dialogs.LastError(), "Canceled by user");
+}
+
+TEST_F(FormatDialogs, TheOptionsAfterwardsAreTheTypedExtensions) {
+    // The real formats: JPEG keeps the camera's data, PNG does not.
+    FileFormatManager formats;
+    FileFormatManagerUI realDialogs(formats);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {6, 4});
+    Document::shared_ptr<Document::MetaData> camera = Document::makeShared<Document::MetaData>();
+    camera.rw()->SetValue("/EXIF", "FNumber", 2.8);
+    QString jpegFilter, panel, warning;
+    for (const auto& format : formats.Formats())
+        if (qstrcmp(format->Extension(), "jpg") == 0)
+            jpegFilter = QString::fromUtf8(format->SupportedExtensions());
+    modal.steps = {type("result.png", jpegFilter), [&](QDialog& dialog) {
+                       if (const auto* shown = dialog.findChild<SaveOptionsPanel*>())
+                           panel = shown->metaObject()->className();
+                       const auto* line = dialog.findChild<QLabel*>("lbWarning");
+                       warning = line->isVisibleTo(&dialog) ? line->text() : QString();
+                       dialog.accept();
+                   }};
+    const SaveOptionsPtr options = realDialogs.GetSaveOptions(nullptr, folder.filePath("start.jpg"), plane, camera);
+    EXPECT_TRUE(modal.steps.empty());
+    EXPECT_EQ(panel.toStdString(), "Nirax::Document::FileFormat::SaveOptionsPNG");
+    EXPECT_EQ(warning.toStdString(), "Attention! Lost data: EXIF/IPTC");
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->fileName, folder.filePath("result.png"));
+    ASSERT_TRUE(formats.Save(options));
+    QFile written(options->fileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(4), QByteArray("\x89PNG", 4));
 }
 
 TEST_F(FormatDialogs, AFormatThatCannotTakeThePictureIsRefused) {

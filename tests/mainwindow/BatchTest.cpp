@@ -1,3 +1,4 @@
+#include "../formatui/Glyphs.h"
 #include "WindowFixture.h"
 
 #include "datastorage/color/ProfileRegistry.h"
@@ -121,6 +122,11 @@ TEST_F(BatchWindow, WritesAllButTheDamagedFileAndAsksOnceBeforeReplacing) {
             for (int row = 0; row < list->topLevelItemCount(); ++row) {
                 names.append(list->topLevelItem(row)->text(0));
                 EXPECT_FALSE(list->topLevelItem(row)->text(1).isEmpty());
+                // Names are drawn letter by letter.
+                if (const std::optional<TimesGlyph> glyph = interfaceTimesGlyph()) {
+                    const QFont font = list->topLevelItem(row)->font(0).resolve(list->font());
+                    EXPECT_FALSE(glyphsOf("640x480", interfaceFontLike(font)).contains(glyph->times));
+                }
             }
             EXPECT_EQ(names, expected);
         };

@@ -1,4 +1,5 @@
 // The main road, with real events: open, preview, run, compare, save, and the ways to leave it.
+#include "../formatui/Glyphs.h"
 #include "WindowFixture.h"
 
 #include "dataview/ImageWindow.h"
@@ -203,6 +204,23 @@ TEST_F(EndToEnd, EveryKindOfPictureComesOutRight) {
         EXPECT_EQ(saved.hasAlphaChannel(), stored.hasAlphaChannel());
         EXPECT_NE(saved.colorSpace().primaries(), QColorSpace::Primaries::DciP3D65);
     }
+}
+
+TEST_F(EndToEnd, FileNamesShowTheirOwnLetters) {
+    const std::optional<TimesGlyph> glyph = interfaceTimesGlyph();
+    if (!glyph)
+        GTEST_SKIP() << "The interface font Inter is not installed, or draws no other sign for x.";
+    open(writeFile(testPicture({64, 48}), "shot-640x480.png"));
+    QMenu* recent = window->recentFilesMenu();
+    ASSERT_FALSE(recent->actions().isEmpty());
+    const QAction* entry = recent->actions().first();
+    ASSERT_EQ(entry->text(), "shot-640x480.png");
+    // The font that the menu draws the entry in.
+    const QList<quint32> listed = glyphsOf(entry->text(), interfaceFontLike(entry->font().resolve(recent->font())));
+    EXPECT_FALSE(listed.contains(glyph->times));
+    EXPECT_EQ(listed.count(glyph->x), 1);
+    // The window manager draws the title in a font of its own, which may be the same.
+    EXPECT_FALSE(glyphsOf(window->windowTitle(), QFont("Inter")).contains(glyph->times));
 }
 
 TEST_F(EndToEnd, FailuresAreReportedAndChangeNothing) {

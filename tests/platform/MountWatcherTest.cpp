@@ -17,6 +17,10 @@ TEST(MountWatcher, CountsMountsBelowTheVolumeFoldersOnly) {
         {"/home/anna/media/x", false},
         {"/mediax/usb", false},
         {"/run/user/1000", false},
+        // A program's own mounts deep down are not drives.
+        {"/mnt/tools/env/v1/python", false},
+        {"/media/anna/CARD/inner", false},
+        {"/run/media/anna", false},
     };
     for (const auto& [mount, volume] : mounts)
         EXPECT_EQ(MountWatcher::isVolumeMount(mount), volume) << mount;

@@ -171,6 +171,10 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
         <source>Hide Options</source>
         <translation>Optionen ausblenden</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>

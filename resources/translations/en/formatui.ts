@@ -171,6 +171,10 @@ Please verify the correct file name was given.</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>

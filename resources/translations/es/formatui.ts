@@ -171,6 +171,10 @@ Compruebe que el nombre del archivo es correcto.</translation>
         <source>Hide Options</source>
         <translation>Ocultar opciones</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Carpeta personal</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>

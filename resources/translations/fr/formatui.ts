@@ -171,6 +171,10 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
         <source>Hide Options</source>
         <translation>Masquer les options</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Dossier personnel</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>

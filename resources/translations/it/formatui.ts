@@ -171,6 +171,10 @@ Verifica che il nome del file sia corretto.</translation>
         <source>Hide Options</source>
         <translation>Nascondi opzioni</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Cartella Home</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>

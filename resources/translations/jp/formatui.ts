@@ -169,6 +169,10 @@ Please verify the correct file name was given.</source>
         <source>Hide Options</source>
         <translation>オプションを非表示</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>

@@ -171,6 +171,10 @@ Verifique se o nome do arquivo está correto.</translation>
         <source>Hide Options</source>
         <translation>Ocultar opções</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Pasta pessoal</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>

@@ -173,6 +173,10 @@ Please verify the correct file name was given.</source>
         <source>Hide Options</source>
         <translation>Скрыть параметры</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Домашняя папка</translation>
+    </message>
 </context>
 <context>
     <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>

@@ -1,7 +1,9 @@
 #include "formatui/dialog/DisplayNames.h"
 
+#include <QAction>
 #include <QDir>
 #include <QStringList>
+#include <QWidget>
 
 namespace Nirax::Document::FileFormat {
 
@@ -18,7 +20,8 @@ QString GetDisplayPath(const QString& path) {
     const QString absolute = QDir::cleanPath(path.startsWith('/') ? path : QFileInfo(path).absoluteFilePath());
     if (absolute == QLatin1String("/"))
         return GetDisplayName(absolute);
-    return absolute.split('/', Qt::SkipEmptyParts).join('/');
+    // A path on this system starts at the root, and shows so.
+    return '/' + absolute.split('/', Qt::SkipEmptyParts).join('/');
 }
 
 QString GetRelativePath(const QString& base, const QString& path) {
@@ -29,6 +32,40 @@ QString GetRelativePath(const QString& base, const QString& path) {
     if (depth == 0 || display.size() < depth)
         return {};
     return display.mid(display.size() - depth).join('/');
+}
+
+QFont fileNameFont() {
+    // Latin names are then laid out without the font's contextual alternates and ligatures; scripts that need
+    // shaping to be read keep it.
+    QFont font;
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+void showNamesAsTheyAre(QWidget& widget) {
+    widget.setFont(fileNameFont());
+}
+
+void showNamesAsTheyAre(QAction& action) {
+    action.setFont(fileNameFont());
+}
+
+QString namesAsTheyAreForOthers(const QString& text) {
+    constexpr QChar wordJoiner(0x2060);
+    const auto isSign = [](QChar c) { return c.unicode() < 0x80 && (c.isPunct() || c.isSymbol()); };
+    QString shown;
+    shown.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (i > 0) {
+            const QChar before = text[i - 1];
+            const bool times = (c == 'x' || c == 'X') && before.isDigit();
+            if (times || (isSign(before) && isSign(c)))
+                shown += wordJoiner;
+        }
+        shown += c;
+    }
+    return shown;
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -97,6 +97,14 @@ void FileUrlModel::showUnavailable(const QModelIndex& index, const QUrl& url) {
         m_unavailable << url;
 }
 
+QString FileUrlModel::placeName(const QModelIndex& folder) const {
+    if (m_showFullPath)
+        return folder.data(NiraxFileSystemModel::DisplayPathRole).toString();
+    if (folder.data(NiraxFileSystemModel::FilePathRole).toString() == QDir::homePath())
+        return QCoreApplication::translate("FileFormat", "Home");
+    return folder.data().toString();
+}
+
 void FileUrlModel::setUrl(const QModelIndex& index, const QUrl& url, const QModelIndex& dirIndex) {
     const QString path = localPath(url);
     if (!isTop(path) && !dirIndex.isValid()) {
@@ -106,8 +114,7 @@ void FileUrlModel::setUrl(const QModelIndex& index, const QUrl& url, const QMode
     setData(index, url, UrlRole);
     if (isTop(path) || !m_model)
         return;
-    const QString name =
-        m_showFullPath ? dirIndex.data(NiraxFileSystemModel::DisplayPathRole).toString() : dirIndex.data().toString();
+    const QString name = placeName(dirIndex);
     QIcon icon = dirIndex.data(Qt::DecorationRole).value<QIcon>();
     if (!icon.isNull() && icon.actualSize(QSize(32, 32)).width() < 32)
         icon.addPixmap(icon.pixmap(32, 32).scaledToWidth(32, Qt::SmoothTransformation));
@@ -129,12 +136,9 @@ bool FileUrlModel::setData(const QModelIndex& index, const QVariant& value, int 
         QStandardItemModel::setData(index, m_model->data(QModelIndex(), Qt::DisplayRole));
         QStandardItemModel::setData(index, m_model->data(QModelIndex(), Qt::DecorationRole), Qt::DecorationRole);
     } else {
-        if (m_showFullPath) {
-            QStandardItemModel::setData(index, folder.data(NiraxFileSystemModel::DisplayPathRole).toString());
-        } else {
+        if (!m_showFullPath)
             QStandardItemModel::setData(index, folder.data(NiraxFileSystemModel::FilePathRole), Qt::ToolTipRole);
-            QStandardItemModel::setData(index, folder.data().toString());
-        }
+        QStandardItemModel::setData(index, placeName(folder));
         QStandardItemModel::setData(index, folder.data(Qt::DecorationRole), Qt::DecorationRole);
     }
     QStandardItemModel::setData(index, url, UrlRole);

@@ -53,6 +53,8 @@ private slots:
 private:
     /// A place whose folder is missing: the folder icon and the path's last part, disabled.
     void showUnavailable(const QModelIndex& index, const QUrl& url);
+    /// The whole path in the look-in box; in the side bar the folder's name, and "Home" for the home folder.
+    QString placeName(const QModelIndex& folder) const;
 
     bool m_showFullPath = false;
     NiraxFileSystemModel* m_model = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/NiraxApplication.h"
 #include "fileformat/FileFormatManager.h"
+#include "formatui/dialog/DisplayNames.h"
 #include "formatui/dialog/FileDialogThumbView.h"
 #include "formatui/dialog/FileDialogWidgets.h"
 #include "formatui/dialog/FileSystemModel.h"
@@ -94,6 +95,10 @@ void NiraxFileDialog::createWidgets() {
 
     m_ui->splitter->setStretchFactor(1, 7);
     createToolButtons();
+    for (QWidget* names :
+         std::initializer_list<QWidget*>{m_ui->listView, m_ui->treeView, m_ui->thumbView, m_ui->fileNameEdit,
+                                         m_ui->lookInCombo, m_ui->sidebar, m_completer->popup()})
+        showNamesAsTheyAre(*names);
 }
 
 void NiraxFileDialog::createModel() {
@@ -115,11 +120,11 @@ void NiraxFileDialog::createModel() {
 }
 
 void NiraxFileDialog::createPlaces() {
-    QList<QUrl> places = volumeUrls();
-    for (const QString& folder :
-         {Locations::userDocumentsFolder(), Locations::userPicturesFolder(), Locations::userDesktopFolder()})
-        places << QUrl::fromLocalFile(folder);
-    m_ui->sidebar->init(m_model, places);
+    // Home, and those of the user's usual folders that are there: a place that leads nowhere is no place.
+    const QList<QUrl> usual = existingPlaces(
+        {QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(Locations::userDocumentsFolder()),
+         QUrl::fromLocalFile(Locations::userPicturesFolder()), QUrl::fromLocalFile(Locations::userDesktopFolder())});
+    m_ui->sidebar->init(m_model, volumeUrls() + usual);
     connect(m_ui->sidebar, &FileSideBar::goToUrl, this, &NiraxFileDialog::slotGoToUrl);
 }
 
@@ -434,6 +439,14 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
 void NiraxFileDialog::hideEvent(QHideEvent* event) {
     m_position = pos();
     QDialog::hideEvent(event);
+}
+
+QList<QUrl> NiraxFileDialog::existingPlaces(const QList<QUrl>& places) {
+    QList<QUrl> existing;
+    for (const QUrl& place : places)
+        if (place.isLocalFile() && QFileInfo(place.toLocalFile()).isDir())
+            existing << place;
+    return existing;
 }
 
 QList<QUrl> NiraxFileDialog::volumeUrls() const {

@@ -83,6 +83,10 @@ public:
     void setNameFilters(const QStringList& filters);
     QStringList nameFilters() const { return m_nameFilters; }
     void selectNameFilter(const QString& filter);
+    /// Shows the filter as the chosen file type and lists its files, leaving the typed name as it is.
+    void showNameFilter(const QString& filter);
+    /// The filter of the file type shown; empty for none.
+    QString selectedNameFilter() const;
     void setNameFilterDetailsVisible(bool visible);
     bool isNameFilterDetailsVisible() const { return !testOption(HideNameFilterDetails); }
     void setDirectory(const QString& directory);
@@ -175,6 +179,10 @@ protected:
 
 private:
     void createWidgets();
+    /// The file-type box's item of the filter; -1 for none.
+    int nameFilterItem(const QString& filter) const;
+    /// In save mode the typed name may take the filter's extension.
+    void useNameFilter(int index, bool renameTyped);
     void createModel();
     void createPlaces();
     void createNameBoxes();
@@ -192,6 +200,8 @@ private:
     void acceptExistingFiles(const QStringList& files);
     void acceptDirectory(const QStringList& files);
     QList<QUrl> volumeUrls() const;
+    /// The places whose folders are there now.
+    static QList<QUrl> existingPlaces(const QList<QUrl>& places);
     QModelIndexList selectedRows() const;
     QPushButton* acceptButton() const;
     /// Whether the accept button can take what is typed and chosen.

@@ -65,12 +65,16 @@ void NiraxFileDialog::setNameFilters(const QStringList& filters) {
 }
 
 void NiraxFileDialog::slotUseNameFilter(int index) {
+    useNameFilter(index, true);
+}
+
+void NiraxFileDialog::useNameFilter(int index, bool renameTyped) {
     if (index == m_nameFilters.size() && m_ui->fileTypeCombo->count() > 0)
         m_nameFilters << m_ui->fileTypeCombo->itemText(m_ui->fileTypeCombo->count() - 1);
     if (index < 0 || index >= m_nameFilters.size())
         return;
     const QStringList patterns = filterPatterns(m_nameFilters[index]);
-    if (m_acceptMode == AcceptSave) {
+    if (renameTyped && m_acceptMode == AcceptSave) {
         const QString newSuffix = patterns.isEmpty() ? QString() : QFileInfo(patterns.first()).suffix();
         const QString typed = m_ui->fileNameEdit->text();
         const QString oldSuffix = QFileInfo(typed).suffix();
@@ -80,19 +84,35 @@ void NiraxFileDialog::slotUseNameFilter(int index) {
     m_model->setNameFilters(patterns);
 }
 
-void NiraxFileDialog::selectNameFilter(const QString& filter) {
+int NiraxFileDialog::nameFilterItem(const QString& filter) const {
     QString text = filter;
     if (testOption(HideNameFilterDetails)) {
         const QStringList names = stripFilters(splitFilterList(filter));
         if (names.isEmpty())
-            return;
+            return -1;
         text = names.first();
     }
-    const int found = m_ui->fileTypeCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return m_ui->fileTypeCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void NiraxFileDialog::selectNameFilter(const QString& filter) {
+    const int found = nameFilterItem(filter);
     if (found < 0)
         return;
     m_ui->fileTypeCombo->setCurrentIndex(found);
     slotUseNameFilter(m_ui->fileTypeCombo->currentIndex());
+}
+
+void NiraxFileDialog::showNameFilter(const QString& filter) {
+    const int found = nameFilterItem(filter);
+    if (found < 0)
+        return;
+    m_ui->fileTypeCombo->setCurrentIndex(found);
+    useNameFilter(found, false);
+}
+
+QString NiraxFileDialog::selectedNameFilter() const {
+    return m_nameFilters.value(m_ui->fileTypeCombo->currentIndex());
 }
 
 void NiraxFileDialog::setNameFilterDetailsVisible(bool visible) {

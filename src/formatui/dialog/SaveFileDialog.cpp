@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QToolButton>
@@ -65,6 +66,7 @@ SaveFileDialog::~SaveFileDialog() {
     // Letting go of the dialog may end it, which delivers events: none of them may reach this half-gone wrapper.
     disconnect(m_dialog.get(), nullptr, this, nullptr);
     disconnect(m_dialog->buttonOptions(), nullptr, this, nullptr);
+    disconnect(m_dialog->lineEdit(), nullptr, this, nullptr);
     QCoreApplication::removePostedEvents(this);
     m_dialog.reset();
 }
@@ -103,6 +105,7 @@ void SaveFileDialog::Init(const QString& folder, const QString& name, unsigned s
     OnCodecChanged();
     connect(&dialog, &NiraxFileDialog::filterSelected, this, &SaveFileDialog::OnFilterSelected, Qt::QueuedConnection);
     connect(&dialog, &QDialog::finished, this, &SaveFileDialog::OnFinished);
+    connect(dialog.lineEdit(), &QLineEdit::textChanged, this, &SaveFileDialog::OnNameTyped);
     connect(dialog.buttonOptions(), &QAbstractButton::clicked, this, &SaveFileDialog::OnButtonOptionsToggled,
             Qt::QueuedConnection);
 }
@@ -124,6 +127,34 @@ void SaveFileDialog::OnFilterSelected(const QString& filter) {
             }
             return;
         }
+}
+
+const FileFormatBase* SaveFileDialog::formatOfName(const QString& name) const {
+    const QString suffix = QFileInfo(name.trimmed()).suffix();
+    if (suffix.isEmpty())
+        return nullptr;
+    const QString pattern = "*." + suffix;
+    for (const auto& format : m_manager->Formats())
+        if (format->CanSave(imageSize())
+            && NiraxFileDialog::filterPatterns(filterOf(*format)).contains(pattern, Qt::CaseInsensitive))
+            return format.get();
+    return nullptr;
+}
+
+void SaveFileDialog::OnNameTyped(const QString& name) {
+    const FileFormatBase* format = formatOfName(name);
+    if (!format || format == m_format)
+        return;
+    // A file type chosen in its box gives the name its extension first: that is a change of format as any other.
+    const bool typed = filterOf(*format) != m_dialog->selectedNameFilter();
+    const bool panelShown = m_optionsShown;
+    m_format = format;
+    if (typed)
+        m_dialog->showNameFilter(filterOf(*format));
+    OnCodecChanged();
+    // Typing goes on in the open panel: it shows the options of the file to be written.
+    if (typed && panelShown)
+        ShowOptionsPanel();
 }
 
 void SaveFileDialog::OnButtonOptionsToggled(bool) {

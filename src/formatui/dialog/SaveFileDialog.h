@@ -46,11 +46,17 @@ public:
 
 public slots:
     void OnFilterSelected(const QString& filter);
+    /// A typed extension that names another format than the one chosen makes that format the chosen one at once,
+    /// with its options and its lost data, as the file will be written in it.
+    void OnNameTyped(const QString& name);
     void OnFinished(int result);
     void OnButtonOptionsToggled(bool);
 
 private:
     SaveOptionsPtr makeOptions(const FileFormatBase& format) const;
+    /// The format that can save the picture under the extension of the name, as the file types list them; null for
+    /// none.
+    const FileFormatBase* formatOfName(const QString& name) const;
     /// The format's name is the one of the extension; empty when the user gave up.
     QString askOwnDialog();
     QString askSystemDialog();

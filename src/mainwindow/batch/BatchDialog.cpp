@@ -1,5 +1,6 @@
 #include "mainwindow/batch/BatchDialog.h"
 
+#include "formatui/dialog/DisplayNames.h"
 #include "formatui/dialog/LoadFileDialog.h"
 #include "formatui/dialog/NiraxFileDialog.h"
 #include "mainwindow/actions/WebPages.h"
@@ -57,6 +58,9 @@ BatchDialog::BatchDialog(const BasePreset& currentSettings, const QList<BasePres
     : QDialog(parent), m_form(std::make_unique<Ui_BatchDialogClass>()), m_presets(presets),
       m_makeThread(std::move(makeThread)) {
     m_form->setupUi(this);
+    // The file and folder names are drawn as they are written.
+    Document::FileFormat::showNamesAsTheyAre(*m_form->fileLabel);
+    Document::FileFormat::showNamesAsTheyAre(*m_form->summary);
     m_presets.prepend(currentSettings);
     m_presets.first().name = tr("Current settings");
     for (const BasePreset& preset : std::as_const(m_presets))
@@ -250,6 +254,7 @@ void BatchDialog::showReport() {
     for (const QString& path : std::as_const(report.writtenFiles)) {
         const QString warning = warnings.value(path);
         auto* item = new QTreeWidgetItem(m_form->writtenList, {QFileInfo(path).fileName(), warning});
+        item->setFont(FileColumn, Document::FileFormat::fileNameFont());
         item->setToolTip(FileColumn, Qt::convertFromPlainText(path));
         if (!warning.isEmpty())
             item->setToolTip(ReasonColumn, Qt::convertFromPlainText(warning));
@@ -261,6 +266,7 @@ void BatchDialog::showReport() {
     m_form->skippedList->clear();
     for (const auto& [path, reason] : std::as_const(report.skipped)) {
         auto* item = new QTreeWidgetItem(m_form->skippedList, {QFileInfo(path).fileName(), reason});
+        item->setFont(FileColumn, Document::FileFormat::fileNameFont());
         item->setToolTip(FileColumn, Qt::convertFromPlainText(path));
         item->setToolTip(ReasonColumn, Qt::convertFromPlainText(reason));
     }
