@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 
 using namespace Nirax;
@@ -523,6 +524,32 @@ TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     EXPECT_EQ(shown(*dialog), (first + "Home, Pictures").toStdString());
     QDir(pictures).removeRecursively();
+}
+
+TEST_F(OwnFileDialog, APlaceNamedInTwoWordsShowsWhole) {
+    // As a language that names the home folder in two words does.
+    class LongHome : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* source, const char*, int) const override {
+            return qstrcmp(source, "Home") == 0 ? QStringLiteral("Persönlicher Ordner") : QString();
+        }
+    } longHome;
+    QCoreApplication::installTranslator(&longHome);
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->show();
+    ASSERT_TRUE(comesOnScreen(dialog.get()));
+    const auto* bar = dialog->findChild<FileSideBar*>("sidebar");
+    bool found = false;
+    for (int row = 0; row < bar->model()->rowCount(); ++row) {
+        const QModelIndex place = bar->model()->index(row, 0);
+        found = found || place.data().toString() == u"Persönlicher Ordner";
+        EXPECT_LE(bar->sizeHintForIndex(place).width(), bar->viewport()->width())
+            << place.data().toString().toStdString();
+    }
+    EXPECT_TRUE(found);
+    dialog->hide();
+    QCoreApplication::removeTranslator(&longHome);
 }
 
 TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {

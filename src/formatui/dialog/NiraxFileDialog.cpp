@@ -28,6 +28,8 @@
 #include <QTextStream>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace Nirax::Document::FileFormat {
 
 using Detail::translated;
@@ -254,8 +256,11 @@ void NiraxFileDialog::layOutFresh() {
             wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.9);
         resize(wanted.expandedTo(minimumSizeHint()));
     }
-    // Room for the names of the places.
-    const int places = metrics.horizontalAdvance(QStringLiteral("wwwwwwwwwwww"));
+    // Room for the names of the places, the longest whole where it is not longer than twice the usual room (a
+    // language may name the home folder in two words).
+    const int usual = metrics.horizontalAdvance(QStringLiteral("wwwwwwwwwwww"));
+    const int names = m_ui->sidebar->sizeHintForColumn(0) + 2 * m_ui->sidebar->frameWidth();
+    const int places = std::clamp(names, usual, 2 * usual);
     m_ui->splitter->setSizes({places, std::max(m_ui->splitter->width() - places, places)});
 }
 
