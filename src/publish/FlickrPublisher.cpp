@@ -129,11 +129,17 @@ void FlickrPublisher::navigating(const QUrl& target) {
         return;
     if (isCallback(target, QUrl(config("callback")))) {
         loginView().stop();
-        frob = lastValue(redirectParameters(QUrl(target.toString(QUrl::RemoveFragment))), "frob");
-        if (frob.isEmpty())
+        // The callback names the frob that it authorises: only the one this sign-in asked for is taken, and the
+        // session of another is not kept.
+        const UrlParameters parameters = redirectParameters(QUrl(target.toString(QUrl::RemoveFragment)));
+        if (lastValue(parameters, "frob").isEmpty()) {
             setError(QStringLiteral("authFrob is empty"));
-        else
+        } else if (!carriesOnly(parameters, "frob", frob)) {
+            forgetCookies({"cookie_domain", "account_cookie_domain"});
+            setError(QStringLiteral("Invalid token"));
+        } else {
             exchangeFrob();
+        }
         return;
     }
     if (const QString product = config("product_address");

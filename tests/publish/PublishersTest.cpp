@@ -267,11 +267,11 @@ TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
     const struct {
         const char* client;
         const char* error;
-        const char* nextStep; ///< the request that the answer would have led to
+        const char* nextStep; ///< the request that the answer would have led to, where it has a path of its own
     } wrongAnswers[] = {
         {"Dropbox", "Invalid state", "/1/account/info"},     {"Facebook", "Invalid state", "/v2.0/me/permissions"},
         {"Google+", "Invalid state", "/oauth2/v1/userinfo"}, {"Twitter", "Invalid token", "/oauth/access_token"},
-        {"Tumblr", "Invalid token", "/oauth/access_token"},
+        {"Tumblr", "Invalid token", "/oauth/access_token"},  {"Flickr", "Invalid token", nullptr},
     };
     for (const auto& c : wrongAnswers) {
         SCOPED_TRACE(c.client);
@@ -281,7 +281,9 @@ TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
         ClientRun run(c.client);
         EXPECT_TRUE(run.runTo(Publisher::loginRequired));
         EXPECT_EQ(run.client().errorText(), c.error);
-        EXPECT_EQ(fake.count(c.nextStep), 0);
+        if (c.nextStep) {
+            EXPECT_EQ(fake.count(c.nextStep), 0);
+        }
         EXPECT_EQ(fake.count(serviceCase(c.client).signInPath), 1) << "the sign-in page was reached";
     }
     for (const ServiceCase& c : serviceCases()) {

@@ -412,7 +412,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not self.md5_ok(dict(self.query)):
             return self.answer(400, "bad signature", content_type="text/plain")
         S.frobs_done = getattr(S, "frobs_done", set()) | {self.query["frob"]}
-        self.redirect(f"http://127.0.0.1:1/sign-in-with-flickr/?frob={self.query['frob']}")
+        self.redirect(f"http://127.0.0.1:1/sign-in-with-flickr/?{self.echoed('frob')[1:]}")
 
     def flickr_post(self):
         path = self.entry["path"]
