@@ -32,6 +32,25 @@ struct Publisher::Encoding {
     bool ended = false;
 };
 
+namespace {
+
+/// Why a request never reached the service, in words of our own: the network layer's texts may hold the address,
+/// and with it a token.
+QString connectionFailure(QNetworkReply::NetworkError failure) {
+    switch (failure) {
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("The service refused the connection.");
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("The service's host was not found.");
+    case QNetworkReply::TimeoutError: return QStringLiteral("The service did not answer in time.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("No secure connection to the service could be made.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError: return QStringLiteral("The network is not available.");
+    default: return QStringLiteral("The service cannot be reached.");
+    }
+}
+
+} // namespace
+
 Publisher::Publisher(QString service, Context context, QObject* parent)
     : QObject(parent), name(std::move(service)), network(context.network), page(context.login),
       cookies(context.cookies), connection(context.network), settings(name),
@@ -41,7 +60,11 @@ Publisher::Publisher(QString service, Context context, QObject* parent)
         QByteArray body = reply->readAll();
         if (const qsizetype nul = body.indexOf('\0'); nul >= 0)
             body.truncate(nul);
-        replyFinished(reply, isCurrent, std::max(0, ServiceConnection::httpStatus(reply)), body);
+        const int status = ServiceConnection::httpStatus(reply);
+        if (status < 0 && isCurrent && !isCancelled())
+            unreachable = connectionFailure(reply->error());
+        replyFinished(reply, isCurrent, std::max(0, status), body);
+        unreachable.clear();
     });
     connect(&page, &LoginView::aboutToNavigate, this, [this](const QUrl& target) {
         if (!isCancelled())
@@ -130,7 +153,7 @@ void Publisher::setState(int state) {
 }
 
 void Publisher::setError(const QString& text) {
-    error = text;
+    error = unreachable.isEmpty() ? text : unreachable;
     setState(loginRequired);
 }
 

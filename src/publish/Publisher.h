@@ -143,7 +143,8 @@ signals:
 
 protected:
     void setState(int state);
-    /// Records the text, which is not shown, and enters loginRequired.
+    /// Records the text, which is not shown, and enters loginRequired. Where the reply at hand never reached the
+    /// service, the reason recorded is the connection's.
     void setError(const QString& text);
     /// The view of loginRequired: "An error occurred!", the missing configuration, or the invitation to log in.
     StateView loginRequiredView(Parts visible) const;
@@ -216,6 +217,8 @@ protected:
     void loadLoginPage(const QUrl& address);
 
     QString error, user, account, link;
+    /// While a reply that never reached the service is handled: why, which any error it causes gives instead.
+    QString unreachable;
     QList<Choice> entries;
     QString chooserLabel;
     int preferred = 0;

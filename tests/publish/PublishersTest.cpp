@@ -262,6 +262,20 @@ TEST_F(Publishers, APermissionErrorOfThePhotoServiceAsksForThePermissionsAgain) 
     }
 }
 
+TEST_F(Publishers, AServiceThatCannotBeReachedIsTheReasonGiven) {
+    // The three whose first step is a request of their own, not the sign-in page.
+    for (const char* client : {"Flickr", "Twitter", "Tumblr"}) {
+        SCOPED_TRACE(client);
+        {
+            FakeService gone(serviceCase(client).fake);
+            configure(client, gone);
+        } // nothing listens at its port any more
+        ClientRun run(client);
+        EXPECT_TRUE(run.runTo(Publisher::loginRequired));
+        EXPECT_EQ(run.client().errorText(), "The service refused the connection.");
+    }
+}
+
 TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
     // A sign-in page that answers with another state, or another request token, than this sign-in sent.
     const struct {

@@ -140,6 +140,30 @@
         <translation>Keine Antwort vom Dienst</translation>
     </message>
     <message>
+        <source>The service refused the connection.</source>
+        <translation>Der Dienst hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s host was not found.</source>
+        <translation>Der Server des Dienstes wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Der Dienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the service could be made.</source>
+        <translation>Es konnte keine sichere Verbindung zum Dienst hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The network is not available.</source>
+        <translation>Das Netzwerk ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>Der Dienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
         <source>The picture cannot be saved as %1.</source>
         <translation>Das Bild kann nicht als %1 gespeichert werden.</translation>
     </message>

@@ -140,6 +140,30 @@
         <translation>No reply from the service</translation>
     </message>
     <message>
+        <source>The service refused the connection.</source>
+        <translation>The service refused the connection.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s host was not found.</source>
+        <translation>The service&apos;s host was not found.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>The service did not answer in time.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the service could be made.</source>
+        <translation>No secure connection to the service could be made.</translation>
+    </message>
+    <message>
+        <source>The network is not available.</source>
+        <translation>The network is not available.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>The service cannot be reached.</translation>
+    </message>
+    <message>
         <source>The picture cannot be saved as %1.</source>
         <translation>The picture cannot be saved as %1.</translation>
     </message>

@@ -140,6 +140,30 @@
         <translation>Sin respuesta del servicio</translation>
     </message>
     <message>
+        <source>The service refused the connection.</source>
+        <translation>El servicio rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s host was not found.</source>
+        <translation>No se encontró el servidor del servicio.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>El servicio no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the service could be made.</source>
+        <translation>No se pudo establecer una conexión segura con el servicio.</translation>
+    </message>
+    <message>
+        <source>The network is not available.</source>
+        <translation>La red no está disponible.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>No se puede acceder al servicio.</translation>
+    </message>
+    <message>
         <source>The picture cannot be saved as %1.</source>
         <translation>La imagen no se puede guardar como %1.</translation>
     </message>

@@ -140,6 +140,30 @@
         <translation>Aucune réponse du service</translation>
     </message>
     <message>
+        <source>The service refused the connection.</source>
+        <translation>Le service a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s host was not found.</source>
+        <translation>Le serveur du service est introuvable.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Le service n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the service could be made.</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec le service.</translation>
+    </message>
+    <message>
+        <source>The network is not available.</source>
+        <translation>Le réseau n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>Le service est injoignable.</translation>
+    </message>
+    <message>
         <source>The picture cannot be saved as %1.</source>
         <translation>L’image ne peut pas être enregistrée en %1.</translation>
     </message>

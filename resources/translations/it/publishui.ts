@@ -140,6 +140,30 @@
         <translation>Nessuna risposta dal servizio</translation>
     </message>
     <message>
+        <source>The service refused the connection.</source>
+        <translation>Il servizio ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s host was not found.</source>
+        <translation>Il server del servizio non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Il servizio non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the service could be made.</source>
+        <translation>Impossibile stabilire una connessione sicura con il servizio.</translation>
+    </message>
+    <message>
+        <source>The network is not available.</source>
+        <translation>La rete non è disponibile.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>Il servizio non è raggiungibile.</translation>
+    </message>
+    <message>
         <source>The picture cannot be saved as %1.</source>
         <translation>L’immagine non può essere salvata come %1.</translation>
     </message>

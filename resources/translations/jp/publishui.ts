@@ -140,6 +140,30 @@
         <translation>サービスから応答がありません。</translation>
     </message>
     <message>
+        <source>The service refused the connection.</source>
+        <translation>サービスが接続を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The service&apos;s host was not found.</source>
+        <translation>サービスのサーバーが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>サービスが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>No secure connection to the service could be made.</source>
+        <translation>サービスへの安全な接続を確立できませんでした。</translation>
+    </message>
+    <message>
+        <source>The network is not available.</source>
+        <translation>ネットワークが利用できません。</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>サービスに接続できません。</translation>
+    </message>
+    <message>
         <source>The picture cannot be saved as %1.</source>
         <translation>画像を %1 として保存できません。</translation>
     </message>

@@ -140,6 +140,30 @@
         <translation>Nenhuma resposta do serviço</translation>
     </message>
     <message>
+        <source>The service refused the connection.</source>
+        <translation>O serviço recusou a ligação.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s host was not found.</source>
+        <translation>O servidor do serviço não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>O serviço não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the service could be made.</source>
+        <translation>Não foi possível estabelecer uma ligação segura ao serviço.</translation>
+    </message>
+    <message>
+        <source>The network is not available.</source>
+        <translation>A rede não está disponível.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>Não é possível contactar o serviço.</translation>
+    </message>
+    <message>
         <source>The picture cannot be saved as %1.</source>
         <translation>A imagem não pode ser salva como %1.</translation>
     </message>

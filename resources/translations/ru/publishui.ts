@@ -140,6 +140,30 @@
         <translation>Нет ответа от сервиса</translation>
     </message>
     <message>
+        <source>The service refused the connection.</source>
+        <translation>Сервис отклонил подключение.</translation>
+    </message>
+    <message>
+        <source>The service&apos;s host was not found.</source>
+        <translation>Сервер сервиса не найден.</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Сервис не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the service could be made.</source>
+        <translation>Не удалось установить защищённое подключение к сервису.</translation>
+    </message>
+    <message>
+        <source>The network is not available.</source>
+        <translation>Сеть недоступна.</translation>
+    </message>
+    <message>
+        <source>The service cannot be reached.</source>
+        <translation>Сервис недоступен.</translation>
+    </message>
+    <message>
         <source>The picture cannot be saved as %1.</source>
         <translation>Изображение нельзя сохранить как %1.</translation>
     </message>
