@@ -49,6 +49,25 @@ TEST_F(ViewAids, TheCornerMovesAndResetsTheOrigin) {
     EXPECT_EQ(assistant.GetOrigin(), IPoint());
 }
 
+TEST_F(ViewAids, TheWheelLeavesTheViewAloneWhileTheOriginIsPlaced) {
+    const QWidget* corner = child("RulersCorner");
+    const IPoint start = fromQt(pane->mapFromGlobal(corner->mapToGlobal(corner->rect().center())));
+    for (const bool snapping : {true, false}) {
+        SCOPED_TRACE(snapping);
+        assistant.SetSnapEnabled(snapping);
+        mouse.press(start);
+        mouse.move(at(450, 350));
+        const DPoint pivot = window->ImagePivot();
+        const double zoom = window->ImageZoom();
+        mouse.wheel(at(450, 350), {0, -120});
+        mouse.with(Qt::ControlModifier).wheel(at(450, 350), {0, 120});
+        EXPECT_EQ(window->ImagePivot(), pivot);
+        EXPECT_EQ(window->ImageZoom(), zoom);
+        mouse.release(at(450, 350));
+        EXPECT_EQ(assistant.GetOrigin(), (IPoint{450, 350}));
+    }
+}
+
 TEST_F(ViewAids, TheNearestTargetOfEachAxisWins) {
     assistant.SetGuidelines({{100, Qt::Vertical}, {300, Qt::Vertical}, {50, Qt::Horizontal}});
     IPoint snapped;

@@ -15,6 +15,12 @@ void SetOriginTool::OnDrop(const DPoint& imagePoint, bool insidePane) {
         GetImageWindow()->GetAssistantRW()->SetOrigin(truncated(imagePoint + DPoint{0.5, 0.5}));
 }
 
+void SetOriginTool::OnMouseWheel(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                 int delta, Qt::Orientation orientation, bool& handled, unsigned long time) {
+    PlacementTool::OnMouseWheel(pos, buttons, modifiers, delta, orientation, handled, time);
+    handled = handled || IsDragging();
+}
+
 void SetOriginTool::OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool, bool&, unsigned long) {
     if (key == Qt::Key_Shift)
         SnapKeyChanged(true, modifiers);

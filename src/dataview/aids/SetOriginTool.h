@@ -10,6 +10,9 @@ public:
     SetOriginTool() : PlacementTool(DrawEffect::Contrast) {}
 
     SnapModes GetSnapMode() const override { return PlacementTool::GetSnapMode() | SnapCentres; }
+    /// The view stays where it is while the origin is placed, whether or not anything is there to snap to.
+    void OnMouseWheel(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int delta,
+                      Qt::Orientation orientation, bool& handled, unsigned long time) override;
     void OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled,
                     unsigned long time) override;
     void OnKeyRelease(unsigned key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled,
