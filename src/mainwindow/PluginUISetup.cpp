@@ -191,6 +191,8 @@ void PluginUI::connectCollaborators() {
     connect(m_cropper.get(), &Cropper::croppingChanged, this, &PluginUI::showState);
     connect(m_files.get(), &FileCommands::saved, this, &PluginUI::tellSaved);
     connect(m_noticeTimer, &QTimer::timeout, this, &PluginUI::showState);
+    connect(m_print.get(), &PrintMode::entered, this, [] { setEnableHotkeys(false, hotkeysOfModalTools()); });
+    connect(m_print.get(), &PrintMode::left, this, [] { setEnableHotkeys(true); });
     connect(m_print.get(), &PrintMode::entered, this, &PluginUI::showState);
     connect(m_print.get(), &PrintMode::left, this, &PluginUI::showState);
     connect(m_print.get(), &PrintMode::entering, m_view.get(), [this] { m_view->suspendFitting(true); });

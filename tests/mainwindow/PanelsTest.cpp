@@ -226,8 +226,12 @@ TEST_F(Panels, OptionsAreStoredOnlyOnOk) {
 
     showOptions([this](QDialog& dialog) {
         EXPECT_TRUE(find<QAbstractButton>("btnHintsOnRight", &dialog)->isChecked());
+        find<QAbstractButton>("chkSystemDlg", &dialog)->setChecked(true);
+        find<QAbstractButton>("chkLockTopPanel", &dialog)->setChecked(false);
         click("btnReset", &dialog);
         EXPECT_EQ(find<NiraxParam>("previewSize", &dialog)->intValue(), 600);
+        EXPECT_FALSE(find<QAbstractButton>("chkSystemDlg", &dialog)->isChecked()) << "The own dialog is the default";
+        EXPECT_TRUE(find<QAbstractButton>("chkLockTopPanel", &dialog)->isChecked());
         click("btnCancel", &dialog);
     });
     EXPECT_EQ(applicationSettings().value("PreviewRectSize").toInt(), 1500);

@@ -2,6 +2,7 @@
 #include "dataview/ImageWindow.h"
 #include "dataview/aids/Assistant.h"
 #include "mainwindow/PrintMode.h"
+#include "mainwindow/actions/TVirnActionSet.h"
 #include "print/Pages.h"
 #include "printui/PrintFilterCommon.h"
 
@@ -68,6 +69,31 @@ TEST_F(Print, PrintTakesThePlaceOfTheSidePanelAndPrintsTheResult) {
     ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
     EXPECT_EQ(window->printMode().panel(), &panel);
     EXPECT_EQ(leave->text(), "Cancel");
+}
+
+TEST_F(Print, ThePanelSwitchesOffTheKeysOfTheWindowButHelpAboutAndZoom) {
+    open(writeFile(testPicture({1600, 1200}), "large.png"));
+    click("tabAfter");
+    settle();
+    QAction* open = window->actionSet().fileLoadAction();
+    const QList<QKeySequence> openKeys = open->shortcuts();
+    ASSERT_FALSE(openKeys.isEmpty());
+
+    QTest::mouseClick(find<QToolButton>("btnPrint"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
+    EXPECT_TRUE(open->shortcuts().isEmpty()) << "Opening another picture would end the print";
+    EXPECT_TRUE(window->actionSet().fileSaveAction()->shortcuts().isEmpty());
+    EXPECT_FALSE(window->actionSet().showHelpAction()->shortcuts().isEmpty());
+    auto* view = window->findChild<DataView::ImageWindow*>();
+    ASSERT_TRUE(becomesActive(window.get()));
+    QTest::keySequence(window->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_1));
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view->ImageZoom(), 1.0) << "The zoom keys stay";
+
+    QTest::mouseClick(find<QPushButton>("btnCancel", find("PrintFilterCore")), Qt::LeftButton);
+    ASSERT_FALSE(window->printMode().isActive());
+    EXPECT_EQ(open->shortcuts(), openKeys);
 }
 
 } // namespace

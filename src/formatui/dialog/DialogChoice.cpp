@@ -12,7 +12,7 @@ constexpr char key[] = "SystemFileDialog";
 } // namespace
 
 bool usesSystemFileDialog() {
-    return QSettings(AppVars::companyName()).value(key, false).toBool();
+    return QSettings(AppVars::companyName()).value(key, systemFileDialogByDefault).toBool();
 }
 
 void setUsesSystemFileDialog(bool system) {

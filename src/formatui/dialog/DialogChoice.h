@@ -4,6 +4,9 @@
 
 namespace Nirax::Document::FileFormat {
 
+/// Unless the user chose otherwise, the program's own dialog.
+inline constexpr bool systemFileDialogByDefault = false;
+
 bool usesSystemFileDialog();
 void setUsesSystemFileDialog(bool system);
 

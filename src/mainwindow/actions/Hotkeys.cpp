@@ -96,3 +96,8 @@ void setEnableHotkeys(bool enable, const QStringList& except) {
             carrier->setShortcuts(enable ? entry.shortcuts : QList<QKeySequence>());
     }
 }
+
+const QStringList& hotkeysOfModalTools() {
+    static const QStringList kept{"Help", "About", "Zoom In", "Zoom Out", "Zoom Fit", "Zoom 100"};
+    return kept;
+}

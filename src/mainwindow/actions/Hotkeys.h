@@ -40,3 +40,7 @@ void initTooltipHotkeys();
 bool initTooltipHotkey(QAction* action);
 
 void setEnableHotkeys(bool enable, const QStringList& except = {});
+
+/// What stays on while a tool that takes over the window, the crop tool or the print panel, is open: help, about and
+/// the zoom keys.
+const QStringList& hotkeysOfModalTools();

@@ -78,7 +78,7 @@ void OptionsUI::on_btnReset_clicked() {
     m_form->themeCombo->setCurrentIndex(m_form->themeCombo->findData(Style::defaultStyleName));
     m_form->scaleCombo->setCurrentIndex(0);
     showPreferences([](const auto& preference) { return preference.fallback; });
-    m_form->chkSystemDlg->setChecked(true);
+    m_form->chkSystemDlg->setChecked(Document::FileFormat::systemFileDialogByDefault);
 }
 
 /// A scale at which the main window would not fit its screen is not offered, unless it is the one in use.

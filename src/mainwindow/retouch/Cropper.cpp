@@ -54,7 +54,7 @@ void Cropper::begin() {
     m_tools.select(&m_panel.frameTool());
     m_panel.execCropTool(m_window, true);
     m_escape->setEnabled(true);
-    setEnableHotkeys(false, {"Help", "About", "Zoom In", "Zoom Out", "Zoom Fit", "Zoom 100"});
+    setEnableHotkeys(false, hotkeysOfModalTools());
     emit croppingChanged();
 }
 
