@@ -1,7 +1,8 @@
-// The decoders of Pentax, Nikon and Sony raw samples, against encoders written here from the codings' rules: rows
-// sample by sample, the predictor pairs, table changes and curves, Sony's order of positions and long lengths, its
-// blocks of offsets, and hostile data that must end short.
+// The decoders of Pentax, Nikon, Sony and Olympus raw samples, against encoders written here from the codings' rules:
+// rows sample by sample, the predictor pairs, table changes and curves, Sony's order of positions and long lengths, its
+// blocks of offsets, Olympus's adaptive bit counts and gradient prediction, and hostile data that must end short.
 #include "fileformat/BaseReadWrite.h"
+#include "fileformat/codec/OlympusCodec.h"
 #include "fileformat/codec/PredictiveHuffmanCodecs.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace {
 
 using namespace Document::FileFormat;
 using Codecs::NikonHuffmanCodec;
+using Codecs::OlympusHuffmanCodec;
 using Codecs::PentaxHuffmanCodec;
 using Codecs::Sony8Bit;
 using Codecs::SonyHuffmanCodec;
@@ -370,6 +372,133 @@ TEST(PredictiveHuffman, Sony8BitBlocksAndCurve) {
         EXPECT_EQ(sample, curve.back() >> 1);
     // Points far past the last index end the curve at 4096 entries.
     EXPECT_EQ(Sony8Bit(&none.reader, {0, 100, 200, 4000, 70000, 0xFFFFFFFF}).Curve().size(), 4096u);
+}
+
+/// Olympus rows coded from the values v that each sample adds to its prediction: the sign and the two low bits of v,
+/// then the magnitude of v / 4 less the colour's running average, whose bit count adapts as the decoder's does.
+class OlympusBits {
+public:
+    void row(const std::vector<int>& values) {
+        std::array<Carry, 2> carries{};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            code(carries[i % 2], values[i]);
+    }
+    QByteArray finish() { return m_bits.finish(); }
+
+private:
+    struct Carry {
+        int magnitude = 0, average = 0, smallRun = 0;
+    };
+
+    void code(Carry& carry, int value) {
+        const unsigned k = carry.smallRun < 3 ? 2 : 0;
+        unsigned bits = 2 + k;
+        while (bits + k < 16 && (quint16(carry.magnitude) >> (bits + k)) != 0)
+            ++bits;
+        const int difference = value >> 2;
+        const int offset = difference - carry.average;
+        const int magnitude = offset < 0 ? ~offset : offset;
+        m_bits.put((offset < 0 ? 4u : 0u) | unsigned(value & 3), 3);
+        if (const unsigned high = unsigned(magnitude) >> bits; high < 12) {
+            m_bits.put(1, high + 1); // as many 0 bits, and a 1
+        } else {
+            m_bits.put(0, 12);
+            m_bits.put(high << 1, 16 - bits);
+        }
+        m_bits.put(unsigned(magnitude) & ((1u << bits) - 1), bits);
+        carry.magnitude = magnitude;
+        carry.average = (3 * difference + carry.average) >> 5;
+        carry.smallRun = magnitude > 16 ? 0 : carry.smallRun + 1;
+    }
+
+    Bits m_bits;
+};
+
+TEST(PredictiveHuffman, OlympusFirstRowFromItsBits) {
+    Bits bits;
+    // Sample 0: no sign, low bits 0; twelve 0 bits, so 16 - 4 bits give twice the high part 125; then 4 bits 5.
+    bits.put(0, 3), bits.put(0, 12), bits.put(250, 12), bits.put(5, 4);
+    // Sample 1, the other colour: low bits 3, high part 0, magnitude 6.
+    bits.put(3, 3), bits.put(1, 1), bits.put(6, 4);
+    // Sample 2: its colour's magnitude 2005 has raised the bit count to 9, and its average is 6015 >> 5 = 187.
+    bits.put(4, 3), bits.put(1, 1), bits.put(13, 9);
+    // Sample 3: magnitude 0.
+    bits.put(0, 3), bits.put(1, 1), bits.put(0, 4);
+    Source source(bits.finish());
+    OlympusHuffmanCodec codec(&source.reader, 4);
+    std::vector<quint16> row(4);
+    ASSERT_EQ(codec.DecodeRow(row.data(), 4), 4);
+    // 2005 << 2; 6 << 2 | 3; (~13 + 187) << 2 from the sample two to the left; 0 from the sample two to the left.
+    EXPECT_EQ(row, (std::vector<quint16>{8020, 27, 8020 + 692, 27}));
+}
+
+TEST(PredictiveHuffman, OlympusPredictsAlongTheGradient) {
+    struct Case {
+        int west, northWest, north, expected;
+    };
+    const Case cases[] = {
+        {100, 110, 200, 190}, // between, with an edge: W + N - NW
+        {100, 105, 120, 110}, // between, gently: their mean
+        {100, 90, 95, 100},   // not between, W further from NW: W
+        {100, 100, 150, 150}, // not between, N further from NW: N
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        // Row 0 is NW 0 N 0, row 1 zeros; row 2 starts with W and predicts its third sample from W, N and NW.
+        OlympusBits bits;
+        bits.row({c.northWest, 0, c.north - c.northWest, 0});
+        bits.row({0, 0, 0, 0});
+        bits.row({c.west - c.northWest, 0, 0, 0});
+        Source source(bits.finish());
+        OlympusHuffmanCodec codec(&source.reader, 4);
+        std::vector<quint16> row(4);
+        for (int y = 0; y < 3; ++y)
+            ASSERT_EQ(codec.DecodeRow(row.data(), 4), 4) << y;
+        EXPECT_EQ(row, (std::vector<quint16>{quint16(c.west), 0, quint16(c.expected), 0}));
+        EXPECT_EQ(OlympusHuffmanCodec::Prediction(quint16(c.west), quint16(c.north), quint16(c.northWest)), c.expected);
+    }
+}
+
+TEST(PredictiveHuffman, OlympusRowsOfARawPicture) {
+    constexpr unsigned width = 16, height = 6;
+    std::vector<quint16> samples;
+    for (unsigned i = 0; i < width * height; ++i)
+        samples.push_back(quint16((i * 2654435761u >> 9) & 0xFFF));
+    OlympusBits bits;
+    for (unsigned y = 0; y < height; ++y) {
+        std::vector<int> values;
+        for (unsigned x = 0; x < width; ++x) {
+            const auto at = [&](unsigned row, unsigned column) { return samples[row * width + column]; };
+            int prediction = 0;
+            if (x < 2)
+                prediction = y >= 2 ? at(y - 2, x) : 0;
+            else if (y < 2)
+                prediction = at(y, x - 2);
+            else
+                prediction = OlympusHuffmanCodec::Prediction(at(y, x - 2), at(y - 2, x), at(y - 2, x - 2));
+            values.push_back(qint16(quint16(at(y, x) - prediction)));
+        }
+        bits.row(values);
+    }
+    const QByteArray coded = bits.finish();
+    Source source(coded);
+    OlympusHuffmanCodec codec(&source.reader, width);
+    std::vector<quint16> row(width), decoded;
+    for (unsigned y = 0; y < height; ++y) {
+        ASSERT_EQ(codec.DecodeRow(row.data(), int(width)), int(width)) << y;
+        decoded.insert(decoded.end(), row.begin(), row.end());
+    }
+    EXPECT_EQ(decoded, samples);
+
+    // Data that end inside a row give the samples completed; a request of another length decodes nothing.
+    Source cut(coded.left(coded.size() / 2), true);
+    OlympusHuffmanCodec shortCodec(&cut.reader, width);
+    int delivered = int(width);
+    for (unsigned y = 0; y < height && delivered == int(width); ++y)
+        delivered = shortCodec.DecodeRow(row.data(), int(width));
+    EXPECT_LT(delivered, int(width));
+    Source other(coded);
+    EXPECT_EQ(OlympusHuffmanCodec(&other.reader, width).DecodeRow(row.data(), int(width) - 1), 0);
 }
 
 } // namespace

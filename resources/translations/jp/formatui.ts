@@ -386,6 +386,29 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>SaveOptionsPSDClass</name>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明部分</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Exif/IPTC</source>
+        <translation>Exif/IPTC</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>レイヤー</translation>
+    </message>
+</context>
+<context>
     <name>SaveOptionsPanel</name>
     <message>
         <source>Gray</source>

@@ -14,9 +14,10 @@ void exchange(Caps& used, OptionKeys::Direction direction) {
 
 } // namespace
 
-FileSaveOptionsPSD::FileSaveOptionsPSD(const FileFormatBase* writer, ColorSpace, ChannelType, Caps imageCaps,
+FileSaveOptionsPSD::FileSaveOptionsPSD(const FileFormatBase* writer, ColorSpace space, ChannelType type, Caps imageCaps,
                                        LostFeatures lostFeatures)
-    : FileSaveOptionsBase(writer, imageCaps, lostFeatures) {
+    : FileSaveOptionsBase(writer, imageCaps, lostFeatures), colorSpace(space),
+      bitsPerSample(quint16(8 * (int(type) > 0 ? int(type) : DataStorage::elementSize(type)))) {
     if (const auto* format = dynamic_cast<const FileFormatPSD*>(writer))
         version = format->Version();
     LoadOptions();

@@ -18,6 +18,8 @@ public:
     void SaveOptions();
 
     quint16 version = 1;
+    ColorSpace colorSpace;
+    quint16 bitsPerSample;
     /// The records of a layered document's current snapshot, bottom first; empty for a flat picture.
     std::vector<PSDLayerStruct> layers;
     std::set<quint32> selectedLayerIds;

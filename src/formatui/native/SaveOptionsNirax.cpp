@@ -8,11 +8,8 @@ namespace Nirax::Document::FileFormat {
 SaveOptionsNirax::SaveOptionsNirax(FileSaveOptionsNirax* options)
     : SaveOptionsPanel(options), m_form(std::make_unique<Ui::SaveOptionsNiraxClass>()) {
     m_form->setupUi(this);
-    const char* space = options->colorSpace == ColorSpace::Gray   ? QT_TRANSLATE_NOOP("SaveOptionsPanel", "Gray")
-                        : options->colorSpace == ColorSpace::CMYK ? "CMYK"
-                        : options->colorSpace == ColorSpace::Lab  ? QT_TRANSLATE_NOOP("SaveOptionsPanel", "CIE Lab")
-                                                                  : "RGB";
-    m_form->label->setText(colorDescription(space, options->bitsPerSample, options->caps.testFlag(eBaseCaps::Alpha)));
+    m_form->label->setText(colorDescription(colorName(options->colorSpace), options->bitsPerSample,
+                                            options->caps.testFlag(eBaseCaps::Alpha)));
     bindFeature(m_form->chProfile, eBaseCaps::Profile);
     bindFeature(m_form->chExif, eBaseCaps::Exif);
 }

@@ -42,6 +42,15 @@ void SaveOptionsPanel::bindNumber(QSpinBox* box, unsigned& field) {
     connect(box, &QSpinBox::valueChanged, this, [&field](int value) { field = unsigned(value); });
 }
 
+const char* SaveOptionsPanel::colorName(ColorSpace space) {
+    switch (space) {
+    case ColorSpace::Gray: return QT_TRANSLATE_NOOP("SaveOptionsPanel", "Gray");
+    case ColorSpace::CMYK: return "CMYK";
+    case ColorSpace::Lab: return QT_TRANSLATE_NOOP("SaveOptionsPanel", "CIE Lab");
+    default: return "RGB";
+    }
+}
+
 QString SaveOptionsPanel::colorDescription(const char* space, int bits, bool alpha) {
     const QString alphaText = alpha ? QCoreApplication::translate("SaveOptionsPanel", " (Alpha)") : QString();
     return QStringLiteral("%1 %2%3")

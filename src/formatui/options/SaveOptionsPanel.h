@@ -38,6 +38,8 @@ protected:
 
     /// Such as "RGB 8 (Alpha)".
     static QString colorDescription(const char* space, int bits, bool alpha);
+    /// "Gray", "CMYK", "CIE Lab", or "RGB" for any other space, for colorDescription().
+    static const char* colorName(ColorSpace space);
 
 private:
     SaveOptionsPtr m_options;

@@ -6,12 +6,14 @@
 #include "fileformat/jpeg/FileSaveOptionsJpeg.h"
 #include "fileformat/native/FileSaveOptionsNirax.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
+#include "fileformat/psd/FileSaveOptionsPSD.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "formatui/bmp/SaveOptionsBMP.h"
 #include "formatui/hdr/SaveOptionsHDR.h"
 #include "formatui/jpeg/SaveOptionsJpeg.h"
 #include "formatui/native/SaveOptionsNirax.h"
 #include "formatui/png/SaveOptionsPNG.h"
+#include "formatui/psd/SaveOptionsPSD.h"
 #include "formatui/tiff/SaveOptionsTiff.h"
 
 namespace Nirax::Document::FileFormat {
@@ -31,6 +33,8 @@ constexpr std::pair<eFileType, PanelMaker> panels[] = {
     {eFileType::Jpeg, &make<SaveOptionsJpeg, FileSaveOptionsJpeg>},
     {eFileType::Nirax, &make<SaveOptionsNirax, FileSaveOptionsNirax>},
     {eFileType::PNG, &make<SaveOptionsPNG, FileSaveOptionsPNG>},
+    {eFileType::PSD, &make<SaveOptionsPSD, FileSaveOptionsPSD>},
+    {eFileType::PSB, &make<SaveOptionsPSD, FileSaveOptionsPSD>},
     {eFileType::Tiff, &make<SaveOptionsTiff, FileSaveOptionsTiff>},
 };
 

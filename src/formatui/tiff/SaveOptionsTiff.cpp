@@ -4,23 +4,11 @@
 #include "ui_SaveOptionsTiff.h"
 
 namespace Nirax::Document::FileFormat {
-namespace {
-
-const char* nameOf(ColorSpace space) {
-    switch (space) {
-    case ColorSpace::Gray: return QT_TRANSLATE_NOOP("SaveOptionsPanel", "Gray");
-    case ColorSpace::CMYK: return "CMYK";
-    case ColorSpace::Lab: return QT_TRANSLATE_NOOP("SaveOptionsPanel", "CIE Lab");
-    default: return "RGB";
-    }
-}
-
-} // namespace
 
 SaveOptionsTiff::SaveOptionsTiff(FileSaveOptionsTiff* options)
     : SaveOptionsPanel(options), m_tiff(options), m_form(std::make_unique<Ui::SaveOptionsTiffClass>()) {
     m_form->setupUi(this);
-    m_form->LabelCS->setText(colorDescription(nameOf(options->colorSpace), options->bitsPerSample,
+    m_form->LabelCS->setText(colorDescription(colorName(options->colorSpace), options->bitsPerSample,
                                               options->caps.testFlag(eBaseCaps::Alpha)));
 
     bindFeature(m_form->chAlpha, eBaseCaps::Alpha, [this] { followTransparency(); });
