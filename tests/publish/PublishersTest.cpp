@@ -20,12 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
 using namespace Nirax;
 using namespace Nirax::Publish;
 using namespace Nirax::Test;
+using namespace std::string_view_literals;
 
 /// Every file of the user's folders but the credential store's own, as one text.
 QByteArray everythingButTheCredentialStore() {
@@ -205,12 +207,14 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
         const char* client;
         const char* path;
         int status;
-        const char* body = "{}";
+        std::string_view body = "{}";
     } cases[] = {
         {"Dropbox", "/1/account/info", 500},
         // Replies cut off in transit, or with more after them, fail as the service's answer.
         {"Dropbox", "/1/account/info", 200, R"({"display_name": "Test", "uid": 7)"},
         {"Dropbox", "/1/account/info", 200, R"({"display_name": "Test", "uid": 7} <html>)"},
+        {"Dropbox", "/1/account/info", 200, "{\"display_name\":\t\"Te}"},
+        {"Dropbox", "/1/account/info", 200, "{\"display_name\": \"Test\", \"uid\": 7}\0<html>"sv},
         {"Google+", "/oauth2/v1/userinfo", 200, R"({"id": "42", "name": "Test)"},
         {"Dropbox", "/1/metadata/dropbox/Photos", 500},
         {"Dropbox", "/1/chunked_upload", 200},
@@ -234,7 +238,7 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
         SetUp();
         FakeService fake(serviceCase(c.client).fake);
         configure(c.client, fake);
-        fake.fail(c.path, c.status, QString::fromUtf8(c.body));
+        fake.fail(c.path, c.status, QString::fromUtf8(c.body.data(), qsizetype(c.body.size())));
         ClientRun run(c.client);
         EXPECT_TRUE(run.runTo(Publisher::loginRequired)) << QJsonDocument(fake.log()).toJson().toStdString();
         EXPECT_FALSE(run.client().errorText().isEmpty());
