@@ -476,6 +476,43 @@ TEST(NetworkLoginView, FollowsNoRedirectFromHttpsToHttp) {
     }
 }
 
+// A relative Location, a path or an address without its scheme, is taken from the address that answered; where that
+// leads from https to http the page still stops there.
+TEST(NetworkLoginView, FollowsRelativeRedirects) {
+    FakeService fake("dropbox");
+    const QString page = fake.base() + "/page", http = "http://127.0.0.1:1/elsewhere";
+    const struct {
+        QString location;
+        QUrl reached; ///< the last address announced
+        bool loaded;
+    } cases[] = {
+        {"/page", page, true},
+        {"//127.0.0.1:" + QString::number(fake.port()) + "/page", page, true},
+        {"/bounce?to=" + QUrl::toPercentEncoding(http), http, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location.toStdString());
+        RecordingNetwork network;
+        NetworkLoginView view(network);
+        QList<QUrl> announced;
+        std::optional<bool> finished;
+        QObject::connect(&view, &LoginView::aboutToNavigate, [&](const QUrl& address) { announced.append(address); });
+        QObject::connect(&view, &LoginView::loadFinished, [&](bool ok) { finished = ok; });
+        QUrl bounce(fake.base() + "/bounce");
+        bounce.setQuery("to=" + QUrl::toPercentEncoding(c.location));
+        view.load(bounce);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, 60'000));
+        EXPECT_EQ(*finished, c.loaded);
+        ASSERT_FALSE(announced.isEmpty());
+        EXPECT_EQ(announced.last(), c.reached);
+        EXPECT_LE(network.requested.size(), 3) << "each address is asked for once";
+        EXPECT_EQ(network.requested.contains(c.reached), c.loaded);
+        if (c.loaded) {
+            EXPECT_EQ(view.url(), page);
+        }
+    }
+}
+
 TEST(PublisherFactory, BuildsByTheExactName) {
     QNetworkAccessManager network;
     NetworkLoginView view(network);
