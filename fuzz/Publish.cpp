@@ -5,6 +5,8 @@
 #include "publish/Redirect.h"
 #include "support/Target.h"
 
+#include <string_view>
+
 namespace Nirax::Fuzz {
 
 using namespace Publish;
@@ -38,16 +40,84 @@ struct ServerPart {
     bool hasFileName = false;
 };
 
-/// A quoted parameter of a header line: the text up to the next quote.
-bool quotedParameter(const QByteArray& line, const QByteArray& key, QByteArray& value) {
-    const QByteArray opening = "; " + key + "=\"";
-    const qsizetype start = line.indexOf(opening);
-    if (start < 0)
+bool isOptionalSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// A character of a token, as the header grammar has it: visible ASCII but the separators.
+bool isTokenCharacter(char c) {
+    static constexpr std::string_view separators = "()<>@,;:\\\"/[]?={}";
+    return c > ' ' && c < 127 && separators.find(c) == std::string_view::npos;
+}
+
+/// A header value's parameters as a server reads them: a type, then pairs of "; name=value", each value a token or a
+/// quoted string in which a backslash takes the next character as it stands. False when the value does not read so
+/// to its end.
+bool readParameters(QByteArrayView value, QByteArray& type, QList<QPair<QByteArray, QByteArray>>& parameters) {
+    qsizetype at = 0;
+    const auto skipSpace = [&] {
+        while (at < value.size() && isOptionalSpace(value[at]))
+            ++at;
+    };
+    const auto token = [&] {
+        const qsizetype from = at;
+        while (at < value.size() && isTokenCharacter(value[at]))
+            ++at;
+        return value.sliced(from, at - from).toByteArray();
+    };
+    skipSpace();
+    type = token();
+    if (type.isEmpty())
         return false;
-    const qsizetype from = start + opening.size(), end = line.indexOf('"', from);
-    insist(end >= 0, "a quoted parameter is closed");
-    value = line.mid(from, end - from);
+    for (skipSpace(); at < value.size(); skipSpace()) {
+        if (value[at++] != ';')
+            return false;
+        skipSpace();
+        const QByteArray name = token().toLower();
+        if (name.isEmpty() || at >= value.size() || value[at++] != '=')
+            return false;
+        QByteArray text;
+        if (at < value.size() && value[at] == '"') {
+            for (++at;; ++at) {
+                if (at >= value.size())
+                    return false; // never closed
+                if (value[at] == '"')
+                    break;
+                if (value[at] == '\\' && ++at >= value.size())
+                    return false;
+                text += value[at];
+            }
+            ++at;
+        } else {
+            text = token();
+            if (text.isEmpty())
+                return false;
+        }
+        parameters.append({name, text});
+    }
     return true;
+}
+
+/// Reads a part's Content-Disposition header into the part: a form field, named once, with at most one file name.
+void readDisposition(QByteArrayView value, ServerPart& part) {
+    QByteArray type;
+    QList<QPair<QByteArray, QByteArray>> parameters;
+    insist(readParameters(value, type, parameters), "the disposition reads as a type and its parameters");
+    insist(type.toLower() == "form-data", "the part is a form field");
+    int names = 0, fileNames = 0;
+    for (const auto& [name, text] : parameters) {
+        if (name == "name") {
+            ++names;
+            part.name = text;
+        } else if (name == "filename") {
+            ++fileNames;
+            part.fileName = text;
+        } else {
+            insist(false, "no other parameter");
+        }
+    }
+    insist(names == 1 && fileNames <= 1, "a part is named once, and has at most one file name");
+    part.hasFileName = fileNames == 1;
 }
 
 /// The parts as a server splits the body: at each line that is the delimiter, up to the closing one.
@@ -68,21 +138,28 @@ QList<ServerPart> serverParts(const QByteArray& contentType, const QByteArray& b
         insist(headerEnd >= 0, "a part has its header lines");
         ServerPart read;
         read.content = part.mid(headerEnd + 4);
+        int dispositions = 0;
         for (const QByteArray& line : part.left(headerEnd).split('\n')) {
-            if (line.startsWith("Content-Disposition: form-data")) {
-                insist(quotedParameter(line, "name", read.name), "a part is named");
-                read.hasFileName = quotedParameter(line, "filename", read.fileName);
+            const QByteArrayView header = line.endsWith('\r') ? QByteArrayView(line).chopped(1) : QByteArrayView(line);
+            const qsizetype colon = header.indexOf(':');
+            insist(colon > 0, "each header line has a name");
+            if (header.first(colon).compare("Content-Disposition", Qt::CaseInsensitive) == 0) {
+                ++dispositions;
+                readDisposition(header.sliced(colon + 1), read);
             }
         }
+        insist(dispositions == 1, "a part has one disposition");
         parts.append(read);
         pos = end + 2 + delimiter.size() + 2;
     }
     return parts;
 }
 
-void useMultipart(const QString& text) {
+/// Whether the text is a name that the form carries as it stands, with nothing in it to encode.
+bool useMultipart(const QString& text) {
     const QByteArray line = Multipart::quotable(text);
-    insist(!line.contains('"') && !line.contains('\r') && !line.contains('\n'), "a header value stays in its quotes");
+    insist(!line.contains('"') && !line.contains('\\') && !line.contains('\r') && !line.contains('\n'),
+           "a header value stays in its quotes");
     Multipart form;
     form.addField(text.toLatin1(), text.toUtf8());
     form.addFile("media[]", text, "application/octet-stream", text.toUtf8());
@@ -94,6 +171,7 @@ void useMultipart(const QString& text) {
     insist(parts[1].name == "media[]" && parts[1].hasFileName && parts[1].fileName == line
                && parts[1].content == text.toUtf8(),
            "the file arrives under its name");
+    return !text.isEmpty() && line == text.toUtf8();
 }
 
 /// Whether the text is an address that a sign-in takes: its callback, a web page, or one that carries parameters.
@@ -118,10 +196,12 @@ bool useAddress(const QString& text) {
 
 QByteArrayList seeds() {
     return {R"({"access_token":"a\/b","expires":3600,"data":[{"id":"1","name":"caf\u00e9"},{"id":"2"}],"ok":true})",
-            R"([1, 2 ,[3,{"a":"q\\\"x\\"}]])", "http://127.0.0.1:8080/sign-in/?oauth_token=t&oauth_verifier=v",
+            R"([1, 2 ,[3,{"a":"q\\\"x\\"}]])",
+            "http://127.0.0.1:8080/sign-in/?oauth_token=t&oauth_verifier=v",
             "https://localhost/#access_token=t%2B1&expires_in=60",
             R"("Holiday \"best\")"
-            "\r\nX-Evil: 1\""};
+            "\r\nX-Evil: 1\"",
+            "; filename="};
 }
 
 QByteArrayList samples() {
@@ -131,10 +211,10 @@ QByteArrayList samples() {
 bool attack(const QByteArray& bytes) {
     const QString text = QString::fromUtf8(bytes);
     useJson(text);
-    useMultipart(text);
+    const bool formName = useMultipart(text);
     const bool address = useAddress(text);
     JsonItem item;
-    return item.Parse(text) || address;
+    return item.Parse(text) || formName || address;
 }
 
 } // namespace Nirax::Fuzz

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSet>
 
 #include <qt6keychain/keychain.h>
 
@@ -88,6 +90,35 @@ struct FileContents {
     QString problem;
 };
 
+/// The file's own shape: an object of services, each an object of secrets, each a text. Valid JSON of any other
+/// shape is not the store's, and is kept like a damaged file rather than written over.
+bool isStoreShape(const QJsonDocument& document) {
+    if (!document.isObject())
+        return false;
+    const QJsonObject all = document.object();
+    for (auto group = all.constBegin(); group != all.constEnd(); ++group) {
+        if (!group.value().isObject())
+            return false;
+        const QJsonObject secrets = group.value().toObject();
+        for (auto secret = secrets.constBegin(); secret != secrets.constEnd(); ++secret)
+            if (!secret.value().isString())
+                return false;
+    }
+    return true;
+}
+
+/// Says once for each path, in the program's run, that the file cannot be read: it is kept as it is, and every
+/// later attempt would only repeat the line.
+void tellUnreadable(const QString& path, const QString& problem) {
+    static QMutex lock;
+    static QSet<QString> told;
+    const QMutexLocker locked(&lock);
+    if (told.contains(path))
+        return;
+    told.insert(path);
+    qWarning("%s; it is kept as it is: %s", qPrintable(problem), qPrintable(path));
+}
+
 FileContents load(const QString& path) {
     FileContents contents;
     QFile file(path);
@@ -96,6 +127,7 @@ FileContents load(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         contents.state = FileContents::Unreadable;
         contents.problem = QStringLiteral("Cannot read the credentials file: %1").arg(file.errorString());
+        tellUnreadable(path, contents.problem);
         return contents;
     }
     const QByteArray bytes = file.readAll();
@@ -103,7 +135,7 @@ FileContents load(const QString& path) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsing);
     if (bytes.trimmed().isEmpty()) {
         contents.state = FileContents::Read;
-    } else if (parsing.error != QJsonParseError::NoError || !document.isObject()) {
+    } else if (parsing.error != QJsonParseError::NoError || !isStoreShape(document)) {
         contents.state = FileContents::Damaged;
         contents.problem = QStringLiteral("The credentials file is damaged");
     } else {
@@ -129,9 +161,22 @@ bool setAside(const QString& path, QString* error) {
 
 bool save(const QString& path, const QJsonObject& all, QString* error) {
     QSaveFile file(path);
+    const QByteArray bytes = QJsonDocument(all).toJson(QJsonDocument::Compact);
     // The permissions are set before any secret is written, on the file that then takes the old one's place.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly)
-        || file.write(QJsonDocument(all).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
+    // Unbuffered, a write says how much of it reached the file: a full disk or a size limit writes a part and
+    // reports no error, and a part must not replace the old file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !file.setPermissions(ownerOnly)) {
+        say(error, QStringLiteral("Cannot write the credentials file: %1").arg(file.errorString()));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason =
+            file.error() == QFileDevice::NoError ? QStringLiteral("the file was written in part") : file.errorString();
+        file.cancelWriting();
+        say(error, QStringLiteral("Cannot write the credentials file: %1").arg(reason));
+        return false;
+    }
+    if (!file.commit()) {
         say(error, QStringLiteral("Cannot write the credentials file: %1").arg(file.errorString()));
         return false;
     }

@@ -14,7 +14,7 @@ bool isEscaped(const QString& text, int pos) {
     return backslashes % 2 == 1;
 }
 
-/// White space around a whole reply, as JSON counts it.
+/// White space wherever the grammar allows it, as JSON counts it.
 bool isWhiteSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
@@ -70,7 +70,7 @@ bool JsonItem::parse(const QString& source, int& pos, int depth) {
         const QChar c = source[pos];
         switch (kind) {
         case None:
-            if (c == u' ')
+            if (isWhiteSpace(c))
                 break;
             if (c == u'{') {
                 kind = Object;
@@ -90,6 +90,8 @@ bool JsonItem::parse(const QString& source, int& pos, int depth) {
                 if (c == u'"') {
                     key.clear();
                     member = Member::InKey;
+                } else if (!isWhiteSpace(c) && c != u',') {
+                    return false; // text between members: not a reply of the service's
                 }
             } else if (member == Member::InKey) {
                 if (c == u'"')
@@ -102,12 +104,12 @@ bool JsonItem::parse(const QString& source, int& pos, int depth) {
                     return false;
                 store(key, child);
                 member = Member::Between;
-            } else if (c != u' ') {
+            } else if (!isWhiteSpace(c)) {
                 return false;
             }
             break;
         case Array:
-            if (c == u' ' || c == u',')
+            if (isWhiteSpace(c) || c == u',')
                 break;
             if (c == u']')
                 return true;
@@ -125,11 +127,13 @@ bool JsonItem::parse(const QString& source, int& pos, int depth) {
             collected.append(c);
             break;
         case Bare:
-            if (c == u' ' || c == u']' || c == u'}' || c == u',') {
+            if (isWhiteSpace(c) || c == u']' || c == u'}' || c == u',') {
                 text = collected;
                 --pos;
                 return true;
             }
+            if (c == u'\0') // a NUL stands only inside a string
+                return false;
             collected.append(c);
             break;
         }

@@ -17,7 +17,9 @@ public:
 
     /// Parses a whole reply: one value, with nothing but white space around it. A value that the text ends before
     /// it is closed (but a bare value such as a number, which the end closes) fails, and so does any other text after
-    /// it: a reply cut off in transit is not taken for a short one.
+    /// it: a reply cut off in transit is not taken for a short one. White space is JSON's four characters (space,
+    /// tab, line feed, carriage return) wherever the grammar allows it, and ends a bare value; other text between an
+    /// object's members, and a NUL outside a string, fail.
     bool Parse(const QString& text);
     /// Parses the one value that begins at pos into this item, which must be of kind None. On success pos is on the
     /// value's last character, or at or past the end when the text ended first. What follows the value is not read.

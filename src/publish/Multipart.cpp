@@ -72,6 +72,8 @@ QByteArray Multipart::quotable(const QString& text) {
     for (const QChar c : text) {
         if (c == u'"')
             line += "%22";
+        else if (c == u'\\') // a server that reads escapes would take the next character for it
+            line += "%5C";
         else if (c == u'\r')
             line += "%0D";
         else if (c == u'\n')

@@ -43,8 +43,11 @@ void NetworkLoginView::finished(QNetworkReply* reply, int redirects, bool record
     loading = nullptr;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status < 400 && status != 304) {
-        const QUrl target = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
-        if (redirects < maxRedirects && target.isValid()
+        // The typed header holds only an absolute address: a relative one, as a path or without its scheme, is
+        // resolved here against the address that answered.
+        const QByteArray location = reply->rawHeader("Location").trimmed();
+        const QUrl target = reply->url().resolved(QUrl::fromEncoded(location));
+        if (redirects < maxRedirects && !location.isEmpty() && target.isValid()
             && (target.scheme() == u"http" || target.scheme() == u"https")) {
             go(target, redirects + 1, record, reply->url().scheme() == u"https");
             return;

@@ -1,7 +1,7 @@
 // The login page without a browser: it requests each address through the dialog's network manager, shows every
-// redirect as the address the page is about to go to before following it (but never from https to plain http), and
-// keeps the history of the pages it reached. The dialogs offer it where no web engine is built, and the tests drive the
-// sign-ins through it. GUI thread.
+// redirect, a relative one resolved against the address that answered, as the address the page is about to go to
+// before following it (but never from https to plain http), and keeps the history of the pages it reached. The dialogs
+// offer it where no web engine is built, and the tests drive the sign-ins through it. GUI thread.
 #pragma once
 
 #include "publish/LoginView.h"

@@ -47,7 +47,7 @@ void OAuthPublisher::requestToken() {
 
 void OAuthPublisher::readTokenReply(const QByteArray& body) {
     token.clear();
-    for (const QString& piece : QString::fromLatin1(body).split(u'&')) {
+    for (const QString& piece : QString::fromLatin1(upToNul(body)).split(u'&')) {
         const QStringList parts = piece.split(u'=');
         if (parts.size() != 2)
             continue;

@@ -56,10 +56,9 @@ Publisher::Publisher(QString service, Context context, QObject* parent)
       cookies(context.cookies), connection(context.network), settings(name),
       store(QStringLiteral("%1 Publish").arg(AppVars::companyName())) {
     connect(&connection, &ServiceConnection::replied, this, [this](QNetworkReply* reply, bool isCurrent) {
-        // A body is text up to its first NUL; each client decodes the bytes once, as its service writes them.
-        QByteArray body = reply->readAll();
-        if (const qsizetype nul = body.indexOf('\0'); nul >= 0)
-            body.truncate(nul);
+        // Each client decodes the bytes once, as its service writes them. The body is handed on whole: a JSON reply
+        // followed by a NUL and more is not a whole reply, and only its reader can tell.
+        const QByteArray body = reply->readAll();
         const int status = ServiceConnection::httpStatus(reply);
         if (status < 0 && isCurrent && !isCancelled())
             unreachable = connectionFailure(reply->error());
@@ -291,10 +290,15 @@ void Publisher::whenEncoded(std::function<void(const QByteArray&)> next) {
 bool Publisher::readXml(const QByteArray& body, QDomDocument& document) {
     QString message;
     int line = 0, column = 0;
-    if (document.setContent(QString::fromLatin1(body), false, &message, &line, &column))
+    if (document.setContent(QString::fromLatin1(upToNul(body)), false, &message, &line, &column))
         return true;
     setError(QStringLiteral("XML Syntax error line %1, column %2:\n").arg(line).arg(column) + message);
     return false;
+}
+
+QByteArray Publisher::upToNul(const QByteArray& body) {
+    const qsizetype nul = body.indexOf('\0');
+    return nul < 0 ? body : body.left(nul);
 }
 
 QString Publisher::uploadFileName() const {

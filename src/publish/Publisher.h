@@ -166,7 +166,8 @@ protected:
     static QList<QPair<QByteArray, QByteArray>> formHeaders() {
         return {{"Content-Type", "application/x-www-form-urlencoded"}};
     }
-    /// Every reply that ends; replies that are not current are for the states that expect several.
+    /// Every reply that ends, with its whole body; replies that are not current are for the states that expect
+    /// several.
     virtual void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) = 0;
     /// The login page is about to go to the address.
     virtual void navigating(const QUrl&) {}
@@ -182,6 +183,8 @@ protected:
     /// Reads a reply as XML, without namespace processing, so that the services' elements keep their prefixed names
     /// (such as "gphoto:id"); false, with the syntax error set, when it is not well formed.
     bool readXml(const QByteArray& body, QDomDocument& document);
+    /// The text of a reply that is not JSON, such as a form of tokens: its bytes up to the first NUL.
+    static QByteArray upToNul(const QByteArray& body);
     /// "Image" when the picture has no title, then "." and the format.
     QString uploadFileName() const;
     void setSizeLimit(QSize size) { limit = size; }

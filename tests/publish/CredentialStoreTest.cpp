@@ -14,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -202,6 +207,85 @@ TEST(CredentialStore, KeepsADamagedFileAside) {
     ASSERT_EQ(LogCapture::lines().size(), 1);
     EXPECT_TRUE(LogCapture::lines()[0].contains(keptPath)) << LogCapture::lines()[0].toStdString();
     EXPECT_FALSE(LogCapture::lines()[0].contains("t-1"));
+}
+
+// A write that the disk or a size limit cuts short must not take the old file's place: the secrets stored before
+// stay, all of them, and the write says that it failed.
+TEST(CredentialStore, AShortWriteKeepsTheOldFileWhole) {
+    const QString path = Nirax::Test::scratchPath("short/credentials.json");
+    QDir().mkpath(QFileInfo(path).path());
+    CredentialStore store("Service A", CredentialStore::Backend::File, path);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(store.write(QString("older-%1").arg(i), QString("secret-%1").arg(i)));
+    const QByteArray before = contentsOf(path);
+
+    // The limit holds in a child only, so that nothing else of the test meets it.
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit limit{4096, 4096};
+        std::signal(SIGXFSZ, SIG_IGN);
+        QString error;
+        const bool written = setrlimit(RLIMIT_FSIZE, &limit) == 0 && store.write("big", QString(6000, u'x'), &error);
+        _exit(written ? 1 : error.isEmpty() ? 2 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a short write was taken for success; 2: it failed without a reason";
+    EXPECT_EQ(contentsOf(path), before);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(store.read(QString("older-%1").arg(i)), QString("secret-%1").arg(i));
+    EXPECT_FALSE(store.read("big"));
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"credentials.json"})
+        << "no partial file is left beside it";
+}
+
+// Valid JSON of another shape is no file of the store's: it is kept aside as a damaged one is, not written over.
+TEST(CredentialStore, AFileOfAnotherShapeIsKeptAside) {
+    const QByteArray shapes[] = {R"({"NIRAX Publish":["SECRET-f"]})", R"({"Service C":{"token":7}})",
+                                 R"({"Service C":"SECRET-f"})", R"(["SECRET-f"])"};
+    int n = 0;
+    for (const QByteArray& shape : shapes) {
+        SCOPED_TRACE(shape.toStdString());
+        const QString folder = Nirax::Test::scratchPath(QString("shape-%1").arg(n++));
+        QDir().mkpath(folder);
+        const QString path = folder + "/credentials.json";
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(shape);
+        }
+        CredentialStore store("Service C", CredentialStore::Backend::File, path);
+        QString error;
+        EXPECT_FALSE(store.read("token", &error));
+        EXPECT_FALSE(error.isEmpty()) << "it is said to be damaged";
+        LogCapture log;
+        ASSERT_TRUE(store.write("token", "t-3", &error)) << error.toStdString();
+        const QStringList kept = QDir(folder).entryList({"credentials.json.damaged-*"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(contentsOf(folder + u'/' + kept[0]), shape);
+        EXPECT_EQ(LogCapture::lines().size(), 1);
+        EXPECT_EQ(store.read("token"), "t-3");
+    }
+}
+
+// A file that cannot be read is neither read nor replaced, and the log says so once, however often it is tried.
+TEST(CredentialStore, AnUnreadableFileIsKeptAndLoggedOnce) {
+    // The tests may run as the superuser, whom no mode keeps from reading: a folder in the file's place cannot be
+    // read by anyone.
+    const QString path = Nirax::Test::scratchPath("unreadable/credentials.json");
+    ASSERT_TRUE(QDir().mkpath(path));
+    LogCapture log;
+    CredentialStore store("Service E", CredentialStore::Backend::File, path);
+    QString error;
+    EXPECT_FALSE(store.read("token", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(store.write("token", "t-5"));
+    EXPECT_FALSE(CredentialStore("Service F", CredentialStore::Backend::File, path).read("token"));
+    EXPECT_TRUE(QFileInfo(path).isDir()) << "kept as it is";
+    ASSERT_EQ(LogCapture::lines().size(), 1) << LogCapture::lines().join('\n').toStdString();
+    EXPECT_TRUE(LogCapture::lines()[0].contains(path));
+    EXPECT_FALSE(LogCapture::lines()[0].contains("t-5"));
 }
 
 /// A client of no service, through which the secrets of the common half are reached.

@@ -2,26 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using Nirax::Publish::JsonItem;
 
+/// A reply and what it gives; the texts are taken whole, NUL bytes included.
 struct Case {
-    const char* text;
+    template <std::size_t N, std::size_t M>
+    Case(const char (&reply)[N], bool parses, int kindOf, const char (&flatText)[M])
+        : text(reply, N - 1), parsed(parses), kind(kindOf), flat(flatText, M - 1) {}
+
+    std::string text;
     bool parsed;
     int kind;
-    const char* flat; ///< toString of the result
+    std::string flat; ///< toString of the result
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << testing::PrintToString(c.text);
+}
 
 class JsonParse : public testing::TestWithParam<Case> {};
 
 TEST_P(JsonParse, GivesTheTreeAsItStands) {
     const Case& c = GetParam();
     JsonItem item;
-    EXPECT_EQ(item.Parse(QString::fromUtf8(c.text)), c.parsed) << c.text;
+    EXPECT_EQ(item.Parse(QString::fromUtf8(c.text.data(), qsizetype(c.text.size()))), c.parsed) << c.text;
     EXPECT_EQ(item.GetType(), c.kind) << c.text;
     if (c.parsed) {
-        EXPECT_EQ(item.toString(), QString::fromUtf8(c.flat)) << c.text;
+        EXPECT_EQ(item.toString(), QString::fromUtf8(c.flat.data(), qsizetype(c.flat.size()))) << c.text;
     }
 }
 
@@ -29,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonParse,
                          testing::Values(Case{"", false, 0, ""}, Case{"   ", false, 0, ""}, Case{"{}", true, 1, "{}"},
                                          Case{"[]", true, 2, "[]"}, Case{R"({"a":"x","a":12 })", true, 1, "{a:12,}"},
                                          Case{R"({"a" :"x"})", true, 1, "{a:x,}"},
-                                         Case{"{\"a\"\n:\"x\"}", false, 1, ""},
+                                         Case{"{\"a\"\n:\"x\"}", true, 1, "{a:x,}"},
                                          Case{"{\"a\":\"x\",\n\"b\":\"y\"}", true, 1, "{a:x,b:y,}"},
-                                         Case{"{\"a\":\n\"x\" }", true, 1, "{a:\n\"x\",}"},
+                                         Case{"{\"a\":\n\"x\" }", true, 1, "{a:x,}"},
                                          Case{R"({"a":"say \"hi\""})", true, 1, R"({a:say \"hi\",})"},
                                          Case{R"({"a":"\u00e9\/"})", true, 1, R"({a:\u00e9\/,})"},
                                          Case{"12", true, 4, "12"}, Case{"12 ", true, 4, "12"},
@@ -52,7 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{R"("s")", true, 3, R"("s")"}, Case{" true", true, 4, "true"},
                     Case{"-0.5e3\n", true, 4, "-0.5e3"}, Case{R"({"a":{"b":[]} })", true, 1, "{a:,}"},
                     Case{R"({"a":tru})", true, 1, "{a:tru,}"}, Case{"[1,,2]", true, 2, "[1,2,]"},
-                    Case{R"({"a":1,})", true, 1, "{a:1,}"}, Case{"{'a':1}", true, 1, "{}"}));
+                    Case{R"({"a":1,})", true, 1, "{a:1,}"}));
+
+// The four white-space characters of JSON stand wherever the grammar allows white space, and end a bare value;
+// anything else between an object's members, or a NUL outside a string, is not a reply of the service's.
+INSTANTIATE_TEST_SUITE_P(
+    WhiteSpaceAndStrayText, JsonParse,
+    testing::Values(Case{"{\"display_name\":\t\"Te}", false, 1, ""},
+                    Case{"{\"display_name\":\t\"Te}st\", \"uid\": 7}", true, 1, "{display_name:Te}st,uid:7,}"},
+                    Case{"{\"a\":\r\n\"x\",\r\n\"b\"\t:\t[\n1\t,\r2\n]\n}", true, 1, "{a:x,b:,}"},
+                    Case{"[\t1\r\n]", true, 2, "[1,]"}, Case{"1\nxyz", false, 4, ""},
+                    Case{"true\tgarbage", false, 4, ""}, Case{"{\"a\":1\txyz}", false, 1, ""},
+                    Case{"[1\n2]", true, 2, "[1,2,]"}, Case{R"({"a":"b" GARBAGE "c":"d"})", false, 1, ""},
+                    Case{"{'a':1}", false, 1, ""}, Case{R"({"a":1]})", false, 1, ""},
+                    Case{R"({"a":[1]x})", false, 1, ""}, Case{"{\"display_name\":\"x\"}\0<html>", false, 1, ""},
+                    Case{"{\"a\":1\0}", false, 1, ""}, Case{"[\0]", false, 2, ""},
+                    Case{"{\"a\":\"x\0y\"}", true, 1, "{a:x\0y,}"}, Case{R"({"a":tru e})", false, 1, ""},
+                    Case{R"({"a":-1.5e+3x,"b":nul})", true, 1, "{a:-1.5e+3x,b:nul,}"}));
 
 TEST(JsonItem, WalksMembersAndItems) {
     JsonItem reply;
@@ -105,7 +132,7 @@ TEST(JsonItem, DepthIsBounded) {
     EXPECT_TRUE(shallow.Parse(QString(JsonItem::maxDepth, u'[') + QString(JsonItem::maxDepth, u']')));
     EXPECT_FALSE(deep.Parse(QString(100000, u'[')));
     JsonItem braces;
-    EXPECT_TRUE(braces.Parse(QString(50000, u'{') + u'}')) << "braces between members are skipped";
+    EXPECT_FALSE(braces.Parse(QString(50000, u'{') + u'}')) << "a brace between members is refused, not nested";
     JsonItem objects;
     QString nested;
     for (int i = 0; i < 100000; ++i)

@@ -96,6 +96,8 @@ TEST(Multipart, FileNameCannotBreakItsHeader) {
         QByteArray line;
     } cases[] = {
         {"a\"; name=\"x", "a%22; name=%22x"},
+        {"dir\\", "dir%5C"},
+        {"a\\\"; name=\\\"x", "a%5C%22; name=%5C%22x"},
         {"t\r\nContent-Type: text/html", "t%0D%0AContent-Type: text/html"},
         {QString::fromUtf8("é€"), "\xe9?"},
     };

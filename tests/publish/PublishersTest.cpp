@@ -20,12 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
 using namespace Nirax;
 using namespace Nirax::Publish;
 using namespace Nirax::Test;
+using namespace std::string_view_literals;
 
 /// Every file of the user's folders but the credential store's own, as one text.
 QByteArray everythingButTheCredentialStore() {
@@ -205,12 +207,14 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
         const char* client;
         const char* path;
         int status;
-        const char* body = "{}";
+        std::string_view body = "{}";
     } cases[] = {
         {"Dropbox", "/1/account/info", 500},
         // Replies cut off in transit, or with more after them, fail as the service's answer.
         {"Dropbox", "/1/account/info", 200, R"({"display_name": "Test", "uid": 7)"},
         {"Dropbox", "/1/account/info", 200, R"({"display_name": "Test", "uid": 7} <html>)"},
+        {"Dropbox", "/1/account/info", 200, "{\"display_name\":\t\"Te}"},
+        {"Dropbox", "/1/account/info", 200, "{\"display_name\": \"Test\", \"uid\": 7}\0<html>"sv},
         {"Google+", "/oauth2/v1/userinfo", 200, R"({"id": "42", "name": "Test)"},
         {"Dropbox", "/1/metadata/dropbox/Photos", 500},
         {"Dropbox", "/1/chunked_upload", 200},
@@ -234,7 +238,7 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
         SetUp();
         FakeService fake(serviceCase(c.client).fake);
         configure(c.client, fake);
-        fake.fail(c.path, c.status, QString::fromUtf8(c.body));
+        fake.fail(c.path, c.status, QString::fromUtf8(c.body.data(), qsizetype(c.body.size())));
         ClientRun run(c.client);
         EXPECT_TRUE(run.runTo(Publisher::loginRequired)) << QJsonDocument(fake.log()).toJson().toStdString();
         EXPECT_FALSE(run.client().errorText().isEmpty());
@@ -469,6 +473,43 @@ TEST(NetworkLoginView, FollowsNoRedirectFromHttpsToHttp) {
         ASSERT_EQ(announced.size(), 2);
         EXPECT_EQ(announced[1], QUrl(c.to)) << "a client still sees the address, as its callback";
         EXPECT_EQ(network.requested.contains(QUrl(c.to)), c.requested);
+    }
+}
+
+// A relative Location, a path or an address without its scheme, is taken from the address that answered; where that
+// leads from https to http the page still stops there.
+TEST(NetworkLoginView, FollowsRelativeRedirects) {
+    FakeService fake("dropbox");
+    const QString page = fake.base() + "/page", http = "http://127.0.0.1:1/elsewhere";
+    const struct {
+        QString location;
+        QUrl reached; ///< the last address announced
+        bool loaded;
+    } cases[] = {
+        {"/page", page, true},
+        {"//127.0.0.1:" + QString::number(fake.port()) + "/page", page, true},
+        {"/bounce?to=" + QUrl::toPercentEncoding(http), http, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location.toStdString());
+        RecordingNetwork network;
+        NetworkLoginView view(network);
+        QList<QUrl> announced;
+        std::optional<bool> finished;
+        QObject::connect(&view, &LoginView::aboutToNavigate, [&](const QUrl& address) { announced.append(address); });
+        QObject::connect(&view, &LoginView::loadFinished, [&](bool ok) { finished = ok; });
+        QUrl bounce(fake.base() + "/bounce");
+        bounce.setQuery("to=" + QUrl::toPercentEncoding(c.location));
+        view.load(bounce);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, 60'000));
+        EXPECT_EQ(*finished, c.loaded);
+        ASSERT_FALSE(announced.isEmpty());
+        EXPECT_EQ(announced.last(), c.reached);
+        EXPECT_LE(network.requested.size(), 3) << "each address is asked for once";
+        EXPECT_EQ(network.requested.contains(c.reached), c.loaded);
+        if (c.loaded) {
+            EXPECT_EQ(view.url(), page);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "settings/AppSettings.h"
 #include "style/StyleManager.h"
 #include "support/Application.h"
+#include "support/Sandbox.h"
 #include "support/TextInspection.h"
 #include "ui_PublishDialog.h"
 
@@ -217,6 +218,32 @@ TEST_F(PublishDialogs, TheAccountAndTheCaptionAreWholeTextsOfTheLanguage) {
     ASSERT_TRUE(reached);
     EXPECT_EQ(user, QStringLiteral("Sie sind als Test écrivain angemeldet"));
     EXPECT_EQ(caption, QStringLiteral("Erstellt mit NIRAX Virn"));
+}
+
+// A name that the service sends is shown as it stands, never as markup that the label would draw.
+TEST_F(PublishDialogs, TheAccountNameIsPlainText) {
+    const QString picturePath = scratchPath("drawn.png");
+    QImage drawn(400, 300, QImage::Format_RGB32);
+    drawn.fill(Qt::red);
+    ASSERT_TRUE(drawn.save(picturePath));
+    const QString name =
+        "<img src='" + picturePath + "' width=400 height=300><a href='x'>link</a><font size=7>f</font>";
+    const ServiceCase& c = serviceCase("Dropbox");
+    FakeService fake(c.fake);
+    configure(c.client, fake);
+    fake.fail("/1/account/info", 200, R"({"display_name": ")" + name + R"(", "uid": 7})");
+    const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
+    std::unique_ptr<PublishDialog> dialog(MakePublishDialog(c.client, nullptr));
+    dialog->SetDataSource({}, picture);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
+        << dialog->publisher().errorText().toStdString();
+    QTest::qWait(0);
+    const QLabel& label = *dialog->form().usernameLabel;
+    EXPECT_EQ(label.text(), "You've signed in as " + name);
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    EXPECT_LT(label.sizeHint().height(), 3 * label.fontMetrics().lineSpacing()) << "no picture drawn in the line";
+    screenshot(*dialog, "plain-account-dropbox");
 }
 
 TEST_F(PublishDialogs, AFailureOffersLoginAndCancelSendsNothingMore) {
