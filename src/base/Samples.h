@@ -24,6 +24,17 @@ constexpr float Convert(float x, float a, float b, float c, float d) {
     return (x - a) / (b - a) * (d - c) + c;
 }
 
+/// The greatest common divisor of two numbers that are not negative, by Euclid's remainders; 0 for two zeros.
+constexpr int gcd(int a, int b) {
+    while (a != 0 && b != 0) {
+        if (a > b)
+            a %= b;
+        else
+            b %= a;
+    }
+    return a + b;
+}
+
 template <class T>
 T loadUnaligned(const void* address) {
     T value;

@@ -88,3 +88,12 @@ TEST(Rounding, SaturatesAndTakesNanAsZero) {
               (std::array{most, most, -most - 1, 0, 0}));
     EXPECT_EQ(roundTo<uint8_t>(-3.0), 0);
 }
+
+TEST(Samples, DivisorsAndLinearMaps) {
+    const std::array<std::array<int, 3>, 6> divisors = {
+        {{12, 18, 6}, {18, 12, 6}, {0, 5, 5}, {5, 0, 5}, {0, 0, 0}, {7, 13, 1}}};
+    for (const auto& [a, b, divisor] : divisors)
+        EXPECT_EQ(Nirax::gcd(a, b), divisor) << a << ", " << b;
+    EXPECT_EQ(Convert(5, 0, 10, 100, 200), 150);
+    EXPECT_EQ(Convert(0.25f, 0, 1, 1, 0), 0.75f);
+}

@@ -42,13 +42,22 @@ PixelPlane PyramidPP::finestPlane() const {
 void PyramidPP::setPalette(const PalettePtr& palette) {
     for (PyramidLevelPP& level : m_levels)
         level.plane().setPalette(palette);
-    InvalidateData(finestPlane().channelSet(ChannelFilter::ColorAndAuxiliary));
+    startAfresh();
 }
 
 void PyramidPP::setProfile(const ProfilePtr& profile) {
     for (PyramidLevelPP& level : m_levels)
         level.plane().setProfile(profile);
-    InvalidateData(finestPlane().channelSet(ChannelFilter::ColorAndAuxiliary));
+    startAfresh();
+}
+
+// Every pixel is to be drawn again, so no log has pieces left that called for a coarser grid.
+void PyramidPP::startAfresh() {
+    const ChannelSet channels = finestPlane().channelSet(ChannelFilter::ColorAndAuxiliary);
+    for (PyramidLevelPP& level : m_levels) {
+        level.m_dirty.Set(channels, level.rect());
+        level.m_gridSteps.fill(tileSide);
+    }
 }
 
 void PyramidPP::InvalidateData(const ChannelSet& channels) {

@@ -44,6 +44,9 @@ public:
     /// The logs of another pyramid of the same image, level by level.
     void InvalidateData(const PyramidPP& other);
     void ClearDirty();
+
+private:
+    void startAfresh();
 };
 
 } // namespace Nirax::DataStorage

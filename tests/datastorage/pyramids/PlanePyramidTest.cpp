@@ -107,6 +107,16 @@ TEST(PyramidPP, CoarsensALogThatFallsIntoTooManyPieces) {
     EXPECT_EQ(level.dirty()[Red].area(), 19 * 19 * tileSamples);
     pyramid.InvalidateData(tileRect({25, 25}), rgb);
     EXPECT_EQ(level.gridStep(Red), 64);
+
+    // A new profile or palette redraws everything, and every grid starts fine again, also that of a group that the
+    // planes do not hold.
+    for (int i = 0; i < 100; ++i)
+        pyramid.InvalidateData(tileRect({i % 10 * 2, i / 10 * 2}), {Alpha});
+    EXPECT_EQ(level.gridStep(Alpha), 128);
+    pyramid.setProfile({});
+    EXPECT_EQ(level.gridStep(Alpha), 64);
+    EXPECT_EQ(level.dirty().channels(), rgb);
+    EXPECT_EQ(level.dirty()[Red].BoundsBox(), IRect(0, 0, 2000, 2000));
 }
 
 TEST(PyramidScaledPP, DerivesWhatIsStaleAndTakesItOffTheLogs) {
