@@ -267,6 +267,20 @@ TEST_F(TiffSave, WhatJpegCannotHoldFailsTheSave) {
     }
 }
 
+// The options offer five codes; any other that a caller sets is written as the compression it names, or as none.
+TEST_F(TiffSave, OtherCompressionCodesSaveAsTheirKindOrUncompressed) {
+    const PixelPlane plane = gradient(ColorSpace::RGB);
+    for (const auto& [code, written] : {std::pair(6, 7), {32946, 8}, {2, 1}, {9, 1}, {34925, 1}}) {
+        MemoryDevice file;
+        const SaveOptionsPtr options = manager.GetNativeSaveOptions(&file.buffer, "tif", plane, metaData);
+        dynamic_cast<Options&>(*options).compression = quint16(code);
+        ASSERT_TRUE(manager.Save(options)) << code << ' ' << error();
+        ASSERT_TRUE(load(file.buffer.data())) << code << ' ' << error();
+        EXPECT_EQ(metaData->GetValue("/TMP/IFD0", "Compression").toInt(), written) << code;
+        EXPECT_EQ(difference(loaded, withAlpha(plane), written == 7 ? 4.0 / 255 : 0), "") << code;
+    }
+}
+
 TEST_F(TiffSave, MetadataAndProfileSurviveJpegToTiffToJpeg) {
     const auto profile = makeSmart<cProfile>(*DataStorage::DefaultProfile(ColorSpace::RGB));
     profile->SetTag(CMM::icTagSignature::Description, QString("Studio"));

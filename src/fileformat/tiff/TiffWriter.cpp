@@ -45,6 +45,21 @@ quint32 photometricOf(ColorSpace space) {
     }
 }
 
+/// The compression tagged and coded for a value of the options. The old codes of JPEG and Deflate mean the current
+/// ones, and a value that names no compression written here means none.
+quint32 writtenCompression(quint32 option) {
+    using namespace TiffCompression;
+    switch (option) {
+    case Lzw:
+    case PackBits: return option;
+    case OldJpeg:
+    case Jpeg: return Jpeg;
+    case Deflate:
+    case OldDeflate: return Deflate;
+    default: return None;
+    }
+}
+
 /// The picture as one strip of interleaved samples.
 TiffDirectory plainDirectory(const PixelPlane& plane, bool alpha, quint32 bits, quint32 compression) {
     const ColorSpace space = plane.channelSet().colorSpace();
@@ -72,8 +87,8 @@ void setResolution(TiffDirectory& image, const shared_ptr<MetaData>& metaData) {
 }
 
 TiffDirectory directoryFor(const FileSaveOptionsTiff& options) {
-    TiffDirectory image =
-        plainDirectory(options.plane, options.Keeps(eBaseCaps::Alpha), options.bitsPerSample, options.compression);
+    TiffDirectory image = plainDirectory(options.plane, options.Keeps(eBaseCaps::Alpha), options.bitsPerSample,
+                                         writtenCompression(options.compression));
     image.planarConfig = options.planar;
     image.tiled = options.division == FileSaveOptionsTiff::Tiles;
     image.tileWidth = options.tileWidth;
