@@ -12,6 +12,7 @@
 #include "formatui/options/SaveOptionsPanels.h"
 #include "settings/AppSettings.h"
 #include "support/Planes.h"
+#include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,28 @@ TEST_F(SaveOptionPanels, TheProfileBoxSaysWhatTheFileCarries) {
         ASSERT_TRUE(formats.LoadPlane(&file, c.extension, loaded, none));
         ASSERT_TRUE(loaded.profile());
         EXPECT_EQ(loaded.profile()->Text(CMM::icTagSignature::Description) == ownName, profile->text() == "Profile");
+    }
+}
+
+// A CRW gives its camera's data in no section that a writer takes over: the box cannot keep it, and the dialog says
+// that it is lost.
+TEST_F(SaveOptionPanels, TheCameraDataOfACrwIsNamedAsLost) {
+    SKIP_WITHOUT_SAMPLES();
+    const FileFormatManager formats{false, false, true, true, false};
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    ASSERT_TRUE(formats.LoadMetaInfo(samplePath("raw/canon-eos-d30.crw"), metaData));
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 3});
+    for (const char* extension : {"jpg", "tif"}) {
+        SCOPED_TRACE(extension);
+        QBuffer file;
+        const SaveOptionsPtr options = formats.GetNativeSaveOptions(&file, extension, plane, metaData);
+        ASSERT_TRUE(options);
+        SaveOptionsPanel* panel = CreateSaveOptionsPanel(options);
+        const SaveOptionsDialog dialog(*options, panel, nullptr);
+        const QCheckBox* exif = panel->findChild<QCheckBox*>("chExif");
+        EXPECT_FALSE(exif->isEnabled() || exif->isChecked());
+        EXPECT_FALSE(exif->icon().isNull());
+        EXPECT_EQ(dialog.findChild<QLabel*>("lbWarning")->text(), "Attention! Lost data: EXIF/IPTC");
     }
 }
 
