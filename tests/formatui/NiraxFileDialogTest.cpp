@@ -523,6 +523,17 @@ TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
     }
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     EXPECT_EQ(shown(*dialog), (first + "Home, Pictures").toStdString());
+
+    // A usual folder made after the places were saved is listed on the next start, where a fresh dialog lists it,
+    // and the user's own places stay as they were saved.
+    dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(folder.path()));
+    dialog.reset();
+    const QString desktop = QDir::home().filePath("Desktop");
+    ASSERT_TRUE(QDir().mkpath(desktop));
+    dialog = GetFileDialog(nullptr);
+    EXPECT_EQ(shown(*dialog), (first + "Home, Pictures, Desktop, " + QDir(folder.path()).dirName()).toStdString());
+    dialog.reset();
+    QDir(desktop).removeRecursively();
     QDir(pictures).removeRecursively();
 }
 
