@@ -10,6 +10,7 @@
 #include "formatui/dialog/FileDialogThumbView.h"
 #include "formatui/dialog/FileDialogWidgets.h"
 #include "formatui/dialog/FileSystemModel.h"
+#include "formatui/dialog/LoadFileDialog.h"
 #include "platform/MountWatcher.h"
 #include "support/English.h"
 #include "support/Planes.h"
@@ -286,6 +287,31 @@ TEST_F(OwnFileDialog, OpensTheChosenFileWithTheStartFolderShown) {
                    [](QDialog& dialog) { dialog.reject(); }};
     EXPECT_TRUE(dialogs.GetOpenFileNames(nullptr, folder.path(), true).isEmpty());
     EXPECT_TRUE(message.startsWith("gone.png\nFile not found.")) << message.toStdString();
+}
+
+// Choosing a folder offers no file types; the dialog's next use, for files, offers its own again.
+TEST_F(OwnFileDialog, AFolderIsChosenWithoutAnEmptyFormatBox) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    QDir(folder.path()).mkdir("photos");
+    const auto typesShown = [](QDialog& dialog) {
+        return dialog.findChild<QComboBox*>("fileTypeCombo")->isVisibleTo(&dialog)
+               || dialog.findChild<QLabel*>("fileTypeLabel")->isVisibleTo(&dialog);
+    };
+    bool shown = true;
+    modal.steps = {[&](QDialog& dialog) {
+        shown = typesShown(dialog);
+        typeAndAccept("photos")(dialog);
+    }};
+    EXPECT_EQ(GetExistingDirectory(nullptr, "Add a Source Folder", folder.path()), folder.filePath("photos"));
+    EXPECT_FALSE(shown);
+
+    modal.steps = {[&](QDialog& dialog) {
+        shown = typesShown(dialog);
+        dialog.reject();
+    }};
+    dialogs.GetOpenFileNames(nullptr, folder.path(), true);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(OwnFileDialog, TheOptionsPanelOpensInsideAndClosesOnAnotherFormat) {
