@@ -612,6 +612,10 @@
         <source>Saved: %1</source>
         <translation>Saved: %1</translation>
     </message>
+    <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginUIClass</name>
