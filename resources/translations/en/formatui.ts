@@ -446,7 +446,7 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>Pack bits</source>
-        <translation>Pack bits</translation>
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>Deflate</source>
