@@ -4,6 +4,21 @@
 #include "settings/AppVars.h"
 
 namespace Nirax::Document::FileFormat {
+namespace {
+
+/// Every raw reader leaves the camera's maker, model and exposure in its development record. Where the file gave them
+/// in no standard section as well (a CIFF heap gives none), no writer takes them over: the save loses them whatever
+/// the user keeps, and its options say so.
+void noteCameraDataThatNoWriterKeeps(FileSaveOptionsBase& options, const MetaData& metaData) {
+    const auto named = [&](const char* key) { return !metaData.GetValue("/TMP/FILTER_Raw", key).toString().isEmpty(); };
+    if (options.caps.testFlag(eBaseCaps::Exif) || !(named("Make") || named("Model")))
+        return;
+    options.caps |= eBaseCaps::Exif;
+    options.unstorable |= eBaseCaps::Exif;
+    options.lost |= eLostFeatures::Exif;
+}
+
+} // namespace
 
 bool FileFormatBase::GetImageInfo(QIODevice*, ImageInfoStruct&) const {
     return false;
@@ -32,7 +47,11 @@ SaveOptionsPtr FileFormatBase::MakeSaveOptions(const PixelPlane& plane, const sh
     LostFeatures lost;
     CollectFeatures(plane, plane.profile(), metaData, caps, lost);
     const auto create = native ? &FileFormatBase::CreateNativeSaveOptions : &FileFormatBase::CreateSaveOptions;
-    return (this->*create)(plane.channelSet().colorSpace(), plane.colorChannelType(), plane.size(), caps, lost);
+    SaveOptionsPtr options =
+        (this->*create)(plane.channelSet().colorSpace(), plane.colorChannelType(), plane.size(), caps, lost);
+    if (options && metaData)
+        noteCameraDataThatNoWriterKeeps(*options, *metaData);
+    return options;
 }
 
 void FileFormatBase::FinalizeSaveOptions(SaveOptionsPtr& options, const PixelPlane& plane, const SmartPtr<cProfile>&,

@@ -178,6 +178,14 @@ void PluginUI::tellSaved(const QString& path) {
     const QString notice = std::exchange(m_savingAsShown, false)
                                ? tr("Saved as shown, with the settings of its last run: %1").arg(name)
                                : tr("Saved: %1").arg(name);
+    tell(notice, path);
+}
+
+void PluginUI::tellPrintedToFile(const QString& path) {
+    tell(tr("PDF saved: %1").arg(QFileInfo(path).fileName()), path);
+}
+
+void PluginUI::tell(const QString& notice, const QString& path) {
     m_form->sizeLabel->setText(notice);
     m_form->sizeLabel->setToolTip(path);
     m_noticeTimer->start();

@@ -108,6 +108,9 @@ private:
     /// Shows the dialog that publishes the current result to the service.
     void publish(const QString& service);
     void tellSaved(const QString& path);
+    void tellPrintedToFile(const QString& path);
+    /// For a while, in place of the picture's size; the whole path shows as its tip.
+    void tell(const QString& notice, const QString& path);
     void showAfter();
     void sideChanged();
     void toolChosen(Nirax::DataView::AbstractTool* tool);

@@ -195,6 +195,7 @@ void PluginUI::connectCollaborators() {
     connect(m_print.get(), &PrintMode::left, this, [] { setEnableHotkeys(true); });
     connect(m_print.get(), &PrintMode::entered, this, &PluginUI::showState);
     connect(m_print.get(), &PrintMode::left, this, &PluginUI::showState);
+    connect(m_print.get(), &PrintMode::printedToFile, this, &PluginUI::tellPrintedToFile);
     connect(m_print.get(), &PrintMode::entering, m_view.get(), [this] { m_view->suspendFitting(true); });
     connect(m_print.get(), &PrintMode::left, m_view.get(), [this] { m_view->suspendFitting(false); });
     connect(&m_workbench->picture(), &OpenPicture::sourceChanged, m_print.get(), &PrintMode::leave);

@@ -29,6 +29,7 @@ void PrintMode::enter(const DataStorage::DataPyramid& picture, const DPoint& dot
     if (!m_filter) {
         m_filter = std::make_unique<PrintFilterCommon>();
         connect(m_filter.get(), &PrintFilterCore::CloseClicked, this, &PrintMode::leave);
+        connect(m_filter.get(), &PrintFilterCore::PrintedToFile, this, &PrintMode::printedToFile);
     }
     QWidget* form = m_filter->MakePropertyUI(true, true);
     form->setFixedHeight(form->sizeHint().height());

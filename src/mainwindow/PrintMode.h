@@ -48,6 +48,8 @@ signals:
     void entering();
     void entered();
     void left();
+    /// Every page has gone into this PDF file.
+    void printedToFile(const QString& path);
 
 private:
     DataView::ImageWindow* m_window;

@@ -150,6 +150,8 @@ PrintFilterCore::PrintFilterCore(QObject* parent) : QObject(parent), ui(std::mak
     connect(&job, &PrintJob::PrintFinished, this, [this](bool ok) {
         printed = printed || ok;
         SetPrinting(false);
+        if (ok && job.Printer().outputFormat() == QPrinter::PdfFormat)
+            emit PrintedToFile(job.Printer().outputFileName());
     });
 
     pdfFileChooser = [this] {

@@ -75,6 +75,8 @@ public:
 
 signals:
     void CloseClicked();
+    /// A job has printed every page into this PDF file.
+    void PrintedToFile(const QString& path);
 
 public slots:
     void Retranslate();

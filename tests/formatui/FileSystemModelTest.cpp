@@ -249,6 +249,8 @@ TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(Nirax::Test::samplePath("jpeg/orientation/landscape_1.jpg"), dir.path() + "/photo.jpg"));
     writeFile(dir.path() + "/notes.jpg", QByteArray(40, 'x'));
+    writeFile(dir.path() + "/letter.pdf",
+              "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n");
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe.jpg").constData(), 0600), 0);
 
     auto model = std::make_unique<NiraxFileSystemModel>();
@@ -257,12 +259,13 @@ TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
         return model->index(dir.path() + "/photo.jpg", NiraxFileSystemModel::ImageColumn).data().toString();
     };
     // Facts that arrive before the row is shown are kept for it; a shown row is announced with UpdateIndex.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return facts() != "0 x 0 x 0" && !facts().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !facts().isEmpty(); }, 20000));
     EXPECT_TRUE(QRegularExpression("^[1-9][0-9]* x [1-9][0-9]* x 24$").match(facts()).hasMatch())
         << facts().toStdString();
     QTest::qWait(100);
-    EXPECT_EQ(model->index(dir.path() + "/notes.jpg", NiraxFileSystemModel::ImageColumn).data().toString(),
-              "0 x 0 x 0");
+    // What is no picture shows no facts.
+    for (const char* other : {"/notes.jpg", "/letter.pdf"})
+        EXPECT_EQ(model->index(dir.path() + other, NiraxFileSystemModel::ImageColumn).data().toString(), "") << other;
     // A worker stuck opening the pipe would hang here.
     model.reset();
 }

@@ -10,6 +10,7 @@
 #include "formatui/dialog/FileDialogThumbView.h"
 #include "formatui/dialog/FileDialogWidgets.h"
 #include "formatui/dialog/FileSystemModel.h"
+#include "formatui/dialog/LoadFileDialog.h"
 #include "platform/MountWatcher.h"
 #include "support/English.h"
 #include "support/Planes.h"
@@ -288,6 +289,31 @@ TEST_F(OwnFileDialog, OpensTheChosenFileWithTheStartFolderShown) {
     EXPECT_TRUE(message.startsWith("gone.png\nFile not found.")) << message.toStdString();
 }
 
+// Choosing a folder offers no file types; the dialog's next use, for files, offers its own again.
+TEST_F(OwnFileDialog, AFolderIsChosenWithoutAnEmptyFormatBox) {
+    FileFormatManager formats;
+    const FileFormatManagerUI dialogs(formats);
+    QDir(folder.path()).mkdir("photos");
+    const auto typesShown = [](QDialog& dialog) {
+        return dialog.findChild<QComboBox*>("fileTypeCombo")->isVisibleTo(&dialog)
+               || dialog.findChild<QLabel*>("fileTypeLabel")->isVisibleTo(&dialog);
+    };
+    bool shown = true;
+    modal.steps = {[&](QDialog& dialog) {
+        shown = typesShown(dialog);
+        typeAndAccept("photos")(dialog);
+    }};
+    EXPECT_EQ(GetExistingDirectory(nullptr, "Add a Source Folder", folder.path()), folder.filePath("photos"));
+    EXPECT_FALSE(shown);
+
+    modal.steps = {[&](QDialog& dialog) {
+        shown = typesShown(dialog);
+        dialog.reject();
+    }};
+    dialogs.GetOpenFileNames(nullptr, folder.path(), true);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(OwnFileDialog, TheOptionsPanelOpensInsideAndClosesOnAnotherFormat) {
     FileFormatManager formats;
     const FileFormatManagerUI dialogs(formats);
@@ -523,6 +549,17 @@ TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
     }
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     EXPECT_EQ(shown(*dialog), (first + "Home, Pictures").toStdString());
+
+    // A usual folder made after the places were saved is listed on the next start, where a fresh dialog lists it,
+    // and the user's own places stay as they were saved.
+    dialog->setSidebarUrls(dialog->sidebarUrls() << QUrl::fromLocalFile(folder.path()));
+    dialog.reset();
+    const QString desktop = QDir::home().filePath("Desktop");
+    ASSERT_TRUE(QDir().mkpath(desktop));
+    dialog = GetFileDialog(nullptr);
+    EXPECT_EQ(shown(*dialog), (first + "Home, Pictures, Desktop, " + QDir(folder.path()).dirName()).toStdString());
+    dialog.reset();
+    QDir(desktop).removeRecursively();
     QDir(pictures).removeRecursively();
 }
 

@@ -1,5 +1,7 @@
 #include "../fileformat/ToyFormat.h"
 #include "ModalSteps.h"
+#include "cmm/GammaTable.h"
+#include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/bmp/FileSaveOptionsBMP.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
@@ -10,13 +12,16 @@
 #include "formatui/options/SaveOptionsPanels.h"
 #include "settings/AppSettings.h"
 #include "support/Planes.h"
+#include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -86,6 +91,85 @@ TEST_F(SaveOptionPanels, ChoicesBecomeTheNextDefaults) {
     EXPECT_EQ(profile->text(), "Profile");
     profile->click();
     EXPECT_EQ(profile->text(), "Profile: sRGB in its place");
+}
+
+// PNG and TIFF writers, like JPEG's, embed a profile in every file: the picture's own while the box is ticked, else the
+// standard one. The box says which, and is ticked where the picture has no own profile to offer.
+TEST_F(SaveOptionPanels, TheProfileBoxSaysWhatTheFileCarries) {
+    const CMM::sCIExyY white{0.3127f, 0.3290f, 1};
+    const CMM::sCIExyYTriple swapped{{0.30f, 0.60f, 1}, {0.64f, 0.33f, 1}, {0.15f, 0.06f, 1}};
+    const auto* curve =
+        DataStorage::DefaultProfile(ColorSpace::RGB)->Tag<CMM::cGammaTable>(CMM::icTagSignature::RedCurve);
+    const CMM::cGammaTable curves[] = {*curve, *curve, *curve};
+    const SmartPtr<cProfile> own = cProfile::CreateRGB(&white, &swapped, curves);
+    const QString ownName = own->Text(CMM::icTagSignature::Description);
+    ASSERT_FALSE(ownName.startsWith("sRGB"));
+
+    FileFormatManager formats;
+    struct Case {
+        const char* extension;
+        bool ownProfile, untick;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"png", false, false, "Profile: sRGB"},
+        {"png", true, false, "Profile"},
+        {"png", true, true, "Profile: sRGB in its place"},
+        {"tif", false, false, "Profile: sRGB"},
+        {"tif", true, false, "Profile"},
+        {"tif", true, true, "Profile: sRGB in its place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + ", " + c.text);
+        PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 3},
+                         c.ownProfile ? own : nullptr);
+        QBuffer file;
+        file.open(QIODevice::ReadWrite);
+        const SaveOptionsPtr options = formats.GetNativeSaveOptions(&file, c.extension, plane, {});
+        ASSERT_TRUE(options);
+        const std::unique_ptr<SaveOptionsPanel> panel(CreateSaveOptionsPanel(options));
+        QCheckBox* profile = panel->findChild<QCheckBox*>("chProfile");
+        EXPECT_EQ(profile->isEnabled(), c.ownProfile);
+        if (c.untick)
+            profile->click();
+        EXPECT_EQ(profile->text(), c.text);
+        EXPECT_EQ(profile->isChecked(), !c.untick);
+        ASSERT_TRUE(formats.Save(options));
+
+        const QByteArray bytes = file.data();
+        if (QString(c.extension) == "png")
+            EXPECT_TRUE(QImage::fromData(bytes).colorSpace().isValid());
+        else
+            EXPECT_TRUE(bytes.contains("acsp")) << "The profile's signature";
+        PixelPlane loaded;
+        shared_ptr<MetaData> none;
+        file.seek(0);
+        ASSERT_TRUE(formats.LoadPlane(&file, c.extension, loaded, none));
+        ASSERT_TRUE(loaded.profile());
+        EXPECT_EQ(loaded.profile()->Text(CMM::icTagSignature::Description) == ownName, profile->text() == "Profile");
+    }
+}
+
+// A CRW gives its camera's data in no section that a writer takes over: the box cannot keep it, and the dialog says
+// that it is lost.
+TEST_F(SaveOptionPanels, TheCameraDataOfACrwIsNamedAsLost) {
+    SKIP_WITHOUT_SAMPLES();
+    const FileFormatManager formats{false, false, true, true, false};
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    ASSERT_TRUE(formats.LoadMetaInfo(samplePath("raw/canon-eos-d30.crw"), metaData));
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {4, 3});
+    for (const char* extension : {"jpg", "tif"}) {
+        SCOPED_TRACE(extension);
+        QBuffer file;
+        const SaveOptionsPtr options = formats.GetNativeSaveOptions(&file, extension, plane, metaData);
+        ASSERT_TRUE(options);
+        SaveOptionsPanel* panel = CreateSaveOptionsPanel(options);
+        const SaveOptionsDialog dialog(*options, panel, nullptr);
+        const QCheckBox* exif = panel->findChild<QCheckBox*>("chExif");
+        EXPECT_FALSE(exif->isEnabled() || exif->isChecked());
+        EXPECT_FALSE(exif->icon().isNull());
+        EXPECT_EQ(dialog.findChild<QLabel*>("lbWarning")->text(), "Attention! Lost data: EXIF/IPTC");
+    }
 }
 
 TEST_F(SaveOptionPanels, TransparencyDecidesThePixelLayout) {

@@ -6,6 +6,7 @@
 #include "print/Pages.h"
 #include "printui/PrintFilterCommon.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -49,6 +50,11 @@ TEST_F(Print, PrintTakesThePlaceOfTheSidePanelAndPrintsTheResult) {
     ASSERT_TRUE(eventually([&] { return !finished.isEmpty(); }));
     ASSERT_TRUE(finished.last().at(0).toBool());
     EXPECT_EQ(leave->text(), "Close") << "Once printed, the way back says so";
+    // The window says where the file went, as it does for a saved picture.
+    const auto* notice = find<QLabel>("sizeLabel");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "PDF saved: window.pdf");
+    EXPECT_EQ(notice->toolTip(), file);
     const int dpi = 100;
     const QRect ink = inkBounds(rasterPage(file, 1, dpi));
     EXPECT_NEAR(ink.width(), panel.Params().imageSize.width * dpi, 2);

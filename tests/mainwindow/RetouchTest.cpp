@@ -12,6 +12,8 @@
 #include "tools/crop/CropToolUI.h"
 #include "tools/eyedropper/EyeDropTool.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -265,6 +267,29 @@ TEST_F(Retouch, ACropThatCannotBeMadeIsExplainedAndEscapeEndsIt) {
     EXPECT_TRUE(find("btnRun")->isEnabled());
     type(Qt::Key_Escape); // Nothing to end now.
     EXPECT_EQ(picture().data().source.size(), size);
+}
+
+TEST_F(Retouch, EscapeInAnOpenListClosesTheListAndKeepsTheFrame) {
+    openTestPicture();
+    choose("btnCropTool");
+    auto* panel = window->findChild<CropToolUI*>();
+    ASSERT_TRUE(panel);
+    panel->frameTool().setTransform(picture().loaded().plane.size(), {.center = {0.4, 0.6}, .size = {0.5, 0.3}});
+    const s_CropOption frame = panel->frameTool().getTransform();
+
+    auto* ratios = find<QComboBox>("comboAspList", panel);
+    ratios->setFocus();
+    ratios->showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_TRUE(list && list->isVisible());
+    QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(find("btnCropOk")->isVisible()) << "Cropping goes on";
+    EXPECT_EQ(panel->frameTool().getTransform(), frame);
+
+    type(Qt::Key_Escape); // With the list closed, Escape ends cropping as before.
+    EXPECT_FALSE(find("btnCropOk")->isVisible());
 }
 
 } // namespace

@@ -200,41 +200,6 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
     </message>
 </context>
 <context>
-    <name>Nirax::Document::FileFormat::SaveOptionsJpeg</name>
-    <message>
-        <source>standard grey</source>
-        <translation>Standard-Grau</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>Standard-CMYK</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Profil: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>Das Bild hat kein eigenes Profil, daher wird das Profil %1 eingebettet.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Das eigene Profil des Bildes wird eingebettet.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Profil: %1 an seiner Stelle</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Statt des eigenen Profils des Bildes wird das Profil %1 eingebettet.</translation>
-    </message>
-</context>
-<context>
     <name>NiraxFileDialogClass</name>
     <message>
         <source>Back</source>
@@ -412,6 +377,42 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
 </context>
 <context>
     <name>SaveOptionsPanel</name>
+    <message>
+        <source>standard grey</source>
+        <translation>Standard-Grau</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>Standard-CMYK</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Standard-Lab</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>Das Bild hat kein eigenes Profil, daher wird das Profil %1 eingebettet.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Das eigene Profil des Bildes wird eingebettet.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profil: %1 an seiner Stelle</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Statt des eigenen Profils des Bildes wird das Profil %1 eingebettet.</translation>
+    </message>
     <message>
         <source>Gray</source>
         <translation>Graustufen</translation>

@@ -597,6 +597,10 @@
         <translation>Gespeichert: %1</translation>
     </message>
     <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF gespeichert: %1</translation>
+    </message>
+    <message>
         <source>HINT_Empty</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Willkommen&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Öffnen Sie ein Bild, um zu beginnen. Zeigen Sie auf ein Bedienelement, um hier zu erfahren, was es tut.</translation>
     </message>

@@ -16,7 +16,7 @@
     <name>Nirax::DataView::Navigator</name>
     <message>
         <source>NAVIGATOR_HINT</source>
-        <translation>&lt;font color=&quot;#18115A&quot;&gt;&lt;b&gt;Navigator&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Here you can navigate and scale the image. The frame shows the part of the image that is now visible in the Image Window.  Drag the frame to make other parts of the image visible. Use the slider or the buttons &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt;, to scale the image. The fall-down menu shows some frequently used coefficients.</translation>
+        <translation>&lt;font color=&quot;#18115A&quot;&gt;&lt;b&gt;Navigator&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Shows the whole picture. The frame marks the part that the image window shows: drag it to look elsewhere. The slider and the buttons &lt;b&gt;+&lt;/b&gt; and &lt;b&gt;-&lt;/b&gt; zoom in and out; the drop-down list holds the usual zoom levels.</translation>
     </message>
     <message>
         <source>Fit image</source>
@@ -28,15 +28,15 @@
     </message>
     <message>
         <source>Scaling</source>
-        <translation>Scaling</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Reduce Scale</source>
-        <translation>Reduce Scale</translation>
+        <translation>Zoom Out</translation>
     </message>
     <message>
         <source>Increase Scale</source>
-        <translation>Increase Scale</translation>
+        <translation>Zoom In</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Can not open file</source>
-        <translation>Can not open file</translation>
+        <translation>The file cannot be opened</translation>
     </message>
     <message>
         <source>Damaged file!</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Read beyond of file!</source>
-        <translation>Read beyond of file!</translation>
+        <translation>Read past the end of the file!</translation>
     </message>
     <message>
         <source>An adjustment layer was loaded with default parameters.</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Mamiya RAW format (*.mos)</source>
-        <translation>Mamiya RAW format (*.mos)</translation>
+        <translation>Mamiya raw format (*.mos)</translation>
     </message>
     <message>
         <source>Fujifilm raw format (*.raf)</source>

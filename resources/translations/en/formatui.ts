@@ -200,41 +200,6 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
-    <name>Nirax::Document::FileFormat::SaveOptionsJpeg</name>
-    <message>
-        <source>standard grey</source>
-        <translation>standard grey</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>standard CMYK</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Profile: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>The picture has no profile of its own, so the %1 profile is embedded.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profile</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>The picture&apos;s own profile is embedded.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Profile: %1 in its place</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>The %1 profile is embedded instead of the picture&apos;s own.</translation>
-    </message>
-</context>
-<context>
     <name>NiraxFileDialogClass</name>
     <message>
         <source>Parent Directory</source>
@@ -413,6 +378,42 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>SaveOptionsPanel</name>
     <message>
+        <source>standard grey</source>
+        <translation>standard grey</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>standard CMYK</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>standard Lab</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profile: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>The picture has no profile of its own, so the %1 profile is embedded.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>The picture&apos;s own profile is embedded.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profile: %1 in its place</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>The %1 profile is embedded instead of the picture&apos;s own.</translation>
+    </message>
+    <message>
         <source>Gray</source>
         <translation>Gray</translation>
     </message>
@@ -445,7 +446,7 @@ Please verify the correct file name was given.</translation>
     </message>
     <message>
         <source>Pack bits</source>
-        <translation>Pack bits</translation>
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>Deflate</source>

@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>There is not enough memory to process the picture. A lower processing size limit in the options may help.</source>
-        <translation>There is not enough memory to process the picture. A lower processing size limit in the options may help.</translation>
+        <translation>There is not enough memory to process the picture. A lower processing size limit in the preferences may help.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be saved.</source>
@@ -503,7 +503,7 @@
     <name>OptionsUIClass</name>
     <message>
         <source>Options</source>
-        <translation>Options</translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>Language</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Use OS File Dialog</source>
-        <translation>Use OS File Dialog</translation>
+        <translation>Use the System&apos;s File Dialog</translation>
     </message>
     <message>
         <source>Lock the Control Panel</source>
@@ -611,6 +611,10 @@
     <message>
         <source>Saved: %1</source>
         <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF saved: %1</translation>
     </message>
 </context>
 <context>
@@ -673,11 +677,11 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Options</translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>HINT_Options</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Options&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Changes the language, the theme, the size of the preview and more.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Preferences&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Changes the language, the theme, the size of the preview and more.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -954,7 +958,7 @@
     </message>
     <message>
         <source>HINT_fractAmount</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Detail&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt; The parameter defines the amount of lines which create a drawing.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Detail&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How many lines the drawing is made of.</translation>
     </message>
     <message>
         <source>Sharp Sigma</source>
@@ -962,7 +966,7 @@
     </message>
     <message>
         <source>HINT_fractSigma</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Glow Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter lets you adjust the strength and brightness of the glow effect.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Glow Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How strong and how bright the glow is.</translation>
     </message>
     <message>
         <source>Fractal Radius</source>
@@ -970,7 +974,7 @@
     </message>
     <message>
         <source>HINT_fractRadius</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Image Blur&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter modifies the degree of smoothing of the image. It simplifies the image and reduces the influence of the edges and contours of the original picture on the result.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Image Blur&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How much the picture is smoothed first. More smoothing simplifies it, so that the edges and outlines of the original shape the result less.</translation>
     </message>
     <message>
         <source>Dark Level</source>
@@ -978,7 +982,7 @@
     </message>
     <message>
         <source>HINT_fractLevel</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Darken&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter adds darker shades to the image and fills the areas with black.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Darken&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Adds darker shades and fills areas with black.</translation>
     </message>
     <message>
         <source>Fine Detail</source>
@@ -986,7 +990,7 @@
     </message>
     <message>
         <source>HINT_fractFineDetail</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sharpen Detail&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter strengthens the sharpness of the lines.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sharpen Detail&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Makes the lines sharper.</translation>
     </message>
     <message>
         <source>Use Inverting</source>
@@ -994,7 +998,7 @@
     </message>
     <message>
         <source>HINT_fractInvert</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Inversion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt; If this check-box is enabled in any group of the parameters, the image appears more blurry, and the &lt;b&gt;Darken&lt;/b&gt; option works as lightening. With a double inversion, when both check-boxes are activated, light glow lines turn into dark contours.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Inversion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked in either group, it makes the picture softer, and &lt;b&gt;Darken&lt;/b&gt; lightens instead. With both boxes ticked, the light glowing lines become dark outlines.</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -1041,7 +1045,7 @@
     </message>
     <message>
         <source>HINT_fractBrightness</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter defines how the image is illuminated. At higher values the image is brighter while at lower values it is darker.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Higher values make the picture lighter, lower values darker.</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -1049,7 +1053,7 @@
     </message>
     <message>
         <source>HINT_fractContrast</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Contrast&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter increases (at values greater than 0) or decreases (at values less than 0) the difference between light and dark areas of the image.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Contrast&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Values above 0 widen the difference between the light and the dark areas, values below 0 narrow it.</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -1057,11 +1061,11 @@
     </message>
     <message>
         <source>HINT_fractSaturation</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Saturation&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes the intensity of color from a neutral gray to the brightest color.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Saturation&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How strong the colors are, from a neutral gray to the most vivid.</translation>
     </message>
     <message>
         <source>HINT_fractColorize</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colorize&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;This option lets you add a color tint to the image. Select a color by double-clicking on the color plate or pick from the image with the eyedropper that is activated by a left-click on the plate. &lt;br&gt;Adjust the degree of color mixing. The max value gives a monotone (single color) effect.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colorize&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Tints the picture with a color. Double-click the swatch to choose the color, or click it once and pick one from the picture with the eyedropper.&lt;br&gt;The amount sets how much of the color is mixed in; the highest value gives a picture in that one color.</translation>
     </message>
     <message>
         <source>Colorize</source>
@@ -1069,7 +1073,7 @@
     </message>
     <message>
         <source>HINT_fractColorVal</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Add a color tint to the image. You can select a color from the dialog box which opens by double-clicking on the color plate or pick from the image with the eyedropper that is activated with a single click on the plate.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The color of the tint. Double-click the swatch to choose it, or click it once and pick one from the picture with the eyedropper.</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1078,27 +1082,27 @@
     </message>
     <message>
         <source>Shift Hue In Light</source>
-        <translation>Shift in Light</translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>HINT_hueWhiteShift</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shift in Light&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes only light pixels.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Highlights&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Turns the hue of the light pixels only.</translation>
     </message>
     <message>
         <source>Shift Hue In Dark</source>
-        <translation>Shift in Dark</translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>HINT_hueBlackShift</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shift in Dark&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes only dark pixels.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shadows&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Turns the hue of the dark pixels only.</translation>
     </message>
     <message>
         <source>Shift Hue Total</source>
-        <translation>Total Shift</translation>
+        <translation>Overall</translation>
     </message>
     <message>
         <source>HINT_hueShiftHue</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Total Shift&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter adjusts all the colors in the image.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Overall&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Turns the hue of every color in the picture.</translation>
     </message>
     <message>
         <source>Noise</source>
@@ -1111,7 +1115,7 @@
     </message>
     <message>
         <source>HINT_noiseAmount</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter sets the strength of the hatching effect.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How strong the hatching is.</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -1119,7 +1123,7 @@
     </message>
     <message>
         <source>HINT_noiseSmooth</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Stroke Length&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes the length of the strokes that allows you to achieve different results: from stippling with dots to hatching with long straight lines.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Stroke Length&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How long the strokes are: from dots, as in stippling, to long straight hatching lines.</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -1127,7 +1131,7 @@
     </message>
     <message>
         <source>HINT_noiseAngle</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter sets the pitch angle of the strokes (in degrees).</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The angle of the strokes, in degrees.</translation>
     </message>
 </context>
 <context>

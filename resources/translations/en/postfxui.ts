@@ -16,7 +16,7 @@
     <name>PostArtUIClass</name>
     <message>
         <source>page_Decoration Use Decoration</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Decoration&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Using the &lt;b&gt;Decoration&lt;/b&gt; tab, you can adjust the canvas, apply a frame, and add a text to your image.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Decoration&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Using the &lt;b&gt;Decoration&lt;/b&gt; tab, you can lay the picture on a canvas, put a frame around it and sign it with text or a logo.</translation>
     </message>
     <message>
         <source>Decoration</source>
@@ -122,51 +122,51 @@
     </message>
     <message>
         <source>HINT_effectVintageAmount</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Dark/Light Edges&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter sets the strength of darkening (at negative values) or lightening (at positive values) of the image edges.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Dark/Light Edges&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Negative values darken the edges of the picture, positive values lighten them.</translation>
     </message>
     <message>
         <source>HINT_effectVintageFeather</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Smooth Transition&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Adjust the smoothness of the boundary between the shaded area and the central part. Increasing the value increases the fading effect.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Smooth Transition&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How gently the shaded edge fades into the middle of the picture: higher values give a longer fade.</translation>
     </message>
     <message>
         <source>HINT_effectVintageMidpoint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes the effect area.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How far the shading reaches into the picture.</translation>
     </message>
     <message>
         <source>HINT_effectVintageRoundness</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shape&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;It affects rounding of the edges and changes the central part of the image from a rectangle (at negatives values) to a circle (at positive values).</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shape&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Negative values keep the lit middle of the picture rectangular, positive values round it into a circle.</translation>
     </message>
     <message>
         <source>HINT_effectVintageShift</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Position&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Move the white marker to shift the vignette. You can see the current coordinates of the center in the X and Y fields.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Position&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drag the white marker to move the vignette. The X and Y fields show where its center is.</translation>
     </message>
     <message>
         <source>HINT_partoutCornerFully</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Ledge&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The inner corner has a square shape.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Ledge&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The inner corners are square.</translation>
     </message>
     <message>
         <source>HINT_partoutCornerRounded</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Round&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The inner corner takes a rounded shape.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Round&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The inner corners are rounded.</translation>
     </message>
     <message>
         <source>HINT_partoutCornerSize</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Chamfer&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes the size of the sloping edge in the corners.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Chamfer&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How large the cut-off corners are.</translation>
     </message>
     <message>
         <source>HINT_partoutFrameColor</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Mat Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click in the color plate and select a color.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Mat Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click the swatch to choose a color.</translation>
     </message>
     <message>
         <source>HINT_partoutFrameWidth</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes the width of the passe-partout.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How wide the passe-partout is.</translation>
     </message>
     <message>
         <source>HINT_partoutShadowPlay</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shadow&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter adjusts the intensity of the shadow on the inner edge of the passe-partout.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shadow&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How strong the shadow on the inner edge of the passe-partout is.</translation>
     </message>
     <message>
         <source>HINT_partoutShearColor</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bevel Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click in the color plate and select a color.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bevel Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click the swatch to choose a color.</translation>
     </message>
     <message>
         <source>HINT_partoutShearSlope</source>
@@ -174,19 +174,19 @@
     </message>
     <message>
         <source>HINT_partoutShearWidth</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bevel Depth&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter sets the thickness of the border cutting line (in % of the general passe-partout width).</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bevel Depth&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How wide the bevelled inner edge is, in % of the passe-partout&apos;s width.</translation>
     </message>
     <message>
         <source>HINT_partoutSunPoint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Light Source&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Move the marker on the ball to set the probable light source that affects the appearance of the shadow.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Light Source&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Drag the marker on the ball to where the light comes from: it decides how the shadow falls.</translation>
     </message>
     <message>
         <source>classic Average Brightness Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Average Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;It removes the joints by averaging the brightness of the texture samples to achieve a smooth transition.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Average Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Evens out the brightness of the pieces of the texture, so that no joins show.</translation>
     </message>
     <message>
         <source>classic Flip Texture Vertical Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Flip Vertical&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;When the check-box is enabled, the outer and the inner edges of the frame swap over.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Flip Vertical&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked, the outer and the inner edges of the frame change places.</translation>
     </message>
     <message>
         <source>classic Frame Width Hint</source>
@@ -194,15 +194,15 @@
     </message>
     <message>
         <source>classic Mirror Texture to Align Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Mirror Texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;It combines the texture edges using the specular reflection. Enable the check-box to get rid of joins. The texture will be mirrored to achieve a smooth transition.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Mirror Texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Mirrors the pieces of the texture where they meet, so that no joins show.</translation>
     </message>
     <message>
         <source>classic Panel Texture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click to select a texture sample.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click to choose a texture.</translation>
     </message>
     <message>
         <source>classic Scale Image to Frame Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Scale Image to Frame&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;When the check-box is enabled, the image is scaled to fit the frame. When it is disabled, the frame applies over the image.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Scale Image to Frame&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked, the picture is made smaller to fit inside the frame; unticked, the frame covers its edges.</translation>
     </message>
     <message>
         <source>classic Texture Brightness Hint</source>
@@ -210,15 +210,15 @@
     </message>
     <message>
         <source>page_Frame Use Frame</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Frame&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;To activate the options, enable the &lt;b&gt;Frame&lt;/b&gt; check-box.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Frame&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Tick &lt;b&gt;Frame&lt;/b&gt; to use these options.</translation>
     </message>
     <message>
         <source>page_Object Flip Texture Horizontal Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Flip Horizontal&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable the check-box to interchange the left and the right parts of the texture.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Flip Horizontal&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked, the left and the right sides of the texture change places.</translation>
     </message>
     <message>
         <source>page_Object Flip Texture Vertical Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Flip Vertical&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;When the check-box is enabled, the outer and the inner edges of the frame swap over.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Flip Vertical&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked, the outer and the inner edges of the frame change places.</translation>
     </message>
     <message>
         <source>page_Object Frame Width Hint</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>page_Object Panel Texture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click to select a texture sample.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Texture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click to choose a texture.</translation>
     </message>
     <message>
         <source>page_Object Texture Brightness Hint</source>
@@ -234,15 +234,15 @@
     </message>
     <message>
         <source>page_Object Tumble Texture in Corner Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;In Corners 45°&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable the check-box to rotate the samples in the corners.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;In Corners 45°&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked, the pieces in the corners are turned.</translation>
     </message>
     <message>
         <source>page_Object Tumble TextureHint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Rotate 90°&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable the check-box to rotate the texture samples along the image borders.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Rotate 90°&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked, the pieces along the edges of the picture are turned.</translation>
     </message>
     <message>
         <source>page_Stroke Frame Color Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click in the color plate and select a color of the lines which form the frame.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click the swatch to choose the color of the frame&apos;s lines.</translation>
     </message>
     <message>
         <source>page_Stroke Frame Width Hint</source>
@@ -250,15 +250,15 @@
     </message>
     <message>
         <source>page_Stroke MainColor hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click in the color plate and select a color of the lines which form the frame.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click the swatch to choose the color of the frame&apos;s lines.</translation>
     </message>
     <message>
         <source>page_Stroke Opacity Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;You can change the visibility of the lines.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How clearly the lines show.</translation>
     </message>
     <message>
         <source>page_Stroke Randon Seed Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Random Seed&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter randomly changes the distribution of the strokes in the frame. Every number corresponds to a particular strokes distribution.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Random Seed&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Scatters the strokes of the frame anew: each number gives an arrangement of its own.</translation>
     </message>
     <message>
         <source>page_Stroke Stroke Count Hint</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>page_Stroke Stroke Length Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Stroke Length&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;It sets the length of the lines (in % from the frame size).</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Stroke Length&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How long the lines are, in % of the frame&apos;s size.</translation>
     </message>
     <message>
         <source>page_Stroke Stroke Width Hint</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>page_Stroke Transparent Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;When the check-box is enabled, the lines are transparent.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked, the lines are transparent.</translation>
     </message>
     <message>
         <source>Classic</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>Italic Style</source>
-        <translation>Italic Style</translation>
+        <translation>Italic</translation>
     </message>
     <message>
         <source>Bold Style</source>
-        <translation>Bold Style</translation>
+        <translation>Bold</translation>
     </message>
     <message>
         <source>Underline</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>HINT_signColorBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable the &lt;b&gt;Text&lt;/b&gt; check-box and type the text into the field. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Tick &lt;b&gt;Text&lt;/b&gt; and type the text into the field.</translation>
     </message>
     <message>
         <source>HINT_signTextBody</source>
@@ -403,59 +403,59 @@
     </message>
     <message>
         <source>HINT_signColorText</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;To change the color of the text, click on the plate and select a new color from the dialog.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Text&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click the swatch to choose the color of the text.</translation>
     </message>
     <message>
         <source>HINT_signColorOutline</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Outline&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;You can change the color of the outer glow in the dialog that opens with a click on the plate. &lt;br&gt;Right-click to reset the color and clear the color plate.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Outline&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Click the swatch to choose the color of the glow around the text.&lt;br&gt;Right-click it to clear the color.</translation>
     </message>
     <message>
         <source>HINT_signFontBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Font&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The drop-down list contains a set of system fonts that can be used when typing the text.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Font&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The fonts of your system, for the text.</translation>
     </message>
     <message>
         <source>HINT_signFontName</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Font&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The drop-down list contains a set of system fonts that can be used when typing the text.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Font&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The fonts of your system, for the text.</translation>
     </message>
     <message>
         <source>HINT_signFontItalic</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Italic Style&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Apply the italic formatting.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Italic&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Sets the text in italics.</translation>
     </message>
     <message>
         <source>HINT_signFontBold</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bold Style&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Apply the bold formatting.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bold&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Sets the text in bold.</translation>
     </message>
     <message>
         <source>HINT_signFontUnderline</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Underline&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Underline&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Underlines the text.</translation>
     </message>
     <message>
         <source>HINT_signFontSize</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter sets the size of the characters.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How large the letters are.</translation>
     </message>
     <message>
         <source>HINT_signFontStretch</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Stretch&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter allows tightening or stretching the text by changing the interval between characters.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Stretch&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Tightens or spreads the text by changing the space between its letters.</translation>
     </message>
     <message>
         <source>HINT_signImageBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Image&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Enable the &lt;b&gt;Image&lt;/b&gt; check-box. Double-click on the square box with a sample and load your picture.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Image&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Tick &lt;b&gt;Image&lt;/b&gt;, then double-click the sample square to load your picture.</translation>
     </message>
     <message>
         <source>HINT_signImgScale</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Scale&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter allows you resize the inserted image.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Scale&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How large the inserted picture is.</translation>
     </message>
     <message>
         <source>HINT_signImgGrayscale</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Grayscale&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Activate the check box to turn the inserted image in black and white.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Grayscale&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked, the inserted picture is shown in black and white.</translation>
     </message>
     <message>
         <source>HINT_signOpacity</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Opacity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter defines the transparency of the text/image.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Opacity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How opaque the text or the picture is.</translation>
     </message>
     <message>
         <source>HINT_signLocationBox</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Location&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Use the arrows to define the position of the inscription. You can move the text/image to any side and align it with the diagonal arrows or place it in the middle of the picture.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Location&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The arrows place the text or the picture: at a side, in a corner with the diagonal arrows, or in the middle.</translation>
     </message>
 </context>
 <context>

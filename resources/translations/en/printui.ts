@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Print copies</source>
-        <translation>Print copies</translation>
+        <translation>Copies</translation>
     </message>
     <message>
         <source>Orientation</source>

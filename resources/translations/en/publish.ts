@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Upload Directory</source>
-        <translation>Upload Directory</translation>
+        <translation>Upload Folder</translation>
     </message>
     <message>
         <source>Image published. Press &apos;Show&apos; to check it out</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>The Program requires access to your photo albums and publish permission to upload photos on your behalf</source>
-        <translation>The Program requires access to your photo albums and publish permission to upload photos on your behalf</translation>
+        <translation>The program needs access to your photo albums, and leave to publish, to upload photos for you</translation>
     </message>
     <message>
         <source>Publish on behalf of </source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Press &apos;Login&apos; to log in %1</source>
-        <translation>Press &apos;Login&apos; to log in %1</translation>
+        <translation>Press &apos;Login&apos; to sign in to %1</translation>
     </message>
     <message>
         <source>An error occurred!</source>

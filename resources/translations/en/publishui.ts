@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Press &apos;Login&apos; to log in %1</source>
-        <translation>Press &apos;Login&apos; to log in %1</translation>
+        <translation>Press &apos;Login&apos; to sign in to %1</translation>
     </message>
     <message>
         <source>The full sign-in page cannot start: its web engine&apos;s program %1 is missing. Installing the program again brings it back.</source>

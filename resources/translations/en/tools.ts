@@ -9,8 +9,8 @@
     </message>
     <message>
         <source>Post processing changes the scale, it&apos;s not support by tool</source>
-        <translation>Can&apos;t use the tool after resizing (&quot;Scale Image&quot; option in Frame). 
-Please disable that option, use the tool, then enable the check-box again.  </translation>
+        <translation>The brushes cannot be used while the frame scales the picture (&quot;Scale Image to Frame&quot;).
+Untick that option, use the brush, then tick it again.</translation>
     </message>
 </context>
 <context>
@@ -21,7 +21,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     </message>
     <message>
         <source>BRUSH_SIZE_PARAM_HINT</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The maximum width of a line drawn with the tool.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The width of the line that the brush draws.</translation>
     </message>
     <message>
         <source>Hardness, %</source>
@@ -29,7 +29,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     </message>
     <message>
         <source>HARDNESS_PARAM_HINT</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Hardness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The amount of blurriness of the outer edge. The higher the value, the harder the brush edge is.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Hardness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How sharp the edge of the brush is: the higher the value, the harder the edge.</translation>
     </message>
     <message>
         <source>Hardness, %</source>
@@ -39,7 +39,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     <message>
         <source>All_HINT_Hardness</source>
         <comment>HistoryBrush</comment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Hardness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The blurriness of the tool&apos;s edges. The higher the value, the harder the brush edge is. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Hardness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How sharp the edge of the brush is: the higher the value, the harder the edge.</translation>
     </message>
     <message>
         <source>Strength, %</source>
@@ -48,7 +48,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     </message>
     <message>
         <source>HistoryBrush_HINT_Strength</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The degree of restoration to the original state. At lower values there will be less restoration and more blending with the effect; at value 100% the original image will be restored more completely.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How much is painted back: lower values blend it with the effect, 100% brings it back whole.</translation>
     </message>
     <message>
         <source>Restore Original</source>
@@ -56,15 +56,15 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     </message>
     <message>
         <source>RESTORE_PARAM_HINT</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Restore to Original&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;If the check-box is enabled, the brush edits all changes, weakening the virn effect, as well as the result of other post-processing tools. If the check-box is disabled, the brush edits only changes made with the tools, but does not affect the virn effect.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Restore to Original&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked, the brush paints back the original picture, taking away the effect as well as the work of the other brushes. Unticked, it takes away only the work of the other brushes and leaves the effect.</translation>
     </message>
     <message>
         <source>BurnTool_HINT_Strength</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The intensity of the Darken effect.  </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How much the brush darkens.</translation>
     </message>
     <message>
         <source>DodgeTool_HINT_Strength</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The intensity of the Lighten effect.  </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How much the brush lightens.</translation>
     </message>
     <message>
         <source>Range</source>
@@ -73,11 +73,11 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     </message>
     <message>
         <source>BurnTool_HINT_Range</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Range&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The way the pixels are processed:&lt;br&gt;&lt;b&gt;Shadows&lt;/b&gt;. Darker areas are processed more than lighter areas.&lt;br&gt;&lt;b&gt;Midtones&lt;/b&gt;. The brush affects both light and dark areas equally.&lt;br&gt;&lt;b&gt;Highlights&lt;/b&gt;. Lighter areas of the image are processed more than darker areas.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Range&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Which parts the brush works on most:&lt;br&gt;&lt;b&gt;Shadows&lt;/b&gt;. The dark areas.&lt;br&gt;&lt;b&gt;Midtones&lt;/b&gt;. Light and dark areas alike.&lt;br&gt;&lt;b&gt;Highlights&lt;/b&gt;. The light areas.</translation>
     </message>
     <message>
         <source>DodgeTool_HINT_Range</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Range&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The way the pixels are processed:&lt;br&gt;&lt;b&gt;Shadows&lt;/b&gt;. Darker areas are processed more than lighter areas.&lt;br&gt;&lt;b&gt;Midtones&lt;/b&gt;. The brush affects both light and dark areas equally.&lt;br&gt;&lt;b&gt;Highlights&lt;/b&gt;. Lighter areas of the image are processed more than darker areas.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Range&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Which parts the brush works on most:&lt;br&gt;&lt;b&gt;Shadows&lt;/b&gt;. The dark areas.&lt;br&gt;&lt;b&gt;Midtones&lt;/b&gt;. Light and dark areas alike.&lt;br&gt;&lt;b&gt;Highlights&lt;/b&gt;. The light areas.</translation>
     </message>
     <message>
         <source>Shadows</source>
@@ -101,7 +101,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     </message>
     <message>
         <source>SmudgeTool_HINT_Strength</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The intensity of smearing the paint in the brush stroke. The higher the value, the more color is smeared. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How far the stroke smears the paint: the higher the value, the more color is dragged along.</translation>
     </message>
     <message>
         <source>Point Sample</source>
@@ -136,7 +136,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     <name>CropEditor</name>
     <message>
         <source>Shield Color</source>
-        <translation>Shield Color</translation>
+        <translation>Shading</translation>
     </message>
     <message>
         <source>Opacity:</source>
@@ -144,7 +144,7 @@ Please disable that option, use the tool, then enable the check-box again.  </tr
     </message>
     <message>
         <source>HINT_ComponentCurrentColor</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shield Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Shades the part of the image that will be cut off, in a color and an opacity of your choice. The result is not affected.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shading&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Shades the part of the image that will be cut off, in a color and an opacity of your choice. The result is not affected.</translation>
     </message>
 </context>
 <context>

@@ -200,41 +200,6 @@ Compruebe que el nombre del archivo es correcto.</translation>
     </message>
 </context>
 <context>
-    <name>Nirax::Document::FileFormat::SaveOptionsJpeg</name>
-    <message>
-        <source>standard grey</source>
-        <translation>gris estándar</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>CMYK estándar</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Perfil: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>La imagen no tiene perfil propio, así que se incrusta el perfil %1.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Se incrusta el perfil propio de la imagen.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Perfil: %1 en su lugar</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Se incrusta el perfil %1 en lugar del perfil propio de la imagen.</translation>
-    </message>
-</context>
-<context>
     <name>NiraxFileDialogClass</name>
     <message>
         <source>Back</source>
@@ -412,6 +377,42 @@ Compruebe que el nombre del archivo es correcto.</translation>
 </context>
 <context>
     <name>SaveOptionsPanel</name>
+    <message>
+        <source>standard grey</source>
+        <translation>gris estándar</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMYK estándar</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Lab estándar</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>La imagen no tiene perfil propio, así que se incrusta el perfil %1.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Se incrusta el perfil propio de la imagen.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Perfil: %1 en su lugar</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Se incrusta el perfil %1 en lugar del perfil propio de la imagen.</translation>
+    </message>
     <message>
         <source>Gray</source>
         <translation>Escala de grises</translation>

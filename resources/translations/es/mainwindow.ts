@@ -597,6 +597,10 @@
         <translation>Guardada: %1</translation>
     </message>
     <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF guardado: %1</translation>
+    </message>
+    <message>
         <source>HINT_Empty</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bienvenido&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Abra una imagen para empezar. Señale cualquier control para ver aquí lo que hace.</translation>
     </message>

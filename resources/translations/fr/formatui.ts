@@ -200,41 +200,6 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
     </message>
 </context>
 <context>
-    <name>Nirax::Document::FileFormat::SaveOptionsJpeg</name>
-    <message>
-        <source>standard grey</source>
-        <translation>gris standard</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>CMJN standard</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Profil&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>L&apos;image n&apos;a pas de profil propre&#xa0;: le profil %1 est incorporé.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Le profil propre de l&apos;image est incorporé.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Profil&#xa0;: %1 à sa place</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Le profil %1 est incorporé à la place du profil propre de l&apos;image.</translation>
-    </message>
-</context>
-<context>
     <name>NiraxFileDialogClass</name>
     <message>
         <source>Back</source>
@@ -412,6 +377,42 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
 </context>
 <context>
     <name>SaveOptionsPanel</name>
+    <message>
+        <source>standard grey</source>
+        <translation>gris standard</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMJN standard</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Lab standard</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>L&apos;image n&apos;a pas de profil propre&#xa0;: le profil %1 est incorporé.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Le profil propre de l&apos;image est incorporé.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profil&#xa0;: %1 à sa place</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Le profil %1 est incorporé à la place du profil propre de l&apos;image.</translation>
+    </message>
     <message>
         <source>Gray</source>
         <translation>Niveaux de gris</translation>

@@ -597,6 +597,10 @@
         <translation>Enregistrée&#xa0;: %1</translation>
     </message>
     <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>HINT_Empty</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bienvenue&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ouvrez une image pour commencer. Pointez sur une commande pour savoir ici ce qu&apos;elle fait.</translation>
     </message>

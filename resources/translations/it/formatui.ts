@@ -200,41 +200,6 @@ Verifica che il nome del file sia corretto.</translation>
     </message>
 </context>
 <context>
-    <name>Nirax::Document::FileFormat::SaveOptionsJpeg</name>
-    <message>
-        <source>standard grey</source>
-        <translation>grigio standard</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>CMYK standard</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Profilo: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>L&apos;immagine non ha un profilo proprio, quindi viene incorporato il profilo %1.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profilo</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Viene incorporato il profilo dell&apos;immagine.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Profilo: %1 al suo posto</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Viene incorporato il profilo %1 al posto di quello dell&apos;immagine.</translation>
-    </message>
-</context>
-<context>
     <name>NiraxFileDialogClass</name>
     <message>
         <source>Back</source>
@@ -412,6 +377,42 @@ Verifica che il nome del file sia corretto.</translation>
 </context>
 <context>
     <name>SaveOptionsPanel</name>
+    <message>
+        <source>standard grey</source>
+        <translation>grigio standard</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMYK standard</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Lab standard</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profilo: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>L&apos;immagine non ha un profilo proprio, quindi viene incorporato il profilo %1.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Viene incorporato il profilo dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profilo: %1 al suo posto</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Viene incorporato il profilo %1 al posto di quello dell&apos;immagine.</translation>
+    </message>
     <message>
         <source>Gray</source>
         <translation>Scala di grigio</translation>

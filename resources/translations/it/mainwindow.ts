@@ -597,6 +597,10 @@
         <translation>Salvata: %1</translation>
     </message>
     <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF salvato: %1</translation>
+    </message>
+    <message>
         <source>HINT_Empty</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Benvenuto&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Apri un&apos;immagine per iniziare. Punta su un controllo per leggere qui che cosa fa.</translation>
     </message>

@@ -198,41 +198,6 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
-    <name>Nirax::Document::FileFormat::SaveOptionsJpeg</name>
-    <message>
-        <source>standard grey</source>
-        <translation>標準グレー</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>標準 CMYK</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>プロファイル: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>画像に独自のプロファイルがないため、%1 プロファイルを埋め込みます。</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>プロファイル</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>画像独自のプロファイルを埋め込みます。</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>プロファイル: 代わりに %1</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>画像独自のプロファイルの代わりに %1 プロファイルを埋め込みます。</translation>
-    </message>
-</context>
-<context>
     <name>NiraxFileDialogClass</name>
     <message>
         <source>Back</source>
@@ -410,6 +375,42 @@ Please verify the correct file name was given.</source>
 </context>
 <context>
     <name>SaveOptionsPanel</name>
+    <message>
+        <source>standard grey</source>
+        <translation>標準グレー</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>標準 CMYK</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>標準 Lab</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>プロファイル: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>画像に独自のプロファイルがないため、%1 プロファイルを埋め込みます。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>画像独自のプロファイルを埋め込みます。</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>プロファイル: 代わりに %1</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>画像独自のプロファイルの代わりに %1 プロファイルを埋め込みます。</translation>
+    </message>
     <message>
         <source>Gray</source>
         <translation>グレースケール</translation>

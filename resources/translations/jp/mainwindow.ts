@@ -595,6 +595,10 @@
         <translation>保存しました: %1</translation>
     </message>
     <message>
+        <source>PDF saved: %1</source>
+        <translation>PDFを保存しました: %1</translation>
+    </message>
+    <message>
         <source>HINT_Empty</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;ようこそ&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;まず画像を開いてください。コントロールにマウスポインターを合わせると、その働きがここに表示されます。</translation>
     </message>

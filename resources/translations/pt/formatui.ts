@@ -200,41 +200,6 @@ Verifique se o nome do arquivo está correto.</translation>
     </message>
 </context>
 <context>
-    <name>Nirax::Document::FileFormat::SaveOptionsJpeg</name>
-    <message>
-        <source>standard grey</source>
-        <translation>cinza padrão</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>CMYK padrão</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Perfil: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>A imagem não tem perfil próprio, por isso o perfil %1 é incorporado.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>O perfil próprio da imagem é incorporado.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Perfil: %1 no lugar do próprio</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>O perfil %1 é incorporado no lugar do perfil próprio da imagem.</translation>
-    </message>
-</context>
-<context>
     <name>NiraxFileDialogClass</name>
     <message>
         <source>Back</source>
@@ -412,6 +377,42 @@ Verifique se o nome do arquivo está correto.</translation>
 </context>
 <context>
     <name>SaveOptionsPanel</name>
+    <message>
+        <source>standard grey</source>
+        <translation>cinza padrão</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMYK padrão</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Lab padrão</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>A imagem não tem perfil próprio, por isso o perfil %1 é incorporado.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>O perfil próprio da imagem é incorporado.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Perfil: %1 no lugar do próprio</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>O perfil %1 é incorporado no lugar do perfil próprio da imagem.</translation>
+    </message>
     <message>
         <source>Gray</source>
         <translation>Tons de cinza</translation>

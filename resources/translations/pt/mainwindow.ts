@@ -597,6 +597,10 @@
         <translation>Salva: %1</translation>
     </message>
     <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF salvo: %1</translation>
+    </message>
+    <message>
         <source>HINT_Empty</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bem-vindo&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Abra uma imagem para começar. Aponte para qualquer controle para saber aqui o que ele faz.</translation>
     </message>

@@ -202,41 +202,6 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
-    <name>Nirax::Document::FileFormat::SaveOptionsJpeg</name>
-    <message>
-        <source>standard grey</source>
-        <translation>стандартный серый</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>стандартный CMYK</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Профиль: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>У изображения нет собственного профиля, поэтому встраивается профиль %1.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Профиль</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Встраивается собственный профиль изображения.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Профиль: %1 вместо собственного</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Вместо собственного профиля изображения встраивается профиль %1.</translation>
-    </message>
-</context>
-<context>
     <name>NiraxFileDialogClass</name>
     <message>
         <source>Back</source>
@@ -414,6 +379,42 @@ Please verify the correct file name was given.</source>
 </context>
 <context>
     <name>SaveOptionsPanel</name>
+    <message>
+        <source>standard grey</source>
+        <translation>стандартный серый</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>стандартный CMYK</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>стандартный Lab</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Профиль: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>У изображения нет собственного профиля, поэтому встраивается профиль %1.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Встраивается собственный профиль изображения.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Профиль: %1 вместо собственного</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Вместо собственного профиля изображения встраивается профиль %1.</translation>
+    </message>
     <message>
         <source>Gray</source>
         <translation>Оттенки серого</translation>

@@ -599,6 +599,10 @@
         <translation>Сохранено: %1</translation>
     </message>
     <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF сохранён: %1</translation>
+    </message>
+    <message>
         <source>HINT_Empty</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Добро пожаловать&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Чтобы начать, откройте изображение. Наведите указатель на любой элемент управления, и здесь появится его описание.</translation>
     </message>

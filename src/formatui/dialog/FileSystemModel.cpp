@@ -440,7 +440,8 @@ QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
         case KindColumn: return iconProvider()->type(n->info);
         case DateColumn: return QLocale().toString(n->info.lastModified(), QLocale::ShortFormat);
         case ImageColumn:
-            if (n->isDir)
+            // A folder, a file that is no picture, or one whose facts have not arrived yet.
+            if (n->isDir || n->image.width <= 0 || n->image.height <= 0)
                 return {};
             return QStringLiteral("%1 x %2 x %3")
                 .arg(n->image.width)

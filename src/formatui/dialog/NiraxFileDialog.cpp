@@ -122,11 +122,8 @@ void NiraxFileDialog::createModel() {
 }
 
 void NiraxFileDialog::createPlaces() {
-    // Home, and those of the user's usual folders that are there: a place that leads nowhere is no place.
-    const QList<QUrl> usual = existingPlaces(
-        {QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(Locations::userDocumentsFolder()),
-         QUrl::fromLocalFile(Locations::userPicturesFolder()), QUrl::fromLocalFile(Locations::userDesktopFolder())});
-    m_ui->sidebar->init(m_model, volumeUrls() + usual);
+    // A place that leads nowhere is no place.
+    m_ui->sidebar->init(m_model, volumeUrls() + existingPlaces(usualPlaces()));
     connect(m_ui->sidebar, &FileSideBar::goToUrl, this, &NiraxFileDialog::slotGoToUrl);
 }
 
@@ -444,6 +441,22 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
 void NiraxFileDialog::hideEvent(QHideEvent* event) {
     m_position = pos();
     QDialog::hideEvent(event);
+}
+
+QList<QUrl> NiraxFileDialog::usualPlaces() {
+    return {QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(Locations::userDocumentsFolder()),
+            QUrl::fromLocalFile(Locations::userPicturesFolder()), QUrl::fromLocalFile(Locations::userDesktopFolder())};
+}
+
+QList<QUrl> NiraxFileDialog::withUsualPlaces(QList<QUrl> places) {
+    qsizetype after = 0; // where the next usual place goes: behind the last one listed before it
+    for (const QUrl& usual : usualPlaces()) {
+        if (const qsizetype found = places.indexOf(usual); found >= 0)
+            after = found + 1;
+        else
+            places.insert(after++, usual);
+    }
+    return places;
 }
 
 QList<QUrl> NiraxFileDialog::existingPlaces(const QList<QUrl>& places) {

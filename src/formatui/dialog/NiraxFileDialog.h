@@ -200,6 +200,11 @@ private:
     void acceptExistingFiles(const QStringList& files);
     void acceptDirectory(const QStringList& files);
     QList<QUrl> volumeUrls() const;
+    /// Home, Documents, Pictures and Desktop, whether or not they are there.
+    static QList<QUrl> usualPlaces();
+    /// The places with the usual ones that they lack, each behind the usual one before it: a usual folder made after
+    /// the places were saved is listed as a fresh dialog lists it.
+    static QList<QUrl> withUsualPlaces(QList<QUrl> places);
     /// The places whose folders are there now.
     static QList<QUrl> existingPlaces(const QList<QUrl>& places);
     QModelIndexList selectedRows() const;

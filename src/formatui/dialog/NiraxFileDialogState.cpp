@@ -45,7 +45,7 @@ bool NiraxFileDialog::restoreState(const QByteArray& bytes) {
             sizes[i] = m_ui->splitter->widget(i)->sizeHint().width();
         m_ui->splitter->setSizes(sizes);
     }
-    setSidebarUrls(volumeUrls() + existingPlaces(state->places));
+    setSidebarUrls(volumeUrls() + existingPlaces(withUsualPlaces(state->places)));
     QStringList recent = state->history;
     while (recent.size() > 5)
         recent.removeFirst();

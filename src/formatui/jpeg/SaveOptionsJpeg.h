@@ -21,10 +21,7 @@ public:
     ~SaveOptionsJpeg() override;
 
 private:
-    void showProfile();
-
     std::unique_ptr<Ui::SaveOptionsJpegClass> m_form;
-    const FileSaveOptionsJpeg* m_record;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -32,6 +32,34 @@ void SaveOptionsPanel::bindFeature(QCheckBox* box, eBaseCaps feature, std::funct
     });
 }
 
+void SaveOptionsPanel::bindProfile(QCheckBox* box, ColorSpace space) {
+    const QString standard =
+        space == ColorSpace::Gray   ? QCoreApplication::translate("SaveOptionsPanel", "standard grey")
+        : space == ColorSpace::CMYK ? QCoreApplication::translate("SaveOptionsPanel", "standard CMYK")
+        : space == ColorSpace::Lab  ? QCoreApplication::translate("SaveOptionsPanel", "standard Lab")
+                                    : QStringLiteral("sRGB");
+    const auto show = [=, this] {
+        const auto say = [box, &standard](const char* text, const char* hint) {
+            box->setText(QCoreApplication::translate("SaveOptionsPanel", text).arg(standard));
+            box->setToolTip(QCoreApplication::translate("SaveOptionsPanel", hint).arg(standard));
+        };
+        if (!m_options->Offers(eBaseCaps::Profile)) {
+            box->setChecked(true);
+            say(QT_TRANSLATE_NOOP("SaveOptionsPanel", "Profile: %1"),
+                QT_TRANSLATE_NOOP("SaveOptionsPanel",
+                                  "The picture has no profile of its own, so the %1 profile is embedded."));
+        } else if (box->isChecked()) {
+            box->setText(QCoreApplication::translate("SaveOptionsPanel", "Profile"));
+            box->setToolTip(QCoreApplication::translate("SaveOptionsPanel", "The picture's own profile is embedded."));
+        } else {
+            say(QT_TRANSLATE_NOOP("SaveOptionsPanel", "Profile: %1 in its place"),
+                QT_TRANSLATE_NOOP("SaveOptionsPanel", "The %1 profile is embedded instead of the picture's own."));
+        }
+    };
+    bindFeature(box, eBaseCaps::Profile, show);
+    show();
+}
+
 void SaveOptionsPanel::bindFlag(QCheckBox* box, bool& field) {
     box->setChecked(field);
     connect(box, &QCheckBox::toggled, this, [&field](bool on) { field = on; });

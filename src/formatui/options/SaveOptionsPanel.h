@@ -32,6 +32,11 @@ protected:
     /// `changed` runs after the record has been changed, and before Attention().
     void bindFeature(QCheckBox* box, eBaseCaps feature, std::function<void()> changed = {});
 
+    /// The Profile box of a format whose writer always embeds a profile: the picture's own while the box is ticked,
+    /// else the standard one of the picture's colour space. The box says which; a picture without a profile of its
+    /// own gets the standard one, and its box is ticked and disabled.
+    void bindProfile(QCheckBox* box, ColorSpace space);
+
     // The control shows the field, and the field follows the control from then on.
     void bindFlag(QCheckBox* box, bool& field);
     void bindNumber(QSpinBox* box, unsigned& field);

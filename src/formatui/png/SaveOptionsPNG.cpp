@@ -16,7 +16,7 @@ SaveOptionsPNG::SaveOptionsPNG(FileSaveOptionsPNG* options)
     m_form->label->setText(colorDescription(space, options->bitDepth, type & HasAlpha));
 
     bindFeature(m_form->chAlpha, eBaseCaps::Alpha, [options] { options->UpdateColorType(); });
-    bindFeature(m_form->chProfile, eBaseCaps::Profile);
+    bindProfile(m_form->chProfile, type & (HasPalette | HasColor) ? ColorSpace::RGB : ColorSpace::Gray);
     bindFlag(m_form->chInterlaced, options->interlaced);
     bindFlag(m_form->chResolution, options->resolution);
     bindNumber(m_form->spinBoxCompr, options->compression);

@@ -12,7 +12,7 @@ SaveOptionsTiff::SaveOptionsTiff(FileSaveOptionsTiff* options)
                                               options->caps.testFlag(eBaseCaps::Alpha)));
 
     bindFeature(m_form->chAlpha, eBaseCaps::Alpha, [this] { followTransparency(); });
-    bindFeature(m_form->chProfile, eBaseCaps::Profile);
+    bindProfile(m_form->chProfile, options->colorSpace);
     bindFeature(m_form->chExif, eBaseCaps::Exif);
     bindFeature(m_form->chLayers, eBaseCaps::Layers);
     m_form->chLayers->hide();

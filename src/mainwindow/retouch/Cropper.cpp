@@ -7,7 +7,8 @@
 #include "mainwindow/picture/Workbench.h"
 
 #include <QAbstractButton>
-#include <QShortcut>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace Nirax {
 
@@ -17,9 +18,6 @@ Cropper::Cropper(QAbstractButton* button, DataView::ImageWindow* window, ToolBox
       m_mayDropResult(std::move(mayDropResult)) {
     m_panel.engine().outputPlanes.push_back(&m_cropped);
     m_panel.setSmallestSide(VirnFilter::smallestSide);
-    m_escape = new QShortcut(QKeySequence::Cancel, window);
-    connect(m_escape, &QShortcut::activated, this, [this] { finish(false); });
-    m_escape->setEnabled(false);
     tools.add(button, &m_panel.frameTool(), &m_panel);
 
     connect(&tools, &ToolBox::chosen, this, [this](const DataView::AbstractTool* tool) {
@@ -34,6 +32,18 @@ Cropper::Cropper(QAbstractButton* button, DataView::ImageWindow* window, ToolBox
 Cropper::~Cropper() {
     if (m_cropping)
         m_view.showInstead(nullptr);
+}
+
+/// Escape in the window ends cropping. It is a key of the window and no shortcut, since a shortcut takes the key
+/// before an open drop-down list of a panel sees it, and Escape there closes only the list.
+bool Cropper::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!widget || widget->window() != m_window->window())
+        return false;
+    finish(false);
+    return true;
 }
 
 void Cropper::pictureOpened() {
@@ -53,7 +63,7 @@ void Cropper::begin() {
     m_view.showInstead(&m_uncropped);
     m_tools.select(&m_panel.frameTool());
     m_panel.execCropTool(m_window, true);
-    m_escape->setEnabled(true);
+    qApp->installEventFilter(this);
     setEnableHotkeys(false, hotkeysOfModalTools());
     emit croppingChanged();
 }
@@ -75,7 +85,7 @@ void Cropper::finish(bool apply) {
 
 void Cropper::leave() {
     m_cropping = false;
-    m_escape->setEnabled(false);
+    qApp->removeEventFilter(this);
     m_view.showInstead(nullptr);
     m_tools.select(&m_view.previewTool());
     setEnableHotkeys(true);

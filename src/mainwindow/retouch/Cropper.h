@@ -8,7 +8,6 @@
 #include "tools/crop/CropToolUI.h"
 
 class QAbstractButton;
-class QShortcut;
 
 namespace Nirax {
 
@@ -29,6 +28,9 @@ public:
 signals:
     void croppingChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void pictureOpened();
     void begin();
@@ -42,7 +44,6 @@ private:
     std::function<bool()> m_mayDropResult;
 
     CropToolUI m_panel;
-    QShortcut* m_escape; ///< Owned by the image window.
     DataStorage::DataPyramid m_uncropped;
     DataStorage::PixelPlane m_cropped; ///< The engine's output.
     bool m_cropping = false;
