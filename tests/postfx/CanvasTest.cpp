@@ -1,3 +1,4 @@
+#include "datastorage/tiles/TileGrid.h"
 #include "platform/SystemLocations.h"
 #include "postfx/canvas/Correlator.h"
 #include "postfx/canvas/PostSurf.h"
@@ -7,6 +8,9 @@
 #include "support/Sandbox.h"
 
 #include <boost/property_tree/ptree.hpp>
+
+#include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -154,6 +158,43 @@ TEST(Canvas, RecoversFromAStopAndRefusesUselessTextures) {
     EXPECT_FALSE(render(tiny));
     tiny.texture = {};
     EXPECT_FALSE(render(tiny));
+}
+
+/// Where the bar stood after each counted step, in millionths.
+class BarRecorder : public ProgressData {
+public:
+    BarRecorder() { setBarRange(0, 1'000'000); }
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        const std::lock_guard lock(m_recording);
+        bar.push_back(progressBarDone());
+    }
+    std::vector<int> bar;
+
+private:
+    std::mutex m_recording;
+};
+
+TEST(Canvas, PreviewShadingTakesTwoOfItsPhaseUnitsAndCoveringCountsItsTiles) {
+    const PixelPlane source = photo(false);
+    const int shadingSteps = TileRange(source.rect()).count();
+    for (const int scale : {100, 150})
+        for (const Mode mode : {Mode::Repetition, Mode::Reflection, Mode::Alignment}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", mode " << int(mode));
+            PostSurfOption option = canvasOf({31, 23}, scattered);
+            option.texture.scale = scale;
+            option.texture.mode = mode;
+            PixelPlane preview = source;
+            BarRecorder progress;
+            ASSERT_TRUE(PostSurf().MakePreview(nullptr, option, source.rect(), imageSize, preview, &progress));
+            ASSERT_GT(progress.bar.size(), std::size_t(shadingSteps));
+            const double end = progress.bar.back(), beforeShading = progress.bar.end()[-shadingSteps - 1];
+            const double units = scale == 100 ? 3 : 4;
+            EXPECT_NEAR((end - beforeShading) / end, 2 / units, 1e-3);
+            // The texture is laid over the picture tile by tile, so the bar moves on the way to the shading.
+            EXPECT_TRUE(std::any_of(progress.bar.begin(), progress.bar.end() - shadingSteps - 1,
+                                    [&](int done) { return done > 0 && done < beforeShading; }));
+        }
 }
 
 TEST(CanvasExchange, SplitsTheUrlAndLimitsValues) {

@@ -34,10 +34,13 @@ bool PostSurf::MakePreview(const ZipModelTree* library, const PostSurfOption& op
     if (!isRgb(plane) || !loadTexture(library, limited.texture.url))
         return false;
 
-    nextStep(progress, (1 - loading) / 2);
+    nextStep(progress, 1 - loading);
+    const ProgressDataIsolation afterLoading(progress);
+    // The preview's shading takes the normals with it, in two units.
     const IPoint origin = plane.size() == imageSize ? IPoint() : rect.topLeft();
-    const PixelPlane normals = reliefNormals(m_texture, limited.texture, imageSize, {origin, plane.size()}, progress);
-    nextStep(progress, (1 - loading) / 2);
+    const PixelPlane normals =
+        reliefNormals(m_texture, limited.texture, imageSize, {origin, plane.size()}, 0, progress);
+    nextStep(progress, 2.0 / phaseUnits(limited.texture));
     PixelPlane shaded = plane;
     if (normals.isEmpty() || !shadeCanvas(limited, normals, plane, shaded, plane.rect(), progress))
         return false;
@@ -79,7 +82,8 @@ bool PostSurf::loadTexture(const ZipModelTree* library, const QString& url) {
 
 bool PostSurf::rebuildNormals(const PostSurfOption::TextureOption& option, ISize size, ProgressData* progress) {
     m_normals = PixelPlane(); // The old ones make room for the new.
-    m_normals = reliefNormals(m_texture, option, size, IRect(size), progress);
+    const ProgressDataIsolation isolation(progress);
+    m_normals = reliefNormals(m_texture, option, size, IRect(size), 2, progress);
     m_reliefKey = option;
     return !m_normals.isEmpty();
 }

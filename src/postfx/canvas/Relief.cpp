@@ -74,8 +74,11 @@ bool cover(const Heights& grey, int mode, IPoint origin, Heights& relief, Progre
     const bool mirrored = mode == TextureOption::Reflection;
     const std::vector<int> columns = repeats(origin.x, relief.size().width, grey.size().width, mirrored);
     const std::vector<int> rows = repeats(origin.y, relief.size().height, grey.size().height, mirrored);
-    relief.fill([&](int x, int y) { return grey(columns[x], rows[y]); });
-    return !stopRequested(progress);
+    return forEachTilePiece(IRect(relief.size()), progress, [&](const TilePiece& piece) {
+        for (int y = piece.rect.top; y < piece.rect.bottom; ++y)
+            for (int x = piece.rect.left; x < piece.rect.right; ++x)
+                relief(x, y) = grey(columns[x], rows[y]);
+    });
 }
 
 // z grows with the height itself, so one slope tilts the normal further in the hollows than on the ridges.
@@ -111,11 +114,14 @@ PixelPlane normalsOf(const Heights& relief, ProgressData* progress) {
 
 } // namespace
 
+int phaseUnits(const TextureOption& option) {
+    return option.scale == 100 ? 3 : 4;
+}
+
 PixelPlane reliefNormals(const QImage& texture, const TextureOption& option, ISize imageSize, IRect area,
-                         ProgressData* progress) {
-    const ProgressDataIsolation isolation(progress);
-    const double unit = option.scale == 100 ? 1.0 / 3 : 1.0 / 4;
-    nextStep(progress, 1 - 3 * unit);
+                         int normalsUnits, ProgressData* progress) {
+    const double unit = 1.0 / phaseUnits(option);
+    nextStep(progress, option.scale == 100 ? 0 : unit);
     const Heights grey = scaledGrey(texture, option.scale, imageSize, progress);
     if (grey.size().isEmpty() || area.isEmpty())
         return {};
@@ -124,7 +130,7 @@ PixelPlane reliefNormals(const QImage& texture, const TextureOption& option, ISi
     Heights relief(area.size());
     if (!cover(grey, option.mode, area.topLeft(), relief, progress))
         return {};
-    nextStep(progress, 2 * unit);
+    nextStep(progress, normalsUnits * unit);
     return normalsOf(relief, progress);
 }
 
