@@ -66,7 +66,13 @@ QByteArrayList seeds() {
 }
 
 QByteArrayList samples() {
-    return samplesIn("raw", "*.dng") + samplesIn("raw/metadata-only", "*.dng");
+    // Whole, and cut to their first 200 kB: the tags of a large file are reached within the fuzzer's length.
+    constexpr qsizetype cut = 200 * 1024;
+    QByteArrayList files = samplesIn("raw", "*.dng");
+    for (qsizetype i = 0, count = files.size(); i < count; ++i)
+        if (files[i].size() > cut)
+            files << files[i].first(cut);
+    return files;
 }
 
 bool attack(const QByteArray& bytes) {

@@ -444,11 +444,16 @@ TEST(Cr2, HostileSlicesMarginsAndTruncations) {
     Cr2Spec threeSamples = mosaicSpec();
     threeSamples.srawQuality = 1;
     Cr2Spec countPastWidth = mosaicSpec({0xFFFF, 1, 1});
+    // A sensor row and a count of slices of 32 bits each, which are not to size anything before they are checked.
+    Cr2Spec countOf32Bits = mosaicSpec({0xFFFFFF00u, 1, 1});
+    countOf32Bits.wideNumbers = true;
+    countOf32Bits.sensorWidth = 0xFFFFFF00u;
     const Case cases[] = {
         {"slices wider than the sensor", pastTheLine},
         {"a left margin wider than its slice", marginPastSlice},
         {"a reduced size of two samples a block", threeSamples},
         {"more slices than the sensor has columns", countPastWidth},
+        {"a sensor and a count of slices of 32 bits", countOf32Bits},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,6 +40,8 @@ enum : quint16 {
     ActiveArea = 50829,
     HueSatMapDims = 50937,
     HueSatMapData1 = 50938,
+    LookTableDims = 50981,
+    LookTableData = 50982,
     OpcodeList1 = 51008,
     OpcodeList2 = 51009,
     CFALayout = 50711,
@@ -555,6 +557,15 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
     RawImage tiled = scene;
     tiled.tileWidth = tiled.tileLength = 16;
     tiled.coding = RawCoding::LosslessJpeg;
+    // Linear pixels of three samples in one tile, and pixels of two samples side by side.
+    RawImage linear = bayerScene(8 * 3, 4);
+    linear.width = 8;
+    linear.samplesPerPixel = 3;
+    linear.tileWidth = 32;
+    linear.tileLength = 16;
+    RawImage pairs = bayerScene(20 * 2, 24);
+    pairs.width = 20;
+    pairs.samplesPerPixel = 2;
     const auto variant = [&](const RawImage& image, std::function<void(RawFields&)> change) {
         RawFields fields = bayerFields(4095);
         change(fields);
@@ -615,6 +626,15 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
          true},
         {"tiles of no width", variant(tiled, [](RawFields& f) { f.longs(322, {0}); }), true},
         {"huge tiles", variant(tiled, [](RawFields& f) { f.longs(322, {1u << 20}).longs(323, {1u << 20}); }), false},
+        {"tiles whose samples multiply past 64 bits to 1399",
+         variant(linear,
+                 [](RawFields& f) {
+                     f.shorts(DngTag::Photometric, {photometricLinearRaw});
+                     f.longs(322, {4294571377u}).longs(323, {2863575501u});
+                 }),
+         false},
+        {"pairs of samples whose width wraps when spread",
+         variant(pairs, [](RawFields& f) { f.longs(256, {0x80000014u}); }), false},
         {"rows per strip of 0", variant(scene, [](RawFields& f) { f.longs(278, {0}); }), false},
         {"a hue map of one saturation",
          variant(scene,
@@ -688,6 +708,32 @@ std::string digest(const PixelPlane& plane) {
             mix(samples.data(), samples.size() * sizeof(float));
         }
     return QString::number(hash, 16).toStdString();
+}
+
+// Divisions whose product passes 64 bits wrap to a table of no entries, which a file without data would match: such a
+// map or look table is left out, and every entry answers at once, with the picture of the file without it.
+TEST(Dng, TablesOfDivisionsThatMultiplyPastAnyCountAreLeftOut) {
+    const RawImage scene = bayerScene(40, 24);
+    const Loaded plain = loadWith(dngFile(scene, bayerFields(4095)), false);
+    ASSERT_TRUE(plain.ok);
+    for (const quint16 dims : {DngTag::HueSatMapDims, DngTag::LookTableDims}) {
+        SCOPED_TRACE(dims);
+        RawFields fields = bayerFields(4095);
+        fields.longs(dims, {16777216, 16777216, 4244635648u});
+        const QByteArray file = dngFile(scene, fields);
+        FileFormatDng dng;
+        QBuffer buffer;
+        buffer.setData(file);
+        ImageInfoStruct info;
+        ASSERT_TRUE(dng.GetImageInfo(&buffer, info)) << dng.LastError().toStdString();
+        EXPECT_EQ(ISize(info.width, info.height), plain.plane.size());
+        buffer.seek(0);
+        shared_ptr<MetaData> metaData = makeShared<MetaData>();
+        EXPECT_TRUE(dng.LoadMetaInfo(&buffer, metaData)) << dng.LastError().toStdString();
+        const Loaded picture = loadWith(file, false);
+        ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+        EXPECT_EQ(digest(picture.plane), digest(plain.plane));
+    }
 }
 
 // The identity stands in for a colour mosaic's missing colour matrix; a file of one plane without one stays grey.

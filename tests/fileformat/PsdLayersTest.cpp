@@ -597,6 +597,44 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
     }
 }
 
+// Fill and adjustment layers are not drawn by the document model: a picture made from the layers in place of a
+// placeholder warns that part of it may be missing where it leaves such layers out, or where nothing shows in it.
+TEST(PsdLayeredFiles, APictureMadeFromLayersThatItLeavesOutWarns) {
+    QByteArray placeholder("8BIM");
+    put16(placeholder, 1057);
+    put16(placeholder, 0);
+    put32(placeholder, 5);
+    put32(placeholder, 1);
+    placeholder.append(2, '\0'); // no real composite, and the padding
+    const Record paper{{0, 0, 8, 8}, rgba, "norm", 0, {}, "paper"};
+    const Record fill{{}, rgba, "norm", 0, {}, "fill", block("SoCo", QByteArray(16, '\0'))};
+    const Record gradient{{}, rgba, "norm", 0, {}, "gradient", block("GdFl", QByteArray(16, '\0'))};
+    const Record clear{{0, 0, 8, 8}, {{-1, 0}, {0, 10}, {1, 20}, {2, 30}}, "norm", 0, {}, "clear"};
+    Record hiddenFill = fill;
+    hiddenFill.flags = 0x02;
+    const std::string missing =
+        "The file stores no picture of its layers combined, and part of the picture made from its "
+        "layers may be missing.";
+    struct Case {
+        const char* name;
+        std::vector<Record> records;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"pixels only", {paper}, false},
+        {"fill layers only", {fill, gradient}, true},
+        {"pixels under a fill layer", {paper, fill}, true},
+        {"pixels under a hidden fill layer", {paper, hiddenFill}, false},
+        {"pixels that show nothing", {clear}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString warning;
+        loadFlat(layeredFile(c.records, 8, placeholder), &warning);
+        EXPECT_EQ(warning.toStdString(), c.warns ? missing : "");
+    }
+}
+
 TEST(PsdLayeredFiles, TheThumbnailResourceBecomesTheDocumentsThumbnailWhenLargeEnough) {
     const FileFormatPSD format;
     const std::vector<Record> records = {{.rect = {0, 0, 8, 8}, .channels = rgba}};

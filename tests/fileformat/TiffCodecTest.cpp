@@ -165,6 +165,19 @@ TEST_F(TiffCodecs, WholeJpegStreamsDecodeAsJpegFilesDo) {
     }
 }
 
+// A strip that the JPEG library cannot read is a damaged file, said in the program's words rather than the library's.
+TEST_F(TiffCodecs, JpegStripsThatTheLibraryRefusesAreDamaged) {
+    const PixelPlane picture = noise(ColorSpace::RGB, false);
+    const QByteArray stream = saved("jpg", picture);
+    const qsizetype scan = stream.indexOf(hex("FFDA"));
+    ASSERT_GT(scan, 0);
+    for (const QByteArray& strip : {hex("FFD9") + stream.sliced(2), stream.first(scan + 4), hex("FFD8FFC0FFFF")}) {
+        SCOPED_TRACE(strip.first(8).toHex().toStdString());
+        const TiffImage image = jpegImage(strip, picture).with({{Tag::StripByteCounts, {quint32(strip.size())}}});
+        EXPECT_EQ(refusal(image), errorText(ErrorText::DamagedFile).toStdString());
+    }
+}
+
 /// Saturated stripes of three pixels, so that each chroma sample of a subsampled stream spans two of them.
 PixelPlane stripes(ISize size) {
     static constexpr std::array<std::array<uchar, 3>, 4> colours{

@@ -394,6 +394,25 @@ TEST_F(TiffLayout, OnlyFilesNamedLikeTiffAreTakenAndLoadsCanBeCancelled) {
     EXPECT_EQ(error(), "Canceled by user");
 }
 
+// A file of 64-bit offsets is no file of another format: every entry says that it is BigTIFF, whatever its name.
+TEST_F(TiffLayout, BigTiffFilesAreNamedAsSuch) {
+    const std::string reason = "The picture is stored as BigTIFF, which cannot be read.";
+    for (const auto& [name, header] : {std::pair("little.tif", "49492B000800000010000000000000000000"),
+                                       {"big.btf", "4D4D002B000800000000000000000010"}}) {
+        SCOPED_TRACE(name);
+        QFile file(scratchPath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(hex(header) + QByteArray(64, 0)) > 0);
+        file.close();
+        ImageInfoStruct info;
+        EXPECT_FALSE(manager.LoadPlane(file.fileName(), loaded, metaData));
+        EXPECT_EQ(error(), reason);
+        EXPECT_FALSE(manager.GetImageInfo(file.fileName(), info));
+        EXPECT_EQ(error(), reason);
+        EXPECT_FALSE(manager.LoadMetaInfo(file.fileName(), metaData));
+        EXPECT_EQ(error(), reason);
+    }
+}
+
 TEST_F(TiffLayout, ChoosesAmongTheImagesOfAFile) {
     const auto uniform = [](quint32 width, quint32 height, char value, quint32 kind) {
         return grayImage(width, height, 8, QByteArray(width * height, value)).with({{Tag::SubfileType, {kind}}});

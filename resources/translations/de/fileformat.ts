@@ -318,5 +318,13 @@
         <source>The colour matrices of the file are damaged.</source>
         <translation>Die Farbmatrizen der Datei sind beschädigt.</translation>
     </message>
+    <message>
+        <source>The file stores no picture of its layers combined, and part of the picture made from its layers may be missing.</source>
+        <translation>Die Datei enthält kein zusammengefügtes Bild ihrer Ebenen, und dem aus ihren Ebenen erstellten Bild kann ein Teil fehlen.</translation>
+    </message>
+    <message>
+        <source>The picture is stored as BigTIFF, which cannot be read.</source>
+        <translation>Das Bild ist als BigTIFF gespeichert, das nicht gelesen werden kann.</translation>
+    </message>
 </context>
 </TS>

@@ -318,5 +318,13 @@
         <source>The colour matrices of the file are damaged.</source>
         <translation>The colour matrices of the file are damaged.</translation>
     </message>
+    <message>
+        <source>The file stores no picture of its layers combined, and part of the picture made from its layers may be missing.</source>
+        <translation>The file stores no picture of its layers combined, and part of the picture made from its layers may be missing.</translation>
+    </message>
+    <message>
+        <source>The picture is stored as BigTIFF, which cannot be read.</source>
+        <translation>The picture is stored as BigTIFF, which cannot be read.</translation>
+    </message>
 </context>
 </TS>

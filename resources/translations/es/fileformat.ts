@@ -318,5 +318,13 @@
         <source>The colour matrices of the file are damaged.</source>
         <translation>Las matrices de color del archivo están dañadas.</translation>
     </message>
+    <message>
+        <source>The file stores no picture of its layers combined, and part of the picture made from its layers may be missing.</source>
+        <translation>El archivo no guarda ninguna imagen de sus capas combinadas, y a la imagen formada con sus capas puede faltarle una parte.</translation>
+    </message>
+    <message>
+        <source>The picture is stored as BigTIFF, which cannot be read.</source>
+        <translation>La imagen está guardada como BigTIFF, que no se puede leer.</translation>
+    </message>
 </context>
 </TS>

@@ -318,5 +318,13 @@
         <source>The colour matrices of the file are damaged.</source>
         <translation>Les matrices de couleur du fichier sont endommagées.</translation>
     </message>
+    <message>
+        <source>The file stores no picture of its layers combined, and part of the picture made from its layers may be missing.</source>
+        <translation>Le fichier ne contient aucune image de ses calques fusionnés, et une partie de l’image formée à partir de ses calques peut manquer.</translation>
+    </message>
+    <message>
+        <source>The picture is stored as BigTIFF, which cannot be read.</source>
+        <translation>L’image est enregistrée au format BigTIFF, qui ne peut pas être lu.</translation>
+    </message>
 </context>
 </TS>

@@ -318,5 +318,13 @@
         <source>The colour matrices of the file are damaged.</source>
         <translation>Le matrici di colore del file sono danneggiate.</translation>
     </message>
+    <message>
+        <source>The file stores no picture of its layers combined, and part of the picture made from its layers may be missing.</source>
+        <translation>Il file non contiene un’immagine dei suoi livelli uniti, e all’immagine ricavata dai livelli può mancare una parte.</translation>
+    </message>
+    <message>
+        <source>The picture is stored as BigTIFF, which cannot be read.</source>
+        <translation>L’immagine è salvata come BigTIFF, che non può essere letto.</translation>
+    </message>
 </context>
 </TS>

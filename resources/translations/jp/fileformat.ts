@@ -318,5 +318,13 @@
         <source>The colour matrices of the file are damaged.</source>
         <translation>ファイルのカラーマトリクスが破損しています。</translation>
     </message>
+    <message>
+        <source>The file stores no picture of its layers combined, and part of the picture made from its layers may be missing.</source>
+        <translation>このファイルにはレイヤーを結合した画像が保存されておらず、レイヤーから作成した画像の一部が欠けている可能性があります。</translation>
+    </message>
+    <message>
+        <source>The picture is stored as BigTIFF, which cannot be read.</source>
+        <translation>画像は BigTIFF 形式で保存されており、読み込めません。</translation>
+    </message>
 </context>
 </TS>

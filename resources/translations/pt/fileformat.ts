@@ -318,5 +318,13 @@
         <source>The colour matrices of the file are damaged.</source>
         <translation>As matrizes de cor do arquivo estão danificadas.</translation>
     </message>
+    <message>
+        <source>The file stores no picture of its layers combined, and part of the picture made from its layers may be missing.</source>
+        <translation>O arquivo não guarda nenhuma imagem das suas camadas combinadas, e pode faltar uma parte da imagem formada pelas camadas.</translation>
+    </message>
+    <message>
+        <source>The picture is stored as BigTIFF, which cannot be read.</source>
+        <translation>A imagem está gravada como BigTIFF, que não pode ser lido.</translation>
+    </message>
 </context>
 </TS>

@@ -318,5 +318,13 @@
         <source>The colour matrices of the file are damaged.</source>
         <translation>Цветовые матрицы файла повреждены.</translation>
     </message>
+    <message>
+        <source>The file stores no picture of its layers combined, and part of the picture made from its layers may be missing.</source>
+        <translation>В файле нет изображения со сведёнными слоями, и в изображении, собранном из слоёв, может не хватать части.</translation>
+    </message>
+    <message>
+        <source>The picture is stored as BigTIFF, which cannot be read.</source>
+        <translation>Изображение сохранено в формате BigTIFF, который невозможно прочитать.</translation>
+    </message>
 </context>
 </TS>

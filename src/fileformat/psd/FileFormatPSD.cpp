@@ -1,6 +1,7 @@
 #include "fileformat/psd/FileFormatPSD.h"
 
 #include "datastorage/color/QImageBridge.h"
+#include "datastorage/planes/OpacityBounds.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/TextLayer.h"
@@ -109,6 +110,9 @@ struct OpenPsd : PsdFileStruct {
     }
     /// Whether the picture read was the placeholder, the layers failing to make one.
     bool placeholderRead() const { return !realComposite && !composed; }
+    /// Whether the picture was made from the layers and may lack part of what the file shows elsewhere: it leaves
+    /// out layers that the document model does not draw, or nothing shows in it.
+    bool composedInPart() const { return composed && (m_undrawnLayers || m_composedEmpty); }
 
     /// The preview from the thumbnail resource, when that is at least as large; the resource is RGB whatever the
     /// picture is.
@@ -138,10 +142,19 @@ private:
         ActiveLayers active;
         buildPsdLayers(*this, *document.rw(), active);
         composed = composedPicture(document);
+        // Fill layers and adjustments other than invert come in as the pixels that they store, if any.
+        m_undrawnLayers = std::any_of(layers.begin(), layers.end(), [](const PSDLayerStruct& record) {
+            return record.adjustmentKey != 0 && record.adjustmentKey != psdKey("nvrt")
+                   && record.state.testFlag(eLayerState::Visible);
+        });
+        const DataChannel* alpha = composed->channelReadOnly(Channel::Alpha);
+        m_composedEmpty = alpha && DataStorage::opacityBounds(*alpha, composed->rect()).isEmpty();
         return true;
     }
 
     std::optional<PixelPlane> composed;
+    bool m_undrawnLayers = false;
+    bool m_composedEmpty = false;
 };
 
 /// The longest side of the thumbnail resource.
@@ -244,14 +257,17 @@ bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
         } else {
             readWithPreview(file, plane, profile, thumbnail, progress);
         }
-        warnIfPlaceholder(file.placeholderRead());
+        warnAboutComposite(file.placeholderRead(), file.composedInPart());
     });
 }
 
-void FileFormatPSD::warnIfPlaceholder(bool placeholderRead) const {
+void FileFormatPSD::warnAboutComposite(bool placeholderRead, bool composedInPart) const {
     if (placeholderRead)
         warn(QCoreApplication::translate("FileFormat", "The file stores no picture of its layers combined, and its "
                                                        "layers could not be read, so the picture is blank."));
+    else if (composedInPart)
+        warn(QCoreApplication::translate("FileFormat", "The file stores no picture of its layers combined, and part "
+                                                       "of the picture made from its layers may be missing."));
 }
 
 bool FileFormatPSD::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
@@ -291,7 +307,7 @@ bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
         if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
             return;
         readThumbnail(file, file.size(), file.profile(), image, size, progress);
-        warnIfPlaceholder(file.placeholderRead());
+        warnAboutComposite(file.placeholderRead(), file.composedInPart());
     });
 }
 
@@ -325,7 +341,7 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
                 file.ReadImage(pixels, progress);
                 CheckMonotone(pixels);
             }
-            warnIfPlaceholder(file.placeholderRead());
+            warnAboutComposite(file.placeholderRead(), file.composedInPart());
             auto* layer = new RasterLayer; // which gives a plane without Alpha an opaque one
             Layer::ptr_t handle(layer);
             layer->SetLayerLocks(eLayerLocks::Position | eLayerLocks::Alpha);

@@ -49,8 +49,9 @@ public:
     bool Save(const SaveOptionsPtr& record, ProgressData* progress) const override;
 
 private:
-    /// Says so when the picture read was the placeholder that a file stores in place of its composite.
-    void warnIfPlaceholder(bool placeholderRead) const;
+    /// Says so when the picture read was the placeholder that a file stores in place of its composite, or when the
+    /// picture made from its layers in its place may lack part of the picture.
+    void warnAboutComposite(bool placeholderRead, bool composedInPart) const;
 };
 
 class FileFormatPSB : public FileFormatPSD {

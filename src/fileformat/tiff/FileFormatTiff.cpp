@@ -36,8 +36,13 @@ bool isMaskOfSize(const PContainerNode& directory, const ISize& size) {
 bool FileFormatTiff::CanLoadFile(QIODevice* device) const {
     if (!makeSeekable(device))
         return false;
-    const QByteArray start = hasTiffName(device) && device->seek(0) ? device->peek(4) : QByteArray();
-    return start == QByteArrayLiteral("II*\0") || start == QByteArrayLiteral("MM\0*") || fail(ErrorText::BadFileFormat);
+    const QByteArray start = device->seek(0) ? device->peek(4) : QByteArray();
+    // No other format takes a file of 64-bit offsets either: it is named for what it is, whatever its name.
+    if (start == QByteArrayLiteral("II+\0") || start == QByteArrayLiteral("MM\0+"))
+        return fail(
+            QCoreApplication::translate("FileFormat", "The picture is stored as BigTIFF, which cannot be read."));
+    return (hasTiffName(device) && (start == QByteArrayLiteral("II*\0") || start == QByteArrayLiteral("MM\0*")))
+           || fail(ErrorText::BadFileFormat);
 }
 
 ColorSpace FileFormatTiff::TrueColorSpace(ColorSpace space) const {

@@ -62,7 +62,7 @@ RawFields makerNote(const Cr2Spec& spec) {
     sensor[8] = spec.sensorHeight - spec.bottom - 1;
     for (int i = 0; i < 4; ++i)
         sensor[std::size_t(9 + i)] = spec.blackMask[std::size_t(i)];
-    note.shorts(0x00E0, sensor);
+    spec.wideNumbers ? note.longs(0x00E0, sensor) : note.shorts(0x00E0, sensor);
     if (!spec.colorBalance.empty()) {
         if (spec.colorBalanceAsBytes)
             note.bytes(0x4001, numbers(spec.colorBalance, 2, false), Undefined);
@@ -97,7 +97,8 @@ std::vector<quint16> sliceOrder(const std::vector<quint16>& frame, unsigned widt
 
 QByteArray cr2File(const Cr2Spec& spec) {
     std::vector<unsigned> slices{spec.frameWidth};
-    if (spec.segmentation.size() == 3 && spec.segmentation[0] != 0) {
+    // A stated count of slices past the frame's width lays the stream out as one slice.
+    if (spec.segmentation.size() == 3 && spec.segmentation[0] != 0 && spec.segmentation[0] <= spec.frameWidth) {
         slices.assign(spec.segmentation[0], spec.segmentation[1]);
         slices.push_back(spec.segmentation[2]);
     }
@@ -135,7 +136,8 @@ QByteArray cr2File(const Cr2Spec& spec) {
         ifd2.shorts(RowsPerStrip, {2}).longs(StripOffsets, {at[Rgb]}).longs(StripByteCounts, {12});
         ifd3.shorts(Compression, {6}).longs(StripOffsets, {at[Raw]}).longs(StripByteCounts, {quint32(raw.size())});
         if (!spec.segmentation.empty())
-            ifd3.shorts(Segmentation, spec.segmentation);
+            spec.wideNumbers ? ifd3.longs(Segmentation, spec.segmentation)
+                             : ifd3.shorts(Segmentation, spec.segmentation);
         exif.rationals(ExposureTime, {0.01}).rationals(FNumber, {5.6}).shorts(Iso, {400});
         exif.rationals(FocalLength, {50});
         const RawFields note = makerNote(spec);

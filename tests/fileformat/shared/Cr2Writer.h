@@ -24,6 +24,7 @@ struct Cr2Spec {
     std::vector<quint32> blackMask{0, 0, 0, 0}; ///< left, top, right, bottom
     /// Widths of the slices: (n, w, last) as stored, or empty for one slice of the frame's width.
     std::vector<quint32> segmentation;
+    bool wideNumbers = false;     ///< the sensor record and the slices as 32-bit numbers, which files may choose
     quint32 modelId = 0x80000999; ///< no entry in any of the camera tables
     unsigned orientation = 1;
     std::vector<quint32> colorBalance; ///< values of the record 16385 (empty: none)

@@ -4,6 +4,7 @@
 #include "fileformat/raw/canon/Cr2FileStruct.h"
 
 #include "datastorage/planes/PixelPlane.h"
+#include "fileformat/SizeGuard.h"
 #include "fileformat/codec/LosslessJpegCodecs.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/raw/RawChecks.h"
@@ -404,8 +405,9 @@ void Cr2FileStruct::readRawDirectory(const PContainerNode& ifd3) {
     }
     sliceWidths = {SensorWidth};
     if (const PDataNode slices = ifd3.GetDataNode("RawImageSegmentation"); present(slices) && uintValue(slices) != 0) {
-        // No file has more slices than samples in a row: a larger count is not taken as it stands.
-        const unsigned count = std::min(uintValue(slices), SensorWidth);
+        // No file has more slices than samples in a row: a larger count is not taken as it stands. Nor is a row
+        // longer than the largest picture's, which is checked only later.
+        const auto count = unsigned(std::min<quint64>({uintValue(slices), SensorWidth, maxImageSide}));
         sliceWidths.assign(count, uintValue(slices, 1));
         sliceWidths.push_back(uintValue(slices, 2));
     }

@@ -1,5 +1,6 @@
 // The DNG tags of the tree: the raw image's directory, its layout, the sensor's colour and level data, and the
 // profile tables.
+#include "fileformat/SizeGuard.h"
 #include "fileformat/raw/RawChecks.h"
 #include "fileformat/raw/RawSupport.h"
 #include "fileformat/raw/WhitePoint.h"
@@ -95,10 +96,16 @@ DMatrix forwardMatrix(const PDataNode& node) {
 /// A table of the dims, or none when the dims or the count of values do not describe one.
 DngFileStruct::HueSatTable hueSatTable(const std::array<unsigned, 3>& dims, const PDataNode& node) {
     const auto [hues, saturations, values] = dims;
+    // Each division is bounded before they are multiplied, so that their product cannot wrap past 64 bits.
+    const auto fits = [](unsigned divisions, unsigned fewest) {
+        return divisions >= fewest && divisions <= largestTable;
+    };
+    if (!fits(hues, 1) || !fits(saturations, 2) || !fits(values, 1))
+        return {};
     const quint64 entries = quint64(hues) * saturations * values;
     const quint64 count = quint64(node.ValueCount());
-    const bool shortForm = count == 3 * quint64(saturations - 1) * hues * values;
-    if (hues < 1 || saturations < 2 || values < 1 || entries > largestTable || (count != 3 * entries && !shortForm))
+    const bool shortForm = count == 3 * (entries - quint64(hues) * values);
+    if (entries > largestTable || (count != 3 * entries && !shortForm))
         return {};
     DngFileStruct::HueSatTable table{dims, {}};
     table.entries.reserve(std::size_t(entries));
@@ -346,6 +353,8 @@ void DngFileStruct::readStorage(const PContainerNode& raw) {
         byteCounts.push_back(uintValue(counts, i));
     tileWidth = uintValue(node("TileWidth"));
     tileLength = uintValue(node("TileLength"));
+    // No tile is wider or longer than the largest picture, so that the samples of one cannot wrap past 64 bits.
+    require(tileWidth <= maxImageSide && tileLength <= maxImageSide, ErrorText::DamagedFile);
     rowsPerStrip = present(node("RowsPerStrip")) ? uintValue(node("RowsPerStrip")) : SensorHeight;
 }
 
@@ -488,7 +497,8 @@ void DngFileStruct::spreadTwoSamplePixels() {
     DoubleWidth = CFALayout == cfaLayoutRectangular;
     if (!DoubleWidth)
         return;
-    // Each stored pixel of two samples becomes two columns.
+    // Each stored pixel of two samples becomes two columns, of a row that must not wrap past 32 bits in doing so.
+    require(SensorWidth <= maxImageSide, ErrorText::DamagedFile);
     SensorWidth *= 2;
     MarginLeft *= 2;
     MarginRight *= 2;

@@ -35,12 +35,18 @@ void TiffJpegStreamCodec::Reset() {
     const qint64 length = std::min<qint64>(image.chunkByteCounts[chunk], m_io->BytesLeft());
     m_jpeg.reset();
     m_stream = std::make_unique<MemoryDevice>(wholeStream(image.jpegTables, m_io->Read(length)));
-    m_jpeg = std::make_unique<JpegFileStruct>(&m_stream->buffer, true);
-    m_jpeg->ReadHeader(true, false);
-    require(m_jpeg->Width() == unsigned(m_width), ErrorText::DamagedFile);
-    m_jpeg->DecodeAsYCbCr();
-    m_jpeg->StartDecompress();
-    require(m_jpeg->ScanlineSize() == unsigned(m_rowBytes), ErrorText::DamagedFile);
+    // What the JPEG library says of a stream that it cannot start is in its own words: the file is damaged.
+    try {
+        m_jpeg = std::make_unique<JpegFileStruct>(&m_stream->buffer, true);
+        m_jpeg->ReadHeader(true, false);
+        require(m_jpeg->Width() == unsigned(m_width), ErrorText::DamagedFile);
+        m_jpeg->DecodeAsYCbCr();
+        m_jpeg->StartDecompress();
+        require(m_jpeg->ScanlineSize() == unsigned(m_rowBytes), ErrorText::DamagedFile);
+    } catch (const FileFormatError&) {
+        m_jpeg.reset();
+        throw FileFormatError(ErrorText::DamagedFile);
+    }
     m_rowsLeft = int(m_jpeg->Height());
 }
 
