@@ -669,6 +669,14 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
                              Undefined);
                  }),
          true},
+        {"illuminants outside every code",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.srationals(DngTag::CalibrationIlluminant1, {-1}).doubles(DngTag::CalibrationIlluminant2, {1e12});
+                 }),
+         true},
+        {"a negative black level", variant(scene, [](RawFields& f) { f.srationals(DngTag::BlackLevel, {-5e9}); }),
+         true},
         {"black offsets beyond 16 bits",
          variant(scene,
                  [](RawFields& f) {
