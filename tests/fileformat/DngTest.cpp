@@ -408,6 +408,34 @@ TEST(Dng, PolynomialOpcodesChangeSamplesAsComputedByHand) {
     EXPECT_EQ(flat<quint16>(samples, Channel::Red)[0], 0);
 }
 
+TEST(Dng, FourColourOpcodesReachEachOfTheirPlanes) {
+    // A four-colour sensor keeps the file's planes 1 and 2 in each other's channels: Green, Magenta, Cyan, Yellow.
+    struct Case {
+        unsigned plane, planes;
+        std::vector<Channel> changed;
+    };
+    const Case cases[] = {
+        {1, 1, {Channel::Magenta}},
+        {1, 2, {Channel::Magenta, Channel::Cyan}},
+        {2, 0, {Channel::Cyan, Channel::Yellow}},
+        {0, 4, {Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow}},
+    };
+    for (const Case& c : cases) {
+        PixelPlane plane(ChannelSet{Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow},
+                         ChannelType::Float, ISize(2, 2));
+        const float half = 0.5f;
+        for (const Channel channel : plane.channelSet())
+            plane.channelWriteOnly(channel)->fillRect(plane.rect(), &half);
+        ApplyOpcodeList(plane, CreateOpcodeList(opcodeList({{0, 0, 2, 2, c.plane, c.planes, 1, 1, {0.25}}}), true),
+                        65535);
+        for (const Channel channel : plane.channelSet()) {
+            const bool changed = std::find(c.changed.begin(), c.changed.end(), channel) != c.changed.end();
+            EXPECT_EQ(flat<float>(plane, channel), std::vector<float>(4, changed ? 0.25f : 0.5f))
+                << "plane " << c.plane << ", planes " << c.planes << ", channel " << int(channel);
+        }
+    }
+}
+
 TEST(Dng, OpcodeListsKeepWhatTheyCanApply) {
     RawPolynomial good{0, 0, 8, 8, 0, 1, 1, 1, {0, 1}};
     RawPolynomial zeroPitch = good, farPlane = good, newer = good, other = good;
@@ -661,6 +689,14 @@ TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {
                              Undefined);
                  }),
          true},
+        {"illuminants outside every code",
+         variant(scene,
+                 [](RawFields& f) {
+                     f.srationals(DngTag::CalibrationIlluminant1, {-1}).doubles(DngTag::CalibrationIlluminant2, {1e12});
+                 }),
+         true},
+        {"a negative black level", variant(scene, [](RawFields& f) { f.srationals(DngTag::BlackLevel, {-5e9}); }),
+         true},
         {"black offsets beyond 16 bits",
          variant(scene,
                  [](RawFields& f) {
@@ -860,6 +896,24 @@ TEST(Dng, CancelAtEachStageFails) {
             EXPECT_EQ(picture.error, "Canceled by user");
         }
     }
+}
+
+TEST(Dng, AStandardFailureOfTheFullLoadIsADamagedFile) {
+    // A reader that runs out of memory while decoding: the full load calls the file damaged, the raw data read
+    // knows no more than that something unknown went wrong.
+    struct OutOfMemory : FileFormat::FileFormatDng {
+        void decode(FileFormat::DngFileStruct&, PContainerNode&, PixelPlane&, int, ProgressData*) const override {
+            throw std::bad_alloc();
+        }
+    };
+    const QByteArray file = dngFile(bayerScene(16, 8), bayerFields(4095));
+    ASSERT_TRUE(loadWith(file, false).ok);
+    const Loaded picture = loadRaw<OutOfMemory>(file, false);
+    EXPECT_FALSE(picture.ok);
+    EXPECT_EQ(picture.error, "Damaged file!");
+    const Loaded raw = loadRaw<OutOfMemory>(file, true);
+    EXPECT_FALSE(raw.ok);
+    EXPECT_EQ(raw.error, "Unknown exception");
 }
 
 TEST(Dng, RealFilesOfTheSamples) {

@@ -187,6 +187,16 @@ TEST(Srw, MetadataOfTheTreeAndMakerNote) {
     ASSERT_TRUE(other.ReadMetaData(tree));
     EXPECT_EQ(other.AsShotNeutral, (std::vector<double>{1, 1, 1}));
     EXPECT_TRUE(other.LensInfo.empty());
+
+    // Black levels of fewer than four colours are taken off the levels they stand for.
+    SrwSpec twoBlacks = spec;
+    twoBlacks.blackLevels = {112, 0};
+    MemoryDevice thirdFile(srwFile(twoBlacks));
+    FileFormat::SrwFileStruct third(&thirdFile.buffer);
+    PContainerNode thirdTree;
+    ASSERT_TRUE(third.ReadMetaData(thirdTree));
+    EXPECT_FLOAT_EQ(third.WhiteBalance[0], 400.0f / 256);
+    EXPECT_FLOAT_EQ(third.WhiteBalance[2], 1.5f);
 }
 
 TEST(Srw, ModelTableSetsMarginsAndCompression) {

@@ -113,6 +113,10 @@ protected:
     virtual bool isRawFile(QIODevice* device) const = 0;
     /// The value of "FileHints"/"FileFormat", such as "DNG".
     virtual QByteArray formatName() const = 0;
+    /// Whether a standard exception that is no FileFormatError (an allocation refused, a length beyond what a
+    /// container holds) in the operation named, such as "LoadPlane", says "Damaged file!"; otherwise it is an
+    /// unknown exception. `operation` is null for the requests that write no log line.
+    virtual bool standardErrorIsDamage(const char*) const { return false; }
 
     /// The codec set-up and image pass: fills `mosaic` from the file at 1/factor. Throws FileFormatError.
     virtual void decode(Reader& reader, PContainerNode& root, PixelPlane& mosaic, int factor,

@@ -44,6 +44,11 @@ bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Wor
         } catch (const MatrixError&) {
             // Matrices of sizes that do not fit together are a file's fault, not the program's.
             require(false, QT_TRANSLATE_NOOP("FileFormat", "The colour matrices of the file are damaged."));
+        } catch (const FileFormatError&) {
+            throw;
+        } catch (const std::exception&) {
+            require(!standardErrorIsDamage(operation), ErrorText::DamagedFile);
+            throw;
         }
     });
 }

@@ -266,11 +266,12 @@ QByteArray srwFile(SrwSpec spec) {
             const quint32 pointed = 2 + 12 * entries;
             put(note, 0xA003, 2, big), put(note, 4, 2, big), put(note, 1, 4, big), put(note, spec.lens, 4, big);
             put(note, 0xA021, 2, big), put(note, 4, 2, big), put(note, 4, 4, big), put(note, pointed, 4, big);
-            put(note, 0xA028, 2, big), put(note, 4, 2, big), put(note, 4, 4, big), put(note, pointed + 16, 4, big);
+            put(note, 0xA028, 2, big), put(note, 4, 2, big), put(note, quint32(spec.blackLevels.size()), 4, big);
+            put(note, pointed + 16, 4, big);
             for (quint32 v : spec.whiteLevels)
                 put(note, v, 4, big);
-            for (int i = 0; i < 4; ++i)
-                put(note, 0, 4, big);
+            for (quint32 v : spec.blackLevels)
+                put(note, v, 4, big);
         }
         const quint32 noteAt = exifAt + 2 + 12 + 4;
         put(tailBytes, 1, 2, big);

@@ -54,6 +54,7 @@ struct SrwSpec {
     QByteArray model = "Virn SRW";
     bool makerNote = true;
     std::vector<quint32> whiteLevels{512, 256, 256, 384}; ///< R, G1, G2, B
+    std::vector<quint32> blackLevels{0, 0, 0, 0};         ///< subtracted from them, as many as given
     unsigned lens = 6;
     QByteArray preview;    ///< a JPEG for IFD0's first sub-directory
     bool rowTable = false; ///< a table of row offsets, with the length below (0: the true one)

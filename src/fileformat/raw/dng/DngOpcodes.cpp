@@ -67,20 +67,20 @@ void MapPolynomial::Apply(PixelPlane& plane, quint16 whiteLevel) const {
         return;
     const double scale = type == ChannelType::Float ? 1.0 : double(std::max<quint16>(whiteLevel, 1));
 
-    // The channels from the first plane on, `planes` of them (0: all that follow).
-    const unsigned first = m_fourColor ? fourColorOrder[m_plane] : m_plane;
-    unsigned left = m_planes;
-    unsigned position = 0;
-    for (const Channel channel : plane.channelSet(ChannelFilter::Color)) {
-        if (position++ < first)
+    // The file's planes from the first one on, `planes` of them (0: all that follow). A four-colour sensor keeps
+    // its second and third planes in each other's channels, so each plane is looked up on its own.
+    const ChannelList channels(plane.channelSet(ChannelFilter::Color));
+    const quint64 count = quint64(channels.count());
+    const quint64 end = m_planes == 0 ? count : std::min<quint64>(quint64(m_plane) + m_planes, count);
+    for (quint64 filePlane = m_plane; filePlane < end; ++filePlane) {
+        const quint64 position = m_fourColor && filePlane < 4 ? fourColorOrder[filePlane] : filePlane;
+        if (position >= count)
             continue;
-        DataChannel* data = plane.channelReadWrite(channel);
+        DataChannel* data = plane.channelReadWrite(channels[int(position)]);
         if (type == ChannelType::Float)
             mapSamples<float>(*data, area, m_rowPitch, m_colPitch, m_coefficients, scale);
         else
             mapSamples<quint16>(*data, area, m_rowPitch, m_colPitch, m_coefficients, scale);
-        if (left != 0 && --left == 0)
-            break;
     }
 }
 

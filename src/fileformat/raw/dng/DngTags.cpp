@@ -261,11 +261,14 @@ void DngFileStruct::readCameraMatrices(const PContainerNode& ifd) {
         ForwardMatrix1 = forwardMatrix(node("ForwardMatrix1"));
     if (present(node("ForwardMatrix2")))
         ForwardMatrix2 = forwardMatrix(node("ForwardMatrix2"));
+    // A light-source code is a whole number from 0 to 255; any other value names no illuminant.
+    const auto illuminant = [&](const char* name) {
+        const double code = node(name).GetValue().toDouble();
+        return IlluminantToTemperature(code >= 0 && code < 256 ? unsigned(code) : 0);
+    };
     if (present(node("CalibrationIlluminant1")))
-        Temperature1 = IlluminantToTemperature(unsigned(node("CalibrationIlluminant1").GetValue().toDouble()));
-    Temperature2 = present(node("CalibrationIlluminant2"))
-                       ? IlluminantToTemperature(unsigned(node("CalibrationIlluminant2").GetValue().toDouble()))
-                       : Temperature1;
+        Temperature1 = illuminant("CalibrationIlluminant1");
+    Temperature2 = present(node("CalibrationIlluminant2")) ? illuminant("CalibrationIlluminant2") : Temperature1;
     const int planes = int(ColorPlanes);
     if (present(node("CameraCalibration1")))
         CameraCalibration1 = fromRows(doubles(node("CameraCalibration1")), planes, planes);
@@ -367,10 +370,15 @@ void DngFileStruct::readLevels(const PContainerNode& raw) {
     }
     if (const PDataNode black = node("BlackLevel"); present(black)) {
         const unsigned planes = std::max(ColorPlanes, 1u);
-        BlackLevel.assign(planes, quint16(std::min(black.GetValue(0).toDouble(), 65535.0)));
+        // A level below 0 (or no number at all) is 0, one above 16 bits the largest.
+        const auto level = [&](int i) {
+            const double value = black.GetValue(i).toDouble();
+            return value > 0 ? quint16(std::min(value, 65535.0)) : quint16(0);
+        };
+        BlackLevel.assign(planes, level(0));
         if (unsigned(black.ValueCount()) >= planes && planes >= 2)
             for (unsigned i = 1; i < planes; ++i)
-                BlackLevel[i] = quint16(std::clamp(black.GetValue(int(i)).toDouble(), 0.0, 65535.0));
+                BlackLevel[i] = level(int(i));
     }
     if (const PDataNode repeat = node("BlackLevelRepeatDim"); present(repeat))
         m_blackRepeat = {uintValue(repeat, 0), uintValue(repeat, 1)};

@@ -5,6 +5,8 @@
 #include "fileformat/raw/RawFormat.h"
 #include "fileformat/raw/dng/DngFileStruct.h"
 
+#include <string_view>
+
 namespace Nirax::Document::FileFormat {
 
 class FileFormatDng : public RawFormat<DngFileStruct> {
@@ -20,6 +22,10 @@ protected:
     /// A TIFF header whose first directory holds DNGVersion.
     bool isRawFile(QIODevice* device) const override;
     QByteArray formatName() const override { return "DNG"; }
+    /// A full load that fails by a standard exception says that the file is damaged.
+    bool standardErrorIsDamage(const char* operation) const override {
+        return operation && std::string_view(operation) == "LoadPlane";
+    }
 
     void decode(DngFileStruct& reader, PContainerNode& root, PixelPlane& mosaic, int factor,
                 ProgressData* progress) const override;

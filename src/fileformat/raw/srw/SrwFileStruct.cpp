@@ -200,7 +200,8 @@ void SrwFileStruct::readMakerNoteTags(const PContainerNode& note) {
         std::array<quint32, 4> level{};
         for (int i = 0; i < 4; ++i)
             level[std::size_t(i)] = uintValue(levels, i);
-        if (const PDataNode black = note.GetDataNode("WB_RGGBLevelsBlack"); black.ValueCount() >= 4)
+        // A black level that the note leaves out is 0.
+        if (const PDataNode black = note.GetDataNode("WB_RGGBLevelsBlack"); present(black))
             for (int i = 0; i < 4; ++i)
                 level[std::size_t(i)] -= uintValue(black, i);
         if (level[0] && level[1] && level[2] && level[3]) {
