@@ -280,7 +280,7 @@ TEST_F(Psd, LargePicturesLoadWholeAndReduced) {
     PixelPlane plane, reduced;
     file.ReadImage(plane, reduced, 300, nullptr);
     EXPECT_EQ(differenceOverWhite(plane, picture), "");
-    const int factor = reductionFactor(picture.size(), 300);
+    const int factor = reductionFactor(picture.size(), 300, PsdFileStruct::largestReduction);
     ASSERT_EQ(reduced.size(), reducedSize(picture.size(), factor));
     for (const Channel channel : {Channel::Gray, Channel::Alpha}) {
         const std::vector<quint16> whole = flat<quint16>(plane, channel), some = flat<quint16>(reduced, channel);
@@ -290,6 +290,38 @@ TEST_F(Psd, LargePicturesLoadWholeAndReduced) {
                 picked.push_back(whole[std::size_t(y) * std::size_t(picture.width()) + std::size_t(x)]);
         EXPECT_TRUE(some == picked) << int(channel);
     }
+}
+
+TEST_F(Psd, ThumbnailsReduceTheCompositeUpToAThirtySecondOfItsSides) {
+    // Every 32nd column is black, the others white: only a read of every 32nd pixel sees black alone.
+    constexpr quint32 width = 640, height = 320;
+    QByteArray gray(qsizetype(width) * height, char(255));
+    for (quint32 y = 0; y < height; ++y)
+        for (quint32 x = 0; x < width; x += 32)
+            gray[qsizetype(y) * width + x] = 0;
+    const QByteArray bytes = build({.mode = 1, .channels = 1, .width = width, .height = height, .planes = {gray}});
+
+    const struct {
+        unsigned side;
+        ISize reduced;
+    } cases[] = {{10, {20, 10}}, {20, {20, 10}}, {21, {40, 20}}, {160, {160, 80}}, {321, {640, 320}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        MemoryDevice device(bytes);
+        PsdFileStruct file(&device.buffer, 1);
+        file.ReadFlat();
+        PixelPlane plane, reduced;
+        file.ReadImage(plane, reduced, c.side, nullptr);
+        EXPECT_EQ(plane.size(), ISize(int(width), int(height)));
+        EXPECT_EQ(reduced.size(), c.reduced);
+    }
+
+    const FileFormatPSD format;
+    MemoryDevice device(bytes);
+    QImage thumbnail;
+    ASSERT_TRUE(format.LoadThumbnail(&device.buffer, thumbnail, 10, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(thumbnail.size(), QSize(10, 5));
+    EXPECT_EQ(qGray(thumbnail.pixel(5, 2)), 0);
 }
 
 TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {

@@ -290,7 +290,9 @@ bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
         PixelPlane small;
         if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
             return;
-        readThumbnail(file, file.size(), file.profile(), image, size, progress);
+        PixelPlane reduced;
+        file.ReadScaledImage(reduced, file.reduction(size), progress);
+        require(renderThumbnail(image, reduced, file.profile(), size), ErrorText::ReadError);
         warnIfPlaceholder(file.placeholderRead());
     });
 }
