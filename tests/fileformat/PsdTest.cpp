@@ -492,7 +492,7 @@ TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
     metaData.rw()->SetValue("/IPTC", "City", "Reykjavik");
     metaData.rw()->SetValue("/NIRAX", "GuidelinesVert", "7;");
     const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
-    EXPECT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1028, 1032, 1035, 1036, 1053, 1058}));
+    EXPECT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1024, 1028, 1032, 1035, 1036, 1039, 1053, 1058, 1069}));
     for (const ResourceBlock& block : resourceBlocks(bytes)) {
         if (block.id == 1005) { // sizes shown in points
             EXPECT_EQ(block.data.mid(4, 4) + block.data.mid(12, 4), hex("00010003 00010003"));
@@ -508,6 +508,7 @@ TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
     PsdFileStruct file(&device.buffer, 1);
     file.ReadFlat();
     file.alphaIdentifiers.clear();
+    file.mergedTransparency = false;
     PixelPlane stored;
     file.ReadImage(stored, nullptr);
     EXPECT_EQ(flat<uchar>(stored, Channel::Red), std::vector<uchar>({100, 177, 216, 255}));
@@ -517,6 +518,58 @@ TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
     ASSERT_TRUE(loadWith(FileFormatPSD(), bytes, plane));
     EXPECT_EQ(flat<uchar>(plane, Channel::Red), std::vector<uchar>({100, 100, 100, 255}));
     EXPECT_EQ(flat<uchar>(plane, Channel::Alpha), std::vector<uchar>({255, 128, 64, 0}));
+}
+
+TEST_F(Psd, TransparencyTravelsInALayerTooAndEveryFileSaysItsColours) {
+    PixelPlane picture(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {6, 4});
+    for (const auto& [channel, value] : {std::pair{Channel::Red, uchar(10)},
+                                         {Channel::Green, uchar(20)},
+                                         {Channel::Blue, uchar(30)},
+                                         {Channel::Alpha, uchar(0)}})
+        picture.channelReadWrite(channel)->fillRect(picture.rect(), &value);
+    const uchar opacity = 200;
+    picture.channelReadWrite(Channel::Alpha)->fillRect(IRect(1, 1, 4, 3), &opacity);
+    const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
+    MemoryDevice device(bytes);
+    PsdFileStruct file(&device.buffer, 1);
+    file.ReadFlat();
+    file.ReadLayerAndMaskInfo(file.layerMaskPosition, nullptr);
+    ASSERT_EQ(file.layers.size(), 1u);
+    EXPECT_EQ(file.layers[0].name, "Layer 1");
+    EXPECT_EQ(file.layers[0].rect, IRect(1, 1, 4, 3));
+    EXPECT_TRUE(file.mergedTransparency); // the layer count is written negative
+    EXPECT_EQ(file.selectedLayerIds, std::set<quint32>{1});
+    EXPECT_FALSE(file.iccProfile.isEmpty());
+
+    // A picture that shows nothing gets a layer that holds nothing.
+    const PixelPlane clear(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {3, 3});
+    PixelPlane loadedClear;
+    ASSERT_TRUE(loadWith(FileFormatPSD(), savedAs<FileSaveOptionsPSD>("psd", clear), loadedClear));
+    EXPECT_EQ(flat<uchar>(loadedClear, Channel::Alpha), std::vector<uchar>(9, 0));
+
+    // Without transparency the file stays flat, and keeps the standard profile though none is kept.
+    picture.dropChannel(Channel::Alpha);
+    const QByteArray opaque =
+        savedAs<FileSaveOptionsPSD>("psd", picture, [](FileSaveOptionsPSD& options) { options.SetUsedProfile(false); });
+    EXPECT_EQ(resourceIds(opaque), (std::vector<quint16>{1005, 1035, 1036, 1039}));
+
+    // Guides survive the save; any other metadata of the program's own is lost.
+    const FileFormatPSD format;
+    Caps caps;
+    LostFeatures lost;
+    metaData.rw()->SetValue("/NIRAX", "GuidelinesHorz", "7;");
+    metaData.rw()->SetValue("/STD", "Author", "Someone");
+    format.CollectFeatures(picture, {}, metaData, caps, lost);
+    EXPECT_FALSE(caps.testFlag(eBaseCaps::NiraxSpecific));
+    EXPECT_FALSE(lost.testFlag(eLostFeatures::NiraxSpecific));
+    for (const char* section : {"/NIRAX", "/TEXT"}) {
+        SCOPED_TRACE(section);
+        shared_ptr<MetaData> own = makeShared<MetaData>(*metaData);
+        own.rw()->SetValue(section, "Other", 1);
+        format.CollectFeatures(picture, {}, own, caps, lost);
+        EXPECT_TRUE(caps.testFlag(eBaseCaps::NiraxSpecific));
+        EXPECT_TRUE(lost.testFlag(eLostFeatures::NiraxSpecific));
+    }
 }
 
 TEST_F(Psd, InformationMetadataThumbnailAndCancel) {

@@ -232,6 +232,48 @@ void FileFormatPSD::CollectFeatures(const snapshots_t& snapshots, const PixelPla
         caps |= eBaseCaps::Layers;
 }
 
+void FileFormatPSD::CollectFeatures(const PixelPlane& plane, const SmartPtr<cProfile>& profile,
+                                    const shared_ptr<MetaData>& metaData, Caps& caps, LostFeatures& lost) const {
+    FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures(plane, profile, metaData, caps, lost);
+    const shared_ptr<MetaDataSection> root = metaData ? metaData->GetSection("/") : shared_ptr<MetaDataSection>();
+    if (!root || (root->Values().empty() && root->Sections().empty()))
+        return;
+    const auto onlyGuides = [](const MetaDataSection& section) {
+        return section.Sections().empty()
+               && std::all_of(section.Values().begin(), section.Values().end(),
+                              [](const MetaDataSection::Entry& entry) {
+                                  return entry.name == "GuidelinesHorz" || entry.name == "GuidelinesVert";
+                              });
+    };
+    bool own = false;
+    for (const shared_ptr<MetaDataSection>& section : root->Sections()) {
+        if (!section)
+            continue;
+        const QByteArray& name = section->Name();
+        const bool standard =
+            name == "EXIF" || name == "IPTC" || name == "XMP" || name == "GPS" || name == "STD" || name == "TMP";
+        if (!standard && !(name == "NIRAX" && onlyGuides(*section)))
+            own = true;
+    }
+    caps.setFlag(eBaseCaps::NiraxSpecific, own);
+    lost.setFlag(eLostFeatures::NiraxSpecific, own && !BaseCaps().testFlag(eBaseCaps::NiraxSpecific));
+}
+
+void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const PixelPlane& plane,
+                                        const SmartPtr<cProfile>& profile, const shared_ptr<MetaData>& metaData) const {
+    FlatFormatWith<FileSaveOptionsPSD>::FinalizeSaveOptions(record, plane, profile, metaData);
+    auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get());
+    if (!options)
+        return;
+    options->layers.clear();
+    options->selectedLayerIds.clear();
+    // Transparency travels in a layer too, which the save writes when it keeps the transparency.
+    if (plane.hasChannel(Channel::Alpha) && !plane.isEmpty()) {
+        options->layers.push_back(PsdLayerVisitor::VisitPixelPlane(plane));
+        options->selectedLayerIds.insert(options->layers.back().layerId);
+    }
+}
+
 bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
                               shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
     return reading(device, "FileFormatPSD::LoadPlane", [&] {
@@ -352,6 +394,10 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
 void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_t& snapshots,
                                         const PixelPlane& plane) const {
     FileFormatBase::FinalizeSaveOptions(record, snapshots, plane);
+    if (auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get())) {
+        options->layers.clear();
+        options->selectedLayerIds.clear();
+    }
     auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get());
     const SnapshotInfo* snapshot = currentSnapshot(snapshots);
     if (!options || !snapshot || !snapshot->document)
@@ -383,12 +429,13 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
             file.exifData = exifStream(options);
         }
         makeThumbnail(file, options.plane);
-        if (options.Keeps(eBaseCaps::Profile))
-            if (const SmartPtr<cProfile> embedded = profileToEmbed(options))
-                file.iccProfile = profileBytes(*embedded);
+        // The file always says what its colours are: the picture's profile when it is kept, else the standard one.
+        if (const SmartPtr<cProfile> embedded = profileToEmbed(options))
+            file.iccProfile = profileBytes(*embedded);
         if (alpha)
             file.alphaIdentifiers.insert(0); // the composite's first extra channel is its transparency
-        if (!options.Keeps(eBaseCaps::Layers) || options.layers.empty()) {
+        // Layers are written when they are kept, and also for the transparency, which a layer shows too.
+        if (!(options.Keeps(eBaseCaps::Layers) || alpha) || options.layers.empty()) {
             file.WriteFlat(options.plane, alpha, progress);
             return;
         }
