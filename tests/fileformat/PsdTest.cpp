@@ -2,6 +2,7 @@
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/PsdFileStruct.h"
+#include "fileformat/tags/TagText.h"
 #include "psd/PsdResources.h"
 #include "psd/PsdThumbnail.h"
 
@@ -570,6 +571,30 @@ TEST_F(Psd, TransparencyTravelsInALayerTooAndEveryFileSaysItsColours) {
         EXPECT_TRUE(caps.testFlag(eBaseCaps::NiraxSpecific));
         EXPECT_TRUE(lost.testFlag(eLostFeatures::NiraxSpecific));
     }
+}
+
+TEST_F(Psd, TheExifResourceSaysWhoMadeThePictureWithWhatAndThatItIsSrgb) {
+    const PixelPlane picture = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {8, 6}, 4);
+    metaData.rw()->SetValue("/STD", "Author", "Someone");
+    metaData.rw()->SetValue("/STD", "Copyright", "Nobody");
+    metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);
+    metaData.rw()->SetValue("/TMP/IFD0", "Make", QByteArray("Maker"));
+    metaData.rw()->SetValue("/TMP/IFD0", "StripOffsets", 12345u);
+    const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
+    MemoryDevice device(bytes);
+    const FileFormatPSD format;
+    auto meta = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+    const auto tag = [&](const char* name) { return tagText(meta->GetValue("/TMP/IFD0", name)); };
+    EXPECT_EQ(tag("Artist"), "Someone");
+    EXPECT_EQ(tag("Copyright"), "Nobody");
+    EXPECT_EQ(tag("Make"), "Maker");
+    EXPECT_EQ(tag("Software"), QString::fromLatin1(NiraxSoftware()));
+    EXPECT_FALSE(meta->GetValue("/TMP/IFD0", "StripOffsets").isValid()); // the layout of another file
+    EXPECT_EQ(meta->GetValue("/TMP/IFD0", "Orientation").toInt(), 1);
+    EXPECT_TRUE(meta->GetValue("/TMP/IFD0", "DateTime").isValid());
+    EXPECT_EQ(meta->GetValue("/EXIF", "ColorSpace").toInt(), 1);
+    EXPECT_DOUBLE_EQ(meta->GetValue("/EXIF", "FNumber").toDouble(), 2.8);
 }
 
 TEST_F(Psd, InformationMetadataThumbnailAndCancel) {

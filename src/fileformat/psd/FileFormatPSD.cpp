@@ -6,11 +6,13 @@
 #include "document/TextLayer.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/MemoryReadWrite.h"
+#include "fileformat/Orientation.h"
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/psd/PsdFileStruct.h"
 #include "fileformat/psd/PsdLayerVisitor.h"
 
+#include "fileformat/tags/TagText.h"
 #include "fileformat/tags/TagsFileStruct.h"
 #include <QCoreApplication>
 
@@ -175,10 +177,23 @@ void makeThumbnail(PsdFileStruct& file, const PixelPlane& plane) {
     header.planes = 1;
 }
 
-/// A big-endian TIFF stream of the picture's Exif data; empty when there is none to write.
-QByteArray exifStream(const FileSaveOptionsPSD& options) {
+/// A big-endian TIFF stream of the picture's Exif data: who made it with what, when and at what resolution, and the
+/// Exif directory; empty when there is none to write.
+QByteArray exifStream(const FileSaveOptionsPSD& options, const Resolution& resolution) {
     PContainerNode directory("IFD0");
-    directory.AddNode(exifDirectory(options.metaData, options.plane.size(), false));
+    directory.AddNode(PDataNode("Orientation", int(Orientation::AsStored)));
+    directory.AddNode(PDataNode("Software", asciiTagValue(NiraxSoftware())));
+    directory.AddNode(PDataNode("DateTime", QDateTime::currentDateTime()));
+    directory.AddNode(PDataNode("XResolution", resolution.x));
+    directory.AddNode(PDataNode("YResolution", resolution.y));
+    directory.AddNode(PDataNode("ResolutionUnit", unsigned(resolution.unit)));
+    if (options.metaData) {
+        for (const auto& [key, tag] : {std::pair("Author", "Artist"), {"Copyright", "Copyright"}})
+            if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
+                directory.AddNode(PDataNode(tag, asciiTagValue(text.toLocal8Bit())));
+        addLoadedTags(directory, options.metaData);
+    }
+    directory.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
     MemoryReadWrite out(bigEndian);
     out.Write("MM");
     out.WriteWord(42);
@@ -426,7 +441,7 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         const bool alpha = options.Keeps(eBaseCaps::Alpha) && options.plane.hasChannel(Channel::Alpha);
         if (options.Keeps(eBaseCaps::Exif)) {
             file.iptcData = TagsFileStruct::WriteIPTC(options.metaData);
-            file.exifData = exifStream(options);
+            file.exifData = exifStream(options, resolution);
         }
         makeThumbnail(file, options.plane);
         // The file always says what its colours are: the picture's profile when it is kept, else the standard one.
