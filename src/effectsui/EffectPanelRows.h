@@ -55,6 +55,8 @@ struct Spec {
     const char* colourName;
     bool opacity; // a row for the result combiner's opacity
     std::span<const Row<Params>> rows;
+    /// The opacity is written once the row has settled rather than at every step of a drag.
+    bool settledOpacity = false;
 };
 
 /// A panel over one effect class `Effect`, whose record is `Effect::params`.
@@ -76,8 +78,10 @@ public:
         else
             colorSwatch()->hide();
         colorSwatch()->setStatusTip(hint());
-        if (spec.opacity)
+        if (spec.opacity) {
             m_opacity = addParam("slOpacity", QCoreApplication::translate("EffectPanelClass", "Opacity"), 0, 100);
+            m_opacity->setUsedDefferedValueChanged(true);
+        }
         for (const Row<Params>& row : spec.rows)
             m_controls.push_back(build(row));
         if (const LayerEffect* effect = shownEffect())
@@ -246,12 +250,15 @@ private:
                    [this, mode](Params& p) { writableCombiner(p)->SetMode(Mode(mode)); });
         });
         if (m_opacity)
-            connect(m_opacity, &GUI::Param::valueChanged, this, [this](int value) {
-                const float opacity = std::clamp(float(value) / float(m_opacity->maximum()), 0.0f, 1.0f);
-                change(
-                    [opacity](const Params& p) { return (p.combiner ? p.combiner->OpacityCoeff() : 1.0f) == opacity; },
-                    [this, opacity](Params& p) { writableCombiner(p)->SetOpacityCoeff(opacity); });
-            });
+            connect(m_opacity, m_spec.settledOpacity ? &GUI::Param::defferedValueChanged : &GUI::Param::valueChanged,
+                    this, [this](int value) {
+                        const float opacity = std::clamp(float(value) / float(m_opacity->maximum()), 0.0f, 1.0f);
+                        change(
+                            [opacity](const Params& p) {
+                                return (p.combiner ? p.combiner->OpacityCoeff() : 1.0f) == opacity;
+                            },
+                            [this, opacity](Params& p) { writableCombiner(p)->SetOpacityCoeff(opacity); });
+                    });
         if (m_spec.colour)
             connectColour(colorSwatch(), m_spec.colour);
         std::size_t swatch = 0;

@@ -121,7 +121,7 @@ const PanelRows::Spec<GlowParams> outerGlowSpec{
 const PanelRows::Spec<GlowParams> innerGlowSpec{
     "InnerGlowUIClass", "InnerGlowUIClass", &GlowParams::color, "glowColor", true, innerGlowRows};
 const PanelRows::Spec<OverlayParams> overlaySpec{
-    "ColorOverlayUIClass", "ColorOverlayUIClass", &OverlayParams::color, "overlayColor", true, {}};
+    "ColorOverlayUIClass", "ColorOverlayUIClass", &OverlayParams::color, "overlayColor", true, {}, true};
 const PanelRows::Spec<StrokeParams> strokeSpec{
     "ColorStrokeUIClass", "ColorStrokeUIClass", &StrokeParams::color, "satinColor", true, strokeRows};
 const PanelRows::Spec<EmbossParams> reliefSpec{"EmbossUIClass", "EmbossUIClass", nullptr, nullptr, false, reliefRows};

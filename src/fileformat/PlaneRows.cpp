@@ -17,9 +17,9 @@ int bandHeight(std::size_t rowBytes) {
 
 } // namespace
 
-int reductionFactor(const ISize& size, unsigned side) {
+int reductionFactor(const ISize& size, unsigned side, int largest) {
     const auto longer = unsigned(std::max(size.width, size.height));
-    unsigned factor = 8;
+    auto factor = unsigned(largest);
     while (factor > 1 && longer / factor < side)
         factor /= 2;
     return int(factor);

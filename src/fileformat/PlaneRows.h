@@ -14,8 +14,8 @@ namespace Nirax::Document::FileFormat {
 
 using DataStorage::PixelFormat;
 
-/// The largest of 8, 4 and 2 that leaves either side at least `side` long; else 1.
-int reductionFactor(const ISize& size, unsigned side);
+/// The largest power of two from `largest` down to 2 that leaves either side at least `side` long; else 1.
+int reductionFactor(const ISize& size, unsigned side, int largest = 8);
 
 /// The size that every `factor`-th pixel of every `factor`-th row makes.
 ISize reducedSize(const ISize& size, int factor);

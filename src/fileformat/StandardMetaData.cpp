@@ -1,8 +1,11 @@
 #include "fileformat/StandardMetaData.h"
 
+#include "cmm/Profile.h"
 #include "fileformat/FileFormatBase.h"
+#include "fileformat/tags/TagTypes.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 
@@ -96,6 +99,69 @@ PContainerNode gpsDirectory(const shared_ptr<MetaData>& metaData) {
 
 QByteArray xmpPacket(const shared_ptr<MetaData>& metaData) {
     return metaData ? metaData->GetValue("/XMP", "XMP").toByteArray() : QByteArray();
+}
+
+namespace {
+
+/// Tags of a main directory that the new file's own rules replace: how its pixels are laid out and how large they
+/// are, their turn and resolution, the writer and the time of writing, and the places of the other blocks.
+bool replacedByTheFile(const QByteArray& name) {
+    static const QSet<QByteArray> replaced{"NewSubfileType",
+                                           "SubfileType",
+                                           "ImageWidth",
+                                           "ImageLength",
+                                           "BitsPerSample",
+                                           "Compression",
+                                           "PhotometricInterpretation",
+                                           "FillOrder",
+                                           "StripOffsets",
+                                           "Orientation",
+                                           "SamplesPerPixel",
+                                           "RowsPerStrip",
+                                           "StripByteCounts",
+                                           "MinSampleValue",
+                                           "MaxSampleValue",
+                                           "XResolution",
+                                           "YResolution",
+                                           "PlanarConfiguration",
+                                           "ResolutionUnit",
+                                           "Software",
+                                           "DateTime",
+                                           "Predictor",
+                                           "ColorMap",
+                                           "TileWidth",
+                                           "TileLength",
+                                           "TileOffsets",
+                                           "TileByteCounts",
+                                           "SubIFDs",
+                                           "ExtraSamples",
+                                           "SampleFormat",
+                                           "JPEGTables",
+                                           "YCbCrCoefficients",
+                                           "YCbCrSubSampling",
+                                           "ReferenceBlackWhite",
+                                           "IPTCNAA",
+                                           "Exif IFD Pointer",
+                                           "GPSIFD",
+                                           "InterColorProfile",
+                                           thumbnailNodeName};
+    return replaced.contains(name);
+}
+
+} // namespace
+
+bool isSrgb(const DataStorage::PixelPlane& plane) {
+    return plane.profile() ? plane.profile()->Text(CMM::icTagSignature::Description).startsWith(u"sRGB")
+                           : plane.channelSet().colorSpace() == ColorSpace::RGB;
+}
+
+/// The loaded file's main directory, without what the new file replaces.
+void addLoadedTags(PContainerNode& directory, const shared_ptr<MetaData>& metaData) {
+    PContainerNode loaded("IFD0");
+    MetaDataSectionToNodeContainer(loaded, metaData->GetSection("/TMP/IFD0"));
+    for (const PDataNode& node : loaded->dataNodes)
+        if (!replacedByTheFile(node.Name()) && directory.GetDataNode(node.Name()).IsEmpty())
+            directory.AddNode(node);
 }
 
 } // namespace Nirax::Document::FileFormat

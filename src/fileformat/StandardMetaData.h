@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "datastorage/planes/PixelPlane.h"
 #include "fileformat/NodeTree.h"
 
 namespace Nirax::Document::FileFormat {
@@ -35,6 +36,13 @@ void storeMetaData(shared_ptr<MetaData>& metaData, PContainerNode root, const ch
 /// The container "EXIF" for a picture that is being saved: what the metadata, which may be null, has there, with the
 /// version, the size, the colour space and the date of creation brought up to date.
 PContainerNode exifDirectory(const shared_ptr<MetaData>& metaData, const ISize& size, bool isSrgb);
+
+/// Whether a picture being saved is in sRGB: its profile's description says so, or it has no profile and is RGB.
+bool isSrgb(const DataStorage::PixelPlane& plane);
+
+/// Adds to a main directory being written the tags of the loaded file's one ("/TMP/IFD0"), except those that the new
+/// file's own rules replace and those the directory already has.
+void addLoadedTags(PContainerNode& directory, const shared_ptr<MetaData>& metaData);
 
 /// The GPS directory of the metadata, to be written below the main one. Empty without one.
 PContainerNode gpsDirectory(const shared_ptr<MetaData>& metaData);

@@ -10,6 +10,7 @@
 #include "effectsui/CombinerUI.h"
 #include "effectsui/EffectsMenu.h"
 #include "gui/ColorWidget.h"
+#include "gui/NiraxSlider.h"
 #include "gui/Param.h"
 #include "style/StyleManager.h"
 #include "support/English.h"
@@ -172,6 +173,22 @@ TEST_F(PanelTest, ControlsWriteTheirFieldsAndTheBlendModeTheCombiner) {
         << "a private copy of the stroke's combiner stays a stroke combiner";
     accept(panel.get(), true);
     EXPECT_TRUE(workspace->CanUndo());
+}
+
+TEST_F(PanelTest, TheOverlayWritesItsOpacityOnceTheDragHasSettledTheOthersAtEveryStep) {
+    for (const eType type : {eType::ColorOverlay, eType::DropShadow}) {
+        SCOPED_TRACE(int(type));
+        open(type);
+        std::unique_ptr<QWidget> panel = startPanel();
+        panel->show();
+        auto* opacity = panel->findChild<GUI::Param*>("slOpacity");
+        ASSERT_TRUE(opacity);
+        opacity->slider()->setValue(40); // a step of a drag
+        const auto written = [&] { return effect()->ResultCombiner()->OpacityCoeff(); };
+        EXPECT_FLOAT_EQ(written(), type == eType::ColorOverlay ? 1.0f : 0.4f);
+        QTRY_COMPARE_WITH_TIMEOUT(written(), 0.4f, 2000);
+        accept(panel.get(), false);
+    }
 }
 
 TEST_F(PanelTest, ReliefPanelsAreTitledByKindAndKeepTheirPosition) {

@@ -319,7 +319,7 @@ TEST(PsdLayeredFiles, ANegativeLayerCountAloneMarksTheCompositesTransparency) {
         SCOPED_TRACE(int(type));
         const Sample sample(type);
         const QByteArray bytes = saveLayered(FileFormatPSD(), sample.snapshots, sample.composite);
-        ASSERT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1024, 1032, 1035, 1036, 1053, 1069}));
+        ASSERT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1024, 1032, 1035, 1036, 1039, 1053, 1069}));
         const PixelPlane plane = loadFlat(renamedResource(bytes, 1053, 4000));
         EXPECT_EQ(differenceOverWhite(plane, sample.composite), "");
     }

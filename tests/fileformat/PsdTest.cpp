@@ -2,6 +2,7 @@
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/PsdFileStruct.h"
+#include "fileformat/tags/TagText.h"
 #include "psd/PsdResources.h"
 #include "psd/PsdThumbnail.h"
 
@@ -280,7 +281,7 @@ TEST_F(Psd, LargePicturesLoadWholeAndReduced) {
     PixelPlane plane, reduced;
     file.ReadImage(plane, reduced, 300, nullptr);
     EXPECT_EQ(differenceOverWhite(plane, picture), "");
-    const int factor = reductionFactor(picture.size(), 300);
+    const int factor = reductionFactor(picture.size(), 300, PsdFileStruct::largestReduction);
     ASSERT_EQ(reduced.size(), reducedSize(picture.size(), factor));
     for (const Channel channel : {Channel::Gray, Channel::Alpha}) {
         const std::vector<quint16> whole = flat<quint16>(plane, channel), some = flat<quint16>(reduced, channel);
@@ -290,6 +291,38 @@ TEST_F(Psd, LargePicturesLoadWholeAndReduced) {
                 picked.push_back(whole[std::size_t(y) * std::size_t(picture.width()) + std::size_t(x)]);
         EXPECT_TRUE(some == picked) << int(channel);
     }
+}
+
+TEST_F(Psd, ThumbnailsReduceTheCompositeUpToAThirtySecondOfItsSides) {
+    // Every 32nd column is black, the others white: only a read of every 32nd pixel sees black alone.
+    constexpr quint32 width = 640, height = 320;
+    QByteArray gray(qsizetype(width) * height, char(255));
+    for (quint32 y = 0; y < height; ++y)
+        for (quint32 x = 0; x < width; x += 32)
+            gray[qsizetype(y) * width + x] = 0;
+    const QByteArray bytes = build({.mode = 1, .channels = 1, .width = width, .height = height, .planes = {gray}});
+
+    const struct {
+        unsigned side;
+        ISize reduced;
+    } cases[] = {{10, {20, 10}}, {20, {20, 10}}, {21, {40, 20}}, {160, {160, 80}}, {321, {640, 320}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        MemoryDevice device(bytes);
+        PsdFileStruct file(&device.buffer, 1);
+        file.ReadFlat();
+        PixelPlane plane, reduced;
+        file.ReadImage(plane, reduced, c.side, nullptr);
+        EXPECT_EQ(plane.size(), ISize(int(width), int(height)));
+        EXPECT_EQ(reduced.size(), c.reduced);
+    }
+
+    const FileFormatPSD format;
+    MemoryDevice device(bytes);
+    QImage thumbnail;
+    ASSERT_TRUE(format.LoadThumbnail(&device.buffer, thumbnail, 10, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(thumbnail.size(), QSize(10, 5));
+    EXPECT_EQ(qGray(thumbnail.pixel(5, 2)), 0);
 }
 
 TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
@@ -460,7 +493,7 @@ TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
     metaData.rw()->SetValue("/IPTC", "City", "Reykjavik");
     metaData.rw()->SetValue("/NIRAX", "GuidelinesVert", "7;");
     const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
-    EXPECT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1028, 1032, 1035, 1036, 1053, 1058}));
+    EXPECT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1024, 1028, 1032, 1035, 1036, 1039, 1053, 1058, 1069}));
     for (const ResourceBlock& block : resourceBlocks(bytes)) {
         if (block.id == 1005) { // sizes shown in points
             EXPECT_EQ(block.data.mid(4, 4) + block.data.mid(12, 4), hex("00010003 00010003"));
@@ -476,6 +509,7 @@ TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
     PsdFileStruct file(&device.buffer, 1);
     file.ReadFlat();
     file.alphaIdentifiers.clear();
+    file.mergedTransparency = false;
     PixelPlane stored;
     file.ReadImage(stored, nullptr);
     EXPECT_EQ(flat<uchar>(stored, Channel::Red), std::vector<uchar>({100, 177, 216, 255}));
@@ -485,6 +519,82 @@ TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
     ASSERT_TRUE(loadWith(FileFormatPSD(), bytes, plane));
     EXPECT_EQ(flat<uchar>(plane, Channel::Red), std::vector<uchar>({100, 100, 100, 255}));
     EXPECT_EQ(flat<uchar>(plane, Channel::Alpha), std::vector<uchar>({255, 128, 64, 0}));
+}
+
+TEST_F(Psd, TransparencyTravelsInALayerTooAndEveryFileSaysItsColours) {
+    PixelPlane picture(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {6, 4});
+    for (const auto& [channel, value] : {std::pair{Channel::Red, uchar(10)},
+                                         {Channel::Green, uchar(20)},
+                                         {Channel::Blue, uchar(30)},
+                                         {Channel::Alpha, uchar(0)}})
+        picture.channelReadWrite(channel)->fillRect(picture.rect(), &value);
+    const uchar opacity = 200;
+    picture.channelReadWrite(Channel::Alpha)->fillRect(IRect(1, 1, 4, 3), &opacity);
+    const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
+    MemoryDevice device(bytes);
+    PsdFileStruct file(&device.buffer, 1);
+    file.ReadFlat();
+    file.ReadLayerAndMaskInfo(file.layerMaskPosition, nullptr);
+    ASSERT_EQ(file.layers.size(), 1u);
+    EXPECT_EQ(file.layers[0].name, "Layer 1");
+    EXPECT_EQ(file.layers[0].rect, IRect(1, 1, 4, 3));
+    EXPECT_TRUE(file.mergedTransparency); // the layer count is written negative
+    EXPECT_EQ(file.selectedLayerIds, std::set<quint32>{1});
+    EXPECT_FALSE(file.iccProfile.isEmpty());
+
+    // A picture that shows nothing gets a layer that holds nothing.
+    const PixelPlane clear(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {3, 3});
+    PixelPlane loadedClear;
+    ASSERT_TRUE(loadWith(FileFormatPSD(), savedAs<FileSaveOptionsPSD>("psd", clear), loadedClear));
+    EXPECT_EQ(flat<uchar>(loadedClear, Channel::Alpha), std::vector<uchar>(9, 0));
+
+    // Without transparency the file stays flat, and keeps the standard profile though none is kept.
+    picture.dropChannel(Channel::Alpha);
+    const QByteArray opaque =
+        savedAs<FileSaveOptionsPSD>("psd", picture, [](FileSaveOptionsPSD& options) { options.SetUsedProfile(false); });
+    EXPECT_EQ(resourceIds(opaque), (std::vector<quint16>{1005, 1035, 1036, 1039}));
+
+    // Guides survive the save; any other metadata of the program's own is lost.
+    const FileFormatPSD format;
+    Caps caps;
+    LostFeatures lost;
+    metaData.rw()->SetValue("/NIRAX", "GuidelinesHorz", "7;");
+    metaData.rw()->SetValue("/STD", "Author", "Someone");
+    format.CollectFeatures(picture, {}, metaData, caps, lost);
+    EXPECT_FALSE(caps.testFlag(eBaseCaps::NiraxSpecific));
+    EXPECT_FALSE(lost.testFlag(eLostFeatures::NiraxSpecific));
+    for (const char* section : {"/NIRAX", "/TEXT"}) {
+        SCOPED_TRACE(section);
+        shared_ptr<MetaData> own = makeShared<MetaData>(*metaData);
+        own.rw()->SetValue(section, "Other", 1);
+        format.CollectFeatures(picture, {}, own, caps, lost);
+        EXPECT_TRUE(caps.testFlag(eBaseCaps::NiraxSpecific));
+        EXPECT_TRUE(lost.testFlag(eLostFeatures::NiraxSpecific));
+    }
+}
+
+TEST_F(Psd, TheExifResourceSaysWhoMadeThePictureWithWhatAndThatItIsSrgb) {
+    const PixelPlane picture = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {8, 6}, 4);
+    metaData.rw()->SetValue("/STD", "Author", "Someone");
+    metaData.rw()->SetValue("/STD", "Copyright", "Nobody");
+    metaData.rw()->SetValue("/EXIF", "FNumber", 2.8);
+    metaData.rw()->SetValue("/TMP/IFD0", "Make", QByteArray("Maker"));
+    metaData.rw()->SetValue("/TMP/IFD0", "StripOffsets", 12345u);
+    const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
+    MemoryDevice device(bytes);
+    const FileFormatPSD format;
+    auto meta = makeShared<MetaData>();
+    ASSERT_TRUE(format.LoadMetaInfo(&device.buffer, meta)) << format.LastError().toStdString();
+    const auto tag = [&](const char* name) { return tagText(meta->GetValue("/TMP/IFD0", name)); };
+    EXPECT_EQ(tag("Artist"), "Someone");
+    EXPECT_EQ(tag("Copyright"), "Nobody");
+    EXPECT_EQ(tag("Make"), "Maker");
+    EXPECT_EQ(tag("Software"), QString::fromLatin1(NiraxSoftware()));
+    EXPECT_FALSE(meta->GetValue("/TMP/IFD0", "StripOffsets").isValid()); // the layout of another file
+    EXPECT_EQ(meta->GetValue("/TMP/IFD0", "Orientation").toInt(), 1);
+    EXPECT_TRUE(meta->GetValue("/TMP/IFD0", "DateTime").isValid());
+    EXPECT_EQ(meta->GetValue("/EXIF", "ColorSpace").toInt(), 1);
+    EXPECT_DOUBLE_EQ(meta->GetValue("/EXIF", "FNumber").toDouble(), 2.8);
 }
 
 TEST_F(Psd, InformationMetadataThumbnailAndCancel) {

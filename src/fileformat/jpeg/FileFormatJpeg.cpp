@@ -3,6 +3,7 @@
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/Orientation.h"
 #include "fileformat/PlaneRows.h"
+#include "fileformat/StandardMetaData.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/tags/TagText.h"
 #include "fileformat/tags/TagTypes.h"
@@ -59,65 +60,6 @@ PContainerNode imageDirectory(const char* name, const Resolution& resolution) {
     directory.AddNode(PDataNode("YResolution", resolution.y));
     directory.AddNode(PDataNode("ResolutionUnit", int(resolution.unit)));
     return directory;
-}
-
-bool isSrgb(const PixelPlane& plane) {
-    return plane.profile() ? plane.profile()->Text(CMM::icTagSignature::Description).startsWith(u"sRGB")
-                           : plane.channelSet().colorSpace() == ColorSpace::RGB;
-}
-
-/// Tags of a main directory that the new file's own rules replace: how its pixels are laid out and how large they
-/// are, their turn and resolution, the writer and the time of writing, and the places of the other blocks.
-bool replacedByTheFile(const QByteArray& name) {
-    static const QSet<QByteArray> replaced{"NewSubfileType",
-                                           "SubfileType",
-                                           "ImageWidth",
-                                           "ImageLength",
-                                           "BitsPerSample",
-                                           "Compression",
-                                           "PhotometricInterpretation",
-                                           "FillOrder",
-                                           "StripOffsets",
-                                           "Orientation",
-                                           "SamplesPerPixel",
-                                           "RowsPerStrip",
-                                           "StripByteCounts",
-                                           "MinSampleValue",
-                                           "MaxSampleValue",
-                                           "XResolution",
-                                           "YResolution",
-                                           "PlanarConfiguration",
-                                           "ResolutionUnit",
-                                           "Software",
-                                           "DateTime",
-                                           "Predictor",
-                                           "ColorMap",
-                                           "TileWidth",
-                                           "TileLength",
-                                           "TileOffsets",
-                                           "TileByteCounts",
-                                           "SubIFDs",
-                                           "ExtraSamples",
-                                           "SampleFormat",
-                                           "JPEGTables",
-                                           "YCbCrCoefficients",
-                                           "YCbCrSubSampling",
-                                           "ReferenceBlackWhite",
-                                           "IPTCNAA",
-                                           "Exif IFD Pointer",
-                                           "GPSIFD",
-                                           "InterColorProfile",
-                                           thumbnailNodeName};
-    return replaced.contains(name);
-}
-
-/// The loaded file's main directory, without what the new file replaces.
-void addLoadedTags(PContainerNode& directory, const shared_ptr<MetaData>& metaData) {
-    PContainerNode loaded("IFD0");
-    MetaDataSectionToNodeContainer(loaded, metaData->GetSection("/TMP/IFD0"));
-    for (const PDataNode& node : loaded->dataNodes)
-        if (!replacedByTheFile(node.Name()) && directory.GetDataNode(node.Name()).IsEmpty())
-            directory.AddNode(node);
 }
 
 void addUnlessPresent(PContainerNode& directory, const char* name, const QVariant& value) {

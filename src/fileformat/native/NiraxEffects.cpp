@@ -46,11 +46,12 @@ struct EffectReader {
         else if (code >= 1 && code <= 3)
             value = code - 1;
     }
-    void combiner(LayerEffect& effect, bool) {
+    void combiner(LayerEffect& effect, bool stroke) {
         // Both values are read first: a short block throws before anything is made.
         const auto mode = LayerCombiner::eMode(block.ReadLong());
         const float opacity = block.ReadFloat();
-        auto* combiner = new LayerCombiner;
+        // The stroke blends through its own combiner, which also moves the layer's alpha under the stroke.
+        LayerCombiner* combiner = stroke ? new ColorStroke::StrokeCombiner : new LayerCombiner;
         combiner->SetMode(mode);
         combiner->SetOpacityCoeff(opacity);
         *effect.rwResultCombiner() = shared_ptr<LayerCombiner>(combiner);

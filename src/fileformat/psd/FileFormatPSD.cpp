@@ -7,11 +7,13 @@
 #include "document/TextLayer.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/MemoryReadWrite.h"
+#include "fileformat/Orientation.h"
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/psd/PsdFileStruct.h"
 #include "fileformat/psd/PsdLayerVisitor.h"
 
+#include "fileformat/tags/TagText.h"
 #include "fileformat/tags/TagsFileStruct.h"
 #include <QCoreApplication>
 
@@ -188,10 +190,23 @@ void makeThumbnail(PsdFileStruct& file, const PixelPlane& plane) {
     header.planes = 1;
 }
 
-/// A big-endian TIFF stream of the picture's Exif data; empty when there is none to write.
-QByteArray exifStream(const FileSaveOptionsPSD& options) {
+/// A big-endian TIFF stream of the picture's Exif data: who made it with what, when and at what resolution, and the
+/// Exif directory; empty when there is none to write.
+QByteArray exifStream(const FileSaveOptionsPSD& options, const Resolution& resolution) {
     PContainerNode directory("IFD0");
-    directory.AddNode(exifDirectory(options.metaData, options.plane.size(), false));
+    directory.AddNode(PDataNode("Orientation", int(Orientation::AsStored)));
+    directory.AddNode(PDataNode("Software", asciiTagValue(NiraxSoftware())));
+    directory.AddNode(PDataNode("DateTime", QDateTime::currentDateTime()));
+    directory.AddNode(PDataNode("XResolution", resolution.x));
+    directory.AddNode(PDataNode("YResolution", resolution.y));
+    directory.AddNode(PDataNode("ResolutionUnit", unsigned(resolution.unit)));
+    if (options.metaData) {
+        for (const auto& [key, tag] : {std::pair("Author", "Artist"), {"Copyright", "Copyright"}})
+            if (const QString text = options.metaData->GetValue("/STD", key).toString(); !text.isEmpty())
+                directory.AddNode(PDataNode(tag, asciiTagValue(text.toLocal8Bit())));
+        addLoadedTags(directory, options.metaData);
+    }
+    directory.AddNode(exifDirectory(options.metaData, options.plane.size(), isSrgb(options.plane)));
     MemoryReadWrite out(bigEndian);
     out.Write("MM");
     out.WriteWord(42);
@@ -243,6 +258,48 @@ void FileFormatPSD::CollectFeatures(const snapshots_t& snapshots, const PixelPla
     snapshot->document->Root()->Accept(&finder);
     if (finder.stop)
         caps |= eBaseCaps::Layers;
+}
+
+void FileFormatPSD::CollectFeatures(const PixelPlane& plane, const SmartPtr<cProfile>& profile,
+                                    const shared_ptr<MetaData>& metaData, Caps& caps, LostFeatures& lost) const {
+    FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures(plane, profile, metaData, caps, lost);
+    const shared_ptr<MetaDataSection> root = metaData ? metaData->GetSection("/") : shared_ptr<MetaDataSection>();
+    if (!root || (root->Values().empty() && root->Sections().empty()))
+        return;
+    const auto onlyGuides = [](const MetaDataSection& section) {
+        return section.Sections().empty()
+               && std::all_of(section.Values().begin(), section.Values().end(),
+                              [](const MetaDataSection::Entry& entry) {
+                                  return entry.name == "GuidelinesHorz" || entry.name == "GuidelinesVert";
+                              });
+    };
+    bool own = false;
+    for (const shared_ptr<MetaDataSection>& section : root->Sections()) {
+        if (!section)
+            continue;
+        const QByteArray& name = section->Name();
+        const bool standard =
+            name == "EXIF" || name == "IPTC" || name == "XMP" || name == "GPS" || name == "STD" || name == "TMP";
+        if (!standard && !(name == "NIRAX" && onlyGuides(*section)))
+            own = true;
+    }
+    caps.setFlag(eBaseCaps::NiraxSpecific, own);
+    lost.setFlag(eLostFeatures::NiraxSpecific, own && !BaseCaps().testFlag(eBaseCaps::NiraxSpecific));
+}
+
+void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const PixelPlane& plane,
+                                        const SmartPtr<cProfile>& profile, const shared_ptr<MetaData>& metaData) const {
+    FlatFormatWith<FileSaveOptionsPSD>::FinalizeSaveOptions(record, plane, profile, metaData);
+    auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get());
+    if (!options)
+        return;
+    options->layers.clear();
+    options->selectedLayerIds.clear();
+    // Transparency travels in a layer too, which the save writes when it keeps the transparency.
+    if (plane.hasChannel(Channel::Alpha) && !plane.isEmpty()) {
+        options->layers.push_back(PsdLayerVisitor::VisitPixelPlane(plane));
+        options->selectedLayerIds.insert(options->layers.back().layerId);
+    }
 }
 
 bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
@@ -306,7 +363,9 @@ bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
         PixelPlane small;
         if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
             return;
-        readThumbnail(file, file.size(), file.profile(), image, size, progress);
+        PixelPlane reduced;
+        file.ReadScaledImage(reduced, file.reduction(size), progress);
+        require(renderThumbnail(image, reduced, file.profile(), size), ErrorText::ReadError);
         warnAboutComposite(file.placeholderRead(), file.composedInPart());
     });
 }
@@ -366,6 +425,10 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
 void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_t& snapshots,
                                         const PixelPlane& plane) const {
     FileFormatBase::FinalizeSaveOptions(record, snapshots, plane);
+    if (auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get())) {
+        options->layers.clear();
+        options->selectedLayerIds.clear();
+    }
     auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get());
     const SnapshotInfo* snapshot = currentSnapshot(snapshots);
     if (!options || !snapshot || !snapshot->document)
@@ -394,15 +457,16 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         const bool alpha = options.Keeps(eBaseCaps::Alpha) && options.plane.hasChannel(Channel::Alpha);
         if (options.Keeps(eBaseCaps::Exif)) {
             file.iptcData = TagsFileStruct::WriteIPTC(options.metaData);
-            file.exifData = exifStream(options);
+            file.exifData = exifStream(options, resolution);
         }
         makeThumbnail(file, options.plane);
-        if (options.Keeps(eBaseCaps::Profile))
-            if (const SmartPtr<cProfile> embedded = profileToEmbed(options))
-                file.iccProfile = profileBytes(*embedded);
+        // The file always says what its colours are: the picture's profile when it is kept, else the standard one.
+        if (const SmartPtr<cProfile> embedded = profileToEmbed(options))
+            file.iccProfile = profileBytes(*embedded);
         if (alpha)
             file.alphaIdentifiers.insert(0); // the composite's first extra channel is its transparency
-        if (!options.Keeps(eBaseCaps::Layers) || options.layers.empty()) {
+        // Layers are written when they are kept, and also for the transparency, which a layer shows too.
+        if (!(options.Keeps(eBaseCaps::Layers) || alpha) || options.layers.empty()) {
             file.WriteFlat(options.plane, alpha, progress);
             return;
         }

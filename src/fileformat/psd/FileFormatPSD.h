@@ -31,13 +31,17 @@ public:
     /// keeps its text instead of being saved flat.
     void CollectFeatures(const snapshots_t& snapshots, const PixelPlane& plane, Caps& caps,
                          LostFeatures& lost) const override;
-    using FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures;
+    /// The program's own metadata is lost, except for guides, which the file keeps.
+    void CollectFeatures(const PixelPlane& plane, const SmartPtr<cProfile>& profile,
+                         const shared_ptr<MetaData>& metaData, Caps& caps, LostFeatures& lost) const override;
     /// The layers of the file as a document; a file without layers gives a locked background of its composite.
     bool LoadData(QIODevice* device, snapshots_t& snapshots, ProgressData* progress) const override;
     /// Takes the layers of the current snapshot: saved when the document has more than one, or a text layer.
     void FinalizeSaveOptions(SaveOptionsPtr& options, const snapshots_t& snapshots,
                              const PixelPlane& plane) const override;
-    using FlatFormatWith<FileSaveOptionsPSD>::FinalizeSaveOptions;
+    /// A picture with transparency also gets the one layer record that shows it.
+    void FinalizeSaveOptions(SaveOptionsPtr& options, const PixelPlane& plane, const SmartPtr<cProfile>& profile,
+                             const shared_ptr<MetaData>& metaData) const override;
     bool LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile, shared_ptr<MetaData>& metaData,
                    QImage* thumbnail, ProgressData* progress) const override;
     bool LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const override;

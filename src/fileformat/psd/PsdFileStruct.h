@@ -24,6 +24,10 @@ public:
     static ChannelType GetChannelType(quint16 depth);
     /// The greatest side a file of the version may have.
     static quint32 maxSide(quint16 version) { return version == 2 ? 300000 : 30000; }
+    /// The greatest reduction of the composite for a preview or thumbnail: every 32nd pixel of every 32nd row.
+    static constexpr int largestReduction = 32;
+    /// The reduction that still leaves the picture's longer side at least `side` long.
+    int reduction(unsigned side) const { return reductionFactor(size(), side, largestReduction); }
 
     /// Reads the header, the colour-mode data and the image resources, and finds the composite picture.
     void ReadFlat();
@@ -47,7 +51,7 @@ public:
 
     void ReadImage(PixelPlane& plane, ProgressData* progress) { decode({{&plane, 1}}, progress); }
     void ReadImage(PixelPlane& plane, PixelPlane& reduced, unsigned side, ProgressData* progress) {
-        decode({{&plane, 1}, {&reduced, reductionFactor(size(), side)}}, progress);
+        decode({{&plane, 1}, {&reduced, reduction(side)}}, progress);
     }
     void ReadScaledImage(PixelPlane& reduced, int factor, ProgressData* progress) {
         decode({{&reduced, factor}}, progress);

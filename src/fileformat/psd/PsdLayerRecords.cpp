@@ -551,8 +551,6 @@ void PsdFileStruct::writeLayerExtraData(const PSDLayerStruct& record) {
     block("luni", unicodeName(record.name));
     if (record.adjustmentKey == psdKey("nvrt"))
         block("nvrt", {});
-    if (const QByteArray text = WriteLayerTextData(record.textData); !text.isEmpty())
-        block("TySh", text);
     block("lnsr", bigEndianWord(record.nameSource));
     block("lyid", bigEndianWord(record.layerId));
     if (record.sectionType != ePSDSection::None) {
@@ -568,6 +566,8 @@ void PsdFileStruct::writeLayerExtraData(const PSDLayerStruct& record) {
             data += bigEndianWord(id);
         block("brst", data);
     }
+    if (const QByteArray text = WriteLayerTextData(record.textData); !text.isEmpty())
+        block("TySh", text);
     WriteLong(quint32(extra.size()));
     Write(extra);
 }

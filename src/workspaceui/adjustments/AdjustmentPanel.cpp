@@ -102,21 +102,30 @@ void Adj_ThresholdUI::SetupUI() {
     });
 }
 
-/// The luminosity of the layer beneath (the one whose id is one less), or its colour channels when it has none.
+/// The luminosity of the layer beneath (the one whose id is one less), or its colour channels when it has none. When
+/// that is no raster layer, the composite is measured, on its coarsest level still 2048 pixels long.
 void Adj_ThresholdUI::ShowHistogram() {
     const Layer::ptr_t& beneath = Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1);
     const auto* raster = beneath ? qobject_cast<const RasterLayer*>(beneath.get()) : nullptr;
-    if (!raster || !raster->Plane())
+    const DataStorage::DataPyramid& pyramid = Workspace()->SG_DataPyramid();
+    const bool fromLayer = raster && raster->Plane();
+    if (!fromLayer && pyramid.isEmpty())
         return;
-    const DataStorage::PixelPlane& plane = *raster->Plane();
+    const DataStorage::PyramidLevel* level =
+        fromLayer ? nullptr : &pyramid.level(std::max(pyramid.baseLevel(), pyramid.GetLevelForSize(2048)));
+    const DataStorage::ChannelSet colour = fromLayer ? raster->Plane()->channelSet(DataStorage::ChannelFilter::Color)
+                                                     : level->channelSet(DataStorage::ChannelFilter::Color);
     DataStorage::HistogramData histogram;
-    DataStorage::ChannelSet channels = plane.channelSet(DataStorage::ChannelFilter::Color);
+    DataStorage::ChannelSet channels = colour;
     channels.add(DataStorage::HistogramData::luminosity);
     histogram.Init(channels);
-    histogram.Validate(plane);
+    if (fromLayer)
+        histogram.Validate(*raster->Plane());
+    else
+        histogram.Validate(*level);
     const DataStorage::Channel shown = histogram.Channels().hasChannel(DataStorage::HistogramData::luminosity)
                                            ? DataStorage::HistogramData::luminosity
-                                           : plane.channelSet(DataStorage::ChannelFilter::Color).first();
+                                           : colour.first();
     m_image->setPixmap(QPixmap::fromImage(
         HistogramDraw(histogram.GetByChannelId(shown), m_image->minimumSize(), palette().color(QPalette::WindowText))));
 }

@@ -279,6 +279,8 @@ TEST_P(NiraxDepths, TwoSnapshotsOfEveryLayerKindComeBack) {
         EXPECT_TRUE(base->GetEffects()[i]->IsEqualParameters(source->GetEffects()[i].get())) << i;
         EXPECT_EQ(base->GetEffects()[i]->IsDisabled(), source->GetEffects()[i]->IsDisabled());
     }
+    // The stroke blends through its own combiner, which also moves the layer's alpha under the stroke.
+    EXPECT_TRUE(dynamic_cast<const ColorStroke::StrokeCombiner*>(base->GetEffects()[1]->ResultCombiner().get()));
     EXPECT_EQ(document.GetActiveLayers().ids, std::vector<unsigned>{base->Id()});
 
     const auto* group = dynamic_cast<const LayerGroup*>(child(document, root, "Group"));

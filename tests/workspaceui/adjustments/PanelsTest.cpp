@@ -1,6 +1,7 @@
 // The adjustment panels on a real workspace: an edit that is kept is one undo step; one that is undone, or
 // cancelled, leaves none.
 
+#include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/adjustments/HueSaturation.h"
 #include "document/adjustments/ToneAdjustments.h"
@@ -165,6 +166,43 @@ TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
 TEST(AdjustmentPanels, TheThresholdPanelDrawsTheHistogramBeneath) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Threshold));
+    const auto panel = openPanel<AdjustmentPanel>(workspace);
+    const QLabel* image = panel->findChild<QLabel*>();
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->pixmap().isNull());
+    panel->accept(false);
+}
+
+TEST(AdjustmentPanels, WithoutARasterBeneathTheThresholdPanelMeasuresTheComposite) {
+    // The layer one id below the adjustment is a group holding the picture, so no raster layer is measured.
+    using namespace DataStorage;
+    const ChannelSet channels = ChannelSet::standardChannels(ColorSpace::RGB, true);
+    DocumentData::ptr_t document(new DocumentData);
+    DocumentData& data = *document.rw();
+    data.SetSize({64, 48});
+    data.SetChannelSet(channels);
+    auto* group = new LayerGroup;
+    group->SetId(1);
+    Layer::ptr_t groupHandle(group);
+    data.internalAddLayer(groupHandle, 0, 0, InsertBefore);
+    auto* raster = new RasterLayer;
+    raster->SetId(3);
+    auto* plane = new PixelPlane(channels, ChannelType::UInt8, {64, 48});
+    const uchar opaque = 255;
+    plane->channelWriteOnly(Channel::Alpha)->fillRect(plane->rect(), &opaque);
+    raster->SetPlane(PlanePtr(plane));
+    raster->SetBlendChannels(channels);
+    Layer::ptr_t rasterHandle(raster);
+    data.internalAddLayer(rasterHandle, 1, 0, InsertBefore);
+    auto* adjust = new AdjustLayer;
+    adjust->SetId(2);
+    adjust->SetBlendChannels(channels);
+    adjust->SetAdjustment(shared_ptr<Adjustment>(new Adjustment_Threshold));
+    Layer::ptr_t adjustHandle(adjust);
+    data.internalAddLayer(adjustHandle, 0, 0, InsertBefore);
+    WorkSpace workspace;
+    install(workspace, document);
+    workspace.SceneGraph().Validate(false);
     const auto panel = openPanel<AdjustmentPanel>(workspace);
     const QLabel* image = panel->findChild<QLabel*>();
     ASSERT_TRUE(image);

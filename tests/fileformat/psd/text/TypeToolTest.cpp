@@ -208,6 +208,9 @@ TEST(TypeTool, TextLayersOfASavedDocumentComeBackEditableOnlyWhenAsked) {
     };
     const QByteArray withText = save(eLoadCapability::TextLayers);
     EXPECT_TRUE(withText.contains("8BIMTySh"));
+    // The type-tool block is the record's last: after the protection and restriction blocks of its own record.
+    const qsizetype typeTool = withText.indexOf("8BIMTySh");
+    EXPECT_GT(withText.lastIndexOf("8BIMlspf", typeTool), withText.lastIndexOf("8BIMluni", typeTool));
     EXPECT_FALSE(save({}).contains("8BIMTySh")) << "text written though the format does not read it back";
 
     { // Asked for, the text comes back editable, with its runs, paragraphs, transform and the record's settings.
