@@ -7,6 +7,7 @@
 #include "publish/Text.h"
 #include "settings/AppVars.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 #include <QtXml/QDomDocument>
 
@@ -303,7 +304,9 @@ void PicasaPublisher::upload() {
     if (state() != ChoosingAlbum)
         return;
     if (newChoice) {
-        createAlbum(chosenText.isEmpty() ? QStringLiteral("New Album") : chosenText, CreatingAlbum);
+        // An emptied name box gives the name that the box offered, in the user's language.
+        createAlbum(chosenText.isEmpty() ? QCoreApplication::translate("Nirax::Publish", "New Album") : chosenText,
+                    CreatingAlbum);
         return;
     }
     if (chosen < 0 || chosen >= entries.size()) {

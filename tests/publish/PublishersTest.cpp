@@ -4,6 +4,7 @@
 
 #include "publish/DropboxPublisher.h"
 #include "publish/FacebookPublisher.h"
+#include "publish/PicasaPublisher.h"
 #include "publish/Publishers.h"
 #include "publish/TwitterPublisher.h"
 #include "settings/AppSettings.h"
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QtNetwork/QNetworkCookie>
 
 #include <gtest/gtest.h>
@@ -126,6 +128,34 @@ TEST_F(Publishers, UploadsCarryTitleCaptionAndTheirServicesWireForms) {
         }
     EXPECT_TRUE(created) << "a new album was asked for";
     EXPECT_EQ(facebook.state()["uploads"].toArray()[0].toObject()["album"].toString(), "a9");
+}
+
+TEST_F(Publishers, AnEmptiedAlbumNameGivesTheOfferedNameInTheUsersLanguage) {
+    class German : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* text, const char*, int) const override {
+            return context == "Nirax::Publish"sv && text == "New Album"sv ? QStringLiteral("Neues Album") : QString();
+        }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    FakeService fake("picasa");
+    configure("Google+", fake);
+    ClientRun run("Google+");
+    run.onState(PicasaPublisher::ChoosingAlbum, [&] {
+        run.client().newChoice = true;
+        // The user empties the name box before Upload (queued ahead of the run's own upload).
+        QTimer::singleShot(0, &run.client(), [&] { run.client().chosenText.clear(); });
+    });
+    const bool published = run.runTo(PicasaPublisher::Published);
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_TRUE(published) << run.client().errorText().toStdString();
+    QStringList created;
+    for (const QJsonValue& entry : fake.log())
+        if (entry["method"] == "POST" && entry["path"] == "/data/feed/api/user/42")
+            created.append(entry["body"].toString());
+    ASSERT_EQ(created.size(), 2) << "the default album, then the user's";
+    EXPECT_TRUE(created[1].contains("<title type='text'>Neues Album</title>")) << created[1].toStdString();
 }
 
 TEST_F(Publishers, TransparentPictureGoesAsPngWithItsPixels) {

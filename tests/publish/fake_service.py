@@ -491,6 +491,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if q.get("access_token") not in S.tokens:
             return self.answer(401, "Token invalid", content_type="text/plain")
         if path == "/data/feed/api/user/42":
+            self.entry["body"] = self.body.decode()
             title = re.search(r"<title type='text'>(.*?)</title>", self.body.decode()).group(1)
             S.albums = getattr(S, "albums", [("100", "Holidays")]) + [("101", title)]
             self.answer(201, self.atom_entry("101", title), content_type="application/atom+xml")

@@ -63,5 +63,9 @@
         <source>You&apos;ve signed in as %1</source>
         <translation>Sie sind als %1 angemeldet</translation>
     </message>
+    <message>
+        <source>New Album</source>
+        <translation>Neues Album</translation>
+    </message>
 </context>
 </TS>

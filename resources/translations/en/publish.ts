@@ -63,5 +63,9 @@
         <source>You&apos;ve signed in as %1</source>
         <translation>You&apos;ve signed in as %1</translation>
     </message>
+    <message>
+        <source>New Album</source>
+        <translation>New Album</translation>
+    </message>
 </context>
 </TS>

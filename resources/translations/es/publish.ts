@@ -63,5 +63,9 @@
         <source>You&apos;ve signed in as %1</source>
         <translation>Ha iniciado sesión como %1</translation>
     </message>
+    <message>
+        <source>New Album</source>
+        <translation>Nuevo álbum</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>You&apos;ve signed in as %1</source>
         <translation>Connecté en tant que %1</translation>
     </message>
+    <message>
+        <source>New Album</source>
+        <translation>Nouvel album</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>You&apos;ve signed in as %1</source>
         <translation>Hai effettuato l&apos;accesso come %1</translation>
     </message>
+    <message>
+        <source>New Album</source>
+        <translation>Nuovo album</translation>
+    </message>
 </context>
 </TS>

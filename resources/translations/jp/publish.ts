@@ -63,5 +63,9 @@
         <source>You&apos;ve signed in as %1</source>
         <translation>%1 としてログインしています</translation>
     </message>
+    <message>
+        <source>New Album</source>
+        <translation>新しいアルバム</translation>
+    </message>
 </context>
 </TS>

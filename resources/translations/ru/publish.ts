@@ -63,5 +63,9 @@
         <source>You&apos;ve signed in as %1</source>
         <translation>Вы вошли как %1</translation>
     </message>
+    <message>
+        <source>New Album</source>
+        <translation>Новый альбом</translation>
+    </message>
 </context>
 </TS>
