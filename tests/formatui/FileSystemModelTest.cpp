@@ -56,7 +56,8 @@ TEST(FileInfoGatherer, LargeFoldersArriveInDoublingSteps) {
         {16, {{16, true}}},
         {17, {{17, true}}},
         {40, {{17, false}, {40, true}}},
-        {100, {{17, false}, {51, false}, {100, true}}},
+        {50, {{17, false}, {50, true}}},
+        {120, {{17, false}, {50, false}, {115, false}, {120, true}}},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -100,6 +101,50 @@ TEST(FileInfoGatherer, ANewFolderCutsTheRunningListingShortAndItIsListedAgain) {
     // anew.
     EXPECT_EQ(order.lastIndexOf(big.path(), smallAt), smallAt - 1);
     EXPECT_EQ(order.indexOf(big.path(), smallAt), smallAt + 1);
+}
+
+TEST(FileInfoGatherer, AChangeOnDiskQueuesTheFolderWithoutCuttingTheRunningListingShort) {
+    QTemporaryDir big, small;
+    fill(big.path(), 20000);
+    fill(small.path(), 3);
+    NiraxFileInfoGatherer gatherer;
+    QStringList order;
+    std::map<QString, int> finished;
+    QObject::connect(&gatherer, &NiraxFileInfoGatherer::newListOfFiles,
+                     [&](const QString& dir, const QFileInfoList& files, bool complete) {
+                         order << dir;
+                         if (complete)
+                             finished[dir] = int(files.size());
+                         if (dir == big.path() && order.size() == 1)
+                             QMetaObject::invokeMethod(&gatherer, "OnDirectoryChanged", Q_ARG(QString, small.path()));
+                     });
+    gatherer.list(big.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 20000));
+    EXPECT_EQ(finished[big.path()], 20000);
+    // The big folder was listed once, to its end, and only then the changed one.
+    EXPECT_EQ(order.indexOf(small.path()), order.size() - 1);
+    EXPECT_EQ(order.count(big.path()), order.size() - 1);
+}
+
+TEST(FileInfoGatherer, WatchesListedFoldersUntilRemoved) {
+    QTemporaryDir dir;
+    NiraxFileInfoGatherer gatherer;
+    QSignalSpy spy(&gatherer, &NiraxFileInfoGatherer::newListOfFiles);
+    gatherer.list(dir.path());
+    gatherer.list(QString());
+    EXPECT_EQ(gatherer.watchedFolders(), QStringList{dir.path()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 2; }, 10000));
+
+    writeFile(dir.path() + "/new.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 3; }, 10000));
+    EXPECT_EQ(spy.last().at(0).toString(), dir.path());
+    EXPECT_EQ(spy.last().at(1).value<QFileInfoList>().size(), 1);
+
+    gatherer.removePath(dir.path());
+    EXPECT_TRUE(gatherer.watchedFolders().isEmpty());
+    writeFile(dir.path() + "/later.txt");
+    QTest::qWait(300);
+    EXPECT_EQ(spy.size(), 3);
 }
 
 TEST(FileInfoGatherer, ListsHiddenEntriesAndFifosWithoutOpeningThem) {
@@ -187,6 +232,22 @@ TEST(FileSystemModel, OnlyACompleteListingRemovesRows) {
     deliver(model, QFileInfo(dir.path()).absolutePath(), {}, true);
     EXPECT_TRUE(model.index(dir.path()).isValid());
     EXPECT_EQ(model.rowCount(shown), 17);
+}
+
+TEST(FileSystemModel, FilesThatAppearOrGoWhileTheFolderIsShownDoSo) {
+    QTemporaryDir dir;
+    fill(dir.path(), 2);
+    NiraxFileSystemModel model;
+    const QModelIndex shown = model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), 2));
+
+    writeFile(dir.path() + "/arrived.txt");
+    ASSERT_TRUE(waitForRows(model, dir.path(), 3));
+    EXPECT_TRUE(rowNames(model, shown).contains("arrived.txt"));
+
+    ASSERT_TRUE(QFile::remove(dir.path() + "/f00000.txt"));
+    ASSERT_TRUE(waitForRows(model, dir.path(), 2));
+    EXPECT_EQ(rowNames(model, shown), (QStringList{"arrived.txt", "f00001.txt"}));
 }
 
 TEST(FileSystemModel, RemovesByPathOnly) {

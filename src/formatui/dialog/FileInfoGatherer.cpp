@@ -14,7 +14,8 @@ enum Tag { DeliverTag = 1, FactsTag };
 } // namespace
 
 NiraxFileInfoGatherer::NiraxFileInfoGatherer(QObject* parent)
-    : QObject(parent), m_formats(std::make_unique<FileFormatManager>()) {
+    : QObject(parent), m_watcher(this), m_formats(std::make_unique<FileFormatManager>()) {
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &NiraxFileInfoGatherer::OnDirectoryChanged);
     InitJobContext(this, SLOT(SignalFromWorkThread(int, const void*)), true, QThread::LowPriority);
 }
 
@@ -33,7 +34,16 @@ void NiraxFileInfoGatherer::close() {
 }
 
 void NiraxFileInfoGatherer::list(const QString& path) {
+    if (!path.isEmpty() && !m_watcher.directories().contains(path) && QFileInfo(path).isDir())
+        m_watcher.addPath(path);
     const Request request{{}, path, true};
+    FillJobData(&request);
+}
+
+void NiraxFileInfoGatherer::OnDirectoryChanged(const QString& path) {
+    if (m_closing)
+        return;
+    const Request request{{}, path, true, false};
     FillJobData(&request);
 }
 
@@ -63,11 +73,13 @@ void NiraxFileInfoGatherer::DoFillJobData(const void* data) {
     std::erase(m_folders, path);
     m_folders.push_front(path);
     // Another folder's listing gives way after its current entry and comes back behind the new one.
-    if (m_hasCurrent && m_current != path)
+    if (request.stopsOthers && m_hasCurrent && m_current != path)
         progress.stopFlag = true;
 }
 
 void NiraxFileInfoGatherer::removePath(const QString& path) {
+    if (m_watcher.directories().contains(path))
+        m_watcher.removePath(path);
     QMutexLocker lock(JobMutex());
     std::erase(m_folders, path);
 }
@@ -108,8 +120,9 @@ void NiraxFileInfoGatherer::EvalJob() {
         return;
     }
     QDirIterator it(m_current, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    // Deliveries after 17, 50, 115, 244, ... entries: gaps of 2^k + 1 for k = 5, 6, 7, ...
     qsizetype next = firstDelivery;
-    qsizetype gap = firstDelivery;
+    qsizetype gap = 32;
     bool stopped = false;
     while (it.hasNext()) {
         if (progress.stopFlag || m_closing) {
@@ -120,8 +133,8 @@ void NiraxFileInfoGatherer::EvalJob() {
         delivery.files.append(it.fileInfo());
         if (delivery.files.size() == next && it.hasNext()) {
             SendSignalToGUI(DeliverTag, &delivery);
+            next += gap + 1;
             gap *= 2;
-            next += gap;
         }
     }
     if (m_closing)
