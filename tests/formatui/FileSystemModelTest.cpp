@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Nirax::Document::FileFormat;
 using namespace Nirax::Test;
@@ -326,6 +327,50 @@ TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
               "0 x 0 x 0");
     // A worker stuck opening the pipe would hang here.
     model.reset();
+}
+
+TEST(FileSystemModel, UserPermissionsAreWhatTheModeGrantsThisUser) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool otherOwner;
+        QFile::Permissions user;
+    };
+    const Case cases[] = {
+        {"mine-rw", 0644, false, QFile::ReadUser | QFile::WriteUser},
+        {"mine-r", 0400, false, QFile::ReadUser},
+        {"mine-other-only", 0005, false, QFile::ReadUser | QFile::ExeUser},
+        {"theirs-rw-r-r", 0644, true, QFile::ReadUser},
+        {"theirs-other-rw", 0606, true, QFile::ReadUser | QFile::WriteUser},
+    };
+    QTemporaryDir dir;
+    const bool canGiveAway = getuid() == 0;
+    int made = 0;
+    for (const Case& c : cases) {
+        if (c.otherOwner && !canGiveAway)
+            continue;
+        const QString path = dir.path() + '/' + c.name;
+        writeFile(path);
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(chmod(native.constData(), c.mode), 0);
+        if (c.otherOwner) {
+            ASSERT_EQ(chown(native.constData(), 54321, 54321), 0);
+        }
+        ++made;
+    }
+    NiraxFileSystemModel model;
+    model.setReadOnly(false);
+    model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), made));
+    const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    for (const Case& c : cases) {
+        if (c.otherOwner && !canGiveAway)
+            continue;
+        const QModelIndex index = model.index(dir.path() + '/' + c.name);
+        const auto permissions = QFile::Permissions::fromInt(index.data(NiraxFileSystemModel::FilePermissions).toInt());
+        EXPECT_EQ(permissions & userBits, c.user) << c.name;
+        EXPECT_EQ(model.flags(index).testFlag(Qt::ItemIsEditable), c.user.testFlag(QFile::WriteUser)) << c.name;
+    }
 }
 
 TEST(FileSystemModel, RenamesAndMakesFoldersOnDisk) {

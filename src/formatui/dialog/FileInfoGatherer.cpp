@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QMutexLocker>
 
+#include <unistd.h>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -38,6 +40,27 @@ void NiraxFileInfoGatherer::list(const QString& path) {
         m_watcher.addPath(path);
     const Request request{{}, path, true};
     FillJobData(&request);
+}
+
+QFile::Permissions NiraxFileInfoGatherer::translatePermissions(const QFileInfo& info) {
+    static const uint user = getuid();
+    static const uint group = getgid();
+    const QFile::Permissions mode = info.permissions();
+    const bool owner = info.ownerId() == user;
+    const bool inGroup = info.groupId() == group;
+    struct Bits {
+        QFile::Permission user, other, owner, group;
+    };
+    constexpr Bits kinds[] = {
+        {QFile::ReadUser, QFile::ReadOther, QFile::ReadOwner, QFile::ReadGroup},
+        {QFile::WriteUser, QFile::WriteOther, QFile::WriteOwner, QFile::WriteGroup},
+        {QFile::ExeUser, QFile::ExeOther, QFile::ExeOwner, QFile::ExeGroup},
+    };
+    QFile::Permissions result = mode & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    for (const Bits& bits : kinds)
+        if (mode.testFlag(bits.other) || (owner && mode.testFlag(bits.owner)) || (inGroup && mode.testFlag(bits.group)))
+            result |= bits.user;
+    return result;
 }
 
 void NiraxFileInfoGatherer::OnDirectoryChanged(const QString& path) {

@@ -6,6 +6,7 @@
 #include "base/WorkJobContext.h"
 #include "fileformat/FormatTypes.h"
 
+#include <QFile>
 #include <QFileInfoList>
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -41,6 +42,8 @@ public:
     void close();
     /// Stops watching `path` and forgets a queued listing of it.
     void removePath(const QString& path);
+    /// The entry's permissions, with the user bits as its mode grants them to this process's user and group.
+    static QFile::Permissions translatePermissions(const QFileInfo& info);
     /// The folders watched for changes on disk.
     QStringList watchedFolders() const { return m_watcher.directories(); }
 
