@@ -141,7 +141,7 @@ TEST(FileInfoGatherer, WatchesListedFoldersUntilRemoved) {
     EXPECT_EQ(spy.last().at(0).toString(), dir.path());
     EXPECT_EQ(spy.last().at(1).value<QFileInfoList>().size(), 1);
 
-    gatherer.removePath(dir.path());
+    gatherer.removePath(dir.path() + "/sub/..");
     EXPECT_TRUE(gatherer.watchedFolders().isEmpty());
     writeFile(dir.path() + "/later.txt");
     QTest::qWait(300);

@@ -36,8 +36,10 @@ void NiraxFileInfoGatherer::close() {
 }
 
 void NiraxFileInfoGatherer::list(const QString& path) {
-    if (!path.isEmpty() && !m_watcher.directories().contains(path) && QFileInfo(path).isDir())
-        m_watcher.addPath(path);
+    // One watch a folder, however its path was written.
+    const QString watched = QDir::cleanPath(path);
+    if (!path.isEmpty() && !m_watcher.directories().contains(watched) && QFileInfo(watched).isDir())
+        m_watcher.addPath(watched);
     const Request request{{}, path, true};
     FillJobData(&request);
 }
@@ -101,8 +103,8 @@ void NiraxFileInfoGatherer::DoFillJobData(const void* data) {
 }
 
 void NiraxFileInfoGatherer::removePath(const QString& path) {
-    if (m_watcher.directories().contains(path))
-        m_watcher.removePath(path);
+    if (const QString watched = QDir::cleanPath(path); m_watcher.directories().contains(watched))
+        m_watcher.removePath(watched);
     QMutexLocker lock(JobMutex());
     std::erase(m_folders, path);
 }
