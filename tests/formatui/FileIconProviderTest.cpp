@@ -125,3 +125,60 @@ TEST(FileIconProvider, LeavingAFolderGivesUpItsThumbnailsUntilItIsShownAgain) {
     ASSERT_TRUE(updates.wait(20000));
     EXPECT_EQ(updates.takeFirst().at(0).toString(), first);
 }
+
+namespace {
+
+/// The icon painted into a black square of `side` pixels.
+QImage painted(const QIcon& icon, int side) {
+    QImage canvas(side, side, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    icon.paint(&painter, canvas.rect());
+    return canvas;
+}
+
+QPixmap filled(QSize size, QColor colour) {
+    QPixmap pixmap(size);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+} // namespace
+
+TEST(FileIconEngine, FramesLargeIconsAndShowsTransparencyOnACheckerboard) {
+    const QColor grey(0xC0, 0xC0, 0xC0), white(Qt::white), black(Qt::black), red(Qt::red), blue(Qt::blue);
+    auto typeOnly = std::make_shared<IconPropertyes>(IconPropertyes{QIcon(filled({16, 16}, red)), {}});
+    const QIcon typeIcon(new FileIconEngine(typeOnly));
+
+    // Small: the type icon stretched over the cell, no frame.
+    const QImage small = painted(typeIcon, 32);
+    EXPECT_EQ(small.pixelColor(0, 0), red);
+    EXPECT_EQ(small.pixelColor(31, 31), red);
+
+    // Large, no thumbnail yet: the type icon at its own size in the middle, and a light grey frame.
+    const QImage large = painted(typeIcon, 128);
+    EXPECT_EQ(large.pixelColor(64, 64), red);
+    EXPECT_EQ(large.pixelColor(20, 20), black);
+    EXPECT_EQ(large.pixelColor(0, 0), grey);
+    EXPECT_EQ(large.pixelColor(127, 64), grey);
+
+    // A transparent thumbnail of 100 x 80 in a cell of 200: drawn at its own size, centred, over grey and white
+    // squares of two pixels.
+    QPixmap clear(100, 80);
+    clear.fill(Qt::transparent);
+    auto withThumbnail = std::make_shared<IconPropertyes>(IconPropertyes{QIcon(filled({16, 16}, red)), {{100, clear}}});
+    const QImage checked = painted(QIcon(new FileIconEngine(withThumbnail)), 200);
+    EXPECT_EQ(checked.pixelColor(60, 68), grey);
+    EXPECT_EQ(checked.pixelColor(61, 69), grey);
+    EXPECT_EQ(checked.pixelColor(62, 68), white);
+    EXPECT_EQ(checked.pixelColor(60, 70), white);
+    EXPECT_EQ(checked.pixelColor(40, 100), black);
+    EXPECT_EQ(checked.pixelColor(100, 50), black);
+    EXPECT_EQ(checked.pixelColor(0, 0), grey);
+
+    // A thumbnail larger than the cell is fitted into it.
+    auto big = std::make_shared<IconPropertyes>(IconPropertyes{QIcon(), {{256, filled({256, 128}, blue)}}});
+    const QImage fitted = painted(QIcon(new FileIconEngine(big)), 128);
+    EXPECT_EQ(fitted.pixelColor(64, 64), blue);
+    EXPECT_EQ(fitted.pixelColor(64, 20), black);
+}

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Nirax::Document::FileFormat;
 using namespace Nirax::Test;
@@ -56,7 +57,8 @@ TEST(FileInfoGatherer, LargeFoldersArriveInDoublingSteps) {
         {16, {{16, true}}},
         {17, {{17, true}}},
         {40, {{17, false}, {40, true}}},
-        {100, {{17, false}, {51, false}, {100, true}}},
+        {50, {{17, false}, {50, true}}},
+        {120, {{17, false}, {50, false}, {115, false}, {120, true}}},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -100,6 +102,50 @@ TEST(FileInfoGatherer, ANewFolderCutsTheRunningListingShortAndItIsListedAgain) {
     // anew.
     EXPECT_EQ(order.lastIndexOf(big.path(), smallAt), smallAt - 1);
     EXPECT_EQ(order.indexOf(big.path(), smallAt), smallAt + 1);
+}
+
+TEST(FileInfoGatherer, AChangeOnDiskQueuesTheFolderWithoutCuttingTheRunningListingShort) {
+    QTemporaryDir big, small;
+    fill(big.path(), 20000);
+    fill(small.path(), 3);
+    NiraxFileInfoGatherer gatherer;
+    QStringList order;
+    std::map<QString, int> finished;
+    QObject::connect(&gatherer, &NiraxFileInfoGatherer::newListOfFiles,
+                     [&](const QString& dir, const QFileInfoList& files, bool complete) {
+                         order << dir;
+                         if (complete)
+                             finished[dir] = int(files.size());
+                         if (dir == big.path() && order.size() == 1)
+                             QMetaObject::invokeMethod(&gatherer, "OnDirectoryChanged", Q_ARG(QString, small.path()));
+                     });
+    gatherer.list(big.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() == 2; }, 20000));
+    EXPECT_EQ(finished[big.path()], 20000);
+    // The big folder was listed once, to its end, and only then the changed one.
+    EXPECT_EQ(order.indexOf(small.path()), order.size() - 1);
+    EXPECT_EQ(order.count(big.path()), order.size() - 1);
+}
+
+TEST(FileInfoGatherer, WatchesListedFoldersUntilRemoved) {
+    QTemporaryDir dir;
+    NiraxFileInfoGatherer gatherer;
+    QSignalSpy spy(&gatherer, &NiraxFileInfoGatherer::newListOfFiles);
+    gatherer.list(dir.path());
+    gatherer.list(QString());
+    EXPECT_EQ(gatherer.watchedFolders(), QStringList{dir.path()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 2; }, 10000));
+
+    writeFile(dir.path() + "/new.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.size() == 3; }, 10000));
+    EXPECT_EQ(spy.last().at(0).toString(), dir.path());
+    EXPECT_EQ(spy.last().at(1).value<QFileInfoList>().size(), 1);
+
+    gatherer.removePath(dir.path() + "/sub/..");
+    EXPECT_TRUE(gatherer.watchedFolders().isEmpty());
+    writeFile(dir.path() + "/later.txt");
+    QTest::qWait(300);
+    EXPECT_EQ(spy.size(), 3);
 }
 
 TEST(FileInfoGatherer, ListsHiddenEntriesAndFifosWithoutOpeningThem) {
@@ -189,6 +235,22 @@ TEST(FileSystemModel, OnlyACompleteListingRemovesRows) {
     EXPECT_EQ(model.rowCount(shown), 17);
 }
 
+TEST(FileSystemModel, FilesThatAppearOrGoWhileTheFolderIsShownDoSo) {
+    QTemporaryDir dir;
+    fill(dir.path(), 2);
+    NiraxFileSystemModel model;
+    const QModelIndex shown = model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), 2));
+
+    writeFile(dir.path() + "/arrived.txt");
+    ASSERT_TRUE(waitForRows(model, dir.path(), 3));
+    EXPECT_TRUE(rowNames(model, shown).contains("arrived.txt"));
+
+    ASSERT_TRUE(QFile::remove(dir.path() + "/f00000.txt"));
+    ASSERT_TRUE(waitForRows(model, dir.path(), 2));
+    EXPECT_EQ(rowNames(model, shown), (QStringList{"arrived.txt", "f00001.txt"}));
+}
+
 TEST(FileSystemModel, RemovesByPathOnly) {
     QTemporaryDir dir;
     const QString tree = dir.path() + "/tree";
@@ -268,6 +330,50 @@ TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {
         EXPECT_EQ(model->index(dir.path() + other, NiraxFileSystemModel::ImageColumn).data().toString(), "") << other;
     // A worker stuck opening the pipe would hang here.
     model.reset();
+}
+
+TEST(FileSystemModel, UserPermissionsAreWhatTheModeGrantsThisUser) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool otherOwner;
+        QFile::Permissions user;
+    };
+    const Case cases[] = {
+        {"mine-rw", 0644, false, QFile::ReadUser | QFile::WriteUser},
+        {"mine-r", 0400, false, QFile::ReadUser},
+        {"mine-other-only", 0005, false, QFile::ReadUser | QFile::ExeUser},
+        {"theirs-rw-r-r", 0644, true, QFile::ReadUser},
+        {"theirs-other-rw", 0606, true, QFile::ReadUser | QFile::WriteUser},
+    };
+    QTemporaryDir dir;
+    const bool canGiveAway = getuid() == 0;
+    int made = 0;
+    for (const Case& c : cases) {
+        if (c.otherOwner && !canGiveAway)
+            continue;
+        const QString path = dir.path() + '/' + c.name;
+        writeFile(path);
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(chmod(native.constData(), c.mode), 0);
+        if (c.otherOwner) {
+            ASSERT_EQ(chown(native.constData(), 54321, 54321), 0);
+        }
+        ++made;
+    }
+    NiraxFileSystemModel model;
+    model.setReadOnly(false);
+    model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), made));
+    const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    for (const Case& c : cases) {
+        if (c.otherOwner && !canGiveAway)
+            continue;
+        const QModelIndex index = model.index(dir.path() + '/' + c.name);
+        const auto permissions = QFile::Permissions::fromInt(index.data(NiraxFileSystemModel::FilePermissions).toInt());
+        EXPECT_EQ(permissions & userBits, c.user) << c.name;
+        EXPECT_EQ(model.flags(index).testFlag(Qt::ItemIsEditable), c.user.testFlag(QFile::WriteUser)) << c.name;
+    }
 }
 
 TEST(FileSystemModel, RenamesAndMakesFoldersOnDisk) {

@@ -29,19 +29,57 @@ const QPixmap* FileIconEngine::best(const QSize& size) const {
     return covering != pixmaps.end() ? &covering->second : &pixmaps.rbegin()->second;
 }
 
+namespace {
+
+/// Below this many pixels an icon is a plain type icon, without a thumbnail or a frame.
+constexpr int smallestFramed = 96;
+
+/// Grey and white squares of two pixels, seen through the transparent parts of a thumbnail.
+const QBrush& checkerboard() {
+    static const QBrush brush = [] {
+        QImage squares(4, 4, QImage::Format_RGB32);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                squares.setPixelColor(x, y, (x < 2) == (y < 2) ? QColor(Qt::lightGray) : QColor(Qt::white));
+        return QBrush(squares);
+    }();
+    return brush;
+}
+
+/// `size` centred in `rect`, halves rounded toward zero.
+QRect centred(const QRect& rect, const QSize& size) {
+    return {rect.left() + (rect.width() - size.width()) / 2, rect.top() + (rect.height() - size.height()) / 2,
+            size.width(), size.height()};
+}
+
+} // namespace
+
 void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
-    const QPixmap* thumbnail = best(rect.size() * painter->device()->devicePixelRatio());
-    if (!thumbnail) {
-        m_properties->icon.paint(painter, rect, Qt::AlignCenter, mode, state);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const int side = std::max(rect.width(), rect.height());
+    const QPixmap type = m_properties->icon.pixmap(rect.size(), ratio, mode, state);
+    if (side < smallestFramed) {
+        painter->drawPixmap(rect, type);
         return;
     }
-    QSizeF fitted = thumbnail->size();
-    fitted.scale(rect.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), fitted);
-    target.moveCenter(QRectF(rect).center());
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(target, *thumbnail, QRectF(thumbnail->rect()));
+    const QPixmap* thumbnail = best(rect.size() * ratio);
+    if (thumbnail && !thumbnail->isNull()) {
+        // A thumbnail smaller than the cell keeps its own size; a larger one is fitted into it.
+        QSize shown = (QSizeF(thumbnail->size()) / ratio).toSize();
+        if (shown.width() > side || shown.height() > side)
+            shown.scale(side, side, Qt::KeepAspectRatio);
+        const QRect target = centred(rect, shown);
+        painter->fillRect(target, checkerboard());
+        painter->drawPixmap(target, *thumbnail);
+    } else {
+        const QSize own = type.deviceIndependentSize().toSize();
+        painter->drawPixmap(std::max(own.width(), own.height()) < side ? centred(rect, own) : rect, type);
+    }
+    painter->setPen(QColor(Qt::lightGray));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
     painter->restore();
 }
 

@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QMutexLocker>
 
+#include <unistd.h>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -14,7 +16,8 @@ enum Tag { DeliverTag = 1, FactsTag };
 } // namespace
 
 NiraxFileInfoGatherer::NiraxFileInfoGatherer(QObject* parent)
-    : QObject(parent), m_formats(std::make_unique<FileFormatManager>()) {
+    : QObject(parent), m_watcher(this), m_formats(std::make_unique<FileFormatManager>()) {
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &NiraxFileInfoGatherer::OnDirectoryChanged);
     InitJobContext(this, SLOT(SignalFromWorkThread(int, const void*)), true, QThread::LowPriority);
 }
 
@@ -33,7 +36,39 @@ void NiraxFileInfoGatherer::close() {
 }
 
 void NiraxFileInfoGatherer::list(const QString& path) {
+    // One watch a folder, however its path was written.
+    const QString watched = QDir::cleanPath(path);
+    if (!path.isEmpty() && !m_watcher.directories().contains(watched) && QFileInfo(watched).isDir())
+        m_watcher.addPath(watched);
     const Request request{{}, path, true};
+    FillJobData(&request);
+}
+
+QFile::Permissions NiraxFileInfoGatherer::translatePermissions(const QFileInfo& info) {
+    static const uint user = getuid();
+    static const uint group = getgid();
+    const QFile::Permissions mode = info.permissions();
+    const bool owner = info.ownerId() == user;
+    const bool inGroup = info.groupId() == group;
+    struct Bits {
+        QFile::Permission user, other, owner, group;
+    };
+    constexpr Bits kinds[] = {
+        {QFile::ReadUser, QFile::ReadOther, QFile::ReadOwner, QFile::ReadGroup},
+        {QFile::WriteUser, QFile::WriteOther, QFile::WriteOwner, QFile::WriteGroup},
+        {QFile::ExeUser, QFile::ExeOther, QFile::ExeOwner, QFile::ExeGroup},
+    };
+    QFile::Permissions result = mode & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    for (const Bits& bits : kinds)
+        if (mode.testFlag(bits.other) || (owner && mode.testFlag(bits.owner)) || (inGroup && mode.testFlag(bits.group)))
+            result |= bits.user;
+    return result;
+}
+
+void NiraxFileInfoGatherer::OnDirectoryChanged(const QString& path) {
+    if (m_closing)
+        return;
+    const Request request{{}, path, true, false};
     FillJobData(&request);
 }
 
@@ -63,11 +98,13 @@ void NiraxFileInfoGatherer::DoFillJobData(const void* data) {
     std::erase(m_folders, path);
     m_folders.push_front(path);
     // Another folder's listing gives way after its current entry and comes back behind the new one.
-    if (m_hasCurrent && m_current != path)
+    if (request.stopsOthers && m_hasCurrent && m_current != path)
         progress.stopFlag = true;
 }
 
 void NiraxFileInfoGatherer::removePath(const QString& path) {
+    if (const QString watched = QDir::cleanPath(path); m_watcher.directories().contains(watched))
+        m_watcher.removePath(watched);
     QMutexLocker lock(JobMutex());
     std::erase(m_folders, path);
 }
@@ -108,8 +145,9 @@ void NiraxFileInfoGatherer::EvalJob() {
         return;
     }
     QDirIterator it(m_current, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    // Deliveries after 17, 50, 115, 244, ... entries: gaps of 2^k + 1 for k = 5, 6, 7, ...
     qsizetype next = firstDelivery;
-    qsizetype gap = firstDelivery;
+    qsizetype gap = 32;
     bool stopped = false;
     while (it.hasNext()) {
         if (progress.stopFlag || m_closing) {
@@ -120,8 +158,8 @@ void NiraxFileInfoGatherer::EvalJob() {
         delivery.files.append(it.fileInfo());
         if (delivery.files.size() == next && it.hasNext()) {
             SendSignalToGUI(DeliverTag, &delivery);
+            next += gap + 1;
             gap *= 2;
-            next += gap;
         }
     }
     if (m_closing)

@@ -6,7 +6,9 @@
 #include "base/WorkJobContext.h"
 #include "fileformat/FormatTypes.h"
 
+#include <QFile>
 #include <QFileInfoList>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,8 +31,8 @@ public:
     explicit NiraxFileInfoGatherer(QObject* parent = nullptr);
     ~NiraxFileInfoGatherer() override;
 
-    /// Queues the listing of `path` first. A listing of another folder that runs stops after its current entry and
-    /// is queued again behind it; an empty path lists the file system's roots.
+    /// Watches `path` and queues its listing first. A listing of another folder that runs stops after its current
+    /// entry and is queued again behind it; an empty path lists the file system's roots.
     void list(const QString& path);
     /// Queues reading the picture facts of these files, after every queued listing. Only regular files are opened.
     void readImageInfo(const QStringList& paths);
@@ -38,8 +40,12 @@ public:
     void MoveToBegin(const QString& path);
     /// Cuts the running listing short and ends the worker; nothing is delivered after it.
     void close();
-    /// Forgets a queued listing of `path`.
+    /// Stops watching `path` and forgets a queued listing of it.
     void removePath(const QString& path);
+    /// The entry's permissions, with the user bits as its mode grants them to this process's user and group.
+    static QFile::Permissions translatePermissions(const QFileInfo& info);
+    /// The folders watched for changes on disk.
+    QStringList watchedFolders() const { return m_watcher.directories(); }
 
 signals:
     /// `complete` is false for an interim delivery and for a listing that was stopped: only a complete one tells
@@ -55,12 +61,15 @@ protected:
 
 private slots:
     void SignalFromWorkThread(int tag, const void* data);
+    /// A watched folder changed on disk: it is listed again first, without cutting a running listing short.
+    void OnDirectoryChanged(const QString& path);
 
 private:
     struct Request {
         QStringList files;
         QString folder;
         bool listing = false;
+        bool stopsOthers = true;
     };
     struct Facts {
         QString path;
@@ -72,6 +81,7 @@ private:
         bool complete = false;
     };
 
+    QFileSystemWatcher m_watcher;
     std::deque<QString> m_folders; ///< Guarded by the job mutex.
     std::deque<QString> m_files;   ///< Guarded by the job mutex.
     QString m_current;             ///< The folder being listed; only the worker writes it, while it holds a job.

@@ -462,7 +462,7 @@ QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
     case FilePathRole: return filePath(index);
     case FileNameRole: return name(index);
     case FilePermissions: {
-        QFile::Permissions p = n->info.permissions();
+        QFile::Permissions p = NiraxFileInfoGatherer::translatePermissions(n->info);
         if (m_readOnly)
             p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
         return int(p);
@@ -508,7 +508,7 @@ Qt::ItemFlags NiraxFileSystemModel::flags(const QModelIndex& index) const {
         return flags & ~Qt::ItemIsEnabled;
     if (index.column() == NameColumn) {
         flags |= Qt::ItemIsDragEnabled;
-        if (!m_readOnly && n->info.permissions().testFlag(QFile::WriteUser)) {
+        if (!m_readOnly && NiraxFileInfoGatherer::translatePermissions(n->info).testFlag(QFile::WriteUser)) {
             flags |= Qt::ItemIsEditable;
             if (n->isDir)
                 flags |= Qt::ItemIsDropEnabled;
