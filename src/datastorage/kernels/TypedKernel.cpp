@@ -9,11 +9,14 @@ ChannelType TypedKernel::ArgumentType(int index) const {
 }
 
 int TypedKernel::MonotoneHint(Inputs values) const {
+    if (values.size() != m_inputCount)
+        return BaseDataProcessing::MonotoneHint(values);
     return hint({typed(values).data(), values.size()});
 }
 
 void TypedKernel::Do(void* out, Inputs in, const ISize& size, int tile) const {
-    compute({out, m_types[0], size, tile}, {typed(in).data(), in.size()});
+    if (in.size() == m_inputCount)
+        compute({out, m_types[0], size, tile}, {typed(in).data(), in.size()});
 }
 
 int TypedKernel::hint(Operands in) const {

@@ -19,7 +19,8 @@ public:
     using Operands = std::span<const Operand>;
 
     template <std::same_as<ChannelType>... Types>
-    TypedKernel(ChannelType result, Types... inputs) : m_types{result, inputs...}, m_working(widest({inputs...})) {}
+    TypedKernel(ChannelType result, Types... inputs)
+        : m_types{result, inputs...}, m_inputCount(sizeof...(inputs)), m_working(widest({inputs...})) {}
 
     ChannelType ArgumentType(int index) const final;
     int MonotoneHint(Inputs values) const final;
@@ -37,6 +38,7 @@ private:
     std::array<Operand, maxInputs> typed(Inputs inputs) const;
 
     std::array<ChannelType, 1 + maxInputs> m_types;
+    std::size_t m_inputCount; // the calls with another number of inputs keep the defaults of the base
     ChannelType m_working;
 };
 

@@ -430,5 +430,28 @@ TEST(KernelHints, AnswerInTheirOrder) {
     }
 }
 
+// A kernel computes only for its own number of inputs; a call with another number gets the base's answers.
+TEST(KernelHints, CallsWithAnotherNumberOfInputsKeepTheDefaults) {
+    const std::uint8_t dark = 10, opaque = 255, light = 200, clear = 0;
+    const std::array<const void*, 5> known{&dark, &opaque, &light, &clear, &dark};
+    const std::array<const void*, 5> partly{&dark, nullptr, &light, &clear, &dark};
+    const struct {
+        DataStorage::KernelPtr kernel;
+        std::size_t inputs;
+    } table[] = {{Op::overlay("bbbb"), 4}, {Op::plus_noclip("bbbb"), 4}, {Op::min("bbb"), 2}};
+    for (const auto& [kernel, inputs] : table)
+        for (std::size_t count = 1; count <= known.size(); ++count) {
+            if (count == inputs)
+                continue;
+            SCOPED_TRACE(std::to_string(inputs) + " inputs, called with " + std::to_string(count));
+            EXPECT_EQ(kernel->MonotoneHint({known.data(), count}), DataStorage::Hint::Uniform);
+            EXPECT_EQ(kernel->MonotoneHint({partly.data(), count}),
+                      count == 1 ? DataStorage::Hint::Uniform : DataStorage::Hint::Compute);
+            std::uint8_t out = 77;
+            kernel->Do(&out, {known.data(), count}, {1, 1}, 0);
+            EXPECT_EQ(out, 77);
+        }
+}
+
 } // namespace
 } // namespace Nirax::Test
