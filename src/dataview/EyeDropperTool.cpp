@@ -23,14 +23,15 @@ QCursor dropperCursor(const char* name) {
     return LoadResourceCursor(name, 2, 15);
 }
 
-/// The pixels are in the colour's own float format.
+/// The pixels are in the colour's own float format. A lone channel is its own weight, which gives its plain mean.
 void average(std::span<const float> samples, ColorExchange& color) {
-    const int alphaIndex = color.AlphaIndex();
+    const bool single = color.IsSingleChannel();
+    const int alphaIndex = single ? 0 : color.AlphaIndex();
     const std::size_t pixelSize = alphaIndex + 1;
     std::array<double, std::tuple_size_v<decltype(color.components)>> sums{};
     for (std::size_t at = 0; at < samples.size(); at += pixelSize) {
         const double alpha = samples[at + alphaIndex];
-        if (alpha < leastAlpha && !color.IsSingleChannel())
+        if (alpha < leastAlpha && !single)
             continue;
         for (int i = 0; i < alphaIndex; ++i)
             sums[i] += samples[at + i] * alpha;

@@ -140,6 +140,24 @@ TEST_F(ViewTools, TheEyeDropperAveragesByAlpha) {
     EXPECT_EQ(released.count(), 1);
 }
 
+TEST_F(ViewTools, TheEyeDropperTakesThePlainMeanOfALoneChannel) {
+    PixelPlane plane(ChannelSet{Channel::Mask}, ChannelType::UInt8, {3, 3});
+    plane.addChannel(Channel::Mask,
+                     Nirax::Test::channelOf<std::uint8_t>(plane.size(), [](int x, int y) { return (y * 3 + x) * 20; }));
+    EyeDropperTool tool(&plane);
+    window->SetTool(&tool);
+    const struct {
+        IRect rect;
+        int mean;
+    } cases[] = {{{0, 0, 3, 3}, 80}, {{0, 0, 2, 1}, 10}, {{1, 1, 3, 3}, 120}};
+    for (const auto& [rect, mean] : cases) {
+        const ColorExchange color = tool.getDataColor(rect);
+        ASSERT_TRUE(color.IsSingleChannel());
+        EXPECT_NEAR(color.components[0], mean / 255., 1e-6) << rect.left << rect.right;
+        EXPECT_EQ(color.components[1], 1);
+    }
+}
+
 enum class Victim { Tool, Window, Navigator };
 class Closing : public Stage, public testing::WithParamInterface<Victim> {};
 
