@@ -7,6 +7,7 @@
 #include "publish/Text.h"
 #include "settings/AppVars.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 #include <QtNetwork/QNetworkReply>
 
@@ -434,7 +435,8 @@ void FacebookPublisher::upload() {
     if (state() != ChoosingAlbum || pageList.empty())
         return;
     if (newChoice) {
-        createAlbum(chosenText.isEmpty() ? QStringLiteral("New Album") : chosenText);
+        // An emptied name box gives the name that the box offered, in the user's language.
+        createAlbum(chosenText.isEmpty() ? QCoreApplication::translate("Nirax::Publish", "New Album") : chosenText);
         return;
     }
     const PageItem& page = pageList[currentPage()];

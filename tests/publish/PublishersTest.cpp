@@ -139,23 +139,38 @@ TEST_F(Publishers, AnEmptiedAlbumNameGivesTheOfferedNameInTheUsersLanguage) {
         }
     } german;
     QCoreApplication::installTranslator(&german);
-    FakeService fake("picasa");
-    configure("Google+", fake);
-    ClientRun run("Google+");
-    run.onState(PicasaPublisher::ChoosingAlbum, [&] {
-        run.client().newChoice = true;
-        // The user empties the name box before Upload (queued ahead of the run's own upload).
-        QTimer::singleShot(0, &run.client(), [&] { run.client().chosenText.clear(); });
-    });
-    const bool published = run.runTo(PicasaPublisher::Published);
+    struct Case {
+        const char* service;
+        const char* fake;
+        int choosing, published;
+        const char* albumPath; ///< where a new album is asked for (the last such request is the user's)
+        const char* named;     ///< what that request carries for the name
+    };
+    const Case cases[] = {
+        {"Google+", "picasa", PicasaPublisher::ChoosingAlbum, PicasaPublisher::Published, "/data/feed/api/user/42",
+         "<title type='text'>Neues Album</title>"},
+        {"Facebook", "facebook", FacebookPublisher::ChoosingAlbum, FacebookPublisher::Published, "/albums",
+         "name=Neues%20Album&"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.service);
+        FakeService fake(c.fake);
+        configure(c.service, fake);
+        ClientRun run(c.service);
+        run.onState(c.choosing, [&] {
+            run.client().newChoice = true;
+            // The user empties the name box before Upload (queued ahead of the run's own upload).
+            QTimer::singleShot(0, &run.client(), [&] { run.client().chosenText.clear(); });
+        });
+        const bool published = run.runTo(c.published);
+        EXPECT_TRUE(published) << run.client().errorText().toStdString();
+        QString created;
+        for (const QJsonValue& entry : fake.log())
+            if (entry["method"] == "POST" && entry["path"].toString().endsWith(QLatin1String(c.albumPath)))
+                created = entry["body"].toString();
+        EXPECT_TRUE(created.contains(QLatin1String(c.named))) << created.toStdString();
+    }
     QCoreApplication::removeTranslator(&german);
-    ASSERT_TRUE(published) << run.client().errorText().toStdString();
-    QStringList created;
-    for (const QJsonValue& entry : fake.log())
-        if (entry["method"] == "POST" && entry["path"] == "/data/feed/api/user/42")
-            created.append(entry["body"].toString());
-    ASSERT_EQ(created.size(), 2) << "the default album, then the user's";
-    EXPECT_TRUE(created[1].contains("<title type='text'>Neues Album</title>")) << created[1].toStdString();
 }
 
 TEST_F(Publishers, TransparentPictureGoesAsPngWithItsPixels) {
