@@ -84,7 +84,10 @@ private:
     bool m_had;
 };
 
-/// Runs `check` in a child process under a user that has no account entry; its result is the child's exit code.
+constexpr int cannotChangeUser = 2;
+
+/// Runs `check` in a child process under a user that has no account entry: 0 when it holds, 1 when not, or
+/// `cannotChangeUser`.
 int asUserWithoutAccount(const std::function<bool()>& check) {
     uid_t stranger = 54321;
     while (getpwuid(stranger))
@@ -92,7 +95,9 @@ int asUserWithoutAccount(const std::function<bool()>& check) {
     const pid_t child = fork();
     if (child == 0) {
         alarm(10);
-        _exit(setuid(stranger) == 0 && check() ? 0 : 1);
+        if (setuid(stranger) != 0)
+            _exit(cannotChangeUser);
+        _exit(check() ? 0 : 1);
     }
     int status = -1;
     waitpid(child, &status, 0);
@@ -128,12 +133,13 @@ TEST(CrashReporter, NamesNoLogFolderToAUserWithoutHome) {
     const QByteArray path = QFile::encodeName(bundle.path());
     const Variable home("HOME", nullptr);
     const Variable key("NiraxLogsPath", nullptr);
-    EXPECT_EQ(asUserWithoutAccount([&] {
-                  const CrashReporter reporter("/logs", path.constData());
-                  return Locations::homeFolder().isEmpty() && reporter.isActive()
-                         && !qEnvironmentVariableIsSet("NiraxLogsPath");
-              }),
-              0);
+    const int withoutHome = asUserWithoutAccount([&] {
+        const CrashReporter reporter("/logs", path.constData());
+        return Locations::homeFolder().isEmpty() && reporter.isActive() && !qEnvironmentVariableIsSet("NiraxLogsPath");
+    });
+    if (withoutHome == cannotChangeUser)
+        GTEST_SKIP() << "This system lets no process become a user without an account.";
+    EXPECT_EQ(withoutHome, 0);
     const Variable ownHome("HOME", "/home/someone");
     EXPECT_EQ(asUserWithoutAccount([&] {
                   const CrashReporter reporter("/logs", path.constData());
