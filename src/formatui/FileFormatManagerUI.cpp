@@ -1,5 +1,6 @@
 #include "formatui/FileFormatManagerUI.h"
 
+#include "document/DocumentData.h"
 #include "formatui/dialog/LoadFileDialog.h"
 #include "formatui/dialog/SaveFileDialog.h"
 #include "settings/Locations.h"
@@ -69,8 +70,9 @@ bool FileFormatManagerUI::LoadDataWithDialog(QWidget* parent, const QString& pat
                           [&](const QString& file) { return m_formats.LoadData(file, snapshots, progress); });
 }
 
-SaveOptionsPtr FileFormatManagerUI::GetSaveOptions(QWidget* parent, const QString& path, const PixelPlane& plane,
-                                                   const shared_ptr<MetaData>& metaData) const {
+SaveOptionsPtr FileFormatManagerUI::askToSave(const QString& path, const PixelPlane& plane,
+                                              const shared_ptr<MetaData>& metaData,
+                                              const SaveDialogMaker& makeDialog) const {
     const QFileInfo proposed(path);
     const QString folder =
         path.isEmpty() ? Locations::existingOrHome(Locations::userDocumentsFolder()) : proposed.absolutePath();
@@ -84,10 +86,29 @@ SaveOptionsPtr FileFormatManagerUI::GetSaveOptions(QWidget* parent, const QStrin
         m_lastError = errorText(ErrorText::BadFileFormat);
         return {};
     }
-    SaveFileDialog dialog(parent, &m_formats, format, folder, proposed.fileName(), plane, metaData);
-    dialog.exec();
-    m_lastError = dialog.error();
-    return dialog.saveOptions();
+    const std::unique_ptr<SaveFileDialog> dialog = makeDialog(format, folder, proposed.fileName());
+    dialog->exec();
+    m_lastError = dialog->error();
+    return dialog->saveOptions();
+}
+
+SaveOptionsPtr FileFormatManagerUI::GetSaveOptions(QWidget* parent, const QString& path, const PixelPlane& plane,
+                                                   const shared_ptr<MetaData>& metaData) const {
+    return askToSave(
+        path, plane, metaData, [&](const FileFormatBase* format, const QString& folder, const QString& name) {
+            return std::make_unique<SaveFileDialog>(parent, &m_formats, format, folder, name, plane, metaData);
+        });
+}
+
+SaveOptionsPtr FileFormatManagerUI::GetSaveOptions(QWidget* parent, const QString& path, const snapshots_t& snapshots,
+                                                   const PixelPlane& plane) const {
+    const SnapshotInfo* current = currentSnapshot(snapshots);
+    const shared_ptr<MetaData> metaData =
+        current && current->document ? current->document->GetMetaData() : shared_ptr<MetaData>();
+    return askToSave(
+        path, plane, metaData, [&](const FileFormatBase* format, const QString& folder, const QString& name) {
+            return std::make_unique<SaveFileDialog>(parent, &m_formats, format, folder, name, snapshots, plane);
+        });
 }
 
 bool FileFormatManagerUI::LoadPlane(QIODevice* device, const QString& extension, PixelPlane& plane,

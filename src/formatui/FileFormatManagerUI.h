@@ -4,9 +4,13 @@
 
 #include "fileformat/FileFormatManager.h"
 
+#include <memory>
+
 class QWidget;
 
 namespace Nirax::Document::FileFormat {
+
+class SaveFileDialog;
 
 class FileFormatManagerUI : public QObject {
     Q_OBJECT
@@ -41,6 +45,10 @@ public:
     /// the last error is "Bad File Format".
     SaveOptionsPtr GetSaveOptions(QWidget* parent, const QString& path, const PixelPlane& plane,
                                   const shared_ptr<MetaData>& metaData) const;
+    /// The same for a document, whose current snapshot gives the metadata and whose layers and snapshots the formats
+    /// may keep or lose.
+    SaveOptionsPtr GetSaveOptions(QWidget* parent, const QString& path, const snapshots_t& snapshots,
+                                  const PixelPlane& plane) const;
 
     // The registry's, and a failure is shown.
 
@@ -56,6 +64,10 @@ signals:
 private:
     bool outcome(bool success) const;
     bool loadWithDialog(QWidget* parent, const QString& path, const std::function<bool(const QString&)>& load) const;
+    using SaveDialogMaker = std::function<std::unique_ptr<SaveFileDialog>(const FileFormatBase* format,
+                                                                          const QString& folder, const QString& name)>;
+    SaveOptionsPtr askToSave(const QString& path, const PixelPlane& plane, const shared_ptr<MetaData>& metaData,
+                             const SaveDialogMaker& makeDialog) const;
 
     const FileFormatManager& m_formats;
     bool m_silent = false;

@@ -45,7 +45,8 @@ void CrashReporter::load(const QString& bundle, const QString& logsFolder) {
         return;
     }
     m_reporter = reinterpret_cast<CreateFunction>(create)(qUtf8Printable(bundle));
-    if (m_reporter && !logsFolder.isEmpty())
+    // The log folder lies in the user's home folder, so without one there is none to name.
+    if (m_reporter && !logsFolder.isEmpty() && !Locations::homeFolder().isEmpty())
         reinterpret_cast<SetKeyValueFunction>(setKeyValue)(m_reporter, "NiraxLogsPath", qUtf8Printable(logsFolder));
 }
 

@@ -9,7 +9,8 @@ namespace Nirax {
 class CrashReporter {
 public:
     /// The library is "lib/virn/libBreakpad.so" in the given installation, by default the running one. It is told the
-    /// log folder, so that a report can carry the run's log. Only the first reporter of a process loads it.
+    /// log folder, so that a report can carry the run's log, unless the user has no home folder. Only the first
+    /// reporter of a process loads it.
     explicit CrashReporter(const QString& logsFolder, const char* bundlePath = nullptr);
     CrashReporter(const CrashReporter&) = delete;
     CrashReporter& operator=(const CrashReporter&) = delete;

@@ -6,7 +6,10 @@
 
 namespace Nirax::Locations {
 
-/// The folder under which all programs keep the user's data.
+/// HOME, else the home folder of the user's account entry; empty when there is neither.
+QString homeFolder();
+
+/// The folder under which all programs keep the user's data. Without HOME, it lies in the account's home folder.
 QString currentUserAppDataFolder();
 
 QString userDocumentsFolder();

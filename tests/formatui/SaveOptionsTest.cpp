@@ -2,6 +2,8 @@
 #include "ModalSteps.h"
 #include "cmm/GammaTable.h"
 #include "datastorage/color/ProfileRegistry.h"
+#include "document/DocumentData.h"
+#include "document/RasterLayer.h"
 #include "fileformat/bmp/FileSaveOptionsBMP.h"
 #include "fileformat/png/FileSaveOptionsPNG.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
@@ -347,6 +349,47 @@ TEST_F(FormatDialogs, TheOptionsAfterwardsAreTheTypedExtensions) {
     QFile written(options->fileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.read(4), QByteArray("\x89PNG", 4));
+}
+
+TEST_F(FormatDialogs, ADocumentIsOfferedInTheFormatItCameFromWithWhatItWouldLose) {
+    const PixelPlane plane(ToyFormat::rgb, ChannelType::UInt8, {10, 1});
+    DocumentData::ptr_t document(new DocumentData);
+    DocumentData* data = document.rw();
+    data->SetChannelSet(plane.channelSet());
+    data->SetChannelType(plane.colorChannelType());
+    data->SetSize(plane.size());
+    for (int i = 0; i < 2; ++i) {
+        auto* raster = new RasterLayer;
+        Layer::ptr_t layer(raster);
+        raster->SetPlane(PlanePtr(new PixelPlane(plane)));
+        data->internalAddLayer(layer, 0, 0, InsertBefore);
+    }
+    Document::shared_ptr<MetaData> metaData = Document::makeShared<MetaData>();
+    metaData.rw()->SetValue("/TMP/FileHints", "FileFormat", "two");
+    data->SetMetaData(metaData);
+    snapshots_t snapshots;
+    snapshots.list.push_back({document, QString()});
+
+    QString proposed, filter, warning;
+    modal.steps = {[&](QDialog& dialog) {
+                       const auto& files = dynamic_cast<QFileDialog&>(dialog);
+                       proposed = files.selectedFiles().value(0);
+                       filter = files.selectedNameFilter();
+                       dialog.accept();
+                   },
+                   [&](QDialog& dialog) {
+                       warning = dialog.findChild<QLabel*>("lbWarning")->text();
+                       dialog.accept();
+                   }};
+    const SaveOptionsPtr options = dialogs.GetSaveOptions(nullptr, folder.filePath("collage"), snapshots, plane);
+    EXPECT_TRUE(modal.steps.empty());
+    EXPECT_EQ(proposed, folder.filePath("collage.two"));
+    EXPECT_EQ(filter, "Second (*.two)");
+    EXPECT_EQ(warning, "Attention! Lost data: Layers");
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->caps.testFlag(eBaseCaps::Layers));
+    EXPECT_EQ(options->metaData, metaData);
+    EXPECT_TRUE(dialogs.LastError().isEmpty());
 }
 
 TEST_F(FormatDialogs, AFormatThatCannotTakeThePictureIsRefused) {
