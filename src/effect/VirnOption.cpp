@@ -1,5 +1,6 @@
 #include "effect/VirnOption.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 VirnOption::VirnOption() {
@@ -29,6 +30,17 @@ QColor VirnOption::StrToColor(const QString& text) {
     if (parts.size() != 3 && parts.size() != 4)
         return Qt::transparent;
 
-    const auto component = [&](int index) { return std::clamp(parts[index].toInt(), 0, 255); };
+    const auto component = [&](int index) {
+        const QString part = parts[index].trimmed();
+        bool isNumber = false;
+        const qlonglong value = part.toLongLong(&isNumber);
+        if (isNumber)
+            return int(std::clamp<qlonglong>(value, 0, 255));
+        // A number too long for any integer lies beyond the range all the same, on the side of its sign.
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (digits.match(part).hasMatch())
+            return part.startsWith(u'-') ? 0 : 255;
+        return 0;
+    };
     return {component(0), component(1), component(2)};
 }
