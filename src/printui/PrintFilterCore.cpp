@@ -703,12 +703,13 @@ void PrintFilterCore::SetFrameDecoration(FastViewport* viewport, Decoration& fra
     } else {
         frame.BeginUpdate();
         const bool background = params.backgroundColor != QColor(Qt::white);
+        // Areas take both corners inclusive: the page ends on the pixel before its right and bottom edges.
         if (background) {
             frame.UpdateLineColor(backgroundId, params.backgroundColor);
-            frame.UpdateArea(backgroundId, v.left, v.top, v.right, v.bottom, true);
+            frame.UpdateArea(backgroundId, v.left, v.top, v.right - 1, v.bottom - 1, true);
         }
         frame.UpdateVisible(backgroundId, background);
-        frame.UpdateArea(outlineId, v.left, v.top, v.right, v.bottom, false);
+        frame.UpdateArea(outlineId, v.left, v.top, v.right - 1, v.bottom - 1, false);
         frame.EndUpdate();
     }
     lines.SetVisible(poster);

@@ -66,6 +66,8 @@ public:
     const tPrintParams& Params() const { return params; }
     PrintJob& Job() { return job; }
     DataView::PrintPlacementTool& PlacementTool() { return placementTool; }
+    /// The page's outline and background in the image window.
+    const GPU::Decoration& PageFrame() const { return pageFrameImage; }
     unitType Units() const { return units; }
     bool IsPrinting() const { return printing; }
     bool IsAnimationShown() const { return printAnimation.IsVisible(); }

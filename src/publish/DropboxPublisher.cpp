@@ -107,10 +107,11 @@ void DropboxPublisher::navigating(const QUrl& target) {
     loginView().stop();
     bool failed = false;
     QString failure, candidate;
-    bool hasState = false;
+    bool hasState = false, hasCandidate = false;
     for (const auto& [key, value] : redirectParameters(target)) {
         if (key == u"access_token") {
             candidate = value;
+            hasCandidate = true;
         } else if (key == u"error") {
             failed = true;
         } else if (key == u"error_description") {
@@ -134,9 +135,13 @@ void DropboxPublisher::navigating(const QUrl& target) {
         setError(failure.isEmpty() ? QStringLiteral("Unknown error") : failure);
         return;
     }
-    if (!candidate.isEmpty()) {
+    // An answer that names an empty token replaces the old one too: that one has just been refused.
+    if (hasCandidate) {
         token = candidate;
-        putSecret("auth_token", token);
+        if (token.isEmpty())
+            removeSecret("auth_token");
+        else
+            putSecret("auth_token", token);
     }
     if (token.isEmpty())
         setError(failure.isEmpty() ? QStringLiteral("Unknown error") : failure);

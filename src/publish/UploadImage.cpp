@@ -19,11 +19,20 @@ PixelPlane uploadPlane(const DataPyramid& pyramid, QSize limit, QString& error, 
     if (limit.width() <= 0 || limit.height() <= 0 || (limit.width() >= size.width && limit.height() >= size.height))
         return first;
 
+    // The cubic filter reads the smallest level that is still at least half as large as the limit, so that it never
+    // shrinks by much more than half.
+    int level = 0;
+    for (ISize side = size;
+         (side.width > 2 * limit.width() || side.height > 2 * limit.height()) && level + 1 < pyramid.levelCount();
+         ++level)
+        side = {side.width / 2, side.height / 2};
+    const PixelPlane source = level == 0 ? first : PixelPlane(pyramid.level(level));
+
     const double scale = std::max(double(size.width) / limit.width(), double(size.height) / limit.height());
     const ISize targetSize{std::clamp(int(size.width / scale), 1, limit.width()),
                            std::clamp(int(size.height / scale), 1, limit.height())};
     PixelPlane target(first.channelSet(), first.channelType(), targetSize, first.profile());
-    if (!rescaleBSpline(first, target, progress)) {
+    if (!rescaleBSpline(source, target, progress)) {
         error = QStringLiteral("The picture could not be made smaller for the upload.");
         return {};
     }

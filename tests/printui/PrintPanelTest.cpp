@@ -203,6 +203,23 @@ TEST_F(PrintPanel, DraggingTheGridPrintsItWhereItWasDropped) {
     expectNear(inkBounds(printPage()), expectedGrid(params));
 }
 
+TEST_F(PrintPanel, ThePageOutlineAndItsBackgroundEndOnThePagesLastPixels) {
+    connectPicture(solid(200, 100, QColor(20, 120, 40)));
+    GPU::FastViewport* pane = window->MasterViewport();
+    const double k = panel->PlacementTool().PreviewDpi().x / panel->Params().resolution;
+    const IRect& page = panel->Params().pageRect;
+    const DRect onPane = pane->Image2Viewport(DRect(page.left * k, page.top * k, page.right * k, page.bottom * k));
+    for (const QColor background : {QColor(Qt::white), QColor(Qt::yellow)}) {
+        panel->OnBgColorChanged(DataStorage::ColorExchange(background));
+        // The drawn area covers the page's pixels and no column or row beyond them.
+        const DRect drawn = panel->PageFrame().LocalBounds();
+        EXPECT_NEAR(drawn.left, onPane.left, 1e-9) << background.name().toStdString();
+        EXPECT_NEAR(drawn.top, onPane.top, 1e-9);
+        EXPECT_NEAR(drawn.right, onPane.right, 1e-9);
+        EXPECT_NEAR(drawn.bottom, onPane.bottom, 1e-9);
+    }
+}
+
 TEST_F(PrintPanel, PrintingAgainCancelsTheRunningJobAndTheControlsWaitForIt) {
     QImage big(4000, 3000, QImage::Format_RGB32);
     for (int y = 0; y < big.height(); ++y)

@@ -370,6 +370,21 @@ TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
         EXPECT_FALSE(store.read(key)) << key << ": nothing was stored";
 }
 
+TEST_F(Publishers, DropboxSignInWithAnEmptyTokenEndsInsteadOfRetryingTheRefusedOne) {
+    FakeService fake("dropbox");
+    configure("Dropbox", fake);
+    fake.control("empty_token");
+    CredentialStore store("NIRAX Publish");
+    ASSERT_TRUE(store.write("Dropbox/auth_token", "refused-token"));
+    ClientRun run("Dropbox");
+    // The stored token is refused, the sign-in answers with an empty one: that is the end, not the old one again.
+    EXPECT_TRUE(run.runTo(Publisher::loginRequired));
+    EXPECT_EQ(run.client().errorText(), "Unknown error");
+    EXPECT_EQ(fake.count("/1/account/info"), 1);
+    EXPECT_EQ(fake.count("/1/oauth2/authorize"), 1);
+    EXPECT_FALSE(store.read("Dropbox/auth_token")) << "the refused token is gone";
+}
+
 TEST_F(Publishers, CancelAtEachStepSendsNothingMore) {
     const struct {
         const char* client;

@@ -1,6 +1,7 @@
 #include "publish/UploadImage.h"
 
 #include "datastorage/pyramids/DataPyramid.h"
+#include "datastorage/resample/Rescale.h"
 #include "fileformat/MemoryReadWrite.h"
 #include "settings/AppSettings.h"
 #include "support/Planes.h"
@@ -58,6 +59,24 @@ TEST(UploadImage, RescaledSamplesAreThePicture) {
         const double target = mean(Nirax::Test::flat<float>(plane, Channel::Red));
         EXPECT_GT(source, 0.1);
         EXPECT_NEAR(target, source, 0.05) << "the smaller picture keeps the brightness";
+    }
+}
+
+TEST(UploadImage, ALargePictureIsRescaledFromTheLevelAtMostTwiceTheLimit) {
+    // 400 x 300 for 102 x 102: one halving gives 200 x 150, which the cubic filter takes to 102 x 76 by itself.
+    const struct {
+        ISize picture;
+        QSize limit;
+        int level;
+    } cases[] = {{{400, 300}, {102, 102}, 1}, {{800, 600}, {102, 102}, 2}, {{400, 300}, {250, 250}, 0}};
+    for (const auto& c : cases) {
+        const DataPyramid pyramid(pictureOf(c.picture));
+        QString error;
+        const PixelPlane plane = uploadPlane(pyramid, c.limit, error);
+        ASSERT_TRUE(error.isEmpty());
+        PixelPlane expected(plane.channelSet(), plane.channelType(), plane.size(), plane.profile());
+        ASSERT_TRUE(rescaleBSpline(PixelPlane(pyramid.level(c.level)), expected));
+        EXPECT_EQ(Nirax::Test::difference(plane, expected), "") << c.picture.width << " for " << c.limit.width();
     }
 }
 

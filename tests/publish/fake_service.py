@@ -107,11 +107,13 @@ class Service:
     """What the services share: tokens, the log, failures asked for by the test, uploads."""
 
     def __init__(self, name, secret, port_holder):
-        """wrong_state: the sign-in answers with another state, or another request token, than it was sent."""
+        """wrong_state: the sign-in answers with another state, or another request token, than it was sent.
+        empty_token: Dropbox's sign-in answers with an empty access token."""
         self.name, self.secret, self.port_holder = name, secret, port_holder
         self.log, self.fail, self.uploads, self.lock = [], {}, [], threading.Lock()
         self.tokens, self.token_secrets = set(), {}
         self.wrong_state = False
+        self.empty_token = False
         self.cookie = "cookie-" + secrets.token_hex(8)
         self.folders = {"/": ["Nirax Software", "Photos"], "/Photos": ["2024"], "/Photos/2024": [],
                         "/Nirax Software": []}
@@ -207,6 +209,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif what == "wrong_state":
             S.wrong_state = True
             self.json(200, {})
+        elif what == "empty_token":
+            S.empty_token = True
+            self.json(200, {})
         else:
             return False
 
@@ -253,7 +258,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path, q = self.entry["path"], self.query
         if path == "/1/oauth2/authorize":
             state = "not-" + q.get("state", "") if S.wrong_state else q.get("state", "")
-            token = S.issue("dbtoken")
+            token = "" if S.empty_token else S.issue("dbtoken")
             self.redirect(f"{q['redirect_uri']}#access_token={token}&token_type=bearer&uid=7&state={state}")
         elif path == "/1/account/info":
             if q.get("access_token") not in S.tokens:
