@@ -99,6 +99,10 @@ TEST(ToneCurve, EachParametricTypeHasItsInverse) {
     EXPECT_EQ(gammaCurve(2.2f, 70000).Size(), 65530);
     EXPECT_NEAR(gammaCurve(2.2f).Estimate(0.01f), 2.2, 1e-4);
     EXPECT_EQ(gammaCurve(2.2f).Estimate(1e-5f), -1);
+    // A curve that stops short of white: its point at x = 1 would divide by ln 1 = 0.
+    cGammaTable dim = gammaCurve(2.2f);
+    dim.Samples().back() = 60000;
+    EXPECT_NEAR(dim.Estimate(0.01f), 2.2, 1e-4);
     EXPECT_EQ(gammaCurve(NAN).Samples()[5], 0);
 }
 
