@@ -1074,64 +1074,6 @@ TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
     }
 }
 
-// Every band of tiles gives half its rows, and every tile column half its columns, counted from the band's and the
-// column's own start: a margin that is not a multiple of 2 moves the blocks of the later bands and columns by a site,
-// and with a left margin of 1 the first block of each row starts on the last margin site.
-TEST(Dng, ReducedTilesPlaceTheirBlocksFromTheBandAndColumnStarts) {
-    constexpr int tile = 16, activeWidth = 48, activeHeight = 40;
-    struct Case {
-        int left, top;
-        int (*column)(int x); // the active-area column of the first site of output column x
-        int (*row)(int y);
-    };
-    const Case cases[] = {
-        {0, 0, [](int x) { return 2 * x; }, [](int y) { return 2 * y; }},
-        {1, 0, [](int x) { return 2 * x - 1; }, [](int y) { return 2 * y; }},
-        {2, 1, [](int x) { return 2 * x; }, [](int y) { return y < tile / 2 - 1 ? 2 * y : 2 * y + 1; }},
-        // Margins past the first band and tile column count from the band and column that hold their end.
-        {17, 18, [](int x) { return 2 * x - 1; }, [](int y) { return 2 * y; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "left " << c.left << ", top " << c.top);
-        RawImage image;
-        image.width = unsigned(activeWidth + c.left);
-        image.height = unsigned(activeHeight + c.top);
-        image.tileWidth = image.tileLength = tile;
-        const auto stored = [&](int x, int y) { return quint16(y * 100 + x + 1); }; // in stored coordinates
-        for (int y = 0; y < int(image.height); ++y)
-            for (int x = 0; x < int(image.width); ++x)
-                image.samples.push_back(stored(x, y));
-        RawFields fields = bayerFields(65535);
-        fields.longs(DngTag::ActiveArea, {unsigned(c.top), unsigned(c.left), image.height, image.width});
-        QBuffer buffer;
-        buffer.setData(dngFile(image, fields));
-        buffer.open(QIODevice::ReadOnly);
-        DngFileStruct reader(&buffer);
-        ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
-        reader.SetCodec();
-        PixelPlane reduced;
-        reader.ReadReducedImage(reduced, nullptr);
-        ASSERT_EQ(reduced.size(), ISize(activeWidth / 2, activeHeight / 2));
-
-        // With an odd top margin the last block row reaches into the tiles' padding below the picture.
-        for (int y = 0; c.row(y) + 1 < activeHeight; ++y)
-            for (int x = 0; x < reduced.width(); ++x) {
-                // The four sites of the block in the order stored; the pattern R G / G B starts at the active area.
-                std::array<int, 3> expected{};
-                for (const int dy : {0, 1})
-                    for (const int dx : {0, 1}) {
-                        const int column = c.column(x) + dx, row = c.row(y) + dy;
-                        const int colour = row % 2 == 0 ? (column % 2 == 0 ? 0 : 1) : (column % 2 == 0 ? 1 : 2);
-                        expected[std::size_t(colour)] = stored(column + c.left, row + c.top);
-                    }
-                const std::array<int, 3> found{sampleAt<quint16>(reduced, Channel::Red, x, y),
-                                               sampleAt<quint16>(reduced, Channel::Green, x, y),
-                                               sampleAt<quint16>(reduced, Channel::Blue, x, y)};
-                ASSERT_EQ(found, expected) << x << ", " << y;
-            }
-    }
-}
-
 TEST(Dng, DevelopedRealFilesKeepTheirDigests) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};

@@ -153,6 +153,43 @@ TEST_F(TiffSave, ACancelledSaveLeavesTheOldFile) {
     EXPECT_EQ(file.readAll(), "old");
 }
 
+/// Stops the work at its first counted step, and notes how much of the file had been written by then.
+class StopAtFirstStep : public ProgressData {
+public:
+    explicit StopAtFirstStep(const QBuffer& buffer) : m_buffer(buffer) {}
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        if (!stopFlag.exchange(true))
+            writtenAtStop = m_buffer.size();
+    }
+    std::atomic<qint64> writtenAtStop = -1;
+
+private:
+    const QBuffer& m_buffer;
+};
+
+TEST_F(TiffSave, AStopIsSeenAfterTheFirstRowOfAStrip) {
+    const PixelPlane plane = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {400, 300}, 2);
+    const qint64 rowBytes = 400 * 3;
+    for (const quint16 compression : {TiffCompression::None, TiffCompression::Lzw}) {
+        for (const Options::Division division : {Options::Whole, Options::Strips}) {
+            SCOPED_TRACE(testing::Message() << "compression " << compression << ", division " << division);
+            MemoryDevice file;
+            const SaveOptionsPtr options = manager.GetNativeSaveOptions(&file.buffer, "tif", plane, metaData);
+            auto& tiff = dynamic_cast<Options&>(*options);
+            tiff.division = division;
+            tiff.SetRowsPerStrip(150);
+            tiff.SetCompression(compression);
+            StopAtFirstStep progress(file.buffer);
+            EXPECT_FALSE(manager.Save(options, &progress));
+            EXPECT_EQ(error(), "Canceled by user");
+            // Before the stop: the header, the directory and at most a few rows, not a whole strip.
+            EXPECT_GE(progress.writtenAtStop, 0);
+            EXPECT_LT(progress.writtenAtStop, 16 * 1024 + 8 * rowBytes);
+        }
+    }
+}
+
 TEST_F(TiffSave, JpegSavesReloadCloselyUpToTheEdges) {
     for (const ColorSpace space : spaces) {
         for (const int variant : {0, 7}) {

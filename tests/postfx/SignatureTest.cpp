@@ -1,9 +1,13 @@
 #include "postfx/signature/PostSign.h"
 #include "postfx/signature/PostSignPlugin.h"
+#include "postfx/signature/SignRendering.h"
 #include "support/Planes.h"
 #include "support/Sandbox.h"
 
 #include <boost/property_tree/ptree.hpp>
+
+#include <QFontMetrics>
+#include <QPainter>
 
 namespace {
 
@@ -133,6 +137,41 @@ TEST(Signature, GlowSurroundsTheLettersAndPiecesEqualTheWhole) {
     copy(expected, whole, piece.channelSet(), rect, IPoint());
     ASSERT_TRUE(sign.MakePreview(option, rect, imageSize, piece, nullptr));
     EXPECT_EQ(difference(piece, expected), "");
+}
+
+// Letters of medium size are drawn 64 pixels high with the painter's plain settings, then reduced smoothly; an
+// underline drawn so has hard edges before the reduction.
+TEST(Signature, MediumLettersAreDrawnLargerAndReduced) {
+    PostSignOption option = textOption("Signature 2026");
+    option.font.size = 20;
+    option.font.underline = true;
+    option.text.isOutline = false;
+    PixelPlane signature;
+    ASSERT_TRUE(RenderSignature(option, {}, signature));
+
+    const QString line = " Signature 2026 ";
+    QFont font(option.font.family);
+    font.setWeight(QFont::Normal);
+    font.setUnderline(true);
+    font.setStretch(100);
+    font.setPixelSize(2 * option.font.size);
+    const QSize size = QFontMetrics(font).size(Qt::TextSingleLine, line) + QSize(6, 6);
+    font.setPixelSize(64);
+    QImage larger(QFontMetrics(font).size(Qt::TextSingleLine, line) + QSize(6, 6), QImage::Format_ARGB32);
+    larger.fill(Qt::transparent);
+    QPainter painter(&larger);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(3, QFontMetrics(font).ascent() + 3, line);
+    painter.end();
+    const QImage expected = larger.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    ASSERT_EQ(signature.size(), ISize(size.width(), size.height()));
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            differing += sampleAt<std::uint8_t>(signature, Channel::Alpha, x, y) != qAlpha(expected.pixel(x, y));
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Signature, FailsWithoutItsPictureOrOnAGreyPlane) {

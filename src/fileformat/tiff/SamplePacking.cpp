@@ -92,12 +92,10 @@ void TiffFileStruct::SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& 
                 std::ranges::fill(samples, 0);
             getData(plane, IRect(IPoint{place.corner.x, y}, block), samples.data(), stride, *place.format);
             encodeBlock(encoder, samples, *place.format);
+            // Each row of a strip, or each tile, counts as it is done, so a stop is seen within the chunk.
+            steps.NextStep();
         }
         encoder.FlushData();
-    };
-    const auto countChunk = [&](const ChunkPlace& place) {
-        for (int y = 0; y < place.rows; y += block.height)
-            steps.NextStep();
     };
 
     if (!encoders || places.size() < 2) {
@@ -106,7 +104,6 @@ void TiffFileStruct::SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& 
             chunkOffsets.push_back(offsetHere());
             encodeChunk(codec, place, samples);
             chunkByteCounts.push_back(offsetHere() - chunkOffsets.back());
-            countChunk(place);
         }
         return;
     }
@@ -124,7 +121,6 @@ void TiffFileStruct::SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& 
             MemoryReadWrite memory(ByteOrder());
             encodeChunk(*encoders(&memory), batch[std::size_t(i)], samples[std::size_t(worker)]);
             coded[std::size_t(i)] = memory.Bytes();
-            countChunk(batch[std::size_t(i)]);
         });
         for (std::size_t i = 0; i < batch.size(); ++i) {
             chunkOffsets.push_back(offsetHere());

@@ -39,14 +39,17 @@ QSize blockSize(const QString& line, const QFont& font) {
     return QFontMetrics(font).size(Qt::TextSingleLine, line) + QSize(2 * textMargin, 2 * textMargin);
 }
 
-QImage drawLine(const QString& line, const QFont& font, const QColor& color) {
+/// Drawn directly, with smoothing; drawn to be reduced, with the painter's plain settings, since the reduction smooths.
+QImage drawLine(const QString& line, const QFont& font, const QColor& color, bool direct = true) {
     const QSize size = blockSize(line, font);
-    QImage image(isAffordable(size) ? size : QSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(isAffordable(size) ? size : QSize(),
+                 direct ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::Antialiasing);
+    if (direct)
+        painter.setRenderHints(QPainter::TextAntialiasing | QPainter::Antialiasing);
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(textMargin, QFontMetrics(font).ascent() + textMargin, line);
@@ -60,7 +63,7 @@ QImage drawSmoothLine(const QString& line, const Font& option, int pixelSize, co
     if (pixelSize < smallestReduced || pixelSize >= smoothSize)
         return drawLine(line, font, color);
     const int largerSize = std::max(roundTo(1.5f * float(pixelSize)), smoothSize);
-    return drawLine(line, fontOf(option, largerSize), color)
+    return drawLine(line, fontOf(option, largerSize), color, false)
         .scaled(blockSize(line, font), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

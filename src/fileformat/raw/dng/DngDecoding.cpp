@@ -506,47 +506,16 @@ private:
         pixel[c] = storedSample<W>(widen(samples[k]) - black);
     }
 
-    // `row` holds the stored row from its first column; x is the active column of `firstColumn`. A site past
-    // `lastColumn` lies outside the buffer, and stores nothing.
-    void blockRow(W* pixel, const S* row, unsigned x, unsigned y, unsigned firstColumn,
-                  unsigned lastColumn = UINT_MAX) const {
+    // `row` holds the stored row from its first column; x is the active column of `firstColumn`.
+    void blockRow(W* pixel, const S* row, unsigned x, unsigned y, unsigned firstColumn) const {
         const S* first = row + std::size_t(firstColumn) * m_spp;
-        const bool second = firstColumn < lastColumn;
         store(pixel, first, x, y, 0);
-        if (second)
-            store(pixel, first + m_spp, x + 1, y, 0);
+        store(pixel, first + m_spp, x + 1, y, 0);
         if (m_spp >= 3)
             for (unsigned k = 1; k < m_spp; ++k) {
                 store(pixel, first, x, y, k);
-                if (second)
-                    store(pixel, first + m_spp, x + 1, y, k);
+                store(pixel, first + m_spp, x + 1, y, k);
             }
-    }
-
-    /// Where the blocks of a band or a tile column go: each gives the same number of output rows or columns, counted
-    /// from where the one that holds the margin's end would start. That one skips the margin inside it; the later
-    /// ones start at their own first site, so a margin that is not a multiple of the step shifts their blocks by it.
-    struct Blocks {
-        qint64 first;    ///< output row or column of the first block; negative for the one holding the margin
-        unsigned inside; ///< the stored row or column in the band or tile at which that block starts
-        qint64 count;    ///< blocks, before the picture's edge limits them
-    };
-
-    // Bands and tile columns differ where the margin is odd: a band's first block row starts at or after the active
-    // area, whereas a tile column's first block may take the last margin site (its column, read unsigned, then names
-    // its colour, and its black offset is 0).
-    static Blocks bandBlocks(quint64 band, unsigned length, unsigned margin) {
-        const quint64 edge = margin / length;
-        const qint64 rest = margin % length, each = length / 2;
-        const qint64 first = (qint64(length) - rest) / 2 - each + (qint64(band) - qint64(edge)) * each;
-        return {first, first < 0 ? unsigned(rest) : 0, each};
-    }
-
-    static Blocks columnBlocks(quint64 column, unsigned length, unsigned margin) {
-        const quint64 edge = margin / length;
-        const qint64 rest = margin % length, each = length / H;
-        const qint64 first = (qint64(column) - qint64(edge)) * each - rest / H;
-        return {first, first < 0 ? unsigned(rest) : 0, each};
     }
 
     void readTiles() {
@@ -557,44 +526,44 @@ private:
         std::vector<W> pixels(std::max<std::size_t>(std::size_t(tileL / 2) * (tileW / H) * C, C));
         m_steps.setEstimate(
             int(std::min<quint64>((f.SensorHeight / tileL + 1ull) * (m_rawWidth / tileW + 1ull), INT_MAX)));
-        for (quint64 g = 0, band = 0; g < f.SensorHeight; g += tileL, ++band) {
+        quint64 nextRow = 0;
+        for (quint64 g = 0; g < f.SensorHeight; g += tileL) {
             const bool above = g + tileL <= f.MarginTop;
-            const Blocks rows = bandBlocks(band, tileL, f.MarginTop);
-            const qint64 y0 = std::max<qint64>(rows.first, 0),
-                         y1 = std::min<qint64>(m_outHeight, rows.first + rows.count);
-            const qint64 a = qint64(g) + rows.inside - f.MarginTop; // the active row of the first block row
-            for (quint64 n = 0, column = 0; n < m_rawWidth; n += tileW, ++column) {
+            const quint64 r0 = g <= f.MarginTop ? f.MarginTop - g : 0;
+            const quint64 y0 = nextRow, y1 = std::min<quint64>(m_outHeight, y0 + (tileL - r0) / 2);
+            if (!above)
+                nextRow += (tileL - r0) / 2;
+            const quint64 a = g + r0 - f.MarginTop;
+            quint64 nextColumn = 0;
+            for (quint64 n = 0; n < m_rawWidth; n += tileW) {
                 if (!m_file.readChunk(decoded.data(), unsigned(count)))
-                    return m_file.dataEndAt(unsigned(above ? 0 : std::clamp<qint64>(y0, 0, m_outHeight)));
-                if (!above && n + tileW > m_left)
-                    placeTile(decoded, pixels, columnBlocks(column, tileW, m_left), n, y0, y1, a, rows.inside);
+                    return m_file.dataEndAt(unsigned(above ? 0 : std::min<quint64>(y0, unsigned(m_outHeight))));
+                if (above || n + tileW <= m_left) {
+                    m_steps.NextStep();
+                    continue;
+                }
+                const quint64 c0 = n <= m_left ? m_left - n : 0;
+                const quint64 x0 = nextColumn, x1 = std::min<quint64>(m_outWidth, x0 + (tileW - c0) / H);
+                nextColumn += (tileW - c0) / H;
+                const quint64 b = n + c0 - m_left;
+                if (x1 > x0 && y1 > y0) {
+                    const std::size_t width = std::size_t(x1 - x0);
+                    for (std::size_t r = 0; r < y1 - y0; ++r)
+                        for (std::size_t t = 0; t < width; ++t) {
+                            W* pixel = pixels.data() + (r * width + t) * C;
+                            std::fill_n(pixel, C, W{});
+                            for (unsigned second = 0; second < 2; ++second) {
+                                const S* row = decoded.data() + (r0 + 2 * r + second) * tileW * spp;
+                                blockRow(pixel, row, unsigned(b + H * t), unsigned(a + 2 * r + second),
+                                         unsigned(c0 + H * t));
+                            }
+                        }
+                    setData(m_plane, IRect(int(x0), int(y0), int(x1), int(y1)), pixels.data(),
+                            std::ptrdiff_t(width * C * sizeof(W)), m_format);
+                }
                 m_steps.NextStep();
             }
         }
-    }
-
-    void placeTile(const std::vector<S>& decoded, std::vector<W>& pixels, const Blocks& columns, quint64 n, qint64 y0,
-                   qint64 y1, qint64 a, unsigned r0) {
-        const unsigned tileW = m_tileW, spp = m_spp;
-        const qint64 x0 = std::max<qint64>(columns.first, 0);
-        const qint64 x1 = std::min<qint64>(m_outWidth, columns.first + columns.count);
-        if (x1 <= x0 || y1 <= y0)
-            return;
-        const unsigned c0 = columns.inside;
-        const qint64 b = qint64(n) + c0 - qint64(m_left); // the active column of the first block
-        const std::size_t width = std::size_t(x1 - x0);
-        for (std::size_t r = 0; r < std::size_t(y1 - y0); ++r)
-            for (std::size_t t = 0; t < width; ++t) {
-                W* pixel = pixels.data() + (r * width + t) * C;
-                std::fill_n(pixel, C, W{});
-                for (unsigned second = 0; second < 2; ++second) {
-                    const S* row = decoded.data() + (r0 + 2 * r + second) * tileW * spp;
-                    blockRow(pixel, row, unsigned(b + qint64(H * t)), unsigned(a + qint64(2 * r + second)),
-                             unsigned(c0 + H * t), tileW - 1);
-                }
-            }
-        setData(m_plane, IRect(int(x0), int(y0), int(x1), int(y1)), pixels.data(),
-                std::ptrdiff_t(width * C * sizeof(W)), m_format);
     }
 
     // A staggered row: each pixel from the four stored columns of its block that lie in the active area.
