@@ -231,6 +231,23 @@ TEST_F(OwnFileDialog, ReplacingAFileIsAskedFirst) {
     EXPECT_EQ(head(folder.filePath("old.png"), 4), "keep");
 }
 
+TEST_F(OwnFileDialog, TypingTheNameOfAFolderWhenSavingEntersIt) {
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    QDir(folder.path()).mkdir("sub");
+    dialog->setAcceptMode(NiraxFileDialog::AcceptSave);
+    dialog->setFileMode(NiraxFileDialog::AnyFile);
+    dialog->setDirectory(folder.path());
+    dialog->setDefaultSuffix("jpg");
+    // The name alone, as typed, is looked up in the folder shown: it names the folder, so it gains no suffix.
+    dialog->lineEdit()->setText("sub");
+    EXPECT_EQ(dialog->typedFiles(), QStringList{folder.filePath("sub")});
+    int chosen = 0;
+    QObject::connect(dialog.get(), &NiraxFileDialog::filesSelected, [&] { ++chosen; });
+    dialog->accept();
+    EXPECT_EQ(chosen, 0); // nothing is saved as sub.jpg
+    EXPECT_EQ(dialog->directory().absolutePath(), folder.filePath("sub"));
+}
+
 TEST_F(OwnFileDialog, WhenSavingTheTypedNameDecidesOverASelectedRow) {
     FileFormatManager formats;
     const FileFormatManagerUI dialogs(formats);

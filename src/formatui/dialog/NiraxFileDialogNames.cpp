@@ -220,15 +220,15 @@ QStringList NiraxFileDialog::addDefaultSuffixToFiles(const QStringList& names) c
     QStringList result;
     for (const QString& name : names) {
         QString full = name;
-        const QFileInfo info(name);
-        if (!m_defaultSuffix.isEmpty() && !info.isDir() && !name.contains('.'))
-            full += '.' + m_defaultSuffix;
-        if (info.isRelative()) {
+        if (QFileInfo(name).isRelative()) {
             QString root = m_model->rootPath();
             if (!root.endsWith('/'))
                 root += '/';
             full = root + full;
         }
+        // A typed name is a folder when the folder shown holds one of that name, not the program's working folder.
+        if (!m_defaultSuffix.isEmpty() && !QFileInfo(full).isDir() && !name.contains('.'))
+            full += '.' + m_defaultSuffix;
         result << full;
     }
     return result;
