@@ -377,16 +377,17 @@ void WorkSpace::SetLayerCommonVisible(unsigned id, bool visible) {
     if (!layer)
         return;
     const unsigned active = singleActiveLayer();
-    const auto* activeGroup = active ? m_document->Get<LayerGroup>(active).get() : nullptr;
-    const bool activeVisibleBefore = activeGroup && activeGroup->IsVisible();
     layer->SetCommonVisible(visible);
     unsigned flags = WS_LayerContent;
     if (id == active) {
         flags = WS_ActiveLayer;
     } else if (active) {
         const bool containsActive = layer->LayerType() == eLayerType::Group && isInside(active, id);
+        // An active group is shown or hidden as against the document that the transaction began with.
+        const DocumentData::ptr_t& begun = m_history.TransactionDocument();
+        const auto* groupBefore = begun ? begun->Get<LayerGroup>(active).get() : nullptr;
         const auto* groupNow = m_document->Get<LayerGroup>(active).get();
-        if (containsActive || (groupNow && groupNow->IsVisible() != activeVisibleBefore))
+        if (containsActive || (groupNow && groupBefore && groupNow->IsVisible() != groupBefore->IsVisible()))
             flags = WS_LayerContent | WS_ActiveLayer;
     }
     m_sceneGraph->InvalidateLayerEffects(id, -1, layer->BlendChannels());

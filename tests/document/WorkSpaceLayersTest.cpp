@@ -199,5 +199,22 @@ TEST_F(Tree, HidingTheLastVisibleChildOfTheActiveGroupReportsTheActiveLayer) {
     EXPECT_EQ(name(1), "Top");
 }
 
+TEST_F(Tree, TheActiveGroupsVisibilityIsJudgedAgainstTheTransactionsStart) {
+    // Group 2 loses its only child and gains a hidden one; showing that one makes it visible as it was at the start.
+    workspace.SetSingleActiveLayer(4);
+    QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+    workspace.BeginTransaction("Swap", {}, BusyCommand);
+    workspace.RemoveLayer(5, true);
+    ASSERT_FALSE(workspace.Document()->Get<LayerGroup>(4)->IsVisible());
+    Layer::ptr_t hidden = raster(7, "Hidden");
+    hidden.rw()->SetCommonVisible(false);
+    ASSERT_EQ(workspace.internalAddLayer(hidden, false, 4, 0, InsertBefore), 7u);
+    workspace.SetLayerCommonVisible(7, true);
+    workspace.Commit();
+    ASSERT_TRUE(workspace.Document()->Get<LayerGroup>(4)->IsVisible());
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.last().at(0).toUInt() & 0x60u, 0x20u);
+}
+
 } // namespace
 } // namespace Nirax::Document
