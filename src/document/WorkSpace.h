@@ -229,6 +229,13 @@ public:
     bool CreateSnapshot(const QString& name, bool autoSave);
     bool RenameSnapshot(const QString& name);
     QString NextSnapshotName() const;
+    /// The checkpoints, the automatic snapshot and the current state (unless it is one of them), the active one
+    /// carrying the workspace's active layers and selection; a missing document thumbnail of it is asked for.
+    void GetSnapshots(snapshots_t& snapshots, bool skipInTransaction);
+    // The current state's stored thumbnails (id 0 with Content: the document's); nothing without a document.
+    QString GetThumbnailTag(eThumbnailType type, unsigned id) const;
+    bool GetThumbnail(eThumbnailType type, unsigned id, QImage& image, int size) const;
+    void UpdateThumbnail(eThumbnailType type, unsigned id, const QImage& image, const QString& tag) const;
     /// The test answers 1 when a state has what is asked, 0 when not, and -1 when it lacks the object.
     using StateTest = int (*)(const DocumentData::ptr_t& document, unsigned id, const void* userData);
     /// Reaches an asked-for state by moving in the history, where a neighbouring state has it: true when the
@@ -298,6 +305,9 @@ private slots:
 private:
     void fatalOutsideTransaction() const;
     void dirtySelectionBounds(unsigned id, bool bounds) const;
+    /// Asks for the document thumbnail of a state that has none: made now from a valid composite of it, else after
+    /// the next validation (or the rebuild that follows when the state is about to be composited anew).
+    void requestDocumentThumbnail(const DocumentData* document, bool afterRebuild);
     /// Forgets the document, its view state and its history.
     void closeDocument();
     /// Clears the workspace pointer of copied data on the clipboard that names this workspace.
