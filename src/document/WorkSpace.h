@@ -137,6 +137,9 @@ public:
     QString LayerDuplicateName(const QString& name) const;
     void SetActiveLayers(const ActiveLayers& record);
     void SetSingleActiveLayer(unsigned id);
+    /// Whether the single active layer's mask, not its pixels, is edited (turning on needs a mask); the working
+    /// channels follow where they name the other target.
+    void SetMaskActivated(int value);
     void ClearRestoreDocumentState();
     /// The new layer's id, 0 when the parent is not a group of the document.
     unsigned internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsigned parent, unsigned anchor, eInsertMode mode);
@@ -291,6 +294,9 @@ public:
     /// Installing a filter takes the tool off; either leaves the workspace it was installed in before.
     void SetFilter(const SmartPtr<WorkSpaceFilter>& filter);
     void SetTool(const SmartPtr<WorkSpaceTool>& tool);
+    /// The installed filter asks to be taken off: listeners hear 0x40000 once control is back in the event loop,
+    /// unless the filter is gone by then.
+    void RequestRemove_NIG_Filter();
 
 signals:
     void WorkSpaceBusyChanged();
@@ -298,6 +304,7 @@ signals:
     void WorkSpaceChanges(int changes);
 
 private slots:
+    void EmitRemove_NIG_Filter();
     void SG_Validated(const Nirax::Document::DocumentData* forDoc);
     /// A finished thumbnail, reached through the thread's blocking signal: the slot is named in a SLOT() string.
     void SignalFromThumbnailThread(int code, const void* userData);
