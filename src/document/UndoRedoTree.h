@@ -44,6 +44,8 @@ public:
     /// The checkpoints and the automatic snapshot, and the actual document unless it is one of them.
     void GetSnapshots(snapshots_t& snapshots, bool skipInTransaction) const;
     bool InTransaction() const { return m_inTransaction; }
+    /// The document as the open transaction found it; null outside a transaction.
+    const DocumentData::ptr_t& TransactionDocument() const { return m_pending.document; }
     const sState& State(int slot) const { return m_states[slot]; }
     int CurrentSlot() const { return m_current; }
 

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "base/RefCounted.h"
+#include "document/AdjustLayer.h"
 #include "document/ArtisticLayer.h"
 #include "document/DocumentData.h"
+#include "document/RasterLayer.h"
 #include "document/SceneGraph.h"
+#include "document/TextLayer.h"
 #include "document/ThumbnailThread.h"
 #include "document/UndoRedoTree.h"
 
@@ -84,6 +87,16 @@ public:
     Layer* rwGetLayer(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind);
     /// The writable parent group of a layer, made exclusive on the way; null for id 0 or a layer without parent.
     LayerGroup* rwGetParentGroup(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind);
+    /// The layer of that id when it is a T; an empty handle otherwise, and without a document.
+    template <class T>
+    shared_ptr<T> Get(unsigned id) const {
+        return m_document ? m_document->Get<T>(id) : shared_ptr<T>();
+    }
+    /// The same layer made writable as rwGetLayer makes it; null when it is absent or no T.
+    template <class T>
+    T* rwGet(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind) {
+        return doc && doc->Get<T>(id) ? static_cast<T*>(rwGetLayer(doc, id, thumbnailKind)) : nullptr;
+    }
     void UpdateLayersPtr(unsigned id, const Layer* layer, bool changed, const DocumentData::ptr_t& doc,
                          int thumbnailKind);
     shared_ptr<MetaDataSection>& MetaData_rwGetSection(const char* name);
@@ -124,6 +137,9 @@ public:
     QString LayerDuplicateName(const QString& name) const;
     void SetActiveLayers(const ActiveLayers& record);
     void SetSingleActiveLayer(unsigned id);
+    /// Whether the single active layer's mask, not its pixels, is edited (turning on needs a mask); the working
+    /// channels follow where they name the other target.
+    void SetMaskActivated(int value);
     void ClearRestoreDocumentState();
     /// The new layer's id, 0 when the parent is not a group of the document.
     unsigned internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsigned parent, unsigned anchor, eInsertMode mode);
@@ -157,12 +173,31 @@ public:
     void ApplyLayerMask(const ActiveLayers& record);
     void SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& combiner);
     void SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels);
+    /// The layer's own copy of its combiner, or of its blend-if filter; null when it has none. Nothing is
+    /// invalidated: the caller changes the values and invalidates the layer.
+    LayerCombiner* rwLayerCombiner(unsigned id);
+    LayerCombinerFilter* rwLayerCombinerFilter(unsigned id);
+    /// Blend-if thins the layer's coverage: with a combiner, the layer's alpha is composited again.
+    void SetLayerCombinerFilter(unsigned id, const LayerCombinerFilterPtr& filter);
+    // The forms without channels take the working channels, those without an area the whole layer.
+    void InvalidateLayer(unsigned id, bool dirtyBounds);
+    void InvalidateLayer(unsigned id, const IRect& rect, bool dirtyBounds);
+    void InvalidateLayer(unsigned id, const IRegion& region, bool dirtyBounds);
     void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRect& rect, bool dirtyBounds);
+    void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRegion& region, bool dirtyBounds);
     void InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, bool dirtyBounds);
+    // A layer's content as it stands, shared; an empty handle when the layer is absent or of another kind.
+    PlanePtr RasterLayerPlane(unsigned id) const;
+    shared_ptr<Adjustment> LayerAdjustment(unsigned id) const;
+    ArtisticLayer::DataHolderPtr ArtisticLayerDataHolder(unsigned id) const;
+    TextLayer::DataHolderPtr TextLayerDataHolder(unsigned id) const;
     /// The writable content record of an artistic layer; null for any other layer.
     ArtisticLayer::sDataHolder* rwArtisticLayerDataHolder(unsigned id, int thumbnailKind);
     /// The writable plane of a raster layer; null for any other layer.
     DataStorage::PixelPlane* rwRasterLayerPlane(unsigned id, int thumbnailKind);
+    /// The writable adjustment of an adjustment layer, and the writable content of a text layer; null otherwise.
+    Adjustment* rwLayerAdjustment(unsigned id, int thumbnailKind);
+    TextLayer::sDataHolder* rwTextLayerDataHolder(unsigned id, int thumbnailKind);
 
     // Layer effects. An index naming no effect of the layer is refused, with the document unchanged.
     /// The new effect's index; -1 for an adjustment layer or a type the layer already has.
@@ -197,6 +232,13 @@ public:
     bool CreateSnapshot(const QString& name, bool autoSave);
     bool RenameSnapshot(const QString& name);
     QString NextSnapshotName() const;
+    /// The checkpoints, the automatic snapshot and the current state (unless it is one of them), the active one
+    /// carrying the workspace's active layers and selection; a missing document thumbnail of it is asked for.
+    void GetSnapshots(snapshots_t& snapshots, bool skipInTransaction);
+    // The current state's stored thumbnails (id 0 with Content: the document's); nothing without a document.
+    QString GetThumbnailTag(eThumbnailType type, unsigned id) const;
+    bool GetThumbnail(eThumbnailType type, unsigned id, QImage& image, int size) const;
+    void UpdateThumbnail(eThumbnailType type, unsigned id, const QImage& image, const QString& tag) const;
     /// The test answers 1 when a state has what is asked, 0 when not, and -1 when it lacks the object.
     using StateTest = int (*)(const DocumentData::ptr_t& document, unsigned id, const void* userData);
     /// Reaches an asked-for state by moving in the history, where a neighbouring state has it: true when the
@@ -218,6 +260,8 @@ public:
     void SetSelectionRaster(unsigned id, const ChannelPtr& raster);
     void TranslateSelection(unsigned id, IPoint delta);
     void InvalidateSelection(unsigned id, bool bounds);
+    void InvalidateSelection(unsigned id, const IRect& rect, bool bounds);
+    void InvalidateSelection(unsigned id, const IRegion& region, bool bounds);
     /// The raster a selection tool paints, of the active (else previous) selection unless it is locked.
     DataStorage::DataChannel* CreateSelectionRaster(Selection*& selection, bool makeActive, bool keepContent);
     void Duplicate(const shared_ptr<Selection>& source, IPoint offset, bool makeActive);
@@ -250,6 +294,9 @@ public:
     /// Installing a filter takes the tool off; either leaves the workspace it was installed in before.
     void SetFilter(const SmartPtr<WorkSpaceFilter>& filter);
     void SetTool(const SmartPtr<WorkSpaceTool>& tool);
+    /// The installed filter asks to be taken off: listeners hear 0x40000 once control is back in the event loop,
+    /// unless the filter is gone by then.
+    void RequestRemove_NIG_Filter();
 
 signals:
     void WorkSpaceBusyChanged();
@@ -257,12 +304,17 @@ signals:
     void WorkSpaceChanges(int changes);
 
 private slots:
+    void EmitRemove_NIG_Filter();
     void SG_Validated(const Nirax::Document::DocumentData* forDoc);
     /// A finished thumbnail, reached through the thread's blocking signal: the slot is named in a SLOT() string.
     void SignalFromThumbnailThread(int code, const void* userData);
 
 private:
     void fatalOutsideTransaction() const;
+    void dirtySelectionBounds(unsigned id, bool bounds) const;
+    /// Asks for the document thumbnail of a state that has none: made now from a valid composite of it, else after
+    /// the next validation (or the rebuild that follows when the state is about to be composited anew).
+    void requestDocumentThumbnail(const DocumentData* document, bool afterRebuild);
     /// Forgets the document, its view state and its history.
     void closeDocument();
     /// Clears the workspace pointer of copied data on the clipboard that names this workspace.

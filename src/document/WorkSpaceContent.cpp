@@ -1,7 +1,8 @@
 // The workspace's operations on what layers show: masks, rasterising and merging.
-#include "document/ArtisticLayer.h"
-#include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
+
+#include "document/LayerCombiner.h"
+#include "document/LayerCombinerFilter.h"
 
 #include <QtGlobal>
 
@@ -325,6 +326,38 @@ void WorkSpace::SetLayerCombiner(unsigned id, const shared_ptr<LayerCombiner>& c
         eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
+LayerCombiner* WorkSpace::rwLayerCombiner(unsigned id) {
+    Layer* layer = rwGetLayer(rwDocument(), id, 0);
+    if (!layer || !layer->Combiner())
+        return nullptr;
+    shared_ptr<LayerCombiner> combiner = layer->Combiner();
+    LayerCombiner* own = combiner.rw();
+    layer->SetCombiner(combiner);
+    return own;
+}
+
+LayerCombinerFilter* WorkSpace::rwLayerCombinerFilter(unsigned id) {
+    Layer* layer = rwGetLayer(rwDocument(), id, 0);
+    if (!layer || !layer->CombinerFilter())
+        return nullptr;
+    LayerCombinerFilterPtr filter = layer->CombinerFilter();
+    LayerCombinerFilter* own = filter.exclusiveData();
+    layer->SetCombinerFilter(filter);
+    return own;
+}
+
+void WorkSpace::SetLayerCombinerFilter(unsigned id, const LayerCombinerFilterPtr& filter) {
+    Layer* layer = rwGetLayer(rwDocument(), id, 0);
+    if (!layer)
+        return;
+    layer->SetCombinerFilter(filter);
+    if (!layer->Combiner())
+        return;
+    m_sceneGraph->InvalidateLayerEffects(id, -1, DataStorage::ChannelSet{DataStorage::Channel::Alpha});
+    SendWorkSpaceChanges(
+        eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
+}
+
 void WorkSpace::SetLayerBlendChannels(unsigned id, const DataStorage::ChannelSet& channels) {
     Layer* layer = rwGetLayer(rwDocument(), id, 0);
     if (!layer)
@@ -348,10 +381,63 @@ void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& chan
     m_sceneGraph->InvalidateLayer(id, channels, rect);
 }
 
+void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, const IRegion& region,
+                                bool dirtyBounds) {
+    if (dirtyBounds)
+        dirtyLayerBounds(m_document, id, channels);
+    m_sceneGraph->InvalidateLayer(id, channels, region);
+}
+
 void WorkSpace::InvalidateLayer(unsigned id, const DataStorage::ChannelSet& channels, bool dirtyBounds) {
     if (dirtyBounds)
         dirtyLayerBounds(m_document, id, channels);
     m_sceneGraph->InvalidateLayer(id, channels);
+}
+
+void WorkSpace::InvalidateLayer(unsigned id, bool dirtyBounds) {
+    InvalidateLayer(id, WorkingChannels(), dirtyBounds);
+}
+
+void WorkSpace::InvalidateLayer(unsigned id, const IRect& rect, bool dirtyBounds) {
+    InvalidateLayer(id, WorkingChannels(), rect, dirtyBounds);
+}
+
+void WorkSpace::InvalidateLayer(unsigned id, const IRegion& region, bool dirtyBounds) {
+    InvalidateLayer(id, WorkingChannels(), region, dirtyBounds);
+}
+
+PlanePtr WorkSpace::RasterLayerPlane(unsigned id) const {
+    const shared_ptr<RasterLayer> layer = Get<RasterLayer>(id);
+    return layer ? layer->Plane() : PlanePtr();
+}
+
+shared_ptr<Adjustment> WorkSpace::LayerAdjustment(unsigned id) const {
+    const shared_ptr<AdjustLayer> layer = Get<AdjustLayer>(id);
+    return layer ? layer->GetAdjustment() : shared_ptr<Adjustment>();
+}
+
+ArtisticLayer::DataHolderPtr WorkSpace::ArtisticLayerDataHolder(unsigned id) const {
+    const shared_ptr<ArtisticLayer> layer = Get<ArtisticLayer>(id);
+    return layer ? layer->DataHolder() : ArtisticLayer::DataHolderPtr();
+}
+
+TextLayer::DataHolderPtr WorkSpace::TextLayerDataHolder(unsigned id) const {
+    const shared_ptr<TextLayer> layer = Get<TextLayer>(id);
+    return layer ? layer->DataHolder() : TextLayer::DataHolderPtr();
+}
+
+Adjustment* WorkSpace::rwLayerAdjustment(unsigned id, int thumbnailKind) {
+    auto* adjust = qobject_cast<AdjustLayer*>(rwGetLayer(rwDocument(), id, thumbnailKind));
+    if (!adjust || !adjust->GetAdjustment())
+        return nullptr;
+    return adjust->rwAdjustment().rw();
+}
+
+TextLayer::sDataHolder* WorkSpace::rwTextLayerDataHolder(unsigned id, int thumbnailKind) {
+    auto* text = qobject_cast<TextLayer*>(rwGetLayer(rwDocument(), id, thumbnailKind));
+    if (!text || !text->DataHolder())
+        return nullptr;
+    return text->rwDataHolder().exclusiveData();
 }
 
 DataStorage::PixelPlane* WorkSpace::rwRasterLayerPlane(unsigned id, int thumbnailKind) {

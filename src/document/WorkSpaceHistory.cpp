@@ -82,6 +82,8 @@ void WorkSpace::UseUndoPosition() {
             flags |= WS_LayerTree | WS_WorkingChannels | WS_ActiveLayer | WS_ActiveLayerProperties;
         }
     }
+    // A state without its picture gets one once it is composited (at once when it is the one composited).
+    requestDocumentThumbnail(m_document.get(), (flags & WS_LayerTree) != 0);
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
 }
 
@@ -120,6 +122,54 @@ bool WorkSpace::CreateSnapshot(const QString& name, bool autoSave) {
         SendWorkSpaceChanges(WS_History | WS_DocumentObject);
     }
     return made;
+}
+
+void WorkSpace::GetSnapshots(snapshots_t& snapshots, bool skipInTransaction) {
+    m_history.GetSnapshots(snapshots, skipInTransaction);
+    if (snapshots.list.empty())
+        return;
+    const std::size_t last = snapshots.list.size() - 1;
+    const std::size_t index = snapshots.active < 0 ? last : std::min(std::size_t(snapshots.active), last);
+    // The state saved carries the view state, written into the shared state itself as a commit writes it.
+    auto* document = const_cast<DocumentData*>(snapshots.list[index].document.get());
+    if (!document)
+        return;
+    if (!(document->GetActiveLayers() == m_activeLayers))
+        document->rwActiveLayers() = m_activeLayers;
+    if (document->ActiveSelection() != m_activeSelection)
+        document->SetActiveSelection(m_activeSelection);
+    requestDocumentThumbnail(document, false);
+}
+
+void WorkSpace::requestDocumentThumbnail(const DocumentData* document, bool afterRebuild) {
+    if (!document || !IsGenerateThumbnail() || !document->GetThumbnailTag(eThumbnailType::Content, 0).isEmpty())
+        return;
+    m_sceneGraph->AddThumbnailInfo(eThumbnailType::Content, document, 0);
+    // A valid composite is the picture already, and no validation would follow to take the request.
+    if (!afterRebuild && m_sceneGraph->State() == Detail::cSceneGraph::eState::Valid) {
+        GenerateThumbnails(m_document.get());
+        return;
+    }
+    m_deferred |= DeferThumbnails;
+    if (!afterRebuild)
+        m_sceneGraph->Validate();
+}
+
+QString WorkSpace::GetThumbnailTag(eThumbnailType type, unsigned id) const {
+    return m_document ? m_document->GetThumbnailTag(type, id) : QString();
+}
+
+bool WorkSpace::GetThumbnail(eThumbnailType type, unsigned id, QImage& image, int size) const {
+    if (!m_document) {
+        image = QImage();
+        return false;
+    }
+    return m_document->GetThumbnail(type, id, image, size);
+}
+
+void WorkSpace::UpdateThumbnail(eThumbnailType type, unsigned id, const QImage& image, const QString& tag) const {
+    if (m_document)
+        m_document->UpdateThumbnail(type, id, image, tag);
 }
 
 bool WorkSpace::RenameSnapshot(const QString& name) {

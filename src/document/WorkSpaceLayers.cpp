@@ -372,21 +372,51 @@ void WorkSpace::SetLayerName(unsigned id, const QString& name) {
         eWorkSpaceChanges::fromInt(id == singleActiveLayer() ? WS_ActiveLayerProperties : WS_LayerContent));
 }
 
+void WorkSpace::SetMaskActivated(int value) {
+    const unsigned id = singleActiveLayer();
+    if (id == 0 || unsigned(value) == m_activeLayers.maskActive)
+        return;
+    if (value != 0 && (!m_document || !m_document->GetLayer(id) || !m_document->GetLayer(id)->Mask()))
+        return;
+    m_activeLayers.maskActive = unsigned(value);
+    unsigned flags = WS_DeliverNow | WS_ActiveLayer | WS_ActiveLayerProperties;
+    const DataStorage::ChannelSet working = m_sceneGraph->WorkingChannels();
+    DataStorage::ChannelSet target;
+    bool retarget = false;
+    if (working.count() == 1) {
+        const DataStorage::Channel only = working.first();
+        retarget = value != 0 ? only == DataStorage::Channel::Alpha || only == DataStorage::Channel::Selection
+                              : only == DataStorage::Channel::Mask;
+        if (retarget && m_document)
+            target = m_document->ChannelSet();
+    } else if (working.count() > 1 && value != 0) {
+        retarget = true;
+        target = DataStorage::ChannelSet{DataStorage::Channel::Mask};
+    }
+    if (retarget) {
+        // The views take the new working set as the channels shown at this delivery.
+        m_sceneGraph->SetWorkingChannels(target);
+        flags |= WS_WorkingChannels;
+    }
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
+}
+
 void WorkSpace::SetLayerCommonVisible(unsigned id, bool visible) {
     Layer* layer = rwGetLayer(rwDocument(), id, 0);
     if (!layer)
         return;
     const unsigned active = singleActiveLayer();
-    const auto* activeGroup = active ? m_document->Get<LayerGroup>(active).get() : nullptr;
-    const bool activeVisibleBefore = activeGroup && activeGroup->IsVisible();
     layer->SetCommonVisible(visible);
     unsigned flags = WS_LayerContent;
     if (id == active) {
         flags = WS_ActiveLayer;
     } else if (active) {
         const bool containsActive = layer->LayerType() == eLayerType::Group && isInside(active, id);
+        // An active group is shown or hidden as against the document that the transaction began with.
+        const DocumentData::ptr_t& begun = m_history.TransactionDocument();
+        const auto* groupBefore = begun ? begun->Get<LayerGroup>(active).get() : nullptr;
         const auto* groupNow = m_document->Get<LayerGroup>(active).get();
-        if (containsActive || (groupNow && groupNow->IsVisible() != activeVisibleBefore))
+        if (containsActive || (groupNow && groupBefore && groupNow->IsVisible() != groupBefore->IsVisible()))
             flags = WS_LayerContent | WS_ActiveLayer;
     }
     m_sceneGraph->InvalidateLayerEffects(id, -1, layer->BlendChannels());

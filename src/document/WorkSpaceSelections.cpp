@@ -172,10 +172,24 @@ void WorkSpace::TranslateSelection(unsigned id, IPoint delta) {
 }
 
 void WorkSpace::InvalidateSelection(unsigned id, bool bounds) {
+    dirtySelectionBounds(id, bounds);
+    m_sceneGraph->InvalidateSelection(id);
+}
+
+void WorkSpace::InvalidateSelection(unsigned id, const IRect& rect, bool bounds) {
+    dirtySelectionBounds(id, bounds);
+    m_sceneGraph->InvalidateSelection(id, rect);
+}
+
+void WorkSpace::InvalidateSelection(unsigned id, const IRegion& region, bool bounds) {
+    dirtySelectionBounds(id, bounds);
+    m_sceneGraph->InvalidateSelection(id, region);
+}
+
+void WorkSpace::dirtySelectionBounds(unsigned id, bool bounds) const {
     if (bounds && m_document)
         if (const shared_ptr<Selection>& selection = m_document->GetSelection(id, false))
             selection->SetDirtyOpacityBounds();
-    m_sceneGraph->InvalidateSelection(id);
 }
 
 DataChannel* WorkSpace::CreateSelectionRaster(Selection*& selection, bool makeActive, bool keepContent) {

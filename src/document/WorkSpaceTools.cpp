@@ -3,6 +3,8 @@
 #include "document/WorkSpaceFilter.h"
 #include "document/WorkSpaceViews.h"
 
+#include <QTimer>
+
 namespace Nirax::Document {
 
 namespace {
@@ -80,6 +82,16 @@ void WorkSpace::deliverToTools(eWorkSpaceChanges changes) {
         if (all & mask)
             filter->OnWorkSpaceChanges(int(all & mask));
     }
+}
+
+void WorkSpace::RequestRemove_NIG_Filter() {
+    if (m_filter)
+        QTimer::singleShot(0, this, &WorkSpace::EmitRemove_NIG_Filter);
+}
+
+void WorkSpace::EmitRemove_NIG_Filter() {
+    if (m_filter)
+        emit WorkSpaceChanges(int(WS_RemoveFilter));
 }
 
 } // namespace Nirax::Document

@@ -321,7 +321,7 @@ void WorkSpaceView::SetVisibleChannels(const ChannelSet& channels) {
 }
 
 void WorkSpaceView::NormalizeVisibleChannels(bool keepWorking) {
-    if (!m_workspace || !m_workspace->Document())
+    if (!m_workspace || !m_workspace->Document() || sceneGraph().State() == Detail::cSceneGraph::eState::NoNodes)
         return;
     const ChannelSet working = m_workspace->WorkingChannels();
     ChannelSet color = working.filter(ChannelFilter::Color);
@@ -331,6 +331,12 @@ void WorkSpaceView::NormalizeVisibleChannels(bool keepWorking) {
         if (!m_visibleChannels.empty() && !keepWorking
             && color.incompleteColorSpace() == m_visibleChannels.incompleteColorSpace())
             color = visibleColor;
+    } else if (const DataStorage::DataPyramid& composite = sceneGraph().compositePyramid;
+               composite.levelCount() > 0
+               && composite.level(0).channelSet(ChannelFilter::Color).colorSpace()
+                      == m_visibleChannels.incompleteColorSpace()) {
+        // Editing an extra channel keeps the colours that were shown over it.
+        color = visibleColor;
     }
     if (color.empty())
         color = m_workspace->Document()->ChannelSet().filter(ChannelFilter::Color);
@@ -413,6 +419,9 @@ void WorkSpaceView::connectSelectionPyramid() {
 void WorkSpaceView::WorkSpaceChanged(unsigned changes) {
     if (!m_window || !m_workspace)
         return;
+    // The channels shown follow those edited.
+    if (changes & (WS_WorkingChannels | WS_SelectionPresence))
+        NormalizeVisibleChannels(true);
     if (changes & (WS_WorkingChannels | WS_SelectionPresence | WS_ActiveSelection | WS_History)) {
         if (sceneGraph().State() == Detail::cSceneGraph::eState::Valid)
             initDrawMode();

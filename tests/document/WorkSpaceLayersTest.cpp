@@ -2,6 +2,8 @@
 // and the refusal of moves that would put a group inside itself.
 
 #include "Fixtures.h"
+#include "document/LayerCombiner.h"
+#include "document/LayerCombinerFilter.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
 
@@ -197,6 +199,66 @@ TEST_F(Tree, HidingTheLastVisibleChildOfTheActiveGroupReportsTheActiveLayer) {
     EXPECT_EQ(changes.last().at(0).toUInt() & 0x60u, 0x60u);
     EXPECT_FALSE(workspace.Document()->Get<LayerGroup>(4)->IsVisible());
     EXPECT_EQ(name(1), "Top");
+}
+
+TEST_F(Tree, TheActiveGroupsVisibilityIsJudgedAgainstTheTransactionsStart) {
+    // Group 2 loses its only child and gains a hidden one; showing that one makes it visible as it was at the start.
+    workspace.SetSingleActiveLayer(4);
+    QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+    workspace.BeginTransaction("Swap", {}, BusyCommand);
+    workspace.RemoveLayer(5, true);
+    ASSERT_FALSE(workspace.Document()->Get<LayerGroup>(4)->IsVisible());
+    Layer::ptr_t hidden = raster(7, "Hidden");
+    hidden.rw()->SetCommonVisible(false);
+    ASSERT_EQ(workspace.internalAddLayer(hidden, false, 4, 0, InsertBefore), 7u);
+    workspace.SetLayerCommonVisible(7, true);
+    workspace.Commit();
+    ASSERT_TRUE(workspace.Document()->Get<LayerGroup>(4)->IsVisible());
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.last().at(0).toUInt() & 0x60u, 0x20u);
+}
+
+TEST_F(Tree, BlendIfReachesTheCompositeThroughACombinerAndCopiesAreTheLayersOwn) {
+    workspace.SetSingleActiveLayer(1);
+    workspace.BeginTransaction("Combiners", {}, BusyCommand);
+    workspace.SetLayerCombiner(1, shared_ptr<LayerCombiner>(new LayerCombiner));
+    workspace.SetLayerCombiner(6, shared_ptr<LayerCombiner>(new LayerCombiner));
+    workspace.Commit();
+    QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+    LayerCombinerFilterPtr filter(new LayerCombinerFilter);
+    filter.exclusiveData()->thisLayer.lowEnd = 40;
+    // Layer 3 has no combiner: the filter is kept and nothing is composited again; 6 is another layer; 1 is active.
+    const struct {
+        unsigned id;
+        unsigned flags;
+    } cases[] = {{3, 0x00}, {6, 0x20}, {1, 0x80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        workspace.BeginTransaction("Blend-if", {}, BusyCommand);
+        workspace.SetLayerCombinerFilter(c.id, filter);
+        workspace.Commit();
+        EXPECT_EQ(workspace.Document()->GetLayer(c.id)->CombinerFilter().get(), filter.get());
+        EXPECT_EQ(changes.last().at(0).toUInt() & 0xA0u, c.flags);
+    }
+
+    // A writable combiner is the layer's own copy: rolling back finds the one before untouched.
+    const LayerCombiner* before = workspace.Document()->GetLayer(1)->Combiner().get();
+    workspace.BeginTransaction("Opacity", {}, BusyCommand);
+    LayerCombiner* own = workspace.rwLayerCombiner(1);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, before);
+    EXPECT_EQ(workspace.Document()->GetLayer(1)->Combiner().get(), own);
+    EXPECT_EQ(workspace.rwLayerCombiner(3), nullptr);
+    EXPECT_NE(workspace.rwLayerCombinerFilter(1), filter.get());
+    EXPECT_EQ(workspace.rwGet<RasterLayer>(workspace.rwDocument(), 2, 1), nullptr);
+    EXPECT_NE(workspace.rwGet<LayerGroup>(workspace.rwDocument(), 2, 1), nullptr);
+    workspace.Rollback();
+    EXPECT_EQ(workspace.Document()->GetLayer(1)->Combiner().get(), before);
+    EXPECT_EQ(workspace.Document()->GetLayer(1)->CombinerFilter().get(), filter.get());
+    EXPECT_TRUE(workspace.Get<LayerGroup>(2));
+    EXPECT_FALSE(workspace.Get<RasterLayer>(2));
+    EXPECT_FALSE(workspace.RasterLayerPlane(2));
+    EXPECT_FALSE(workspace.LayerAdjustment(1));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "document/WorkSpace.h"
 #include "Fixtures.h"
 #include "document/RasterLayer.h"
+#include "document/WorkSpaceFilter.h"
 #include "support/Planes.h"
 
 #include <QSignalSpy>
@@ -245,6 +246,62 @@ TEST(WorkSpace, SwapExchangesViewStateAndKeepsEachSceneGraphReportingToItsOwner)
     emit graphOfA->Validated(b.Document().get());
     EXPECT_FALSE(b.DeferredWork() & WorkSpace::DeferDrawMode);
     EXPECT_TRUE(a.DeferredWork() & WorkSpace::DeferDrawMode);
+}
+
+TEST(WorkSpace, MaskActivationRetargetsTheWorkingChannels) {
+    WorkSpace workspace;
+    workspace.SetDocuments(single(documentWithLayers(2)), "mask", true);
+    workspace.SG_DataPyramid();
+    workspace.SetSingleActiveLayer(1);
+    QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+    // No mask: activation is refused.
+    workspace.SetMaskActivated(1);
+    EXPECT_EQ(workspace.GetActiveLayers().maskActive, 0u);
+    EXPECT_TRUE(changes.isEmpty());
+
+    workspace.BeginTransaction("Mask", {}, BusyCommand);
+    const ChannelPtr mask(new DataChannel({32, 24}, ChannelType::UInt8));
+    workspace.SetLayerMask(1, mask, {}, false);
+    workspace.Commit();
+    workspace.SG_DataPyramid();
+    const ChannelSet colours = workspace.WorkingChannels();
+    ASSERT_GT(colours.count(), 1);
+    changes.clear();
+    // The colours were edited: the mask now is; turning it off gives the document's channels back.
+    workspace.SetMaskActivated(1);
+    EXPECT_EQ(workspace.GetActiveLayers().maskActive, 1u);
+    EXPECT_EQ(workspace.WorkingChannels(), ChannelSet{Channel::Mask});
+    EXPECT_EQ(lastChanges(changes) & 0x1000C4u, 0x1000C4u);
+    workspace.SetMaskActivated(0);
+    EXPECT_EQ(workspace.GetActiveLayers().maskActive, 0u);
+    EXPECT_EQ(workspace.WorkingChannels(), workspace.Document()->ChannelSet());
+    EXPECT_EQ(lastChanges(changes) & 0x1000C4u, 0x1000C4u);
+    const auto heard = changes.count();
+    workspace.SetMaskActivated(0);
+    EXPECT_EQ(changes.count(), heard);
+}
+
+TEST(WorkSpace, AFilterAsksToBeRemovedOnceControlIsBack) {
+    WorkSpace workspace;
+    workspace.SetDocuments(single(documentWithLayers(1)), "filter", true);
+    QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+    const auto removals = [&] {
+        int count = 0;
+        for (const QList<QVariant>& signal : changes)
+            count += signal.at(0).toUInt() == 0x40000u;
+        return count;
+    };
+    workspace.RequestRemove_NIG_Filter(); // no filter: nothing is scheduled
+    workspace.SetFilter(SmartPtr<WorkSpaceFilter>(new WorkSpaceFilter));
+    workspace.RequestRemove_NIG_Filter();
+    EXPECT_EQ(removals(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(removals(), 1);
+    // Removed before control came back: nothing is heard.
+    workspace.RequestRemove_NIG_Filter();
+    workspace.SetFilter(SmartPtr<WorkSpaceFilter>());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(removals(), 1);
 }
 
 } // namespace

@@ -60,5 +60,38 @@ TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsIts
     EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
 }
 
+TEST(WorkSpaceThumbnails, SnapshotsCarryTheViewStateAndAStateWithoutAPictureGetsOne) {
+    WorkSpace workspace;
+    DocumentData::ptr_t document = Fixture::oneLayerDocument({120, 80});
+    auto* raster = const_cast<RasterLayer*>(document->Get<RasterLayer>(1).get());
+    raster->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {120, 80}, 5))));
+    raster->SetBlendChannels(rgba);
+    workspace.SetDocuments(Fixture::single(document), "snapshots", true);
+    workspace.SG_DataPyramid();
+    const auto pictured = [&] { return !workspace.GetThumbnailTag(eThumbnailType::Content, 0).isEmpty(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+
+    // The active layer is view state: the snapshot to save carries it. Its lost picture is made again.
+    workspace.SetSingleActiveLayer(1);
+    workspace.UpdateThumbnail(eThumbnailType::Content, 0, QImage(), QString());
+    ASSERT_FALSE(pictured());
+    snapshots_t snapshots;
+    workspace.GetSnapshots(snapshots, false);
+    ASSERT_EQ(snapshots.list.size(), 1u);
+    EXPECT_EQ(snapshots.list.front().document.get(), workspace.Document().get());
+    EXPECT_EQ(snapshots.list.front().document->GetActiveLayers().ids, std::vector<unsigned>{1});
+    EXPECT_TRUE(QTest::qWaitFor(pictured, 20000));
+    QImage picture;
+    EXPECT_TRUE(workspace.GetThumbnail(eThumbnailType::Content, 0, picture, -1));
+    EXPECT_FALSE(picture.isNull());
+
+    // Moving to a state that lost its picture makes it again too.
+    workspace.UpdateThumbnail(eThumbnailType::Content, 0, QImage(), QString());
+    workspace.SetUndoPosition(0, -1);
+    workspace.UseUndoPosition();
+    workspace.SG_DataPyramid();
+    EXPECT_TRUE(QTest::qWaitFor(pictured, 20000));
+}
+
 } // namespace
 } // namespace Nirax::Document

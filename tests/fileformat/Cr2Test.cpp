@@ -146,9 +146,16 @@ TEST(Cr2, RawDataOfEveryLayoutKeepsItsSamples) {
         spec.frame[first + blockSamples - 2] = middle ? 16384 : 0;
         spec.frame[first + blockSamples - 1] = middle ? 16384 : 0;
 
-        const Loaded raw = loadCr2(cr2File(spec));
+        const QByteArray file = cr2File(spec);
+        const Loaded raw = loadCr2(file);
         ASSERT_TRUE(raw.ok) << raw.error.toStdString();
+        EXPECT_TRUE(raw.warning.isEmpty()) << raw.warning.toStdString();
         ASSERT_EQ(raw.plane.size(), ISize(int(visible), int(rows)));
+        // A stream cut in half still loads, and says that part of the picture is missing.
+        const qsizetype scan = file.lastIndexOf(QByteArray::fromHex("FFDA"));
+        const Loaded cut = loadCr2(file.left(scan + (file.size() - scan) / 2));
+        ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+        EXPECT_EQ(cut.warning, errorText(ErrorText::PartOfPictureMissing));
         for (unsigned row = 0; row < rows; ++row)
             for (unsigned x = 0; x < visible; ++x) {
                 const quint16* block = spec.frame.data() + std::size_t(spec.top + row / rowsPerBlock) * spec.frameWidth
@@ -468,6 +475,8 @@ TEST(Cr2, HostileSlicesMarginsAndTruncations) {
     const QByteArray cut = whole.left(whole.size() - 90);
     const Loaded partial = loadCr2(cut);
     ASSERT_TRUE(partial.ok) << partial.error.toStdString();
+    EXPECT_EQ(partial.warning, errorText(ErrorText::PartOfPictureMissing));
+    EXPECT_TRUE(loadCr2(whole).warning.isEmpty());
     const auto sum = [&](int x, int y) {
         return sampleAt<float>(partial.plane, Channel::Red, x, y) + sampleAt<float>(partial.plane, Channel::Green, x, y)
                + sampleAt<float>(partial.plane, Channel::Blue, x, y);

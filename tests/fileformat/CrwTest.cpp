@@ -109,6 +109,28 @@ TEST(Crw, SignaturesAndHeaderlessSizes) {
     }
 }
 
+TEST(Crw, DataThatEndBeforeTheLastRowLoadWithAWarning) {
+    // The file claims far more rows than its data hold: the rows past the end stay black, and the load says so.
+    for (const bool fourColor : {false, true}) {
+        SCOPED_TRACE(fourColor ? "packed four-colour" : "10-bit Huffman");
+        const CrwCamera camera{"claimed", 48, 24, 10, fourColor, 0, fourColor ? 0u : 2u, 4, 4, 0};
+        CrwCamera tall = camera;
+        tall.sensorHeight = 20000;
+        const std::vector<quint16> samples = crwScene(camera);
+        const Loaded whole = loadCrw(crwFile(camera, samples), true);
+        ASSERT_TRUE(whole.ok) << whole.error.toStdString();
+        EXPECT_TRUE(whole.warning.isEmpty()) << whole.warning.toStdString();
+        const Loaded cut = loadCrw(crwFile(tall, samples), true);
+        ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+        EXPECT_EQ(cut.warning, errorText(ErrorText::PartOfPictureMissing));
+        const int last = cut.plane.height() - 1;
+        ASSERT_GT(last, whole.plane.height());
+        for (const Channel channel : cut.plane.channelSet().filter(ChannelFilter::Color))
+            for (int x = 0; x < cut.plane.width(); ++x)
+                ASSERT_EQ(sampleAt<float>(cut.plane, channel, x, last), 0.0f);
+    }
+}
+
 TEST(Crw, HostileHeapsFailWithoutHarm) {
     const CrwCamera camera{"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0};
     const QByteArray good = crwFile(camera, crwScene(camera));
@@ -232,6 +254,7 @@ TEST(Crw, RealFilesOfTheSamples) {
     ASSERT_TRUE(manager.LoadPlane(samplePath("raw/canon-eos-d30.crw"), plane, metaData, &preview))
         << manager.LastError().toStdString();
     EXPECT_EQ(plane.size(), ISize(2176, 1448));
+    EXPECT_TRUE(manager.LastWarning().isEmpty()) << manager.LastWarning().toStdString(); // the whole file was read
     EXPECT_EQ(plane.channelType(Channel::Red), ChannelType::UInt16);
     const double red = mean(plane, Channel::Red), green = mean(plane, Channel::Green),
                  blue = mean(plane, Channel::Blue);

@@ -311,6 +311,27 @@ TEST_F(Shown, TheSelectionShowsAsAntsUnlessItIsBeingEdited) {
     EXPECT_TRUE(eventually([&] { return validNow() && viewport->IsVisible(ants); }));
 }
 
+TEST_F(Shown, TheChannelsShownFollowThoseEdited) {
+    show({300, 200});
+    const ChannelSet redShown{Channel::Red, Channel::Alpha};
+    // Editing one colour shows it alone; editing all of them again shows all.
+    workspace->SetWorkingChannels(ChannelSet{Channel::Red});
+    EXPECT_EQ(view->VisibleChannels(), redShown);
+    workspace->SetWorkingChannels(rgba);
+    EXPECT_EQ(view->VisibleChannels(), rgba);
+
+    // The user shows red alone; editing the selection keeps the colours shown over it.
+    workspace->BeginTransaction("Select", {}, BusyCommand);
+    Selection* selection = nullptr;
+    const std::uint8_t full = 255;
+    workspace->CreateSelectionRaster(selection, true, false)->fillRect({10, 10, 60, 40}, &full);
+    workspace->Commit();
+    view->SetVisibleChannels(redShown);
+    EXPECT_EQ(view->VisibleChannels(), redShown);
+    workspace->SetWorkingChannels(ChannelSet{Channel::Selection});
+    EXPECT_EQ(view->VisibleChannels(), (ChannelSet{Channel::Red, Channel::Alpha, Channel::Selection}));
+}
+
 TEST_F(Shown, AFrozenNavigatorKeepsItsPicture) {
     show({300, 200});
     GPU::FastViewport* reduced = navigator->Viewport();

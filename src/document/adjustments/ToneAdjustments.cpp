@@ -185,8 +185,8 @@ void Adjustment_BrightnessContrast::MakeOriginDataFormat(ChannelSet& channels, C
 
 Adjustment_BrightnessContrast::Kernel Adjustment_BrightnessContrast::MakeKernel(const sParams& params, float max,
                                                                                 bool cmyk) {
-    float b = params.brightness;
-    const float c = params.contrast;
+    float b = float(params.brightness);
+    const float c = float(params.contrast);
     if (b > 0)
         b *= 2;
     const float gb = float(double(b) / 200.0 + 1.0), gc = float(double(c) / 200.0 + 1.0);

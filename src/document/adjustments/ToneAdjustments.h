@@ -52,8 +52,8 @@ public:
 };
 
 struct BrightnessContrastParams {
-    float brightness = 0; // -200..200; positive values count double
-    float contrast = 0;   // -200..200
+    double brightness = 0; // -200..200; positive values count double
+    double contrast = 0;   // -200..200
     /// Exact equality: no tolerance.
     bool operator==(const BrightnessContrastParams&) const = default;
 };

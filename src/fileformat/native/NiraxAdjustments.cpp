@@ -36,7 +36,7 @@ qint64 NiraxFileStruct::WriteAdjustment(const Adjustment& adjustment) {
     }
     case eType::BrightnessContrast: {
         const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
-        written += WriteFloat(params.brightness) + WriteFloat(params.contrast);
+        written += WriteFloat(float(params.brightness)) + WriteFloat(float(params.contrast));
         break;
     }
     case eType::HueSaturation:

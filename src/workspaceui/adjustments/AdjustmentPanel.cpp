@@ -165,11 +165,11 @@ void Adj_BrightnessContrastUI::SetupUI() {
     };
     m_brightness = makeRow("vBrightness");
     m_contrast = makeRow("vContrast");
-    const auto changed = [this](float& field) {
+    const auto changed = [this](double& field) {
         return [this, &field](double value) {
-            if (float(value) == field)
+            if (value == field)
                 return;
-            field = float(value);
+            field = value;
             emit DefferedUpdate();
         };
     };

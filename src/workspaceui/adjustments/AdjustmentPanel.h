@@ -110,7 +110,7 @@ private:
 
     GUI::ParamDbl* m_brightness = nullptr;
     GUI::ParamDbl* m_contrast = nullptr;
-    float m_brightnessValue = 0, m_contrastValue = 0;
+    double m_brightnessValue = 0, m_contrastValue = 0;
 };
 
 /// Posterize: the step and the number of smoothing passes.

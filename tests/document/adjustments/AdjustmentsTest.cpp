@@ -325,6 +325,15 @@ TEST(HueSaturation, RangesRiseAndFallOverTheirSoftEdges) {
     EXPECT_TRUE(Adjustment_HueSaturation::sParams().isEmpty());
 }
 
+TEST(AdjustmentParameters, BrightnessAndContrastCompareExactly) {
+    Adjustment_BrightnessContrast a, b;
+    a.SetParams({10.0, -20.0});
+    b.SetParams({10.0000001, -20.0});
+    EXPECT_FALSE(a.IsEqualParameters(&b));
+    b.SetParams({10.0, -20.0});
+    EXPECT_TRUE(a.IsEqualParameters(&b));
+}
+
 TEST(AdjustmentFormats, ThresholdKeepsGreyAndLabProfilesAndBrightnessAsksForRGB) {
     const ProfilePtr own(new CMM::cProfile);
     for (const ChannelSet& kept : {gray, ChannelSet::standardChannels(ColorSpace::Lab, true)}) {

@@ -55,7 +55,7 @@ const PanelCase panels[] = {
      }},
     {"contrast", [] { return new Adjustment_BrightnessContrast; }, 1, -30.2,
      [](const Adjustment& a) {
-         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().contrast == -30.2f;
+         return static_cast<const Adjustment_BrightnessContrast&>(a).Params().contrast == -30.2;
      }},
     {"posterize step", [] { return new Adjustment_Posterize; }, 0, 8,
      [](const Adjustment& a) { return static_cast<const Adjustment_Posterize&>(a).Params().step == 8; }},

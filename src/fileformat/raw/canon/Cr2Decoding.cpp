@@ -88,6 +88,12 @@ void Cr2FileStruct::checkSlices() const {
     }
 }
 
+void Cr2FileStruct::noteRowsMissing(quint64 written) {
+    // Every slice gives each picture row once: fewer rows mean that the stream ended early and the rest stays black.
+    if (written < quint64(sliceWidths.size()) * height)
+        PictureCutShort = true;
+}
+
 void Cr2FileStruct::startImage(PixelPlane& plane) {
     checkSlices();
     PixelPlane fresh(ChannelSet{Channel::Red, Channel::Green, Channel::Blue, Channel::Alpha}, ChannelType::UInt16,
@@ -113,6 +119,7 @@ void Cr2FileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
     };
 
     bool any = false;
+    quint64 written = 0; // rows of slices
     const auto read = [&](unsigned l, unsigned w) {
         if (!ReadScanline(line.data() + l, w))
             return false;
@@ -151,6 +158,7 @@ void Cr2FileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
                 }
                 setData(plane, IRect(int(outStart), int(r), int(outStart + m), int(r) + 1), pixels.data(),
                         std::ptrdiff_t(pixels.size() * 2), format);
+                ++written;
                 steps.NextStep();
             }
             for (unsigned u = 0; u < MarginBottom; ++u)
@@ -161,11 +169,12 @@ void Cr2FileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
         }
         return true;
     };
-    if (!decode()) {
-        if (!any)
-            nothingDecoded();
+    const bool whole = decode();
+    if (!whole && !any)
+        nothingDecoded();
+    noteRowsMissing(written);
+    if (!whole)
         return;
-    }
 
     if (BlackLevel.empty())
         BlackLevel = measuredBlack(sums, counts, Histograms, quint64(width) * height);
@@ -189,6 +198,7 @@ void Cr2FileStruct::ReadImage15(PixelPlane& plane, ProgressData* progress) {
     std::vector<quint16> slice;
 
     bool any = false;
+    quint64 written = 0; // rows of slices
     const auto decode = [&] {
         unsigned outStart = 0;
         for (std::size_t k = 0; k < sliceWidths.size(); ++k) {
@@ -227,6 +237,7 @@ void Cr2FileStruct::ReadImage15(PixelPlane& plane, ProgressData* progress) {
                     if (d > 0)
                         setData(plane, IRect(int(outStart), int(row), int(outStart + d), int(row) + 1), pixels.data(),
                                 std::ptrdiff_t(pixels.size() * 2), format);
+                    ++written;
                     steps.NextStep();
                 }
             }
@@ -237,11 +248,12 @@ void Cr2FileStruct::ReadImage15(PixelPlane& plane, ProgressData* progress) {
         }
         return true;
     };
-    if (!decode()) {
-        if (!any)
-            nothingDecoded();
+    const bool whole = decode();
+    if (!whole && !any)
+        nothingDecoded();
+    noteRowsMissing(written);
+    if (!whole)
         return;
-    }
     if (BlackLevel.empty()) {
         const quint64 n = quint64(width) * height;
         const unsigned black =

@@ -78,6 +78,8 @@ private:
     /// The slices must tile the sensor's rows, and each margin fit in the slice it is cut from.
     void checkSlices() const;
     void startImage(PixelPlane& plane);
+    /// Marks the picture as cut short when fewer than every slice's rows were written.
+    void noteRowsMissing(quint64 written);
 };
 
 } // namespace Nirax::Document::FileFormat

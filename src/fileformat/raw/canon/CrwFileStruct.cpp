@@ -506,6 +506,7 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         if (!read()) {
             if (y == 0)
                 nothingDecoded();
+            PictureCutShort = true; // the rows below stay black
             break;
         }
         writer.putVisibleRow(y, std::span<const quint16>(row).subspan(MarginLeft), color);
