@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -48,8 +49,12 @@ void Adjustment_Invert::Apply(const PixelPlane& source, PixelPlane& destination,
                               ProgressData* progress, BufferMgr&) const {
     const ProgressDataIsolation range(progress);
     const ChannelType type = destination.channelType();
+    // Every dirty channel has its share of the range, also those skipped or never reached.
+    const double share = 1.0 / std::max(1, dirty.channels().count());
     const bool known = Detail::dispatchSampleType(type, [&]<class T>() {
         for (Channel channel : dirty.channels()) {
+            nextStep(progress, share);
+            setEstimate(progress, 1);
             if (!destination.hasChannel(channel))
                 continue;
             if (!isColorChannel(channel))
@@ -57,13 +62,13 @@ void Adjustment_Invert::Apply(const PixelPlane& source, PixelPlane& destination,
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (!pair)
                 continue;
-            const bool going =
-                Detail::mapChannel<T>(*pair.from, *pair.to, dirty[channel], [](const T* in, T* out, int n) {
-                    for (int i = 0; i < n; ++i)
-                        out[i] = complement(in[i]);
-                });
-            if (!going || !countStep(progress))
+            Detail::mapChannel<T>(*pair.from, *pair.to, dirty[channel], [](const T* in, T* out, int n) {
+                for (int i = 0; i < n; ++i)
+                    out[i] = complement(in[i]);
+            });
+            if (stopRequested(progress))
                 break;
+            countStep(progress);
         }
     });
     if (!known)
@@ -105,6 +110,19 @@ T above(Level<T> value, Level<T> level) {
     return !(value <= level) ? T(SampleOf<T>::max) : T(0); // NaN counts as above
 }
 
+/// Runs `walk(region, progress)` over a rectangle one tile at a time, in a nested range with a step a tile; the walk
+/// counts the step. False when the record asks to stop, which it does after the tile in hand.
+template <class Walk>
+bool tileByTile(const IRect& rect, ProgressData* progress, Walk&& walk) {
+    const TileRange tiles(rect);
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, tiles.count());
+    for (const TilePiece& piece : tiles)
+        if (!walk(IRegion(piece.rect), progress))
+            return false;
+    return true;
+}
+
 template <class T>
 void threshold(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int percent,
                ProgressData* progress) {
@@ -126,43 +144,53 @@ void threshold(const PixelPlane& source, PixelPlane& destination, const Channels
     };
     std::array<const DataChannel*, 3> from;
     std::array<DataChannel*, 3> to;
-    if (space == ColorSpace::RGB) {
-        if (pairsOf({Channel::Red, Channel::Green, Channel::Blue}, from, to))
-            Detail::mapPixels<T>(
-                from, to, area,
-                [level](const T* const* in, T* const* out, int n) {
-                    for (int i = 0; i < n; ++i) {
-                        const T v = above<T>(luminosity<T>(in[0][i], in[1][i], in[2][i]), level);
-                        out[0][i] = out[1][i] = out[2][i] = v;
-                    }
-                },
-                progress);
-    } else if (space == ColorSpace::Lab) {
-        // Lab neutral is 127 and 32767, not the middle of the range.
-        static constexpr T neutral = std::is_same_v<T, float> ? T(0.5f) : T(SampleOf<T>::max >> 1);
-        if (pairsOf({Channel::L, Channel::A, Channel::B}, from, to))
-            Detail::mapPixels<T>(
-                from, to, area,
-                [level](const T* const* in, T* const* out, int n) {
-                    for (int i = 0; i < n; ++i) {
-                        out[0][i] = above<T>(Level<T>(in[0][i]), level);
-                        out[1][i] = out[2][i] = neutral;
-                    }
-                },
-                progress);
-    } else {
-        for (Channel channel : colours) {
-            const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
-            if (pair
-                && !Detail::mapChannel<T>(
-                    *pair.from, *pair.to, area,
-                    [level](const T* in, T* out, int n) {
-                        for (int i = 0; i < n; ++i)
-                            out[i] = above<T>(Level<T>(in[i]), level);
-                    },
-                    progress))
-                return;
+    // Lab neutral is 127 and 32767, not the middle of the range.
+    static constexpr T neutral = std::is_same_v<T, float> ? T(0.5f) : T(SampleOf<T>::max >> 1);
+    const bool rgb = space == ColorSpace::RGB && pairsOf({Channel::Red, Channel::Green, Channel::Blue}, from, to);
+    const bool lab = space == ColorSpace::Lab && pairsOf({Channel::L, Channel::A, Channel::B}, from, to);
+    const auto rgbPixels = [level](const T* const* in, T* const* out, int n) {
+        for (int i = 0; i < n; ++i) {
+            const T v = above<T>(luminosity<T>(in[0][i], in[1][i], in[2][i]), level);
+            out[0][i] = out[1][i] = out[2][i] = v;
         }
+    };
+    const auto labPixels = [level](const T* const* in, T* const* out, int n) {
+        for (int i = 0; i < n; ++i) {
+            out[0][i] = above<T>(Level<T>(in[0][i]), level);
+            out[1][i] = out[2][i] = neutral;
+        }
+    };
+    const auto samples = [level](const T* in, T* out, int n) {
+        for (int i = 0; i < n; ++i)
+            out[i] = above<T>(Level<T>(in[i]), level);
+    };
+    // Each rectangle of the area has an equal share of the range.
+    const double share = 1.0 / double(std::max<std::size_t>(1, area.rects().size()));
+    for (const IRect& whole : area) {
+        nextStep(progress, share);
+        const IRect rect = whole & destination.rect();
+        bool going = true;
+        if (rgb) {
+            going = tileByTile(rect, progress, [&](const IRegion& piece, ProgressData* steps) {
+                return Detail::mapPixels<T>(from, to, piece, rgbPixels, steps);
+            });
+        } else if (lab) {
+            going = tileByTile(rect, progress, [&](const IRegion& piece, ProgressData* steps) {
+                return Detail::mapPixels<T>(from, to, piece, labPixels, steps);
+            });
+        } else if (space != ColorSpace::RGB && space != ColorSpace::Lab) {
+            for (Channel channel : colours) {
+                const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
+                if (pair && !tileByTile(rect, progress, [&](const IRegion& piece, ProgressData* steps) {
+                        return Detail::mapChannel<T>(*pair.from, *pair.to, piece, samples, steps);
+                    })) {
+                    going = false;
+                    break;
+                }
+            }
+        }
+        if (!going || stopRequested(progress))
+            return;
     }
 }
 

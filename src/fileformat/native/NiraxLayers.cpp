@@ -365,19 +365,22 @@ void BlockFileStruct::ReadLayer(unsigned kind, TilesDump& dump, DocumentData& do
 void BlockFileStruct::readGroupLayer(const LayerLoad& load) {
     const qint64 contentStart = Position();
     unsigned self = load.parent;
+    // Every entry but a mask that was read counts in the shares, the effects too.
+    std::size_t entries = load.table.size();
     if (load.record.id != 0) {
         auto* group = new LayerGroup;
         Layer::ptr_t owner(group); // a damaged record below must not leak it
         applyLayerHeader(*group, load.record);
         readLayerExtras(*group, load.table, contentStart, load.dump, true, nullptr, 0);
+        if (group->Mask() && entries > 0)
+            --entries;
         self = load.add(owner);
     }
     DataStorage::ProgressDataIsolation range(load.progress);
-    const int children = int(std::count_if(load.table.begin(), load.table.end(),
-                                           [](const TableElement& entry) { return isLayerKind(entry.tag); }));
+    const double share = 1.0 / double(std::max<std::size_t>(entries, 1));
     for (const TableElement& entry : load.table)
         if (isLayerKind(entry.tag)) {
-            ProgressHelper(load.progress).setComplexity(1.0 / std::max(children, 1));
+            ProgressHelper(load.progress).setComplexity(share);
             const bool withProgress = entry.tag != TextRecord && entry.tag != AdjustRecord;
             Open(entry, contentStart)
                 .ReadLayer(entry.tag, load.dump, load.document, load.active, self,

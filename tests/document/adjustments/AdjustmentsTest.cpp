@@ -334,6 +334,61 @@ TEST(AdjustmentParameters, BrightnessAndContrastCompareExactly) {
     EXPECT_TRUE(a.IsEqualParameters(&b));
 }
 
+/// Notes where the bar stands after each counted step, and asks to stop after a given number of them.
+class StepRecorder : public ProgressData {
+public:
+    explicit StepRecorder(int stopAfter = 0) : m_stopAfter(stopAfter) {}
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        bars.push_back(progressBarDone());
+        if (int(bars.size()) == m_stopAfter)
+            stopFlag = true;
+    }
+    std::vector<int> bars;
+
+private:
+    int m_stopAfter;
+};
+
+TEST(AdjustmentProgress, InvertGivesEveryDirtyChannelItsShareAndThresholdEveryRectangleAndTile) {
+    const ChannelSet rgba = ChannelSet::standardChannels(ColorSpace::RGB, true);
+    BufferMgr buffers;
+    PixelPlane plane(rgba, ChannelType::UInt8, {200, 200});
+    ChannelsDirty dirty;
+    dirty.Set(rgba, IRect{0, 0, 100, 100});
+    StepRecorder inverting;
+    Adjustment_Invert().Apply(plane, plane, dirty, 0, &inverting, buffers);
+    // Red, Green and Blue take a quarter each; the loop ends at Alpha, whose quarter is never stepped.
+    EXPECT_EQ(inverting.bars, (std::vector<int>{25, 50, 75}));
+
+    // Two rectangles share the range; the first touches two tiles, the second one.
+    ChannelsDirty two;
+    two.Set(rgb, IRect{0, 0, 128, 64});
+    two.Include(rgb, IRect{0, 128, 64, 192});
+    const std::uint8_t grey = 200;
+    for (Channel channel : rgb)
+        plane.channelReadWrite(channel)->fillRect(plane.rect(), &grey);
+    StepRecorder thresholding;
+    std::unique_ptr<Adjustment>(threshold(50))->Apply(plane, plane, two, 0, &thresholding, buffers);
+    EXPECT_EQ(thresholding.bars, (std::vector<int>{25, 50, 100}));
+
+    // A stop ends the work after the tile in hand: the second tile keeps its samples.
+    PixelPlane stopped(rgb, ChannelType::UInt8, {200, 200});
+    const std::uint8_t dark = 20;
+    for (Channel channel : rgb)
+        stopped.channelReadWrite(channel)->fillRect(stopped.rect(), &dark);
+    StepRecorder stopping(1);
+    std::unique_ptr<Adjustment>(threshold(50))->Apply(stopped, stopped, two, 0, &stopping, buffers);
+    EXPECT_EQ(stopping.bars.size(), 1u);
+    std::uint8_t first = 1, second = 1, third = 1;
+    getData(*stopped.channelReadOnly(Channel::Red), {10, 10, 11, 11}, &first, 1);
+    getData(*stopped.channelReadOnly(Channel::Red), {70, 10, 71, 11}, &second, 1);
+    getData(*stopped.channelReadOnly(Channel::Red), {10, 130, 11, 131}, &third, 1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, dark);
+    EXPECT_EQ(third, dark);
+}
+
 TEST(AdjustmentFormats, ThresholdKeepsGreyAndLabProfilesAndBrightnessAsksForRGB) {
     const ProfilePtr own(new CMM::cProfile);
     for (const ChannelSet& kept : {gray, ChannelSet::standardChannels(ColorSpace::Lab, true)}) {

@@ -655,3 +655,46 @@ TEST_F(NiraxFormat, EveryAdjustmentKindKeepsItsParameters) {
         EXPECT_EQ(difference(compositeOf(document), compositeOf(read)), "") << kind;
     }
 }
+
+namespace {
+
+/// Notes where the bar stands after each counted step.
+class BarRecorder : public ProgressData {
+public:
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        bars.push_back(progressBarDone());
+    }
+    std::vector<int> bars;
+};
+
+DocumentData::ptr_t groupOfOne(bool withEffect) {
+    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData& document = *handle.rw();
+    document.SetChannelSet(rgba);
+    document.SetChannelType(ChannelType::UInt8);
+    document.SetSize({256, 256});
+    auto* group = adopt(new LayerGroup, document, 0, "Group");
+    if (withEffect)
+        group->AddEffect(shared_ptr<LayerEffect>(new Satin), -1);
+    adopt(new RasterLayer, document, group->Id(), "Inner")
+        ->SetPlane(PlanePtr(new PixelPlane(seededPlane(rgba, ChannelType::UInt8, {256, 256}, 6, Texture::Patchy))));
+    return handle;
+}
+
+} // namespace
+
+TEST_F(NiraxFormat, AGroupsEffectsTakeTheirShareOfItsProgress) {
+    // The group is the document's only record; its child's tiles are the load's last steps. With effects the group
+    // has two entries, and the child covers half of the group's range.
+    for (const auto& [effect, last] : {std::pair{false, 100}, {true, 50}}) {
+        snapshots_t snapshots;
+        snapshots.list.push_back({groupOfOne(effect), {}});
+        MemoryDevice file(save(snapshots, seededPlane(rgba, ChannelType::UInt8, {256, 256}, 1)));
+        snapshots_t loaded;
+        BarRecorder progress;
+        ASSERT_TRUE(native.LoadData(&file.buffer, "nirax", loaded, &progress)) << native.LastError().toStdString();
+        ASSERT_FALSE(progress.bars.empty());
+        EXPECT_EQ(progress.bars.back(), last) << effect;
+    }
+}
