@@ -352,6 +352,41 @@ TEST(Srw, HostileHeadersAndTruncations) {
         (void)loadSrw(whole.left(size), false);
 }
 
+TEST(Srw, DataThatEndBeforeTheLastRowLoadWithAWarning) {
+    // The file claims more rows than its data hold: the rows read stay, those past the end stay black, and the load
+    // says so, in both row layouts.
+    const unsigned width = 48, height = 28, claimed = 40;
+    const std::vector<quint16> sensor = srwScene(width, height);
+    SrwSpec plain;
+    plain.width = width;
+    plain.height = height;
+    plain.rowsPerStrip = 4;
+    const SrwSpec specs[] = {plain, blocksSpec(sensor, width, height)};
+    for (const SrwSpec& spec : specs) {
+        SCOPED_TRACE(spec.compression);
+        const QByteArray whole = srwFile(spec);
+        const Loaded complete = loadSrw(whole);
+        ASSERT_TRUE(complete.ok) << complete.error.toStdString();
+        EXPECT_TRUE(complete.warning.isEmpty()) << complete.warning.toStdString();
+        QByteArray entry, tall;
+        put(entry, 257, 2, false);
+        put(entry, 4, 2, false);
+        put(entry, 1, 4, false);
+        tall = entry;
+        put(entry, height, 4, false);
+        put(tall, claimed, 4, false);
+        ASSERT_EQ(whole.count(entry), 1);
+        const Loaded cut = loadSrw(QByteArray(whole).replace(entry, tall));
+        ASSERT_TRUE(cut.ok) << cut.error.toStdString();
+        EXPECT_EQ(cut.warning, FileFormat::errorText(FileFormat::ErrorText::PartOfPictureMissing));
+        ASSERT_EQ(cut.plane.size(), ISize(int(width), int(claimed - 2)));
+        const std::vector<float> mosaic = siteValues(cut.plane), expected = expectedMosaic(spec, sensor);
+        for (unsigned y = 0; y < claimed - 2; ++y)
+            for (unsigned x = 0; x < width; ++x)
+                ASSERT_EQ(mosaic[y * width + x], y < height - 2 ? expected[y * width + x] : 0.0f) << x << ", " << y;
+    }
+}
+
 TEST(Srw, PreviewIsTakenAndABrokenOneDoesNotStopTheLoad) {
     std::vector<uchar> pixels(64 * 48 * 3, 128);
     SrwSpec spec;

@@ -124,8 +124,10 @@ void SrwFileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
     for (unsigned row = 0; row < MarginTop; ++row)
         require(ReadScanline(raw.data(), SensorWidth), ErrorText::DamagedFile);
     for (unsigned y = 0; y < Height; ++y) {
-        if (!ReadScanline(raw.data(), SensorWidth))
+        if (!ReadScanline(raw.data(), SensorWidth)) {
+            PictureCutShort = true; // the rows below stay black
             break;
+        }
         std::fill(pixels.begin(), pixels.end(), 0);
         for (unsigned x = 0; x < Width; ++x) {
             const unsigned c = std::min<unsigned>(color(x, y), 2);
@@ -155,8 +157,10 @@ void SrwFileStruct::ReadImage2(PixelPlane& plane, ProgressData* progress) {
     for (unsigned row = 0; row < MarginTop; ++row)
         require(ReadScanline(buffers[0].data(), SensorWidth), ErrorText::DamagedFile);
     for (unsigned y = 0; y < Height; y += 2) {
-        if (!ReadScanline(buffers[0].data(), SensorWidth) || !ReadScanline(buffers[1].data(), SensorWidth))
+        if (!ReadScanline(buffers[0].data(), SensorWidth) || !ReadScanline(buffers[1].data(), SensorWidth)) {
+            PictureCutShort = true; // the rows below stay black
             break;
+        }
         for (unsigned half = 0; half < 2 && y + half < Height; ++half) {
             std::fill(pixels.begin(), pixels.end(), 0);
             for (unsigned x = 0; x < Width; ++x) {

@@ -28,7 +28,8 @@ public:
     void SetCodec();
     /// The next raw row of n samples; false on a missing strip or a short row.
     bool ReadScanline(unsigned short* buffer, unsigned n);
-    /// The mosaic of the delivered size from ordinary rows.
+    /// The mosaic of the delivered size from ordinary rows. Data that end inside the picture keep the rows read, the
+    /// rest black, and mark the picture as cut short.
     void ReadImage(PixelPlane& plane, ProgressData* progress);
     /// The same for the row-offset form, whose decoded rows hold two sensor rows interleaved.
     void ReadImage2(PixelPlane& plane, ProgressData* progress);
