@@ -105,6 +105,17 @@ TEST(Canvas, FlatTextureDarkensALittleAndLightComesFromItsSide) {
     EXPECT_EQ(shadedGrey(ridges)[35], fromRight[25]);
 }
 
+TEST(Canvas, TakesBrightnessAndEmbossmentBeyondTheTabsRangesAsTheyAre) {
+    PostSurfOption flat = canvasOf({100, 100}, [](int, int) { return 200; });
+    const double lit = std::sqrt(1 - 2 * 0.55 * 0.55);
+    for (const auto& [brightness, embossment] : {std::pair{300, 25}, {-150, 25}, {50, 200}, {50, -100}, {150, 100}}) {
+        flat.brightness = brightness;
+        flat.embossment = embossment;
+        const double grey = 128 + (lit - (1 - brightness / 150.0)) * embossment / 100.0 * 255;
+        EXPECT_NEAR(shadedGrey(flat)[0], std::clamp(grey, 0.0, 255.0), 1) << brightness << ", " << embossment;
+    }
+}
+
 TEST(Canvas, RegionsWithDistortionEqualTheWhole) {
     PostSurfOption option = canvasOf({70, 66}, scattered);
     const PixelPlane source = photo(true), unsmeared = withCanvas(option, source);
