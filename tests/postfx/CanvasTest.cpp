@@ -68,6 +68,25 @@ TEST(Quilting, CorrelationEqualsTheDirectSum) {
         }
 }
 
+TEST(Quilting, CountsEveryPatchAndFinishesThoughAStopIsRaised) {
+    Heights source({40, 36});
+    source.fill(scattered);
+    const Quilting quilting{{16, 16}, {4, 4}, 2};
+    Heights whole({70, 50}), stopped(whole.size());
+    ASSERT_TRUE(TextureBuild(source, whole, quilting, nullptr));
+    struct Counting : ProgressData {
+        void addStep(int count) override {
+            counted += count;
+            ProgressData::addStep(count);
+        }
+        int counted = 0;
+    } progress;
+    progress.stopFlag = true;
+    EXPECT_TRUE(TextureBuild(source, stopped, quilting, &progress));
+    EXPECT_EQ(progress.counted, (70 / 12 + 1) * (50 / 12 + 1));
+    EXPECT_TRUE(std::ranges::equal(std::span(whole.data(), 70 * 50), std::span(stopped.data(), 70 * 50)));
+}
+
 TEST(Quilting, GrowsAPeriodicTextureWithoutSeamsAndCropsALargeOne) {
     const auto periodic = [](int x, int y) { return scattered(x % 20, y % 28); };
     const Quilting quilting{{64, 64}, {16, 16}, 2};
