@@ -68,6 +68,25 @@ TEST(Quilting, CorrelationEqualsTheDirectSum) {
         }
 }
 
+TEST(Quilting, CountsEveryPatchAndFinishesThoughAStopIsRaised) {
+    Heights source({40, 36});
+    source.fill(scattered);
+    const Quilting quilting{{16, 16}, {4, 4}, 2};
+    Heights whole({70, 50}), stopped(whole.size());
+    ASSERT_TRUE(TextureBuild(source, whole, quilting, nullptr));
+    struct Counting : ProgressData {
+        void addStep(int count) override {
+            counted += count;
+            ProgressData::addStep(count);
+        }
+        int counted = 0;
+    } progress;
+    progress.stopFlag = true;
+    EXPECT_TRUE(TextureBuild(source, stopped, quilting, &progress));
+    EXPECT_EQ(progress.counted, (70 / 12 + 1) * (50 / 12 + 1));
+    EXPECT_TRUE(std::ranges::equal(std::span(whole.data(), 70 * 50), std::span(stopped.data(), 70 * 50)));
+}
+
 TEST(Quilting, GrowsAPeriodicTextureWithoutSeamsAndCropsALargeOne) {
     const auto periodic = [](int x, int y) { return scattered(x % 20, y % 28); };
     const Quilting quilting{{64, 64}, {16, 16}, 2};
@@ -103,6 +122,17 @@ TEST(Canvas, FlatTextureDarkensALittleAndLightComesFromItsSide) {
     EXPECT_EQ(fromLeft[34], fromRight[25]);
     ridges.texture.mode = Mode::Repetition;
     EXPECT_EQ(shadedGrey(ridges)[35], fromRight[25]);
+}
+
+TEST(Canvas, TakesBrightnessAndEmbossmentBeyondTheTabsRangesAsTheyAre) {
+    PostSurfOption flat = canvasOf({100, 100}, [](int, int) { return 200; });
+    const double lit = std::sqrt(1 - 2 * 0.55 * 0.55);
+    for (const auto& [brightness, embossment] : {std::pair{300, 25}, {-150, 25}, {50, 200}, {50, -100}, {150, 100}}) {
+        flat.brightness = brightness;
+        flat.embossment = embossment;
+        const double grey = 128 + (lit - (1 - brightness / 150.0)) * embossment / 100.0 * 255;
+        EXPECT_NEAR(shadedGrey(flat)[0], std::clamp(grey, 0.0, 255.0), 1) << brightness << ", " << embossment;
+    }
 }
 
 TEST(Canvas, RegionsWithDistortionEqualTheWhole) {

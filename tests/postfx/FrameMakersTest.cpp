@@ -145,6 +145,45 @@ TEST(ObjectsFrame, TumblingTurnsTheTopOutward) {
         EXPECT_EQ(pixelAt(plane, corner.x, corner.y), qRgb(60, 16, 0));
 }
 
+/// Raises the stop flag when the count reaches `stopAt`, and keeps the estimate that was in force.
+class StoppingProgress : public ProgressData {
+public:
+    explicit StoppingProgress(int stopAt) : m_stopAt(stopAt) {}
+
+    void addStep(int count) override {
+        expected = expectedSteps();
+        counted += count;
+        if (counted >= m_stopAt)
+            stopFlag = true;
+        ProgressData::addStep(count);
+    }
+
+    int expected = 0;
+    int counted = 0;
+
+private:
+    int m_stopAt;
+};
+
+TEST(ObjectsFrame, CountsRowsScalingAndCopiesAndStopsInEachOfThem) {
+    // A 200 x 100 picture in a 1000 x 600 frame: 100 rows, 120 steps of scaling, then 22 copies of 60 steps each.
+    const QImage object = coordinates(200, 100);
+    const struct {
+        int stopAt;
+        bool drawn;
+    } cases[] = {{1, false}, {99, false}, {220, false}, {221, true}, {281, true}, {1 << 30, true}};
+    for (const auto& [stopAt, drawn] : cases) {
+        StoppingProgress progress(stopAt);
+        PixelPlane plane;
+        const bool finished = Objects_makeFrame(defaults.objects, object, {1000, 600}, plane, &progress);
+        EXPECT_EQ(finished, stopAt > 1540) << stopAt;
+        EXPECT_EQ(progress.counted, std::min(stopAt <= 220 ? stopAt : 220 + (stopAt - 221) / 60 * 60 + 60, 1540))
+            << stopAt;
+        EXPECT_EQ(progress.expected, 100 + 6 * 60 + 940 * 120 / 120 + 540 * 120 / 120) << stopAt;
+        EXPECT_EQ(qAlpha(pixelAt(plane, 30, 30)) != 0, drawn) << stopAt;
+    }
+}
+
 /// One stroke after the other, on one buffer.
 std::vector<std::uint16_t> plainStrokes(const s_FrameStrokes& strokes, ISize size, int band, int flank) {
     std::vector<std::uint16_t> mask(size.area());

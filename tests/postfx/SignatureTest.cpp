@@ -101,10 +101,13 @@ TEST(Signature, ScalesGreysAndBlendsAPicture) {
     PostSignOption option = pictureOption();
     option.side = PostSignOption::TopSide;
     option.align = PostSignOption::AlignLeft;
-    for (const auto& [scale, size] : {std::pair{50, ISize{20, 10}}, {200, {80, 40}}, {99999, {160, 80}}, {0, {}}}) {
+    for (const auto& [scale, size] : {std::pair{50, ISize{20, 10}}, {200, {80, 40}}, {1000, {400, 200}}, {0, {}}}) {
         option.image.scale = scale;
         EXPECT_EQ(inkOf(withSignature(option)).bounds, IRect(size));
     }
+    option.image.scale = 99999; // Too large a picture to make.
+    PixelPlane plane = filled(0xffffffff);
+    EXPECT_FALSE(PostSign().MakeResult(option, plane.rect(), plane, plane, nullptr));
     option.image.scale = 100;
     for (const auto& [opacity, green] : {std::pair{50, 127}, {0, 0}, {150, 0}}) {
         option.opacity = opacity;
@@ -172,6 +175,41 @@ TEST(Signature, MediumLettersAreDrawnLargerAndReduced) {
         for (int x = 0; x < size.width(); ++x)
             differing += sampleAt<std::uint8_t>(signature, Channel::Alpha, x, y) != qAlpha(expected.pixel(x, y));
     EXPECT_EQ(differing, 0);
+}
+
+// A preset may hold values beyond the tab's ranges, and the signature is made with them; only a glow larger than
+// the largest stays the largest, since its passes grow with it.
+TEST(Signature, TakesValuesBeyondTheTabsRangesAsTheyAre) {
+    const auto sizeOf = [](const PostSignOption& option) {
+        PixelPlane signature;
+        EXPECT_TRUE(RenderSignature(option, {}, signature));
+        return signature.size();
+    };
+    const auto with = [](const std::function<void(PostSignOption&)>& change) {
+        PostSignOption option = textOption("Mark");
+        option.text.isOutline = false;
+        change(option);
+        return option;
+    };
+    const ISize tiny = sizeOf(with([](PostSignOption& o) { o.font.size = 2; }));
+    EXPECT_LT(tiny.height, sizeOf(with([](PostSignOption& o) { o.font.size = 4; })).height);
+    EXPECT_GT(sizeOf(with([](PostSignOption& o) { o.font.stretch = 400; })).width,
+              sizeOf(with([](PostSignOption& o) { o.font.stretch = 200; })).width);
+    EXPECT_GT(sizeOf(with([](PostSignOption& o) { o.text.body = QString(250, 'x'); })).width,
+              sizeOf(with([](PostSignOption& o) { o.text.body = QString(200, 'x'); })).width);
+    EXPECT_GT(sizeOf(with([](PostSignOption& o) { o.font.size = 1000; })).height, 2000);
+    PixelPlane none;
+    EXPECT_FALSE(RenderSignature(with([](PostSignOption& o) { o.font.size = 1 << 30; }), {}, none));
+
+    const auto glowOf = [&](int outlineSize) {
+        return withSignature(with([&](PostSignOption& o) {
+            o.text.isOutline = true;
+            o.text.outlineColor = Qt::red;
+            o.text.outlineSize = outlineSize;
+        }));
+    };
+    EXPECT_EQ(difference(glowOf(-3), withSignature(with([](PostSignOption&) {}))), "");
+    EXPECT_EQ(difference(glowOf(40), glowOf(10)), "");
 }
 
 TEST(Signature, FailsWithoutItsPictureOrOnAGreyPlane) {

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+#include <future>
+
 namespace {
 
 using namespace Nirax;
@@ -38,6 +40,39 @@ TEST(ZipModel, HangsEntriesUnderTheirFolders) {
     EXPECT_FALSE(tree.open(Nirax::Test::scratchPath("absent.zip")));
     EXPECT_EQ(tree.rowCount(), 0);
     EXPECT_FALSE(tree.open(makeZip({{std::string(1024, 'n'), "x"}})));
+}
+
+std::function<void()> onDamageReported;
+
+void callOnDamage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.contains("CRC error") && onDamageReported)
+        onDamageReported();
+}
+
+TEST(ZipModel, ReadsFromAllArchivesTakeTurns) {
+    const QByteArray picture = png(Qt::red);
+    const QString damagedPath = makeZip({{"a.png", picture}}, 0);
+    edit(damagedPath, [&](QByteArray& zip) { zip[zip.indexOf(picture) + picture.size() - 1] ^= 1; });
+    const ZipModelTree damaged(damagedPath);
+    const ZipModelTree sound(nestedLibrary());
+
+    // The damage is reported in the middle of a read, where another archive's read on another thread must wait.
+    std::future<QVariant> other;
+    bool otherFinishedMeanwhile = false;
+    onDamageReported = [&] {
+        other = std::async(std::launch::async,
+                           [&] { return sound.archive().zipDataByRole("S/B/green.png", ZipData::ByteArrayRole); });
+        otherFinishedMeanwhile = other.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(callOnDamage);
+    const QVariant bytes = damaged.archive().zipDataByRole("a.png", ZipData::ByteArrayRole);
+    qInstallMessageHandler(previous);
+    onDamageReported = {};
+
+    EXPECT_TRUE(bytes.toByteArray().isEmpty());
+    ASSERT_TRUE(other.valid());
+    EXPECT_EQ(other.get(), png(Qt::green));
+    EXPECT_FALSE(otherFinishedMeanwhile);
 }
 
 TEST(PictureUrls, LoadFromDiskAndLibrary) {

@@ -7,6 +7,7 @@
 #include "support/Planes.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -86,6 +87,17 @@ TEST(PostFrameUI, AChangeSwitchesTheFrameOnAndResetUndoesOnlyItsOwnPage) {
     const auto option = shownBy<PostFrameOption>(panel);
     EXPECT_FALSE(option.classic.mirror);
     EXPECT_NE(option.vintage.shiftY, 0);
+}
+
+TEST(PostFrameUI, ATypedShiftMovesThePickerAndRendersAsItIsTyped) {
+    PostFrameUI panel;
+    QSignalSpy changes(&panel, &PostFrameUI::valueChanged);
+    auto* boxX = panel.findChild<QDoubleSpinBox*>("vintageShift_X");
+    boxX->selectAll();
+    QTest::keyClicks(boxX, "0.4");
+    EXPECT_EQ(panel.findChild<GUI::NiraxShift*>()->value().x(), 0.4) << "Before Enter";
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_EQ(shownBy<PostFrameOption>(panel).vintage.shiftX, 40);
 }
 
 TEST(PostArtUI, TheOrderOfTheTabsReachesThePictureAndSurvivesAPreset) {

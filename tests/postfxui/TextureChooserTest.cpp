@@ -12,6 +12,7 @@ namespace {
 
 using namespace Nirax;
 using namespace Nirax::Test;
+using namespace Qt::StringLiterals;
 
 QStringList itemsOf(const QComboBox& combo) {
     QStringList items;
@@ -114,6 +115,24 @@ TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
     ASSERT_TRUE(chooser.openArchive(nestedLibrary(), "Flat"));
     EXPECT_EQ(itemsOf(combo), QStringList({"Flat", "Custom..."}));
     EXPECT_EQ(chooser.url(), "zipframe://Flat/white.png");
+}
+
+TEST(TextureChooser, ANameThatTheCataloguesLackKeepsItsLatin1Letters) {
+    const QString path = makeZip({{"Caf\xe9/", {}},
+                                  {"Caf\xe9/Cr\xe8me/", {}},
+                                  {"Caf\xe9/Cr\xe8me/red.png", png(Qt::red)},
+                                  {"Th\xe9/", {}},
+                                  {"Th\xe9/white.png", png(Qt::white)}});
+    NiraxZipItem chooser;
+    auto& combo = *chooser.findChild<QComboBox*>();
+    ASSERT_TRUE(chooser.openArchive(path, "Caf\xe9"));
+    EXPECT_EQ(itemsOf(combo), QStringList({u"Cr\u00e8me"_s, "Custom..."}));
+    ASSERT_TRUE(chooser.openArchive(path, "Th\xe9"));
+    EXPECT_EQ(itemsOf(combo), QStringList({u"Th\u00e9"_s, "Custom..."}));
+
+    ZipViewer::cArchive archive;
+    ASSERT_TRUE(archive.open(path) && archive.readDir());
+    EXPECT_EQ(archive.getTreeIndexByPath(QString::fromLatin1("Caf\xe9/Cr\xe8me")).data().toString(), u"Cr\u00e8me"_s);
 }
 
 TEST(TextureChooser, KeepsItsChoiceInTheSettings) {

@@ -282,5 +282,21 @@ TEST_F(Brushes, ThePopupActsAtOnceAndEscapeRestores) {
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
+TEST_F(Brushes, AnOpenPopupHidesTheOutlineAndComesBackToThePointer) {
+    take<SmudgeTool>();
+    QWidget* popup = openPopup();
+    ASSERT_TRUE(popup);
+    brush->OnLeaveEvent({});
+    EXPECT_EQ(pane->cursor().shape(), Qt::ArrowCursor) << "The outline left with the pointer";
+
+    const QPoint placed = popup->pos();
+    popup->move(placed + QPoint(50, 40));
+    brush->ExecContextUI();
+    EXPECT_EQ(QApplication::activePopupWidget(), popup);
+    EXPECT_EQ(popup->pos(), placed);
+    EXPECT_EQ(window.findChildren<BrushPopup*>().size(), 1);
+    QTest::keyClick(popup, Qt::Key_Escape);
+}
+
 } // namespace
 } // namespace Nirax::Test

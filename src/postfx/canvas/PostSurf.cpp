@@ -11,13 +11,15 @@ namespace {
 
 using namespace DataStorage;
 
-/// A preset may hold any numbers. An unknown mode stays, and counts as alignment.
+/// A preset may hold any numbers, and they are taken as they are but for two. A larger scale makes a texture larger
+/// than the image without bound. A longer reach overflows the smear's sums (from about 320 on), makes its work grow
+/// to the image's side for every pixel, and reaches beyond the margin by which the regions are recalculated.
 PostSurfOption withinRanges(const PostSurfOption& option) {
-    SurfValues values(option);
-    SurfFields::all.clamp(values);
-    PostSurfOption limited = values.option();
-    limited.texture.url = option.texture.url;
-    limited.texture.mode = option.texture.mode;
+    constexpr IntRange scales = SurfFields::all.rangeOf(&SurfValues::scale);
+    constexpr IntRange reaches = SurfFields::all.rangeOf(&SurfValues::distortion);
+    PostSurfOption limited = option;
+    limited.texture.scale = std::min(option.texture.scale, scales.maximum);
+    limited.distortion = std::clamp(option.distortion, reaches.minimum, reaches.maximum);
     return limited;
 }
 

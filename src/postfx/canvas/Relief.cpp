@@ -128,7 +128,7 @@ PixelPlane reliefNormals(const QImage& texture, const TextureOption& option, ISi
 
     nextStep(progress, unit);
     Heights relief(area.size());
-    if (!cover(grey, option.mode, area.topLeft(), relief, progress))
+    if (!cover(grey, option.mode, area.topLeft(), relief, progress) || stopRequested(progress))
         return {};
     nextStep(progress, normalsUnits * unit);
     return normalsOf(relief, progress);

@@ -189,8 +189,7 @@ bool TextureBuild(const Heights& source, Heights& target, const Quilting& quilti
     for (IPoint origin; origin.y <= size.height; origin.y += step.height)
         for (origin.x = 0; origin.x <= size.width; origin.x += step.width) {
             quilter.addPatch(origin, {origin.x > 0 ? overlap.width : 0, origin.y > 0 ? overlap.height : 0});
-            if (!countStep(progress))
-                return false;
+            countStep(progress);
         }
     return true;
 }

@@ -13,8 +13,9 @@ struct Quilting {
     int levels; ///< How often the source is halved for the search of all positions.
 };
 
-/// Fills the target, which has the size wanted; from a source that is large enough, with its middle. False when the
-/// work was stopped, or when the patch exceeds the source, does not exceed the overlap or is halved to nothing.
+/// Fills the target, which has the size wanted; from a source that is large enough, with its middle. Counts a step per
+/// patch but does not stop: the caller sees a stop when it returns. False when the patch exceeds the source, does not
+/// exceed the overlap or is halved to nothing.
 bool TextureBuild(const Heights& source, Heights& target, const Quilting& quilting,
                   DataStorage::ProgressData* progress);
 

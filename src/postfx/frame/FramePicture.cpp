@@ -43,7 +43,8 @@ ISize FramePicture::sizeAtHeight(const QImage& picture, int height) {
     return {roundTo(float(picture.width()) * scale), roundTo(scale * float(picture.height()))};
 }
 
-FramePicture::FramePicture(const QImage& picture, int brightness) : FramePicture(fromQt(picture.size())) {
+FramePicture::FramePicture(const QImage& picture, int brightness, DataStorage::BaseProgressData* progress)
+    : FramePicture(fromQt(picture.size())) {
     const float factor = 1 + float(brightness) / 100;
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     if (argb.isNull())
@@ -51,6 +52,8 @@ FramePicture::FramePicture(const QImage& picture, int brightness) : FramePicture
     for (int y = 0; y < m_size.height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         std::transform(row, row + m_size.width, &at(0, y), [&](QRgb pixel) { return withLumaScaled(pixel, factor); });
+        if (!DataStorage::countStep(progress))
+            return;
     }
 }
 

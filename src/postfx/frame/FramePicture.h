@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Progress.h"
 
 #include <QImage>
 
@@ -19,8 +20,9 @@ public:
 
     /// Transparent.
     explicit FramePicture(ISize size) : m_size(size), m_pixels(size.area()) {}
-    /// With the luma raised by `brightness` percent.
-    FramePicture(const QImage& picture, int brightness);
+    /// With the luma raised by `brightness` percent. Counts a step per row, and stops, unfinished, at a raised stop
+    /// flag, which the caller then sees.
+    FramePicture(const QImage& picture, int brightness, DataStorage::BaseProgressData* progress = nullptr);
 
     ISize size() const { return m_size; }
     const QRgb* data() const { return m_pixels.data(); }

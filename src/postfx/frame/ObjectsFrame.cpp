@@ -1,9 +1,11 @@
+#include "base/QtGeometry.h"
 #include "base/Rounding.h"
 #include "datastorage/transfer/Transfer.h"
 #include "postfx/frame/FrameBlending.h"
 #include "postfx/frame/FrameMakers.h"
 #include "postfx/frame/FramePicture.h"
 
+#include <limits>
 #include <numbers>
 
 namespace Nirax {
@@ -119,13 +121,24 @@ std::vector<Group> layOut(const s_FrameObjects& objects, ISize size, int border,
     };
 }
 
+/// Counts `object height` steps for each copy.
 bool drawGroup(const Group& group, const FramePicture& object, PixelPlane& plane, ProgressData* progress) {
     const PixelPlane stamp = makeObjectStamp(object, group.degrees);
     const IPoint middle{stamp.width() / 2, stamp.height() / 2};
-    setEstimate(progress, int(group.centres.size()));
     return std::ranges::all_of(group.centres, [&](IPoint centre) {
-        return blendFrameToImage(stamp, plane, stamp.rect(), centre - middle) && countStep(progress);
+        return blendFrameToImage(stamp, plane, stamp.rect(), centre - middle)
+               && countStep(progress, object.size().height);
     });
+}
+
+/// A step for each picture row, twice the object's height for the scaling, and its height for each copy. The copies
+/// along the sides are taken at two per object length, which is a little more than they are.
+int estimatedSteps(const s_FrameObjects& objects, ISize size, int border, ISize picture, ISize object) {
+    const std::int64_t twice = 2 * std::int64_t(object.height);
+    const std::int64_t along = objects.tumble ? object.width : object.height;
+    const std::int64_t steps = picture.height + 6 * std::int64_t(object.height)
+                               + (size.width - border) * twice / object.width + (size.height - border) * twice / along;
+    return int(std::min<std::int64_t>(steps, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -143,17 +156,18 @@ bool Objects_makeFrame(const s_FrameObjects& objects, const QImage& picture, ISi
     if (const int side = stampSide(objectSize); !FramePicture::isAffordable({side, side}))
         return false;
 
-    const FramePicture texture(picture.mirrored(objects.flipHorizontal, objects.flipVertical), objects.brightness);
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, estimatedSteps(objects, size, border, fromQt(picture.size()), objectSize));
+    const FramePicture texture(picture.mirrored(objects.flipHorizontal, objects.flipVertical), objects.brightness,
+                               progress);
+    if (stopRequested(progress))
+        return false;
     const std::optional<FramePicture> object = texture.scaled(objectSize);
-    if (!object)
+    if (!object || !countStep(progress, 2 * objectSize.height))
         return false;
 
-    const std::vector<Group> groups = layOut(objects, size, border, objectSize);
-    const ProgressDataIsolation range(progress);
-    return std::ranges::all_of(groups, [&](const Group& group) {
-        nextStep(progress, 1.0 / double(groups.size()));
-        return drawGroup(group, *object, plane, progress);
-    });
+    return std::ranges::all_of(layOut(objects, size, border, objectSize),
+                               [&](const Group& group) { return drawGroup(group, *object, plane, progress); });
 }
 
 } // namespace Nirax

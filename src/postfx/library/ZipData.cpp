@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+
+#include <mutex>
 #include <unzip.h>
 
 namespace Nirax {
@@ -24,6 +26,13 @@ struct SharedRegistry {
 SharedRegistry& sharedRegistry() {
     static SharedRegistry registry;
     return registry;
+}
+
+/// An archive's handle has one current entry, and its reads and the decoding of its thumbnails are serialised by one
+/// mutex for all archives of the process: so a worker that loads a picture never meets another reading on a handle.
+std::mutex& archiveMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 bool isPlainFile(const QString& fileName) {
@@ -117,8 +126,14 @@ QVariant ZipData::zipDataByRole(int index, int role) const {
     case Qt::DisplayRole:
     case NameRole: return QString::fromLatin1(entry.name.c_str());
     case TypeRole: return int(entry.type);
-    case ByteArrayRole: return loadByteArray(entry);
-    case ImageRole: return loadQImage(entry);
+    case ByteArrayRole: {
+        const std::lock_guard lock(archiveMutex());
+        return loadByteArray(entry);
+    }
+    case ImageRole: {
+        const std::lock_guard lock(archiveMutex());
+        return loadQImage(entry);
+    }
     case Qt::DecorationRole: return loadThumbnail(entry);
     default: return {};
     }
@@ -129,7 +144,6 @@ QByteArray ZipData::loadByteArray(const Entry& entry) const {
         qCritical("zipDataByRole - %s, %s\n", entry.name.c_str(), reason);
         return QByteArray();
     };
-    const std::lock_guard lock(m_mutex);
     unzFile zip = m_handle.get();
     unz_file_info64 info{};
     if (unzSetOffset64(zip, entry.position) != UNZ_OK
@@ -159,11 +173,12 @@ QVariant ZipData::loadThumbnail(const Entry& entry) const {
     if (!extension || entry.type == FolderEntry)
         return {};
 
+    const std::lock_guard lock(archiveMutex());
     QByteArray bytes = loadByteArray(entry);
     QBuffer buffer(&bytes);
     QImage image;
     SharedRegistry& registry = sharedRegistry();
-    if (const std::lock_guard lock(registry.mutex);
+    if (const std::lock_guard registryLock(registry.mutex);
         !registry.manager
         || !registry.manager->LoadThumbnail(&buffer, QString::fromLatin1(extension), image, thumbnailSize))
         return {};

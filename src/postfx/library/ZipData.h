@@ -7,7 +7,6 @@
 #include <QVariant>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -69,8 +68,10 @@ private:
     bool readComment(const char* path);
     bool readDirectory(const char* path);
 
+    // The caller of these two holds the archives' mutex.
     QByteArray loadByteArray(const Entry& entry) const;
     QImage loadQImage(const Entry& entry) const;
+    /// The cache is asked first; the reading, the decoding and the caching happen under the archives' mutex.
     QVariant loadThumbnail(const Entry& entry) const;
 
     Handle m_handle;
@@ -79,7 +80,6 @@ private:
     std::string m_password;
     QString m_zipName;
     mutable QCache<QString, QPixmap> m_thumbnails{cachedThumbnails};
-    mutable std::mutex m_mutex; ///< The handle has one current entry.
 };
 
 } // namespace Nirax

@@ -20,8 +20,10 @@ using SignFields::Text;
 
 constexpr int textMargin = 3;
 
+constexpr std::int64_t mostPixels = 1 << 27;
+constexpr std::int64_t largestSide = mostPixels;
+
 bool isAffordable(const QSize& size) {
-    constexpr std::int64_t mostPixels = 1 << 27;
     return fromQt(size).area() <= mostPixels;
 }
 
@@ -30,8 +32,9 @@ QFont fontOf(const Font& option, int pixelSize) {
     font.setWeight(option.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(option.italic);
     font.setUnderline(option.underline);
-    font.setStretch(SignFields::stretch.decode(option.stretch));
-    font.setPixelSize(pixelSize);
+    font.setStretch(option.stretch);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
     return font;
 }
 
@@ -102,10 +105,11 @@ QRgb overGlow(int letterAlpha, QRgb letter, int glowAlpha, QRgb glow) {
 }
 
 void addGlow(QImage& image, const Text& text, int pixelSize) {
-    const int outlineSize = SignFields::outlineSize.decode(text.outlineSize);
-    if (!text.isOutline || outlineSize == 0)
-        return;
+    // The passes grow with the size, so a size beyond the range would blur without end.
+    const int outlineSize = std::min(text.outlineSize, SignFields::outlineSize.range.maximum);
     const float radius = (float(pixelSize) / 10) * (float(outlineSize) / 10);
+    if (!text.isOutline || !(radius > 0))
+        return;
     const std::span<QRgb> pixels = pixelsOf(image);
     const std::vector<uchar> mask = glowMask(pixels, image.size(), radius, (outlineSize - 1) / 3 + 1);
     const QRgb letter = text.color.rgb(), glow = text.outlineColor.rgb();
@@ -115,8 +119,13 @@ void addGlow(QImage& image, const Text& text, int pixelSize) {
 }
 
 QImage renderText(const Font& font, const Text& text) {
-    const QString line = ' ' + text.body.simplified().left(SignFields::longestText) + ' ';
-    const int pixelSize = 2 * SignFields::size.decode(font.size);
+    const QString line = ' ' + text.body.simplified() + ' ';
+    // Letters higher than the largest picture cannot be drawn, and twice a size near the largest number is none. The
+    // font takes no size of 0 or less, and keeps its own.
+    const std::int64_t doubled = 2 * std::int64_t(font.size);
+    if (doubled > largestSide)
+        return {};
+    const int pixelSize = int(std::max<std::int64_t>(doubled, 0));
     QImage image = drawSmoothLine(line, font, pixelSize, text.color).convertToFormat(QImage::Format_ARGB32);
     if (!image.isNull())
         addGlow(image, text, pixelSize);
@@ -124,7 +133,7 @@ QImage renderText(const Font& font, const Text& text) {
 }
 
 QSize scaledSize(const QImage& picture, int scale) {
-    const float factor = float(std::min(scale, SignFields::scale.range.maximum)) / 100;
+    const float factor = float(scale) / 100;
     return {roundTo(float(picture.width()) * factor), roundTo(float(picture.height()) * factor)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "datastorage/color/QImageBridge.h"
 #include "postfx/library/ZipData.h"
+#include "postfxui/library/LibraryCaption.h"
 #include "settings/AppVars.h"
 #include "style/StyleManager.h"
 
@@ -128,7 +129,7 @@ bool cArchive::readDir() {
 
 void cArchive::addFolder(const QString& path) {
     const QString name = QDir(path).dirName();
-    auto item = std::make_unique<QStandardItem>(QCoreApplication::translate("ZipLibrary", name.toLatin1().constData()));
+    auto item = std::make_unique<QStandardItem>(libraryCaption(name));
     item->setStatusTip(path);
     item->setData(int(m_lists.size()), ListNumberRole);
     item->setData(name, FolderNameRole);

@@ -4,6 +4,7 @@
 #include "formatui/FileFormatManagerUI.h"
 #include "postfx/library/PictureUrl.h"
 #include "postfx/library/ZipModelTree.h"
+#include "postfxui/library/LibraryCaption.h"
 #include "postfxui/library/ListDelegate.h"
 #include "style/Shapes.h"
 #include "style/StyleManager.h"
@@ -131,7 +132,7 @@ void NiraxZipItem::Retranslate() {
     m_form->retranslateUi(this);
     for (int item = 0; item < m_sections.size(); ++item) {
         const Section& section = m_sections[item];
-        const QString caption = QCoreApplication::translate("ZipLibrary", section.name.toLatin1().constData());
+        const QString caption = libraryCaption(section.name);
         m_form->comboLib->setItemText(item, QString(section.depth * indentPerDepth, ' ') + caption);
     }
 }

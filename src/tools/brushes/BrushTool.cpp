@@ -79,9 +79,11 @@ void BrushTool::applyShape() {
 }
 
 void BrushTool::ExecContextUI() {
-    if (!GetImageWindow() || isPopupOpen())
+    if (!GetImageWindow())
         return;
-    m_contextPopup = MakeContextUI();
+    // An open popup keeps the values that a cancel restores, and comes to the pointer again.
+    if (!isPopupOpen())
+        m_contextPopup = MakeContextUI();
     m_contextPopup->showAtPointer();
 }
 

@@ -29,9 +29,7 @@ void BrushTool::OnEnterEvent(const IPoint& pos) {
 }
 
 void BrushTool::OnLeaveEvent(const IPoint&) {
-    // Under the popup, the outline shows what its settings do.
-    if (!isPopupOpen())
-        UpdateCursor(DataView::CursorHide);
+    UpdateCursor(DataView::CursorHide);
 }
 
 void BrushTool::OnMousePress(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
