@@ -417,7 +417,52 @@ TEST_F(Psd, SavedPicturesComeBackUnchanged) {
             if (layout.type == ChannelType::Float) {
                 EXPECT_EQ(qFromBigEndian<quint32>(bytes.constData() + 26), 74u); // the toning block
             }
+            if (!layout.alpha) {
+                // A flat file's layer section: an empty layer info (its length as wide as the section's) and an
+                // empty global mask.
+                const auto at32 = [&](qsizetype at) {
+                    return qsizetype(qFromBigEndian<quint32>(bytes.constData() + at));
+                };
+                const qsizetype resources = 26 + 4 + at32(26);
+                const qsizetype section = resources + 4 + at32(resources);
+                const QByteArray expected = extension[2] == 'b'
+                                                ? hex("0000 0000 0000 000c 0000 0000 0000 0000 0000 0000")
+                                                : hex("0000 0008 0000 0000 0000 0000");
+                EXPECT_EQ(bytes.mid(section, expected.size()).toHex().toStdString(), expected.toHex().toStdString());
+            }
         }
+}
+
+TEST_F(Psd, ImageFactsComeFromTheHeaderAlone) {
+    // Files that end after their header and an empty colour-mode section.
+    struct Header {
+        Built file;
+        int bits, channels;
+        ColorSpace space;
+        ChannelType type;
+    };
+    const Header headers[] = {
+        {{.width = 30, .height = 20}, 8, 3, ColorSpace::RGB, ChannelType::UInt8},
+        {{.version = 2, .mode = 4, .depth = 16, .channels = 5, .width = 7, .height = 9},
+         16,
+         5,
+         ColorSpace::CMYK,
+         ChannelType::UInt16},
+    };
+    const FileFormatPSD format;
+    for (const Header& header : headers) {
+        const QByteArray bytes = build(header.file).left(26 + 4);
+        MemoryDevice device(bytes);
+        ImageInfoStruct info;
+        ASSERT_TRUE(format.GetImageInfo(&device.buffer, info)) << format.LastError().toStdString();
+        EXPECT_EQ(ISize(info.width, info.height), ISize(int(header.file.width), int(header.file.height)));
+        EXPECT_EQ(info.bitsPerSample, header.bits);
+        EXPECT_EQ(info.channelCount, header.channels);
+        EXPECT_EQ(info.colorSpace, header.space);
+        EXPECT_EQ(info.channelType, header.type);
+        PixelPlane plane;
+        EXPECT_FALSE(loadWith(format, bytes, plane));
+    }
 }
 
 TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {

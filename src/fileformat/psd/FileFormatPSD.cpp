@@ -333,7 +333,9 @@ bool FileFormatPSD::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaDa
 
 bool FileFormatPSD::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
     return reading(device, [&] {
-        const OpenPsd file(device);
+        // The facts are all in the header; the sections after it are not looked at.
+        PsdFileStruct file(device, 1);
+        file.ReadFileHeader();
         info.width = int(file.width);
         info.height = int(file.height);
         info.bitsPerSample = file.depth;

@@ -560,7 +560,10 @@ void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, ProgressData*
     const QByteArray resources = resourceSection(false);
     WriteLong(quint32(resources.size()));
     Write(resources);
-    writeLengthField(0); // no layers
+    // No layers: an empty layer info and an empty global mask make up the section.
+    writeLengthField(quint64(version == 2 ? 8 : 4) + 4);
+    writeLengthField(0);
+    WriteLong(0);
     writeComposite(plane, list, progress);
 }
 
