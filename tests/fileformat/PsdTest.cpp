@@ -5,6 +5,7 @@
 #include "fileformat/tags/TagText.h"
 #include "psd/PsdResources.h"
 #include "psd/PsdThumbnail.h"
+#include "psd/StepLog.h"
 
 #include <QtEndian>
 
@@ -671,6 +672,51 @@ TEST_F(Psd, InformationMetadataThumbnailAndCancel) {
     PixelPlane plane;
     EXPECT_FALSE(loadWith(format, bytes, plane, nullptr, &progress));
     EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
+}
+
+TEST_F(Psd, LoadingStepsByTheShareOfTheFileReadAndSavingByRows) {
+    // The share of the file: whole percent, at most 100 in all, and a stop at the first look after it is asked for.
+    {
+        MemoryDevice device(QByteArray(1000, '\0'));
+        BaseReadWrite file(&device.buffer, bigEndian);
+        StepLog log;
+        PsdProgress engine(file, &log);
+        for (const auto& [position, total] : {std::pair{499, 49}, {500, 50}, {250, 50}, {1000, 100}}) {
+            ASSERT_TRUE(file.Seek(position));
+            engine.Next();
+            EXPECT_EQ(log.total, total) << position;
+        }
+        log.stopFlag = true;
+        EXPECT_THROW(engine.Next(), FileFormatError);
+    }
+
+    PixelPlane picture = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {64, 300}, 3);
+    for (const char* extension : {"psd", "psb"}) {
+        SCOPED_TRACE(extension);
+        const QByteArray bytes = savedAs<FileSaveOptionsPSD>(extension, picture);
+        const FileFormatPSD format;
+        // The composite ends the file, so a whole load counts 100 steps, many rows apart.
+        StepLog log;
+        PixelPlane plane;
+        ASSERT_TRUE(loadWith(format, bytes, plane, nullptr, &log)) << format.LastError().toStdString();
+        EXPECT_EQ(log.total, 100);
+        EXPECT_GT(log.calls, 3);
+        StepLog stopping(10);
+        EXPECT_FALSE(loadWith(format, bytes, plane, nullptr, &stopping));
+        EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
+        EXPECT_GE(stopping.total, 10);
+        EXPECT_LT(stopping.total, 50);
+    }
+
+    // Saving: a step, and a look at the stop request, for each row of each stored channel.
+    for (const int stopAt : {0, 5}) {
+        StepLog log(stopAt);
+        MemoryDevice file;
+        const SaveOptionsPtr options = psdManager.GetNativeSaveOptions(&file.buffer, "psd", picture, {});
+        ASSERT_TRUE(options);
+        EXPECT_EQ(psdManager.Save(options, &log), stopAt == 0) << stopAt;
+        EXPECT_EQ(log.calls, stopAt == 0 ? 3 * 300 : stopAt);
+    }
 }
 
 bool reddish(const QImage& image) {

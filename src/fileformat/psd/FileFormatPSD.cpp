@@ -306,6 +306,7 @@ bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
                               shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
     return reading(device, "FileFormatPSD::LoadPlane", [&] {
         OpenPsd file(device);
+        file.StartProgress(progress);
         file.store(metaData);
         profile = file.profile();
         if (thumbnail && file.previewFromResource(*thumbnail)) {
@@ -365,8 +366,9 @@ bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
         PixelPlane small;
         if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
             return;
+        // The record serves the thumbnail resource alone: the composite is read without reporting.
         PixelPlane reduced;
-        file.ReadScaledImage(reduced, file.reduction(size), progress);
+        file.ReadScaledImage(reduced, file.reduction(size), nullptr);
         require(renderThumbnail(image, reduced, file.profile(), size), ErrorText::ReadError);
         warnAboutComposite(file.placeholderRead(), file.composedInPart());
     });
@@ -378,6 +380,7 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
     DocumentData::ptr_t document;
     return reading(device, "FileFormatPSD::LoadData", [&] {
         OpenPsd file(device);
+        file.StartProgress(progress);
         file.importTextLayers = LoadingCapabilities().testFlag(eLoadCapability::TextLayers);
         file.ReadLayerAndMaskInfo(file.layerMaskPosition, progress);
         shared_ptr<MetaData> metaData(new MetaData);
