@@ -751,6 +751,9 @@ TEST_F(Psd, TheThumbnailResourceServesWhereItIsLargeEnough) {
     };
     EXPECT_EQ(sizes(small), (std::vector<ISize>{{600, 400}, {160, 120}}));
     EXPECT_EQ(sizes(large), (std::vector<ISize>{{600, 400}})) << "a resource larger than the format's thumbnails";
+    // The sizes are known once the resources are read: a file that ends there still tells them.
+    const qsizetype resourcesEnd = 26 + 4 + 4 + qsizetype(qFromBigEndian<quint32>(small.constData() + 30));
+    EXPECT_EQ(sizes(small.left(resourcesEnd)), (std::vector<ISize>{{600, 400}, {160, 120}}));
 
     const auto thumbnail = [&](const QByteArray& bytes, unsigned size) {
         MemoryDevice device(bytes);

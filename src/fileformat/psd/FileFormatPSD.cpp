@@ -349,7 +349,11 @@ bool FileFormatPSD::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
 std::list<ISize> FileFormatPSD::GetThumbnailSizes(QIODevice* device) const {
     std::list<ISize> sizes;
     reading(device, [&] {
-        const OpenPsd file(device);
+        // The header and the resources tell the sizes; the layers and the composite are not looked for.
+        PsdFileStruct file(device, 1);
+        file.ReadFileHeader();
+        file.ReadColorModeData(26);
+        file.ReadImageResources();
         sizes.push_back(file.size());
         // A header that claims a larger thumbnail than the format's is not believed.
         const ISize small = file.thumbnailSize();
