@@ -11,9 +11,11 @@
 #include "psd/PsdResources.h"
 #include "psd/PsdSaving.h"
 #include "psd/PsdThumbnail.h"
+#include "psd/StepLog.h"
 
 #include "support/Sandbox.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -237,6 +239,63 @@ TEST(PsdLayeredFiles, DepthsAboveEightKeepTheirLayersInTheirOwnBlock) {
         }
         EXPECT_EQ(bytes.contains("8BIMLr16") || bytes.contains("8BIMLr32"), *key != '\0') << key;
     }
+}
+
+/// A file in memory that notes the largest read asked of it.
+class WatchedBuffer : public QBuffer {
+public:
+    explicit WatchedBuffer(const QByteArray& bytes) {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+    qint64 largestRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 length) override {
+        largestRead = std::max(largestRead, length);
+        return QBuffer::readData(data, length);
+    }
+};
+
+TEST(PsdLayeredFiles, LayerChannelsAreDecodedFromTheFileRowByRow) {
+    // The background's channels of grain take some 240 kB each; none is read in one piece.
+    const Sample sample(ChannelType::UInt8, {600, 400});
+    const FileFormatPSD format;
+    const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+    ASSERT_GT(bytes.size(), 1'000'000);
+    WatchedBuffer device(bytes);
+    snapshots_t loaded;
+    ASSERT_TRUE(format.LoadData(&device, loaded, nullptr)) << format.LastError().toStdString();
+    EXPECT_LT(device.largestRead, 100'000);
+    const auto* background = dynamic_cast<const RasterLayer*>(named(*loaded.list[0].document, "Background"));
+    ASSERT_TRUE(background && background->Plane());
+    const shared_ptr<RasterLayer> original = sample.document->Get<RasterLayer>(sample.background);
+    ASSERT_TRUE(original);
+    EXPECT_EQ(difference(*background->Plane(), *original->Plane()), "");
+}
+
+TEST(PsdLayeredFiles, LoadingCountsTheShareOfTheFileThatTheLayersTake) {
+    // The layers end where the composite starts, which a document load with layers does not read.
+    const Sample sample(ChannelType::UInt8, {200, 150});
+    const FileFormatPSD format;
+    const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
+    const auto at32 = [&](qsizetype at) { return qsizetype(qFromBigEndian<quint32>(bytes.constData() + at)); };
+    const qsizetype resources = 26 + 4 + at32(26);
+    const qsizetype section = resources + 4 + at32(resources);
+    const qsizetype composite = section + 4 + at32(section);
+    StepLog log;
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(format, bytes, loaded, &log)) << format.LastError().toStdString();
+    EXPECT_NEAR(log.total, double(composite) * 100 / double(bytes.size()), 1);
+    EXPECT_GT(log.calls, 20); // rows apart, not channels
+
+    // A stop ends the load at the next row, also inside a layer's channel.
+    StepLog stopping(log.total / 2);
+    snapshots_t stopped;
+    EXPECT_FALSE(loadLayered(format, bytes, stopped, &stopping));
+    EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
+    EXPECT_LT(stopping.total, log.total);
+    EXPECT_TRUE(stopped.list.empty());
 }
 
 TEST(PsdLayeredFiles, DamagedTruncatedAndCancelledLoadsAppendNothing) {

@@ -5,6 +5,7 @@
 #include "fileformat/tags/TagText.h"
 #include "psd/PsdResources.h"
 #include "psd/PsdThumbnail.h"
+#include "psd/StepLog.h"
 
 #include <QtEndian>
 
@@ -417,7 +418,52 @@ TEST_F(Psd, SavedPicturesComeBackUnchanged) {
             if (layout.type == ChannelType::Float) {
                 EXPECT_EQ(qFromBigEndian<quint32>(bytes.constData() + 26), 74u); // the toning block
             }
+            if (!layout.alpha) {
+                // A flat file's layer section: an empty layer info (its length as wide as the section's) and an
+                // empty global mask.
+                const auto at32 = [&](qsizetype at) {
+                    return qsizetype(qFromBigEndian<quint32>(bytes.constData() + at));
+                };
+                const qsizetype resources = 26 + 4 + at32(26);
+                const qsizetype section = resources + 4 + at32(resources);
+                const QByteArray expected = extension[2] == 'b'
+                                                ? hex("0000 0000 0000 000c 0000 0000 0000 0000 0000 0000")
+                                                : hex("0000 0008 0000 0000 0000 0000");
+                EXPECT_EQ(bytes.mid(section, expected.size()).toHex().toStdString(), expected.toHex().toStdString());
+            }
         }
+}
+
+TEST_F(Psd, ImageFactsComeFromTheHeaderAlone) {
+    // Files that end after their header and an empty colour-mode section.
+    struct Header {
+        Built file;
+        int bits, channels;
+        ColorSpace space;
+        ChannelType type;
+    };
+    const Header headers[] = {
+        {{.width = 30, .height = 20}, 8, 3, ColorSpace::RGB, ChannelType::UInt8},
+        {{.version = 2, .mode = 4, .depth = 16, .channels = 5, .width = 7, .height = 9},
+         16,
+         5,
+         ColorSpace::CMYK,
+         ChannelType::UInt16},
+    };
+    const FileFormatPSD format;
+    for (const Header& header : headers) {
+        const QByteArray bytes = build(header.file).left(26 + 4);
+        MemoryDevice device(bytes);
+        ImageInfoStruct info;
+        ASSERT_TRUE(format.GetImageInfo(&device.buffer, info)) << format.LastError().toStdString();
+        EXPECT_EQ(ISize(info.width, info.height), ISize(int(header.file.width), int(header.file.height)));
+        EXPECT_EQ(info.bitsPerSample, header.bits);
+        EXPECT_EQ(info.channelCount, header.channels);
+        EXPECT_EQ(info.colorSpace, header.space);
+        EXPECT_EQ(info.channelType, header.type);
+        PixelPlane plane;
+        EXPECT_FALSE(loadWith(format, bytes, plane));
+    }
 }
 
 TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {
@@ -628,6 +674,51 @@ TEST_F(Psd, InformationMetadataThumbnailAndCancel) {
     EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
 }
 
+TEST_F(Psd, LoadingStepsByTheShareOfTheFileReadAndSavingByRows) {
+    // The share of the file: whole percent, at most 100 in all, and a stop at the first look after it is asked for.
+    {
+        MemoryDevice device(QByteArray(1000, '\0'));
+        BaseReadWrite file(&device.buffer, bigEndian);
+        StepLog log;
+        PsdProgress engine(file, &log);
+        for (const auto& [position, total] : {std::pair{499, 49}, {500, 50}, {250, 50}, {1000, 100}}) {
+            ASSERT_TRUE(file.Seek(position));
+            engine.Next();
+            EXPECT_EQ(log.total, total) << position;
+        }
+        log.stopFlag = true;
+        EXPECT_THROW(engine.Next(), FileFormatError);
+    }
+
+    PixelPlane picture = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {64, 300}, 3);
+    for (const char* extension : {"psd", "psb"}) {
+        SCOPED_TRACE(extension);
+        const QByteArray bytes = savedAs<FileSaveOptionsPSD>(extension, picture);
+        const FileFormatPSD format;
+        // The composite ends the file, so a whole load counts 100 steps, many rows apart.
+        StepLog log;
+        PixelPlane plane;
+        ASSERT_TRUE(loadWith(format, bytes, plane, nullptr, &log)) << format.LastError().toStdString();
+        EXPECT_EQ(log.total, 100);
+        EXPECT_GT(log.calls, 3);
+        StepLog stopping(10);
+        EXPECT_FALSE(loadWith(format, bytes, plane, nullptr, &stopping));
+        EXPECT_EQ(format.LastError().toStdString(), "Canceled by user");
+        EXPECT_GE(stopping.total, 10);
+        EXPECT_LT(stopping.total, 50);
+    }
+
+    // Saving: a step, and a look at the stop request, for each row of each stored channel.
+    for (const int stopAt : {0, 5}) {
+        StepLog log(stopAt);
+        MemoryDevice file;
+        const SaveOptionsPtr options = psdManager.GetNativeSaveOptions(&file.buffer, "psd", picture, {});
+        ASSERT_TRUE(options);
+        EXPECT_EQ(psdManager.Save(options, &log), stopAt == 0) << stopAt;
+        EXPECT_EQ(log.calls, stopAt == 0 ? 3 * 300 : stopAt);
+    }
+}
+
 bool reddish(const QImage& image) {
     const QRgb centre = image.pixel(image.width() / 2, image.height() / 2);
     return qRed(centre) > 200 && qGreen(centre) < 60;
@@ -660,6 +751,9 @@ TEST_F(Psd, TheThumbnailResourceServesWhereItIsLargeEnough) {
     };
     EXPECT_EQ(sizes(small), (std::vector<ISize>{{600, 400}, {160, 120}}));
     EXPECT_EQ(sizes(large), (std::vector<ISize>{{600, 400}})) << "a resource larger than the format's thumbnails";
+    // The sizes are known once the resources are read: a file that ends there still tells them.
+    const qsizetype resourcesEnd = 26 + 4 + 4 + qsizetype(qFromBigEndian<quint32>(small.constData() + 30));
+    EXPECT_EQ(sizes(small.left(resourcesEnd)), (std::vector<ISize>{{600, 400}, {160, 120}}));
 
     const auto thumbnail = [&](const QByteArray& bytes, unsigned size) {
         MemoryDevice device(bytes);

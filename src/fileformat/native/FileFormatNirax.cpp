@@ -124,7 +124,7 @@ bool FileFormatNirax::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<c
             profile = registry->Get(registry->ProfileName(read.channelSet(ChannelFilter::Color).colorSpace()));
         }
         stamp(metaData, read.size());
-        addOpaqueAlpha(read);
+        // The composite as stored: only the layers of a document load gain an opaque Alpha.
         CheckMonotone(read);
         plane.swap(read);
     });

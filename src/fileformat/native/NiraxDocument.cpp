@@ -71,6 +71,9 @@ qint64 NiraxFileStruct::WriteThumbnail(const PixelPlane& plane) {
     {
         JpegFileStruct writer(&file.buffer);
         writer.Prepare(small.size(), ColorSpace::RGB, 100, Resolution{72, 72, Resolution::Inch});
+        // A plain JFIF stream: the library's defaults, without the Adobe segment of the program's own JPEG files.
+        writer.Compressor().write_Adobe_marker = FALSE;
+        writer.Compressor().write_JFIF_header = TRUE;
         writer.StartCompress(true);
         writer.WriteImage(small, nullptr);
     }

@@ -364,7 +364,8 @@ void BlockFileStruct::ReadLayer(unsigned kind, TilesDump& dump, DocumentData& do
 
 void BlockFileStruct::readGroupLayer(const LayerLoad& load) {
     const qint64 contentStart = Position();
-    unsigned self = load.parent;
+    // A record of id 0 stands for the document's root wherever it is found: its children go there.
+    unsigned self = 0;
     // Every entry but a mask that was read counts in the shares, the effects too.
     std::size_t entries = load.table.size();
     if (load.record.id != 0) {

@@ -306,6 +306,7 @@ bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
                               shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
     return reading(device, "FileFormatPSD::LoadPlane", [&] {
         OpenPsd file(device);
+        file.StartProgress(progress);
         file.store(metaData);
         profile = file.profile();
         if (thumbnail && file.previewFromResource(*thumbnail)) {
@@ -333,7 +334,9 @@ bool FileFormatPSD::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaDa
 
 bool FileFormatPSD::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
     return reading(device, [&] {
-        const OpenPsd file(device);
+        // The facts are all in the header; the sections after it are not looked at.
+        PsdFileStruct file(device, 1);
+        file.ReadFileHeader();
         info.width = int(file.width);
         info.height = int(file.height);
         info.bitsPerSample = file.depth;
@@ -346,7 +349,11 @@ bool FileFormatPSD::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
 std::list<ISize> FileFormatPSD::GetThumbnailSizes(QIODevice* device) const {
     std::list<ISize> sizes;
     reading(device, [&] {
-        const OpenPsd file(device);
+        // The header and the resources tell the sizes; the layers and the composite are not looked for.
+        PsdFileStruct file(device, 1);
+        file.ReadFileHeader();
+        file.ReadColorModeData(26);
+        file.ReadImageResources();
         sizes.push_back(file.size());
         // A header that claims a larger thumbnail than the format's is not believed.
         const ISize small = file.thumbnailSize();
@@ -363,8 +370,9 @@ bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
         PixelPlane small;
         if (file.LoadThumbnail(small, size, progress) && renderThumbnail(image, small, {}, size))
             return;
+        // The record serves the thumbnail resource alone: the composite is read without reporting.
         PixelPlane reduced;
-        file.ReadScaledImage(reduced, file.reduction(size), progress);
+        file.ReadScaledImage(reduced, file.reduction(size), nullptr);
         require(renderThumbnail(image, reduced, file.profile(), size), ErrorText::ReadError);
         warnAboutComposite(file.placeholderRead(), file.composedInPart());
     });
@@ -376,6 +384,7 @@ bool FileFormatPSD::LoadData(QIODevice* device, snapshots_t& snapshots, Progress
     DocumentData::ptr_t document;
     return reading(device, "FileFormatPSD::LoadData", [&] {
         OpenPsd file(device);
+        file.StartProgress(progress);
         file.importTextLayers = LoadingCapabilities().testFlag(eLoadCapability::TextLayers);
         file.ReadLayerAndMaskInfo(file.layerMaskPosition, progress);
         shared_ptr<MetaData> metaData(new MetaData);

@@ -60,6 +60,35 @@ bool takesRow(const DecodeTargets::Target& target, quint32 y) {
 
 using namespace psd;
 
+PsdProgress::PsdProgress(const BaseReadWrite& file, ProgressData* progress)
+    : m_file(file), m_progress(progress), m_range(progress), m_totalSize(quint64(std::max<qint64>(file.Size(), 0))) {
+    DataStorage::setEstimate(progress, 100);
+}
+
+void PsdProgress::Next() {
+    Next(m_file.Position());
+}
+
+void PsdProgress::Next(qint64 position) {
+    require(!DataStorage::stopRequested(m_progress), ErrorText::Canceled);
+    if (m_totalSize == 0)
+        return;
+    const auto percent =
+        quint32(std::min<quint64>(quint64(std::max<qint64>(position, 0)), m_totalSize) * 100 / m_totalSize);
+    if (percent > m_lastPercent) {
+        DataStorage::countStep(m_progress, int(percent - m_lastPercent));
+        m_lastPercent = percent;
+    }
+}
+
+void PsdFileStruct::StartProgress(ProgressData* progress) {
+    if (m_progress && m_progress->record() == progress)
+        return;
+    m_progress.reset(); // its range ends before the next one begins
+    if (progress)
+        m_progress = std::make_unique<PsdProgress>(*this, progress);
+}
+
 PsdFileStruct::PsdFileStruct(QIODevice* device, quint16 version_)
     : BaseReadWrite(device, bigEndian), version(version_) {
     require(device != nullptr, QT_TRANSLATE_NOOP("FileFormat", "Can not create PsdFileStruct!"));
@@ -327,6 +356,12 @@ public:
         return row;
     }
 
+    /// Where a reader that takes the rows in turn would stand after the row that `next` gave last: a batch is read
+    /// ahead of its rows.
+    qint64 position() const {
+        return decodesInPlace() || m_next == 0 ? m_file.Position() : m_rowEnds[m_next - 1 - m_batchFirst];
+    }
+
 private:
     /// The decoded bytes that a batch of run-length rows takes at the most.
     static constexpr std::size_t batchBytes = 16 << 20;
@@ -346,11 +381,18 @@ private:
             data.resize(coded);
             agreed = m_file.ReadBuffer(data.data(), qint64(coded)) == qint64(coded) && decodeApart(data);
         }
-        if (!agreed) {
-            require(m_file.Seek(start), ErrorText::ReadError);
+        m_rowEnds.resize(m_batchCount);
+        if (agreed) {
+            qint64 end = start;
             for (std::size_t i = 0; i < m_batchCount; ++i)
+                m_rowEnds[i] = end += qint64(first[qint64(i)]);
+        } else {
+            require(m_file.Seek(start), ErrorText::ReadError);
+            for (std::size_t i = 0; i < m_batchCount; ++i) {
                 require(std::size_t(m_file.ReadDecoded(m_batch.data() + i * m_bytes, unsigned(m_bytes))) == m_bytes,
                         ErrorText::ReadError);
+                m_rowEnds[i] = m_file.Position();
+            }
         }
     }
 
@@ -387,6 +429,7 @@ private:
     const quint16 m_predictionDepth;
     std::vector<uchar> m_decoded, m_scratch;
     std::vector<uchar> m_batch;
+    std::vector<qint64> m_rowEnds; ///< Where each row of the batch ends in the file.
     const std::size_t m_batchRows;
     std::size_t m_batchFirst = 0, m_batchCount = 0, m_next = 0;
 };
@@ -437,17 +480,15 @@ void PsdFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
 
     const PixelFormat format = formatOf(indexed ? storedChannels(ColorSpace::RGB, alpha) : list, channelType);
     DecodeTargets targets(requests, size(), format);
-    CountedSteps steps(progress, planes);
+    if (progress)
+        StartProgress(progress);
     if (indexed) {
         decodeIndexed(rows, targets, alpha);
-        steps.NextStep();
     } else {
         const bool invert = colorSpace == ColorSpace::CMYK && depth != 32;
-        for (const Channel channel : list) {
+        for (const Channel channel : list)
             decodePlane(rows, targets, channel, invert && channel != Channel::Alpha,
                         format.pixelSize() / format.count());
-            steps.NextStep();
-        }
     }
     ReleaseCodec();
     targets.finish();
@@ -475,6 +516,7 @@ void PsdFileStruct::decodeIndexed(CompositeRows& rows, DecodeTargets& targets, b
                     out[3] = index == transparencyIndex ? 0 : 255;
             }
         }
+        nextRow(rows.position());
     }
 }
 
@@ -512,6 +554,7 @@ void PsdFileStruct::decodePlane(CompositeRows& rows, DecodeTargets& targets, Cha
                     storeSample(out, row, x * sink.factor, depth, inverted);
             }
         }
+        nextRow(rows.position());
     }
     for (Sink& sink : sinks)
         sink.rows.flush();
@@ -560,7 +603,10 @@ void PsdFileStruct::WriteFlat(const PixelPlane& plane, bool alpha, ProgressData*
     const QByteArray resources = resourceSection(false);
     WriteLong(quint32(resources.size()));
     Write(resources);
-    writeLengthField(0); // no layers
+    // No layers: an empty layer info and an empty global mask make up the section.
+    writeLengthField(quint64(version == 2 ? 8 : 4) + 4);
+    writeLengthField(0);
+    WriteLong(0);
     writeComposite(plane, list, progress);
 }
 
@@ -727,7 +773,8 @@ void PsdFileStruct::writeComposite(const PixelPlane& plane, const std::vector<Ch
     // With transparency, the colours go over white.
     const bool matte = list.back() == Channel::Alpha;
     std::vector<uchar> row(bytes), laid(matte ? width * sampleBytes : 0);
-    CountedSteps steps(progress, channels);
+    // A step, and a look at the stop request, for every row of every channel.
+    CountedSteps steps(progress, int(list.size()) * int(height));
     for (std::size_t c = 0; c < list.size(); ++c) {
         const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && list[c] != Channel::Alpha;
         const bool overWhite = matte && list[c] != Channel::Alpha;
@@ -749,8 +796,8 @@ void PsdFileStruct::writeComposite(const PixelPlane& plane, const std::vector<Ch
             } else {
                 require(WriteBuffer(row.data(), qint64(bytes)) == qint64(bytes), ErrorText::WriteError);
             }
+            steps.NextStep();
         }
-        steps.NextStep();
     }
     ReleaseCodec();
     if (packed) {

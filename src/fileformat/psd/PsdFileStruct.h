@@ -16,6 +16,27 @@ namespace Nirax::Document::FileFormat {
 /// How the channel data of the composite picture is stored.
 enum class ePSDCompression : quint16 { Raw = 0, RunLength = 1, Zip = 2, ZipPrediction = 3 };
 
+/// Reports a load as the share of the file read so far: a nested range of 100 steps on the record, counted whole
+/// percent by whole percent however many rows there are. The readers look once after every row that they store, and
+/// that is where a stop request ends the load with "Canceled by user". Lives inside the file that it measures.
+class PsdProgress {
+public:
+    PsdProgress(const BaseReadWrite& file, ProgressData* progress);
+    PsdProgress(const PsdProgress&) = delete;
+
+    void Next();
+    /// For a reader that has read ahead: where it would stand, reading in turn.
+    void Next(qint64 position);
+    const ProgressData* record() const { return m_progress; }
+
+private:
+    const BaseReadWrite& m_file;
+    ProgressData* m_progress;
+    DataStorage::ProgressDataIsolation m_range;
+    quint64 m_totalSize;
+    quint32 m_lastPercent = 0;
+};
+
 class PsdFileStruct : public BaseReadWrite {
 public:
     PsdFileStruct(QIODevice* device, quint16 version);
@@ -48,6 +69,11 @@ public:
     /// Whether the composite carries transparency: an alpha identifier 0 or a negative layer count says that its first
     /// extra channel is it.
     bool hasAlpha() const;
+
+    /// Makes the reads report to `progress` as PsdProgress does, until the file is destroyed or another record is
+    /// named; null reports nothing. A read handed a record starts this for it when the file does not report to it yet;
+    /// one handed null reports to what the file reports to.
+    void StartProgress(ProgressData* progress);
 
     void ReadImage(PixelPlane& plane, ProgressData* progress) { decode({{&plane, 1}}, progress); }
     void ReadImage(PixelPlane& plane, PixelPlane& reduced, unsigned side, ProgressData* progress) {
@@ -114,6 +140,16 @@ public:
 private:
     class CompositeRows;
 
+    /// After each row that a reader stores.
+    void nextRow() const {
+        if (m_progress)
+            m_progress->Next();
+    }
+    void nextRow(qint64 position) const {
+        if (m_progress)
+            m_progress->Next(position);
+    }
+
     QByteArray bytesAt(quint64 position, quint32 size);
     void decode(DecodeTargets::Requests requests, ProgressData* progress);
     /// Checks the stored composite of `planes` channels against the file and sets its codec; the table of its row
@@ -147,14 +183,16 @@ private:
     void readRecordMask(PSDLayerStruct& record, quint64 position, quint32 length);
     void readBlendingRanges(PSDLayerStruct& record, quint64 position, quint32 length);
     void readLayerBlocks(PSDLayerStruct& record, quint64 position, quint64 end);
-    void readLayerChannels(std::size_t first, quint64 position, quint64 end, CountedSteps& steps);
-    /// Decodes one stored channel block into a channel of the size; a damaged block keeps the rows decoded. Null for
-    /// a block that holds no samples.
+    void readLayerChannels(std::size_t first, quint64 position, quint64 end);
+    /// Decodes one stored channel block, row by row from the file, into a channel of the size; a damaged block keeps
+    /// the rows decoded. Null for a block that holds no samples.
     ChannelPtr readLayerChannel(quint64 position, quint64 length, const ISize& size, Channel id);
     quint64 writeLayerInfoBody(ePSDCompression compression);
     void writeLayerRecords();
     void writeLayerExtraData(const PSDLayerStruct& record);
     quint64 writeLayerChannel(const DataChannel& data, Channel channel, ePSDCompression compression);
+
+    std::unique_ptr<PsdProgress> m_progress;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -1,6 +1,5 @@
 // The layer and mask section: the layer records, the channel blocks that follow them, and the blocks at the section's
 // end, of which the 16-bit and 32-bit layer lists are read and everything else is skipped.
-#include "fileformat/MemoryReadWrite.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/codec/PackBitsCodec.h"
 #include "fileformat/codec/ZipCodecs.h"
@@ -254,11 +253,9 @@ void PsdFileStruct::readLayerInfo(quint64 position, quint64 end, ProgressData* p
             break;
         layers.push_back(std::move(record));
     }
-    std::size_t entries = 0;
-    for (std::size_t i = first; i < layers.size(); ++i)
-        entries += layers[i].channelEntries.size();
-    CountedSteps steps(progress, int(entries));
-    readLayerChannels(first, position, end, steps);
+    if (progress)
+        StartProgress(progress);
+    readLayerChannels(first, position, end);
 }
 
 bool PsdFileStruct::readLayerRecord(PSDLayerStruct& record, quint64& position, quint64 end) {
@@ -419,7 +416,7 @@ void PsdFileStruct::readLayerBlocks(PSDLayerStruct& record, quint64 position, qu
     }
 }
 
-void PsdFileStruct::readLayerChannels(std::size_t first, quint64 position, quint64 end, CountedSteps& steps) {
+void PsdFileStruct::readLayerChannels(std::size_t first, quint64 position, quint64 end) {
     for (std::size_t i = first; i < layers.size(); ++i) {
         PSDLayerStruct& record = layers[i];
         for (ChannelStruct& entry : record.channelEntries) {
@@ -430,7 +427,6 @@ void PsdFileStruct::readLayerChannels(std::size_t first, quint64 position, quint
             if (!area.isEmpty() && entry.channel != Channel::None)
                 entry.data = readLayerChannel(position, entry.dataLength, area.size(), entry.channel);
             position += entry.dataLength;
-            steps.NextStep();
         }
     }
 }
@@ -454,17 +450,17 @@ ChannelPtr PsdFileStruct::readLayerChannel(quint64 position, quint64 length, con
     if (compression == ePSDCompression::Raw ? coded < bytes
                                             : quint64(bytes) * quint64(rows) > coded * quint64(expansion))
         return {};
-    require(coded <= quint64(std::numeric_limits<quint32>::max()), ErrorText::DamagedFile);
-    QByteArray stored = bytesAt(position, quint32(coded));
-    MemoryReadWrite memory(bigEndian, stored);
+    // The rows are decoded straight from the file, one at a time.
+    require(Seek(qint64(position)), ErrorText::ReadError);
     std::shared_ptr<Codecs::BaseCodec> codec;
     if (compression == ePSDCompression::RunLength) {
         // The table of row lengths is not needed to decode the rows in turn.
-        if (!memory.Skip(rows * (version == 2 ? 4 : 2)))
+        const quint64 table = quint64(rows) * (version == 2 ? 4 : 2);
+        if (table > coded || !Skip(qint64(table)))
             return {};
-        codec = std::make_shared<Codecs::PackBitsCodec>(&memory);
+        codec = std::make_shared<Codecs::PackBitsCodec>(this);
     } else if (compression != ePSDCompression::Raw) {
-        codec = std::make_shared<Codecs::ZipCodec>(&memory);
+        codec = std::make_shared<Codecs::ZipCodec>(this);
     }
 
     PixelPlane plane(DataChannel(size, channelType), id);
@@ -472,24 +468,29 @@ ChannelPtr PsdFileStruct::readLayerChannel(quint64 position, quint64 length, con
     const int sampleBytes = format.pixelSize();
     const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && id != Channel::Alpha && id != Channel::Mask;
     std::vector<uchar> row(bytes), scratch;
+    // A raw block is read no further than its own end.
+    quint64 rawLeft = coded;
+    const auto decodeRow = [&] {
+        try {
+            if (codec)
+                return codec->DecodeRow(row.data(), int(bytes)) == int(bytes);
+            if (rawLeft < bytes || ReadBuffer(row.data(), qint64(bytes)) != qint64(bytes))
+                return false;
+            rawLeft -= bytes;
+            return true;
+        } catch (const FileFormatError&) {
+            return false; // a damaged block keeps the rows decoded before the damage
+        }
+    };
     {
         RowWriter writer(plane, format);
-        try {
-            for (int y = 0; y < rows; ++y) {
-                if (codec) {
-                    if (codec->DecodeRow(row.data(), int(bytes)) != int(bytes))
-                        break;
-                } else if (memory.ReadBuffer(row.data(), qint64(bytes)) != qint64(bytes)) {
-                    break;
-                }
-                if (compression == ePSDCompression::ZipPrediction)
-                    undoPrediction(row.data(), bytes, depth, scratch);
-                uchar* out = writer.row(y);
-                for (int x = 0; x < size.width; ++x, out += sampleBytes)
-                    storeSample(out, row.data(), std::size_t(x), depth, invert);
-            }
-        } catch (const FileFormatError&) {
-            // A damaged block keeps the rows decoded before the damage.
+        for (int y = 0; y < rows && decodeRow(); ++y) {
+            if (compression == ePSDCompression::ZipPrediction)
+                undoPrediction(row.data(), bytes, depth, scratch);
+            uchar* out = writer.row(y);
+            for (int x = 0; x < size.width; ++x, out += sampleBytes)
+                storeSample(out, row.data(), std::size_t(x), depth, invert);
+            nextRow();
         }
         writer.flush();
     }

@@ -223,7 +223,7 @@ TEST_F(NiraxFiles, AFileOfTheOlderLayoutLoadsAndTellsWhatItLost) {
     PixelPlane flat;
     ASSERT_TRUE(loadFlat(bytes, flat)) << error();
     EXPECT_EQ(sampleAt<uchar>(flat, Channel::Green, 1, 1), 20);
-    EXPECT_EQ(sampleAt<uchar>(flat, Channel::Alpha, 1, 1), 255); // without Alpha a picture is opaque
+    EXPECT_FALSE(flat.hasChannel(Channel::Alpha)); // the composite as stored; only its layer is made opaque
 }
 
 /// The snapshot of the older file, with one layer record in place of its tree.

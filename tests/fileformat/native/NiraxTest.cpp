@@ -409,7 +409,7 @@ TEST_F(NiraxFormat, SnapshotsThatShareTilesStoreThemOnceAndShareThemAgain) {
         EXPECT_EQ(red0.pointer_by_number(tile), red1.pointer_by_number(tile)) << tile;
 }
 
-TEST_F(NiraxFormat, AFlatPictureLoadsOpaqueWithItsResolutionAndFacts) {
+TEST_F(NiraxFormat, AFlatPictureLoadsAsStoredAndItsLayerOpaqueWithItsResolutionAndFacts) {
     const PixelPlane picture = seededPlane(rgb, ChannelType::UInt16, {300, 150}, 2);
     shared_ptr<MetaData> meta(new MetaData);
     meta.rw()->SetValue("/STD", "XResolution", 300.0);
@@ -424,9 +424,9 @@ TEST_F(NiraxFormat, AFlatPictureLoadsOpaqueWithItsResolutionAndFacts) {
     PixelPlane plane;
     shared_ptr<MetaData> read(new MetaData);
     ASSERT_TRUE(loadFlat(bytes, plane, read)) << native.LastError().toStdString();
-    ASSERT_TRUE(plane.hasChannel(Channel::Alpha));
-    EXPECT_EQ(sampleAt<quint16>(plane, Channel::Alpha, 10, 10), 65535);
-    plane.dropChannel(Channel::Alpha);
+    // The flat plane is the composite as stored; only the document's layer gains an opaque Alpha.
+    EXPECT_FALSE(plane.hasChannel(Channel::Alpha));
+    EXPECT_EQ(plane.channelSet(ChannelFilter::All), rgb);
     EXPECT_EQ(difference(plane, picture), "");
     EXPECT_EQ(read->GetValue("/STD", "XResolution").toDouble(), 300.0);
     EXPECT_EQ(read->GetValue("/STD", "Width").toUInt(), 300u);
@@ -548,6 +548,78 @@ TEST_F(NiraxFormat, AStopEndsLoadingAndSavingWithoutAResult) {
     const SaveOptionsPtr options = native.GetSaveOptions(&target.buffer, "nirax", snapshots, composite);
     EXPECT_FALSE(native.Save(options, &stopped));
     EXPECT_EQ(native.LastError(), errorText(ErrorText::Canceled));
+}
+
+/// The markers of the JPEG stream that starts at `from`, up to its first scan, each with its segment's payload.
+std::vector<std::pair<int, QByteArray>> jpegSegments(const QByteArray& bytes, qsizetype from) {
+    std::vector<std::pair<int, QByteArray>> segments;
+    qsizetype at = from + 2;
+    while (at + 4 <= bytes.size() && uchar(bytes[at]) == 0xFF) {
+        const int marker = uchar(bytes[at + 1]);
+        const int length = uchar(bytes[at + 2]) << 8 | uchar(bytes[at + 3]);
+        segments.emplace_back(marker, bytes.mid(at + 4, length - 2));
+        if (marker == 0xDA)
+            break;
+        at += 2 + length;
+    }
+    return segments;
+}
+
+TEST_F(NiraxFormat, TheThumbnailIsAPlainJfifStreamAt72Dpi) {
+    const QByteArray bytes = saveFlat(seededPlane(rgba, ChannelType::UInt8, {300, 120}, 4));
+    const qsizetype start = bytes.indexOf(QByteArray::fromHex("ffd8ffe0"));
+    ASSERT_GE(start, 0);
+    const auto segments = jpegSegments(bytes, start);
+    ASSERT_FALSE(segments.empty());
+    EXPECT_EQ(segments.back().first, 0xDA);
+    ASSERT_EQ(segments.front().first, 0xE0);
+    const QByteArray& jfif = segments.front().second;
+    ASSERT_GE(jfif.size(), 12);
+    EXPECT_EQ(jfif.left(5), QByteArray("JFIF", 5));
+    EXPECT_EQ(jfif.mid(7, 5), QByteArray::fromHex("0100480048")); // per inch, 72 by 72
+    for (const auto& [marker, payload] : segments)
+        EXPECT_NE(marker, 0xEE) << "an Adobe segment";
+    // Three components, none subsampled.
+    const auto frame = std::ranges::find_if(segments, [](const auto& segment) { return segment.first == 0xC0; });
+    ASSERT_NE(frame, segments.end());
+    ASSERT_EQ(frame->second.size(), 6 + 3 * 3);
+    EXPECT_EQ(frame->second[5], 3);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(uchar(frame->second[6 + 3 * c + 1]), 0x11) << c;
+    MemoryDevice file(bytes);
+    EXPECT_EQ(FileFormatNirax().GetThumbnailSizes(&file.buffer), (std::list<ISize>{{300, 120}, {256, 102}}));
+}
+
+TEST_F(NiraxFormat, ANestedRecordOfIdZeroPutsItsChildrenUnderTheRoot) {
+    // Root, a group of id 5, inside it a group record of id 0 holding one raster: the raster belongs to the root.
+    const PixelPlane picture = seededPlane(rgba, ChannelType::UInt8, {40, 30}, 5);
+    MemoryDevice file;
+    const SaveOptionsPtr options = native.GetNativeSaveOptions(&file.buffer, "nirax", picture, {});
+    ASSERT_TRUE(options);
+    FileSaveOptionsNirax& own = dynamic_cast<FileSaveOptionsNirax&>(*options);
+    ASSERT_EQ(own.snapshots.size(), 1u);
+    PNiraxLayerStruct root = own.snapshots[0].root;
+    ASSERT_TRUE(root && root->children.size() == 1);
+    PNiraxLayerStruct raster = root->children[0];
+    raster->name = "R";
+    auto group = std::make_shared<NiraxLayerStruct>(*root);
+    group->id = 5;
+    group->name = "G";
+    auto standIn = std::make_shared<NiraxLayerStruct>(*root);
+    standIn->name = "root again";
+    standIn->children = {raster};
+    group->children = {standIn};
+    root->children = {group};
+    ASSERT_TRUE(native.Save(options)) << native.LastError().toStdString();
+
+    snapshots_t loaded;
+    ASSERT_TRUE(loadData(file.buffer.data(), loaded)) << native.LastError().toStdString();
+    const DocumentData& document = *loaded.list[0].document;
+    EXPECT_EQ(names(*document.Root()), QStringList({"R", "G"}));
+    const auto* made = dynamic_cast<const LayerGroup*>(child(document, *document.Root(), "G"));
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->GetChildren().empty());
+    EXPECT_TRUE(dynamic_cast<const RasterLayer*>(child(document, *document.Root(), "R")));
 }
 
 TEST_F(NiraxFormat, ThumbnailCanBeLeftOut) {
