@@ -66,6 +66,7 @@ ChannelSet TonePanel::FullChannelSet() const {
 
 void TonePanel::SetupTools(PresetsBase* store) {
     m_store = store;
+    m_auto.algorithm = 0; // the first Auto reads the options stored as defaults
     m_saveIcon = Style::iconByPrefix(QStringLiteral("DocumentFilters/preset_save"));
     m_deleteIcon = Style::iconByPrefix(QStringLiteral("DocumentFilters/preset_delete"));
     m_presets = new QComboBox(this);

@@ -405,15 +405,21 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
     const Case cases[] = {
         // A step a rectangle: channel by channel, 2/9 and 1/9 of the range.
         {"levels",
-         [&] { return levels({{Channel::Red, half}, {Channel::Green, half}, {Channel::Blue, half}}); },
+         [&] {
+             return levels({{Channel::Red, half}, {Channel::Green, half}, {Channel::Blue, half}});
+         },
          ChannelType::UInt8,
          {22, 33, 56, 67, 89, 100}},
         {"curves",
-         [&] { return curves({{Channel::Red, dark}, {Channel::Green, dark}, {Channel::Blue, dark}}); },
+         [&] {
+             return curves({{Channel::Red, dark}, {Channel::Green, dark}, {Channel::Blue, dark}});
+         },
          ChannelType::UInt16,
          {22, 33, 56, 67, 89, 100}},
         // A third a channel, a step a tile of the whole area.
-        {"brightness and contrast", [] { return brightnessContrast(10, 10); }, ChannelType::UInt8,
+        {"brightness and contrast",
+         [] { return brightnessContrast(10, 10); },
+         ChannelType::UInt8,
          {11, 22, 33, 44, 56, 67, 78, 89, 100}},
         // A share a rectangle by area, a step a tile.
         {"hue and saturation", [] { return hueSaturation(0.5f, 0, 0); }, ChannelType::Float, {33, 67, 100}},
