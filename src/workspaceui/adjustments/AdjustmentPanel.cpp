@@ -91,6 +91,7 @@ void Adj_ThresholdUI::SetupUI() {
     m_image->setMinimumSize(256, 128);
     m_image->setMargin(5);
     m_image->setScaledContents(true);
+    m_image->setAutoFillBackground(true);
     layout->addWidget(m_image, 0, 0);
     m_threshold = row(this, layout, 0, 100);
     ShowHistogram();
@@ -126,8 +127,10 @@ void Adj_ThresholdUI::ShowHistogram() {
     const DataStorage::Channel shown = histogram.Channels().hasChannel(DataStorage::HistogramData::luminosity)
                                            ? DataStorage::HistogramData::luminosity
                                            : colour.first();
-    m_image->setPixmap(QPixmap::fromImage(
-        HistogramDraw(histogram.GetByChannelId(shown), m_image->minimumSize(), palette().color(QPalette::WindowText))));
+    // Drawn at 256 x 128 and stretched to the label as it is now.
+    const QImage picture = FramedHistogram(&histogram.GetByChannelId(shown), QSize(256, 128));
+    m_image->setPixmap(
+        QPixmap::fromImage(picture.scaled(m_image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 void Adj_ThresholdUI::retranslate() {
