@@ -67,7 +67,7 @@ void AdjustmentPanel::OnLayerInvalidate() {
     if (!m_edited) {
         if (!m_original || SameParams(*m_original))
             return;
-        auto* adjust = qobject_cast<AdjustLayer*>(m_workspace->rwGetLayer(m_workspace->rwDocument(), m_layer->Id(), 1));
+        auto* adjust = qobject_cast<AdjustLayer*>(m_workspace->rwGetLayer(m_workspace->rwDocument(), m_layer->Id(), 0));
         if (!adjust || !adjust->rwAdjustment())
             return;
         m_edited = adjust->rwAdjustment().rw();

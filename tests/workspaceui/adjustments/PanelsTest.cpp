@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,26 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
                 EXPECT_EQ(workspace.Document().get(), original);
             }
         }
+    }
+}
+
+TEST(AdjustmentPanels, TheFirstEditAsksForTheDocumentsPicture) {
+    for (const PanelCase& c : panels) {
+        SCOPED_TRACE(c.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(c.make()));
+        workspace.SG_DataPyramid();
+        const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+        ASSERT_TRUE(panel);
+        panel->start(&workspace);
+        workspace.SceneGraph().thumbnailRequests.clear();
+        commitValue(*panel, c.row, c.edited);
+        const auto& requests = workspace.SceneGraph().thumbnailRequests;
+        EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [&](const auto& request) {
+            return request.type == eThumbnailType::Content && request.id == 0
+                   && request.document == workspace.Document().get();
+        }));
+        panel->accept(false);
     }
 }
 
