@@ -12,8 +12,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include <cmath>
+#include <utility>
 
 namespace Nirax::Document {
 
@@ -212,16 +214,15 @@ void Adj_PosterizeUI::SetupUI() {
     QGridLayout* layout = grid(this);
     m_step = row(this, layout, 1, 255);
     m_passes = row(this, layout, 0, 8);
+    // The layer follows while a slider is dragged; an unchanged record writes nothing.
     const auto changed = [this](int& field) {
         return [this, &field](int value) {
-            if (value == field)
-                return;
             field = value;
             emit DefferedUpdate();
         };
     };
-    connect(m_step, &GUI::Param::finalizedValue, this, changed(m_stepValue));
-    connect(m_passes, &GUI::Param::finalizedValue, this, changed(m_passesValue));
+    connect(m_step, &GUI::Param::valueChanged, this, changed(m_stepValue));
+    connect(m_passes, &GUI::Param::valueChanged, this, changed(m_passesValue));
 }
 
 void Adj_PosterizeUI::retranslate() {
@@ -235,8 +236,10 @@ void Adj_PosterizeUI::LoadParams(const Adjustment& adjustment) {
     const auto& params = static_cast<const Adjustment_Posterize&>(adjustment).Params();
     m_stepValue = params.step;
     m_passesValue = params.passes;
-    m_step->setValue(m_stepValue);
-    m_passes->setValue(m_passesValue);
+    for (auto [row, value] : {std::pair{m_step, m_stepValue}, std::pair{m_passes, m_passesValue}}) {
+        const QSignalBlocker quiet(row);
+        row->setValue(value);
+    }
 }
 
 bool Adj_PosterizeUI::SameParams(const Adjustment& adjustment) const {

@@ -30,7 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace Nirax::Document {
 namespace {
@@ -128,6 +130,29 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
                 EXPECT_EQ(workspace.Document().get(), original);
             }
         }
+    }
+}
+
+TEST(AdjustmentPanels, WhileARowIsDraggedOnlyPosterizeAndHueSaturationFollow) {
+    // Threshold and Brightness/Contrast wait for the value to be finished; the others follow every change.
+    const std::map<std::string, bool> follows = {
+        {"threshold", false},       {"brightness", false}, {"contrast", false},        {"posterize step", true},
+        {"posterize passes", true}, {"master hue", true},  {"master lightness", true},
+    };
+    for (const PanelCase& c : panels) {
+        SCOPED_TRACE(c.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(c.make()));
+        const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+        ASSERT_TRUE(panel);
+        panel->start(&workspace);
+        GUI::ParamRow* row = rowsOf(*panel).value(c.row);
+        if (auto* decimal = qobject_cast<GUI::ParamDbl*>(row))
+            decimal->setValue(c.edited);
+        else if (auto* whole = qobject_cast<GUI::Param*>(row))
+            whole->setValue(int(c.edited));
+        EXPECT_EQ(c.shows(*adjustLayerOf(workspace)->GetAdjustment()), follows.at(c.name));
+        panel->accept(false);
     }
 }
 
