@@ -38,7 +38,9 @@ QString filtersText(const char* text) {
 } // namespace
 
 TonePanel::TonePanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent)
-    : AdjustmentPanel(layer, parent), m_settingsGroup(settingsGroup) {}
+    : AdjustmentPanel(layer, parent), m_settingsGroup(settingsGroup) {
+    m_auto.algorithm = 0; // a layer's panel reads the options stored as defaults on its first Auto
+}
 
 TonePanel::TonePanel(WorkSpace* workspace, const char* settingsGroup, QWidget* parent)
     : AdjustmentPanel(workspace, parent), m_settingsGroup(settingsGroup) {}
@@ -66,7 +68,6 @@ ChannelSet TonePanel::FullChannelSet() const {
 
 void TonePanel::SetupTools(PresetsBase* store) {
     m_store = store;
-    m_auto.algorithm = 0; // the first Auto reads the options stored as defaults
     m_saveIcon = Style::iconByPrefix(QStringLiteral("DocumentFilters/preset_save"));
     m_deleteIcon = Style::iconByPrefix(QStringLiteral("DocumentFilters/preset_delete"));
     m_presets = new QComboBox(this);
