@@ -75,10 +75,11 @@ LayerEffect* EffectPanel::writableEffect() {
     return m_writable ? m_workspace->rwLayerEffect(m_writable->Id(), m_context.index) : nullptr;
 }
 
-void EffectPanel::invalidate() {
+void EffectPanel::invalidate(bool notify) {
     const Layer* layer = m_writable ? m_writable : m_context.layer;
     m_workspace->SceneGraph().InvalidateLayerEffects(layer->Id(), m_context.index, layer->BlendChannels());
-    m_workspace->SendWorkSpaceChanges(WS_LiveUpdate);
+    if (notify)
+        m_workspace->SendWorkSpaceChanges(WS_LiveUpdate);
 }
 
 void EffectPanel::OnDefaultPressed() {

@@ -38,7 +38,7 @@ public slots:
     void start(Nirax::Document::WorkSpace* workspace);
     /// Commits when `ok` and the effect differs from the one the panel opened on; rolls back otherwise.
     void accept(bool ok);
-    /// Writes the panel's defaults, unless the effect already holds that very record.
+    /// Writes the panel's defaults, unless the panel says that the effect already holds them.
     void OnDefaultPressed();
 
 protected:
@@ -51,8 +51,8 @@ protected:
     const LayerEffect* shownEffect() const;
     /// The writable effect, taking the writable layer on first use.
     LayerEffect* writableEffect();
-    /// Tells the scene graph and the listeners that the effect changed.
-    void invalidate();
+    /// Tells the scene graph that the effect changed, and with `notify` the workspace's listeners too.
+    void invalidate(bool notify = true);
 
     /// Sets the texts of the panel's own rows again, after the form's, in a new interface language.
     virtual void retranslate() = 0;

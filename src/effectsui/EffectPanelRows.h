@@ -57,6 +57,11 @@ struct Spec {
     std::span<const Row<Params>> rows;
     /// The opacity is written once the row has settled rather than at every step of a drag.
     bool settledOpacity = false;
+    /// Whether a change is also told to the workspace's listeners, beside invalidating the effect.
+    bool notifies = true;
+    /// Default shares the panel's own combiner with the effect, so that a second press finds that very record and
+    /// writes nothing; otherwise every press writes a fresh record with a combiner of its own.
+    bool sharedDefaults = false;
 };
 
 /// A panel over one effect class `Effect`, whose record is `Effect::params`.
@@ -181,8 +186,8 @@ private:
             return;
         const LayerCombiner* combiner = params->combiner.get();
         const int mode = int(combiner ? combiner->Mode() : Mode::Normal);
-        const int index = blendModes()->findData(mode, Qt::UserRole);
-        blendModes()->setCurrentIndex(std::max(index, 0));
+        // A mode the list leaves out (Pass Through or Dissolve, from a file) shows no mode at all.
+        blendModes()->setCurrentIndex(blendModes()->findData(mode, Qt::UserRole));
         if (m_opacity) {
             const float opacity = combiner ? combiner->OpacityCoeff() : 1.0f;
             m_opacity->setValue(int(std::lround(opacity * float(m_opacity->maximum()))));
@@ -210,13 +215,17 @@ private:
 
     bool holdsDefaults(const LayerEffect& effect) const override {
         const Params* params = paramsOf(&effect);
-        return params && *params == m_defaults;
+        return m_spec.sharedDefaults && params && *params == m_defaults;
     }
 
     void writeDefaults(LayerEffect& effect) const override {
-        // The default combiner is shared by reference: pressing again finds the very same record.
-        if (auto* typed = dynamic_cast<Effect*>(&effect))
-            typed->params = m_defaults;
+        auto* typed = dynamic_cast<Effect*>(&effect);
+        if (!typed)
+            return;
+        // An assignment shares the defaults' combiner; a fresh record brings one of its own.
+        typed->params = m_defaults;
+        if (!m_spec.sharedDefaults)
+            typed->params.combiner = Detail::copyOf(m_defaults.combiner);
     }
 
     /// The frame of every handler: nothing outside the transaction or without a change, else one write.
@@ -231,7 +240,7 @@ private:
         if (!effect)
             return;
         write(effect->params);
-        invalidate();
+        invalidate(m_spec.notifies);
     }
 
     /// The record's combiner, private to it; a record without one gets one of the default's kind.

@@ -120,11 +120,24 @@ const PanelRows::Spec<GlowParams> outerGlowSpec{
     "OuterGlowUIClass", "OuterGlowUIClass", &GlowParams::color, "glowColor", true, outerGlowRows};
 const PanelRows::Spec<GlowParams> innerGlowSpec{
     "InnerGlowUIClass", "InnerGlowUIClass", &GlowParams::color, "glowColor", true, innerGlowRows};
-const PanelRows::Spec<OverlayParams> overlaySpec{
-    "ColorOverlayUIClass", "ColorOverlayUIClass", &OverlayParams::color, "overlayColor", true, {}, true};
+// The overlay's changes reach the workspace only through the invalidated effect.
+const PanelRows::Spec<OverlayParams> overlaySpec{.objectName = "ColorOverlayUIClass",
+                                                 .context = "ColorOverlayUIClass",
+                                                 .colour = &OverlayParams::color,
+                                                 .colourName = "overlayColor",
+                                                 .opacity = true,
+                                                 .rows = {},
+                                                 .settledOpacity = true,
+                                                 .notifies = false};
 const PanelRows::Spec<StrokeParams> strokeSpec{
     "ColorStrokeUIClass", "ColorStrokeUIClass", &StrokeParams::color, "satinColor", true, strokeRows};
-const PanelRows::Spec<EmbossParams> reliefSpec{"EmbossUIClass", "EmbossUIClass", nullptr, nullptr, false, reliefRows};
+const PanelRows::Spec<EmbossParams> reliefSpec{.objectName = "EmbossUIClass",
+                                               .context = "EmbossUIClass",
+                                               .colour = nullptr,
+                                               .colourName = nullptr,
+                                               .opacity = false,
+                                               .rows = reliefRows,
+                                               .sharedDefaults = true};
 
 QString effectTitle(const LayerEffect& effect) {
     switch (effect.GetLayerEffectType()) {

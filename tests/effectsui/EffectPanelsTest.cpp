@@ -191,6 +191,61 @@ TEST_F(PanelTest, TheOverlayWritesItsOpacityOnceTheDragHasSettledTheOthersAtEver
     }
 }
 
+TEST_F(PanelTest, AModeTheListLeavesOutShowsNoModeAndWritesNothing) {
+    for (const eType type : {eType::Satin, eType::OuterGlow, eType::DropShadow, eType::ColorStroke}) {
+        for (const LayerCombiner::eMode mode : {LayerCombiner::eMode::PassThrough, LayerCombiner::eMode::Dissolve}) {
+            SCOPED_TRACE(testing::Message() << int(type) << ", mode " << int(mode));
+            open(type);
+            workspace->BeginTransaction("Mode", {}, BusyCommand);
+            workspace->rwLayerEffect(1, 0)->rwResultCombiner()->rw()->SetMode(mode);
+            workspace->Commit();
+            const DocumentData* before = workspace->Document().get();
+            std::unique_ptr<QWidget> panel = startPanel();
+            EXPECT_EQ(panel->findChild<QComboBox*>("cbBlendMode")->currentIndex(), -1);
+            accept(panel.get(), true);
+            EXPECT_EQ(workspace->Document().get(), before);
+        }
+    }
+}
+
+TEST_F(PanelTest, DefaultWritesAFreshRecordAtEveryPressButTheReliefsOnlyOnce) {
+    const struct {
+        eType type;
+        bool everyPress;
+    } rows[] = {{eType::DropShadow, true},  {eType::InnerShadow, true}, {eType::Satin, true},
+                {eType::OuterGlow, true},   {eType::InnerGlow, true},   {eType::ColorOverlay, true},
+                {eType::ColorStroke, true}, {eType::Emboss, false},     {eType::Bevel, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.type));
+        open(row.type);
+        std::unique_ptr<QWidget> panel = startPanel();
+        auto* button = panel->findChild<QPushButton*>("btnDefault");
+        QTest::mouseClick(button, Qt::LeftButton);
+        const DocumentData* first = workspace->Document().get();
+        const shared_ptr<LayerCombiner> combiner = effect()->ResultCombiner(); // held, so no address comes again
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(effect()->ResultCombiner().get() != combiner.get(), row.everyPress);
+        EXPECT_EQ(workspace->Document().get(), first) << "one writable layer for the whole edit";
+        const shared_ptr<LayerEffect> fresh = CreateLayerEffect(int(row.type));
+        EXPECT_TRUE(effect()->IsEqualParameters(fresh.get()));
+        accept(panel.get(), false);
+    }
+}
+
+TEST_F(PanelTest, OnlyTheOverlayLeavesTheWorkspaceUntold) {
+    // A pending tree change is built by the next live update, so it is still pending where none was sent.
+    for (const eType type : {eType::ColorOverlay, eType::DropShadow, eType::ColorStroke}) {
+        SCOPED_TRACE(int(type));
+        open(type);
+        std::unique_ptr<QWidget> panel = startPanel();
+        workspace->SendWorkSpaceChanges(WS_LayerTree);
+        ASSERT_TRUE(workspace->PendingChanges() & WS_LayerTree);
+        panel->findChild<GUI::ColorWidget*>()->setColor(QColor(10, 200, 30));
+        EXPECT_EQ(bool(workspace->PendingChanges() & WS_LayerTree), type == eType::ColorOverlay);
+        accept(panel.get(), false);
+    }
+}
+
 TEST_F(PanelTest, ReliefPanelsAreTitledByKindAndKeepTheirPosition) {
     const struct {
         eType type;

@@ -167,34 +167,39 @@ void Adjustment_HueSaturation::Apply(const PixelPlane& source, PixelPlane& desti
         to[k] = pair.to;
     }
     // Hue, saturation and intensity are computed per pixel as it is visited; the table is one lookup by hue.
-    Detail::mapPixels<float>(
-        from, to, dirty.TotalDirty(),
-        [&shifts](const float* const* in, float* const* out, int n) {
-            for (int p = 0; p < n; ++p) {
-                const float r = in[0][p], g = in[1][p], b = in[2][p];
-                const auto [h, s, i] = RGBToHSI(r, g, b);
-                const auto& [dh, ds, dl] =
-                    shifts.entries[std::min(int(double(h) / (2 * std::numbers::pi) * 1024), 1024)];
-                if (std::fabs(dh) <= tolerance && std::fabs(ds) <= tolerance && std::fabs(dl) <= tolerance) {
-                    out[0][p] = r;
-                    out[1][p] = g;
-                    out[2][p] = b;
-                    continue;
-                }
-                float shifted = h + dh;
-                if (double(shifted) > 2 * std::numbers::pi)
-                    shifted -= twoPi;
-                if (shifted < 0)
-                    shifted += twoPi;
-                const float saturation = Detail::unitSample(s + ds * std::sqrt(s));
-                const float intensity = Detail::unitSample(i + dl);
-                const auto [nr, ng, nb] = HSIToRGB(shifted, saturation, intensity);
-                out[0][p] = nr;
-                out[1][p] = ng;
-                out[2][p] = nb;
+    const auto pixels = [&shifts](const float* const* in, float* const* out, int n) {
+        for (int p = 0; p < n; ++p) {
+            const float r = in[0][p], g = in[1][p], b = in[2][p];
+            const auto [h, s, i] = RGBToHSI(r, g, b);
+            const auto& [dh, ds, dl] = shifts.entries[std::min(int(double(h) / (2 * std::numbers::pi) * 1024), 1024)];
+            if (std::fabs(dh) <= tolerance && std::fabs(ds) <= tolerance && std::fabs(dl) <= tolerance) {
+                out[0][p] = r;
+                out[1][p] = g;
+                out[2][p] = b;
+                continue;
             }
-        },
-        progress);
+            float shifted = h + dh;
+            if (double(shifted) > 2 * std::numbers::pi)
+                shifted -= twoPi;
+            if (shifted < 0)
+                shifted += twoPi;
+            const float saturation = Detail::unitSample(s + ds * std::sqrt(s));
+            const float intensity = Detail::unitSample(i + dl);
+            const auto [nr, ng, nb] = HSIToRGB(shifted, saturation, intensity);
+            out[0][p] = nr;
+            out[1][p] = ng;
+            out[2][p] = nb;
+        }
+    };
+    // Each rectangle carries its share of the range by area, counted a tile at a time.
+    const IRegion area = dirty.TotalDirty();
+    for (const IRect& rect : area) {
+        nextStep(progress, Detail::areaShare(rect, area));
+        if (!Detail::tileByTile(IRegion(rect), to[0]->rect(), progress, [&](const IRegion& piece, ProgressData* steps) {
+                return Detail::mapPixels<float>(from, to, piece, pixels, steps);
+            }))
+            return;
+    }
 }
 
 } // namespace Nirax::Document

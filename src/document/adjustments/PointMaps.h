@@ -134,6 +134,29 @@ bool mapPixels(const std::array<const DataStorage::DataChannel*, N>& sources,
     return true;
 }
 
+/// The share of a region's work that one of its rectangles carries: area(rect) / area(region), 0 for an empty region.
+inline double areaShare(const IRect& rect, const IRegion& region) {
+    const double whole = double(region.area());
+    return whole > 0 ? double(rect.area()) / whole : 0.0;
+}
+
+/// Runs `walk(piece, progress)` over the region clipped to `bounds` one tile at a time, in a nested range with a step
+/// a tile; the walk counts the step. False when the record asks to stop, which it does after the tile in hand.
+template <class Walk>
+bool tileByTile(const IRegion& region, const IRect& bounds, DataStorage::ProgressData* progress, Walk&& walk) {
+    using namespace DataStorage;
+    int tiles = 0;
+    for (const IRect& rect : region)
+        tiles += TileRange(rect & bounds).count();
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, tiles);
+    for (const IRect& rect : region)
+        for (const TilePiece& piece : TileRange(rect & bounds))
+            if (!walk(IRegion(piece.rect), progress))
+                return false;
+    return true;
+}
+
 /// Copies the channels of `channels` from source to destination over their dirty regions; nothing when the two
 /// planes are one.
 void copyUnprocessed(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,

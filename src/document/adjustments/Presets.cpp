@@ -68,22 +68,27 @@ void LevelsPresetTraits::WriteChannel(ISettings& settings, const Param& param) {
 CurvesPresetTraits::Read CurvesPresetTraits::ReadChannel(ISettings& settings, Param& param) {
     CurvesParam read;
     read.splineMode = settings.value("SplineMode", true).toBool();
+    // Only the elements the file holds are read, whatever size it claims; a value missing from one of them reads as 0
+    // and is judged like any other.
+    const std::vector<int> heldPoints = heldElements(settings, QStringLiteral("Points"));
     const int points = settings.beginReadArray("Points");
-    for (int i = 0; i < points; ++i) {
-        settings.setArrayIndex(i);
-        // A missing point ends the curve, as one out of order does; it is no point at the origin.
-        if (!settings.contains("X") || !settings.contains("Y"))
+    for (const int i : heldPoints) {
+        if (i >= points)
             break;
+        settings.setArrayIndex(i);
         const double x = settings.value("X", 0.0).toDouble(), y = settings.value("Y", 0.0).toDouble();
         if (!inUnit(x) || !inUnit(y) || (!read.points.empty() && !(float(x) > read.points.back().x)))
             break;
         read.points.push_back({float(x), float(y)});
     }
     settings.endArray();
+    const std::vector<int> heldSamples = heldElements(settings, QStringLiteral("Curves"));
     const int samples = settings.beginReadArray("Curves");
-    for (int i = 0; i < samples; ++i) {
+    for (const int i : heldSamples) {
+        if (i >= samples)
+            break;
         settings.setArrayIndex(i);
-        const double m = settings.value("M", -1.0).toDouble();
+        const double m = settings.value("M", 0.0).toDouble();
         if (!inUnit(m))
             break;
         read.curve.push_back(float(m));

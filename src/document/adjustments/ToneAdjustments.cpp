@@ -110,19 +110,6 @@ T above(Level<T> value, Level<T> level) {
     return !(value <= level) ? T(SampleOf<T>::max) : T(0); // NaN counts as above
 }
 
-/// Runs `walk(region, progress)` over a rectangle one tile at a time, in a nested range with a step a tile; the walk
-/// counts the step. False when the record asks to stop, which it does after the tile in hand.
-template <class Walk>
-bool tileByTile(const IRect& rect, ProgressData* progress, Walk&& walk) {
-    const TileRange tiles(rect);
-    const ProgressDataIsolation range(progress);
-    setEstimate(progress, tiles.count());
-    for (const TilePiece& piece : tiles)
-        if (!walk(IRegion(piece.rect), progress))
-            return false;
-    return true;
-}
-
 template <class T>
 void threshold(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int percent,
                ProgressData* progress) {
@@ -168,22 +155,26 @@ void threshold(const PixelPlane& source, PixelPlane& destination, const Channels
     const double share = 1.0 / double(std::max<std::size_t>(1, area.rects().size()));
     for (const IRect& whole : area) {
         nextStep(progress, share);
-        const IRect rect = whole & destination.rect();
+        const IRegion rect(whole);
         bool going = true;
         if (rgb) {
-            going = tileByTile(rect, progress, [&](const IRegion& piece, ProgressData* steps) {
-                return Detail::mapPixels<T>(from, to, piece, rgbPixels, steps);
-            });
+            going =
+                Detail::tileByTile(rect, destination.rect(), progress, [&](const IRegion& piece, ProgressData* steps) {
+                    return Detail::mapPixels<T>(from, to, piece, rgbPixels, steps);
+                });
         } else if (lab) {
-            going = tileByTile(rect, progress, [&](const IRegion& piece, ProgressData* steps) {
-                return Detail::mapPixels<T>(from, to, piece, labPixels, steps);
-            });
+            going =
+                Detail::tileByTile(rect, destination.rect(), progress, [&](const IRegion& piece, ProgressData* steps) {
+                    return Detail::mapPixels<T>(from, to, piece, labPixels, steps);
+                });
         } else if (space != ColorSpace::RGB && space != ColorSpace::Lab) {
             for (Channel channel : colours) {
                 const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
-                if (pair && !tileByTile(rect, progress, [&](const IRegion& piece, ProgressData* steps) {
-                        return Detail::mapChannel<T>(*pair.from, *pair.to, piece, samples, steps);
-                    })) {
+                if (pair
+                    && !Detail::tileByTile(
+                        rect, destination.rect(), progress, [&](const IRegion& piece, ProgressData* steps) {
+                            return Detail::mapChannel<T>(*pair.from, *pair.to, piece, samples, steps);
+                        })) {
                     going = false;
                     break;
                 }
@@ -269,7 +260,14 @@ void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& 
     Detail::dispatchSampleType(source.channelType(), [&]<class T>() {
         const GainOffset<T> map(MakeKernel(m_params, float(SampleOf<T>::max), space == ColorSpace::CMYK));
         const bool neutral = std::fabs(map.gain - 1) <= 1e-6f && std::fabs(map.offset) <= 1e-6f;
+        const auto samples = [&map](const T* in, T* out, int n) {
+            for (int i = 0; i < n; ++i)
+                out[i] = map(in[i]);
+        };
+        // Every processed channel has an equal share of the range, counted a tile at a time.
+        const double share = 1.0 / std::max(1, processed.count());
         for (Channel channel : processed) {
+            nextStep(progress, share);
             if (neutral) {
                 // The output is the input: a copy between planes, nothing in place.
                 Detail::copyUnprocessed(source, destination, dirty, ChannelSet{channel});
@@ -277,13 +275,9 @@ void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& 
             }
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (pair
-                && !Detail::mapChannel<T>(
-                    *pair.from, *pair.to, area,
-                    [&map](const T* in, T* out, int n) {
-                        for (int i = 0; i < n; ++i)
-                            out[i] = map(in[i]);
-                    },
-                    progress))
+                && !Detail::tileByTile(area, pair.to->rect(), progress, [&](const IRegion& piece, ProgressData* steps) {
+                       return Detail::mapChannel<T>(*pair.from, *pair.to, piece, samples, steps);
+                   }))
                 return;
         }
     });
@@ -350,23 +344,30 @@ void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destinati
         copyAlpha(source, destination, dirty);
         const IRegion area = dirty.TotalDirty();
         std::vector<T> samples; // the passes' copy of a rectangle, kept from one to the next
-        for (Channel channel : dirty.channels().filter(ChannelFilter::Color)) {
+        const auto quantised = [step](const T* in, T* out, int n) {
+            for (int i = 0; i < n; ++i)
+                out[i] = quantise(in[i], step);
+        };
+        // Each colour channel has an equal share of the range, in 1 + 6 x passes units: one for the quantisation,
+        // counted a tile at a time, and six for each pass, shared among the rectangles by area.
+        const ChannelSet colours = dirty.channels().filter(ChannelFilter::Color);
+        const double unit = 1.0 / std::max(1, colours.count()) / (1 + 6 * passes);
+        for (Channel channel : colours) {
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (!pair)
                 continue;
-            if (!Detail::mapChannel<T>(
-                    *pair.from, *pair.to, area,
-                    [step](const T* in, T* out, int n) {
-                        for (int i = 0; i < n; ++i)
-                            out[i] = quantise(in[i], step);
-                    },
-                    progress))
+            nextStep(progress, unit);
+            if (!Detail::tileByTile(area, pair.to->rect(), progress, [&](const IRegion& piece, ProgressData* steps) {
+                    return Detail::mapChannel<T>(*pair.from, *pair.to, piece, quantised, steps);
+                }))
                 return;
             for (int pass = 0; pass < passes; ++pass)
                 for (const IRect& rect : area) {
+                    nextStep(progress, 6 * unit * Detail::areaShare(rect, area));
+                    setEstimate(progress, 1);
                     const IRect grown{rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
                     smoothSpecks<T>(*pair.to, grown & source.rect(), samples);
-                    if (stopRequested(progress))
+                    if (!countStep(progress))
                         return;
                 }
         }

@@ -12,6 +12,7 @@
 #include "document/BufferMgr.h"
 #include "document/adjustments/PointMaps.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -77,37 +78,44 @@ public:
         using namespace DataStorage;
         const ChannelSet processed = channels() & dirty.channels();
         copyUnprocessed(source, destination, dirty, dirty.channels() - processed);
+        // Each rectangle of a channel's region carries area(rect) / area(region) of that channel's equal share.
+        const double share = 1.0 / std::max(1, processed.count());
         for (Channel channel : processed) {
             const ChannelPair pair = channelPair(source, destination, channel);
             const ToneTable<Param, T>* lut = table<T>(channel);
             if (!pair || pair.to->type() != SampleOf<T>::type)
                 continue;
-            bool going;
-            if constexpr (std::is_same_v<T, float>) {
-                going = mapChannel<T>(
-                    *pair.from, *pair.to, dirty[channel],
-                    [lut](const T* in, T* out, int count) {
-                        for (int i = 0; i < count; ++i)
-                            out[i] = interpolate(lut->entries, in[i]);
-                    },
-                    progress);
-            } else {
-                const T* direct = lut->direct.data();
-                going = mapChannel<T>(
-                    *pair.from, *pair.to, dirty[channel],
-                    [direct](const T* in, T* out, int count) {
-                        for (int i = 0; i < count; ++i)
-                            out[i] = direct[in[i]];
-                    },
-                    progress);
+            const IRegion& region = dirty[channel];
+            for (const IRect& rect : region) {
+                nextStep(progress, share * areaShare(rect, region));
+                setEstimate(progress, 1);
+                mapRect<T>(*pair.from, *pair.to, rect, *lut);
+                if (!countStep(progress))
+                    return false;
             }
-            if (!going)
-                return false;
         }
         return true;
     }
 
 private:
+    /// One lookup a sample over one rectangle; floats interpolate between entries.
+    template <class T>
+    static void mapRect(const DataStorage::DataChannel& from, DataStorage::DataChannel& to, const IRect& rect,
+                        const ToneTable<Param, T>& lut) {
+        if constexpr (std::is_same_v<T, float>) {
+            mapChannel<T>(from, to, IRegion(rect), [&lut](const T* in, T* out, int count) {
+                for (int i = 0; i < count; ++i)
+                    out[i] = interpolate(lut.entries, in[i]);
+            });
+        } else {
+            const T* direct = lut.direct.data();
+            mapChannel<T>(from, to, IRegion(rect), [direct](const T* in, T* out, int count) {
+                for (int i = 0; i < count; ++i)
+                    out[i] = direct[in[i]];
+            });
+        }
+    }
+
     template <class T>
     bool stale(const Params& params) const {
         if (m_tables.size() != params.size())

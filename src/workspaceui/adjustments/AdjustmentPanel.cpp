@@ -12,8 +12,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include <cmath>
+#include <utility>
 
 namespace Nirax::Document {
 
@@ -67,7 +69,7 @@ void AdjustmentPanel::OnLayerInvalidate() {
     if (!m_edited) {
         if (!m_original || SameParams(*m_original))
             return;
-        auto* adjust = qobject_cast<AdjustLayer*>(m_workspace->rwGetLayer(m_workspace->rwDocument(), m_layer->Id(), 1));
+        auto* adjust = qobject_cast<AdjustLayer*>(m_workspace->rwGetLayer(m_workspace->rwDocument(), m_layer->Id(), 0));
         if (!adjust || !adjust->rwAdjustment())
             return;
         m_edited = adjust->rwAdjustment().rw();
@@ -91,6 +93,7 @@ void Adj_ThresholdUI::SetupUI() {
     m_image->setMinimumSize(256, 128);
     m_image->setMargin(5);
     m_image->setScaledContents(true);
+    m_image->setAutoFillBackground(true);
     layout->addWidget(m_image, 0, 0);
     m_threshold = row(this, layout, 0, 100);
     ShowHistogram();
@@ -126,8 +129,10 @@ void Adj_ThresholdUI::ShowHistogram() {
     const DataStorage::Channel shown = histogram.Channels().hasChannel(DataStorage::HistogramData::luminosity)
                                            ? DataStorage::HistogramData::luminosity
                                            : colour.first();
-    m_image->setPixmap(QPixmap::fromImage(
-        HistogramDraw(histogram.GetByChannelId(shown), m_image->minimumSize(), palette().color(QPalette::WindowText))));
+    // Drawn at 256 x 128 and stretched to the label as it is now.
+    const QImage picture = FramedHistogram(&histogram.GetByChannelId(shown), QSize(256, 128));
+    m_image->setPixmap(
+        QPixmap::fromImage(picture.scaled(m_image->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 void Adj_ThresholdUI::retranslate() {
@@ -209,16 +214,15 @@ void Adj_PosterizeUI::SetupUI() {
     QGridLayout* layout = grid(this);
     m_step = row(this, layout, 1, 255);
     m_passes = row(this, layout, 0, 8);
+    // The layer follows while a slider is dragged; an unchanged record writes nothing.
     const auto changed = [this](int& field) {
         return [this, &field](int value) {
-            if (value == field)
-                return;
             field = value;
             emit DefferedUpdate();
         };
     };
-    connect(m_step, &GUI::Param::finalizedValue, this, changed(m_stepValue));
-    connect(m_passes, &GUI::Param::finalizedValue, this, changed(m_passesValue));
+    connect(m_step, &GUI::Param::valueChanged, this, changed(m_stepValue));
+    connect(m_passes, &GUI::Param::valueChanged, this, changed(m_passesValue));
 }
 
 void Adj_PosterizeUI::retranslate() {
@@ -232,8 +236,10 @@ void Adj_PosterizeUI::LoadParams(const Adjustment& adjustment) {
     const auto& params = static_cast<const Adjustment_Posterize&>(adjustment).Params();
     m_stepValue = params.step;
     m_passesValue = params.passes;
-    m_step->setValue(m_stepValue);
-    m_passes->setValue(m_passesValue);
+    for (auto [row, value] : {std::pair{m_step, m_stepValue}, std::pair{m_passes, m_passesValue}}) {
+        const QSignalBlocker quiet(row);
+        row->setValue(value);
+    }
 }
 
 bool Adj_PosterizeUI::SameParams(const Adjustment& adjustment) const {

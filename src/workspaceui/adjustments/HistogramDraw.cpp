@@ -8,20 +8,27 @@
 namespace Nirax::Document {
 
 int HistogramBarHeight(int count, int maxShow, int height) {
-    if (maxShow <= 0 || count <= 0)
+    if (maxShow <= 0 || count <= 0 || height <= 0)
         return 0;
     // Count and height are multiplied in 64 bits: a large flat picture has counts near the 32-bit limit.
-    return int(std::min<std::int64_t>(std::int64_t(count) * height / maxShow, height));
+    const std::int64_t shown = std::min(count, maxShow);
+    return int((shown * height + maxShow - 1) / maxShow);
 }
 
-QImage HistogramDraw(const DataStorage::HistogramData::Statistic& statistic, const QSize& size, const QColor& bars) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage HistogramDraw(const DataStorage::HistogramData::Statistic& statistic, QSize size, const QColor& bars) {
+    const int bins = int(statistic.bins.size());
+    if (size.width() < 0 || size.height() < 0)
+        size = QSize(bins, bins / 2 + 1);
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    if (size.isEmpty())
+    if (size.isEmpty() || bins == 0)
         return image;
+    image.fill(Qt::white);
     DataStorage::HistogramData::Statistic columns;
     statistic.GetResampled(columns, size.width());
     const int maxShow = columns.MaxShow();
+    if (maxShow <= 0)
+        return image;
     QPainter painter(&image);
     painter.setPen(bars);
     for (int x = 0; x < int(columns.bins.size()); ++x) {
@@ -29,6 +36,24 @@ QImage HistogramDraw(const DataStorage::HistogramData::Statistic& statistic, con
         if (bar > 0)
             painter.drawLine(x, size.height() - 1, x, size.height() - bar);
     }
+    return image;
+}
+
+QImage FramedHistogram(const DataStorage::HistogramData::Statistic* statistic, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    if (size.width() < 2 || size.height() < 2)
+        return image;
+    QPainter painter(&image);
+    if (statistic)
+        painter.drawImage(1, 1, HistogramDraw(*statistic, size - QSize(2, 2), Qt::black));
+    const int right = size.width() - 1, bottom = size.height() - 1;
+    painter.setPen(Qt::darkGray);
+    painter.drawLine(0, 0, right, 0);
+    painter.drawLine(0, 0, 0, bottom);
+    painter.setPen(Qt::white);
+    painter.drawLine(1, bottom, right, bottom);
+    painter.drawLine(right, 1, right, bottom);
     return image;
 }
 

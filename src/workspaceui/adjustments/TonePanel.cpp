@@ -38,7 +38,9 @@ QString filtersText(const char* text) {
 } // namespace
 
 TonePanel::TonePanel(const AdjustLayer* layer, const char* settingsGroup, QWidget* parent)
-    : AdjustmentPanel(layer, parent), m_settingsGroup(settingsGroup) {}
+    : AdjustmentPanel(layer, parent), m_settingsGroup(settingsGroup) {
+    m_auto.algorithm = 0; // a layer's panel reads the options stored as defaults on its first Auto
+}
 
 TonePanel::TonePanel(WorkSpace* workspace, const char* settingsGroup, QWidget* parent)
     : AdjustmentPanel(workspace, parent), m_settingsGroup(settingsGroup) {}

@@ -389,6 +389,60 @@ TEST(AdjustmentProgress, InvertGivesEveryDirtyChannelItsShareAndThresholdEveryRe
     EXPECT_EQ(third, dark);
 }
 
+TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
+    // Two rectangles of the area: the first, of two tiles, holds two thirds of it; the second, of one tile, a third.
+    ChannelsDirty two;
+    two.Set(rgb, IRect{0, 0, 128, 64});
+    two.Include(rgb, IRect{0, 128, 64, 192});
+    const LevelsParam half{0, 1, 1, 0, 0.5f};
+    const CurvesParam dark = spline({{0, 0}, {1, 0.5f}});
+    struct Case {
+        const char* name;
+        std::function<Adjustment*()> make;
+        ChannelType type;
+        std::vector<int> bars;
+    };
+    const Case cases[] = {
+        // A step a rectangle: channel by channel, 2/9 and 1/9 of the range.
+        {"levels",
+         [&] {
+             return levels({{Channel::Red, half}, {Channel::Green, half}, {Channel::Blue, half}});
+         },
+         ChannelType::UInt8,
+         {22, 33, 56, 67, 89, 100}},
+        {"curves",
+         [&] {
+             return curves({{Channel::Red, dark}, {Channel::Green, dark}, {Channel::Blue, dark}});
+         },
+         ChannelType::UInt16,
+         {22, 33, 56, 67, 89, 100}},
+        // A third a channel, a step a tile of the whole area.
+        {"brightness and contrast",
+         [] { return brightnessContrast(10, 10); },
+         ChannelType::UInt8,
+         {11, 22, 33, 44, 56, 67, 78, 89, 100}},
+        // A share a rectangle by area, a step a tile.
+        {"hue and saturation", [] { return hueSaturation(0.5f, 0, 0); }, ChannelType::Float, {33, 67, 100}},
+        // A third a channel in seven units: one for the quantisation by tiles, six for the pass by area.
+        {"posterize with one pass",
+         [] {
+             auto* adjustment = new Adjustment_Posterize;
+             adjustment->SetParams({32, 1});
+             return adjustment;
+         },
+         ChannelType::UInt8,
+         {2, 3, 5, 24, 33, 35, 37, 38, 57, 67, 68, 70, 71, 90, 100}},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        PixelPlane plane(rgb, example.type, {200, 200});
+        BufferMgr buffers;
+        StepRecorder recorder;
+        std::unique_ptr<Adjustment>(example.make())->Apply(plane, plane, two, 0, &recorder, buffers);
+        EXPECT_EQ(recorder.bars, example.bars);
+    }
+}
+
 TEST(AdjustmentFormats, ThresholdKeepsGreyAndLabProfilesAndBrightnessAsksForRGB) {
     const ProfilePtr own(new CMM::cProfile);
     for (const ChannelSet& kept : {gray, ChannelSet::standardChannels(ColorSpace::Lab, true)}) {

@@ -94,6 +94,41 @@ TEST(Presets, ArraySizesThatAFileClaimsBoundOnlyWhatItHolds) {
     EXPECT_EQ(params.at(Channel::Blue).curve, std::vector<float>{0.75f});
 }
 
+TEST(Presets, AMissingCurvesValueReadsAsZero) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("curves.presets");
+    {
+        SettingsXML file(path);
+        const QString channels = "CurvesPreset/presets/1/Channels/";
+        const QString red = channels + QString::fromLatin1(channelName(Channel::Red));
+        const QString blue = channels + QString::fromLatin1(channelName(Channel::Blue));
+        file.setValue("CurvesPreset/presets/size", 1);
+        file.setValue("CurvesPreset/presets/1/Name", "sparse");
+        file.setValue("CurvesPreset/presets/1/ColorSpace", int(ColorSpace::RGB));
+        file.setValue(red + "/Points/size", 3);
+        file.setValue(red + "/Points/1/X", 0.2); // no Y
+        file.setValue(red + "/Points/2/X", 0.5);
+        file.setValue(red + "/Points/2/Y", 0.8);
+        file.setValue(red + "/Points/3/Y", 1.0); // no X: 0, out of order, which ends the list
+        file.setValue(blue + "/SplineMode", false);
+        file.setValue(blue + "/Curves/size", 3);
+        file.setValue(blue + "/Curves/1/M", 0.5);
+        file.setValue(blue + "/Curves/2/Note", 1); // no M
+        file.setValue(blue + "/Curves/3/M", 1.0);
+    }
+    CurvesPresets loaded(path);
+    ASSERT_EQ(loaded.presets().size(), 1u);
+    const auto& params = loaded.presets().at("sparse")->params;
+    ASSERT_TRUE(params.count(Channel::Red));
+    const std::vector<PointT<float>> points = params.at(Channel::Red).points;
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].x, 0.2f);
+    EXPECT_EQ(points[0].y, 0.0f);
+    EXPECT_EQ(points[1].y, 0.8f);
+    ASSERT_TRUE(params.count(Channel::Blue));
+    EXPECT_EQ(params.at(Channel::Blue).curve, (std::vector<float>{0.5f, 0, 1}));
+}
+
 TEST(Presets, AGammaTooSmallForAFloatEndsTheChannels) {
     // Kept as a float it would be 0, which a saved preset could not be read back with.
     const QTemporaryDir folder;

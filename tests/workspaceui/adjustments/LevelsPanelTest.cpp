@@ -248,6 +248,32 @@ TEST(LevelsPanel, TheOptionsPreviewLiveCancelRestoresAndSaveAsDefaultsStores) {
         }
     }
     panel->accept(false);
+    applicationSettings().remove("Filters/Parameters/Levels");
+}
+
+TEST(TonePanels, TheFirstAutoTakesTheOptionsStoredAsDefaults) {
+    const struct {
+        const char* group;
+        std::function<Adjustment*()> make;
+    } kinds[] = {{"Filters/Parameters/Levels", [] { return new Adjustment_Levels; }},
+                 {"Filters/Parameters/Curves", [] { return new Adjustment_Curves; }}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.group);
+        QSettings settings = applicationSettings();
+        settings.setValue(QString("%1/Auto/Algorithm").arg(kind.group), 2);
+        settings.setValue(QString("%1/Auto/ShadowsClip").arg(kind.group), 5.0);
+        settings.setValue(QString("%1/Auto/HighlightsClip").arg(kind.group), 7.0);
+        settings.sync();
+        WorkSpace workspace;
+        install(workspace, documentWith(kind.make(), ColorSpace::RGB, [](int x, int) { return 100 + x % 51; }));
+        auto panel = openPanel<TonePanel>(workspace);
+        panel->findChild<QPushButton*>("btnAuto")->click();
+        EXPECT_EQ(panel->AutoParams().algorithm, 2);
+        EXPECT_FLOAT_EQ(panel->AutoParams().shadowsClip, 5);
+        EXPECT_FLOAT_EQ(panel->AutoParams().highlightsClip, 7);
+        panel->accept(false);
+        settings.remove(kind.group);
+    }
 }
 
 void nameAndSave(Adj_LevelsUI& panel, const QString& name) {

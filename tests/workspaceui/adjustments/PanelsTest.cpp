@@ -24,12 +24,15 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace Nirax::Document {
 namespace {
@@ -130,6 +133,49 @@ TEST(AdjustmentPanels, AKeptEditIsOneUndoStepAndAnUndoneOrCancelledOneIsNone) {
     }
 }
 
+TEST(AdjustmentPanels, WhileARowIsDraggedOnlyPosterizeAndHueSaturationFollow) {
+    // Threshold and Brightness/Contrast wait for the value to be finished; the others follow every change.
+    const std::map<std::string, bool> follows = {
+        {"threshold", false},       {"brightness", false}, {"contrast", false},        {"posterize step", true},
+        {"posterize passes", true}, {"master hue", true},  {"master lightness", true},
+    };
+    for (const PanelCase& c : panels) {
+        SCOPED_TRACE(c.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(c.make()));
+        const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+        ASSERT_TRUE(panel);
+        panel->start(&workspace);
+        GUI::ParamRow* row = rowsOf(*panel).value(c.row);
+        if (auto* decimal = qobject_cast<GUI::ParamDbl*>(row))
+            decimal->setValue(c.edited);
+        else if (auto* whole = qobject_cast<GUI::Param*>(row))
+            whole->setValue(int(c.edited));
+        EXPECT_EQ(c.shows(*adjustLayerOf(workspace)->GetAdjustment()), follows.at(c.name));
+        panel->accept(false);
+    }
+}
+
+TEST(AdjustmentPanels, TheFirstEditAsksForTheDocumentsPicture) {
+    for (const PanelCase& c : panels) {
+        SCOPED_TRACE(c.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(c.make()));
+        workspace.SG_DataPyramid();
+        const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+        ASSERT_TRUE(panel);
+        panel->start(&workspace);
+        workspace.SceneGraph().thumbnailRequests.clear();
+        commitValue(*panel, c.row, c.edited);
+        const auto& requests = workspace.SceneGraph().thumbnailRequests;
+        EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [&](const auto& request) {
+            return request.type == eThumbnailType::Content && request.id == 0
+                   && request.document == workspace.Document().get();
+        }));
+        panel->accept(false);
+    }
+}
+
 TEST(AdjustmentPanels, EveryKindOpensItsPanelThroughTheLayerAndTheInstalledMaker) {
     const struct {
         Adjustment::eType type;
@@ -165,11 +211,20 @@ TEST(AdjustmentPanels, EveryRowHasAnEnglishCaption) {
 
 TEST(AdjustmentPanels, TheThresholdPanelDrawsTheHistogramBeneath) {
     WorkSpace workspace;
-    install(workspace, documentWith(new Adjustment_Threshold));
+    install(workspace,
+            documentWith(new Adjustment_Threshold, DataStorage::ColorSpace::RGB, [](int, int) { return 0; }));
     const auto panel = openPanel<AdjustmentPanel>(workspace);
     const QLabel* image = panel->findChild<QLabel*>();
     ASSERT_TRUE(image);
-    EXPECT_FALSE(image->pixmap().isNull());
+    EXPECT_TRUE(image->autoFillBackground());
+    // An opaque black picture: the luminosity's only bin is the first, drawn in black on white in a bevel, in the
+    // column after the frame's, stretched to the label.
+    const QImage shown = image->pixmap().toImage();
+    ASSERT_EQ(shown.size(), image->size());
+    EXPECT_EQ(shown.pixel(0, 0), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), qRgb(255, 255, 255));
+    ASSERT_GE(shown.width(), 256);
+    EXPECT_EQ(shown.pixel((shown.width() + 255) / 256, shown.height() / 2), qRgb(0, 0, 0));
     panel->accept(false);
 }
 
@@ -341,17 +396,43 @@ TEST(HueSaturationSlider, MarkersPushTheirNeighboursAndPressesOutsideTheRangeDoN
     EXPECT_EQ(settled.count(), 0);
 }
 
-TEST(HistogramDraw, BarsOfLargeFlatPicturesKeepTheirHeight) {
-    // 100 megapixels in one bin, 128 pixels tall: the product does not fit 32 bits.
-    EXPECT_EQ(HistogramBarHeight(100'000'000, 100'000'000, 128), 128);
-    EXPECT_EQ(HistogramBarHeight(50'000'000, 100'000'000, 128), 64);
-    EXPECT_EQ(HistogramBarHeight(300'000'000, 100'000'000, 128), 128);
+TEST(HistogramDraw, BarsRoundUpAndKeepTheirHeightForLargeFlatPictures) {
+    const struct {
+        int count, maxShow, height, bar;
+    } bars[] = {
+        {1, 100, 128, 2},                     // a lone sample still shows
+        {0, 100, 128, 0},                     // an empty bin shows nothing
+        {100, 100, 128, 128},                 // the display maximum fills the height
+        {100'000'000, 100'000'000, 128, 128}, // the product does not fit 32 bits
+        {50'000'000, 100'000'000, 128, 64},   // exact halves stay exact
+        {300'000'000, 100'000'000, 128, 128}, // above the maximum is cut
+        {1, 3, 2, 1},                         // (1 x 2 + 2) / 3
+    };
+    for (const auto& b : bars)
+        EXPECT_EQ(HistogramBarHeight(b.count, b.maxShow, b.height), b.bar)
+            << b.count << " of " << b.maxShow << " in " << b.height;
+
     DataStorage::HistogramData::Statistic spike;
     spike.bins.assign(256, 0);
     spike.bins[10] = 2'000'000'000;
     const QImage image = HistogramDraw(spike, {256, 100}, Qt::black);
-    EXPECT_EQ(qAlpha(image.pixel(10, 0)), 255);
-    EXPECT_EQ(qAlpha(image.pixel(11, 99)), 0);
+    EXPECT_EQ(image.pixel(10, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(11, 99), qRgb(255, 255, 255)) << "on a white ground";
+    EXPECT_EQ(HistogramDraw(spike, {-1, 100}, Qt::black).size(), QSize(256, 129));
+    EXPECT_EQ(qAlpha(HistogramDraw(DataStorage::HistogramData::Statistic(), {8, 8}, Qt::black).pixel(4, 4)), 0)
+        << "no bins, no ground";
+
+    // The framed picture: the bars resampled inside a one-pixel bevel.
+    const QImage framed = FramedHistogram(&spike, {258, 102});
+    EXPECT_EQ(framed.pixel(0, 0), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(framed.pixel(0, 101), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(framed.pixel(257, 101), qRgb(255, 255, 255));
+    EXPECT_EQ(framed.pixel(11, 1), qRgb(0, 0, 0)) << "the spike's column, one to the right of the frame";
+    EXPECT_EQ(framed.pixel(11, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(framed.pixel(12, 100), qRgb(255, 255, 255));
+    const QImage bare = FramedHistogram(nullptr, {20, 10});
+    EXPECT_EQ(bare.pixel(10, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(bare.pixel(0, 5), QColor(Qt::darkGray).rgb());
 }
 
 } // namespace
