@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QTest>
 
 namespace Nirax::Test {
 namespace {
@@ -263,6 +264,12 @@ TEST_F(Cropping, ThePanelFixesTurnsAndFreesTheRatio) {
     EXPECT_EQ(find<QDoubleSpinBox>("boxAspWidth")->value(), 9);
     turn->click();
     EXPECT_DOUBLE_EQ(panel.cropAspectVal(), 6. / 9);
+    // A typed side takes effect as it is typed, before Enter.
+    auto* height = find<QDoubleSpinBox>("boxAspHeight");
+    height->selectAll();
+    QTest::keyClicks(height, "3");
+    EXPECT_DOUBLE_EQ(height->value(), 3);
+    EXPECT_DOUBLE_EQ(panel.cropAspectVal(), 6. / 3);
 
     start(size);
     choose(ThreeByFour);
