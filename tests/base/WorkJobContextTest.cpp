@@ -17,6 +17,7 @@ public:
     void add(int number) { FillJobData(&number); }
 
     std::function<void()> whileFilling = [] {};
+    std::function<void()> whilePreparing = [] {};
     std::function<void()> afterJob = [] {};
     int sum = 0;
 
@@ -29,6 +30,7 @@ private:
         m_filled.push_back(*static_cast<const int*>(data));
     }
     bool PrepareJobData() override {
+        whilePreparing();
         m_taken = std::exchange(m_filled, {});
         return !m_taken.empty();
     }
@@ -96,6 +98,24 @@ TEST(WorkJobContext, AFillerCanSupersedeARunningJob) {
     }
     adder.progress.stopFlag = true;
     EXPECT_EQ(adder.sum, 20);
+}
+
+// The worker itself may disable its context while it takes a job, as the GUI thread may at that moment: the job that
+// it took is then not run.
+TEST(WorkJobContext, AJobTakenWhileTheContextIsDisabledIsNotRun) {
+    Adder adder;
+    adder.whilePreparing = [&] { adder.SetEnableJobContext(false); };
+    adder.start(true);
+    adder.add(1);
+    adder.WaitEndProcessing();
+    EXPECT_EQ(adder.sum, 0);
+    EXPECT_FALSE(adder.IsEnabledJobContext());
+
+    adder.whilePreparing = [] {};
+    adder.add(2);
+    adder.SetEnableJobContext(true);
+    adder.WaitEndProcessing();
+    EXPECT_EQ(adder.sum, 2);
 }
 
 #include "WorkJobContextTest.moc"
