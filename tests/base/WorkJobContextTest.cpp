@@ -101,21 +101,27 @@ TEST(WorkJobContext, AFillerCanSupersedeARunningJob) {
 }
 
 // The worker itself may disable its context while it takes a job, as the GUI thread may at that moment: the job that
-// it took is then not run.
+// it took is then not run, and its progress record is left as it was. The next job that runs starts it afresh.
 TEST(WorkJobContext, AJobTakenWhileTheContextIsDisabledIsNotRun) {
     Adder adder;
-    adder.whilePreparing = [&] { adder.SetEnableJobContext(false); };
     adder.start(true);
+    adder.WaitEndProcessing(); // parked, having found nothing to take
+    adder.whilePreparing = [&] {
+        adder.progress.stopFlag = true;
+        adder.SetEnableJobContext(false);
+    };
     adder.add(1);
     adder.WaitEndProcessing();
     EXPECT_EQ(adder.sum, 0);
     EXPECT_FALSE(adder.IsEnabledJobContext());
+    EXPECT_TRUE(adder.progress.stopFlag);
 
     adder.whilePreparing = [] {};
     adder.add(2);
     adder.SetEnableJobContext(true);
     adder.WaitEndProcessing();
     EXPECT_EQ(adder.sum, 2);
+    EXPECT_FALSE(adder.progress.stopFlag);
 }
 
 #include "WorkJobContextTest.moc"
