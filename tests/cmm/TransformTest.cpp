@@ -228,7 +228,8 @@ TEST(Transform, AnAbstractOutputWithoutB2A0IsEnteredThroughA2B0) {
         const auto abstract = cProfile::CreateAbstractBCHSW(10, 1, 180, 0, 5000, 5000);
         abstract->SetTag(test.other, cLUT(0, 3, 3, false)); // leaves colours as they are
         for (const XFormFlags flags : {XFormFlags(XForm_NoPrecalc), XFormFlags()})
-            EXPECT_LT(labOf(convert(transform(labProfile(), abstract, test.intent, flags), color)).DeltaE(brighter), 0.1)
+            EXPECT_LT(labOf(convert(transform(labProfile(), abstract, test.intent, flags), color)).DeltaE(brighter),
+                      0.1)
                 << int(test.other) << ' ' << int(test.intent);
     }
 }
