@@ -13,7 +13,7 @@ void deliverEventsWhile(const QPointer<WorkThread>& thread, auto condition) {
     if (QThread::currentThread() == thread)
         return;
     while (thread && condition(*thread)) {
-        QThread::msleep(1);
+        QThread::msleep(10);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }

@@ -47,7 +47,12 @@ void WorkThread::Wake(bool setPending) {
 
 void WorkThread::run() {
     while (takeJob()) {
-        m_context->EvalJob();
+        // A job taken while the context was being disabled is not run. The progress record's mutex is never taken
+        // inside the job mutex.
+        if (m_enabled) {
+            m_context->progress.reset();
+            m_context->EvalJob();
+        }
         m_evaluating = false;
     }
     m_alive = false;
@@ -57,7 +62,6 @@ bool WorkThread::takeJob() {
     std::unique_lock lock(m_mutex);
     while (!m_stop) {
         if (m_enabled && m_context->PrepareJobData()) {
-            m_context->progress.reset();
             m_evaluating = true;
             m_pending = false;
             return true;

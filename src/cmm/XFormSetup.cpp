@@ -151,8 +151,9 @@ void cXForm::ChooseTags(sSetup& setup) const {
         return;
     const bool proofing = setup.proof && m_flags & XForm_SoftProofing;
     setup.outputTag = AvailableTag(setup.output, proofing ? m_proofIntent : m_intent, UsedAsOutput);
-    if (setup.outputTag == Tag::None && setup.output.DeviceClass() == Class::Abstract)
-        setup.outputTag = AvailableTag(setup.output, Perceptual, UsedAsInput);
+    // An abstract profile is entered through its perceptual table in either direction, whatever other tables it has.
+    if (setup.output.DeviceClass() == Class::Abstract && !setup.output.HasTag(Tag::B2A0))
+        setup.outputTag = setup.output.HasTag(Tag::A2B0) ? Tag::A2B0 : Tag::None;
 }
 
 void cXForm::CreateProof(sSetup& setup) {

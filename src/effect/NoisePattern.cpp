@@ -86,17 +86,18 @@ bool NoisePattern::make(const Crew& crew, RasterMemory& scratch, const Shape& sh
     crew.forEachBand(side, plainBandHeight,
                      [&](int top, int bottom) { fillWithStreaks(square, shape.smoothness, top, bottom); });
 
-    crew.nextStep(0.25);
+    // Turning takes the rest of the range; bringing the peak to 1 counts for nothing.
+    crew.nextStep(0.3);
     const DataStorage::TileRange tiles{IRect(shape.size)};
     std::vector<float> peaks(tiles.count());
     crew.forEach(tiles.count(), [&](int i) { peaks[i] = turnStreaks(square, shape.angle, pattern, tiles[i].rect); });
 
-    crew.nextStep(0.05);
     const float gain = 1 / std::ranges::max(peaks);
     const auto normalise = [&](int top, int bottom) {
         std::for_each(pattern.row(top), pattern.row(bottom), [gain](float& value) { value *= gain; });
     };
-    if (!crew.forEachBand(pattern.height, plainBandHeight, normalise))
+    Crew{.threads = crew.threads}.forEachBand(pattern.height, plainBandHeight, normalise);
+    if (crew.stopped())
         return false;
     m_shape = shape;
     return true;

@@ -17,6 +17,7 @@ public:
     void add(int number) { FillJobData(&number); }
 
     std::function<void()> whileFilling = [] {};
+    std::function<void()> whilePreparing = [] {};
     std::function<void()> afterJob = [] {};
     int sum = 0;
 
@@ -29,6 +30,7 @@ private:
         m_filled.push_back(*static_cast<const int*>(data));
     }
     bool PrepareJobData() override {
+        whilePreparing();
         m_taken = std::exchange(m_filled, {});
         return !m_taken.empty();
     }
@@ -96,6 +98,30 @@ TEST(WorkJobContext, AFillerCanSupersedeARunningJob) {
     }
     adder.progress.stopFlag = true;
     EXPECT_EQ(adder.sum, 20);
+}
+
+// The worker itself may disable its context while it takes a job, as the GUI thread may at that moment: the job that
+// it took is then not run, and its progress record is left as it was. The next job that runs starts it afresh.
+TEST(WorkJobContext, AJobTakenWhileTheContextIsDisabledIsNotRun) {
+    Adder adder;
+    adder.start(true);
+    adder.WaitEndProcessing(); // parked, having found nothing to take
+    adder.whilePreparing = [&] {
+        adder.progress.stopFlag = true;
+        adder.SetEnableJobContext(false);
+    };
+    adder.add(1);
+    adder.WaitEndProcessing();
+    EXPECT_EQ(adder.sum, 0);
+    EXPECT_FALSE(adder.IsEnabledJobContext());
+    EXPECT_TRUE(adder.progress.stopFlag);
+
+    adder.whilePreparing = [] {};
+    adder.add(2);
+    adder.SetEnableJobContext(true);
+    adder.WaitEndProcessing();
+    EXPECT_EQ(adder.sum, 2);
+    EXPECT_FALSE(adder.progress.stopFlag);
 }
 
 #include "WorkJobContextTest.moc"

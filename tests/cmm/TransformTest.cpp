@@ -209,6 +209,31 @@ TEST(Transform, AbstractAndNullProfilesServeAsOutput) {
     EXPECT_EQ(convert(transform(labProfile(), cProfile::CreateNULL()), color), WorkingPixel{});
 }
 
+// Without a perceptual table from the connection space, an abstract profile is entered through its A2B0, also where it
+// has the table of another intent.
+TEST(Transform, AnAbstractOutputWithoutB2A0IsEnteredThroughA2B0) {
+    WorkingPixel color{};
+    sCIELab{50, 20, -10}.ToFixed(color.data());
+    const sCIELab brighter{60, -20, 10};
+    const struct {
+        icTagSignature other;
+        icRenderingIntent intent;
+    } cases[] = {
+        {icTagSignature::B2A1, RelativeColorimetric},
+        {icTagSignature::B2A2, Saturation},
+        {icTagSignature::B2A1, AbsoluteColorimetric},
+        {icTagSignature::B2A2, Perceptual},
+    };
+    for (const auto& test : cases) {
+        const auto abstract = cProfile::CreateAbstractBCHSW(10, 1, 180, 0, 5000, 5000);
+        abstract->SetTag(test.other, cLUT(0, 3, 3, false)); // leaves colours as they are
+        for (const XFormFlags flags : {XFormFlags(XForm_NoPrecalc), XFormFlags()})
+            EXPECT_LT(labOf(convert(transform(labProfile(), abstract, test.intent, flags), color)).DeltaE(brighter),
+                      0.1)
+                << int(test.other) << ' ' << int(test.intent);
+    }
+}
+
 TEST(BuiltInCmyk, SeparatesAndPrintsFaithfully) {
     const auto cmyk = cProfile::Create_CMYK(), srgb = cProfile::Create_sRGB(), lab = labProfile();
     ASSERT_TRUE(cmyk);

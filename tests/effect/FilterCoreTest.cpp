@@ -1,6 +1,7 @@
 // The effect as its callers meet it: arguments, caches, cancelling and the worker thread.
 #include "datastorage/transfer/Transfer.h"
 #include "effect/DataUtils.h"
+#include "effect/NoisePattern.h"
 #include "effect/VirnFilter.h"
 #include "effect/VirnFilterThread.h"
 #include "shared/Pictures.h"
@@ -208,6 +209,37 @@ TEST_F(FilterCoreTest, TheThreadRendersOnlyWhatChangedAndTellsHowItEnded) {
     // Even a part of its turned square has more pixels than can be addressed.
     utils.source = blankPlane({2'200'000, 10});
     EXPECT_EQ(start({}), Outcome::Failed);
+}
+
+/// Where the bar stood after each count, and how many steps that counting expected.
+class BarRecorder : public ProgressData {
+public:
+    BarRecorder() { setBarRange(0, 100'000); }
+
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        marks.emplace_back(expectedSteps(), progressBarDone());
+    }
+
+    std::vector<std::pair<int, int>> marks;
+};
+
+// Smoothing the square takes 0.7 of the pattern's range and turning it the remaining 0.3, one count a tile; bringing
+// the peak to 1 moves the bar no further.
+TEST(NoisePattern, TurningTheStreaksTakesTheLastThreeTenths) {
+    BarRecorder bar;
+    VirnFilter::NoisePattern pattern;
+    VirnFilter::RasterMemory scratch;
+    ASSERT_TRUE(pattern.make({.progress = &bar, .threads = 1}, scratch, {{200, 100}, 20, 45}));
+    constexpr int tiles = 4 * 2;
+    std::vector<int> turning;
+    for (const auto& [expected, done] : bar.marks)
+        if (expected == tiles)
+            turning.push_back(done);
+    ASSERT_GE(turning.size(), std::size_t(tiles));
+    EXPECT_EQ(turning.front(), 70'000 + 30'000 / tiles);
+    EXPECT_EQ(turning.back(), 100'000);
+    EXPECT_EQ(bar.marks.back().second, 100'000);
 }
 
 } // namespace

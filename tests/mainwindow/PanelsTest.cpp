@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "app/NiraxApplication.h"
+#include "gui/ColorButton.h"
 #include "gui/NiraxParam.h"
 #include "gui/NiraxSlider.h"
 #include "mainwindow/Preferences.h"
@@ -68,6 +69,17 @@ TEST_F(Panels, ColorizingCommitsOnceAndOnlyWhileOn) {
     EXPECT_EQ(edits.count(), 1);
     QTest::mouseRelease(slider, Qt::LeftButton);
     EXPECT_EQ(edits.count(), 2);
+}
+
+// The dialog, a drop and the eyedropper all set the swatch; the choice is committed, and colourising stays off.
+TEST_F(Panels, ChoosingAColourLeavesColorizingOff) {
+    QSignalSpy edits(window.get(), &PluginUI::settingsEdited);
+    find<colorButton>("fractColorVal")->SetButtonColor(Qt::red);
+    EXPECT_EQ(edits.count(), 1);
+    EXPECT_FALSE(find<QCheckBox>("fractIsColorize")->isChecked());
+    EXPECT_FALSE(find<QSlider>("fractColorize")->isEnabled());
+    EXPECT_EQ(window->currentSettings().get("kACi"_key, true), false);
+    EXPECT_EQ(window->currentSettings().get("kACv"_key, QString()), "RGB(255/0/0)");
 }
 
 TEST_F(Panels, TheSettingsTabsStayInPlaceWhileTheirPagesScroll) {

@@ -2,8 +2,6 @@
 
 #include "datastorage/kernels/TypedKernel.h"
 
-#include <utility>
-
 namespace Nirax::DataStorage {
 namespace {
 
@@ -130,7 +128,7 @@ class DataProcessing_add_sat final : public WeightedKernel {
 public:
     DataProcessing_add_sat(ChannelType result, ChannelType a, ChannelType b) : WeightedKernel(1, result, a, b) {}
 
-    // Only a hint can choose a scaled sum.
+    // Below a full coefficient every piece is asked about, so that a zero coefficient copies the first input.
     bool ForceMonotoneHint() const override { return coefficient().first<float>() < 1; }
 
 private:
@@ -142,14 +140,20 @@ private:
             return sameAsInput(1);
         if (k.isZero() || in[1].isZero())
             return sameAsInput(0);
-        m_next = k.isFull() ? Sum::Plain : in[0].isZero() ? Sum::ScaledSecondAlone : Sum::Scaled;
         return TypedKernel::hint(in);
+    }
+
+    /// A first input that is uniformly zero leaves the scaled second one, which is not limited.
+    Sum sumOf(const Block& out, Operands in) const {
+        if (coefficient().isFull())
+            return Sum::Plain;
+        return in[0].isZero() && out.ifUniform(in[0]).isUniform() ? Sum::ScaledSecondAlone : Sum::Scaled;
     }
 
     void compute(const Block& out, Operands in) const override {
         withPictureType(workingType(), [&]<class W>(W) {
             const W k = coefficient().first<W>();
-            switch (std::exchange(m_next, Sum::Plain)) {
+            switch (sumOf(out, in)) {
             case Sum::Plain:
                 return mapSamples<W>(
                     out, [](W a, W b) { return saturate<W>(a + b); }, in[0], in[1]);
@@ -162,8 +166,6 @@ private:
             }
         });
     }
-
-    mutable Sum m_next = Sum::Plain; // from a hint to the Do that follows it
 };
 
 template <class Formula>

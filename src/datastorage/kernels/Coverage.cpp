@@ -2,8 +2,6 @@
 
 #include "datastorage/kernels/TypedKernel.h"
 
-#include <utility>
-
 namespace Nirax::DataStorage {
 namespace {
 
@@ -25,20 +23,23 @@ private:
         const Operand k = coefficient(), &under = in[Under], &over = in[Over];
         if (k.isZero() || under.isFull())
             return sameAsInput(Under);
-        if (under.isZero()) {
-            if (over.isUniform() && survivesScaling(over))
-                return sameAsInput(Over);
-            m_next = Path::NothingUnder;
-        } else if (!over.isUniform()) {
-            m_next = k.isFull() ? Path::FullCoefficient : Path::General;
-        } else if (over.isZero()) {
-            return sameAsInput(Under);
-        } else if (over.isFull() && k.isFull()) {
+        if (under.isZero() && over.isUniform() && survivesScaling(over))
             return sameAsInput(Over);
-        } else {
-            m_next = Path::UniformOver;
-        }
+        if (!under.isZero() && over.isZero())
+            return sameAsInput(Under);
+        if (!under.isZero() && over.isFull() && k.isFull())
+            return sameAsInput(Over);
         return TypedKernel::hint(in);
+    }
+
+    /// What a hint that let the block be computed was told decides the path, whether or not a hint was asked.
+    Path pathOf(const Block& out, Operands in) const {
+        const Operand& under = in[Under];
+        if (under.isZero() && out.ifUniform(under).isUniform())
+            return Path::NothingUnder;
+        if (!out.ifUniform(in[Over]).isUniform())
+            return coefficient().isFull() ? Path::FullCoefficient : Path::General;
+        return Path::UniformOver;
     }
 
     template <class W>
@@ -54,12 +55,12 @@ private:
     }
 
     void compute(const Block& out, Operands in) const override {
-        withPictureType(workingType(), [&]<class W>(W) { computeIn<W>(out, in[Under], in[Over]); });
+        withPictureType(workingType(), [&]<class W>(W) { computeIn<W>(out, in[Under], in[Over], pathOf(out, in)); });
     }
 
     template <class W, class U = Wider<W, U16>>
-    void computeIn(const Block& out, const Operand& under, const Operand& over) const {
-        switch (std::exchange(m_next, Path::General)) {
+    void computeIn(const Block& out, const Operand& under, const Operand& over, Path path) const {
+        switch (path) {
         case Path::General: {
             const U k = coefficient().first<U>();
             return mapSamples<U>(
@@ -80,8 +81,6 @@ private:
         }
         }
     }
-
-    mutable Path m_next = Path::General; // from a hint to the Do that follows it
 };
 
 class DataProcessing_alpha_dissolve final : public WeightedKernel {

@@ -2,8 +2,6 @@
 
 #include "datastorage/kernels/TypedKernel.h"
 
-#include <utility>
-
 namespace Nirax::DataStorage {
 namespace Kernels {
 namespace {
@@ -47,15 +45,13 @@ private:
             return sameAsInput(From);
         if (k.isFull() && in[Weight].isFull())
             return sameAsInput(To);
-        m_next = weightingFor(in[Weight], k);
         return TypedKernel::hint(in);
     }
 
     void compute(const Block& out, Operands in) const override {
-        interpolate(out, in[From], in[To], in[Weight], coefficient(), std::exchange(m_next, Weighting::Scaled));
+        const Operand k = coefficient();
+        interpolate(out, in[From], in[To], in[Weight], k, weightingFor(out.ifUniform(in[Weight]), k));
     }
-
-    mutable Weighting m_next = Weighting::Scaled; // from a hint to the Do that follows it
 };
 
 /// One pixel of the mix of two colours with alphas, as type R. Each colour is premultiplied in its own type, the alphas

@@ -1,6 +1,7 @@
 // The factories of all pixel kernels. Each takes the sample types of the result and of the inputs (8-bit, 16-bit or
 // float; any other is logged and gives null) and returns a new kernel for DataProcessing(), which the caller owns.
-// A kernel serves one driver call at a time. Below, k is its master coefficient and samples are on the scale 0..1.
+// Once configured, a kernel may serve several threads at once. Below, k is its master coefficient and samples are on
+// the scale 0..1.
 #pragma once
 
 #include "datastorage/planes/BaseDataProcessing.h"

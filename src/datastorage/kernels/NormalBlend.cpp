@@ -5,7 +5,6 @@
 #include "datastorage/kernels/Interpolation.h"
 
 #include <functional>
-#include <utility>
 
 namespace Nirax::DataStorage {
 namespace {
@@ -41,12 +40,18 @@ private:
             return sameAsInput(Source);
         if (in[SourceAlpha].isZero())
             return sameAsInput(Background);
-        m_next = {in[BackgroundAlpha].isFull(), weightingFor(in[SourceAlpha], k)};
         return TypedKernel::hint(in);
     }
 
+    /// The uniform inputs of a block choose its case, whether or not a hint was asked for it.
+    Case caseOf(const Block& out, Operands in) const {
+        const Operand& backAlpha = in[BackgroundAlpha];
+        return {backAlpha.isFull() && out.ifUniform(backAlpha).isUniform(),
+                weightingFor(out.ifUniform(in[SourceAlpha]), coefficient())};
+    }
+
     void compute(const Block& out, Operands in) const override {
-        const Case next = std::exchange(m_next, {});
+        const Case next = caseOf(out, in);
         if (next.opaqueBackground)
             interpolate(out, in[Background], in[Source], in[SourceAlpha], coefficient(), next.weighting);
         else if (workingType() == ChannelType::Float)
@@ -66,8 +71,6 @@ private:
                                  [alpha = uniformWeight<G>(in[SourceAlpha], coefficient())](G) { return alpha; });
         }
     }
-
-    mutable Case m_next; // from a hint to the Do that follows it
 };
 
 } // namespace

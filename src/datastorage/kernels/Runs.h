@@ -58,6 +58,9 @@ struct Block {
 
     /// What the block holds before it is written.
     Operand previous() const { return {samples, type}; }
+    /// The operand as a hint is told of it: with its samples where they are all one value under this block, and
+    /// without them elsewhere. So a kernel chooses its shortcuts from what it is given.
+    Operand ifUniform(const Operand& operand) const;
 
     template <class W>
     void store(const Run& run, const W* values) const;

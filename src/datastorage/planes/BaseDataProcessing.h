@@ -1,6 +1,7 @@
 // The interface of a pixel kernel: one operation, for fixed sample types, on blocks of one to five inputs.
-// DataProcessing runs it over a region. A kernel may carry a choice from MonotoneHint to the Do that follows it, so it
-// serves one driver call at a time.
+// DataProcessing runs it over a region. Once configured, a kernel holds no state that changes during a run: Do and the
+// hints only read it, and Do chooses its shortcuts from the blocks it is given, so one kernel may serve several
+// threads.
 #pragma once
 
 #include "base/Geometry.h"

@@ -1,5 +1,7 @@
 #include "datastorage/pyramids/PyramidPP.h"
 
+#include <span>
+
 namespace Nirax::DataStorage {
 namespace {
 
@@ -66,14 +68,26 @@ void PyramidPP::InvalidateData(const ChannelSet& channels) {
             level.markWhole(channels);
 }
 
+// Each level whose log grew packs it.
 void PyramidPP::InvalidateData(const IRegion& area, const ChannelSet& channels) {
-    InvalidateData(recordOf(area, channels));
-}
-
-void PyramidPP::InvalidateData(const ChannelsDirty& change) {
-    const ChannelsDirty tiles = onTileGrid(change);
+    const ChannelsDirty tiles = onTileGrid(recordOf(area, channels));
     for (PyramidLevelPP& level : m_levels)
         if (log(level, tiles))
+            level.PackDirty();
+}
+
+// A record packs level 0 when its log grew, and every coarser level once when any of their logs grew.
+void PyramidPP::InvalidateData(const ChannelsDirty& change) {
+    if (isEmpty())
+        return;
+    const ChannelsDirty tiles = onTileGrid(change);
+    if (log(level(0), tiles))
+        level(0).PackDirty();
+    bool coarserGrew = false;
+    for (PyramidLevelPP& level : std::span(m_levels).subspan(1))
+        coarserGrew |= log(level, tiles);
+    if (coarserGrew)
+        for (PyramidLevelPP& level : std::span(m_levels).subspan(1))
             level.PackDirty();
 }
 

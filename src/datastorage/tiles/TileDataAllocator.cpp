@@ -43,8 +43,6 @@ void TileDataAllocator::setLimit(int chunks) {
     self.m_chunkLimit = std::clamp(chunks, minChunkLimit, maxChunkLimit);
     while (self.m_chunkCount > self.m_chunkLimit && self.shrinkTileData()) {
     }
-    const std::lock_guard spareGuard(self.m_spareLock);
-    self.m_spareBlocks.clear();
 }
 
 int TileDataAllocator::chunkLimit() {
@@ -140,10 +138,8 @@ TileDataChunk& TileDataAllocator::bindAndPin(TileDescriptor& tile) {
     auto block = newBlock();
     const std::lock_guard guard(m_listLock);
     for (; !own.empty(); own.pop_back())
-        if (tryBind(*own.back(), tile)) {
-            keepSpare(std::move(block));
-            return *own.back();
-        }
+        if (tryBind(*own.back(), tile))
+            return *own.back(); // and the new block goes back
     // Without a new block a free slot in another thread's chunk is better than an eviction.
     if (!block)
         for (Bin& bin : bins)
@@ -161,28 +157,12 @@ TileDataChunk& TileDataAllocator::bindAndPin(TileDescriptor& tile) {
 std::unique_ptr<TileDataChunk::Block> TileDataAllocator::newBlock() {
     if (m_chunkCount >= m_chunkLimit)
         return nullptr;
-    {
-        const std::lock_guard guard(m_spareLock);
-        if (!m_spareBlocks.empty()) {
-            auto block = std::move(m_spareBlocks.back());
-            m_spareBlocks.pop_back();
-            return block;
-        }
-    }
     return std::unique_ptr<TileDataChunk::Block>(new (std::nothrow) TileDataChunk::Block);
-}
-
-void TileDataAllocator::keepSpare(std::unique_ptr<TileDataChunk::Block> block) {
-    if (!block)
-        return;
-    const std::lock_guard guard(m_spareLock);
-    if (std::ssize(m_spareBlocks) < std::min(maxSpareBlocks, m_chunkLimit / 2))
-        m_spareBlocks.push_back(std::move(block));
 }
 
 TileDataChunk& TileDataAllocator::chunkWithFreeSlot(int elementSize, std::unique_ptr<TileDataChunk::Block> block) {
     if (m_chunkCount >= m_chunkLimit)
-        keepSpare(std::move(block));
+        block.reset();
     else if (!block)
         block = newBlock();
 
@@ -234,7 +214,7 @@ void TileDataAllocator::dropChunk(TileDataChunk& chunk) {
     eraseFromBins(m_bins[chunk.elementSize()], &chunk);
     std::erase(m_chunks, &chunk);
     --m_chunkCount;
-    keepSpare(chunk.releaseBlock());
+    chunk.releaseBlock();
     m_spareRecords.push_back(&chunk);
 }
 

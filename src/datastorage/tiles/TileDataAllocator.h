@@ -1,13 +1,9 @@
 // The owner of all tile memory. When the limit of chunks is reached, a clock picks a chunk without locked tiles,
 // whose changed tiles go to the swap file until they are locked again. Owned by TileStorage; thread-safe.
 //
-// Locks nest in this order: a restore mutex, the list lock, one chunk's mutex, the swap file's mutex. The lock of the
-// spare blocks is taken alone or last.
+// Locks nest in this order: a restore mutex, the list lock, one chunk's mutex, the swap file's mutex.
 //
-// Blocks that chunks give back are kept for the next ones, up to half the limit: the planes of a picture that replaces
-// another of its size, such as the next file of a batch, then find their memory already mapped, and their threads do
-// not queue in the kernel for fresh pages. Blocks handed back to the heap from many threads would also stay
-// scattered over its per-thread arenas, which made the process larger than the tiles it holds.
+// A chunk whose tiles are all gone gives its block back at once, so that the memory held follows the pictures held.
 #pragma once
 
 #include "datastorage/tiles/TileDataChunk.h"
@@ -21,8 +17,6 @@ class TileDataAllocator {
 public:
     static constexpr int minChunkLimit = 32;
     static constexpr int maxChunkLimit = 1536;
-    /// At most this many, and half the limit.
-    static constexpr int maxSpareBlocks = 768;
 
     explicit TileDataAllocator(SwapFile& swap) : m_swap(swap) {}
     static TileDataAllocator& instance();
@@ -55,7 +49,6 @@ private:
     void deallocateTileData(TileDescriptor& tile);
     TileDataChunk& bindAndPin(TileDescriptor& tile);
     std::unique_ptr<TileDataChunk::Block> newBlock();
-    void keepSpare(std::unique_ptr<TileDataChunk::Block> block);
 
     /// The list lock is held for writing.
     TileDataChunk& chunkWithFreeSlot(int elementSize, std::unique_ptr<TileDataChunk::Block> block);
@@ -75,8 +68,6 @@ private:
     std::atomic<int> m_chunkCount = 0;
     std::atomic<int> m_chunkLimit = maxChunkLimit;
     std::array<std::mutex, 61> m_restoreMutexes; // chosen by the descriptor's address
-    std::mutex m_spareLock;
-    std::vector<std::unique_ptr<TileDataChunk::Block>> m_spareBlocks;
 };
 
 } // namespace Nirax::DataStorage

@@ -73,7 +73,8 @@ void VirnUI::setUpColorize() {
     connect(m_form->fractColorize, &NiraxSlider::calculateNowSignal, this, &VirnUI::optionValueChanged);
     connect(m_form->fractColorizeBox, &QSpinBox::editingFinished, this, &VirnUI::optionValueChanged);
     connect(m_form->fractIsColorize, &QCheckBox::toggled, this, &VirnUI::colorizeValueChanged);
-    connect(m_form->fractColorVal, &colorButton::valueChanged, this, &VirnUI::colorChosen);
+    // Choosing a colour leaves colourising as it is.
+    connect(m_form->fractColorVal, &colorButton::valueChanged, this, &VirnUI::optionValueChanged);
 }
 
 void VirnUI::fromScreenTo(VirnOption& option) const {
@@ -136,12 +137,4 @@ void VirnUI::optionValueChanged() {
 void VirnUI::colorizeValueChanged(bool on) {
     enableColorize(on);
     optionValueChanged();
-}
-
-/// Whoever chooses a colour wants to see it.
-void VirnUI::colorChosen() {
-    if (updating || m_form->fractIsColorize->isChecked())
-        optionValueChanged();
-    else
-        m_form->fractIsColorize->setChecked(true);
 }

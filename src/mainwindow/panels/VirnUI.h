@@ -53,7 +53,6 @@ private:
     void enableColorize(bool on);
     void optionValueChanged();
     void colorizeValueChanged(bool on);
-    void colorChosen();
 
     std::unique_ptr<Ui_VirnUIClass> m_form;
     bool updating = false;

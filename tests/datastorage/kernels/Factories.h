@@ -122,12 +122,33 @@ public:
     float compute() const {
         float result = 0;
         m_kernel.Do(&result, m_samples, {1, 1}, 0);
-        return DataStorage::withSampleType(m_kernel.ArgumentType(0), [&]<class T>(T) {
-            return float(loadUnaligned<std::conditional_t<std::is_integral_v<T>, T, float>>(&result));
-        });
+        return resultOf(&result);
+    }
+
+    /// The first of a block of two samples, where each input marked '-' in `uniform` has another second sample.
+    float compute(std::string_view uniform) const {
+        std::array<std::array<std::byte, 2 * sizeof(double)>, DataStorage::BaseDataProcessing::maxInputs> blocks{};
+        std::vector<const void*> inputs;
+        for (std::size_t i = 0; i < m_samples.size(); ++i) {
+            DataStorage::withSampleType(m_kernel.ArgumentType(int(i) + 1), [&]<class T>(T) {
+                const T first = loadUnaligned<T>(m_samples[i]);
+                storeUnaligned(&blocks[i][0], first);
+                storeUnaligned(&blocks[i][sizeof(T)], uniform.at(i) == 'u' ? first : T(first == T(0)));
+            });
+            inputs.push_back(blocks[i].data());
+        }
+        std::array<double, 2> result{};
+        m_kernel.Do(result.data(), inputs, {2, 1}, 0);
+        return resultOf(result.data());
     }
 
 private:
+    float resultOf(const void* samples) const {
+        return DataStorage::withSampleType(m_kernel.ArgumentType(0), [&]<class T>(T) {
+            return float(loadUnaligned<std::conditional_t<std::is_integral_v<T>, T, float>>(samples));
+        });
+    }
+
     const DataStorage::BaseDataProcessing& m_kernel;
     std::array<double, DataStorage::BaseDataProcessing::maxInputs> m_storage{};
     std::vector<const void*> m_samples;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 namespace Nirax::Test {
 namespace {
@@ -173,6 +174,43 @@ TEST(Kernels, UniformInputsGiveUniformTiles) {
         float sample = 0;
         EXPECT_TRUE(result.isTileMonotone(tile, &sample));
         EXPECT_NEAR(sample, 100.0 / 255, 1e-4);
+    }
+}
+
+// The kernels whose shortcuts round in their own ways, run at once by several threads over tiles of which about half
+// are uniform, and whose pieces take different paths: each thread gets what one thread alone gets.
+TEST(Kernels, OneKernelServesSeveralThreadsAtOnce) {
+    const struct {
+        const Factory& factory;
+        const char* types;
+    } cases[] = {{Op::blend, "bbbb"}, {Op::add_sat, "fff"}, {Op::alpha_blend, "bbb"}, {Op::ipol3, "bbbw"}};
+    constexpr ISize area{512, 256};
+    constexpr int threadCount = 4, rounds = 6;
+    for (const auto& test : cases) {
+        const KernelPtr kernel = test.factory(test.types);
+        kernel->SetMasterCoeff(0.5f);
+        std::vector<DataChannel> inputs;
+        for (int i = 1; kernel->ArgumentType(i) != ChannelType::None; ++i)
+            inputs.emplace_back(seededChannel(area, u8, 40 + i, Texture::Patchy), kernel->ArgumentType(i));
+        std::vector<DataProcessingArgument> arguments;
+        for (const DataChannel& input : inputs)
+            arguments.emplace_back(&input);
+        const auto run = [&](DataChannel& result) {
+            DataProcessing(*kernel, {&result, result.rect()}, arguments, nullptr);
+        };
+
+        DataChannel alone(area, kernel->ArgumentType(0));
+        run(alone);
+        std::vector<DataChannel> results(threadCount * rounds, DataChannel(area, kernel->ArgumentType(0)));
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<std::thread> threads;
+            for (int i = 0; i < threadCount; ++i)
+                threads.emplace_back(run, std::ref(results[round * threadCount + i]));
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+        for (const DataChannel& result : results)
+            ASSERT_EQ(difference(result, alone), "") << test.factory.name;
     }
 }
 

@@ -11,7 +11,7 @@
 namespace Nirax::Test {
 namespace {
 
-constexpr const char* noHint = nullptr;
+constexpr const char* nothingUniform = nullptr;
 constexpr bool inverted = true;
 
 struct Worked {
@@ -20,7 +20,7 @@ struct Worked {
     std::vector<double> inputs;
     double expected;
     std::optional<float> coeff = {};
-    const char* uniform = noHint; // what a hint is told first
+    const char* uniform = nothingUniform; // u for each input that is one value over the block, else -
     bool invert = false;
 };
 
@@ -31,10 +31,8 @@ void check(std::initializer_list<Worked> table) {
             kernel->SetMasterCoeff(*row.coeff);
         kernel->setInverted(row.invert);
         const Pixel pixel(*kernel, row.inputs);
-        if (row.uniform)
-            pixel.hint(row.uniform);
-
-        const float result = pixel.compute(), expected = float(row.expected);
+        const float result = pixel.compute(row.uniform ? row.uniform : std::string(row.inputs.size(), '-'));
+        const float expected = float(row.expected);
         EXPECT_TRUE(std::isnan(expected) ? std::isnan(result)
                                          : std::bit_cast<int>(result) == std::bit_cast<int>(expected))
             << row.factory.name << ' ' << row.types << ' ' << testing::PrintToString(row.inputs) << ": " << result
@@ -80,7 +78,6 @@ TEST(KernelValues, Arithmetic) {
         {Op::add_sat, "fff", {0.3, 0}, 0.29999998},
         {Op::add_sat, "fff", {-0.2, 0.1}, 0},
         {Op::add_sat, "bbb", {10, 100}, 60, 0.5, "--"},
-        {Op::add_sat, "bbb", {10, 100}, 110, 0.5},
         {Op::add_sat, "bbw", {10, 30000}, 68, 0.5, "--"},
         {Op::add_sat, "fff", {0, 3}, 1.5, 0.5, "u-"},
         {Op::add_sat, "fff", {0, 3}, 1, 0.5, "--"},
@@ -112,10 +109,10 @@ TEST(KernelValues, Coverage) {
         {Op::copy_not_zero, "bfb", {1.5, 1}, 127},
         {Op::zero_threshold, "bwb", {40000, 129}, 156, 0.5},
         {Op::zero_threshold, "bwb", {40000, 128}, 0, 0.5},
-        {Op::zero_threshold, "bwb", {40000, 128}, 156, 0.5, noHint, inverted},
-        {Op::zero_threshold, "bwb", {40000, 129}, 0, 0.5, noHint, inverted},
+        {Op::zero_threshold, "bwb", {40000, 128}, 156, 0.5, nothingUniform, inverted},
+        {Op::zero_threshold, "bwb", {40000, 129}, 0, 0.5, nothingUniform, inverted},
         {Op::zero_threshold, "bbb", {9, 128}, 9, 1.5},
-        {Op::zero_threshold, "bbf", {9, NAN}, 0, 0.5, noHint, inverted},
+        {Op::zero_threshold, "bbf", {9, NAN}, 0, 0.5, nothingUniform, inverted},
     });
 }
 
@@ -150,7 +147,7 @@ TEST(KernelValues, Normal) {
         {Op::blend, "bbbb", {100, 128, 200, 64}, 140, 1, "----"},
         {Op::blend, "bbbb", {100, 255, 200, 64}, 125, 1, "-u--"},
         {Op::blend, "bbbb", {0, 128, 200, 200}, 113, 0.5},
-        {Op::blend, "bbbb", {0, 128, 200, 200}, 113, 0.5, noHint, inverted},
+        {Op::blend, "bbbb", {0, 128, 200, 200}, 113, 0.5, nothingUniform, inverted},
         {Op::blend, "bbbb", {0, 128, 200, 200}, 112, 0.5, "---u"},
         {Op::blend, "bbbb", {0, 255, 200, 200}, 79, 0.5},
         {Op::blend, "bbbb", {0, 255, 200, 200}, 78, 0.5, "-u-u"},
@@ -183,16 +180,16 @@ TEST(KernelValues, Normal) {
 TEST(KernelValues, TransparentPixels) {
     check({
         {Op::subtract, "bwww", {25828, 0, 7, 0}, 100},
-        {Op::subtract, "bwww", {25828, 0, 7, 0}, 101, 1, noHint, inverted},
-        {Op::subtract, "bfff", {0.5, 0, 0, 0}, 127, 1, noHint, inverted},
+        {Op::subtract, "bwww", {25828, 0, 7, 0}, 101, 1, nothingUniform, inverted},
+        {Op::subtract, "bfff", {0.5, 0, 0, 0}, 127, 1, nothingUniform, inverted},
         {Op::subtract, "bfff", {-0.25, 0, 0, 0}, 192},
-        {Op::subtract, "bfff", {1e10, 0, 0, 0}, 255, 1, noHint, inverted},
+        {Op::subtract, "bfff", {1e10, 0, 0, 0}, 255, 1, nothingUniform, inverted},
         {Op::darken, "bwfb", {129, 0, 0, 0}, 0},
         {Op::overlay, "bfff", {0.0019607842, 0, NAN, 0}, 1},
-        {Op::overlay, "fbbb", {100, 0, 200, 0}, 0.39215684, 1, noHint, inverted},
+        {Op::overlay, "fbbb", {100, 0, 200, 0}, 0.39215684, 1, nothingUniform, inverted},
         {Op::color_dodge, "fbbw", {1, 0, 0, 0}, 0.003921569},
         {Op::color_dodge, "ffff", {-0.0, 0, 0, 0}, -0.0},
-        {Op::hard_light, "ffff", {0.1, 0, 0, 0}, 0.10000002384185791, 1, noHint, inverted},
+        {Op::hard_light, "ffff", {0.1, 0, 0, 0}, 0.10000002384185791, 1, nothingUniform, inverted},
         {Op::plus, "bfff", {0.4, 2, 0, 2}, 102},
         {Op::plus, "ffff", {INFINITY, 0, 0, 0}, INFINITY},
         {Op::multiply, "ffff", {0.5, 0, 0.5, 0}, NAN, NAN},
@@ -202,16 +199,16 @@ TEST(KernelValues, TransparentPixels) {
 
 TEST(KernelValues, DarkeningModes) {
     check({
-        {Op::darken, "bbbb", {100, 255, 200, 255}, 200, 1, noHint, inverted},
+        {Op::darken, "bbbb", {100, 255, 200, 255}, 200, 1, nothingUniform, inverted},
         {Op::darken, "bbbb", {0, 64, 150, 5}, 7},
         {Op::darken, "bbbb", {1, 255, 1, 128}, 0},
-        {Op::darken, "wbbb", {1, 255, 1, 128}, 514, 1, noHint, inverted},
+        {Op::darken, "wbbb", {1, 255, 1, 128}, 514, 1, nothingUniform, inverted},
         {Op::darken, "bbbb", {100, 3, 50, 77}, 85, 0},
         {Op::darken, "bbbw", {50, 255, 7, 32768}, 28},
         {Op::darken, "wwww", {40000, 1000, 20000, 500}, 33294},
         {Op::darken, "wwww", {24366, 20558, 24365, 14838}, 24364},
-        {Op::darken, "wfff", {0.3, 1, 0.7, 1}, 45874, 1, noHint, inverted},
-        {Op::darken, "wfff", {0.25, 1, NAN, 1}, 65535, 1, noHint, inverted},
+        {Op::darken, "wfff", {0.3, 1, 0.7, 1}, 45874, 1, nothingUniform, inverted},
+        {Op::darken, "wfff", {0.25, 1, NAN, 1}, 65535, 1, nothingUniform, inverted},
         {Op::darken, "fbbb", {77, 153, 204, 128}, 0.37254902720451355, 0.5},
         {Op::darken, "fwww", {20000, 40000, 50000, 30000}, 0.40868237614631653},
         {Op::darken, "ffff", {0.9, 0.7, 0, 1}, 0.90000003576278687, 0},
@@ -241,17 +238,17 @@ TEST(KernelValues, DarkeningModes) {
 TEST(KernelValues, LighteningModes) {
     check({
         {Op::lighten, "bbbb", {77, 77, 77, 77}, 75},
-        {Op::lighten, "bbbb", {77, 77, 77, 77}, 78, 1, noHint, inverted},
+        {Op::lighten, "bbbb", {77, 77, 77, 77}, 78, 1, nothingUniform, inverted},
         {Op::lighten, "bbbb", {255, 128, 255, 128}, 253},
         {Op::lighten, "wwww", {19789, 19789, 19789, 19789}, 19791},
         {Op::lighten, "wwww", {20558, 7420, 20558, 24366}, 20558},
-        {Op::screen, "bbbb", {40, 90, 255, 255}, 179, 1, noHint, inverted},
+        {Op::screen, "bbbb", {40, 90, 255, 255}, 179, 1, nothingUniform, inverted},
         {Op::screen, "bbbb", {100, 200, 30, 255}, 98, 0.5},
         {Op::screen, "bbbw", {0, 0, 100, 51400}, 100},
         {Op::screen, "ffff", {0.3, 1, 1, 1}, 0.99999994},
         {Op::color_dodge, "bbbb", {100, 255, 100, 255}, 165},
         {Op::color_dodge, "bbbb", {100, 128, 200, 128}, 184},
-        {Op::color_dodge, "bbbb", {100, 128, 200, 128}, 119, 1, noHint, inverted},
+        {Op::color_dodge, "bbbb", {100, 128, 200, 128}, 119, 1, nothingUniform, inverted},
         {Op::color_dodge, "bbbb", {100, 255, 200, 1}, 101},
         {Op::color_dodge, "bbbb", {100, 1, 255, 255}, 254},
         {Op::color_dodge, "bbbb", {128, 1, 255, 255}, 255},
@@ -269,7 +266,7 @@ TEST(KernelValues, LighteningModes) {
         {Op::plus, "bbbb", {128, 1, 0, 0}, 0},
         {Op::plus, "bbbb", {129, 1, 0, 0}, 255},
         {Op::plus, "wwww", {10000, 30000, 50000, 20000}, 22586, 0.5},
-        {Op::plus, "fbbb", {200, 255, 100, 255}, 0.176470518, 1, noHint, inverted},
+        {Op::plus, "fbbb", {200, 255, 100, 255}, 0.176470518, 1, nothingUniform, inverted},
         {Op::plus, "bfff", {-0.5, 0.5, 0.2, 0.5}, 230},
         {Op::plus, "ffff", {0x1p24, 1, 0, 1}, 0.5},
         {Op::plus, "ffff", {0.5, 2, 0.5, 0.5}, 0.833333313},
@@ -277,7 +274,7 @@ TEST(KernelValues, LighteningModes) {
         {Op::plus_noclip, "bbbb", {128, 128, 128, 128}, 170},
         {Op::plus_noclip, "bfff", {0.3, 1, 0, 0}, 76},
         {Op::plus_noclip, "bfff", {0, 0, 1, 0x1p-24}, 128},
-        {Op::plus_noclip, "wwww", {20000, 32768, 30000, 32768}, 11488, 1, noHint, inverted},
+        {Op::plus_noclip, "wwww", {20000, 32768, 30000, 32768}, 11488, 1, nothingUniform, inverted},
         {Op::plus_noclip, "fbbb", {100, 128, 200, 128}, 0.623529434, 0.5},
         {Op::plus_noclip, "ffff", {0.2, -0.5, 0, 0}, 1},
     });
@@ -288,13 +285,13 @@ TEST(KernelValues, ContrastModes) {
         {Op::overlay, "bbbb", {127, 255, 255, 255}, 254},
         {Op::overlay, "bbbb", {128, 255, 0, 255}, 1},
         {Op::overlay, "bbbb", {10, 1, 250, 1}, 127},
-        {Op::overlay, "bbbb", {10, 1, 250, 1}, 128, 1, noHint, inverted},
+        {Op::overlay, "bbbb", {10, 1, 250, 1}, 128, 1, nothingUniform, inverted},
         {Op::overlay, "bbbb", {200, 255, 100, 128}, 193, 0.996},
         {Op::overlay, "wwww", {40000, 5, 0, 16384}, 3},
         {Op::overlay, "wwww", {20000, 65535, 50000, 65535}, 25260, 0.5},
         {Op::overlay, "ffff", {0.9, 0.3, 0.1, 0.8}, 0.3567442},
-        {Op::overlay, "ffff", {0.9, 0.3, 0.1, 0.8}, 0.49724144, 0.5, noHint, inverted},
-        {Op::overlay, "ffbb", {0.25, 0.5, 128, 128}, 0.33453381, 1, noHint, inverted},
+        {Op::overlay, "ffff", {0.9, 0.3, 0.1, 0.8}, 0.49724144, 0.5, nothingUniform, inverted},
+        {Op::overlay, "ffbb", {0.25, 0.5, 128, 128}, 0.33453381, 1, nothingUniform, inverted},
         {Op::overlay, "bwff", {40000, 65535, 0.25, 1}, 131, 0.5},
         {Op::hard_light, "bbbb", {100, 255, 128, 254}, 100},
         {Op::hard_light, "bbbb", {100, 255, 128, 255}, 101},
@@ -303,7 +300,7 @@ TEST(KernelValues, ContrastModes) {
         {Op::hard_light, "bfff", {0.8, 0.5, 0.7, 0.6}, 203, 0.5},
         {Op::hard_light, "wwww", {40000, 65534, 32767, 65534}, 39999},
         {Op::hard_light, "wwww", {609, 56, 40313, 1667}, 38970},
-        {Op::hard_light, "wwww", {30000, 30000, 40000, 20000}, 34415, 1, noHint, inverted},
+        {Op::hard_light, "wwww", {30000, 30000, 40000, 20000}, 34415, 1, nothingUniform, inverted},
         {Op::hard_light, "wbwb", {200, 255, 30000, 255}, 47058},
         {Op::hard_light, "ffff", {-0.5, 1, 0, 0}, -0.5},
         {Op::soft_light, "bbbb", {63, 255, 255, 255}, 127},
@@ -313,30 +310,30 @@ TEST(KernelValues, ContrastModes) {
         {Op::soft_light, "wwww", {20000, 65535, 60000, 65535}, 26733, 0.5},
         {Op::soft_light, "wwww", {2, 40000, 0, 0}, 1},
         {Op::soft_light, "wwww", {65535, 16203, 65535, 65533}, 65535},
-        {Op::soft_light, "fwww", {32768, 65535, 65535, 65535}, 0.75001144, 1, noHint, inverted},
+        {Op::soft_light, "fwww", {32768, 65535, 65535, 65535}, 0.75001144, 1, nothingUniform, inverted},
         {Op::soft_light, "ffff", {0.2, 0.5, 0.8, 0.5}, 0.44959998},
         {Op::soft_light, "ffff", {0.9, 0.3, 0.1, 0.8}, 0.35897672},
-        {Op::soft_light, "ffff", {0.9, 0.3, 0.1, 0.8}, 0.48135179, 0.5, noHint, inverted},
+        {Op::soft_light, "ffff", {0.9, 0.3, 0.1, 0.8}, 0.48135179, 0.5, nothingUniform, inverted},
         {Op::soft_light, "fbff", {51, 255, 0.8, 1}, 0.34880003},
-        {Op::soft_light, "fbff", {51, 255, 0.8, 1}, 0.29599988, 1, noHint, inverted},
+        {Op::soft_light, "fbff", {51, 255, 0.8, 1}, 0.29599988, 1, nothingUniform, inverted},
     });
 }
 
 TEST(KernelValues, ComparingModes) {
     check({
         {Op::subtract, "bbbb", {200, 128, 50, 100}, 144},
-        {Op::subtract, "bbbb", {200, 128, 50, 100}, 174, 1, noHint, inverted},
+        {Op::subtract, "bbbb", {200, 128, 50, 100}, 174, 1, nothingUniform, inverted},
         {Op::subtract, "bbbb", {200, 128, 50, 100}, 168, 0.5},
         {Op::subtract, "bbbw", {200, 128, 50, 25700}, 144},
         {Op::subtract, "wbbb", {190, 189, 204, 224}, 16705},
         {Op::subtract, "wwww", {30000, 3, 0, 0}, 21845},
         {Op::subtract, "wwwf", {30000, 65535, 10000, 2}, 10000},
-        {Op::subtract, "bfff", {0.5, 0.5, 0.2, NAN}, 255, 1, noHint, inverted},
-        {Op::subtract, "ffff", {0.75, 0.5, 0.25, 0.5}, 0.666666627, 1, noHint, inverted},
-        {Op::subtract, "fbbb", {100, 255, 200, 255}, 0.607843101, 1, noHint, inverted},
+        {Op::subtract, "bfff", {0.5, 0.5, 0.2, NAN}, 255, 1, nothingUniform, inverted},
+        {Op::subtract, "ffff", {0.75, 0.5, 0.25, 0.5}, 0.666666627, 1, nothingUniform, inverted},
+        {Op::subtract, "fbbb", {100, 255, 200, 255}, 0.607843101, 1, nothingUniform, inverted},
         {Op::subtract, "fbbw", {200, 255, 100, 65535}, 0.392156869},
         {Op::divide, "bbbb", {200, 128, 50, 100}, 173},
-        {Op::divide, "bbbb", {200, 128, 50, 100}, 155, 1, noHint, inverted},
+        {Op::divide, "bbbb", {200, 128, 50, 100}, 155, 1, nothingUniform, inverted},
         {Op::divide, "bbbb", {100, 255, 200, 255}, 127},
         {Op::divide, "bbbb", {0, 255, 0, 255}, 255},
         {Op::divide, "wwww", {30000, 65535, 60000, 32768}, 31384},
@@ -350,13 +347,35 @@ TEST(KernelValues, ComparingModes) {
     });
 }
 
-TEST(KernelValues, AHintChoosesThePathOfOneCallOnly) {
-    const auto kernel = Op::blend("bbbb");
-    kernel->SetMasterCoeff(0.5f);
-    const Pixel pixel(*kernel, {0, 255, 200, 200});
-    pixel.hint("-u--");
-    EXPECT_EQ(pixel.compute(), 78);
-    EXPECT_EQ(pixel.compute(), 79);
+// Each shortcut rounds in its own way, so the path shows in the result. A hint asked before tells Do nothing.
+TEST(KernelValues, TheBlockAloneChoosesThePath) {
+    const struct {
+        const Factory& factory;
+        const char* types;
+        std::vector<double> inputs;
+        float coeff;
+        const char* uniform;
+        double shortcut, general;
+    } cases[] = {
+        {Op::blend, "bbbb", {0, 255, 200, 200}, 0.5, "-u--", 78, 79},
+        {Op::add_sat, "fff", {0, 3}, 0.5, "u-", 1.5, 1},
+        {Op::alpha_blend, "bbb", {100, 1}, 0.5, "-u", 101, 100},
+        {Op::ipol3, "bbbw", {10, 250, 50000}, 0.5, "--u", 101, 102},
+    };
+    for (const auto& test : cases) {
+        const auto kernel = test.factory(test.types);
+        kernel->SetMasterCoeff(test.coeff);
+        const Pixel pixel(*kernel, test.inputs);
+        const std::string none(test.inputs.size(), '-');
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(pixel.compute(test.uniform), test.shortcut) << test.factory.name << ' ' << round;
+            EXPECT_EQ(pixel.compute(none), test.general) << test.factory.name << ' ' << round;
+            pixel.hint(test.uniform);
+            EXPECT_EQ(pixel.compute(none), test.general) << test.factory.name << " after a hint";
+            pixel.hint(none);
+            EXPECT_EQ(pixel.compute(test.uniform), test.shortcut) << test.factory.name << " after a hint";
+        }
+    }
 }
 
 TEST(KernelHints, AnswerInTheirOrder) {

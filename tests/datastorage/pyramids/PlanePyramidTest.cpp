@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Nirax::DataStorage {
 namespace {
 
@@ -117,6 +119,37 @@ TEST(PyramidPP, CoarsensALogThatFallsIntoTooManyPieces) {
     EXPECT_EQ(level.gridStep(Alpha), 64);
     EXPECT_EQ(level.dirty().channels(), rgb);
     EXPECT_EQ(level.dirty()[Red].BoundsBox(), IRect(0, 0, 2000, 2000));
+}
+
+// After a change that grows any coarser log, a record packs every coarser level, and a region only those that grew.
+TEST(PyramidPP, ARecordPacksEveryCoarserLevelAndARegionThoseThatGrew) {
+    ChannelsDirty scattered;
+    for (int i = 0; i < 110; ++i)
+        scattered.Include(Red, tileRect({i % 16 * 8, i / 16 * 8}));
+    const IRect another(256, 0, 320, 64);
+    ChannelsDirty anotherRecord;
+    anotherRecord.Include(Red, another);
+
+    const struct {
+        const char* form;
+        std::function<void(PyramidPP&)> second;
+        std::vector<int> steps;
+    } cases[] = {
+        {"record", [&](PyramidPP& p) { p.InvalidateData(anotherRecord); }, {256, 256, 64, 64, 64, 64, 64, 64}},
+        {"region",
+         [&](PyramidPP& p) { p.InvalidateData(IRegion(another), {Red}); },
+         {256, 256, 128, 128, 128, 128, 128, 128}},
+    };
+    for (const auto& test : cases) {
+        PyramidPP pyramid({Red}, ChannelType::UInt8, {8192, 8192}, {});
+        pyramid.ClearDirty();
+        pyramid.InvalidateData(scattered);
+        test.second(pyramid);
+        std::vector<int> steps;
+        for (int level = 0; level < pyramid.levelCount(); ++level)
+            steps.push_back(pyramid.level(level).gridStep(Red));
+        EXPECT_EQ(steps, test.steps) << test.form;
+    }
 }
 
 TEST(PyramidScaledPP, DerivesWhatIsStaleAndTakesItOffTheLogs) {

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <barrier>
 #include <thread>
 
@@ -96,6 +98,29 @@ TEST(TileMemory, LoweringTheLimitEvictsAtOnce) {
     EXPECT_EQ(TileDataAllocator::chunkLimit(), 1536);
     for (int tile = 0; tile < channel.tileCount(); ++tile)
         ASSERT_TRUE(holdsPattern(channel, tile, 1)) << tile;
+}
+
+TEST(TileMemory, ChunksThatFallEmptyGiveTheirMemoryBack) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return std::int64_t(heap.uordblks + heap.hblkhd);
+    };
+    {
+        const std::int64_t before = heapInUse();
+        const auto probe = std::make_unique<std::array<std::byte, 1 << 20>>();
+        if (heapInUse() - before < (1 << 20))
+            GTEST_SKIP() << "The heap does not count its blocks here (a sanitizer's allocator).";
+    }
+    const int chunksBefore = TileDataAllocator::chunkCount();
+    std::int64_t full = 0;
+    {
+        DataChannel channel({4096, 3072}, ChannelType::Float); // 48 chunks
+        writePattern(channel, 1);
+        EXPECT_GE(TileDataAllocator::chunkCount(), chunksBefore + 48);
+        full = heapInUse();
+    }
+    EXPECT_LE(TileDataAllocator::chunkCount(), chunksBefore + 1) << "The shared tile of zeros may stay";
+    EXPECT_GE(full - heapInUse(), 46 << 20);
 }
 
 TEST(TileMemory, ALastReferenceAndALastLockRacingFreeTheTileOnce) {

@@ -1,5 +1,6 @@
 #include "MosaicFixture.h"
 
+#include "cmm/Isotemperature.h"
 #include "fileformat/FileFormatError.h"
 #include "fileformat/raw/CameraSensor.h"
 #include "fileformat/raw/ColorConversion.h"
@@ -314,6 +315,23 @@ TEST(RawWhitePoint, TemperatureAndTintOfChromaticities) {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(same(r, c), r == c ? 1 : 0, 1e-12);
+}
+
+// Robertson's published rows: from 100 mired on they lie 25 apart, and u rises by steps that change only a little from
+// one to the next. A misprinted 0.24702 at 325 mired breaks that and moves a warm white by 14 K.
+TEST(RawWhitePoint, TheIsotemperatureTableIsThePublishedOne) {
+    ASSERT_EQ(CMM::IsothermCount, 31);
+    EXPECT_EQ(CMM::Isotherms[19].mirek, 325);
+    EXPECT_EQ(CMM::Isotherms[19].u, 0.24792);
+    for (int i = 11; i + 1 < CMM::IsothermCount; ++i) {
+        const auto step = [](int row) { return CMM::Isotherms[row].u - CMM::Isotherms[row - 1].u; };
+        EXPECT_LT(std::abs(step(i + 1) - step(i)), 0.0008) << CMM::Isotherms[i].mirek;
+    }
+
+    RawTemperature warm;
+    warm.SetChromaticity({0.4234, 0.3990});
+    EXPECT_NEAR(warm.temperature, 3199.5, 0.05);
+    EXPECT_NEAR(warm.tint, 0.25, 0.01);
 }
 
 TEST(RawWhitePoint, PlanesBeyondTheFactorsOrMatrixAreRefused) {
