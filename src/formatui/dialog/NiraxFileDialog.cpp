@@ -108,6 +108,7 @@ void NiraxFileDialog::createModel() {
     m_model = new NiraxFileSystemModel(this);
     if (!noThumbnails)
         m_model->setIconProvider(&m_iconProvider);
+    m_iconProvider.SetExtendedLog([this](const QString& path) { SaveExtendedLog(path); });
     m_model->setNameFilterDisables(true);
     m_model->setReadOnly(false);
 
@@ -200,7 +201,6 @@ void NiraxFileDialog::createThumbView(QItemSelectionModel* shared) {
     connect(thumbs, &FileDialogThumbView::SendFileList, this, [this](const QStringList& paths) {
         // Thumbnails are loaded for the screen's pixels, so that they stay sharp on a scaled screen.
         const int pixels = int(ThumbnailSize() * m_ui->thumbView->devicePixelRatioF());
-        m_iconProvider.SetEnableJobContext(true);
         m_iconProvider.OnGetPaths(paths, std::min(pixels, FileDialogMaxThumbnailSize));
     });
     connect(this, &NiraxFileDialog::pathChanged, &m_iconProvider, &FileIconProvider::OnChangePath,
