@@ -80,6 +80,14 @@ void EyeDropTool::moveRingTo(IPoint pos) {
         m_ring.MakeCursor(*dataSource, point, m_sampleSize);
 }
 
+void EyeDropTool::followControl(Qt::KeyboardModifiers modifiers) {
+    // A Control release that another window took ends picking from the ring all the same.
+    if (m_ringPick && !modifiers.testFlag(Qt::ControlModifier)) {
+        m_ringPick = false;
+        followPointer();
+    }
+}
+
 void EyeDropTool::OnEnterEvent(const IPoint&) {
     if (!m_ringPick)
         UpdateCursor(DataView::CursorRefresh);
@@ -95,6 +103,7 @@ void EyeDropTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboard
     const GPU::FastViewport* viewport = ImageWindowMasterViewport();
     if (!showsImage(viewport))
         return;
+    followControl(modifiers);
     if (button == Qt::LeftButton) {
         handled = true;
         if (m_ringPick)
@@ -107,8 +116,9 @@ void EyeDropTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboard
     }
 }
 
-void EyeDropTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled,
-                              unsigned long, const DataView::TabletInfo*) {
+void EyeDropTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                              bool& handled, unsigned long, const DataView::TabletInfo*) {
+    followControl(modifiers);
     if (!showsImage(ImageWindowMasterViewport()) || m_ringPick)
         return;
     handled = true;
