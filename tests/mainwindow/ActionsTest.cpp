@@ -5,20 +5,11 @@
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
 
-#include <QDesktopServices>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace Nirax::Test {
-
-class Browser : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 namespace {
 
@@ -77,13 +68,34 @@ TEST_F(Actions, HotkeysWorkAnywhereAndCanBeSwitchedOff) {
     EXPECT_FALSE(workbench().isIdle());
 }
 
-TEST_F(Actions, HelpOpensAPageThatExists) {
-    Browser browser;
-    QDesktopServices::setUrlHandler("file", &browser, "open");
-    click("btnHelp");
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(browser.opened.size(), 1);
-    EXPECT_TRUE(QFile::exists(browser.opened.first().toLocalFile()));
+TEST_F(Actions, HelpOpensAPageThatExistsOrSaysWhereItIs) {
+    // The desktop's opener, which exits with 3 where it finds no browser.
+    for (const int exitCode : {0, 3}) {
+        SCOPED_TRACE(exitCode);
+        QTemporaryDir programs;
+        const QString opened = programs.filePath("opened");
+        {
+            QFile opener(programs.filePath("xdg-open"));
+            ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+            opener.write(
+                QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\necho 'no method available' >&2\nexit %2\n")
+                    .arg(opened)
+                    .arg(exitCode)
+                    .toUtf8());
+            opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(programs.path()) + ":" + path);
+        if (exitCode != 0)
+            expectMessage("help/index.html");
+        click("btnHelp");
+        qputenv("PATH", path);
+        ASSERT_TRUE(eventually([&] { return window->findChildren<QProcess*>().isEmpty(); }));
+        settle();
+        QFile page(opened);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QFile::exists(QString::fromUtf8(page.readAll())));
+    }
 }
 
 TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {
@@ -112,5 +124,3 @@ TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {
 
 } // namespace
 } // namespace Nirax::Test
-
-#include "ActionsTest.moc"
