@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QTextStream>
@@ -253,12 +254,33 @@ void NiraxFileDialog::layOutFresh() {
             wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.9);
         resize(wanted.expandedTo(minimumSizeHint()));
     }
-    // Room for the names of the places, the longest whole where it is not longer than twice the usual room (a
-    // language may name the home folder in two words).
-    const int usual = metrics.horizontalAdvance(QStringLiteral("wwwwwwwwwwww"));
-    const int names = m_ui->sidebar->sizeHintForColumn(0) + 2 * m_ui->sidebar->frameWidth();
-    const int places = std::clamp(names, usual, 2 * usual);
+    const int places = placesRoom();
     m_ui->splitter->setSizes({places, std::max(m_ui->splitter->width() - places, places)});
+}
+
+/// Room for the names of the places, the longest whole where it is not longer than twice the usual room (a language
+/// may name the home folder in two words), beside a scroll bar where they do not fit in height.
+int NiraxFileDialog::placesRoom() const {
+    const FileSideBar& bar = *m_ui->sidebar;
+    const int usual = QFontMetrics(font()).horizontalAdvance(QStringLiteral("wwwwwwwwwwww"));
+    int names = bar.sizeHintForColumn(0) + 2 * bar.frameWidth();
+    const int rows = bar.model() ? bar.model()->rowCount() : 0;
+    if (rows > 0 && bar.sizeHintForRow(0) * rows > bar.viewport()->height())
+        names += bar.verticalScrollBar()->sizeHint().width();
+    return std::clamp(names, usual, 2 * usual);
+}
+
+/// A layout kept from before (in another language, or with fewer places) is widened to the names shown now, and never
+/// narrowed below what the user chose.
+void NiraxFileDialog::fitPlaces() {
+    QList<int> sizes = m_ui->splitter->sizes();
+    const int wanted = placesRoom();
+    if (sizes.size() < 2 || sizes[0] == 0 || sizes[0] >= wanted)
+        return;
+    const int total = sizes[0] + sizes[1];
+    sizes[0] = wanted;
+    sizes[1] = std::max(total - wanted, 0);
+    m_ui->splitter->setSizes(sizes);
 }
 
 void NiraxFileDialog::createMenuActions() {
@@ -433,6 +455,9 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
     if (m_freshLayout) {
         m_freshLayout = false;
         layOutFresh();
+    } else {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        fitPlaces();
     }
     // The name can be typed at once, as in every file dialog.
     m_ui->fileNameEdit->setFocus(Qt::OtherFocusReason);
