@@ -2,16 +2,60 @@
 
 #include "mainwindow/panels/VirnUI.h"
 #include "mainwindow/presets/PresetFile.h"
+#include "mainwindow/presets/PresetGallery.h"
 #include "mainwindow/presets/PresetPanel.h"
 #include "settings/AppSettings.h"
 #include "support/Sandbox.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QToolTip>
 
 namespace Nirax::Test {
 namespace {
+
+TEST(PresetGallery, ANameTakesTwoLinesAndATipWhereItIsCut) {
+    const QFontMetrics metrics(QApplication::font());
+    const int width = metrics.horizontalAdvance("Leuchten ");
+    const struct {
+        QString name;
+        QStringList lines;
+    } cases[] = {
+        {"Neon", {"Neon"}},
+        {"Sanftes Leuchten", {"Sanftes", "Leuchten"}},
+        {"Sanftes  Leuchten ", {"Sanftes", "Leuchten"}},
+        {"Sanftes Leuchten Leuchten", {"Sanftes", metrics.elidedText("Leuchten Leuchten", Qt::ElideRight, width)}},
+        {"Leuchtenleuchten", {metrics.elidedText("Leuchtenleuchten", Qt::ElideRight, width)}},
+    };
+    for (const auto& [name, lines] : cases)
+        EXPECT_EQ(PresetGallery::nameLines(name, metrics, width), lines) << name.toStdString();
+
+    // The longest built-in name of each language shows whole at the panel's usual width.
+    PresetGallery gallery;
+    gallery.resize(300, 300);
+    for (const QString& name :
+         QStringList{"Sanftes Leuchten", "Северное сияние", "Alambre de plata", "Aurore boréale"}) {
+        gallery.clear();
+        gallery.addItem(name);
+        gallery.addItem("Leuchtenleuchtenleuchten");
+        gallery.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
+        const int cell = gallery.gridSize().width() - 8;
+        EXPECT_EQ(PresetGallery::nameLines(name, gallery.fontMetrics(), cell).join(' '), name);
+        const auto tipAt = [&](int row) {
+            QToolTip::hideText();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+            const QRect rect = gallery.visualItemRect(gallery.item(row));
+            QHelpEvent help(QEvent::ToolTip, rect.center(), gallery.viewport()->mapToGlobal(rect.center()));
+            QApplication::sendEvent(gallery.viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        EXPECT_EQ(tipAt(0), QString()) << "a name shown whole has no tip";
+        EXPECT_EQ(tipAt(1), "Leuchtenleuchtenleuchten");
+    }
+}
 
 BasePreset presetOf(const QString& name, int amount) {
     BasePreset preset(name, 0);
