@@ -22,11 +22,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -626,6 +628,30 @@ TEST_F(OwnFileDialog, APlaceNamedInTwoWordsShowsWhole) {
         EXPECT_TRUE(found);
         dialog->hide();
         QCoreApplication::removeTranslator(&longHome);
+    }
+}
+
+TEST_F(OwnFileDialog, OpensOverTheWindowThatOpenedItAndWholeOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool keptPlace : {false, true}) {
+        SCOPED_TRACE(keptPlace);
+        QWidget window;
+        window.setGeometry(QRect(QPoint(), QSize(200, 150)).translated(area.center() - QPoint(100, 75)));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(&window);
+        dialog->show();
+        ASSERT_TRUE(comesOnScreen(dialog.get()));
+        const QRect placed = dialog->frameGeometry();
+        EXPECT_TRUE(area.contains(placed));
+        if (!keptPlace) {
+            EXPECT_LE((placed.center() - window.frameGeometry().center()).manhattanLength(), 2);
+            // Where the user leaves it, half off the screen, it comes back whole, at the edge.
+            dialog->move(area.right() - 100, area.top() + 10);
+        } else {
+            EXPECT_EQ(placed.right(), area.right());
+        }
+        dialog->hide();
     }
 }
 

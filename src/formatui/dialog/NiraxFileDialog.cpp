@@ -10,6 +10,7 @@
 #include "formatui/dialog/FileSystemModel.h"
 #include "formatui/dialog/PathCompleter.h"
 #include "formatui/dialog/SaveOptionsDialog.h"
+#include "gui/WindowPlacement.h"
 #include "platform/MountWatcher.h"
 #include "settings/AppSettings.h"
 #include "settings/AppVars.h"
@@ -56,11 +57,11 @@ NiraxFileDialog::NiraxFileDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui
     createWidgets();
     createMenuActions();
     m_saveExtendedLog = programSetting("SaveExtendedLog", false);
+    // Without a place of its own from before, the dialog opens over the window that opened it.
     if (restoreState(sharedSettings().value(settingsKey).toByteArray())) {
         m_position = pos();
         m_freshLayout = false;
-    } else if (parent)
-        m_position = parent->geometry().topLeft();
+    }
 }
 
 NiraxFileDialog::~NiraxFileDialog() {
@@ -425,8 +426,10 @@ void NiraxFileDialog::setOptions(Options options) {
 
 void NiraxFileDialog::showEvent(QShowEvent* event) {
     m_ui->retranslateUi(this);
-    if (!m_position.isNull())
+    if (!m_position.isNull()) {
         move(m_position);
+        GUI::keepOnScreen(*this);
+    }
     m_ui->lookInLabel->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "LookIn")));
     const bool folders = m_fileMode == Directory || m_fileMode == DirectoryOnly;
     m_ui->fileNameLabel->setText((folders ? translated(QT_TRANSLATE_NOOP("FileFormat", "Directory"))
@@ -455,6 +458,8 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
     if (m_freshLayout) {
         m_freshLayout = false;
         layOutFresh();
+        if (m_position.isNull())
+            GUI::placeOver(*this, parentWidget());
     } else {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         fitPlaces();
