@@ -1,3 +1,4 @@
+#include "FakeOpener.h"
 #include "WindowFixture.h"
 
 #include "dataview/ImageWindow.h"
@@ -5,8 +6,6 @@
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace Nirax::Test {
@@ -69,32 +68,16 @@ TEST_F(Actions, HotkeysWorkAnywhereAndCanBeSwitchedOff) {
 }
 
 TEST_F(Actions, HelpOpensAPageThatExistsOrSaysWhereItIs) {
-    // The desktop's opener, which exits with 3 where it finds no browser.
     for (const int exitCode : {0, 3}) {
         SCOPED_TRACE(exitCode);
-        QTemporaryDir programs;
-        const QString opened = programs.filePath("opened");
-        {
-            QFile opener(programs.filePath("xdg-open"));
-            ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-            opener.write(
-                QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\necho 'no method available' >&2\nexit %2\n")
-                    .arg(opened)
-                    .arg(exitCode)
-                    .toUtf8());
-            opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(programs.path()) + ":" + path);
+        const FakeOpener opener(exitCode);
         if (exitCode != 0)
             expectMessage("help/index.html");
         click("btnHelp");
-        qputenv("PATH", path);
-        ASSERT_TRUE(eventually([&] { return window->findChildren<QProcess*>().isEmpty(); }));
+        ASSERT_TRUE(FakeOpener::ended(*window));
         settle();
-        QFile page(opened);
-        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(QFile::exists(QString::fromUtf8(page.readAll())));
+        ASSERT_EQ(opener.opened().size(), 1);
+        EXPECT_TRUE(QFile::exists(opener.opened().first()));
     }
 }
 
