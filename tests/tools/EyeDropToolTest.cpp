@@ -86,11 +86,16 @@ TEST_F(EyeDrop, WithControlAClickPicksFromTheRing) {
     EXPECT_NEAR(QColor(picks[4]).hslHueF(), QColor(picks[3]).hslHueF(), 0.01);
 }
 
-TEST_F(EyeDrop, AControlReleaseThatAnotherWindowTookEndsTheRingPick) {
+TEST_F(EyeDrop, AControlKeyThatAnotherWindowTookStartsAndEndsTheRingPick) {
     mouse.move(at(200, 150));
     mouse.keyDown(Qt::Key_Control); // its release goes to a dialog
     mouse.move(at(60, 50));
     mouse.click(at(30, 40));
+    EXPECT_EQ(takePicks(), Picks{qRgb(30, 40, 255)});
+
+    // A Control press that another window took: the ring's current colour, not the pixel under the pointer.
+    mouse.with(Qt::ControlModifier).move(at(200, 150));
+    mouse.with(Qt::ControlModifier).click(at(200, 150) + IPoint{-30, -30});
     EXPECT_EQ(takePicks(), Picks{qRgb(30, 40, 255)});
 }
 
