@@ -1,10 +1,12 @@
 #include "WindowFixture.h"
 
+#include "app/NiraxApplication.h"
 #include "mainwindow/panels/VirnUI.h"
 #include "mainwindow/presets/PresetFile.h"
 #include "mainwindow/presets/PresetGallery.h"
 #include "mainwindow/presets/PresetPanel.h"
 #include "settings/AppSettings.h"
+#include "style/StyleManager.h"
 #include "support/Sandbox.h"
 
 #include <QAbstractButton>
@@ -18,28 +20,36 @@ namespace {
 
 TEST(PresetGallery, ANameTakesTwoLinesAndATipWhereItIsCut) {
     const QFontMetrics metrics(QApplication::font());
-    const int width = metrics.horizontalAdvance("Leuchten ");
+    const int width = metrics.horizontalAdvance("Leuchten");
+    const auto cut = [&](const QString& text) { return metrics.elidedText(text, Qt::ElideRight, width); };
     const struct {
         QString name;
         QStringList lines;
+        bool whole;
     } cases[] = {
-        {"Neon", {"Neon"}},
-        {"Sanftes Leuchten", {"Sanftes", "Leuchten"}},
-        {"Sanftes  Leuchten ", {"Sanftes", "Leuchten"}},
-        {"Sanftes Leuchten Leuchten", {"Sanftes", metrics.elidedText("Leuchten Leuchten", Qt::ElideRight, width)}},
-        {"Leuchtenleuchten", {metrics.elidedText("Leuchtenleuchten", Qt::ElideRight, width)}},
+        {"Neon", {"Neon"}, true},
+        {"Sanftes Leuchten", {"Sanftes", "Leuchten"}, true},
+        {"Sanftes  Leuchten ", {"Sanftes", "Leuchten"}, true},
+        {"Sanftes Leuchten Leuchten", {"Sanftes", cut("Leuchten Leuchten")}, false},
+        // A word wider than the cell is broken between its characters.
+        {"Leuchtenleuchten", {"Leuchten", "leuchten"}, true},
+        {"Leuchtenleuchten Neon", {"Leuchten", cut("leuchten Neon")}, false},
+        {"Leuchtenleuchtenleuchten", {"Leuchten", cut("leuchtenleuchten")}, false},
     };
-    for (const auto& [name, lines] : cases)
+    for (const auto& [name, lines, whole] : cases) {
         EXPECT_EQ(PresetGallery::nameLines(name, metrics, width), lines) << name.toStdString();
+        EXPECT_EQ(PresetGallery::showsWhole(name, metrics, width), whole) << name.toStdString();
+    }
 
-    // The longest built-in name of each language shows whole at the panel's usual width.
+    // A name shown whole has no tip, a cut one has.
     PresetGallery gallery;
     gallery.resize(300, 300);
+    const QString longName = "Leuchtenleuchtenleuchtenleuchtenleuchten";
     for (const QString& name :
          QStringList{"Sanftes Leuchten", "Северное сияние", "Alambre de plata", "Aurore boréale"}) {
         gallery.clear();
         gallery.addItem(name);
-        gallery.addItem("Leuchtenleuchtenleuchten");
+        gallery.addItem(longName);
         gallery.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
         const int cell = gallery.gridSize().width() - 8;
@@ -52,8 +62,8 @@ TEST(PresetGallery, ANameTakesTwoLinesAndATipWhereItIsCut) {
             QApplication::sendEvent(gallery.viewport(), &help);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
-        EXPECT_EQ(tipAt(0), QString()) << "a name shown whole has no tip";
-        EXPECT_EQ(tipAt(1), "Leuchtenleuchtenleuchten");
+        EXPECT_EQ(tipAt(0), QString());
+        EXPECT_EQ(tipAt(1), longName);
     }
 }
 
@@ -211,6 +221,22 @@ TEST_F(Presets, AreChosenSavedExportedDeletedAndImported) {
     click("btnImport", &panel());
     choose("Mine");
     EXPECT_EQ(amount(), 33);
+}
+
+TEST_F(Presets, EveryBuiltInNameShowsWholeInEveryLanguage) {
+    // In the panel as the window lays it out, the longest name of each language included.
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "ru", "jp"}) {
+        NiraxApplication::running()->switchLanguage(language);
+        QApplication::processEvents();
+        const QListWidget& list = gallery();
+        for (int row = 0; row < list.count(); ++row) {
+            const QString name = list.item(row)->text();
+            const int width = list.visualItemRect(list.item(row)).width() - 2 * Style::scaled(4);
+            EXPECT_TRUE(PresetGallery::showsWhole(name, list.fontMetrics(), width))
+                << language << ": " << name.toStdString() << " in " << width << " pixels";
+        }
+    }
+    NiraxApplication::running()->switchLanguage("en");
 }
 
 TEST_F(Presets, ThumbnailsDifferAndFollowThePicture) {

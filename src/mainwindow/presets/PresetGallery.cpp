@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 #include <QToolTip>
 
 namespace Nirax {
@@ -69,7 +70,7 @@ public:
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         const QString name = index.data().toString();
         const int width = option.rect.width() - 2 * scaled(tileMargin);
-        if (PresetGallery::nameLines(name, option.fontMetrics, width).join(' ') == name.simplified()) {
+        if (PresetGallery::showsWhole(name, option.fontMetrics, width)) {
             QToolTip::hideText();
             return false;
         }
@@ -135,20 +136,48 @@ QSize PresetGallery::cellSize() const {
     return {width, roundTo((width - 2 * margin) / tileAspect) + 2 * margin + nameLineCount * fontMetrics().height()};
 }
 
+namespace {
+
+/// Where a word too long for one line is broken: after as many whole characters as fit, at least one.
+qsizetype fittingPrefix(const QString& word, const QFontMetrics& metrics, int width) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+    qsizetype fitting = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        if (fitting > 0 && metrics.horizontalAdvance(word.left(end)) > width)
+            break;
+        fitting = end;
+    }
+    return fitting;
+}
+
+} // namespace
+
 QStringList PresetGallery::nameLines(const QString& name, const QFontMetrics& metrics, int width) {
     const QString text = name.simplified();
     if (metrics.horizontalAdvance(text) <= width)
         return {text};
-    // The first line takes as many whole words as fit, the second the rest, cut where it is still too long.
+    // The first line takes as many whole words as fit, the second the rest, cut where it is still too long. A first
+    // word wider than the cell, as in a language written without spaces, is broken between its characters.
     const QStringList words = text.split(' ');
     QString first = words.first();
     qsizetype taken = 1;
     while (taken < words.size() && metrics.horizontalAdvance(first + ' ' + words[taken]) <= width)
         first += ' ' + words[taken++];
-    if (metrics.horizontalAdvance(first) > width || taken == words.size())
+    QString rest = words.mid(taken).join(' ');
+    if (metrics.horizontalAdvance(first) > width) {
+        const qsizetype cut = fittingPrefix(first, metrics, width);
+        rest = first.mid(cut) + (rest.isEmpty() ? QString() : ' ' + rest);
+        first.truncate(cut);
+    }
+    if (rest.isEmpty())
         return {metrics.elidedText(text, Qt::ElideRight, width)};
-    const QString rest = words.mid(taken).join(' ');
     return {first, metrics.elidedText(rest, Qt::ElideRight, width)};
+}
+
+bool PresetGallery::showsWhole(const QString& name, const QFontMetrics& metrics, int width) {
+    QString shown = nameLines(name, metrics, width).join(QString());
+    QString whole = name.simplified();
+    return shown.remove(' ') == whole.remove(' ');
 }
 
 QSize PresetGallery::sizeHint() const {

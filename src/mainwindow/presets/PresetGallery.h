@@ -16,9 +16,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    /// The lines that a name takes in a cell of `width` pixels: one, or two split between words, the last one cut
-    /// with an ellipsis where it is still too long.
+    /// The lines that a name takes in a cell of `width` pixels: one, or two split between words (or inside a word
+    /// longer than the cell), the last one cut with an ellipsis where it is still too long.
     static QStringList nameLines(const QString& name, const QFontMetrics& metrics, int width);
+    /// Whether those lines hold every character of the name.
+    static bool showsWhole(const QString& name, const QFontMetrics& metrics, int width);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
