@@ -219,9 +219,10 @@ TEST_F(PublishDialogs, EveryStateOpensOverTheWindowAndWholeOnTheScreen) {
         const QRect area = dialog->screen()->availableGeometry();
         int signInStates = 0;
         QObject::connect(&dialog->publisher(), &Publisher::stateChanged, dialog.get(), [&] {
+            // Counted as the dialog has just taken the state: a quick service may have left it when the check runs.
+            signInStates += dialog->form().webkitWidget->isVisible();
             QTimer::singleShot(0, dialog.get(), [&] {
                 const QRect placed = dialog->frameGeometry();
-                signInStates += dialog->form().webkitWidget->isVisible();
                 EXPECT_TRUE(area.contains(placed))
                     << placed.width() << 'x' << placed.height() << '+' << placed.x() << '+' << placed.y();
                 if (placed.width() < area.width() / 2 && placed.height() < area.height() / 2) {
