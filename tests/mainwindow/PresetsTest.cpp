@@ -40,6 +40,10 @@ TEST(PresetGallery, ANameTakesTwoLinesAndATipWhereItIsCut) {
         EXPECT_EQ(PresetGallery::nameLines(name, metrics, width), lines) << name.toStdString();
         EXPECT_EQ(PresetGallery::showsWhole(name, metrics, width), whole) << name.toStdString();
     }
+    // Kana break where a line may end: a prolonged sound mark never begins one.
+    const QString kana = QStringLiteral("シルバーワイヤー");
+    EXPECT_EQ(PresetGallery::nameLines(kana, metrics, metrics.horizontalAdvance(kana.chopped(1))),
+              (QStringList{kana.left(6), kana.mid(6)}));
 
     // A name shown whole has no tip, a cut one has.
     PresetGallery gallery;

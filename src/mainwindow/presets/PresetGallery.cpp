@@ -138,16 +138,26 @@ QSize PresetGallery::cellSize() const {
 
 namespace {
 
-/// Where a word too long for one line is broken: after as many whole characters as fit, at least one.
+/// Where a word too long for one line is broken: at the last place that the script allows a line to end (between
+/// two kana, say, but not before a prolonged sound mark), else after as many whole characters as fit, at least one.
 qsizetype fittingPrefix(const QString& word, const QFontMetrics& metrics, int width) {
+    const auto lastFitting = [&](QTextBoundaryFinder::BoundaryType type) {
+        QTextBoundaryFinder boundaries(type, word);
+        qsizetype fitting = 0;
+        for (qsizetype end = boundaries.toNextBoundary(); end > 0 && end < word.size();
+             end = boundaries.toNextBoundary()) {
+            if (metrics.horizontalAdvance(word.left(end)) > width)
+                break;
+            fitting = end;
+        }
+        return fitting;
+    };
+    if (const qsizetype cut = lastFitting(QTextBoundaryFinder::Line))
+        return cut;
+    if (const qsizetype cut = lastFitting(QTextBoundaryFinder::Grapheme))
+        return cut;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
-    qsizetype fitting = 0;
-    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
-        if (fitting > 0 && metrics.horizontalAdvance(word.left(end)) > width)
-            break;
-        fitting = end;
-    }
-    return fitting;
+    return std::max<qsizetype>(characters.toNextBoundary(), 1);
 }
 
 } // namespace
