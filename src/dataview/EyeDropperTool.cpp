@@ -133,6 +133,9 @@ void EyeDropperTool::OnEnterEvent(const IPoint& pos) {
 
 void EyeDropperTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
                                   Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+    // A Shift or Alt release that another window took leaves no point type behind.
+    if (!m_pressing)
+        FollowModifiers(modifiers);
     if (ImageRect().isEmpty())
         return;
     const IPoint point = ImageWindowMasterViewport()->Viewport2Image(pos);

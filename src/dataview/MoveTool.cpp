@@ -1,5 +1,7 @@
 #include "dataview/MoveTool.h"
 
+#include <utility>
+
 namespace Nirax::DataView {
 
 void MoveTool::OnDisconnectImageWindow() {
@@ -8,16 +10,32 @@ void MoveTool::OnDisconnectImageWindow() {
     ViewTool::OnDisconnectImageWindow();
 }
 
-void MoveTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
-                            bool& handled, unsigned long, const TabletInfo*) {
+void MoveTool::FollowModifiers(Qt::KeyboardModifiers modifiers) {
+    if (m_pressed)
+        return;
+    const bool control = modifiers.testFlag(Qt::ControlModifier), alt = modifiers.testFlag(Qt::AltModifier);
+    Action action = m_action;
+    // A mode whose key is still held stays, so that of two held keys the one pressed last goes on counting.
+    if ((action == Action::ZoomIn && !control) || (action == Action::ZoomOut && !alt))
+        action = Action::Pan;
+    if (action == Action::Pan)
+        action = control ? Action::ZoomIn : alt ? Action::ZoomOut : Action::Pan;
+    if (std::exchange(m_action, action) != action)
+        UpdateCursor(CursorRefresh);
+}
+
+void MoveTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
+                            Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+    FollowModifiers(modifiers);
     if (!AcceptPress(button))
         return;
     handled = true;
     BeginPan(pos);
 }
 
-void MoveTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, bool& handled, unsigned long,
-                           const TabletInfo*) {
+void MoveTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, bool& handled,
+                           unsigned long, const TabletInfo*) {
+    FollowModifiers(modifiers);
     if (!m_pressed || m_action != Action::Pan)
         return;
     handled = true;

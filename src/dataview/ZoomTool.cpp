@@ -46,8 +46,25 @@ DPoint ZoomTool::Snapped(const IPoint& pos) {
     return pos.as<double>() + multiplied(SnapToGuides(point), GetImageWindow()->ImageScale());
 }
 
-void ZoomTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
-                            bool& handled, unsigned long, const TabletInfo*) {
+void ZoomTool::FollowModifiers(Qt::KeyboardModifiers modifiers) {
+    if (m_pressed)
+        return;
+    const bool control = modifiers.testFlag(Qt::ControlModifier), alt = modifiers.testFlag(Qt::AltModifier);
+    bool hand = m_handKey && control, out = m_zoomOutKey && alt;
+    if (!hand && !out) {
+        hand = control;
+        out = !control && alt;
+    }
+    if (hand == m_handKey && out == m_zoomOutKey)
+        return;
+    m_handKey = m_panning = hand;
+    m_zoomOutKey = out;
+    UpdateCursor(CursorRefresh);
+}
+
+void ZoomTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
+                            Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
+    FollowModifiers(modifiers);
     if (!AcceptPress(button))
         return;
     handled = true;
@@ -58,8 +75,9 @@ void ZoomTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardMod
     m_pressPoint = truncated(Snapped(pos)).as<double>();
 }
 
-void ZoomTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled,
+void ZoomTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, bool& handled,
                            unsigned long, const TabletInfo*) {
+    FollowModifiers(modifiers);
     if (buttons != Qt::LeftButton || !m_pressed || m_zoomOutKey)
         return;
     handled = true;

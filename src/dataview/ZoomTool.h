@@ -34,6 +34,8 @@ private:
     void DisconnectRubberBand();
     void ZoomToRubberBand();
     void Cancel();
+    /// As the hand tool's: the key modes follow the modifiers of each mouse event while no button is held.
+    void FollowModifiers(Qt::KeyboardModifiers modifiers);
 
     bool m_zoomOutKey = false;
     bool m_handKey = false;

@@ -4,8 +4,9 @@
 #include "dataview/aids/Assistant.h"
 #include "printui/PrintFilterCommon.h"
 
+#include <QApplication>
 #include <QBoxLayout>
-#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -61,6 +62,7 @@ void PrintMode::enter(const DataStorage::DataPyramid& picture, const DPoint& dot
     assistant.SetRulersDPI(dotsPerInch);
     assistant.SetRulersEnabled(true);
     m_active = true;
+    qApp->installEventFilter(this);
     emit entering();
     m_widget->show();
     // The page is fitted into the image window as it is with the panel in place.
@@ -74,12 +76,25 @@ void PrintMode::leave() {
     if (!m_active)
         return;
     m_active = false;
+    qApp->removeEventFilter(this);
     m_filter->OnDisconnect();
     m_widget->hide();
     for (std::size_t i = 0; i < m_hidden.size(); ++i)
         m_hidden[i]->setVisible(m_wasVisible[i]);
     m_window->GetAssistantRW()->SetRulersEnabled(m_rulersWereOn);
     emit left();
+}
+
+/// A key of the window and no shortcut, as for cropping: a shortcut takes Escape before an open drop-down list of the
+/// panel sees it, and Escape there closes only the list.
+bool PrintMode::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!m_active || !widget || widget->window() != m_window->window())
+        return false;
+    leave();
+    return true;
 }
 
 } // namespace Nirax

@@ -1,6 +1,6 @@
 // Printing from the window: the print panel takes the place of the side panel below the navigator, the image window
 // shows the page, and leaving gives tool, guides, rulers and zoom back as they were. The window owns it; the panel is
-// made at the first Print and kept. GUI thread only.
+// made at the first Print and kept. Escape in the window leaves as the panel's Close does. GUI thread only.
 #pragma once
 
 #include "base/Geometry.h"
@@ -50,6 +50,9 @@ signals:
     void left();
     /// Every page has gone into this PDF file.
     void printedToFile(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     DataView::ImageWindow* m_window;

@@ -1,6 +1,7 @@
 #include "publishui/PublishDialog.h"
 
 #include "datastorage/color/QImageBridge.h"
+#include "gui/WindowPlacement.h"
 #include "publish/CookieJar.h"
 #include "publish/CredentialStore.h"
 #include "publish/DropboxPublisher.h"
@@ -250,6 +251,8 @@ void PublishDialog::SetState(int) {
         ui->textLabel->setText(translated(view.status));
     showReasonOrConfiguration();
     resize(fittingSize(view.size, *this));
+    // Over the window that opened the dialog, and no larger than the screen: a sign-in page asks for much room.
+    GUI::placeOver(*this, parentWidget());
 }
 
 void PublishDialog::showReasonOrConfiguration() {
@@ -455,10 +458,6 @@ void PublishDialog::SetWebView(bool show) {
     ui->webkitWidget->setVisible(show);
     ui->btnBack->setVisible(show);
     centreLoader();
-    if (const QScreen* desktop = screen()) {
-        const QRect area = desktop->availableGeometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
-    }
 }
 
 PublishDialog* MakePublishDialog(const QString& service, QWidget* parent) {

@@ -12,6 +12,15 @@ namespace {
 
 using ViewTools = Stage;
 
+Qt::KeyboardModifiers modifierOf(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Control: return Qt::ControlModifier;
+    case Qt::Key_Alt: return Qt::AltModifier;
+    default: return Qt::NoModifier;
+    }
+}
+
 TEST_F(ViewTools, ClicksZoomAboutThePoint) {
     ZoomTool zoom;
     MoveTool hand;
@@ -29,12 +38,58 @@ TEST_F(ViewTools, ClicksZoomAboutThePoint) {
         window->SetImagePivotZoom({500, 400}, from);
         const DPoint point = under({119, 319});
         mouse.keyDown(key);
-        mouse.drag({100, 300}, {119, 319}); // Too short for a rubber band.
+        mouse.with(modifierOf(key)).drag({100, 300}, {119, 319}); // Too short for a rubber band.
         mouse.keyUp(key);
         EXPECT_EQ(window->ImageZoom(), to);
         EXPECT_LT(distance(under({119, 319}), point), 1) << from;
         EXPECT_EQ(pane->cursor().shape(), Qt::BitmapCursor);
     }
+}
+
+TEST_F(ViewTools, KeyModesFollowTheModifiersThatHoldNow) {
+    // A key press seen without its release (a dialog took it), or a key held that the view never saw pressed: the
+    // mouse event's modifiers decide.
+    ZoomTool zoom;
+    MoveTool hand;
+    const struct {
+        AbstractTool* tool;
+        Qt::Key seenPressed;
+        Qt::KeyboardModifiers held;
+        double to;
+    } cases[] = {{&hand, Qt::Key_Control, {}, 2},
+                 {&hand, Qt::Key_Alt, {}, 2},
+                 {&hand, Qt::Key_unknown, Qt::ControlModifier, 3},
+                 {&hand, Qt::Key_unknown, Qt::AltModifier, 1.75},
+                 {&zoom, Qt::Key_Control, {}, 3},
+                 {&zoom, Qt::Key_Alt, {}, 3},
+                 {&zoom, Qt::Key_unknown, Qt::AltModifier, 1.75},
+                 {&zoom, Qt::Key_unknown, Qt::ControlModifier, 2}};
+    for (const auto& [tool, key, held, to] : cases) {
+        SCOPED_TRACE(testing::Message() << (tool == &hand ? "hand " : "zoom ") << key << ' ' << held);
+        window->SetTool(tool);
+        if (key != Qt::Key_unknown)
+            mouse.keyDown(key);
+        for (int click = 0; click < 2; ++click) {
+            window->SetImagePivotZoom({500, 400}, 2);
+            mouse.with(held).drag({100, 300}, {119, 319});
+            EXPECT_EQ(window->ImageZoom(), to);
+        }
+        window->SetTool(nullptr);
+    }
+}
+
+TEST_F(ViewTools, TheEyeDroppersPointTypeFollowsTheHeldModifiers) {
+    PixelPlane plane(ChannelSet{Channel::Gray}, ChannelType::UInt8, {1000, 800});
+    plane.addChannel(Channel::Gray, Nirax::Test::channelOf<std::uint8_t>(plane.size(), [](int, int) { return 9; }));
+    EyeDropperTool tool(&plane, true);
+    window->SetTool(&tool);
+    const QSignalSpy points(&tool, &EyeDropperTool::pointSelected);
+    mouse.keyDown(Qt::Key_Alt); // its release goes to another window
+    mouse.drag(at(500, 400), at(501, 400));
+    mouse.with(Qt::ShiftModifier).drag(at(500, 400), at(501, 400));
+    ASSERT_EQ(points.count(), 2);
+    EXPECT_EQ(points.at(0).at(1), EyeDropperTool::PointNormal);
+    EXPECT_EQ(points.at(1).at(1), EyeDropperTool::PointAdd);
 }
 
 TEST_F(ViewTools, ARubberBandFillsTheViewUnlessItMissesTheImageOrIsCancelled) {

@@ -1,10 +1,12 @@
 #include "formatui/dialog/FileIconProvider.h"
+#include "TestFiles.h"
 #include "fileformat/FileFormatManager.h"
 #include "formatui/dialog/FileSystemModel.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -12,53 +14,207 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+
 #include <sys/stat.h>
 
 using namespace Nirax::Document::FileFormat;
 
-TEST(FileIconProvider, LoadsAThumbnailOnceAndPaintsItWithoutLoading) {
+namespace {
+
+/// An uncompressed 24-bit BMP of one colour.
+void writeBmp(const QString& path, int width, int height, QColor colour = Qt::blue) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const quint32 pixels = quint32(stride) * quint32(height);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint8('B') << quint8('M') << quint32(54 + pixels) << quint32(0) << quint32(54);
+    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(24) << quint32(0) << pixels
+        << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    QByteArray row(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+        row[3 * x] = char(colour.blue());
+        row[3 * x + 1] = char(colour.green());
+        row[3 * x + 2] = char(colour.red());
+    }
+    for (int y = 0; y < height; ++y)
+        out.writeRawData(row.constData(), stride);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+/// The icon painted into a black square of `side` pixels.
+QImage painted(const QIcon& icon, int side) {
+    QImage canvas(side, side, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    icon.paint(&painter, canvas.rect());
+    return canvas;
+}
+
+/// The bounding box of the pixels of one colour.
+QRect extent(const QImage& image, QColor colour) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+/// Every UpdateThumbnail of the provider, in order.
+QStringList* recordUpdates(FileIconProvider& provider) {
+    auto* order = new QStringList;
+    QObject::connect(&provider, &FileIconProvider::UpdateThumbnail, &provider,
+                     [order](const QString& path) { *order << path; });
+    QObject::connect(&provider, &QObject::destroyed, [order] { delete order; });
+    return order;
+}
+
+} // namespace
+
+TEST(FileIconProvider, LoadsEachFileAtTheSizesOfItsFormatAndPaintsWithoutLoading) {
+    // The sizes come from the file: the longer side, at most 256, loaded at the first one that covers the view's.
+    struct Case {
+        QSize picture;
+        QRect shownInA256Cell;
+    };
+    const Case cases[] = {
+        {{100, 80}, {78, 88, 100, 80}},  // its own size, centred
+        {{600, 300}, {1, 64, 254, 128}}, // loaded at 256 though the view asks for 128, inside the frame
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture.width());
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/picture.bmp";
+        writeBmp(path, c.picture.width(), c.picture.height());
+        FileIconProvider provider;
+        QSignalSpy updates(&provider, &FileIconProvider::UpdateThumbnail);
+        const QIcon icon = provider.icon(QFileInfo(path));
+        EXPECT_FALSE(updates.wait(200)) << "nothing is loaded before the view reports a file";
+        EXPECT_TRUE(extent(painted(icon, 256), Qt::blue).isEmpty());
+
+        provider.OnChangePath(dir.path());
+        provider.OnGetPaths({path}, 128);
+        ASSERT_TRUE(updates.wait(20000));
+        EXPECT_EQ(updates.takeFirst().at(0).toString(), path);
+        EXPECT_EQ(extent(painted(icon, 256), Qt::blue), c.shownInA256Cell);
+        // A drag shows the file's kind, never its picture.
+        EXPECT_TRUE(extent(icon.pixmap(256, 256).toImage(), Qt::blue).isEmpty());
+
+        // Every size is loaded: reported again, the file is not loaded again.
+        provider.OnGetPaths({path}, 128);
+        EXPECT_FALSE(updates.wait(300));
+    }
+}
+
+TEST(FileIconProvider, ReadsARealPhotosThumbnail) {
     SKIP_WITHOUT_SAMPLES();
     QTemporaryDir dir;
     const QString photo = dir.path() + "/photo.jpg";
     ASSERT_TRUE(QFile::copy(Nirax::Test::samplePath("jpeg/orientation/landscape_1.jpg"), photo));
-
     FileIconProvider provider;
     const QIcon icon = provider.icon(QFileInfo(photo));
-    const QImage before = icon.pixmap(64, 64).toImage();
-
+    const QImage before = painted(icon, 128);
     QSignalSpy updates(&provider, &FileIconProvider::UpdateThumbnail);
-    provider.OnGetPaths({photo}, 1000);
+    provider.OnGetPaths({photo}, 128);
     ASSERT_TRUE(updates.wait(20000));
-    EXPECT_EQ(updates.takeFirst().at(0).toString(), photo);
-
-    // The icon made before the thumbnail arrived shows it now, no larger than the cap.
-    const QImage after = icon.pixmap(FileDialogMaxThumbnailSize * 2, FileDialogMaxThumbnailSize * 2).toImage();
-    EXPECT_LE(std::max(after.width(), after.height()), FileDialogMaxThumbnailSize * 2);
-    EXPECT_NE(icon.pixmap(64, 64).toImage(), before);
-
-    // The same file at the same size is not loaded again.
-    provider.OnGetPaths({photo}, 1000);
-    EXPECT_FALSE(updates.wait(300));
+    EXPECT_NE(painted(icon, 128), before);
 }
 
-TEST(FileIconProvider, OpensOnlyRegularFilesAndTriesEachOnce) {
+TEST(FileIconProvider, OpensOnlyRegularFiles) {
     QTemporaryDir dir;
-    const QString pipe = dir.path() + "/pipe.jpg";
-    const QString text = dir.path() + "/notes.jpg";
+    const QString pipe = dir.path() + "/pipe.bmp";
+    const QString text = dir.path() + "/notes.bmp";
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    {
-        QFile file(text);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-    }
+    Nirax::Test::writeFile(text, "not a picture");
     auto provider = std::make_unique<FileIconProvider>();
     QSignalSpy updates(provider.get(), &FileIconProvider::UpdateThumbnail);
+    std::vector<QIcon> icons;
+    for (const QString& path : {pipe, text, dir.path()})
+        icons.push_back(provider->icon(QFileInfo(path)));
     for (int round = 0; round < 3; ++round)
         provider->OnGetPaths({pipe, text, dir.path()}, 128);
     EXPECT_FALSE(updates.wait(300));
     // A worker stuck in the pipe would hang here.
     provider->WaitEndProcessing();
     provider.reset();
+}
+
+TEST(FileIconProvider, CurrentFolderAndFilesOnScreenFirstOtherFoldersLast) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("a");
+    QDir(dir.path()).mkdir("b");
+    QStringList a, b;
+    for (int i = 0; i < 3; ++i) {
+        a << dir.path() + QStringLiteral("/a/%1.bmp").arg(i);
+        b << dir.path() + QStringLiteral("/b/%1.bmp").arg(i);
+        writeBmp(a.last(), 40, 30);
+        writeBmp(b.last(), 40, 30);
+    }
+    const QString forgotten = dir.path() + "/a/forgotten.bmp";
+    writeBmp(forgotten, 40, 30);
+
+    FileIconProvider provider;
+    const QStringList& order = *recordUpdates(provider);
+    std::vector<QIcon> icons;
+    // The icon of `forgotten` is gone before the view reports anything: nothing is loaded for it.
+    provider.icon(QFileInfo(forgotten));
+    for (const QString& path : b + a)
+        icons.push_back(provider.icon(QFileInfo(path)));
+    provider.OnChangePath(dir.path() + "/a");
+    // The walk for a[2] meets `forgotten` first and ends there, dropping it; a[1] is brought forward.
+    provider.OnGetPaths({a[2], a[1]}, 96);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 6; }, 30000));
+    EXPECT_EQ(order, (QStringList{a[1], a[0], a[2], b[0], b[1], b[2]}));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return order.size() > 6; }, 300));
+}
+
+TEST(FileIconProvider, AFolderChangeStopsTheRunningLoadWhichComesBackAfterTheNewFolder) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("a");
+    QDir(dir.path()).mkdir("b");
+    const QString large = dir.path() + "/a/large.bmp", small = dir.path() + "/b/small.bmp";
+    writeBmp(large, 2000, 1500);
+    writeBmp(small, 40, 30);
+
+    FileIconProvider provider;
+    const QStringList& order = *recordUpdates(provider);
+    std::atomic<bool> started = false, release = false;
+    provider.SetExtendedLog([&](const QString& path) {
+        if (path != large || started.exchange(true))
+            return;
+        while (!release)
+            QThread::msleep(1);
+    });
+    const QIcon largeIcon = provider.icon(QFileInfo(large)), smallIcon = provider.icon(QFileInfo(small));
+    provider.OnChangePath(dir.path() + "/a");
+    provider.OnGetPaths({large}, 128);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, 10000));
+    provider.OnChangePath(dir.path() + "/b");
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, 30000));
+    EXPECT_EQ(order, (QStringList{small, large}));
+}
+
+TEST(FileIconProvider, AThumbnailForAFileWithoutAnEntryIsDropped) {
+    // The model lists the file again while its first container is pending: the first thumbnail completes the newer
+    // icon, and the second container's then finds no entry.
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/twice.bmp";
+    writeBmp(path, 40, 30);
+    FileIconProvider provider;
+    const QStringList& order = *recordUpdates(provider);
+    const QIcon first = provider.icon(QFileInfo(path));
+    const QIcon second = provider.icon(QFileInfo(path));
+    provider.OnChangePath(dir.path());
+    provider.OnGetPaths({path}, 96);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 1; }, 20000));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return order.size() > 1; }, 500));
+    EXPECT_FALSE(extent(painted(second, 128), Qt::blue).isEmpty());
+    EXPECT_TRUE(extent(painted(first, 128), Qt::blue).isEmpty());
 }
 
 TEST(FileIconProvider, ModelRepaintsTheIconOfAnArrivedThumbnail) {
@@ -83,59 +239,7 @@ TEST(FileIconProvider, ModelRepaintsTheIconOfAnArrivedThumbnail) {
     EXPECT_EQ(repaint.first().at(0).value<QModelIndex>(), file);
 }
 
-TEST(FileIconProvider, FilesOnScreenComeFirst) {
-    SKIP_WITHOUT_SAMPLES();
-    QTemporaryDir dir;
-    QStringList earlier, onScreen;
-    for (int i = 0; i < 6; ++i) {
-        const QString path = dir.path() + QStringLiteral("/p%1.jpg").arg(i);
-        ASSERT_TRUE(QFile::copy(Nirax::Test::samplePath("jpeg/orientation/landscape_1.jpg"), path));
-        (i < 3 ? earlier : onScreen) << path;
-    }
-    FileIconProvider provider;
-    QStringList order;
-    QObject::connect(&provider, &FileIconProvider::UpdateThumbnail, [&](const QString& path) { order << path; });
-    provider.SetEnableJobContext(false);
-    provider.OnGetPaths(earlier, 64);
-    provider.OnGetPaths(onScreen, 64);
-    provider.SetEnableJobContext(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 6; }, 30000));
-    EXPECT_EQ(order, onScreen + earlier);
-}
-
-TEST(FileIconProvider, LeavingAFolderGivesUpItsThumbnailsUntilItIsShownAgain) {
-    SKIP_WITHOUT_SAMPLES();
-    QTemporaryDir dir;
-    QDir(dir.path()).mkdir("a");
-    const QString first = dir.path() + "/a/one.jpg", second = dir.path() + "/a/two.jpg";
-    for (const QString& photo : {first, second})
-        ASSERT_TRUE(QFile::copy(Nirax::Test::samplePath("jpeg/orientation/landscape_1.jpg"), photo));
-
-    FileIconProvider provider;
-    QSignalSpy updates(&provider, &FileIconProvider::UpdateThumbnail);
-    provider.SetEnableJobContext(false);
-    provider.OnGetPaths({first, second}, 96);
-    provider.OnChangePath(dir.path());
-    provider.SetEnableJobContext(true);
-    EXPECT_FALSE(updates.wait(500)) << "nothing of the folder left is loaded";
-
-    // Shown again, the folder's files are asked for anew and arrive.
-    provider.OnChangePath(dir.path() + "/a");
-    provider.OnGetPaths({first}, 96);
-    ASSERT_TRUE(updates.wait(20000));
-    EXPECT_EQ(updates.takeFirst().at(0).toString(), first);
-}
-
 namespace {
-
-/// The icon painted into a black square of `side` pixels.
-QImage painted(const QIcon& icon, int side) {
-    QImage canvas(side, side, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    icon.paint(&painter, canvas.rect());
-    return canvas;
-}
 
 QPixmap filled(QSize size, QColor colour) {
     QPixmap pixmap(size);

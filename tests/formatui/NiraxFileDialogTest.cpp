@@ -22,11 +22,14 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -581,7 +584,8 @@ TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
 }
 
 TEST_F(OwnFileDialog, APlaceNamedInTwoWordsShowsWhole) {
-    // As a language that names the home folder in two words does.
+    // As a language that names the home folder in two words does: in a fresh dialog, in one whose layout was kept from
+    // a session in English, and beside the scroll bar of more places than fit.
     class LongHome : public QTranslator {
     public:
         bool isEmpty() const override { return false; }
@@ -589,21 +593,66 @@ TEST_F(OwnFileDialog, APlaceNamedInTwoWordsShowsWhole) {
             return qstrcmp(source, "Home") == 0 ? QStringLiteral("Persönlicher Ordner") : QString();
         }
     } longHome;
-    QCoreApplication::installTranslator(&longHome);
-    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
-    dialog->show();
-    ASSERT_TRUE(comesOnScreen(dialog.get()));
-    const auto* bar = dialog->findChild<FileSideBar*>("sidebar");
-    bool found = false;
-    for (int row = 0; row < bar->model()->rowCount(); ++row) {
-        const QModelIndex place = bar->model()->index(row, 0);
-        found = found || place.data().toString() == u"Persönlicher Ordner";
-        EXPECT_LE(bar->sizeHintForIndex(place).width(), bar->viewport()->width())
-            << place.data().toString().toStdString();
+    QList<QUrl> many;
+    for (int i = 0; i < 30; ++i) {
+        const QString place = folder.filePath(QStringLiteral("p%1").arg(i));
+        ASSERT_TRUE(QDir().mkpath(place));
+        many << QUrl::fromLocalFile(place);
     }
-    EXPECT_TRUE(found);
-    dialog->hide();
-    QCoreApplication::removeTranslator(&longHome);
+    enum class Before { Nothing, English, EnglishWithManyPlaces };
+    for (const Before before : {Before::Nothing, Before::English, Before::EnglishWithManyPlaces}) {
+        SCOPED_TRACE(int(before));
+        QSettings(QString::fromLatin1(NiraxFileDialog::settingsOrganisation), QString()).clear();
+        if (before != Before::Nothing) {
+            std::shared_ptr<NiraxFileDialog> english = GetFileDialog(nullptr);
+            if (before == Before::EnglishWithManyPlaces)
+                english->setSidebarUrls(english->sidebarUrls() + many);
+            english->show();
+            ASSERT_TRUE(comesOnScreen(english.get()));
+            english->hide();
+        }
+        QCoreApplication::installTranslator(&longHome);
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+        dialog->show();
+        ASSERT_TRUE(comesOnScreen(dialog.get()));
+        QCoreApplication::processEvents();
+        const auto* bar = dialog->findChild<FileSideBar*>("sidebar");
+        EXPECT_EQ(bar->verticalScrollBar()->isVisible(), before == Before::EnglishWithManyPlaces);
+        bool found = false;
+        for (int row = 0; row < bar->model()->rowCount(); ++row) {
+            const QModelIndex place = bar->model()->index(row, 0);
+            found = found || place.data().toString() == u"Persönlicher Ordner";
+            EXPECT_LE(bar->sizeHintForIndex(place).width(), bar->viewport()->width())
+                << place.data().toString().toStdString();
+        }
+        EXPECT_TRUE(found);
+        dialog->hide();
+        QCoreApplication::removeTranslator(&longHome);
+    }
+}
+
+TEST_F(OwnFileDialog, OpensOverTheWindowThatOpenedItAndWholeOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool keptPlace : {false, true}) {
+        SCOPED_TRACE(keptPlace);
+        QWidget window;
+        window.setGeometry(QRect(QPoint(), QSize(200, 150)).translated(area.center() - QPoint(100, 75)));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(&window);
+        dialog->show();
+        ASSERT_TRUE(comesOnScreen(dialog.get()));
+        const QRect placed = dialog->frameGeometry();
+        EXPECT_TRUE(area.contains(placed));
+        if (!keptPlace) {
+            EXPECT_LE((placed.center() - window.frameGeometry().center()).manhattanLength(), 2);
+            // Where the user leaves it, half off the screen, it comes back whole, at the edge.
+            dialog->move(area.right() - 100, area.top() + 10);
+        } else {
+            EXPECT_EQ(placed.right(), area.right());
+        }
+        dialog->hide();
+    }
 }
 
 TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {

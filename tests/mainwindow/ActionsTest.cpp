@@ -1,3 +1,4 @@
+#include "FakeOpener.h"
 #include "WindowFixture.h"
 
 #include "dataview/ImageWindow.h"
@@ -5,20 +6,9 @@
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
 
-#include <QDesktopServices>
 #include <QToolButton>
 
 namespace Nirax::Test {
-
-class Browser : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 namespace {
 
@@ -77,13 +67,18 @@ TEST_F(Actions, HotkeysWorkAnywhereAndCanBeSwitchedOff) {
     EXPECT_FALSE(workbench().isIdle());
 }
 
-TEST_F(Actions, HelpOpensAPageThatExists) {
-    Browser browser;
-    QDesktopServices::setUrlHandler("file", &browser, "open");
-    click("btnHelp");
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(browser.opened.size(), 1);
-    EXPECT_TRUE(QFile::exists(browser.opened.first().toLocalFile()));
+TEST_F(Actions, HelpOpensAPageThatExistsOrSaysWhereItIs) {
+    for (const int exitCode : {0, 3}) {
+        SCOPED_TRACE(exitCode);
+        const FakeOpener opener(exitCode);
+        if (exitCode != 0)
+            expectMessage("help/index.html");
+        click("btnHelp");
+        ASSERT_TRUE(FakeOpener::ended(*window));
+        settle();
+        ASSERT_EQ(opener.opened().size(), 1);
+        EXPECT_TRUE(QFile::exists(opener.opened().first()));
+    }
 }
 
 TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {
@@ -112,5 +107,3 @@ TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {
 
 } // namespace
 } // namespace Nirax::Test
-
-#include "ActionsTest.moc"

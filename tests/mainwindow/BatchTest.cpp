@@ -1,4 +1,5 @@
 #include "../formatui/Glyphs.h"
+#include "FakeOpener.h"
 #include "WindowFixture.h"
 
 #include "datastorage/color/ProfileRegistry.h"
@@ -12,7 +13,6 @@
 #include "support/Sandbox.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -28,16 +28,6 @@ namespace Nirax::Test {
 namespace {
 
 using namespace DataStorage;
-
-class FolderOpener : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class BatchWindow : public WindowFixture {
 protected:
@@ -142,11 +132,10 @@ TEST_F(BatchWindow, WritesAllButTheDamagedFileAndAsksOnceBeforeReplacing) {
             EXPECT_EQ(names, written);
             EXPECT_TRUE(find<QLabel>("summary", &dialog)->text().contains(QRegularExpression("Time taken: 0:0\\d")));
 
-            FolderOpener opener;
-            QDesktopServices::setUrlHandler("file", &opener, "open");
+            const FakeOpener opener;
             click("btnOpenTarget", &dialog);
-            QDesktopServices::unsetUrlHandler("file");
-            EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(folders.out.path())});
+            ASSERT_TRUE(FakeOpener::ended(dialog));
+            EXPECT_EQ(opener.opened(), QStringList{folders.out.path()});
         };
     };
 
@@ -271,5 +260,3 @@ TEST_F(BatchWindow, ShowsProgressAndCancelsWithoutBlamingAFile) {
 
 } // namespace
 } // namespace Nirax::Test
-
-#include "BatchTest.moc"

@@ -1,17 +1,75 @@
 #include "WindowFixture.h"
 
+#include "app/NiraxApplication.h"
 #include "mainwindow/panels/VirnUI.h"
 #include "mainwindow/presets/PresetFile.h"
+#include "mainwindow/presets/PresetGallery.h"
 #include "mainwindow/presets/PresetPanel.h"
 #include "settings/AppSettings.h"
+#include "style/StyleManager.h"
 #include "support/Sandbox.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QToolTip>
 
 namespace Nirax::Test {
 namespace {
+
+TEST(PresetGallery, ANameTakesTwoLinesAndATipWhereItIsCut) {
+    const QFontMetrics metrics(QApplication::font());
+    const int width = metrics.horizontalAdvance("Leuchten");
+    const auto cut = [&](const QString& text) { return metrics.elidedText(text, Qt::ElideRight, width); };
+    const struct {
+        QString name;
+        QStringList lines;
+        bool whole;
+    } cases[] = {
+        {"Neon", {"Neon"}, true},
+        {"Sanftes Leuchten", {"Sanftes", "Leuchten"}, true},
+        {"Sanftes  Leuchten ", {"Sanftes", "Leuchten"}, true},
+        {"Sanftes Leuchten Leuchten", {"Sanftes", cut("Leuchten Leuchten")}, false},
+        // A word wider than the cell is broken between its characters.
+        {"Leuchtenleuchten", {"Leuchten", "leuchten"}, true},
+        {"Leuchtenleuchten Neon", {"Leuchten", cut("leuchten Neon")}, false},
+        {"Leuchtenleuchtenleuchten", {"Leuchten", cut("leuchtenleuchten")}, false},
+    };
+    for (const auto& [name, lines, whole] : cases) {
+        EXPECT_EQ(PresetGallery::nameLines(name, metrics, width), lines) << name.toStdString();
+        EXPECT_EQ(PresetGallery::showsWhole(name, metrics, width), whole) << name.toStdString();
+    }
+    // Kana break where a line may end: a prolonged sound mark never begins one.
+    const QString kana = QStringLiteral("シルバーワイヤー");
+    EXPECT_EQ(PresetGallery::nameLines(kana, metrics, metrics.horizontalAdvance(kana.chopped(1))),
+              (QStringList{kana.left(6), kana.mid(6)}));
+
+    // A name shown whole has no tip, a cut one has.
+    PresetGallery gallery;
+    gallery.resize(300, 300);
+    const QString longName = "Leuchtenleuchtenleuchtenleuchtenleuchten";
+    for (const QString& name :
+         QStringList{"Sanftes Leuchten", "Северное сияние", "Alambre de plata", "Aurore boréale"}) {
+        gallery.clear();
+        gallery.addItem(name);
+        gallery.addItem(longName);
+        gallery.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
+        const int cell = gallery.gridSize().width() - 8;
+        EXPECT_EQ(PresetGallery::nameLines(name, gallery.fontMetrics(), cell).join(' '), name);
+        const auto tipAt = [&](int row) {
+            QToolTip::hideText();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+            const QRect rect = gallery.visualItemRect(gallery.item(row));
+            QHelpEvent help(QEvent::ToolTip, rect.center(), gallery.viewport()->mapToGlobal(rect.center()));
+            QApplication::sendEvent(gallery.viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        EXPECT_EQ(tipAt(0), QString());
+        EXPECT_EQ(tipAt(1), longName);
+    }
+}
 
 BasePreset presetOf(const QString& name, int amount) {
     BasePreset preset(name, 0);
@@ -167,6 +225,22 @@ TEST_F(Presets, AreChosenSavedExportedDeletedAndImported) {
     click("btnImport", &panel());
     choose("Mine");
     EXPECT_EQ(amount(), 33);
+}
+
+TEST_F(Presets, EveryBuiltInNameShowsWholeInEveryLanguage) {
+    // In the panel as the window lays it out, the longest name of each language included.
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "ru", "jp"}) {
+        NiraxApplication::running()->switchLanguage(language);
+        QApplication::processEvents();
+        const QListWidget& list = gallery();
+        for (int row = 0; row < list.count(); ++row) {
+            const QString name = list.item(row)->text();
+            const int width = list.visualItemRect(list.item(row)).width() - 2 * Style::scaled(4);
+            EXPECT_TRUE(PresetGallery::showsWhole(name, list.fontMetrics(), width))
+                << language << ": " << name.toStdString() << " in " << width << " pixels";
+        }
+    }
+    NiraxApplication::running()->switchLanguage("en");
 }
 
 TEST_F(Presets, ThumbnailsDifferAndFollowThePicture) {

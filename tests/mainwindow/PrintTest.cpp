@@ -6,6 +6,7 @@
 #include "print/Pages.h"
 #include "printui/PrintFilterCommon.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +101,36 @@ TEST_F(Print, ThePanelSwitchesOffTheKeysOfTheWindowButHelpAboutAndZoom) {
     QTest::mouseClick(find<QPushButton>("btnCancel", find("PrintFilterCore")), Qt::LeftButton);
     ASSERT_FALSE(window->printMode().isActive());
     EXPECT_EQ(open->shortcuts(), openKeys);
+}
+
+TEST_F(Print, EscapeLeavesThePanelUnlessAListIsOpen) {
+    open(writeFile(testPicture({320, 240}), "picture.png"));
+    click("tabAfter");
+    settle();
+    auto* view = window->findChild<DataView::ImageWindow*>();
+    DataView::AbstractTool* tool = view->Tool();
+    QTest::mouseClick(find<QToolButton>("btnPrint"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
+    ASSERT_TRUE(becomesActive(window.get()));
+
+    auto* units = find<QComboBox>("comboSizeUnits", find("PrintFilterCore"));
+    units->setFocus();
+    units->showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_TRUE(list && list->isVisible());
+    QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(window->printMode().isActive()) << "Escape in the list closes only the list";
+
+    ASSERT_TRUE(becomesActive(window.get()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(window->printMode().isActive());
+    EXPECT_TRUE(find("lookArea")->isVisible());
+    EXPECT_EQ(view->Tool(), tool);
+    EXPECT_TRUE(find("btnRun")->isEnabled());
 }
 
 } // namespace

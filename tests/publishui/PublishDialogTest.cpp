@@ -200,6 +200,45 @@ TEST_F(PublishDialogs, EveryServiceWalksItsStatesWithClicksInBothThemes) {
     }
 }
 
+TEST_F(PublishDialogs, EveryStateOpensOverTheWindowAndWholeOnTheScreen) {
+    // At twice the size the sign-in pages ask for more room than the screen has.
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle("NiraxStyle"), 2.0);
+    const DataStorage::DataPyramid picture(testPicture({300, 200}, false));
+    for (const ServiceCase& c : serviceCases()) {
+        SCOPED_TRACE(c.client);
+        forgetEverything();
+        FakeService fake(c.fake);
+        configure(c.client, fake);
+        QWidget window;
+        window.setGeometry(900, 500, 800, 500);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        std::unique_ptr<PublishDialog> dialog(MakePublishDialog(c.client, &window));
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetDataSource({}, picture);
+        const QRect area = dialog->screen()->availableGeometry();
+        int signInStates = 0;
+        QObject::connect(&dialog->publisher(), &Publisher::stateChanged, dialog.get(), [&] {
+            // Counted as the dialog has just taken the state: a quick service may have left it when the check runs.
+            signInStates += dialog->form().webkitWidget->isVisible();
+            QTimer::singleShot(0, dialog.get(), [&] {
+                const QRect placed = dialog->frameGeometry();
+                EXPECT_TRUE(area.contains(placed))
+                    << placed.width() << 'x' << placed.height() << '+' << placed.x() << '+' << placed.y();
+                if (placed.width() < area.width() / 2 && placed.height() < area.height() / 2) {
+                    EXPECT_LE((placed.center() - window.frameGeometry().center()).manhattanLength(), 2);
+                }
+            });
+        });
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
+            << dialog->publisher().errorText().toStdString();
+        QTest::qWait(0);
+        EXPECT_GT(signInStates, 0);
+    }
+    Style::StyleManager::applyStyle(Style::StyleManager::createStyle("NiraxStyle"));
+}
+
 TEST_F(PublishDialogs, TheAccountAndTheCaptionAreWholeTextsOfTheLanguage) {
     std::optional<Language> german(std::in_place, "de");
     const ServiceCase& c = serviceCase("Twitter");

@@ -74,7 +74,7 @@ TEST_F(EyeDrop, WithControlAClickPicksFromTheRing) {
     mouse.move(centre);
     mouse.keyDown(Qt::Key_Control);
     for (IPoint offset : {IPoint{-30, -30}, {30, -30}, {40, 5}, {5, 40}, {0, 0}, {-30, 30}, {70, 0}, {-54, 0}})
-        mouse.click(centre + offset);
+        mouse.with(Qt::ControlModifier).click(centre + offset);
     mouse.keyUp(Qt::Key_Control);
 
     // Each pick becomes the current colour, of which the scale's left end is darker.
@@ -84,6 +84,19 @@ TEST_F(EyeDrop, WithControlAClickPicksFromTheRing) {
               (Picks{qRgb(20, 30, 255), qRgb(20, 30, 255), qRgb(200, 149, 255), qRgb(199, 150, 255)}));
     EXPECT_NEAR(QColor(picks[4]).lightnessF(), QColor(picks[3]).lightnessF() - 0.3, 0.01);
     EXPECT_NEAR(QColor(picks[4]).hslHueF(), QColor(picks[3]).hslHueF(), 0.01);
+}
+
+TEST_F(EyeDrop, AControlKeyThatAnotherWindowTookStartsAndEndsTheRingPick) {
+    mouse.move(at(200, 150));
+    mouse.keyDown(Qt::Key_Control); // its release goes to a dialog
+    mouse.move(at(60, 50));
+    mouse.click(at(30, 40));
+    EXPECT_EQ(takePicks(), Picks{qRgb(30, 40, 255)});
+
+    // A Control press that another window took: the ring's current colour, not the pixel under the pointer.
+    mouse.with(Qt::ControlModifier).move(at(200, 150));
+    mouse.with(Qt::ControlModifier).click(at(200, 150) + IPoint{-30, -30});
+    EXPECT_EQ(takePicks(), Picks{qRgb(30, 40, 255)});
 }
 
 TEST_F(EyeDrop, NeedsNoSourceAndMayBeRemovedByItsReceiver) {

@@ -3,33 +3,25 @@
 #include "fileformat/FileFormatManager.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QMutexLocker>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace Nirax::Document::FileFormat {
 namespace {
 
-enum Tag { ThumbnailTag = 1 };
+enum Code { BrokenOff = 0, Thumbnail = 1 };
 
-struct Request {
-    QStringList paths;
-    int size = 0;
+/// What `icon` hands to the worker's side: the file and the properties its new icon shows.
+struct NewIcon {
+    QString path;
+    PIconPropertyes properties;
 };
 
-} // namespace
-
-const QPixmap* FileIconEngine::best(const QSize& size) const {
-    const auto& pixmaps = m_properties->pixmaps;
-    if (pixmaps.empty())
-        return nullptr;
-    const auto covering = pixmaps.lower_bound(std::max(size.width(), size.height()));
-    return covering != pixmaps.end() ? &covering->second : &pixmaps.rbegin()->second;
-}
-
-namespace {
+/// A file whose thumbnails keep arriving at sizes it does not list is given up after this many.
+constexpr int maxMisses = 3;
 
 /// Below this many pixels an icon is a plain type icon, without a thumbnail or a frame.
 constexpr int smallestFramed = 96;
@@ -52,7 +44,40 @@ QRect centred(const QRect& rect, const QSize& size) {
             size.width(), size.height()};
 }
 
+/// The pending list's order: the current folder's files, then those lacking the requested size, then those on screen.
+struct Greater {
+    int requested;
+    QString folder;
+
+    bool operator()(const PDataContainer& a, const PDataContainer& b) const {
+        const auto keys = [this](const PDataContainer& c) {
+            return std::array{c.Path() == folder, !c.hasPixmap(requested), c.Visible()};
+        };
+        const auto ka = keys(a), kb = keys(b);
+        for (size_t i = 0; i < ka.size(); ++i)
+            if (ka[i] != kb[i])
+                return ka[i];
+        return false;
+    }
+};
+
 } // namespace
+
+PDataContainer::PDataContainer(const QString& path) : m_data(std::make_shared<DataContainer>()) {
+    m_data->info = QFileInfo(path);
+    m_data->filePath = m_data->info.absoluteFilePath();
+    m_data->folder = m_data->info.absolutePath();
+}
+
+bool PDataContainer::IsFull() const {
+    const auto& sizes = m_data->sizes;
+    return !sizes.empty() && std::ranges::all_of(sizes, [](const auto& size) { return size.second; });
+}
+
+bool PDataContainer::hasPixmap(int size) const {
+    const auto found = m_data->sizes.find(size);
+    return found != m_data->sizes.end() && found->second;
+}
 
 void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
     const qreal ratio = painter->device()->devicePixelRatioF();
@@ -64,8 +89,17 @@ void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
     }
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap* thumbnail = best(rect.size() * ratio);
-    if (thumbnail && !thumbnail->isNull()) {
+    // The first thumbnail that reaches the cell's pixels, else the largest one.
+    const int pixels = int(side * ratio);
+    const QPixmap* thumbnail = nullptr;
+    for (const auto& [length, pixmap] : m_properties->pixmaps) {
+        if (pixmap.isNull())
+            continue;
+        thumbnail = &pixmap;
+        if (length >= pixels)
+            break;
+    }
+    if (thumbnail) {
         // A thumbnail smaller than the cell keeps its own size; a larger one is fitted into it.
         QSize shown = (QSizeF(thumbnail->size()) / ratio).toSize();
         if (shown.width() > side || shown.height() > side)
@@ -75,7 +109,8 @@ void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
         painter->drawPixmap(target, *thumbnail);
     } else {
         const QSize own = type.deviceIndependentSize().toSize();
-        painter->drawPixmap(std::max(own.width(), own.height()) < side ? centred(rect, own) : rect, type);
+        const bool smaller = std::max(own.width(), own.height()) < side || !m_properties->pixmaps.empty();
+        painter->drawPixmap(smaller ? centred(rect, own) : rect, type);
     }
     painter->setPen(QColor(Qt::lightGray));
     painter->setBrush(Qt::NoBrush);
@@ -84,104 +119,181 @@ void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
 }
 
 QPixmap FileIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    const QPixmap* thumbnail = best(size);
-    if (!thumbnail)
-        return m_properties->icon.pixmap(size, mode, state);
-    return thumbnail->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return m_properties->icon.pixmap(size, mode, state);
 }
 
 FileIconProvider::FileIconProvider(std::unique_ptr<FileFormatManager> formats, QObject* parent)
     : QObject(parent), m_formats(formats ? std::move(formats) : std::make_unique<FileFormatManager>()) {
-    InitJobContext(this, SLOT(SignalFromWorkThread(int, const void*)), true, QThread::LowPriority);
+    InitJobContext(this, SLOT(SignalFromWorkThread(int, const void*)), false, QThread::LowPriority);
 }
 
 FileIconProvider::~FileIconProvider() {
-    progress.stopFlag = true;
+    SetEnableJobContext(false);
     {
         QMutexLocker lock(JobMutex());
+        m_current = PDataContainer();
         m_pending.clear();
     }
     StopJobContext();
+    m_icons.clear();
 }
 
 QIcon FileIconProvider::icon(const QFileInfo& info) const {
-    const QIcon type = QFileIconProvider::icon(info);
-    if (!info.isFile())
-        return type;
-    PIconPropertyes& properties = m_icons[info.absoluteFilePath()];
-    if (!properties)
-        properties = std::make_shared<IconPropertyes>(IconPropertyes{type, {}});
-    return QIcon(new FileIconEngine(properties));
-}
-
-void FileIconProvider::OnGetPaths(const QStringList& paths, int size) {
-    Request request{{}, std::clamp(size, 1, FileDialogMaxThumbnailSize)};
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        // Only regular files are opened: a pipe or a device would block the worker.
-        if (!info.isFile())
-            continue;
-        const QString absolute = info.absoluteFilePath();
-        if (m_tried[absolute].insert(request.size).second)
-            request.paths << absolute;
+    auto properties = std::make_shared<IconPropertyes>(IconPropertyes{QFileIconProvider::icon(info), {}});
+    // Only regular files are read: a pipe or a device would block the worker.
+    if (info.isFile()) {
+        const NewIcon added{info.absoluteFilePath(), properties};
+        const_cast<FileIconProvider*>(this)->FillJobData(&added);
     }
-    if (!request.paths.isEmpty())
-        FillJobData(&request);
-}
-
-void FileIconProvider::OnChangePath(const QString& folder) {
-    const QString shown = QDir::cleanPath(folder);
-    const auto elsewhere = [&](const Job& job) { return QFileInfo(job.path).absolutePath() != shown; };
-    QMutexLocker lock(JobMutex());
-    for (const Job& job : m_pending)
-        if (elsewhere(job))
-            m_tried[job.path].erase(job.size);
-    std::erase_if(m_pending, elsewhere);
-    if (JobInProcessing() && !m_current.path.isEmpty() && elsewhere(m_current)) {
-        m_tried[m_current.path].erase(m_current.size);
-        progress.stopFlag = true;
-    }
+    return QIcon(new FileIconEngine(std::move(properties)));
 }
 
 void FileIconProvider::DoFillJobData(const void* data) {
-    const auto& request = *static_cast<const Request*>(data);
-    // What is on screen now goes before everything asked for earlier, in its own order.
-    for (auto it = request.paths.rbegin(); it != request.paths.rend(); ++it)
-        m_pending.push_front(Job{*it, request.size});
+    const auto& added = *static_cast<const NewIcon*>(data);
+    m_icons[added.path] = added.properties;
+    m_pending.emplace_back(added.path);
+}
+
+void FileIconProvider::OnGetPaths(const QStringList& paths, int size) {
+    ClearVisible();
+    m_requestedSize = size;
+    QStringList complete;
+    {
+        QMutexLocker lock(JobMutex());
+        for (const QString& path : paths)
+            MoveToBegin(path, complete);
+    }
+    for (const QString& path : complete)
+        emit UpdateThumbnail(path);
+    m_resort = 1;
+    SetEnableJobContext(true);
+}
+
+void FileIconProvider::ClearVisible() {
+    QMutexLocker lock(JobMutex());
+    for (PDataContainer& container : m_pending)
+        container.SetVisible(false);
+}
+
+void FileIconProvider::MoveToBegin(const QString& path, QStringList& complete) {
+    for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+        const auto icon = m_icons.find(it->FilePath());
+        if (icon != m_icons.end() && icon->second.use_count() == 1) {
+            // No icon shows this file any more: its work is given up.
+            m_icons.erase(icon);
+            m_pending.erase(it);
+            return;
+        }
+        if (it->FilePath() != path)
+            continue;
+        PDataContainer container = *it;
+        m_pending.erase(it);
+        container.SetVisible(true);
+        if (container.IsFull()) {
+            m_icons.erase(path);
+            complete << path;
+        } else {
+            m_pending.push_front(container);
+        }
+        return;
+    }
+}
+
+void FileIconProvider::OnChangePath(const QString& folder) {
+    QMutexLocker lock(JobMutex());
+    m_currentFolder = QDir::cleanPath(folder);
+    if (!m_jobPath.isEmpty() && QFileInfo(m_jobPath).absolutePath() != m_currentFolder)
+        progress.stopFlag = true;
+}
+
+void FileIconProvider::SetEnableJobContext(bool enable) {
+    if (m_reentry)
+        return;
+    m_reentry = true;
+    progress.stopFlag = !enable;
+    WorkJobContext::SetEnableJobContext(enable);
+    m_reentry = false;
 }
 
 bool FileIconProvider::PrepareJobData() {
+    if (m_resort.exchange(0) > 0 && m_pending.size() >= 2)
+        m_pending.sort(Greater{m_requestedSize.load(), m_currentFolder});
+    m_jobPath.clear();
     if (m_pending.empty())
         return false;
     m_current = m_pending.front();
     m_pending.pop_front();
+    if (m_current.Sizes().empty())
+        GetSizes(m_current);
+    m_jobPath = QString(m_current.FilePath().constData(), m_current.FilePath().size());
     return true;
 }
 
-void FileIconProvider::EvalJob() {
-    Result result{m_current.path, m_current.size, {}};
-    const QFileInfo info(result.path);
-    if (!info.isFile())
-        return;
-    if (!m_formats->LoadThumbnail(result.path, result.image, unsigned(result.size), &progress))
-        return;
-    if (std::max(result.image.width(), result.image.height()) > result.size)
-        result.image = result.image.scaled(result.size, result.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    SendSignalToGUI(ThumbnailTag, &result);
+void FileIconProvider::GetSizes(PDataContainer& container) const {
+    for (const ISize& size : m_formats->GetThumbnailSizes(container.FilePath())) {
+        const int longer = std::max(size.width, size.height);
+        if (longer <= 0)
+            continue;
+        if (longer >= FileDialogMaxThumbnailSize) {
+            container.AddSize(FileDialogMaxThumbnailSize);
+            break;
+        }
+        container.AddSize(longer);
+    }
 }
 
-void FileIconProvider::SignalFromWorkThread(int tag, const void* data) {
-    if (tag != ThumbnailTag)
-        return;
-    const auto& result = *static_cast<const Result*>(data);
-    if (result.image.isNull())
-        return;
-    PIconPropertyes& properties = m_icons[result.path];
-    if (!properties)
-        properties =
-            std::make_shared<IconPropertyes>(IconPropertyes{QFileIconProvider::icon(QFileInfo(result.path)), {}});
-    properties->pixmaps[result.size] = QPixmap::fromImage(result.image);
-    emit UpdateThumbnail(result.path);
+void FileIconProvider::EvalJob() {
+    const QString path = m_jobPath;
+    if (m_log)
+        m_log(path);
+    // The first size that covers the request, unless it is loaded; else the smallest one still missing.
+    const auto& sizes = m_current.Sizes();
+    auto chosen = sizes.lower_bound(m_requestedSize);
+    if (chosen == sizes.end() || chosen->second)
+        chosen = std::ranges::find_if(sizes, [](const auto& size) { return !size.second; });
+    if (chosen != sizes.end()) {
+        const int size = chosen->first;
+        QImage image;
+        if (m_formats->LoadThumbnail(path, image, unsigned(size), &progress) && !image.isNull()) {
+            if (std::max(image.width(), image.height()) > size)
+                image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            SendSignalToGUI(Thumbnail, &image);
+        } else if (progress.stopFlag) {
+            SendSignalToGUI(BrokenOff, nullptr);
+        }
+    }
+    m_current = PDataContainer();
+}
+
+void FileIconProvider::SignalFromWorkThread(int code, const void* data) {
+    // The worker waits for this slot, so the pending list and the job are the GUI thread's here.
+    if (code == Thumbnail) {
+        if (m_icons.contains(m_jobPath)) {
+            const bool matched = AddPixmap(m_current, QPixmap::fromImage(*static_cast<const QImage*>(data)));
+            emit UpdateThumbnail(m_jobPath);
+            if (m_current.IsFull())
+                m_icons.erase(m_jobPath);
+            else if (matched || ++m_current->misses < maxMisses)
+                m_pending.push_back(m_current);
+        }
+    } else {
+        m_pending.push_back(m_current);
+    }
+    m_jobPath.clear();
+}
+
+bool FileIconProvider::AddPixmap(PDataContainer& container, const QPixmap& pixmap) {
+    const int longer = std::max(pixmap.width(), pixmap.height());
+    auto& sizes = container.Sizes();
+    for (const int size : {longer, longer + 1, longer - 1}) {
+        const auto found = sizes.find(size);
+        if (found == sizes.end())
+            continue;
+        m_icons.at(container.FilePath())->pixmaps[size] = pixmap.copy();
+        found->second = true;
+        return true;
+    }
+    return false;
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -10,6 +10,7 @@
 #include "formatui/dialog/FileSystemModel.h"
 #include "formatui/dialog/PathCompleter.h"
 #include "formatui/dialog/SaveOptionsDialog.h"
+#include "gui/WindowPlacement.h"
 #include "platform/MountWatcher.h"
 #include "settings/AppSettings.h"
 #include "settings/AppVars.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QTextStream>
@@ -55,11 +57,11 @@ NiraxFileDialog::NiraxFileDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui
     createWidgets();
     createMenuActions();
     m_saveExtendedLog = programSetting("SaveExtendedLog", false);
+    // Without a place of its own from before, the dialog opens over the window that opened it.
     if (restoreState(sharedSettings().value(settingsKey).toByteArray())) {
         m_position = pos();
         m_freshLayout = false;
-    } else if (parent)
-        m_position = parent->geometry().topLeft();
+    }
 }
 
 NiraxFileDialog::~NiraxFileDialog() {
@@ -108,6 +110,7 @@ void NiraxFileDialog::createModel() {
     m_model = new NiraxFileSystemModel(this);
     if (!noThumbnails)
         m_model->setIconProvider(&m_iconProvider);
+    m_iconProvider.SetExtendedLog([this](const QString& path) { SaveExtendedLog(path); });
     m_model->setNameFilterDisables(true);
     m_model->setReadOnly(false);
 
@@ -200,7 +203,6 @@ void NiraxFileDialog::createThumbView(QItemSelectionModel* shared) {
     connect(thumbs, &FileDialogThumbView::SendFileList, this, [this](const QStringList& paths) {
         // Thumbnails are loaded for the screen's pixels, so that they stay sharp on a scaled screen.
         const int pixels = int(ThumbnailSize() * m_ui->thumbView->devicePixelRatioF());
-        m_iconProvider.SetEnableJobContext(true);
         m_iconProvider.OnGetPaths(paths, std::min(pixels, FileDialogMaxThumbnailSize));
     });
     connect(this, &NiraxFileDialog::pathChanged, &m_iconProvider, &FileIconProvider::OnChangePath,
@@ -253,12 +255,33 @@ void NiraxFileDialog::layOutFresh() {
             wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.9);
         resize(wanted.expandedTo(minimumSizeHint()));
     }
-    // Room for the names of the places, the longest whole where it is not longer than twice the usual room (a
-    // language may name the home folder in two words).
-    const int usual = metrics.horizontalAdvance(QStringLiteral("wwwwwwwwwwww"));
-    const int names = m_ui->sidebar->sizeHintForColumn(0) + 2 * m_ui->sidebar->frameWidth();
-    const int places = std::clamp(names, usual, 2 * usual);
+    const int places = placesRoom();
     m_ui->splitter->setSizes({places, std::max(m_ui->splitter->width() - places, places)});
+}
+
+/// Room for the names of the places, the longest whole where it is not longer than twice the usual room (a language
+/// may name the home folder in two words), beside a scroll bar where they do not fit in height.
+int NiraxFileDialog::placesRoom() const {
+    const FileSideBar& bar = *m_ui->sidebar;
+    const int usual = QFontMetrics(font()).horizontalAdvance(QStringLiteral("wwwwwwwwwwww"));
+    int names = bar.sizeHintForColumn(0) + 2 * bar.frameWidth();
+    const int rows = bar.model() ? bar.model()->rowCount() : 0;
+    if (rows > 0 && bar.sizeHintForRow(0) * rows > bar.viewport()->height())
+        names += bar.verticalScrollBar()->sizeHint().width();
+    return std::clamp(names, usual, 2 * usual);
+}
+
+/// A layout kept from before (in another language, or with fewer places) is widened to the names shown now, and never
+/// narrowed below what the user chose.
+void NiraxFileDialog::fitPlaces() {
+    QList<int> sizes = m_ui->splitter->sizes();
+    const int wanted = placesRoom();
+    if (sizes.size() < 2 || sizes[0] == 0 || sizes[0] >= wanted)
+        return;
+    const int total = sizes[0] + sizes[1];
+    sizes[0] = wanted;
+    sizes[1] = std::max(total - wanted, 0);
+    m_ui->splitter->setSizes(sizes);
 }
 
 void NiraxFileDialog::createMenuActions() {
@@ -403,8 +426,10 @@ void NiraxFileDialog::setOptions(Options options) {
 
 void NiraxFileDialog::showEvent(QShowEvent* event) {
     m_ui->retranslateUi(this);
-    if (!m_position.isNull())
+    if (!m_position.isNull()) {
         move(m_position);
+        GUI::keepOnScreen(*this);
+    }
     m_ui->lookInLabel->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "LookIn")));
     const bool folders = m_fileMode == Directory || m_fileMode == DirectoryOnly;
     m_ui->fileNameLabel->setText((folders ? translated(QT_TRANSLATE_NOOP("FileFormat", "Directory"))
@@ -433,6 +458,11 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
     if (m_freshLayout) {
         m_freshLayout = false;
         layOutFresh();
+        if (m_position.isNull())
+            GUI::placeOver(*this, parentWidget());
+    } else {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        fitPlaces();
     }
     // The name can be typed at once, as in every file dialog.
     m_ui->fileNameEdit->setFocus(Qt::OtherFocusReason);

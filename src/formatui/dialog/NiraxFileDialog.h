@@ -194,6 +194,8 @@ private:
     void createToolButtons();
     /// Sizes and column widths for the current font, while no saved layout gives them.
     void layOutFresh();
+    int placesRoom() const;
+    void fitPlaces();
     void emitFilesSelected(const QStringList& files);
     void finishAccept(const QStringList& chosen);
     void acceptAnyFile(const QString& name);

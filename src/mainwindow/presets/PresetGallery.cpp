@@ -6,10 +6,13 @@
 #include "style/Skin.h"
 #include "style/StyleManager.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
+#include <QToolTip>
 
 namespace Nirax {
 using Style::scaled;
@@ -27,6 +30,9 @@ constexpr int cornerRadius = 4;
 constexpr int ringWidth = 2;
 constexpr int blankIconSide = 20;
 
+/// A name of two words, as most are in some language, takes two lines.
+constexpr int nameLineCount = 2;
+
 class TileDelegate : public QStyledItemDelegate {
 public:
     explicit TileDelegate(PresetGallery* gallery) : QStyledItemDelegate(gallery), m_gallery(gallery) {}
@@ -37,7 +43,7 @@ public:
         const int margin = scaled(tileMargin);
         const int textHeight = option.fontMetrics.height();
         const QRect inner = option.rect.marginsRemoved(QMargins(margin, margin, margin, 0));
-        const QRect tile = inner.adjusted(0, 0, 0, -textHeight - margin);
+        const QRect tile = inner.adjusted(0, 0, 0, -nameLineCount * textHeight - margin);
         const bool selected = option.state.testFlag(QStyle::State_Selected);
 
         painter->save();
@@ -50,9 +56,26 @@ public:
             paintRing(*painter, tile, Skin::getColor(Skin::ScrollHandle));
 
         painter->setPen(selected ? option.palette.color(QPalette::Text) : Skin::getColor(Skin::SecondaryText));
-        painter->drawText(inner, Qt::AlignHCenter | Qt::AlignBottom,
-                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, inner.width()));
+        const QRect names(inner.left(), tile.bottom() + 1 + margin, inner.width(), nameLineCount * textHeight);
+        painter->drawText(
+            names, Qt::AlignHCenter | Qt::AlignTop,
+            PresetGallery::nameLines(index.data().toString(), option.fontMetrics, inner.width()).join('\n'));
         painter->restore();
+    }
+
+    /// The whole name as a tip, where its lines cannot show it.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString name = index.data().toString();
+        const int width = option.rect.width() - 2 * scaled(tileMargin);
+        if (PresetGallery::showsWhole(name, option.fontMetrics, width)) {
+            QToolTip::hideText();
+            return false;
+        }
+        QToolTip::showText(event->globalPos(), name, view, option.rect);
+        return true;
     }
 
 private:
@@ -110,7 +133,61 @@ QSize PresetGallery::cellSize() const {
     // The view wraps a row that would fill it to the last pixel.
     const int width = std::max((viewport()->width() - 1) / columns, scaled(blankIconSide));
     const int margin = scaled(tileMargin);
-    return {width, roundTo((width - 2 * margin) / tileAspect) + 2 * margin + fontMetrics().height()};
+    return {width, roundTo((width - 2 * margin) / tileAspect) + 2 * margin + nameLineCount * fontMetrics().height()};
+}
+
+namespace {
+
+/// Where a word too long for one line is broken: at the last place that the script allows a line to end (between
+/// two kana, say, but not before a prolonged sound mark), else after as many whole characters as fit, at least one.
+qsizetype fittingPrefix(const QString& word, const QFontMetrics& metrics, int width) {
+    const auto lastFitting = [&](QTextBoundaryFinder::BoundaryType type) {
+        QTextBoundaryFinder boundaries(type, word);
+        qsizetype fitting = 0;
+        for (qsizetype end = boundaries.toNextBoundary(); end > 0 && end < word.size();
+             end = boundaries.toNextBoundary()) {
+            if (metrics.horizontalAdvance(word.left(end)) > width)
+                break;
+            fitting = end;
+        }
+        return fitting;
+    };
+    if (const qsizetype cut = lastFitting(QTextBoundaryFinder::Line))
+        return cut;
+    if (const qsizetype cut = lastFitting(QTextBoundaryFinder::Grapheme))
+        return cut;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+    return std::max<qsizetype>(characters.toNextBoundary(), 1);
+}
+
+} // namespace
+
+QStringList PresetGallery::nameLines(const QString& name, const QFontMetrics& metrics, int width) {
+    const QString text = name.simplified();
+    if (metrics.horizontalAdvance(text) <= width)
+        return {text};
+    // The first line takes as many whole words as fit, the second the rest, cut where it is still too long. A first
+    // word wider than the cell, as in a language written without spaces, is broken between its characters.
+    const QStringList words = text.split(' ');
+    QString first = words.first();
+    qsizetype taken = 1;
+    while (taken < words.size() && metrics.horizontalAdvance(first + ' ' + words[taken]) <= width)
+        first += ' ' + words[taken++];
+    QString rest = words.mid(taken).join(' ');
+    if (metrics.horizontalAdvance(first) > width) {
+        const qsizetype cut = fittingPrefix(first, metrics, width);
+        rest = first.mid(cut) + (rest.isEmpty() ? QString() : ' ' + rest);
+        first.truncate(cut);
+    }
+    if (rest.isEmpty())
+        return {metrics.elidedText(text, Qt::ElideRight, width)};
+    return {first, metrics.elidedText(rest, Qt::ElideRight, width)};
+}
+
+bool PresetGallery::showsWhole(const QString& name, const QFontMetrics& metrics, int width) {
+    QString shown = nameLines(name, metrics, width).join(QString());
+    QString whole = name.simplified();
+    return shown.remove(' ') == whole.remove(' ');
 }
 
 QSize PresetGallery::sizeHint() const {

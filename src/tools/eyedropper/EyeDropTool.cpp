@@ -80,6 +80,21 @@ void EyeDropTool::moveRingTo(IPoint pos) {
         m_ring.MakeCursor(*dataSource, point, m_sampleSize);
 }
 
+void EyeDropTool::followControl(IPoint pos, Qt::KeyboardModifiers modifiers) {
+    // A Control press or release that another window took starts or ends picking from the ring all the same.
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    if (m_ringPick && !control) {
+        m_ringPick = false;
+        followPointer();
+    } else if (!m_ringPick && control && m_showRing) {
+        // The ring stays where the pointer is now, as for a press that this window sees.
+        moveRingTo(pos);
+        m_ringPick = true;
+        if (GPU::FastViewport* viewport = ImageWindowMasterViewport())
+            viewport->SetCursor(m_cursor);
+    }
+}
+
 void EyeDropTool::OnEnterEvent(const IPoint&) {
     if (!m_ringPick)
         UpdateCursor(DataView::CursorRefresh);
@@ -95,6 +110,7 @@ void EyeDropTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboard
     const GPU::FastViewport* viewport = ImageWindowMasterViewport();
     if (!showsImage(viewport))
         return;
+    followControl(pos, modifiers);
     if (button == Qt::LeftButton) {
         handled = true;
         if (m_ringPick)
@@ -107,8 +123,9 @@ void EyeDropTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboard
     }
 }
 
-void EyeDropTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled,
-                              unsigned long, const DataView::TabletInfo*) {
+void EyeDropTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                              bool& handled, unsigned long, const DataView::TabletInfo*) {
+    followControl(pos, modifiers);
     if (!showsImage(ImageWindowMasterViewport()) || m_ringPick)
         return;
     handled = true;

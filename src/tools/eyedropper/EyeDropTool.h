@@ -49,6 +49,8 @@ private:
     bool canSample() const;
     IPoint toImage(IPoint pos) const;
     void followPointer();
+    /// Picking from the ring lasts while Control is held, as each mouse event reports it.
+    void followControl(IPoint pos, Qt::KeyboardModifiers modifiers);
     void moveRingTo(IPoint pos);
     void queueMenu();
 
