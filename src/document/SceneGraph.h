@@ -103,6 +103,8 @@ public:
     void AddThumbnailInfo(eThumbnailType type, const DocumentData* document, unsigned id);
     void GenLayersThumbnail(const DocumentData* document, unsigned id, int thumbnailKind);
     void GenOthersThumbnail(eThumbnailType type, const DocumentData* document, unsigned id);
+    /// Asks for the thumbnail of a layer that has none (the document's for a group) and for its mask's.
+    void GenMissingThumbnails(const DocumentData* document, const Layer& layer);
 
     void SendSignalToGUI(int code, const void* userData);
     void SetEnableJobContext(bool enable) override;

@@ -146,6 +146,7 @@ unsigned WorkSpace::internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsig
     if (layer->Id() == 0)
         layer.rw()->SetId(m_document->MakeLayerId());
     layer->InitValidation(m_document.get());
+    m_sceneGraph->GenMissingThumbnails(m_document.get(), *layer);
     group->AddChild(layer, anchor, mode);
     const unsigned id = layer->Id();
     if (makeActive)
@@ -169,6 +170,10 @@ void WorkSpace::duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId,
     } else {
         copy.SetName(NextLayerName(copy.LayerType(), counters));
         copy.InitValidation(m_document.get());
+        // The pictures it brings were made in the other document.
+        m_sceneGraph->GenLayersThumbnail(m_document.get(), copy.Id(), copy.LayerType() == eLayerType::Group ? -4 : -1);
+        if (copy.Mask())
+            m_sceneGraph->GenLayersThumbnail(m_document.get(), copy.Id(), -2);
     }
     if (auto* group = qobject_cast<LayerGroup*>(&copy))
         for (Layer::ptr_t& child : group->rwChildren())
