@@ -265,13 +265,8 @@ TEST(WorkSpaceMerge, MergingGivesTheColoursBackToEditAtOnce) {
         install(workspace);
         workspace.SetSingleActiveLayer(1);
         workspace.SG_DataPyramid();
-        if (c.withMask) {
-            workspace.BeginTransaction("Mask", {}, BusyCommand);
-            workspace.SetLayerMask(1, ChannelPtr(new DataChannel({50, 40}, ChannelType::UInt8)), {0, 0}, false);
-            workspace.Commit();
-            workspace.SG_DataPyramid();
-            workspace.SetMaskActivated(1);
-        }
+        if (c.withMask)
+            Fixture::editNewMask(workspace, 1, {50, 40});
         workspace.SetWorkingChannels(c.working);
         ASSERT_EQ(workspace.WorkingChannels(), c.working) << c.what;
         QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);

@@ -324,13 +324,8 @@ TEST(WorkSpace, ASetMaskChangesTheEditedChannelsOnlyWhenItsActivationDoes) {
         workspace.SetDocuments(single(documentWithLayers(2)), "mask", true);
         workspace.SetSingleActiveLayer(1);
         workspace.SG_DataPyramid();
-        if (!c.mask) {
-            workspace.BeginTransaction("Mask", {}, BusyCommand);
-            workspace.SetLayerMask(1, ChannelPtr(new DataChannel({32, 24}, ChannelType::UInt8)), {}, false);
-            workspace.Commit();
-            workspace.SG_DataPyramid();
-            workspace.SetMaskActivated(1);
-        }
+        if (!c.mask)
+            Fixture::editNewMask(workspace, 1, {32, 24});
         workspace.SetWorkingChannels(c.workingBefore);
         ASSERT_EQ(workspace.WorkingChannels(), c.workingBefore) << c.what;
         QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
