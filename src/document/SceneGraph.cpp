@@ -27,6 +27,10 @@ cSceneGraph::cSceneGraph() {
 }
 
 cSceneGraph::~cSceneGraph() {
+    StopWork();
+}
+
+void cSceneGraph::StopWork() {
     disconnect(this, nullptr, this, nullptr);
     StopJobContext();
 }

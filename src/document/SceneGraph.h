@@ -57,6 +57,9 @@ public:
 
     cSceneGraph();
     ~cSceneGraph() override;
+    /// Ends the deferred validations and the job, as the destructor does: for an owner that must stop other work
+    /// first, which delivers events while it waits.
+    void StopWork();
 
     /// Returns eChanges flags.
     int BuildTree(const DocumentData::ptr_t& document, unsigned selectionId, const ActiveLayers& activeLayers,

@@ -89,9 +89,11 @@ WorkSpace::~WorkSpace() {
     SetFilter(nullptr);
     SetTool(nullptr);
     forgetClipboard();
-    m_thumbnails.reset();
+    // The scene graph stops first and hears nothing more: stopping the thumbnails' job delivers events, and a
+    // validation delivered then would wait on a composite job that waits on this thread.
     disconnectSceneGraph();
-    m_sceneGraph->SetEnableJobContext(false);
+    m_sceneGraph->StopWork();
+    m_thumbnails.reset();
     delete m_sceneGraph;
     m_sceneGraph = nullptr;
 }
