@@ -170,10 +170,6 @@ void WorkSpace::duplicateLayer(Layer& copy, bool sameDocument, unsigned& nextId,
     } else {
         copy.SetName(NextLayerName(copy.LayerType(), counters));
         copy.InitValidation(m_document.get());
-        // The pictures it brings were made in the other document.
-        m_sceneGraph->GenLayersThumbnail(m_document.get(), copy.Id(), copy.LayerType() == eLayerType::Group ? -4 : -1);
-        if (copy.Mask())
-            m_sceneGraph->GenLayersThumbnail(m_document.get(), copy.Id(), -2);
     }
     if (auto* group = qobject_cast<LayerGroup*>(&copy))
         for (Layer::ptr_t& child : group->rwChildren())
@@ -217,6 +213,15 @@ void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers&
         Layer* copy = handle.rw();
         duplicateLayer(*copy, sameDocument, nextId, counters, offset);
         parent->AddChild(handle, anchor, InsertBefore);
+        // The pictures a copy brings were made in the other document. Asked for once it is in the tree, the request
+        // holds the picture it replaces, so that the new one is stored over it.
+        if (!sameDocument)
+            forEachLayer(copy, [this](const Layer* layer) {
+                m_sceneGraph->GenLayersThumbnail(m_document.get(), layer->Id(),
+                                                 layer->LayerType() == eLayerType::Group ? -4 : -1);
+                if (layer->Mask())
+                    m_sceneGraph->GenLayersThumbnail(m_document.get(), layer->Id(), -2);
+            });
         anchor = copy->Id();
         created.insert(created.begin(), copy->Id());
     }

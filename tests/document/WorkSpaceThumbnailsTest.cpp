@@ -210,6 +210,21 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         EXPECT_EQ(requests(workspace), expected) << c.what;
         workspace.Commit();
+
+        // Composited, the new layer's pictures and the document's are those of this document.
+        workspace.SG_DataPyramid();
+        const unsigned id = c.otherDocument ? 2 : 5;
+        const DocumentData& shown = *workspace.Document();
+        const auto current = [&](eThumbnailType type, unsigned of) {
+            const Layer* object = of ? shown.GetLayer(of).get() : shown.Root().get();
+            return shown.GetThumbnailTag(type, of) == genThumbnailTag(&shown, object);
+        };
+        const auto pictured = [&] {
+            return current(eThumbnailType::Content, 0) && (c.group || current(eThumbnailType::Content, id))
+                   && (!c.mask || current(eThumbnailType::Mask, id));
+        };
+        EXPECT_TRUE(QTest::qWaitFor(pictured, 20000)) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
     }
 }
 
