@@ -213,7 +213,11 @@ LayerGroup* WorkSpace::rwGetRoot(DocumentData::ptr_t& doc, int thumbnailKind) {
         return nullptr;
     if (thumbnailKind <= 0)
         m_sceneGraph->ResetDocument();
-    return doc.rw()->rwRoot().rw();
+    LayerGroup* root = doc.rw()->rwRoot().rw();
+    // Asked for in the exclusive document: a request for the state it was copied from would clear that state's.
+    if (thumbnailKind <= 0)
+        m_sceneGraph->GenLayersThumbnail(doc.get(), 0, -4);
+    return root;
 }
 
 Layer* WorkSpace::rwGetLayer(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Nirax::Document {
 namespace {
 
@@ -225,6 +227,43 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
         };
         EXPECT_TRUE(QTest::qWaitFor(pictured, 20000)) << c.what;
         EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+    }
+}
+
+TEST(WorkSpaceThumbnails, ChangesAtTheTopLevelAskForTheDocumentsPicture) {
+    struct Case {
+        const char* what;
+        std::function<void(WorkSpace&)> change;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"a top-level layer removed", [](WorkSpace& w) { w.RemoveLayer(1, true); }, true},
+        {"a top-level layer moved", [](WorkSpace& w) { w.MoveLayer(2, 0, 1, InsertBefore); }, true},
+        {"a layer renamed", [](WorkSpace& w) { w.SetLayerName(1, QStringLiteral("Sky")); }, false},
+    };
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        workspace.SetDocuments(Fixture::single(Fixture::overlappingLayersDocument()), "top", true);
+        workspace.SG_DataPyramid();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+        workspace.SceneGraph().thumbnailRequests.clear();
+
+        workspace.BeginTransaction("Change", {}, BusyCommand);
+        c.change(workspace);
+        const std::vector<Request> expected =
+            c.asks ? std::vector<Request>{{eThumbnailType::Content, 0}} : std::vector<Request>{};
+        EXPECT_EQ(requests(workspace), expected) << c.what;
+        workspace.Commit();
+        if (!c.asks)
+            continue;
+        workspace.SG_DataPyramid();
+        const DocumentData& shown = *workspace.Document();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return shown.GetThumbnailTag(eThumbnailType::Content, 0) == genThumbnailTag(&shown, shown.Root().get());
+            },
+            20000))
+            << c.what;
     }
 }
 
