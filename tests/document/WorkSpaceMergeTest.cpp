@@ -272,11 +272,9 @@ TEST(WorkSpaceMerge, MergingGivesTheColoursBackToEditAtOnce) {
         QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
         workspace.BeginTransaction("Merge", {}, BusyLongOperation);
         workspace.MergeLayer(workspace.GetActiveLayers(), false, false);
-        if (c.heard) {
-            ASSERT_EQ(changes.count(), 1) << c.what;
+        EXPECT_EQ(changes.count(), c.heard ? 1 : 0) << c.what;
+        if (c.heard && changes.count() == 1) {
             EXPECT_EQ(changes.front().at(0).toUInt(), c.heard) << c.what;
-        } else {
-            EXPECT_TRUE(changes.isEmpty()) << c.what;
         }
         EXPECT_EQ(workspace.GetActiveLayers().maskActive, 0u) << c.what;
         workspace.Commit();
