@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Nirax::Document {
@@ -178,6 +179,7 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
         {"a layer with a mask", false, true, false, {{eThumbnailType::Content, 5}, {eThumbnailType::Mask, 5}}},
         {"a group", true, false, false, {}},
         {"a copy from elsewhere", false, true, true, {{eThumbnailType::Content, 2}, {eThumbnailType::Mask, 2}}},
+        {"a group copied from elsewhere", true, false, true, {{eThumbnailType::Content, 3}}}, // and its layer
     };
     for (const Case& c : cases) {
         WorkSpace workspace;
@@ -190,6 +192,11 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
         layer.rw()->SetId(5);
         if (c.mask)
             layer.rw()->SetMask(filledChannel({64, 48}, 128));
+        if (c.group && c.otherDocument) {
+            Layer::ptr_t inner = Fixture::seededLayer(6, {}, {64, 48}, 6);
+            inner->UpdateThumbnail(QImage(8, 8, QImage::Format_ARGB32), false, QStringLiteral("elsewhere"));
+            qobject_cast<LayerGroup*>(layer.rw())->rwChildren().push_back(inner);
+        }
         // A picture made elsewhere does not count as the copy's.
         layer->UpdateThumbnail(QImage(8, 8, QImage::Format_ARGB32), false, QStringLiteral("elsewhere"));
         if (c.mask)
@@ -213,17 +220,16 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
         EXPECT_EQ(requests(workspace), expected) << c.what;
         workspace.Commit();
 
-        // Composited, the new layer's pictures and the document's are those of this document.
+        // Composited, the pictures asked for and the document's are those of this document.
         workspace.SG_DataPyramid();
-        const unsigned id = c.otherDocument ? 2 : 5;
         const DocumentData& shown = *workspace.Document();
         const auto current = [&](eThumbnailType type, unsigned of) {
             const Layer* object = of ? shown.GetLayer(of).get() : shown.Root().get();
             return shown.GetThumbnailTag(type, of) == genThumbnailTag(&shown, object);
         };
         const auto pictured = [&] {
-            return current(eThumbnailType::Content, 0) && (c.group || current(eThumbnailType::Content, id))
-                   && (!c.mask || current(eThumbnailType::Mask, id));
+            return std::all_of(expected.begin(), expected.end(),
+                               [&](const Request& request) { return current(request.first, request.second); });
         };
         EXPECT_TRUE(QTest::qWaitFor(pictured, 20000)) << c.what;
         EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
