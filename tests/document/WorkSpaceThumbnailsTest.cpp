@@ -62,6 +62,12 @@ TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsIts
     raster->SetBlendChannels(rgba);
     workspace.SetDocuments(Fixture::single(document), "thumbnails", true);
     workspace.SG_DataPyramid();
+    // The installed state gets its layer's picture first, so that each edit below is told apart from it.
+    const auto layerPictured = [&] {
+        const DocumentData& shown = *workspace.Document();
+        return shown.GetThumbnailTag(eThumbnailType::Content, 1) == genThumbnailTag(&shown, shown.GetLayer(1).get());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(layerPictured, 20000));
     QSignalSpy ready(&workspace, &WorkSpace::ThumbnailReady);
 
     for (int edit = 0; edit < 3; ++edit) {
