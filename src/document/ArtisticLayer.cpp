@@ -405,10 +405,12 @@ void ArtisticLayer::Translate(const IPoint& delta, const ISize& canvas, XFormStr
         return Layer::Translate(delta, canvas, strategy);
     const IRect bounds = OpacityBounds();
     PlaneRaster raster{PlanePtr(new PixelPlane(m_holder->raster)), Offset(), bounds};
-    const bool rebuilt = translateRaster(raster, delta, canvas, strategy);
+    IPoint destination;
+    const bool rebuilt = translateRaster(raster, delta, canvas, strategy, &destination);
     if (rebuilt) {
+        // The paint goes where the raster's content went, also where a crop leaves part of it off the canvas.
         sDataHolder* holder = rwDataHolder().exclusiveData();
-        holder->UpdateInternal(raster.data->size(), bounds, raster.bounds.topLeft());
+        holder->UpdateInternal(raster.data->size(), bounds, destination);
         holder->raster.swap(*raster.data.exclusiveData());
     }
     if (rebuilt || raster.offset != Offset()) {

@@ -254,6 +254,16 @@ void Layer::UpdateThumbnail(const QImage& image, bool mask, const QString& tag) 
     const_cast<ThumbnailList&>(Thumbnails(mask)).update(image, tag);
 }
 
+bool Layer::TakeThumbnails(const Layer& other, bool mask, const QString& current, const QString& tag) const {
+    const ThumbnailList& from = other.Thumbnails(mask);
+    if (from.empty() || from.tag() != current)
+        return false;
+    auto& list = const_cast<ThumbnailList&>(Thumbnails(mask));
+    list = from;
+    list.setTag(tag);
+    return true;
+}
+
 void Layer::Rasterize(PixelPlane& out, IPoint& offset) const {
     if (!(LayerCaps() & eLayerCaps::Generated))
         return;

@@ -126,6 +126,8 @@ public:
     QString GetThumbnailTag(bool mask) const;
     bool GetThumbnail(QImage& out, bool mask, int size) const;
     void UpdateThumbnail(const QImage& image, bool mask, const QString& tag) const;
+    /// Copies the other layer's pictures when they are current, that is tagged `current`, and tags them `tag`.
+    bool TakeThumbnails(const Layer& other, bool mask, const QString& current, const QString& tag) const;
 
     void Validation(const DocumentData* document) const { InitValidation(document); }
     /// For generated content: the plane and its offset; other kinds leave both as they are.

@@ -132,7 +132,8 @@ bool transformPlane(const PixelPlane& source, PixelPlane& destination, const IRe
 }
 
 template <class Ptr>
-bool translateRaster(RasterState<Ptr>& raster, const IPoint& delta, const ISize& canvas, XFormStrategies strategy) {
+bool translateRaster(RasterState<Ptr>& raster, const IPoint& delta, const ISize& canvas, XFormStrategies strategy,
+                     IPoint* destinationOut) {
     const bool crop = strategy & eXFormStrategy::XFormCrop;
     if ((strategy & eXFormStrategy::XFormFast) && !crop) {
         raster.offset = {raster.offset.x + delta.x, raster.offset.y + delta.y};
@@ -159,6 +160,8 @@ bool translateRaster(RasterState<Ptr>& raster, const IPoint& delta, const ISize&
     if (placed.isEmpty())
         placed = {};
     raster = {std::move(rebuilt), newOffset, placed, true};
+    if (destinationOut)
+        *destinationOut = destination;
     return true;
 }
 
@@ -216,8 +219,8 @@ bool transformRaster(RasterState<Ptr>& raster, const RasterSource<Store>& source
     return true;
 }
 
-template bool translateRaster(ChannelRaster&, const IPoint&, const ISize&, XFormStrategies);
-template bool translateRaster(PlaneRaster&, const IPoint&, const ISize&, XFormStrategies);
+template bool translateRaster(ChannelRaster&, const IPoint&, const ISize&, XFormStrategies, IPoint*);
+template bool translateRaster(PlaneRaster&, const IPoint&, const ISize&, XFormStrategies, IPoint*);
 template bool transformRaster(ChannelRaster&, const ChannelSource&, const sDocXForm&, const ISize&, XFormStrategies,
                               ProgressData*);
 template bool transformRaster(PlaneRaster&, const PlaneSource&, const sDocXForm&, const ISize&, XFormStrategies,

@@ -62,9 +62,11 @@ using ChannelSource = RasterSource<DataStorage::DataChannel>;
 using PlaneSource = RasterSource<DataStorage::PixelPlane>;
 
 /// Moves a raster by `delta`. With XFormFast and no crop only the offset moves (false); otherwise the raster is
-/// rebuilt over the canvas and its content (true, with valid bounds), unless nothing would change (false).
+/// rebuilt over the canvas and its content (true, with valid bounds), unless nothing would change (false). A rebuild
+/// stores where the content went in `destination`: with crop, left of or above the new raster where it lies outside.
 template <class Ptr>
-bool translateRaster(RasterState<Ptr>& raster, const IPoint& delta, const ISize& canvas, XFormStrategies strategy);
+bool translateRaster(RasterState<Ptr>& raster, const IPoint& delta, const ISize& canvas, XFormStrategies strategy,
+                     IPoint* destination = nullptr);
 /// The validation placement: translateRaster by nothing, without crop.
 template <class Ptr>
 bool placeRaster(RasterState<Ptr>& raster, const ISize& canvas) {

@@ -27,6 +27,10 @@ cSceneGraph::cSceneGraph() {
 }
 
 cSceneGraph::~cSceneGraph() {
+    StopWork();
+}
+
+void cSceneGraph::StopWork() {
     disconnect(this, nullptr, this, nullptr);
     StopJobContext();
 }
@@ -96,6 +100,13 @@ void cSceneGraph::GenLayersThumbnail(const DocumentData* doc, unsigned id, int t
         AddThumbnailInfo(eThumbnailType::Content, doc, id);
     if (kind & 2)
         AddThumbnailInfo(eThumbnailType::Mask, doc, id);
+}
+
+void cSceneGraph::GenMissingThumbnails(const DocumentData* doc, const Layer& layer) {
+    if (layer.Thumbnails(false).empty())
+        GenLayersThumbnail(doc, layer.Id(), layer.LayerType() == eLayerType::Group ? -4 : -1);
+    if (layer.Mask() && layer.Thumbnails(true).empty())
+        GenLayersThumbnail(doc, layer.Id(), -2);
 }
 
 void cSceneGraph::GenOthersThumbnail(eThumbnailType, const DocumentData* doc, unsigned id) {

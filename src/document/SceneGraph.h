@@ -57,6 +57,9 @@ public:
 
     cSceneGraph();
     ~cSceneGraph() override;
+    /// Ends the deferred validations and the job, as the destructor does: for an owner that must stop other work
+    /// first, which delivers events while it waits.
+    void StopWork();
 
     /// Returns eChanges flags.
     int BuildTree(const DocumentData::ptr_t& document, unsigned selectionId, const ActiveLayers& activeLayers,
@@ -103,6 +106,8 @@ public:
     void AddThumbnailInfo(eThumbnailType type, const DocumentData* document, unsigned id);
     void GenLayersThumbnail(const DocumentData* document, unsigned id, int thumbnailKind);
     void GenOthersThumbnail(eThumbnailType type, const DocumentData* document, unsigned id);
+    /// Asks for the thumbnail of a layer that has none (the document's for a group) and for its mask's.
+    void GenMissingThumbnails(const DocumentData* document, const Layer& layer);
 
     void SendSignalToGUI(int code, const void* userData);
     void SetEnableJobContext(bool enable) override;

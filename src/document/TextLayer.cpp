@@ -234,9 +234,10 @@ void TextLayer::sDataHolder::UpdateRasterPlane(const IRegion& region, const ISiz
             if (q.isEmpty())
                 continue;
             if (transformed) {
-                IRect box = plain ? q : rounded(x.inverse.mapBounds(q.as<double>()));
+                // Unrounded: a whole-pixel box would leave slivers of scaled or turned glyphs out at inner tile edges.
+                DRect box = plain ? q.as<double>() : x.inverse.mapBounds(q.as<double>());
                 if (!box.isEmpty())
-                    box &= IRect(bounds);
+                    box &= IRect(bounds).as<double>();
                 if (box.isEmpty())
                     continue;
                 context.clip = QRectF(float(box.left), float(box.top), float(box.width()), float(box.height()));

@@ -1,5 +1,6 @@
 #include "document/WorkSpace.h"
 
+#include "datastorage/color/ProfileRegistry.h"
 #include "document/DocumentClipboard.h"
 #include "document/WorkSpaceFilter.h"
 #include "document/WorkSpaceViews.h"
@@ -13,25 +14,47 @@ namespace Nirax::Document {
 
 namespace {
 
-/// Brings every layer of an installed document in line with its channels, sample type and profile.
-void validateLayers(const LayerGroup* group, const DocumentData* document) {
+/// Brings every layer of an installed document in line with its channels, sample type and profile; with a scene
+/// graph, asks for the thumbnails that a layer lacks.
+void validateLayers(const LayerGroup* group, const DocumentData* document, Detail::cSceneGraph* graph) {
     if (!group)
         return;
     for (const Layer::ptr_t& child : group->GetChildren()) {
         child->InitValidation(document);
+        if (graph && child->Id() != 0)
+            graph->GenMissingThumbnails(document, *child);
         if (const auto* nested = qobject_cast<const LayerGroup*>(child.get()))
-            validateLayers(nested, document);
+            validateLayers(nested, document, graph);
     }
 }
 
-/// Gives a loaded state its metadata record and the validation of its layers and selections.
-void prepareDocument(DocumentData::ptr_t& document) {
+/// Gives a loaded state its profile, its metadata record and the validation of its layers and selections. With a
+/// scene graph (the state to be shown), every layer, mask, selection and the document itself that has no thumbnail
+/// gets one asked for.
+void prepareDocument(DocumentData::ptr_t& document, Detail::cSceneGraph* graph) {
+    if (!document->Profile())
+        if (DataStorage::ProfilePtr profile = DataStorage::DefaultProfile(document->ChannelSet().colorSpace()))
+            document.rw()->SetProfile(profile);
     if (!document->GetMetaData())
         document.rw()->SetMetaData(shared_ptr<MetaData>(new MetaData));
-    validateLayers(document->Root().get(), document.get());
-    for (const shared_ptr<Selection>& selection : document->GetSelections())
-        if (selection)
-            selection->InitValidation(document.get());
+    validateLayers(document->Root().get(), document.get(), graph);
+    if (graph && document->Root()->Thumbnails(false).empty())
+        graph->GenLayersThumbnail(document.get(), 0, -4);
+    for (const shared_ptr<Selection>& selection : document->GetSelections()) {
+        if (!selection)
+            continue;
+        selection->InitValidation(document.get());
+        if (graph && selection->GetThumbnailTag().isEmpty())
+            graph->GenOthersThumbnail(eThumbnailType::Selection, document.get(), selection->Id());
+    }
+}
+
+/// The state that the history opens with: the last one when it is unnamed or none is chosen.
+std::size_t activeSnapshot(const snapshots_t& snapshots) {
+    const std::size_t last = snapshots.list.size() - 1;
+    if (snapshots.active < 0 || std::size_t(snapshots.active) > last || snapshots.list[last].name.isEmpty())
+        return last;
+    return std::size_t(snapshots.active);
 }
 
 /// Numbers unnamed checkpoints other than the current state after the largest number already used.
@@ -66,9 +89,11 @@ WorkSpace::~WorkSpace() {
     SetFilter(nullptr);
     SetTool(nullptr);
     forgetClipboard();
-    m_thumbnails.reset();
+    // The scene graph stops first and hears nothing more: stopping the thumbnails' job delivers events, and a
+    // validation delivered then would wait on a composite job that waits on this thread.
     disconnectSceneGraph();
-    m_sceneGraph->SetEnableJobContext(false);
+    m_sceneGraph->StopWork();
+    m_thumbnails.reset();
     delete m_sceneGraph;
     m_sceneGraph = nullptr;
 }
@@ -188,7 +213,11 @@ LayerGroup* WorkSpace::rwGetRoot(DocumentData::ptr_t& doc, int thumbnailKind) {
         return nullptr;
     if (thumbnailKind <= 0)
         m_sceneGraph->ResetDocument();
-    return doc.rw()->rwRoot().rw();
+    LayerGroup* root = doc.rw()->rwRoot().rw();
+    // Asked for in the exclusive document: a request for the state it was copied from would clear that state's.
+    if (thumbnailKind <= 0)
+        m_sceneGraph->GenLayersThumbnail(doc.get(), 0, -4);
+    return root;
 }
 
 Layer* WorkSpace::rwGetLayer(DocumentData::ptr_t& doc, unsigned id, int thumbnailKind) {
@@ -257,9 +286,19 @@ void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, 
     m_documentName = name;
 
     snapshots_t prepared = snapshots;
-    for (SnapshotInfo& info : prepared.list)
-        if (info.document)
-            prepareDocument(info.document);
+    const std::size_t active = prepared.list.empty() ? 0 : activeSnapshot(prepared);
+    for (std::size_t i = 0; i < prepared.list.size(); ++i)
+        if (DocumentData::ptr_t& document = prepared.list[i].document)
+            prepareDocument(document, i == active && IsGenerateThumbnail() ? m_sceneGraph : nullptr);
+    if (!m_sceneGraph->thumbnailRequests.empty()) {
+        // A document that has its picture keeps it; its layers' pictures are made once it is composited.
+        const DocumentData* shown = prepared.list[active].document.get();
+        if (shown && !shown->Root()->Thumbnails(false).empty())
+            std::erase_if(m_sceneGraph->thumbnailRequests, [](const Detail::cSceneGraph::sThumbnailInfo& request) {
+                return request.type == eThumbnailType::Content && request.id == 0;
+            });
+        m_deferred |= DeferThumbnails;
+    }
     nameCheckpoints(prepared.list);
 
     m_history.Init(prepared);

@@ -344,6 +344,8 @@ private:
     // Merging layers.
     struct MergePlacement;
     /// Whether the list holds every layer of the top level, in its order.
+    /// Before a merge: the colours become the edited channels again when a layer's channel or the selection was.
+    void editColoursForMerge();
     bool listsTopLevel(const ActiveLayers& listed) const;
     void compositeListed(const ActiveLayers& listed, DataStorage::PixelPlane& composite) const;
     /// False when none of the listed layers exists.

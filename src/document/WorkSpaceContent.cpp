@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 namespace Nirax::Document {
 
@@ -60,7 +61,17 @@ void WorkSpace::SetLayerMask(unsigned id, const ChannelPtr& mask, IPoint maskOff
         const unsigned word = (mask && activate) ? 1 : 0;
         if (word != m_activeLayers.maskActive) {
             m_activeLayers.maskActive = word;
-            flags |= WS_WorkingChannels;
+            // An activated mask is what is edited; a removed one gives the colours back where it was edited alone.
+            std::optional<DataStorage::ChannelSet> working;
+            if (activate)
+                working = DataStorage::ChannelSet{DataStorage::Channel::Mask};
+            else if (m_sceneGraph->WorkingChannels().count() == 1 && !mask)
+                working = m_document->ChannelSet();
+            if (working) {
+                // The views take the new working set as the channels shown at this delivery.
+                m_sceneGraph->SetWorkingChannels(*working);
+                flags |= WS_WorkingChannels;
+            }
         }
     }
     SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
@@ -78,6 +89,7 @@ bool WorkSpace::RasterizeLayer(const ActiveLayers& record) {
         qCritical("LayerId(%u) has no generated content to rasterize\n", id);
         return false;
     }
+    const QString oldTag = genThumbnailTag(m_document.get(), old.get());
     rwDocument();
     auto* rendered = new DataStorage::PixelPlane;
     PlanePtr plane(rendered);
@@ -108,7 +120,14 @@ bool WorkSpace::RasterizeLayer(const ActiveLayers& record) {
     for (Layer::ptr_t& child : parent->rwChildren())
         if (child->Id() == id)
             child = replacement;
+    // Pictures of the content as it was are pictures of the raster too; stale ones are made anew.
+    const QString newTag = genThumbnailTag(m_document.get(), raster);
+    raster->TakeThumbnails(*old, false, oldTag, newTag);
+    if (raster->Mask() && !raster->TakeThumbnails(*old, true, oldTag, newTag) && raster->Thumbnails(true).empty())
+        m_sceneGraph->GenLayersThumbnail(m_document.get(), id, -2);
     const unsigned graphFlags = unsigned(m_sceneGraph->ChangeNodeLayerToRasterLayer(id, raster));
+    if (raster->Thumbnails(false).empty())
+        m_sceneGraph->GenLayersThumbnail(m_document.get(), id, -1);
     const eWorkSpaceChanges changed =
         id == singleActiveLayer() ? WS_ActiveLayer | WS_ActiveLayerProperties : eWorkSpaceChanges(WS_LayerContent);
     SendWorkSpaceChanges(changed | eWorkSpaceChanges::fromInt(graphFlags));
@@ -135,6 +154,7 @@ void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool vi
     // Listing every layer of the top level in its order merges the whole image.
     if (mergeListed && listsTopLevel(normalized))
         mergeListed = false;
+    editColoursForMerge();
 
     const DataStorage::ChannelSet channels = m_document->ChannelSet();
     auto* composite = new DataStorage::PixelPlane;
@@ -175,6 +195,20 @@ void WorkSpace::MergeLayer(const ActiveLayers& record, bool mergeListed, bool vi
     SendWorkSpaceChanges(WS_LayerTree | WS_LayerContent | WS_ActiveLayer | WS_ActiveLayerProperties
                          | eWorkSpaceChanges::fromInt(unsigned(m_sceneGraph->SetActiveLayer(
                              m_document->GetLayer(merged->Id()).get(), int(m_activeLayers.maskActive)))));
+}
+
+void WorkSpace::editColoursForMerge() {
+    // The merged layer has no mask, and the channel of a merged layer or the selection is no longer what is edited.
+    if (m_sceneGraph->DrawMode() == Detail::cSceneGraph::eSGDrawMode::Composite
+        || !m_sceneGraph->SetWorkingChannels(m_document->ChannelSet()))
+        return;
+    const unsigned word = m_sceneGraph->WorkingChannels().hasChannel(DataStorage::Channel::Mask) ? 1 : 0;
+    unsigned flags = WS_WorkingChannels | WS_DeliverNow;
+    if (word != m_activeLayers.maskActive) {
+        m_activeLayers.maskActive = word;
+        flags |= WS_ActiveLayer | WS_ActiveLayerProperties;
+    }
+    SendWorkSpaceChanges(eWorkSpaceChanges::fromInt(flags));
 }
 
 bool WorkSpace::listsTopLevel(const ActiveLayers& listed) const {

@@ -259,11 +259,10 @@ bool WorkSpace::SmartRestoreDocumentState(const QString& key, unsigned id, const
         && test(current->document, id, userData) == 0) {
         if (otherEntry && matches(otherEntry->document))
             return moved(flip);
-        // The current entry is this very switch, so the state before it differs by the switch alone: step back to
-        // it, also when it is the group's first state or carries another key, rather than add a second step.
+        // Switched back within a run of the same switch: the step before this one already shows the state asked
+        // for. A step of another command before it is no such state, and the group's first document never is.
         const UndoRedo::DataHolder* previous = entryAt(group, p - 1);
-        const DocumentData::ptr_t& before = previous ? previous->document : group->initialDocument;
-        if (before && matches(before))
+        if (previous && keyOf(*previous) == key && matches(previous->document))
             return moved([this] { Undo(); });
     }
     if (current && matches(current->document))

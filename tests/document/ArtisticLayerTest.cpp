@@ -153,6 +153,29 @@ TEST(ArtisticLayer, MovingRebuildsTheRasterAndThePaintTogether) {
     EXPECT_EQ(pixel(h.raster, 10, 10), lit) << "the holder that was set was changed";
 }
 
+TEST(ArtisticLayer, ACroppedMoveTakesThePaintOffTheCanvasWithTheRaster) {
+    auto* layer = new ArtisticLayer;
+    Layer::ptr_t handle(layer);
+    Holder h = holder(0);
+    // Paint from column 20 on: where it lands shows how far it went.
+    h.paint = paint(0);
+    const std::uint8_t opaque[4] = {200, 40, 40, 255};
+    DataStorage::fill(*h.paint.exclusiveData(), IRect(20, 0, 128, 96), opaque,
+                      DataStorage::PixelFormat(rgba, ChannelType::UInt8));
+    const std::array<int, 4> stale = pixel(h.raster, 25, 10);
+    layer->SetDataHolder(ArtisticLayer::DataHolderPtr(new Holder(h)));
+    layer->Translate({-10, 5}, {300, 200}, eXFormStrategy::XFormCrop);
+    const Holder& moved = *layer->DataHolder();
+    EXPECT_EQ(layer->Offset(), IPoint(0, 0));
+    ASSERT_EQ(moved.raster.size(), ISize(300, 200));
+    ASSERT_EQ(moved.paint->size(), moved.raster.size());
+    EXPECT_EQ(pixel(moved.raster, 15, 15), stale);
+    // Column 20 of the paint is now column 10, as the raster's column 25 is its 15.
+    for (int x : {9, 10, 15, 117})
+        EXPECT_EQ(pixel(*moved.paint, x, 15)[3], x >= 10 ? 255 : 0) << x;
+    EXPECT_EQ(pixel(*moved.paint, 15, 4)[3], 0);
+}
+
 TEST(ArtisticLayer, TransformsResampleTheRasterOrThePaint) {
     for (XFormStrategies strategy : {XFormStrategies(eXFormStrategy::XFormFast), XFormStrategies()}) {
         auto* layer = new ArtisticLayer;

@@ -30,6 +30,17 @@ inline DocumentData::ptr_t oneLayerDocument(const ISize& size) {
     return document;
 }
 
+/// Gives the single active layer `id` an empty mask of `size` in a step of its own and makes the mask what is edited,
+/// compositing between.
+inline void editNewMask(WorkSpace& workspace, unsigned id, const ISize& size) {
+    workspace.BeginTransaction("Mask", {}, BusyCommand);
+    workspace.SetLayerMask(id, ChannelPtr(new DataStorage::DataChannel(size, DataStorage::ChannelType::UInt8)), {},
+                           false);
+    workspace.Commit();
+    workspace.SG_DataPyramid();
+    workspace.SetMaskActivated(1);
+}
+
 /// One 8-bit sample as a number.
 inline int sampleAt(const DataStorage::PixelPlane& plane, DataStorage::Channel channel, int x, int y) {
     return Nirax::Test::sampleAt<std::uint8_t>(plane, channel, x, y);

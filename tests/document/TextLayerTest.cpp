@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QThread>
 
+#include <cmath>
+
 using namespace Nirax;
 using namespace Nirax::Document;
 using DataStorage::Channel;
@@ -90,6 +92,23 @@ TEST(TextLayer, WideTextIsPaintedInTilesAndFixedBoundsCap) {
         EXPECT_TRUE(drawn) << "tile " << tile;
     }
     EXPECT_FALSE(context.clip.isNull()); // the tiles clip the layout
+}
+
+TEST(TextLayer, ScaledTilesClipTheLayoutWhereTheNeighbourEnds) {
+    Holder holder;
+    holder.SetDPI({72, 72});
+    setText(holder, QString(400, QLatin1Char('W')), 10000);
+    holder.fixedBounds = {3000, 40};
+    holder.scale = {0.9, 0.9};
+    QAbstractTextDocumentLayout::PaintContext context;
+    holder.UpdateRasterPlane({}, {}, context, nullptr);
+    // Two tiles across 2700 columns; the second starts at column 2048, which the layout sees at 2048 / 0.9.
+    const sDocXForm x = holder.GetXForm({});
+    const long paintLeft = std::lround(x.ContentsToImage(DRect(0, 0, 3000, 40)).left);
+    const double left = x.inverse.map(DPoint(double(paintLeft + 2048), 0)).x;
+    ASSERT_GT(std::abs(left - std::round(left)), 0.1) << "the tile edge falls on a whole pixel";
+    EXPECT_NEAR(context.clip.left(), left, 0.001);
+    EXPECT_NEAR(context.clip.right(), 3000, 0.001);
 }
 
 TEST(TextLayer, SwappedContentsLayOutOnTheirOwnPaintDevices) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -161,6 +162,58 @@ TEST(WorkSpaceHistory, SeededScriptsKeepTheWorkspaceOnTheHistory) {
             ASSERT_EQ(workspace.Document().get(), workspace.History().ActualDocument().get()) << script;
             ASSERT_EQ(workspace.GetActiveLayers(), workspace.Document()->GetActiveLayers()) << script;
         }
+    }
+}
+
+TEST(WorkSpaceHistory, ASwitchStepsBackOnlyOverItsOwnRun) {
+    // Each letter: 'h' hides or 's' shows layer 1 as a switch, 'm' moves it as another command, 'p' sets the
+    // history to where it is, so that the state to flip to is this one and the step before is what remains.
+    struct Case {
+        const char* script;
+        int position; // of the root group afterwards
+        std::size_t entries;
+    };
+    const Case cases[] = {
+        {"hps", 2, 3},     // shown again after the first switch: the opening state is no step of the switch
+        {"mhps", 3, 4},    // likewise after another command
+        {"hpsph", 1, 3},   // hidden again within the run: back to the step that hid it
+        {"hpsphps", 2, 3}, // and forward again
+    };
+    const WorkSpace::StateTest visibleAs = [](const DocumentData::ptr_t& document, unsigned id, const void* value) {
+        const Layer::ptr_t& layer = document ? document->GetLayer(id) : Layer::ptr_t();
+        return !layer ? -1 : int(layer->State().testFlag(eLayerState::Visible) == *static_cast<const bool*>(value));
+    };
+    const QString key = QStringLiteral("1Visible");
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        DocumentData::ptr_t document = Fixture::oneLayerDocument({20, 20});
+        const_cast<Layer*>(document->GetLayer(1).get())->SetCommonVisible(true);
+        workspace.SetDocuments(Fixture::single(document), "switch", true);
+        int moved = 0;
+        for (const char* op = c.script; *op; ++op) {
+            if (*op == 'p') {
+                workspace.SetUndoPosition(0, workspace.History().ActiveGroup()->position);
+                continue;
+            }
+            if (*op == 'm') {
+                workspace.BeginTransaction("Move", {}, BusyCommand);
+                workspace.rwGetLayer(workspace.rwDocument(), 1, 1)->SetOffset({++moved, 0});
+                workspace.Commit();
+                continue;
+            }
+            const bool visible = *op == 's';
+            if (workspace.SmartRestoreDocumentState(key, 1, &visible, visibleAs, WS_LayerContent))
+                continue;
+            workspace.BeginTransaction(QStringLiteral("Visibility{UT}") + key, {}, BusyCommand);
+            workspace.SetLayerCommonVisible(1, visible);
+            workspace.Commit();
+        }
+        const UndoRedo* root = workspace.History().ActiveGroup();
+        EXPECT_EQ(root->position, c.position) << c.script;
+        EXPECT_EQ(root->entries.size(), c.entries) << c.script;
+        const bool lastShown = c.script[std::strlen(c.script) - 1] == 's';
+        EXPECT_EQ(workspace.Document()->GetLayer(1)->State().testFlag(eLayerState::Visible), lastShown) << c.script;
+        EXPECT_EQ(shownStep(workspace), moved) << c.script;
     }
 }
 

@@ -8,7 +8,11 @@
 #include "document/WorkSpace.h"
 #include "support/Planes.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Nirax::Document {
 namespace {
@@ -189,6 +193,93 @@ TEST(WorkSpaceMerge, AnAppliedMaskThinsTheAlphaAndLeavesTheBlendChannels) {
     const IPoint at = IPoint(5, 5) - layer->Offset();
     ASSERT_TRUE(plane.rect().contains(at));
     EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(plane, Channel::Alpha, at.x, at.y), 0);
+}
+
+TEST(WorkSpaceMerge, RasterisingCarriesCurrentPicturesOverAndAsksForStaleOnes) {
+    using Request = std::pair<eThumbnailType, unsigned>;
+    struct Case {
+        bool layerCurrent, maskCurrent;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        WorkSpace workspace;
+        install(workspace);
+        auto* text = new TextLayer;
+        text->SetBlendChannels(rgba);
+        text->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+        TextLayer::DataHolderPtr content(new TextLayer::sDataHolder);
+        content.exclusiveData()->plane = Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {30, 20}, 9);
+        text->SetDataHolder(content);
+        text->SetMask(ChannelPtr(new DataChannel({30, 20}, ChannelType::UInt8)));
+        Layer::ptr_t handle(text);
+        workspace.BeginTransaction("Add", {}, BusyCommand);
+        const unsigned id = workspace.internalAddLayer(handle, true, 0, 0, InsertBefore);
+        workspace.Commit();
+        workspace.SG_DataPyramid();
+
+        const DocumentData* before = workspace.Document().get();
+        const Layer* old = before->GetLayer(id).get();
+        const QString current = genThumbnailTag(before, old);
+        const QImage picture(16, 12, QImage::Format_ARGB32), maskPicture(12, 16, QImage::Format_ARGB32);
+        old->UpdateThumbnail(picture, false, c.layerCurrent ? current : QStringLiteral("stale"));
+        old->UpdateThumbnail(maskPicture, true, c.maskCurrent ? current : QStringLiteral("stale"));
+        workspace.SceneGraph().thumbnailRequests.clear();
+
+        workspace.BeginTransaction("Rasterize", {}, BusyCommand);
+        ASSERT_TRUE(workspace.RasterizeLayer(workspace.GetActiveLayers()));
+        std::vector<Request> asked;
+        for (const Detail::cSceneGraph::sThumbnailInfo& request : workspace.SceneGraph().thumbnailRequests)
+            if (request.id == id)
+                asked.emplace_back(request.type, request.id);
+        const DocumentData* now = workspace.Document().get();
+        const Layer* rasterised = now->GetLayer(id).get();
+        ASSERT_EQ(rasterised->LayerType(), eLayerType::Raster);
+        for (bool mask : {false, true}) {
+            const bool kept = mask ? c.maskCurrent : c.layerCurrent;
+            const eThumbnailType type = mask ? eThumbnailType::Mask : eThumbnailType::Content;
+            QImage carried;
+            EXPECT_EQ(rasterised->GetThumbnail(carried, mask, -1), kept) << mask;
+            if (kept) {
+                EXPECT_EQ(carried.size(), (mask ? maskPicture : picture).size()) << mask;
+                EXPECT_EQ(rasterised->GetThumbnailTag(mask), genThumbnailTag(now, rasterised)) << mask;
+            }
+            EXPECT_EQ(std::count(asked.begin(), asked.end(), Request{type, id}), kept ? 0 : 1) << mask;
+        }
+        workspace.Commit();
+    }
+}
+
+TEST(WorkSpaceMerge, MergingGivesTheColoursBackToEditAtOnce) {
+    struct Case {
+        const char* what;
+        ChannelSet working;
+        bool withMask;
+        unsigned heard; // at once, before the merge's own flags
+    };
+    const Case cases[] = {
+        {"the mask", ChannelSet{Channel::Mask}, true, 0x1000C4u},
+        {"the alpha channel", ChannelSet{Channel::Alpha}, false, 0x100004u},
+        {"the colours", rgba, false, 0},
+    };
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        install(workspace);
+        workspace.SetSingleActiveLayer(1);
+        workspace.SG_DataPyramid();
+        if (c.withMask)
+            Fixture::editNewMask(workspace, 1, {50, 40});
+        workspace.SetWorkingChannels(c.working);
+        ASSERT_EQ(workspace.WorkingChannels(), c.working) << c.what;
+        QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+        workspace.BeginTransaction("Merge", {}, BusyLongOperation);
+        workspace.MergeLayer(workspace.GetActiveLayers(), false, false);
+        EXPECT_EQ(changes.count(), c.heard ? 1 : 0) << c.what;
+        if (c.heard && changes.count() == 1) {
+            EXPECT_EQ(changes.front().at(0).toUInt(), c.heard) << c.what;
+        }
+        EXPECT_EQ(workspace.GetActiveLayers().maskActive, 0u) << c.what;
+        workspace.Commit();
+        EXPECT_TRUE(workspace.WorkingChannels().hasChannel(Channel::Red)) << c.what;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "document/WorkSpace.h"
 #include "Fixtures.h"
+#include "datastorage/color/ProfileRegistry.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpaceFilter.h"
 #include "support/Planes.h"
@@ -302,6 +303,57 @@ TEST(WorkSpace, AFilterAsksToBeRemovedOnceControlIsBack) {
     workspace.SetFilter(SmartPtr<WorkSpaceFilter>());
     QCoreApplication::processEvents();
     EXPECT_EQ(removals(), 1);
+}
+
+TEST(WorkSpace, ASetMaskChangesTheEditedChannelsOnlyWhenItsActivationDoes) {
+    struct Case {
+        const char* what;
+        bool mask, activate;
+        ChannelSet workingBefore;
+        bool expectMask; // else the document's channels, or, where 0x4 is not expected, those before
+        bool retargets;
+    };
+    const ChannelSet mask{Channel::Mask};
+    const Case cases[] = {
+        {"a new mask, activated", true, true, rgba, true, true},
+        {"a new mask, not activated", true, false, rgba, false, false},
+        {"the activated mask removed", false, false, mask, false, true},
+    };
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        workspace.SetDocuments(single(documentWithLayers(2)), "mask", true);
+        workspace.SetSingleActiveLayer(1);
+        workspace.SG_DataPyramid();
+        if (!c.mask)
+            Fixture::editNewMask(workspace, 1, {32, 24});
+        workspace.SetWorkingChannels(c.workingBefore);
+        ASSERT_EQ(workspace.WorkingChannels(), c.workingBefore) << c.what;
+        QSignalSpy changes(&workspace, &WorkSpace::WorkSpaceChanges);
+        workspace.BeginTransaction("Mask", {}, BusyCommand);
+        const ChannelPtr channel(c.mask ? new DataChannel({32, 24}, ChannelType::UInt8) : nullptr);
+        workspace.SetLayerMask(1, channel, {}, c.activate);
+        EXPECT_EQ(workspace.GetActiveLayers().maskActive, c.mask && c.activate ? 1u : 0u) << c.what;
+        const ChannelSet expected = !c.retargets   ? c.workingBefore
+                                    : c.expectMask ? mask
+                                                   : workspace.Document()->ChannelSet();
+        EXPECT_EQ(workspace.WorkingChannels(), expected) << c.what;
+        workspace.Commit();
+        EXPECT_EQ((lastChanges(changes) & WS_WorkingChannels) != 0, c.retargets) << c.what;
+        workspace.SG_DataPyramid();
+        EXPECT_EQ(workspace.WorkingChannels(), expected) << c.what;
+    }
+}
+
+TEST(WorkSpace, AnInstalledDocumentWithoutAProfileGetsItsColourSpacesOwn) {
+    WorkSpace workspace;
+    DocumentData::ptr_t document = documentWithLayers(1);
+    ASSERT_FALSE(document->Profile());
+    workspace.SetDocuments(single(document), "profile", true);
+    const DocumentData& installed = *workspace.Document();
+    ASSERT_TRUE(installed.Profile());
+    EXPECT_EQ(installed.Profile(), DefaultProfile(ColorSpace::RGB));
+    // Its layers are brought in line with it.
+    EXPECT_EQ(installed.Get<RasterLayer>(1)->Plane()->profile(), installed.Profile());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Thumbnails come from the thumbnail thread into the states of the history that still hold the object as drawn.
 
 #include "Fixtures.h"
+#include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/Selection.h"
 #include "document/WorkSpace.h"
 #include "support/Planes.h"
 
@@ -10,11 +12,47 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace Nirax::Document {
 namespace {
 
 using namespace DataStorage;
 using Fixture::rgba;
+
+using Request = std::pair<eThumbnailType, unsigned>;
+
+/// The scene graph's pending thumbnail requests, as type and object.
+std::vector<Request> requests(WorkSpace& workspace) {
+    std::vector<Request> list;
+    for (const Detail::cSceneGraph::sThumbnailInfo& request : workspace.SceneGraph().thumbnailRequests)
+        list.emplace_back(request.type, request.id);
+    return list;
+}
+
+ChannelPtr filledChannel(const ISize& size, std::uint8_t value) {
+    return ChannelPtr(new DataChannel(Nirax::Test::channelOf<std::uint8_t>(size, [=](int, int) { return value; })));
+}
+
+/// Layer 1, seeded, with a mask; group 2 holding layer 3; one selection, id 1.
+DocumentData::ptr_t documentWithEverything() {
+    DocumentData::ptr_t document(new DocumentData);
+    document.rw()->SetSize({96, 64});
+    document.rw()->SetChannelSet(rgba);
+    auto* group = new LayerGroup;
+    group->SetId(2);
+    Layer::ptr_t inner = Fixture::seededLayer(3, {8, 8}, {40, 30}, 3);
+    group->rwChildren().push_back(inner);
+    Layer::ptr_t groupHandle(group), masked = Fixture::seededLayer(1, {0, 0}, {96, 64}, 1);
+    masked.rw()->SetMask(filledChannel({96, 64}, 200));
+    document.rw()->internalAddLayer(groupHandle, 0, 0, InsertBefore);
+    document.rw()->internalAddLayer(masked, 0, 0, InsertBefore);
+    shared_ptr<Selection> selection(new Selection);
+    selection.rw()->SetRaster(filledChannel({30, 20}, 255));
+    document.rw()->AddSelection(selection, 0, InsertBefore);
+    return document;
+}
 
 TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsItsOwn) {
     WorkSpace workspace;
@@ -24,6 +62,12 @@ TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsIts
     raster->SetBlendChannels(rgba);
     workspace.SetDocuments(Fixture::single(document), "thumbnails", true);
     workspace.SG_DataPyramid();
+    // The installed state gets its layer's picture first, so that each edit below is told apart from it.
+    const auto layerPictured = [&] {
+        const DocumentData& shown = *workspace.Document();
+        return shown.GetThumbnailTag(eThumbnailType::Content, 1) == genThumbnailTag(&shown, shown.GetLayer(1).get());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(layerPictured, 20000));
     QSignalSpy ready(&workspace, &WorkSpace::ThumbnailReady);
 
     for (int edit = 0; edit < 3; ++edit) {
@@ -91,6 +135,148 @@ TEST(WorkSpaceThumbnails, SnapshotsCarryTheViewStateAndAStateWithoutAPictureGets
     workspace.UseUndoPosition();
     workspace.SG_DataPyramid();
     EXPECT_TRUE(QTest::qWaitFor(pictured, 20000));
+}
+
+TEST(WorkSpaceThumbnails, AnInstalledDocumentAsksForThePicturesItLacks) {
+    WorkSpace workspace;
+    workspace.SetDocuments(Fixture::single(documentWithEverything()), "installed", true);
+    const std::vector<Request> asked = requests(workspace);
+    const auto has = [&](eThumbnailType type, unsigned id) {
+        return std::find(asked.begin(), asked.end(), Request{type, id}) != asked.end();
+    };
+    EXPECT_TRUE(has(eThumbnailType::Content, 0));
+    EXPECT_TRUE(has(eThumbnailType::Content, 1));
+    EXPECT_TRUE(has(eThumbnailType::Mask, 1));
+    EXPECT_TRUE(has(eThumbnailType::Content, 3));
+    EXPECT_FALSE(has(eThumbnailType::Content, 2)) << "a group has no picture of its own";
+    const unsigned selection = workspace.Document()->GetSelections().front()->Id();
+    EXPECT_TRUE(has(eThumbnailType::Selection, selection));
+
+    // Composited, each of them gets its picture.
+    workspace.SG_DataPyramid();
+    const DocumentData& shown = *workspace.Document();
+    const auto pictured = [&] {
+        return !shown.GetThumbnailTag(eThumbnailType::Content, 0).isEmpty()
+               && !shown.GetThumbnailTag(eThumbnailType::Content, 1).isEmpty()
+               && !shown.GetThumbnailTag(eThumbnailType::Mask, 1).isEmpty()
+               && !shown.GetThumbnailTag(eThumbnailType::Content, 3).isEmpty()
+               && !shown.GetThumbnailTag(eThumbnailType::Selection, selection).isEmpty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(pictured, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+
+    // A document that has all its pictures asks for none, and only the state shown asks at all.
+    WorkSpace again;
+    snapshots_t two;
+    two.list.push_back({documentWithEverything(), QStringLiteral("Checkpoint 1")});
+    two.list.push_back({workspace.Document(), QString()});
+    again.SetDocuments(two, "again", true);
+    EXPECT_TRUE(requests(again).empty());
+}
+
+TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
+    struct Case {
+        const char* what;
+        bool group, mask, otherDocument;
+        std::vector<Request> expected; // besides the document's own
+    };
+    const Case cases[] = {
+        {"a raster layer", false, false, false, {{eThumbnailType::Content, 5}}},
+        {"a layer with a mask", false, true, false, {{eThumbnailType::Content, 5}, {eThumbnailType::Mask, 5}}},
+        {"a group", true, false, false, {}},
+        {"a copy from elsewhere", false, true, true, {{eThumbnailType::Content, 2}, {eThumbnailType::Mask, 2}}},
+        {"a group copied from elsewhere", true, false, true, {{eThumbnailType::Content, 3}}}, // and its layer
+    };
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        workspace.SetDocuments(Fixture::single(Fixture::oneLayerDocument({64, 48})), "add", true);
+        workspace.SG_DataPyramid();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+        workspace.SceneGraph().thumbnailRequests.clear();
+
+        Layer::ptr_t layer = c.group ? Layer::ptr_t(new LayerGroup) : Fixture::seededLayer(5, {}, {64, 48}, 5);
+        layer.rw()->SetId(5);
+        if (c.mask)
+            layer.rw()->SetMask(filledChannel({64, 48}, 128));
+        if (c.group && c.otherDocument) {
+            Layer::ptr_t inner = Fixture::seededLayer(6, {}, {64, 48}, 6);
+            inner->UpdateThumbnail(QImage(8, 8, QImage::Format_ARGB32), false, QStringLiteral("elsewhere"));
+            qobject_cast<LayerGroup*>(layer.rw())->rwChildren().push_back(inner);
+        }
+        // A picture made elsewhere does not count as the copy's.
+        layer->UpdateThumbnail(QImage(8, 8, QImage::Format_ARGB32), false, QStringLiteral("elsewhere"));
+        if (c.mask)
+            layer->UpdateThumbnail(QImage(8, 8, QImage::Format_ARGB32), true, QStringLiteral("elsewhere"));
+        if (!c.otherDocument) {
+            layer->UpdateThumbnail(QImage(), false, QString());
+            layer->UpdateThumbnail(QImage(), true, QString());
+        }
+        workspace.BeginTransaction("Add", {}, BusyCommand);
+        if (c.otherDocument) {
+            DocumentData::ptr_t source = Fixture::oneLayerDocument({64, 48});
+            source.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+            ActiveLayers record;
+            record.SetSingleActiveLayer(5);
+            workspace.Duplicate(source, record, {});
+        } else {
+            workspace.internalAddLayer(layer, true, 0, 0, InsertBefore);
+        }
+        std::vector<Request> expected{{eThumbnailType::Content, 0}};
+        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        EXPECT_EQ(requests(workspace), expected) << c.what;
+        workspace.Commit();
+
+        // Composited, the pictures asked for and the document's are those of this document.
+        workspace.SG_DataPyramid();
+        const DocumentData& shown = *workspace.Document();
+        const auto current = [&](eThumbnailType type, unsigned of) {
+            const Layer* object = of ? shown.GetLayer(of).get() : shown.Root().get();
+            return shown.GetThumbnailTag(type, of) == genThumbnailTag(&shown, object);
+        };
+        const auto pictured = [&] {
+            return std::all_of(expected.begin(), expected.end(),
+                               [&](const Request& request) { return current(request.first, request.second); });
+        };
+        EXPECT_TRUE(QTest::qWaitFor(pictured, 20000)) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+    }
+}
+
+TEST(WorkSpaceThumbnails, ChangesAtTheTopLevelAskForTheDocumentsPicture) {
+    struct Case {
+        const char* what;
+        std::function<void(WorkSpace&)> change;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"a top-level layer removed", [](WorkSpace& w) { w.RemoveLayer(1, true); }, true},
+        {"a top-level layer moved", [](WorkSpace& w) { w.MoveLayer(2, 0, 1, InsertBefore); }, true},
+        {"a layer renamed", [](WorkSpace& w) { w.SetLayerName(1, QStringLiteral("Sky")); }, false},
+    };
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        workspace.SetDocuments(Fixture::single(Fixture::overlappingLayersDocument()), "top", true);
+        workspace.SG_DataPyramid();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+        workspace.SceneGraph().thumbnailRequests.clear();
+
+        workspace.BeginTransaction("Change", {}, BusyCommand);
+        c.change(workspace);
+        const std::vector<Request> expected =
+            c.asks ? std::vector<Request>{{eThumbnailType::Content, 0}} : std::vector<Request>{};
+        EXPECT_EQ(requests(workspace), expected) << c.what;
+        workspace.Commit();
+        if (!c.asks)
+            continue;
+        workspace.SG_DataPyramid();
+        const DocumentData& shown = *workspace.Document();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return shown.GetThumbnailTag(eThumbnailType::Content, 0) == genThumbnailTag(&shown, shown.Root().get());
+            },
+            20000))
+            << c.what;
+    }
 }
 
 } // namespace
