@@ -14,10 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <map>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,6 +211,63 @@ TEST(CredentialStore, KeepsADamagedFileAside) {
     ASSERT_EQ(LogCapture::lines().size(), 1);
     EXPECT_TRUE(LogCapture::lines()[0].contains(keptPath)) << LogCapture::lines()[0].toStdString();
     EXPECT_FALSE(LogCapture::lines()[0].contains("t-1"));
+}
+
+// The store reads and writes a regular file of its own: a FIFO, a link to a device and a link to another file are
+// refused in words, each at once, and nothing is changed, neither what stands at the path nor what a link names.
+TEST(CredentialStore, RefusesWhatIsNoRegularFileOfItsOwn) {
+    const QString folder = Nirax::Test::scratchPath("odd");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString other = folder + "/other.json";
+    const QByteArray otherBytes = R"({"Service E":{"token":"theirs"}})";
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(otherBytes);
+    }
+    ASSERT_TRUE(QFile::setPermissions(other, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                 | QFileDevice::ReadOther));
+    const auto otherPermissions = QFile::permissions(other);
+    const struct {
+        const char* name;
+        QString target; ///< where the link leads; a FIFO when empty
+    } cases[] = {{"fifo", {}}, {"device", "/dev/zero"}, {"link", other}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + "/" + c.name + ".json";
+        if (c.target.isEmpty())
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(c.target, path));
+        CredentialStore store("Service E", CredentialStore::Backend::File, path);
+        const auto attempt = [&](auto operation) {
+            auto done = std::async(std::launch::async, operation);
+            if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+                return done.get();
+            ADD_FAILURE() << "the store waited";
+            // Opening the other end lets a blocked open go on.
+            const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            return done.get();
+        };
+        QString readError, writeError;
+        EXPECT_EQ(attempt([&] { return store.read("token", &readError); }), std::nullopt);
+        EXPECT_EQ(readError, "The credentials file is a link or not a regular file: " + path);
+        EXPECT_FALSE(attempt([&] { return store.write("token", "mine", &writeError); }));
+        EXPECT_EQ(writeError, readError);
+        EXPECT_FALSE(attempt([&] { return store.remove("token"); }));
+
+        const QFileInfo standing(path);
+        EXPECT_EQ(standing.isSymLink(), !c.target.isEmpty()) << "what stands at the path stays";
+        if (!c.target.isEmpty()) {
+            EXPECT_EQ(standing.symLinkTarget(), c.target);
+        }
+        EXPECT_EQ(contentsOf(other), otherBytes);
+        EXPECT_EQ(QFile::permissions(other), otherPermissions);
+        EXPECT_EQ(QDir(folder).entryList({"*.damaged-*"}, QDir::Files | QDir::System).size(), 0);
+    }
 }
 
 // A write that the disk or a size limit cuts short must not take the old file's place: the secrets stored before
