@@ -565,7 +565,8 @@ TEST(NetworkLoginPage, ShowsNothingOfTheLocalDisk) {
     EXPECT_TRUE(browser->toPlainText().contains("Sign in"));
     (void)browser->grab(); // laid out and drawn
     for (const QUrl& named : {QUrl::fromLocalFile(picture), QUrl(picture), QUrl(style)}) {
-        EXPECT_FALSE(browser->document()->resource(QTextDocument::ImageResource, named).isValid()) << named.toString().toStdString();
+        EXPECT_FALSE(browser->document()->resource(QTextDocument::ImageResource, named).isValid())
+            << named.toString().toStdString();
         EXPECT_FALSE(browser->document()->resource(QTextDocument::StyleSheetResource, named).isValid());
     }
 
