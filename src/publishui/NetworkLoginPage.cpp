@@ -2,9 +2,9 @@
 
 #include "publish/NetworkLoginView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QTextBrowser>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
