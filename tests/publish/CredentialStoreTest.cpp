@@ -213,26 +213,31 @@ TEST(CredentialStore, KeepsADamagedFileAside) {
     EXPECT_FALSE(LogCapture::lines()[0].contains("t-1"));
 }
 
-// The store reads and writes a regular file of its own: a FIFO, a link to a device and a link to another file are
-// refused in words, each at once, and nothing is changed, neither what stands at the path nor what a link names.
+// The store reads and writes a regular file of its own: a FIFO, a link to a device and links to other files (one in
+// the store's shape, one not) are refused in words, each at once, and nothing is changed, neither what stands at the
+// path nor what a link names.
 TEST(CredentialStore, RefusesWhatIsNoRegularFileOfItsOwn) {
     const QString folder = Nirax::Test::scratchPath("odd");
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    const QString other = folder + "/other.json";
-    const QByteArray otherBytes = R"({"Service E":{"token":"theirs"}})";
-    {
+    const std::map<QString, QByteArray> others{{folder + "/other.json", R"({"Service E":{"token":"theirs"}})"},
+                                               {folder + "/notes.txt", "not the store's"}};
+    for (const auto& [other, bytes] : others) {
         QFile file(other);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(otherBytes);
+        file.write(bytes);
+        file.close();
+        ASSERT_TRUE(QFile::setPermissions(other, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
-    ASSERT_TRUE(QFile::setPermissions(other, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                                 | QFileDevice::ReadOther));
-    const auto otherPermissions = QFile::permissions(other);
+    const auto otherPermissions = QFile::permissions(others.begin()->first);
     const struct {
         const char* name;
         QString target; ///< where the link leads; a FIFO when empty
-    } cases[] = {{"fifo", {}}, {"device", "/dev/zero"}, {"link", other}};
+    } cases[] = {{"fifo", {}},
+                 {"store-link", folder + "/other.json"},
+                 {"text-link", folder + "/notes.txt"},
+                 {"device", "/dev/zero"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder + "/" + c.name + ".json";
@@ -252,21 +257,26 @@ TEST(CredentialStore, RefusesWhatIsNoRegularFileOfItsOwn) {
                 ::close(writer);
             return done.get();
         };
-        QString readError, writeError;
+        QString readError, writeError, removeError;
         EXPECT_EQ(attempt([&] { return store.read("token", &readError); }), std::nullopt);
         EXPECT_EQ(readError, "The credentials file is a link or not a regular file: " + path);
         EXPECT_FALSE(attempt([&] { return store.write("token", "mine", &writeError); }));
         EXPECT_EQ(writeError, readError);
-        EXPECT_FALSE(attempt([&] { return store.remove("token"); }));
+        EXPECT_FALSE(attempt([&] { return store.remove("token", &removeError); }));
+        EXPECT_EQ(removeError, readError);
 
-        const QFileInfo standing(path);
-        EXPECT_EQ(standing.isSymLink(), !c.target.isEmpty()) << "what stands at the path stays";
+        // What stands at the path stays: the FIFO, or the link to where it led.
+        struct stat standing {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &standing), 0);
+        EXPECT_TRUE(c.target.isEmpty() ? S_ISFIFO(standing.st_mode) : S_ISLNK(standing.st_mode));
         if (!c.target.isEmpty()) {
-            EXPECT_EQ(standing.symLinkTarget(), c.target);
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), c.target);
         }
-        EXPECT_EQ(contentsOf(other), otherBytes);
-        EXPECT_EQ(QFile::permissions(other), otherPermissions);
-        EXPECT_EQ(QDir(folder).entryList({"*.damaged-*"}, QDir::Files | QDir::System).size(), 0);
+        for (const auto& [other, bytes] : others) {
+            EXPECT_EQ(contentsOf(other), bytes) << other.toStdString();
+            EXPECT_EQ(QFile::permissions(other), otherPermissions) << other.toStdString();
+        }
+        EXPECT_EQ(QDir(folder).entryList({"*.damaged-*"}, QDir::AllEntries | QDir::System).size(), 0);
     }
 }
 
