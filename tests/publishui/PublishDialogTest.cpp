@@ -29,9 +29,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 std::unique_ptr<QApplication> Nirax::Test::makeApplication(int& argc, char** argv) {
     // The web engine reads its switches once, when it starts: it runs without its sandbox here, as root under a
@@ -543,9 +548,14 @@ TEST(NetworkLoginPage, ShowsNothingOfTheLocalDisk) {
         file.write(bytes);
     }
     ASSERT_TRUE(QImage(QSize(40, 30), QImage::Format_RGB32).save(picture));
+    // A picture that is a FIFO: whoever opens it to read waits for a writer.
+    const QString pipe = folder + "/pipe.png";
+    QFile::remove(pipe);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     FakeService fake("dropbox");
     const QString page = "<html><head><link rel='stylesheet' href='" + style + "'></head><body><p>Sign in</p><img src='"
-                         + QUrl::fromLocalFile(picture).toString() + "'><img src='" + picture + "'><a href='"
+                         + QUrl::fromLocalFile(picture).toString() + "'><img src='" + picture + "'><img src='" + pipe
+                         + "'><img src='" + QUrl::fromLocalFile(pipe).toString() + "'><a href='"
                          + QUrl::fromLocalFile(secret).toString() + "'>here</a></body></html>";
     fake.fail("/local", 200, page);
 
@@ -558,12 +568,32 @@ TEST(NetworkLoginPage, ShowsNothingOfTheLocalDisk) {
         ++finished;
         lastOk = ok;
     });
+    // A writer's open that does not wait succeeds only while someone has the FIFO open to read: then the page tried
+    // to read it, and the writer's open and close let it go on.
+    std::atomic<bool> drawn = false, pipeRead = false;
+    std::thread watch([&] {
+        while (!drawn) {
+            const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                pipeRead = true;
+                ::close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
     login->view().load(QUrl(fake.base() + "/local"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 1; }, patience));
+    const bool loaded = QTest::qWaitFor([&] { return finished == 1; }, patience);
     auto* browser = qobject_cast<QTextBrowser*>(login->widget());
+    if (loaded && browser) {
+        browser->resize(400, 300);
+        (void)browser->grab(); // laid out and drawn
+    }
+    drawn = true;
+    watch.join();
+    ASSERT_TRUE(loaded);
     ASSERT_NE(browser, nullptr);
+    EXPECT_FALSE(pipeRead) << "a picture was read from the local disk";
     EXPECT_TRUE(browser->toPlainText().contains("Sign in"));
-    (void)browser->grab(); // laid out and drawn
     for (const QUrl& named : {QUrl::fromLocalFile(picture), QUrl(picture), QUrl(style)}) {
         EXPECT_FALSE(browser->document()->resource(QTextDocument::ImageResource, named).isValid())
             << named.toString().toStdString();
