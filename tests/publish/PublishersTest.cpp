@@ -319,6 +319,8 @@ TEST_F(Publishers, ARepliesBeyondItsBoundsEndsTheStepWithItsReason) {
         {"Flickr", "/services/rest/", "trickle", tooSlow},
         {"Dropbox", "/1/oauth2/authorize", "trickle", tooSlow},
         {"Flickr", "/services/rest/", "endless", tooLarge},
+        // Within the bound, a listing of millions of entries is read and walked in a moment; the folders follow.
+        {"Dropbox", "/1/metadata/dropbox/", "bulky", {}},
     };
     ReplyLimits limits;
     limits.windowMs = 1000;
@@ -337,11 +339,13 @@ TEST_F(Publishers, ARepliesBeyondItsBoundsEndsTheStepWithItsReason) {
         sampling.start(5);
         QElapsedTimer clock;
         clock.start();
-        EXPECT_TRUE(run.runTo(Publisher::loginRequired));
+        EXPECT_TRUE(run.runTo(c.reason.isEmpty() ? serviceCase(c.client).choosing : int(Publisher::loginRequired)));
         EXPECT_LT(clock.elapsed(), 20'000);
         EXPECT_LT(most - before, std::size_t(96) << 20) << "the heap grew by " << (most - before);
         EXPECT_EQ(run.client().errorText(), c.reason);
-        EXPECT_EQ(run.client().view().status, "An error occurred!");
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(run.client().view().status, "An error occurred!");
+        }
     }
 }
 

@@ -229,17 +229,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def misbehaving(self, how):
         """endless: a body without end (256 MB, its length not said); trickle: a byte every two seconds; huge: 64 MB of
-        JSON, its length said first."""
+        JSON, its length said first; bulky: a whole folder listing of 14 MB, seven million numbers in place of its
+        entries."""
         self.entry["status"] = 200
         self.close_connection = True
         self.send_response(200)
         self.send_header("Content-Type", "application/json")
         block = b"1," * (1 << 15)
+        bulky = b'{"path":"/","hash":"h","contents":[' + b"1," * (7 << 20) + b'1]}'
         if how == "huge":
             self.send_header("Content-Length", str(1 + 1024 * len(block)))
+        elif how == "bulky":
+            self.send_header("Content-Length", str(len(bulky)))
         self.end_headers()
         try:
-            if how == "trickle":
+            if how == "bulky":
+                self.wfile.write(bulky)
+            elif how == "trickle":
                 for _ in range(60):
                     self.wfile.write(b" ")
                     self.wfile.flush()
