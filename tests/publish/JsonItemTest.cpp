@@ -1,16 +1,16 @@
 #include "publish/JsonItem.h"
+#include "support/Heap.h"
 
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
-
-#include <malloc.h>
 
 #include <string>
 
 namespace {
 
 using Nirax::Publish::JsonItem;
+using Nirax::Test::heapInUse;
 
 /// A reply and what it gives; the texts are taken whole, NUL bytes included.
 struct Case {
@@ -173,12 +173,6 @@ TEST(JsonItem, ClearAndCopyAreWhole) {
     EXPECT_EQ(item.GetType(), JsonItem::None);
     EXPECT_EQ(item.getMember("a"), nullptr);
     EXPECT_EQ(copy.getMember("a")->getMemberValue("b"), "c");
-}
-
-/// The bytes that the heap hands out at the moment.
-std::size_t heapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
 }
 
 TEST(JsonItem, ReadingCostsNearTheSizeOfTheReply) {

@@ -8,6 +8,7 @@
 #include "publish/Publishers.h"
 #include "publish/TwitterPublisher.h"
 #include "settings/AppSettings.h"
+#include "support/Heap.h"
 #include "support/Sandbox.h"
 
 #include "support/Planes.h"
@@ -21,8 +22,6 @@
 #include <QtNetwork/QNetworkCookie>
 
 #include <gtest/gtest.h>
-
-#include <malloc.h>
 
 #include <optional>
 #include <string_view>
@@ -294,12 +293,6 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
         EXPECT_TRUE(run.client().view().visible.testFlag(Part::Login));
         EXPECT_TRUE(fake.state()["uploads"].toArray().isEmpty());
     }
-}
-
-/// The bytes that the heap hands out at the moment.
-std::size_t heapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
 }
 
 TEST_F(Publishers, ARepliesBeyondItsBoundsEndsTheStepWithItsReason) {
