@@ -5,6 +5,7 @@
 #include "publish/Redirect.h"
 #include "support/Target.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Nirax::Fuzz {
@@ -160,6 +161,12 @@ bool useMultipart(const QString& text) {
     const QByteArray line = Multipart::quotable(text);
     insist(!line.contains('"') && !line.contains('\\') && !line.contains('\r') && !line.contains('\n'),
            "a header value stays in its quotes");
+    insist(std::ranges::none_of(line,
+                                [](char c) {
+                                    const auto byte = static_cast<unsigned char>(c);
+                                    return byte < 0x20 || (byte >= 0x7F && byte <= 0x9F);
+                                }),
+           "a header value holds no control character");
     Multipart form;
     form.addField(text.toLatin1(), text.toUtf8());
     form.addFile("media[]", text, "application/octet-stream", text.toUtf8());

@@ -15,6 +15,13 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Nirax::Publish {
 
 namespace {
@@ -119,17 +126,55 @@ void tellUnreadable(const QString& path, const QString& problem) {
     qWarning("%s; it is kept as it is: %s", qPrintable(problem), qPrintable(path));
 }
 
-FileContents load(const QString& path) {
+/// What stands at the path itself, a link not followed: nothing, a regular file, or something else.
+enum class Standing { Nothing, Regular, Other };
+
+Standing standingAt(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT ? Standing::Nothing : Standing::Other;
+    return S_ISREG(status.st_mode) ? Standing::Regular : Standing::Other;
+}
+
+QString notRegular(const QString& path) {
+    return QStringLiteral("The credentials file is a link or not a regular file: %1").arg(path);
+}
+
+FileContents unreadable(const QString& path, const QString& problem) {
     FileContents contents;
-    QFile file(path);
-    if (!file.exists())
-        return contents;
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.state = FileContents::Unreadable;
-        contents.problem = QStringLiteral("Cannot read the credentials file: %1").arg(file.errorString());
-        tellUnreadable(path, contents.problem);
-        return contents;
+    contents.state = FileContents::Unreadable;
+    contents.problem = problem;
+    tellUnreadable(path, problem);
+    return contents;
+}
+
+/// The file is read only when it is a regular file of the store's own, not a link: a FIFO would block, a device
+/// give bytes without end, and a link lead to a file that is not the store's. The open itself follows no link and
+/// does not wait, and what it opened is checked again.
+FileContents load(const QString& path) {
+    const Standing standing = standingAt(path);
+    if (standing == Standing::Nothing)
+        return {};
+    if (standing == Standing::Other)
+        return unreadable(path, notRegular(path));
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int failure = errno;
+        return unreadable(path, failure == ELOOP ? notRegular(path)
+                                                 : QStringLiteral("Cannot read the credentials file: %1")
+                                                       .arg(QString::fromLocal8Bit(std::strerror(failure))));
     }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return unreadable(path, notRegular(path));
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return unreadable(path, QStringLiteral("Cannot read the credentials file: %1").arg(file.errorString()));
+    }
+    FileContents contents;
     const QByteArray bytes = file.readAll();
     QJsonParseError parsing{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsing);

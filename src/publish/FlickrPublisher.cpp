@@ -112,8 +112,13 @@ void FlickrPublisher::frobReply(int status, const QByteArray& body) {
     QDomDocument document;
     if (!readXml(body, document))
         return;
+    // A refused request leaves the frob cleared, whatever else its reply holds.
+    if (!isOk(document)) {
+        setError(QStringLiteral("Can't get frob"));
+        return;
+    }
     frob = document.documentElement().firstChildElement("frob").text();
-    if (!isOk(document) || frob.isEmpty()) {
+    if (frob.isEmpty()) {
         setError(QStringLiteral("Can't get frob"));
         return;
     }
@@ -158,11 +163,17 @@ void FlickrPublisher::tokenReply(int status, const QByteArray& body) {
     QDomDocument document;
     if (!readXml(body, document))
         return;
+    // A refused request gives no token and names no account, whatever its reply holds: a token kept from it would
+    // be sent at the next sign-in.
+    if (!isOk(document)) {
+        setError(QStringLiteral("Can't get token"));
+        return;
+    }
     const QDomElement auth = document.documentElement().firstChildElement("auth");
     token = auth.firstChildElement("token").text();
     if (const QString name = auth.firstChildElement("user").attribute("username"); !name.isEmpty())
         setSignedInAs(QString::fromUtf8(name.toLatin1()));
-    if (!isOk(document) || token.isEmpty()) {
+    if (token.isEmpty()) {
         setError(QStringLiteral("Can't get token"));
         return;
     }

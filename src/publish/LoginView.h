@@ -28,6 +28,9 @@ signals:
     /// The page is about to go to the address, by a link, a form or a redirect. A handler that calls stop() keeps
     /// it from being requested.
     void aboutToNavigate(const QUrl& address);
+    /// The page was cut off by its bounds (it answered without end, or too slowly): the sign-in cannot go on. The
+    /// reason is in the program's own words.
+    void cutOff(const QString& reason);
 };
 
 } // namespace Nirax::Publish

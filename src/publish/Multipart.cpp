@@ -70,16 +70,16 @@ QByteArray Multipart::quotable(const QString& text) {
     QByteArray line;
     line.reserve(text.size());
     for (const QChar c : text) {
-        if (c == u'"')
-            line += "%22";
-        else if (c == u'\\') // a server that reads escapes would take the next character for it
-            line += "%5C";
-        else if (c == u'\r')
-            line += "%0D";
-        else if (c == u'\n')
-            line += "%0A";
-        else
-            line += c.unicode() < 256 ? char(c.unicode()) : '?';
+        const char16_t code = c.unicode();
+        // A server that reads escapes would take the character after a backslash for it; a control character,
+        // a NUL above all, is read differently by each.
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        if (control || c == u'"' || c == u'\\') {
+            line += '%';
+            line += QByteArray::number(code, 16).toUpper().rightJustified(2, '0');
+        } else {
+            line += code < 256 ? char(code) : '?';
+        }
     }
     return line;
 }

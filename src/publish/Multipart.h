@@ -32,9 +32,9 @@ public:
     /// The headers that send the body: its Content-Type, then its Content-Length.
     QList<QPair<QByteArray, QByteArray>> headers(const QByteArray& body, const QByteArray& subtype = "form-data") const;
 
-    /// The text for a quoted header value: quote, backslash, CR and LF percent-encoded, so that servers read it
-    /// alike whether or not they take a backslash for an escape, and written one byte per character with "?" for
-    /// what Latin-1 lacks.
+    /// The text for a quoted header value: quote, backslash and every control character (those of ASCII, DEL and
+    /// those of Latin-1's upper half) percent-encoded, so that servers read it alike whether or not they take a
+    /// backslash for an escape, and written one byte per character with "?" for what Latin-1 lacks.
     static QByteArray quotable(const QString& text);
 
 private:

@@ -1,5 +1,7 @@
 #include "publish/NetworkLoginView.h"
 
+#include "publish/Redirect.h"
+
 #include <QtNetwork/QNetworkAccessManager>
 
 namespace Nirax::Publish {
@@ -27,11 +29,17 @@ void NetworkLoginView::go(const QUrl& address, int redirects, bool record, bool 
         emit loadFinished(false);
         return;
     }
+    // A link on a page, as a redirect, leads to the web only: the network manager would read a local file too.
+    if (!isWebAddress(address)) {
+        emit loadFinished(false);
+        return;
+    }
     emit loadStarted();
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = network.get(request);
     loading = reply;
+    watchReply(reply, limits);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, redirects, record] { finished(reply, redirects, record); });
 }
@@ -41,6 +49,11 @@ void NetworkLoginView::finished(QNetworkReply* reply, int redirects, bool record
     if (reply != loading)
         return;
     loading = nullptr;
+    if (const QString reason = replyCutOff(reply); !reason.isEmpty()) {
+        emit loadFinished(false);
+        emit cutOff(reason);
+        return;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status < 400 && status != 304) {
         // The typed header holds only an absolute address: a relative one, as a path or without its scheme, is
@@ -55,7 +68,7 @@ void NetworkLoginView::finished(QNetworkReply* reply, int redirects, bool record
         emit loadFinished(false);
         return;
     }
-    page = reply->readAll();
+    page = replyBody(reply);
     if (record)
         history.append(reply->url());
     emit loadFinished(reply->error() == QNetworkReply::NoError);

@@ -58,7 +58,21 @@ Publisher::Publisher(QString service, Context context, QObject* parent)
     connect(&connection, &ServiceConnection::replied, this, [this](QNetworkReply* reply, bool isCurrent) {
         // Each client decodes the bytes once, as its service writes them. The body is handed on whole: a JSON reply
         // followed by a NUL and more is not a whole reply, and only its reader can tell.
-        const QByteArray body = reply->readAll();
+        if (const QString cutOff = replyCutOff(reply); !cutOff.isEmpty()) {
+            // The step fails for the reason of its bounds. A reply that is not the current one goes to the state
+            // that counts several, as one that never came.
+            if (isCancelled())
+                return;
+            if (isCurrent) {
+                setError(cutOff);
+                return;
+            }
+            unreachable = cutOff;
+            replyFinished(reply, false, 0, {});
+            unreachable.clear();
+            return;
+        }
+        const QByteArray body = replyBody(reply);
         const int status = ServiceConnection::httpStatus(reply);
         if (status < 0 && isCurrent && !isCancelled())
             unreachable = connectionFailure(reply->error());
@@ -68,6 +82,10 @@ Publisher::Publisher(QString service, Context context, QObject* parent)
     connect(&page, &LoginView::aboutToNavigate, this, [this](const QUrl& target) {
         if (!isCancelled())
             navigating(target);
+    });
+    connect(&page, &LoginView::cutOff, this, [this](const QString& reason) {
+        if (!isCancelled())
+            setError(reason);
     });
 }
 
@@ -307,8 +325,11 @@ QString Publisher::uploadFileName() const {
 
 QString Publisher::secret(const QString& key) const {
     const QString item = name + u'/' + key;
-    if (const std::optional<QString> value = store.read(item))
+    QString problem;
+    if (const std::optional<QString> value = store.read(item, &problem))
         return *value;
+    if (!problem.isEmpty())
+        storeProblem = problem;
     QSettings plainSettings = publishSettings();
     plainSettings.beginGroup(name);
     if (!plainSettings.contains(key))
@@ -325,6 +346,7 @@ bool Publisher::keep(const QString& item, const QString& value) const {
     if (store.write(item, value, &problem) && store.read(item, &problem) == value)
         return true;
     qWarning("A secret of %s could not be stored: %s", qPrintable(name), qPrintable(problem));
+    storeProblem = problem;
     return false;
 }
 

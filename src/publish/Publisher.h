@@ -104,10 +104,15 @@ public:
     /// Stops the login page, aborts the current request and sends nothing more; a finished encoding is dropped.
     void cancel();
     bool isCancelled() const { return connection.isCancelled(); }
+    /// The bounds of the requests sent from now on; the tests shorten them.
+    void setReplyLimits(const ReplyLimits& limits) { connection.setLimits(limits); }
 
     /// The page of the published picture, when it is a web address; empty otherwise.
     QUrl publishedLink() const;
     QString errorText() const { return error; }
+    /// Why the credential store could not read or keep a secret, untranslated; empty while it serves. The work goes
+    /// on without what it could not keep.
+    QString credentialProblem() const { return storeProblem; }
     /// The untranslated text about the account, and the account's name that stands for its %1.
     QString userText() const { return user; }
     QString userName() const { return account; }
@@ -240,6 +245,7 @@ private:
     ServiceConnection connection;
     ServiceSettings settings;
     mutable CredentialStore store;
+    mutable QString storeProblem;
     QStringList missing;
     int stateValue = loginRequired;
 

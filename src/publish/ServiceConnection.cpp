@@ -13,6 +13,7 @@ QNetworkReply* ServiceConnection::send(const QByteArray& method, QNetworkRequest
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = network.sendCustomRequest(request, method, body);
     currentReply = reply;
+    watchReply(reply, limits);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         const bool isCurrent = reply == currentReply;
         if (isCurrent)

@@ -1,8 +1,10 @@
 // The one way in which a web-service client talks to its service. Redirects are not followed, so that a sign-in can
 // see them; certificate errors are never ignored; one reply at a time is the current one; and once the user has
-// cancelled, the current reply is aborted and nothing more is sent. No address is ever logged: tokens travel in
-// them. GUI thread.
+// cancelled, the current reply is aborted and nothing more is sent. Every reply is held to its bounds of size and
+// time. No address is ever logged: tokens travel in them. GUI thread.
 #pragma once
+
+#include "publish/ReplyLimits.h"
 
 #include <QObject>
 #include <QtNetwork/QNetworkReply>
@@ -26,6 +28,9 @@ public:
     void cancel();
     bool isCancelled() const { return cancelled; }
 
+    /// The bounds of the replies sent from now on.
+    void setLimits(const ReplyLimits& bounds) { limits = bounds; }
+
     /// The reply's HTTP status, or -1 when it has none (the connection failed).
     static int httpStatus(const QNetworkReply* reply);
 
@@ -37,6 +42,7 @@ private:
     QNetworkAccessManager& network;
     QNetworkReply* currentReply = nullptr;
     bool cancelled = false;
+    ReplyLimits limits;
 };
 
 } // namespace Nirax::Publish

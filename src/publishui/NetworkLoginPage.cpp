@@ -2,17 +2,47 @@
 
 #include "publish/NetworkLoginView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextObjectInterface>
 
 namespace Nirax::Publish {
 
 namespace {
 
+/// Lays out a picture as nothing, and reads nothing for it.
+class NoPictures : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override { return {}; }
+    void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+};
+
+/// Holds a page's text and nothing that it names. A picture, a style sheet or a frame would be read from the local
+/// disk (a device or a FIFO among them): the document loads any address that the view does not, and its layout
+/// reads a picture's file by its name. Here neither is asked for anything, and a picture takes no room.
+class TextOnlyDocument : public QTextDocument {
+public:
+    explicit TextOnlyDocument(QObject* parent) : QTextDocument(parent) {
+        documentLayout()->registerHandler(QTextFormat::ImageObject, &noPictures);
+    }
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+
+private:
+    NoPictures noPictures;
+};
+
 class NetworkLoginPage : public LoginPage {
 public:
     NetworkLoginPage(QNetworkAccessManager& network, QWidget* parent)
         : page(network), browser(new QTextBrowser(parent)) {
+        browser->setDocument(new TextOnlyDocument(browser));
         browser->setOpenLinks(false);
         QObject::connect(browser, &QTextBrowser::anchorClicked, &page,
                          [this](const QUrl& link) { page.load(page.url().resolved(link)); });
@@ -40,3 +70,5 @@ std::unique_ptr<LoginPage> makeNetworkLoginPage(QNetworkAccessManager& network, 
 }
 
 } // namespace Nirax::Publish
+
+#include "NetworkLoginPage.moc"

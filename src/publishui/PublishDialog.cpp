@@ -259,6 +259,9 @@ void PublishDialog::showReasonOrConfiguration() {
     const bool stopped = client->state() == Publisher::loginRequired;
     const QStringList missing = stopped ? client->missingConfiguration() : QStringList();
     QString reason = stopped && missing.isEmpty() ? translatedReason(client->errorText()) : QString();
+    // A store that cannot keep the sign-in is said too, though the work goes on.
+    if (reason.isEmpty() && missing.isEmpty() && !client->credentialProblem().isEmpty())
+        reason = translatedReason(client->credentialProblem());
     if (reason.size() > reasonLength)
         reason = reason.left(reasonLength) + u'…';
     ui->reasonLabel->setText(reason);

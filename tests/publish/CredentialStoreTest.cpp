@@ -14,10 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <map>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,6 +211,73 @@ TEST(CredentialStore, KeepsADamagedFileAside) {
     ASSERT_EQ(LogCapture::lines().size(), 1);
     EXPECT_TRUE(LogCapture::lines()[0].contains(keptPath)) << LogCapture::lines()[0].toStdString();
     EXPECT_FALSE(LogCapture::lines()[0].contains("t-1"));
+}
+
+// The store reads and writes a regular file of its own: a FIFO, a link to a device and links to other files (one in
+// the store's shape, one not) are refused in words, each at once, and nothing is changed, neither what stands at the
+// path nor what a link names.
+TEST(CredentialStore, RefusesWhatIsNoRegularFileOfItsOwn) {
+    const QString folder = Nirax::Test::scratchPath("odd");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const std::map<QString, QByteArray> others{{folder + "/other.json", R"({"Service E":{"token":"theirs"}})"},
+                                               {folder + "/notes.txt", "not the store's"}};
+    for (const auto& [other, bytes] : others) {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ASSERT_TRUE(QFile::setPermissions(other, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    const auto otherPermissions = QFile::permissions(others.begin()->first);
+    const struct {
+        const char* name;
+        QString target; ///< where the link leads; a FIFO when empty
+    } cases[] = {{"fifo", {}},
+                 {"store-link", folder + "/other.json"},
+                 {"text-link", folder + "/notes.txt"},
+                 {"device", "/dev/zero"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + "/" + c.name + ".json";
+        if (c.target.isEmpty())
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(c.target, path));
+        CredentialStore store("Service E", CredentialStore::Backend::File, path);
+        const auto attempt = [&](auto operation) {
+            auto done = std::async(std::launch::async, operation);
+            if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+                return done.get();
+            ADD_FAILURE() << "the store waited";
+            // Opening the other end lets a blocked open go on.
+            const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            return done.get();
+        };
+        QString readError, writeError, removeError;
+        EXPECT_EQ(attempt([&] { return store.read("token", &readError); }), std::nullopt);
+        EXPECT_EQ(readError, "The credentials file is a link or not a regular file: " + path);
+        EXPECT_FALSE(attempt([&] { return store.write("token", "mine", &writeError); }));
+        EXPECT_EQ(writeError, readError);
+        EXPECT_FALSE(attempt([&] { return store.remove("token", &removeError); }));
+        EXPECT_EQ(removeError, readError);
+
+        // What stands at the path stays: the FIFO, or the link to where it led.
+        struct stat standing {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &standing), 0);
+        EXPECT_TRUE(c.target.isEmpty() ? S_ISFIFO(standing.st_mode) : S_ISLNK(standing.st_mode));
+        if (!c.target.isEmpty()) {
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), c.target);
+        }
+        for (const auto& [other, bytes] : others) {
+            EXPECT_EQ(contentsOf(other), bytes) << other.toStdString();
+            EXPECT_EQ(QFile::permissions(other), otherPermissions) << other.toStdString();
+        }
+        EXPECT_EQ(QDir(folder).entryList({"*.damaged-*"}, QDir::AllEntries | QDir::System).size(), 0);
+    }
 }
 
 // A write that the disk or a size limit cuts short must not take the old file's place: the secrets stored before

@@ -1,4 +1,7 @@
 #include "publish/JsonItem.h"
+#include "support/Heap.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +10,7 @@
 namespace {
 
 using Nirax::Publish::JsonItem;
+using Nirax::Test::heapInUse;
 
 /// A reply and what it gives; the texts are taken whole, NUL bytes included.
 struct Case {
@@ -169,6 +173,38 @@ TEST(JsonItem, ClearAndCopyAreWhole) {
     EXPECT_EQ(item.GetType(), JsonItem::None);
     EXPECT_EQ(item.getMember("a"), nullptr);
     EXPECT_EQ(copy.getMember("a")->getMemberValue("b"), "c");
+}
+
+TEST(JsonItem, ReadingCostsNearTheSizeOfTheReply) {
+    // 16 MB of the smallest items there are: the reader's table, beyond the text it reads, stays within a few
+    // times the reply, and reading it takes a moment.
+    constexpr int count = 8 << 20;
+    QString reply(qsizetype(count) * 2 + 1, u'1');
+    reply[0] = u'[';
+    for (qsizetype i = 2; i < reply.size(); i += 2)
+        reply[i] = u',';
+    reply[reply.size() - 1] = u']';
+    const std::size_t before = heapInUse();
+    QElapsedTimer clock;
+    clock.start();
+    JsonItem list;
+    ASSERT_TRUE(list.Parse(reply));
+    const qint64 took = clock.elapsed();
+    const std::size_t cost = heapInUse() - before;
+    EXPECT_LT(cost, std::size_t(5) * std::size_t(reply.size())) << cost << " bytes";
+    EXPECT_LT(took, 3000);
+    ASSERT_EQ(list.getItemsNumber(), count);
+    EXPECT_EQ(list.getItem(count - 1)->getValue(), "1");
+
+    JsonItem objects;
+    ASSERT_TRUE(objects.Parse(R"({"a":[{"b":"x"},{"b":"y","b":"z"}],"a2":1})"));
+    const JsonItem* a = objects.getMember("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getItem(1)->getMemberValue("b"), "z");
+    EXPECT_EQ(a->getItem(1), a->getItem(1)) << "an item handed out is handed out again";
+    const JsonItem copy = *a;
+    objects.clear();
+    EXPECT_EQ(copy.getItem(0)->getMemberValue("b"), "x") << "a copy keeps what it was read from";
 }
 
 } // namespace

@@ -100,6 +100,11 @@ TEST(Multipart, FileNameCannotBreakItsHeader) {
         {"a\\\"; name=\\\"x", "a%5C%22; name=%5C%22x"},
         {"t\r\nContent-Type: text/html", "t%0D%0AContent-Type: text/html"},
         {QString::fromUtf8("é€"), "\xe9?"},
+        // Every control character, of ASCII and of Latin-1's upper half, goes encoded too.
+        {QString::fromLatin1("a\0b\tc\vd\fe\x7f"
+                             "f\x85g\x01h\x9f",
+                             16),
+         "a%00b%09c%0Bd%0Ce%7Ff%85g%01h%9F"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Multipart::quotable(c.name), c.line);

@@ -8,11 +8,13 @@
 #include "publish/Publishers.h"
 #include "publish/TwitterPublisher.h"
 #include "settings/AppSettings.h"
+#include "support/Heap.h"
 #include "support/Sandbox.h"
 
 #include "support/Planes.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -291,6 +293,73 @@ TEST_F(Publishers, AFailingStepEndsInLoginRequired) {
         EXPECT_TRUE(run.client().view().visible.testFlag(Part::Login));
         EXPECT_TRUE(fake.state()["uploads"].toArray().isEmpty());
     }
+}
+
+TEST_F(Publishers, ARepliesBeyondItsBoundsEndsTheStepWithItsReason) {
+    // A body without end, one whose length is said to be 64 MB, and a byte every two seconds; on a service's first
+    // call and on the sign-in page. Each ends within its bounds of size and of time.
+    const QString tooLarge = "The service's reply was too large.",
+                  tooSlow = "The service answered too slowly, or stopped answering.";
+    const struct {
+        const char* client;
+        const char* path;
+        const char* how;
+        QString reason;
+    } cases[] = {
+        {"Dropbox", "/1/account/info", "endless", tooLarge},
+        {"Dropbox", "/1/oauth2/authorize", "endless", tooLarge},
+        {"Facebook", "/v2.0/me", "huge", tooLarge},
+        {"Flickr", "/services/rest/", "trickle", tooSlow},
+        {"Dropbox", "/1/oauth2/authorize", "trickle", tooSlow},
+        {"Flickr", "/services/rest/", "endless", tooLarge},
+        // Within the bound, a listing of millions of entries is read and walked in a moment; the folders follow.
+        {"Dropbox", "/1/metadata/dropbox/", "bulky", {}},
+    };
+    ReplyLimits limits;
+    limits.windowMs = 1000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.client) + " " + c.path + " " + c.how);
+        SetUp();
+        FakeService fake(serviceCase(c.client).fake);
+        configure(c.client, fake);
+        fake.misbehave(c.path, c.how);
+        ClientRun run(c.client);
+        run.client().setReplyLimits(limits);
+        run.loginPage().setLimits(limits);
+        std::size_t before = heapInUse(), most = before;
+        QTimer sampling;
+        QObject::connect(&sampling, &QTimer::timeout, [&] { most = std::max(most, heapInUse()); });
+        sampling.start(5);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(run.runTo(c.reason.isEmpty() ? serviceCase(c.client).choosing : int(Publisher::loginRequired)));
+        EXPECT_LT(clock.elapsed(), 20'000);
+        EXPECT_LT(most - before, std::size_t(96) << 20) << "the heap grew by " << (most - before);
+        EXPECT_EQ(run.client().errorText(), c.reason);
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(run.client().view().status, "An error occurred!");
+        }
+    }
+}
+
+TEST_F(Publishers, FlickrKeepsNothingOfARefusedTokenRequest) {
+    // The refusal names a token and an account all the same: neither is taken, and the next sign-in checks no token.
+    FakeService fake("flickr");
+    configure("Flickr", fake);
+    fake.control("refuse_token");
+    ClientRun run("Flickr");
+    ASSERT_TRUE(run.runTo(Publisher::loginRequired));
+    EXPECT_EQ(run.client().errorText(), "Can't get token");
+    EXPECT_TRUE(run.client().userName().isEmpty());
+    EXPECT_TRUE(run.client().userText().isEmpty());
+    run.client().login();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count("/services/rest/") >= 4; }, 60'000));
+    QStringList checked;
+    for (const QJsonValue& entry : fake.log())
+        if (entry["path"].toString() == "/services/rest/" && entry.toObject().contains("auth_token"))
+            checked.append(entry["auth_token"].toString());
+    ASSERT_GE(checked.size(), 4) << "check, frob, token, and the check again";
+    EXPECT_EQ(checked[3], "") << "the refused token is not sent";
 }
 
 TEST_F(Publishers, APermissionErrorOfThePhotoServiceAsksForThePermissionsAgain) {

@@ -110,6 +110,11 @@ void FakeService::fail(const QString& path, int status, const QString& body) {
                  QString::fromLatin1(QUrl::toPercentEncoding(body))));
 }
 
+void FakeService::misbehave(const QString& path, const QString& how) {
+    get(QStringLiteral("/_control/misbehave?path=%1&how=%2")
+            .arg(QString::fromLatin1(QUrl::toPercentEncoding(path)), how));
+}
+
 void FakeService::control(const QString& what) {
     get("/_control/" + what);
 }

@@ -51,6 +51,8 @@ public:
     /// Answers every later request for `path` with the status and body.
     void fail(const QString& path, int status, const QString& body = QStringLiteral("{}"));
     void control(const QString& what);
+    /// Answers every later request for `path` as a broken service would: "endless", "trickle" or "huge".
+    void misbehave(const QString& path, const QString& how);
     /// The requests to paths that begin with the text.
     int count(const QString& pathPrefix);
 

@@ -108,9 +108,11 @@ class Service:
 
     def __init__(self, name, secret, port_holder):
         """wrong_state: the sign-in answers with another state, or another request token, than it was sent.
-        empty_token: Dropbox's sign-in answers with an empty access token."""
+        empty_token: Dropbox's sign-in answers with an empty access token.
+        refuse_token: Flickr's token request fails, naming a token and a user all the same."""
         self.name, self.secret, self.port_holder = name, secret, port_holder
         self.log, self.fail, self.uploads, self.lock = [], {}, [], threading.Lock()
+        self.misbehave = {}
         self.tokens, self.token_secrets = set(), {}
         self.wrong_state = False
         self.empty_token = False
@@ -174,6 +176,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if failure:
                 self.answer(*failure)
                 return
+            how = S.misbehave.get(urllib.parse.unquote(url.path))
+            if how:
+                self.misbehaving(how)
+                return
         handler = getattr(self, S.name + "_" + method.lower(), None)
         if url.path.startswith("/_control/"):
             handler = self.control
@@ -206,14 +212,50 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif what == "fail":
             S.fail[self.query["path"]] = (int(self.query.get("status", "500")), self.query.get("body", "{}"))
             self.json(200, {})
+        elif what == "misbehave":
+            S.misbehave[self.query["path"]] = self.query["how"]
+            self.json(200, {})
         elif what == "wrong_state":
             S.wrong_state = True
+            self.json(200, {})
+        elif what == "refuse_token":
+            S.refuse_token = True
             self.json(200, {})
         elif what == "empty_token":
             S.empty_token = True
             self.json(200, {})
         else:
             return False
+
+    def misbehaving(self, how):
+        """endless: a body without end (256 MB, its length not said); trickle: a byte every two seconds; huge: 64 MB of
+        JSON, its length said first; bulky: a whole folder listing of 14 MB, seven million numbers in place of its
+        entries."""
+        self.entry["status"] = 200
+        self.close_connection = True
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        block = b"1," * (1 << 15)
+        bulky = b'{"path":"/","hash":"h","contents":[' + b"1," * (7 << 20) + b'1]}'
+        if how == "huge":
+            self.send_header("Content-Length", str(1 + 1024 * len(block)))
+        elif how == "bulky":
+            self.send_header("Content-Length", str(len(bulky)))
+        self.end_headers()
+        try:
+            if how == "bulky":
+                self.wfile.write(bulky)
+            elif how == "trickle":
+                for _ in range(60):
+                    self.wfile.write(b" ")
+                    self.wfile.flush()
+                    time.sleep(2)
+            else:
+                self.wfile.write(b"[")
+                for _ in range(4096 if how == "endless" else 1024):
+                    self.wfile.write(block)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+            pass
 
     def login_page(self):
         page = ("<html><head><title>Sign in</title></head><body style='font-family:sans-serif'>"
@@ -428,6 +470,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if not self.md5_ok(dict(fields)):
                 return rsp('<err code="96" msg="Invalid signature"/>', "fail")
             method = fields.get("method")
+            self.entry["auth_token"] = fields.get("auth_token")
             if method == "flickr.auth.checkToken":
                 if fields.get("auth_token") not in S.tokens:
                     return rsp('<err code="98" msg="Invalid auth token"/>', "fail")
@@ -437,6 +480,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 S.frob = "frob-" + secrets.token_hex(4)
                 rsp(f"<frob>{S.frob}</frob>")
             elif method == "flickr.auth.getToken":
+                if getattr(S, "refuse_token", False):
+                    return rsp('<auth><token>refused-token</token><user nsid="1@N0" username="intruder"/></auth>'
+                               '<err code="108" msg="Invalid frob"/>', "fail")
                 if fields.get("frob") not in getattr(S, "frobs_done", set()):
                     return rsp('<err code="108" msg="Invalid frob"/>', "fail")
                 rsp(f'<auth><token>{S.issue("fl-token")}</token><perms>write</perms>'

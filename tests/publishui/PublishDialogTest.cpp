@@ -17,17 +17,26 @@
 
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 std::unique_ptr<QApplication> Nirax::Test::makeApplication(int& argc, char** argv) {
     // The web engine reads its switches once, when it starts: it runs without its sandbox here, as root under a
@@ -404,6 +413,8 @@ TEST_F(PublishDialogs, AFailureShowsItsReasonUnderTheStatus) {
          "Die Kontodaten konnten nicht abgerufen werden"},
         {"de", "/1/metadata/dropbox/", 200, R"({"error":"Quota %1 <b>full</b>"})", "Ein Fehler ist aufgetreten!",
          "Die Ordner konnten nicht gelesen werden: Quota %1 <b>full</b>"},
+        // A reply without end, cut off at its bound.
+        {"de", "/1/account/info", 0, "endless", "Ein Fehler ist aufgetreten!", "Die Antwort des Dienstes war zu groß."},
     };
     const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
     for (const auto& c : cases) {
@@ -412,7 +423,10 @@ TEST_F(PublishDialogs, AFailureShowsItsReasonUnderTheStatus) {
         const Language language(c.language);
         FakeService fake("dropbox");
         configure("Dropbox", fake);
-        fake.fail(c.path, c.status, c.body);
+        if (c.status == 0)
+            fake.misbehave(c.path, c.body);
+        else
+            fake.fail(c.path, c.status, c.body);
         std::unique_ptr<PublishDialog> dialog(MakePublishDialog("Dropbox", nullptr));
         dialog->SetDataSource({}, picture);
         dialog->show(); // no stored token: the client signs in at once
@@ -432,6 +446,27 @@ TEST_F(PublishDialogs, AFailureShowsItsReasonUnderTheStatus) {
         if (c.status == 200)
             screenshot(*dialog, QStringLiteral("failure-%1").arg(c.language));
     }
+}
+
+// A credential store that cannot keep the sign-in says why, while the work goes on.
+TEST_F(PublishDialogs, ACredentialsFileThatIsNoRegularFileIsSaid) {
+    const QString path = CredentialStore::defaultFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
+    FakeService fake("dropbox");
+    configure("Dropbox", fake);
+    std::unique_ptr<PublishDialog> dialog(MakePublishDialog("Dropbox", nullptr));
+    dialog->SetDataSource({}, picture);
+    dialog->show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dialog->publisher().state() == serviceCase("Dropbox").choosing; }, patience))
+        << dialog->publisher().errorText().toStdString();
+    QTest::qWait(0);
+    EXPECT_TRUE(dialog->form().reasonLabel->isVisible());
+    EXPECT_EQ(dialog->form().reasonLabel->text(), "The credentials file is a link or not a regular file: " + path);
+    EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile()) << "the FIFO stays";
+    QFile::remove(path);
 }
 
 TEST(FailureReasons, AreTranslatedWithTheirSuppliedParts) {
@@ -538,6 +573,80 @@ TEST(NetworkLoginPage, SaysWhenAPageDoesNotLoad) {
     auto* browser = qobject_cast<QTextBrowser*>(page->widget());
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->toPlainText(), "The page could not be loaded: the service did not answer as it should.");
+}
+
+// The plain page shows the text of web pages only: a link to a local file is not followed, and what a page names,
+// a picture or a style sheet, is read from nowhere.
+TEST(NetworkLoginPage, ShowsNothingOfTheLocalDisk) {
+    const QString folder = scratchPath("local-disk");
+    QDir().mkpath(folder);
+    const QString secret = folder + "/secret.txt", picture = folder + "/picture.png", style = folder + "/style.css";
+    for (const auto& [path, bytes] : {std::pair{secret, QByteArray("LOCAL-SECRET")}, {style, "p { color: red }"}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    ASSERT_TRUE(QImage(QSize(40, 30), QImage::Format_RGB32).save(picture));
+    // A picture that is a FIFO: whoever opens it to read waits for a writer.
+    const QString pipe = folder + "/pipe.png";
+    QFile::remove(pipe);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    FakeService fake("dropbox");
+    const QString page = "<html><head><link rel='stylesheet' href='" + style + "'></head><body><p>Sign in</p><img src='"
+                         + QUrl::fromLocalFile(picture).toString() + "'><img src='" + picture + "'><img src='" + pipe
+                         + "'><img src='" + QUrl::fromLocalFile(pipe).toString() + "'><a href='"
+                         + QUrl::fromLocalFile(secret).toString() + "'>here</a></body></html>";
+    fake.fail("/local", 200, page);
+
+    QNetworkAccessManager network;
+    QWidget host;
+    auto login = makeNetworkLoginPage(network, &host);
+    int finished = 0;
+    bool lastOk = false;
+    QObject::connect(&login->view(), &LoginView::loadFinished, [&](bool ok) {
+        ++finished;
+        lastOk = ok;
+    });
+    // A writer's open that does not wait succeeds only while someone has the FIFO open to read: then the page tried
+    // to read it, and the writer's open and close let it go on.
+    std::atomic<bool> drawn = false, pipeRead = false;
+    std::thread watch([&] {
+        while (!drawn) {
+            const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                pipeRead = true;
+                ::close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    login->view().load(QUrl(fake.base() + "/local"));
+    const bool loaded = QTest::qWaitFor([&] { return finished == 1; }, patience);
+    auto* browser = qobject_cast<QTextBrowser*>(login->widget());
+    if (loaded && browser) {
+        browser->resize(400, 300);
+        (void)browser->grab(); // laid out and drawn
+    }
+    drawn = true;
+    watch.join();
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_FALSE(pipeRead) << "a picture was read from the local disk";
+    EXPECT_TRUE(browser->toPlainText().contains("Sign in"));
+    for (const QUrl& named : {QUrl::fromLocalFile(picture), QUrl(picture), QUrl(style)}) {
+        EXPECT_FALSE(browser->document()->resource(QTextDocument::ImageResource, named).isValid())
+            << named.toString().toStdString();
+        EXPECT_FALSE(browser->document()->resource(QTextDocument::StyleSheetResource, named).isValid());
+    }
+
+    for (const QUrl& link : {QUrl::fromLocalFile(secret), QUrl("file:secret.txt"), QUrl("qrc:/translations")}) {
+        SCOPED_TRACE(link.toString().toStdString());
+        const int before = finished;
+        emit browser->anchorClicked(link);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished > before; }, patience));
+        EXPECT_FALSE(lastOk);
+        EXPECT_FALSE(browser->toPlainText().contains("LOCAL-SECRET"));
+    }
 }
 
 TEST(WebEngineLoginPage, ShowsTheServicesPage) {

@@ -241,6 +241,18 @@
         <source>The page could not be loaded: the service did not answer as it should.</source>
         <translation>Die Seite konnte nicht geladen werden: Der Dienst hat nicht wie erwartet geantwortet.</translation>
     </message>
+    <message>
+        <source>The service&apos;s reply was too large.</source>
+        <translation>Die Antwort des Dienstes war zu groß.</translation>
+    </message>
+    <message>
+        <source>The credentials file is a link or not a regular file: %1</source>
+        <translation>Die Datei der Zugangsdaten ist eine Verknüpfung oder keine gewöhnliche Datei: %1</translation>
+    </message>
+    <message>
+        <source>The service answered too slowly, or stopped answering.</source>
+        <translation>Der Dienst hat zu langsam oder gar nicht mehr geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

@@ -241,6 +241,18 @@
         <source>The page could not be loaded: the service did not answer as it should.</source>
         <translation>The page could not be loaded: the service did not answer as it should.</translation>
     </message>
+    <message>
+        <source>The service&apos;s reply was too large.</source>
+        <translation>The service&apos;s reply was too large.</translation>
+    </message>
+    <message>
+        <source>The credentials file is a link or not a regular file: %1</source>
+        <translation>The credentials file is a link or not a regular file: %1</translation>
+    </message>
+    <message>
+        <source>The service answered too slowly, or stopped answering.</source>
+        <translation>The service answered too slowly, or stopped answering.</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

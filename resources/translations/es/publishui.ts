@@ -241,6 +241,18 @@
         <source>The page could not be loaded: the service did not answer as it should.</source>
         <translation>No se pudo cargar la página: el servicio no respondió como debía.</translation>
     </message>
+    <message>
+        <source>The service&apos;s reply was too large.</source>
+        <translation>La respuesta del servicio era demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The credentials file is a link or not a regular file: %1</source>
+        <translation>El archivo de credenciales es un enlace o no es un archivo normal: %1</translation>
+    </message>
+    <message>
+        <source>The service answered too slowly, or stopped answering.</source>
+        <translation>El servicio respondió demasiado despacio o dejó de responder.</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

@@ -241,6 +241,18 @@
         <source>The page could not be loaded: the service did not answer as it should.</source>
         <translation>La page n’a pas pu être chargée&#xa0;: le service n’a pas répondu comme prévu.</translation>
     </message>
+    <message>
+        <source>The service&apos;s reply was too large.</source>
+        <translation>La réponse du service était trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>The credentials file is a link or not a regular file: %1</source>
+        <translation>Le fichier des identifiants est un lien ou n’est pas un fichier ordinaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The service answered too slowly, or stopped answering.</source>
+        <translation>Le service a répondu trop lentement, ou a cessé de répondre.</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

@@ -241,6 +241,18 @@
         <source>The page could not be loaded: the service did not answer as it should.</source>
         <translation>Impossibile caricare la pagina: il servizio non ha risposto come previsto.</translation>
     </message>
+    <message>
+        <source>The service&apos;s reply was too large.</source>
+        <translation>La risposta del servizio era troppo grande.</translation>
+    </message>
+    <message>
+        <source>The credentials file is a link or not a regular file: %1</source>
+        <translation>Il file delle credenziali è un collegamento o non è un file normale: %1</translation>
+    </message>
+    <message>
+        <source>The service answered too slowly, or stopped answering.</source>
+        <translation>Il servizio ha risposto troppo lentamente o ha smesso di rispondere.</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

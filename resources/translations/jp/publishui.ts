@@ -241,6 +241,18 @@
         <source>The page could not be loaded: the service did not answer as it should.</source>
         <translation>ページを読み込めませんでした。サービスが正しく応答しませんでした。</translation>
     </message>
+    <message>
+        <source>The service&apos;s reply was too large.</source>
+        <translation>サービスの応答が大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The credentials file is a link or not a regular file: %1</source>
+        <translation>資格情報ファイルがリンクか、通常のファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>The service answered too slowly, or stopped answering.</source>
+        <translation>サービスの応答が遅すぎるか、応答が止まりました。</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

@@ -241,6 +241,18 @@
         <source>The page could not be loaded: the service did not answer as it should.</source>
         <translation>Não foi possível carregar a página: o serviço não respondeu como deveria.</translation>
     </message>
+    <message>
+        <source>The service&apos;s reply was too large.</source>
+        <translation>A resposta do serviço era grande demais.</translation>
+    </message>
+    <message>
+        <source>The credentials file is a link or not a regular file: %1</source>
+        <translation>O arquivo de credenciais é um link ou não é um arquivo comum: %1</translation>
+    </message>
+    <message>
+        <source>The service answered too slowly, or stopped answering.</source>
+        <translation>O serviço respondeu devagar demais ou deixou de responder.</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

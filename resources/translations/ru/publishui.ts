@@ -241,6 +241,18 @@
         <source>The page could not be loaded: the service did not answer as it should.</source>
         <translation>Не удалось загрузить страницу: сервис ответил не так, как ожидалось.</translation>
     </message>
+    <message>
+        <source>The service&apos;s reply was too large.</source>
+        <translation>Ответ сервиса оказался слишком большим.</translation>
+    </message>
+    <message>
+        <source>The credentials file is a link or not a regular file: %1</source>
+        <translation>Файл учётных данных — ссылка или не обычный файл: %1</translation>
+    </message>
+    <message>
+        <source>The service answered too slowly, or stopped answering.</source>
+        <translation>Сервис отвечал слишком медленно или перестал отвечать.</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>
