@@ -547,6 +547,7 @@ TEST(Cr2, EveryEntryPointAgreesOnATurnedPicture) {
     ImageInfoStruct info;
     ASSERT_TRUE(format.GetImageInfo(&buffer, info)) << format.LastError().toStdString();
     EXPECT_EQ(ISize(info.width, info.height), ISize(20, 32));
+    EXPECT_EQ(std::pair(info.bitsPerSample, info.channelCount), std::pair(int(spec.precision), 1));
     shared_ptr<MetaData> meta = makeShared<MetaData>();
     ASSERT_TRUE(format.LoadMetaInfo(&buffer, meta));
     EXPECT_EQ(meta->GetValue("/STD", "Width").toInt(), 20);

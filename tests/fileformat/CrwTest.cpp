@@ -173,6 +173,26 @@ TEST(Crw, MetadataOfTheHeap) {
     EXPECT_EQ(root.FindContainer("/TMP/FileHints").GetDataNode("FileFormat").GetValue().toByteArray(), "CRW");
     const PContainerNode camera0 = root.FindContainer("/TMP/ImageProps/CameraObject");
     EXPECT_EQ(camera0.GetDataNode("Model").GetValue().toString(), "Canon EOS D60");
+
+    // The image facts: one channel of the sensor's depth, and the sample type left as the caller set it.
+    const FileFormatCRW format;
+    for (const CrwCamera& facts : {camera, CrwCamera{"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0}}) {
+        QBuffer buffer;
+        buffer.setData(crwFile(facts, crwScene(facts)));
+        ImageInfoStruct info;
+        info.channelType = ChannelType::Float;
+        ASSERT_TRUE(format.GetImageInfo(&buffer, info)) << format.LastError().toStdString();
+        EXPECT_EQ(ISize(info.width, info.height), ISize(40, 22));
+        EXPECT_EQ(std::tuple(info.bitsPerSample, info.channelCount, info.colorSpace, info.channelType),
+                  std::tuple(int(facts.bits), 1, ColorSpace::RGB, ChannelType::Float));
+    }
+    // Margins that leave no rows fill the facts, and fail.
+    const CrwCamera noRows{"no rows", 48, 24, 10, false, 0, 24, 4, 4, 0};
+    QBuffer buffer;
+    buffer.setData(crwFile(noRows, std::vector<quint16>(48 * 24, 0)));
+    ImageInfoStruct info;
+    EXPECT_FALSE(format.GetImageInfo(&buffer, info));
+    EXPECT_EQ(std::tuple(info.width, info.height, info.bitsPerSample, info.channelCount), std::tuple(40, 0, 10, 1));
 }
 
 /// The reader of a file, with its metadata read.

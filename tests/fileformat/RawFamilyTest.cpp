@@ -114,6 +114,45 @@ TEST(RawFamily, TheRealFilesGiveTheirMetadataAndAPreviewOrAClearError) {
     }
 }
 
+QByteArray refusedDng(const std::function<void(RawFields&)>& change);
+
+// The image facts are those of the sensor: one channel of its depth. The sample type stays as the caller set it.
+TEST(RawFamily, ImageFactsGiveOneChannelOfTheSensorsDepth) {
+    const FileFormatKdc kdc;
+    const FileFormatMos mos;
+    const FileFormatRaf raf;
+    const FileFormatRw2 rw2;
+    const FileFormatSRW srw;
+    const FileFormatDng dng;
+    Rw2Spec tenBits;
+    tenBits.bits = 10;
+    struct Case {
+        const char* name;
+        const FileFormatBase* format;
+        QByteArray file;
+        ISize size;
+        int bits;
+    };
+    const Case cases[] = {
+        {"KDC", &kdc, kdcFile(KdcSpec{}), {32, 20}, 12},           {"MOS", &mos, mosFile(MosSpec{}), {24, 14}, 16},
+        {"RAF", &raf, rafFile(RafSpec{}), {36, 20}, 14},           {"RW2", &rw2, rw2File(Rw2Spec{}), {56, 16}, 12},
+        {"RW2 of 10 bits", &rw2, rw2File(tenBits), {56, 16}, 10},  {"SRW", &srw, srwFile(SrwSpec{}), {40, 26}, 12},
+        {"DNG", &dng, refusedDng([](RawFields&) {}), {16, 8}, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryDevice device(c.file);
+        ImageInfoStruct info;
+        info.channelType = ChannelType::Float;
+        ASSERT_TRUE(c.format->GetImageInfo(&device.buffer, info)) << c.format->LastError().toStdString();
+        EXPECT_EQ(ISize(info.width, info.height), c.size);
+        EXPECT_EQ(info.bitsPerSample, c.bits);
+        EXPECT_EQ(info.channelCount, 1);
+        EXPECT_EQ(info.colorSpace, ColorSpace::RGB);
+        EXPECT_EQ(info.channelType, ChannelType::Float);
+    }
+}
+
 /// A DNG of a small Bayer mosaic, the fields changed as the case asks.
 QByteArray refusedDng(const std::function<void(RawFields&)>& change) {
     RawImage image;

@@ -129,6 +129,9 @@ protected:
     /// The resolution and format name of the file facts.
     virtual RawFileFacts fileFacts(const Reader& reader, const PContainerNode& root) const;
 
+    /// Whether the image facts of a sensor that passed its checks are complete.
+    virtual bool factsComplete(const Reader&) const { return true; }
+
     /// The size of the decoded mosaic, before any turn: by default the sensor's visible part.
     virtual ISize storedSize(const Reader& reader) const { return reader.VisibleSize(); }
     /// The size of the developed picture as shown: by default the stored size, turned by the orientation.
@@ -142,9 +145,10 @@ protected:
     }
 
 private:
-    /// Builds the reader and runs its metadata pass; false ("Damaged file!") when that fails.
+    /// Builds the reader and runs its metadata pass; false ("Damaged file!") when that fails. Unless `checked` is
+    /// false, the sensor's checks follow before `work`.
     template <class Work>
-    bool withReader(QIODevice* device, const char* operation, Work work) const;
+    bool withReader(QIODevice* device, const char* operation, Work work, bool checked = true) const;
     void loadPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                      DevelopRequest& request) const;
     void reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,

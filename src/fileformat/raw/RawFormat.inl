@@ -29,7 +29,7 @@ bool RawFormat<Reader>::CanLoadFile(QIODevice* device) const {
 
 template <RawReader Reader>
 template <class Work>
-bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Work work) const {
+bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Work work, bool checked) const {
     if (!CanLoadFile(device))
         return false;
     const QByteArray name = operation ? RawDetail::operationName(className(), operation) : QByteArray();
@@ -39,7 +39,8 @@ bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Wor
             PContainerNode root;
             // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand.
             require(reader.ReadMetaData(root), ErrorText::DamagedFile);
-            checkSensor(reader);
+            if (checked)
+                checkSensor(reader);
             work(reader, root);
         } catch (const MatrixError&) {
             // Matrices of sizes that do not fit together are a file's fault, not the program's.
@@ -175,15 +176,19 @@ bool RawFormat<Reader>::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& me
 
 template <RawReader Reader>
 bool RawFormat<Reader>::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
-    return withReader(device, nullptr, [&](Reader& reader, PContainerNode&) {
+    // The facts of the sensor, as stored: one channel of its depth, whatever the number of its colours. The sample
+    // type is the caller's to set. A sensor that leaves no picture, or fails the other checks, still fills them.
+    const auto facts = [&](Reader& reader, PContainerNode&) {
         const ISize size = displayedSize(reader);
         info.width = size.width;
         info.height = size.height;
-        info.bitsPerSample = 16;
-        info.channelCount = 3;
+        info.bitsPerSample = int(reader.BitsPerSample);
+        info.channelCount = 1;
         info.colorSpace = ColorSpace::RGB;
-        info.channelType = ChannelType::UInt16;
-    });
+        checkSensor(reader);
+        require(factsComplete(reader), ErrorText::DamagedFile);
+    };
+    return withReader(device, nullptr, facts, false);
 }
 
 template <RawReader Reader>
