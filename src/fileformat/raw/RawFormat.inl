@@ -127,14 +127,16 @@ bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr
         profile = DefaultProfile(ColorSpace::RGB);
 
         if (thumbnail) {
-            // A preview that cannot be read does not fail the load; the picture itself serves instead.
+            // Only a stored preview serves. Without one, or where it cannot be read, the image is left as it was and
+            // the load still succeeds.
             PixelPlane small;
             bool stored = false;
             try {
                 stored = loadPreview(reader, root, small, RawThumbnailSize, nullptr);
             } catch (const FileFormatError&) {
             }
-            renderThumbnail(*thumbnail, stored ? small : plane, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
+            if (stored)
+                renderThumbnail(*thumbnail, small, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
         }
         if (metaData)
             NodeContainerToMetaData(metaData, root);
