@@ -575,6 +575,10 @@ TEST(Dng, StoredPreviewsAreListedAndTakenWhenLargeEnough) {
     EXPECT_NEAR(small.pixelColor(small.width() / 2, small.height() / 2).green(), 128, 3) << "the preview";
     ASSERT_TRUE(dng.LoadThumbnail(&buffer, large, 30, nullptr));
     EXPECT_EQ(std::max(large.width(), large.height()), 30) << "developed, since the preview is too small";
+    // Beyond half the picture's side too, the raw data are decoded at half size, and a thumbnail is never enlarged.
+    QImage beyondHalf;
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, beyondHalf, 60, nullptr));
+    EXPECT_EQ(beyondHalf.size(), QSize(40, 20));
     const Loaded picture = loadWith(file, false);
     ASSERT_TRUE(picture.ok) << picture.error.toStdString();
     EXPECT_EQ(picture.plane.size(), ISize(80, 40)) << "the raw image, not the preview";

@@ -137,6 +137,18 @@ protected:
     /// The size of the developed picture as shown: by default the stored size, turned by the orientation.
     virtual ISize displayedSize(const Reader& reader) const;
 
+    /// Whether the raw data can be decoded at a reduced size. By default only where a block of 2 x 2 sites holds
+    /// every colour: in Bayer and four-colour patterns. The other layouts, whose stored rows are not even square, are
+    /// developed whole.
+    virtual bool decodesReduced(const Reader& reader) const {
+        const auto kind = MosaicKind(reader.MosaicType);
+        return kind != MosaicKind::Diagonal && kind != MosaicKind::EXR && kind != MosaicKind::SixBySix;
+    }
+    /// The reduction of the raw data for a thumbnail of the longer side `size`, where no stored preview reaches it.
+    virtual int thumbnailFactor(const Reader& reader, unsigned size) const {
+        return reductionFactor(storedSize(reader), size);
+    }
+
     /// Sizes of the pictures stored besides the raw data (largest first); by default none.
     virtual std::list<ISize> previewSizes(Reader&, const PContainerNode&) const { return {}; }
     /// The stored preview whose longer side is the smallest that reaches `size`, upright. False when there is none.

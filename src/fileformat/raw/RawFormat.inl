@@ -97,10 +97,7 @@ void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, Pix
     DevelopRequest request;
     request.weights = weights(reader);
     request.progress = progress;
-    // A block of 2 x 2 sites holds every colour only in Bayer and four-colour patterns; the other layouts, whose
-    // stored rows are not even square, are developed whole.
-    const auto kind = MosaicKind(reader.MosaicType);
-    if (kind == MosaicKind::Diagonal || kind == MosaicKind::EXR || kind == MosaicKind::SixBySix)
+    if (!decodesReduced(reader))
         factor = 1;
     // Each reduced pixel holds all the colours of its block.
     if (factor > 1)
@@ -211,7 +208,7 @@ bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned
         PixelPlane plane;
         if (!loadPreview(reader, root, plane, size, progress)) {
             // Without a stored picture large enough, the raw data itself is developed at a reduced size.
-            reducedPicture(reader, root, plane, reductionFactor(storedSize(reader), size), progress);
+            reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
         }
         require(renderThumbnail(image, plane, DefaultProfile(ColorSpace::RGB), size), ErrorText::ReadError);
     });
