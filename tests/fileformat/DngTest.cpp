@@ -365,6 +365,33 @@ TEST(Dng, HueSaturationMapShiftsHueAsComputedByHand) {
     EXPECT_GT(mean(shifted.plane, Channel::Green), mean(plain.plane, Channel::Green) + 0.05);
 }
 
+// A map of one hue, two saturations and two values, whose hue shift grows from 0 at value 0 to 30 degrees at value 1:
+// a value of 1.5 extrapolates to 45 degrees. The camera sees ProPhoto at 1.5 times its level, so that the camera's
+// (1, 0.6, 0.6) is ProPhoto's (1.5, 0.9, 0.9). By hand: h = 0, s = 0.4 and v = 1.5 turn to h = 0.75 at v' = 1, which
+// is (v', t, p) = (1, 0.9, 0.6), the colour that a transform without a map gives for the camera's (2/3, 0.6, 0.4).
+TEST(Dng, HueSaturationMapExtrapolatesAboveItsLastValue) {
+    const auto rgb = [](float r, float g, float b) {
+        PixelPlane plane;
+        for (const auto& [channel, value] : {std::pair(Channel::Red, r), {Channel::Green, g}, {Channel::Blue, b}})
+            plane.addChannel(channel, channelOf<float>({1, 1}, [value](int, int) { return value; }));
+        return plane;
+    };
+    QBuffer device;
+    device.setData("II*\0");
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    DngFileStruct reader(&device);
+    reader.CameraToPCS = 1.5 * ColorSpace_ProPhoto::Get().ToPCS();
+    PixelPlane byHand = rgb(2.0f / 3, 0.6f, 0.4f);
+    reader.Transform(byHand);
+
+    reader.hueSatMap = {{1, 2, 2}, {{0, 1, 1}, {0, 1, 1}, {30, 1, 1}, {30, 1, 1}}};
+    PixelPlane mapped = rgb(1, 0.6f, 0.6f);
+    reader.Transform(mapped);
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        EXPECT_NEAR(sampleAt<float>(mapped, channel, 0, 0), sampleAt<float>(byHand, channel, 0, 0), 1e-4)
+            << int(channel);
+}
+
 TEST(Dng, PolynomialOpcodesChangeSamplesAsComputedByHand) {
     RawImage image = bayerScene(16, 8, 12);
     const QByteArray halve = opcodeList({{0, 0, 8, 16, 0, 1, 1, 1, {0, 0.5}}});
@@ -1081,7 +1108,7 @@ TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
 TEST(Dng, DevelopedRealFilesKeepTheirDigests) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};
-    for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "fc6d50c4c3586ce4"},
+    for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "d42c10aea03cd5c5"},
                                          std::pair{"pidng-bayer-640x480.dng", "dd00281756330bc8"}}) {
         SCOPED_TRACE(name);
         PixelPlane plane;
