@@ -299,8 +299,10 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
         RawImage image;
         RawFields fields(false);
         c.make(image, fields);
-        const Loaded picture = loadWith(dngFile(image, fields), false);
+        BarTrace progress;
+        const Loaded picture = loadWith(dngFile(image, fields), false, &progress);
         ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+        EXPECT_TRUE(progress.steady()) << "the turn of staggered sites has its own share";
         if (!c.size.isEmpty()) {
             EXPECT_EQ(picture.plane.size(), c.size);
         }

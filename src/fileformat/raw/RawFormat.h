@@ -35,6 +35,8 @@ struct DevelopWeights {
     double whiteBalance = 0.03;
     double demosaicing = 0.47;
     double toneCurve = 0.03;
+    /// Taken from the demosaicing's share by a layout whose turn by 45 degrees counts apart; 0 for the others.
+    double turn = 0;
 };
 
 /// The facts that every raw load adds to the tree: "TMP"/"FileHints"/"FileFormat" and the "STD" nodes.

@@ -101,7 +101,8 @@ void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, Pix
         factor = 1;
     // Each reduced pixel holds all the colours of its block.
     if (factor > 1)
-        request.weights.reading += std::exchange(request.weights.demosaicing, 0.0);
+        request.weights.reading +=
+            std::exchange(request.weights.demosaicing, 0.0) + std::exchange(request.weights.turn, 0.0);
     loadPicture(reader, root, plane, factor, request);
 }
 
