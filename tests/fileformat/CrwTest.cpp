@@ -243,6 +243,14 @@ TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
     QImage thumbnail;
     ASSERT_TRUE(FileFormatCRW().LoadThumbnail(&buffer, thumbnail, 30, nullptr));
     EXPECT_EQ(thumbnail.size(), QSize(20, 11));
+    // A load's preview as well, and not from the developed picture.
+    PixelPlane picture;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    QImage preview;
+    ASSERT_TRUE(FileFormatCRW().LoadPlane(&buffer, picture, profile, none, &preview, nullptr));
+    EXPECT_EQ(picture.size(), ISize(40, 22));
+    EXPECT_EQ(preview.size(), QSize(20, 11));
 }
 
 TEST(Crw, WhiteBalanceIndexOutsideItsTableLeavesTheFactors) {

@@ -100,6 +100,19 @@ TEST(Rw2, TheEmbeddedJpegIsThePreview) {
     QImage image;
     ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 60, nullptr)) << format.LastError().toStdString();
     EXPECT_EQ(image.size(), QSize(60, 40));
+
+    // Without it, a thumbnail is developed from the raw data at half size, that of a load too.
+    QBuffer bare;
+    bare.setData(rw2File(Rw2Spec{}));
+    QImage developed, preview;
+    ASSERT_TRUE(format.LoadThumbnail(&bare, developed, 50, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(developed.size(), QSize(28, 8));
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    ASSERT_TRUE(format.LoadPlane(&bare, plane, profile, none, &preview, nullptr));
+    EXPECT_EQ(plane.size(), ISize(56, 16));
+    EXPECT_EQ(preview.size(), QSize(28, 8));
 }
 
 TEST(PanasonicCodec, BlocksDecodeAndDataThatRunsOutGivesAShortRow) {

@@ -151,6 +151,10 @@ protected:
         return reductionFactor(storedSize(reader), size);
     }
 
+    /// Whether a load's preview, where no stored one serves, is developed from the raw data at reduced size. By
+    /// default it is not, and the load leaves the caller's image as it was.
+    virtual bool previewFromRawData() const { return false; }
+
     /// Sizes of the pictures stored besides the raw data (largest first); by default none.
     virtual std::list<ISize> previewSizes(Reader&, const PContainerNode&) const { return {}; }
     /// The stored preview whose longer side is the smallest that reaches `size`, upright. False when there is none.
@@ -167,6 +171,8 @@ private:
                      DevelopRequest& request) const;
     void reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                         ProgressData* progress) const;
+    /// The preview of a load developed from the raw data; false where that fails.
+    bool developedPreview(QIODevice* device, PixelPlane& plane) const;
 };
 
 } // namespace Nirax::Document::FileFormat

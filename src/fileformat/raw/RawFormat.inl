@@ -107,6 +107,23 @@ void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, Pix
 }
 
 template <RawReader Reader>
+bool RawFormat<Reader>::developedPreview(QIODevice* device, PixelPlane& plane) const {
+    // On a reader of its own: the load's has been developed, and its stream has moved on.
+    try {
+        device->seek(0);
+        Reader reader(device);
+        PContainerNode root;
+        if (!reader.ReadMetaData(root))
+            return false;
+        checkSensor(reader);
+        reducedPicture(reader, root, plane, thumbnailFactor(reader, RawThumbnailSize), nullptr);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+template <RawReader Reader>
 bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cProfile>& profile,
                                   shared_ptr<MetaData>& metaData, QImage* thumbnail, ProgressData* progress) const {
     return withReader(device, "LoadPlane", [&](Reader& reader, PContainerNode& root) {
@@ -125,15 +142,17 @@ bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr
         profile = DefaultProfile(ColorSpace::RGB);
 
         if (thumbnail) {
-            // Only a stored preview serves. Without one, or where it cannot be read, the image is left as it was and
-            // the load still succeeds.
+            // The preview never comes from the developed picture. Without one, or where it cannot be made, the image
+            // is left as it was and the load still succeeds.
             PixelPlane small;
-            bool stored = false;
+            bool made = false;
             try {
-                stored = loadPreview(reader, root, small, RawThumbnailSize, nullptr);
+                made = loadPreview(reader, root, small, RawThumbnailSize, nullptr);
             } catch (const FileFormatError&) {
             }
-            if (stored)
+            if (!made && previewFromRawData())
+                made = developedPreview(device, small);
+            if (made)
                 renderThumbnail(*thumbnail, small, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
         }
         if (metaData)

@@ -20,6 +20,9 @@ protected:
     /// "IIU" and a zero byte, or "MM", a zero byte and "U".
     bool isRawFile(QIODevice* device) const override;
     QByteArray formatName() const override { return "RW2"; }
+    /// Without a stored preview, a thumbnail, that of a load too, is developed from the raw data at half size.
+    int thumbnailFactor(const Rw2FileStruct&, unsigned) const override { return 2; }
+    bool previewFromRawData() const override { return true; }
 };
 
 } // namespace Nirax::Document::FileFormat
