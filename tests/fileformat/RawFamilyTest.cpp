@@ -20,12 +20,18 @@ namespace {
 
 using namespace FileFormat;
 
-TEST(RawFamily, EachFileIsClaimedByItsOwnClassOnly) {
+/// One reader of each of the family.
+struct Family {
     const FileFormatKdc kdc;
     const FileFormatMos mos;
     const FileFormatRaf raf;
     const FileFormatRw2 rw2;
     const FileFormatSRW srw;
+};
+
+TEST(RawFamily, EachFileIsClaimedByItsOwnClassOnly) {
+    const Family family;
+    const auto& [kdc, mos, raf, rw2, srw] = family;
     const FileFormatBase* const classes[] = {&kdc, &mos, &raf, &rw2, &srw};
     Rw2Spec bigRw2;
     bigRw2.big = true;
@@ -118,11 +124,8 @@ QByteArray refusedDng(const std::function<void(RawFields&)>& change);
 
 // The image facts are those of the sensor: one channel of its depth. The sample type stays as the caller set it.
 TEST(RawFamily, ImageFactsGiveOneChannelOfTheSensorsDepth) {
-    const FileFormatKdc kdc;
-    const FileFormatMos mos;
-    const FileFormatRaf raf;
-    const FileFormatRw2 rw2;
-    const FileFormatSRW srw;
+    const Family family;
+    const auto& [kdc, mos, raf, rw2, srw] = family;
     const FileFormatDng dng;
     Rw2Spec tenBits;
     tenBits.bits = 10;
