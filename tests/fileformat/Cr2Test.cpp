@@ -559,6 +559,14 @@ TEST(Cr2, EveryEntryPointAgreesOnATurnedPicture) {
     ASSERT_TRUE(format.GetImageInfo(&buffer, info)) << format.LastError().toStdString();
     EXPECT_EQ(ISize(info.width, info.height), ISize(20, 32));
     EXPECT_EQ(std::pair(info.bitsPerSample, info.channelCount), std::pair(int(spec.precision), 1));
+    // Borders that leave no rows give the facts, and false.
+    Cr2Spec noRows = spec;
+    noRows.top = noRows.sensorHeight - noRows.bottom;
+    QBuffer noRowsFile;
+    noRowsFile.setData(cr2File(noRows));
+    ImageInfoStruct empty;
+    EXPECT_FALSE(format.GetImageInfo(&noRowsFile, empty));
+    EXPECT_EQ(std::tuple(empty.width, empty.height, empty.bitsPerSample, empty.channelCount), std::tuple(0, 32, 12, 1));
     shared_ptr<MetaData> meta = makeShared<MetaData>();
     ASSERT_TRUE(format.LoadMetaInfo(&buffer, meta));
     EXPECT_EQ(meta->GetValue("/STD", "Width").toInt(), 20);

@@ -154,6 +154,51 @@ TEST(RawFamily, ImageFactsGiveOneChannelOfTheSensorsDepth) {
         EXPECT_EQ(info.colorSpace, ColorSpace::RGB);
         EXPECT_EQ(info.channelType, ChannelType::Float);
     }
+
+    // A picture of no rows still gives its facts, and false. A DNG's metadata pass refuses an empty active area, so
+    // that its facts stay as they were.
+    KdcSpec kdcEmpty;
+    kdcEmpty.height = 0;
+    MosSpec mosEmpty;
+    mosEmpty.height = 0;
+    RafSpec rafEmpty;
+    rafEmpty.height = 2 * rafEmpty.margin;
+    Rw2Spec rw2Empty;
+    rw2Empty.top = rw2Empty.height;
+    SrwSpec srwEmpty;
+    srwEmpty.height = 2; // the rows of its top margin
+    const Case empty[] = {
+        {"KDC", &kdc, kdcFile(kdcEmpty), {32, 0}, 12},
+        {"MOS", &mos, mosFile(mosEmpty), {24, 0}, 16},
+        {"RAF", &raf, rafFile(rafEmpty), {36, 0}, 14},
+        {"RW2", &rw2, rw2File(rw2Empty), {56, 0}, 12},
+        {"SRW", &srw, srwFile(srwEmpty), {40, 0}, 12},
+        {"DNG",
+         &dng,
+         refusedDng([](RawFields& f) {
+             f.longs(50829, {4, 0, 4, 16});
+         }),
+         {-1, -1},
+         -1},
+    };
+    for (const Case& c : empty) {
+        SCOPED_TRACE(c.name);
+        MemoryDevice device(c.file);
+        ImageInfoStruct info{-1, -1, -1, -1, ColorSpace::None, ChannelType::Float};
+        EXPECT_FALSE(c.format->GetImageInfo(&device.buffer, info));
+        const bool filled = c.bits > 0;
+        EXPECT_EQ(std::tuple(info.width, info.height, info.bitsPerSample, info.channelCount, info.colorSpace),
+                  std::tuple(c.size.width, c.size.height, c.bits, filled ? 1 : -1,
+                             filled ? ColorSpace::RGB : ColorSpace::None));
+        EXPECT_EQ(info.channelType, ChannelType::Float);
+        // Every request that reads more refuses such a file.
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        shared_ptr<MetaData> none;
+        QImage thumbnail;
+        EXPECT_FALSE(c.format->LoadPlane(&device.buffer, plane, profile, none, nullptr, nullptr));
+        EXPECT_FALSE(c.format->LoadThumbnail(&device.buffer, thumbnail, 16, nullptr));
+    }
 }
 
 /// A DNG of a small Bayer mosaic, the fields changed as the case asks.
