@@ -540,6 +540,7 @@ TEST(Dng, TheThreeEntriesAgreeOnTheSize) {
         unsigned spp;
         std::function<void(RawFields&)> change;
         ISize size;
+        ISize thumbnail; ///< decoded at reduced size, neither stretched nor turned by 45 degrees
     };
     const Case cases[] = {
         {"stretched",
@@ -547,22 +548,25 @@ TEST(Dng, TheThreeEntriesAgreeOnTheSize) {
          [](RawFields& f) {
              f.rationals(DngTag::DefaultScale, {2, 1});
          },
-         {80, 24}},
+         {80, 24},
+         {20, 12}},
         {"diagonal lattice",
          1,
          [&](RawFields& f) {
              f.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
              f.bytes(DngTag::CFAPattern, staggered);
          },
-         {28, 34}},
+         {28, 34},
+         {10, 12}},
         {"diagonal lattice, turned clockwise",
          1,
          [&](RawFields& f) {
              f.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
              f.bytes(DngTag::CFAPattern, staggered).shorts(DngTag::Orientation, {6});
          },
-         {34, 28}},
-        {"two samples a site", 2, [](RawFields&) {}, {57, 34}},
+         {34, 28},
+         {12, 10}},
+        {"two samples a site", 2, [](RawFields&) {}, {57, 34}, {20, 12}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -587,6 +591,9 @@ TEST(Dng, TheThreeEntriesAgreeOnTheSize) {
         ASSERT_TRUE(dng.LoadMetaInfo(&buffer, metaData));
         EXPECT_EQ(ISize(metaData->GetValue("/STD", "Width").toInt(), metaData->GetValue("/STD", "Height").toInt()),
                   c.size);
+        QImage thumbnail;
+        ASSERT_TRUE(dng.LoadThumbnail(&buffer, thumbnail, 1000, nullptr)) << dng.LastError().toStdString();
+        EXPECT_EQ(ISize(thumbnail.width(), thumbnail.height()), c.thumbnail);
     }
 }
 
