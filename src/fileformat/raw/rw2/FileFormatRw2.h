@@ -22,6 +22,16 @@ protected:
     QByteArray formatName() const override { return "RW2"; }
     /// Without a stored preview, a thumbnail, that of a load too, is developed from the raw data at half size.
     int thumbnailFactor(const Rw2FileStruct&, unsigned) const override { return 2; }
+    /// At half size the cells of the mosaic are read as pixels.
+    void decode(Rw2FileStruct& reader, PContainerNode& root, PixelPlane& mosaic, int factor,
+                ProgressData* progress) const override {
+        if (factor != 2) {
+            ReaderFormat::decode(reader, root, mosaic, factor, progress);
+            return;
+        }
+        reader.SetCodec();
+        reader.ReadScaledImage(mosaic, progress);
+    }
     bool previewFromRawData() const override { return true; }
 };
 

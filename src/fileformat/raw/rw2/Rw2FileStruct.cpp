@@ -221,6 +221,10 @@ void Rw2FileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
     readPlainRows(*this, Strips, *this, plane, ISize(int(Width), int(Height)), SensorColor(CFAPattern), progress);
 }
 
+void Rw2FileStruct::ReadScaledImage(PixelPlane& plane, ProgressData* progress) {
+    readPlainCells(*this, Strips, *this, plane, ISize(int(Width), int(Height)), SensorColor(CFAPattern), progress);
+}
+
 void Rw2FileStruct::SetMatrix() {
     matrixTable.apply(*this);
 }
