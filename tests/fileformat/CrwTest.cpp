@@ -240,6 +240,7 @@ TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
     // Without stored previews a thumbnail is developed from these cells, whatever the size asked for.
     QBuffer buffer;
     buffer.setData(crwFile(camera, samples));
+    EXPECT_EQ(FileFormatCRW().GetThumbnailSizes(&buffer), std::list<ISize>{ISize(20, 11)});
     QImage thumbnail;
     ASSERT_TRUE(FileFormatCRW().LoadThumbnail(&buffer, thumbnail, 30, nullptr));
     EXPECT_EQ(thumbnail.size(), QSize(20, 11));

@@ -108,6 +108,7 @@ TEST(Rw2, TheEmbeddedJpegIsThePreview) {
     // Without it, a thumbnail is developed from the raw data at half size, that of a load too.
     QBuffer bare;
     bare.setData(rw2File(Rw2Spec{}));
+    EXPECT_EQ(format.GetThumbnailSizes(&bare), std::list<ISize>{ISize(28, 8)});
     QImage developed, preview;
     ASSERT_TRUE(format.LoadThumbnail(&bare, developed, 50, nullptr)) << format.LastError().toStdString();
     EXPECT_EQ(developed.size(), QSize(28, 8));
