@@ -534,7 +534,18 @@ TEST(Cr2, PreviewsAreOfferedAndABrokenOneDoesNotStopTheLoad) {
     ASSERT_TRUE(format.LoadPlane(&brokenFile, plane, profile, metaData, &preview, nullptr))
         << format.LastError().toStdString();
     EXPECT_EQ(plane.size(), ISize(32, 20));
-    EXPECT_FALSE(preview.isNull()) << "the picture itself serves as the preview";
+    EXPECT_TRUE(preview.isNull()) << "a stored preview that cannot be read gives none, and the load succeeds";
+    // A stored preview large enough gives the load's, the smaller ones none.
+    Cr2Spec large = spec;
+    const std::vector<uchar> more(200 * 150 * 3, 140);
+    large.preview = lossyJpeg(more.data(), 200, 150, 3, 90);
+    QBuffer largeFile;
+    largeFile.setData(cr2File(large));
+    QImage stored, small;
+    ASSERT_TRUE(format.LoadPlane(&largeFile, plane, profile, metaData, &stored, nullptr));
+    EXPECT_EQ(stored.size(), QSize(160, 120));
+    ASSERT_TRUE(format.LoadPlane(&buffer, plane, profile, metaData, &small, nullptr));
+    EXPECT_TRUE(small.isNull());
 }
 
 TEST(Cr2, EveryEntryPointAgreesOnATurnedPicture) {
@@ -547,6 +558,15 @@ TEST(Cr2, EveryEntryPointAgreesOnATurnedPicture) {
     ImageInfoStruct info;
     ASSERT_TRUE(format.GetImageInfo(&buffer, info)) << format.LastError().toStdString();
     EXPECT_EQ(ISize(info.width, info.height), ISize(20, 32));
+    EXPECT_EQ(std::pair(info.bitsPerSample, info.channelCount), std::pair(int(spec.precision), 1));
+    // Borders that leave no rows give the facts, and false.
+    Cr2Spec noRows = spec;
+    noRows.top = noRows.sensorHeight - noRows.bottom;
+    QBuffer noRowsFile;
+    noRowsFile.setData(cr2File(noRows));
+    ImageInfoStruct empty;
+    EXPECT_FALSE(format.GetImageInfo(&noRowsFile, empty));
+    EXPECT_EQ(std::tuple(empty.width, empty.height, empty.bitsPerSample, empty.channelCount), std::tuple(0, 32, 12, 1));
     shared_ptr<MetaData> meta = makeShared<MetaData>();
     ASSERT_TRUE(format.LoadMetaInfo(&buffer, meta));
     EXPECT_EQ(meta->GetValue("/STD", "Width").toInt(), 20);

@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 
+#include <numeric>
+
 namespace Nirax::Test {
 namespace {
 
@@ -173,6 +175,26 @@ TEST(Crw, MetadataOfTheHeap) {
     EXPECT_EQ(root.FindContainer("/TMP/FileHints").GetDataNode("FileFormat").GetValue().toByteArray(), "CRW");
     const PContainerNode camera0 = root.FindContainer("/TMP/ImageProps/CameraObject");
     EXPECT_EQ(camera0.GetDataNode("Model").GetValue().toString(), "Canon EOS D60");
+
+    // The image facts: one channel of the sensor's depth, and the sample type left as the caller set it.
+    const FileFormatCRW format;
+    for (const CrwCamera& facts : {camera, CrwCamera{"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0}}) {
+        QBuffer buffer;
+        buffer.setData(crwFile(facts, crwScene(facts)));
+        ImageInfoStruct info;
+        info.channelType = ChannelType::Float;
+        ASSERT_TRUE(format.GetImageInfo(&buffer, info)) << format.LastError().toStdString();
+        EXPECT_EQ(ISize(info.width, info.height), ISize(40, 22));
+        EXPECT_EQ(std::tuple(info.bitsPerSample, info.channelCount, info.colorSpace, info.channelType),
+                  std::tuple(int(facts.bits), 1, ColorSpace::RGB, ChannelType::Float));
+    }
+    // Margins that leave no rows fill the facts, and fail.
+    const CrwCamera noRows{"no rows", 48, 24, 10, false, 0, 24, 4, 4, 0};
+    QBuffer buffer;
+    buffer.setData(crwFile(noRows, std::vector<quint16>(48 * 24, 0)));
+    ImageInfoStruct info;
+    EXPECT_FALSE(format.GetImageInfo(&buffer, info));
+    EXPECT_EQ(std::tuple(info.width, info.height, info.bitsPerSample, info.channelCount), std::tuple(40, 0, 10, 1));
 }
 
 /// The reader of a file, with its metadata read.
@@ -187,6 +209,50 @@ struct Read {
         ok = reader->ReadMetaData(PContainerNode());
     }
 };
+
+// At half size each cell of red, two greens and blue is one pixel: the greens' mean, truncated, and one count in the
+// histogram of each colour for each value that the pixel takes.
+TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
+    const CrwCamera camera{"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0};
+    std::vector<quint16> samples(48 * 24);
+    for (unsigned y = 0; y < 24; ++y)
+        for (unsigned x = 0; x < 48; ++x) {
+            constexpr quint16 values[] = {500, 300, 701, 900}; // red, green of red rows, green of blue rows, blue
+            samples[y * 48 + x] = values[(y & 1) * 2 + (x & 1)];
+        }
+    Read read(crwFile(camera, samples));
+    ASSERT_TRUE(read.ok);
+    read.reader->SetCodec();
+    PixelPlane plane;
+    read.reader->ReadImage(plane, 2, nullptr);
+    ASSERT_EQ(plane.size(), ISize(20, 11));
+    for (const auto& [channel, value] : {std::pair(Channel::Red, 500), {Channel::Green, 500}, {Channel::Blue, 900}}) {
+        const std::vector<quint16> cells = flat<quint16>(plane, channel);
+        EXPECT_EQ(std::ranges::count(cells, value), std::ssize(cells)) << int(channel);
+    }
+    const auto& histograms = read.reader->Histograms;
+    ASSERT_EQ(histograms.size(), 3u);
+    for (const auto& [c, value] : {std::pair(0, 500), {1, 500}, {2, 900}}) {
+        EXPECT_EQ(histograms[c][value], 220u) << c;
+        EXPECT_EQ(std::accumulate(histograms[c].begin(), histograms[c].end(), 0u), 220u) << c;
+    }
+
+    // Without stored previews a thumbnail is developed from these cells, whatever the size asked for.
+    QBuffer buffer;
+    buffer.setData(crwFile(camera, samples));
+    EXPECT_EQ(FileFormatCRW().GetThumbnailSizes(&buffer), std::list<ISize>{ISize(20, 11)});
+    QImage thumbnail;
+    ASSERT_TRUE(FileFormatCRW().LoadThumbnail(&buffer, thumbnail, 30, nullptr));
+    EXPECT_EQ(thumbnail.size(), QSize(20, 11));
+    // A load's preview as well, and not from the developed picture.
+    PixelPlane picture;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    QImage preview;
+    ASSERT_TRUE(FileFormatCRW().LoadPlane(&buffer, picture, profile, none, &preview, nullptr));
+    EXPECT_EQ(picture.size(), ISize(40, 22));
+    EXPECT_EQ(preview.size(), QSize(20, 11));
+}
 
 TEST(Crw, WhiteBalanceIndexOutsideItsTableLeavesTheFactors) {
     // Record 2 of the table (index 0 picks entry 0): factors 600 / 400 and 500 / 250.

@@ -299,8 +299,10 @@ TEST(Dng, DevelopedPicturesOfEveryKind) {
         RawImage image;
         RawFields fields(false);
         c.make(image, fields);
-        const Loaded picture = loadWith(dngFile(image, fields), false);
+        BarTrace progress;
+        const Loaded picture = loadWith(dngFile(image, fields), false, &progress);
         ASSERT_TRUE(picture.ok) << picture.error.toStdString();
+        EXPECT_TRUE(progress.steady()) << "the turn of staggered sites has its own share";
         if (!c.size.isEmpty()) {
             EXPECT_EQ(picture.plane.size(), c.size);
         }
@@ -363,6 +365,33 @@ TEST(Dng, HueSaturationMapShiftsHueAsComputedByHand) {
     for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
         EXPECT_NEAR(mean(shifted.plane, channel), mean(byHand.plane, channel), 2.0 / 65535) << int(channel);
     EXPECT_GT(mean(shifted.plane, Channel::Green), mean(plain.plane, Channel::Green) + 0.05);
+}
+
+// A map of one hue, two saturations and two values, whose hue shift grows from 0 at value 0 to 30 degrees at value 1:
+// a value of 1.5 extrapolates to 45 degrees. The camera sees ProPhoto at 1.5 times its level, so that the camera's
+// (1, 0.6, 0.6) is ProPhoto's (1.5, 0.9, 0.9). By hand: h = 0, s = 0.4 and v = 1.5 turn to h = 0.75 at v' = 1, which
+// is (v', t, p) = (1, 0.9, 0.6), the colour that a transform without a map gives for the camera's (2/3, 0.6, 0.4).
+TEST(Dng, HueSaturationMapExtrapolatesAboveItsLastValue) {
+    const auto rgb = [](float r, float g, float b) {
+        PixelPlane plane;
+        for (const auto& [channel, value] : {std::pair(Channel::Red, r), {Channel::Green, g}, {Channel::Blue, b}})
+            plane.addChannel(channel, channelOf<float>({1, 1}, [value](int, int) { return value; }));
+        return plane;
+    };
+    QBuffer device;
+    device.setData("II*\0");
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    DngFileStruct reader(&device);
+    reader.CameraToPCS = 1.5 * ColorSpace_ProPhoto::Get().ToPCS();
+    PixelPlane byHand = rgb(2.0f / 3, 0.6f, 0.4f);
+    reader.Transform(byHand);
+
+    reader.hueSatMap = {{1, 2, 2}, {{0, 1, 1}, {0, 1, 1}, {30, 1, 1}, {30, 1, 1}}};
+    PixelPlane mapped = rgb(1, 0.6f, 0.6f);
+    reader.Transform(mapped);
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        EXPECT_NEAR(sampleAt<float>(mapped, channel, 0, 0), sampleAt<float>(byHand, channel, 0, 0), 1e-4)
+            << int(channel);
 }
 
 TEST(Dng, PolynomialOpcodesChangeSamplesAsComputedByHand) {
@@ -511,6 +540,7 @@ TEST(Dng, TheThreeEntriesAgreeOnTheSize) {
         unsigned spp;
         std::function<void(RawFields&)> change;
         ISize size;
+        ISize thumbnail; ///< decoded at reduced size, neither stretched nor turned by 45 degrees
     };
     const Case cases[] = {
         {"stretched",
@@ -518,22 +548,25 @@ TEST(Dng, TheThreeEntriesAgreeOnTheSize) {
          [](RawFields& f) {
              f.rationals(DngTag::DefaultScale, {2, 1});
          },
-         {80, 24}},
+         {80, 24},
+         {20, 12}},
         {"diagonal lattice",
          1,
          [&](RawFields& f) {
              f.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
              f.bytes(DngTag::CFAPattern, staggered);
          },
-         {28, 34}},
+         {28, 34},
+         {10, 12}},
         {"diagonal lattice, turned clockwise",
          1,
          [&](RawFields& f) {
              f.shorts(DngTag::CFALayout, {2}).shorts(DngTag::CFARepeatPatternDim, {4, 4});
              f.bytes(DngTag::CFAPattern, staggered).shorts(DngTag::Orientation, {6});
          },
-         {34, 28}},
-        {"two samples a site", 2, [](RawFields&) {}, {57, 34}},
+         {34, 28},
+         {12, 10}},
+        {"two samples a site", 2, [](RawFields&) {}, {57, 34}, {20, 12}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -558,6 +591,9 @@ TEST(Dng, TheThreeEntriesAgreeOnTheSize) {
         ASSERT_TRUE(dng.LoadMetaInfo(&buffer, metaData));
         EXPECT_EQ(ISize(metaData->GetValue("/STD", "Width").toInt(), metaData->GetValue("/STD", "Height").toInt()),
                   c.size);
+        QImage thumbnail;
+        ASSERT_TRUE(dng.LoadThumbnail(&buffer, thumbnail, 1000, nullptr)) << dng.LastError().toStdString();
+        EXPECT_EQ(ISize(thumbnail.width(), thumbnail.height()), c.thumbnail);
     }
 }
 
@@ -575,6 +611,10 @@ TEST(Dng, StoredPreviewsAreListedAndTakenWhenLargeEnough) {
     EXPECT_NEAR(small.pixelColor(small.width() / 2, small.height() / 2).green(), 128, 3) << "the preview";
     ASSERT_TRUE(dng.LoadThumbnail(&buffer, large, 30, nullptr));
     EXPECT_EQ(std::max(large.width(), large.height()), 30) << "developed, since the preview is too small";
+    // Beyond half the picture's side too, the raw data are decoded at half size, and a thumbnail is never enlarged.
+    QImage beyondHalf;
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, beyondHalf, 60, nullptr));
+    EXPECT_EQ(beyondHalf.size(), QSize(40, 20));
     const Loaded picture = loadWith(file, false);
     ASSERT_TRUE(picture.ok) << picture.error.toStdString();
     EXPECT_EQ(picture.plane.size(), ISize(80, 40)) << "the raw image, not the preview";
@@ -1077,7 +1117,7 @@ TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
 TEST(Dng, DevelopedRealFilesKeepTheirDigests) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};
-    for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "fc6d50c4c3586ce4"},
+    for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "d42c10aea03cd5c5"},
                                          std::pair{"pidng-bayer-640x480.dng", "dd00281756330bc8"}}) {
         SCOPED_TRACE(name);
         PixelPlane plane;

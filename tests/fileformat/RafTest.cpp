@@ -128,6 +128,20 @@ TEST(Raf, DiagonalSensorsShowSquarePixels) {
     EXPECT_EQ(ISize(info.width, info.height), ISize(int(36 * 0.70710677f + 0.5f), int(20 * 1.4142135f + 0.5f)));
 }
 
+// The diagonal and EXR layouts give their turn by 45 degrees a share of its own after the demosaicing: the bar never
+// runs back, nor beyond its end.
+TEST(Raf, TheTurnOfDiagonalLayoutsHasItsOwnShareOfTheProgress) {
+    for (const RafKind kind : {RafKind::Bayer, RafKind::Diagonal, RafKind::Folded, RafKind::Exr}) {
+        SCOPED_TRACE(int(kind));
+        RafSpec spec;
+        spec.kind = kind;
+        BarTrace progress;
+        const Loaded loaded = loadRaw<FileFormat::FileFormatRaf>(rafFile(spec), false, &progress);
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+        EXPECT_TRUE(progress.steady());
+    }
+}
+
 TEST(Raf, ComposedOrientationsFollowTheTurns) {
     using FileFormat::composeOrientations;
     EXPECT_EQ(composeOrientations(6, 1), 6);

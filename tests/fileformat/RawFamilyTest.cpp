@@ -20,12 +20,18 @@ namespace {
 
 using namespace FileFormat;
 
-TEST(RawFamily, EachFileIsClaimedByItsOwnClassOnly) {
+/// One reader of each of the family.
+struct Family {
     const FileFormatKdc kdc;
     const FileFormatMos mos;
     const FileFormatRaf raf;
     const FileFormatRw2 rw2;
     const FileFormatSRW srw;
+};
+
+TEST(RawFamily, EachFileIsClaimedByItsOwnClassOnly) {
+    const Family family;
+    const auto& [kdc, mos, raf, rw2, srw] = family;
     const FileFormatBase* const classes[] = {&kdc, &mos, &raf, &rw2, &srw};
     Rw2Spec bigRw2;
     bigRw2.big = true;
@@ -111,6 +117,87 @@ TEST(RawFamily, TheRealFilesGiveTheirMetadataAndAPreviewOrAClearError) {
         } else {
             EXPECT_FALSE(c.format->LastError().isEmpty());
         }
+    }
+}
+
+QByteArray refusedDng(const std::function<void(RawFields&)>& change);
+
+// The image facts are those of the sensor: one channel of its depth. The sample type stays as the caller set it.
+TEST(RawFamily, ImageFactsGiveOneChannelOfTheSensorsDepth) {
+    const Family family;
+    const auto& [kdc, mos, raf, rw2, srw] = family;
+    const FileFormatDng dng;
+    Rw2Spec tenBits;
+    tenBits.bits = 10;
+    struct Case {
+        const char* name;
+        const FileFormatBase* format;
+        QByteArray file;
+        ISize size;
+        int bits;
+    };
+    const Case cases[] = {
+        {"KDC", &kdc, kdcFile(KdcSpec{}), {32, 20}, 12},           {"MOS", &mos, mosFile(MosSpec{}), {24, 14}, 16},
+        {"RAF", &raf, rafFile(RafSpec{}), {36, 20}, 14},           {"RW2", &rw2, rw2File(Rw2Spec{}), {56, 16}, 12},
+        {"RW2 of 10 bits", &rw2, rw2File(tenBits), {56, 16}, 10},  {"SRW", &srw, srwFile(SrwSpec{}), {40, 26}, 12},
+        {"DNG", &dng, refusedDng([](RawFields&) {}), {16, 8}, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryDevice device(c.file);
+        ImageInfoStruct info;
+        info.channelType = ChannelType::Float;
+        ASSERT_TRUE(c.format->GetImageInfo(&device.buffer, info)) << c.format->LastError().toStdString();
+        EXPECT_EQ(ISize(info.width, info.height), c.size);
+        EXPECT_EQ(info.bitsPerSample, c.bits);
+        EXPECT_EQ(info.channelCount, 1);
+        EXPECT_EQ(info.colorSpace, ColorSpace::RGB);
+        EXPECT_EQ(info.channelType, ChannelType::Float);
+    }
+
+    // A picture of no rows still gives its facts, and false. A DNG's metadata pass refuses an empty active area, so
+    // that its facts stay as they were.
+    KdcSpec kdcEmpty;
+    kdcEmpty.height = 0;
+    MosSpec mosEmpty;
+    mosEmpty.height = 0;
+    RafSpec rafEmpty;
+    rafEmpty.height = 2 * rafEmpty.margin;
+    Rw2Spec rw2Empty;
+    rw2Empty.top = rw2Empty.height;
+    SrwSpec srwEmpty;
+    srwEmpty.height = 2; // the rows of its top margin
+    const Case empty[] = {
+        {"KDC", &kdc, kdcFile(kdcEmpty), {32, 0}, 12},
+        {"MOS", &mos, mosFile(mosEmpty), {24, 0}, 16},
+        {"RAF", &raf, rafFile(rafEmpty), {36, 0}, 14},
+        {"RW2", &rw2, rw2File(rw2Empty), {56, 0}, 12},
+        {"SRW", &srw, srwFile(srwEmpty), {40, 0}, 12},
+        {"DNG",
+         &dng,
+         refusedDng([](RawFields& f) {
+             f.longs(50829, {4, 0, 4, 16});
+         }),
+         {-1, -1},
+         -1},
+    };
+    for (const Case& c : empty) {
+        SCOPED_TRACE(c.name);
+        MemoryDevice device(c.file);
+        ImageInfoStruct info{-1, -1, -1, -1, ColorSpace::None, ChannelType::Float};
+        EXPECT_FALSE(c.format->GetImageInfo(&device.buffer, info));
+        const bool filled = c.bits > 0;
+        EXPECT_EQ(std::tuple(info.width, info.height, info.bitsPerSample, info.channelCount, info.colorSpace),
+                  std::tuple(c.size.width, c.size.height, c.bits, filled ? 1 : -1,
+                             filled ? ColorSpace::RGB : ColorSpace::None));
+        EXPECT_EQ(info.channelType, ChannelType::Float);
+        // Every request that reads more refuses such a file.
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        shared_ptr<MetaData> none;
+        QImage thumbnail;
+        EXPECT_FALSE(c.format->LoadPlane(&device.buffer, plane, profile, none, nullptr, nullptr));
+        EXPECT_FALSE(c.format->LoadThumbnail(&device.buffer, thumbnail, 16, nullptr));
     }
 }
 

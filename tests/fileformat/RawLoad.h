@@ -18,6 +18,16 @@ struct Loaded {
     shared_ptr<MetaData> metaData = makeShared<MetaData>();
 };
 
+/// The bar after each counted step of a load: it must never run back, nor beyond its end.
+struct BarTrace : ProgressData {
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        bars.push_back(progressBarDone());
+    }
+    bool steady() const { return !bars.empty() && std::ranges::is_sorted(bars) && std::ranges::max(bars) <= 100; }
+    std::vector<int> bars;
+};
+
 /// `file` through a fresh `Format`: the sensor's mosaic when `raw`, else the developed plane.
 template <class Format>
 Loaded loadRaw(const QByteArray& file, bool raw, ProgressData* progress = nullptr) {

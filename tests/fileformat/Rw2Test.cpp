@@ -5,6 +5,10 @@
 #include "fileformat/raw/rw2/FileFormatRw2.h"
 #include "fileformat/shared/RawCameras.h"
 
+#include <QBuffer>
+
+#include <numeric>
+
 namespace Nirax::Test {
 namespace {
 
@@ -100,6 +104,68 @@ TEST(Rw2, TheEmbeddedJpegIsThePreview) {
     QImage image;
     ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 60, nullptr)) << format.LastError().toStdString();
     EXPECT_EQ(image.size(), QSize(60, 40));
+
+    // Without it, a thumbnail is developed from the raw data at half size, that of a load too.
+    QBuffer bare;
+    bare.setData(rw2File(Rw2Spec{}));
+    EXPECT_EQ(format.GetThumbnailSizes(&bare), std::list<ISize>{ISize(28, 8)});
+    QImage developed, preview;
+    ASSERT_TRUE(format.LoadThumbnail(&bare, developed, 50, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(developed.size(), QSize(28, 8));
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    ASSERT_TRUE(format.LoadPlane(&bare, plane, profile, none, &preview, nullptr));
+    EXPECT_EQ(plane.size(), ISize(56, 16));
+    EXPECT_EQ(preview.size(), QSize(28, 8));
+}
+
+// At half size each cell of red, two greens and blue is one pixel: the greens' mean, truncated, and one count in the
+// histogram of each colour for each value that the pixel takes; from a red or a green first site alike.
+TEST(Rw2, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
+    for (const unsigned left : {0u, 1u}) {
+        SCOPED_TRACE(left);
+        Rw2Spec spec;
+        spec.left = left;
+        Rw2Spec even = spec;
+        for (unsigned y = 0; y < spec.height; ++y)
+            for (unsigned x = 0; x < spec.width; ++x) {
+                constexpr quint16 values[] = {500, 300, 701, 900}; // red, green of red rows, green of blue rows, blue
+                const quint16 value = values[(y & 1) * 2 + (x & 1)];
+                spec.samples.push_back(value);
+                even.samples.push_back(value == 300 || value == 701 ? 500 : value);
+            }
+        // The thumbnail, developed from these cells, is that of greens of 500 and 500.
+        QImage split, evened;
+        QBuffer splitFile, evenFile;
+        splitFile.setData(rw2File(spec));
+        evenFile.setData(rw2File(even));
+        ASSERT_TRUE(FileFormat::FileFormatRw2().LoadThumbnail(&splitFile, split, 100, nullptr));
+        ASSERT_TRUE(FileFormat::FileFormatRw2().LoadThumbnail(&evenFile, evened, 100, nullptr));
+        EXPECT_EQ(split, evened);
+
+        QBuffer buffer;
+        buffer.setData(rw2File(spec));
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        FileFormat::Rw2FileStruct reader(&buffer);
+        ASSERT_TRUE(reader.ReadMetaData({}));
+        reader.SetCodec();
+        PixelPlane plane;
+        reader.ReadScaledImage(plane, nullptr);
+        const ISize half(int(spec.width - left) / 2, int(spec.height) / 2);
+        ASSERT_EQ(plane.size(), half);
+        const auto cells = unsigned(half.width * half.height);
+        for (const auto& [channel, value] :
+             {std::pair(Channel::Red, 500), {Channel::Green, 500}, {Channel::Blue, 900}}) {
+            const std::vector<quint16> samples = flat<quint16>(plane, channel);
+            EXPECT_EQ(std::ranges::count(samples, value), std::ssize(samples)) << int(channel);
+        }
+        for (const auto& [c, value] : {std::pair(0, 500), {1, 500}, {2, 900}}) {
+            const std::vector<unsigned>& histogram = reader.Histograms[std::size_t(c)];
+            EXPECT_EQ(histogram[std::size_t(value)], cells) << c;
+            EXPECT_EQ(std::accumulate(histogram.begin(), histogram.end(), 0u), cells) << c;
+        }
+    }
 }
 
 TEST(PanasonicCodec, BlocksDecodeAndDataThatRunsOutGivesAShortRow) {

@@ -1,9 +1,12 @@
 // The TIFF decoders on streams with known pixels.
 #include "TiffFixture.h"
+#include "fileformat/MemoryReadWrite.h"
 #include "fileformat/codec/HuffmanTree.h"
 #include "fileformat/jpeg/FileSaveOptionsJpeg.h"
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
+#include "fileformat/tiff/codec/LogLuv.h"
+#include "fileformat/tiff/codec/TiffStreamCodecs.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -146,6 +149,46 @@ TEST_F(TiffCodecs, SgiLog) {
             EXPECT_NEAR(sample, 128, 1);
     const auto [r, g, b] = color(34677, "400040"); // The low cells are blue.
     EXPECT_TRUE(b > r && b > g);
+}
+
+TEST(TiffDeflate, TheDeviceStandsAfterTheCodedBytes) {
+    const QByteArray stream = qCompress("abcdefgh").mid(4), tail(100, 'x');
+    MemoryReadWrite io(littleEndian, stream + tail);
+    TiffDirectory directory;
+    directory.width = 4;
+    Codecs::TiffZipCodec zip(directory, &io);
+    uchar row[4] = {};
+    EXPECT_EQ(zip.DecodeRow(row, 4), 4);
+    EXPECT_EQ(zip.DecodeRow(row, 4), 4);
+    EXPECT_EQ(QByteArrayView(row, 4), "efgh");
+    EXPECT_EQ(zip.DecodeRow(row, 4), 0);
+    EXPECT_EQ(io.Position(), stream.size());
+
+    // A strip left before its end gives back what was read ahead as well.
+    ASSERT_TRUE(io.Seek(0));
+    zip.Reset();
+    EXPECT_EQ(zip.DecodeRow(row, 4), 4);
+    EXPECT_EQ(zip.FlushData(), 0);
+    EXPECT_LE(io.Position(), stream.size());
+}
+
+// Values worked from the published cell table and the encoding's formulas: luminance level 540, cells in the middle of
+// rows, at the first cell of a row, where the binary search meets a row's first index, and past the last cell.
+TEST(LogLuv, CellsOfTheTwentyFourBitEncoding) {
+    struct Case {
+        quint32 pixel;
+        std::array<quint16, 3> rgb;
+    };
+    constexpr Case cases[] = {
+        {0x871DF3, {29142, 10822, 32322}}, {0x873006, {29074, 13769, 17607}},
+        {0x87305B, {0, 26914, 21425}},     {0x8730B0, {29004, 13889, 17075}},
+        {0x873C66, {16621, 20743, 6588}},  {0x870BCF, {30742, 0, 55353}},
+        {0x873FA1, {19117, 19117, 19117}}, {0x003006, {0, 0, 0}},
+    };
+    for (const auto& [pixel, rgb] : cases) {
+        const auto [r, g, b] = Codecs::DecodePixel24(pixel);
+        EXPECT_EQ((std::array{r, g, b}), rgb) << std::hex << pixel;
+    }
 }
 
 TiffImage jpegImage(const QByteArray& stream, const PixelPlane& like) {

@@ -164,6 +164,46 @@ TEST_F(TiffLayout, EveryDepthInEveryLayoutGivesThePictureAtEveryReduction) {
     }
 }
 
+/// Counts the steps of a load and the estimate that they belong to, and asks it to stop after `stopAfter` steps.
+struct CountingProgress : ProgressData {
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        steps += count;
+        estimate = expectedSteps();
+        if (steps == stopAfter)
+            stopFlag = true;
+    }
+    int steps = 0, estimate = 0, stopAfter = -1;
+};
+
+// Five stored samples, of which four have channels: the estimate counts all five planes, the steps the four read.
+TEST_F(TiffLayout, SeparatePlanesEstimateEveryStoredPlaneAndFillThePreviewFromTheLast) {
+    const Encoding encoding{8, false};
+    for (const bool tiled : {false, true}) {
+        SCOPED_TRACE(tiled ? "tiles" : "strips");
+        MemoryDevice device(Layout{tiled, true, false, false}.file(encoding));
+        TiffFileStruct file(&device.buffer);
+        ASSERT_TRUE(file.ReadMetaData({}));
+        const int blocks = tiled ? 4 : pictureSize.height;
+        PixelPlane plane, preview;
+        CountingProgress progress;
+        file.ReadImage(plane, preview, 4, &progress);
+        EXPECT_EQ(progress.estimate, 5 * blocks);
+        EXPECT_EQ(progress.steps, 4 * blocks);
+
+        // Stopped in the third plane, Red and Green are whole and the preview has not been touched.
+        CountingProgress stopped;
+        stopped.stopAfter = 2 * blocks + 1;
+        PixelPlane cut, cutPreview;
+        EXPECT_THROW(file.ReadImage(cut, cutPreview, 4, &stopped), FileFormatError);
+        EXPECT_EQ(difference(*cut.channelReadOnly(Channel::Green), encoding.expected(1, 1)), "");
+        for (const Channel channel : cutPreview.channelSet())
+            for (const uchar sample : flat<uchar>(*cutPreview.channelReadOnly(channel)))
+                ASSERT_EQ(sample, 0) << int(channel);
+        ASSERT_FALSE(cutPreview.size().isEmpty());
+    }
+}
+
 TEST_F(TiffLayout, WhiteIsZeroLabAndOutOfRangeFloats) {
     const TiffImage inverted =
         grayImage(2, 1, 2, hex("36")).with({{Tag::Photometric, {0}}, {Tag::Samples, {2}}, {Tag::ExtraSamples, {2}}});

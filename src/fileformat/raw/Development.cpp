@@ -12,13 +12,21 @@ ISize CameraSensor::VisibleSize() const {
     return ISize(int(std::clamp<qint64>(width, 0, INT_MAX)), int(std::clamp<qint64>(height, 0, INT_MAX)));
 }
 
+namespace {
+/// The turn counts in its own share of the range, where it has one.
+void turnedLater(double turnShare, ProgressData* progress) {
+    if (turnShare > 0)
+        nextStep(progress, turnShare);
+}
+} // namespace
+
 ChannelSet CameraSensor::MosaicChannels() const {
     if (FourColor)
         return {Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow};
     return {Channel::Red, Channel::Green, Channel::Blue};
 }
 
-void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress) const {
+void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress, double turnShare) const {
     // Each method reads the channels of its own colours: a plane of others is left alone.
     const bool fourColors = plane.hasChannel(Channel::Cyan) && plane.hasChannel(Channel::Magenta)
                             && plane.hasChannel(Channel::Yellow) && plane.hasChannel(Channel::Green);
@@ -30,10 +38,12 @@ void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress) const {
     case MosaicKind::FourColor: GCMYDeMosaic(plane, CFAPattern, progress); break;
     case MosaicKind::Diagonal:
         FujiDeMosaic(plane, CFAPattern, progress);
+        turnedLater(turnShare, progress);
         Turn45(plane, progress);
         break;
     case MosaicKind::EXR:
         FujiDeMosaicEXR(plane, CFAPattern, progress);
+        turnedLater(turnShare, progress);
         Turn45(plane, progress);
         break;
     case MosaicKind::SixBySix: FujiDeMosaic6x6(plane, CFAPattern, progress); break;
@@ -43,7 +53,7 @@ void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress) const {
 }
 
 void CameraSensor::BalanceAndDemosaic(PixelPlane& plane, double balanceShare, double demosaicShare,
-                                      ProgressData* progress) const {
+                                      ProgressData* progress, double turnShare) const {
     const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
     const bool together = MosaicKind(MosaicType) == MosaicKind::Bayer && plane.channelType() == ChannelType::Float
                           && colors.count() == 3 && plane.hasChannel(Channel::Red) && plane.hasChannel(Channel::Green)
@@ -52,7 +62,7 @@ void CameraSensor::BalanceAndDemosaic(PixelPlane& plane, double balanceShare, do
     if (!together) {
         SetWhiteBalance(plane, WhiteBalance, progress);
         nextStep(progress, demosaicShare);
-        Demosaic(plane, progress);
+        Demosaic(plane, progress, turnShare);
         return;
     }
     // The factors follow the plane's colours, as SetWhiteBalance() takes them; the demosaicing reads red, green, blue.
@@ -82,7 +92,7 @@ void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& requ
         return;
 
     stopIfAsked(progress);
-    sensor.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress);
+    sensor.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress, weights.turn);
     stopIfAsked(progress);
     Rotate(plane, sensor.Orientation);
 

@@ -16,11 +16,13 @@ unsigned modelCrc(const QString& model) {
     return unsigned(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
 }
 
-void checkGeometry(const CameraSensor& sensor) {
+void checkGeometry(const CameraSensor& sensor, bool emptyAllowed) {
     const qint64 width = qint64(sensor.SensorWidth) - sensor.MarginLeft - sensor.MarginRight;
     const qint64 height = qint64(sensor.SensorHeight) - sensor.MarginTop - sensor.MarginBottom;
-    checkedImageSize(width, height);
-    checkedImageSize(sensor.SensorWidth, sensor.SensorHeight);
+    // Margins larger than the sensor are never allowed; an empty side is held to the limits as one of length 1.
+    const auto side = [emptyAllowed](qint64 length) { return emptyAllowed && length == 0 ? 1 : length; };
+    checkedImageSize(side(width), side(height));
+    checkedImageSize(side(sensor.SensorWidth), side(sensor.SensorHeight));
     // A decoded sensor row of up to four float samples a site must fit a buffer.
     checkedBufferSize({sensor.SensorWidth, 4, 4});
 }

@@ -13,8 +13,9 @@ QString sensorText(const QByteArray& bytes);
 unsigned modelCrc(const QString& model);
 
 /// The sensor size and the margins, in 64 bits: the visible part must be a picture within the size limits, and each
-/// row and the whole mosaic within the buffer limits.
-void checkGeometry(const CameraSensor& sensor);
+/// row and the whole mosaic within the buffer limits. Where `emptyAllowed`, a visible part or a sensor of no rows or no
+/// columns passes: a metadata pass keeps such a file's facts, and every request that reads more refuses it after.
+void checkGeometry(const CameraSensor& sensor, bool emptyAllowed = false);
 
 /// The size of the pattern that the sensor's layout needs: 36 for 6 x 6, else 16.
 int patternSize(const CameraSensor& sensor);
@@ -23,8 +24,8 @@ int patternSize(const CameraSensor& sensor);
 void checkPattern(CameraSensor& sensor);
 
 /// Both of the above, as every reader calls them after its metadata pass.
-inline void checkSensor(CameraSensor& sensor) {
-    checkGeometry(sensor);
+inline void checkSensor(CameraSensor& sensor, bool emptyAllowed = false) {
+    checkGeometry(sensor, emptyAllowed);
     if (sensor.MosaicType != int(MosaicKind::None))
         checkPattern(sensor);
 }

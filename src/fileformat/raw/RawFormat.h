@@ -35,6 +35,8 @@ struct DevelopWeights {
     double whiteBalance = 0.03;
     double demosaicing = 0.47;
     double toneCurve = 0.03;
+    /// Taken from the demosaicing's share by a layout whose turn by 45 degrees counts apart; 0 for the others.
+    double turn = 0;
 };
 
 /// The facts that every raw load adds to the tree: "TMP"/"FileHints"/"FileFormat" and the "STD" nodes.
@@ -129,10 +131,29 @@ protected:
     /// The resolution and format name of the file facts.
     virtual RawFileFacts fileFacts(const Reader& reader, const PContainerNode& root) const;
 
+    /// Whether the image facts of a sensor that passed its checks are complete.
+    virtual bool factsComplete(const Reader&) const { return true; }
+
     /// The size of the decoded mosaic, before any turn: by default the sensor's visible part.
     virtual ISize storedSize(const Reader& reader) const { return reader.VisibleSize(); }
     /// The size of the developed picture as shown: by default the stored size, turned by the orientation.
     virtual ISize displayedSize(const Reader& reader) const;
+
+    /// Whether the raw data can be decoded at a reduced size. By default only where a block of 2 x 2 sites holds
+    /// every colour: in Bayer and four-colour patterns. The other layouts, whose stored rows are not even square, are
+    /// developed whole.
+    virtual bool decodesReduced(const Reader& reader) const {
+        const auto kind = MosaicKind(reader.MosaicType);
+        return kind != MosaicKind::Diagonal && kind != MosaicKind::EXR && kind != MosaicKind::SixBySix;
+    }
+    /// The reduction of the raw data for a thumbnail of the longer side `size`, where no stored preview reaches it.
+    virtual int thumbnailFactor(const Reader& reader, unsigned size) const {
+        return reductionFactor(storedSize(reader), size);
+    }
+
+    /// Whether a load's preview, where no stored one serves, is developed from the raw data at reduced size. By
+    /// default it is not, and the load leaves the caller's image as it was.
+    virtual bool previewFromRawData() const { return false; }
 
     /// Sizes of the pictures stored besides the raw data (largest first); by default none.
     virtual std::list<ISize> previewSizes(Reader&, const PContainerNode&) const { return {}; }
@@ -142,13 +163,16 @@ protected:
     }
 
 private:
-    /// Builds the reader and runs its metadata pass; false ("Damaged file!") when that fails.
+    /// Builds the reader and runs its metadata pass; false ("Damaged file!") when that fails. Unless `checked` is
+    /// false, the sensor's checks follow before `work`.
     template <class Work>
-    bool withReader(QIODevice* device, const char* operation, Work work) const;
+    bool withReader(QIODevice* device, const char* operation, Work work, bool checked = true) const;
     void loadPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                      DevelopRequest& request) const;
     void reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                         ProgressData* progress) const;
+    /// The preview of a load developed from the raw data; false where that fails.
+    bool developedPreview(QIODevice* device, PixelPlane& plane) const;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -29,7 +29,7 @@ bool RawFormat<Reader>::CanLoadFile(QIODevice* device) const {
 
 template <RawReader Reader>
 template <class Work>
-bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Work work) const {
+bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Work work, bool checked) const {
     if (!CanLoadFile(device))
         return false;
     const QByteArray name = operation ? RawDetail::operationName(className(), operation) : QByteArray();
@@ -39,7 +39,8 @@ bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Wor
             PContainerNode root;
             // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand.
             require(reader.ReadMetaData(root), ErrorText::DamagedFile);
-            checkSensor(reader);
+            if (checked)
+                checkSensor(reader);
             work(reader, root);
         } catch (const MatrixError&) {
             // Matrices of sizes that do not fit together are a file's fault, not the program's.
@@ -96,15 +97,30 @@ void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, Pix
     DevelopRequest request;
     request.weights = weights(reader);
     request.progress = progress;
-    // A block of 2 x 2 sites holds every colour only in Bayer and four-colour patterns; the other layouts, whose
-    // stored rows are not even square, are developed whole.
-    const auto kind = MosaicKind(reader.MosaicType);
-    if (kind == MosaicKind::Diagonal || kind == MosaicKind::EXR || kind == MosaicKind::SixBySix)
+    if (!decodesReduced(reader))
         factor = 1;
     // Each reduced pixel holds all the colours of its block.
     if (factor > 1)
-        request.weights.reading += std::exchange(request.weights.demosaicing, 0.0);
+        request.weights.reading +=
+            std::exchange(request.weights.demosaicing, 0.0) + std::exchange(request.weights.turn, 0.0);
     loadPicture(reader, root, plane, factor, request);
+}
+
+template <RawReader Reader>
+bool RawFormat<Reader>::developedPreview(QIODevice* device, PixelPlane& plane) const {
+    // On a reader of its own: the load's has been developed, and its stream has moved on.
+    try {
+        device->seek(0);
+        Reader reader(device);
+        PContainerNode root;
+        if (!reader.ReadMetaData(root))
+            return false;
+        checkSensor(reader);
+        reducedPicture(reader, root, plane, thumbnailFactor(reader, RawThumbnailSize), nullptr);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 template <RawReader Reader>
@@ -126,14 +142,18 @@ bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr
         profile = DefaultProfile(ColorSpace::RGB);
 
         if (thumbnail) {
-            // A preview that cannot be read does not fail the load; the picture itself serves instead.
+            // The preview never comes from the developed picture. Without one, or where it cannot be made, the image
+            // is left as it was and the load still succeeds.
             PixelPlane small;
-            bool stored = false;
+            bool made = false;
             try {
-                stored = loadPreview(reader, root, small, RawThumbnailSize, nullptr);
+                made = loadPreview(reader, root, small, RawThumbnailSize, nullptr);
             } catch (const FileFormatError&) {
             }
-            renderThumbnail(*thumbnail, stored ? small : plane, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
+            if (!made && previewFromRawData())
+                made = developedPreview(device, small);
+            if (made)
+                renderThumbnail(*thumbnail, small, DefaultProfile(ColorSpace::RGB), RawThumbnailSize);
         }
         if (metaData)
             NodeContainerToMetaData(metaData, root);
@@ -175,15 +195,19 @@ bool RawFormat<Reader>::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& me
 
 template <RawReader Reader>
 bool RawFormat<Reader>::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
-    return withReader(device, nullptr, [&](Reader& reader, PContainerNode&) {
+    // The facts of the sensor, as stored: one channel of its depth, whatever the number of its colours. The sample
+    // type is the caller's to set. A sensor that leaves no picture, or fails the other checks, still fills them.
+    const auto facts = [&](Reader& reader, PContainerNode&) {
         const ISize size = displayedSize(reader);
         info.width = size.width;
         info.height = size.height;
-        info.bitsPerSample = 16;
-        info.channelCount = 3;
+        info.bitsPerSample = int(reader.BitsPerSample);
+        info.channelCount = 1;
         info.colorSpace = ColorSpace::RGB;
-        info.channelType = ChannelType::UInt16;
-    });
+        checkSensor(reader);
+        require(factsComplete(reader), ErrorText::DamagedFile);
+    };
+    return withReader(device, nullptr, facts, false);
 }
 
 template <RawReader Reader>
@@ -204,7 +228,7 @@ bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned
         PixelPlane plane;
         if (!loadPreview(reader, root, plane, size, progress)) {
             // Without a stored picture large enough, the raw data itself is developed at a reduced size.
-            reducedPicture(reader, root, plane, reductionFactor(storedSize(reader), size), progress);
+            reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
         }
         require(renderThumbnail(image, plane, DefaultProfile(ColorSpace::RGB), size), ErrorText::ReadError);
     });

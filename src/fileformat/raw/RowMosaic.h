@@ -36,6 +36,12 @@ public:
         m_row[std::size_t(x) * 3 + colour] = value;
         ++m_sensor.Histograms[colour][value];
     }
+    /// Sets one colour of pixel x, leaving its others, and counts the value.
+    void add(unsigned x, unsigned colour, quint16 value) {
+        colour = std::min(colour, 2u);
+        m_row[std::size_t(x) * 3 + colour] = value;
+        ++m_sensor.Histograms[colour][value];
+    }
     /// Writes the output row at row y and, with `step`, counts one step: throws "Canceled by user" once a stop is
     /// asked for.
     void write(int y, bool step = true);
@@ -90,6 +96,40 @@ void readPlainRows(BaseReadWrite& io, StripWalk& strips, CameraSensor& sensor, P
         mosaic.clear();
         for (unsigned x = 0; x < columns; ++x)
             mosaic.set(x, color(x, unsigned(y)), raw[sensor.MarginLeft + x]);
+        mosaic.write(y);
+    }
+    mosaic.finish(quint64(size.width) * unsigned(size.height));
+}
+
+/// The plain layout at half size: each cell of 2 x 2 sites becomes one pixel of its two other colours and the mean of
+/// its two greens, each value counted once in the histogram of its colour. The last row or column of an odd size is
+/// not used; the estimates take the shares of the whole picture, as the full read does.
+template <class Lookup>
+void readPlainCells(BaseReadWrite& io, StripWalk& strips, CameraSensor& sensor, PixelPlane& plane, ISize size,
+                    const Lookup& color, ProgressData* progress) {
+    const unsigned columns = std::min<unsigned>(unsigned(size.width), sensor.SensorWidth - sensor.MarginLeft) / 2;
+    RowMosaic mosaic(plane, sensor, ISize(size.width / 2, size.height / 2), progress, size.height / 2);
+    std::vector<quint16> first(sensor.SensorWidth), second(sensor.SensorWidth);
+    for (unsigned row = 0; row < sensor.MarginTop; ++row)
+        if (!strips.read(io, first.data(), sensor.SensorWidth))
+            return;
+    for (int y = 0; y < mosaic.height(); ++y) {
+        if (!strips.read(io, first.data(), sensor.SensorWidth) || !strips.read(io, second.data(), sensor.SensorWidth))
+            break;
+        const auto top = unsigned(2 * y);
+        // Where the cell starts with green, its other green is the last site of the second row.
+        const bool greenFirst = color(0u, top) == 1;
+        const unsigned colorA = greenFirst ? color(1u, top) : color(0u, top);
+        const unsigned colorB = greenFirst ? color(0u, top + 1) : color(1u, top + 1);
+        mosaic.clear();
+        for (unsigned x = 0; x < columns; ++x) {
+            const unsigned s = sensor.MarginLeft + 2 * x;
+            const unsigned green =
+                greenFirst ? (unsigned(first[s]) + second[s + 1]) / 2 : (unsigned(first[s + 1]) + second[s]) / 2;
+            mosaic.add(x, 1, quint16(green));
+            mosaic.add(x, colorA, greenFirst ? first[s + 1] : first[s]);
+            mosaic.add(x, colorB, greenFirst ? second[s] : second[s + 1]);
+        }
         mosaic.write(y);
     }
     mosaic.finish(quint64(size.width) * unsigned(size.height));

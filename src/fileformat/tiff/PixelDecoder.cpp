@@ -158,9 +158,13 @@ public:
         const int step = stepOf(m_sinks.front());
         const int lastRow = m_image.tiled ? m_bounds.bottom - 1 : (m_bounds.bottom - 1) / step * step;
         const int blocksWritten = m_image.tiled ? int(m_image.chunksInPlane()) : lastRow / step + 1;
-        m_progress.setEstimate(blocksWritten * int(passes.size()));
+        // Separate planes count every stored one, also those that have no channel and are never read.
+        const qint64 planes = m_image.isChunky() ? 1 : m_image.samplesPerPixel;
+        m_progress.setEstimate(int(std::min<qint64>(blocksWritten * planes, INT_MAX)));
+        m_apart = passes.size() > 1;
         for (std::size_t plane = 0; plane < passes.size(); ++plane) {
             const Pass& pass = passes[plane];
+            m_lastPass = plane + 1 == passes.size();
             m_file.StartAtChunk(unsigned(plane * m_image.chunksInPlane()));
             try {
                 for (int y = 0; y <= lastRow; y += m_block.height) {
@@ -226,16 +230,22 @@ private:
             return;
         const std::ptrdiff_t stride = std::ptrdiff_t(area.width()) * pass.format.pixelSize();
         for (const PixelSink& sink : m_sinks) {
-            if (stepOf(sink) == 1)
+            if (m_apart && &sink != &m_sinks.front()) {
+                // A preview of separate planes takes whole pixels, from the picture, while the last plane is read.
+                if (m_lastPass)
+                    decimateMerged(sink, area);
+            } else if (stepOf(sink) == 1) {
                 setData(*sink.plane, area, m_pixels.data(), stride, pass.format);
-            else
-                decimate(sink, area, stride, pass.format);
+            } else {
+                decimate(*sink.plane, stepOf(sink), area, m_pixels.data(), stride, pass.format);
+            }
         }
     }
 
-    /// Picks by the picture's coordinates, so that the sides of a block need not be multiples of the step.
-    void decimate(const PixelSink& sink, const IRect& area, std::ptrdiff_t stride, const PixelFormat& format) {
-        const int step = stepOf(sink);
+    /// Picks by the coordinates of `pixels`, which cover `area`, so that the sides of a block need not be multiples of
+    /// the step.
+    void decimate(PixelPlane& target, int step, const IRect& area, const uchar* pixels, std::ptrdiff_t stride,
+                  const PixelFormat& format) {
         const IRect reduced(divideRoundingUp(area.left, step), divideRoundingUp(area.top, step),
                             divideRoundingUp(area.right, step), divideRoundingUp(area.bottom, step));
         if (reduced.isEmpty())
@@ -245,9 +255,23 @@ private:
         uchar* next = m_picked.data();
         for (int y = reduced.top; y < reduced.bottom; ++y)
             for (int x = reduced.left; x < reduced.right; ++x)
-                next =
-                    std::copy_n(&m_pixels[(y * step - area.top) * stride + (x * step - area.left) * size], size, next);
-        setData(*sink.plane, reduced, m_picked.data(), reduced.width() * size, format);
+                next = std::copy_n(&pixels[(y * step - area.top) * stride + (x * step - area.left) * size], size, next);
+        setData(target, reduced, m_picked.data(), reduced.width() * size, format);
+    }
+
+    /// Reads the area back from the first plane, every channel of it, and picks the preview's pixels from that.
+    void decimateMerged(const PixelSink& sink, const IRect& area) {
+        const PixelSink& first = m_sinks.front();
+        const int firstStep = stepOf(first);
+        const IRect held(divideRoundingUp(area.left, firstStep), divideRoundingUp(area.top, firstStep),
+                         divideRoundingUp(area.right, firstStep), divideRoundingUp(area.bottom, firstStep));
+        if (held.isEmpty())
+            return;
+        const PixelFormat format(first.plane->channelSet(), first.plane->channelType());
+        const std::ptrdiff_t stride = std::ptrdiff_t(held.width()) * format.pixelSize();
+        grow(m_merged, {stride, held.height()});
+        getData(*first.plane, held, m_merged.data(), stride, format);
+        decimate(*sink.plane, std::max(stepOf(sink) / firstStep, 1), held, m_merged.data(), stride, format);
     }
 
     /// The first block is the largest, so this allocates once.
@@ -270,6 +294,9 @@ private:
     IRect m_held;                ///< The rows unpacked in m_pixels but not yet written.
     std::vector<uchar> m_pixels;
     std::vector<uchar> m_picked;
+    std::vector<uchar> m_merged; ///< Whole pixels read back from the first plane.
+    bool m_apart = false;        ///< Whether each plane of the file is read by itself.
+    bool m_lastPass = true;
 };
 
 } // namespace

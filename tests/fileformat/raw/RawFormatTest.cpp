@@ -250,13 +250,14 @@ TEST_F(RawFrame, ThumbnailWithoutPreviewIsUprightInThePicturesColours) {
     EXPECT_NEAR(middle.blue(), at(plane, Channel::Blue, 30, 60) / 257, 2);
 
     EXPECT_EQ(format.GetThumbnailSizes(&buffer), std::list<ISize>{ISize(visibleHeight, visibleWidth)});
-    // The preview of a load is the picture itself.
-    QImage preview;
+    // A load makes its preview only from a stored one: without one, the image is left as it was.
+    QImage preview(3, 2, QImage::Format_RGB32);
+    preview.fill(Qt::cyan);
+    const QImage before = preview;
     SmartPtr<cProfile> profile;
     shared_ptr<MetaData> none;
     ASSERT_TRUE(format.LoadPlane(&buffer, plane, profile, none, &preview, nullptr));
-    EXPECT_EQ(preview.size(), QSize(visibleHeight, visibleWidth)); // smaller than RawThumbnailSize already
-    EXPECT_NEAR(preview.pixelColor(40, 80).red(), middle.red(), 2);
+    EXPECT_EQ(preview, before);
 }
 
 TEST_F(RawFrame, RawDataAndMetadataOnly) {

@@ -295,8 +295,9 @@ void Cr2FileStruct::finishLayout() {
     for (int i = 0; i < 16; ++i)
         CFAPattern[i] = char((cells >> (2 * i)) & 3);
     MovingMosaic();
-    // Margins that leave no picture are refused before anything is sized by them.
-    checkGeometry(*this);
+    // Margins that leave less than nothing are refused before anything is sized by them; a picture of no rows or
+    // columns keeps its facts.
+    checkGeometry(*this, true);
     height = SensorHeight - MarginTop - MarginBottom;
     width = SensorWidth - MarginLeft - MarginRight;
 }

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace Nirax::Document::FileFormat {
 
 using namespace DataStorage;
@@ -480,14 +482,48 @@ void CrwFileStruct::SetCodec() {
         BaseReadWrite::SetCodec(std::make_shared<Codecs::CRWHuffmanCodec>(this, SensorWidth, decoderTable));
 }
 
+void CrwFileStruct::readCells(RowWriter& rows, int row, const quint16* first, const quint16* second) {
+    const SensorColor color(CFAPattern);
+    const auto y = unsigned(2 * row);
+    // Where the cell starts with green, its other green is the last site of the second row.
+    const bool greenFirst = color(0, y) == 1;
+    const unsigned colorA = std::min<unsigned>(greenFirst ? color(1, y) : color(0, y), 2);
+    const unsigned colorB = std::min<unsigned>(greenFirst ? color(0, y + 1) : color(1, y + 1), 2);
+    auto* pixel = reinterpret_cast<quint16*>(rows.row(row));
+    for (unsigned p = 0; p < imageWidth / 2; ++p, pixel += 3) {
+        const unsigned x = MarginLeft + 2 * p;
+        const auto green =
+            quint16(greenFirst ? (unsigned(first[x]) + second[x + 1]) / 2 : (unsigned(second[x]) + first[x + 1]) / 2);
+        const quint16 a = greenFirst ? first[x + 1] : first[x], b = greenFirst ? second[x] : second[x + 1];
+        ++Histograms[1][green];
+        ++Histograms[colorA][a];
+        ++Histograms[colorB][b];
+        pixel[1] = green;
+        pixel[colorA] = a;
+        pixel[colorB] = b;
+    }
+}
+
 void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progress) {
     const SensorColor color(CFAPattern);
-    MosaicWriter<quint16> writer(plane, *this, factor);
+    const bool cells = factor == 2 && !FourColor;
+    std::optional<MosaicWriter<quint16>> writer;
+    std::optional<RowWriter> cellRows;
+    if (cells) {
+        plane = PixelPlane(MosaicChannels(), ChannelType::UInt16, ISize(int(imageWidth / 2), int(imageHeight / 2)));
+        cellRows.emplace(plane, PixelFormat(MosaicChannels(), ChannelType::UInt16));
+        Histograms.assign(std::size_t(ColorCount()), std::vector<unsigned>(65536));
+    } else {
+        writer.emplace(plane, *this, factor);
+    }
     const ProgressDataIsolation range(progress);
     ProgressHelper steps(progress);
-    steps.setEstimate(int(imageHeight));
-    std::vector<quint16> row(SensorWidth);
-    const auto read = [&] { return ReadDecoded(row.data(), SensorWidth) == int(SensorWidth); };
+    steps.setEstimate(int(cells ? imageHeight / 2 : imageHeight));
+    std::vector<quint16> row(SensorWidth), second(cells ? SensorWidth : 0);
+    const auto readInto = [&](std::vector<quint16>& into) {
+        return ReadDecoded(into.data(), SensorWidth) == int(SensorWidth);
+    };
+    const auto read = [&] { return readInto(row); };
     const quint64 area = quint64(imageWidth) * imageHeight;
     const int colors = ColorCount();
     // The masked rows above the picture show the black of a three-colour sensor.
@@ -502,14 +538,17 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         for (unsigned j = 0; j < imageWidth; ++j)
             ++Histograms[std::min<unsigned>(color(j, y), 2)][row[MarginLeft + j]];
     }
-    for (unsigned y = 0; y < imageHeight; ++y) {
-        if (!read()) {
+    for (unsigned y = 0; y < (cells ? imageHeight / 2 : imageHeight); ++y) {
+        if (!read() || (cells && !readInto(second))) {
             if (y == 0)
                 nothingDecoded();
             PictureCutShort = true; // the rows below stay black
             break;
         }
-        writer.putVisibleRow(y, std::span<const quint16>(row).subspan(MarginLeft), color);
+        if (cells)
+            readCells(*cellRows, int(y), row.data(), second.data());
+        else
+            writer->putVisibleRow(y, std::span<const quint16>(row).subspan(MarginLeft), color);
         steps.NextStep();
     }
     BlackLevel.clear();
@@ -517,7 +556,12 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         const quint64 total = FourColor ? area / 4 : (c == 1 ? area / 2 : area / 4);
         BlackLevel.push_back(static_cast<unsigned short>(GetMinimum(Histograms[std::size_t(c)], total)));
     }
-    writer.finish();
+    if (cells) {
+        cellRows->flush();
+        AutoNeutral = GetAutoWhiteBalance(Histograms, BlackLevel);
+    } else {
+        writer->finish();
+    }
     if (FourColor && autoWhiteBalance && AutoNeutral.size() >= 4) {
         AsShotNeutral = AutoNeutral;
         for (std::size_t i = 0; i < 4; ++i)

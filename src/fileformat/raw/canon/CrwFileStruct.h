@@ -10,6 +10,8 @@
 
 namespace Nirax::Document::FileFormat {
 
+class RowWriter;
+
 class CrwFileStruct : public BaseReadWrite, public CameraSensor {
 public:
     /// Throws "Can not create CrwFileStruct!" for a file that is neither a CIFF heap nor of a headerless size.
@@ -26,7 +28,8 @@ public:
 
     /// Moves to the samples and installs their decoder.
     void SetCodec();
-    /// The visible mosaic at 1/factor (1, 2, 4 or 8), with the black level and automatic neutral of its samples.
+    /// The visible mosaic at 1/factor (1, 2, 4 or 8), with the black level and automatic neutral of its samples. At
+    /// half size each 2 x 2 cell of a three-colour sensor is one pixel (see readCells()).
     void ReadImage(PixelPlane& plane, int factor, ProgressData* progress);
 
     /// The colour matrices of the camera, or the default.
@@ -51,6 +54,9 @@ private:
     void readHeaderless();
     void whiteBalance(const PContainerNode& exif, unsigned index);
     void finishMetaData();
+    /// Half size, from a pair of sensor rows: red, blue and the mean of the two greens of each cell, each value counted
+    /// once in the histogram of its colour. The last column of an odd width is not used.
+    void readCells(RowWriter& rows, int row, const quint16* first, const quint16* second);
 
     std::set<std::pair<quint64, quint64>> m_walking; ///< heaps being walked, against heaps that enclose themselves
 };

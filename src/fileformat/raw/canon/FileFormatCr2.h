@@ -26,6 +26,8 @@ protected:
     void develop(Cr2FileStruct& reader, PContainerNode& root, PixelPlane& plane,
                  DevelopRequest& request) const override;
     DevelopWeights weights(const Cr2FileStruct& reader) const override;
+    /// The depth comes from the header of the raw data, which a file may lack.
+    bool factsComplete(const Cr2FileStruct& reader) const override { return reader.BitsPerSample != 0; }
     RawFileFacts fileFacts(const Cr2FileStruct& reader, const PContainerNode& root) const override;
     std::list<ISize> previewSizes(Cr2FileStruct& reader, const PContainerNode& root) const override;
     bool loadPreview(Cr2FileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,

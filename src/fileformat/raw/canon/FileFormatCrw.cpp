@@ -63,6 +63,9 @@ std::list<ISize> FileFormatCRW::previewSizes(CrwFileStruct& reader, const PConta
         return false;
     });
     sortLargestFirst(sizes);
+    // Without a stored picture, the size of the one developed from the raw data, before it is turned upright.
+    if (sizes.empty())
+        sizes.emplace_back(int(reader.imageWidth / 2), int(reader.imageHeight / 2));
     return sizes;
 }
 

@@ -38,11 +38,16 @@ struct ProcessingHueSatMap {
             channel.prepare(tile);
     }
 
-    /// Index i of a coordinate scaled to divisions 0 to last, and its fraction; out-of-range and NaN clamp.
+    /// The lower of the two divisions that a coordinate, scaled to divisions 0 to last, lies between, and its distance
+    /// from it. The fraction is not capped: beyond the last division the last two extrapolate (a value above 1, or a
+    /// saturation above 1 where a sample is negative). The index never leaves the table, and a coordinate that is
+    /// no number, or infinite, counts as 0 or as the last division.
     static int lower(float scaled, int last, float& fraction) {
-        const float bounded = scaled >= 0 ? std::min(scaled, float(last)) : 0.0f;
-        const int index = std::min(int(bounded), std::max(last - 1, 0));
-        fraction = bounded - float(index);
+        const int highest = std::max(last - 1, 0);
+        if (!std::isfinite(scaled))
+            scaled = scaled > 0 ? float(last) : 0.0f;
+        const int index = scaled >= float(highest) ? highest : scaled > 0 ? int(scaled) : 0;
+        fraction = scaled - float(index);
         return index;
     }
 

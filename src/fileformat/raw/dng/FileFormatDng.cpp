@@ -115,9 +115,14 @@ void FileFormatDng::decode(DngFileStruct& reader, PContainerNode&, PixelPlane& m
 
 DevelopWeights FileFormatDng::weights(const DngFileStruct& reader) const {
     DevelopWeights weights{0.41, 0.03, 0.03, 0.47, 0.03};
-    if (reader.MosaicType == int(MosaicKind::None)) {
+    const auto kind = MosaicKind(reader.MosaicType);
+    if (kind == MosaicKind::None) {
         weights.reading = 0.91;
         weights.demosaicing = 0;
+    } else if (kind == MosaicKind::Diagonal || kind == MosaicKind::EXR) {
+        // The turn by 45 degrees that follows the demosaicing has a share of its own.
+        weights.demosaicing = 0.24;
+        weights.turn = 0.23;
     }
     return weights;
 }
@@ -152,13 +157,13 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
     stopIfAsked(progress);
 
     if (!reader.noColorMatrix && kind != MosaicKind::None) {
-        reader.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress);
+        reader.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress, weights.turn);
     } else if (!reader.noColorMatrix) {
         nextStep(progress, weights.whiteBalance);
         CameraSensor::SetWhiteBalance(plane, reader.WhiteBalance, progress);
     } else if (kind != MosaicKind::None) {
         nextStep(progress, weights.demosaicing);
-        reader.Demosaic(plane, progress);
+        reader.Demosaic(plane, progress, weights.turn);
     }
     stopIfAsked(progress);
     if (kind != MosaicKind::None || reduced)

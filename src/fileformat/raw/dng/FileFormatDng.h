@@ -39,6 +39,12 @@ protected:
     /// The size of the developed picture, as the image facts and the metadata give it: stretched by DefaultScale (a
     /// diagonal lattice turned onto a square grid), and upright.
     ISize displayedSize(const DngFileStruct& reader) const override;
+    /// The reduced decoding takes every layout, data of two samples a site in their stored pixels: each reduced pixel
+    /// holds the colours of its block, and is neither turned by 45 degrees nor stretched.
+    bool decodesReduced(const DngFileStruct&) const override { return true; }
+    /// A thumbnail without a stored preview large enough is always decoded at half the size (a quarter of the width
+    /// for staggered sites), whatever the size asked for.
+    int thumbnailFactor(const DngFileStruct&, unsigned) const override { return 2; }
     std::list<ISize> previewSizes(DngFileStruct& reader, const PContainerNode& root) const override;
     bool loadPreview(DngFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                      ProgressData* progress) const override;

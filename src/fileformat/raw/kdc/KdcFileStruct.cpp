@@ -182,7 +182,8 @@ bool KdcFileStruct::ReadMetaData(PContainerNode root) {
     BlackLevel.assign(ColorPlanes, 0);
     if (Strips.rowsPerStrip == 0)
         Strips.rowsPerStrip = SensorHeight;
-    checkSensor(*this);
+    // A picture of no rows or columns keeps its facts.
+    checkSensor(*this, true);
     Height = SensorHeight - MarginTop - MarginBottom;
     Width = SensorWidth - MarginLeft - MarginRight;
     Strips.rewind();

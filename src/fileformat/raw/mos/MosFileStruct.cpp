@@ -348,7 +348,8 @@ bool MosFileStruct::ReadMetaData(PContainerNode root) {
     for (int j = 0; j < 16; ++j)
         CFAPattern[j] = char((patternBytes[k] >> (2 * (j % 4))) & 3);
     setTableCalibration(*this);
-    checkSensor(*this);
+    // A picture of no rows or columns keeps its facts.
+    checkSensor(*this, true);
     Height = SensorHeight - MarginTop - MarginBottom;
     Width = SensorWidth - MarginLeft - MarginRight;
     Seek(qint64(RawStart));

@@ -55,6 +55,16 @@ void FileFormatRaf::develop(RafFileStruct& reader, PContainerNode& root, PixelPl
     reader.Orientation = stated;
 }
 
+DevelopWeights FileFormatRaf::weights(const RafFileStruct& reader) const {
+    DevelopWeights weights;
+    const auto kind = MosaicKind(reader.MosaicType);
+    if (kind == MosaicKind::Diagonal || kind == MosaicKind::EXR) {
+        weights.demosaicing = 0.24;
+        weights.turn = 0.23;
+    }
+    return weights;
+}
+
 ISize FileFormatRaf::displayedSize(const RafFileStruct& reader) const {
     ISize size(int(std::lround(float(reader.Width) * reader.DefaultScaleH)),
                int(std::lround(float(reader.Height) * reader.DefaultScaleV)));

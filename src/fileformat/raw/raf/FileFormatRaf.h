@@ -23,6 +23,8 @@ protected:
     /// The sensor that is stored a quarter turn round is turned upright before the file's own orientation.
     void develop(RafFileStruct& reader, PContainerNode& root, PixelPlane& plane,
                  DevelopRequest& request) const override;
+    /// The diagonal and EXR layouts split the demosaicing's share with their turn by 45 degrees.
+    DevelopWeights weights(const RafFileStruct& reader) const override;
     ISize storedSize(const RafFileStruct& reader) const override {
         return ISize(int(reader.Width), int(reader.Height));
     }

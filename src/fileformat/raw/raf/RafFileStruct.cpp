@@ -265,8 +265,9 @@ void RafFileStruct::finishLayout(quint32 patternWord) {
         MosaicType = int(MosaicKind::Diagonal);
         CFARepeatPatternDIM = {2, 4};
     }
-    // Margins that leave no picture are refused before anything is sized by them.
-    checkSensor(*this);
+    // Margins that leave less than nothing are refused before anything is sized by them; a picture of no rows or
+    // columns keeps its facts.
+    checkSensor(*this, true);
     Height = SensorHeight - MarginTop - MarginBottom;
     Width = SensorWidth - MarginLeft - MarginRight;
     if (FoldedRows) {
@@ -280,7 +281,7 @@ void RafFileStruct::finishLayout(quint32 patternWord) {
         Strips.offsets.push_back(RawOffset2);
         Width *= 2;
     }
-    checkedImageSize(Width, Height);
+    checkedImageSize(std::max(Width, 1u), std::max(Height, 1u));
     Strips.rowsPerStrip = SensorHeight;
     Strips.rewind();
 }

@@ -20,6 +20,26 @@ protected:
     /// "IIU" and a zero byte, or "MM", a zero byte and "U".
     bool isRawFile(QIODevice* device) const override;
     QByteArray formatName() const override { return "RW2"; }
+    /// Without a stored preview, a thumbnail, that of a load too, is developed from the raw data at half size.
+    int thumbnailFactor(const Rw2FileStruct&, unsigned) const override { return 2; }
+    /// Without a stored picture, the size of the one developed from the raw data, before it is turned upright.
+    std::list<ISize> previewSizes(Rw2FileStruct& reader, const PContainerNode& root) const override {
+        std::list<ISize> sizes = ReaderFormat::previewSizes(reader, root);
+        if (sizes.empty())
+            sizes.emplace_back(int(reader.Width / 2), int(reader.Height / 2));
+        return sizes;
+    }
+    /// At half size the cells of the mosaic are read as pixels.
+    void decode(Rw2FileStruct& reader, PContainerNode& root, PixelPlane& mosaic, int factor,
+                ProgressData* progress) const override {
+        if (factor != 2) {
+            ReaderFormat::decode(reader, root, mosaic, factor, progress);
+            return;
+        }
+        reader.SetCodec();
+        reader.ReadScaledImage(mosaic, progress);
+    }
+    bool previewFromRawData() const override { return true; }
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -173,8 +173,9 @@ bool Rw2FileStruct::ReadMetaData(PContainerNode root) {
     WhiteLevel = unsigned((quint64(1) << (BitsPerSample % 32)) - 1);
     applyModelMargins();
     setTableCalibration(*this);
-    // Margins that leave no picture are refused before anything is sized by them.
-    checkSensor(*this);
+    // Margins that leave less than nothing are refused before anything is sized by them; a picture of no rows or
+    // columns keeps its facts.
+    checkSensor(*this, true);
     MovingMosaic();
     Height = SensorHeight - MarginTop - MarginBottom;
     Width = SensorWidth - MarginLeft - MarginRight;
@@ -218,6 +219,10 @@ void Rw2FileStruct::SetCodec() {
 
 void Rw2FileStruct::ReadImage(PixelPlane& plane, ProgressData* progress) {
     readPlainRows(*this, Strips, *this, plane, ISize(int(Width), int(Height)), SensorColor(CFAPattern), progress);
+}
+
+void Rw2FileStruct::ReadScaledImage(PixelPlane& plane, ProgressData* progress) {
+    readPlainCells(*this, Strips, *this, plane, ISize(int(Width), int(Height)), SensorColor(CFAPattern), progress);
 }
 
 void Rw2FileStruct::SetMatrix() {

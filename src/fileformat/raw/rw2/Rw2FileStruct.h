@@ -23,6 +23,8 @@ public:
     /// The decoder of CompressionKey: the block coding (split 0x2008 or 0), packed 12 bits, or plain words.
     void SetCodec();
     void ReadImage(PixelPlane& plane, ProgressData* progress);
+    /// The picture at half size, each cell of the mosaic one pixel of all its colours (see readPlainCells()).
+    void ReadScaledImage(PixelPlane& plane, ProgressData* progress);
     void SetMatrix();
 
     /// Of the embedded JPEG ("JpgFromRaw") and the thumbnail in its Exif block, the smaller that reaches `size`, else

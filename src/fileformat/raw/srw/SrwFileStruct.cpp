@@ -223,8 +223,9 @@ void SrwFileStruct::deriveSettings() {
     if (CFAPattern.isEmpty())
         CFAPattern = QByteArray(reinterpret_cast<const char*>(defaultPattern.data()), qsizetype(defaultPattern.size()));
     setTableCalibration(*this);
-    // Margins that leave no picture are refused before anything is sized by them.
-    checkSensor(*this);
+    // Margins that leave less than nothing are refused before anything is sized by them; a picture of no rows or
+    // columns keeps its facts.
+    checkSensor(*this, true);
     Height = SensorHeight - MarginTop - MarginBottom;
     Width = SensorWidth - MarginLeft - MarginRight;
     MovingMosaic();

@@ -9,8 +9,7 @@ namespace Nirax::Document::FileFormat::Codecs {
 /// A sign and 15 bits of luminance.
 quint16 DecodePixel16(quint16 pixel);
 
-/// 10 bits of luminance and the number of a cell of chromaticity. The grid of these cells is reckoned here from the
-/// spectrum's locus and only approximates the published one, so the luminance is exact and the colour is not.
+/// 10 bits of luminance and the number of a cell of chromaticity, in the encoding's published grid of cells.
 RGBstruct<quint16> DecodePixel24(quint32 pixel);
 
 /// The 16 bits of luminance, then 8 bits each of u' and v'.

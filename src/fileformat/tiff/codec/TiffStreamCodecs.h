@@ -27,7 +27,8 @@ private:
     PackBitsCodec m_packBits{m_io};
 };
 
-/// Each chunk is one zlib stream.
+/// Each chunk is one zlib stream. What was read ahead of a stream's end is handed back, so that the device stands on
+/// the first byte after the coded data.
 class TiffZipCodec : public TiffCodec {
 public:
     using TiffCodec::DecodeRow;
@@ -35,8 +36,16 @@ public:
     using TiffCodec::TiffCodec;
 
     void Reset() override { m_stream.finish(); }
-    int FlushData() override { return m_stream.finish(); }
-    int DecodeRow(uchar* row, int count) override { return m_stream.read(row, count); }
+    int FlushData() override {
+        m_stream.returnUnusedInput();
+        return m_stream.finish();
+    }
+    int DecodeRow(uchar* row, int count) override {
+        const int decoded = m_stream.read(row, count);
+        if (m_stream.exhausted())
+            m_stream.returnUnusedInput();
+        return decoded;
+    }
     int EncodeRow(const uchar* row, int count) override { return m_stream.write(row, count); }
 
 private:
