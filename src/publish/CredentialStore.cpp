@@ -126,18 +126,23 @@ void tellUnreadable(const QString& path, const QString& problem) {
     qWarning("%s; it is kept as it is: %s", qPrintable(problem), qPrintable(path));
 }
 
-/// What stands at the path itself, a link not followed: nothing, a regular file, or something else.
-enum class Standing { Nothing, Regular, Other };
+/// What stands at the path itself, a link not followed: nothing, a regular file, something else, or what cannot be
+/// looked at (a folder on the way that may not be read), with errno set.
+enum class Standing { Nothing, Regular, Other, Unknown };
 
 Standing standingAt(const QString& path) {
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ENOENT ? Standing::Nothing : Standing::Other;
+        return errno == ENOENT ? Standing::Nothing : Standing::Unknown;
     return S_ISREG(status.st_mode) ? Standing::Regular : Standing::Other;
 }
 
 QString notRegular(const QString& path) {
     return QStringLiteral("The credentials file is a link or not a regular file: %1").arg(path);
+}
+
+QString cannotRead(int failure) {
+    return QStringLiteral("Cannot read the credentials file: %1").arg(QString::fromLocal8Bit(std::strerror(failure)));
 }
 
 FileContents unreadable(const QString& path, const QString& problem) {
@@ -155,14 +160,14 @@ FileContents load(const QString& path) {
     const Standing standing = standingAt(path);
     if (standing == Standing::Nothing)
         return {};
+    if (standing == Standing::Unknown)
+        return unreadable(path, cannotRead(errno));
     if (standing == Standing::Other)
         return unreadable(path, notRegular(path));
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         const int failure = errno;
-        return unreadable(path, failure == ELOOP ? notRegular(path)
-                                                 : QStringLiteral("Cannot read the credentials file: %1")
-                                                       .arg(QString::fromLocal8Bit(std::strerror(failure))));
+        return unreadable(path, failure == ELOOP ? notRegular(path) : cannotRead(failure));
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -359,6 +359,20 @@ TEST(CredentialStore, AnUnreadableFileIsKeptAndLoggedOnce) {
     EXPECT_FALSE(LogCapture::lines()[0].contains("t-5"));
 }
 
+TEST(CredentialStore, APathThatCannotBeLookedAtIsSaidSo) {
+    // A file where a folder of the path should be: the path cannot be looked at, which says nothing of a link.
+    const QString blocker = Nirax::Test::scratchPath("blocking-file");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    LogCapture log;
+    QString error;
+    EXPECT_FALSE(CredentialStore("Service G", CredentialStore::Backend::File, blocker + "/credentials.json")
+                     .read("token", &error));
+    EXPECT_TRUE(error.contains("Cannot read the credentials file")) << error.toStdString();
+    EXPECT_FALSE(error.contains("link")) << error.toStdString();
+}
+
 /// A client of no service, through which the secrets of the common half are reached.
 class SecretsOnly : public Publisher {
 public:
