@@ -334,9 +334,11 @@ private:
     /// After layers are removed: makes `nextActive`, or else the topmost layer, the only active one.
     void activateAfterRemoval(unsigned nextActive);
     Detail::ThumbnailThread& thumbnailThread();
-    /// Stores a finished picture into the states from the job's on; true when the walk reached the job's state.
+    /// Stores a finished picture into the states from the job's on that show the job's outdated picture, or
+    /// `borrowed`: an earlier state's picture that the job's state shows in place of its own. True when the walk
+    /// reached the job's state.
     bool updateHistoryThumbnails(const UndoRedo& group, const Detail::ThumbnailThread::sJob& job, const QString& fresh,
-                                 bool& met) const;
+                                 const QString& borrowed, bool& met) const;
     /// Tells the tool and the filter what changed, each through its mask.
     void deliverToTools(eWorkSpaceChanges changes);
     unsigned activeOrPreviousSelection() const { return m_activeSelection ? m_activeSelection : m_previousSelection; }

@@ -118,7 +118,8 @@ void WorkSpace::GenerateThumbnails(const DocumentData* forDoc) {
     m_sceneGraph->thumbnailRequests.clear();
 }
 
-bool WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, const QString& fresh, bool& met) const {
+bool WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, const QString& fresh,
+                                        const QString& borrowed, bool& met) const {
     bool reached = false;
     const auto store = [&](const DocumentData::ptr_t& document) {
         if (!document)
@@ -129,14 +130,16 @@ bool WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, c
             reached = true;
         if (!reached || !objectIn(*document, job.type, job.id))
             return;
-        if (document->GetThumbnailTag(job.type, job.id) == job.tag && tagOf(*document, job.type, job.id) != job.tag)
+        const QString stored = document->GetThumbnailTag(job.type, job.id);
+        const bool outdated = stored == job.tag || (!borrowed.isEmpty() && stored == borrowed);
+        if (outdated && tagOf(*document, job.type, job.id) != stored)
             document->UpdateThumbnail(job.type, job.id, job.image, fresh);
     };
     store(group.initialDocument);
     for (const UndoRedo::DataHolder& entry : group.entries) {
         store(entry.document);
         if (entry.group)
-            reached = updateHistoryThumbnails(*entry.group, job, fresh, met) || reached;
+            reached = updateHistoryThumbnails(*entry.group, job, fresh, borrowed, met) || reached;
     }
     return reached;
 }
@@ -147,12 +150,20 @@ void WorkSpace::SignalFromThumbnailThread(int code, const void* userData) {
     if (code != 0 || !job || !job->IsLive())
         return;
     const QString fresh = tagOf(*job->document, job->type, job->id);
+    // While this job was rendered, the job of an earlier state may have stored its picture into this state too (both
+    // showed the same outdated one). That picture is not this state's own: this one replaces it wherever it went.
+    QString borrowed;
+    if (objectIn(*job->document, job->type, job->id) == job->object.data()) {
+        borrowed = job->document->GetThumbnailTag(job->type, job->id);
+        if (borrowed == fresh || borrowed == job->tag)
+            borrowed.clear();
+    }
     bool met = false;
     for (int slot : {m_history.CurrentSlot(), 1 - m_history.CurrentSlot()}) {
         if (slot != m_history.CurrentSlot() && !m_history.CanFlipState())
             continue;
         if (const UndoRedo* root = m_history.State(slot).root.get())
-            updateHistoryThumbnails(*root, *job, fresh, met);
+            updateHistoryThumbnails(*root, *job, fresh, borrowed, met);
     }
     if (met)
         emit ThumbnailReady(int(job->type), int(job->id));

@@ -4,9 +4,11 @@
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
+#include "document/ThumbnailThread.h"
 #include "document/WorkSpace.h"
 #include "support/Planes.h"
 
+#include <QMetaObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace Nirax::Document {
 namespace {
@@ -239,6 +242,63 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
         };
         EXPECT_TRUE(QTest::qWaitFor(pictured, 20000)) << c.what;
         EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+    }
+}
+
+TEST(WorkSpaceThumbnails, AStatesOwnPictureReplacesOneAnEarlierStateLentIt) {
+    // Two states without a picture ask for theirs; the earlier state's job, finished first, also fills the later one
+    // (it showed the same outdated picture), and the later state's own must still replace it, in any order.
+    struct Case {
+        const char* what;
+        bool earlierFirst;
+    };
+    const Case cases[] = {{"the earlier state's picture first", true}, {"the later state's picture first", false}};
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        workspace.SetGenerateThumbnail(false); // the jobs below stand in for the thumbnail thread
+        workspace.SetDocuments(Fixture::single(Fixture::oneLayerDocument({64, 48})), "lent", true);
+        const DocumentData::ptr_t earlier = workspace.Document();
+        Layer::ptr_t added = Fixture::seededLayer(5, {}, {64, 48}, 5);
+        workspace.BeginTransaction("Add", {}, BusyCommand);
+        workspace.internalAddLayer(added, true, 0, 0, InsertBefore);
+        workspace.Commit();
+        const DocumentData::ptr_t later = workspace.Document();
+        // A state after it that asks for nothing of its own shows what the later one shows.
+        workspace.BeginTransaction("Rename", {}, BusyCommand);
+        workspace.SetLayerName(1, QStringLiteral("Sky"));
+        workspace.Commit();
+        const DocumentData::ptr_t renamed = workspace.Document();
+        ASSERT_NE(earlier->Root().get(), later->Root().get());
+        ASSERT_NE(later->Root().get(), renamed->Root().get());
+        ASSERT_TRUE(later->GetThumbnailTag(eThumbnailType::Content, 0).isEmpty());
+
+        const auto jobFor = [](const DocumentData::ptr_t& document, QRgb colour) {
+            Detail::ThumbnailThread::sJob job;
+            job.document = document.get();
+            job.object = document->Root().get();
+            job.tag = document->GetThumbnailTag(eThumbnailType::Content, 0);
+            job.image = QImage(8, 8, QImage::Format_ARGB32);
+            job.image.fill(colour);
+            return job;
+        };
+        const QRgb earlierColour = 0xFFFF0000u, laterColour = 0xFF0000FFu;
+        Detail::ThumbnailThread::sJob first = jobFor(earlier, earlierColour), second = jobFor(later, laterColour);
+        if (!c.earlierFirst)
+            std::swap(first, second);
+        for (const Detail::ThumbnailThread::sJob* job : {&first, &second})
+            ASSERT_TRUE(QMetaObject::invokeMethod(&workspace, "SignalFromThumbnailThread", Qt::DirectConnection,
+                                                  Q_ARG(int, 0), Q_ARG(const void*, job)))
+                << c.what;
+
+        const auto shows = [&](const DocumentData::ptr_t& state, const DocumentData::ptr_t& madeFrom, QRgb colour) {
+            QImage picture;
+            return state->GetThumbnailTag(eThumbnailType::Content, 0)
+                       == genThumbnailTag(madeFrom.get(), madeFrom->Root().get())
+                   && state->GetThumbnail(eThumbnailType::Content, 0, picture, -1) && picture.pixel(0, 0) == colour;
+        };
+        EXPECT_TRUE(shows(earlier, earlier, earlierColour)) << c.what;
+        EXPECT_TRUE(shows(later, later, laterColour)) << c.what;
+        EXPECT_TRUE(shows(renamed, later, laterColour)) << c.what;
     }
 }
 
