@@ -507,20 +507,23 @@ TEST(Cr2, PreviewsAreOfferedAndABrokenOneDoesNotStopTheLoad) {
     QImage image;
     ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 32, nullptr)) << format.LastError().toStdString();
     EXPECT_EQ(std::max(image.width(), image.height()), 32);
-    // Larger than every stored picture: the raw data are developed, not an empty picture reported as one.
-    QImage developed;
-    ASSERT_TRUE(format.LoadThumbnail(&buffer, developed, 100, nullptr)) << format.LastError().toStdString();
-    EXPECT_FALSE(developed.isNull());
+    // Larger than every stored picture: no thumbnail, rather than an empty picture reported as one.
+    QImage none;
+    EXPECT_FALSE(format.LoadThumbnail(&buffer, none, 100, nullptr));
+    EXPECT_TRUE(none.isNull());
 
-    // A stored picture that cannot be decoded gives way to the developed one.
+    // A stored picture that cannot be decoded gives way to the next larger one, and without one there is none.
     Cr2Spec cutPreview = spec;
     cutPreview.preview = spec.preview.left(spec.preview.size() / 2);
-    cutPreview.thumbnail.clear();
     QBuffer cutFile;
     cutFile.setData(cr2File(cutPreview));
+    QImage larger;
+    ASSERT_TRUE(format.LoadThumbnail(&cutFile, larger, 12, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(std::max(larger.width(), larger.height()), 12);
+    cutPreview.thumbnail.clear();
+    cutFile.setData(cr2File(cutPreview));
     QImage fallback;
-    ASSERT_TRUE(format.LoadThumbnail(&cutFile, fallback, 32, nullptr)) << format.LastError().toStdString();
-    EXPECT_EQ(std::max(fallback.width(), fallback.height()), 32);
+    EXPECT_FALSE(format.LoadThumbnail(&cutFile, fallback, 32, nullptr));
 
     Cr2Spec broken = spec;
     broken.preview = spec.preview.left(60);
@@ -611,10 +614,10 @@ TEST(Cr2, TheMetadataOnlyFileOfTheSamples) {
     shared_ptr<MetaData> meta = makeShared<MetaData>();
     EXPECT_FALSE(manager.LoadPlane(path, picture, meta));
     EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
-    // Its stored pictures are cut short too, so a thumbnail would have to come from the missing raw data.
+    // Its stored pictures are cut short too, so it has no thumbnail.
     QImage thumbnail;
     EXPECT_FALSE(manager.LoadThumbnail(path, thumbnail, 160));
-    EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
+    EXPECT_TRUE(thumbnail.isNull());
 }
 
 } // namespace

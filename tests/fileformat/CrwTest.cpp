@@ -254,6 +254,31 @@ TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
     EXPECT_EQ(preview.size(), QSize(20, 11));
 }
 
+// The small stored picture serves only where it reaches the size asked for; the large one, whatever its size, before
+// the raw data are developed.
+TEST(Crw, TheLargeStoredPictureServesAtAnySize) {
+    CrwCamera camera{"10-bit", 48, 24, 10, false, 0, 2, 4, 4, 0};
+    const std::vector<uchar> dark(16 * 12 * 3, 40), light(30 * 20 * 3, 220);
+    camera.thumbnailImage = lossyJpeg(dark.data(), 16, 12, 3, 90);
+    camera.jpgFromRaw = lossyJpeg(light.data(), 30, 20, 3, 90);
+    QBuffer buffer;
+    buffer.setData(crwFile(camera, crwScene(camera)));
+    const FileFormatCRW format;
+    EXPECT_EQ(format.GetThumbnailSizes(&buffer), (std::list<ISize>{{30, 20}, {16, 12}}));
+    struct Case {
+        unsigned asked;
+        QSize size;
+        int grey;
+    };
+    for (const Case& c :
+         {Case{12, {12, 9}, 40}, Case{16, {16, 12}, 40}, Case{20, {20, 13}, 220}, Case{100, {30, 20}, 220}}) {
+        QImage image;
+        ASSERT_TRUE(format.LoadThumbnail(&buffer, image, c.asked, nullptr)) << format.LastError().toStdString();
+        EXPECT_EQ(image.size(), c.size) << c.asked;
+        EXPECT_NEAR(image.pixelColor(image.width() / 2, image.height() / 2).green(), c.grey, 3) << c.asked;
+    }
+}
+
 TEST(Crw, WhiteBalanceIndexOutsideItsTableLeavesTheFactors) {
     // Record 2 of the table (index 0 picks entry 0): factors 600 / 400 and 500 / 250.
     std::vector<quint32> table(40, 0);

@@ -44,6 +44,7 @@ enum : quint16 {
     LookTableData = 50982,
     OpcodeList1 = 51008,
     OpcodeList2 = 51009,
+    OpcodeList3 = 51022,
     CFALayout = 50711,
 };
 }
@@ -435,6 +436,54 @@ TEST(Dng, PolynomialOpcodesChangeSamplesAsComputedByHand) {
     ApplyOpcodeList(samples, CreateOpcodeList(opcodeList({{0, 0, 1, 2, 0, 1, 1, 1, {-0.5, std::nan("")}}}), false),
                     4095);
     EXPECT_EQ(flat<quint16>(samples, Channel::Red)[0], 0);
+}
+
+// The third list works on the demosaiced plane, before staggered sites are turned onto a square grid: its area is
+// one of the stored rows and columns, which the turn stretches to 1.41 times the rows and 0.71 times the columns.
+TEST(Dng, TheThirdOpcodeListWorksOnTheDemosaicedSitesBeforeTheirTurn) {
+    struct Point {
+        int x, y;
+        bool halved;
+    };
+    struct Case {
+        const char* name;
+        bool staggered;
+        std::vector<Point> points;
+    };
+    const Case cases[] = {
+        // Stored row 9 and column 4 lie in the area, stored column 28 does not.
+        {"staggered sites", true, {{3, 13, true}, {3, 3, true}, {20, 3, false}, {3, 30, false}}},
+        {"a Bayer mosaic", false, {{3, 5, true}, {20, 3, true}, {3, 13, false}, {28, 3, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawImage image;
+        image.width = image.height = 32;
+        image.samples.assign(32 * 32, 20000);
+        RawFields fields = bayerFields(65535);
+        if (c.staggered)
+            fields.shorts(DngTag::CFALayout, {2})
+                .shorts(DngTag::CFARepeatPatternDim, {4, 4})
+                .bytes(DngTag::CFAPattern, hex("00010201"
+                                               "02010001"
+                                               "00010201"
+                                               "02010001"));
+        const Loaded plain = loadWith(dngFile(image, fields), false);
+        ASSERT_TRUE(plain.ok) << plain.error.toStdString();
+        // Rows 0 to 11 and columns 0 to 21 of every colour halved.
+        fields.bytes(DngTag::OpcodeList3, opcodeList({{0, 0, 12, 22, 0, 3, 1, 1, {0, 0.5}}}), Undefined);
+        const Loaded mapped = loadWith(dngFile(image, fields), false);
+        ASSERT_TRUE(mapped.ok) << mapped.error.toStdString();
+        ASSERT_EQ(mapped.plane.size(), plain.plane.size());
+        for (const Point& p : c.points) {
+            const int before = sampleAt<quint16>(plain.plane, Channel::Green, p.x, p.y);
+            const int after = sampleAt<quint16>(mapped.plane, Channel::Green, p.x, p.y);
+            if (p.halved)
+                EXPECT_LT(after, before - 1000) << p.x << "," << p.y;
+            else
+                EXPECT_EQ(after, before) << p.x << "," << p.y;
+        }
+    }
 }
 
 TEST(Dng, FourColourOpcodesReachEachOfTheirPlanes) {

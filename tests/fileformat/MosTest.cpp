@@ -156,8 +156,11 @@ TEST(Mos, ThePreviewKeepsThePicturesSenseAndABrokenOneDoesNotFailTheLoad) {
     ASSERT_TRUE(developed.ok) << developed.error.toStdString();
     QBuffer again;
     again.setData(broken);
+    // The thumbnail comes from the preview alone, and says why there is none.
     QImage image;
-    EXPECT_TRUE(format.LoadThumbnail(&again, image, 16, nullptr)) << format.LastError().toStdString();
+    EXPECT_FALSE(format.LoadThumbnail(&again, image, 16, nullptr));
+    EXPECT_FALSE(format.LastError().isEmpty());
+    EXPECT_TRUE(image.isNull());
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // registry opens them by their extensions before the TIFF reader, and the real files of the samples give their
 // metadata and a preview or a clear error.
 #include "fileformat/RawLoad.h"
+#include "fileformat/raw/canon/FileFormatCr2.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/kdc/FileFormatKdc.h"
 #include "fileformat/raw/mos/FileFormatMos.h"
 #include "fileformat/raw/raf/FileFormatRaf.h"
 #include "fileformat/raw/rw2/FileFormatRw2.h"
 #include "fileformat/raw/srw/FileFormatSrw.h"
+#include "fileformat/shared/Cr2Writer.h"
 #include "fileformat/shared/RawCameras.h"
 #include "fileformat/shared/RawWriter.h"
 #include "fileformat/shared/SrwWriter.h"
@@ -305,6 +307,54 @@ TEST(RawFamily, TheLargestStoredPreviewServesWhereNoneIsLargeEnough) {
                 << format->LastError().toStdString();
             EXPECT_EQ(image.size(), given) << asked;
         }
+    }
+}
+
+// Where no stored preview serves the size asked for, these readers have no thumbnail: they list no size for one,
+// answer false and leave the image as it was, as a load does with its preview. A RW2 develops its raw data instead.
+TEST(RawFamily, WithoutAStoredPreviewThatServesThereIsNoThumbnail) {
+    const FileFormatCr2 cr2;
+    const Family f;
+    Cr2Spec bare;
+    bare.frame = cr2Scene(bare.frameWidth, bare.frameRows);
+    Cr2Spec smallOnly = bare;
+    const std::vector<uchar> grey(16 * 12 * 3, 120);
+    smallOnly.thumbnail = lossyJpeg(grey.data(), 16, 12, 3, 90);
+    KdcSpec kdcSmall;
+    kdcSmall.preview = previewJpeg(32, 24);
+    RafSpec rafBroken;
+    rafBroken.breakPreview = true;
+    struct Case {
+        const char* name;
+        const FileFormatBase* format;
+        QByteArray file;
+        unsigned asked;
+        std::list<ISize> sizes;
+        bool made;
+    };
+    const Case cases[] = {
+        {"CR2 without previews", &cr2, cr2File(bare), 16, {}, false},
+        {"CR2 with a smaller one", &cr2, cr2File(smallOnly), 100, {{16, 12}}, false},
+        {"KDC without previews", &f.kdc, kdcFile(KdcSpec{}), 16, {}, false},
+        {"KDC with a smaller one", &f.kdc, kdcFile(kdcSmall), 100, {{32, 24}}, false},
+        {"MOS without previews", &f.mos, mosFile(MosSpec{}), 16, {}, false},
+        {"RAF whose preview is broken", &f.raf, rafFile(rafBroken), 16, {}, false},
+        {"SRW without previews", &f.srw, srwFile(SrwSpec{}), 16, {}, false},
+        {"RW2 without previews", &f.rw2, rw2File(Rw2Spec{}), 16, {{28, 8}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryDevice memory(c.file);
+        EXPECT_EQ(c.format->GetThumbnailSizes(&memory.buffer), c.sizes);
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.fill(Qt::cyan);
+        const QImage before = image;
+        EXPECT_EQ(c.format->LoadThumbnail(&memory.buffer, image, c.asked, nullptr), c.made)
+            << c.format->LastError().toStdString();
+        if (c.made)
+            EXPECT_LE(std::max(image.width(), image.height()), int(c.asked));
+        else
+            EXPECT_EQ(image, before);
     }
 }
 

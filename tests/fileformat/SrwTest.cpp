@@ -404,12 +404,12 @@ TEST(Srw, PreviewIsTakenAndABrokenOneDoesNotStopTheLoad) {
     SrwSpec broken = spec;
     broken.preview = spec.preview.left(40);
     {
-        // The thumbnail falls back to the developed picture.
+        // The thumbnail comes from a stored preview alone: there is none.
         FileFormat::FileFormatSRW srw;
         MemoryDevice memory(srwFile(broken));
         QImage image;
-        EXPECT_TRUE(srw.LoadThumbnail(&memory.buffer, image, 16, nullptr)) << srw.LastError().toStdString();
-        EXPECT_FALSE(image.isNull());
+        EXPECT_FALSE(srw.LoadThumbnail(&memory.buffer, image, 16, nullptr));
+        EXPECT_TRUE(image.isNull());
     }
     const Loaded picture = loadSrw(srwFile(broken), false);
     ASSERT_TRUE(picture.ok) << picture.error.toStdString();

@@ -202,12 +202,13 @@ public:
     static void FujiDeMosaic6x6(PixelPlane& plane, const QByteArray& pattern, ProgressData* progress);
     /// Runs the demosaicing that MosaicType asks for; nothing for MosaicKind::None.
     /// A layout that is turned by 45 degrees after its demosaicing gives the turn `turnShare` of the range on its
-    /// own, where that is above 0.
-    void Demosaic(PixelPlane& plane, ProgressData* progress, double turnShare = 0) const;
+    /// own, where that is above 0. `demosaiced`, where given, works on the demosaiced plane before any turn.
+    void Demosaic(PixelPlane& plane, ProgressData* progress, double turnShare = 0,
+                  const std::function<void(PixelPlane&)>& demosaiced = {}) const;
     /// SetWhiteBalance() with WhiteBalance and then Demosaic(), each after its step of the progress range. A Bayer
     /// plane is balanced as the demosaicing reads it, which saves a pass over the picture.
     void BalanceAndDemosaic(PixelPlane& plane, double balanceShare, double demosaicShare, ProgressData* progress,
-                            double turnShare = 0) const;
+                            double turnShare = 0, const std::function<void(PixelPlane&)>& demosaiced = {}) const;
 };
 
 /// The two pieces of the built tone curve, as reusable functions.

@@ -26,34 +26,45 @@ ChannelSet CameraSensor::MosaicChannels() const {
     return {Channel::Red, Channel::Green, Channel::Blue};
 }
 
-void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress, double turnShare) const {
+void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress, double turnShare,
+                            const std::function<void(PixelPlane&)>& demosaiced) const {
+    const auto done = [&] {
+        if (demosaiced)
+            demosaiced(plane);
+    };
     // Each method reads the channels of its own colours: a plane of others is left alone.
     const bool fourColors = plane.hasChannel(Channel::Cyan) && plane.hasChannel(Channel::Magenta)
                             && plane.hasChannel(Channel::Yellow) && plane.hasChannel(Channel::Green);
     const bool threeColors =
         plane.hasChannel(Channel::Red) && plane.hasChannel(Channel::Green) && plane.hasChannel(Channel::Blue);
-    if (MosaicKind(MosaicType) == MosaicKind::FourColor ? !fourColors : !threeColors)
+    if (MosaicKind(MosaicType) == MosaicKind::FourColor ? !fourColors : !threeColors) {
+        done();
         return;
+    }
     switch (MosaicKind(MosaicType)) {
     case MosaicKind::FourColor: GCMYDeMosaic(plane, CFAPattern, progress); break;
     case MosaicKind::Diagonal:
         FujiDeMosaic(plane, CFAPattern, progress);
+        done();
         turnedLater(turnShare, progress);
         Turn45(plane, progress);
-        break;
+        return;
     case MosaicKind::EXR:
         FujiDeMosaicEXR(plane, CFAPattern, progress);
+        done();
         turnedLater(turnShare, progress);
         Turn45(plane, progress);
-        break;
+        return;
     case MosaicKind::SixBySix: FujiDeMosaic6x6(plane, CFAPattern, progress); break;
     case MosaicKind::Bayer: DeMosaic(plane, CFAPattern, progress); break;
     case MosaicKind::None: break;
     }
+    done();
 }
 
 void CameraSensor::BalanceAndDemosaic(PixelPlane& plane, double balanceShare, double demosaicShare,
-                                      ProgressData* progress, double turnShare) const {
+                                      ProgressData* progress, double turnShare,
+                                      const std::function<void(PixelPlane&)>& demosaiced) const {
     const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
     const bool together = MosaicKind(MosaicType) == MosaicKind::Bayer && plane.channelType() == ChannelType::Float
                           && colors.count() == 3 && plane.hasChannel(Channel::Red) && plane.hasChannel(Channel::Green)
@@ -62,7 +73,7 @@ void CameraSensor::BalanceAndDemosaic(PixelPlane& plane, double balanceShare, do
     if (!together) {
         SetWhiteBalance(plane, WhiteBalance, progress);
         nextStep(progress, demosaicShare);
-        Demosaic(plane, progress, turnShare);
+        Demosaic(plane, progress, turnShare, demosaiced);
         return;
     }
     // The factors follow the plane's colours, as SetWhiteBalance() takes them; the demosaicing reads red, green, blue.
@@ -74,6 +85,8 @@ void CameraSensor::BalanceAndDemosaic(PixelPlane& plane, double balanceShare, do
     }
     nextStep(progress, demosaicShare);
     DeMosaic(plane, CFAPattern, progress, balance);
+    if (demosaiced)
+        demosaiced(plane);
 }
 
 void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& request,

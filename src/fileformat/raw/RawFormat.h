@@ -154,6 +154,10 @@ protected:
     /// Whether a load's preview, where no stored one serves, is developed from the raw data at reduced size. By
     /// default it is not, and the load leaves the caller's image as it was.
     virtual bool previewFromRawData() const { return false; }
+    /// Whether a thumbnail asked for, where no stored preview serves, is developed from the raw data at reduced size.
+    /// By default it is not: the file then has no thumbnail, LoadThumbnail() gives false and leaves the image as it
+    /// was, and the sizes list only the stored previews.
+    virtual bool thumbnailFromRawData() const { return false; }
 
     /// Sizes of the pictures stored besides the raw data (largest first); by default none.
     virtual std::list<ISize> previewSizes(Reader&, const PContainerNode&) const { return {}; }

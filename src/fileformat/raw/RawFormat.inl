@@ -215,8 +215,8 @@ std::list<ISize> RawFormat<Reader>::GetThumbnailSizes(QIODevice* device) const {
     std::list<ISize> sizes;
     withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
         sizes = previewSizes(reader, root);
-        // Without stored pictures a thumbnail is developed from the raw data, at any size up to the picture's.
-        if (sizes.empty())
+        // A thumbnail developed from the raw data can have any size up to the picture's.
+        if (sizes.empty() && thumbnailFromRawData())
             sizes.push_back(displayedSize(reader));
     });
     return sizes;
@@ -224,14 +224,20 @@ std::list<ISize> RawFormat<Reader>::GetThumbnailSizes(QIODevice* device) const {
 
 template <RawReader Reader>
 bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
-    return withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
+    bool made = false;
+    const bool read = withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
         PixelPlane plane;
         if (!loadPreview(reader, root, plane, size, progress)) {
-            // Without a stored picture large enough, the raw data itself is developed at a reduced size.
+            // No stored picture serves: without a development of the raw data, the file has no thumbnail and the
+            // image stays as it was; with one, the raw data are developed at a reduced size.
+            if (!thumbnailFromRawData())
+                return;
             reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
         }
         require(renderThumbnail(image, plane, DefaultProfile(ColorSpace::RGB), size), ErrorText::ReadError);
+        made = true;
     });
+    return read && made;
 }
 
 template <RawReader Reader>

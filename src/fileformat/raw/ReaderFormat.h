@@ -48,9 +48,12 @@ protected:
         return sizes;
     }
 
-    /// A preview that cannot be decoded counts as none: the raw data serves instead.
+    /// A preview that cannot be decoded fails with its reason, unless the raw data serve instead: then it counts as
+    /// none.
     bool loadPreview(Reader& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                      ProgressData* progress) const override {
+        if (!this->thumbnailFromRawData())
+            return reader.LoadThumbnail(root, plane, size, progress);
         try {
             return reader.LoadThumbnail(root, plane, size, progress);
         } catch (const FileFormatError&) {

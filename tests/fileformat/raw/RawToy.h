@@ -90,6 +90,7 @@ protected:
     const char* className() const override { return "RawToyFormat"; }
     bool isRawFile(QIODevice* device) const override { return hasSignature(device, QByteArrayView(rawToyMagic, 8)); }
     QByteArray formatName() const override { return "TOY"; }
+    bool thumbnailFromRawData() const override { return true; }
 
     void decode(RawToyReader& reader, PContainerNode&, PixelPlane& mosaic, int factor,
                 ProgressData* progress) const override {

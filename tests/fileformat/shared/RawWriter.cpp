@@ -829,11 +829,16 @@ QByteArray crwFile(const CrwCamera& camera, const std::vector<quint16>& samples,
         sensor[8] = camera.sensorHeight - 1;
         exif.push_back(record(0x1031, numbers(sensor, 2, big)));
     }
-    return ciffFile({record(0x2005, raw),
-                     heap(0x300A, {record(0x1810, info),
-                                   heap(0x2807, {record(0x080A, QByteArray("Canon\0", 6) + model + QByteArray(1, 0))}),
-                                   heap(0x300B, exif)})},
-                    big);
+    std::vector<CiffRecord> root = {
+        record(0x2005, raw),
+        heap(0x300A,
+             {record(0x1810, info), heap(0x2807, {record(0x080A, QByteArray("Canon\0", 6) + model + QByteArray(1, 0))}),
+              heap(0x300B, exif)})};
+    if (!camera.jpgFromRaw.isEmpty())
+        root.push_back(record(0x2007, camera.jpgFromRaw));
+    if (!camera.thumbnailImage.isEmpty())
+        root.push_back(record(0x2008, camera.thumbnailImage));
+    return ciffFile(root, big);
 }
 
 } // namespace Nirax::Test

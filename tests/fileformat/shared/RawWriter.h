@@ -172,6 +172,8 @@ struct CrwCamera {
     bool fourColor = false; ///< the Pro70: packed 10-bit words, no sensor record, an 8 x 2 pattern
     qint64 headerless = 0;  ///< the file size of a headerless camera, 0 for a CIFF file
     unsigned top = 0, left = 0, right = 0, bottom = 0; ///< the margins that the file gives
+    QByteArray thumbnailImage = {};                    ///< the small JPEG of the root heap (empty: none)
+    QByteArray jpgFromRaw = {};                        ///< the large one
 };
 /// Samples that no coding passes by accident; the masked border is black, and the first visible cell holds a black of
 /// each colour, so that the estimated black level is 0.

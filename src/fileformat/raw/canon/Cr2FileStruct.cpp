@@ -454,7 +454,7 @@ bool Cr2FileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
             plane = PixelPlane();
         }
     }
-    // No stored picture is large enough: that is no thumbnail, and the caller develops the raw data instead.
+    // No stored picture is large enough: the file has no thumbnail of that size.
     return false;
 }
 

@@ -11,8 +11,8 @@ namespace {
 constexpr const char* previewRecords[] = {"ThumbnailImage", "JpgFromRaw"};
 
 /// Opens the embedded JPEG pictures in turn, the small one first, reading their headers whole or only for their
-/// size, and hands each to `use` with its offset until `use` returns true. A record missing, pointing beyond the
-/// file or that cannot be read is passed over, and so is one whose `use` throws FileFormatError.
+/// size, and hands each to `use` with its record's name and offset until `use` returns true. A record missing, pointing
+/// beyond the file or that cannot be read is passed over, and so is one whose `use` throws FileFormatError.
 template <class Use>
 bool eachPreview(CrwFileStruct& reader, const PContainerNode& root, bool wholeHeader, Use use) {
     const PContainerNode tmp = root.GetSubContainer("TMP");
@@ -25,7 +25,7 @@ bool eachPreview(CrwFileStruct& reader, const PContainerNode& root, bool wholeHe
             require(offset < quint64(reader.Size()), ErrorText::DamagedFile);
             JpegFileStruct jpeg(&reader, unsigned(offset));
             jpeg.ReadHeader(wholeHeader, false);
-            if (use(jpeg, offset))
+            if (use(name, jpeg, offset))
                 return true;
         } catch (const FileFormatError&) {
         }
@@ -58,7 +58,7 @@ void FileFormatCRW::develop(CrwFileStruct& reader, PContainerNode&, PixelPlane& 
 
 std::list<ISize> FileFormatCRW::previewSizes(CrwFileStruct& reader, const PContainerNode& root) const {
     std::list<ISize> sizes;
-    eachPreview(reader, root, false, [&](JpegFileStruct& jpeg, quint64) {
+    eachPreview(reader, root, false, [&](const char*, JpegFileStruct& jpeg, quint64) {
         sizes.push_back(jpeg.StoredSize());
         return false;
     });
@@ -71,10 +71,11 @@ std::list<ISize> FileFormatCRW::previewSizes(CrwFileStruct& reader, const PConta
 
 bool FileFormatCRW::loadPreview(CrwFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                                 ProgressData* progress) const {
-    // A preview too small or that cannot be read gives way to the next, and last to the raw data.
-    return eachPreview(reader, root, true, [&](JpegFileStruct& jpeg, quint64 offset) {
+    // A small picture too small or that cannot be read gives way to the large one, and that, whatever its size,
+    // only where it cannot be read, to the raw data.
+    return eachPreview(reader, root, true, [&](const char* name, JpegFileStruct& jpeg, quint64 offset) {
         const ISize stored = jpeg.StoredSize();
-        if (unsigned(std::max(stored.width, stored.height)) < size)
+        if (std::string_view(name) == previewRecords[0] && unsigned(std::max(stored.width, stored.height)) < size)
             return false;
         readJpegPreview(reader, offset, plane, size, reader.Orientation, progress);
         return true;

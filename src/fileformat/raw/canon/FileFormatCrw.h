@@ -29,6 +29,7 @@ protected:
     /// Without a stored preview large enough, a thumbnail is developed from the raw data at half size.
     int thumbnailFactor(const CrwFileStruct&, unsigned) const override { return 2; }
     bool previewFromRawData() const override { return true; }
+    bool thumbnailFromRawData() const override { return true; }
     std::list<ISize> previewSizes(CrwFileStruct& reader, const PContainerNode& root) const override;
     bool loadPreview(CrwFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                      ProgressData* progress) const override;

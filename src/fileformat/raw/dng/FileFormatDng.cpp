@@ -156,18 +156,21 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
     }
     stopIfAsked(progress);
 
+    // Opcode list 3 works on the demosaiced plane, before a diagonal lattice is turned onto a square grid; on a
+    // reduced plane, whose pixels carry all their colours, after its white balance.
+    const auto listThree = [&](PixelPlane& demosaiced) { ApplyOpcodeList(demosaiced, reader.opcodeList3, white); };
     if (!reader.noColorMatrix && kind != MosaicKind::None) {
-        reader.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress, weights.turn);
+        reader.BalanceAndDemosaic(plane, weights.whiteBalance, weights.demosaicing, progress, weights.turn, listThree);
     } else if (!reader.noColorMatrix) {
         nextStep(progress, weights.whiteBalance);
         CameraSensor::SetWhiteBalance(plane, reader.WhiteBalance, progress);
     } else if (kind != MosaicKind::None) {
         nextStep(progress, weights.demosaicing);
-        reader.Demosaic(plane, progress, weights.turn);
+        reader.Demosaic(plane, progress, weights.turn, listThree);
     }
     stopIfAsked(progress);
-    if (kind != MosaicKind::None || reduced)
-        ApplyOpcodeList(plane, reader.opcodeList3, white);
+    if (reduced)
+        listThree(plane);
     if (scaled) {
         const ISize part = stretchedSize(plane.size(), reader.DefaultScaleH, reader.DefaultScaleV);
         adjustToScale(plane, ISize(part.width, std::min(part.height, developed.height)));

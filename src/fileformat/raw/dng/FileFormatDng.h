@@ -45,6 +45,7 @@ protected:
     /// A thumbnail without a stored preview large enough is always decoded at half the size (a quarter of the width
     /// for staggered sites), whatever the size asked for.
     int thumbnailFactor(const DngFileStruct&, unsigned) const override { return 2; }
+    bool thumbnailFromRawData() const override { return true; }
     std::list<ISize> previewSizes(DngFileStruct& reader, const PContainerNode& root) const override;
     bool loadPreview(DngFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                      ProgressData* progress) const override;

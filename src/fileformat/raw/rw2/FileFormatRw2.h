@@ -40,6 +40,7 @@ protected:
         reader.ReadScaledImage(mosaic, progress);
     }
     bool previewFromRawData() const override { return true; }
+    bool thumbnailFromRawData() const override { return true; }
 };
 
 } // namespace Nirax::Document::FileFormat
