@@ -118,9 +118,8 @@ void WorkSpace::GenerateThumbnails(const DocumentData* forDoc) {
     m_sceneGraph->thumbnailRequests.clear();
 }
 
-bool WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, const QString& fresh,
-                                        const QString& borrowed, bool& met) const {
-    bool reached = false;
+void WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, const QString& fresh,
+                                        const QString& borrowed, bool& reached, bool& met) const {
     const auto store = [&](const DocumentData::ptr_t& document) {
         if (!document)
             return;
@@ -138,10 +137,10 @@ bool WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, c
     store(group.initialDocument);
     for (const UndoRedo::DataHolder& entry : group.entries) {
         store(entry.document);
+        // A nested group's states come after its entry: past the job's state there, they are past it here too.
         if (entry.group)
-            reached = updateHistoryThumbnails(*entry.group, job, fresh, borrowed, met) || reached;
+            updateHistoryThumbnails(*entry.group, job, fresh, borrowed, reached, met);
     }
-    return reached;
 }
 
 void WorkSpace::SignalFromThumbnailThread(int code, const void* userData) {
@@ -162,8 +161,9 @@ void WorkSpace::SignalFromThumbnailThread(int code, const void* userData) {
     for (int slot : {m_history.CurrentSlot(), 1 - m_history.CurrentSlot()}) {
         if (slot != m_history.CurrentSlot() && !m_history.CanFlipState())
             continue;
+        bool reached = false;
         if (const UndoRedo* root = m_history.State(slot).root.get())
-            updateHistoryThumbnails(*root, *job, fresh, borrowed, met);
+            updateHistoryThumbnails(*root, *job, fresh, borrowed, reached, met);
     }
     if (met)
         emit ThumbnailReady(int(job->type), int(job->id));

@@ -302,6 +302,50 @@ TEST(WorkSpaceThumbnails, AStatesOwnPictureReplacesOneAnEarlierStateLentIt) {
     }
 }
 
+TEST(WorkSpaceThumbnails, APictureReachesTheLaterStatesOfANestedGroupToo) {
+    // A state, two later ones that only renamed (each with a root copy still showing the outdated picture), the second
+    // of them inside a group a tool opened after the state: the state's picture reaches them all.
+    WorkSpace workspace;
+    workspace.SetGenerateThumbnail(false); // the job below stands in for the thumbnail thread
+    workspace.SetDocuments(Fixture::single(Fixture::oneLayerDocument({64, 48})), "nested", true);
+    Layer::ptr_t layer = Fixture::seededLayer(5, {}, {64, 48}, 5);
+    workspace.BeginTransaction("Add", {}, BusyCommand);
+    workspace.internalAddLayer(layer, true, 0, 0, InsertBefore);
+    workspace.Commit();
+    const DocumentData::ptr_t added = workspace.Document();
+    workspace.BeginTransaction("Rename", {}, BusyCommand);
+    workspace.SetLayerName(1, QStringLiteral("Sky"));
+    workspace.Commit();
+    const DocumentData::ptr_t renamed = workspace.Document();
+    const int group =
+        workspace.CreateIsolationGroup(QStringLiteral("Tool"), QString(), "TOOL_test", UndoRedo::IsolationKeep);
+    workspace.BeginTransaction("Rename again", {}, BusyCommand);
+    workspace.SetLayerName(1, QStringLiteral("Sea"));
+    workspace.Commit();
+    const DocumentData::ptr_t inside = workspace.Document();
+    ASSERT_EQ(workspace.History().ActiveGroup(workspace.History().CurrentSlot())->id, group);
+    for (const DocumentData* later : {renamed.get(), inside.get()})
+        ASSERT_NE(later->Root().get(), added->Root().get());
+    ASSERT_TRUE(inside->GetThumbnailTag(eThumbnailType::Content, 0).isEmpty());
+
+    QSignalSpy ready(&workspace, &WorkSpace::ThumbnailReady);
+    Detail::ThumbnailThread::sJob job;
+    job.document = added.get();
+    job.object = added->Root().get();
+    job.tag = added->GetThumbnailTag(eThumbnailType::Content, 0);
+    job.image = QImage(8, 8, QImage::Format_ARGB32);
+    job.image.fill(0xFF00FF00u);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&workspace, "SignalFromThumbnailThread", Qt::DirectConnection, Q_ARG(int, 0),
+                                          Q_ARG(const void*, &job)));
+    const QString made = genThumbnailTag(added.get(), added->Root().get());
+    for (const DocumentData* state : {added.get(), renamed.get(), inside.get()}) {
+        QImage picture;
+        EXPECT_EQ(state->GetThumbnailTag(eThumbnailType::Content, 0), made) << (state == inside.get());
+        EXPECT_TRUE(state->GetThumbnail(eThumbnailType::Content, 0, picture, -1) && picture.pixel(0, 0) == 0xFF00FF00u);
+    }
+    EXPECT_EQ(ready.count(), 1) << "the state shown got it";
+}
+
 TEST(WorkSpaceThumbnails, ChangesAtTheTopLevelAskForTheDocumentsPicture) {
     struct Case {
         const char* what;
