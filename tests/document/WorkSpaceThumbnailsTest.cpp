@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace Nirax::Document {
@@ -344,6 +346,60 @@ TEST(WorkSpaceThumbnails, APictureReachesTheLaterStatesOfANestedGroupToo) {
         EXPECT_TRUE(state->GetThumbnail(eThumbnailType::Content, 0, picture, -1) && picture.pixel(0, 0) == 0xFF00FF00u);
     }
     EXPECT_EQ(ready.count(), 1) << "the state shown got it";
+}
+
+TEST(WorkSpaceThumbnails, ALayerPaintedTwiceInOneTransactionShowsTheSecondPaint) {
+    // A live view composites during the stroke, so the first paint's picture is being made when the second paint
+    // asks again. Handed over while the transaction is open (the open state is in no history yet) or after it was
+    // committed, the first picture never stays in place of the second.
+    struct Case {
+        const char* what;
+        bool handedOverWhileOpen;
+    };
+    const Case cases[] = {{"the first picture handed over after the commit", false},
+                          {"the first picture handed over while the transaction is open", true}};
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        DocumentData::ptr_t document = Fixture::oneLayerDocument({120, 80});
+        auto* raster = const_cast<RasterLayer*>(document->Get<RasterLayer>(1).get());
+        raster->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {120, 80}, 7))));
+        raster->SetBlendChannels(rgba);
+        workspace.SetDocuments(Fixture::single(document), "twice", true);
+        workspace.SG_DataPyramid();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+        const auto paint = [&](std::uint8_t red) {
+            auto* writable = qobject_cast<RasterLayer*>(workspace.rwGetLayer(workspace.rwDocument(), 1, -1));
+            PixelPlane& plane = *writable->rwPlane().exclusiveData();
+            const std::uint8_t opaque = 255;
+            plane.channelReadWrite(Channel::Red)->fillRect({0, 0, 120, 80}, &red);
+            plane.channelReadWrite(Channel::Alpha)->fillRect({0, 0, 120, 80}, &opaque);
+            workspace.InvalidateLayer(1, rgba, true);
+        };
+        workspace.BeginTransaction("Paint", {}, BusyCommand);
+        paint(0);
+        workspace.SG_DataPyramid();
+        const std::size_t queued = workspace.QueuedThumbnailJobs();
+        ASSERT_GT(queued, 0u) << c.what;
+        // Without events the worker takes the layer's job and waits to hand over its picture.
+        for (int wait = 0; wait < 2000 && workspace.QueuedThumbnailJobs() == queued; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_LT(workspace.QueuedThumbnailJobs(), queued) << c.what;
+        if (c.handedOverWhileOpen)
+            QTest::qWait(300);
+        paint(255);
+        workspace.Commit();
+        workspace.SG_DataPyramid();
+
+        const DocumentData& shown = *workspace.Document();
+        const auto secondPaintShown = [&] {
+            QImage picture;
+            return shown.GetThumbnailTag(eThumbnailType::Content, 1) == genThumbnailTag(&shown, shown.GetLayer(1).get())
+                   && shown.GetThumbnail(eThumbnailType::Content, 1, picture, -1)
+                   && qRed(picture.pixel(picture.width() / 2, picture.height() / 2)) > 200;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000)) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor(secondPaintShown, 3000)) << c.what;
+    }
 }
 
 TEST(WorkSpaceThumbnails, ChangesAtTheTopLevelAskForTheDocumentsPicture) {
