@@ -335,10 +335,11 @@ private:
     void activateAfterRemoval(unsigned nextActive);
     Detail::ThumbnailThread& thumbnailThread();
     /// Stores a finished picture into the states from the job's on that show the job's outdated picture, or
-    /// `borrowed`: an earlier state's picture that the job's state shows in place of its own. True when the walk
-    /// reached the job's state.
-    bool updateHistoryThumbnails(const UndoRedo& group, const Detail::ThumbnailThread::sJob& job, const QString& fresh,
-                                 const QString& borrowed, bool& met) const;
+    /// `borrowed`: an earlier state's picture that the job's state shows in place of its own. One walk over the
+    /// group's states in order, nested groups right after their entry: `reached` tells whether it passed the job's
+    /// state, and `met` whether it passed the state shown.
+    void updateHistoryThumbnails(const UndoRedo& group, const Detail::ThumbnailThread::sJob& job, const QString& fresh,
+                                 const QString& borrowed, bool& reached, bool& met) const;
     /// Tells the tool and the filter what changed, each through its mask.
     void deliverToTools(eWorkSpaceChanges changes);
     unsigned activeOrPreviousSelection() const { return m_activeSelection ? m_activeSelection : m_previousSelection; }

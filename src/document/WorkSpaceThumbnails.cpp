@@ -118,9 +118,10 @@ void WorkSpace::GenerateThumbnails(const DocumentData* forDoc) {
     m_sceneGraph->thumbnailRequests.clear();
 }
 
-bool WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, const QString& fresh,
-                                        const QString& borrowed, bool& met) const {
-    bool reached = false;
+void WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, const QString& fresh,
+                                        const QString& borrowed, bool& reached, bool& met) const {
+    // The job's object is still the one its state holds under that id (`fresh` names it).
+    const bool sameObject = objectIn(*job.document, job.type, job.id) == job.object.data();
     const auto store = [&](const DocumentData::ptr_t& document) {
         if (!document)
             return;
@@ -132,16 +133,19 @@ bool WorkSpace::updateHistoryThumbnails(const UndoRedo& group, const Job& job, c
             return;
         const QString stored = document->GetThumbnailTag(job.type, job.id);
         const bool outdated = stored == job.tag || (!borrowed.isEmpty() && stored == borrowed);
-        if (outdated && tagOf(*document, job.type, job.id) != stored)
+        // A picture of the job's own state that an earlier job of the same object stored (there, or lent on) is
+        // older than this one: a job of a state and object is handed over only after the one rendered before it.
+        const bool earlierOwn = stored == fresh && sameObject;
+        if (earlierOwn || (outdated && tagOf(*document, job.type, job.id) != stored))
             document->UpdateThumbnail(job.type, job.id, job.image, fresh);
     };
     store(group.initialDocument);
     for (const UndoRedo::DataHolder& entry : group.entries) {
         store(entry.document);
+        // A nested group's states come after its entry: past the job's state there, they are past it here too.
         if (entry.group)
-            reached = updateHistoryThumbnails(*entry.group, job, fresh, borrowed, met) || reached;
+            updateHistoryThumbnails(*entry.group, job, fresh, borrowed, reached, met);
     }
-    return reached;
 }
 
 void WorkSpace::SignalFromThumbnailThread(int code, const void* userData) {
@@ -162,8 +166,9 @@ void WorkSpace::SignalFromThumbnailThread(int code, const void* userData) {
     for (int slot : {m_history.CurrentSlot(), 1 - m_history.CurrentSlot()}) {
         if (slot != m_history.CurrentSlot() && !m_history.CanFlipState())
             continue;
+        bool reached = false;
         if (const UndoRedo* root = m_history.State(slot).root.get())
-            updateHistoryThumbnails(*root, *job, fresh, borrowed, met);
+            updateHistoryThumbnails(*root, *job, fresh, borrowed, reached, met);
     }
     if (met)
         emit ThumbnailReady(int(job->type), int(job->id));

@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace Nirax::Document {
@@ -299,6 +301,104 @@ TEST(WorkSpaceThumbnails, AStatesOwnPictureReplacesOneAnEarlierStateLentIt) {
         EXPECT_TRUE(shows(earlier, earlier, earlierColour)) << c.what;
         EXPECT_TRUE(shows(later, later, laterColour)) << c.what;
         EXPECT_TRUE(shows(renamed, later, laterColour)) << c.what;
+    }
+}
+
+TEST(WorkSpaceThumbnails, APictureReachesTheLaterStatesOfANestedGroupToo) {
+    // A state, two later ones that only renamed (each with a root copy still showing the outdated picture), the second
+    // of them inside a group a tool opened after the state: the state's picture reaches them all.
+    WorkSpace workspace;
+    workspace.SetGenerateThumbnail(false); // the job below stands in for the thumbnail thread
+    workspace.SetDocuments(Fixture::single(Fixture::oneLayerDocument({64, 48})), "nested", true);
+    Layer::ptr_t layer = Fixture::seededLayer(5, {}, {64, 48}, 5);
+    workspace.BeginTransaction("Add", {}, BusyCommand);
+    workspace.internalAddLayer(layer, true, 0, 0, InsertBefore);
+    workspace.Commit();
+    const DocumentData::ptr_t added = workspace.Document();
+    workspace.BeginTransaction("Rename", {}, BusyCommand);
+    workspace.SetLayerName(1, QStringLiteral("Sky"));
+    workspace.Commit();
+    const DocumentData::ptr_t renamed = workspace.Document();
+    const int group =
+        workspace.CreateIsolationGroup(QStringLiteral("Tool"), QString(), "TOOL_test", UndoRedo::IsolationKeep);
+    workspace.BeginTransaction("Rename again", {}, BusyCommand);
+    workspace.SetLayerName(1, QStringLiteral("Sea"));
+    workspace.Commit();
+    const DocumentData::ptr_t inside = workspace.Document();
+    ASSERT_EQ(workspace.History().ActiveGroup(workspace.History().CurrentSlot())->id, group);
+    for (const DocumentData* later : {renamed.get(), inside.get()})
+        ASSERT_NE(later->Root().get(), added->Root().get());
+    ASSERT_TRUE(inside->GetThumbnailTag(eThumbnailType::Content, 0).isEmpty());
+
+    QSignalSpy ready(&workspace, &WorkSpace::ThumbnailReady);
+    Detail::ThumbnailThread::sJob job;
+    job.document = added.get();
+    job.object = added->Root().get();
+    job.tag = added->GetThumbnailTag(eThumbnailType::Content, 0);
+    job.image = QImage(8, 8, QImage::Format_ARGB32);
+    job.image.fill(0xFF00FF00u);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&workspace, "SignalFromThumbnailThread", Qt::DirectConnection, Q_ARG(int, 0),
+                                          Q_ARG(const void*, &job)));
+    const QString made = genThumbnailTag(added.get(), added->Root().get());
+    for (const DocumentData* state : {added.get(), renamed.get(), inside.get()}) {
+        QImage picture;
+        EXPECT_EQ(state->GetThumbnailTag(eThumbnailType::Content, 0), made) << (state == inside.get());
+        EXPECT_TRUE(state->GetThumbnail(eThumbnailType::Content, 0, picture, -1) && picture.pixel(0, 0) == 0xFF00FF00u);
+    }
+    EXPECT_EQ(ready.count(), 1) << "the state shown got it";
+}
+
+TEST(WorkSpaceThumbnails, ALayerPaintedTwiceInOneTransactionShowsTheSecondPaint) {
+    // A live view composites during the stroke, so the first paint's picture is being made when the second paint
+    // asks again. Handed over while the transaction is open (the open state is in no history yet) or after it was
+    // committed, the first picture never stays in place of the second.
+    struct Case {
+        const char* what;
+        bool handedOverWhileOpen;
+    };
+    const Case cases[] = {{"the first picture handed over after the commit", false},
+                          {"the first picture handed over while the transaction is open", true}};
+    for (const Case& c : cases) {
+        WorkSpace workspace;
+        DocumentData::ptr_t document = Fixture::oneLayerDocument({120, 80});
+        auto* raster = const_cast<RasterLayer*>(document->Get<RasterLayer>(1).get());
+        raster->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {120, 80}, 7))));
+        raster->SetBlendChannels(rgba);
+        workspace.SetDocuments(Fixture::single(document), "twice", true);
+        workspace.SG_DataPyramid();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+        const auto paint = [&](std::uint8_t red) {
+            auto* writable = qobject_cast<RasterLayer*>(workspace.rwGetLayer(workspace.rwDocument(), 1, -1));
+            PixelPlane& plane = *writable->rwPlane().exclusiveData();
+            const std::uint8_t opaque = 255;
+            plane.channelReadWrite(Channel::Red)->fillRect({0, 0, 120, 80}, &red);
+            plane.channelReadWrite(Channel::Alpha)->fillRect({0, 0, 120, 80}, &opaque);
+            workspace.InvalidateLayer(1, rgba, true);
+        };
+        workspace.BeginTransaction("Paint", {}, BusyCommand);
+        paint(0);
+        workspace.SG_DataPyramid();
+        const std::size_t queued = workspace.QueuedThumbnailJobs();
+        ASSERT_GT(queued, 0u) << c.what;
+        // Without events the worker takes the layer's job and waits to hand over its picture.
+        for (int wait = 0; wait < 2000 && workspace.QueuedThumbnailJobs() == queued; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_LT(workspace.QueuedThumbnailJobs(), queued) << c.what;
+        if (c.handedOverWhileOpen)
+            QTest::qWait(300);
+        paint(255);
+        workspace.Commit();
+        workspace.SG_DataPyramid();
+
+        const DocumentData& shown = *workspace.Document();
+        const auto secondPaintShown = [&] {
+            QImage picture;
+            return shown.GetThumbnailTag(eThumbnailType::Content, 1) == genThumbnailTag(&shown, shown.GetLayer(1).get())
+                   && shown.GetThumbnail(eThumbnailType::Content, 1, picture, -1)
+                   && qRed(picture.pixel(picture.width() / 2, picture.height() / 2)) > 200;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000)) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor(secondPaintShown, 3000)) << c.what;
     }
 }
 
