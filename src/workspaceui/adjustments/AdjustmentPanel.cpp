@@ -95,6 +95,10 @@ void Adj_ThresholdUI::SetupUI() {
     m_image->setScaledContents(true);
     m_image->setAutoFillBackground(true);
     layout->addWidget(m_image, 0, 0);
+    // Room for the histogram before it is drawn, left clear where there is nothing to measure.
+    QPixmap blank(256, 128);
+    blank.fill(Qt::transparent);
+    m_image->setPixmap(blank);
     m_threshold = row(this, layout, 0, 100);
     ShowHistogram();
     connect(m_threshold, &GUI::Param::finalizedValue, this, [this](int value) {
