@@ -26,15 +26,8 @@ namespace {
 using namespace DataStorage;
 using Fixture::rgba;
 
-using Request = std::pair<eThumbnailType, unsigned>;
-
-/// The scene graph's pending thumbnail requests, as type and object.
-std::vector<Request> requests(WorkSpace& workspace) {
-    std::vector<Request> list;
-    for (const Detail::cSceneGraph::sThumbnailInfo& request : workspace.SceneGraph().thumbnailRequests)
-        list.emplace_back(request.type, request.id);
-    return list;
-}
+using Fixture::thumbnailRequests;
+using Request = Fixture::ThumbnailRequest;
 
 ChannelPtr filledChannel(const ISize& size, std::uint8_t value) {
     return ChannelPtr(new DataChannel(Nirax::Test::channelOf<std::uint8_t>(size, [=](int, int) { return value; })));
@@ -204,7 +197,7 @@ TEST(WorkSpaceThumbnails, SnapshotsCarryTheViewStateAndAStateWithoutAPictureGets
 TEST(WorkSpaceThumbnails, AnInstalledDocumentAsksForThePicturesItLacks) {
     WorkSpace workspace;
     workspace.SetDocuments(Fixture::single(documentWithEverything()), "installed", true);
-    const std::vector<Request> asked = requests(workspace);
+    const std::vector<Request> asked = thumbnailRequests(workspace);
     const auto has = [&](eThumbnailType type, unsigned id) {
         return std::find(asked.begin(), asked.end(), Request{type, id}) != asked.end();
     };
@@ -235,7 +228,7 @@ TEST(WorkSpaceThumbnails, AnInstalledDocumentAsksForThePicturesItLacks) {
     two.list.push_back({documentWithEverything(), QStringLiteral("Checkpoint 1")});
     two.list.push_back({workspace.Document(), QString()});
     again.SetDocuments(two, "again", true);
-    EXPECT_TRUE(requests(again).empty());
+    EXPECT_TRUE(thumbnailRequests(again).empty());
 }
 
 TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
@@ -286,7 +279,7 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
         }
         std::vector<Request> expected{{eThumbnailType::Content, 0}};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-        EXPECT_EQ(requests(workspace), expected) << c.what;
+        EXPECT_EQ(thumbnailRequests(workspace), expected) << c.what;
         workspace.Commit();
 
         // Composited, the pictures asked for and the document's are those of this document.
@@ -429,7 +422,7 @@ TEST(WorkSpaceThumbnails, ChangesAtTheTopLevelAskForTheDocumentsPicture) {
         c.change(workspace);
         const std::vector<Request> expected =
             c.asks ? std::vector<Request>{{eThumbnailType::Content, 0}} : std::vector<Request>{};
-        EXPECT_EQ(requests(workspace), expected) << c.what;
+        EXPECT_EQ(thumbnailRequests(workspace), expected) << c.what;
         workspace.Commit();
         if (!c.asks)
             continue;
