@@ -102,10 +102,10 @@ void cSceneGraph::GenLayersThumbnail(const DocumentData* doc, unsigned id, int t
         AddThumbnailInfo(eThumbnailType::Mask, doc, id);
 }
 
-void cSceneGraph::GenMissingThumbnails(const DocumentData* doc, const Layer& layer) {
-    if (layer.Thumbnails(false).empty())
+void cSceneGraph::GenLayerThumbnails(const DocumentData* doc, const Layer& layer, bool onlyMissing) {
+    if (!onlyMissing || layer.Thumbnails(false).empty())
         GenLayersThumbnail(doc, layer.Id(), layer.LayerType() == eLayerType::Group ? -4 : -1);
-    if (layer.Mask() && layer.Thumbnails(true).empty())
+    if (layer.Mask() && (!onlyMissing || layer.Thumbnails(true).empty()))
         GenLayersThumbnail(doc, layer.Id(), -2);
 }
 

@@ -106,8 +106,9 @@ public:
     void AddThumbnailInfo(eThumbnailType type, const DocumentData* document, unsigned id);
     void GenLayersThumbnail(const DocumentData* document, unsigned id, int thumbnailKind);
     void GenOthersThumbnail(eThumbnailType type, const DocumentData* document, unsigned id);
-    /// Asks for the thumbnail of a layer that has none (the document's for a group) and for its mask's.
-    void GenMissingThumbnails(const DocumentData* document, const Layer& layer);
+    /// Asks for the thumbnail of a layer (the document's for a group) and for its mask's; with onlyMissing, only for
+    /// those that it has none of.
+    void GenLayerThumbnails(const DocumentData* document, const Layer& layer, bool onlyMissing);
 
     void SendSignalToGUI(int code, const void* userData);
     void SetEnableJobContext(bool enable) override;

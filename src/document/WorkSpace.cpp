@@ -22,7 +22,7 @@ void validateLayers(const LayerGroup* group, const DocumentData* document, Detai
     for (const Layer::ptr_t& child : group->GetChildren()) {
         child->InitValidation(document);
         if (graph && child->Id() != 0)
-            graph->GenMissingThumbnails(document, *child);
+            graph->GenLayerThumbnails(document, *child, true);
         if (const auto* nested = qobject_cast<const LayerGroup*>(child.get()))
             validateLayers(nested, document, graph);
     }
@@ -38,8 +38,8 @@ void prepareDocument(DocumentData::ptr_t& document, Detail::cSceneGraph* graph) 
     if (!document->GetMetaData())
         document.rw()->SetMetaData(shared_ptr<MetaData>(new MetaData));
     validateLayers(document->Root().get(), document.get(), graph);
-    if (graph && document->Root()->Thumbnails(false).empty())
-        graph->GenLayersThumbnail(document.get(), 0, -4);
+    if (graph)
+        graph->GenLayerThumbnails(document.get(), *document->Root(), true);
     for (const shared_ptr<Selection>& selection : document->GetSelections()) {
         if (!selection)
             continue;

@@ -123,11 +123,10 @@ bool WorkSpace::RasterizeLayer(const ActiveLayers& record) {
     // Pictures of the content as it was are pictures of the raster too; stale ones are made anew.
     const QString newTag = genThumbnailTag(m_document.get(), raster);
     raster->TakeThumbnails(*old, false, oldTag, newTag);
-    if (raster->Mask() && !raster->TakeThumbnails(*old, true, oldTag, newTag) && raster->Thumbnails(true).empty())
-        m_sceneGraph->GenLayersThumbnail(m_document.get(), id, -2);
+    if (raster->Mask())
+        raster->TakeThumbnails(*old, true, oldTag, newTag);
     const unsigned graphFlags = unsigned(m_sceneGraph->ChangeNodeLayerToRasterLayer(id, raster));
-    if (raster->Thumbnails(false).empty())
-        m_sceneGraph->GenLayersThumbnail(m_document.get(), id, -1);
+    m_sceneGraph->GenLayerThumbnails(m_document.get(), *raster, true);
     const eWorkSpaceChanges changed =
         id == singleActiveLayer() ? WS_ActiveLayer | WS_ActiveLayerProperties : eWorkSpaceChanges(WS_LayerContent);
     SendWorkSpaceChanges(changed | eWorkSpaceChanges::fromInt(graphFlags));

@@ -146,7 +146,7 @@ unsigned WorkSpace::internalAddLayer(Layer::ptr_t& layer, bool makeActive, unsig
     if (layer->Id() == 0)
         layer.rw()->SetId(m_document->MakeLayerId());
     layer->InitValidation(m_document.get());
-    m_sceneGraph->GenMissingThumbnails(m_document.get(), *layer);
+    m_sceneGraph->GenLayerThumbnails(m_document.get(), *layer, true);
     group->AddChild(layer, anchor, mode);
     const unsigned id = layer->Id();
     if (makeActive)
@@ -217,10 +217,7 @@ void WorkSpace::Duplicate(const DocumentData::ptr_t& source, const ActiveLayers&
         // holds the picture it replaces, so that the new one is stored over it.
         if (!sameDocument)
             forEachLayer(copy, [this](const Layer* layer) {
-                m_sceneGraph->GenLayersThumbnail(m_document.get(), layer->Id(),
-                                                 layer->LayerType() == eLayerType::Group ? -4 : -1);
-                if (layer->Mask())
-                    m_sceneGraph->GenLayersThumbnail(m_document.get(), layer->Id(), -2);
+                m_sceneGraph->GenLayerThumbnails(m_document.get(), *layer, false);
             });
         anchor = copy->Id();
         created.insert(created.begin(), copy->Id());

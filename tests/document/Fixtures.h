@@ -6,10 +6,23 @@
 #include "document/WorkSpace.h"
 #include "support/Planes.h"
 
+#include <utility>
+#include <vector>
+
 namespace Nirax::Document::Fixture {
 
 inline const DataStorage::ChannelSet rgba{DataStorage::Channel::Red, DataStorage::Channel::Green,
                                           DataStorage::Channel::Blue, DataStorage::Channel::Alpha};
+
+using ThumbnailRequest = std::pair<eThumbnailType, unsigned>;
+
+/// The scene graph's pending thumbnail requests, as type and object.
+inline std::vector<ThumbnailRequest> thumbnailRequests(WorkSpace& workspace) {
+    std::vector<ThumbnailRequest> list;
+    for (const Detail::cSceneGraph::sThumbnailInfo& request : workspace.SceneGraph().thumbnailRequests)
+        list.emplace_back(request.type, request.id);
+    return list;
+}
 
 /// A history of one state, the document itself.
 inline snapshots_t single(const DocumentData::ptr_t& document) {

@@ -196,7 +196,7 @@ TEST(WorkSpaceMerge, AnAppliedMaskThinsTheAlphaAndLeavesTheBlendChannels) {
 }
 
 TEST(WorkSpaceMerge, RasterisingCarriesCurrentPicturesOverAndAsksForStaleOnes) {
-    using Request = std::pair<eThumbnailType, unsigned>;
+    using Request = Fixture::ThumbnailRequest;
     struct Case {
         bool layerCurrent, maskCurrent;
     };
@@ -226,10 +226,7 @@ TEST(WorkSpaceMerge, RasterisingCarriesCurrentPicturesOverAndAsksForStaleOnes) {
 
         workspace.BeginTransaction("Rasterize", {}, BusyCommand);
         ASSERT_TRUE(workspace.RasterizeLayer(workspace.GetActiveLayers()));
-        std::vector<Request> asked;
-        for (const Detail::cSceneGraph::sThumbnailInfo& request : workspace.SceneGraph().thumbnailRequests)
-            if (request.id == id)
-                asked.emplace_back(request.type, request.id);
+        const std::vector<Request> asked = Fixture::thumbnailRequests(workspace);
         const DocumentData* now = workspace.Document().get();
         const Layer* rasterised = now->GetLayer(id).get();
         ASSERT_EQ(rasterised->LayerType(), eLayerType::Raster);

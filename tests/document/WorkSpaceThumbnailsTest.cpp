@@ -26,15 +26,8 @@ namespace {
 using namespace DataStorage;
 using Fixture::rgba;
 
-using Request = std::pair<eThumbnailType, unsigned>;
-
-/// The scene graph's pending thumbnail requests, as type and object.
-std::vector<Request> requests(WorkSpace& workspace) {
-    std::vector<Request> list;
-    for (const Detail::cSceneGraph::sThumbnailInfo& request : workspace.SceneGraph().thumbnailRequests)
-        list.emplace_back(request.type, request.id);
-    return list;
-}
+using Fixture::thumbnailRequests;
+using Request = Fixture::ThumbnailRequest;
 
 ChannelPtr filledChannel(const ISize& size, std::uint8_t value) {
     return ChannelPtr(new DataChannel(Nirax::Test::channelOf<std::uint8_t>(size, [=](int, int) { return value; })));
@@ -59,19 +52,83 @@ DocumentData::ptr_t documentWithEverything() {
     return document;
 }
 
-TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsItsOwn) {
-    WorkSpace workspace;
+/// One layer of 120 x 80 whose colours are seeded.
+DocumentData::ptr_t seededDocument(unsigned seed) {
     DocumentData::ptr_t document = Fixture::oneLayerDocument({120, 80});
     auto* raster = const_cast<RasterLayer*>(document->Get<RasterLayer>(1).get());
-    raster->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {120, 80}, 3))));
+    raster->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {120, 80}, seed))));
     raster->SetBlendChannels(rgba);
-    workspace.SetDocuments(Fixture::single(document), "thumbnails", true);
+    return document;
+}
+
+/// Waits until every queued thumbnail job is rendered.
+bool thumbnailJobsDone(WorkSpace& workspace) {
+    return QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000);
+}
+
+/// Composites the shown state and waits until the thumbnail jobs that asks for are rendered.
+bool compositedAndPictured(WorkSpace& workspace) {
+    workspace.SG_DataPyramid();
+    return thumbnailJobsDone(workspace);
+}
+
+/// Whether a state's picture of an object (the document for 0) is tagged as made of the object as the state holds it.
+bool pictureIsCurrent(const DocumentData& state, eThumbnailType type, unsigned id) {
+    const Layer* object = id ? state.GetLayer(id).get() : state.Root().get();
+    return state.GetThumbnailTag(type, id) == genThumbnailTag(&state, object);
+}
+
+/// Runs a change in a transaction of its own and returns the state that the commit made.
+DocumentData::ptr_t committed(WorkSpace& workspace, const char* name, const std::function<void()>& change) {
+    workspace.BeginTransaction(name, {}, BusyCommand);
+    change();
+    workspace.Commit();
+    return workspace.Document();
+}
+
+DocumentData::ptr_t addedAndCommitted(WorkSpace& workspace, Layer::ptr_t layer) {
+    return committed(workspace, "Add", [&] { workspace.internalAddLayer(layer, true, 0, 0, InsertBefore); });
+}
+
+DocumentData::ptr_t renamedAndCommitted(WorkSpace& workspace, const char* transaction, const QString& name) {
+    return committed(workspace, transaction, [&] { workspace.SetLayerName(1, name); });
+}
+
+/// A finished picture of a state's document, one colour, as the thumbnail thread hands it over.
+Detail::ThumbnailThread::sJob documentPicture(const DocumentData::ptr_t& document, QRgb colour) {
+    Detail::ThumbnailThread::sJob job;
+    job.document = document.get();
+    job.object = document->Root().get();
+    job.tag = document->GetThumbnailTag(eThumbnailType::Content, 0);
+    job.image = QImage(8, 8, QImage::Format_ARGB32);
+    job.image.fill(colour);
+    return job;
+}
+
+bool handOver(WorkSpace& workspace, const Detail::ThumbnailThread::sJob& job) {
+    return QMetaObject::invokeMethod(&workspace, "SignalFromThumbnailThread", Qt::DirectConnection, Q_ARG(int, 0),
+                                     Q_ARG(const void*, &job));
+}
+
+/// Whether a state shows the document's picture of one colour, tagged as made of the document of another state.
+testing::AssertionResult shows(const DocumentData& state, const DocumentData& madeOf, QRgb colour) {
+    const QString tag = state.GetThumbnailTag(eThumbnailType::Content, 0);
+    if (tag != genThumbnailTag(&madeOf, madeOf.Root().get()))
+        return testing::AssertionFailure() << "tagged " << tag.toStdString();
+    QImage picture;
+    if (!state.GetThumbnail(eThumbnailType::Content, 0, picture, -1))
+        return testing::AssertionFailure() << "no picture";
+    if (picture.pixel(0, 0) != colour)
+        return testing::AssertionFailure() << std::hex << "colour " << picture.pixel(0, 0);
+    return testing::AssertionSuccess();
+}
+
+TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsItsOwn) {
+    WorkSpace workspace;
+    workspace.SetDocuments(Fixture::single(seededDocument(3)), "thumbnails", true);
     workspace.SG_DataPyramid();
     // The installed state gets its layer's picture first, so that each edit below is told apart from it.
-    const auto layerPictured = [&] {
-        const DocumentData& shown = *workspace.Document();
-        return shown.GetThumbnailTag(eThumbnailType::Content, 1) == genThumbnailTag(&shown, shown.GetLayer(1).get());
-    };
+    const auto layerPictured = [&] { return pictureIsCurrent(*workspace.Document(), eThumbnailType::Content, 1); };
     ASSERT_TRUE(QTest::qWaitFor(layerPictured, 20000));
     QSignalSpy ready(&workspace, &WorkSpace::ThumbnailReady);
 
@@ -106,19 +163,14 @@ TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsIts
         EXPECT_EQ(before->GetThumbnailTag(eThumbnailType::Content, 1), beforeTag) << edit;
     }
     // Every queued job is rendered in its turn.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+    EXPECT_TRUE(thumbnailJobsDone(workspace));
 }
 
 TEST(WorkSpaceThumbnails, SnapshotsCarryTheViewStateAndAStateWithoutAPictureGetsOne) {
     WorkSpace workspace;
-    DocumentData::ptr_t document = Fixture::oneLayerDocument({120, 80});
-    auto* raster = const_cast<RasterLayer*>(document->Get<RasterLayer>(1).get());
-    raster->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {120, 80}, 5))));
-    raster->SetBlendChannels(rgba);
-    workspace.SetDocuments(Fixture::single(document), "snapshots", true);
-    workspace.SG_DataPyramid();
+    workspace.SetDocuments(Fixture::single(seededDocument(5)), "snapshots", true);
+    ASSERT_TRUE(compositedAndPictured(workspace));
     const auto pictured = [&] { return !workspace.GetThumbnailTag(eThumbnailType::Content, 0).isEmpty(); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
 
     // The active layer is view state: the snapshot to save carries it. Its lost picture is made again.
     workspace.SetSingleActiveLayer(1);
@@ -145,7 +197,7 @@ TEST(WorkSpaceThumbnails, SnapshotsCarryTheViewStateAndAStateWithoutAPictureGets
 TEST(WorkSpaceThumbnails, AnInstalledDocumentAsksForThePicturesItLacks) {
     WorkSpace workspace;
     workspace.SetDocuments(Fixture::single(documentWithEverything()), "installed", true);
-    const std::vector<Request> asked = requests(workspace);
+    const std::vector<Request> asked = thumbnailRequests(workspace);
     const auto has = [&](eThumbnailType type, unsigned id) {
         return std::find(asked.begin(), asked.end(), Request{type, id}) != asked.end();
     };
@@ -168,7 +220,7 @@ TEST(WorkSpaceThumbnails, AnInstalledDocumentAsksForThePicturesItLacks) {
                && !shown.GetThumbnailTag(eThumbnailType::Selection, selection).isEmpty();
     };
     EXPECT_TRUE(QTest::qWaitFor(pictured, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+    EXPECT_TRUE(thumbnailJobsDone(workspace));
 
     // A document that has all its pictures asks for none, and only the state shown asks at all.
     WorkSpace again;
@@ -176,7 +228,7 @@ TEST(WorkSpaceThumbnails, AnInstalledDocumentAsksForThePicturesItLacks) {
     two.list.push_back({documentWithEverything(), QStringLiteral("Checkpoint 1")});
     two.list.push_back({workspace.Document(), QString()});
     again.SetDocuments(two, "again", true);
-    EXPECT_TRUE(requests(again).empty());
+    EXPECT_TRUE(thumbnailRequests(again).empty());
 }
 
 TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
@@ -195,8 +247,7 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
     for (const Case& c : cases) {
         WorkSpace workspace;
         workspace.SetDocuments(Fixture::single(Fixture::oneLayerDocument({64, 48})), "add", true);
-        workspace.SG_DataPyramid();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+        ASSERT_TRUE(compositedAndPictured(workspace));
         workspace.SceneGraph().thumbnailRequests.clear();
 
         Layer::ptr_t layer = c.group ? Layer::ptr_t(new LayerGroup) : Fixture::seededLayer(5, {}, {64, 48}, 5);
@@ -228,22 +279,19 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
         }
         std::vector<Request> expected{{eThumbnailType::Content, 0}};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-        EXPECT_EQ(requests(workspace), expected) << c.what;
+        EXPECT_EQ(thumbnailRequests(workspace), expected) << c.what;
         workspace.Commit();
 
         // Composited, the pictures asked for and the document's are those of this document.
         workspace.SG_DataPyramid();
         const DocumentData& shown = *workspace.Document();
-        const auto current = [&](eThumbnailType type, unsigned of) {
-            const Layer* object = of ? shown.GetLayer(of).get() : shown.Root().get();
-            return shown.GetThumbnailTag(type, of) == genThumbnailTag(&shown, object);
-        };
         const auto pictured = [&] {
-            return std::all_of(expected.begin(), expected.end(),
-                               [&](const Request& request) { return current(request.first, request.second); });
+            return std::all_of(expected.begin(), expected.end(), [&](const Request& request) {
+                return pictureIsCurrent(shown, request.first, request.second);
+            });
         };
         EXPECT_TRUE(QTest::qWaitFor(pictured, 20000)) << c.what;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+        EXPECT_TRUE(thumbnailJobsDone(workspace));
     }
 }
 
@@ -260,47 +308,24 @@ TEST(WorkSpaceThumbnails, AStatesOwnPictureReplacesOneAnEarlierStateLentIt) {
         workspace.SetGenerateThumbnail(false); // the jobs below stand in for the thumbnail thread
         workspace.SetDocuments(Fixture::single(Fixture::oneLayerDocument({64, 48})), "lent", true);
         const DocumentData::ptr_t earlier = workspace.Document();
-        Layer::ptr_t added = Fixture::seededLayer(5, {}, {64, 48}, 5);
-        workspace.BeginTransaction("Add", {}, BusyCommand);
-        workspace.internalAddLayer(added, true, 0, 0, InsertBefore);
-        workspace.Commit();
-        const DocumentData::ptr_t later = workspace.Document();
+        const DocumentData::ptr_t later = addedAndCommitted(workspace, Fixture::seededLayer(5, {}, {64, 48}, 5));
         // A state after it that asks for nothing of its own shows what the later one shows.
-        workspace.BeginTransaction("Rename", {}, BusyCommand);
-        workspace.SetLayerName(1, QStringLiteral("Sky"));
-        workspace.Commit();
-        const DocumentData::ptr_t renamed = workspace.Document();
+        const DocumentData::ptr_t renamed = renamedAndCommitted(workspace, "Rename", QStringLiteral("Sky"));
         ASSERT_NE(earlier->Root().get(), later->Root().get());
         ASSERT_NE(later->Root().get(), renamed->Root().get());
         ASSERT_TRUE(later->GetThumbnailTag(eThumbnailType::Content, 0).isEmpty());
 
-        const auto jobFor = [](const DocumentData::ptr_t& document, QRgb colour) {
-            Detail::ThumbnailThread::sJob job;
-            job.document = document.get();
-            job.object = document->Root().get();
-            job.tag = document->GetThumbnailTag(eThumbnailType::Content, 0);
-            job.image = QImage(8, 8, QImage::Format_ARGB32);
-            job.image.fill(colour);
-            return job;
-        };
         const QRgb earlierColour = 0xFFFF0000u, laterColour = 0xFF0000FFu;
-        Detail::ThumbnailThread::sJob first = jobFor(earlier, earlierColour), second = jobFor(later, laterColour);
+        Detail::ThumbnailThread::sJob first = documentPicture(earlier, earlierColour),
+                                      second = documentPicture(later, laterColour);
         if (!c.earlierFirst)
             std::swap(first, second);
         for (const Detail::ThumbnailThread::sJob* job : {&first, &second})
-            ASSERT_TRUE(QMetaObject::invokeMethod(&workspace, "SignalFromThumbnailThread", Qt::DirectConnection,
-                                                  Q_ARG(int, 0), Q_ARG(const void*, job)))
-                << c.what;
+            ASSERT_TRUE(handOver(workspace, *job)) << c.what;
 
-        const auto shows = [&](const DocumentData::ptr_t& state, const DocumentData::ptr_t& madeFrom, QRgb colour) {
-            QImage picture;
-            return state->GetThumbnailTag(eThumbnailType::Content, 0)
-                       == genThumbnailTag(madeFrom.get(), madeFrom->Root().get())
-                   && state->GetThumbnail(eThumbnailType::Content, 0, picture, -1) && picture.pixel(0, 0) == colour;
-        };
-        EXPECT_TRUE(shows(earlier, earlier, earlierColour)) << c.what;
-        EXPECT_TRUE(shows(later, later, laterColour)) << c.what;
-        EXPECT_TRUE(shows(renamed, later, laterColour)) << c.what;
+        EXPECT_TRUE(shows(*earlier, *earlier, earlierColour)) << c.what;
+        EXPECT_TRUE(shows(*later, *later, laterColour)) << c.what;
+        EXPECT_TRUE(shows(*renamed, *later, laterColour)) << c.what;
     }
 }
 
@@ -310,41 +335,20 @@ TEST(WorkSpaceThumbnails, APictureReachesTheLaterStatesOfANestedGroupToo) {
     WorkSpace workspace;
     workspace.SetGenerateThumbnail(false); // the job below stands in for the thumbnail thread
     workspace.SetDocuments(Fixture::single(Fixture::oneLayerDocument({64, 48})), "nested", true);
-    Layer::ptr_t layer = Fixture::seededLayer(5, {}, {64, 48}, 5);
-    workspace.BeginTransaction("Add", {}, BusyCommand);
-    workspace.internalAddLayer(layer, true, 0, 0, InsertBefore);
-    workspace.Commit();
-    const DocumentData::ptr_t added = workspace.Document();
-    workspace.BeginTransaction("Rename", {}, BusyCommand);
-    workspace.SetLayerName(1, QStringLiteral("Sky"));
-    workspace.Commit();
-    const DocumentData::ptr_t renamed = workspace.Document();
+    const DocumentData::ptr_t added = addedAndCommitted(workspace, Fixture::seededLayer(5, {}, {64, 48}, 5));
+    const DocumentData::ptr_t renamed = renamedAndCommitted(workspace, "Rename", QStringLiteral("Sky"));
     const int group =
         workspace.CreateIsolationGroup(QStringLiteral("Tool"), QString(), "TOOL_test", UndoRedo::IsolationKeep);
-    workspace.BeginTransaction("Rename again", {}, BusyCommand);
-    workspace.SetLayerName(1, QStringLiteral("Sea"));
-    workspace.Commit();
-    const DocumentData::ptr_t inside = workspace.Document();
+    const DocumentData::ptr_t inside = renamedAndCommitted(workspace, "Rename again", QStringLiteral("Sea"));
     ASSERT_EQ(workspace.History().ActiveGroup(workspace.History().CurrentSlot())->id, group);
     for (const DocumentData* later : {renamed.get(), inside.get()})
         ASSERT_NE(later->Root().get(), added->Root().get());
     ASSERT_TRUE(inside->GetThumbnailTag(eThumbnailType::Content, 0).isEmpty());
 
     QSignalSpy ready(&workspace, &WorkSpace::ThumbnailReady);
-    Detail::ThumbnailThread::sJob job;
-    job.document = added.get();
-    job.object = added->Root().get();
-    job.tag = added->GetThumbnailTag(eThumbnailType::Content, 0);
-    job.image = QImage(8, 8, QImage::Format_ARGB32);
-    job.image.fill(0xFF00FF00u);
-    ASSERT_TRUE(QMetaObject::invokeMethod(&workspace, "SignalFromThumbnailThread", Qt::DirectConnection, Q_ARG(int, 0),
-                                          Q_ARG(const void*, &job)));
-    const QString made = genThumbnailTag(added.get(), added->Root().get());
-    for (const DocumentData* state : {added.get(), renamed.get(), inside.get()}) {
-        QImage picture;
-        EXPECT_EQ(state->GetThumbnailTag(eThumbnailType::Content, 0), made) << (state == inside.get());
-        EXPECT_TRUE(state->GetThumbnail(eThumbnailType::Content, 0, picture, -1) && picture.pixel(0, 0) == 0xFF00FF00u);
-    }
+    ASSERT_TRUE(handOver(workspace, documentPicture(added, 0xFF00FF00u)));
+    for (const DocumentData* state : {added.get(), renamed.get(), inside.get()})
+        EXPECT_TRUE(shows(*state, *added, 0xFF00FF00u)) << (state == inside.get());
     EXPECT_EQ(ready.count(), 1) << "the state shown got it";
 }
 
@@ -360,13 +364,8 @@ TEST(WorkSpaceThumbnails, ALayerPaintedTwiceInOneTransactionShowsTheSecondPaint)
                           {"the first picture handed over while the transaction is open", true}};
     for (const Case& c : cases) {
         WorkSpace workspace;
-        DocumentData::ptr_t document = Fixture::oneLayerDocument({120, 80});
-        auto* raster = const_cast<RasterLayer*>(document->Get<RasterLayer>(1).get());
-        raster->SetPlane(PlanePtr(new PixelPlane(Nirax::Test::seededPlane(rgba, ChannelType::UInt8, {120, 80}, 7))));
-        raster->SetBlendChannels(rgba);
-        workspace.SetDocuments(Fixture::single(document), "twice", true);
-        workspace.SG_DataPyramid();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+        workspace.SetDocuments(Fixture::single(seededDocument(7)), "twice", true);
+        ASSERT_TRUE(compositedAndPictured(workspace));
         const auto paint = [&](std::uint8_t red) {
             auto* writable = qobject_cast<RasterLayer*>(workspace.rwGetLayer(workspace.rwDocument(), 1, -1));
             PixelPlane& plane = *writable->rwPlane().exclusiveData();
@@ -393,11 +392,11 @@ TEST(WorkSpaceThumbnails, ALayerPaintedTwiceInOneTransactionShowsTheSecondPaint)
         const DocumentData& shown = *workspace.Document();
         const auto secondPaintShown = [&] {
             QImage picture;
-            return shown.GetThumbnailTag(eThumbnailType::Content, 1) == genThumbnailTag(&shown, shown.GetLayer(1).get())
+            return pictureIsCurrent(shown, eThumbnailType::Content, 1)
                    && shown.GetThumbnail(eThumbnailType::Content, 1, picture, -1)
                    && qRed(picture.pixel(picture.width() / 2, picture.height() / 2)) > 200;
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000)) << c.what;
+        ASSERT_TRUE(thumbnailJobsDone(workspace)) << c.what;
         EXPECT_TRUE(QTest::qWaitFor(secondPaintShown, 3000)) << c.what;
     }
 }
@@ -416,25 +415,20 @@ TEST(WorkSpaceThumbnails, ChangesAtTheTopLevelAskForTheDocumentsPicture) {
     for (const Case& c : cases) {
         WorkSpace workspace;
         workspace.SetDocuments(Fixture::single(Fixture::overlappingLayersDocument()), "top", true);
-        workspace.SG_DataPyramid();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000));
+        ASSERT_TRUE(compositedAndPictured(workspace));
         workspace.SceneGraph().thumbnailRequests.clear();
 
         workspace.BeginTransaction("Change", {}, BusyCommand);
         c.change(workspace);
         const std::vector<Request> expected =
             c.asks ? std::vector<Request>{{eThumbnailType::Content, 0}} : std::vector<Request>{};
-        EXPECT_EQ(requests(workspace), expected) << c.what;
+        EXPECT_EQ(thumbnailRequests(workspace), expected) << c.what;
         workspace.Commit();
         if (!c.asks)
             continue;
         workspace.SG_DataPyramid();
         const DocumentData& shown = *workspace.Document();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return shown.GetThumbnailTag(eThumbnailType::Content, 0) == genThumbnailTag(&shown, shown.Root().get());
-            },
-            20000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pictureIsCurrent(shown, eThumbnailType::Content, 0); }, 20000))
             << c.what;
     }
 }
