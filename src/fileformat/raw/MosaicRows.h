@@ -6,10 +6,33 @@
 #include "fileformat/PlaneRows.h"
 #include "fileformat/raw/CameraSensor.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
 namespace Nirax::Document::FileFormat {
+
+/// A row of the cells of 2 x 2 sites that a half-size reading makes into pixels, from the cells' two rows of sensor
+/// samples: the colours of the two sites that are not green (each at most 2) and the mean of the two greens. Where the
+/// cell starts with green, its other green is the last site of the second row.
+struct HalfSizeCells {
+    /// The cells whose first row is visible row `top`.
+    template <class Lookup>
+    HalfSizeCells(const Lookup& color, unsigned top)
+        : greenFirst(color(0u, top) == 1), colorA(std::min<unsigned>(greenFirst ? color(1u, top) : color(0u, top), 2)),
+          colorB(std::min<unsigned>(greenFirst ? color(0u, top + 1) : color(1u, top + 1), 2)) {}
+
+    /// Of the cell whose first site is column `s` of the rows.
+    quint16 green(const quint16* first, const quint16* second, unsigned s) const {
+        return quint16(greenFirst ? (unsigned(first[s]) + second[s + 1]) / 2
+                                  : (unsigned(first[s + 1]) + second[s]) / 2);
+    }
+    quint16 sampleA(const quint16* first, unsigned s) const { return greenFirst ? first[s + 1] : first[s]; }
+    quint16 sampleB(const quint16* second, unsigned s) const { return greenFirst ? second[s] : second[s + 1]; }
+
+    bool greenFirst;
+    unsigned colorA, colorB;
+};
 
 /// Receives the rows of the whole sensor, margins included, in any order, and writes the visible part: each sample in
 /// the channel of its colour (the others stay 0), into a plane of MosaicChannels() of 16-bit or float samples. It

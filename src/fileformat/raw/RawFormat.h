@@ -37,6 +37,16 @@ struct DevelopWeights {
     double toneCurve = 0.03;
     /// Taken from the demosaicing's share by a layout whose turn by 45 degrees counts apart; 0 for the others.
     double turn = 0;
+
+    /// For the layouts turned by 45 degrees after their demosaicing (diagonal and EXR), splits the demosaicing's
+    /// share of 0.47 with the turn; the others keep theirs.
+    void splitTurn(int mosaicType) {
+        const auto kind = MosaicKind(mosaicType);
+        if (kind == MosaicKind::Diagonal || kind == MosaicKind::EXR) {
+            demosaicing = 0.24;
+            turn = 0.23;
+        }
+    }
 };
 
 /// The facts that every raw load adds to the tree: "TMP"/"FileHints"/"FileFormat" and the "STD" nodes.

@@ -7,6 +7,7 @@
 #include "fileformat/BaseReadWrite.h"
 #include "fileformat/ProgressHelper.h"
 #include "fileformat/raw/CameraSensor.h"
+#include "fileformat/raw/MosaicRows.h"
 
 #include <vector>
 
@@ -116,19 +117,13 @@ void readPlainCells(BaseReadWrite& io, StripWalk& strips, CameraSensor& sensor, 
     for (int y = 0; y < mosaic.height(); ++y) {
         if (!strips.read(io, first.data(), sensor.SensorWidth) || !strips.read(io, second.data(), sensor.SensorWidth))
             break;
-        const auto top = unsigned(2 * y);
-        // Where the cell starts with green, its other green is the last site of the second row.
-        const bool greenFirst = color(0u, top) == 1;
-        const unsigned colorA = greenFirst ? color(1u, top) : color(0u, top);
-        const unsigned colorB = greenFirst ? color(0u, top + 1) : color(1u, top + 1);
+        const HalfSizeCells cells(color, unsigned(2 * y));
         mosaic.clear();
         for (unsigned x = 0; x < columns; ++x) {
             const unsigned s = sensor.MarginLeft + 2 * x;
-            const unsigned green =
-                greenFirst ? (unsigned(first[s]) + second[s + 1]) / 2 : (unsigned(first[s + 1]) + second[s]) / 2;
-            mosaic.add(x, 1, quint16(green));
-            mosaic.add(x, colorA, greenFirst ? first[s + 1] : first[s]);
-            mosaic.add(x, colorB, greenFirst ? second[s] : second[s + 1]);
+            mosaic.add(x, 1, cells.green(first.data(), second.data(), s));
+            mosaic.add(x, cells.colorA, cells.sampleA(first.data(), s));
+            mosaic.add(x, cells.colorB, cells.sampleB(second.data(), s));
         }
         mosaic.write(y);
     }

@@ -483,24 +483,17 @@ void CrwFileStruct::SetCodec() {
 }
 
 void CrwFileStruct::readCells(RowWriter& rows, int row, const quint16* first, const quint16* second) {
-    const SensorColor color(CFAPattern);
-    const auto y = unsigned(2 * row);
-    // Where the cell starts with green, its other green is the last site of the second row.
-    const bool greenFirst = color(0, y) == 1;
-    const unsigned colorA = std::min<unsigned>(greenFirst ? color(1, y) : color(0, y), 2);
-    const unsigned colorB = std::min<unsigned>(greenFirst ? color(0, y + 1) : color(1, y + 1), 2);
+    const HalfSizeCells cells(SensorColor(CFAPattern), unsigned(2 * row));
     auto* pixel = reinterpret_cast<quint16*>(rows.row(row));
     for (unsigned p = 0; p < imageWidth / 2; ++p, pixel += 3) {
         const unsigned x = MarginLeft + 2 * p;
-        const auto green =
-            quint16(greenFirst ? (unsigned(first[x]) + second[x + 1]) / 2 : (unsigned(second[x]) + first[x + 1]) / 2);
-        const quint16 a = greenFirst ? first[x + 1] : first[x], b = greenFirst ? second[x] : second[x + 1];
+        const quint16 green = cells.green(first, second, x), a = cells.sampleA(first, x), b = cells.sampleB(second, x);
         ++Histograms[1][green];
-        ++Histograms[colorA][a];
-        ++Histograms[colorB][b];
+        ++Histograms[cells.colorA][a];
+        ++Histograms[cells.colorB][b];
         pixel[1] = green;
-        pixel[colorA] = a;
-        pixel[colorB] = b;
+        pixel[cells.colorA] = a;
+        pixel[cells.colorB] = b;
     }
 }
 

@@ -115,15 +115,12 @@ void FileFormatDng::decode(DngFileStruct& reader, PContainerNode&, PixelPlane& m
 
 DevelopWeights FileFormatDng::weights(const DngFileStruct& reader) const {
     DevelopWeights weights{0.41, 0.03, 0.03, 0.47, 0.03};
-    const auto kind = MosaicKind(reader.MosaicType);
-    if (kind == MosaicKind::None) {
+    if (reader.MosaicType == int(MosaicKind::None)) {
         weights.reading = 0.91;
         weights.demosaicing = 0;
-    } else if (kind == MosaicKind::Diagonal || kind == MosaicKind::EXR) {
-        // The turn by 45 degrees that follows the demosaicing has a share of its own.
-        weights.demosaicing = 0.24;
-        weights.turn = 0.23;
     }
+    // The turn by 45 degrees that follows the demosaicing has a share of its own.
+    weights.splitTurn(reader.MosaicType);
     return weights;
 }
 

@@ -57,11 +57,7 @@ void FileFormatRaf::develop(RafFileStruct& reader, PContainerNode& root, PixelPl
 
 DevelopWeights FileFormatRaf::weights(const RafFileStruct& reader) const {
     DevelopWeights weights;
-    const auto kind = MosaicKind(reader.MosaicType);
-    if (kind == MosaicKind::Diagonal || kind == MosaicKind::EXR) {
-        weights.demosaicing = 0.24;
-        weights.turn = 0.23;
-    }
+    weights.splitTurn(reader.MosaicType);
     return weights;
 }
 
