@@ -228,9 +228,10 @@ bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned
     const bool read = withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
         PixelPlane plane;
         if (!loadPreview(reader, root, plane, size, progress)) {
-            // No stored picture serves: without a development of the raw data, the file has no thumbnail and the
-            // image stays as it was; with one, the raw data are developed at a reduced size.
-            if (!thumbnailFromRawData())
+            // No stored picture serves: without a development of the raw data, or where the stored picture chosen
+            // could not be read, the file has no thumbnail and the image stays as it was; with one, the raw data are
+            // developed at a reduced size.
+            if (!thumbnailFromRawData() || previewChosen(reader, root, size))
                 return;
             reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
         }
