@@ -188,13 +188,15 @@ TEST(Crw, MetadataOfTheHeap) {
         EXPECT_EQ(std::tuple(info.bitsPerSample, info.channelCount, info.colorSpace, info.channelType),
                   std::tuple(int(facts.bits), 1, ColorSpace::RGB, ChannelType::Float));
     }
-    // Margins that leave no rows fill the facts, and fail.
+    // Margins that leave no rows fill the facts, and fail without a text of their own.
     const CrwCamera noRows{"no rows", 48, 24, 10, false, 0, 24, 4, 4, 0};
     QBuffer buffer;
     buffer.setData(crwFile(noRows, std::vector<quint16>(48 * 24, 0)));
     ImageInfoStruct info;
+    format.ClearLastError();
     EXPECT_FALSE(format.GetImageInfo(&buffer, info));
     EXPECT_EQ(std::tuple(info.width, info.height, info.bitsPerSample, info.channelCount), std::tuple(40, 0, 10, 1));
+    EXPECT_EQ(format.LastError(), QString());
 }
 
 /// The reader of a file, with its metadata read.
