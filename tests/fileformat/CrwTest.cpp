@@ -188,13 +188,15 @@ TEST(Crw, MetadataOfTheHeap) {
         EXPECT_EQ(std::tuple(info.bitsPerSample, info.channelCount, info.colorSpace, info.channelType),
                   std::tuple(int(facts.bits), 1, ColorSpace::RGB, ChannelType::Float));
     }
-    // Margins that leave no rows fill the facts, and fail.
+    // Margins that leave no rows fill the facts, and fail without a text of their own.
     const CrwCamera noRows{"no rows", 48, 24, 10, false, 0, 24, 4, 4, 0};
     QBuffer buffer;
     buffer.setData(crwFile(noRows, std::vector<quint16>(48 * 24, 0)));
     ImageInfoStruct info;
+    format.ClearLastError();
     EXPECT_FALSE(format.GetImageInfo(&buffer, info));
     EXPECT_EQ(std::tuple(info.width, info.height, info.bitsPerSample, info.channelCount), std::tuple(40, 0, 10, 1));
+    EXPECT_EQ(format.LastError(), QString());
 }
 
 /// The reader of a file, with its metadata read.
@@ -254,6 +256,11 @@ TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
     EXPECT_EQ(preview.size(), QSize(20, 11));
 }
 
+/// The format's choice of a stored picture, open to the tests.
+struct CrwPreview : FileFormatCRW {
+    using FileFormatCRW::loadPreview;
+};
+
 // The small stored picture serves only where it reaches the size asked for; the large one, whatever its size, before
 // the raw data are developed.
 TEST(Crw, TheLargeStoredPictureServesAtAnySize) {
@@ -277,6 +284,16 @@ TEST(Crw, TheLargeStoredPictureServesAtAnySize) {
         EXPECT_EQ(image.size(), c.size) << c.asked;
         EXPECT_NEAR(image.pixelColor(image.width() / 2, image.height() / 2).green(), c.grey, 3) << c.asked;
     }
+
+    // The small one is decoded at its own size, however much larger than asked: the image is made from all of it.
+    const std::vector<uchar> grey(64 * 48 * 3, 128);
+    camera.thumbnailImage = lossyJpeg(grey.data(), 64, 48, 3, 90);
+    Read read(crwFile(camera, crwScene(camera)));
+    PContainerNode root;
+    ASSERT_TRUE(read.reader->ReadMetaData(root));
+    PixelPlane plane;
+    ASSERT_TRUE(CrwPreview().loadPreview(*read.reader, root, plane, 16, nullptr));
+    EXPECT_EQ(plane.size(), ISize(64, 48));
 }
 
 TEST(Crw, WhiteBalanceIndexOutsideItsTableLeavesTheFactors) {

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -667,6 +668,33 @@ TEST(Dng, StoredPreviewsAreListedAndTakenWhenLargeEnough) {
     const Loaded picture = loadWith(file, false);
     ASSERT_TRUE(picture.ok) << picture.error.toStdString();
     EXPECT_EQ(picture.plane.size(), ISize(80, 40)) << "the raw image, not the preview";
+
+    // A preview large enough that cannot be read (its compression one of no reader) is the thumbnail or none: the
+    // raw data are not developed in its place, and no text is left. A size beyond it still takes the raw data.
+    QByteArray broken = file;
+    const quint32 ifd0 = qFromLittleEndian<quint32>(broken.constData() + 4);
+    const int entries = qFromLittleEndian<quint16>(broken.constData() + ifd0);
+    bool patched = false;
+    for (int i = 0; i < entries; ++i) {
+        char* entry = broken.data() + ifd0 + 2 + 12 * i;
+        if (qFromLittleEndian<quint16>(entry) == 259) {
+            qToLittleEndian<quint16>(50123, entry + 8);
+            patched = true;
+        }
+    }
+    ASSERT_TRUE(patched);
+    buffer.close();
+    buffer.setData(broken);
+    QImage untouched(3, 2, QImage::Format_RGB32);
+    untouched.fill(Qt::cyan);
+    const QImage before = untouched;
+    dng.ClearLastError();
+    EXPECT_FALSE(dng.LoadThumbnail(&buffer, untouched, 16, nullptr));
+    EXPECT_EQ(untouched, before);
+    EXPECT_EQ(dng.LastError(), QString());
+    QImage developed;
+    ASSERT_TRUE(dng.LoadThumbnail(&buffer, developed, 30, nullptr)) << dng.LastError().toStdString();
+    EXPECT_EQ(std::max(developed.width(), developed.height()), 30);
 }
 
 TEST(Dng, HostileHeadersAndTruncationsFailOrGivePartialPictures) {

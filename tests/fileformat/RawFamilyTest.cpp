@@ -281,7 +281,8 @@ TEST(RawFamily, ARefusedFileGivesOneReasonInWordsAtEveryEntry) {
 }
 
 // A RAF's embedded JPEG and a RW2's JpgFromRaw can be smaller than the thumbnail in their Exif block, as in files whose
-// raw data are gone: the largest stored preview serves where none reaches the size asked for.
+// raw data are gone. A RW2 takes the largest stored preview where none reaches the size asked for; a RAF takes its
+// Exif thumbnail only where that reaches the size, and its embedded JPEG, whatever its size, otherwise.
 TEST(RawFamily, TheLargestStoredPreviewServesWhereNoneIsLargeEnough) {
     // An 8 x 8 picture behind the Exif block of a 16 x 12 one, whose thumbnail is 16 x 12.
     const QByteArray withExif = previewJpeg(16, 12, "Virn RAW");
@@ -294,17 +295,25 @@ TEST(RawFamily, TheLargestStoredPreviewServesWhereNoneIsLargeEnough) {
     rw2.preview = preview;
     const FileFormatRaf rafFormat;
     const FileFormatRw2 rw2Format;
-    const std::pair<const FileFormatBase*, QByteArray> files[] = {{&rafFormat, rafFile(raf)},
-                                                                  {&rw2Format, rw2File(rw2)}};
-    for (const auto& [format, bytes] : files) {
-        SCOPED_TRACE(format->Extension());
-        MemoryDevice memory(bytes);
-        const std::list<ISize> sizes = format->GetThumbnailSizes(&memory.buffer);
+    struct Case {
+        const FileFormatBase* format;
+        QByteArray file;
+        std::vector<std::pair<unsigned, QSize>> thumbnails; ///< size asked for, image given
+    };
+    const Case cases[] = {
+        // The Exif thumbnail reduced by 2 for 8, whole for 12; the embedded JPEG for 100.
+        {&rafFormat, rafFile(raf), {{8u, QSize(8, 6)}, {12u, QSize(12, 9)}, {100u, QSize(8, 8)}}},
+        {&rw2Format, rw2File(rw2), {{8u, QSize(8, 8)}, {12u, QSize(12, 9)}, {100u, QSize(16, 12)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format->Extension());
+        MemoryDevice memory(c.file);
+        const std::list<ISize> sizes = c.format->GetThumbnailSizes(&memory.buffer);
         EXPECT_EQ(sizes, (std::list<ISize>{{16, 12}, {8, 8}}));
-        for (const auto& [asked, given] : {std::pair{8u, QSize(8, 8)}, {12u, QSize(12, 9)}, {100u, QSize(16, 12)}}) {
+        for (const auto& [asked, given] : c.thumbnails) {
             QImage image;
-            ASSERT_TRUE(format->LoadThumbnail(&memory.buffer, image, asked, nullptr))
-                << format->LastError().toStdString();
+            ASSERT_TRUE(c.format->LoadThumbnail(&memory.buffer, image, asked, nullptr))
+                << c.format->LastError().toStdString();
             EXPECT_EQ(image.size(), given) << asked;
         }
     }
@@ -356,6 +365,24 @@ TEST(RawFamily, WithoutAStoredPreviewThatServesThereIsNoThumbnail) {
         else
             EXPECT_EQ(image, before);
     }
+
+    // What breaks a RAF's embedded JPEG in its decoding is said, where its Exif thumbnail is too small to serve: its
+    // first component names a quantization table that it does not define, which shows only once decoding starts.
+    QByteArray jpeg = previewJpeg(320, 240, "Virn RAF");
+    const qsizetype frame = jpeg.lastIndexOf(QByteArray::fromHex("FFC0"));
+    ASSERT_GT(frame, 0);
+    jpeg[frame + 12] = 3;
+    RafSpec rafCut;
+    rafCut.preview = jpeg;
+    MemoryDevice memory(rafFile(rafCut));
+    ASSERT_EQ(f.raf.GetThumbnailSizes(&memory.buffer).front(), ISize(320, 240)) << "the header still reads";
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::cyan);
+    const QImage before = image;
+    f.raf.ClearLastError();
+    EXPECT_FALSE(f.raf.LoadThumbnail(&memory.buffer, image, 200, nullptr));
+    EXPECT_EQ(image, before);
+    EXPECT_FALSE(f.raf.LastError().isEmpty());
 }
 
 TEST(RawFamily, TruncationsAndFlippedBytesNeverCrash) {

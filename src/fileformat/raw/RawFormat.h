@@ -175,6 +175,9 @@ protected:
     virtual bool loadPreview(Reader&, const PContainerNode&, PixelPlane&, unsigned, ProgressData*) const {
         return false;
     }
+    /// Whether a stored preview is taken for a thumbnail of that size, so that a thumbnail asked for is that preview
+    /// or none: where it cannot be read, the raw data are not developed in its place. By default none is.
+    virtual bool previewChosen(Reader&, const PContainerNode&, unsigned) const { return false; }
 
 private:
     /// Builds the reader and runs its metadata pass; false ("Damaged file!") when that fails. Unless `checked` is

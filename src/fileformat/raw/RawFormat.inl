@@ -196,7 +196,9 @@ bool RawFormat<Reader>::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& me
 template <RawReader Reader>
 bool RawFormat<Reader>::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
     // The facts of the sensor, as stored: one channel of its depth, whatever the number of its colours. The sample
-    // type is the caller's to set. A sensor that leaves no picture, or fails the other checks, still fills them.
+    // type is the caller's to set. A sensor that leaves no picture, or fails the other checks, still fills them. No
+    // picture is an answer, not an error: the error text stays as it was.
+    bool picture = true;
     const auto facts = [&](Reader& reader, PContainerNode&) {
         const ISize size = displayedSize(reader);
         info.width = size.width;
@@ -204,10 +206,13 @@ bool RawFormat<Reader>::GetImageInfo(QIODevice* device, ImageInfoStruct& info) c
         info.bitsPerSample = int(reader.BitsPerSample);
         info.channelCount = 1;
         info.colorSpace = ColorSpace::RGB;
-        checkSensor(reader);
-        require(factsComplete(reader), ErrorText::DamagedFile);
+        const ISize stored = storedSize(reader);
+        picture = stored.width != 0 && stored.height != 0;
+        checkSensor(reader, !picture);
+        if (picture)
+            require(factsComplete(reader), ErrorText::DamagedFile);
     };
-    return withReader(device, nullptr, facts, false);
+    return withReader(device, nullptr, facts, false) && picture;
 }
 
 template <RawReader Reader>
@@ -228,9 +233,10 @@ bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned
     const bool read = withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
         PixelPlane plane;
         if (!loadPreview(reader, root, plane, size, progress)) {
-            // No stored picture serves: without a development of the raw data, the file has no thumbnail and the
-            // image stays as it was; with one, the raw data are developed at a reduced size.
-            if (!thumbnailFromRawData())
+            // No stored picture serves: without a development of the raw data, or where the stored picture chosen
+            // could not be read, the file has no thumbnail and the image stays as it was; with one, the raw data are
+            // developed at a reduced size.
+            if (!thumbnailFromRawData() || previewChosen(reader, root, size))
                 return;
             reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
         }

@@ -74,10 +74,12 @@ bool FileFormatCRW::loadPreview(CrwFileStruct& reader, const PContainerNode& roo
     // A small picture too small or that cannot be read gives way to the large one, and that, whatever its size,
     // only where it cannot be read, to the raw data.
     return eachPreview(reader, root, true, [&](const char* name, JpegFileStruct& jpeg, quint64 offset) {
+        // The small one is decoded at its own size; the large one is reduced towards the size asked for.
         const ISize stored = jpeg.StoredSize();
-        if (std::string_view(name) == previewRecords[0] && unsigned(std::max(stored.width, stored.height)) < size)
+        const bool small = std::string_view(name) == previewRecords[0];
+        if (small && unsigned(std::max(stored.width, stored.height)) < size)
             return false;
-        readJpegPreview(reader, offset, plane, size, reader.Orientation, progress);
+        readJpegPreview(reader, offset, plane, small ? 0 : size, reader.Orientation, progress);
         return true;
     });
 }

@@ -4,6 +4,7 @@
 #include "fileformat/Orientation.h"
 #include "fileformat/tags/TagTypes.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -224,14 +225,24 @@ std::list<ISize> FileFormatDng::previewSizes(DngFileStruct& reader, const PConta
     return sizes;
 }
 
+namespace {
+/// Whether a stored preview's longer side reaches the size: the smallest such preview is the thumbnail's source.
+bool storedPreviewReaches(DngFileStruct& reader, const PContainerNode& root, unsigned size) {
+    const auto images = reader.GetImageDataList(root);
+    return std::ranges::any_of(images, [size](const auto& image) {
+        return (image.kind & imageKindReduced) && std::max(image.width, image.height) >= size && !image.path.isEmpty();
+    });
+}
+} // namespace
+
+bool FileFormatDng::previewChosen(DngFileStruct& reader, const PContainerNode& root, unsigned size) const {
+    return storedPreviewReaches(reader, root, size);
+}
+
 bool FileFormatDng::loadPreview(DngFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                                 ProgressData* progress) const {
-    const auto images = reader.GetImageDataList(root);
-    // The smallest stored preview whose longer side reaches the size.
-    for (auto image = images.rbegin(); image != images.rend(); ++image)
-        if ((image->kind & imageKindReduced) && std::max(image->width, image->height) >= size && !image->path.isEmpty())
-            return reader.LoadThumbnail(root, plane, imageKindReduced, size, progress);
-    return false;
+    return storedPreviewReaches(reader, root, size)
+           && reader.LoadThumbnail(root, plane, imageKindReduced, size, progress);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -49,6 +49,8 @@ protected:
     std::list<ISize> previewSizes(DngFileStruct& reader, const PContainerNode& root) const override;
     bool loadPreview(DngFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                      ProgressData* progress) const override;
+    /// A stored preview large enough is the thumbnail: where it cannot be read there is none.
+    bool previewChosen(DngFileStruct& reader, const PContainerNode& root, unsigned size) const override;
 };
 
 } // namespace Nirax::Document::FileFormat

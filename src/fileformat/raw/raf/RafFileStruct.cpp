@@ -3,6 +3,7 @@
 // the previews.
 #include "fileformat/raw/raf/RafFileStruct.h"
 
+#include "base/Progress.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/codec/PackedRawCodecs.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
@@ -455,7 +456,19 @@ std::vector<StoredJpeg> RafFileStruct::previews(const PContainerNode& root) cons
 
 bool RafFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size,
                                   ProgressData* progress) {
-    return readFittingPreview(*this, previews(root), plane, size, Orientation, progress);
+    // The Exif thumbnail where it reaches the size; where it does not, or cannot be read, the embedded JPEG at any
+    // size, whose errors are the request's.
+    const QByteArray exif = root.FindContainer("/TMP/IFD1").GetDataNode(thumbnailNodeName).GetValue().toByteArray();
+    if (!exif.isEmpty()) {
+        try {
+            if (readJpegBytes(exif, plane, size, Orientation, true, progress))
+                return true;
+        } catch (const FileFormatError&) {
+            require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
+        }
+    }
+    readJpegPreview(*this, JpegOffset, plane, size, Orientation, progress);
+    return true;
 }
 
 std::list<ISize> RafFileStruct::GetSizesOfImages(const PContainerNode& root) {

@@ -47,8 +47,8 @@ public:
     void ReadImage(PixelPlane& plane, ProgressData* progress);
     void SetMatrix();
 
-    /// Of the Exif thumbnail and the embedded JPEG, the smaller that reaches `size`, else the larger, of those that
-    /// decode; reduced towards `size` and turned upright.
+    /// The Exif thumbnail where its longer side reaches `size` and it decodes, else the embedded JPEG whatever its
+    /// size; reduced towards `size` and turned upright. What goes wrong in the embedded JPEG is thrown.
     bool LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size, ProgressData* progress);
     std::list<ISize> GetSizesOfImages(const PContainerNode& root);
 
