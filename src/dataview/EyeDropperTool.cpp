@@ -150,8 +150,11 @@ void EyeDropperTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keybo
         emit pointSelected(point, m_pointType);
 }
 
-void EyeDropperTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled,
-                                 unsigned long, const TabletInfo*) {
+void EyeDropperTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                 bool& handled, unsigned long, const TabletInfo*) {
+    // The cursor shows the point type that the held keys give, as soon as the mouse moves.
+    if (!m_pressing)
+        FollowModifiers(modifiers);
     if (!m_pressing || !(buttons & Qt::LeftButton) || ImageRect().isEmpty())
         return;
     handled = true;

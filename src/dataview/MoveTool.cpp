@@ -13,13 +13,13 @@ void MoveTool::OnDisconnectImageWindow() {
 void MoveTool::FollowModifiers(Qt::KeyboardModifiers modifiers) {
     if (m_pressed)
         return;
-    const bool control = modifiers.testFlag(Qt::ControlModifier), alt = modifiers.testFlag(Qt::AltModifier);
-    Action action = m_action;
-    // A mode whose key is still held stays, so that of two held keys the one pressed last goes on counting.
-    if ((action == Action::ZoomIn && !control) || (action == Action::ZoomOut && !alt))
-        action = Action::Pan;
-    if (action == Action::Pan)
-        action = control ? Action::ZoomIn : alt ? Action::ZoomOut : Action::Pan;
+    const ModeKey held = m_action == Action::ZoomIn    ? ModeKey::Control
+                         : m_action == Action::ZoomOut ? ModeKey::Alt
+                                                       : ModeKey::None;
+    const ModeKey key = HeldModeKey(held, modifiers);
+    const Action action = key == ModeKey::Control ? Action::ZoomIn
+                          : key == ModeKey::Alt   ? Action::ZoomOut
+                                                  : Action::Pan;
     if (std::exchange(m_action, action) != action)
         UpdateCursor(CursorRefresh);
 }

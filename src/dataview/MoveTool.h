@@ -23,8 +23,7 @@ public:
 
 private:
     Action CurrentAction() const override { return m_action; }
-    /// The key modes follow the modifiers that a mouse event carries: a key release that went to another window
-    /// (a dialog that Escape closed) leaves no mode behind, and a key pressed elsewhere counts once the mouse moves.
+    /// The key modes follow the modifiers that a mouse event carries while no button is held.
     void FollowModifiers(Qt::KeyboardModifiers modifiers);
 
     Action m_action = Action::Pan;

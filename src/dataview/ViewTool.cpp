@@ -54,6 +54,13 @@ void ViewTool::OnMouseDblClick(const IPoint& pos, Qt::MouseButtons buttons, Qt::
     OnMousePress(pos, buttons, modifiers, button, handled, time, tablet);
 }
 
+ViewTool::ModeKey ViewTool::HeldModeKey(ModeKey current, Qt::KeyboardModifiers modifiers) {
+    const bool control = modifiers.testFlag(Qt::ControlModifier), alt = modifiers.testFlag(Qt::AltModifier);
+    if ((current == ModeKey::Control && control) || (current == ModeKey::Alt && alt))
+        return current;
+    return control ? ModeKey::Control : alt ? ModeKey::Alt : ModeKey::None;
+}
+
 bool ViewTool::AcceptPress(Qt::MouseButton button) {
     if (button != Qt::LeftButton || !GetImageWindow() || !GetImageWindow()->BaseImageExist())
         return false;

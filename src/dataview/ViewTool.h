@@ -28,6 +28,13 @@ protected:
     /// What the left button does now.
     virtual Action CurrentAction() const = 0;
 
+    /// The key that sets a mode while it is held.
+    enum class ModeKey { None, Control, Alt };
+    /// The mode key that the modifiers of a mouse event leave: a key still held keeps its mode, so that of two held
+    /// keys the one pressed last goes on counting. So a key release that went to another window (a dialog that
+    /// Escape closed) leaves no mode behind, and a key pressed elsewhere counts once the mouse moves.
+    static ModeKey HeldModeKey(ModeKey current, Qt::KeyboardModifiers modifiers);
+
     /// Takes a press of the left button on an image.
     bool AcceptPress(Qt::MouseButton button);
     void BeginPan(const IPoint& pos);

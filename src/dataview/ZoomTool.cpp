@@ -49,12 +49,11 @@ DPoint ZoomTool::Snapped(const IPoint& pos) {
 void ZoomTool::FollowModifiers(Qt::KeyboardModifiers modifiers) {
     if (m_pressed)
         return;
-    const bool control = modifiers.testFlag(Qt::ControlModifier), alt = modifiers.testFlag(Qt::AltModifier);
-    bool hand = m_handKey && control, out = m_zoomOutKey && alt;
-    if (!hand && !out) {
-        hand = control;
-        out = !control && alt;
-    }
+    const ModeKey key = HeldModeKey(m_handKey      ? ModeKey::Control
+                                    : m_zoomOutKey ? ModeKey::Alt
+                                                   : ModeKey::None,
+                                    modifiers);
+    const bool hand = key == ModeKey::Control, out = key == ModeKey::Alt;
     if (hand == m_handKey && out == m_zoomOutKey)
         return;
     m_handKey = m_panning = hand;

@@ -2,11 +2,11 @@
 
 #include "dataview/ImageWindow.h"
 #include "dataview/aids/Assistant.h"
+#include "mainwindow/actions/Hotkeys.h"
 #include "printui/PrintFilterCommon.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -85,13 +85,9 @@ void PrintMode::leave() {
     emit left();
 }
 
-/// A key of the window and no shortcut, as for cropping: a shortcut takes Escape before an open drop-down list of the
-/// panel sees it, and Escape there closes only the list.
+/// Escape in the window leaves, as it ends cropping.
 bool PrintMode::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
-        return false;
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (!m_active || !widget || widget->window() != m_window->window())
+    if (!m_active || !isEscapeIn(m_window->window(), watched, event))
         return false;
     leave();
     return true;

@@ -84,7 +84,12 @@ TEST_F(ViewTools, TheEyeDroppersPointTypeFollowsTheHeldModifiers) {
     EyeDropperTool tool(&plane, true);
     window->SetTool(&tool);
     const QSignalSpy points(&tool, &EyeDropperTool::pointSelected);
+    const QSignalSpy types(&tool, &EyeDropperTool::pointTypeChanged);
     mouse.keyDown(Qt::Key_Alt); // its release goes to another window
+    ASSERT_FALSE(types.isEmpty());
+    ASSERT_EQ(types.last().at(0), EyeDropperTool::PointSubtract);
+    mouse.move(at(500, 400));
+    EXPECT_EQ(types.last().at(0), EyeDropperTool::PointNormal) << "The cursor shows it before a click";
     mouse.drag(at(500, 400), at(501, 400));
     mouse.with(Qt::ShiftModifier).drag(at(500, 400), at(501, 400));
     ASSERT_EQ(points.count(), 2);

@@ -17,19 +17,30 @@ using namespace Nirax::Test;
 
 namespace {
 
-using Print = WindowFixture;
+class Print : public WindowFixture {
+protected:
+    /// Opens a picture and shows its result.
+    DataView::ImageWindow* openResult(QSize size = {320, 240}, const char* name = "picture.png") {
+        open(writeFile(testPicture(size), name));
+        click("tabAfter");
+        settle();
+        return window->findChild<DataView::ImageWindow*>();
+    }
+
+    /// Presses the window's Print button; true once the print panel is up.
+    [[nodiscard]] bool startPrint() {
+        QTest::mouseClick(find<QToolButton>("btnPrint"), Qt::LeftButton);
+        settle();
+        return eventually([&] { return window->printMode().isActive(); });
+    }
+};
 
 TEST_F(Print, PrintTakesThePlaceOfTheSidePanelAndPrintsTheResult) {
-    open(writeFile(testPicture({320, 240}), "picture.png"));
-    click("tabAfter");
-    settle();
-    auto* view = window->findChild<DataView::ImageWindow*>();
+    auto* view = openResult();
     DataView::AbstractTool* tool = view->Tool();
     const bool rulers = view->GetAssistant()->IsRulersEnabled();
 
-    QTest::mouseClick(find<QToolButton>("btnPrint"), Qt::LeftButton);
-    settle();
-    ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
+    ASSERT_TRUE(startPrint());
     PrintFilterCommon& panel = *window->printMode().panel();
     QWidget* form = find("PrintFilterCore");
     EXPECT_TRUE(form->isVisible());
@@ -71,28 +82,21 @@ TEST_F(Print, PrintTakesThePlaceOfTheSidePanelAndPrintsTheResult) {
     EXPECT_TRUE(find("btnRun")->isEnabled());
 
     // The panel is made once, and comes back with the next Print.
-    QTest::mouseClick(find<QToolButton>("btnPrint"), Qt::LeftButton);
-    settle();
-    ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
+    ASSERT_TRUE(startPrint());
     EXPECT_EQ(window->printMode().panel(), &panel);
     EXPECT_EQ(leave->text(), "Cancel");
 }
 
 TEST_F(Print, ThePanelSwitchesOffTheKeysOfTheWindowButHelpAboutAndZoom) {
-    open(writeFile(testPicture({1600, 1200}), "large.png"));
-    click("tabAfter");
-    settle();
+    auto* view = openResult({1600, 1200}, "large.png");
     QAction* open = window->actionSet().fileLoadAction();
     const QList<QKeySequence> openKeys = open->shortcuts();
     ASSERT_FALSE(openKeys.isEmpty());
 
-    QTest::mouseClick(find<QToolButton>("btnPrint"), Qt::LeftButton);
-    settle();
-    ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
+    ASSERT_TRUE(startPrint());
     EXPECT_TRUE(open->shortcuts().isEmpty()) << "Opening another picture would end the print";
     EXPECT_TRUE(window->actionSet().fileSaveAction()->shortcuts().isEmpty());
     EXPECT_FALSE(window->actionSet().showHelpAction()->shortcuts().isEmpty());
-    auto* view = window->findChild<DataView::ImageWindow*>();
     ASSERT_TRUE(becomesActive(window.get()));
     QTest::keySequence(window->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_1));
     QApplication::processEvents();
@@ -104,24 +108,12 @@ TEST_F(Print, ThePanelSwitchesOffTheKeysOfTheWindowButHelpAboutAndZoom) {
 }
 
 TEST_F(Print, EscapeLeavesThePanelUnlessAListIsOpen) {
-    open(writeFile(testPicture({320, 240}), "picture.png"));
-    click("tabAfter");
-    settle();
-    auto* view = window->findChild<DataView::ImageWindow*>();
+    auto* view = openResult();
     DataView::AbstractTool* tool = view->Tool();
-    QTest::mouseClick(find<QToolButton>("btnPrint"), Qt::LeftButton);
-    settle();
-    ASSERT_TRUE(eventually([&] { return window->printMode().isActive(); }));
+    ASSERT_TRUE(startPrint());
     ASSERT_TRUE(becomesActive(window.get()));
 
-    auto* units = find<QComboBox>("comboSizeUnits", find("PrintFilterCore"));
-    units->setFocus();
-    units->showPopup();
-    QWidget* list = QApplication::activePopupWidget();
-    ASSERT_TRUE(list && list->isVisible());
-    QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
-    settle();
-    EXPECT_FALSE(list->isVisible());
+    ASSERT_NO_FATAL_FAILURE(escapeInOpenList(find<QComboBox>("comboSizeUnits", find("PrintFilterCore"))));
     EXPECT_TRUE(window->printMode().isActive()) << "Escape in the list closes only the list";
 
     ASSERT_TRUE(becomesActive(window.get()));

@@ -277,14 +277,7 @@ TEST_F(Retouch, EscapeInAnOpenListClosesTheListAndKeepsTheFrame) {
     panel->frameTool().setTransform(picture().loaded().plane.size(), {.center = {0.4, 0.6}, .size = {0.5, 0.3}});
     const s_CropOption frame = panel->frameTool().getTransform();
 
-    auto* ratios = find<QComboBox>("comboAspList", panel);
-    ratios->setFocus();
-    ratios->showPopup();
-    QWidget* list = QApplication::activePopupWidget();
-    ASSERT_TRUE(list && list->isVisible());
-    QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
-    settle();
-    EXPECT_FALSE(list->isVisible());
+    ASSERT_NO_FATAL_FAILURE(escapeInOpenList(find<QComboBox>("comboAspList", panel)));
     EXPECT_TRUE(find("btnCropOk")->isVisible()) << "Cropping goes on";
     EXPECT_EQ(panel->frameTool().getTransform(), frame);
 

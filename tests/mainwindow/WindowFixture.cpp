@@ -87,6 +87,16 @@ void WindowFixture::settle() {
     }));
 }
 
+void WindowFixture::escapeInOpenList(QComboBox* box) {
+    box->setFocus();
+    box->showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_TRUE(list && list->isVisible());
+    QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(list->isVisible());
+}
+
 void WindowFixture::expectDialog(std::function<void(QDialog&)> answer) {
     m_answers.push_back(std::move(answer));
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/picture/Workbench.h"
 #include "support/Waiting.h"
 
+#include <QComboBox>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -51,6 +52,9 @@ protected:
 
     /// The file dialog and the format's options.
     void expectSaveDialogs(const QString& path);
+
+    /// Opens the list of a focused combo box and presses Escape in it: the list closes.
+    void escapeInOpenList(QComboBox* box);
 
     Workbench& workbench() const { return window->workbench(); }
     OpenPicture& picture() const { return workbench().picture(); }

@@ -82,9 +82,9 @@ bool PDataContainer::hasPixmap(int size) const {
 void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
     const qreal ratio = painter->device()->devicePixelRatioF();
     const int side = std::max(rect.width(), rect.height());
-    const QPixmap type = m_properties->icon.pixmap(rect.size(), ratio, mode, state);
+    const auto type = [&] { return m_properties->icon.pixmap(rect.size(), ratio, mode, state); };
     if (side < smallestFramed) {
-        painter->drawPixmap(rect, type);
+        painter->drawPixmap(rect, type());
         return;
     }
     painter->save();
@@ -108,9 +108,11 @@ void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
         painter->fillRect(target, checkerboard());
         painter->drawPixmap(target, *thumbnail);
     } else {
-        const QSize own = type.deviceIndependentSize().toSize();
+        // The type icon is drawn only where no thumbnail has arrived.
+        const QPixmap shown = type();
+        const QSize own = shown.deviceIndependentSize().toSize();
         const bool smaller = std::max(own.width(), own.height()) < side || !m_properties->pixmaps.empty();
-        painter->drawPixmap(smaller ? centred(rect, own) : rect, type);
+        painter->drawPixmap(smaller ? centred(rect, own) : rect, shown);
     }
     painter->setPen(QColor(Qt::lightGray));
     painter->setBrush(Qt::NoBrush);

@@ -3,6 +3,7 @@
 #include "mainwindow/actions/ActionWrapper.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QToolButton>
 
 std::vector<s_actionDef> hotKeyList;
@@ -100,4 +101,11 @@ void setEnableHotkeys(bool enable, const QStringList& except) {
 const QStringList& hotkeysOfModalTools() {
     static const QStringList kept{"Help", "About", "Zoom In", "Zoom Out", "Zoom Fit", "Zoom 100"};
     return kept;
+}
+
+bool isEscapeIn(const QWidget* window, const QObject* watched, const QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !static_cast<const QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && widget->window() == window;
 }

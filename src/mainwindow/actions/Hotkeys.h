@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QEvent;
 class QObject;
 class QWidget;
 
@@ -44,3 +45,8 @@ void setEnableHotkeys(bool enable, const QStringList& except = {});
 /// What stays on while a tool that takes over the window, the crop tool or the print panel, is open: help, about and
 /// the zoom keys.
 const QStringList& hotkeysOfModalTools();
+
+/// Whether `event`, sent to `watched`, is a press of Escape in a widget of `window`. Such a tool leaves on it as a key
+/// of the window and no shortcut, since a shortcut takes the key before an open drop-down list of a panel sees it,
+/// and Escape there closes only the list. For an application event filter.
+bool isEscapeIn(const QWidget* window, const QObject* watched, const QEvent* event);

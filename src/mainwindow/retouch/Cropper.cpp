@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 
 namespace Nirax {
 
@@ -34,13 +33,9 @@ Cropper::~Cropper() {
         m_view.showInstead(nullptr);
 }
 
-/// Escape in the window ends cropping. It is a key of the window and no shortcut, since a shortcut takes the key
-/// before an open drop-down list of a panel sees it, and Escape there closes only the list.
+/// Escape in the window ends cropping.
 bool Cropper::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
-        return false;
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (!widget || widget->window() != m_window->window())
+    if (!isEscapeIn(m_window->window(), watched, event))
         return false;
     finish(false);
     return true;
