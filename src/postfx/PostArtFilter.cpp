@@ -12,8 +12,7 @@ namespace {
 
 /// How far at most the canvas carries a pixel along its relief.
 int smearReach(const PostSurfOption& surf) {
-    constexpr int largestDistortion = SurfFields::all.rangeOf(&SurfValues::distortion).maximum;
-    return surf.isApply && surf.distortion > 0 ? std::min(surf.distortion, largestDistortion) + 1 : 0;
+    return surf.isApply && surf.distortion > 0 ? SurfFields::renderedDistortion(surf.distortion) + 1 : 0;
 }
 
 } // namespace

@@ -113,11 +113,8 @@ void FlickrPublisher::frobReply(int status, const QByteArray& body) {
     if (!readXml(body, document))
         return;
     // A refused request leaves the frob cleared, whatever else its reply holds.
-    if (!isOk(document)) {
-        setError(QStringLiteral("Can't get frob"));
-        return;
-    }
-    frob = document.documentElement().firstChildElement("frob").text();
+    if (isOk(document))
+        frob = document.documentElement().firstChildElement("frob").text();
     if (frob.isEmpty()) {
         setError(QStringLiteral("Can't get frob"));
         return;

@@ -30,14 +30,6 @@ namespace {
 
 enum class Place { Between, InKey, AfterKey };
 
-/// True when the quote at pos follows an odd run of backslashes, which escapes it.
-bool isEscaped(const QString& text, int pos) {
-    int backslashes = 0;
-    while (pos - backslashes > 0 && text[pos - backslashes - 1] == u'\\')
-        ++backslashes;
-    return backslashes % 2 == 1;
-}
-
 /// White space wherever the grammar allows it, as JSON counts it.
 bool isWhiteSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
@@ -171,7 +163,9 @@ bool JsonReader::read(int& pos, int depth, Node& node) {
             break;
         }
         case JsonItem::String:
-            if (c == u'"' && !isEscaped(text, pos)) {
+            if (c == u'\\') {
+                ++pos; // the escaped character, a quote among them, does not end the text
+            } else if (c == u'"') {
                 node.begin = quint32(start);
                 node.size = quint32(pos - start);
                 return true;

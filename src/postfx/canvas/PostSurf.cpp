@@ -11,15 +11,13 @@ namespace {
 
 using namespace DataStorage;
 
-/// A preset may hold any numbers, and they are taken as they are but for two. A larger scale makes a texture larger
-/// than the image without bound. A longer reach overflows the smear's sums (from about 320 on), makes its work grow
-/// to the image's side for every pixel, and reaches beyond the margin by which the regions are recalculated.
+/// A preset may hold any numbers, and they are taken as they are but for two: a larger scale makes a texture larger
+/// than the image without bound, and the smear's reach is held as the regions' margin is.
 PostSurfOption withinRanges(const PostSurfOption& option) {
     constexpr IntRange scales = SurfFields::all.rangeOf(&SurfValues::scale);
-    constexpr IntRange reaches = SurfFields::all.rangeOf(&SurfValues::distortion);
     PostSurfOption limited = option;
     limited.texture.scale = std::min(option.texture.scale, scales.maximum);
-    limited.distortion = std::clamp(option.distortion, reaches.minimum, reaches.maximum);
+    limited.distortion = SurfFields::renderedDistortion(option.distortion);
     return limited;
 }
 
