@@ -1,6 +1,7 @@
 #include "publishui/PublishDialog.h"
 
 #include "datastorage/color/QImageBridge.h"
+#include "gui/DesktopOpener.h"
 #include "gui/WindowPlacement.h"
 #include "publish/CookieJar.h"
 #include "publish/CredentialStore.h"
@@ -14,14 +15,15 @@
 #include "style/StyleManager.h"
 #include "ui_PublishDialog.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QFontDatabase>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMovie>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTemporaryDir>
@@ -409,9 +411,16 @@ void PublishDialog::OnNewAlbumChecked(bool checked) {
 }
 
 void PublishDialog::OnShowPressed() {
-    // Only a web address goes to the desktop's opener.
-    if (const QUrl link = client->publishedLink(); link.isValid())
-        QDesktopServices::openUrl(link);
+    // Only a web address goes to the desktop's opener; where no browser opens it, the dialog says so.
+    const QUrl link = client->publishedLink();
+    if (!link.isValid())
+        return;
+    const QPointer<PublishDialog> dialog(this);
+    GUI::openWithDesktop(this, link, [dialog, link] {
+        QMessageBox::warning(dialog, dialog ? dialog->windowTitle() : QString(),
+                             QCoreApplication::translate("Nirax::Publish", "No web browser could open this page:\n%1")
+                                 .arg(link.toString()));
+    });
 }
 
 void PublishDialog::showPreview() {

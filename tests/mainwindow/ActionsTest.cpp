@@ -1,4 +1,4 @@
-#include "FakeOpener.h"
+#include "support/FakeOpener.h"
 #include "WindowFixture.h"
 
 #include "dataview/ImageWindow.h"

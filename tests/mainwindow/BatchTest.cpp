@@ -1,5 +1,5 @@
 #include "../formatui/Glyphs.h"
-#include "FakeOpener.h"
+#include "support/FakeOpener.h"
 #include "WindowFixture.h"
 
 #include "datastorage/color/ProfileRegistry.h"

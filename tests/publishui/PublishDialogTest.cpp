@@ -11,14 +11,18 @@
 #include "settings/AppSettings.h"
 #include "style/StyleManager.h"
 #include "support/Application.h"
+#include "support/FakeOpener.h"
 #include "support/Sandbox.h"
 #include "support/TextInspection.h"
 #include "ui_PublishDialog.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBrowser>
@@ -131,6 +135,25 @@ private:
     bool had;
 };
 
+/// "Show" with a desktop that has no browser: the page goes to the opener, and the dialog says that nothing opened it.
+void expectShowSaysWhenNoBrowserOpens(QAbstractButton& show, const QUrl& link) {
+    const Test::FakeOpener noBrowser(3);
+    QString told;
+    QTimer reader;
+    reader.callOnTimeout([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    reader.start(5);
+    QTest::mouseClick(&show, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000));
+    EXPECT_EQ(noBrowser.opened(), QStringList{link.toString(QUrl::FullyEncoded)});
+    EXPECT_TRUE(told.startsWith("No web browser could open this page")) << told.toStdString();
+    EXPECT_TRUE(told.contains(link.toString())) << told.toStdString();
+}
+
 class PublishDialogs : public testing::Test {
 protected:
     void SetUp() override {
@@ -202,6 +225,8 @@ TEST_F(PublishDialogs, EveryServiceWalksItsStatesWithClicksInBothThemes) {
             EXPECT_TRUE(form.btnEdit->isVisible());
             EXPECT_FALSE(form.btnCancel->isVisible());
             EXPECT_EQ(form.textLabel->text(), "Image published. Press 'Show' to check it out");
+            if (const QUrl link = dialog->publisher().publishedLink(); link.isValid())
+                expectShowSaysWhenNoBrowserOpens(*form.btnEdit, link);
             QTest::mouseClick(form.btnFinish, Qt::LeftButton);
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
             EXPECT_EQ(fake.state()["uploads"].toArray().size(), 1);

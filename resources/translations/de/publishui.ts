@@ -253,6 +253,12 @@
         <source>The service answered too slowly, or stopped answering.</source>
         <translation>Der Dienst hat zu langsam oder gar nicht mehr geantwortet.</translation>
     </message>
+    <message>
+        <source>No web browser could open this page:
+%1</source>
+        <translation>Kein Webbrowser konnte diese Seite öffnen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

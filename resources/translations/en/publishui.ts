@@ -253,6 +253,12 @@
         <source>The service answered too slowly, or stopped answering.</source>
         <translation>The service answered too slowly, or stopped answering.</translation>
     </message>
+    <message>
+        <source>No web browser could open this page:
+%1</source>
+        <translation>No web browser could open this page:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

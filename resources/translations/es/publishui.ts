@@ -253,6 +253,12 @@
         <source>The service answered too slowly, or stopped answering.</source>
         <translation>El servicio respondió demasiado despacio o dejó de responder.</translation>
     </message>
+    <message>
+        <source>No web browser could open this page:
+%1</source>
+        <translation>Ningún navegador web ha podido abrir esta página:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

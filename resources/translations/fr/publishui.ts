@@ -253,6 +253,12 @@
         <source>The service answered too slowly, or stopped answering.</source>
         <translation>Le service a répondu trop lentement, ou a cessé de répondre.</translation>
     </message>
+    <message>
+        <source>No web browser could open this page:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu ouvrir cette page&#xa0;:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

@@ -253,6 +253,12 @@
         <source>The service answered too slowly, or stopped answering.</source>
         <translation>Il servizio ha risposto troppo lentamente o ha smesso di rispondere.</translation>
     </message>
+    <message>
+        <source>No web browser could open this page:
+%1</source>
+        <translation>Nessun browser web ha potuto aprire questa pagina:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

@@ -253,6 +253,12 @@
         <source>The service answered too slowly, or stopped answering.</source>
         <translation>サービスの応答が遅すぎるか、応答が止まりました。</translation>
     </message>
+    <message>
+        <source>No web browser could open this page:
+%1</source>
+        <translation>このページを開けるウェブブラウザーがありません:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

@@ -253,6 +253,12 @@
         <source>The service answered too slowly, or stopped answering.</source>
         <translation>O serviço respondeu devagar demais ou deixou de responder.</translation>
     </message>
+    <message>
+        <source>No web browser could open this page:
+%1</source>
+        <translation>Nenhum navegador conseguiu abrir esta página:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>

@@ -253,6 +253,12 @@
         <source>The service answered too slowly, or stopped answering.</source>
         <translation>Сервис отвечал слишком медленно или перестал отвечать.</translation>
     </message>
+    <message>
+        <source>No web browser could open this page:
+%1</source>
+        <translation>Ни один веб-браузер не смог открыть эту страницу:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>publishui</name>
