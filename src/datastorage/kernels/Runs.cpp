@@ -5,6 +5,8 @@
 namespace Nirax::DataStorage::Kernels {
 
 Operand Block::ifUniform(const Operand& operand) const {
+    if (operand.uniformTile)
+        return operand;
     // Equal bytes: a sample is the one before it along the first row, and each further row is the first.
     const std::size_t bytes = elementSize(operand.type), row = std::size_t(std::max(size.width, 0)) * bytes;
     const auto* first = static_cast<const std::byte*>(operand.samples);

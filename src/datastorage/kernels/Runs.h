@@ -26,9 +26,10 @@ struct Run {
 struct Operand {
     const void* samples = nullptr; // in a hint, null unless the input is uniform
     ChannelType type = ChannelType::None;
-    bool inverted = false; // complemented in its own type, before any conversion
+    bool inverted = false;    // complemented in its own type, before any conversion
+    bool uniformTile = false; // a block of a tile that holds one value, so Block::ifUniform need not look
 
-    Operand invertedIf(bool condition) const { return {samples, type, condition}; }
+    Operand invertedIf(bool condition) const { return {samples, type, condition, uniformTile}; }
 
     /// The run as type W: in `buffer`, or where it lies if it needs no change.
     template <class W>

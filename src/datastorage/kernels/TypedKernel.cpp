@@ -15,18 +15,22 @@ int TypedKernel::MonotoneHint(Inputs values) const {
 }
 
 void TypedKernel::Do(void* out, Inputs in, const ISize& size, int tile) const {
+    DoKnowingUniform(out, in, size, tile, 0);
+}
+
+void TypedKernel::DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile, unsigned uniformInputs) const {
     if (in.size() == m_inputCount)
-        compute({out, m_types[0], size, tile}, {typed(in).data(), in.size()});
+        compute({out, m_types[0], size, tile}, {typed(in, uniformInputs).data(), in.size()});
 }
 
 int TypedKernel::hint(Operands in) const {
     return std::ranges::all_of(in, &Operand::isUniform) ? Hint::Uniform : Hint::Compute;
 }
 
-std::array<Operand, BaseDataProcessing::maxInputs> TypedKernel::typed(Inputs inputs) const {
+std::array<Operand, BaseDataProcessing::maxInputs> TypedKernel::typed(Inputs inputs, unsigned uniformInputs) const {
     std::array<Operand, maxInputs> operands;
     for (std::size_t i = 0; i < std::min(inputs.size(), operands.size()); ++i)
-        operands[i] = {inputs[i], m_types[i + 1]};
+        operands[i] = {inputs[i], m_types[i + 1], false, bool(uniformInputs >> i & 1)};
     return operands;
 }
 

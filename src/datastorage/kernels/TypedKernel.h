@@ -25,6 +25,7 @@ public:
     ChannelType ArgumentType(int index) const final;
     int MonotoneHint(Inputs values) const final;
     void Do(void* out, Inputs in, const ISize& size, int tile) const final;
+    void DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile, unsigned uniformInputs) const final;
 
 protected:
     /// The widest type among the inputs. The result's has no say in it.
@@ -35,7 +36,7 @@ protected:
     virtual void compute(const Block& out, Operands in) const = 0;
 
 private:
-    std::array<Operand, maxInputs> typed(Inputs inputs) const;
+    std::array<Operand, maxInputs> typed(Inputs inputs, unsigned uniformInputs = 0) const;
 
     std::array<ChannelType, 1 + maxInputs> m_types;
     std::size_t m_inputCount; // the calls with another number of inputs keep the defaults of the base

@@ -48,6 +48,10 @@ public:
     /// Computes a block. In every buffer rows lie 64 samples apart; a block as wide as a tile may come as one long
     /// row. `out` may be one of the inputs. `tile` is the index of the result tile in its channel.
     virtual void Do(void* out, Inputs in, const ISize& size, int tile) const = 0;
+    /// The same, told which inputs lie in a uniform tile (bit i for input i), which a kernel then need not look for.
+    virtual void DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile, unsigned /*uniformInputs*/) const {
+        Do(out, in, size, tile);
+    }
 
 private:
     float m_masterCoeff;

@@ -124,11 +124,15 @@ private:
     void compute(const TilePiece& piece) {
         const DataChannel::TileReadWrite out(m_result, m_tileIndex);
         Pointers in{};
-        for (std::size_t i = 0; i < m_inputs.size(); ++i)
+        unsigned uniform = 0;
+        for (std::size_t i = 0; i < m_inputs.size(); ++i) {
             in[i] = m_inputs[i].channel == &m_result ? out.data(piece.firstSample()) : m_inputs[i].samples();
+            uniform |= unsigned(m_inputs[i].uniform) << i;
+        }
         const ISize size{piece.rect.width(), piece.rect.height()};
-        m_kernel.Do(out.data(piece.firstSample()), {in.data(), m_inputs.size()},
-                    size.width == tileSide ? ISize{tileSide * size.height, 1} : size, m_tileIndex);
+        m_kernel.DoKnowingUniform(out.data(piece.firstSample()), {in.data(), m_inputs.size()},
+                                  size.width == tileSide ? ISize{tileSide * size.height, 1} : size, m_tileIndex,
+                                  uniform);
     }
 
     const BaseDataProcessing& m_kernel;
