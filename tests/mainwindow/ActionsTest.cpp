@@ -1,5 +1,5 @@
-#include "support/FakeOpener.h"
 #include "WindowFixture.h"
+#include "support/FakeOpener.h"
 
 #include "dataview/ImageWindow.h"
 #include "mainwindow/actions/ActionSet.h"

@@ -1,6 +1,6 @@
 #include "../formatui/Glyphs.h"
-#include "support/FakeOpener.h"
 #include "WindowFixture.h"
+#include "support/FakeOpener.h"
 
 #include "datastorage/color/ProfileRegistry.h"
 #include "formatui/dialog/DialogChoice.h"
