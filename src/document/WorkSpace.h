@@ -165,7 +165,10 @@ public:
     void SetGenerateThumbnail(bool enabled) { m_sceneGraph->generateThumbnails = enabled; }
     /// Turns the scene graph's thumbnail requests into jobs of the thumbnail thread.
     void GenerateThumbnails(const DocumentData* forDoc);
+    /// The jobs waiting for the thumbnail thread, not counting the one it is making; for tests.
     std::size_t QueuedThumbnailJobs();
+    /// Whether no thumbnail job waits or is being made and handed over; for tests.
+    bool ThumbnailsIdle();
     bool IsGenerateThumbnail() const { return m_sceneGraph->generateThumbnails; }
 
     // Masks and blend settings.

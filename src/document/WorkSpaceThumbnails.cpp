@@ -60,6 +60,11 @@ std::size_t WorkSpace::QueuedThumbnailJobs() {
     return m_thumbnails ? m_thumbnails->QueuedJobs() : 0;
 }
 
+bool WorkSpace::ThumbnailsIdle() {
+    // The job taken last is out of the queue while it is made and handed over, so the queue alone does not say it.
+    return !m_thumbnails || (m_thumbnails->QueuedJobs() == 0 && !m_thumbnails->JobInProcessing());
+}
+
 void WorkSpace::GenerateThumbnails(const DocumentData* forDoc) {
     m_deferred &= ~unsigned(DeferThumbnails);
     bool handed = false;

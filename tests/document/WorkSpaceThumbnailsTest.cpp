@@ -7,6 +7,7 @@
 #include "document/ThumbnailThread.h"
 #include "document/WorkSpace.h"
 #include "support/Planes.h"
+#include "support/Waiting.h"
 
 #include <QMetaObject>
 #include <QSignalSpy>
@@ -61,9 +62,10 @@ DocumentData::ptr_t seededDocument(unsigned seed) {
     return document;
 }
 
-/// Waits until every queued thumbnail job is rendered.
+/// Waits until every queued thumbnail job is rendered and its picture stored: the worker takes the last one out of
+/// the queue before it makes it, and hands it over only while events flow.
 bool thumbnailJobsDone(WorkSpace& workspace) {
-    return QTest::qWaitFor([&] { return workspace.QueuedThumbnailJobs() == 0; }, 20000);
+    return Nirax::Test::eventually([&] { return workspace.ThumbnailsIdle(); });
 }
 
 /// Composites the shown state and waits until the thumbnail jobs that asks for are rendered.
@@ -129,7 +131,7 @@ TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsIts
     workspace.SG_DataPyramid();
     // The installed state gets its layer's picture first, so that each edit below is told apart from it.
     const auto layerPictured = [&] { return pictureIsCurrent(*workspace.Document(), eThumbnailType::Content, 1); };
-    ASSERT_TRUE(QTest::qWaitFor(layerPictured, 20000));
+    ASSERT_TRUE(Nirax::Test::eventually(layerPictured));
     QSignalSpy ready(&workspace, &WorkSpace::ThumbnailReady);
 
     for (int edit = 0; edit < 3; ++edit) {
@@ -144,15 +146,12 @@ TEST(WorkSpaceThumbnails, AnEditedLayerGetsAFreshThumbnailAndTheOldStateKeepsIts
         workspace.SG_DataPyramid();
 
         // The document's own picture and the layer's; the layer's is the one looked at.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const QList<QVariant>& signal : ready)
-                    if (signal.at(0).toInt() == 0 && signal.at(1).toInt() == 1)
-                        return true;
-                return false;
-            },
-            20000))
-            << edit;
+        ASSERT_TRUE(Nirax::Test::eventually([&] {
+            for (const QList<QVariant>& signal : ready)
+                if (signal.at(0).toInt() == 0 && signal.at(1).toInt() == 1)
+                    return true;
+            return false;
+        })) << edit;
         ready.clear();
         const DocumentData& now = *workspace.Document();
         EXPECT_EQ(now.GetThumbnailTag(eThumbnailType::Content, 1), genThumbnailTag(&now, now.GetLayer(1).get()));
@@ -181,7 +180,7 @@ TEST(WorkSpaceThumbnails, SnapshotsCarryTheViewStateAndAStateWithoutAPictureGets
     ASSERT_EQ(snapshots.list.size(), 1u);
     EXPECT_EQ(snapshots.list.front().document.get(), workspace.Document().get());
     EXPECT_EQ(snapshots.list.front().document->GetActiveLayers().ids, std::vector<unsigned>{1});
-    EXPECT_TRUE(QTest::qWaitFor(pictured, 20000));
+    EXPECT_TRUE(Nirax::Test::eventually(pictured));
     QImage picture;
     EXPECT_TRUE(workspace.GetThumbnail(eThumbnailType::Content, 0, picture, -1));
     EXPECT_FALSE(picture.isNull());
@@ -191,7 +190,7 @@ TEST(WorkSpaceThumbnails, SnapshotsCarryTheViewStateAndAStateWithoutAPictureGets
     workspace.SetUndoPosition(0, -1);
     workspace.UseUndoPosition();
     workspace.SG_DataPyramid();
-    EXPECT_TRUE(QTest::qWaitFor(pictured, 20000));
+    EXPECT_TRUE(Nirax::Test::eventually(pictured));
 }
 
 TEST(WorkSpaceThumbnails, AnInstalledDocumentAsksForThePicturesItLacks) {
@@ -219,7 +218,7 @@ TEST(WorkSpaceThumbnails, AnInstalledDocumentAsksForThePicturesItLacks) {
                && !shown.GetThumbnailTag(eThumbnailType::Content, 3).isEmpty()
                && !shown.GetThumbnailTag(eThumbnailType::Selection, selection).isEmpty();
     };
-    EXPECT_TRUE(QTest::qWaitFor(pictured, 20000));
+    EXPECT_TRUE(Nirax::Test::eventually(pictured));
     EXPECT_TRUE(thumbnailJobsDone(workspace));
 
     // A document that has all its pictures asks for none, and only the state shown asks at all.
@@ -290,7 +289,7 @@ TEST(WorkSpaceThumbnails, AddedAndCopiedLayersAskForTheirPictures) {
                 return pictureIsCurrent(shown, request.first, request.second);
             });
         };
-        EXPECT_TRUE(QTest::qWaitFor(pictured, 20000)) << c.what;
+        EXPECT_TRUE(Nirax::Test::eventually(pictured)) << c.what;
         EXPECT_TRUE(thumbnailJobsDone(workspace));
     }
 }
@@ -379,12 +378,16 @@ TEST(WorkSpaceThumbnails, ALayerPaintedTwiceInOneTransactionShowsTheSecondPaint)
         workspace.SG_DataPyramid();
         const std::size_t queued = workspace.QueuedThumbnailJobs();
         ASSERT_GT(queued, 0u) << c.what;
-        // Without events the worker takes the layer's job and waits to hand over its picture.
-        for (int wait = 0; wait < 2000 && workspace.QueuedThumbnailJobs() == queued; ++wait)
+        // Without events the worker takes the layer's job and waits to hand over its picture. It is idle now, so it
+        // takes the job without the GUI thread's help, however long the machine makes it wait.
+        const auto taken = [&] { return workspace.QueuedThumbnailJobs() < queued; };
+        for (auto start = std::chrono::steady_clock::now();
+             !taken() && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(Nirax::Test::patienceMs);)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_LT(workspace.QueuedThumbnailJobs(), queued) << c.what;
-        if (c.handedOverWhileOpen)
-            QTest::qWait(300);
+        ASSERT_TRUE(taken()) << c.what << ": the worker never took the layer's job";
+        if (c.handedOverWhileOpen) {
+            ASSERT_TRUE(thumbnailJobsDone(workspace)) << c.what << ": the first picture was never handed over";
+        }
         paint(255);
         workspace.Commit();
         workspace.SG_DataPyramid();
@@ -397,7 +400,7 @@ TEST(WorkSpaceThumbnails, ALayerPaintedTwiceInOneTransactionShowsTheSecondPaint)
                    && qRed(picture.pixel(picture.width() / 2, picture.height() / 2)) > 200;
         };
         ASSERT_TRUE(thumbnailJobsDone(workspace)) << c.what;
-        EXPECT_TRUE(QTest::qWaitFor(secondPaintShown, 3000)) << c.what;
+        EXPECT_TRUE(secondPaintShown()) << c.what;
     }
 }
 
@@ -428,7 +431,7 @@ TEST(WorkSpaceThumbnails, ChangesAtTheTopLevelAskForTheDocumentsPicture) {
             continue;
         workspace.SG_DataPyramid();
         const DocumentData& shown = *workspace.Document();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pictureIsCurrent(shown, eThumbnailType::Content, 0); }, 20000))
+        EXPECT_TRUE(Nirax::Test::eventually([&] { return pictureIsCurrent(shown, eThumbnailType::Content, 0); }))
             << c.what;
     }
 }

@@ -1,6 +1,8 @@
 // Answers the modal windows of a test as they appear.
 #pragma once
 
+#include "support/Waiting.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -18,7 +20,7 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             // A step that ends its window only later must not be followed by the next on the same window.
-            if (!dialog || !dialog->isVisible() || dialog == m_last)
+            if (!dialog || dialog == m_last || !readyForInput(dialog))
                 return;
             m_last = dialog;
             if (steps.empty())

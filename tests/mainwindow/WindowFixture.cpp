@@ -125,7 +125,7 @@ void WindowFixture::expectSaveDialogs(const QString& path) {
 
 void WindowFixture::answerDialog() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || std::ranges::find(m_answering, dialog) != m_answering.end())
+    if (!dialog || std::ranges::find(m_answering, dialog) != m_answering.end() || !readyForInput(dialog))
         return;
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected dialog: " << dialog->windowTitle().toStdString();

@@ -1,8 +1,10 @@
 // Waiting for something to happen, with a patience that a busy machine and a sanitizer together do not exhaust.
 #pragma once
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -23,6 +25,16 @@ inline constexpr int patienceMs = 120'000;
             window->activateWindow();
         return window->isActiveWindow();
     });
+}
+
+/// Whether a window is on screen with its layouts done, as it is when a person can first click into it. A modal window
+/// is the active modal one from the start of its showing on, before its layouts have given its buttons their size: a
+/// click then misses them, and the window stays.
+[[nodiscard]] inline bool readyForInput(QWidget* window) {
+    if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed())
+        return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return true;
 }
 
 [[nodiscard]] inline bool comesOnScreen(QWidget* widget) {
