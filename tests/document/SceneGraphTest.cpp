@@ -12,6 +12,7 @@
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
 #include "support/Planes.h"
+#include "support/Waiting.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -538,7 +539,7 @@ public:
 };
 
 bool waitForValid(cSceneGraph& graph) {
-    return QTest::qWaitFor([&] { return graph.State() == cSceneGraph::eState::Valid; }, 20000);
+    return QTest::qWaitFor([&] { return graph.State() == cSceneGraph::eState::Valid; }, Nirax::Test::patienceMs);
 }
 
 /// Paints a rectangle of one layer, as an edit inside a transaction would, and tells the graph.
@@ -790,7 +791,7 @@ TEST(SceneGraph, ZoomingInAsksForTheFinerLevel) {
 
     viewport.zoom = 1;
     graph.ViewportZoomed(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return graph.compositePyramid.baseLevel() == 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return graph.compositePyramid.baseLevel() == 0; }, Nirax::Test::patienceMs));
     ASSERT_TRUE(waitForValid(graph));
     cSceneGraph fresh;
     fresh.BuildTree(document, 0, {}, cSceneGraph::Rebuild);

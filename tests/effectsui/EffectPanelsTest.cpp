@@ -14,6 +14,7 @@
 #include "gui/Param.h"
 #include "style/StyleManager.h"
 #include "support/English.h"
+#include "support/Waiting.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -186,7 +187,7 @@ TEST_F(PanelTest, TheOverlayWritesItsOpacityOnceTheDragHasSettledTheOthersAtEver
         opacity->slider()->setValue(40); // a step of a drag
         const auto written = [&] { return effect()->ResultCombiner()->OpacityCoeff(); };
         EXPECT_FLOAT_EQ(written(), type == eType::ColorOverlay ? 1.0f : 0.4f);
-        QTRY_COMPARE_WITH_TIMEOUT(written(), 0.4f, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(written(), 0.4f, Nirax::Test::patienceMs);
         accept(panel.get(), false);
     }
 }

@@ -3,6 +3,7 @@
 #include "fileformat/FileFormatManager.h"
 #include "formatui/dialog/FileSystemModel.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST(FileIconProvider, LoadsEachFileAtTheSizesOfItsFormatAndPaintsWithoutLoading
 
         provider.OnChangePath(dir.path());
         provider.OnGetPaths({path}, 128);
-        ASSERT_TRUE(updates.wait(20000));
+        ASSERT_TRUE(updates.wait(Nirax::Test::patienceMs));
         EXPECT_EQ(updates.takeFirst().at(0).toString(), path);
         EXPECT_EQ(extent(painted(icon, 256), Qt::blue), c.shownInA256Cell);
         // A drag shows the file's kind, never its picture.
@@ -120,7 +121,7 @@ TEST(FileIconProvider, ReadsARealPhotosThumbnail) {
     const QImage before = painted(icon, 128);
     QSignalSpy updates(&provider, &FileIconProvider::UpdateThumbnail);
     provider.OnGetPaths({photo}, 128);
-    ASSERT_TRUE(updates.wait(20000));
+    ASSERT_TRUE(updates.wait(Nirax::Test::patienceMs));
     EXPECT_NE(painted(icon, 128), before);
 }
 

@@ -638,7 +638,7 @@ TEST_F(OwnFileDialog, OpensOverTheWindowThatOpenedItAndWholeOnTheScreen) {
         QWidget window;
         window.setGeometry(QRect(QPoint(), QSize(200, 150)).translated(area.center() - QPoint(100, 75)));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(comesOnScreen(&window));
         std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(&window);
         dialog->show();
         ASSERT_TRUE(comesOnScreen(dialog.get()));

@@ -1,4 +1,5 @@
 #include "gui/WindowPlacement.h"
+#include "support/Waiting.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -34,7 +35,7 @@ TEST(WindowPlacement, ADialogOpensOverItsWindowAndWholeOnTheScreen) {
         QWidget window;
         window.setGeometry(windowRect);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(Nirax::Test::comesOnScreen(&window));
         QDialog dialog(&window);
         dialog.resize(size);
         GUI::placeOver(dialog, &window);

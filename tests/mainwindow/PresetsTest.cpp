@@ -55,12 +55,12 @@ TEST(PresetGallery, ANameTakesTwoLinesAndATipWhereItIsCut) {
         gallery.addItem(name);
         gallery.addItem(longName);
         gallery.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
+        ASSERT_TRUE(comesOnScreen(&gallery));
         const int cell = gallery.gridSize().width() - 8;
         EXPECT_EQ(PresetGallery::nameLines(name, gallery.fontMetrics(), cell).join(' '), name);
         const auto tipAt = [&](int row) {
             QToolTip::hideText();
-            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+            EXPECT_TRUE(eventually([] { return !QToolTip::isVisible(); }));
             const QRect rect = gallery.visualItemRect(gallery.item(row));
             QHelpEvent help(QEvent::ToolTip, rect.center(), gallery.viewport()->mapToGlobal(rect.center()));
             QApplication::sendEvent(gallery.viewport(), &help);

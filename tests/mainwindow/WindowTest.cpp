@@ -169,13 +169,13 @@ TEST_F(Window, PublishShowsTheServicesDialogForTheResult) {
     expectDialog([&](QDialog& dialog) {
         title = dialog.windowTitle();
         const auto* label = dialog.findChild<QLabel*>("textLabel");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return label->text().contains("not configured"); }, 60'000));
+        EXPECT_TRUE(eventually([&] { return label->text().contains("not configured"); }));
         file = dialog.findChild<QLabel*>("reasonLabel")->text();
         lines = dialog.findChild<QPlainTextEdit*>("settingsLines")->toPlainText();
         dialog.reject();
     });
     publishEntries(*window->menuBar())[1]->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !title.isEmpty(); }, 60'000)) << "the result is rendered first";
+    EXPECT_TRUE(eventually([&] { return !title.isEmpty(); })) << "the result is rendered first";
     qunsetenv("VIRN_LOGIN_VIEW");
     EXPECT_EQ(title, "Flickr Publishing");
     EXPECT_EQ(file, applicationSettings().fileName()) << "the settings file is named";
@@ -201,7 +201,7 @@ TEST_F(Window, APublishLoginPageThatCannotStartLeavesTheWindowAndItsResult) {
         dialog.reject();
     });
     publishEntries(*window->menuBar())[0]->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !notice.isEmpty(); }, 60'000));
+    EXPECT_TRUE(eventually([&] { return !notice.isEmpty(); }));
     Publish::setWebEnginePageFactory({});
     EXPECT_TRUE(notice.startsWith(reason)) << notice.toStdString();
     EXPECT_TRUE(window->isVisible());

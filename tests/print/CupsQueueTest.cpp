@@ -1,6 +1,7 @@
 // Printing through a private printing server with a queue that writes what it receives to a file.
 
 #include "CupsServer.h"
+#include "support/Waiting.h"
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -10,7 +11,8 @@ TEST(CupsQueue, AJobThroughAPrivateServerArrivesAsPdf) {
     if (!server.why().isEmpty())
         GTEST_SKIP() << "No private printing server: " << server.why().toStdString();
     PrintJob job;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return job.SelectPrinter(CupsServer::queue); })) << "the queue is not listed";
+    ASSERT_TRUE(Nirax::Test::eventually([&] { return job.SelectPrinter(CupsServer::queue); }))
+        << "the queue is not listed";
     EXPECT_FALSE(job.SelectPrinter("No such printer"));
     EXPECT_EQ(job.Printer().printerName(), CupsServer::queue);
     QImage image(120, 90, QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 
 #include "Pages.h"
 #include "support/Programs.h"
+#include "support/Waiting.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -114,7 +115,7 @@ public:
                 QFile file(m_output);
                 return file.open(QIODevice::ReadOnly) && file.size() > 1000 && file.readAll().contains("%%EOF");
             },
-            30'000);
+            Nirax::Test::patienceMs);
     }
     QString log() const {
         QFile file(m_folder.filePath("log/error_log"));

@@ -387,7 +387,7 @@ TEST(PrintPanelQueue, APrinterChosenByNameReceivesTheJobAsPdf) {
     CupsServer server;
     if (!server.why().isEmpty())
         GTEST_SKIP() << "No private printing server: " << server.why().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QPrinterInfo::availablePrinterNames().contains(CupsServer::queue); }))
+    ASSERT_TRUE(eventually([] { return QPrinterInfo::availablePrinterNames().contains(CupsServer::queue); }))
         << "the queue is not listed";
     QWidget top;
     auto* window = new DataView::ImageWindow(&top);

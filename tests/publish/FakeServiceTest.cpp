@@ -5,6 +5,7 @@
 #include "publish/ServiceConnection.h"
 #include "support/Programs.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(
             service.start("python3", {Nirax::Test::sourcePath("tests/publish/fake_service.py"), "csecret", "tsecret"}));
-        ASSERT_TRUE(service.waitForLine(60'000)) << service.errors().toStdString();
+        ASSERT_TRUE(service.waitForLine(Nirax::Test::patienceMs)) << service.errors().toStdString();
         port = service.readLine().trimmed().toInt();
         ASSERT_GT(port, 0);
     }
@@ -44,7 +45,7 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, form.contentType());
         request.setRawHeader("Authorization", signer.header(none, url, "POST", false, true));
         std::unique_ptr<QNetworkReply> reply(network.post(request, form.body()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 60'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, Nirax::Test::patienceMs));
         EXPECT_EQ(reply->error(), QNetworkReply::NoError);
         JsonItem answer;
         EXPECT_TRUE(answer.Parse(QString::fromUtf8(reply->readAll())));
@@ -102,7 +103,7 @@ TEST_F(FakeService, ConnectionShowsRedirectsAndStopsOnCancel) {
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
 
     QNetworkReply* redirect = connection.send("GET", QNetworkRequest(QUrl(base + "/redirect")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, 60'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, Nirax::Test::patienceMs));
     EXPECT_EQ(seen[0].reply, redirect);
     EXPECT_TRUE(seen[0].isCurrent);
     EXPECT_EQ(seen[0].status, 302) << "the redirect is not followed";
@@ -113,7 +114,7 @@ TEST_F(FakeService, ConnectionShowsRedirectsAndStopsOnCancel) {
     QNetworkReply* slow = connection.send("GET", QNetworkRequest(QUrl(base + "/slow")));
     QTest::qWait(200);
     connection.cancel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, 60'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, Nirax::Test::patienceMs));
     EXPECT_LT(clock.elapsed(), 4000) << "the reply was aborted, not waited for";
     EXPECT_EQ(seen[1].reply, slow);
     EXPECT_FALSE(seen[1].isCurrent) << "an aborted reply is no longer the current one";
@@ -125,7 +126,7 @@ TEST_F(FakeService, ConnectionShowsRedirectsAndStopsOnCancel) {
     QList<Seen> refused;
     record(fresh, refused);
     ASSERT_NE(fresh.send("GET", QNetworkRequest(QUrl("http://127.0.0.1:1/"))), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() == 1; }, 60'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() == 1; }, Nirax::Test::patienceMs));
     EXPECT_EQ(refused[0].status, -1);
     EXPECT_NE(refused[0].error, QNetworkReply::NoError);
 }

@@ -12,6 +12,7 @@
 #include "support/Sandbox.h"
 
 #include "support/Planes.h"
+#include "support/Waiting.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -353,7 +354,7 @@ TEST_F(Publishers, FlickrKeepsNothingOfARefusedTokenRequest) {
     EXPECT_TRUE(run.client().userName().isEmpty());
     EXPECT_TRUE(run.client().userText().isEmpty());
     run.client().login();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count("/services/rest/") >= 4; }, 60'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count("/services/rest/") >= 4; }, Nirax::Test::patienceMs));
     QStringList checked;
     for (const QJsonValue& entry : fake.log())
         if (entry["path"].toString() == "/services/rest/" && entry.toObject().contains("auth_token"))
@@ -426,8 +427,8 @@ TEST_F(Publishers, AWrongStateOrAnUntrustedCertificateStoresNothing) {
         bool pageFailed = false;
         QObject::connect(&run.loginPage(), &LoginView::loadFinished, [&](bool ok) { pageFailed |= !ok; });
         run.runTo(-1);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return run.client().state() == Publisher::loginRequired || pageFailed; }, 60'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return run.client().state() == Publisher::loginRequired || pageFailed; },
+                                    Nirax::Test::patienceMs));
         EXPECT_NE(run.client().state(), c.choosing);
         EXPECT_TRUE(run.client().view().visible.testFlag(Part::Login)
                     || run.client().view().visible.testFlag(Part::LoginPage))
@@ -489,7 +490,7 @@ TEST_F(Publishers, CancelAtEachStepSendsNothingMore) {
             cancelled = true;
         });
         run.runTo(-1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled; }, 60'000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled; }, Nirax::Test::patienceMs));
         const int sent = fake.log().size();
         // Two round trips of the stand-in: anything the client still sent would have arrived by the second.
         fake.log();
@@ -597,7 +598,7 @@ TEST(NetworkLoginView, FollowsNoRedirectFromHttpsToHttp) {
         QUrl bounce(fake.base() + "/bounce");
         bounce.setQuery("to=" + QUrl::toPercentEncoding(c.to));
         view.load(bounce);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, 60'000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, Nirax::Test::patienceMs));
         EXPECT_EQ(*finished, c.requested);
         ASSERT_EQ(announced.size(), 2);
         EXPECT_EQ(announced[1], QUrl(c.to)) << "a client still sees the address, as its callback";
@@ -630,7 +631,7 @@ TEST(NetworkLoginView, FollowsRelativeRedirects) {
         QUrl bounce(fake.base() + "/bounce");
         bounce.setQuery("to=" + QUrl::toPercentEncoding(c.location));
         view.load(bounce);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, 60'000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, Nirax::Test::patienceMs));
         EXPECT_EQ(*finished, c.loaded);
         ASSERT_FALSE(announced.isEmpty());
         EXPECT_EQ(announced.last(), c.reached);

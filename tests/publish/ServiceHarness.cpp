@@ -4,6 +4,7 @@
 #include "settings/AppSettings.h"
 #include "support/Planes.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 
 #include <QDir>
 #include <QTest>
@@ -19,7 +20,7 @@ using namespace Publish;
 
 namespace {
 
-constexpr int patience = 60'000;
+constexpr int patience = Nirax::Test::patienceMs;
 
 TestCertificate makeCertificate(const QString& name) {
     const QString folder = scratchPath("certificates");

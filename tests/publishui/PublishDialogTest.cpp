@@ -14,6 +14,7 @@
 #include "support/FakeOpener.h"
 #include "support/Sandbox.h"
 #include "support/TextInspection.h"
+#include "support/Waiting.h"
 #include "ui_PublishDialog.h"
 
 #include <QAbstractButton>
@@ -63,7 +64,7 @@ using namespace Nirax;
 using namespace Nirax::Publish;
 using namespace Nirax::Test;
 
-constexpr int patience = 60'000;
+constexpr int patience = Nirax::Test::patienceMs;
 
 void forgetEverything() {
     applicationSettings().remove("Publish");
@@ -148,7 +149,7 @@ void expectShowSaysWhenNoBrowserOpens(QAbstractButton& show, const QUrl& link) {
     });
     reader.start(5);
     QTest::mouseClick(&show, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, patience));
     EXPECT_EQ(noBrowser.opened(), QStringList{link.toString(QUrl::FullyEncoded)});
     EXPECT_TRUE(told.startsWith("No web browser could open this page")) << told.toStdString();
     EXPECT_TRUE(told.contains(link.toString())) << told.toStdString();
@@ -246,7 +247,7 @@ TEST_F(PublishDialogs, EveryStateOpensOverTheWindowAndWholeOnTheScreen) {
         QWidget window;
         window.setGeometry(900, 500, 800, 500);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(Nirax::Test::comesOnScreen(&window));
         std::unique_ptr<PublishDialog> dialog(MakePublishDialog(c.client, &window));
         ASSERT_NE(dialog, nullptr);
         dialog->SetDataSource({}, picture);
