@@ -23,7 +23,13 @@ std::size_t ThumbnailThread::QueuedJobs() {
 }
 
 void ThumbnailThread::DoFillJobData(const void* data) {
-    const auto& job = *static_cast<const sJob*>(data);
+    // The jobs of one validation come in one hand-over: the worker, woken by it, finds them all and starts with the
+    // newest, however fast it wakes.
+    for (const sJob& job : *static_cast<const std::vector<sJob>*>(data))
+        queue(job);
+}
+
+void ThumbnailThread::queue(const sJob& job) {
     // A newer picture of an object already waiting replaces the waiting one's source.
     for (const std::unique_ptr<sJob>& queued : m_jobs)
         if (queued->document && queued->document == job.document && queued->type == job.type

@@ -36,11 +36,14 @@ public:
     std::size_t QueuedJobs();
 
 protected:
+    /// `data` is a `std::vector<sJob>`: the jobs of one validation, in the order of their requests.
     void DoFillJobData(const void* data) override;
     bool PrepareJobData() override;
     void EvalJob() override;
 
 private:
+    void queue(const sJob& job);
+
     std::vector<std::unique_ptr<sJob>> m_jobs;
     /// The job being rendered, out of the queue: only the worker touches it.
     std::unique_ptr<sJob> m_running;

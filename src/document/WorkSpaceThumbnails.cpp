@@ -67,7 +67,7 @@ bool WorkSpace::ThumbnailsIdle() {
 
 void WorkSpace::GenerateThumbnails(const DocumentData* forDoc) {
     m_deferred &= ~unsigned(DeferThumbnails);
-    bool handed = false;
+    std::vector<Job> jobs;
     for (const Detail::cSceneGraph::sThumbnailInfo& request : m_sceneGraph->thumbnailRequests) {
         const DocumentData* document = request.document.data();
         if (!document)
@@ -115,11 +115,12 @@ void WorkSpace::GenerateThumbnails(const DocumentData* forDoc) {
                 continue;
             }
         }
-        thumbnailThread().FillJobData(&job);
-        handed = true;
+        jobs.push_back(std::move(job));
     }
-    if (handed)
+    if (!jobs.empty()) {
+        thumbnailThread().FillJobData(&jobs);
         thumbnailThread().SetEnableJobContext(true);
+    }
     m_sceneGraph->thumbnailRequests.clear();
 }
 

@@ -376,15 +376,14 @@ TEST(WorkSpaceThumbnails, ALayerPaintedTwiceInOneTransactionShowsTheSecondPaint)
         workspace.BeginTransaction("Paint", {}, BusyCommand);
         paint(0);
         workspace.SG_DataPyramid();
-        const std::size_t queued = workspace.QueuedThumbnailJobs();
-        ASSERT_GT(queued, 0u) << c.what;
-        // Without events the worker takes the layer's job and waits to hand over its picture. It is idle now, so it
-        // takes the job without the GUI thread's help, however long the machine makes it wait.
-        const auto taken = [&] { return workspace.QueuedThumbnailJobs() < queued; };
+        // The paint asks for the layer's picture and the document's, handed over together. The worker takes the
+        // newest, the layer's, and without events waits to hand its picture over, so the document's stays queued.
+        const auto layerTaken = [&] { return workspace.QueuedThumbnailJobs() == 1; };
         for (auto start = std::chrono::steady_clock::now();
-             !taken() && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(Nirax::Test::patienceMs);)
+             !layerTaken()
+             && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(Nirax::Test::patienceMs);)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(taken()) << c.what << ": the worker never took the layer's job";
+        ASSERT_TRUE(layerTaken()) << c.what << ": the worker never took the layer's job";
         if (c.handedOverWhileOpen) {
             ASSERT_TRUE(thumbnailJobsDone(workspace)) << c.what << ": the first picture was never handed over";
         }
