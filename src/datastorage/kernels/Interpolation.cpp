@@ -50,7 +50,7 @@ private:
 
     void compute(const Block& out, Operands in) const override {
         const Operand k = coefficient();
-        interpolate(out, in[From], in[To], in[Weight], k, weightingFor(out.ifUniform(in[Weight]), k));
+        interpolate(out, in[From], in[To], in[Weight], k, weightingFor(in[Weight].asHinted(), k));
     }
 };
 

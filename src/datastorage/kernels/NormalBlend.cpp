@@ -43,15 +43,13 @@ private:
         return TypedKernel::hint(in);
     }
 
-    /// The uniform inputs of a block choose its case, whether or not a hint was asked for it.
-    Case caseOf(const Block& out, Operands in) const {
-        const Operand& backAlpha = in[BackgroundAlpha];
-        return {backAlpha.isFull() && out.ifUniform(backAlpha).isUniform(),
-                weightingFor(out.ifUniform(in[SourceAlpha]), coefficient())};
+    /// The inputs whose tiles the driver reports as one value choose the case, as they chose the hint.
+    Case caseOf(Operands in) const {
+        return {in[BackgroundAlpha].asHinted().isFull(), weightingFor(in[SourceAlpha].asHinted(), coefficient())};
     }
 
     void compute(const Block& out, Operands in) const override {
-        const Case next = caseOf(out, in);
+        const Case next = caseOf(in);
         if (next.opaqueBackground)
             interpolate(out, in[Background], in[Source], in[SourceAlpha], coefficient(), next.weighting);
         else if (workingType() == ChannelType::Float)

@@ -1,7 +1,7 @@
 // The interface of a pixel kernel: one operation, for fixed sample types, on blocks of one to five inputs.
 // DataProcessing runs it over a region. Once configured, a kernel holds no state that changes during a run: Do and the
-// hints only read it, and Do chooses its shortcuts from the blocks it is given, so one kernel may serve several
-// threads.
+// hints only read it, and Do takes the shortcuts that the driver's word on the input tiles allows, so one kernel may
+// serve several threads.
 #pragma once
 
 #include "base/Geometry.h"
@@ -48,7 +48,9 @@ public:
     /// Computes a block. In every buffer rows lie 64 samples apart; a block as wide as a tile may come as one long
     /// row. `out` may be one of the inputs. `tile` is the index of the result tile in its channel.
     virtual void Do(void* out, Inputs in, const ISize& size, int tile) const = 0;
-    /// The same, told which inputs lie in a uniform tile (bit i for input i), which a kernel then need not look for.
+    /// The same, told which inputs lie in a tile of one value (bit i for input i). Only this word lets a kernel take
+    /// the shortcut that its hint chose for such tiles: Do, told nothing, computes the general case, whatever the
+    /// samples of the block.
     virtual void DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile, unsigned /*uniformInputs*/) const {
         Do(out, in, size, tile);
     }

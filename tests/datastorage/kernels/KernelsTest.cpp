@@ -177,6 +177,59 @@ TEST(Kernels, UniformInputsGiveUniformTiles) {
     }
 }
 
+// Each input's tile holds one value on its left half and another on its right, or one value where both are the same.
+// Drawn alone, the left half has equal samples in mixed tiles: it takes the general path, as the whole tile does, so
+// the pixel does not depend on where the drawn region cuts its tile.
+TEST(Kernels, APixelDoesNotDependOnWhereTheRegionCutsItsTile) {
+    const struct {
+        const Factory& factory;
+        const char* types;
+        float coeff;
+        std::vector<double> left, right;
+        double expected;
+    } cases[] = {
+        {Op::blend, "bbbb", 0.5, {0, 255, 200, 200}, {10, 128, 100, 64}, 79},
+        {Op::blend, "wbbb", 0.5, {0, 255, 200, 200}, {10, 128, 100, 64}, 20236},
+        {Op::blend, "fbbb", 0.5, {0, 255, 255, 128}, {10, 128, 100, 64}, 0.25197223},
+        {Op::blend, "bbbb", 0.5, {0, 255, 200, 200}, {10, 255, 100, 64}, 78}, // an opaque background tile
+        {Op::add_sat, "fff", 0.5, {0, 3}, {0.5, 0.25}, 1},
+        {Op::add_sat, "fff", 0.5, {0, 0.6}, {0.5, 0.25}, 0.29999998},
+        {Op::alpha_blend, "bbb", 0.5, {100, 1}, {50, 2}, 100},
+        {Op::ipol3, "bbbw", 0.5, {10, 250, 50000}, {10, 250, 1000}, 102},
+    };
+    constexpr ISize tile{tileSide, tileSide};
+    const IRect whole{{}, tile}, leftHalf{0, 0, tileSide / 2, tileSide}, rightHalf{tileSide / 2, 0, tileSide, tileSide};
+    const auto sample = [](ChannelType type, double value) {
+        double stored = 0;
+        withSampleType(type, [&]<class T>(T) { storeUnaligned(&stored, T(value)); });
+        return stored;
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.factory.name) + ' ' + test.types + ' ' + testing::PrintToString(test.left));
+        const KernelPtr kernel = test.factory(test.types);
+        kernel->SetMasterCoeff(test.coeff);
+        std::vector<DataChannel> inputs;
+        for (std::size_t i = 0; i < test.left.size(); ++i) {
+            const ChannelType type = kernel->ArgumentType(int(i) + 1);
+            const double left = sample(type, test.left[i]), right = sample(type, test.right[i]);
+            DataChannel& input = inputs.emplace_back(tile, type);
+            input.fillRect(whole, &left);
+            input.fillRect(rightHalf, &right);
+            ASSERT_EQ(input.isTileMonotone(0), test.left[i] == test.right[i]);
+        }
+        std::vector<DataProcessingArgument> arguments;
+        for (const DataChannel& input : inputs)
+            arguments.emplace_back(&input);
+        for (const IRect& drawn : {leftHalf, whole}) {
+            DataChannel result(tile, kernel->ArgumentType(0));
+            DataProcessing(*kernel, {&result, drawn}, arguments, nullptr);
+            const float actual =
+                withSampleType(result.type(), [&]<class T>(T) { return float(sampleAt<T>(result, 0, 0)); });
+            EXPECT_EQ(actual, float(test.expected)) << "drawn " << drawn.width() << " wide";
+        }
+    }
+}
+
 // The kernels whose shortcuts round in their own ways, run at once by several threads over tiles of which about half
 // are uniform, and whose pieces take different paths: each thread gets what one thread alone gets.
 TEST(Kernels, OneKernelServesSeveralThreadsAtOnce) {

@@ -347,8 +347,10 @@ TEST(KernelValues, ComparingModes) {
     });
 }
 
-// Each shortcut rounds in its own way, so the path shows in the result. A hint asked before tells Do nothing.
-TEST(KernelValues, TheBlockAloneChoosesThePath) {
+// Each shortcut rounds in its own way, so the path shows in the result. The driver's word that a tile holds one value
+// chooses it: equal samples alone, or a hint asked before, do not.
+TEST(KernelValues, TheDriversWordOnTheTilesChoosesThePath) {
+    constexpr bool untold = false;
     const struct {
         const Factory& factory;
         const char* types;
@@ -358,23 +360,28 @@ TEST(KernelValues, TheBlockAloneChoosesThePath) {
         double shortcut, general;
     } cases[] = {
         {Op::blend, "bbbb", {0, 255, 200, 200}, 0.5, "-u--", 78, 79},
+        {Op::blend, "bbbb", {0, 255, 200, 200}, 0.5, "-u-u", 78, 79},
+        {Op::blend, "wbbb", {0, 255, 200, 200}, 0.5, "-u--", 20046, 20236},
+        {Op::blend, "fbbb", {0, 255, 255, 128}, 0.5, "-u--", 0.2509804, 0.25197223},
+        {Op::blend, "bbbb", {0, 128, 200, 200}, 0.5, "---u", 112, 113},
         {Op::add_sat, "fff", {0, 3}, 0.5, "u-", 1.5, 1},
         {Op::alpha_blend, "bbb", {100, 1}, 0.5, "-u", 101, 100},
+        {Op::alpha_blend, "wbb", {0, 200}, 0.5, "u-", 25700, 25801},
         {Op::ipol3, "bbbw", {10, 250, 50000}, 0.5, "--u", 101, 102},
     };
     for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.factory.name) + ' ' + test.types + ' ' + test.uniform);
         const auto kernel = test.factory(test.types);
         kernel->SetMasterCoeff(test.coeff);
         const Pixel pixel(*kernel, test.inputs);
         const std::string none(test.inputs.size(), '-');
-        for (int round = 0; round < 2; ++round) {
-            EXPECT_EQ(pixel.compute(test.uniform), test.shortcut) << test.factory.name << ' ' << round;
-            EXPECT_EQ(pixel.compute(none), test.general) << test.factory.name << ' ' << round;
-            pixel.hint(test.uniform);
-            EXPECT_EQ(pixel.compute(none), test.general) << test.factory.name << " after a hint";
-            pixel.hint(none);
-            EXPECT_EQ(pixel.compute(test.uniform), test.shortcut) << test.factory.name << " after a hint";
-        }
+        EXPECT_EQ(pixel.compute(test.uniform), float(test.shortcut));
+        EXPECT_EQ(pixel.compute(test.uniform, untold), float(test.general));
+        EXPECT_EQ(pixel.compute(), float(test.general));
+        pixel.hint(test.uniform);
+        EXPECT_EQ(pixel.compute(none), float(test.general)) << "after a hint";
+        pixel.hint(none);
+        EXPECT_EQ(pixel.compute(test.uniform), float(test.shortcut)) << "after a hint";
     }
 }
 
