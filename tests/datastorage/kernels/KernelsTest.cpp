@@ -1,5 +1,6 @@
 // The kernels on whole channels, through the driver, and their factories.
 
+#include "datastorage/kernels/Combiner.h"
 #include "datastorage/kernels/Factories.h"
 #include "datastorage/planes/DataProcessing.h"
 #include "support/Planes.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <thread>
+#include <typeinfo>
 
 namespace Nirax::Test {
 namespace {
@@ -305,6 +307,49 @@ TEST(Kernels, DissolveCoversTheShareThatAlphaAndCoefficientGive) {
         const auto covered = std::ranges::count(samples, 1.0);
         EXPECT_EQ(covered + std::ranges::count(samples, 0.0), std::ssize(samples)) << types;
         EXPECT_NEAR(double(covered) / samples.size(), 0.25, 0.04) << types;
+    }
+}
+
+// A mode's class over its five types, built on the stack for one call, is the kernel that the factory makes for them.
+TEST(KernelFactories, AModesClassOverItsTypesIsTheFactorysKernel) {
+    DataProcessing_multiply<u8, u8, u8, u8, u8> multiply;
+    DataProcessing_subtract<u16, u8, u8, f32, u16> subtract;
+    DataProcessing_overlay<f32, u16, u16, u8, f32> overlay;
+    DataProcessing_color_burn<u8, f32, f32, u16, u8> colorBurn;
+    DataProcessing_divide<u16, u16, u16, u16, u16> divide;
+    DataProcessing_soft_light<u8, u8, u8, u16, u16> softLight;
+    const struct {
+        BaseDataProcessing& named;
+        const Factory& factory;
+        const char* types;
+    } table[] = {
+        {multiply, Op::multiply, "bbbb"},    {subtract, Op::subtract, "wbfw"}, {overlay, Op::overlay, "fwbf"},
+        {colorBurn, Op::color_burn, "bfwb"}, {divide, Op::divide, "wwww"},     {softLight, Op::soft_light, "bbww"},
+    };
+    const auto run = [](const BaseDataProcessing& kernel) {
+        std::vector<DataChannel> inputs;
+        for (int i = 1; kernel.ArgumentType(i) != ChannelType::None; ++i)
+            inputs.emplace_back(seededChannel(size, u8, 60 + i, Texture::Patchy), kernel.ArgumentType(i));
+        std::vector<DataProcessingArgument> arguments;
+        for (const DataChannel& input : inputs)
+            arguments.emplace_back(&input);
+        DataChannel result(size, kernel.ArgumentType(0));
+        DataProcessing(kernel, {&result, result.rect()}, arguments, nullptr);
+        return result;
+    };
+    for (const auto& [named, factory, types] : table) {
+        SCOPED_TRACE(std::string(factory.name) + ' ' + types);
+        const KernelPtr made = factory(types);
+        for (int index = -1; index <= BaseDataProcessing::maxInputs; ++index)
+            EXPECT_EQ(named.ArgumentType(index), made->ArgumentType(index)) << index;
+        for (const bool inverted : {false, true}) {
+            for (BaseDataProcessing* kernel : {&named, made.get()}) {
+                kernel->SetMasterCoeff(0.7f);
+                kernel->setInverted(inverted);
+            }
+            EXPECT_EQ(difference(run(named), run(*made)), "") << inverted;
+        }
+        EXPECT_NE(typeid(named), typeid(*made));
     }
 }
 
