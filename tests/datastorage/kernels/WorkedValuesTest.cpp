@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace Nirax::Test {
 namespace {
@@ -454,6 +455,50 @@ TEST(KernelHints, AnswerInTheirOrder) {
         EXPECT_EQ(Pixel(*kernel, row.inputs).hint(row.known), row.answer);
         EXPECT_EQ(kernel->ForceMonotoneHint(), row.forced);
     }
+}
+
+/// A kernel that has nothing but its types: the base's hint and Do.
+class OnlyTypes final : public DataStorage::BaseDataProcessing {
+    DataStorage::ChannelType ArgumentType(int) const override { return DataStorage::ChannelType::UInt8; }
+};
+
+/// The forms that take N inputs one by one against the forms that take their list. The base computes nothing.
+template <std::size_t N>
+void expectOneByOneAsListed(const DataStorage::BaseDataProcessing& kernel, bool base = false) {
+    SCOPED_TRACE(std::to_string(N) + " inputs" + (base ? ", base" : ""));
+    static constexpr std::array<std::uint8_t, 5> values{200, 100, 50, 255, 30};
+    std::array<const void*, N> given, partly;
+    for (std::size_t i = 0; i < N; ++i)
+        given[i] = partly[i] = &values[i];
+    partly.back() = nullptr;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        EXPECT_EQ(kernel.MonotoneHint(given[I]...), kernel.MonotoneHint(given));
+        EXPECT_EQ(kernel.MonotoneHint(partly[I]...), kernel.MonotoneHint(partly));
+        std::uint8_t listed = 77, oneByOne = 77;
+        kernel.Do(&listed, given, {1, 1}, 0);
+        kernel.Do(&oneByOne, given[I]..., {1, 1}, 0);
+        EXPECT_EQ(oneByOne, listed);
+        if (base) {
+            EXPECT_EQ(kernel.MonotoneHint(given[I]...), DataStorage::Hint::Uniform);
+            EXPECT_EQ(kernel.MonotoneHint(partly[I]...), DataStorage::Hint::Compute);
+            EXPECT_EQ(oneByOne, 77);
+        }
+    }
+    (std::make_index_sequence<N>());
+}
+
+TEST(KernelHints, EachNumberOfInputsHasItsFormsOfHintAndDo) {
+    expectOneByOneAsListed<1>(*Op::invert("bb"));
+    expectOneByOneAsListed<2>(*Op::invert_mul("bbb"));
+    expectOneByOneAsListed<3>(*Op::ipol3("bbbb"));
+    expectOneByOneAsListed<4>(*Op::blend("bbbb"));
+    expectOneByOneAsListed<5>(*Op::ipol5("bbbb"));
+    const OnlyTypes bare;
+    expectOneByOneAsListed<1>(bare, true);
+    expectOneByOneAsListed<2>(bare, true);
+    expectOneByOneAsListed<3>(bare, true);
+    expectOneByOneAsListed<4>(bare, true);
+    expectOneByOneAsListed<5>(bare, true);
 }
 
 // A kernel computes only for its own number of inputs; a call with another number gets the base's answers.
