@@ -44,12 +44,13 @@ private:
     }
 
     /// The inputs whose tiles the driver reports as one value choose the case, as they chose the hint.
-    Case caseOf(Operands in) const {
-        return {in[BackgroundAlpha].asHinted().isFull(), weightingFor(in[SourceAlpha].asHinted(), coefficient())};
+    Case caseOf(const Block& out, Operands in) const {
+        return {in[BackgroundAlpha].asHinted().isFull(),
+                weightingFor(in[SourceAlpha].asHinted(), coefficient(), out.hinted)};
     }
 
     void compute(const Block& out, Operands in) const override {
-        const Case next = caseOf(in);
+        const Case next = caseOf(out, in);
         if (next.opaqueBackground)
             interpolate(out, in[Background], in[Source], in[SourceAlpha], coefficient(), next.weighting);
         else if (workingType() == ChannelType::Float)

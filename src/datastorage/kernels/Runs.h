@@ -60,6 +60,7 @@ struct Block {
     ChannelType type;
     ISize size;
     int tile;
+    bool hinted = false; // the driver asked the hint about this block, so a path that the hint chose holds
 
     /// What the block holds before it is written.
     Operand previous() const { return {samples, type}; }

@@ -198,6 +198,7 @@ TEST(Kernels, APixelDoesNotDependOnWhereTheRegionCutsItsTile) {
         {Op::add_sat, "fff", 0.5, {0, 0.6}, {0.5, 0.25}, 0.29999998},
         {Op::alpha_blend, "bbb", 0.5, {100, 1}, {50, 2}, 100},
         {Op::ipol3, "bbbw", 0.5, {10, 250, 50000}, {10, 250, 1000}, 102},
+        {Op::ipol3, "bbbw", 1, {10, 250, 33024}, {10, 250, 1000}, 130}, // the hint is asked at a full coefficient
     };
     constexpr ISize tile{tileSide, tileSide};
     const IRect whole{{}, tile}, leftHalf{0, 0, tileSide / 2, tileSide}, rightHalf{tileSide / 2, 0, tileSide, tileSide};

@@ -384,6 +384,12 @@ TEST(KernelValues, TheDriversWordOnTheTilesChoosesThePath) {
         pixel.hint(none);
         EXPECT_EQ(pixel.compute(test.uniform), float(test.shortcut)) << "after a hint";
     }
+    // A full coefficient drops the weight's product where the driver asked the hint, as it always does then; a Do that
+    // no hint preceded runs the general path.
+    const auto ipol3 = Op::ipol3("bbbw");
+    const Pixel fullCoefficient(*ipol3, {10, 250, 33024});
+    EXPECT_EQ(fullCoefficient.compute("---"), 130);
+    EXPECT_EQ(fullCoefficient.compute(), 131);
 }
 
 TEST(KernelHints, AnswerInTheirOrder) {
