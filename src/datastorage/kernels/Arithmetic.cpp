@@ -143,17 +143,18 @@ private:
         return TypedKernel::hint(in);
     }
 
-    /// A first input that is uniformly zero leaves the scaled second one, which is not limited.
-    Sum sumOf(const Block& out, Operands in) const {
+    /// A first input whose tile is one value of zero leaves the scaled second one, which is not limited. A block whose
+    /// first samples merely happen to be zero takes the general sum.
+    Sum sumOf(Operands in) const {
         if (coefficient().isFull())
             return Sum::Plain;
-        return in[0].isZero() && out.ifUniform(in[0]).isUniform() ? Sum::ScaledSecondAlone : Sum::Scaled;
+        return in[0].asHinted().isZero() ? Sum::ScaledSecondAlone : Sum::Scaled;
     }
 
     void compute(const Block& out, Operands in) const override {
         withPictureType(workingType(), [&]<class W>(W) {
             const W k = coefficient().first<W>();
-            switch (sumOf(out, in)) {
+            switch (sumOf(in)) {
             case Sum::Plain:
                 return mapSamples<W>(
                     out, [](W a, W b) { return saturate<W>(a + b); }, in[0], in[1]);

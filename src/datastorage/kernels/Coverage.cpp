@@ -32,12 +32,11 @@ private:
         return TypedKernel::hint(in);
     }
 
-    /// What a hint that let the block be computed was told decides the path, whether or not a hint was asked.
-    Path pathOf(const Block& out, Operands in) const {
-        const Operand& under = in[Under];
-        if (under.isZero() && out.ifUniform(under).isUniform())
+    /// The tiles that the driver reports as one value decide the path, as they decided the hint.
+    Path pathOf(Operands in) const {
+        if (in[Under].asHinted().isZero())
             return Path::NothingUnder;
-        if (!out.ifUniform(in[Over]).isUniform())
+        if (!in[Over].asHinted().isUniform())
             return coefficient().isFull() ? Path::FullCoefficient : Path::General;
         return Path::UniformOver;
     }
@@ -55,7 +54,7 @@ private:
     }
 
     void compute(const Block& out, Operands in) const override {
-        withPictureType(workingType(), [&]<class W>(W) { computeIn<W>(out, in[Under], in[Over], pathOf(out, in)); });
+        withPictureType(workingType(), [&]<class W>(W) { computeIn<W>(out, in[Under], in[Over], pathOf(in)); });
     }
 
     template <class W, class U = Wider<W, U16>>

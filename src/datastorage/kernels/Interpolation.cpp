@@ -50,7 +50,7 @@ private:
 
     void compute(const Block& out, Operands in) const override {
         const Operand k = coefficient();
-        interpolate(out, in[From], in[To], in[Weight], k, weightingFor(out.ifUniform(in[Weight]), k));
+        interpolate(out, in[From], in[To], in[Weight], k, weightingFor(in[Weight].asHinted(), k, out.hinted));
     }
 };
 
@@ -119,8 +119,10 @@ private:
 
 } // namespace
 
-Weighting weightingFor(const Operand& weight, const Operand& coefficient) {
-    return weight.isUniform() ? Weighting::Uniform : coefficient.isFull() ? Weighting::Plain : Weighting::Scaled;
+Weighting weightingFor(const Operand& weight, const Operand& coefficient, bool hinted) {
+    return weight.isUniform()               ? Weighting::Uniform
+           : hinted && coefficient.isFull() ? Weighting::Plain
+                                            : Weighting::Scaled;
 }
 
 void interpolate(const Block& out, const Operand& from, const Operand& to, const Operand& weight,

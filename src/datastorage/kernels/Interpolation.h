@@ -12,8 +12,9 @@ enum class Weighting {
     Uniform, // the first sample times the coefficient
 };
 
-/// The cheapest way for what a hint is told of the weight.
-Weighting weightingFor(const Operand& weight, const Operand& coefficient);
+/// The cheapest way for what a hint is told of the weight. A full coefficient drops the product only where the hint was
+/// asked: a Do that no hint chose a path for runs the general one.
+Weighting weightingFor(const Operand& weight, const Operand& coefficient, bool hinted);
 
 /// The first weight times the coefficient, multiplied in the coefficient's type and then converted.
 template <class T>

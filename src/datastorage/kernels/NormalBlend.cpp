@@ -43,11 +43,10 @@ private:
         return TypedKernel::hint(in);
     }
 
-    /// The uniform inputs of a block choose its case, whether or not a hint was asked for it.
+    /// The inputs whose tiles the driver reports as one value choose the case, as they chose the hint.
     Case caseOf(const Block& out, Operands in) const {
-        const Operand& backAlpha = in[BackgroundAlpha];
-        return {backAlpha.isFull() && out.ifUniform(backAlpha).isUniform(),
-                weightingFor(out.ifUniform(in[SourceAlpha]), coefficient())};
+        return {in[BackgroundAlpha].asHinted().isFull(),
+                weightingFor(in[SourceAlpha].asHinted(), coefficient(), out.hinted)};
     }
 
     void compute(const Block& out, Operands in) const override {

@@ -1,20 +1,6 @@
 #include "datastorage/kernels/Runs.h"
 
-#include <cstring>
-
 namespace Nirax::DataStorage::Kernels {
-
-Operand Block::ifUniform(const Operand& operand) const {
-    if (operand.uniformTile)
-        return operand;
-    // Equal bytes: a sample is the one before it along the first row, and each further row is the first.
-    const std::size_t bytes = elementSize(operand.type), row = std::size_t(std::max(size.width, 0)) * bytes;
-    const auto* first = static_cast<const std::byte*>(operand.samples);
-    bool uniform = row > 0 && size.height > 0 && std::memcmp(first, first + bytes, row - bytes) == 0;
-    for (int y = 1; uniform && y < size.height; ++y)
-        uniform = std::memcmp(first + std::size_t(y) * tileSide * bytes, first, row) == 0;
-    return uniform ? operand : Operand{nullptr, operand.type, operand.inverted};
-}
 
 template <class W>
 const W* Operand::load(const Run& run, RunBuffer<W>& buffer) const {

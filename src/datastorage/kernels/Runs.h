@@ -27,9 +27,13 @@ struct Operand {
     const void* samples = nullptr; // in a hint, null unless the input is uniform
     ChannelType type = ChannelType::None;
     bool inverted = false;    // complemented in its own type, before any conversion
-    bool uniformTile = false; // a block of a tile that holds one value, so Block::ifUniform need not look
+    bool uniformTile = false; // a block of a tile that the driver reports as holding one value
 
     Operand invertedIf(bool condition) const { return {samples, type, condition, uniformTile}; }
+    /// The operand of a block as a hint is told of it: with its samples where its tile holds one value, and without
+    /// them elsewhere, even where the samples of the block happen to be equal. So a block takes the path that the
+    /// hint chose for its tile, and a pixel does not depend on where the drawn region cuts the tile.
+    Operand asHinted() const { return uniformTile ? *this : Operand{nullptr, type, inverted}; }
 
     /// The run as type W: in `buffer`, or where it lies if it needs no change.
     template <class W>
@@ -56,12 +60,10 @@ struct Block {
     ChannelType type;
     ISize size;
     int tile;
+    bool hinted = false; // the driver asked the hint about this block, so a path that the hint chose holds
 
     /// What the block holds before it is written.
     Operand previous() const { return {samples, type}; }
-    /// The operand as a hint is told of it: with its samples where they are all one value under this block, and
-    /// without them elsewhere. So a kernel chooses its shortcuts from what it is given.
-    Operand ifUniform(const Operand& operand) const;
 
     template <class W>
     void store(const Run& run, const W* values) const;

@@ -15,12 +15,15 @@ int TypedKernel::MonotoneHint(Inputs values) const {
 }
 
 void TypedKernel::Do(void* out, Inputs in, const ISize& size, int tile) const {
-    DoKnowingUniform(out, in, size, tile, 0);
+    if (in.size() == m_inputCount)
+        compute({out, m_types[0], size, tile}, {typed(in).data(), in.size()});
 }
 
+// The driver asks the hint where it was told to or where some input is one value.
 void TypedKernel::DoKnowingUniform(void* out, Inputs in, const ISize& size, int tile, unsigned uniformInputs) const {
     if (in.size() == m_inputCount)
-        compute({out, m_types[0], size, tile}, {typed(in, uniformInputs).data(), in.size()});
+        compute({out, m_types[0], size, tile, ForceMonotoneHint() || uniformInputs != 0},
+                {typed(in, uniformInputs).data(), in.size()});
 }
 
 int TypedKernel::hint(Operands in) const {

@@ -22,6 +22,8 @@ public:
     TypedKernel(ChannelType result, Types... inputs)
         : m_types{result, inputs...}, m_inputCount(sizeof...(inputs)), m_working(widest({inputs...})) {}
 
+    using BaseDataProcessing::Do;
+    using BaseDataProcessing::MonotoneHint;
     ChannelType ArgumentType(int index) const final;
     int MonotoneHint(Inputs values) const final;
     void Do(void* out, Inputs in, const ISize& size, int tile) const final;

@@ -107,12 +107,16 @@ private:
             compute(piece);
     }
 
+    // The kernel is told which inputs are one value, so that the sample takes the path that the hint chose.
     void fillWithOneResult(const TilePiece& piece, Pointers in) {
-        for (std::size_t i = 0; i < m_inputs.size(); ++i)
+        unsigned uniform = 0;
+        for (std::size_t i = 0; i < m_inputs.size(); ++i) {
             if (!in[i])
                 in[i] = m_inputs[i].samples();
+            uniform |= unsigned(m_inputs[i].uniform) << i;
+        }
         SampleValue result;
-        m_kernel.Do(&result, {in.data(), m_inputs.size()}, {1, 1}, m_tileIndex);
+        m_kernel.DoKnowingUniform(&result, {in.data(), m_inputs.size()}, {1, 1}, m_tileIndex, uniform);
         m_result.fillRect(piece.rect, &result);
     }
 

@@ -125,8 +125,10 @@ public:
         return resultOf(&result);
     }
 
-    /// The first of a block of two samples, where each input marked '-' in `uniform` has another second sample.
-    float compute(std::string_view uniform) const {
+    /// The first of a block of two samples, where each input marked '-' in `uniform` has another second sample. Each
+    /// input marked 'u' lies in a tile of one value, which the kernel is told unless `told` is false.
+    float compute(std::string_view uniform, bool told = true) const {
+        unsigned uniformInputs = 0;
         std::array<std::array<std::byte, 2 * sizeof(double)>, DataStorage::BaseDataProcessing::maxInputs> blocks{};
         std::vector<const void*> inputs;
         for (std::size_t i = 0; i < m_samples.size(); ++i) {
@@ -135,10 +137,11 @@ public:
                 storeUnaligned(&blocks[i][0], first);
                 storeUnaligned(&blocks[i][sizeof(T)], uniform.at(i) == 'u' ? first : T(first == T(0)));
             });
+            uniformInputs |= unsigned(told && uniform.at(i) == 'u') << i;
             inputs.push_back(blocks[i].data());
         }
         std::array<double, 2> result{};
-        m_kernel.Do(result.data(), inputs, {2, 1}, 0);
+        m_kernel.DoKnowingUniform(result.data(), inputs, {2, 1}, 0, uniformInputs);
         return resultOf(result.data());
     }
 

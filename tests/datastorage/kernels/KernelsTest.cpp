@@ -1,5 +1,6 @@
 // The kernels on whole channels, through the driver, and their factories.
 
+#include "datastorage/kernels/Combiner.h"
 #include "datastorage/kernels/Factories.h"
 #include "datastorage/planes/DataProcessing.h"
 #include "support/Planes.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <thread>
+#include <typeinfo>
 
 namespace Nirax::Test {
 namespace {
@@ -177,6 +179,60 @@ TEST(Kernels, UniformInputsGiveUniformTiles) {
     }
 }
 
+// Each input's tile holds one value on its left half and another on its right, or one value where both are the same.
+// Drawn alone, the left half has equal samples in mixed tiles: it takes the general path, as the whole tile does, so
+// the pixel does not depend on where the drawn region cuts its tile.
+TEST(Kernels, APixelDoesNotDependOnWhereTheRegionCutsItsTile) {
+    const struct {
+        const Factory& factory;
+        const char* types;
+        float coeff;
+        std::vector<double> left, right;
+        double expected;
+    } cases[] = {
+        {Op::blend, "bbbb", 0.5, {0, 255, 200, 200}, {10, 128, 100, 64}, 79},
+        {Op::blend, "wbbb", 0.5, {0, 255, 200, 200}, {10, 128, 100, 64}, 20236},
+        {Op::blend, "fbbb", 0.5, {0, 255, 255, 128}, {10, 128, 100, 64}, 0.25197223},
+        {Op::blend, "bbbb", 0.5, {0, 255, 200, 200}, {10, 255, 100, 64}, 78}, // an opaque background tile
+        {Op::add_sat, "fff", 0.5, {0, 3}, {0.5, 0.25}, 1},
+        {Op::add_sat, "fff", 0.5, {0, 0.6}, {0.5, 0.25}, 0.29999998},
+        {Op::alpha_blend, "bbb", 0.5, {100, 1}, {50, 2}, 100},
+        {Op::ipol3, "bbbw", 0.5, {10, 250, 50000}, {10, 250, 1000}, 102},
+        {Op::ipol3, "bbbw", 1, {10, 250, 33024}, {10, 250, 1000}, 130}, // the hint is asked at a full coefficient
+    };
+    constexpr ISize tile{tileSide, tileSide};
+    const IRect whole{{}, tile}, leftHalf{0, 0, tileSide / 2, tileSide}, rightHalf{tileSide / 2, 0, tileSide, tileSide};
+    const auto sample = [](ChannelType type, double value) {
+        double stored = 0;
+        withSampleType(type, [&]<class T>(T) { storeUnaligned(&stored, T(value)); });
+        return stored;
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.factory.name) + ' ' + test.types + ' ' + testing::PrintToString(test.left));
+        const KernelPtr kernel = test.factory(test.types);
+        kernel->SetMasterCoeff(test.coeff);
+        std::vector<DataChannel> inputs;
+        for (std::size_t i = 0; i < test.left.size(); ++i) {
+            const ChannelType type = kernel->ArgumentType(int(i) + 1);
+            const double left = sample(type, test.left[i]), right = sample(type, test.right[i]);
+            DataChannel& input = inputs.emplace_back(tile, type);
+            input.fillRect(whole, &left);
+            input.fillRect(rightHalf, &right);
+            ASSERT_EQ(input.isTileMonotone(0), test.left[i] == test.right[i]);
+        }
+        std::vector<DataProcessingArgument> arguments;
+        for (const DataChannel& input : inputs)
+            arguments.emplace_back(&input);
+        for (const IRect& drawn : {leftHalf, whole}) {
+            DataChannel result(tile, kernel->ArgumentType(0));
+            DataProcessing(*kernel, {&result, drawn}, arguments, nullptr);
+            const float actual =
+                withSampleType(result.type(), [&]<class T>(T) { return float(sampleAt<T>(result, 0, 0)); });
+            EXPECT_EQ(actual, float(test.expected)) << "drawn " << drawn.width() << " wide";
+        }
+    }
+}
+
 // The kernels whose shortcuts round in their own ways, run at once by several threads over tiles of which about half
 // are uniform, and whose pieces take different paths: each thread gets what one thread alone gets.
 TEST(Kernels, OneKernelServesSeveralThreadsAtOnce) {
@@ -252,6 +308,49 @@ TEST(Kernels, DissolveCoversTheShareThatAlphaAndCoefficientGive) {
         const auto covered = std::ranges::count(samples, 1.0);
         EXPECT_EQ(covered + std::ranges::count(samples, 0.0), std::ssize(samples)) << types;
         EXPECT_NEAR(double(covered) / samples.size(), 0.25, 0.04) << types;
+    }
+}
+
+// A mode's class over its five types, built on the stack for one call, is the kernel that the factory makes for them.
+TEST(KernelFactories, AModesClassOverItsTypesIsTheFactorysKernel) {
+    DataProcessing_multiply<u8, u8, u8, u8, u8> multiply;
+    DataProcessing_subtract<u16, u8, u8, f32, u16> subtract;
+    DataProcessing_overlay<f32, u16, u16, u8, f32> overlay;
+    DataProcessing_color_burn<u8, f32, f32, u16, u8> colorBurn;
+    DataProcessing_divide<u16, u16, u16, u16, u16> divide;
+    DataProcessing_soft_light<u8, u8, u8, u16, u16> softLight;
+    const struct {
+        BaseDataProcessing& named;
+        const Factory& factory;
+        const char* types;
+    } table[] = {
+        {multiply, Op::multiply, "bbbb"},    {subtract, Op::subtract, "wbfw"}, {overlay, Op::overlay, "fwbf"},
+        {colorBurn, Op::color_burn, "bfwb"}, {divide, Op::divide, "wwww"},     {softLight, Op::soft_light, "bbww"},
+    };
+    const auto run = [](const BaseDataProcessing& kernel) {
+        std::vector<DataChannel> inputs;
+        for (int i = 1; kernel.ArgumentType(i) != ChannelType::None; ++i)
+            inputs.emplace_back(seededChannel(size, u8, 60 + i, Texture::Patchy), kernel.ArgumentType(i));
+        std::vector<DataProcessingArgument> arguments;
+        for (const DataChannel& input : inputs)
+            arguments.emplace_back(&input);
+        DataChannel result(size, kernel.ArgumentType(0));
+        DataProcessing(kernel, {&result, result.rect()}, arguments, nullptr);
+        return result;
+    };
+    for (const auto& [named, factory, types] : table) {
+        SCOPED_TRACE(std::string(factory.name) + ' ' + types);
+        const KernelPtr made = factory(types);
+        for (int index = -1; index <= BaseDataProcessing::maxInputs; ++index)
+            EXPECT_EQ(named.ArgumentType(index), made->ArgumentType(index)) << index;
+        for (const bool inverted : {false, true}) {
+            for (BaseDataProcessing* kernel : {&named, made.get()}) {
+                kernel->SetMasterCoeff(0.7f);
+                kernel->setInverted(inverted);
+            }
+            EXPECT_EQ(difference(run(named), run(*made)), "") << inverted;
+        }
+        EXPECT_NE(typeid(named), typeid(*made));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace Nirax::Test {
 namespace {
@@ -347,8 +348,10 @@ TEST(KernelValues, ComparingModes) {
     });
 }
 
-// Each shortcut rounds in its own way, so the path shows in the result. A hint asked before tells Do nothing.
-TEST(KernelValues, TheBlockAloneChoosesThePath) {
+// Each shortcut rounds in its own way, so the path shows in the result. The driver's word that a tile holds one value
+// chooses it: equal samples alone, or a hint asked before, do not.
+TEST(KernelValues, TheDriversWordOnTheTilesChoosesThePath) {
+    constexpr bool untold = false;
     const struct {
         const Factory& factory;
         const char* types;
@@ -358,24 +361,35 @@ TEST(KernelValues, TheBlockAloneChoosesThePath) {
         double shortcut, general;
     } cases[] = {
         {Op::blend, "bbbb", {0, 255, 200, 200}, 0.5, "-u--", 78, 79},
+        {Op::blend, "bbbb", {0, 255, 200, 200}, 0.5, "-u-u", 78, 79},
+        {Op::blend, "wbbb", {0, 255, 200, 200}, 0.5, "-u--", 20046, 20236},
+        {Op::blend, "fbbb", {0, 255, 255, 128}, 0.5, "-u--", 0.2509804, 0.25197223},
+        {Op::blend, "bbbb", {0, 128, 200, 200}, 0.5, "---u", 112, 113},
         {Op::add_sat, "fff", {0, 3}, 0.5, "u-", 1.5, 1},
         {Op::alpha_blend, "bbb", {100, 1}, 0.5, "-u", 101, 100},
+        {Op::alpha_blend, "wbb", {0, 200}, 0.5, "u-", 25700, 25801},
         {Op::ipol3, "bbbw", {10, 250, 50000}, 0.5, "--u", 101, 102},
     };
     for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.factory.name) + ' ' + test.types + ' ' + test.uniform);
         const auto kernel = test.factory(test.types);
         kernel->SetMasterCoeff(test.coeff);
         const Pixel pixel(*kernel, test.inputs);
         const std::string none(test.inputs.size(), '-');
-        for (int round = 0; round < 2; ++round) {
-            EXPECT_EQ(pixel.compute(test.uniform), test.shortcut) << test.factory.name << ' ' << round;
-            EXPECT_EQ(pixel.compute(none), test.general) << test.factory.name << ' ' << round;
-            pixel.hint(test.uniform);
-            EXPECT_EQ(pixel.compute(none), test.general) << test.factory.name << " after a hint";
-            pixel.hint(none);
-            EXPECT_EQ(pixel.compute(test.uniform), test.shortcut) << test.factory.name << " after a hint";
-        }
+        EXPECT_EQ(pixel.compute(test.uniform), float(test.shortcut));
+        EXPECT_EQ(pixel.compute(test.uniform, untold), float(test.general));
+        EXPECT_EQ(pixel.compute(), float(test.general));
+        pixel.hint(test.uniform);
+        EXPECT_EQ(pixel.compute(none), float(test.general)) << "after a hint";
+        pixel.hint(none);
+        EXPECT_EQ(pixel.compute(test.uniform), float(test.shortcut)) << "after a hint";
     }
+    // A full coefficient drops the weight's product where the driver asked the hint, as it always does then; a Do that
+    // no hint preceded runs the general path.
+    const auto ipol3 = Op::ipol3("bbbw");
+    const Pixel fullCoefficient(*ipol3, {10, 250, 33024});
+    EXPECT_EQ(fullCoefficient.compute("---"), 130);
+    EXPECT_EQ(fullCoefficient.compute(), 131);
 }
 
 TEST(KernelHints, AnswerInTheirOrder) {
@@ -447,6 +461,50 @@ TEST(KernelHints, AnswerInTheirOrder) {
         EXPECT_EQ(Pixel(*kernel, row.inputs).hint(row.known), row.answer);
         EXPECT_EQ(kernel->ForceMonotoneHint(), row.forced);
     }
+}
+
+/// A kernel that has nothing but its types: the base's hint and Do.
+class OnlyTypes final : public DataStorage::BaseDataProcessing {
+    DataStorage::ChannelType ArgumentType(int) const override { return DataStorage::ChannelType::UInt8; }
+};
+
+/// The forms that take N inputs one by one against the forms that take their list. The base computes nothing.
+template <std::size_t N>
+void expectOneByOneAsListed(const DataStorage::BaseDataProcessing& kernel, bool base = false) {
+    SCOPED_TRACE(std::to_string(N) + " inputs" + (base ? ", base" : ""));
+    static constexpr std::array<std::uint8_t, 5> values{200, 100, 50, 255, 30};
+    std::array<const void*, N> given, partly;
+    for (std::size_t i = 0; i < N; ++i)
+        given[i] = partly[i] = &values[i];
+    partly.back() = nullptr;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        EXPECT_EQ(kernel.MonotoneHint(given[I]...), kernel.MonotoneHint(given));
+        EXPECT_EQ(kernel.MonotoneHint(partly[I]...), kernel.MonotoneHint(partly));
+        std::uint8_t listed = 77, oneByOne = 77;
+        kernel.Do(&listed, given, {1, 1}, 0);
+        kernel.Do(&oneByOne, given[I]..., {1, 1}, 0);
+        EXPECT_EQ(oneByOne, listed);
+        if (base) {
+            EXPECT_EQ(kernel.MonotoneHint(given[I]...), DataStorage::Hint::Uniform);
+            EXPECT_EQ(kernel.MonotoneHint(partly[I]...), DataStorage::Hint::Compute);
+            EXPECT_EQ(oneByOne, 77);
+        }
+    }
+    (std::make_index_sequence<N>());
+}
+
+TEST(KernelHints, EachNumberOfInputsHasItsFormsOfHintAndDo) {
+    expectOneByOneAsListed<1>(*Op::invert("bb"));
+    expectOneByOneAsListed<2>(*Op::invert_mul("bbb"));
+    expectOneByOneAsListed<3>(*Op::ipol3("bbbb"));
+    expectOneByOneAsListed<4>(*Op::blend("bbbb"));
+    expectOneByOneAsListed<5>(*Op::ipol5("bbbb"));
+    const OnlyTypes bare;
+    expectOneByOneAsListed<1>(bare, true);
+    expectOneByOneAsListed<2>(bare, true);
+    expectOneByOneAsListed<3>(bare, true);
+    expectOneByOneAsListed<4>(bare, true);
+    expectOneByOneAsListed<5>(bare, true);
 }
 
 // A kernel computes only for its own number of inputs; a call with another number gets the base's answers.
