@@ -201,7 +201,12 @@ TEST_F(Publishers, DropboxSendsBigPicturesInChunksAndWalksAgainWithHashes) {
         ClientRun run("Dropbox");
         // Noise with alpha does not compress: its PNG is larger than one chunk.
         run.picture = DataStorage::DataPyramid(testPicture({2600, 2100}, true, 11));
+        // The bar is set back to 0 (of 1) once, for the first chunk; the next goes on from where that one ended.
+        int restarts = 0;
+        QObject::connect(&run.client(), &Publisher::progress,
+                         [&](int value, int maximum) { restarts += value == 0 && maximum == 1; });
         ASSERT_TRUE(run.runTo(DropboxPublisher::Published)) << run.client().errorText().toStdString();
+        EXPECT_EQ(restarts, 1);
     }
     const QJsonObject upload = fake.state()["uploads"].toArray()[0].toObject();
     const QJsonArray chunks = upload["chunks"].toArray();
