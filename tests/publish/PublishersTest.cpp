@@ -23,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -657,3 +659,45 @@ TEST(PublisherFactory, BuildsByTheExactName) {
 }
 
 } // namespace
+
+namespace {
+
+/// A client that only encodes the picture and uploads nothing, so that a test sees the wait for the encoding.
+class EncodingOnly : public Publish::Publisher {
+public:
+    explicit EncodingOnly(Context context) : Publisher(QStringLiteral("Test"), context) {}
+    StateView view() const override { return {}; }
+    void begin() override { startEncoding(); }
+    void login() override {}
+    void upload() override {
+        whenEncoded([this](const QByteArray& bytes) { encoded = bytes.size(); });
+    }
+    void signOut() override {}
+    qsizetype encoded = 0;
+
+private:
+    void replyFinished(QNetworkReply*, bool, int, const QByteArray&) override {}
+};
+
+} // namespace
+
+// While an upload waits for the encoding, the bar follows the encoding's progress.
+TEST(PublisherEncoding, AnUploadThatWaitsShowsTheEncodingAdvance) {
+    QNetworkAccessManager network;
+    NetworkLoginView view(network);
+    EncodingOnly client({network, view, nullptr});
+    // Noise with alpha does not compress: its encoding takes a while.
+    const DataStorage::DataPyramid picture(testPicture({2600, 2100}, true, 11));
+    client.setDataSource({}, picture);
+    std::vector<int> shown;
+    QObject::connect(&client, &Publisher::progress, [&](int value, int) { shown.push_back(value); });
+    client.begin();
+    client.upload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.encoded > 0; }, 60'000));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 10000);
+    std::vector<int> before(shown.begin(), shown.end() - 1);
+    before.erase(std::unique(before.begin(), before.end()), before.end());
+    EXPECT_GE(before.size(), 2u) << "the bar moved while the encoding ran";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+}
