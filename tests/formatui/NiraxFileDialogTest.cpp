@@ -309,29 +309,32 @@ TEST_F(OwnFileDialog, OpensTheChosenFileWithTheStartFolderShown) {
     EXPECT_TRUE(message.startsWith("gone.png\nFile not found.")) << message.toStdString();
 }
 
-// Choosing a folder offers no file types; the dialog's next use, for files, offers its own again.
-TEST_F(OwnFileDialog, AFolderIsChosenWithoutAnEmptyFormatBox) {
+// Choosing a folder offers no file types: the box stays, empty; the dialog's next use, for files, offers its own
+// again.
+TEST_F(OwnFileDialog, AFolderIsChosenWithAnEmptyFormatBox) {
     FileFormatManager formats;
     const FileFormatManagerUI dialogs(formats);
     QDir(folder.path()).mkdir("photos");
-    const auto typesShown = [](QDialog& dialog) {
-        return dialog.findChild<QComboBox*>("fileTypeCombo")->isVisibleTo(&dialog)
-               || dialog.findChild<QLabel*>("fileTypeLabel")->isVisibleTo(&dialog);
+    const auto typesOffered = [](QDialog& dialog) {
+        const auto* box = dialog.findChild<QComboBox*>("fileTypeCombo");
+        EXPECT_TRUE(box->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.findChild<QLabel*>("fileTypeLabel")->isVisibleTo(&dialog));
+        return box->count();
     };
-    bool shown = true;
+    int offered = -1;
     modal.steps = {[&](QDialog& dialog) {
-        shown = typesShown(dialog);
+        offered = typesOffered(dialog);
         typeAndAccept("photos")(dialog);
     }};
     EXPECT_EQ(GetExistingDirectory(nullptr, "Add a Source Folder", folder.path()), folder.filePath("photos"));
-    EXPECT_FALSE(shown);
+    EXPECT_EQ(offered, 0);
 
     modal.steps = {[&](QDialog& dialog) {
-        shown = typesShown(dialog);
+        offered = typesOffered(dialog);
         dialog.reject();
     }};
     dialogs.GetOpenFileNames(nullptr, folder.path(), true);
-    EXPECT_TRUE(shown);
+    EXPECT_GT(offered, 0);
 }
 
 TEST_F(OwnFileDialog, TheOptionsPanelOpensInsideAndClosesOnAnotherFormat) {
