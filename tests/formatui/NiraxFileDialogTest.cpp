@@ -572,6 +572,10 @@ TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
     }
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     EXPECT_EQ(shown(*dialog), (first + "Home, Pictures").toStdString());
+    // The bar asks for the room of its first place, no frame added.
+    const auto* bar = dialog->findChild<FileSideBar*>("sidebar");
+    ASSERT_GT(bar->frameWidth(), 0);
+    EXPECT_EQ(bar->sizeHint(), bar->sizeHintForIndex(bar->model()->index(0, 0)));
 
     // A usual folder made after the places were saved is listed on the next start, where a fresh dialog lists it,
     // and the user's own places stay as they were saved.
