@@ -738,6 +738,19 @@ TEST_F(OwnFileDialog, ThumbnailCellsFollowTheSizeHeader) {
     dialog->hide();
 }
 
+// A cell shows its name centred under the icon, cut at the end as item views cut it, and its icon never selected.
+TEST(FileDialogThumbView, CellsShowTheNameUnderTheIconCutAtTheEnd) {
+    struct Options : FileDialogThumbView {
+        using FileDialogThumbView::initViewItemOption;
+    } view;
+    QStyleOptionViewItem option;
+    view.initViewItemOption(&option);
+    EXPECT_EQ(option.displayAlignment, Qt::AlignCenter);
+    EXPECT_EQ(option.decorationPosition, QStyleOptionViewItem::Top);
+    EXPECT_FALSE(option.showDecorationSelected);
+    EXPECT_EQ(option.textElideMode, Qt::ElideRight);
+}
+
 // ---- Large folders ------------------------------------------------------------------------------------------------
 
 /// The longest pause of the event loop that a folder's listing may cause. The thread sanitizer makes every step some
