@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "formatui/dialog/FileInfoGatherer.h"
 #include "support/Sandbox.h"
+#include "support/TextInspection.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -304,6 +306,87 @@ TEST(FileSystemModel, SizeTexts) {
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(NiraxFileSystemModel::sizeText(bytes), text) << bytes;
+}
+
+// The size texts are the catalogues' own, in the German of their context.
+TEST(FileSystemModel, SizeTextsAreTranslated) {
+    QString failure;
+    const auto translators = languageCatalogues("de", failure);
+    ASSERT_FALSE(translators.empty()) << failure.toStdString();
+    for (const auto& translator : translators)
+        QCoreApplication::installTranslator(translator.get());
+    EXPECT_EQ(NiraxFileSystemModel::sizeText(999), "999 Bytes");
+    EXPECT_EQ(translateText("NiraxFileSystemModel", "Kind", "Match OS X Finder"), "Art");
+    for (const auto& translator : translators)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+// The column values have entries of their own, which the item data shows; the size column is right-aligned.
+TEST(FileSystemModel, EntriesGiveWhatTheColumnsShow) {
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/a.txt", QByteArray(1536, 'x'));
+    QDir(dir.path()).mkdir("empty");
+    NiraxFileSystemModel model;
+    model.setResolveSymlinks(true);
+    EXPECT_FALSE(model.resolveSymlinks());
+    EXPECT_EQ(CleanPath("/a/../b/"), "/a/../b/");
+    model.setRootPath(dir.path());
+    EXPECT_EQ(model.rootDirectory(), QDir(dir.path()));
+    ASSERT_TRUE(waitForRows(model, dir.path(), 2));
+    const QModelIndex file = model.index(dir.path() + "/a.txt");
+    using Column = NiraxFileSystemModel::Column;
+    const std::pair<Column, QString> columns[] = {{NiraxFileSystemModel::SizeColumn, model.size(file)},
+                                                  {NiraxFileSystemModel::KindColumn, model.type(file)},
+                                                  {NiraxFileSystemModel::DateColumn, model.time(file)}};
+    for (const auto& [column, text] : columns) {
+        EXPECT_FALSE(text.isEmpty()) << column;
+        EXPECT_EQ(file.siblingAtColumn(column).data().toString(), text) << column;
+        EXPECT_EQ(file.siblingAtColumn(column).data(Qt::TextAlignmentRole),
+                  column == NiraxFileSystemModel::SizeColumn ? QVariant(int(Qt::AlignRight)) : QVariant())
+            << column;
+    }
+    EXPECT_EQ(model.size(file), "1 KB");
+    EXPECT_EQ(model.imageSize(file), "");
+    EXPECT_EQ(model.icon(file).cacheKey(), file.data(Qt::DecorationRole).value<QIcon>().cacheKey());
+    EXPECT_EQ(int(model.permissions(file)), file.data(NiraxFileSystemModel::FilePermissions).toInt());
+    EXPECT_EQ(model.RootNodeData(Qt::DisplayRole), model.data(QModelIndex(), Qt::DisplayRole));
+
+    // rmdir removes an empty folder only, and leaves the tree to the next listing.
+    EXPECT_FALSE(model.rmdir(model.index(dir.path())));
+    EXPECT_TRUE(model.rmdir(model.index(dir.path() + "/empty")));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/empty"));
+}
+
+// Asking for some of the permission kinds keeps only the entries that grant none of the others. The folder itself,
+// readable and searchable, passes where writing is not asked for.
+TEST(FileSystemModel, PermissionFiltersKeepEntriesThatGrantNoOtherKind) {
+    QTemporaryDir dir;
+    const std::pair<const char*, mode_t> files[] = {{"read-write", 0600}, {"write-only", 0200}, {"read-only", 0400}};
+    for (const auto& [name, mode] : files) {
+        writeFile(dir.path() + '/' + name);
+        ASSERT_EQ(chmod(QFile::encodeName(dir.path() + '/' + name).constData(), mode), 0);
+    }
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(chmod(folder.constData(), 0500), 0);
+    const struct {
+        QDir::Filters kinds;
+        QStringList shown;
+    } cases[] = {
+        {{}, {"read-only", "read-write", "write-only"}},
+        {QDir::Readable | QDir::Executable, {"read-only"}},
+        {QDir::Readable | QDir::Writable | QDir::Executable, {"read-only", "read-write", "write-only"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kinds));
+        NiraxFileSystemModel model;
+        model.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | c.kinds);
+        model.setRootPath(dir.path());
+        EXPECT_TRUE(waitForRows(model, dir.path(), int(c.shown.size())));
+        QStringList shown = rowNames(model, model.index(dir.path()));
+        shown.sort();
+        EXPECT_EQ(shown, c.shown);
+    }
+    chmod(folder.constData(), 0700);
 }
 
 TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {

@@ -220,6 +220,15 @@ bool NiraxFileSystemModel::passesNameFilters(const Node* n) const {
 bool NiraxFileSystemModel::accepts(const Node* n) const {
     const QDir::Filters f = m_filters;
     const bool dotted = n->name == QLatin1String(".") || n->name == QLatin1String("..");
+    // Some but not all of the permission kinds asked for: only entries that allow none of the others pass.
+    const QDir::Filters kinds = f & (QDir::Readable | QDir::Writable | QDir::Executable);
+    if (kinds && kinds != (QDir::Readable | QDir::Writable | QDir::Executable)) {
+        const QFile::Permissions p = NiraxFileInfoGatherer::translatePermissions(n->info);
+        if ((!kinds.testFlag(QDir::Readable) && p.testFlag(QFile::ReadUser))
+            || (!kinds.testFlag(QDir::Writable) && p.testFlag(QFile::WriteUser))
+            || (!kinds.testFlag(QDir::Executable) && p.testFlag(QFile::ExeUser)))
+            return false;
+    }
     if (!dotted && !f.testFlag(QDir::Hidden) && n->info.isHidden())
         return false;
     if (!f.testFlag(QDir::System) && n->info.isSymLink() && !n->info.exists())
@@ -404,15 +413,19 @@ QString NiraxFileSystemModel::name(const QModelIndex& index) const {
 QString NiraxFileSystemModel::sizeText(qint64 bytes) {
     constexpr qint64 kb = 1024, mb = kb * 1024, gb = mb * 1024, tb = gb * 1024;
     const QLocale locale;
+    const auto text = [](const char* source) { return QCoreApplication::translate("QFileSystemModel", source); };
     if (bytes >= tb)
-        return tr("%1 TB").arg(locale.toString(double(bytes) / double(tb), 'f', 3));
+        return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 TB"))
+            .arg(locale.toString(double(bytes) / double(tb), 'f', 3));
     if (bytes >= gb)
-        return tr("%1 GB").arg(locale.toString(double(bytes) / double(gb), 'f', 2));
+        return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 GB"))
+            .arg(locale.toString(double(bytes) / double(gb), 'f', 2));
     if (bytes >= mb)
-        return tr("%1 MB").arg(locale.toString(double(bytes) / double(mb), 'f', 1));
+        return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 MB"))
+            .arg(locale.toString(double(bytes) / double(mb), 'f', 1));
     if (bytes < kb)
-        return tr("%1 bytes").arg(locale.toString(bytes));
-    return tr("%1 KB").arg(locale.toString(bytes / kb));
+        return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 bytes")).arg(locale.toString(bytes));
+    return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 KB")).arg(locale.toString(bytes / kb));
 }
 
 QString NiraxFileSystemModel::size(const QModelIndex& index) const {
@@ -422,51 +435,73 @@ QString NiraxFileSystemModel::size(const QModelIndex& index) const {
     return n->isDir ? QStringLiteral("--") : sizeText(n->info.size());
 }
 
-QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.model() != this) {
-        if (role == Qt::DisplayRole)
-            return m_root->name;
-        if (role == Qt::DecorationRole)
-            return plainIcons().icon(QFileIconProvider::Drive);
+QString NiraxFileSystemModel::type(const QModelIndex& index) const {
+    return index.isValid() ? iconProvider()->type(node(index)->info) : QString();
+}
+
+QString NiraxFileSystemModel::time(const QModelIndex& index) const {
+    return index.isValid() ? QLocale().toString(node(index)->info.lastModified(), QLocale::ShortFormat) : QString();
+}
+
+QString NiraxFileSystemModel::imageSize(const QModelIndex& index) const {
+    const Node* n = node(index);
+    // A folder, a file that is no picture, or one whose facts have not arrived yet.
+    if (!index.isValid() || n->isDir || n->image.width <= 0 || n->image.height <= 0)
         return {};
-    }
+    return QStringLiteral("%1 x %2 x %3")
+        .arg(n->image.width)
+        .arg(n->image.height)
+        .arg(n->image.channelCount * n->image.bitsPerSample);
+}
+
+QIcon NiraxFileSystemModel::icon(const QModelIndex& index) const {
+    if (!index.isValid())
+        return plainIcons().icon(QFileIconProvider::Drive);
     Node* n = node(index);
+    if (n->icon.isNull())
+        n->icon = iconProvider()->icon(n->info);
+    if (n->icon.isNull())
+        return plainIcons().icon(n->isDir ? QFileIconProvider::Folder : QFileIconProvider::File);
+    return n->icon;
+}
+
+QFile::Permissions NiraxFileSystemModel::permissions(const QModelIndex& index) const {
+    QFile::Permissions p = NiraxFileInfoGatherer::translatePermissions(node(index)->info);
+    if (m_readOnly)
+        p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+    return p;
+}
+
+QVariant NiraxFileSystemModel::RootNodeData(int role) const {
+    if (role == Qt::DisplayRole)
+        return m_root->name;
+    if (role == Qt::DecorationRole)
+        return plainIcons().icon(QFileIconProvider::Drive);
+    return {};
+}
+
+QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.model() != this)
+        return RootNodeData(role);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
         switch (index.column()) {
         case NameColumn: return name(index);
         case SizeColumn: return size(index);
-        case KindColumn: return iconProvider()->type(n->info);
-        case DateColumn: return QLocale().toString(n->info.lastModified(), QLocale::ShortFormat);
-        case ImageColumn:
-            // A folder, a file that is no picture, or one whose facts have not arrived yet.
-            if (n->isDir || n->image.width <= 0 || n->image.height <= 0)
-                return {};
-            return QStringLiteral("%1 x %2 x %3")
-                .arg(n->image.width)
-                .arg(n->image.height)
-                .arg(n->image.channelCount * n->image.bitsPerSample);
+        case KindColumn: return type(index);
+        case DateColumn: return time(index);
+        case ImageColumn: {
+            const QString text = imageSize(index);
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
         default: return {};
         }
-    case Qt::DecorationRole:
-        if (index.column() != NameColumn)
-            return {};
-        if (n->icon.isNull())
-            n->icon = iconProvider()->icon(n->info);
-        if (n->icon.isNull())
-            return plainIcons().icon(n->isDir ? QFileIconProvider::Folder : QFileIconProvider::File);
-        return n->icon;
-    case Qt::TextAlignmentRole:
-        return index.column() == SizeColumn ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    case Qt::DecorationRole: return index.column() == NameColumn ? QVariant(icon(index)) : QVariant();
+    case Qt::TextAlignmentRole: return index.column() == SizeColumn ? QVariant(int(Qt::AlignRight)) : QVariant();
     case FilePathRole: return filePath(index);
     case FileNameRole: return name(index);
-    case FilePermissions: {
-        QFile::Permissions p = NiraxFileInfoGatherer::translatePermissions(n->info);
-        if (m_readOnly)
-            p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
-        return int(p);
-    }
+    case FilePermissions: return int(permissions(index));
     case DisplayPathRole: return GetDisplayPath(filePath(index));
     case RelativePathRole: return GetRelativePath(rootPath(), filePath(index));
     default: return {};
@@ -651,11 +686,24 @@ bool NiraxFileSystemModel::remove(const QString& path) {
     return removed;
 }
 
+bool NiraxFileSystemModel::rmdir(const QModelIndex& index) {
+    // The tree is left as it is: the folder's next listing merges the change.
+    return QDir().rmdir(filePath(index));
+}
+
 bool NiraxFileSystemModel::removeDirectory(const QString& path) {
     const QFileInfo info(QDir(path).absolutePath());
     if (path.isEmpty() || info.isSymLink() || !info.isDir())
         return false;
     return remove(path);
+}
+
+QString CleanPath(const QString& path) {
+    return path;
+}
+
+QString translateText(const char* context, const char* text, const char* comment) {
+    return QCoreApplication::translate(context, text, comment);
 }
 
 } // namespace Nirax::Document::FileFormat

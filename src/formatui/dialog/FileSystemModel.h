@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
@@ -59,11 +60,26 @@ public:
     QModelIndex index(const QString& path, int column = 0) const;
     QString filePath(const QModelIndex& index) const;
     bool isDir(const QModelIndex& index) const;
+    /// The columns' values, empty for the top of the tree, and the entry's icon.
     QString name(const QModelIndex& index) const;
     QString size(const QModelIndex& index) const;
+    QString type(const QModelIndex& index) const;
+    QString time(const QModelIndex& index) const;
+    /// Width x height x bits per pixel; empty for a folder, and for a file until its picture facts have arrived.
+    QString imageSize(const QModelIndex& index) const;
+    QIcon icon(const QModelIndex& index) const;
+    /// Without the write bits in read-only mode.
+    QFile::Permissions permissions(const QModelIndex& index) const;
+    /// What the top of the tree, "/", shows: its name and the drive icon.
+    QVariant RootNodeData(int role) const;
 
     QModelIndex setRootPath(const QString& path);
     QString rootPath() const { return m_rootDir.path(); }
+    QDir rootDirectory() const { return m_rootDir; }
+
+    /// Names and paths are never resolved through symbolic links: the setting is accepted and changes nothing.
+    void setResolveSymlinks(bool) {}
+    bool resolveSymlinks() const { return false; }
 
     void setFilter(QDir::Filters filters);
     QDir::Filters filter() const { return m_filters; }
@@ -86,6 +102,8 @@ public:
     bool remove(const QString& path);
     /// As remove(), for a folder only.
     bool removeDirectory(const QString& path);
+    /// Removes an empty folder; the tree follows at the folder's next listing.
+    bool rmdir(const QModelIndex& index);
 
     /// Text for a byte count, as the size column shows it.
     static QString sizeText(qint64 bytes);
@@ -155,5 +173,10 @@ private:
     QFileIconProvider* m_iconProvider = nullptr;
     std::vector<Node*> m_rootChain; ///< The shown folder's node, then its ancestors below "/".
 };
+
+/// The path as the model takes it: unchanged.
+QString CleanPath(const QString& path);
+/// A text of the catalogues, translated in that context.
+QString translateText(const char* context, const char* text, const char* comment = nullptr);
 
 } // namespace Nirax::Document::FileFormat
