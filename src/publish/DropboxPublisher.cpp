@@ -108,7 +108,8 @@ void DropboxPublisher::navigating(const QUrl& target) {
     bool failed = false;
     QString failure, candidate;
     bool hasState = false, hasCandidate = false;
-    for (const auto& [key, value] : redirectParameters(target)) {
+    // The redirect's own text, undecoded: a part counts only as one name and one value.
+    for (const auto& [key, value] : rawRedirectPairs(target)) {
         if (key == u"access_token") {
             candidate = value;
             hasCandidate = true;
