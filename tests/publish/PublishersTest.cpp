@@ -72,6 +72,10 @@ TEST_F(Publishers, EachSignsInPublishesAndPublishesAgainWithWhatItStored) {
             ASSERT_TRUE(run.runTo(c.published)) << run.client().errorText().toStdString();
             EXPECT_EQ(fake.count(c.signInPath), 1) << "signed in on the service's page";
             EXPECT_TRUE(run.client().publishedLink().isValid());
+            if (QLatin1String(c.client) == "Flickr") {
+                EXPECT_TRUE(run.client().publishedLink().toString().startsWith(fake.base() + "/photos/upload/edit/?ids="))
+                    << "the service's photo page, on the configured host";
+            }
         }
         const QJsonArray uploads = fake.state()["uploads"].toArray();
         ASSERT_EQ(uploads.size(), 1);
@@ -132,6 +136,43 @@ TEST_F(Publishers, UploadsCarryTitleCaptionAndTheirServicesWireForms) {
         }
     EXPECT_TRUE(created) << "a new album was asked for";
     EXPECT_EQ(facebook.state()["uploads"].toArray()[0].toObject()["album"].toString(), "a9");
+}
+
+// The last album is chosen when the albums are first offered; a page chosen by the user, the user's own again among
+// them, offers its albums from the first.
+TEST_F(Publishers, FacebookChoosesTheLastAlbumOnlyWhenTheChoiceIsFirstShown) {
+    FakeService fake("facebook");
+    configure("Facebook", fake);
+    const auto indexOf = [](const Publisher& client, const QString& name) {
+        const QList<Choice> albums = client.choices();
+        for (qsizetype i = 0; i < albums.size(); ++i)
+            if (albums[i].text == name)
+                return int(i);
+        return -1;
+    };
+    {
+        ClientRun first("Facebook");
+        ASSERT_TRUE(first.runTo(FacebookPublisher::ChoosingAlbum, false)) << first.client().errorText().toStdString();
+        Publisher& client = first.client();
+        client.chosen = indexOf(client, "Holidays");
+        ASSERT_GT(client.chosen, 0);
+        client.upload();
+        ASSERT_TRUE(first.waitFor(FacebookPublisher::Published)) << client.errorText().toStdString();
+    }
+    ClientRun again("Facebook");
+    ASSERT_TRUE(again.runTo(FacebookPublisher::ChoosingAlbum, false)) << again.client().errorText().toStdString();
+    Publisher& client = again.client();
+    EXPECT_EQ(client.preferredChoice(), indexOf(client, "Holidays"));
+    client.choosePage(1);
+    client.choosePage(0);
+    ASSERT_GT(indexOf(client, "Holidays"), 0);
+    EXPECT_EQ(client.preferredChoice(), 0);
+
+    // An account reply without an id still names the user, and the publishing goes on.
+    fake.fail("/v2.0/me", 200, R"({"name": "Nameless"})");
+    ClientRun nameless("Facebook");
+    ASSERT_TRUE(nameless.runTo(FacebookPublisher::ChoosingAlbum, false)) << nameless.client().errorText().toStdString();
+    EXPECT_EQ(nameless.client().pageChoices().value(0).text, "Nameless");
 }
 
 TEST_F(Publishers, AnEmptiedAlbumNameGivesTheOfferedNameInTheUsersLanguage) {
