@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -48,6 +49,84 @@ void deliver(NiraxFileSystemModel& model, const QString& dir, const QFileInfoLis
 }
 
 } // namespace
+
+namespace {
+
+/// Counts the icons it is asked for.
+class CountingIcons : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        ++asked;
+        return QFileIconProvider::icon(info);
+    }
+    using QFileIconProvider::icon;
+    mutable int asked = 0;
+};
+
+} // namespace
+
+// A node's record is made when the node is: kind, icon, permissions and display name; a file's picture facts arrive
+// into that same record.
+TEST(FileInfoGatherer, ARecordIsMadeWithItsNodeAndTakesTheFactsWhenTheyArrive) {
+    SKIP_WITHOUT_SAMPLES();
+    QTemporaryDir dir;
+    const QString photo = dir.path() + "/photo.jpg";
+    ASSERT_TRUE(QFile::copy(samplePath("jpeg/orientation/landscape_1.jpg"), photo));
+    NiraxFileInfoGatherer gatherer;
+    CountingIcons icons;
+    gatherer.setIconProvider(&icons);
+    QSignalSpy updates(&gatherer, &NiraxFileInfoGatherer::UpdateFile);
+    const PFileExtInfo record = gatherer.getInfo(QFileInfo(photo));
+    EXPECT_EQ(icons.asked, 1);
+    EXPECT_EQ(record->type(), icons.type(QFileInfo(photo)));
+    EXPECT_EQ(record->displayName(), "photo.jpg");
+    EXPECT_EQ(record->permissions(), gatherer.translatePermissions(QFileInfo(photo)));
+    EXPECT_FALSE(record->isSystem());
+    const PImageInfoStruct facts = record->imageInfo();
+    ASSERT_TRUE(updates.wait(20000));
+    EXPECT_EQ(updates.first().at(0).toString(), photo);
+    EXPECT_GT(facts->width, 0) << "seen through the handle taken before they arrived";
+    EXPECT_EQ(record->imageInfo()->width, facts->width);
+    gatherer.setIconProvider(nullptr);
+    EXPECT_NE(gatherer.iconProvider(), &icons);
+    EXPECT_FALSE(gatherer.resolveSymlinks());
+}
+
+// Bringing a file forward first drops a queued one whose record no node holds any more: its facts are never read.
+TEST(FileInfoGatherer, AFileNoNodeNeedsLeavesTheQueue) {
+    SKIP_WITHOUT_SAMPLES();
+    QTemporaryDir dir;
+    const QString gone = dir.path() + "/gone.jpg", kept = dir.path() + "/kept.jpg";
+    for (const QString& path : {gone, kept})
+        ASSERT_TRUE(QFile::copy(samplePath("jpeg/orientation/landscape_1.jpg"), path));
+    NiraxFileInfoGatherer gatherer;
+    QSignalSpy updates(&gatherer, &NiraxFileInfoGatherer::UpdateFile);
+    gatherer.SetEnableJobContext(false);
+    gatherer.getInfo(QFileInfo(gone)); // the handle goes at once
+    const PFileExtInfo record = gatherer.getInfo(QFileInfo(kept));
+    gatherer.MoveToBegin(kept); // enables the worker again
+    ASSERT_TRUE(updates.wait(20000));
+    EXPECT_FALSE(updates.wait(300));
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.first().at(0).toString(), kept);
+}
+
+// The model asks for each entry's icon once, when it makes the node, not when the entry is painted.
+TEST(FileSystemModel, EachNewNodeAsksForItsIconOnce) {
+    QTemporaryDir dir;
+    fill(dir.path(), 5);
+    CountingIcons icons;
+    NiraxFileSystemModel model;
+    model.setIconProvider(&icons);
+    model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), 5));
+    const int made = icons.asked;
+    EXPECT_GE(made, 5);
+    const QModelIndex root = model.index(dir.path());
+    for (int row = 0; row < 5; ++row)
+        EXPECT_FALSE(model.index(row, 0, root).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(icons.asked, made) << "painting asks for nothing more";
+}
 
 TEST(FileInfoGatherer, LargeFoldersArriveInDoublingSteps) {
     struct Case {

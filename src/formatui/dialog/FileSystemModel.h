@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fileformat/FormatTypes.h"
+#include "formatui/dialog/FileInfoGatherer.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -15,11 +16,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace Nirax::Document::FileFormat {
-
-class NiraxFileInfoGatherer;
-}
 
 class QFileIconProvider;
 
@@ -123,16 +119,14 @@ public slots:
 private slots:
     void slotDirectoryChanged(const QString& directory, const QFileInfoList& listOfFiles, bool complete);
     void slotPerformDelayedSort();
-    void slotFileUpdate(const QString& path, const ImageInfoStruct& info);
+    void slotFileUpdate(const QString& path);
 
 private:
     struct Node {
         Node* parent = nullptr;
         QString name;
         QString foldedName; ///< The name's case-folded form, which orders the name column.
-        QFileInfo info;
-        ImageInfoStruct image; ///< Zero until read, and for a file that is no picture.
-        QIcon icon;            ///< Made on first use, by the icon provider of that time.
+        PFileExtInfo info; ///< Kind, icon and permissions from when the node was made; the facts when they arrive.
         bool isDir = false;
         bool visible = false;
         bool populated = false;
@@ -148,8 +142,8 @@ private:
     QModelIndex indexOf(const Node* node, int column = 0) const;
     int rowOf(const Node* folder, int visible) const;
     bool hasIndex(const Node* folder) const { return folder == m_root.get() || indexOf(folder).isValid(); }
-    /// A file's picture facts are queued at once, or collected in `facts` for one request.
-    Node* addNode(Node* folder, const QFileInfo& info, QStringList* facts = nullptr) const;
+    /// The node's record comes from the gatherer, which queues a file's picture facts.
+    Node* addNode(Node* folder, const QFileInfo& info) const;
     void addVisible(Node* folder, Node* child) const;
     void removeNodes(Node* folder, const std::vector<Node*>& gone);
     bool accepts(const Node* node) const;
@@ -170,7 +164,6 @@ private:
     QStringList m_nameFilters;
     std::vector<QRegularExpression> m_patterns;
     bool m_readOnly = true;
-    QFileIconProvider* m_iconProvider = nullptr;
     std::vector<Node*> m_rootChain; ///< The shown folder's node, then its ancestors below "/".
 };
 
