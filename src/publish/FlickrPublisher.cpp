@@ -67,7 +67,8 @@ void FlickrPublisher::login() {
 }
 
 void FlickrPublisher::restCall(Parameters parameters, int nextState) {
-    send("POST", address("rest_address", "/services/rest/"), GetParamStr(parameters, config("api_secret")), formHeaders());
+    send("POST", address("rest_address", "/services/rest/"), GetParamStr(parameters, config("api_secret")),
+         formHeaders());
     setState(nextState);
 }
 

@@ -73,7 +73,8 @@ TEST_F(Publishers, EachSignsInPublishesAndPublishesAgainWithWhatItStored) {
             EXPECT_EQ(fake.count(c.signInPath), 1) << "signed in on the service's page";
             EXPECT_TRUE(run.client().publishedLink().isValid());
             if (QLatin1String(c.client) == "Flickr") {
-                EXPECT_TRUE(run.client().publishedLink().toString().startsWith(fake.base() + "/photos/upload/edit/?ids="))
+                EXPECT_TRUE(
+                    run.client().publishedLink().toString().startsWith(fake.base() + "/photos/upload/edit/?ids="))
                     << "the service's photo page, on the configured host";
             }
         }

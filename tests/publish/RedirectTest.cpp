@@ -62,8 +62,8 @@ TEST(Redirect, ReadsQueryAndFragment) {
 
 // Taken as the text stands: a part that is not one name and one value is skipped, and nothing is decoded.
 TEST(Redirect, RawPairsAreNamesAndValuesAsWritten) {
-    const UrlParameters pairs = rawRedirectPairs(
-        QUrl("http://h/cb#access_token=ab%2Fc=&error&error_description=User%20denied&state=s1&=x&&"));
+    const UrlParameters pairs =
+        rawRedirectPairs(QUrl("http://h/cb#access_token=ab%2Fc=&error&error_description=User%20denied&state=s1&=x&&"));
     EXPECT_EQ(pairs, (UrlParameters{{"error_description", "User%20denied"}, {"state", "s1"}, {"", "x"}}));
     EXPECT_TRUE(rawRedirectPairs(QUrl("http://h/cb")).isEmpty());
 }

@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfoList>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QIcon>
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -139,8 +139,8 @@ private:
     std::deque<QString> m_files;   ///< Guarded by the job mutex.
     /// The records whose facts are due, by path. Guarded by the job mutex; the worker never touches it.
     QHash<QString, PFileExtInfo> m_pending;
-    QString m_current;             ///< The folder being listed; only the worker writes it, while it holds a job.
-    QString m_currentFile;         ///< The file being read, likewise.
+    QString m_current;     ///< The folder being listed; only the worker writes it, while it holds a job.
+    QString m_currentFile; ///< The file being read, likewise.
     bool m_hasCurrent = false;
     std::unique_ptr<FileFormatManager> m_formats; ///< The worker's.
     std::atomic<bool> m_closing = false;

@@ -431,7 +431,8 @@ QString NiraxFileSystemModel::type(const QModelIndex& index) const {
 }
 
 QString NiraxFileSystemModel::time(const QModelIndex& index) const {
-    return index.isValid() ? QLocale().toString(node(index)->info->fileInfo().lastModified(), QLocale::ShortFormat) : QString();
+    return index.isValid() ? QLocale().toString(node(index)->info->fileInfo().lastModified(), QLocale::ShortFormat)
+                           : QString();
 }
 
 QString NiraxFileSystemModel::imageSize(const QModelIndex& index) const {

@@ -126,7 +126,7 @@ private:
         Node* parent = nullptr;
         QString name;
         QString foldedName; ///< The name's case-folded form, which orders the name column.
-        PFileExtInfo info; ///< Kind, icon and permissions from when the node was made; the facts when they arrive.
+        PFileExtInfo info;  ///< Kind, icon and permissions from when the node was made; the facts when they arrive.
         bool isDir = false;
         bool visible = false;
         bool populated = false;
