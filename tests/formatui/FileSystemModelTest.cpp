@@ -52,7 +52,7 @@ void deliver(NiraxFileSystemModel& model, const QString& dir, const QFileInfoLis
 
 namespace {
 
-/// Counts the icons it is asked for.
+/// Counts the kinds and icons it is asked for.
 class CountingIcons : public QFileIconProvider {
 public:
     QIcon icon(const QFileInfo& info) const override {
@@ -60,7 +60,12 @@ public:
         return QFileIconProvider::icon(info);
     }
     using QFileIconProvider::icon;
+    QString type(const QFileInfo& info) const override {
+        ++kinds;
+        return QFileIconProvider::type(info);
+    }
     mutable int asked = 0;
+    mutable int kinds = 0;
 };
 
 } // namespace
@@ -77,7 +82,7 @@ TEST(FileInfoGatherer, ARecordIsMadeWithItsNodeAndTakesTheFactsWhenTheyArrive) {
     gatherer.setIconProvider(&icons);
     QSignalSpy updates(&gatherer, &NiraxFileInfoGatherer::UpdateFile);
     const PFileExtInfo record = gatherer.getInfo(QFileInfo(photo));
-    EXPECT_EQ(icons.asked, 1);
+    EXPECT_EQ(icons.kinds, 1);
     EXPECT_EQ(record->type(), icons.type(QFileInfo(photo)));
     EXPECT_EQ(record->displayName(), "photo.jpg");
     EXPECT_EQ(record->permissions(), gatherer.translatePermissions(QFileInfo(photo)));
@@ -111,8 +116,9 @@ TEST(FileInfoGatherer, AFileNoNodeNeedsLeavesTheQueue) {
     EXPECT_EQ(updates.first().at(0).toString(), kept);
 }
 
-// The model asks for each entry's icon once, when it makes the node, not when the entry is painted.
-TEST(FileSystemModel, EachNewNodeAsksForItsIconOnce) {
+// The model takes each entry's kind once, when it makes the node, and its icon once, when a view first shows it;
+// sorting and painting again ask for nothing more.
+TEST(FileSystemModel, EachNodeAsksForItsKindAndIconOnce) {
     QTemporaryDir dir;
     fill(dir.path(), 5);
     CountingIcons icons;
@@ -120,12 +126,15 @@ TEST(FileSystemModel, EachNewNodeAsksForItsIconOnce) {
     model.setIconProvider(&icons);
     model.setRootPath(dir.path());
     ASSERT_TRUE(waitForRows(model, dir.path(), 5));
-    const int made = icons.asked;
-    EXPECT_GE(made, 5);
+    const int kinds = icons.kinds;
+    EXPECT_GE(kinds, 5);
+    model.sort(NiraxFileSystemModel::KindColumn);
     const QModelIndex root = model.index(dir.path());
-    for (int row = 0; row < 5; ++row)
-        EXPECT_FALSE(model.index(row, 0, root).data(Qt::DecorationRole).value<QIcon>().isNull());
-    EXPECT_EQ(icons.asked, made) << "painting asks for nothing more";
+    for (int pass = 0; pass < 2; ++pass)
+        for (int row = 0; row < 5; ++row)
+            EXPECT_FALSE(model.index(row, 0, root).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(icons.kinds, kinds);
+    EXPECT_EQ(icons.asked, 5);
 }
 
 TEST(FileInfoGatherer, LargeFoldersArriveInDoublingSteps) {

@@ -51,7 +51,9 @@ void NiraxFileInfoGatherer::list(const QString& path) {
 }
 
 PFileExtInfo NiraxFileInfoGatherer::getInfo(const QFileInfo& info) {
-    PFileExtInfo record(info, m_iconProvider->type(info), m_iconProvider->icon(info));
+    // The icon is asked for when a view first shows the entry: for the icon provider of the thumbnails an icon is a
+    // job queued, and making them all here, thousands in one delivery, would hold up the window.
+    PFileExtInfo record(info, m_iconProvider->type(info), {});
     record->setPermissions(translatePermissions(info));
     if (!info.isDir() && !m_closing) {
         const Request request{&record, {}, false};

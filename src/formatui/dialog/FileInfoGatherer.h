@@ -32,6 +32,7 @@ public:
 
     const QFileInfo& fileInfo() const { return m_info; }
     QIcon icon() const { return m_icon; }
+    void setIcon(const QIcon& icon) { m_icon = icon; }
     QString type() const { return m_type; }
     QString displayName() const { return m_displayName; }
     QFile::Permissions permissions() const { return m_permissions; }

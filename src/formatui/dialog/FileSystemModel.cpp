@@ -451,6 +451,8 @@ QIcon NiraxFileSystemModel::icon(const QModelIndex& index) const {
     if (!index.isValid())
         return plainIcons().icon(QFileIconProvider::Drive);
     const Node* n = node(index);
+    if (n->info->icon().isNull())
+        n->info->setIcon(iconProvider()->icon(n->info->fileInfo()));
     const QIcon made = n->info->icon();
     if (made.isNull())
         return plainIcons().icon(n->isDir ? QFileIconProvider::Folder : QFileIconProvider::File);
