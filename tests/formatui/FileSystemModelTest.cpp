@@ -86,6 +86,10 @@ TEST(FileInfoGatherer, ARecordIsMadeWithItsNodeAndTakesTheFactsWhenTheyArrive) {
     EXPECT_EQ(record->type(), icons.type(QFileInfo(photo)));
     EXPECT_EQ(record->displayName(), "photo.jpg");
     EXPECT_EQ(record->permissions(), gatherer.translatePermissions(QFileInfo(photo)));
+    QFile::Permissions invoked;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&gatherer, "translatePermissions", Q_RETURN_ARG(QFile::Permissions, invoked),
+                                          Q_ARG(QFileInfo, QFileInfo(photo))));
+    EXPECT_EQ(invoked, record->permissions());
     EXPECT_FALSE(record->isSystem());
     const PImageInfoStruct facts = record->imageInfo();
     ASSERT_TRUE(updates.wait(20000));
