@@ -182,12 +182,8 @@ ClipboardMimeData::ClipboardMimeData(const WorkSpace* workspace, const DocumentD
     : DataCursor(workspace, document, selectionId, channels, layers) {}
 
 QStringList ClipboardMimeData::formats() const {
-    // Once the picture is stored, the base lists its format already.
-    QStringList list = QMimeData::formats();
-    for (const char* own : {imageFormat, documentFormat})
-        if (!list.contains(QLatin1String(own)))
-            list << QLatin1String(own);
-    return list;
+    // The base's list, then the own formats: once the picture is stored, the base lists its format too.
+    return QMimeData::formats() << QLatin1String(imageFormat) << QLatin1String(documentFormat);
 }
 
 const PixelPlane& ClipboardMimeData::ResultPlane() const {

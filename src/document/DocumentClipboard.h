@@ -41,7 +41,7 @@ private:
 void ApplySelection(DataStorage::PixelPlane& plane, const shared_ptr<Selection>& selection);
 
 /// The program's own clipboard data; other programs get the pixels as a picture, made on their first request.
-class ClipboardMimeData : public QMimeData, public DataCursor {
+class ClipboardMimeData : public QMimeData, public Document::DataCursor {
     Q_OBJECT
 
 public:
@@ -69,7 +69,7 @@ private:
 };
 
 /// A drag of document data inside the program; it calculates its pixels anew at every drop.
-class DragAndDropMimeData : public QMimeData, public DataCursor {
+class DragAndDropMimeData : public QMimeData, public Document::DataCursor {
     Q_OBJECT
 
 public:

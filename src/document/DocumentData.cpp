@@ -2,7 +2,7 @@
 
 #include "document/AdjustLayer.h"
 #include "document/ArtisticLayer.h"
-#include "document/LayerVisitor.h"
+#include "document/LayerQueries.h"
 #include "document/RasterLayer.h"
 #include "document/TextLayer.h"
 
@@ -15,96 +15,6 @@ namespace Nirax::Document {
 using DataStorage::ChannelFilter;
 
 namespace {
-
-// The tree queries: each walks children forward and visits a group after its children, so once the target is met
-// (and the walk stopped) exactly the groups that enclose it follow, innermost first.
-class TargetVisitor : public LayerVisitor {
-public:
-    explicit TargetVisitor(unsigned target) : m_target(target) {}
-
-    void UnhandledVisit(const Layer* layer) override { meet(layer); }
-    void VisitLayerGroup(const LayerGroup* group) override {
-        if (found)
-            enclosing(group);
-        else
-            meet(group);
-    }
-
-    bool found = false;
-
-protected:
-    virtual void atTarget(const Layer*) {}
-    virtual void enclosing(const LayerGroup*) {}
-
-private:
-    void meet(const Layer* layer) {
-        if (layer->Id() != m_target || found)
-            return;
-        found = true;
-        stop = true;
-        atTarget(layer);
-    }
-
-    unsigned m_target;
-};
-
-class FindParentVisitor : public TargetVisitor {
-public:
-    using TargetVisitor::TargetVisitor;
-    void enclosing(const LayerGroup* group) override {
-        if (!parent)
-            parent = group;
-    }
-    const LayerGroup* parent = nullptr;
-};
-
-class GetParentsToLayerVisitor : public TargetVisitor {
-public:
-    using TargetVisitor::TargetVisitor;
-    void enclosing(const LayerGroup* group) override { groups.push_back(group); }
-    std::vector<const LayerGroup*> groups; // innermost first, the root last
-};
-
-class CalcTotalVisible : public TargetVisitor {
-public:
-    using TargetVisitor::TargetVisitor;
-    void atTarget(const Layer* layer) override { visible = layer->State() & eLayerState::Visible; }
-    void enclosing(const LayerGroup* group) override {
-        if (group->Id() != 0 && !(group->State() & eLayerState::Visible))
-            hidden = true;
-    }
-    bool visible = false;
-    bool hidden = false;
-};
-
-class CalcTotalLocks : public TargetVisitor {
-public:
-    using TargetVisitor::TargetVisitor;
-    void atTarget(const Layer* layer) override { own |= layer->Locks(); }
-    void enclosing(const LayerGroup* group) override {
-        if (!parent)
-            parent = group;
-        if (group->Id() != 0)
-            inherited |= group->Locks();
-    }
-    LayerLocks own;
-    LayerLocks inherited;
-    const LayerGroup* parent = nullptr;
-};
-
-class FnMakeLayerId : public LayerVisitor {
-public:
-    FnMakeLayerId() { groupFirst = true; }
-    void VisitLayerGroup(const LayerGroup* group) override { add(group); }
-    void UnhandledVisit(const Layer* layer) override { add(layer); }
-    std::vector<unsigned> ids;
-
-private:
-    void add(const Layer* layer) {
-        if (layer->Id() != 0)
-            ids.push_back(layer->Id());
-    }
-};
 
 /// The smallest positive id not in the list.
 unsigned smallestFree(std::vector<unsigned> ids) {
@@ -336,7 +246,7 @@ const Layer::ptr_t& DocumentData::GetLayer(unsigned id) const {
 const shared_ptr<LayerGroup>& DocumentData::GetParentGroup(unsigned id) const {
     if (id == 0)
         return shared_ptr<LayerGroup>::null();
-    FindParentVisitor visitor(id);
+    Helpers::FindParentVisitor visitor(id);
     m_root->Accept(&visitor);
     if (!visitor.found || !visitor.parent)
         return shared_ptr<LayerGroup>::null();
@@ -348,19 +258,23 @@ const shared_ptr<LayerGroup>& DocumentData::GetParentGroup(unsigned id) const {
 }
 
 void DocumentData::GetPathToLayer(unsigned id, std::vector<unsigned>& out, bool innermostFirst) const {
-    std::vector<const LayerGroup*> groups;
-    GetParentsToLayer(id, groups, innermostFirst);
     out.clear();
-    for (const LayerGroup* group : groups)
-        if (group->Id() != 0)
-            out.push_back(group->Id());
+    if (id == 0)
+        return;
+    Helpers::GetPathToLayerVisitor visitor(id);
+    m_root->Accept(&visitor);
+    if (!visitor.found)
+        return;
+    out = std::move(visitor.ids);
+    if (!innermostFirst)
+        std::reverse(out.begin(), out.end());
 }
 
 void DocumentData::GetParentsToLayer(unsigned id, std::vector<const LayerGroup*>& out, bool innermostFirst) const {
     out.clear();
     if (id == 0)
         return;
-    GetParentsToLayerVisitor visitor(id);
+    Helpers::GetParentsToLayerVisitor visitor(id);
     m_root->Accept(&visitor);
     if (!visitor.found)
         return;
@@ -400,7 +314,7 @@ unsigned DocumentData::MakeLayerId() const {
 bool DocumentData::IsLayerVisible(unsigned id) const {
     if (id == 0)
         return false;
-    CalcTotalVisible visitor(id);
+    Helpers::CalcTotalVisible visitor(id);
     m_root->Accept(&visitor);
     return visitor.found && visitor.visible && !visitor.hidden;
 }
@@ -413,7 +327,7 @@ LayerLocks DocumentData::TotalLayerLocks(unsigned id) const {
 }
 
 const LayerGroup* DocumentData::DetailLayerLocks(unsigned id, LayerLocks& inherited, LayerLocks& own) const {
-    CalcTotalLocks visitor(id);
+    Helpers::CalcTotalLocks visitor(id);
     if (id != 0)
         m_root->Accept(&visitor);
     if (!visitor.found) {

@@ -219,9 +219,10 @@ void TextLayer::sDataHolder::UpdateRasterPlane(const IRegion& region, const ISiz
     const int tw = std::min(paint.width(), image.width()), th = std::min(paint.height(), image.height());
     const int across = (paint.width() + tw - 1) / tw, down = (paint.height() + th - 1) / th;
     const bool transformed = across > 1 || down > 1 || !plain;
-    const ISize laid = laidOut(*document);
+    // The layout's own size, truncated and not capped: a text that runs past a fixed box is clipped to it.
+    const QSizeF laid = document->size();
     const bool clip = transformed && fixedBounds.width > 0 && fixedBounds.height > 0
-                      && (laid.width > fixedBounds.width || laid.height > fixedBounds.height);
+                      && (int(laid.width()) > fixedBounds.width || int(laid.height()) > fixedBounds.height);
 
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);

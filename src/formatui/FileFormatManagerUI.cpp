@@ -87,8 +87,13 @@ SaveOptionsPtr FileFormatManagerUI::askToSave(const QString& path, const PixelPl
         return {};
     }
     const std::unique_ptr<SaveFileDialog> dialog = makeDialog(format, folder, proposed.fileName());
-    dialog->exec();
-    m_lastError = dialog->error();
+    if (!dialog->exec()) {
+        // Only a failure that says why replaces the last error text.
+        if (!dialog->error().isEmpty())
+            m_lastError = dialog->error();
+        return {};
+    }
+    m_lastError.clear();
     return dialog->saveOptions();
 }
 

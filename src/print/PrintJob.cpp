@@ -219,15 +219,13 @@ bool PrintJob::PrintPoster(DataStorage::ProgressData* record, const DSize& print
                 if (DataStorage::stopRequested(record))
                     return false;
             }
-            if (!printPosterSheet(record, c, r, printed, origin))
-                return false;
+            printPosterSheet(c, r, printed, origin);
         }
     }
     return true;
 }
 
-bool PrintJob::printPosterSheet(DataStorage::ProgressData* record, int c, int r, const DSize& printed,
-                                const DPoint& origin) {
+void PrintJob::printPosterSheet(int c, int r, const DSize& printed, const DPoint& origin) {
     const tPrintParams& p = m_jobParams;
     const int resolution = p.resolution;
     const DSize fullPage = GetPosterPageSize(p, false);
@@ -244,8 +242,7 @@ bool PrintJob::printPosterSheet(DataStorage::ProgressData* record, int c, int r,
         if (!fillRegion.rects().empty())
             SendCommand(pcFillRegion);
     }
-    if (!drawPosterPart(record, c, r, printed, origin))
-        return false;
+    drawPosterPart(c, r, printed, origin);
     if (p.frameOn && !framedRect.isEmpty()) {
         fillRegion = IRegion(Truncated(framedRect));
         if (!imageRect.isEmpty())
@@ -261,11 +258,9 @@ bool PrintJob::printPosterSheet(DataStorage::ProgressData* record, int c, int r,
     }
     if (p.pageNumbers && !framedRect.isEmpty())
         drawPageLabel(framedRect, cutBound, gap.y, QStringLiteral(" (%1; %2)").arg(c + 1).arg(r + 1));
-    return true;
 }
 
-bool PrintJob::drawPosterPart(DataStorage::ProgressData* record, int c, int r, const DSize& printed,
-                              const DPoint& origin) {
+void PrintJob::drawPosterPart(int c, int r, const DSize& printed, const DPoint& origin) {
     const tPrintParams& p = m_jobParams;
     const int resolution = p.resolution;
     const double fw = p.frameOn ? p.frameWidth : 0.0;
@@ -277,7 +272,7 @@ bool PrintJob::drawPosterPart(DataStorage::ProgressData* record, int c, int r, c
     const DRect part = GetPosterSourcePart(p, c, r, fullPage, step, printed, origin);
     const IRect source = GetPosterSourcePixels(part, perInch, level.size());
     if (part.isEmpty() || source.isEmpty())
-        return true;
+        return;
 
     const DRect partPixels(part.left * perInch.x, part.top * perInch.y, part.right * perInch.x,
                            part.bottom * perInch.y);
@@ -288,20 +283,18 @@ bool PrintJob::drawPosterPart(DataStorage::ProgressData* record, int c, int r, c
     const double top = int((y0 - r * step.height) * resolution + p.pageRect.top - p.defaultPageRect.top);
     drawViewport = DRect(left, top, left + int(printed.width * resolution), top + int(printed.height * resolution));
     drawClip = QRectF(partPixels.left, partPixels.top, partPixels.width(), partPixels.height());
+    // A sheet once begun is finished: a stop counts at the start of the next one.
     for (int ty = source.top; ty < source.bottom; ty += pieceSide) {
         for (int tx = source.left; tx < source.right; tx += pieceSide) {
             const IRect tile =
                 IRect(tx, ty, std::min(tx + pieceSide, source.right), std::min(ty + pieceSide, source.bottom));
             if (tile.isEmpty())
                 continue;
-            if (DataStorage::stopRequested(record))
-                return false;
             ReadPiece(level, tile);
             drawPosition = QPoint(tile.left, tile.top);
             SendCommand(pcDrawImage);
         }
     }
-    return true;
 }
 
 void PrintJob::drawPageLabel(const DRect& framedRect, const DRect& cutBound, double gap, const QString& text) {

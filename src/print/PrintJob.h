@@ -77,10 +77,8 @@ private slots:
 private:
     bool PrintPoster(DataStorage::ProgressData* progress, const DSize& printed, const DPoint& origin);
     /// One sheet of a poster: background, its part of the picture, frame, cut lines and label.
-    bool printPosterSheet(DataStorage::ProgressData* progress, int column, int row, const DSize& printed,
-                          const DPoint& origin);
-    bool drawPosterPart(DataStorage::ProgressData* progress, int column, int row, const DSize& printed,
-                        const DPoint& origin);
+    void printPosterSheet(int column, int row, const DSize& printed, const DPoint& origin);
+    void drawPosterPart(int column, int row, const DSize& printed, const DPoint& origin);
     void drawPageLabel(const DRect& framedRect, const DRect& cutBound, double gap, const QString& text);
     bool PrintCopies(DataStorage::ProgressData* progress, const DSize& printed, const DPoint& origin);
     void SendCommand(eCommand command);

@@ -49,11 +49,11 @@ struct UnitRow {
     double factor;
     int decimals;
     double step;
-    const char* text; ///< In context "PrintFilter".
+    const char* text; ///< Translated in context "PrintFiler".
 };
-constexpr UnitRow unitTable[3] = {{2.54, 2, 0.1, QT_TRANSLATE_NOOP("PrintFilter", "cm")},
-                                  {25.4, 1, 1, QT_TRANSLATE_NOOP("PrintFilter", "mm")},
-                                  {1, 2, 0.1, QT_TRANSLATE_NOOP("PrintFilter", "in")}};
+constexpr UnitRow unitTable[3] = {{2.54, 2, 0.1, QT_TRANSLATE_NOOP("PrintFiler", "cm")},
+                                  {25.4, 1, 1, QT_TRANSLATE_NOOP("PrintFiler", "mm")},
+                                  {1, 2, 0.1, QT_TRANSLATE_NOOP("PrintFiler", "in")}};
 
 /// The unit's row; inches without a suffix for a unit outside the table.
 constexpr UnitRow unitRow(int unit) {
@@ -397,7 +397,7 @@ void PrintFilterCore::SetUnits() {
     ui->spinBoxScale->setSingleStep(1);
 
     const UnitRow unit = unitRow(units);
-    const QString text = unit.text ? QCoreApplication::translate("PrintFilter", unit.text) : QString();
+    const QString text = unit.text ? QCoreApplication::translate("PrintFiler", unit.text) : QString();
     for (QDoubleSpinBox* box : {ui->spinBoxWidth, ui->spinBoxHeight}) {
         box->setDecimals(unit.decimals);
         box->setSingleStep(unit.step);

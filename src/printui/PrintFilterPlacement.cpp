@@ -367,8 +367,8 @@ void PrintFilterCore::OnConnectImageWindow(DataView::ImageWindow* window) {
     imageDpi = {savedRulersDpi.x >= 1 ? savedRulersDpi.x : double(fallbackResolution),
                 savedRulersDpi.y >= 1 ? savedRulersDpi.y : double(fallbackResolution)};
 
+    // The anchor last chosen survives from one visit to the next; the parameters start afresh.
     params = tPrintParams();
-    lastPlacement = tPrintParams::mmCenter;
     params.imageSize = {imagePyramid.width() / imageDpi.x, imagePyramid.height() / imageDpi.y};
     GetPrinterParameters();
 
@@ -418,8 +418,8 @@ void PrintFilterCore::OnDisconnectImageWindow() {
                 viewport->Disconnect(decoration);
     }
     DataView::Assistant& assistant = *window->GetAssistantRW();
+    // The print mode's guides are kept for the next visit.
     std::swap(savedGuidelines, assistant.GetGuidelinesRW());
-    savedGuidelines.clear();
     assistant.RefreshGuidelines();
     assistant.SetRulersDPI(savedRulersDpi);
     window->SetTool(savedTool);

@@ -137,9 +137,21 @@ PrintPlacementTool::PrintPlacementTool(QObject* parent) : QObject(parent) {
 PrintPlacementTool::~PrintPlacementTool() {
     // Everything is detached from the views before the clippers and decorations go, connected or not.
     LeaveImageWindow();
-    for (DecorationSet* set : {&imageSet, &navigatorSet})
-        for (const auto& item : set->items)
-            item->cell.SetClipperItem(nullptr);
+    ResetDecorations(imageSet);
+    ResetDecorations(navigatorSet);
+}
+
+void PrintPlacementTool::ResetDecorations(DecorationSet& set) {
+    for (const auto& item : set.items)
+        item->cell.SetClipperItem(nullptr);
+    set.items.clear();
+}
+
+void PrintPlacementTool::UpdateClippers(DecorationSet& set) {
+    // A poster sheet is clipped to its own part, copies to the page they share.
+    const bool poster = params.printKind == tPrintParams::pmPoster;
+    for (const auto& item : set.items)
+        item->cell.SetClipperItem(poster ? &item->clipper : &set.clipper);
 }
 
 int PrintPlacementTool::NeededItems() const {
@@ -158,9 +170,7 @@ void PrintPlacementTool::ResizeDecorationsVector(FastViewport* viewport, Decorat
     if (viewport)
         for (std::size_t i = 0; i < set.items.size(); ++i)
             i < needed ? set.items[i]->Connect(viewport) : set.items[i]->Disconnect(viewport);
-    const bool poster = params.printKind == tPrintParams::pmPoster;
-    for (const auto& item : set.items)
-        item->cell.SetClipperItem(poster ? &item->clipper : &set.clipper);
+    UpdateClippers(set);
 }
 
 void PrintPlacementTool::UpdateDecorationsVector(DecorationSet& set) {
@@ -295,7 +305,15 @@ void PrintPlacementTool::UpdateImagePreview(FastViewport* viewport, DecorationSe
         poster ? scaled(DRect(DPoint{0, 0}, CalculatePosterSize(params, true)), previewDpi.x) : PageInPreview();
     setClip(set.clipper, viewport->Image2Viewport(page));
     const int count = std::min(NeededItems(), int(set.items.size()));
-    if (scale <= 0 || image.isEmpty())
+    // At a scale of 0 (margins, frames or spacing take the whole page) every cell shrinks to nothing: none shows,
+    // rather than keeping the place of an earlier scale. Its frame and sheet share, per inch of nothing, are not
+    // computed.
+    const bool shown = scale > 0 && !image.isEmpty();
+    for (int i = 0; i < count; ++i) {
+        set.items[i]->cell.SetVisible(shown);
+        set.items[i]->overlay.SetVisible(shown);
+    }
+    if (!shown)
         return;
     const double fw = params.frameOn ? params.frameWidth : 0.0;
     for (int i = 0; i < count; ++i) {

@@ -101,6 +101,10 @@ private:
 
     int NeededItems() const;
     void ResizeDecorationsVector(GPU::FastViewport* viewport, DecorationSet& set);
+    /// Releases every item of the set, each detached from its clipper first.
+    void ResetDecorations(DecorationSet& set);
+    /// Attaches each cell to its clipper: its own in a poster, the set's shared one for copies.
+    void UpdateClippers(DecorationSet& set);
     void UpdateDecorationsVector(DecorationSet& set);
     void ConnectDecorationSet(GPU::FastViewport* viewport, DecorationSet& set);
     void DisconnectDecorationSet(GPU::FastViewport* viewport, DecorationSet& set);

@@ -37,7 +37,7 @@ QByteArray encodePath(const QString& path) {
 DropboxPublisher::DropboxPublisher(Context context, QObject* parent)
     : Publisher(QStringLiteral("Dropbox"), context, parent) {
     token = secret("auth_token");
-    path = plain("lastPath", QStringLiteral("/Nirax Software")).toString();
+    typedPath = plain("lastPath", QStringLiteral("/Nirax Software")).toString();
     cache = plain("folderCache").toMap();
     resetTree();
     setState(GettingFolders);
@@ -108,7 +108,8 @@ void DropboxPublisher::navigating(const QUrl& target) {
     bool failed = false;
     QString failure, candidate;
     bool hasState = false, hasCandidate = false;
-    for (const auto& [key, value] : redirectParameters(target)) {
+    // The redirect's own text, undecoded: a part counts only as one name and one value.
+    for (const auto& [key, value] : rawRedirectPairs(target)) {
         if (key == u"access_token") {
             candidate = value;
             hasCandidate = true;
@@ -280,7 +281,7 @@ void DropboxPublisher::completionCheck() {
     if (--pending > 0)
         return;
     pending = 0;
-    selectedFolder = folderForPath(path);
+    selectedFolder = folderForPath(typedPath);
     putPlain("folderCache", cache);
     setState(ChoosingFolder);
 }
@@ -332,12 +333,13 @@ void DropboxPublisher::uploadImage(const QString& folder) {
     setState(PreparingImage);
     whenEncoded([this, folder](const QByteArray& encoded) {
         putPlain("lastPath", folder);
-        path = folder;
         uploadTarget = (folder == u"/" ? QString() : folder) + u'/' + uploadFileName();
         bytes = encoded;
         uploadOffset = 0;
         uploadId.clear();
         sendChunk();
+        // The bar starts from 0 here, once: the later chunks go on from where the earlier ones left it.
+        emit progress(0, 1);
         setState(UploadingChunks);
     });
 }
@@ -352,7 +354,6 @@ void DropboxPublisher::sendChunk() {
     QNetworkReply* reply = send("PUT", url, chunk, {{"Content-Length", QByteArray::number(chunk.size())}});
     if (!reply)
         return;
-    emit progress(0, 1);
     connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
         qint64 total = bytes.size(), offset = uploadOffset;
         while (total > 8'000'000) {

@@ -40,8 +40,10 @@ public:
 
     /// The folder tree, complete in ChoosingFolder; the dialog shows it.
     const FolderItem& folders() const { return root; }
-    /// The path for the line edit: the last upload's folder at first.
-    QString pathText() const { return path; }
+    /// The path line edit's text: the last upload's folder at first, then what the dialog reports. A complete walk
+    /// of the tree selects the folder that it names.
+    QString pathText() const { return typedPath; }
+    void setPathText(const QString& text) { typedPath = text; }
     /// The full path of the folder selected in the tree; empty when none is. Set by the dialog, with chosenText
     /// holding the line edit's text.
     QString selectedFolder;
@@ -72,7 +74,7 @@ private:
     QUrl api(const QString& setting, const QString& path) const;
     QByteArray form(const QList<QPair<QByteArray, QByteArray>>& pairs) const;
 
-    QString token, signInState, uploadTarget, uploadId, path;
+    QString token, signInState, uploadTarget, uploadId, typedPath;
     QByteArray bytes;
     qint64 uploadOffset = 0;
     int pending = 0;

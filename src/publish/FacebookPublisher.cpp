@@ -332,7 +332,7 @@ void FacebookPublisher::pageAlbumsReply(QNetworkReply* reply, int status, const 
 
 bool FacebookPublisher::retrieveUsername(const QByteArray& body) {
     JsonItem json;
-    if (!parse(json, body) || json.getMemberValue("id").isEmpty())
+    if (!parse(json, body))
         return false;
     const QString name = UnescapeUtf8(json.getMemberValue("name"));
     setSignedInAs(name);
@@ -414,17 +414,19 @@ bool FacebookPublisher::retrievePages(const QByteArray& body) {
 
 void FacebookPublisher::choosePage(int index) {
     chosenPage = index;
-    offerAlbums(currentPage());
+    // Another page chosen by the user offers its albums from the first; the last album is chosen only when the
+    // choice is first shown.
+    offerAlbums(currentPage(), false);
 }
 
-void FacebookPublisher::offerAlbums(int page) {
+void FacebookPublisher::offerAlbums(int page, bool preferLast) {
     entries.clear();
     chooserLabel = QT_TRANSLATE_NOOP("Nirax::Publish", "Select album:");
     preferred = 0;
     if (page < 0 || page >= int(pageList.size()))
         return;
     for (const AlbumItem& album : pageList[page].albums) {
-        if (!album.id.isEmpty() && !lastAlbum.isEmpty() && album.name == lastAlbum)
+        if (preferLast && !album.id.isEmpty() && !lastAlbum.isEmpty() && album.name == lastAlbum)
             preferred = int(entries.size());
         entries.append({album.name, album.id, album.id.isEmpty()});
     }

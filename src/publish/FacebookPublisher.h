@@ -81,7 +81,7 @@ private:
     void createdAlbumReply(bool ok, const QByteArray& body);
     void uploadReply(bool ok, const QByteArray& body);
     void pageAlbumsReply(QNetworkReply* reply, int status, const QByteArray& body);
-    void offerAlbums(int page);
+    void offerAlbums(int page, bool preferLast = true);
 
     QString accessToken, lastAlbum, lastPage;
     /// The random text sent as "state" with the last authorisation request, expected back at the login-success page.

@@ -67,7 +67,8 @@ void FlickrPublisher::login() {
 }
 
 void FlickrPublisher::restCall(Parameters parameters, int nextState) {
-    send("POST", QUrl(config("rest_address")), GetParamStr(parameters, config("api_secret")), formHeaders());
+    send("POST", address("rest_address", "/services/rest/"), GetParamStr(parameters, config("api_secret")),
+         formHeaders());
     setState(nextState);
 }
 
@@ -120,7 +121,7 @@ void FlickrPublisher::frobReply(int status, const QByteArray& body) {
         return;
     }
     Parameters parameters{{"api_key", config("api_key")}, {"perms", "write"}, {"frob", frob}};
-    QUrl page(config("login_address"));
+    QUrl page = address("login_address", "/services/auth/");
     page.setQuery(QString::fromLatin1(GetParamStr(parameters, config("api_secret"))));
     loadLoginPage(page);
     setState(SigningIn);
@@ -196,7 +197,7 @@ void FlickrPublisher::upload() {
         form.addField("api_sig", signature.toLatin1());
         form.addFile("photo", uploadFileName(), "image/" + imageFormat().toLatin1(), bytes);
         const QByteArray body = form.body();
-        followUpload(send("POST", QUrl(config("upload_address")), body, form.headers(body)));
+        followUpload(send("POST", address("upload_address", "/services/upload/"), body, form.headers(body)));
         setState(Uploading);
     });
 }
@@ -214,7 +215,7 @@ void FlickrPublisher::uploadReply(int status, const QByteArray& body) {
         setError(QStringLiteral("Can't upload image"));
         return;
     }
-    QUrl page(config("photo_address"));
+    QUrl page = address("photo_address", "/photos/upload/edit/");
     page.setQuery("ids=" + percentEncode(document.documentElement().firstChildElement("photoid").text()));
     link = page.toString();
     setState(Published);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtXml/QDomDocument>
 
@@ -29,6 +30,8 @@ struct Publisher::Encoding {
     QByteArray bytes;
     QString error;
     std::unique_ptr<QThread> thread;
+    /// While an upload waits for the encoding: shows the record's progress every 100 ms.
+    QTimer watch;
     bool ended = false;
 };
 
@@ -146,8 +149,10 @@ void Publisher::cancel() {
     page.stop();
     connection.cancel();
     afterEncoding = nullptr;
-    if (encoding)
+    if (encoding) {
+        encoding->watch.stop();
         encoding->progress.stopFlag = true;
+    }
 }
 
 void Publisher::loadLoginPage(const QUrl& address) {
@@ -280,6 +285,7 @@ void Publisher::startEncoding() {
 
 void Publisher::encodingEnded() {
     encoding->ended = true;
+    encoding->watch.stop();
     emit progress(10000, 10000);
     if (auto next = std::exchange(afterEncoding, nullptr))
         whenEncoded(std::move(next));
@@ -295,7 +301,13 @@ void Publisher::whenEncoded(std::function<void(const QByteArray&)> next) {
     }
     if (!encoding->ended) {
         afterEncoding = std::move(next);
-        emit progress(encoding->progress.progressBarDone(), 10000);
+        const auto show = [this] { emit progress(encoding->progress.progressBarDone(), 10000); };
+        show();
+        if (!encoding->watch.isActive()) {
+            encoding->watch.setInterval(100);
+            connect(&encoding->watch, &QTimer::timeout, this, show);
+            encoding->watch.start();
+        }
         return;
     }
     if (encoding->bytes.isEmpty()) {

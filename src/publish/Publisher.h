@@ -113,9 +113,11 @@ public:
     /// Why the credential store could not read or keep a secret, untranslated; empty while it serves. The work goes
     /// on without what it could not keep.
     QString credentialProblem() const { return storeProblem; }
-    /// The untranslated text about the account, and the account's name that stands for its %1.
+    /// The untranslated text about the account, and the account's name; once the user has signed in, the label
+    /// shows the name after the text and one more blank.
     QString userText() const { return user; }
     QString userName() const { return account; }
+    bool namesAccount() const { return user == QLatin1String(signedInAs); }
 
     /// The chooser's entries, its label, and the entry to offer first.
     QList<Choice> choices() const { return entries; }
@@ -214,9 +216,11 @@ protected:
     /// Drops the cookies of the configured domains, as after a sign-in that failed its checks.
     void forgetCookies(const QStringList& cookieDomainSettings);
 
-    /// The user text that names the signed-in account.
+    /// The user text that names the signed-in account: the sentence ends in a blank, and one more blank stands
+    /// before the name.
+    static constexpr const char* signedInAs = QT_TRANSLATE_NOOP("Nirax::Publish", "You've signed in as ");
     void setSignedInAs(const QString& name) {
-        user = QT_TRANSLATE_NOOP("Nirax::Publish", "You've signed in as %1");
+        user = QLatin1String(signedInAs);
         account = name;
     }
 

@@ -1,5 +1,6 @@
 #include "publish/Redirect.h"
 
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace Nirax::Publish {
@@ -50,6 +51,16 @@ bool isSameService(const QUrl& address, const QUrl& service) {
 bool isWebAddress(const QUrl& address) {
     return address.isValid() && (address.scheme() == u"http" || address.scheme() == u"https")
            && !address.host().isEmpty();
+}
+
+UrlParameters rawRedirectPairs(const QUrl& target) {
+    static const QRegularExpression separators(QStringLiteral("[?#&]"));
+    UrlParameters pairs;
+    const QStringList parts = target.toString(QUrl::FullyEncoded).split(separators);
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        if (const QStringList pieces = parts[i].split(u'='); pieces.size() == 2)
+            pairs.append({pieces[0], pieces[1]});
+    return pairs;
 }
 
 UrlParameters redirectParameters(const QUrl& target) {

@@ -25,6 +25,10 @@ bool isWebAddress(const QUrl& address);
 /// "+" stays as it is.
 UrlParameters redirectParameters(const QUrl& target);
 
+/// The pairs of a redirect as its text has them: the text split at every "?", "#" and "&", the first part left out,
+/// each other part split at "=" and kept only when that gives exactly two pieces. Nothing is decoded.
+UrlParameters rawRedirectPairs(const QUrl& target);
+
 /// The value of the first, or the last, parameter of that name; empty when there is none.
 QString firstValue(const UrlParameters& parameters, const QString& name);
 QString lastValue(const UrlParameters& parameters, const QString& name);

@@ -107,8 +107,9 @@ PublishDialog::PublishDialog(const QString& service, QWidget* parent)
     movie->start();
     loader->hide();
 
-    ui->textEdit->setPlainText(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "Made with %1"))
-                                   .arg(AppVars::companyName() + u' ' + AppVars::applicationName()));
+    // The sentence ends in a blank, and one more stands before the maker's name.
+    ui->textEdit->setPlainText(translated(QT_TRANSLATE_NOOP("Nirax::Publish", "Made with ")) + u' '
+                               + AppVars::companyName() + u' ' + AppVars::applicationName());
     ui->comboLabel->hide();
     ui->comboBox->hide();
     ui->reasonLabel->hide();
@@ -241,7 +242,7 @@ void PublishDialog::SetState(int) {
         if (widget)
             widget->setVisible(view.visible.testFlag(part));
     const QString user = translated(client->userText());
-    ui->usernameLabel->setText(user.contains(QLatin1String("%1")) ? user.arg(client->userName()) : user);
+    ui->usernameLabel->setText(client->namesAccount() ? user + u' ' + client->userName() : user);
     if (view.visible.testFlag(Part::Pages))
         fillPages();
     if (view.visible.testFlag(Part::Choices))
@@ -380,11 +381,14 @@ void PublishDialog::OnTreeItemActivated() {
         return;
     const QSignalBlocker blocker(pathEdit);
     pathEdit->setText(items.front()->data(0, Qt::UserRole).toString());
-    static_cast<DropboxPublisher&>(*client).selectedFolder = pathEdit->text();
+    auto& dropbox = static_cast<DropboxPublisher&>(*client);
+    dropbox.selectedFolder = pathEdit->text();
+    dropbox.setPathText(pathEdit->text());
 }
 
 void PublishDialog::OnLineEditChanged(const QString& text) {
     auto& dropbox = static_cast<DropboxPublisher&>(*client);
+    dropbox.setPathText(text);
     dropbox.selectedFolder = dropbox.folderForPath(text);
     const QSignalBlocker blocker(folderTree);
     folderTree->clearSelection();

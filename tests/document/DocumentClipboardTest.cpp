@@ -172,8 +172,15 @@ TEST(DocumentClipboard, TheClipboardOffersAPictureAndMarksItsOwnData) {
     const PixelPlane& layer = *doc->Get<RasterLayer>(1)->Plane();
     EXPECT_EQ(qAlpha(pixel), sampleAt(layer, Channel::Alpha, 13, 12));
     EXPECT_EQ(data.ResultPlane().size(), ISize(20, 10));
-    EXPECT_EQ(data.formats().count("application/x-qt-image"), 1); // stored now, and listed once
+    // Stored now: the base lists it, and so does the clipboard's own list after it.
+    EXPECT_EQ(data.formats().count("application/x-qt-image"), 2);
+    EXPECT_EQ(data.formats().mid(data.formats().size() - 2),
+              (QStringList{"application/x-qt-image", "application/nirax-document-clipboard"}));
     EXPECT_EQ(CursorOf(&data), static_cast<const DataCursor*>(&data));
+    // The meta-object answers the cursor by the name that the class writes.
+    EXPECT_EQ(data.qt_metacast("Document::DataCursor"), static_cast<DataCursor*>(&data));
+    DragAndDropMimeData drag(nullptr, doc, 1, rgba, only(1));
+    EXPECT_EQ(drag.qt_metacast("Document::DataCursor"), static_cast<DataCursor*>(&drag));
     QMimeData plain;
     EXPECT_EQ(CursorOf(&plain), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "datastorage/planes/PixelPlane.h"
 #include "document/DocumentData.h"
+#include "document/LayerQueries.h"
 #include "document/LayerVisitor.h"
 #include "document/RasterLayer.h"
 #include "support/Planes.h"
@@ -53,6 +54,19 @@ TEST(DocumentTree, QueriesFindPathsParentsLocksAndVisibility) {
     EXPECT_EQ(path, (std::vector<unsigned>{3, 7}));
     document->GetPathToLayer(42, path, true);
     EXPECT_TRUE(path.empty());
+
+    // The query visitors serve other code as they serve the document.
+    Helpers::GetPathToLayerVisitor pathVisitor(9);
+    document->Root()->Accept(&pathVisitor);
+    EXPECT_TRUE(pathVisitor.found);
+    EXPECT_EQ(pathVisitor.ids, (std::vector<unsigned>{7, 3}));
+    Helpers::FindParentVisitor parentVisitor(9);
+    document->Root()->Accept(&parentVisitor);
+    ASSERT_TRUE(parentVisitor.parent);
+    EXPECT_EQ(parentVisitor.parent->Id(), 7u);
+    FnMakeLayerId ids;
+    document->Root()->Accept(&ids);
+    EXPECT_EQ(ids.ids, (std::vector<unsigned>{3, 7, 9, 2, 1})); // each group before what it holds
 
     std::vector<const LayerGroup*> parents;
     document->GetParentsToLayer(9, parents, true);

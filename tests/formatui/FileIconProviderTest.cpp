@@ -1,6 +1,7 @@
 #include "formatui/dialog/FileIconProvider.h"
 #include "TestFiles.h"
 #include "fileformat/FileFormatManager.h"
+#include "fileformat/bmp/FileFormatBMP.h"
 #include "formatui/dialog/FileSystemModel.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
@@ -16,6 +17,10 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -198,6 +203,55 @@ TEST(FileIconProvider, AFolderChangeStopsTheRunningLoadWhichComesBackAfterTheNew
     release = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, 30000));
     EXPECT_EQ(order, (QStringList{small, large}));
+}
+
+namespace {
+
+/// Bitmaps whose stored sizes take until `release` to read, as on a slow disk.
+class SlowSizesBMP : public FileFormatBMP {
+public:
+    std::list<Nirax::ISize> GetThumbnailSizes(QIODevice* device) const override {
+        reading = true;
+        while (!release)
+            QThread::msleep(1);
+        return FileFormatBMP::GetThumbnailSizes(device);
+    }
+    mutable std::atomic<bool> reading = false;
+    std::atomic<bool> release = false;
+};
+
+} // namespace
+
+TEST(FileIconProvider, AFileSlowToReadHoldsUpNeitherListingNorPainting) {
+    QTemporaryDir dir;
+    const QString slow = dir.path() + "/slow.bmp", other = dir.path() + "/other.bmp";
+    writeBmp(slow, 40, 30);
+    writeBmp(other, 40, 30);
+    auto owned = std::make_unique<SlowSizesBMP>();
+    SlowSizesBMP& format = *owned;
+    FormatList formats;
+    formats.push_back(std::move(owned));
+    FileIconProvider provider(std::make_unique<FileFormatManager>(std::move(formats)));
+    QSignalSpy updates(&provider, &FileIconProvider::UpdateThumbnail);
+    const QIcon slowIcon = provider.icon(QFileInfo(slow));
+    provider.OnChangePath(dir.path());
+    provider.OnGetPaths({slow}, 96);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return format.reading.load(); }, 10000));
+
+    // Should the listing wait for the worker, the file is let go after a while, and the checks below fail.
+    std::jthread letGo([&](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex);
+        never.wait_for(lock, stop, std::chrono::seconds(5), [] { return false; });
+        format.release = true;
+    });
+    const QIcon otherIcon = provider.icon(QFileInfo(other));
+    provider.OnGetPaths({other, slow}, 96);
+    painted(slowIcon, 128);
+    EXPECT_FALSE(format.release) << "the listing waited for the file being read";
+    format.release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return updates.size() == 2; }, 20000));
 }
 
 TEST(FileIconProvider, AThumbnailForAFileWithoutAnEntryIsDropped) {

@@ -2,17 +2,20 @@
 #include "TestFiles.h"
 #include "formatui/dialog/FileInfoGatherer.h"
 #include "support/Sandbox.h"
+#include "support/TextInspection.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -46,6 +49,97 @@ void deliver(NiraxFileSystemModel& model, const QString& dir, const QFileInfoLis
 }
 
 } // namespace
+
+namespace {
+
+/// Counts the kinds and icons it is asked for.
+class CountingIcons : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        ++asked;
+        return QFileIconProvider::icon(info);
+    }
+    using QFileIconProvider::icon;
+    QString type(const QFileInfo& info) const override {
+        ++kinds;
+        return QFileIconProvider::type(info);
+    }
+    mutable int asked = 0;
+    mutable int kinds = 0;
+};
+
+} // namespace
+
+// A node's record is made when the node is: kind, icon, permissions and display name; a file's picture facts arrive
+// into that same record.
+TEST(FileInfoGatherer, ARecordIsMadeWithItsNodeAndTakesTheFactsWhenTheyArrive) {
+    SKIP_WITHOUT_SAMPLES();
+    QTemporaryDir dir;
+    const QString photo = dir.path() + "/photo.jpg";
+    ASSERT_TRUE(QFile::copy(samplePath("jpeg/orientation/landscape_1.jpg"), photo));
+    NiraxFileInfoGatherer gatherer;
+    CountingIcons icons;
+    gatherer.setIconProvider(&icons);
+    QSignalSpy updates(&gatherer, &NiraxFileInfoGatherer::UpdateFile);
+    const PFileExtInfo record = gatherer.getInfo(QFileInfo(photo));
+    EXPECT_EQ(icons.kinds, 1);
+    EXPECT_EQ(record->type(), icons.type(QFileInfo(photo)));
+    EXPECT_EQ(record->displayName(), "photo.jpg");
+    EXPECT_EQ(record->permissions(), gatherer.translatePermissions(QFileInfo(photo)));
+    QFile::Permissions invoked;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&gatherer, "translatePermissions", Q_RETURN_ARG(QFile::Permissions, invoked),
+                                          Q_ARG(QFileInfo, QFileInfo(photo))));
+    EXPECT_EQ(invoked, record->permissions());
+    EXPECT_FALSE(record->isSystem());
+    const PImageInfoStruct facts = record->imageInfo();
+    ASSERT_TRUE(updates.wait(20000));
+    EXPECT_EQ(updates.first().at(0).toString(), photo);
+    EXPECT_GT(facts->width, 0) << "seen through the handle taken before they arrived";
+    EXPECT_EQ(record->imageInfo()->width, facts->width);
+    gatherer.setIconProvider(nullptr);
+    EXPECT_NE(gatherer.iconProvider(), &icons);
+    EXPECT_FALSE(gatherer.resolveSymlinks());
+}
+
+// Bringing a file forward first drops a queued one whose record no node holds any more: its facts are never read.
+TEST(FileInfoGatherer, AFileNoNodeNeedsLeavesTheQueue) {
+    SKIP_WITHOUT_SAMPLES();
+    QTemporaryDir dir;
+    const QString gone = dir.path() + "/gone.jpg", kept = dir.path() + "/kept.jpg";
+    for (const QString& path : {gone, kept})
+        ASSERT_TRUE(QFile::copy(samplePath("jpeg/orientation/landscape_1.jpg"), path));
+    NiraxFileInfoGatherer gatherer;
+    QSignalSpy updates(&gatherer, &NiraxFileInfoGatherer::UpdateFile);
+    gatherer.SetEnableJobContext(false);
+    gatherer.getInfo(QFileInfo(gone)); // the handle goes at once
+    const PFileExtInfo record = gatherer.getInfo(QFileInfo(kept));
+    gatherer.MoveToBegin(kept); // enables the worker again
+    ASSERT_TRUE(updates.wait(20000));
+    EXPECT_FALSE(updates.wait(300));
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.first().at(0).toString(), kept);
+}
+
+// The model takes each entry's kind once, when it makes the node, and its icon once, when a view first shows it;
+// sorting and painting again ask for nothing more.
+TEST(FileSystemModel, EachNodeAsksForItsKindAndIconOnce) {
+    QTemporaryDir dir;
+    fill(dir.path(), 5);
+    CountingIcons icons;
+    NiraxFileSystemModel model;
+    model.setIconProvider(&icons);
+    model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), 5));
+    const int kinds = icons.kinds;
+    EXPECT_GE(kinds, 5);
+    model.sort(NiraxFileSystemModel::KindColumn);
+    const QModelIndex root = model.index(dir.path());
+    for (int pass = 0; pass < 2; ++pass)
+        for (int row = 0; row < 5; ++row)
+            EXPECT_FALSE(model.index(row, 0, root).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(icons.kinds, kinds);
+    EXPECT_EQ(icons.asked, 5);
+}
 
 TEST(FileInfoGatherer, LargeFoldersArriveInDoublingSteps) {
     struct Case {
@@ -304,6 +398,87 @@ TEST(FileSystemModel, SizeTexts) {
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(NiraxFileSystemModel::sizeText(bytes), text) << bytes;
+}
+
+// The size texts are the catalogues' own, in the German of their context.
+TEST(FileSystemModel, SizeTextsAreTranslated) {
+    QString failure;
+    const auto translators = languageCatalogues("de", failure);
+    ASSERT_FALSE(translators.empty()) << failure.toStdString();
+    for (const auto& translator : translators)
+        QCoreApplication::installTranslator(translator.get());
+    EXPECT_EQ(NiraxFileSystemModel::sizeText(999), "999 Bytes");
+    EXPECT_EQ(translateText("NiraxFileSystemModel", "Kind", "Match OS X Finder"), "Art");
+    for (const auto& translator : translators)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+// The column values have entries of their own, which the item data shows; the size column is right-aligned.
+TEST(FileSystemModel, EntriesGiveWhatTheColumnsShow) {
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/a.txt", QByteArray(1536, 'x'));
+    QDir(dir.path()).mkdir("empty");
+    NiraxFileSystemModel model;
+    model.setResolveSymlinks(true);
+    EXPECT_FALSE(model.resolveSymlinks());
+    EXPECT_EQ(CleanPath("/a/../b/"), "/a/../b/");
+    model.setRootPath(dir.path());
+    EXPECT_EQ(model.rootDirectory(), QDir(dir.path()));
+    ASSERT_TRUE(waitForRows(model, dir.path(), 2));
+    const QModelIndex file = model.index(dir.path() + "/a.txt");
+    using Column = NiraxFileSystemModel::Column;
+    const std::pair<Column, QString> columns[] = {{NiraxFileSystemModel::SizeColumn, model.size(file)},
+                                                  {NiraxFileSystemModel::KindColumn, model.type(file)},
+                                                  {NiraxFileSystemModel::DateColumn, model.time(file)}};
+    for (const auto& [column, text] : columns) {
+        EXPECT_FALSE(text.isEmpty()) << column;
+        EXPECT_EQ(file.siblingAtColumn(column).data().toString(), text) << column;
+        EXPECT_EQ(file.siblingAtColumn(column).data(Qt::TextAlignmentRole),
+                  column == NiraxFileSystemModel::SizeColumn ? QVariant(int(Qt::AlignRight)) : QVariant())
+            << column;
+    }
+    EXPECT_EQ(model.size(file), "1 KB");
+    EXPECT_EQ(model.imageSize(file), "");
+    EXPECT_EQ(model.icon(file).cacheKey(), file.data(Qt::DecorationRole).value<QIcon>().cacheKey());
+    EXPECT_EQ(int(model.permissions(file)), file.data(NiraxFileSystemModel::FilePermissions).toInt());
+    EXPECT_EQ(model.RootNodeData(Qt::DisplayRole), model.data(QModelIndex(), Qt::DisplayRole));
+
+    // rmdir removes an empty folder only, and leaves the tree to the next listing.
+    EXPECT_FALSE(model.rmdir(model.index(dir.path())));
+    EXPECT_TRUE(model.rmdir(model.index(dir.path() + "/empty")));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/empty"));
+}
+
+// Asking for some of the permission kinds keeps only the entries that grant none of the others. The folder itself,
+// readable and searchable, passes where writing is not asked for.
+TEST(FileSystemModel, PermissionFiltersKeepEntriesThatGrantNoOtherKind) {
+    QTemporaryDir dir;
+    const std::pair<const char*, mode_t> files[] = {{"read-write", 0600}, {"write-only", 0200}, {"read-only", 0400}};
+    for (const auto& [name, mode] : files) {
+        writeFile(dir.path() + '/' + name);
+        ASSERT_EQ(chmod(QFile::encodeName(dir.path() + '/' + name).constData(), mode), 0);
+    }
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(chmod(folder.constData(), 0500), 0);
+    const struct {
+        QDir::Filters kinds;
+        QStringList shown;
+    } cases[] = {
+        {{}, {"read-only", "read-write", "write-only"}},
+        {QDir::Readable | QDir::Executable, {"read-only"}},
+        {QDir::Readable | QDir::Writable | QDir::Executable, {"read-only", "read-write", "write-only"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kinds));
+        NiraxFileSystemModel model;
+        model.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | c.kinds);
+        model.setRootPath(dir.path());
+        EXPECT_TRUE(waitForRows(model, dir.path(), int(c.shown.size())));
+        QStringList shown = rowNames(model, model.index(dir.path()));
+        shown.sort();
+        EXPECT_EQ(shown, c.shown);
+    }
+    chmod(folder.constData(), 0700);
 }
 
 TEST(FileSystemModel, ReadsPictureFactsOfRegularFilesOnly) {

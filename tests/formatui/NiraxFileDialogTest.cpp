@@ -309,29 +309,32 @@ TEST_F(OwnFileDialog, OpensTheChosenFileWithTheStartFolderShown) {
     EXPECT_TRUE(message.startsWith("gone.png\nFile not found.")) << message.toStdString();
 }
 
-// Choosing a folder offers no file types; the dialog's next use, for files, offers its own again.
-TEST_F(OwnFileDialog, AFolderIsChosenWithoutAnEmptyFormatBox) {
+// Choosing a folder offers no file types: the box stays, empty; the dialog's next use, for files, offers its own
+// again.
+TEST_F(OwnFileDialog, AFolderIsChosenWithAnEmptyFormatBox) {
     FileFormatManager formats;
     const FileFormatManagerUI dialogs(formats);
     QDir(folder.path()).mkdir("photos");
-    const auto typesShown = [](QDialog& dialog) {
-        return dialog.findChild<QComboBox*>("fileTypeCombo")->isVisibleTo(&dialog)
-               || dialog.findChild<QLabel*>("fileTypeLabel")->isVisibleTo(&dialog);
+    const auto typesOffered = [](QDialog& dialog) {
+        const auto* box = dialog.findChild<QComboBox*>("fileTypeCombo");
+        EXPECT_TRUE(box->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.findChild<QLabel*>("fileTypeLabel")->isVisibleTo(&dialog));
+        return box->count();
     };
-    bool shown = true;
+    int offered = -1;
     modal.steps = {[&](QDialog& dialog) {
-        shown = typesShown(dialog);
+        offered = typesOffered(dialog);
         typeAndAccept("photos")(dialog);
     }};
     EXPECT_EQ(GetExistingDirectory(nullptr, "Add a Source Folder", folder.path()), folder.filePath("photos"));
-    EXPECT_FALSE(shown);
+    EXPECT_EQ(offered, 0);
 
     modal.steps = {[&](QDialog& dialog) {
-        shown = typesShown(dialog);
+        offered = typesOffered(dialog);
         dialog.reject();
     }};
     dialogs.GetOpenFileNames(nullptr, folder.path(), true);
-    EXPECT_TRUE(shown);
+    EXPECT_GT(offered, 0);
 }
 
 TEST_F(OwnFileDialog, TheOptionsPanelOpensInsideAndClosesOnAnotherFormat) {
@@ -569,6 +572,10 @@ TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
     }
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     EXPECT_EQ(shown(*dialog), (first + "Home, Pictures").toStdString());
+    // The bar asks for the room of its first place, no frame added.
+    const auto* bar = dialog->findChild<FileSideBar*>("sidebar");
+    ASSERT_GT(bar->frameWidth(), 0);
+    EXPECT_EQ(bar->sizeHint(), bar->sizeHintForIndex(bar->model()->index(0, 0)));
 
     // A usual folder made after the places were saved is listed on the next start, where a fresh dialog lists it,
     // and the user's own places stay as they were saved.
@@ -729,6 +736,19 @@ TEST_F(OwnFileDialog, ThumbnailCellsFollowTheSizeHeader) {
     EXPECT_EQ(view->rectForIndex(model.index(1, 0, root)), QRect(116, 0, 116, 116));
     EXPECT_EQ(view->rectForIndex(model.index(columns, 0, root)), QRect(0, 116, 116, 116));
     dialog->hide();
+}
+
+// A cell shows its name centred under the icon, cut at the end as item views cut it, and its icon never selected.
+TEST(FileDialogThumbView, CellsShowTheNameUnderTheIconCutAtTheEnd) {
+    struct Options : FileDialogThumbView {
+        using FileDialogThumbView::initViewItemOption;
+    } view;
+    QStyleOptionViewItem option;
+    view.initViewItemOption(&option);
+    EXPECT_EQ(option.displayAlignment, Qt::AlignCenter);
+    EXPECT_EQ(option.decorationPosition, QStyleOptionViewItem::Top);
+    EXPECT_FALSE(option.showDecorationSelected);
+    EXPECT_EQ(option.textElideMode, Qt::ElideRight);
 }
 
 // ---- Large folders ------------------------------------------------------------------------------------------------

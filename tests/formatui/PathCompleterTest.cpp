@@ -43,7 +43,13 @@ TEST(PathCompleter, OffersTheShownFolderAndFollowsItsChanges) {
     EXPECT_EQ(offered(completer, "a"), (QStringList{"a.jpg", "ab.png"}));
     EXPECT_EQ(offered(completer, "ab"), (QStringList{"ab.png"}));
     EXPECT_EQ(offered(completer, "sub/x"), QStringList());
-    EXPECT_EQ(list.rowCount(list.index(0)), 0);
+    // Every index answers with the shown folder's rows, in one column, and has no parent.
+    const QModelIndex first = list.index(0, 0);
+    EXPECT_EQ(list.rowCount(first), 3);
+    EXPECT_EQ(list.columnCount(first), 1);
+    EXPECT_TRUE(list.index(1, 0, first).isValid());
+    EXPECT_EQ(list.index(1, 0, first).data(), list.index(1, 0).data());
+    EXPECT_FALSE(list.parent(list.index(1, 0, first)).isValid());
 
     // New and vanished rows reach the completer.
     writeFile(one.path() + "/ac.tif");

@@ -316,9 +316,16 @@ TEST_F(FormatDialogs, SavingProposesANameAndWarnsOfLosses) {
                                  "Attention! Lost data: Transparency, Bit Depth");
                        dialog.reject();
                    }};
+    // Cancelling the options is no failure that needs a text: the last one stays.
+    QBuffer nothing;
+    PixelPlane loaded;
+    shared_ptr<MetaData> metaData;
+    dialogs.SetSilentMode(true);
+    EXPECT_FALSE(dialogs.LoadPlane(&nothing, "xyz", loaded, metaData));
+    ASSERT_EQ(dialogs.LastError(), "Bad File Format");
     EXPECT_FALSE(askToSave(200));
     EXPECT_TRUE(modal.steps.empty());
-    EXPECT_EQ(dialogs.LastError(), "Canceled by user");
+    EXPECT_EQ(dialogs.LastError(), "Bad File Format");
 }
 
 TEST_F(FormatDialogs, TheOptionsAfterwardsAreTheTypedExtensions) {

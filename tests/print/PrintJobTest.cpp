@@ -198,6 +198,45 @@ TEST(PrintJob, PrintingAgainCancelsTheRunningJobAndACancelledJobLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(pdf.file));
 }
 
+namespace {
+
+/// Cancels the job when the worker hands over its n-th command or signal.
+class CancelAt : public QObject {
+public:
+    CancelAt(PrintJob& job, int n) : job(job), left(n) { job.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall && --left == 0)
+            job.CancelPrint();
+        return false;
+    }
+
+private:
+    PrintJob& job;
+    int left;
+};
+
+} // namespace
+
+// A poster sheet, once begun, is finished: a cancel counts at the start of the next sheet. The picture is three
+// pieces wide, and the cancel comes with the first of them.
+TEST(PrintJob, ACancelDuringAPosterSheetEndsTheJobAtTheNextSheet) {
+    for (const int columns : {1, 2}) {
+        SCOPED_TRACE(columns);
+        PdfJob pdf("sheet.pdf", 50);
+        pdf.job.SetImage(pyramidOf(gradient(3 * PrintJob::pieceSide - 100, 400)), {300, 300});
+        tPrintParams& p = pdf.job.params;
+        p.printKind = tPrintParams::pmPoster;
+        p.placement = tPrintParams::mmFit;
+        p.posterColumns = columns;
+        p.posterRows = 1;
+        QSignalSpy finished(&pdf.job, &PrintJob::PrintFinished);
+        const CancelAt cancel(pdf.job, 2); // the job's start, then the first piece
+        pdf.job.StartPrint();
+        ASSERT_TRUE(eventually([&] { return !finished.isEmpty(); }));
+        EXPECT_EQ(finished.at(0).at(0).toBool(), columns == 1);
+    }
+}
+
 TEST(PrintJob, APdfTakesTheChosenNameOnlyOnceEveryPageIsInIt) {
     PdfJob pdf("kept.pdf", 300);
     const QByteArray old = "an earlier file of that name";

@@ -280,6 +280,29 @@ TEST_F(PrintPanel, LeavingGivesTheWindowBackItsToolGuidesRulersAndZoom) {
     window->SetTool(nullptr);
 }
 
+// The anchor last chosen and the guides of the print mode are there again at the next visit, while the
+// parameters start afresh.
+TEST_F(PrintPanel, TheNextVisitKeepsTheLastAnchorAndThePrintModesGuides) {
+    DataView::Assistant& assistant = *window->GetAssistantRW();
+    const std::vector<DataView::Guideline> own{{120, Qt::Horizontal}}, printing{{50, Qt::Vertical}};
+    assistant.SetGuidelines(own);
+    connectPicture(solid(200, 100, Qt::black));
+    click("btnMove_9");
+    assistant.SetGuidelines(printing);
+    panel->OnDisconnect();
+    EXPECT_EQ(assistant.GetGuidelines(), own);
+
+    connectPicture(solid(200, 100, Qt::black));
+    EXPECT_EQ(panel->Params().placement, tPrintParams::mmCenter);
+    EXPECT_EQ(assistant.GetGuidelines(), printing);
+    child<QCheckBox>("checkFit")->click();
+    ASSERT_EQ(panel->Params().placement, tPrintParams::mmFit);
+    child<QCheckBox>("checkFit")->click();
+    EXPECT_EQ(panel->Params().placement, tPrintParams::mmBottomRight);
+    panel->OnDisconnect();
+    EXPECT_EQ(assistant.GetGuidelines(), own);
+}
+
 TEST_F(PrintPanel, ResetMarginsBringsBackThePrintersOwnOnEveryVisit) {
     connectPicture(solid(200, 100, Qt::black));
     const IRect own = panel->Params().defaultPageRect;

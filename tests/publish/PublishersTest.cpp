@@ -24,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,11 @@ TEST_F(Publishers, EachSignsInPublishesAndPublishesAgainWithWhatItStored) {
             ASSERT_TRUE(run.runTo(c.published)) << run.client().errorText().toStdString();
             EXPECT_EQ(fake.count(c.signInPath), 1) << "signed in on the service's page";
             EXPECT_TRUE(run.client().publishedLink().isValid());
+            if (QLatin1String(c.client) == "Flickr") {
+                EXPECT_TRUE(
+                    run.client().publishedLink().toString().startsWith(fake.base() + "/photos/upload/edit/?ids="))
+                    << "the service's photo page, on the configured host";
+            }
         }
         const QJsonArray uploads = fake.state()["uploads"].toArray();
         ASSERT_EQ(uploads.size(), 1);
@@ -131,6 +138,43 @@ TEST_F(Publishers, UploadsCarryTitleCaptionAndTheirServicesWireForms) {
         }
     EXPECT_TRUE(created) << "a new album was asked for";
     EXPECT_EQ(facebook.state()["uploads"].toArray()[0].toObject()["album"].toString(), "a9");
+}
+
+// The last album is chosen when the albums are first offered; a page chosen by the user, the user's own again among
+// them, offers its albums from the first.
+TEST_F(Publishers, FacebookChoosesTheLastAlbumOnlyWhenTheChoiceIsFirstShown) {
+    FakeService fake("facebook");
+    configure("Facebook", fake);
+    const auto indexOf = [](const Publisher& client, const QString& name) {
+        const QList<Choice> albums = client.choices();
+        for (qsizetype i = 0; i < albums.size(); ++i)
+            if (albums[i].text == name)
+                return int(i);
+        return -1;
+    };
+    {
+        ClientRun first("Facebook");
+        ASSERT_TRUE(first.runTo(FacebookPublisher::ChoosingAlbum, false)) << first.client().errorText().toStdString();
+        Publisher& client = first.client();
+        client.chosen = indexOf(client, "Holidays");
+        ASSERT_GT(client.chosen, 0);
+        client.upload();
+        ASSERT_TRUE(first.waitFor(FacebookPublisher::Published)) << client.errorText().toStdString();
+    }
+    ClientRun again("Facebook");
+    ASSERT_TRUE(again.runTo(FacebookPublisher::ChoosingAlbum, false)) << again.client().errorText().toStdString();
+    Publisher& client = again.client();
+    EXPECT_EQ(client.preferredChoice(), indexOf(client, "Holidays"));
+    client.choosePage(1);
+    client.choosePage(0);
+    ASSERT_GT(indexOf(client, "Holidays"), 0);
+    EXPECT_EQ(client.preferredChoice(), 0);
+
+    // An account reply without an id still names the user, and the publishing goes on.
+    fake.fail("/v2.0/me", 200, R"({"name": "Nameless"})");
+    ClientRun nameless("Facebook");
+    ASSERT_TRUE(nameless.runTo(FacebookPublisher::ChoosingAlbum, false)) << nameless.client().errorText().toStdString();
+    EXPECT_EQ(nameless.client().pageChoices().value(0).text, "Nameless");
 }
 
 TEST_F(Publishers, AnEmptiedAlbumNameGivesTheOfferedNameInTheUsersLanguage) {
@@ -202,7 +246,12 @@ TEST_F(Publishers, DropboxSendsBigPicturesInChunksAndWalksAgainWithHashes) {
         ClientRun run("Dropbox");
         // Noise with alpha does not compress: its PNG is larger than one chunk.
         run.picture = DataStorage::DataPyramid(testPicture({2600, 2100}, true, 11));
+        // The bar is set back to 0 (of 1) once, for the first chunk; the next goes on from where that one ended.
+        int restarts = 0;
+        QObject::connect(&run.client(), &Publisher::progress,
+                         [&](int value, int maximum) { restarts += value == 0 && maximum == 1; });
         ASSERT_TRUE(run.runTo(DropboxPublisher::Published)) << run.client().errorText().toStdString();
+        EXPECT_EQ(restarts, 1);
     }
     const QJsonObject upload = fake.state()["uploads"].toArray()[0].toObject();
     const QJsonArray chunks = upload["chunks"].toArray();
@@ -653,3 +702,45 @@ TEST(PublisherFactory, BuildsByTheExactName) {
 }
 
 } // namespace
+
+namespace {
+
+/// A client that only encodes the picture and uploads nothing, so that a test sees the wait for the encoding.
+class EncodingOnly : public Publish::Publisher {
+public:
+    explicit EncodingOnly(Context context) : Publisher(QStringLiteral("Test"), context) {}
+    StateView view() const override { return {}; }
+    void begin() override { startEncoding(); }
+    void login() override {}
+    void upload() override {
+        whenEncoded([this](const QByteArray& bytes) { encoded = bytes.size(); });
+    }
+    void signOut() override {}
+    qsizetype encoded = 0;
+
+private:
+    void replyFinished(QNetworkReply*, bool, int, const QByteArray&) override {}
+};
+
+} // namespace
+
+// While an upload waits for the encoding, the bar follows the encoding's progress.
+TEST(PublisherEncoding, AnUploadThatWaitsShowsTheEncodingAdvance) {
+    QNetworkAccessManager network;
+    NetworkLoginView view(network);
+    EncodingOnly client({network, view, nullptr});
+    // Noise with alpha does not compress: its encoding takes a while.
+    const DataStorage::DataPyramid picture(testPicture({2600, 2100}, true, 11));
+    client.setDataSource({}, picture);
+    std::vector<int> shown;
+    QObject::connect(&client, &Publisher::progress, [&](int value, int) { shown.push_back(value); });
+    client.begin();
+    client.upload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.encoded > 0; }, 60'000));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 10000);
+    std::vector<int> before(shown.begin(), shown.end() - 1);
+    before.erase(std::unique(before.begin(), before.end()), before.end());
+    EXPECT_GE(before.size(), 2u) << "the bar moved while the encoding ran";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+}

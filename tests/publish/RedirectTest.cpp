@@ -60,6 +60,14 @@ TEST(Redirect, ReadsQueryAndFragment) {
     EXPECT_TRUE(redirectParameters(QUrl("http://h/cb")).isEmpty());
 }
 
+// Taken as the text stands: a part that is not one name and one value is skipped, and nothing is decoded.
+TEST(Redirect, RawPairsAreNamesAndValuesAsWritten) {
+    const UrlParameters pairs =
+        rawRedirectPairs(QUrl("http://h/cb#access_token=ab%2Fc=&error&error_description=User%20denied&state=s1&=x&&"));
+    EXPECT_EQ(pairs, (UrlParameters{{"error_description", "User%20denied"}, {"state", "s1"}, {"", "x"}}));
+    EXPECT_TRUE(rawRedirectPairs(QUrl("http://h/cb")).isEmpty());
+}
+
 TEST(Redirect, AnAnswerMatchesItsSignInOnlyWhole) {
     const struct {
         const char* target;

@@ -147,14 +147,10 @@ void configure(const QString& client, const FakeService& service) {
                   {"web_address", base},
                   {"api_address", base}};
     else if (client == u"Flickr")
-        values = {{"api_key", "flkey"},
-                  {"api_secret", "csecret"},
-                  {"callback", callback},
-                  {"rest_address", base + "/services/rest/"},
-                  {"upload_address", base + "/services/upload/"},
-                  {"login_address", base + "/services/auth/"},
-                  {"photo_address", base + "/photos/edit/"},
-                  {"product_address", base + "/product/"}};
+        values = {{"api_key", "flkey"},     {"api_secret", "csecret"},
+                  {"callback", callback},   {"rest_address", base},
+                  {"upload_address", base}, {"login_address", base},
+                  {"photo_address", base},  {"product_address", base + "/product/"}};
     else if (client == u"Google+")
         values = {{"client_id", "123456789012-test.example"},
                   {"client_secret", "gsecret"},

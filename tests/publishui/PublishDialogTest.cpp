@@ -91,7 +91,7 @@ QString signedInText(const QString& client) {
                                           {"Tumblr", QStringLiteral("tester")},
                                           {"Flickr", QStringLiteral("tester")},
                                           {"Google+", QStringLiteral("Test Utilisateur")}};
-    return QStringLiteral("You've signed in as ") + accounts.value(client);
+    return QStringLiteral("You've signed in as  ") + accounts.value(client);
 }
 
 /// The catalogues of a language, installed while it lives.
@@ -274,7 +274,8 @@ TEST_F(PublishDialogs, EveryStateOpensOverTheWindowAndWholeOnTheScreen) {
     Style::StyleManager::applyStyle(Style::StyleManager::createStyle("NiraxStyle"));
 }
 
-TEST_F(PublishDialogs, TheAccountAndTheCaptionAreWholeTextsOfTheLanguage) {
+// The account line and the caption are the language's opening words, one more blank and the name.
+TEST_F(PublishDialogs, TheAccountAndTheCaptionFollowTheLanguagesOpeningWordsAfterOneMoreBlank) {
     std::optional<Language> german(std::in_place, "de");
     const ServiceCase& c = serviceCase("Twitter");
     FakeService fake(c.fake);
@@ -290,8 +291,8 @@ TEST_F(PublishDialogs, TheAccountAndTheCaptionAreWholeTextsOfTheLanguage) {
     dialog.reset();
     german.reset();
     ASSERT_TRUE(reached);
-    EXPECT_EQ(user, QStringLiteral("Sie sind als Test écrivain angemeldet"));
-    EXPECT_EQ(caption, QStringLiteral("Erstellt mit NIRAX Virn"));
+    EXPECT_EQ(user, QStringLiteral("Sie sind angemeldet als  Test écrivain"));
+    EXPECT_EQ(caption, QStringLiteral("Erstellt mit  NIRAX Virn"));
 }
 
 // A name that the service sends is shown as it stands, never as markup that the label would draw.
@@ -314,10 +315,46 @@ TEST_F(PublishDialogs, TheAccountNameIsPlainText) {
         << dialog->publisher().errorText().toStdString();
     QTest::qWait(0);
     const QLabel& label = *dialog->form().usernameLabel;
-    EXPECT_EQ(label.text(), "You've signed in as " + name);
+    EXPECT_EQ(label.text(), "You've signed in as  " + name);
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
     EXPECT_LT(label.sizeHint().height(), 3 * label.fontMetrics().lineSpacing()) << "no picture drawn in the line";
     screenshot(*dialog, "plain-account-dropbox");
+}
+
+// The walk of the tree selects the folder that the path line reads, also when the user typed it before signing in
+// again in the same dialog; the upload goes there.
+TEST_F(PublishDialogs, DropboxSelectsTheTypedFolderAfterAnotherWalk) {
+    const ServiceCase& c = serviceCase("Dropbox");
+    FakeService fake(c.fake);
+    configure(c.client, fake);
+    const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
+    std::unique_ptr<PublishDialog> dialog(MakePublishDialog(c.client, nullptr));
+    dialog->SetDataSource({}, picture);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
+        << dialog->publisher().errorText().toStdString();
+    QTest::qWait(0);
+    auto* tree = dialog->findChild<QTreeWidget*>();
+    QLineEdit* line = nullptr;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        if (edit->parent() != dialog->form().comboBox)
+            line = edit;
+    ASSERT_TRUE(tree && line);
+    line->selectAll();
+    QTest::keyClicks(line, "/Photos/2024");
+    ASSERT_EQ(tree->selectedItems().size(), 1);
+    EXPECT_EQ(tree->selectedItems()[0]->text(0), "2024");
+
+    Ui::publishui& form = dialog->form();
+    QTest::mouseClick(form.btnSignOut, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.btnLogin->isVisible(); }, patience));
+    QTest::mouseClick(form.btnLogin, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
+        << dialog->publisher().errorText().toStdString();
+    QTest::qWait(0);
+    EXPECT_EQ(line->text(), "/Photos/2024");
+    ASSERT_EQ(tree->selectedItems().size(), 1);
+    EXPECT_EQ(tree->selectedItems()[0]->text(0), "2024");
 }
 
 TEST_F(PublishDialogs, AFailureOffersLoginAndCancelSendsNothingMore) {

@@ -60,8 +60,8 @@
         <translation>Blog wählen:</translation>
     </message>
     <message>
-        <source>You&apos;ve signed in as %1</source>
-        <translation>Sie sind als %1 angemeldet</translation>
+        <source>You&apos;ve signed in as </source>
+        <translation>Sie sind angemeldet als </translation>
     </message>
     <message>
         <source>New Album</source>

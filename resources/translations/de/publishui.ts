@@ -16,8 +16,8 @@
         <translation>Neues Album</translation>
     </message>
     <message>
-        <source>Made with %1</source>
-        <translation>Erstellt mit %1</translation>
+        <source>Made with </source>
+        <translation>Erstellt mit </translation>
     </message>
     <message>
         <source>API returned an error</source>

@@ -60,8 +60,8 @@
         <translation>Select Blog:</translation>
     </message>
     <message>
-        <source>You&apos;ve signed in as %1</source>
-        <translation>You&apos;ve signed in as %1</translation>
+        <source>You&apos;ve signed in as </source>
+        <translation>You&apos;ve signed in as </translation>
     </message>
     <message>
         <source>New Album</source>

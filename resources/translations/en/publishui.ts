@@ -16,8 +16,8 @@
         <translation>New Album</translation>
     </message>
     <message>
-        <source>Made with %1</source>
-        <translation>Made with %1</translation>
+        <source>Made with </source>
+        <translation>Made with </translation>
     </message>
     <message>
         <source>API returned an error</source>

@@ -60,8 +60,8 @@
         <translation>Seleccione el blog:</translation>
     </message>
     <message>
-        <source>You&apos;ve signed in as %1</source>
-        <translation>Ha iniciado sesión como %1</translation>
+        <source>You&apos;ve signed in as </source>
+        <translation>Ha iniciado sesión como </translation>
     </message>
     <message>
         <source>New Album</source>

@@ -16,8 +16,8 @@
         <translation>Nuevo álbum</translation>
     </message>
     <message>
-        <source>Made with %1</source>
-        <translation>Hecho con %1</translation>
+        <source>Made with </source>
+        <translation>Hecho con </translation>
     </message>
     <message>
         <source>API returned an error</source>

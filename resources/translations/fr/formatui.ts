@@ -177,29 +177,6 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
     </message>
 </context>
 <context>
-    <name>Nirax::Document::FileFormat::NiraxFileSystemModel</name>
-    <message>
-        <source>%1 TB</source>
-        <translation>%1 To</translation>
-    </message>
-    <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
-    </message>
-    <message>
-        <source>%1 KB</source>
-        <translation>%1 Ko</translation>
-    </message>
-</context>
-<context>
     <name>NiraxFileDialogClass</name>
     <message>
         <source>Back</source>
@@ -259,6 +236,29 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
     <message>
         <source>New Folder</source>
         <translation>Nouveau dossier</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 To</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
     </message>
 </context>
 <context>

@@ -60,8 +60,8 @@
         <translation>Choisissez un blog&#xa0;:</translation>
     </message>
     <message>
-        <source>You&apos;ve signed in as %1</source>
-        <translation>Connecté en tant que %1</translation>
+        <source>You&apos;ve signed in as </source>
+        <translation>Connecté en tant que </translation>
     </message>
     <message>
         <source>New Album</source>

@@ -16,8 +16,8 @@
         <translation>Nouvel album</translation>
     </message>
     <message>
-        <source>Made with %1</source>
-        <translation>Réalisé avec %1</translation>
+        <source>Made with </source>
+        <translation>Réalisé avec </translation>
     </message>
     <message>
         <source>API returned an error</source>

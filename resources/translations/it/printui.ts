@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>PrintFiler</name>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>pollici</translation>
+    </message>
+</context>
+<context>
     <name>PrintFilter</name>
     <message>
         <source>Warning</source>
@@ -41,18 +56,6 @@
     <message>
         <source>%1 dpi</source>
         <translation>%1 dpi</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation>pollici</translation>
     </message>
     <message>
         <source>Close</source>

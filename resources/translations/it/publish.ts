@@ -60,8 +60,8 @@
         <translation>Seleziona il blog:</translation>
     </message>
     <message>
-        <source>You&apos;ve signed in as %1</source>
-        <translation>Hai effettuato l&apos;accesso come %1</translation>
+        <source>You&apos;ve signed in as </source>
+        <translation>Hai effettuato l&apos;accesso come </translation>
     </message>
     <message>
         <source>New Album</source>

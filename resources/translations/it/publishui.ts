@@ -16,8 +16,8 @@
         <translation>Nuovo album</translation>
     </message>
     <message>
-        <source>Made with %1</source>
-        <translation>Creato con %1</translation>
+        <source>Made with </source>
+        <translation>Creato con </translation>
     </message>
     <message>
         <source>API returned an error</source>

@@ -60,8 +60,8 @@
         <translation>ブログを選択:</translation>
     </message>
     <message>
-        <source>You&apos;ve signed in as %1</source>
-        <translation>%1 としてログインしています</translation>
+        <source>You&apos;ve signed in as </source>
+        <translation>ログイン中のアカウント: </translation>
     </message>
     <message>
         <source>New Album</source>

@@ -16,8 +16,8 @@
         <translation>新しいアルバム</translation>
     </message>
     <message>
-        <source>Made with %1</source>
-        <translation>%1 で作成</translation>
+        <source>Made with </source>
+        <translation>作成: </translation>
     </message>
     <message>
         <source>API returned an error</source>

@@ -60,8 +60,8 @@
         <translation>Selecione o blog:</translation>
     </message>
     <message>
-        <source>You&apos;ve signed in as %1</source>
-        <translation>Você entrou como %1</translation>
+        <source>You&apos;ve signed in as </source>
+        <translation>Você entrou como </translation>
     </message>
     <message>
         <source>New Album</source>

@@ -16,8 +16,8 @@
         <translation>Novo álbum</translation>
     </message>
     <message>
-        <source>Made with %1</source>
-        <translation>Feito com %1</translation>
+        <source>Made with </source>
+        <translation>Feito com </translation>
     </message>
     <message>
         <source>API returned an error</source>

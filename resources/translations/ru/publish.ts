@@ -60,8 +60,8 @@
         <translation>Выберите блог:</translation>
     </message>
     <message>
-        <source>You&apos;ve signed in as %1</source>
-        <translation>Вы вошли как %1</translation>
+        <source>You&apos;ve signed in as </source>
+        <translation>Вы вошли как </translation>
     </message>
     <message>
         <source>New Album</source>

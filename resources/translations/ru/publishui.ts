@@ -16,8 +16,8 @@
         <translation>Новый альбом</translation>
     </message>
     <message>
-        <source>Made with %1</source>
-        <translation>Создано в %1</translation>
+        <source>Made with </source>
+        <translation>Создано в </translation>
     </message>
     <message>
         <source>API returned an error</source>

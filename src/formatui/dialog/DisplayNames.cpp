@@ -13,7 +13,9 @@ QString GetDisplayName(const QString& path) {
 }
 
 QString GetDisplayName(const QFileInfo& info) {
-    return GetDisplayName(info.absoluteFilePath());
+    // The entry's own name, without making another QFileInfo: the file dialog asks this once for every entry.
+    const QString name = info.fileName();
+    return name.isEmpty() ? GetDisplayName(info.absoluteFilePath()) : name;
 }
 
 QString GetDisplayPath(const QString& path) {

@@ -110,7 +110,7 @@ QModelIndex FileDialogThumbView::rootOfRows() const {
 }
 
 QRect FileDialogThumbView::rectForIndex(const QModelIndex& index) const {
-    if (!index.isValid() || index.model() != model() || index.parent() != rootOfRows() || !m_gridSize.isValid())
+    if (!isIndexValid(index) || index.parent() != rootOfRows() || !m_gridSize.isValid())
         return {};
     const int width = m_contentsSize.width() > 0 ? m_contentsSize.width() : viewport()->width();
     const int columns = std::max(1, width / m_gridSize.width());
@@ -159,8 +159,16 @@ QModelIndex FileDialogThumbView::indexAt(const QPoint& point) const {
     return index.isValid() && visualRect(index).contains(point) ? index : QModelIndex();
 }
 
+bool FileDialogThumbView::isIndexValid(const QModelIndex& index) const {
+    return index.isValid() && index.model() == model();
+}
+
 bool FileDialogThumbView::isIndexEnabled(const QModelIndex& index) const {
     return index.isValid() && model()->flags(index).testFlag(Qt::ItemIsEnabled);
+}
+
+bool FileDialogThumbView::isIndexDragEnabled(const QModelIndex& index) const {
+    return index.isValid() && model()->flags(index).testFlag(Qt::ItemIsDragEnabled);
 }
 
 void FileDialogThumbView::resizeEvent(QResizeEvent* event) {
@@ -210,7 +218,6 @@ void FileDialogThumbView::initViewItemOption(QStyleOptionViewItem* option) const
     option->decorationPosition = QStyleOptionViewItem::Top;
     option->decorationAlignment = Qt::AlignCenter;
     option->showDecorationSelected = false;
-    option->textElideMode = Qt::ElideMiddle;
 }
 
 void FileDialogThumbView::paintEvent(QPaintEvent* event) {
@@ -338,7 +345,7 @@ QPixmap FileDialogThumbView::renderToPixmap(const QModelIndexList& indexes) cons
 void FileDialogThumbView::startDrag(Qt::DropActions supportedActions) {
     QModelIndexList indexes = selectedIndexes();
     for (qsizetype i = indexes.size() - 1; i >= 0; --i)
-        if (!model()->flags(indexes[i]).testFlag(Qt::ItemIsDragEnabled))
+        if (!isIndexDragEnabled(indexes[i]))
             indexes.removeAt(i);
     if (indexes.isEmpty())
         return;

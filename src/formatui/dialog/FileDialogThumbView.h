@@ -101,7 +101,10 @@ private:
     QModelIndex lastAt(const QPoint& contentsPoint) const;
     QItemSelection selection(const QRect& rect) const;
     QPixmap renderToPixmap(const QModelIndexList& indexes) const;
+    /// A valid index of the view's own model.
+    bool isIndexValid(const QModelIndex& index) const;
     bool isIndexEnabled(const QModelIndex& index) const;
+    bool isIndexDragEnabled(const QModelIndex& index) const;
 
     QSize m_gridSize{-1, -1};
     QSize m_contentsSize{-1, -1};

@@ -291,7 +291,7 @@ bool FileSideBar::event(QEvent* event) {
 
 QSize FileSideBar::sizeHint() const {
     if (model())
-        return QListView::sizeHintForIndex(model()->index(0, 0)) + QSize(2 * frameWidth(), 2 * frameWidth());
+        return QListView::sizeHintForIndex(model()->index(0, 0));
     return QAbstractScrollArea::sizeHint();
 }
 

@@ -225,8 +225,6 @@ bool FileIconProvider::PrepareJobData() {
         return false;
     m_current = m_pending.front();
     m_pending.pop_front();
-    if (m_current.Sizes().empty())
-        GetSizes(m_current);
     m_jobPath = QString(m_current.FilePath().constData(), m_current.FilePath().size());
     return true;
 }
@@ -248,6 +246,10 @@ void FileIconProvider::EvalJob() {
     const QString path = m_jobPath;
     if (m_log)
         m_log(path);
+    // Reading the sizes opens and parses the file: done here, outside the job mutex, so that a slow file holds up
+    // neither painting nor listing. The container is the worker's alone until the job ends.
+    if (m_current.Sizes().empty())
+        GetSizes(m_current);
     // The first size that covers the request, unless it is loaded; else the smallest one still missing.
     const auto& sizes = m_current.Sizes();
     auto chosen = sizes.lower_bound(m_requestedSize);

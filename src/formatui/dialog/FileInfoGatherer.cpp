@@ -1,6 +1,7 @@
 #include "formatui/dialog/FileInfoGatherer.h"
 
 #include "fileformat/FileFormatManager.h"
+#include "formatui/dialog/DisplayNames.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,8 +16,12 @@ enum Tag { DeliverTag = 1, FactsTag };
 
 } // namespace
 
+FileExtInfo::FileExtInfo(const QFileInfo& info, const QString& type, const QIcon& icon)
+    : m_info(info), m_icon(icon), m_type(type), m_displayName(GetDisplayName(info)) {}
+
 NiraxFileInfoGatherer::NiraxFileInfoGatherer(QObject* parent)
-    : QObject(parent), m_watcher(this), m_formats(std::make_unique<FileFormatManager>()) {
+    : QObject(parent), m_watcher(this), m_formats(std::make_unique<FileFormatManager>()), m_user(getuid()),
+      m_group(getgid()) {
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &NiraxFileInfoGatherer::OnDirectoryChanged);
     InitJobContext(this, SLOT(SignalFromWorkThread(int, const void*)), true, QThread::LowPriority);
 }
@@ -30,6 +35,7 @@ void NiraxFileInfoGatherer::close() {
     {
         QMutexLocker lock(JobMutex());
         m_files.clear();
+        m_pending.clear();
     }
     progress.stopFlag = true;
     StopJobContext();
@@ -40,16 +46,36 @@ void NiraxFileInfoGatherer::list(const QString& path) {
     const QString watched = QDir::cleanPath(path);
     if (!path.isEmpty() && !m_watcher.directories().contains(watched) && QFileInfo(watched).isDir())
         m_watcher.addPath(watched);
-    const Request request{{}, path, true};
+    const Request request{nullptr, path, true};
     FillJobData(&request);
 }
 
-QFile::Permissions NiraxFileInfoGatherer::translatePermissions(const QFileInfo& info) {
-    static const uint user = getuid();
-    static const uint group = getgid();
+PFileExtInfo NiraxFileInfoGatherer::getInfo(const QFileInfo& info) {
+    // The icon is asked for when a view first shows the entry: for the icon provider of the thumbnails an icon is a
+    // job queued, and making them all here, thousands in one delivery, would hold up the window.
+    PFileExtInfo record(info, m_iconProvider->type(info), {});
+    record->setPermissions(translatePermissions(info));
+    if (!info.isDir() && !m_closing) {
+        const Request request{&record, {}, false};
+        FillJobData(&request);
+    }
+    return record;
+}
+
+void NiraxFileInfoGatherer::setIconProvider(QFileIconProvider* provider) {
+    QMutexLocker lock(JobMutex());
+    m_iconProvider = provider ? provider : &m_plainIcons;
+}
+
+void NiraxFileInfoGatherer::SetEnableJobContext(bool enable) {
+    progress.stopFlag = !enable;
+    WorkJobContext::SetEnableJobContext(enable);
+}
+
+QFile::Permissions NiraxFileInfoGatherer::translatePermissions(const QFileInfo& info) const {
     const QFile::Permissions mode = info.permissions();
-    const bool owner = info.ownerId() == user;
-    const bool inGroup = info.groupId() == group;
+    const bool owner = info.ownerId() == m_user;
+    const bool inGroup = info.groupId() == m_group;
     struct Bits {
         QFile::Permission user, other, owner, group;
     };
@@ -68,32 +94,43 @@ QFile::Permissions NiraxFileInfoGatherer::translatePermissions(const QFileInfo& 
 void NiraxFileInfoGatherer::OnDirectoryChanged(const QString& path) {
     if (m_closing)
         return;
-    const Request request{{}, path, true, false};
-    FillJobData(&request);
-}
-
-void NiraxFileInfoGatherer::readImageInfo(const QStringList& paths) {
-    if (paths.isEmpty())
-        return;
-    const Request request{paths, {}, false};
+    const Request request{nullptr, path, true, false};
     FillJobData(&request);
 }
 
 void NiraxFileInfoGatherer::MoveToBegin(const QString& path) {
-    QMutexLocker lock(JobMutex());
-    const auto found = std::find(m_files.begin(), m_files.end(), path);
-    if (found == m_files.end() || found == m_files.begin())
-        return;
-    m_files.erase(found);
-    m_files.push_front(path);
+    {
+        QMutexLocker lock(JobMutex());
+        for (auto it = m_files.begin(); it != m_files.end(); ++it) {
+            const auto record = m_pending.constFind(*it);
+            if (record == m_pending.cend() || record->use_count() == 1) {
+                // No node needs these facts any more.
+                m_pending.remove(*it);
+                m_files.erase(it);
+                break;
+            }
+            if (*it == path) {
+                const QString front = *it;
+                m_files.erase(it);
+                m_files.push_front(front);
+                break;
+            }
+        }
+    }
+    SetEnableJobContext(true);
 }
 
 void NiraxFileInfoGatherer::DoFillJobData(const void* data) {
     const auto& request = *static_cast<const Request*>(data);
-    if (!request.listing) {
-        m_files.insert(m_files.end(), request.files.begin(), request.files.end());
+    if (request.file) {
+        const PFileExtInfo& record = *request.file;
+        const QString key = record->fileInfo().absoluteFilePath();
+        m_pending.insert(key, record);
+        m_files.push_back(key);
         return;
     }
+    if (!request.listing)
+        return;
     const QString& path = request.folder;
     std::erase(m_folders, path);
     m_folders.push_front(path);
@@ -176,7 +213,9 @@ void NiraxFileInfoGatherer::EvalJob() {
 void NiraxFileInfoGatherer::SignalFromWorkThread(int tag, const void* data) {
     if (tag == FactsTag) {
         const auto* facts = static_cast<const Facts*>(data);
-        emit UpdateFile(facts->path, facts->info);
+        PFileExtInfo record = m_pending.take(facts->path);
+        record->setImageInfo(facts->info);
+        emit UpdateFile(facts->path);
         return;
     }
     if (tag != DeliverTag)

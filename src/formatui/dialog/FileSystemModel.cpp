@@ -51,7 +51,7 @@ NiraxFileSystemModel::NiraxFileSystemModel(QObject* parent)
       m_root(std::make_unique<Node>()) {
     setObjectName(QStringLiteral("NiraxFileSystemModel"));
     m_root->name = QStringLiteral("/");
-    m_root->info = QFileInfo(QStringLiteral("/"));
+    m_root->info = PFileExtInfo(QFileInfo(QStringLiteral("/")), {}, {});
     m_root->isDir = true;
     m_sortTimer.setSingleShot(true);
     connect(&m_sortTimer, &QTimer::timeout, this, &NiraxFileSystemModel::slotPerformDelayedSort, Qt::QueuedConnection);
@@ -147,23 +147,16 @@ QModelIndex NiraxFileSystemModel::index(const QString& path, int column) const {
     return indexOf(n, column);
 }
 
-NiraxFileSystemModel::Node* NiraxFileSystemModel::addNode(Node* folder, const QFileInfo& info,
-                                                          QStringList* facts) const {
+NiraxFileSystemModel::Node* NiraxFileSystemModel::addNode(Node* folder, const QFileInfo& info) const {
     auto made = std::make_unique<Node>();
     made->parent = folder;
     made->name = fileNameOf(info);
     made->foldedName = made->name.toCaseFolded();
-    made->info = info;
+    made->info = m_gatherer->getInfo(info);
     made->isDir = info.isDir();
     Node* n = made.get();
     folder->byName.insert(n->name, n);
     folder->children.push_back(std::move(made));
-    if (!n->isDir) {
-        if (facts)
-            facts->append(info.absoluteFilePath());
-        else
-            m_gatherer->readImageInfo({info.absoluteFilePath()});
-    }
     return n;
 }
 
@@ -220,15 +213,24 @@ bool NiraxFileSystemModel::passesNameFilters(const Node* n) const {
 bool NiraxFileSystemModel::accepts(const Node* n) const {
     const QDir::Filters f = m_filters;
     const bool dotted = n->name == QLatin1String(".") || n->name == QLatin1String("..");
-    if (!dotted && !f.testFlag(QDir::Hidden) && n->info.isHidden())
+    // Some but not all of the permission kinds asked for: only entries that allow none of the others pass.
+    const QDir::Filters kinds = f & (QDir::Readable | QDir::Writable | QDir::Executable);
+    if (kinds && kinds != (QDir::Readable | QDir::Writable | QDir::Executable)) {
+        const QFile::Permissions p = n->info->permissions();
+        if ((!kinds.testFlag(QDir::Readable) && p.testFlag(QFile::ReadUser))
+            || (!kinds.testFlag(QDir::Writable) && p.testFlag(QFile::WriteUser))
+            || (!kinds.testFlag(QDir::Executable) && p.testFlag(QFile::ExeUser)))
+            return false;
+    }
+    if (!dotted && !f.testFlag(QDir::Hidden) && n->info->fileInfo().isHidden())
         return false;
-    if (!f.testFlag(QDir::System) && n->info.isSymLink() && !n->info.exists())
+    if (!f.testFlag(QDir::System) && n->info->fileInfo().isSymLink() && !n->info->fileInfo().exists())
         return false;
     if (!f.testFlag(QDir::Dirs) && !f.testFlag(QDir::AllDirs) && n->isDir)
         return false;
     if (!f.testFlag(QDir::Files) && !n->isDir)
         return false;
-    if (f.testFlag(QDir::NoSymLinks) && n->info.isSymLink())
+    if (f.testFlag(QDir::NoSymLinks) && n->info->fileInfo().isSymLink())
         return false;
     if (f.testFlag(QDir::NoDotAndDotDot) && dotted)
         return false;
@@ -288,16 +290,14 @@ void NiraxFileSystemModel::slotDirectoryChanged(const QString& directory, const 
         return;
     QSet<Node*> seen;
     seen.reserve(listOfFiles.size());
-    QStringList newFiles;
     for (const QFileInfo& info : listOfFiles) {
         const QString name = fileNameOf(info);
         if (Node* known = folder->byName.value(name)) {
             seen.insert(known);
         } else {
-            seen.insert(addNode(folder, info, &newFiles));
+            seen.insert(addNode(folder, info));
         }
     }
-    m_gatherer->readImageInfo(newFiles);
     // Only a complete listing tells what has gone; an interim or a stopped one keeps every known row.
     if (complete) {
         std::vector<Node*> gone;
@@ -364,18 +364,18 @@ void NiraxFileSystemModel::sortChildren(Node* folder, int column) {
         case SizeColumn:
             if (l->isDir != r->isDir)
                 return l->isDir;
-            return !l->isDir && l->info.size() < r->info.size();
+            return !l->isDir && l->info->fileInfo().size() < r->info->fileInfo().size();
         case ImageColumn: {
             if (l->isDir != r->isDir)
                 return l->isDir;
             const auto key = [](const Node* n) {
-                const ImageInfoStruct& i = n->image;
+                const ImageInfoStruct& i = *n->info->imageInfo();
                 return std::tuple(i.channelCount * i.bitsPerSample, qint64(i.width) * i.height, i.width);
             };
             return key(l) < key(r);
         }
-        case KindColumn: return iconProvider()->type(l->info) < iconProvider()->type(r->info);
-        case DateColumn: return l->info.lastModified() < r->info.lastModified();
+        case KindColumn: return l->info->type() < r->info->type();
+        case DateColumn: return l->info->fileInfo().lastModified() < r->info->fileInfo().lastModified();
         default: return QString::compare(l->name, r->name, Qt::CaseInsensitive) < 0;
         }
     };
@@ -390,7 +390,7 @@ QString NiraxFileSystemModel::filePath(const QModelIndex& index) const {
     const Node* n = node(index);
     if (n == m_root.get())
         return QStringLiteral("/");
-    return n->info.absoluteFilePath();
+    return n->info->fileInfo().absoluteFilePath();
 }
 
 bool NiraxFileSystemModel::isDir(const QModelIndex& index) const {
@@ -404,69 +404,98 @@ QString NiraxFileSystemModel::name(const QModelIndex& index) const {
 QString NiraxFileSystemModel::sizeText(qint64 bytes) {
     constexpr qint64 kb = 1024, mb = kb * 1024, gb = mb * 1024, tb = gb * 1024;
     const QLocale locale;
+    const auto text = [](const char* source) { return QCoreApplication::translate("QFileSystemModel", source); };
     if (bytes >= tb)
-        return tr("%1 TB").arg(locale.toString(double(bytes) / double(tb), 'f', 3));
+        return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 TB"))
+            .arg(locale.toString(double(bytes) / double(tb), 'f', 3));
     if (bytes >= gb)
-        return tr("%1 GB").arg(locale.toString(double(bytes) / double(gb), 'f', 2));
+        return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 GB"))
+            .arg(locale.toString(double(bytes) / double(gb), 'f', 2));
     if (bytes >= mb)
-        return tr("%1 MB").arg(locale.toString(double(bytes) / double(mb), 'f', 1));
+        return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 MB"))
+            .arg(locale.toString(double(bytes) / double(mb), 'f', 1));
     if (bytes < kb)
-        return tr("%1 bytes").arg(locale.toString(bytes));
-    return tr("%1 KB").arg(locale.toString(bytes / kb));
+        return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 bytes")).arg(locale.toString(bytes));
+    return text(QT_TRANSLATE_NOOP("QFileSystemModel", "%1 KB")).arg(locale.toString(bytes / kb));
 }
 
 QString NiraxFileSystemModel::size(const QModelIndex& index) const {
     if (!index.isValid())
         return {};
     const Node* n = node(index);
-    return n->isDir ? QStringLiteral("--") : sizeText(n->info.size());
+    return n->isDir ? QStringLiteral("--") : sizeText(n->info->fileInfo().size());
+}
+
+QString NiraxFileSystemModel::type(const QModelIndex& index) const {
+    return index.isValid() ? node(index)->info->type() : QString();
+}
+
+QString NiraxFileSystemModel::time(const QModelIndex& index) const {
+    return index.isValid() ? QLocale().toString(node(index)->info->fileInfo().lastModified(), QLocale::ShortFormat)
+                           : QString();
+}
+
+QString NiraxFileSystemModel::imageSize(const QModelIndex& index) const {
+    const Node* n = node(index);
+    const ImageInfoStruct& facts = *n->info->imageInfo();
+    // A folder, a file that is no picture, or one whose facts have not arrived yet.
+    if (!index.isValid() || n->isDir || facts.width <= 0 || facts.height <= 0)
+        return {};
+    return QStringLiteral("%1 x %2 x %3")
+        .arg(facts.width)
+        .arg(facts.height)
+        .arg(facts.channelCount * facts.bitsPerSample);
+}
+
+QIcon NiraxFileSystemModel::icon(const QModelIndex& index) const {
+    if (!index.isValid())
+        return plainIcons().icon(QFileIconProvider::Drive);
+    const Node* n = node(index);
+    if (n->info->icon().isNull())
+        n->info->setIcon(iconProvider()->icon(n->info->fileInfo()));
+    const QIcon made = n->info->icon();
+    if (made.isNull())
+        return plainIcons().icon(n->isDir ? QFileIconProvider::Folder : QFileIconProvider::File);
+    return made;
+}
+
+QFile::Permissions NiraxFileSystemModel::permissions(const QModelIndex& index) const {
+    QFile::Permissions p = node(index)->info->permissions();
+    if (m_readOnly)
+        p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+    return p;
+}
+
+QVariant NiraxFileSystemModel::RootNodeData(int role) const {
+    if (role == Qt::DisplayRole)
+        return m_root->name;
+    if (role == Qt::DecorationRole)
+        return plainIcons().icon(QFileIconProvider::Drive);
+    return {};
 }
 
 QVariant NiraxFileSystemModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.model() != this) {
-        if (role == Qt::DisplayRole)
-            return m_root->name;
-        if (role == Qt::DecorationRole)
-            return plainIcons().icon(QFileIconProvider::Drive);
-        return {};
-    }
-    Node* n = node(index);
+    if (!index.isValid() || index.model() != this)
+        return RootNodeData(role);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
         switch (index.column()) {
         case NameColumn: return name(index);
         case SizeColumn: return size(index);
-        case KindColumn: return iconProvider()->type(n->info);
-        case DateColumn: return QLocale().toString(n->info.lastModified(), QLocale::ShortFormat);
-        case ImageColumn:
-            // A folder, a file that is no picture, or one whose facts have not arrived yet.
-            if (n->isDir || n->image.width <= 0 || n->image.height <= 0)
-                return {};
-            return QStringLiteral("%1 x %2 x %3")
-                .arg(n->image.width)
-                .arg(n->image.height)
-                .arg(n->image.channelCount * n->image.bitsPerSample);
+        case KindColumn: return type(index);
+        case DateColumn: return time(index);
+        case ImageColumn: {
+            const QString text = imageSize(index);
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
         default: return {};
         }
-    case Qt::DecorationRole:
-        if (index.column() != NameColumn)
-            return {};
-        if (n->icon.isNull())
-            n->icon = iconProvider()->icon(n->info);
-        if (n->icon.isNull())
-            return plainIcons().icon(n->isDir ? QFileIconProvider::Folder : QFileIconProvider::File);
-        return n->icon;
-    case Qt::TextAlignmentRole:
-        return index.column() == SizeColumn ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    case Qt::DecorationRole: return index.column() == NameColumn ? QVariant(icon(index)) : QVariant();
+    case Qt::TextAlignmentRole: return index.column() == SizeColumn ? QVariant(int(Qt::AlignRight)) : QVariant();
     case FilePathRole: return filePath(index);
     case FileNameRole: return name(index);
-    case FilePermissions: {
-        QFile::Permissions p = NiraxFileInfoGatherer::translatePermissions(n->info);
-        if (m_readOnly)
-            p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
-        return int(p);
-    }
+    case FilePermissions: return int(permissions(index));
     case DisplayPathRole: return GetDisplayPath(filePath(index));
     case RelativePathRole: return GetRelativePath(rootPath(), filePath(index));
     default: return {};
@@ -508,7 +537,7 @@ Qt::ItemFlags NiraxFileSystemModel::flags(const QModelIndex& index) const {
         return flags & ~Qt::ItemIsEnabled;
     if (index.column() == NameColumn) {
         flags |= Qt::ItemIsDragEnabled;
-        if (!m_readOnly && NiraxFileInfoGatherer::translatePermissions(n->info).testFlag(QFile::WriteUser)) {
+        if (!m_readOnly && n->info->permissions().testFlag(QFile::WriteUser)) {
             flags |= Qt::ItemIsEditable;
             if (n->isDir)
                 flags |= Qt::ItemIsDropEnabled;
@@ -537,8 +566,7 @@ bool NiraxFileSystemModel::setData(const QModelIndex& index, const QVariant& val
     folder->byName.remove(oldName);
     n->name = newName;
     n->foldedName = newName.toCaseFolded();
-    n->info = QFileInfo(QDir(folderPath), newName);
-    n->icon = QIcon();
+    n->info = m_gatherer->getInfo(QFileInfo(QDir(folderPath), newName));
     folder->byName.insert(newName, n);
     emit dataChanged(index, index.siblingAtColumn(ImageColumn));
     delayedSort();
@@ -576,18 +604,18 @@ QMimeData* NiraxFileSystemModel::mimeData(const QModelIndexList& indexes) const 
 }
 
 void NiraxFileSystemModel::setIconProvider(QFileIconProvider* provider) {
-    m_iconProvider = provider;
+    m_gatherer->setIconProvider(provider);
 }
 
 QFileIconProvider* NiraxFileSystemModel::iconProvider() const {
-    return m_iconProvider ? m_iconProvider : &plainIcons();
+    return m_gatherer->iconProvider();
 }
 
-void NiraxFileSystemModel::slotFileUpdate(const QString& path, const ImageInfoStruct& info) {
-    Node* n = node(path);
+void NiraxFileSystemModel::slotFileUpdate(const QString& path) {
+    // The facts are in the node's record already.
+    const Node* n = node(path);
     if (n == m_root.get() || n->isDir)
         return;
-    n->image = info;
     const QModelIndex changed = indexOf(n, ImageColumn);
     if (!changed.isValid())
         return;
@@ -651,11 +679,24 @@ bool NiraxFileSystemModel::remove(const QString& path) {
     return removed;
 }
 
+bool NiraxFileSystemModel::rmdir(const QModelIndex& index) {
+    // The tree is left as it is: the folder's next listing merges the change.
+    return QDir().rmdir(filePath(index));
+}
+
 bool NiraxFileSystemModel::removeDirectory(const QString& path) {
     const QFileInfo info(QDir(path).absolutePath());
     if (path.isEmpty() || info.isSymLink() || !info.isDir())
         return false;
     return remove(path);
+}
+
+QString CleanPath(const QString& path) {
+    return path;
+}
+
+QString translateText(const char* context, const char* text, const char* comment) {
+    return QCoreApplication::translate(context, text, comment);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "fileformat/FormatTypes.h"
+#include "formatui/dialog/FileInfoGatherer.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
@@ -14,11 +16,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace Nirax::Document::FileFormat {
-
-class NiraxFileInfoGatherer;
-}
 
 class QFileIconProvider;
 
@@ -59,11 +56,26 @@ public:
     QModelIndex index(const QString& path, int column = 0) const;
     QString filePath(const QModelIndex& index) const;
     bool isDir(const QModelIndex& index) const;
+    /// The columns' values, empty for the top of the tree, and the entry's icon.
     QString name(const QModelIndex& index) const;
     QString size(const QModelIndex& index) const;
+    QString type(const QModelIndex& index) const;
+    QString time(const QModelIndex& index) const;
+    /// Width x height x bits per pixel; empty for a folder, and for a file until its picture facts have arrived.
+    QString imageSize(const QModelIndex& index) const;
+    QIcon icon(const QModelIndex& index) const;
+    /// Without the write bits in read-only mode.
+    QFile::Permissions permissions(const QModelIndex& index) const;
+    /// What the top of the tree, "/", shows: its name and the drive icon.
+    QVariant RootNodeData(int role) const;
 
     QModelIndex setRootPath(const QString& path);
     QString rootPath() const { return m_rootDir.path(); }
+    QDir rootDirectory() const { return m_rootDir; }
+
+    /// Names and paths are never resolved through symbolic links: the setting is accepted and changes nothing.
+    void setResolveSymlinks(bool) {}
+    bool resolveSymlinks() const { return false; }
 
     void setFilter(QDir::Filters filters);
     QDir::Filters filter() const { return m_filters; }
@@ -86,6 +98,8 @@ public:
     bool remove(const QString& path);
     /// As remove(), for a folder only.
     bool removeDirectory(const QString& path);
+    /// Removes an empty folder; the tree follows at the folder's next listing.
+    bool rmdir(const QModelIndex& index);
 
     /// Text for a byte count, as the size column shows it.
     static QString sizeText(qint64 bytes);
@@ -105,16 +119,14 @@ public slots:
 private slots:
     void slotDirectoryChanged(const QString& directory, const QFileInfoList& listOfFiles, bool complete);
     void slotPerformDelayedSort();
-    void slotFileUpdate(const QString& path, const ImageInfoStruct& info);
+    void slotFileUpdate(const QString& path);
 
 private:
     struct Node {
         Node* parent = nullptr;
         QString name;
         QString foldedName; ///< The name's case-folded form, which orders the name column.
-        QFileInfo info;
-        ImageInfoStruct image; ///< Zero until read, and for a file that is no picture.
-        QIcon icon;            ///< Made on first use, by the icon provider of that time.
+        PFileExtInfo info;  ///< Kind, icon and permissions from when the node was made; the facts when they arrive.
         bool isDir = false;
         bool visible = false;
         bool populated = false;
@@ -130,8 +142,8 @@ private:
     QModelIndex indexOf(const Node* node, int column = 0) const;
     int rowOf(const Node* folder, int visible) const;
     bool hasIndex(const Node* folder) const { return folder == m_root.get() || indexOf(folder).isValid(); }
-    /// A file's picture facts are queued at once, or collected in `facts` for one request.
-    Node* addNode(Node* folder, const QFileInfo& info, QStringList* facts = nullptr) const;
+    /// The node's record comes from the gatherer, which queues a file's picture facts.
+    Node* addNode(Node* folder, const QFileInfo& info) const;
     void addVisible(Node* folder, Node* child) const;
     void removeNodes(Node* folder, const std::vector<Node*>& gone);
     bool accepts(const Node* node) const;
@@ -152,8 +164,12 @@ private:
     QStringList m_nameFilters;
     std::vector<QRegularExpression> m_patterns;
     bool m_readOnly = true;
-    QFileIconProvider* m_iconProvider = nullptr;
     std::vector<Node*> m_rootChain; ///< The shown folder's node, then its ancestors below "/".
 };
+
+/// The path as the model takes it: unchanged.
+QString CleanPath(const QString& path);
+/// A text of the catalogues, translated in that context.
+QString translateText(const char* context, const char* text, const char* comment = nullptr);
 
 } // namespace Nirax::Document::FileFormat

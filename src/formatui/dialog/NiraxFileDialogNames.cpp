@@ -58,9 +58,7 @@ void NiraxFileDialog::setNameFilters(const QStringList& filters) {
         simplified << filter.simplified();
     m_nameFilters = simplified;
     m_ui->fileTypeCombo->clear();
-    // Without file types, as when a folder is chosen, there is no format to offer.
-    m_ui->fileTypeLabel->setVisible(!simplified.isEmpty());
-    m_ui->fileTypeCombo->setVisible(!simplified.isEmpty());
+    // Without file types, as when a folder is chosen, the box stays empty.
     if (simplified.isEmpty())
         return;
     m_ui->fileTypeCombo->addItems(testOption(HideNameFilterDetails) ? stripFilters(simplified) : simplified);

@@ -5,7 +5,7 @@
 namespace Nirax::Document::FileFormat {
 
 CompleterModel::CompleterModel(QObject* parent, NiraxFileSystemModel* model)
-    : QAbstractListModel(parent), m_model(model), m_root(model->index(model->rootPath())),
+    : QAbstractItemModel(parent), m_model(model), m_root(model->index(model->rootPath())),
       m_rootPath(model->rootPath()) {
     connect(model, &NiraxFileSystemModel::rootPathChanged, this, &CompleterModel::OnRootPathChanged);
     const auto rowsChanged = [this](const QModelIndex& parent) {
@@ -27,14 +27,26 @@ void CompleterModel::refresh() {
     endResetModel();
 }
 
-int CompleterModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_model->rowCount(m_root);
+QModelIndex CompleterModel::index(int row, int column, const QModelIndex&) const {
+    return createIndex(row, column);
+}
+
+QModelIndex CompleterModel::parent(const QModelIndex&) const {
+    return {};
+}
+
+int CompleterModel::rowCount(const QModelIndex&) const {
+    return m_model->rowCount(m_root);
+}
+
+int CompleterModel::columnCount(const QModelIndex&) const {
+    return 1;
 }
 
 QVariant CompleterModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.model() != this)
         return {};
-    return m_model->index(index.row(), 0, m_root).data(role);
+    return m_model->index(index.row(), index.column(), m_root).data(role);
 }
 
 void CompleterModel::OnRootPathChanged(const QString& newPath) {

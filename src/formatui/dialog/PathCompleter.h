@@ -1,7 +1,7 @@
 // Completion of the file-name box: the names of the shown folder's entries, matched against the whole typed text.
 #pragma once
 
-#include <QAbstractListModel>
+#include <QAbstractItemModel>
 #include <QCompleter>
 #include <QPersistentModelIndex>
 
@@ -9,15 +9,19 @@ namespace Nirax::Document::FileFormat {
 
 class NiraxFileSystemModel;
 
-/// The rows of the shown folder as a flat list. It resets whenever the folder or its rows change, so the completer
-/// never offers an entry that has gone or misses one that came.
-class CompleterModel : public QAbstractListModel {
+/// The rows of the shown folder as a flat list: every index, whatever its parent, answers with the shown folder's
+/// rows in one column. It resets whenever the folder or its rows change, so the completer never offers an entry that
+/// has gone or misses one that came.
+class CompleterModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
     CompleterModel(QObject* parent, NiraxFileSystemModel* model);
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 public slots:

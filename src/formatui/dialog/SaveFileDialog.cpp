@@ -302,7 +302,7 @@ bool SaveFileDialog::exec() {
     if (!m_dialog)
         if (SaveOptionsPanel* panel = CreateSaveOptionsPanel(m_saveOptions);
             panel && SaveOptionsDialog(*m_saveOptions, panel, nullptr).exec() != QDialog::Accepted)
-            return fail(ErrorText::Canceled);
+            return false; // the options stay, and no error text is written
 
     if (m_snapshots)
         format->FinalizeSaveOptions(m_saveOptions, *m_snapshots, m_plane);

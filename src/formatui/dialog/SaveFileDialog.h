@@ -33,10 +33,12 @@ public:
 
     bool exec();
 
-    /// Complete and ready for saving after a true exec(); else null.
+    /// Complete and ready for saving after a true exec(). After a false one null, unless the separate options dialog
+    /// was cancelled: the options made for the chosen name then stay.
     const SaveOptionsPtr& saveOptions() const { return m_saveOptions; }
 
-    /// After a false exec(): "Canceled by user", or "Bad File Format" for an extension that cannot take the picture.
+    /// After a false exec(): "Canceled by user", or "Bad File Format" for an extension that cannot take the picture;
+    /// empty when the format made no options or the separate options dialog was cancelled, which write no error.
     const QString& error() const { return m_error; }
 
     void Init(const QString& folder, const QString& name, unsigned imageSize);
