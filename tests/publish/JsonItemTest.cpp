@@ -1,10 +1,10 @@
 #include "publish/JsonItem.h"
 #include "support/Heap.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -175,24 +175,40 @@ TEST(JsonItem, ClearAndCopyAreWhole) {
     EXPECT_EQ(copy.getMember("a")->getMemberValue("b"), "c");
 }
 
-TEST(JsonItem, ReadingCostsNearTheSizeOfTheReply) {
-    // 16 MB of the smallest items there are: the reader's table, beyond the text it reads, stays within a few
-    // times the reply, and reading it takes a moment.
-    constexpr int count = 8 << 20;
+/// A list of `count` of the smallest items there are, "[1,1,...,1]".
+QString listOfOnes(int count) {
     QString reply(qsizetype(count) * 2 + 1, u'1');
     reply[0] = u'[';
     for (qsizetype i = 2; i < reply.size(); i += 2)
         reply[i] = u',';
     reply[reply.size() - 1] = u']';
+    return reply;
+}
+
+/// The processor time that this thread has used, which other work on the machine does not stretch.
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+TEST(JsonItem, ReadingCostsNearTheSizeOfTheReply) {
+    // 16 MB of the smallest items there are: the reader's table, beyond the text it reads, stays within a few
+    // times the reply, and reading eight times the items takes about eight times as long, not sixty-four.
+    constexpr int count = 8 << 20;
+    const QString small = listOfOnes(count / 8), reply = listOfOnes(count);
+    auto start = threadTime();
+    ASSERT_TRUE(JsonItem().Parse(small));
+    const auto smallTook = threadTime() - start;
+
     const std::size_t before = heapInUse();
-    QElapsedTimer clock;
-    clock.start();
+    start = threadTime();
     JsonItem list;
     ASSERT_TRUE(list.Parse(reply));
-    const qint64 took = clock.elapsed();
+    const auto took = threadTime() - start;
     const std::size_t cost = heapInUse() - before;
     EXPECT_LT(cost, std::size_t(5) * std::size_t(reply.size())) << cost << " bytes";
-    EXPECT_LT(took, 3000);
+    EXPECT_LT(took, 20 * smallTook) << "reading grows faster than the reply";
     ASSERT_EQ(list.getItemsNumber(), count);
     EXPECT_EQ(list.getItem(count - 1)->getValue(), "1");
 
