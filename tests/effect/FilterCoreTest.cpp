@@ -202,6 +202,15 @@ TEST_F(FilterCoreTest, TheThreadRendersOnlyWhatChangedAndTellsHowItEnded) {
     EXPECT_EQ(start(shifted), Outcome::Done);
     EXPECT_TRUE(toImage(utils.workPlane) == run(nullptr, shifted, whole));
 
+    // A run without a new option after one that changed renders again.
+    const PixelPlane kept = utils.workPlane;
+    thread.progress().reset();
+    thread.start();
+    thread.wait();
+    EXPECT_EQ(thread.outcome(), Outcome::Done);
+    EXPECT_FALSE(utils.workPlane.fastIsClone(kept));
+    EXPECT_TRUE(toImage(utils.workPlane) == toImage(kept));
+
     utils.source = blankPlane({9, 40});
     thread.initOption();
     EXPECT_EQ(start(shifted), Outcome::UnfitImage);
