@@ -154,6 +154,25 @@ TEST(TileMemory, TheDescriptorPoolGrowsToItsLimitAndShrinksAgain) {
     EXPECT_EQ(pool.chunkCount(), TileDescriptorPool::maxChunks - 1);
 }
 
+// The full check keeps only a uniform answer; asking for the state examines an undetermined tile and keeps either.
+TEST(TileMemory, AFailedCheckLeavesTheTileUndetermined) {
+    const SmartPtr<TileDescriptor> tile = makeSmart<TileDescriptor>(1);
+    const WritePin pin(tile.get());
+    std::fill_n(tile->data(), tileSamples, std::byte{7});
+    tile->data()[100] = std::byte{8};
+    tile->setUndetermined();
+    EXPECT_FALSE(tile->checkMonotone());
+    tile->data()[100] = std::byte{7};
+    EXPECT_EQ(tile->monotoneState(), TileDescriptor::Uniformity::JustProvedUniform);
+    EXPECT_EQ(tile->monotoneState(), TileDescriptor::Uniformity::Uniform);
+
+    tile->data()[5] = std::byte{1};
+    tile->setUndetermined();
+    EXPECT_EQ(tile->monotoneState(), TileDescriptor::Uniformity::Varied);
+    tile->data()[5] = std::byte{7};
+    EXPECT_EQ(tile->monotoneState(), TileDescriptor::Uniformity::Varied) << "A stored answer stands";
+}
+
 TEST(TileMemory, UniformTilesAreSharedByValueAndTrimmedWhenUnused) {
     const auto shared = [](const auto& value) {
         TilePtr tile;
