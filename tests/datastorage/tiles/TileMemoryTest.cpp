@@ -193,6 +193,26 @@ TEST(TileMemory, UniformTilesAreSharedByValueAndTrimmedWhenUnused) {
     EXPECT_EQ(kept, shared(1u << 24));
 }
 
+// Past 100 entries, a tile that proves uniform with a value not yet shared first sweeps out every unused entry.
+TEST(TileMemory, ATileNewToTheCacheSweepsOutUnusedOnes) {
+    MonotoneCache::dropUnused();
+    std::vector<TilePtr> held;
+    for (std::uint16_t value = 1000; value < 1101; ++value)
+        MonotoneCache::getMonotone(held.emplace_back(), sizeof value, &value);
+    held.erase(held.begin(), held.begin() + 40);
+
+    TilePtr proved = makeSmart<TileDescriptor>(2);
+    {
+        const WritePin pin(proved.get());
+        std::fill_n(reinterpret_cast<std::uint16_t*>(proved->data()), tileSamples, std::uint16_t(4242));
+        proved->setMonotone(true);
+    }
+    MonotoneCache::cacheMonotone(proved);
+    EXPECT_TRUE(MonotoneCache::isExist(proved.get()));
+    EXPECT_TRUE(std::ranges::all_of(held, [](const TilePtr& tile) { return MonotoneCache::isExist(tile.get()); }));
+    EXPECT_EQ(MonotoneCache::dropUnused(), 0) << "The miss has swept out the 40 that nothing holds";
+}
+
 TEST(SwapFile, ChainsRoundTripAndFreedBlocksAreUsedLowestFirst) {
     SwapFile swap(scratchPath("chains.bin"));
     std::vector<std::byte> data(3 * SwapFile::blockSize + 5), back(data.size());
