@@ -193,11 +193,12 @@ TEST(TileMemory, UniformTilesAreSharedByValueAndTrimmedWhenUnused) {
     EXPECT_EQ(kept, shared(1u << 24));
 }
 
-// Past 100 entries, a tile that proves uniform with a value not yet shared first sweeps out every unused entry.
+// Past 100 entries, a tile that proves uniform with a value not yet shared first sweeps out every unused entry, however
+// many are in use.
 TEST(TileMemory, ATileNewToTheCacheSweepsOutUnusedOnes) {
     MonotoneCache::dropUnused();
     std::vector<TilePtr> held;
-    for (std::uint16_t value = 1000; value < 1101; ++value)
+    for (std::uint16_t value = 1000; value < 1300; ++value)
         MonotoneCache::getMonotone(held.emplace_back(), sizeof value, &value);
     held.erase(held.begin(), held.begin() + 40);
 
