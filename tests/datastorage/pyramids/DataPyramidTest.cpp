@@ -199,6 +199,18 @@ TEST(DataPyramid, PicksIndicesAndFollowsThePalette) {
     pyramid.resize({10, 10});
     EXPECT_EQ(seen.take(), "Recreated 0,0,10,10;");
     EXPECT_EQ(pyramid.palette()->count(), 1);
+
+    // The palette's flag byte becomes the smoothing, whatever its value, and goes with the palette; it also tells
+    // palettes apart.
+    for (const std::uint8_t flag : {2, 1, 0}) {
+        PalettePtr flagged = paletteOf({3});
+        flagged.exclusiveData()->setFlag(flag);
+        pyramid.setPalette(flagged);
+        EXPECT_EQ(pyramid.isSmooth(), flag);
+        EXPECT_EQ(pyramid.palette().get(), flagged.get()) << int(flag);
+    }
+    pyramid.setPalette({});
+    EXPECT_EQ(pyramid.isSmooth(), 0);
 }
 
 TEST(DataPyramid, SwapTellsBothSidesUnderOneNumber) {
