@@ -6,8 +6,17 @@ void VirnCache::allocBuf(const Nirax::IRect& area) {
     valid = true;
 }
 
+// The tone table belongs to no picture, and stays.
 void VirnCache::clearBuf() {
-    *this = {};
+    if (!valid)
+        return;
+    valid = false;
+    rect = {};
+    forgetStages();
+    stage1Plane = {};
+    stage2Plane = {};
+    noisePattern = {};
+    releaseWorkMemory();
 }
 
 void VirnCache::forgetStages() {

@@ -135,6 +135,16 @@ TEST_F(FilterCoreTest, CachesSaveWorkAndChangeNoByte) {
     EXPECT_GT(shareOfWork(&VirnOption::hueShift, 0), 0.9);
     utils.wholeCache.clearBuf();
     EXPECT_EQ(shareOfWork(&VirnOption::hueShift, 0), 1);
+
+    // Clearing forgets the picture's stages and pattern, not the tone table; an unbound cache is left as it is.
+    run(&utils, optionWith({{"kABr"_key, 30}, {"kANA"_key, 50}}), whole);
+    utils.wholeCache.clearBuf();
+    EXPECT_FALSE(utils.wholeCache.valid || utils.wholeCache.stage1 || utils.wholeCache.stage2);
+    EXPECT_EQ(utils.wholeCache.tone.brightness, 30);
+    EXPECT_FALSE(utils.wholeCache.tone.table.empty());
+    utils.wholeCache.tone.contrast = 12;
+    utils.wholeCache.clearBuf();
+    EXPECT_EQ(utils.wholeCache.tone.contrast, 12);
 }
 
 TEST_F(FilterCoreTest, APreviewBorrowsTheStagesOfTheWholeImage) {
