@@ -177,6 +177,13 @@ TEST(DataPyramid, DerivesFinerLevelsFromAMovedBaseAndComesBack) {
                   sampleAt<std::uint8_t>(base, Green, at.x / 2, at.y / 2));
     EXPECT_EQ(sampleAt<std::uint8_t>(fine, Green, 140, 20), orange[1]);
 
+    // The changed area is the base level's tiles scaled up, also where that passes the picture's odd edge.
+    DataPyramid odd(photo({301, 203}));
+    odd.SetBaseLevel(1, true);
+    odd.NotifyChanges();
+    fill(odd, IRect(140, 90, 151, 102), orange, rgb8);
+    EXPECT_EQ(odd.changedRegion().BoundsBox(), IRect(256, 128, 302, 204));
+
     DataPyramid follower(image);
     follower = pyramid;
     EXPECT_EQ(follower.baseLevel(), 1);
