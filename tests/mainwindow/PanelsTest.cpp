@@ -339,13 +339,12 @@ TEST_F(Panels, TheOptionsFitTheirControlsAtEveryScaleThatTheThemeTakes) {
         const auto* labels = find<QWidget>("themeLabel", &dialog);
         EXPECT_GE(labels->width(), labels->sizeHint().width()) << "No text is cut off";
 
+        // The scale stays offered whatever the theme.
         auto* themes = find<QComboBox>("themeCombo", &dialog);
-        EXPECT_TRUE(find("scaleCombo", &dialog)->isEnabled());
-        themes->setCurrentIndex(themes->findData(Style::oldStyleName));
-        EXPECT_FALSE(find("scaleCombo", &dialog)->isEnabled()) << "The Classic theme has no scale";
-        EXPECT_FALSE(find("scaleCombo", &dialog)->toolTip().isEmpty());
-        themes->setCurrentIndex(themes->findData(Style::darkStyleName));
-        EXPECT_TRUE(find("scaleCombo", &dialog)->isEnabled());
+        for (const char* theme : {Style::oldStyleName, Style::darkStyleName}) {
+            themes->setCurrentIndex(themes->findData(QString(theme)));
+            EXPECT_TRUE(find("scaleCombo", &dialog)->isEnabled()) << theme;
+        }
         click("btnCancel", &dialog);
     });
     window->showOption();
