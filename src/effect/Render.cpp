@@ -44,8 +44,10 @@ public:
 
     bool render(PixelPlane& target) {
         const ProgressDataIsolation range(m_crew.progress);
-        if (!m_cache.valid || m_cache.rect != m_rect)
+        if (!m_cache.valid || m_cache.rect != m_rect) {
             m_cache.allocBuf(m_rect);
+            m_cache.valid = true;
+        }
         const Finish finish = prepareFinish();
         // Only the steps that run share the bar. Where none of them runs, the writing of the result fills it.
         const double total = stagesWeight() + noisePatternWeight() + finishWeight(finish);

@@ -1,9 +1,9 @@
 #include "effect/VirnCache.h"
 
+// The effect sets `valid` itself once the cache is bound.
 void VirnCache::allocBuf(const Nirax::IRect& area) {
     forgetStages();
     rect = area;
-    valid = true;
 }
 
 // The tone table belongs to no picture, and stays.
