@@ -228,6 +228,14 @@ TEST(SwapFile, ChainsRoundTripAndFreedBlocksAreUsedLowestFirst) {
     EXPECT_EQ(swap.nextBlock(2), 4);
     swap.restoreFromSwap(1, back);
     EXPECT_EQ(back, data);
+
+    // One block taken alone is a chain of its own, and comes back first once dropped.
+    const int single = swap.allocBlock();
+    EXPECT_EQ(single, 6);
+    EXPECT_EQ(swap.chainLength(single), 1);
+    EXPECT_EQ(swap.allocBlock(), 7);
+    swap.dropFromSwap(single);
+    EXPECT_EQ(swap.allocBlock(), single);
 }
 
 TEST(SwapFile, IsPrivateAndNeverWritesThroughAPlantedLink) {
