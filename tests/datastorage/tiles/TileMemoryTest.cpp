@@ -147,11 +147,16 @@ TEST(TileMemory, TheDescriptorPoolGrowsToItsLimitAndShrinksAgain) {
     std::vector<void*> taken(TileDescriptorPool::maxChunks * TileDescriptorPool::descriptorsPerChunk);
     std::ranges::generate(taken, [&] { return pool.newTileDescriptor(); });
     EXPECT_THROW(pool.newTileDescriptor(), std::logic_error);
+    EXPECT_EQ(pool.findChunk(taken[0]), pool.findChunk(taken[1]));
+    EXPECT_NE(pool.findChunk(taken[0]), pool.findChunk(taken.back()));
+    const int elsewhere = 0;
+    EXPECT_EQ(pool.findChunk(&elsewhere), nullptr);
     pool.deleteTileDescriptor(taken[7]);
     EXPECT_EQ(pool.newTileDescriptor(), taken[7]);
     for (void* storage : std::span(taken).first(TileDescriptorPool::descriptorsPerChunk))
         pool.deleteTileDescriptor(storage);
     EXPECT_EQ(pool.chunkCount(), TileDescriptorPool::maxChunks - 1);
+    EXPECT_EQ(pool.findChunk(taken[0]), nullptr) << "Its chunk has gone";
 }
 
 // The full check keeps only a uniform answer; asking for the state examines an undetermined tile and keeps either.
