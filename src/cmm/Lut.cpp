@@ -109,16 +109,25 @@ cLUT::sMatrixStage* cLUT::MatrixStage(eLUT_Flags stage) {
     }
 }
 
+// The float forms test their own elements, before any rounding to fixed point.
 cLUT& cLUT::SetMatrix(eLUT_Flags stage, const mat33real_t& matrix, const vec3real_t& offset) {
-    return SetMatrix(stage, mat33fixed_t(matrix), ToFixed(offset));
+    const bool identity = matrix.IsIdentity(IdentityTolerance) && (stage == LUT_Matrix || offset == vec3real_t{});
+    return StoreMatrix(stage, identity, mat33fixed_t(matrix), ToFixed(offset));
 }
 
 cLUT& cLUT::SetMatrix(eLUT_Flags stage, const mat33fixed_t& matrix, const vec3fixed_t& offset) {
+    const bool identity = matrix.IsEqual({}, IdentityTolerance) && (stage == LUT_Matrix || offset == vec3fixed_t{});
+    return StoreMatrix(stage, identity, matrix, offset);
+}
+
+// An identity clears the stage, and resets what it stored only while the stage was on.
+cLUT& cLUT::StoreMatrix(eLUT_Flags stage, bool identity, const mat33fixed_t& matrix, const vec3fixed_t& offset) {
     if (sMatrixStage* target = MatrixStage(stage)) {
-        const sMatrixStage given{matrix, stage == LUT_Matrix ? vec3fixed_t{} : offset};
-        const bool needed = !matrix.IsEqual({}, IdentityTolerance) || given.offset != vec3fixed_t{};
-        *target = needed ? given : sMatrixStage{};
-        m_flags.setFlag(stage, needed);
+        if (!identity)
+            *target = {matrix, stage == LUT_Matrix ? vec3fixed_t{} : offset};
+        else if (m_flags.testFlag(stage))
+            *target = {};
+        m_flags.setFlag(stage, !identity);
     }
     CalcEvaluators();
     return *this;

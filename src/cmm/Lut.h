@@ -114,6 +114,7 @@ private:
     static eLUT_Flags FlagOf(eCurveStage stage);
     int ChannelsAt(eCurveStage stage) const;
     sMatrixStage* MatrixStage(eLUT_Flags stage);
+    cLUT& StoreMatrix(eLUT_Flags stage, bool identity, const mat33fixed_t& matrix, const vec3fixed_t& offset);
     void ApplyCurves(eCurveStage stage, std::uint16_t* values, int channels) const;
     Evaluator ChooseEvaluator() const;
 

@@ -11,8 +11,9 @@ using namespace DataStorage;
 
 constexpr float tonePivot = 0.5f;
 
-// Shares of the progress bar, relative to those of the stages.
-constexpr double transferWeight = 0.05;
+// Shares of the progress bar, relative to those of the stages. Loading the source and borrowing the whole picture's
+// first stage count within the step that follows them.
+constexpr double toneWeight = 0.05;
 constexpr double colorStepWeight = 0.4;
 constexpr double noisePatternShare = 0.6;
 
@@ -43,10 +44,15 @@ public:
 
     bool render(PixelPlane& target) {
         const ProgressDataIsolation range(m_crew.progress);
-        if (!m_cache.valid || m_cache.rect != m_rect)
+        if (!m_cache.valid || m_cache.rect != m_rect) {
             m_cache.allocBuf(m_rect);
+            m_cache.valid = true;
+        }
         const Finish finish = prepareFinish();
-        m_totalWeight = stagesWeight() + noisePatternWeight() + finishWeight(finish);
+        // Only the steps that run share the bar. Where none of them runs, the writing of the result fills it.
+        const double total = stagesWeight() + noisePatternWeight() + finishWeight(finish);
+        m_totalWeight = total > 0 ? total : 1;
+        m_finishShare = total > 0 ? finishWeight(finish) : 1;
 
         if (stagesAtHand() == 0 && !computeStage1())
             return false;
@@ -63,25 +69,27 @@ private:
     bool needsNoisePattern() const { return m_option.noiseAmount != 0 && !m_cache.noisePattern.has(noiseShape()); }
 
     double stagesWeight() const {
-        return (stagesAtHand() < 1 ? transferWeight + m_stage1.weight() : 0) + (m_borrowed == 1 ? transferWeight : 0)
-               + (stagesAtHand() < 2 ? m_stage2.weight() : 0);
+        return (stagesAtHand() < 1 ? m_stage1.weight() : 0) + (stagesAtHand() < 2 ? m_stage2.weight() : 0);
     }
     double noisePatternWeight() const { return needsNoisePattern() ? noisePatternShare * colorStepWeight : 0; }
-    static double finishWeight(const Finish& finish) {
-        const double steps = finish.tint.has_value() + (finish.saturation != 0) + finish.shiftsHue()
-                             + (finish.noiseAmount != 0 ? 1 - noisePatternShare : 0);
-        return transferWeight + steps * colorStepWeight;
+    /// A pattern made in this run has taken its share of the noise's weight; a kept one leaves all of it to applying.
+    double finishWeight(const Finish& finish) const {
+        const double noise = finish.noiseAmount == 0 ? 0 : needsNoisePattern() ? 1 - noisePatternShare : 1;
+        const double steps = finish.tint.has_value() + (finish.saturation != 0) + finish.shiftsHue() + noise;
+        return (finish.toneTable ? toneWeight : 0) + steps * colorStepWeight;
     }
     void beginStep(double weight) const { m_crew.nextStep(weight / m_totalWeight); }
 
     ColorView stageInput() { return m_cache.stageInput.take<Color>(m_rect.width(), m_rect.height()); }
     ColorView overwrite(Raster<Color>& plane) const { return plane.resize(m_rect.width(), m_rect.height()); }
 
+    /// Work inside another step, which counts nothing of its own but stops as asked.
+    Crew quietCrew() const { return {.progress = nullptr, .threads = m_crew.threads}; }
+
     bool loadSource(ColorView pixels) const {
-        beginStep(transferWeight);
         const PixelFormat format({Channel::Red, Channel::Green, Channel::Blue}, ChannelType::Float);
         const TileRange tiles(m_rect);
-        return m_crew.forEach(tiles.tiles().height(), [&](int tileRow) {
+        quietCrew().forEach(tiles.tiles().height(), [&](int tileRow) {
             for (int column = 0; column < tiles.tiles().width(); ++column) {
                 const IRect area = tiles[tileRow * tiles.tiles().width() + column].rect;
                 const ColorView part = partOf(pixels, area.translated(-m_rect.topLeft()));
@@ -90,14 +98,15 @@ private:
                 getData(m_source, area, part.first, std::ptrdiff_t(sizeof(Color)) * part.stride, format);
             }
         });
+        return !m_crew.stopped();
     }
 
     bool computeStage1() {
         m_cache.forgetStages();
         const ColorView input = stageInput();
+        beginStep(m_stage1.weight());
         if (!loadSource(input))
             return false;
-        beginStep(m_stage1.weight());
         if (!m_stage1.render(m_crew, m_cache.scratch, input, input, overwrite(m_cache.stage1Plane)))
             return false;
         m_cache.stage1 = m_option.stage1();
@@ -112,8 +121,8 @@ private:
             for (int y = top; y < bottom; ++y)
                 std::copy_n(from.row(y), from.width, to.row(y));
         };
-        beginStep(transferWeight);
-        if (!m_crew.forEachBand(to.height, plainBandHeight, copyRows))
+        quietCrew().forEachBand(to.height, plainBandHeight, copyRows);
+        if (m_crew.stopped())
             return false;
         m_cache.stage1 = m_option.stage1();
         return true;
@@ -171,7 +180,7 @@ private:
         std::ranges::transform(colorChannels, channels.begin(),
                                [&](Channel id) { return target.channelWriteOnly(id); });
 
-        beginStep(finishWeight(finish));
+        beginStep(m_finishShare);
         const TileRange tiles(target.rect());
         return m_crew.forEach(tiles.count(), [&](int index) {
             const IRect area = tiles[index].rect;
@@ -200,6 +209,7 @@ private:
     const int m_kept;     ///< Stages that the run's own cache holds.
     const int m_borrowed; ///< Stages that only the cache of the whole image holds.
     double m_totalWeight = 1;
+    double m_finishShare = 0;
 };
 
 } // namespace

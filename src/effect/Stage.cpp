@@ -9,7 +9,7 @@ namespace Nirax::VirnFilter {
 namespace {
 
 /// Cuts half of `level` off the dark end, or inverted off the light end, and stretches the rest over 0..1.
-bool stretchLevels(const Crew& crew, ColorView plane, float level, bool invert) {
+void stretchLevels(const Crew& crew, ColorView plane, float level, bool invert) {
     const float cut = level / 2;
     const float gain = 1 / (1 - cut);
     const auto stretch = [=](float value) -> float {
@@ -17,7 +17,7 @@ bool stretchLevels(const Crew& crew, ColorView plane, float level, bool invert) 
             return value >= 1 - cut ? 1 : value * gain;
         return value <= cut ? 0 : (value - cut) * gain;
     };
-    return crew.forEachBand(plane.height, plainBandHeight, [&](int top, int bottom) {
+    crew.forEachBand(plane.height, plainBandHeight, [&](int top, int bottom) {
         for (int y = top; y < bottom; ++y)
             for (Color& color : std::span(plane.row(y), std::size_t(plane.width)))
                 color = {{stretch(color[0]), stretch(color[1]), stretch(color[2])}};
@@ -38,7 +38,6 @@ Stage::Stage(const VirnStageOption& option, ISize wholeImage) {
 
 bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstColorView input, ColorView work,
                    ColorView output) const {
-    constexpr double stretchWeight = 0.1;
     const DataStorage::ProgressDataIsolation range(crew.progress);
     // The scratch memory holds a raster's worth of colours for the sharpenings and the part of the turned square for
     // the directional filter. It is taken at the larger of the two at once, since each new page costs the system a
@@ -55,12 +54,13 @@ bool Stage::render(const Crew& crew, RasterMemory& scratch, ConstColorView input
         input = work;
     }
 
-    crew.nextStep((linesWeight - stretchWeight) / weight());
+    // The stretch belongs to the directional filter's step and counts nothing of its own.
+    crew.nextStep(linesWeight / weight());
     if (!motionFilter(crew, scratch, input, output, m_invert, m_radius))
         return false;
-
-    crew.nextStep(stretchWeight / weight());
-    if (m_darkLevel > 0 && !stretchLevels(crew, output, m_darkLevel, m_invert))
+    if (m_darkLevel > 0)
+        stretchLevels({.progress = nullptr, .threads = crew.threads}, output, m_darkLevel, m_invert);
+    if (crew.stopped())
         return false;
 
     crew.nextStep(detailWeight() / weight());

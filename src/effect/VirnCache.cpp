@@ -1,13 +1,22 @@
 #include "effect/VirnCache.h"
 
+// The effect sets `valid` itself once the cache is bound.
 void VirnCache::allocBuf(const Nirax::IRect& area) {
     forgetStages();
     rect = area;
-    valid = true;
 }
 
+// The tone table belongs to no picture, and stays.
 void VirnCache::clearBuf() {
-    *this = {};
+    if (!valid)
+        return;
+    valid = false;
+    rect = {};
+    forgetStages();
+    stage1Plane = {};
+    stage2Plane = {};
+    noisePattern = {};
+    releaseWorkMemory();
 }
 
 void VirnCache::forgetStages() {

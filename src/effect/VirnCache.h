@@ -12,9 +12,9 @@
 
 /// The cache does not know which image it was made from: whoever changes the source calls forgetStages() or clearBuf().
 struct VirnCache {
-    /// Binds the cache to a rectangle of the source, with no stage computed.
+    /// Binds the cache to a rectangle of the source, with no stage computed; the caller then sets `valid`.
     void allocBuf(const Nirax::IRect& area);
-    /// Unbinds it and gives its memory back.
+    /// Unbinds a bound cache and gives its memory back; the tone table stays.
     void clearBuf();
     void forgetStages();
     /// Gives back more than half of its memory and forgets nothing; the next run only starts a little slower.

@@ -21,6 +21,7 @@ void VirnFilterThread::initOption() {
 
 void VirnFilterThread::setFilterParam(const VirnOption& option) {
     m_option = option;
+    m_changed = m_lastOption != option;
 }
 
 void VirnFilterThread::run() {
@@ -35,15 +36,19 @@ void VirnFilterThread::run() {
 VirnFilterThread::Outcome VirnFilterThread::render() {
     const DataStorage::ProgressDataIsolation range(&m_progress);
     DataStorage::PixelPlane& plane = m_utils->workPlane;
-    if (m_lastOption == m_option) {
+    if (!m_changed) {
         plane = m_result;
         return Outcome::Done;
     }
 
+    // The flag stays: running again without a new option renders again.
     m_progress.nextStep(1);
     plane = m_utils->source;
-    if (!VirnFilter::FilterCore(m_utils, m_option, plane.rect(), plane, plane, &m_progress))
-        return m_progress.stopFlag ? Outcome::Cancelled : Outcome::UnfitImage;
+    const bool rendered = VirnFilter::FilterCore(m_utils, m_option, plane.rect(), plane, plane, &m_progress);
+    if (m_progress.stopFlag)
+        return Outcome::Cancelled;
+    if (!rendered)
+        return Outcome::UnfitImage;
     m_result = plane;
     m_lastOption = m_option;
     return Outcome::Done;

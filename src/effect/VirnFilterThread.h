@@ -50,6 +50,7 @@ private:
     DataUtils* m_utils;
     VirnOption m_option;
     std::optional<VirnOption> m_lastOption; ///< That of m_result.
+    bool m_changed = true;                  ///< Whether the option differed from m_lastOption when it was set.
     DataStorage::PixelPlane m_result;
     DataStorage::ProgressData m_progress;
     Outcome m_outcome = Outcome::Failed;

@@ -74,6 +74,7 @@ BasePreset PluginUI::currentSettings() const {
 
 void PluginUI::showSettings(const BasePreset& preset) {
     m_form->settings->toScreenFrom(preset);
+    m_form->express->copyValues();
     m_form->decoration->toScreenFrom(preset);
     settingsChanged();
 }

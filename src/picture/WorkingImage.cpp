@@ -61,6 +61,13 @@ bool reduce(PixelPlane& plane, double megaPixelLimit, ProgressData* progress) {
     return reduced;
 }
 
+/// Every channel 8-bit, the colours RGB, and no profile or the very object that the registry gives for sRGB.
+bool isStandardRgb(const PixelPlane& plane) {
+    const auto eightBit = [&](Channel channel) { return plane.channelType(channel) == ChannelType::UInt8; };
+    return plane.channelSet().colorSpace() == ColorSpace::RGB && std::ranges::all_of(plane.channelSet(), eightBit)
+           && (!plane.profile() || plane.profile() == DefaultProfile(ColorSpace::RGB));
+}
+
 bool convertToStandard(PixelPlane& plane) {
     PixelPlane standard = blankRgba(plane.size(), DefaultProfile(ColorSpace::RGB));
     if (plane.channelSet().colorSpace() != ColorSpace::RGB && !tGetProcessingCMM(plane, standard))
@@ -95,13 +102,16 @@ ISize workingSize(const ISize& size, double megaPixelLimit) {
     return {std::max(roundTo(size.width * factor), 1), std::max(roundTo(size.height * factor), 1)};
 }
 
-bool toWorkingImage(PixelPlane& plane, double megaPixelLimit, ProgressData* progress) {
-    return expandPalette(plane) && reduce(plane, megaPixelLimit, progress) && convertToStandard(plane)
-           && !stopRequested(progress);
+bool toWorkingImage(PixelPlane& plane, double megaPixelLimit, ProgressData* progress, StandardRgb standard) {
+    if (!expandPalette(plane) || !reduce(plane, megaPixelLimit, progress))
+        return false;
+    const bool keep = standard == StandardRgb::Keep && isStandardRgb(plane);
+    return (keep || convertToStandard(plane)) && !stopRequested(progress);
 }
 
-bool toFileImage(PixelPlane& plane, const ISize& size, ProgressData* progress) {
-    dropOpaqueAlpha(plane);
+bool toFileImage(PixelPlane& plane, const ISize& size, ProgressData* progress, OpaqueAlpha alpha) {
+    if (alpha == OpaqueAlpha::Drop)
+        dropOpaqueAlpha(plane);
     return rescale(plane, size, rescaleLanczos, progress);
 }
 

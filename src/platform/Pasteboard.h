@@ -47,6 +47,10 @@ public:
 
     void emitChanged(Mode mode);
 
+public slots:
+    /// The toolkit's clipboard keeps what it was given when its owner goes, so nothing is left to do.
+    void ownerDestroyed() {}
+
 signals:
     void changed(TMacPasteboard::Mode mode);
     void selectionChanged();

@@ -212,6 +212,33 @@ TEST(Lut, ReverseEvaluationLeavesAFullInk) {
     EXPECT_LT(distance8(found, inks), 0.5);
 }
 
+// The float forms compare their own elements with the identity within 1e-4, and an offset counts only when exactly 0.
+TEST(Lut, AMatrixIsLeftOutOnlyWhereItIsTheIdentity) {
+    mat33real_t nearly;
+    nearly[0][1] = 0.0000995f;
+    mat33real_t beyond;
+    beyond[2][0] = -0.00011f;
+    const struct {
+        eLUT_Flags stage;
+        mat33real_t matrix;
+        vec3real_t offset;
+        bool on;
+    } cases[] = {
+        {LUT_Matrix, nearly, {}, false},
+        {LUT_Matrix, beyond, {}, true},
+        {LUT_Matrix, {}, {1, 0, 0}, false},
+        {LUT_OutputMatrix, {}, {1e-6f, 0, 0}, true},
+        {LUT_OutputMatrix, {}, {-0.0f, 0, 0}, false},
+        {LUT_InputMatrix, nearly, {}, false},
+        {LUT_InputMatrix, beyond, {}, true},
+    };
+    for (const auto& each : cases) {
+        cLUT lut(2, 3, 3, false);
+        lut.SetMatrix(each.stage, each.matrix, each.offset);
+        EXPECT_EQ(lut.Flags().testFlag(each.stage), each.on) << &each - cases;
+    }
+}
+
 TEST(MatrixShaper, ServesCurvesOfUnequalLengthAndDropsStraightOnes) {
     const cGammaTable unequal[] = {gammaCurve(2, 4096), cGammaTable({0, MaxWord}), gammaCurve(0.5f, 257)};
     Words xyz;

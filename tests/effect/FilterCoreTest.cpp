@@ -135,6 +135,16 @@ TEST_F(FilterCoreTest, CachesSaveWorkAndChangeNoByte) {
     EXPECT_GT(shareOfWork(&VirnOption::hueShift, 0), 0.9);
     utils.wholeCache.clearBuf();
     EXPECT_EQ(shareOfWork(&VirnOption::hueShift, 0), 1);
+
+    // Clearing forgets the picture's stages and pattern, not the tone table; an unbound cache is left as it is.
+    run(&utils, optionWith({{"kABr"_key, 30}, {"kANA"_key, 50}}), whole);
+    utils.wholeCache.clearBuf();
+    EXPECT_FALSE(utils.wholeCache.valid || utils.wholeCache.stage1 || utils.wholeCache.stage2);
+    EXPECT_EQ(utils.wholeCache.tone.brightness, 30);
+    EXPECT_FALSE(utils.wholeCache.tone.table.empty());
+    utils.wholeCache.tone.contrast = 12;
+    utils.wholeCache.clearBuf();
+    EXPECT_EQ(utils.wholeCache.tone.contrast, 12);
 }
 
 TEST_F(FilterCoreTest, APreviewBorrowsTheStagesOfTheWholeImage) {
@@ -202,6 +212,15 @@ TEST_F(FilterCoreTest, TheThreadRendersOnlyWhatChangedAndTellsHowItEnded) {
     EXPECT_EQ(start(shifted), Outcome::Done);
     EXPECT_TRUE(toImage(utils.workPlane) == run(nullptr, shifted, whole));
 
+    // A run without a new option after one that changed renders again.
+    const PixelPlane kept = utils.workPlane;
+    thread.progress().reset();
+    thread.start();
+    thread.wait();
+    EXPECT_EQ(thread.outcome(), Outcome::Done);
+    EXPECT_FALSE(utils.workPlane.fastIsClone(kept));
+    EXPECT_TRUE(toImage(utils.workPlane) == toImage(kept));
+
     utils.source = blankPlane({9, 40});
     thread.initOption();
     EXPECT_EQ(start(shifted), Outcome::UnfitImage);
@@ -211,18 +230,55 @@ TEST_F(FilterCoreTest, TheThreadRendersOnlyWhatChangedAndTellsHowItEnded) {
     EXPECT_EQ(start({}), Outcome::Failed);
 }
 
-/// Where the bar stood after each count, and how many steps that counting expected.
+/// Where the bar stood after each count of one or more steps, and how many steps that counting expected.
 class BarRecorder : public ProgressData {
 public:
     BarRecorder() { setBarRange(0, 100'000); }
 
     void addStep(int count) override {
         ProgressData::addStep(count);
-        marks.emplace_back(expectedSteps(), progressBarDone());
+        const std::lock_guard lock(m_marking);
+        if (count > 0)
+            marks.emplace_back(expectedSteps(), progressBarDone());
     }
 
     std::vector<std::pair<int, int>> marks;
+
+private:
+    std::mutex m_marking;
 };
+
+// The steps that run share the bar by their weights: a sharpening stage 1.3 + 5.7 (its sigma reaches 0.3 here), one
+// without 5.7, the tone curve 0.05 only when it runs, the noise 0.4 (0.6 of which makes a new pattern), or 0.4 for
+// applying a kept pattern. Loading the source counts within the first stage's step.
+TEST_F(FilterCoreTest, StepsShareTheBarByTheirWeights) {
+    const QList<BasePreset::KeyAndValue> base = {
+        {"kAOA"_key, 50}, {"kAOd"_key, 0},  {"kAOL"_key, 0}, {"kATA"_key, 0}, {"kATd"_key, 0},
+        {"kATL"_key, 0},  {"kANA"_key, 60}, {"kACn"_key, 0}, {"kASt"_key, 0}, {"kACi"_key, false}};
+    const auto withSigma = [&](int sigma, int brightness) {
+        QList<BasePreset::KeyAndValue> entries = base;
+        entries.append({"kAOS"_key, sigma});
+        entries.append({"kABr"_key, brightness});
+        return optionWith(entries);
+    };
+    const int finishingTiles = 3 * 2;
+    // Where the bar stood when the finishing walk began.
+    const auto barBeforeFinishing = [&](const VirnOption& option) {
+        BarRecorder bar;
+        PixelPlane target = blankPlane(source.size());
+        EXPECT_TRUE(FilterCore(&utils, option, whole, source, target, &bar));
+        // The finishing walk counts each of its tiles last.
+        EXPECT_GT(bar.marks.size(), std::size_t(finishingTiles));
+        EXPECT_EQ(bar.marks.back().first, finishingTiles);
+        return bar.marks[bar.marks.size() - finishingTiles - 1].second;
+    };
+    const double stages = 1.3 + 5.7 + 5.7, noise = 0.4, pattern = 0.6 * noise;
+    EXPECT_NEAR(barBeforeFinishing(withSigma(60, 0)), 100'000 * (stages + pattern) / (stages + noise), 2)
+        << "A new pattern";
+    EXPECT_NEAR(barBeforeFinishing(withSigma(70, 0)), 100'000 * stages / (stages + noise), 2) << "A kept pattern";
+    EXPECT_NEAR(barBeforeFinishing(withSigma(80, 10)), 100'000 * stages / (stages + noise + 0.05), 2)
+        << "With the tone curve";
+}
 
 // Smoothing the square takes 0.7 of the pattern's range and turning it the remaining 0.3, one count a tile; bringing
 // the peak to 1 moves the bar no further.

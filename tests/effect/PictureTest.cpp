@@ -153,6 +153,8 @@ TEST(EffectPicture, ColorStepsMatchThePlainTwin) {
     std::vector<std::uint8_t> alpha(rect.area());
     VirnCache cache;
     cache.allocBuf(rect);
+    EXPECT_FALSE(cache.valid) << "Binding is the effect's to declare";
+    cache.valid = true;
     cache.stage1 = cache.stage2 = VirnOption().stage1();
     VirnFilter::Color* const stages = cache.stage2Plane.resize(rect.width(), rect.height()).first;
     std::minstd_rand random;

@@ -11,7 +11,7 @@
 #include "psd/PsdResources.h"
 #include "psd/PsdSaving.h"
 #include "psd/PsdThumbnail.h"
-#include "psd/StepLog.h"
+#include "support/StepLog.h"
 
 #include "support/Sandbox.h"
 

@@ -5,7 +5,7 @@
 #include "fileformat/tags/TagText.h"
 #include "psd/PsdResources.h"
 #include "psd/PsdThumbnail.h"
-#include "psd/StepLog.h"
+#include "support/StepLog.h"
 
 #include <QtEndian>
 

@@ -81,6 +81,22 @@ TEST_F(Actions, HelpOpensAPageThatExistsOrSaysWhereItIs) {
     }
 }
 
+// An action's tool tip is its text as it stands, with the first shortcut.
+TEST(Hotkeys, AnActionShowsItsOwnTextAndShortcut) {
+    const std::vector<s_actionDef> kept = std::exchange(hotKeyList, {});
+    QAction open("&Open...");
+    QAction quiet("Quiet");
+    hotKeyList.emplace_back(&open, "open", QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_O)}, [] {});
+    hotKeyList.emplace_back(&quiet, "quiet", QList<QKeySequence>{}, [] {});
+    initTooltipHotkeys();
+    EXPECT_EQ(open.toolTip(), "&Open... (Ctrl+O)");
+    open.setToolTip({});
+    EXPECT_TRUE(initTooltipHotkey(&open));
+    EXPECT_EQ(open.toolTip(), "&Open... (Ctrl+O)");
+    EXPECT_FALSE(initTooltipHotkey(&quiet));
+    hotKeyList = kept;
+}
+
 TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {
     struct PlugInActions : ActionSet {
         PlugInActions() : ActionSet(nullptr, true) {}
@@ -103,6 +119,9 @@ TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {
     EXPECT_EQ(actions.offered(), "Cancel Help");
     actions.setRunMode(false);
     EXPECT_EQ(actions.offered(), "Apply Run Help");
+
+    // The slot takes the language's code, also by name.
+    EXPECT_TRUE(QMetaObject::invokeMethod(&actions, "OnLanguageChanged", Q_ARG(QString, "de")));
 }
 
 } // namespace

@@ -5,16 +5,19 @@
 #include "gui/NiraxParam.h"
 #include "gui/NiraxSlider.h"
 #include "mainwindow/Preferences.h"
+#include "mainwindow/dialogs/OptionsUI.h"
 #include "mainwindow/panels/HintsPanel.h"
 #include "mainwindow/panels/VirnUI.h"
 #include "style/StyleManager.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -53,6 +56,63 @@ TEST_F(Panels, EveryFieldHasItsControl) {
 
     restart();
     EXPECT_EQ(window->currentSettings().entries, preset.entries);
+}
+
+// Showing a record writes each control with its signals held back: nothing that listens to a control hears it.
+TEST_F(Panels, ShowingSettingsLetsNoControlSignal) {
+    std::vector<std::pair<const char*, std::unique_ptr<QSignalSpy>>> spies;
+    const auto watch = [&](const char* name, const auto* control, auto signal) {
+        spies.emplace_back(name, std::make_unique<QSignalSpy>(control, signal));
+    };
+    for (const char* name : {"fractAmount_1", "noiseAngle"})
+        watch(name, find<NiraxParam>(name), qOverload<int>(&NiraxParam::valueChanged));
+    watch("fractColorize", find<QSlider>("fractColorize"), &QSlider::valueChanged);
+    watch("fractColorizeBox", find<QSpinBox>("fractColorizeBox"), &QSpinBox::valueChanged);
+    watch("fractIsColorize", find<QCheckBox>("fractIsColorize"), &QCheckBox::toggled);
+    watch("fractInvert_2", find<QCheckBox>("fractInvert_2"), &QCheckBox::toggled);
+
+    BasePreset preset;
+    preset.set("kAOA"_key, 3);
+    preset.set("kANG"_key, 45);
+    preset.set("kACz"_key, 20);
+    preset.set("kACi"_key, true);
+    preset.set("kATI"_key, true);
+    find<QSlider>("fractColorize")->blockSignals(true);
+    window->showSettings(preset);
+    EXPECT_TRUE(find<QSlider>("fractColorize")->signalsBlocked()) << "A control's own blocked state comes back";
+    find<QSlider>("fractColorize")->blockSignals(false);
+    for (const auto& [name, spy] : spies)
+        EXPECT_EQ(spy->count(), 0) << name;
+    EXPECT_EQ(find<QSpinBox>("fractColorizeBox")->value(), 20);
+    EXPECT_TRUE(find<QSlider>("fractColorize")->isEnabled());
+}
+
+// Only letting go of the slider or finishing the spin box's editing commits the colourise amount.
+TEST_F(Panels, TheColorizeSliderCommitsOnlyOnRelease) {
+    find<QTabWidget>("tabBase")->setCurrentIndex(1);
+    click("fractIsColorize");
+    QSignalSpy edits(window.get(), &PluginUI::settingsEdited);
+    auto* slider = find<NiraxSlider>("fractColorize");
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(find<QSpinBox>("fractColorizeBox")->value(), 51);
+    emit slider->calculateNowSignal();
+    EXPECT_EQ(edits.count(), 0) << "A pause after a key is no commit";
+    emit find<QSpinBox>("fractColorizeBox")->editingFinished();
+    EXPECT_EQ(edits.count(), 1);
+}
+
+TEST_F(Panels, GroupTitlesAreBoldAndTheLanguageSignalRetranslates) {
+    const QString bold = "QGroupBox { font-weight: bold; }\nQGroupBox * { font-weight: normal; }";
+    for (const char* name : {"grpExtra", "groupBox", "groupBox_2"})
+        EXPECT_EQ(find<QGroupBox>(name)->styleSheet(), bold) << name;
+    OptionsUI options(window.get());
+    EXPECT_EQ(options.findChild<QGroupBox*>("gbHints")->styleSheet(), bold);
+
+    auto* detail = find<NiraxParam>("fractAmount_1");
+    detail->setText("changed");
+    emit NiraxApplication::running()->languageChanged("en");
+    EXPECT_EQ(detail->text(), "Detail");
 }
 
 TEST_F(Panels, ColorizingCommitsOnceAndOnlyWhileOn) {
@@ -145,6 +205,8 @@ TEST_F(Panels, HintsExplainTheControlUnderThePointerAndNeverShowAKey) {
     QApplication::sendEvent(find("fractLevel_1"), &entering);
     auto* hints = find<HintsPanel>("hints");
     EXPECT_TRUE(hints->toPlainText().contains("darker shades"));
+    QApplication::sendEvent(find("fractAmount_1"), &entering);
+    EXPECT_TRUE(hints->toPlainText().contains("The parameter defines the amount of lines which create a drawing."));
 
     // The panel keeps its height, and so the presets their place, whatever the hint: a long one scrolls inside.
     const int height = hints->height();
@@ -277,13 +339,12 @@ TEST_F(Panels, TheOptionsFitTheirControlsAtEveryScaleThatTheThemeTakes) {
         const auto* labels = find<QWidget>("themeLabel", &dialog);
         EXPECT_GE(labels->width(), labels->sizeHint().width()) << "No text is cut off";
 
+        // The scale stays offered whatever the theme.
         auto* themes = find<QComboBox>("themeCombo", &dialog);
-        EXPECT_TRUE(find("scaleCombo", &dialog)->isEnabled());
-        themes->setCurrentIndex(themes->findData(Style::oldStyleName));
-        EXPECT_FALSE(find("scaleCombo", &dialog)->isEnabled()) << "The Classic theme has no scale";
-        EXPECT_FALSE(find("scaleCombo", &dialog)->toolTip().isEmpty());
-        themes->setCurrentIndex(themes->findData(Style::darkStyleName));
-        EXPECT_TRUE(find("scaleCombo", &dialog)->isEnabled());
+        for (const char* theme : {Style::oldStyleName, Style::darkStyleName}) {
+            themes->setCurrentIndex(themes->findData(QString(theme)));
+            EXPECT_TRUE(find("scaleCombo", &dialog)->isEnabled()) << theme;
+        }
         click("btnCancel", &dialog);
     });
     window->showOption();

@@ -16,22 +16,30 @@ BatchReport runBatch(const BatchSettings& settings) {
     return thread.report();
 }
 
-TEST(BatchImage, ComesBackAtItsSizeAsOpaqueRgb) {
-    for (const auto& [space, type] : {std::pair{ColorSpace::RGB, ChannelType::UInt8},
-                                      {ColorSpace::RGB, ChannelType::UInt16},
-                                      {ColorSpace::Gray, ChannelType::UInt8},
-                                      {ColorSpace::CMYK, ChannelType::UInt8}}) {
+// An 8-bit RGB picture without profile keeps its channels and stays untagged; any other becomes 8-bit sRGB with an
+// opaque Alpha, which it keeps.
+TEST(BatchImage, ComesBackAtItsSizeAsRgb) {
+    ChannelSet withMask = standardChannels(ColorSpace::RGB, false);
+    withMask.add(Channel::Mask);
+    for (const auto& [channels, type] : {std::pair{standardChannels(ColorSpace::RGB, false), ChannelType::UInt8},
+                                         {withMask, ChannelType::UInt8},
+                                         {standardChannels(ColorSpace::RGB, false), ChannelType::UInt16},
+                                         {standardChannels(ColorSpace::Gray, false), ChannelType::UInt8},
+                                         {standardChannels(ColorSpace::CMYK, false), ChannelType::UInt8}}) {
         VirnBatchThread thread;
         thread.megaPixelLimit = 0.01;
-        PixelPlane plane = seededPlane(standardChannels(space, false), type, {201, 99}, 1);
+        PixelPlane plane = seededPlane(channels, type, {201, 99}, 1);
         ProgressData progress;
         QString error;
         ASSERT_TRUE(thread.makeImage(plane, progress, error)) << error.toStdString();
         EXPECT_EQ(plane.size(), ISize(201, 99));
-        EXPECT_EQ(plane.channelSet(), standardChannels(ColorSpace::RGB, false));
         EXPECT_EQ(plane.colorChannelType(), ChannelType::UInt8);
-        const bool converted = space != ColorSpace::RGB || type != ChannelType::UInt8;
+        const bool converted = channels.colorSpace() != ColorSpace::RGB || type != ChannelType::UInt8;
+        EXPECT_EQ(plane.channelSet(), converted ? standardChannels(ColorSpace::RGB, true) : channels);
         EXPECT_EQ(plane.profile(), converted ? DefaultProfile(ColorSpace::RGB) : ProfilePtr());
+        if (converted) {
+            EXPECT_TRUE(plane.channelReadOnly(Channel::Alpha)->isMonotone());
+        }
         EXPECT_EQ(progress.progressBarDone(), 100);
     }
 }

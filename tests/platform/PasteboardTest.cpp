@@ -36,6 +36,7 @@ TEST(Pasteboard, APictureIsMadeOnlyWhenAnotherProcessPastesIt) {
 
 TEST(Pasteboard, TheFindBufferKeepsAndDecodesItsOwnText) {
     TMacPasteboard board;
+    EXPECT_TRUE(QMetaObject::invokeMethod(&board, "ownerDestroyed")) << "A slot that a connection by name can reach";
     board.setText("clipboard");
     const QPointer data = new QMimeData;
     data->setData("text/html", "<meta charset=\"ISO-8859-1\">\xe9");

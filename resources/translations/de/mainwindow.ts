@@ -494,10 +494,6 @@
 </context>
 <context>
     <name>OptionsUI</name>
-    <message>
-        <source>The Classic theme keeps the toolkit&apos;s own sizes.</source>
-        <translation>Das Design „Klassisch“ behält die Standardgrößen der Bedienelemente bei.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsUIClass</name>

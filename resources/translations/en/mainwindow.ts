@@ -494,10 +494,6 @@
 </context>
 <context>
     <name>OptionsUI</name>
-    <message>
-        <source>The Classic theme keeps the toolkit&apos;s own sizes.</source>
-        <translation>The Classic theme keeps the toolkit&apos;s own sizes.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsUIClass</name>
@@ -958,7 +954,7 @@
     </message>
     <message>
         <source>HINT_fractAmount</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Detail&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How many lines the drawing is made of.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Detail&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt; The parameter defines the amount of lines which create a drawing.</translation>
     </message>
     <message>
         <source>Sharp Sigma</source>
@@ -966,7 +962,7 @@
     </message>
     <message>
         <source>HINT_fractSigma</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Glow Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How strong and how bright the glow is.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Glow Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter lets you adjust the strength and brightness of the glow effect.</translation>
     </message>
     <message>
         <source>Fractal Radius</source>
@@ -974,7 +970,7 @@
     </message>
     <message>
         <source>HINT_fractRadius</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Image Blur&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How much the picture is smoothed first. More smoothing simplifies it, so that the edges and outlines of the original shape the result less.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Image Blur&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter modifies the degree of smoothing of the image. It simplifies the image and reduces the influence of the edges and contours of the original picture on the result.</translation>
     </message>
     <message>
         <source>Dark Level</source>
@@ -982,7 +978,7 @@
     </message>
     <message>
         <source>HINT_fractLevel</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Darken&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Adds darker shades and fills areas with black.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Darken&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter adds darker shades to the image and fills the areas with black.</translation>
     </message>
     <message>
         <source>Fine Detail</source>
@@ -990,7 +986,7 @@
     </message>
     <message>
         <source>HINT_fractFineDetail</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sharpen Detail&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Makes the lines sharper.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sharpen Detail&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter strengthens the sharpness of the lines.</translation>
     </message>
     <message>
         <source>Use Inverting</source>
@@ -998,7 +994,7 @@
     </message>
     <message>
         <source>HINT_fractInvert</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Inversion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ticked in either group, it makes the picture softer, and &lt;b&gt;Darken&lt;/b&gt; lightens instead. With both boxes ticked, the light glowing lines become dark outlines.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Inversion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt; If this check-box is enabled in any group of the parameters, the image appears more blurry, and the &lt;b&gt;Darken&lt;/b&gt; option works as lightening. With a double inversion, when both check-boxes are activated, light glow lines turn into dark contours.</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -1045,7 +1041,7 @@
     </message>
     <message>
         <source>HINT_fractBrightness</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Higher values make the picture lighter, lower values darker.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Brightness&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter defines how the image is illuminated. At higher values the image is brighter while at lower values it is darker.</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -1053,7 +1049,7 @@
     </message>
     <message>
         <source>HINT_fractContrast</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Contrast&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Values above 0 widen the difference between the light and the dark areas, values below 0 narrow it.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Contrast&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter increases (at values greater than 0) or decreases (at values less than 0) the difference between light and dark areas of the image.</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -1061,11 +1057,11 @@
     </message>
     <message>
         <source>HINT_fractSaturation</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Saturation&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How strong the colors are, from a neutral gray to the most vivid.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Saturation&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes the intensity of color from a neutral gray to the brightest color.</translation>
     </message>
     <message>
         <source>HINT_fractColorize</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colorize&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Tints the picture with a color. Double-click the swatch to choose the color, or click it once and pick one from the picture with the eyedropper.&lt;br&gt;The amount sets how much of the color is mixed in; the highest value gives a picture in that one color.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colorize&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;This option lets you add a color tint to the image. Select a color by double-clicking on the color plate or pick from the image with the eyedropper that is activated by a left-click on the plate. &lt;br&gt;Adjust the degree of color mixing. The max value gives a monotone (single color) effect.</translation>
     </message>
     <message>
         <source>Colorize</source>
@@ -1073,7 +1069,7 @@
     </message>
     <message>
         <source>HINT_fractColorVal</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The color of the tint. Double-click the swatch to choose it, or click it once and pick one from the picture with the eyedropper.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Add a color tint to the image. You can select a color from the dialog box which opens by double-clicking on the color plate or pick from the image with the eyedropper that is activated with a single click on the plate.</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -1086,7 +1082,7 @@
     </message>
     <message>
         <source>HINT_hueWhiteShift</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Highlights&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Turns the hue of the light pixels only.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shift in Light&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes only light pixels.</translation>
     </message>
     <message>
         <source>Shift Hue In Dark</source>
@@ -1094,7 +1090,7 @@
     </message>
     <message>
         <source>HINT_hueBlackShift</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shadows&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Turns the hue of the dark pixels only.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Shift in Dark&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes only dark pixels.</translation>
     </message>
     <message>
         <source>Shift Hue Total</source>
@@ -1102,7 +1098,7 @@
     </message>
     <message>
         <source>HINT_hueShiftHue</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Overall&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Turns the hue of every color in the picture.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Total Shift&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter adjusts all the colors in the image.</translation>
     </message>
     <message>
         <source>Noise</source>
@@ -1115,7 +1111,7 @@
     </message>
     <message>
         <source>HINT_noiseAmount</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How strong the hatching is.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Intensity&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter sets the strength of the hatching effect.</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -1123,7 +1119,7 @@
     </message>
     <message>
         <source>HINT_noiseSmooth</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Stroke Length&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;How long the strokes are: from dots, as in stippling, to long straight hatching lines.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Stroke Length&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter changes the length of the strokes that allows you to achieve different results: from stippling with dots to hatching with long straight lines.</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -1131,7 +1127,7 @@
     </message>
     <message>
         <source>HINT_noiseAngle</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The angle of the strokes, in degrees.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The parameter sets the pitch angle of the strokes (in degrees).</translation>
     </message>
 </context>
 <context>

@@ -494,10 +494,6 @@
 </context>
 <context>
     <name>OptionsUI</name>
-    <message>
-        <source>The Classic theme keeps the toolkit&apos;s own sizes.</source>
-        <translation>El tema Clásico conserva los tamaños propios del kit de herramientas gráfico.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsUIClass</name>

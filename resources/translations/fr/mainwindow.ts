@@ -494,10 +494,6 @@
 </context>
 <context>
     <name>OptionsUI</name>
-    <message>
-        <source>The Classic theme keeps the toolkit&apos;s own sizes.</source>
-        <translation>Le thème Classique garde les tailles propres à la boîte à outils graphique.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsUIClass</name>

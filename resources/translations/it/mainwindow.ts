@@ -494,10 +494,6 @@
 </context>
 <context>
     <name>OptionsUI</name>
-    <message>
-        <source>The Classic theme keeps the toolkit&apos;s own sizes.</source>
-        <translation>Il tema “Classico” mantiene le dimensioni standard dei controlli.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsUIClass</name>

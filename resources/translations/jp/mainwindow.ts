@@ -492,10 +492,6 @@
 </context>
 <context>
     <name>OptionsUI</name>
-    <message>
-        <source>The Classic theme keeps the toolkit&apos;s own sizes.</source>
-        <translation>クラシックテーマでは、ツールキット本来のサイズが使われます。</translation>
-    </message>
 </context>
 <context>
     <name>OptionsUIClass</name>

@@ -494,10 +494,6 @@
 </context>
 <context>
     <name>OptionsUI</name>
-    <message>
-        <source>The Classic theme keeps the toolkit&apos;s own sizes.</source>
-        <translation>O tema Clássico mantém os tamanhos padrão da interface.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsUIClass</name>

@@ -496,10 +496,6 @@
 </context>
 <context>
     <name>OptionsUI</name>
-    <message>
-        <source>The Classic theme keeps the toolkit&apos;s own sizes.</source>
-        <translation>Тема «Классическая» сохраняет стандартные размеры элементов интерфейса.</translation>
-    </message>
 </context>
 <context>
     <name>OptionsUIClass</name>

@@ -124,8 +124,10 @@ bool blurLines(LineFilter filter, int count, Lines<Source> from, Lines<Target> t
             for (int lane = 0; lane < lanes; ++lane)
                 to.at(first + lane, i) = toSample<Target>(samples[i][lane], clamp);
 
-        if (!countStep(progress, lanes))
-            return false;
+        // The lines of a bundle are done together, but counted, and stopped after, one by one.
+        for (int lane = 0; lane < lanes; ++lane)
+            if (!countStep(progress))
+                return false;
     }
     return true;
 }

@@ -103,17 +103,25 @@ struct TB_VPass {
     IRect clip;
     bool clamp;
 
+    /// Three steps for each tile of the area, one after each tile row of each pass. A column whose result lies
+    /// outside the clip needs no work, and counts its steps at once.
     bool run(ProgressData* progress) const {
+        const ProgressDataIsolation range(progress);
         const IRect bands = TileRange(clip.translated(-origin)).tiles();
-        setEstimate(progress, bands.height());
-        return Private::runPieces(bands.height(), progress, caches, [&](int number, TB_Cache& cache) {
+        const int columns = tilesFor(area.width()), stepsPerColumn = passCount * tileCount();
+        setEstimate(progress, columns * stepsPerColumn);
+        if (stopRequested(progress))
+            return false;
+        countStep(progress, (columns - bands.height()) * stepsPerColumn);
+        return Private::runSelfCountingPieces(bands.height(), progress, caches, [&](int number, TB_Cache& cache) {
             const int offset = (bands.top + number) * tileSide;
             const IRect column = IRect(area.left + offset, area.top, area.left + offset + tileSide, area.bottom) & area;
             TB_GetData(column, cache);
             for (int pass = 0; pass < passCount; ++pass) {
                 if (pass > 0)
                     std::swap(cache.io.input, cache.io.output);
-                runPass(column.width(), pass == passCount - 1, cache);
+                if (!runPass(column.width(), pass == passCount - 1, cache, progress))
+                    return;
             }
             TB_SetData(IRect({origin.x, origin.y + offset}, column.size().transposed()), cache);
         });
@@ -171,7 +179,8 @@ struct TB_VPass {
         add(box.radius - 1, float(box.radius - 1 - innerRows) * box.inner + box.c1);
     }
 
-    void runPass(int lanes, bool isLast, TB_Cache& cache) const {
+    /// False when a stop was asked: the column is then left unwritten.
+    bool runPass(int lanes, bool isLast, TB_Cache& cache, ProgressData* progress) const {
         const auto processTile = Check_SSEAvailable() ? TB_ProcessTile_SSE : TB_ProcessTile;
         const TB_AuxData& tiles = cache.tiles;
         if (!tiles.settled[0])
@@ -180,12 +189,16 @@ struct TB_VPass {
             if (!tiles.settled[tile]) {
                 processTile(cache.io.input.data(), cache.io.output.data(), cache.sums.data(), box, tile, area.height(),
                             lanes, tileSide, isLast ? transposedStride() : tileSide, isLast);
-                continue;
+            } else {
+                cache.sums.fill(tiles.values[tile]);
+                if (!tiles.deep[tile] && !isLast)
+                    std::fill_n(rowsOf(cache.io.output, tile), tileSamples, tiles.values[tile]);
             }
-            cache.sums.fill(tiles.values[tile]);
-            if (!tiles.deep[tile] && !isLast)
-                std::fill_n(rowsOf(cache.io.output, tile), tileSamples, tiles.values[tile]);
+            if (stopRequested(progress))
+                return false;
+            countStep(progress);
         }
+        return true;
     }
 
     void TB_SetData(const IRect& band, const TB_Cache& cache) const {
@@ -213,6 +226,8 @@ bool blur(const DataChannel& source, DataChannel& target, const TB_AlgData2D& bo
     std::vector<TB_Cache>& caches = scratch.caches();
 
     const ProgressDataIsolation range(progress);
+    if (stopRequested(progress))
+        return false;
     nextStep(progress, 0.5);
     if (!TB_VPass<T, float>{source, turned, caches, boxes.y, area, {}, turned.rect(), false}.run(progress))
         return false;

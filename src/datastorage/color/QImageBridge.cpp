@@ -106,6 +106,24 @@ QImage rgbImageOf(const PixelPlane& plane, const PixelFormat& visible) {
     return image;
 }
 
+/// The palette's colours of an indexed plane, with its own Alpha where it has one.
+QImage paletteColorsOf(const PixelPlane& plane, const PixelFormat& visible) {
+    const bool alpha = plane.hasChannel(Channel::Alpha);
+    QImage image = tableImageOf(plane, visible.entries().front())
+                       .convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (!alpha || image.isNull())
+        return image;
+    std::vector<std::uint8_t> row(std::size_t(plane.width()));
+    const PixelFormat alphaBytes({Channel::Alpha}, ChannelType::UInt8);
+    for (int y = 0; y < plane.height(); ++y) {
+        getData(plane, IRect(0, y, plane.width(), y + 1), row.data(), plane.width(), alphaBytes);
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < plane.width(); ++x)
+            pixels[x] = (pixels[x] & RGB_MASK) | (QRgb(row[std::size_t(x)]) << 24);
+    }
+    return image;
+}
+
 template <class T>
 uchar tableIndexOf(T sample) {
     if constexpr (std::is_same_v<T, std::uint16_t>)
@@ -169,7 +187,7 @@ bool DataStorage2QImage(QImage& image, const PixelPlane& plane, bool forceRGB) {
     if (!forceRGB && fitsColorTable(plane, visible))
         image = tableImageOf(plane, visible.entries().front());
     else if (plane.hasChannel(Channel::Indexed))
-        image = tableImageOf(plane, visible.entries().front()).convertToFormat(QImage::Format_RGB32);
+        image = paletteColorsOf(plane, visible);
     else
         image = rgbImageOf(plane, visible);
     return !image.isNull();

@@ -16,7 +16,7 @@ public:
 
     DataPalette() = default;
     /// Colours are 0xAARRGGBB; those beyond the 256th are left out.
-    explicit DataPalette(std::span<const std::uint32_t> colors, bool smooth = false) : m_smooth(smooth) {
+    explicit DataPalette(std::span<const std::uint32_t> colors, std::uint8_t flag = 0) : m_flag(flag) {
         setCount(int(std::min<std::size_t>(colors.size(), maxEntries)));
         std::copy_n(colors.begin(), m_count, m_entries.begin());
     }
@@ -24,9 +24,10 @@ public:
     int count() const { return m_count; }
     void setCount(int count) { m_count = std::clamp(count, 0, maxEntries); }
 
-    /// Whether the picture may be shown with smoothing.
-    bool smooth() const { return m_smooth; }
-    void setSmooth(bool smooth) { m_smooth = smooth; }
+    /// How the picture may be smoothed, which a pyramid takes as its own smoothing (DataPyramid::Smoothing).
+    std::uint8_t flag() const { return m_flag; }
+    void setFlag(std::uint8_t flag) { m_flag = flag; }
+    bool smooth() const { return m_flag != 0; }
 
     /// Every index can be looked up, also beyond count(); entries never set are zero.
     std::uint32_t operator[](std::uint8_t index) const { return m_entries[index]; }
@@ -36,12 +37,12 @@ public:
     std::span<std::uint32_t> colors() { return {m_entries.data(), std::size_t(m_count)}; }
 
     bool operator==(const DataPalette& other) const {
-        return m_smooth == other.m_smooth && std::ranges::equal(colors(), other.colors());
+        return m_flag == other.m_flag && std::ranges::equal(colors(), other.colors());
     }
 
 private:
     int m_count = 0;
-    bool m_smooth = false;
+    std::uint8_t m_flag = 0;
     std::array<std::uint32_t, maxEntries> m_entries{};
 };
 

@@ -120,9 +120,13 @@ private:
         m_result.fillRect(piece.rect, &result);
     }
 
+    /// The result itself in its own place keeps its samples, but its tile becomes its own and is marked changed.
     void copyInput(const TilePiece& piece, const Input& input) {
-        if (input.channel != &m_result)
-            m_result.copy(*input.channel, piece.rect.translated(-input.offset), piece.rect.topLeft());
+        if (input.channel == &m_result) {
+            const DataChannel::TileReadWrite touched(m_result, m_tileIndex);
+            return;
+        }
+        m_result.copy(*input.channel, piece.rect.translated(-input.offset), piece.rect.topLeft());
     }
 
     void compute(const TilePiece& piece) {

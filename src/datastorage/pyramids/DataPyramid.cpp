@@ -174,7 +174,7 @@ void DataPyramid::setPalette(const PalettePtr& palette) {
         return;
     {
         const auto guard = lock();
-        m_smoothing = palette && palette->smooth() ? SmoothReduction : NoSmoothing;
+        m_smoothing = palette ? int(palette->flag()) : int(NoSmoothing);
         m_palette = palette;
     }
     NotifyPaletteChanged();

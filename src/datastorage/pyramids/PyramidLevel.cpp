@@ -127,8 +127,9 @@ void PyramidLevel::InvalidateData(const IRect& area, Channel channel) {
     if (tiles.isEmpty())
         return;
     const auto guard = lock();
+    // Scaled to level 0 as it stands: a base above 0 may reach a pixel beyond the picture.
     if (isBase())
-        m_owner->m_changedRegion.Include(finerRect(tiles, m_index) & m_owner->rect());
+        m_owner->m_changedRegion.Include(finerRect(tiles, m_index));
 
     // Nothing can have been derived from tiles that were not read, or not valid, since their last change.
     if (!m_invalid.Include(tiles))

@@ -8,7 +8,7 @@
 namespace Nirax::DataStorage {
 namespace {
 
-/// The share of the progress that a reduction ahead of the filter gets.
+/// The share of the progress that a reduction ahead of the filter gets, where one side shrinks below half.
 constexpr double reductionShare = 0.25;
 
 /// The source samples of one target column or row. They may reach beyond the source, whose edges repeat.
@@ -47,8 +47,9 @@ public:
         }
     }
 
-    /// Every channel of the source into the target's, and a step counted for each strip of a channel, which is a row
-    /// of tiles. The strips of all channels share one loop, so that no core waits at the end of each channel.
+    /// Every channel of the source into the target's, one after another, in strips of a row of tiles. Each target row
+    /// counts a step for each pass, the filtering down and the filtering across, and looks at the stop flag before
+    /// each.
     bool run(const PixelPlane& source, PixelPlane& target, ProgressData* progress) const {
         struct Channels {
             const DataChannel* from;
@@ -57,12 +58,13 @@ public:
         std::vector<Channels> channels;
         for (const Channel channel : source.channelSet())
             channels.push_back({source.channelReadOnly(channel), target.channelWriteOnly(channel)});
-        const int count = std::ssize(channels);
-        setEstimate(progress, count * target.tilesDown());
-        return Private::runPieces<Scratch>(count * target.tilesDown(), progress, [&](int piece, Scratch& scratch) {
-            const auto& [from, to] = channels[std::size_t(piece % count)];
+        const int count = std::ssize(channels), strips = target.tilesDown();
+        setEstimate(progress, passes * target.height() * count);
+        std::vector<Scratch> scratch;
+        return Private::runSelfCountingPieces(count * strips, progress, scratch, [&](int piece, Scratch& own) {
+            const auto& [from, to] = channels[std::size_t(piece / strips)];
             withPictureType(from->type(), [&]<class T>(T) {
-                filterStrip<T>(*from, *to, piece / count * tileSide, scratch);
+                filterStrip<T>(*from, *to, piece % strips * tileSide, own, progress);
                 return true;
             });
         });
@@ -71,6 +73,7 @@ public:
 private:
     static constexpr int taps = Filter::taps;
     static constexpr int padding = taps / 2;
+    static constexpr int passes = 2;
 
     using Reader = DataChannel::TileReadOnly;
     using Writer = DataChannel::TileReadWrite;
@@ -83,7 +86,8 @@ private:
     };
 
     template <class T>
-    void filterStrip(const DataChannel& source, DataChannel& target, int top, Scratch& scratch) const {
+    void filterStrip(const DataChannel& source, DataChannel& target, int top, Scratch& scratch,
+                     ProgressData* progress) const {
         const int bottom = std::min(top + tileSide, target.height());
         const int height = source.height(), across = source.tilesAcross();
         const int firstTileRow = tileOf(std::clamp(m_rows[top].first, 0, height - 1));
@@ -96,6 +100,7 @@ private:
         scratch.sums.resize(m_firstColumns.size());
 
         float* line = scratch.line.data() + padding;
+        int stored = top;
         for (int y = top; y < bottom; ++y) {
             for (int tap = 0; tap < taps; ++tap) {
                 const int row = std::clamp(m_rows[y].first + tap, 0, height - 1);
@@ -105,11 +110,20 @@ private:
             }
             fetchAhead<T>(scratch.sourceTiles, firstTileRow, across, rowAhead(y, bottom, height));
             filterDown(std::span<const T* const>(rows), m_rows[y].weight, source.width(), line);
+            if (stopRequested(progress))
+                break;
+            countStep(progress);
             std::fill_n(line - padding, padding, line[0]);
             std::fill_n(line + source.width(), padding, line[source.width() - 1]);
             filterAcross(line, m_firstColumns, m_columnWeights.data(), taps, scratch.sums.data());
             store<T>(scratch.sums, scratch.targetTiles, withinTile(y));
+            stored = y + 1;
+            if (stopRequested(progress))
+                break;
+            countStep(progress);
         }
+        if (stored < bottom)
+            clearRows<T>(scratch.targetTiles, withinTile(stored));
         scratch.sourceTiles.clear();
         scratch.targetTiles.clear();
     }
@@ -140,6 +154,13 @@ private:
         for (int column = 0; column < target.tilesAcross(); ++column)
             tiles.emplace_back(target, tileRow * target.tilesAcross() + column, Writer::MonotoneStrategy::FullCheck,
                                Writer::Content::Replaced);
+    }
+
+    /// The rows of a stopped strip that were not reached, which the tiles would otherwise leave unset.
+    template <class T>
+    static void clearRows(const std::vector<Writer>& tiles, int row) {
+        for (const Writer& tile : tiles)
+            std::fill(tile.samples<T>() + row * tileSide, tile.samples<T>() + tileSamples, T{});
     }
 
     template <class T>
@@ -192,10 +213,12 @@ bool rescale(PixelPlane source, PixelPlane& target, ProgressData* progress, bool
     // One side shrinks to half or less while the other grows.
     PixelPlane reduced = source;
     reduced.resize(reducedSize, false);
-    nextStep(progress, reductionShare);
+    const bool belowHalf = to.width < from.width / 2 || to.height < from.height / 2;
+    const double share = belowHalf ? reductionShare : 0;
+    nextStep(progress, share);
     if (!rescaleSumming(source, reduced, progress, clamp))
         return false;
-    nextStep(progress, 1 - reductionShare);
+    nextStep(progress, 1 - share);
     return filterChannels<Filter>(reduced, target, progress, clamp);
 }
 

@@ -45,9 +45,12 @@ bool reduceBoxed(const DataChannel& source, DataChannel& target, int factorX, in
     const TileRange tiles(target.rect());
     setEstimate(progress, tiles.count());
     return withPictureType(source.type(), [&]<class T>(T) {
-        return Private::runPieces<Scratch<T>>(tiles.count(), progress, [&](int number, Scratch<T>& scratch) {
-            reduceTile(source, target, tiles[number], {factorX, factorY}, scratch);
-        });
+        return Private::runPieces<Scratch<T>>(
+            tiles.count(), progress,
+            [&](int number, Scratch<T>& scratch) {
+                reduceTile(source, target, tiles[number], {factorX, factorY}, scratch);
+            },
+            Private::StopCheck::AfterPiece);
     });
 }
 

@@ -115,9 +115,10 @@ bool sumAreas(const PixelPlane source, Target& target, ProgressData* progress, b
         const DataChannel& from = *source.channelReadOnly(channel);
         DataChannel& to = *target.channelReadWrite(channel);
         return withPictureType(from.type(), [&]<class T>(T) {
-            return Private::runPieces<TileSums>(tiles.count(), progress, [&](int number, TileSums& sums) {
-                summing.sumTile<T>(from, to, tiles[number], sums);
-            });
+            return Private::runPieces<TileSums>(
+                tiles.count(), progress,
+                [&](int number, TileSums& sums) { summing.sumTile<T>(from, to, tiles[number], sums); },
+                Private::StopCheck::AfterStep);
         });
     });
 }

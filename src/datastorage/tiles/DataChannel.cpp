@@ -268,6 +268,9 @@ bool DataChannel::isPieceMonotone(const TilePiece& piece, void* value) const {
         tile->getMonotoneValue(value);
         return true;
     }
+    // Examined and found varied: only a part of it can still hold one value.
+    if (piece.rect == tileArea(piece.tile))
+        return false;
     const ReadPin pin(tile.get());
     std::memcpy(value, tile->data() + piece.firstSample() * elementSize(), elementSize());
     return tile->checkMonotone(piece.rect);

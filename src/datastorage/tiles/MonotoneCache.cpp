@@ -32,6 +32,10 @@ void MonotoneCache::getMonotone(SmartPtr<TileDescriptor>& tile, int elementSize,
         return;
     }
     const auto made = makeUniformTile(elementSize, key.data());
+    // Only unused tiles of values asked for here would otherwise pile up without bound, so the sweep waits until the
+    // map has grown by half since the last one.
+    if (cache.m_tiles.size() > cache.m_trimSize)
+        cache.trim();
     cache.insert(key, made);
     tile = made;
 }
@@ -42,10 +46,13 @@ void MonotoneCache::cacheMonotone(SmartPtr<TileDescriptor>& tile) {
     tile->getMonotoneValue(&value);
     const std::string_view key = bytesOf(&value, tile->elementSize());
     const std::lock_guard guard(cache.m_mutex);
-    if (const auto found = cache.m_tiles.find(key); found != cache.m_tiles.end())
+    if (const auto found = cache.m_tiles.find(key); found != cache.m_tiles.end()) {
         tile = found->second;
-    else
-        cache.insert(key, tile);
+        return;
+    }
+    if (cache.m_tiles.size() > smallestTrimSize)
+        cache.trim();
+    cache.insert(key, tile);
 }
 
 int MonotoneCache::dropUnused() {
@@ -55,8 +62,6 @@ int MonotoneCache::dropUnused() {
 }
 
 void MonotoneCache::insert(std::string_view value, const SmartPtr<TileDescriptor>& tile) {
-    if (m_tiles.size() > m_trimSize)
-        trim();
     m_tiles.emplace(value, tile);
     tile->m_cached.store(true, std::memory_order_release);
 }
@@ -68,7 +73,6 @@ int MonotoneCache::trim() {
             entry.second->m_cached = false;
         return unused;
     });
-    // A picture with many values in use must not pay a sweep for each new one.
     m_trimSize = std::max(smallestTrimSize, m_tiles.size() + m_tiles.size() / 2);
     return int(dropped);
 }

@@ -22,14 +22,16 @@ public:
     static bool isExist(const TileDescriptor* tile) { return tile && tile->isCached(); }
 
 private:
+    /// A miss of cacheMonotone sweeps the map when it holds more entries than this.
     static constexpr std::size_t smallestTrimSize = 100;
 
     /// The mutex is held.
     void insert(std::string_view value, const SmartPtr<TileDescriptor>& tile);
+    /// Drops what only the map holds, and raises the size at which getMonotone sweeps again.
     int trim();
 
     std::map<std::string, SmartPtr<TileDescriptor>, std::less<>> m_tiles; // by the bytes of the value
-    std::size_t m_trimSize = smallestTrimSize;
+    std::size_t m_trimSize = smallestTrimSize;                            ///< For the misses of getMonotone.
     std::mutex m_mutex;
 };
 

@@ -84,6 +84,11 @@ int SwapFile::allocateBlocks(std::size_t bytes) {
     return first;
 }
 
+int SwapFile::allocBlock() {
+    const std::lock_guard guard(m_mutex);
+    return addBlock(noBlock);
+}
+
 int SwapFile::nextBlock(int block) const {
     const std::lock_guard guard(m_mutex);
     return m_next.at(block);

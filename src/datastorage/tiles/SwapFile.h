@@ -31,6 +31,8 @@ public:
     void dropFromSwap(int first);
 
     int allocateBlocks(std::size_t bytes);
+    /// Takes one free block, the whole of a new chain, without linking it to another.
+    int allocBlock();
     int nextBlock(int block) const;
     int chainLength(int first) const;
 

@@ -65,8 +65,9 @@ void TileDescriptor::setMonotone(bool uniform) {
 }
 
 bool TileDescriptor::checkMonotone() {
-    if (m_state.load(std::memory_order_acquire) == Uniformity::Undetermined)
-        setMonotone(isOneValue(data(), m_elementSize, tileSamples));
+    if (m_state.load(std::memory_order_acquire) == Uniformity::Undetermined
+        && isOneValue(data(), m_elementSize, tileSamples))
+        setMonotone(true);
     return isKnownMonotone();
 }
 
@@ -95,7 +96,18 @@ TileDescriptor::Uniformity TileDescriptor::monotoneState() {
     if (const Uniformity state = m_state.load(std::memory_order_acquire); state != Uniformity::Undetermined)
         return state;
     const ReadPin pin(this);
-    return checkMonotone() ? Uniformity::JustProvedUniform : Uniformity::Varied;
+    const bool uniform = isOneValue(data(), m_elementSize, tileSamples);
+    if (uniform) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, data(), std::min<std::size_t>(m_elementSize, sizeof value));
+        m_singleValue.store(value, std::memory_order_relaxed);
+    }
+    // A thread that examined the tile first has stored its answer, which stands.
+    Uniformity expected = Uniformity::Undetermined;
+    if (!m_state.compare_exchange_strong(expected, uniform ? Uniformity::Uniform : Uniformity::Varied,
+                                         std::memory_order_acq_rel))
+        return expected;
+    return uniform ? Uniformity::JustProvedUniform : Uniformity::Varied;
 }
 
 void TileDescriptor::getMonotoneValue(void* value) {

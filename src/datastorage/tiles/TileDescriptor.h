@@ -49,14 +49,14 @@ public:
     void markAsChanged();
     void setMonotone(bool uniform);
     void setUndetermined() { m_state.store(Uniformity::Undetermined, std::memory_order_release); }
-    /// Examines an undetermined tile, and keeps the answer.
+    /// Examines an undetermined tile, and keeps a uniform answer: one that fails leaves the tile undetermined.
     bool checkMonotone();
     /// Whether a part of the tile, given in tile or raster coordinates, is one value.
     bool checkMonotone(const IRect& part) const;
     /// A cheap look at the first and the last samples.
     bool endsLookMonotone() const;
 
-    /// Never answers Undetermined.
+    /// Never answers Undetermined. Examines an undetermined tile and stores the answer either way.
     Uniformity monotoneState();
     bool isKnownMonotone() const { return m_state.load(std::memory_order_acquire) == Uniformity::Uniform; }
     /// Writes the one value of a uniform tile.

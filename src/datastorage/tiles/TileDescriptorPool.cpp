@@ -40,6 +40,16 @@ private:
     Slot m_slots[capacity];
 };
 
+namespace {
+
+/// The pool's mutex is held.
+template <class Chunks>
+auto chunkHolding(Chunks& chunks, const void* storage) {
+    return std::ranges::find_if(chunks, [storage](const auto& each) { return each->holds(storage); });
+}
+
+} // namespace
+
 TileDescriptorPool::TileDescriptorPool() = default;
 TileDescriptorPool::~TileDescriptorPool() = default;
 
@@ -57,9 +67,15 @@ void* TileDescriptorPool::newTileDescriptor() {
     return m_chunks.emplace_back(std::make_unique_for_overwrite<TileDescriptorChunk>())->allocateElement();
 }
 
+const TileDescriptorChunk* TileDescriptorPool::findChunk(const void* storage) const {
+    const std::lock_guard guard(m_mutex);
+    const auto chunk = chunkHolding(m_chunks, storage);
+    return chunk == m_chunks.end() ? nullptr : chunk->get();
+}
+
 void TileDescriptorPool::deleteTileDescriptor(void* storage) {
     const std::lock_guard guard(m_mutex);
-    const auto chunk = std::ranges::find_if(m_chunks, [storage](const auto& each) { return each->holds(storage); });
+    const auto chunk = chunkHolding(m_chunks, storage);
     (*chunk)->freeElement(storage);
     if ((*chunk)->isUnused() && m_chunks.size() > 1)
         m_chunks.erase(chunk);

@@ -24,6 +24,10 @@ public:
     void deleteTileDescriptor(void* storage);
 
     int chunkCount() const;
+    /// The chunk whose slots hold the storage, or null.
+    const TileDescriptorChunk* findChunk(const void* storage) const;
+    /// Writes nothing: the chunks keep no map worth showing.
+    void printMap() const {}
 
 private:
     std::vector<std::unique_ptr<TileDescriptorChunk>> m_chunks;

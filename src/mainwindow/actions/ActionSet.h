@@ -35,7 +35,8 @@ public slots:
     void quitTriggered();
     void visitSite();
     void optionsTriggered();
-    void OnLanguageChanged() { translateMenu(); }
+    /// The texts come from the translators installed, so the language's code is not needed.
+    void OnLanguageChanged(const QString&) { translateMenu(); }
 
 protected:
     const bool m_pluginMode;

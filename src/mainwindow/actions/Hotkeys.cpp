@@ -1,7 +1,5 @@
 #include "mainwindow/actions/Hotkeys.h"
 
-#include "mainwindow/actions/ActionWrapper.h"
-
 #include <QAction>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -79,7 +77,7 @@ void initTooltipHotkeys() {
         if (auto* button = qobject_cast<QToolButton*>(entry.owner))
             showShortcut(button, entry);
         else if (auto* action = qobject_cast<QAction*>(entry.owner))
-            action->setToolTip(withShortcut(Nirax::ActionWrapper::buttonText(action->text()), entry));
+            action->setToolTip(withShortcut(action->text(), entry));
     }
 }
 
@@ -87,7 +85,7 @@ bool initTooltipHotkey(QAction* action) {
     const auto entry = std::ranges::find(hotKeyList, action, &s_actionDef::owner);
     if (entry == hotKeyList.end() || entry->shortcuts.isEmpty())
         return false;
-    action->setToolTip(withShortcut(Nirax::ActionWrapper::buttonText(action->text()), *entry));
+    action->setToolTip(withShortcut(action->text(), *entry));
     return true;
 }
 

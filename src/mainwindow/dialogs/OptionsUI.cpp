@@ -48,8 +48,6 @@ OptionsUI::OptionsUI(QWidget* parent) : QDialog(parent), m_form(std::make_unique
     offerFittingScales();
     m_initialTheme = m_form->themeCombo->currentData().toString();
     m_initialScale = m_form->scaleCombo->currentData().toDouble();
-    connect(m_form->themeCombo, &QComboBox::currentIndexChanged, this, &OptionsUI::showScaleUse);
-    showScaleUse();
 
     setRange(m_form->previewSize, Preferences::previewRectSize);
     setRange(m_form->workingSize, Preferences::maxMegaPixels);
@@ -99,16 +97,6 @@ void OptionsUI::offerFittingScales() {
         const QSize needed = (minimum * (scale / current)).toSize();
         if (needed.width() > room.width() || needed.height() > room.height())
             combo->removeItem(index);
-    }
-}
-
-/// The toolkit's own look keeps its own sizes.
-void OptionsUI::showScaleUse() {
-    const bool scales = m_form->themeCombo->currentData().toString() != Style::oldStyleName;
-    const QString why = scales ? QString() : tr("The Classic theme keeps the toolkit's own sizes.");
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_form->scaleLabel, m_form->scaleCombo}) {
-        widget->setEnabled(scales);
-        widget->setToolTip(why);
     }
 }
 

@@ -25,7 +25,6 @@ private:
     void showPreferences(Pick pick);
     void storePreferences() const;
     void offerFittingScales();
-    void showScaleUse();
     void applyLook() const;
 
     std::unique_ptr<Ui_OptionsUIClass> m_form;

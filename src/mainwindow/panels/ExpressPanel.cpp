@@ -4,6 +4,7 @@
 #include "mainwindow/panels/VirnUI.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace Nirax {
@@ -38,6 +39,15 @@ void ExpressPanel::addCopyOf(NiraxParam* original) {
     });
     layout()->addWidget(copy);
     m_numbers.push_back({original, copy});
+}
+
+void ExpressPanel::copyValues() {
+    for (const auto& [original, copy] : m_numbers) {
+        const QSignalBlocker blocker(copy);
+        copy->setIntValue(original->intValue());
+    }
+    const QSignalBlocker blocker(m_invert.copy);
+    m_invert.copy->setChecked(m_invert.original->isChecked());
 }
 
 void ExpressPanel::copyTexts() {

@@ -24,6 +24,9 @@ public:
     /// After the originals have been translated.
     void copyTexts();
 
+    /// After the originals were shown a record, which they do without a signal.
+    void copyValues();
+
 private:
     template <class Control>
     struct Pair {

@@ -1,9 +1,13 @@
 #include "mainwindow/panels/VirnUI.h"
 
+#include "app/NiraxApplication.h"
 #include "style/Shapes.h"
 #include "ui_VirnUI.h"
 
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+#include <span>
 
 using namespace Nirax;
 
@@ -29,6 +33,22 @@ constexpr Binding<NiraxParam, int> numbers[] = {
     {&Form::noiseAmount, &VirnOption::noiseAmount},    {&Form::noiseSmooth, &VirnOption::noiseSmooth},
     {&Form::noiseAngle, &VirnOption::noiseAngle},
 };
+
+// Written one after another, each with its signals held back, so that showing a record commits nothing.
+template <class Control, class Write>
+void quietly(Control* control, Write write) {
+    const QSignalBlocker blocker(control);
+    write(*control);
+}
+
+void showNumbers(Form& form, const VirnOption& option, std::span<const Binding<NiraxParam, int>> rows) {
+    for (const auto& [control, field] : rows)
+        quietly(form.*control, [&](NiraxParam& param) { param.setIntValue(option.*field); });
+}
+
+void showSwitch(QCheckBox* box, bool on) {
+    quietly(box, [on](QCheckBox& check) { check.setChecked(on); });
+}
 
 constexpr Binding<QCheckBox, bool> switches[] = {
     {&Form::fractInvert_1, &VirnOption::invert1},
@@ -56,6 +76,8 @@ VirnUI::VirnUI(QWidget* parent) : QFrame(parent), m_form(std::make_unique<Form>(
     for (const QCheckBox* invert : {m_form->fractInvert_1, m_form->fractInvert_2})
         connect(invert, &QCheckBox::toggled, this, &VirnUI::optionValueChanged);
     setUpColorize();
+    if (const NiraxApplication* application = NiraxApplication::running())
+        connect(application, &NiraxApplication::languageChanged, this, &VirnUI::Retranslate);
     toScreenFrom(VirnOption());
 }
 
@@ -70,7 +92,8 @@ void VirnUI::setUpColorize() {
     m_form->fractColorizeBox->setRange(range.minimum, range.maximum);
     connect(m_form->fractColorize, &QSlider::valueChanged, m_form->fractColorizeBox, &QSpinBox::setValue);
     connect(m_form->fractColorizeBox, &QSpinBox::valueChanged, m_form->fractColorize, &QSlider::setValue);
-    connect(m_form->fractColorize, &NiraxSlider::calculateNowSignal, this, &VirnUI::optionValueChanged);
+    // A slider moved by keyboard or wheel commits when the spin box's editing ends.
+    connect(m_form->fractColorize, &QSlider::sliderReleased, this, &VirnUI::optionValueChanged);
     connect(m_form->fractColorizeBox, &QSpinBox::editingFinished, this, &VirnUI::optionValueChanged);
     connect(m_form->fractIsColorize, &QCheckBox::toggled, this, &VirnUI::colorizeValueChanged);
     // Choosing a colour leaves colourising as it is.
@@ -92,15 +115,19 @@ void VirnUI::fromScreenTo(BasePreset& preset) const {
     virnOptionFields.writePreset(option, preset);
 }
 
-// The controls' own signals stay on, so that whatever mirrors one of them follows.
 void VirnUI::toScreenFrom(const VirnOption& option) {
     const QScopedValueRollback quiet(updating, true);
-    for (const auto& [control, field] : numbers)
-        (*m_form.*control)->setIntValue(option.*field);
-    for (const auto& [control, field] : switches)
-        (*m_form.*control)->setChecked(option.*field);
-    m_form->fractColorize->setValue(option.colorizeAmount);
-    m_form->fractColorVal->SetButtonColor(option.colorizeColor);
+    Form& form = *m_form;
+    const std::span rows(numbers);
+    showSwitch(form.fractInvert_1, option.invert1);
+    showNumbers(form, option, rows.subspan(0, 5));
+    showSwitch(form.fractInvert_2, option.invert2);
+    showNumbers(form, option, rows.subspan(5, 8));
+    quietly(form.fractColorize, [&](QSlider& slider) { slider.setValue(option.colorizeAmount); });
+    quietly(form.fractColorizeBox, [&](QSpinBox& box) { box.setValue(option.colorizeAmount); });
+    quietly(form.fractColorVal, [&](colorButton& swatch) { swatch.SetButtonColor(option.colorizeColor); });
+    showSwitch(form.fractIsColorize, option.colorizeOn);
+    showNumbers(form, option, rows.subspan(13));
     enableColorize(option.colorizeOn);
 }
 
@@ -116,12 +143,6 @@ void VirnUI::fromPresetTo(const BasePreset& preset, VirnOption& option) {
 
 void VirnUI::Retranslate() {
     m_form->retranslateUi(this);
-}
-
-void VirnUI::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
-    QFrame::changeEvent(event);
 }
 
 void VirnUI::enableColorize(bool on) {

@@ -23,7 +23,7 @@ public:
     void fromScreenTo(VirnOption& option) const;
     void fromScreenTo(Nirax::BasePreset& preset) const;
 
-    /// Neither emits valueChanged().
+    /// Neither emits valueChanged(), nor any signal of a control: the window copies the values to its mirrors.
     void toScreenFrom(const VirnOption& option);
     void toScreenFrom(const Nirax::BasePreset& preset);
 
@@ -40,19 +40,16 @@ public:
 
 public slots:
     void Retranslate();
+    void optionValueChanged();
+    void colorizeValueChanged(bool on);
 
 signals:
     /// The user has committed a change.
     void valueChanged();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void setUpColorize();
     void enableColorize(bool on);
-    void optionValueChanged();
-    void colorizeValueChanged(bool on);
 
     std::unique_ptr<Ui_VirnUIClass> m_form;
     bool updating = false;

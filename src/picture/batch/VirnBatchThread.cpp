@@ -10,11 +10,6 @@ namespace {
 
 constexpr double effectWeight = 10;
 
-bool isUntaggedRgb(const PixelPlane& plane) {
-    return !plane.profile() && plane.colorChannelType() == ChannelType::UInt8
-           && plane.channelSet().colorSpace() == ColorSpace::RGB;
-}
-
 } // namespace
 
 bool VirnBatchThread::makeImage(PixelPlane& plane, ProgressData& progress, QString& error) {
@@ -24,14 +19,13 @@ bool VirnBatchThread::makeImage(PixelPlane& plane, ProgressData& progress, QStri
         return false;
     };
     const ISize fullSize = plane.size();
-    const bool staysUntagged = isUntaggedRgb(plane);
     const double rescaleWeight = workingSize(fullSize, megaPixelLimit) == fullSize ? 0 : 1;
     const double postWeight = postOption.appliedCount() > 0 ? 1 : 0;
     const double totalWeight = 2 * rescaleWeight + effectWeight + postWeight;
     const ProgressDataIsolation range(&progress);
 
     progress.nextStep(rescaleWeight / totalWeight);
-    if (!toWorkingImage(plane, megaPixelLimit, &progress))
+    if (!toWorkingImage(plane, megaPixelLimit, &progress, StandardRgb::Keep))
         return refuse(tr("Its colors cannot be converted to RGB."));
 
     progress.nextStep(effectWeight / totalWeight);
@@ -45,10 +39,8 @@ bool VirnBatchThread::makeImage(PixelPlane& plane, ProgressData& progress, QStri
     }
 
     progress.nextStep(rescaleWeight / totalWeight);
-    if (!toFileImage(plane, fullSize, &progress))
+    if (!toFileImage(plane, fullSize, &progress, OpaqueAlpha::Keep))
         return refuse(tr("It cannot be brought back to its size."));
-    if (staysUntagged)
-        plane.setProfile({});
     return !progress.stopFlag;
 }
 

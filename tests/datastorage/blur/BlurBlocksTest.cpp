@@ -1,5 +1,6 @@
 #include "datastorage/blur/ExtendedBox.h"
 #include "datastorage/blur/FastBlur.h"
+#include "support/StepLog.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,20 @@ TEST(FastBlur, ADotBecomesTheGaussianOfEachAxis) {
         for (int i = 0; i < side * side; ++i)
             ASSERT_NEAR(blurred[i] / peak, gauss(i % side - middle, sigmaX) * gauss(i / side - middle, sigmaY), 0.09);
     }
+}
+
+// A step after every row of the horizontal pass and every column of the vertical one, and a stop right after a step.
+TEST(FastBlur, CountsEachLineAndStopsAfterIt) {
+    constexpr int width = 30, height = 20;
+    std::vector<float> picture(width * height, 0.5f);
+    Nirax::Test::StepLog counted;
+    Bluring_fast<float>(width, height, picture.data(), width, picture.data(), width, nullptr, 2, 3, &counted, false);
+    EXPECT_EQ(counted.total, height + width);
+    EXPECT_EQ(counted.seen.front().expected, height + width);
+
+    Nirax::Test::StepLog stopping(3);
+    Bluring_fast<float>(width, height, picture.data(), width, picture.data(), width, nullptr, 2, 3, &stopping, false);
+    EXPECT_EQ(stopping.total, 3);
 }
 
 TEST(FastBlur, ShortLinesAreConvolvedAndResultsClamped) {

@@ -1,7 +1,9 @@
 #include "datastorage/blur/TiledBlur.h"
 
+#include "base/Parallel.h"
 #include "datastorage/blur/ExtendedBox.h"
 #include "support/Planes.h"
+#include "support/StepLog.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,33 @@ TEST(TiledBlur, CopiesWithoutSigmaAndWritesNothingWhenRefusedOrStopped) {
     EXPECT_TRUE(Bluring_CLT(&source, &target, {0, -1}, source.rect(), source.rect()));
     EXPECT_EQ(difference(target, source), "");
     EXPECT_TRUE(Bluring_CLT(&source, &target, {NAN, INFINITY}, source.rect(), source.rect()));
+}
+
+// Each pass sets its estimate to three steps for each tile of its area and counts one after each tile row of each of
+// its three box passes; a stop ends the pass at that row and leaves its column unwritten.
+TEST(TiledBlur, CountsThreeStepsATileAndStopsAtATileRow) {
+    const ThreadLimit oneThread(1);
+    const DataChannel source = seededChannel({200, 150}, ChannelType::UInt16, 4);
+    DataChannel whole(source.size(), source.type());
+    StepLog counted;
+    ASSERT_TRUE(Bluring_CLT(&source, &whole, {2, 2}, source.rect(), source.rect(), &counted));
+    const int tiles = 4 * 3;
+    EXPECT_EQ(counted.total, 2 * 3 * tiles);
+    EXPECT_EQ(counted.seen.front().expected, 3 * tiles);
+    EXPECT_EQ(counted.progressBarDone(), 100);
+
+    for (const int stopAt : {1, 3 * tiles + 1}) {
+        StepLog stopping(stopAt);
+        DataChannel target(source.size(), source.type());
+        EXPECT_FALSE(Bluring_CLT(&source, &target, {2, 2}, source.rect(), source.rect(), &stopping));
+        EXPECT_EQ(stopping.total, stopAt);
+        EXPECT_TRUE(target.isMonotone()) << "Stopped in the first pass, or in the first column of the second";
+    }
+    StepLog stopped;
+    stopped.stopFlag = true;
+    DataChannel target(source.size(), source.type());
+    EXPECT_FALSE(Bluring_CLT(&source, &target, {2, 2}, source.rect(), source.rect(), &stopped));
+    EXPECT_EQ(stopped.total, 0);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ PixelPlane uniformPlane(std::initializer_list<Channel> channels, std::array<std:
     return plane;
 }
 
-PixelPlane indexedPlane(ISize size = {5, 4}) {
-    PixelPlane plane = uniformPlane({Indexed}, {1}, size);
+PixelPlane indexedPlane(ISize size = {5, 4}, std::initializer_list<Channel> channels = {Indexed}) {
+    PixelPlane plane = uniformPlane(channels, {1, 0x60}, size);
     plane.setPalette(makeSmart<DataPalette>(std::array{0xFF000000u, 0xFF102030u}));
     return plane;
 }
@@ -114,6 +114,7 @@ TEST(QImageBridge, EachKindOfPlaneGetsItsImageFormat) {
         {uniformPlane({Mask}, {64}), true, QImage::Format_RGB32, 0xFF000000},
         {indexedPlane(), false, QImage::Format_Indexed8, 0xFF102030},
         {indexedPlane(), true, QImage::Format_RGB32, 0xFF102030},
+        {indexedPlane({5, 4}, {Indexed, Alpha}), true, QImage::Format_ARGB32, 0x60102030},
     };
     for (const auto& each : cases) {
         const QImage image = imageOf(each.plane, each.forceRGB);

@@ -98,6 +98,17 @@ TEST(DataProcessing, UniformTilesCostOneSampleAndCopiesShareTiles) {
     EXPECT_EQ(kernel.samplesComputed, 4);
 }
 
+// A hint that names the result itself, in its own place, leaves its samples but gives it tiles of its own.
+TEST(DataProcessing, TheResultNamedByTheHintTakesItsOwnTiles) {
+    const DataChannel noise = seededChannel({128, 100}, ChannelType::UInt16, 2);
+    const DataChannel zero(noise.size(), ChannelType::UInt16);
+    DataChannel target = noise;
+    DataProcessing(WeightedSum(), {&target, target.rect()}, &target, &zero, nullptr);
+    EXPECT_EQ(difference(target, noise), "");
+    EXPECT_FALSE(target.fastIsClone(noise));
+    EXPECT_NE(target.pointer_by_number(0), noise.pointer_by_number(0));
+}
+
 TEST(DataProcessing, AMaskWhollyOutsideStillFillsTheRegion) {
     DataChannel target = seededChannel({100, 100}, ChannelType::UInt16, 1);
     const DataChannel mask = target;

@@ -177,6 +177,13 @@ TEST(DataPyramid, DerivesFinerLevelsFromAMovedBaseAndComesBack) {
                   sampleAt<std::uint8_t>(base, Green, at.x / 2, at.y / 2));
     EXPECT_EQ(sampleAt<std::uint8_t>(fine, Green, 140, 20), orange[1]);
 
+    // The changed area is the base level's tiles scaled up, also where that passes the picture's odd edge.
+    DataPyramid odd(photo({301, 203}));
+    odd.SetBaseLevel(1, true);
+    odd.NotifyChanges();
+    fill(odd, IRect(140, 90, 151, 102), orange, rgb8);
+    EXPECT_EQ(odd.changedRegion().BoundsBox(), IRect(256, 128, 302, 204));
+
     DataPyramid follower(image);
     follower = pyramid;
     EXPECT_EQ(follower.baseLevel(), 1);
@@ -199,6 +206,18 @@ TEST(DataPyramid, PicksIndicesAndFollowsThePalette) {
     pyramid.resize({10, 10});
     EXPECT_EQ(seen.take(), "Recreated 0,0,10,10;");
     EXPECT_EQ(pyramid.palette()->count(), 1);
+
+    // The palette's flag byte becomes the smoothing, whatever its value, and goes with the palette; it also tells
+    // palettes apart.
+    for (const std::uint8_t flag : {2, 1, 0}) {
+        PalettePtr flagged = paletteOf({3});
+        flagged.exclusiveData()->setFlag(flag);
+        pyramid.setPalette(flagged);
+        EXPECT_EQ(pyramid.isSmooth(), flag);
+        EXPECT_EQ(pyramid.palette().get(), flagged.get()) << int(flag);
+    }
+    pyramid.setPalette({});
+    EXPECT_EQ(pyramid.isSmooth(), 0);
 }
 
 TEST(DataPyramid, SwapTellsBothSidesUnderOneNumber) {

@@ -1,8 +1,10 @@
 #include "datastorage/resample/Rescale.h"
 
+#include "base/Parallel.h"
 #include "datastorage/kernels/Dispatch.h"
 #include "datastorage/pyramids/DataPyramid.h"
 #include "support/Planes.h"
+#include "support/StepLog.h"
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
@@ -157,12 +159,78 @@ TEST(Rescale, RefusesATargetThatDoesNotFitAndStopsWhenAsked) {
         EXPECT_FALSE(rescaleSumming(source, target));
         EXPECT_TRUE(target.fastIsClone(before));
     }
-    for (const ISize size : {ISize{200, 200}, {100, 100}, {130, 130}, {100, 400}}) {
-        ProgressData progress;
-        progress.stopFlag = true;
+}
+
+// The filter counts a step for each target row in each of its two passes and looks at the flag before each, so a stop
+// set beforehand writes nothing; box reduction and area summing always finish their first tile, the one counting no
+// step for it, the other one.
+TEST(Rescale, CountsAndStopsAsEachStepSays) {
+    const ThreadLimit oneThread(1);
+    const PixelPlane source = seededPlane({Gray, Alpha}, ChannelType::UInt8, {300, 300}, 1);
+    const struct {
+        ISize size;
+        int steps;      // in all, on two channels
+        int stoppedAt;  // the steps counted when the flag was set beforehand
+        bool firstTile; // whether that wrote the first tile
+    } cases[] = {
+        {{200, 160}, 2 * 160 * 2, 0, false},          // the filter alone
+        {{100, 100}, 2 * 4, 0, true},                 // boxes of 3 x 3
+        {{130, 130}, 2 * 9, 1, true},                 // area summing
+        {{100, 400}, 2 * 10 + 2 * 400 * 2, 1, false}, // summing to 100 x 300, then the filter: the target is untouched
+    };
+    for (const auto& [size, steps, stoppedAt, firstTile] : cases) {
+        StepLog counted;
+        PixelPlane whole(source.pixelFormat(), size);
+        ASSERT_TRUE(rescaleLanczos(source, whole, &counted));
+        EXPECT_EQ(counted.total, steps) << size.width;
+        EXPECT_EQ(counted.progressBarDone(), 100) << size.width;
+
+        StepLog stopped;
+        stopped.stopFlag = true;
         PixelPlane target(source.pixelFormat(), size);
-        EXPECT_FALSE(rescaleLanczos(source, target, &progress));
-        EXPECT_TRUE(target.channelReadOnly(Alpha)->isMonotone());
+        EXPECT_FALSE(rescaleLanczos(source, target, &stopped));
+        EXPECT_EQ(stopped.total, stoppedAt) << size.width;
+        EXPECT_EQ(!target.channelReadOnly(Gray)->isMonotone(), firstTile) << size.width;
+        if (firstTile) {
+            const IRect first = IRect(0, 0, tileSide, tileSide) & target.rect();
+            const auto firstOf = [&](const PixelPlane& plane) {
+                DataChannel part(first.size(), ChannelType::UInt8);
+                part.copy(*plane.channelReadOnly(Gray), first, {});
+                return part;
+            };
+            EXPECT_EQ(difference(firstOf(whole), firstOf(target)), "") << size.width;
+        }
+    }
+}
+
+// A stop in the first pass of the second channel leaves the first channel whole and the second not.
+TEST(Rescale, AStopInTheSecondChannelKeepsTheFirst) {
+    const ThreadLimit oneThread(1);
+    const PixelPlane source = seededPlane({Gray, Alpha}, ChannelType::UInt8, {90, 90}, 3);
+    PixelPlane whole(source.pixelFormat(), {120, 100});
+    ASSERT_TRUE(rescaleBSpline(source, whole));
+    StepLog stopping(2 * 100 + 1);
+    PixelPlane target(source.pixelFormat(), whole.size());
+    EXPECT_FALSE(rescaleBSpline(source, target, &stopping));
+    EXPECT_EQ(stopping.total, 2 * 100 + 1);
+    EXPECT_EQ(stopping.seen.front().expected, 2 * 100 * 2);
+    EXPECT_EQ(difference(*target.channelReadOnly(Gray), *whole.channelReadOnly(Gray)), "");
+    EXPECT_NE(difference(*target.channelReadOnly(Alpha), *whole.channelReadOnly(Alpha)), "");
+}
+
+// Summing ahead of the filter gets a quarter of the bar only where a side shrinks below half.
+TEST(Rescale, SummingAheadOfTheFilterHasItsShare) {
+    const PixelPlane source = seededPlane({Gray}, ChannelType::UInt8, {1000, 100}, 5);
+    for (const auto& [size, share] : {std::pair{ISize{400, 300}, 25}, {ISize{500, 300}, 0}}) {
+        StepLog counted;
+        PixelPlane target(source.pixelFormat(), size);
+        ASSERT_TRUE(rescaleBSpline(source, target, &counted));
+        const int filterSteps = 2 * size.height;
+        int summed = 0;
+        for (const StepLog::Step& step : counted.seen)
+            if (step.expected != filterSteps)
+                summed = std::max(summed, step.bar);
+        EXPECT_EQ(summed, share) << size.width;
     }
 }
 

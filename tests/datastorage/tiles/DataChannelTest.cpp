@@ -102,6 +102,23 @@ TEST(DataChannel, IsMonotoneLooksOnlyAtTheAreaAsked) {
     EXPECT_FALSE(channel.isMonotone(IRegion({0, 0, 5, 5}) | IRegion({110, 9, 120, 20})));
 }
 
+// A tile examined and found varied counts as varied when all of it is asked about; a part of it is read.
+TEST(DataChannel, ATileKnownToVaryIsNotReadAgainWhole) {
+    DataChannel channel = sevens({128, 64});
+    {
+        const DataChannel::TileReadWrite writer(&channel, 0, DataChannel::TileReadWrite::MonotoneStrategy::FullCheck);
+        writer.samples<std::uint8_t>()[5] = 8;
+    }
+    ASSERT_FALSE(channel.isTileMonotone(0));
+    // The samples become one value again behind the tile's back.
+    auto* tile = const_cast<TileDescriptor*>(channel.pointer_by_number(0));
+    const WritePin pin(tile);
+    tile->data()[5] = std::byte{7};
+    EXPECT_FALSE(channel.isMonotone(IRect(0, 0, 64, 64)));
+    EXPECT_FALSE(channel.isMonotone(IRect(-10, -10, 70, 70)));
+    EXPECT_TRUE(channel.isMonotone(IRect(0, 0, 64, 63)));
+}
+
 TEST(DataChannel, AlignedCopiesShareTiles) {
     const DataChannel source = seededChannel({200, 200}, ChannelType::Float, 1);
     DataChannel target({300, 300}, ChannelType::Float);

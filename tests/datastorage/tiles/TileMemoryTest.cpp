@@ -147,11 +147,35 @@ TEST(TileMemory, TheDescriptorPoolGrowsToItsLimitAndShrinksAgain) {
     std::vector<void*> taken(TileDescriptorPool::maxChunks * TileDescriptorPool::descriptorsPerChunk);
     std::ranges::generate(taken, [&] { return pool.newTileDescriptor(); });
     EXPECT_THROW(pool.newTileDescriptor(), std::logic_error);
+    EXPECT_EQ(pool.findChunk(taken[0]), pool.findChunk(taken[1]));
+    EXPECT_NE(pool.findChunk(taken[0]), pool.findChunk(taken.back()));
+    const int elsewhere = 0;
+    EXPECT_EQ(pool.findChunk(&elsewhere), nullptr);
     pool.deleteTileDescriptor(taken[7]);
     EXPECT_EQ(pool.newTileDescriptor(), taken[7]);
     for (void* storage : std::span(taken).first(TileDescriptorPool::descriptorsPerChunk))
         pool.deleteTileDescriptor(storage);
     EXPECT_EQ(pool.chunkCount(), TileDescriptorPool::maxChunks - 1);
+    EXPECT_EQ(pool.findChunk(taken[0]), nullptr) << "Its chunk has gone";
+}
+
+// The full check keeps only a uniform answer; asking for the state examines an undetermined tile and keeps either.
+TEST(TileMemory, AFailedCheckLeavesTheTileUndetermined) {
+    const SmartPtr<TileDescriptor> tile = makeSmart<TileDescriptor>(1);
+    const WritePin pin(tile.get());
+    std::fill_n(tile->data(), tileSamples, std::byte{7});
+    tile->data()[100] = std::byte{8};
+    tile->setUndetermined();
+    EXPECT_FALSE(tile->checkMonotone());
+    tile->data()[100] = std::byte{7};
+    EXPECT_EQ(tile->monotoneState(), TileDescriptor::Uniformity::JustProvedUniform);
+    EXPECT_EQ(tile->monotoneState(), TileDescriptor::Uniformity::Uniform);
+
+    tile->data()[5] = std::byte{1};
+    tile->setUndetermined();
+    EXPECT_EQ(tile->monotoneState(), TileDescriptor::Uniformity::Varied);
+    tile->data()[5] = std::byte{7};
+    EXPECT_EQ(tile->monotoneState(), TileDescriptor::Uniformity::Varied) << "A stored answer stands";
 }
 
 TEST(TileMemory, UniformTilesAreSharedByValueAndTrimmedWhenUnused) {
@@ -174,6 +198,27 @@ TEST(TileMemory, UniformTilesAreSharedByValueAndTrimmedWhenUnused) {
     EXPECT_EQ(kept, shared(1u << 24));
 }
 
+// Past 100 entries, a tile that proves uniform with a value not yet shared first sweeps out every unused entry, however
+// many are in use.
+TEST(TileMemory, ATileNewToTheCacheSweepsOutUnusedOnes) {
+    MonotoneCache::dropUnused();
+    std::vector<TilePtr> held;
+    for (std::uint16_t value = 1000; value < 1300; ++value)
+        MonotoneCache::getMonotone(held.emplace_back(), sizeof value, &value);
+    held.erase(held.begin(), held.begin() + 40);
+
+    TilePtr proved = makeSmart<TileDescriptor>(2);
+    {
+        const WritePin pin(proved.get());
+        std::fill_n(reinterpret_cast<std::uint16_t*>(proved->data()), tileSamples, std::uint16_t(4242));
+        proved->setMonotone(true);
+    }
+    MonotoneCache::cacheMonotone(proved);
+    EXPECT_TRUE(MonotoneCache::isExist(proved.get()));
+    EXPECT_TRUE(std::ranges::all_of(held, [](const TilePtr& tile) { return MonotoneCache::isExist(tile.get()); }));
+    EXPECT_EQ(MonotoneCache::dropUnused(), 0) << "The miss has swept out the 40 that nothing holds";
+}
+
 TEST(SwapFile, ChainsRoundTripAndFreedBlocksAreUsedLowestFirst) {
     SwapFile swap(scratchPath("chains.bin"));
     std::vector<std::byte> data(3 * SwapFile::blockSize + 5), back(data.size());
@@ -188,6 +233,14 @@ TEST(SwapFile, ChainsRoundTripAndFreedBlocksAreUsedLowestFirst) {
     EXPECT_EQ(swap.nextBlock(2), 4);
     swap.restoreFromSwap(1, back);
     EXPECT_EQ(back, data);
+
+    // One block taken alone is a chain of its own, and comes back first once dropped.
+    const int single = swap.allocBlock();
+    EXPECT_EQ(single, 6);
+    EXPECT_EQ(swap.chainLength(single), 1);
+    EXPECT_EQ(swap.allocBlock(), 7);
+    swap.dropFromSwap(single);
+    EXPECT_EQ(swap.allocBlock(), single);
 }
 
 TEST(SwapFile, IsPrivateAndNeverWritesThroughAPlantedLink) {
