@@ -288,6 +288,12 @@ TEST_F(OwnFileDialog, OpensTheChosenFileWithTheStartFolderShown) {
         EXPECT_EQ(files.directory().absolutePath(), folder.path());
         EXPECT_TRUE(files.nameFilters().first().startsWith("Images ("));
         EXPECT_EQ(files.nameFilters().last(), "All files (*)");
+        // Only the types that open are offered: a camera raw type that is refused by name is in no filter.
+        const QString filters = files.nameFilters().join(";;");
+        for (const char* refused : {"*.nef", "*.nrw", "*.orf", "*.arw", "*.pef"})
+            EXPECT_FALSE(filters.contains(refused, Qt::CaseInsensitive)) << refused;
+        for (const char* opened : {"*.jpg", "*.png", "*.crw", "*.dng"})
+            EXPECT_TRUE(files.nameFilters().first().contains(opened)) << opened;
         typeAndAccept("b.jpg")(dialog);
     }};
     EXPECT_EQ(dialogs.GetOpenFileNames(nullptr, folder.filePath("a.png"), true).join(';').toStdString(),
