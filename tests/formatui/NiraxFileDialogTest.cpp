@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -806,6 +808,29 @@ TEST_F(OwnFileDialog, ClosingWhileAFolderAndItsThumbnailsLoadIsClean) {
         dialog.reset();
         EXPECT_LT(closing.elapsed(), 5000);
     }
+}
+
+// Closing ends the thumbnail worker, which lets events through: the name completion's list, open while a name was
+// typed, must be gone before the files that it lists, or its next paint reads them after they went.
+TEST_F(OwnFileDialog, ClosingWithTheNameCompletionShownLeavesNothingThatReadsTheFiles) {
+    for (const char* name : {"a1.png", "a2.png", "b.png"})
+        writeFile(folder.filePath(name));
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->show();
+    ASSERT_TRUE(comesOnScreen(dialog.get()));
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, 3); }));
+    QLineEdit* name = dialog->lineEdit();
+    name->setFocus();
+    QTest::keyClicks(name, "a");
+    const QPointer<QWidget> completions = name->completer()->popup();
+    ASSERT_TRUE(eventually([&] { return completions->isVisible(); }));
+
+    bool listedAtTheEnd = true;
+    QObject::connect(dialog->fileSystemModel(), &QObject::destroyed,
+                     [&] { listedAtTheEnd = completions && completions->isVisible(); });
+    dialog.reset();
+    EXPECT_FALSE(listedAtTheEnd);
 }
 
 TEST_F(OwnFileDialog, NamesAreDrawnLetterByLetter) {

@@ -74,6 +74,12 @@ NiraxFileDialog::~NiraxFileDialog() {
     m_mountWatcher->disconnect(this);
     m_ui->thumbView->disconnect(this);
     m_ui->listView->selectionModel()->disconnect(this);
+    m_ui->fileNameEdit->disconnect(this);
+    // The name completion reads the model and has a list window of its own, which hiding the dialog leaves open: it
+    // goes before the model, or the events below would paint it from files that are gone.
+    m_ui->fileNameEdit->setCompleter(nullptr);
+    delete m_completer;
+    m_completer = nullptr;
     // The model first: it ends its listing worker before the views and the icon provider go.
     delete m_model;
     m_model = nullptr;
