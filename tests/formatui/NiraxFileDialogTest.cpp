@@ -639,27 +639,47 @@ TEST_F(OwnFileDialog, APlaceNamedInTwoWordsShowsWhole) {
     }
 }
 
+// Each showing, also after a restart, opens over the window wherever that window is now, whole on the screen, with
+// the size that the user left.
 TEST_F(OwnFileDialog, OpensOverTheWindowThatOpenedItAndWholeOnTheScreen) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const bool keptPlace : {false, true}) {
-        SCOPED_TRACE(keptPlace);
-        QWidget window;
-        window.setGeometry(QRect(QPoint(), QSize(200, 150)).translated(area.center() - QPoint(100, 75)));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(&window);
+    QSize kept;
+    struct Case {
+        QPoint windowOffset; ///< From the screen's centre.
+        bool restarted;
+    };
+    for (const auto& [offset, restarted] : {Case{{0, 0}, false}, Case{{-area.width() / 8, -area.height() / 8}, false},
+                                            Case{{area.width() / 8, area.height() / 8}, true}}) {
+        SCOPED_TRACE(testing::Message() << offset.x() << ',' << offset.y() << (restarted ? " restarted" : ""));
+        static std::unique_ptr<QWidget> window;
+        static std::shared_ptr<NiraxFileDialog> dialog;
+        if (restarted || !window) {
+            dialog.reset();
+            window = std::make_unique<QWidget>();
+            dialog = GetFileDialog(window.get());
+        }
+        window->setGeometry(QRect(QPoint(), QSize(200, 150)).translated(area.center() + offset - QPoint(100, 75)));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         dialog->show();
         ASSERT_TRUE(comesOnScreen(dialog.get()));
         const QRect placed = dialog->frameGeometry();
         EXPECT_TRUE(area.contains(placed));
-        if (!keptPlace) {
-            EXPECT_LE((placed.center() - window.frameGeometry().center()).manhattanLength(), 2);
-            // Where the user leaves it, half off the screen, it comes back whole, at the edge.
+        EXPECT_LE((placed.center() - window->frameGeometry().center()).manhattanLength(), 2);
+        if (offset.isNull()) {
+            // The user leaves it half off the screen, at another size.
+            kept = dialog->minimumSizeHint().expandedTo(dialog->minimumSize()) + QSize(10, 10);
+            dialog->resize(kept);
             dialog->move(area.right() - 100, area.top() + 10);
+            ASSERT_TRUE(eventually([&] { return dialog->pos().x() > area.center().x(); }));
         } else {
-            EXPECT_EQ(placed.right(), area.right());
+            EXPECT_EQ(dialog->size(), kept);
         }
         dialog->hide();
+        if (restarted) {
+            dialog.reset();
+            window.reset();
+        }
     }
 }
 
