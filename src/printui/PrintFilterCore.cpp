@@ -172,7 +172,7 @@ PrintFilterCore::PrintFilterCore(QObject* parent) : QObject(parent), ui(std::mak
 QString PrintFilterCore::proposedPdfPath() {
     const auto folderOf = [](const QString& path) {
         return path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir() ? QString()
-                                                                                      : QFileInfo(path).absolutePath();
+                                                                                    : QFileInfo(path).absolutePath();
     };
     QString last = job.Printer().outputFileName();
     if (last.isEmpty())
