@@ -41,7 +41,7 @@ void FileCommands::askToOpen() {
 void FileCommands::open(const QString& path) {
     if (!m_workbench.isIdle() || QApplication::activeModalWidget())
         m_waitingFile = path;
-    else if (mayDropResult([=, this] { open(path); }))
+    else if (!m_workbench.refusesByName(path) && mayDropResult([=, this] { open(path); }))
         m_workbench.load(path, Preferences::maxMegaPixels.value(), [=, this] {
             m_recentFiles.add(path);
             if (const QString warning = m_workbench.picture().loaded().warning; !warning.isEmpty())

@@ -136,7 +136,7 @@ void PluginUI::printImage() {
         const ISize file = picture.loaded().fileSize;
         const double kx = file.width > 0 ? double(result.width()) / file.width : 1.0;
         const double ky = file.height > 0 ? double(result.height()) / file.height : 1.0;
-        m_print->enter(result, {stored.x * perInch * kx, stored.y * perInch * ky});
+        m_print->enter(result, {stored.x * perInch * kx, stored.y * perInch * ky}, picture.loaded().path);
     };
     if (m_workbench->picture().hasResult()) {
         m_view->show(Side::After);

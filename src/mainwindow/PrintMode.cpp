@@ -24,7 +24,7 @@ PrintMode::~PrintMode() {
     m_filter.reset();
 }
 
-void PrintMode::enter(const DataStorage::DataPyramid& picture, const DPoint& dotsPerInch) {
+void PrintMode::enter(const DataStorage::DataPyramid& picture, const DPoint& dotsPerInch, const QString& photoPath) {
     if (m_active)
         leave();
     if (!m_filter) {
@@ -32,6 +32,7 @@ void PrintMode::enter(const DataStorage::DataPyramid& picture, const DPoint& dot
         connect(m_filter.get(), &PrintFilterCore::CloseClicked, this, &PrintMode::leave);
         connect(m_filter.get(), &PrintFilterCore::PrintedToFile, this, &PrintMode::printedToFile);
     }
+    m_filter->photoPath = photoPath;
     QWidget* form = m_filter->MakePropertyUI(true, true);
     form->setFixedHeight(form->sizeHint().height());
     if (!m_widget) {

@@ -37,8 +37,8 @@ public:
     ~PrintMode() override;
 
     bool isActive() const { return m_active; }
-    /// Prints `picture` of `dotsPerInch`, which must stay alive until leave().
-    void enter(const DataStorage::DataPyramid& picture, const DPoint& dotsPerInch);
+    /// Prints `picture` of `dotsPerInch`, which must stay alive until leave(); a PDF file is named after the photo.
+    void enter(const DataStorage::DataPyramid& picture, const DPoint& dotsPerInch, const QString& photoPath = {});
     void leave();
     /// Null before the first Print.
     PrintFilterCommon* panel() const { return m_filter.get(); }

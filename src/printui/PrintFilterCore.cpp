@@ -15,6 +15,7 @@
 #include "style/Shapes.h"
 #include "ui_PrintFilterCore.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -155,13 +156,7 @@ PrintFilterCore::PrintFilterCore(QObject* parent) : QObject(parent), ui(std::mak
     });
 
     pdfFileChooser = [this] {
-        // The last file printed to, in this run or before; else the user's documents. Never the folder that the
-        // program was started in.
-        QString start = job.Printer().outputFileName();
-        if (start.isEmpty())
-            start = applicationSettings().value(lastPdfKey).toString();
-        if (start.isEmpty() || !QFileInfo(QFileInfo(start).absolutePath()).isDir())
-            start = Locations::existingOrHome(Locations::userDocumentsFolder());
+        const QString start = proposedPdfPath();
         const QString chosen = Document::FileFormat::askFileToSave(
             panel, {QCoreApplication::translate("PrintFilter", "Print to File"),
                     QCoreApplication::translate("PrintFilter", "PDF files (*.pdf)"), QStringLiteral("pdf"), start});
@@ -169,6 +164,27 @@ PrintFilterCore::PrintFilterCore(QObject* parent) : QObject(parent), ui(std::mak
             applicationSettings().setValue(lastPdfKey, chosen);
         return chosen;
     };
+}
+
+/// As a save proposes its file: the photo's name with ".pdf", in the folder of the last file printed to, in this run or
+/// before, else in the photo's folder, else among the user's documents; never the folder that the program was started
+/// in. Without a photo the last file itself is proposed.
+QString PrintFilterCore::proposedPdfPath() {
+    const auto folderOf = [](const QString& path) {
+        return path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir() ? QString()
+                                                                                    : QFileInfo(path).absolutePath();
+    };
+    QString last = job.Printer().outputFileName();
+    if (last.isEmpty())
+        last = applicationSettings().value(lastPdfKey).toString();
+    QString folder = folderOf(last);
+    if (photoPath.isEmpty())
+        return folder.isEmpty() ? Locations::existingOrHome(Locations::userDocumentsFolder()) : last;
+    if (folder.isEmpty())
+        folder = folderOf(photoPath);
+    if (folder.isEmpty())
+        folder = Locations::existingOrHome(Locations::userDocumentsFolder());
+    return QDir(folder).filePath(QFileInfo(photoPath).completeBaseName() + QStringLiteral(".pdf"));
 }
 
 PrintFilterCore::~PrintFilterCore() {

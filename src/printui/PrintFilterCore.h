@@ -74,6 +74,9 @@ public:
     ISize AnimationFrameSize() const { return animationFrameSize; }
     /// Asks where printing to a file goes; an empty answer prints nothing. A file dialog unless replaced.
     std::function<QString()> pdfFileChooser;
+    /// The photo printed: the file dialog proposes its name with ".pdf", in the folder of the last PDF or else in the
+    /// photo's own. Empty for a picture of no file.
+    QString photoPath;
 
 signals:
     void CloseClicked();
@@ -136,6 +139,7 @@ protected:
     void ToTool(bool redraw, bool resize) { placementTool.SetParams(params, redraw, resize); }
     double UnitFactor() const;
     ISize PreviewSize() const;
+    QString proposedPdfPath();
     void ShowPagePyramid(GPU::FastViewport* viewport);
     void HidePagePyramid(GPU::FastViewport* viewport);
     void SetPrinting(bool on);

@@ -423,7 +423,9 @@ void PrintFilterCore::OnDisconnectImageWindow() {
     assistant.RefreshGuidelines();
     assistant.SetRulersDPI(savedRulersDpi);
     window->SetTool(savedTool);
-    window->SetImagePivotZoom(savedPivot, savedZoom, true);
+    // The zoom that the view had, exactly: snapped to the zoom steps, a fitted picture could come back a few pixels
+    // wider than the view, and scroll.
+    window->SetImagePivotZoom(savedPivot, savedZoom, false);
     savedTool = nullptr;
     imageWindow = nullptr;
 }

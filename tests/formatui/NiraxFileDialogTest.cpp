@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -288,6 +290,12 @@ TEST_F(OwnFileDialog, OpensTheChosenFileWithTheStartFolderShown) {
         EXPECT_EQ(files.directory().absolutePath(), folder.path());
         EXPECT_TRUE(files.nameFilters().first().startsWith("Images ("));
         EXPECT_EQ(files.nameFilters().last(), "All files (*)");
+        // Only the types that open are offered: a camera raw type that is refused by name is in no filter.
+        const QString filters = files.nameFilters().join(";;");
+        for (const char* refused : {"*.nef", "*.nrw", "*.orf", "*.arw", "*.pef"})
+            EXPECT_FALSE(filters.contains(refused, Qt::CaseInsensitive)) << refused;
+        for (const char* opened : {"*.jpg", "*.png", "*.crw", "*.dng"})
+            EXPECT_TRUE(files.nameFilters().first().contains(opened)) << opened;
         typeAndAccept("b.jpg")(dialog);
     }};
     EXPECT_EQ(dialogs.GetOpenFileNames(nullptr, folder.filePath("a.png"), true).join(';').toStdString(),
@@ -638,27 +646,47 @@ TEST_F(OwnFileDialog, APlaceNamedInTwoWordsShowsWhole) {
     }
 }
 
+// Each showing, also after a restart, opens over the window wherever that window is now, whole on the screen, with
+// the size that the user left.
 TEST_F(OwnFileDialog, OpensOverTheWindowThatOpenedItAndWholeOnTheScreen) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const bool keptPlace : {false, true}) {
-        SCOPED_TRACE(keptPlace);
-        QWidget window;
-        window.setGeometry(QRect(QPoint(), QSize(200, 150)).translated(area.center() - QPoint(100, 75)));
-        window.show();
-        ASSERT_TRUE(comesOnScreen(&window));
-        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(&window);
+    QSize kept;
+    struct Case {
+        QPoint windowOffset; ///< From the screen's centre.
+        bool restarted;
+    };
+    for (const auto& [offset, restarted] : {Case{{0, 0}, false}, Case{{-area.width() / 8, -area.height() / 8}, false},
+                                            Case{{area.width() / 8, area.height() / 8}, true}}) {
+        SCOPED_TRACE(testing::Message() << offset.x() << ',' << offset.y() << (restarted ? " restarted" : ""));
+        static std::unique_ptr<QWidget> window;
+        static std::shared_ptr<NiraxFileDialog> dialog;
+        if (restarted || !window) {
+            dialog.reset();
+            window = std::make_unique<QWidget>();
+            dialog = GetFileDialog(window.get());
+        }
+        window->setGeometry(QRect(QPoint(), QSize(200, 150)).translated(area.center() + offset - QPoint(100, 75)));
+        window->show();
+        ASSERT_TRUE(comesOnScreen(window.get()));
         dialog->show();
         ASSERT_TRUE(comesOnScreen(dialog.get()));
         const QRect placed = dialog->frameGeometry();
         EXPECT_TRUE(area.contains(placed));
-        if (!keptPlace) {
-            EXPECT_LE((placed.center() - window.frameGeometry().center()).manhattanLength(), 2);
-            // Where the user leaves it, half off the screen, it comes back whole, at the edge.
+        EXPECT_LE((placed.center() - window->frameGeometry().center()).manhattanLength(), 2);
+        if (offset.isNull()) {
+            // The user leaves it half off the screen, at another size.
+            kept = dialog->minimumSizeHint().expandedTo(dialog->minimumSize()) + QSize(10, 10);
+            dialog->resize(kept);
             dialog->move(area.right() - 100, area.top() + 10);
+            ASSERT_TRUE(eventually([&] { return dialog->pos().x() > area.center().x(); }));
         } else {
-            EXPECT_EQ(placed.right(), area.right());
+            EXPECT_EQ(dialog->size(), kept);
         }
         dialog->hide();
+        if (restarted) {
+            dialog.reset();
+            window.reset();
+        }
     }
 }
 
@@ -820,6 +848,29 @@ TEST_F(OwnFileDialog, ClosingWhileAFolderAndItsThumbnailsLoadIsClean) {
         dialog.reset();
         EXPECT_LT(closing.elapsed(), 5000);
     }
+}
+
+// Closing ends the thumbnail worker, which lets events through: the name completion's list, open while a name was
+// typed, must be gone before the files that it lists, or its next paint reads them after they went.
+TEST_F(OwnFileDialog, ClosingWithTheNameCompletionShownLeavesNothingThatReadsTheFiles) {
+    for (const char* name : {"a1.png", "a2.png", "b.png"})
+        writeFile(folder.filePath(name));
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->show();
+    ASSERT_TRUE(comesOnScreen(dialog.get()));
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, 3); }));
+    QLineEdit* name = dialog->lineEdit();
+    name->setFocus();
+    QTest::keyClicks(name, "a");
+    const QPointer<QWidget> completions = name->completer()->popup();
+    ASSERT_TRUE(eventually([&] { return completions->isVisible(); }));
+
+    bool listedAtTheEnd = true;
+    QObject::connect(dialog->fileSystemModel(), &QObject::destroyed,
+                     [&] { listedAtTheEnd = completions && completions->isVisible(); });
+    dialog.reset();
+    EXPECT_FALSE(listedAtTheEnd);
 }
 
 TEST_F(OwnFileDialog, NamesAreDrawnLetterByLetter) {

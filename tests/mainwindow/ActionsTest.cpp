@@ -5,6 +5,9 @@
 #include "mainwindow/actions/ActionSet.h"
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
+#include "settings/AppVars.h"
+
+#include <QMenuBar>
 
 #include <QToolButton>
 
@@ -95,6 +98,33 @@ TEST(Hotkeys, AnActionShowsItsOwnTextAndShortcut) {
     EXPECT_EQ(open.toolTip(), "&Open... (Ctrl+O)");
     EXPECT_FALSE(initTooltipHotkey(&quiet));
     hotKeyList = kept;
+}
+
+// While the maker's address is the placeholder, no entry of the Help menu, in either action set, leads to it.
+TEST_F(Actions, NoHelpEntryLeadsToThePlaceholderAddress) {
+    ASSERT_FALSE(AppVars::hasProductUrl());
+    struct BaseActions : ActionSet {
+        BaseActions() : ActionSet(nullptr, false) {}
+        void createMenu() override { createBaseMenu(); }
+    } base;
+    base.initActions();
+    const FakeOpener opener;
+    qsizetype triggered = 0;
+    for (QMenuBar* bar : {window->menuBar(), base.menuBar()}) {
+        // Help is the last menu; its Quit, Preferences and About have their roles and open no page.
+        const QMenu* help = bar->actions().last()->menu();
+        ASSERT_NE(help, nullptr);
+        for (QAction* entry : help->actions())
+            if (entry->isVisible() && !entry->isSeparator()
+                && !QList{QAction::QuitRole, QAction::PreferencesRole, QAction::AboutRole}.contains(entry->menuRole()))
+                ++triggered, entry->trigger();
+    }
+    EXPECT_GE(triggered, 2) << "Help itself opens its page in both";
+    EXPECT_TRUE(eventually([&] { return opener.opened().size() == triggered; }));
+    ASSERT_TRUE(FakeOpener::ended(*window));
+    settle();
+    for (const QString& page : opener.opened())
+        EXPECT_FALSE(page.contains(AppVars::companyDomain())) << page.toStdString();
 }
 
 TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {

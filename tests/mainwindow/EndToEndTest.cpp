@@ -244,6 +244,14 @@ TEST_F(EndToEnd, FailuresAreReportedAndChangeNothing) {
     settle();
     EXPECT_TRUE(picture().hasUnsavedResult());
 
+    // A type that is refused by its name is refused at once, before the question about the result.
+    QFile raw(scratchPath("photo.nef"));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly) && raw.write(QByteArray("II*\0\x08\0\0\0", 8)) && raw.flush());
+    expectMessage("Nikon raw files (NEF) cannot be opened");
+    open(raw.fileName());
+    EXPECT_EQ(picture().loaded().path, scratchPath("picture.png"));
+    EXPECT_TRUE(picture().hasUnsavedResult());
+
     expectMessage("not been saved", QMessageBox::Discard);
     openTestPicture({9, 40});
     expectMessage("too small");

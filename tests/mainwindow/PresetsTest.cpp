@@ -31,10 +31,12 @@ TEST(PresetGallery, ANameTakesTwoLinesAndATipWhereItIsCut) {
         {"Sanftes Leuchten", {"Sanftes", "Leuchten"}, true},
         {"Sanftes  Leuchten ", {"Sanftes", "Leuchten"}, true},
         {"Sanftes Leuchten Leuchten", {"Sanftes", cut("Leuchten Leuchten")}, false},
-        // A word wider than the cell is broken between its characters.
-        {"Leuchtenleuchten", {"Leuchten", "leuchten"}, true},
-        {"Leuchtenleuchten Neon", {"Leuchten", cut("leuchten Neon")}, false},
-        {"Leuchtenleuchtenleuchten", {"Leuchten", cut("leuchtenleuchten")}, false},
+        // A word wider than the cell, of a script that breaks lines only between words, is shortened, never cut
+        // inside into two lines: it gets the tip.
+        {"Leuchtenleuchten", {cut("Leuchtenleuchten")}, false},
+        {"Leuchtenleuchten Neon", {cut("Leuchtenleuchten"), "Neon"}, false},
+        {"Leuchtenleuchtenleuchten", {cut("Leuchtenleuchtenleuchten")}, false},
+        {"Leuchtenx", {cut("Leuchtenx")}, false},
     };
     for (const auto& [name, lines, whole] : cases) {
         EXPECT_EQ(PresetGallery::nameLines(name, metrics, width), lines) << name.toStdString();
@@ -227,19 +229,30 @@ TEST_F(Presets, AreChosenSavedExportedDeletedAndImported) {
     EXPECT_EQ(amount(), 33);
 }
 
-TEST_F(Presets, EveryBuiltInNameShowsWholeInEveryLanguage) {
-    // In the panel as the window lays it out, the longest name of each language included.
+// In the panel as the window lays it out, each built-in name of each language shows whole, or shortened with an
+// ellipsis and the whole name as its tip: never cut inside a word onto two lines.
+TEST_F(Presets, EveryBuiltInNameShowsWholeOrShortenedWithItsTipInEveryLanguage) {
     for (const char* language : {"en", "de", "fr", "es", "it", "pt", "ru", "jp"}) {
         NiraxApplication::running()->switchLanguage(language);
         QApplication::processEvents();
-        const QListWidget& list = gallery();
+        QListWidget& list = gallery();
         for (int row = 0; row < list.count(); ++row) {
             const QString name = list.item(row)->text();
-            const int width = list.visualItemRect(list.item(row)).width() - 2 * Style::scaled(4);
-            EXPECT_TRUE(PresetGallery::showsWhole(name, list.fontMetrics(), width))
-                << language << ": " << name.toStdString() << " in " << width << " pixels";
+            const QRect cell = list.visualItemRect(list.item(row));
+            const int width = cell.width() - 2 * Style::scaled(4);
+            if (PresetGallery::showsWhole(name, list.fontMetrics(), width))
+                continue;
+            SCOPED_TRACE(testing::Message() << language << ": " << name.toStdString() << " in " << width << " pixels");
+            EXPECT_TRUE(PresetGallery::nameLines(name, list.fontMetrics(), width).join(' ').contains(u'\u2026'));
+            QToolTip::hideText();
+            list.scrollToItem(list.item(row));
+            const QRect shown = list.visualItemRect(list.item(row));
+            QHelpEvent help(QEvent::ToolTip, shown.center(), list.viewport()->mapToGlobal(shown.center()));
+            QApplication::sendEvent(list.viewport(), &help);
+            EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text() == name);
         }
     }
+    QToolTip::hideText();
     NiraxApplication::running()->switchLanguage("en");
 }
 

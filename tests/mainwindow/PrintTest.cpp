@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace Nirax;
@@ -123,6 +124,35 @@ TEST_F(Print, EscapeLeavesThePanelUnlessAListIsOpen) {
     EXPECT_TRUE(find("lookArea")->isVisible());
     EXPECT_EQ(view->Tool(), tool);
     EXPECT_TRUE(find("btnRun")->isEnabled());
+}
+
+// A fitted picture needs no scrolling: leaving the print panel, either way, leaves the scroll bars with nothing to do.
+TEST_F(Print, LeavingLeavesAFittedPictureWithoutScrolling) {
+    auto* view = openResult({1600, 1200}, "large.png");
+    const auto* across = view->findChild<QScrollBar*>("HorzScroll");
+    const auto* down = view->findChild<QScrollBar*>("VertScroll");
+    ASSERT_TRUE(across && down);
+    const double fitted = view->ImageZoom();
+    ASSERT_LT(fitted, 1.0);
+    const auto scrolls = [&] { return across->maximum() > across->minimum() || down->maximum() > down->minimum(); };
+    ASSERT_FALSE(scrolls());
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        ASSERT_TRUE(startPrint());
+        if (escape) {
+            ASSERT_TRUE(becomesActive(window.get()));
+            QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(find<QPushButton>("btnCancel", find("PrintFilterCore")), Qt::LeftButton);
+        }
+        settle();
+        ASSERT_FALSE(window->printMode().isActive());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(view->ImageZoom(), fitted);
+        EXPECT_FALSE(scrolls()) << across->minimum() << ".." << across->maximum() << " page " << across->pageStep()
+                                << ", " << down->minimum() << ".." << down->maximum() << " page " << down->pageStep();
+    }
 }
 
 } // namespace

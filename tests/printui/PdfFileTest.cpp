@@ -22,16 +22,19 @@ namespace {
 
 /// Types a name in the dialog shown and saves; tells which dialog it was and where it started.
 struct Answer {
-    QString kind, folder;
+    QString kind, folder, proposed;
 };
 std::function<void(QDialog&)> typeName(const QString& name, Answer& seen) {
     return [&seen, name](QDialog& dialog) {
         if (auto* own = qobject_cast<NiraxFileDialog*>(&dialog)) {
-            seen = {"own", own->directory().absolutePath()};
+            seen = {"own", own->directory().absolutePath(), {}};
         } else if (auto* system = qobject_cast<QFileDialog*>(&dialog)) {
-            seen = {"system", system->directory().absolutePath()};
+            seen = {"system", system->directory().absolutePath(), {}};
         }
-        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(name);
+        // With no name given, the proposed one is kept, and a dialog that proposes none gets one.
+        seen.proposed = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+        if (!name.isEmpty() || seen.proposed.isEmpty())
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(name.isEmpty() ? "unnamed" : name);
         QTimer::singleShot(0, &dialog, &QDialog::accept);
     };
 }
@@ -61,6 +64,36 @@ TEST(PdfFile, IsChosenInTheUsersDialogWhereTheLastOneWent) {
         EXPECT_TRUE(panel.pdfFileChooser().isEmpty());
         EXPECT_EQ(applicationSettings().value("PrintFilter/LastPdfFile").toString(),
                   QDir(folder).filePath("poster.pdf"));
+    }
+    Document::FileFormat::setUsesSystemFileDialog(false);
+    applicationSettings().remove("PrintFilter");
+}
+
+// As a save does, the photo's name is proposed with ".pdf", where the last PDF went or else beside the photo.
+TEST(PdfFile, ProposesThePhotosNameWhereTheLastOneWentOrBesideThePhoto) {
+    const QString photos = scratchPath("photos"), posters = scratchPath("posters");
+    ASSERT_TRUE(QDir().mkpath(photos) && QDir().mkpath(posters));
+    ModalSteps modal;
+    Answer seen;
+    for (const bool system : {false, true}) {
+        SCOPED_TRACE(system ? "system dialog" : "own dialog");
+        Document::FileFormat::setUsesSystemFileDialog(system);
+        struct Case {
+            QString lastPdf, folder;
+        };
+        for (const auto& [lastPdf, folder] : {Case{{}, photos}, Case{QDir(posters).filePath("earlier.pdf"), posters},
+                                              Case{scratchPath("gone/earlier.pdf"), photos}}) {
+            SCOPED_TRACE(lastPdf.toStdString());
+            applicationSettings().remove("PrintFilter");
+            if (!lastPdf.isEmpty())
+                applicationSettings().setValue("PrintFilter/LastPdfFile", lastPdf);
+            PrintFilterCommon panel;
+            panel.photoPath = QDir(photos).filePath("street.big.jpg");
+            modal.steps = {typeName({}, seen)};
+            EXPECT_EQ(panel.pdfFileChooser().toStdString(), QDir(folder).filePath("street.big.pdf").toStdString());
+            EXPECT_EQ(seen.folder.toStdString(), folder.toStdString());
+            EXPECT_EQ(seen.proposed.toStdString(), "street.big.pdf");
+        }
     }
     Document::FileFormat::setUsesSystemFileDialog(false);
     applicationSettings().remove("PrintFilter");

@@ -53,6 +53,11 @@ private:
     const UnopenedRawIdentity& m_identity;
 };
 
+/// True for a format of this kind: the program offers its type nowhere, and refuses its files before anything else.
+inline bool isRefusedByName(const FileFormatBase& format) {
+    return dynamic_cast<const UnopenedRawFormat*>(&format) != nullptr;
+}
+
 extern const UnopenedRawIdentity nefIdentity, orfIdentity, arwIdentity, pefIdentity;
 
 class FileFormatNef : public UnopenedRawFormat {

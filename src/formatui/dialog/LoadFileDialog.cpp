@@ -1,6 +1,7 @@
 #include "formatui/dialog/LoadFileDialog.h"
 
 #include "fileformat/FileFormatManager.h"
+#include "fileformat/raw/UnopenedRaw.h"
 #include "formatui/dialog/DialogChoice.h"
 #include "formatui/dialog/NiraxFileDialog.h"
 #include "settings/Locations.h"
@@ -13,15 +14,18 @@
 namespace Nirax::Document::FileFormat {
 namespace {
 
+/// The types that open, each with its own entry, after one entry for all of them. A camera raw type that the program
+/// refuses by its name is left out, so that no filter offers a file that only meets a refusal.
 QStringList openFilters(const FileFormatManager& manager) {
-    QStringList filters;
-    if (manager.Formats().size() > 1) {
-        const QString patterns = manager.SupportedExtensions(FileFormatManager::eAction::Open).join(' ');
-        filters.append(QCoreApplication::translate("FileFormat", "Image types") + " (" + patterns + ')');
-    }
-    for (const auto& format : manager.Formats())
-        if (!patternsOf(*format).isEmpty())
+    QStringList filters, patterns;
+    for (const auto& format : manager.Formats()) {
+        if (const QString own = patternsOf(*format); !own.isEmpty() && !isRefusedByName(*format)) {
             filters.append(QCoreApplication::translate("FileFormat", format->SupportedExtensions()));
+            patterns.append(own);
+        }
+    }
+    if (manager.Formats().size() > 1)
+        filters.prepend(QCoreApplication::translate("FileFormat", "Image types") + " (" + patterns.join(' ') + ')');
     filters.append(QCoreApplication::translate("FileFormat", "All files (*)"));
     return filters;
 }

@@ -20,6 +20,7 @@
 #include "ui_NiraxFileDialog.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
@@ -57,11 +58,9 @@ NiraxFileDialog::NiraxFileDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui
     createWidgets();
     createMenuActions();
     m_saveExtendedLog = programSetting("SaveExtendedLog", false);
-    // Without a place of its own from before, the dialog opens over the window that opened it.
-    if (restoreState(sharedSettings().value(settingsKey).toByteArray())) {
-        m_position = pos();
+    // The size and layout come back from before; the place is taken anew over the opening window at each showing.
+    if (restoreState(sharedSettings().value(settingsKey).toByteArray()))
         m_freshLayout = false;
-    }
 }
 
 NiraxFileDialog::~NiraxFileDialog() {
@@ -74,6 +73,12 @@ NiraxFileDialog::~NiraxFileDialog() {
     m_mountWatcher->disconnect(this);
     m_ui->thumbView->disconnect(this);
     m_ui->listView->selectionModel()->disconnect(this);
+    m_ui->fileNameEdit->disconnect(this);
+    // The name completion reads the model and has a list window of its own, which hiding the dialog leaves open: it
+    // goes before the model, or the events below would paint it from files that are gone.
+    m_ui->fileNameEdit->setCompleter(nullptr);
+    delete m_completer;
+    m_completer = nullptr;
     // The model first: it ends its listing worker before the views and the icon provider go.
     delete m_model;
     m_model = nullptr;
@@ -426,10 +431,6 @@ void NiraxFileDialog::setOptions(Options options) {
 
 void NiraxFileDialog::showEvent(QShowEvent* event) {
     m_ui->retranslateUi(this);
-    if (!m_position.isNull()) {
-        move(m_position);
-        GUI::keepOnScreen(*this);
-    }
     m_ui->lookInLabel->setText(translated(QT_TRANSLATE_NOOP("FileFormat", "LookIn")));
     const bool folders = m_fileMode == Directory || m_fileMode == DirectoryOnly;
     m_ui->fileNameLabel->setText((folders ? translated(QT_TRANSLATE_NOOP("FileFormat", "Directory"))
@@ -458,19 +459,15 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
     if (m_freshLayout) {
         m_freshLayout = false;
         layOutFresh();
-        if (m_position.isNull())
-            GUI::placeOver(*this, parentWidget());
     } else {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         fitPlaces();
     }
+    // Over the window that opens it, wherever that window is now, whole on its screen; a place from an earlier
+    // showing, or from the run before, would leave it where that window no longer is.
+    GUI::placeOver(*this, parentWidget() ? parentWidget() : QApplication::activeWindow());
     // The name can be typed at once, as in every file dialog.
     m_ui->fileNameEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void NiraxFileDialog::hideEvent(QHideEvent* event) {
-    m_position = pos();
-    QDialog::hideEvent(event);
 }
 
 QList<QUrl> NiraxFileDialog::usualPlaces() {

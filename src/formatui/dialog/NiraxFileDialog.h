@@ -175,7 +175,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void createWidgets();
@@ -231,7 +230,6 @@ private:
     QAction* m_newFolderAction = nullptr;
     FileIconProvider m_iconProvider;
     Options m_options;
-    QPoint m_position;
     QMenu m_sortMenu;
     bool m_saveExtendedLog = false;
     bool m_freshLayout = true;

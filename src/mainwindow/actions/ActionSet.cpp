@@ -4,6 +4,7 @@
 #include "mainwindow/actions/MacMenuStrings.h"
 #include "mainwindow/actions/WebPages.h"
 #include "mainwindow/dialogs/AboutDialog.h"
+#include "settings/AppVars.h"
 
 namespace Nirax {
 namespace Text = MacMenuStrings;
@@ -37,6 +38,8 @@ void ActionSet::initActions() {
     m_busyRun->setEnabled(false);
     m_stop->setEnabled(false);
     m_stop->setVisible(false);
+    // While the maker's address is a placeholder, no entry leads there.
+    m_site->setVisible(AppVars::hasProductUrl());
     connect(m_help, &QAction::triggered, this, &ActionSet::showHelp);
     connect(m_about, &QAction::triggered, this, &ActionSet::showAbout);
     connect(m_site, &QAction::triggered, this, &ActionSet::visitSite);

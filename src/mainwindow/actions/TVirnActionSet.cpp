@@ -3,6 +3,7 @@
 #include "app/NiraxApplication.h"
 #include "mainwindow/actions/MacMenuStrings.h"
 #include "mainwindow/actions/WebPages.h"
+#include "settings/AppVars.h"
 
 using namespace Nirax;
 namespace Text = MacMenuStrings;
@@ -34,6 +35,8 @@ void TVirnActionSet::createActions() {
     m_run = m_texts.makeAction(Text::Run, Qt::CTRL | Qt::Key_R);
     m_run->setCheckable(true);
     m_productPage = m_texts.makeAction(Text::ProductWebPage);
+    // While the maker's address is a placeholder, no entry leads there.
+    m_site->setVisible(AppVars::hasProductUrl());
 
     connect(m_help, &QAction::triggered, this, &TVirnActionSet::showHelp);
     connect(m_site, &QAction::triggered, this, &TVirnActionSet::visitSite);

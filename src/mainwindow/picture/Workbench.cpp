@@ -1,6 +1,7 @@
 #include "mainwindow/picture/Workbench.h"
 
 #include "effect/VirnFilter.h"
+#include "fileformat/raw/UnopenedRaw.h"
 
 #include <QFileInfo>
 
@@ -39,6 +40,18 @@ void Workbench::save(Document::FileFormat::SaveOptionsPtr options, Sequel sequel
     m_saver.prepare(std::move(options), DataStorage::PixelPlane(m_picture.data().resultPyramid));
     start({Activity::Saving, &m_saver, &m_saver.progress(), [=, this] { return concludeSave(path, changes); },
            std::move(sequel)});
+}
+
+bool Workbench::refusesByName(const QString& path) {
+    using namespace Document::FileFormat;
+    const FileFormatBase* format =
+        m_formats.GetCodec(QFileInfo(path).suffix(), FileFormatManager::eAction::Open, 0, true);
+    ImageInfoStruct info;
+    if (!isIdle() || !format || !isRefusedByName(*format) || m_formats.GetImageInfo(path, info))
+        return false;
+    const Failure failure = loadFailure(path, m_formats.LastError());
+    emit failed(failure.title, failure.text);
+    return true;
 }
 
 void Workbench::cancel() {
@@ -88,11 +101,15 @@ void Workbench::finish() {
 Workbench::Outcome Workbench::concludeLoad(const QString& path) {
     LoadedPicture loaded = m_loader.takePicture();
     if (!m_loader.succeeded() || m_loader.progress().stopFlag) {
-        const QString text = tr("\"%1\" cannot be opened.").arg(QFileInfo(path).fileName());
-        return Failure{tr("Load Error"), text + "\n\n" + m_loader.error()};
+        return loadFailure(path, m_loader.error());
     }
     m_picture.open(std::move(loaded));
     return {};
+}
+
+Failure Workbench::loadFailure(const QString& path, const QString& reason) const {
+    const QString text = tr("\"%1\" cannot be opened.").arg(QFileInfo(path).fileName());
+    return Failure{tr("Load Error"), text + "\n\n" + reason};
 }
 
 Workbench::Outcome Workbench::concludeRender(const VirnOption& option) {

@@ -41,6 +41,10 @@ public:
     /// leaves the result unsaved. The options were made for a fileImageOutline().
     void save(Document::FileFormat::SaveOptionsPtr options, Sequel sequel = {});
 
+    /// When the file is of a type that is refused by its name, says why as a failed load does and returns true, with
+    /// nothing started. Only while idle.
+    bool refusesByName(const QString& path);
+
     /// Asks the job to stop. It then ends without a failure, and without its sequel.
     void cancel();
 
@@ -67,6 +71,7 @@ private:
     void threadFinished();
     void finish();
     Outcome concludeLoad(const QString& path);
+    Failure loadFailure(const QString& path, const QString& reason) const;
     Outcome concludeRender(const VirnOption& option);
     Outcome concludeSave(const QString& path, quint64 changes);
 

@@ -139,25 +139,17 @@ QSize PresetGallery::cellSize() const {
 namespace {
 
 /// Where a word too long for one line is broken: at the last place that the script allows a line to end (between
-/// two kana, say, but not before a prolonged sound mark), else after as many whole characters as fit, at least one.
+/// two kana, say, but not before a prolonged sound mark). Zero where no such place fits: a word of a script that
+/// breaks only between words, such as "Predeterminado", is never cut inside.
 qsizetype fittingPrefix(const QString& word, const QFontMetrics& metrics, int width) {
-    const auto lastFitting = [&](QTextBoundaryFinder::BoundaryType type) {
-        QTextBoundaryFinder boundaries(type, word);
-        qsizetype fitting = 0;
-        for (qsizetype end = boundaries.toNextBoundary(); end > 0 && end < word.size();
-             end = boundaries.toNextBoundary()) {
-            if (metrics.horizontalAdvance(word.left(end)) > width)
-                break;
-            fitting = end;
-        }
-        return fitting;
-    };
-    if (const qsizetype cut = lastFitting(QTextBoundaryFinder::Line))
-        return cut;
-    if (const qsizetype cut = lastFitting(QTextBoundaryFinder::Grapheme))
-        return cut;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
-    return std::max<qsizetype>(characters.toNextBoundary(), 1);
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Line, word);
+    qsizetype fitting = 0;
+    for (qsizetype end = boundaries.toNextBoundary(); end > 0 && end < word.size(); end = boundaries.toNextBoundary()) {
+        if (metrics.horizontalAdvance(word.left(end)) > width)
+            break;
+        fitting = end;
+    }
+    return fitting;
 }
 
 } // namespace
@@ -167,7 +159,8 @@ QStringList PresetGallery::nameLines(const QString& name, const QFontMetrics& me
     if (metrics.horizontalAdvance(text) <= width)
         return {text};
     // The first line takes as many whole words as fit, the second the rest, cut where it is still too long. A first
-    // word wider than the cell, as in a language written without spaces, is broken between its characters.
+    // word wider than the cell is broken where its script lets a line end, as in a language written without spaces;
+    // where it allows no such place, the word is shortened on its line, and the tip shows it whole.
     const QStringList words = text.split(' ');
     QString first = words.first();
     qsizetype taken = 1;
@@ -175,12 +168,15 @@ QStringList PresetGallery::nameLines(const QString& name, const QFontMetrics& me
         first += ' ' + words[taken++];
     QString rest = words.mid(taken).join(' ');
     if (metrics.horizontalAdvance(first) > width) {
-        const qsizetype cut = fittingPrefix(first, metrics, width);
-        rest = first.mid(cut) + (rest.isEmpty() ? QString() : ' ' + rest);
-        first.truncate(cut);
+        if (const qsizetype cut = fittingPrefix(first, metrics, width)) {
+            rest = first.mid(cut) + (rest.isEmpty() ? QString() : ' ' + rest);
+            first.truncate(cut);
+        } else {
+            first = metrics.elidedText(first, Qt::ElideRight, width);
+        }
     }
     if (rest.isEmpty())
-        return {metrics.elidedText(text, Qt::ElideRight, width)};
+        return {metrics.elidedText(first, Qt::ElideRight, width)};
     return {first, metrics.elidedText(rest, Qt::ElideRight, width)};
 }
 
