@@ -1,4 +1,6 @@
 #include "FormatFixture.h"
+#include "datastorage/color/ProfileRegistry.h"
+#include "fileformat/EmbeddedProfile.h"
 #include "fileformat/bmp/BmpCodecs.h"
 #include "fileformat/bmp/BmpFileStruct.h"
 #include "fileformat/bmp/FileSaveOptionsBMP.h"
@@ -62,6 +64,18 @@ TEST_F(Bmp, EveryLayoutSurvivesSaving) {
     }
 }
 
+// A depth that no row layout has is found after the headers, which stay written.
+TEST_F(Bmp, AnUnknownDepthFailsBehindItsHeaders) {
+    for (const auto& [space, written] : {std::pair(ColorSpace::RGB, 54), {ColorSpace::Gray, 54 + 1024}}) {
+        MemoryDevice file;
+        const SaveOptionsPtr options = manager.GetNativeSaveOptions(&file.buffer, "bmp", noise(space, false), metaData);
+        dynamic_cast<FileSaveOptionsBMP&>(*options).bitsPerPixel = 16;
+        EXPECT_FALSE(manager.Save(options));
+        EXPECT_EQ(error(), "Unsupported bit depth!");
+        EXPECT_EQ(file.buffer.size(), written);
+    }
+}
+
 TEST_F(Bmp, ATransparentGrayPictureIsReportedAndLaidOverWhite) {
     PixelPlane picture(channelOf<uchar>({3, 1}, [](int, int) { return 0; }), Channel::Gray);
     picture.addChannel(Channel::Alpha, channelOf<uchar>({3, 1}, [](int x, int) { return std::min(200 * x, 255); }));
@@ -106,6 +120,87 @@ TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
     EXPECT_EQ(manager.LastWarning(), "The file is damaged, and part of the picture is missing.");
     EXPECT_FALSE(load(bytes.chopped(13)));
     EXPECT_EQ(error(), "Read error!");
+}
+
+// One pixel of 24 bits behind an info header of `infoSize` bytes whose colour-space type is `type`, and the profile
+// bytes after the pixel.
+QByteArray withColorSpace(quint32 infoSize, const char (&type)[5], const QByteArray& profile = {}) {
+    constexpr quint32 pixelBytes = 4;
+    const quint32 pixels = 14 + infoSize;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream.writeRawData("BM", 2);
+    stream << quint32(pixels + pixelBytes + profile.size()) << quint32(0) << pixels;
+    stream << infoSize << qint32(1) << qint32(1) << quint16(1) << quint16(24);
+    for (int i = 0; i < 10; ++i) // compression, sizes, resolution, colours, masks
+        stream << quint32(0);
+    stream << CMM::Signature(type);
+    for (int i = 0; i < 12; ++i) // end points and gammas
+        stream << quint32(0);
+    if (infoSize >= 124)
+        stream << quint32(4) << quint32(infoSize + pixelBytes) << quint32(profile.size()) << quint32(0);
+    stream << quint32(0x00102030);
+    stream.writeRawData(profile.constData(), int(profile.size()));
+    return bytes;
+}
+
+TEST_F(Bmp, OnlyTheLongestHeaderNamesAProfile) {
+    const auto gray = CMM::cProfile::CreateGray(nullptr, nullptr);
+    const auto named = [](const QByteArray& bytes, SmartPtr<cProfile>& profile) {
+        MemoryDevice device(bytes);
+        BmpFileStruct file(&device.buffer);
+        file.GetFileHeader();
+        file.GetInfoHeader();
+        return file.LoadICCProfile(profile);
+    };
+    SmartPtr<cProfile> profile;
+    EXPECT_TRUE(named(withColorSpace(124, "sRGB"), profile));
+    EXPECT_EQ(profile, DataStorage::DefaultProfile(ColorSpace::RGB));
+
+    EXPECT_TRUE(named(withColorSpace(124, "MBED", profileBytes(*gray)), profile));
+    EXPECT_EQ(profile->ColorSpace(), CMM::icColorSpaceSignature::Gray);
+    EXPECT_FALSE(named(withColorSpace(124, "MBED", "not a profile"), profile));
+    EXPECT_TRUE(profile) << "the one that failed to load";
+
+    profile = nullptr;
+    EXPECT_FALSE(named(withColorSpace(108, "sRGB"), profile));
+    EXPECT_FALSE(named(withColorSpace(124, "LINK"), profile));
+    EXPECT_FALSE(profile);
+
+    EXPECT_EQ(BmpFileStruct::GetChannelType(4), ChannelType::UInt8);
+    ASSERT_TRUE(load(withColorSpace(124, "MBED", profileBytes(*gray))));
+    EXPECT_EQ(loaded.profile(), DataStorage::DefaultProfile(ColorSpace::RGB)) << "a grey profile suits no colours";
+}
+
+// Rows of run-length codes between the sampled ones are only passed over: they may be cut short, and take no step.
+TEST_F(Bmp, AReducedReadPassesOverTheRowsBetween) {
+    const QByteArray bytes = saved<FileSaveOptionsBMP>(
+        "bmp", PixelPlane(channelOf<uchar>({10, 10}, [](int x, int y) { return 10 * y + x; }), Channel::Gray),
+        [](auto& options) { options.compress = true; });
+    constexpr int pixelOffset = 54 + 1024, rowCodes = 16; // the codes of one row, its end of line included
+    ASSERT_EQ(bytes.size(), pixelOffset + 10 * rowCodes);
+    const auto read = [](const QByteArray& file, int factor, CountingProgress& progress) {
+        MemoryDevice device(file);
+        BmpFileStruct reader(&device.buffer);
+        reader.GetFileHeader();
+        reader.GetInfoHeader();
+        PixelPlane plane;
+        reader.ReadScaledImage(plane, factor, &progress);
+        return plane;
+    };
+    CountingProgress whole, cut;
+    EXPECT_EQ(flat<uchar>(read(bytes, 4, whole), Channel::Gray),
+              (std::vector<uchar>{10, 14, 18, 50, 54, 58, 90, 94, 98}));
+    EXPECT_EQ(whole.estimate, 3);
+    EXPECT_EQ(whole.steps, 3);
+
+    // Stored from the bottom: the codes end inside stored row 6, between the rows 4 and 8 that are taken.
+    const PixelPlane reduced = read(bytes.left(pixelOffset + 6 * rowCodes + 5), 4, cut);
+    EXPECT_EQ(flat<uchar>(reduced, Channel::Gray)[6], 90) << "stored row 0, the bottom one";
+    EXPECT_EQ(flat<uchar>(reduced, Channel::Gray)[3], 50) << "stored row 4";
+    CountingProgress full;
+    EXPECT_THROW(read(bytes.left(pixelOffset + 6 * rowCodes + 5), 1, full), FileFormatError);
 }
 
 TEST(BmpCodecsTest, RunLengths) {

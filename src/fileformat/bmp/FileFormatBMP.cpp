@@ -45,7 +45,7 @@ bool FileFormatBMP::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
     return reading(device, "FileFormatBMP::LoadPlane", [&] {
         OpenBmp file(device);
         file.store(metaData);
-        profile = file.LoadICCProfile();
+        profile = file.PictureProfile();
         readWithPreview(file, plane, profile, thumbnail, progress);
         if (file.PictureCutShort())
             warn(errorText(ErrorText::PartOfPictureMissing));
@@ -73,7 +73,7 @@ bool FileFormatBMP::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
 bool FileFormatBMP::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
     return reading(device, [&] {
         OpenBmp file(device);
-        readThumbnail(file, file.header.size, file.LoadICCProfile(), image, size, progress);
+        readThumbnail(file, file.header.size, file.PictureProfile(), image, size, progress);
     });
 }
 
