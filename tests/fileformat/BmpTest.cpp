@@ -213,6 +213,17 @@ TEST(BmpCodecsTest, RunLengths) {
     EXPECT_EQ(decoded<RLE8>("0441 0242", 2), hex("41414141")) << "data that break off";
     EXPECT_EQ(decoded<RLE4>("0512 0000 0170 0005 12345000 02ab", 2), hex("12121000 712345ab"));
 
+    // Masks of 5-6-5 in front of a blue pixel and a green one; without an alpha mask the pixels are opaque.
+    MemoryReadWrite fields(littleEndian, hex("00F80000 E0070000 1F000000 00000000 1F00 E007"));
+    uchar pixels[8];
+    ASSERT_EQ(BitFields16(&fields).DecodeRow(pixels, 8), 8);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pixels), 8), hex("FF0000FF 00FF00FF"));
+    MemoryReadWrite shortMasks(littleEndian, hex("00F80000 E0070000 1F00"));
+    EXPECT_THROW(BitFields32{&shortMasks}, FileFormatError);
+    MemoryReadWrite white(littleEndian, hex("FF7F"));
+    ASSERT_EQ(BitFields16(&white, 0x7C00, 0x03E0, 0x001F, 0).DecodeRow(pixels, 4), 4);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pixels), 4), hex("FFFFFFFF"));
+
     for (const auto& [row, codes] : {std::pair("1010101020", "0410 0120 0000"),
                                      {"01020304", "0004 01020304 0000"},
                                      {"0102", "0101 0102 0000"},
