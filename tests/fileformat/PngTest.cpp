@@ -79,11 +79,19 @@ TEST_F(Png, EveryLayoutSurvivesSavingAndReadsReduced) {
         file.ReadHeader();
         for (const int factor : {1, 2, 4, 8}) {
             PixelPlane preview, reduced;
-            file.ReadImage(loaded, preview, 75 / factor, nullptr);
-            file.ReadScaledImage(reduced, factor, nullptr);
+            CountingProgress bothPlanes, onePlane;
+            file.ReadImage(loaded, preview, 75 / factor, &bothPlanes);
+            file.ReadScaledImage(reduced, factor, &onePlane);
             EXPECT_EQ(difference(loaded, expected), "");
             EXPECT_EQ(difference(preview, everyNth(expected, factor)), "");
             EXPECT_EQ(difference(reduced, preview), "");
+            // Interlaced passes revisit rows, and count every line they read.
+            EXPECT_EQ(bothPlanes.steps, bothPlanes.estimate);
+            EXPECT_EQ(onePlane.steps, onePlane.estimate);
+            if (!(variant & 8)) {
+                EXPECT_EQ(bothPlanes.estimate, picture.height());
+                EXPECT_EQ(onePlane.estimate, reduced.height());
+            }
         }
     }
 }
