@@ -294,8 +294,18 @@ TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {
     EXPECT_EQ(loaded.profile()->RenderingIntent(), CMM::icRenderingIntent::Saturation);
     EXPECT_EQ(DefaultProfile(ColorSpace::RGB)->RenderingIntent(), CMM::icRenderingIntent::Perceptual);
 
+    const auto badCrc = [](QByteArray png, QByteArrayView type) {
+        const qsizetype at = png.indexOf(type);
+        png[at + 4 + qFromBigEndian<qint32>(png.constData() + at - 4)] ^= 1;
+        return png;
+    };
+    const QByteArray unknownMethod = pngOf({{1, 1}}, {{iCCP, hex("500001") + deflated("profile")}, pixel});
+
     const std::pair<QByteArray, const char*> refused[] = {
         {pngOf({{1, 1}}, {wide, {gAMA, hex("00000000")}, pixel}), "Damaged file!"},
+        {unknownMethod, "Unknown profile compression method!"},
+        {badCrc(unknownMethod, "iCCP"), "Unknown profile compression method!"},
+        {badCrc(pngOf({{1, 1}}, {{iCCP, hex("500000") + deflated("profile")}, pixel}), "iCCP"), "CRC error!"},
         {pngOf({{1, 1}}, {{iCCP, "no end"}, pixel}), "Damaged file!"},
         {pngOf({{1, 1}}, {{iCCP, hex("500000") + deflated(QByteArray(70 << 20, 0))}, pixel}), "Damaged file!"},
         {pngOf({{60000, 60000}}, {pixel}), "Damaged file!"},
