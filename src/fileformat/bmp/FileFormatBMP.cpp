@@ -71,10 +71,13 @@ bool FileFormatBMP::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
 }
 
 bool FileFormatBMP::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
-    return reading(device, [&] {
-        OpenBmp file(device);
-        readThumbnail(file, file.header.size, file.PictureProfile(), image, size, progress);
-    });
+    bool drawn = false; // A drawing that fails leaves no error text.
+    return reading(device,
+                   [&] {
+                       OpenBmp file(device);
+                       drawn = readThumbnail(file, file.header.size, file.PictureProfile(), image, size, progress);
+                   })
+           && drawn;
 }
 
 bool FileFormatBMP::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
