@@ -82,9 +82,15 @@ bool FileFormatBMP::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
 
 bool FileFormatBMP::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
     return guarded("FileFormatBMP::Save", [&] {
+        if (const ColorSpace space = record->plane.channelSet().colorSpace();
+            space != ColorSpace::Gray && space != ColorSpace::RGB) {
+            qCritical("FileFormatBMP::Save() : Unsupported color space\n");
+            return fail(ErrorText::UnsupportedColorSpace);
+        }
         BmpFileStruct file(record->device);
         file.header = headerFor(own(record));
         file.WriteImage(record->plane, progress);
+        return true;
     });
 }
 
