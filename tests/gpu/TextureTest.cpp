@@ -1,6 +1,7 @@
 // Texels on their way to the card, and the judgement of the card.
 #include "ViewportFixture.h"
 #include "gpu/gl/Requirements.h"
+#include "gpu/tiles/CacheEntry.h"
 
 #include <QScopedValueRollback>
 
@@ -34,6 +35,69 @@ TEST_F(Texture, FallsBackToWiderFormatsAndMakesItsOwnMipmaps) {
     EXPECT_FALSE(texture.Lock(lock, {0, 0, 5, 2}, eTexCheck::Upload));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     viewport.DoneCurrentGPU();
+}
+
+/// The critical lines written while it lives.
+class CriticalLines {
+public:
+    CriticalLines() { written().clear(), m_previous = qInstallMessageHandler(&CriticalLines::record); }
+    ~CriticalLines() { qInstallMessageHandler(m_previous); }
+    CriticalLines(const CriticalLines&) = delete;
+    CriticalLines& operator=(const CriticalLines&) = delete;
+    QStringList lines() const { return written(); }
+
+private:
+    static QStringList& written() {
+        static QStringList lines;
+        return lines;
+    }
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg)
+            written().append(message);
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+// A single ink is inverted in its own type before it becomes a byte; what has no texture format writes nothing.
+TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothing) {
+    using namespace DataStorage;
+    struct Case {
+        ChannelType type;
+        float ink;
+        std::uint8_t texel;
+    };
+    const Case cases[] = {
+        {ChannelType::UInt8, 200.f / 255, 55},
+        {ChannelType::UInt16, 128.f / 65535, 254}, // not 255 - 0
+        {ChannelType::UInt16, 65535.f / 65535, 0},
+        {ChannelType::Float, 0.5f, 128}, // 127.5 away from zero
+        {ChannelType::Float, 1.5f, 0},
+    };
+    for (const Case& each : cases) {
+        const ChannelSet channels = standardChannels(ColorSpace::CMYK, false);
+        PixelPlane plane(channels, each.type, {3, 2});
+        const std::array<float, 4> inks{0, 0, 0, each.ink};
+        fill(plane, plane.rect(), inks.data(), PixelFormat(channels, ChannelType::Float));
+        const DataPyramid pyramid(plane);
+        sCacheEntry entry(&pyramid, {Channel::Black}, {});
+        entry.Prepare();
+        ASSERT_EQ(entry.TextureFormat(), eTexFormat::L8);
+        std::array<std::uint8_t, 6> texels{};
+        ASSERT_TRUE(entry.GetData(0, {0, 0, 3, 2}, texels.data(), 3));
+        EXPECT_EQ(texels,
+                  (std::array<std::uint8_t, 6>{each.texel, each.texel, each.texel, each.texel, each.texel, each.texel}))
+            << &each - cases;
+    }
+
+    const DataPyramid empty;
+    sCacheEntry unshown(&empty, {}, {});
+    const CriticalLines log;
+    unshown.Prepare();
+    EXPECT_EQ(log.lines(), QStringList{"Unsupported channel set format\n"});
+    EXPECT_EQ(unshown.TextureFormat(), eTexFormat::None);
+    std::array<std::uint8_t, 4> untouched{1, 2, 3, 4};
+    EXPECT_FALSE(unshown.GetData(0, {0, 0, 2, 2}, untouched.data(), 2));
+    EXPECT_EQ(untouched, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
 }
 
 TEST(Texels, AreTestedForASingleColor) {
