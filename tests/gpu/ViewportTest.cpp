@@ -152,5 +152,20 @@ TEST_F(Viewport, ADecorationAsksForOneRepaintForEachBatch) {
     EXPECT_EQ(decoration.ScreenBounds(), DRect(15, 10, 35, 20));
 }
 
+// Every shape of marching ants keeps the animation going while its decoration is shown, drawn or not.
+TEST_F(Viewport, EveryShapeOfAntsAsksForAnimation) {
+    decoration.BeginConstruct(DrawEffect::Selection, 1, true, Decoration::PriorityTool);
+    decoration.DrawArea(0, 0, 9, 9, false, true, 1);
+    decoration.DrawArea(0, 0, 19, 19, false, false, 2);
+    decoration.SetDrawEffect(DrawEffect::Overlay);
+    decoration.DrawLine(0, 0, 9, 9, true, 3);
+    decoration.EndConstruct();
+    viewport.Connect(&decoration);
+    IRegion dirty;
+    int ants = 0;
+    decoration.AddDirtyBackgroundGPU(&viewport, dirty, {0, 0, 400, 300}, false, ants);
+    EXPECT_EQ(ants, 2);
+}
+
 } // namespace
 } // namespace Nirax::GPU
