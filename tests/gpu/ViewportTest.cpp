@@ -1,5 +1,7 @@
 // The viewport's model: order, base image, transform and hit tests.
 #include "ViewportFixture.h"
+#include "gpu/items/VectorSelection.h"
+#include "support/Planes.h"
 #include "support/Waiting.h"
 
 #include <QSignalSpy>
@@ -165,6 +167,25 @@ TEST_F(Viewport, EveryShapeOfAntsAsksForAnimation) {
     int ants = 0;
     decoration.AddDirtyBackgroundGPU(&viewport, dirty, {0, 0, 400, 300}, false, ants);
     EXPECT_EQ(ants, 2);
+}
+
+// The outline keeps its shapes while the view moves by less than half a pixel, though a point would round otherwise.
+TEST(SelectionOutline, KeepsItsShapesWhileTheRoundedOriginStays) {
+    const DataStorage::DataChannel selected = Nirax::Test::channelOf<uchar>(
+        {8, 8}, [](int x, int y) { return x >= 3 && x < 6 && y >= 3 && y < 6 ? 255 : 0; });
+    cVectorSelection outline;
+    ASSERT_TRUE(outline.Init(&selected));
+    const auto pointsAt = [&](double shift) {
+        outline.Transform({0, 0, 8, 8}, DAffineTransform{1.5, 0, 0, 1.5, shift, 0});
+        std::vector<FPoint> points;
+        for (const auto& shape : outline.Shapes())
+            points.insert(points.end(), shape.points.begin(), shape.points.end());
+        return points;
+    };
+    const std::vector<FPoint> first = pointsAt(0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(pointsAt(-0.1), first) << "its left side at 4.5 would round to 4 now";
+    EXPECT_NE(pointsAt(-0.6), first);
 }
 
 } // namespace

@@ -48,6 +48,8 @@ private:
         IRect bounds;
     };
 
+    /// Whether the shapes are those of this view already; if not, it becomes the one they are made for.
+    bool ShowsView(const IRect& imageRect, const DAffineTransform& toViewport);
     void FillGroups(const std::vector<PolyPoint>& points);
     void UseSimplified(bool simplified);
 
@@ -58,7 +60,8 @@ private:
     std::vector<sGroup> m_groups;
     std::vector<sShape> m_shapes;
     IRect m_shownRect;
-    DAffineTransform m_shownTransform;
+    DPoint m_shownScale{-1, -1};
+    IPoint m_shownOrigin;
     IRegion m_lastDirty;
 };
 
