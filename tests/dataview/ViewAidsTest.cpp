@@ -3,6 +3,7 @@
 #include "dataview/aids/GuideTool.h"
 #include "dataview/aids/Lines.h"
 #include "dataview/aids/RulerScale.h"
+#include "dataview/aids/Schemes.h"
 
 namespace Nirax::DataView {
 namespace {
@@ -40,6 +41,31 @@ TEST_F(ViewAids, AGuideDraggedFromARulerSnapsWithinFiveScreenPixels) {
     EXPECT_EQ(assistant.GetGuidelines(), expected);
     EXPECT_EQ(guideTool.GetImageWindow(), nullptr);
     EXPECT_EQ(pane->GrabFrame().pixelColor(20, centre.y - 1), QColor(Qt::cyan));
+}
+
+// The edge line belongs to the first pane; the ticks of the second reach down across it.
+TEST_F(ViewAids, TheSecondPanesTicksCrossTheEdgeLine) {
+    RulersScheme scheme;
+    assistant.GetSchemeRulers(scheme);
+    scheme.lineColor = Qt::red;
+    assistant.SetSchemeRulers(scheme);
+    window->SetSplitMode(SplitSideBySide);
+    settle();
+    QWidget* ruler = child("HorzRuler");
+    const QImage image = ruler->grab().toImage();
+    const int bottom = image.height() - 1;
+    const int secondPane = window->SplitView().Viewport(window->SplitView().FirstIndex())->width() + 3;
+    int crossed = 0, kept = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool tick = image.pixelColor(x, bottom - 1) == Qt::black;
+        const QColor edge = image.pixelColor(x, bottom);
+        if (x > secondPane && tick)
+            crossed += int(edge == Qt::black);
+        else if (x < secondPane - 3 && tick)
+            kept += int(edge == Qt::red);
+    }
+    EXPECT_GT(crossed, 0);
+    EXPECT_GT(kept, 0) << "the first pane's ticks stop above it";
 }
 
 TEST_F(ViewAids, TheCornerMovesAndResetsTheOrigin) {
