@@ -113,6 +113,26 @@ TEST_F(ViewAids, TheNearestTargetOfEachAxisWins) {
     }
 }
 
+// Of several points, each is highlighted where its own snapping puts it, though another gives the shift across.
+TEST_F(ViewAids, EachSnappedPointIsHighlightedWhereItsOwnSnapPutsIt) {
+    window->SetImagePivotZoom({200, 150}, 1);
+    settle();
+    assistant.SetGuidelines({{100, Qt::Vertical}, {50, Qt::Horizontal}, {200, Qt::Horizontal}});
+    IPoint snapped;
+    // The first point snaps to x 100 and, by itself, to y 50; the second gives the shift across, -1.
+    EXPECT_EQ(assistant.SnapToGuides(std::vector<DPoint>{{101, 54}, {150, 201}}, snapped), (DPoint{-1, -1}));
+    const QImage frame = pane->GrabFrame();
+    const auto magentaAt = [&](const IPoint& place) {
+        for (int x = place.x - 1; x <= place.x + 1; ++x)
+            if (frame.pixelColor(x, place.y) == QColor(Qt::magenta))
+                return true;
+        return false;
+    };
+    const IPoint centre = at(100, 50);
+    EXPECT_TRUE(magentaAt(centre + IPoint{0, -48})) << "50 screen pixels above its own snapped point";
+    EXPECT_FALSE(magentaAt(centre + IPoint{0, -53}));
+}
+
 TEST_F(ViewAids, TheWheelPushesASnappedPointOffItsTarget) {
     window->SetGuideTool(&guideTool);
     EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -1}));
