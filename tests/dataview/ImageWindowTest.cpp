@@ -209,6 +209,19 @@ TEST_F(ImageWindowTest, TheDividedViewIsContinuousWithImagesOfTwoSizes) {
     EXPECT_FALSE(slave->isVisible());
 }
 
+// Within the zoom ladder a rectangle that fits no way, inverted or empty, takes the farthest zoom out.
+TEST_F(ImageWindowTest, FittingWithinTheLadderClampsASenselessZoom) {
+    window->SetImagePivotZoom({400, 300}, 2);
+    window->FitRect2Viewport({500, 400, 100, 100});
+    settle();
+    EXPECT_DOUBLE_EQ(window->ImageZoom(), 0.05);
+
+    window->SetImagePivotZoom({400, 300}, 2);
+    window->FitRect2Viewport({500, 400, 500, 400});
+    settle();
+    EXPECT_DOUBLE_EQ(window->ImageZoom(), 2) << "nothing to fit";
+}
+
 TEST_F(ImageWindowTest, AnEmptyPaneDoesNotSpoilTheView) {
     for (eSplitMode mode : {SplitDivided, SplitSideBySide, SplitTabbed, SplitDivided, SplitSingle})
         window->SetSplitMode(mode);
