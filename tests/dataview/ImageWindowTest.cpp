@@ -1,8 +1,10 @@
 #include "Stage.h"
 #include "dataview/AbstractFilter.h"
 #include "dataview/AbstractTool.h"
+#include "dataview/window/ImageWindowLayout.h"
 #include "support/Waiting.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +222,25 @@ TEST_F(ImageWindowTest, FittingWithinTheLadderClampsASenselessZoom) {
     window->FitRect2Viewport({500, 400, 500, 400});
     settle();
     EXPECT_DOUBLE_EQ(window->ImageZoom(), 2) << "nothing to fit";
+}
+
+TEST_F(ImageWindowTest, TheLayoutTellsOfTitlesAndShowsOrHidesTheTabs) {
+    auto& layout = dynamic_cast<ImageWindowLayout&>(*window->layout());
+    const auto tabs = window->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(tabs.size(), 2);
+    for (const auto& [mode, titled, shown] : {std::tuple(SplitSingle, false, false),
+                                              {SplitTabbed, false, true},
+                                              {SplitSideBySide, true, false},
+                                              {SplitDivided, true, false}}) {
+        window->SetSplitMode(mode);
+        EXPECT_EQ(layout.IsNeedTitles(), titled) << mode;
+        EXPECT_EQ(tabs[0]->isVisible(), shown) << mode;
+    }
+    window->SetSplitMode(SplitTabbed);
+    layout.SetVisibleTabs(false);
+    EXPECT_FALSE(tabs[0]->isVisible() || tabs[1]->isVisible());
+    layout.SetVisibleTabs(true);
+    EXPECT_TRUE(tabs[0]->isVisible() && tabs[1]->isVisible());
 }
 
 TEST_F(ImageWindowTest, AnEmptyPaneDoesNotSpoilTheView) {
