@@ -1,5 +1,6 @@
 // Texels on their way to the card, and the judgement of the card.
 #include "ViewportFixture.h"
+#include "gpu/gl/Context.h"
 #include "gpu/gl/Requirements.h"
 #include "gpu/tiles/CacheEntry.h"
 
@@ -35,6 +36,23 @@ TEST_F(Texture, FallsBackToWiderFormatsAndMakesItsOwnMipmaps) {
     EXPECT_FALSE(texture.Lock(lock, {0, 0, 5, 2}, eTexCheck::Upload));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     viewport.DoneCurrentGPU();
+}
+
+// Pushing no context releases the active one once; pushing it again makes it active once more.
+TEST_F(Texture, PushingNoContextReleasesTheActiveOneOnce) {
+    ASSERT_EQ(OGL::GetActiveContext(), nullptr);
+    ASSERT_TRUE(viewport.MakeCurrentGPU());
+    ASSERT_TRUE(viewport.MakeCurrentGPU());
+    OGL::cContext* context = OGL::GetActiveContext();
+    ASSERT_NE(context, nullptr);
+    OGL::PushContext(nullptr);
+    EXPECT_EQ(OGL::GetActiveContext(), context);
+    OGL::PushContext(nullptr);
+    EXPECT_EQ(OGL::GetActiveContext(), nullptr);
+    OGL::PushContext(context);
+    EXPECT_EQ(OGL::GetActiveContext(), context);
+    viewport.DoneCurrentGPU();
+    EXPECT_EQ(OGL::GetActiveContext(), nullptr);
 }
 
 /// The critical lines written while it lives.
