@@ -150,7 +150,7 @@ TEST(PredictiveHuffman, PentaxRowsFromTheFilesTable) {
 }
 
 std::vector<uchar> countsOf(unsigned table, std::vector<uchar>& symbols) {
-    // The built-in tables, as the Part lists them.
+    // The built-in tables, as they stand.
     static const std::vector<std::vector<uchar>> counts{
         {0, 1, 5, 1, 1, 1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0}, {0, 1, 5, 1, 1, 1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0},
         {0, 1, 4, 2, 3, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 4, 3, 1, 1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0},
