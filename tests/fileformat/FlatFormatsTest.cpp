@@ -1,5 +1,6 @@
 // What must hold for JPEG, PNG, BMP and Radiance files alike.
 #include "FormatFixture.h"
+#include "support/CriticalLog.h"
 #include "support/Programs.h"
 
 #include <QStandardPaths>
@@ -73,28 +74,6 @@ TEST_P(FlatFormats, CancellingStopsLoadsAndLeavesTheOldFile) {
     EXPECT_EQ(error(), "Canceled by user");
 }
 
-/// The critical lines written while it lives.
-class CriticalLog {
-public:
-    CriticalLog() { m_previous = qInstallMessageHandler(&CriticalLog::record); }
-    ~CriticalLog() { qInstallMessageHandler(m_previous); }
-    CriticalLog(const CriticalLog&) = delete;
-    CriticalLog& operator=(const CriticalLog&) = delete;
-
-    QStringList take() const { return std::exchange(lines(), {}); }
-
-private:
-    static QStringList& lines() {
-        static QStringList written;
-        return written;
-    }
-    static void record(QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg)
-            lines().append(message);
-    }
-    QtMessageHandler m_previous = nullptr;
-};
-
 QString className(const char* extension) {
     const std::map<QString, QString> names{{"jpg", "Jpeg"}, {"png", "PNG"}, {"bmp", "BMP"}, {"hdr", "HDR"}};
     return "FileFormat" + names.at(extension);
@@ -105,7 +84,6 @@ TEST_P(FlatFormats, LoadsAndSavesThatFailLogTheirReason) {
     ProgressData progress;
     progress.stopFlag = true;
     const CriticalLog log;
-    log.take();
     MemoryDevice file(bytes);
     EXPECT_FALSE(manager.LoadPlane(&file.buffer, GetParam(), loaded, metaData, nullptr, &progress));
     EXPECT_EQ(log.take(), QStringList{className(GetParam()) + "::LoadPlane() : exception caught Canceled by user\n"});

@@ -3,6 +3,7 @@
 #include "gpu/gl/Context.h"
 #include "gpu/gl/Requirements.h"
 #include "gpu/tiles/CacheEntry.h"
+#include "support/CriticalLog.h"
 
 #include <QScopedValueRollback>
 
@@ -55,27 +56,6 @@ TEST_F(Texture, PushingNoContextReleasesTheActiveOneOnce) {
     EXPECT_EQ(OGL::GetActiveContext(), nullptr);
 }
 
-/// The critical lines written while it lives.
-class CriticalLines {
-public:
-    CriticalLines() { written().clear(), m_previous = qInstallMessageHandler(&CriticalLines::record); }
-    ~CriticalLines() { qInstallMessageHandler(m_previous); }
-    CriticalLines(const CriticalLines&) = delete;
-    CriticalLines& operator=(const CriticalLines&) = delete;
-    QStringList lines() const { return written(); }
-
-private:
-    static QStringList& written() {
-        static QStringList lines;
-        return lines;
-    }
-    static void record(QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg)
-            written().append(message);
-    }
-    QtMessageHandler m_previous = nullptr;
-};
-
 // A single ink is inverted in its own type before it becomes a byte; what has no texture format writes nothing.
 TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothing) {
     using namespace DataStorage;
@@ -109,9 +89,9 @@ TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothin
 
     const DataPyramid empty;
     sCacheEntry unshown(&empty, {}, {});
-    const CriticalLines log;
+    const Nirax::Test::CriticalLog log;
     unshown.Prepare();
-    EXPECT_EQ(log.lines(), QStringList{"Unsupported channel set format\n"});
+    EXPECT_EQ(log.take(), QStringList{"Unsupported channel set format\n"});
     EXPECT_EQ(unshown.TextureFormat(), eTexFormat::None);
     std::array<std::uint8_t, 4> untouched{1, 2, 3, 4};
     EXPECT_FALSE(unshown.GetData(0, {0, 0, 2, 2}, untouched.data(), 2));
