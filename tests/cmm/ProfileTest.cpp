@@ -187,8 +187,8 @@ TEST(Profile, ToleratesOddButReadableFiles) {
     };
     EXPECT_EQ(localized("enGB"), "x");
     EXPECT_EQ(localized("esES"), "f");
-    const QByteArray withZero = numbers(1, 12) + record("enUS", 28).replace(6, 2, bytes({0, 6}))
-                              + bytes({0, 'a', 0, 0, 0, 'b'});
+    const QByteArray withZero =
+        numbers(1, 12) + record("enUS", 28).replace(6, 2, bytes({0, 6})) + bytes({0, 'a', 0, 0, 0, 'b'});
     EXPECT_EQ(loaded(withTag(Tag::Description, typed(Type::LocalizedText, withZero)))->Text(Tag::Description),
               QStringView(u"a\0b", 3));
 
@@ -217,7 +217,7 @@ TEST(Profile, ReadsRepeatedSignaturesInTableOrder) {
         const QByteArray data = first.leftJustified(secondOffset - firstOffset, 0) + second;
         return numbers(header, 2, icTag{Tag::Copyright, firstOffset, std::uint32_t(first.size())},
                        icTag{Tag::Copyright, std::uint32_t(secondOffset), std::uint32_t(second.size())})
-            + data;
+               + data;
     };
     const QByteArray sound = typed(Type::Text, "first");
     const QByteArray later = typed(Type::Text, "second");
