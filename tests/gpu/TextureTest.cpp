@@ -3,6 +3,7 @@
 #include "gpu/gl/Context.h"
 #include "gpu/gl/Requirements.h"
 #include "gpu/tiles/CacheEntry.h"
+#include "gpu/tiles/TextureGrid.h"
 #include "support/CriticalLog.h"
 
 #include <QScopedValueRollback>
@@ -96,6 +97,18 @@ TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothin
     std::array<std::uint8_t, 4> untouched{1, 2, 3, 4};
     EXPECT_FALSE(unshown.GetData(0, {0, 0, 2, 2}, untouched.data(), 2));
     EXPECT_EQ(untouched, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+}
+
+TEST(TextureGrids, LetGoOfTheirSourceAndFindOneAnew) {
+    const DataStorage::DataPyramid pyramid(DataStorage::PixelPlane(
+        DataStorage::standardChannels(DataStorage::ColorSpace::Gray, false), DataStorage::ChannelType::UInt8, {4, 4}));
+    cTextureGrid grid;
+    ASSERT_TRUE(grid.InitCache(&pyramid, {}, {}));
+    const std::weak_ptr<sCacheEntry> shared = sCacheEntry::Get(&pyramid, {}, {});
+    grid.ResetCacheEntry();
+    EXPECT_FALSE(grid.IsValidCache());
+    EXPECT_TRUE(shared.expired()) << "no other grid held it";
+    EXPECT_TRUE(grid.InitCache(&pyramid, {}, {}));
 }
 
 TEST(Texels, AreTestedForASingleColor) {

@@ -265,6 +265,11 @@ bool cTextureGrid::IsResourcesGPU() const {
     return std::ranges::any_of(m_nodes, &cTexture2D::HasObject, &sNodeInfo::texture);
 }
 
+void cTextureGrid::ResetCacheEntry() {
+    m_entry.reset();
+    m_fullDirty = true;
+}
+
 bool cTextureGrid::IsValidCache() const {
     return TextureFmt() != eTexFormat::None;
 }
