@@ -111,6 +111,18 @@ TEST(TextureGrids, LetGoOfTheirSourceAndFindOneAnew) {
     EXPECT_TRUE(grid.InitCache(&pyramid, {}, {}));
 }
 
+// Before it has a context, a widget tells the mode that a request comes to: a windowed one takes the widget's size.
+TEST(DisplayModes, ARequestIsCompletedWhenItIsMade) {
+    FastViewport widget;
+    sDisplayMode request;
+    request.depthBits = 24;
+    widget.SetDisplayModeGPU(request);
+    const sDisplayMode mode = widget.DisplayModeGPU();
+    EXPECT_EQ(std::pair(mode.width, mode.height), std::pair(widget.width(), widget.height()));
+    EXPECT_GE(mode.colorBits, 0);
+    EXPECT_EQ(mode.depthBits, 24);
+}
+
 TEST(Texels, AreTestedForASingleColor) {
     struct Case {
         eTexFormat format;
