@@ -169,6 +169,24 @@ TEST_F(Viewport, EveryShapeOfAntsAsksForAnimation) {
     EXPECT_EQ(ants, 2);
 }
 
+// A plane is traced by the channel that a pyramid's would be: here its first, as it has one auxiliary channel only.
+TEST(SelectionOutline, TracesAPlaneByTheChannelOfItsKind) {
+    using namespace DataStorage;
+    const auto square = [](int from) {
+        return Nirax::Test::channelOf<uchar>(
+            {8, 8}, [from](int x, int y) { return x >= from && x < 6 && y >= from && y < 6 ? 255 : 0; });
+    };
+    PixelPlane plane(ChannelSet{Channel::Red, Channel::Mask}, ChannelType::UInt8, {8, 8});
+    plane.addChannel(Channel::Red, square(2));
+    plane.addChannel(Channel::Mask, square(4));
+    cVectorSelection outline;
+    ASSERT_TRUE(outline.Init(&plane));
+    EXPECT_EQ(outline.GroupsBounds(), DRect(2, 2, 6, 6));
+    cVectorSelection none;
+    EXPECT_TRUE(none.Init(static_cast<const PixelPlane*>(nullptr)));
+    EXPECT_TRUE(none.GroupsBounds().isEmpty());
+}
+
 // The outline keeps its shapes while the view moves by less than half a pixel, though a point would round otherwise.
 TEST(SelectionOutline, KeepsItsShapesWhileTheRoundedOriginStays) {
     const DataStorage::DataChannel selected = Nirax::Test::channelOf<uchar>(

@@ -49,6 +49,13 @@ bool cVectorSelection::Init(const DataPyramid& pyramid) {
     return Init(channel == Channel::None ? nullptr : pyramid.level(0).channelReadOnly(pyramid.rect(), channel));
 }
 
+bool cVectorSelection::Init(const PixelPlane* plane) {
+    if (!m_dirty)
+        return true;
+    const Channel channel = plane ? selectionChannel(plane->channelSet()) : Channel::None;
+    return Init(channel == Channel::None ? nullptr : plane->channelReadOnly(channel));
+}
+
 bool cVectorSelection::Init(const DataChannel* channel) {
     if (!std::exchange(m_dirty, false) || !channel)
         return true;

@@ -10,7 +10,8 @@
 
 namespace Nirax::DataStorage {
 class DataPyramid;
-}
+class PixelPlane;
+} // namespace Nirax::DataStorage
 
 namespace Nirax::GPU {
 
@@ -25,6 +26,8 @@ public:
 
     /// Traces the source if the outline is out of date. False when that finds nothing selected.
     bool Init(const DataStorage::DataPyramid& pyramid);
+    /// The same for a plane, of whose channels any may be the one traced.
+    bool Init(const DataStorage::PixelPlane* plane);
     bool Init(const DataStorage::DataChannel* channel);
     void MarkFullDirty();
 
