@@ -1,6 +1,7 @@
 // Texels on their way to the card, and the judgement of the card.
 #include "ViewportFixture.h"
 #include "gpu/gl/Context.h"
+#include "gpu/gl/Extensions.h"
 #include "gpu/gl/Requirements.h"
 #include "gpu/tiles/CacheEntry.h"
 #include "gpu/tiles/TextureGrid.h"
@@ -121,6 +122,19 @@ TEST(DisplayModes, ARequestIsCompletedWhenItIsMade) {
     EXPECT_EQ(std::pair(mode.width, mode.height), std::pair(widget.width(), widget.height()));
     EXPECT_GE(mode.colorBits, 0);
     EXPECT_EQ(mode.depthBits, 24);
+}
+
+// A probe keeps the entry points of its extension, whether or not the string lists it.
+TEST_F(Texture, AProbeKeepsTheEntryPointsOfItsExtension) {
+    ASSERT_TRUE(viewport.MakeCurrentGPU());
+    OGL::glBlendColorEXT = nullptr;
+    OGL::glClientActiveTextureARB = nullptr;
+    OGL::ProbeExtensions(OGL::EXT_blend_color | OGL::ARB_multitexture, "GL_ARB_multitexture");
+    EXPECT_EQ(reinterpret_cast<QFunctionPointer>(OGL::glBlendColorEXT), OGL::oglGetProcAddress("glBlendColorEXT"));
+    EXPECT_EQ(reinterpret_cast<QFunctionPointer>(OGL::glClientActiveTextureARB),
+              OGL::oglGetProcAddress("glClientActiveTextureARB"));
+    EXPECT_NE(OGL::glClientActiveTextureARB, nullptr);
+    viewport.DoneCurrentGPU();
 }
 
 TEST(Texels, AreTestedForASingleColor) {
