@@ -154,6 +154,23 @@ TEST_F(Viewport, ADecorationAsksForOneRepaintForEachBatch) {
     EXPECT_EQ(decoration.ScreenBounds(), DRect(15, 10, 35, 20));
 }
 
+// A picture drawn as ants is traced at once; the shape keeps none of its pixels, and the ants still march.
+TEST_F(Viewport, APictureDrawnAsAntsKeepsOnlyItsOutline) {
+    using namespace DataStorage;
+    const PixelPlane selected(
+        Nirax::Test::channelOf<uchar>({40, 40},
+                                      [](int x, int y) { return x >= 10 && x < 30 && y >= 10 && y < 30 ? 255 : 0; }),
+        Channel::Selection);
+    const QImage before = frame();
+    decoration.BeginConstruct(DrawEffect::Selection, 1, true, Decoration::PriorityTool);
+    decoration.DrawImage(selected, selected.rect(), {}, true, 1);
+    decoration.EndConstruct();
+    viewport.Connect(&decoration);
+    ASSERT_NE(decoration.internalGetPyramid(1), nullptr);
+    EXPECT_TRUE(decoration.internalGetPyramid(1)->isEmpty());
+    EXPECT_NE(frame(), before) << "the ants are drawn";
+}
+
 // Every shape of marching ants keeps the animation going while its decoration is shown, drawn or not.
 TEST_F(Viewport, EveryShapeOfAntsAsksForAnimation) {
     decoration.BeginConstruct(DrawEffect::Selection, 1, true, Decoration::PriorityTool);
