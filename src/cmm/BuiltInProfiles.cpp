@@ -174,7 +174,10 @@ cProfile::ptr_t cProfile::CreateInkLimitingDeviceLink(icColorSpaceSignature spac
 cProfile::ptr_t cProfile::CreateAbstractBCHSW(float brightness, float contrast, float hue, float saturation,
                                               int sourceTemperature, int targetTemperature) {
     sCIEXYZ sourceWhite, targetWhite;
-    if (!sourceWhite.SetWhitePointFromTemp(sourceTemperature) || !targetWhite.SetWhitePointFromTemp(targetTemperature))
+    const bool whitesKnown =
+        sourceWhite.SetWhitePointFromTemp(sourceTemperature) & targetWhite.SetWhitePointFromTemp(targetTemperature);
+    // Equal whites leave the colours where they are; a refused one of two unequal whites would give NaN or black.
+    if (!whitesKnown && sourceWhite != targetWhite)
         return nullptr;
 
     cLUT lut(33, 3, 3, false);

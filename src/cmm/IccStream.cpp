@@ -176,7 +176,8 @@ std::optional<std::vector<std::uint16_t>> ReadWords(QDataStream& stream, std::in
     const qint64 size = count * precision;
     const QByteArray bytes = IsOk(stream) && size <= BytesLeft(stream) ? stream.device()->read(size) : QByteArray();
     if (bytes.size() != size) {
-        Refuse(stream, "Table of %lld items exceeds the profile\n", qint64(count));
+        // As a read past the end would; the profile's loader names the damage.
+        stream.setStatus(QDataStream::ReadPastEnd);
         return std::nullopt;
     }
     std::vector<std::uint16_t> words(count);

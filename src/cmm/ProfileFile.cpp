@@ -32,17 +32,6 @@ std::optional<std::vector<icTag>> ReadTagTable(QDataStream& stream, std::uint32_
     return table;
 }
 
-// The last entry of each signature. A profile that is cut short keeps the tags before the first one it has lost.
-std::map<icTagSignature, icTag> EffectiveTags(const std::vector<icTag>& table, qint64 deviceSize) {
-    std::map<icTagSignature, icTag> tags;
-    for (const icTag& tag : table) {
-        if (tag.offset > deviceSize)
-            break;
-        tags[tag.signature] = tag;
-    }
-    return tags;
-}
-
 } // namespace
 
 bool cProfile::Load(const QString& path) {
@@ -101,12 +90,12 @@ bool cProfile::LoadTags(QDataStream& stream, std::uint32_t profileSize) {
         return false;
     QIODevice& device = *stream.device();
     qint64 allowance = MaxSharing * device.size();
-    // Without a structured binding: one of a pair crashes clang-tidy 16's bugprone-unchecked-optional-access here.
-    for (const auto& entry : EffectiveTags(*table, device.size())) {
-        const icTagSignature signature = entry.first;
-        const icTag& tag = entry.second;
-        if (!device.seek(tag.offset))
-            return false;
+    // In table order: a later entry of a signature replaces the earlier one, which must have been readable too. A
+    // profile that is cut short keeps the tags before the first one it has lost.
+    for (const icTag& tag : *table) {
+        if (tag.offset > device.size() || !device.seek(tag.offset))
+            break;
+        const icTagSignature signature = tag.signature;
         allowance -= std::min<qint64>(tag.size, BytesLeft(stream));
         sTagIO io{*this, stream, signature, tag.offset};
         void* object = allowance < 0 ? nullptr : Tag2ClassAction(signature, eTagAction::Read, &io, tag.size);

@@ -60,12 +60,8 @@ QString ReadLocalizedText(const sTagIO& io) {
     QString text;
     if (record.offset == 0 || position > device.size() || !device.seek(position))
         return text;
-    for (qint64 units = std::min({qint64(record.length), maxLength, BytesLeft(io.stream)}) / 2; units > 0; --units) {
-        const auto unit = Read<std::uint16_t>(io.stream);
-        if (unit == 0)
-            break;
-        text += QChar(unit);
-    }
+    for (qint64 units = std::min({qint64(record.length), maxLength, BytesLeft(io.stream)}) / 2; units > 0; --units)
+        text += QChar(Read<std::uint16_t>(io.stream)); // A zero unit is a character here, not an end.
     return text;
 }
 

@@ -266,14 +266,22 @@ void MultiViewport::Reset() {
     SetImagePivotZoom(BaseImageRect().as<double>().center(), 1, false);
 }
 
+// Within the zoom ladder any zoom is taken to its nearest end; without it only a usable one is taken.
 void MultiViewport::FitAround(const DRect& rect, double zoom, bool testZoomRange) {
+    if (!std::isnan(zoom) && testZoomRange)
+        zoom = FastViewport::SnapZoom(zoom, true);
     if (zoom > 0 && std::isfinite(zoom))
         SetImagePivotZoom(rect.center(), FastViewport::SnapZoom(zoom, testZoomRange), false);
 }
 
 void MultiViewport::FitRect2Viewport(const IRect& imageRect, bool testZoomRange) {
+    constexpr double nothing = 0.000001;
     const DRect rect = imageRect.as<double>();
-    FitAround(rect, std::fmin(size().width / rect.width(), size().height / rect.height()), testZoomRange);
+    const DSize area = size().as<double>();
+    const auto tiny = [](double length) { return std::abs(length) <= nothing; };
+    if ((tiny(area.width) && tiny(area.height)) || (tiny(rect.width()) && tiny(rect.height())))
+        return;
+    FitAround(rect, std::fmin(area.width / rect.width(), area.height / rect.height()), testZoomRange);
 }
 
 void MultiViewport::Fit2Viewport(bool testZoomRange) {

@@ -128,8 +128,13 @@ void MultiViewport::SetUnitPivot(eSplitIndex reference) {
         return;
     m_unitPivot = Viewport(reference)->ImagePivot();
     if (reference == SplitIndexSlave && HasImage(SplitIndexSlave) && HasImage(SplitIndexMaster)) {
+        constexpr double sameScale = 0.000001;
         const DPoint ratio = SizeRatio(SplitIndexSlave, SplitIndexMaster);
-        Viewport(SplitIndexMaster)->SetDefferedImageScale(multiplied(Viewport(reference)->ImageScale(), ratio));
+        const DPoint wanted = multiplied(Viewport(reference)->ImageScale(), ratio);
+        FastViewport& master = *Viewport(SplitIndexMaster);
+        if (std::abs(wanted.x - master.ImageScale().x) > sameScale
+            || std::abs(wanted.y - master.ImageScale().y) > sameScale)
+            master.SetDefferedImageScale(wanted);
         m_unitPivot = divided(m_unitPivot, ratio);
     }
 }

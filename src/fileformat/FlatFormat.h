@@ -30,14 +30,14 @@ void readWithPreview(File& file, PixelPlane& plane, const SmartPtr<cProfile>& pr
     CheckMonotone(plane);
 }
 
-/// Reads no more of an open file's picture than a thumbnail of that size needs.
+/// Reads no more of an open file's picture than a thumbnail of that size needs. Whether it could be drawn.
 template <class File>
-void readThumbnail(File& file, const ISize& picture, const SmartPtr<cProfile>& profile, QImage& image, unsigned size,
+bool readThumbnail(File& file, const ISize& picture, const SmartPtr<cProfile>& profile, QImage& image, unsigned size,
                    ProgressData* progress, unsigned short orientation = Orientation::AsStored) {
     PixelPlane reduced;
     file.ReadScaledImage(reduced, reductionFactor(picture, size), progress);
     Rotate(reduced, orientation);
-    require(renderThumbnail(image, reduced, profile, size), ErrorText::ReadError);
+    return renderThumbnail(image, reduced, profile, size);
 }
 
 class FlatFormat : public FileFormatBase {

@@ -126,6 +126,11 @@ bool FileFormatManagerUI::LoadRawData(QIODevice* device, const QString& extensio
     return outcome(m_formats.LoadRawData(device, extension, plane, metaData, progress));
 }
 
+bool FileFormatManagerUI::LoadData(QIODevice* device, const QString& extension, snapshots_t& snapshots,
+                                   ProgressData* progress) const {
+    return outcome(m_formats.LoadData(device, extension, snapshots, progress));
+}
+
 bool FileFormatManagerUI::Save(const SaveOptionsPtr& options, ProgressData* progress) const {
     return options && outcome(m_formats.Save(options, progress));
 }

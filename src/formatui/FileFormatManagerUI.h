@@ -56,6 +56,8 @@ public:
                    QImage* thumbnail = nullptr, ProgressData* progress = nullptr) const;
     bool LoadRawData(QIODevice* device, const QString& extension, PixelPlane& plane, shared_ptr<MetaData>& metaData,
                      ProgressData* progress = nullptr) const;
+    bool LoadData(QIODevice* device, const QString& extension, snapshots_t& snapshots,
+                  ProgressData* progress = nullptr) const;
     bool Save(const SaveOptionsPtr& options, ProgressData* progress = nullptr) const;
 
 signals:

@@ -300,9 +300,8 @@ bool Decoration::AddDirtyBackgroundGPU(FastViewport* viewport, IRegion& dirty, c
     if (m_shown && TouchedPixels(m_screenBounds).intersects(viewportRect)) {
         CalcScreenCoords(viewport, viewportRect);
         now = DirtyPixels(m_screenBounds);
-        antsCount += int(std::ranges::count_if(m_shapes, [](const auto& shape) {
-            return shape->visible && shape->pen.effect == DataView::DrawEffect::Selection;
-        }));
+        antsCount += int(std::ranges::count_if(
+            m_shapes, [](const auto& shape) { return shape->pen.effect == DataView::DrawEffect::Selection; }));
     }
     const IRect changed = (std::exchange(m_lastPainted, now) | now) & viewportRect;
     dirty.Include(changed);

@@ -17,7 +17,8 @@ namespace Nirax::GPU {
 class FastViewport::Frame {
 public:
     explicit Frame(FastViewport& viewport);
-    void Paint();
+    /// False when the scene could not begin, which leaves animations as they are.
+    bool Paint();
 
 private:
     struct sDrawItem {
@@ -82,6 +83,8 @@ void FastViewport::Frame::fillDrawItems(PaintList& list, DrawItemGPU& item, cons
         entry.clipper = nullptr;
     if (entry.clipper) {
         entry.clipper->GetDirtyBackground(entry.clipRect, bounds);
+        if (!entry.clipper->KeepsInside()) // It matters only where the item changed.
+            entry.clipRect &= changed.BoundsBox();
         if (!entry.clipRect.intersects(changed.BoundsBox())) {
             if (entry.clipper->KeepsInside())
                 return;
@@ -92,9 +95,11 @@ void FastViewport::Frame::fillDrawItems(PaintList& list, DrawItemGPU& item, cons
     list.push_back(entry);
 }
 
-void FastViewport::Frame::Paint() {
-    if (m_dirty.isEmpty() || !m_viewport.BeginScene())
-        return;
+bool FastViewport::Frame::Paint() {
+    if (m_dirty.isEmpty())
+        return true;
+    if (!m_viewport.BeginScene())
+        return false;
     SetProjection();
     ClearBackground();
     if (HasMargin()) {
@@ -110,6 +115,7 @@ void FastViewport::Frame::Paint() {
     m_passes.Clipper_Stop();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     m_viewport.EndScene();
+    return true;
 }
 
 void FastViewport::Frame::paintDrawItems(const PaintList& list) {
@@ -225,8 +231,8 @@ void FastViewport::OnPaintGPU() {
                           getGPUCaps()->extensions.testFlag(OGL::NV_blend_square), mode.depthBits, mode.stencilBits});
     Frame frame(*this);
     m_fullRepaint = false;
-    frame.Paint();
-    m_timer->TestAndRunAnimations();
+    if (frame.Paint())
+        m_timer->TestAndRunAnimations();
 }
 
 /// A viewport that has moved across screens, or on several, is redrawn whole.

@@ -90,9 +90,10 @@ sDisplayMode GPUWidget::DisplayModeGPU() const {
 }
 
 void GPUWidget::SetDisplayModeGPU(const sDisplayMode& mode) {
-    if (mode == m_mode)
+    if (mode == m_requestedMode)
         return;
-    m_mode = mode;
+    m_requestedMode = mode;
+    m_mode = ResolvedMode(mode);
     if (m_context) {
         DestroyContext();
         CreateContext();
@@ -215,20 +216,25 @@ void GPUWidget::resizeEvent(QResizeEvent*) {
         m_surface->setGeometry(rect());
 }
 
-sDisplayMode GPUWidget::CompletedMode() const {
-    sDisplayMode mode = m_mode;
+sDisplayMode GPUWidget::ResolvedMode(const sDisplayMode& request) const {
+    sDisplayMode mode = request;
     if (mode.width < 0 || mode.height < 0 || mode.colorBits < 0) {
         mode = tGPUCaps::VideoMode(ScreenId());
-        mode.windowed = m_mode.windowed;
-        mode.doubleBuffer = m_mode.doubleBuffer;
-        mode.vsync = m_mode.vsync;
-        mode.depthBits = m_mode.depthBits;
-        mode.stencilBits = m_mode.stencilBits;
+        mode.windowed = request.windowed;
+        mode.doubleBuffer = request.doubleBuffer;
+        mode.vsync = request.vsync;
+        mode.depthBits = request.depthBits;
+        mode.stencilBits = request.stencilBits;
     }
     if (mode.windowed) {
         mode.width = width();
         mode.height = height();
     }
+    return mode;
+}
+
+sDisplayMode GPUWidget::CompletedMode() const {
+    sDisplayMode mode = ResolvedMode(m_requestedMode);
     mode.colorBits = std::max(mode.colorBits, 16);
     CheckDepthStencil(mode);
     return mode;

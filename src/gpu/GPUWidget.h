@@ -91,13 +91,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The request with the screen's video mode where it leaves size or depth open, and the widget's size when
+    /// windowed.
+    sDisplayMode ResolvedMode(const sDisplayMode& request) const;
     sDisplayMode CompletedMode() const;
     void CreateContext();
     void CleanupContext();
     void DestroyContext();
     void CheckSurface();
 
-    sDisplayMode m_mode;
+    sDisplayMode m_requestedMode; ///< As it was asked for.
+    sDisplayMode m_mode;          ///< With the screen's and the widget's values where the request leaves them open.
     bool m_destroyContextOnHide = true;
     std::unique_ptr<OGL::Surface> m_surface;
     std::shared_ptr<OGL::cContext> m_context;

@@ -187,6 +187,10 @@ TEST(Profile, ToleratesOddButReadableFiles) {
     };
     EXPECT_EQ(localized("enGB"), "x");
     EXPECT_EQ(localized("esES"), "f");
+    const QByteArray withZero =
+        numbers(1, 12) + record("enUS", 28).replace(6, 2, bytes({0, 6})) + bytes({0, 'a', 0, 0, 0, 'b'});
+    EXPECT_EQ(loaded(withTag(Tag::Description, typed(Type::LocalizedText, withZero)))->Text(Tag::Description),
+              QStringView(u"a\0b", 3));
 
     const auto percent = loaded(withTag(Tag::MediaWhite, typed(Type::OddXYZ, numbers(ToFixed({96.42f, 100, 82.49f})))));
     EXPECT_NEAR(percent->MediaWhitePoint().X, 0.9642, 1e-5);
@@ -198,6 +202,33 @@ TEST(Profile, ToleratesOddButReadableFiles) {
 
     const Tag unknown = Tag(Signature("priv"));
     EXPECT_EQ(loaded(patched(withTag(unknown, "abc"), 140, 0xFFFFFFF0))->Tag<sUnknownTag>(unknown)->bytes, "abc");
+}
+
+// Two tags of one signature are read in table order; the later one replaces the earlier, which must be sound too.
+TEST(Profile, ReadsRepeatedSignaturesInTableOrder) {
+    const auto twice = [](const QByteArray& first, const QByteArray& second) {
+        constexpr int firstOffset = 128 + 4 + 2 * 12;
+        const int secondOffset = firstOffset + int(first.size() + 3) / 4 * 4;
+        icHeader header;
+        header.size = secondOffset + second.size();
+        header.version = ProfileVersion2_3;
+        header.colorSpace = Space::RGB;
+        header.pcs = Space::Lab;
+        const QByteArray data = first.leftJustified(secondOffset - firstOffset, 0) + second;
+        return numbers(header, 2, icTag{Tag::Copyright, firstOffset, std::uint32_t(first.size())},
+                       icTag{Tag::Copyright, std::uint32_t(secondOffset), std::uint32_t(second.size())})
+               + data;
+    };
+    const QByteArray sound = typed(Type::Text, "first");
+    const QByteArray later = typed(Type::Text, "second");
+    const QByteArray unreadable = typed(Type::Curve, numbers(65536));
+
+    const auto kept = loaded(twice(sound, later));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Text(Tag::Copyright), "second");
+    Log log;
+    EXPECT_FALSE(loaded(twice(unreadable, later)));
+    EXPECT_NE(log.take().find("Bad tag signature"), std::string::npos);
 }
 
 TEST(Profile, RefusesWhatItCannotTrust) {
@@ -220,7 +251,6 @@ TEST(Profile, RefusesWhatItCannotTrust) {
         {withTag(Tag::Adaptation, typed(Type::FixedArray, QByteArray(48, 0))), "Bad array size of 4 entries"},
         {withTag(Tag::GrayCurve, typed(Type::Curve, numbers(65536))), "Too large curve table"},
         {withTag(Tag::GrayCurve, typed(Type::ParametricCurve, numbers(5 << 16))), "Unknown parametric curve type '5'"},
-        {withTag(Tag::A2B0, lut16Head(4, 16, 100) + padding), "exceeds the profile"},
         {withTag(Tag::A2B0, lut16Head(8, 16, 100) + padding), "Unsupported LUT"},
         {withTag(Tag::A2B0, lut16Head(1, 3, 120) + padding), "Unsupported LUT"},
         {withTag(Tag::A2B0, lut16Head(3, 20, 2) + padding), "Unsupported LUT"},
@@ -237,6 +267,10 @@ TEST(Profile, RefusesWhatItCannotTrust) {
         EXPECT_NE(log.take().find(complaint), std::string::npos) << complaint;
     }
     EXPECT_TRUE(loaded(withTag(Tag::A2B0, gridOnlyAtoB(3, bytes({2, 2, 2}), 1))));
+
+    // A table longer than the profile is a short read, which names nothing of its own.
+    EXPECT_FALSE(loaded(withTag(Tag::A2B0, lut16Head(4, 16, 100) + padding)));
+    EXPECT_EQ(log.take(), "");
 }
 
 TEST(Profile, FilesReportTheirFailures) {

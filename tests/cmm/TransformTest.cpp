@@ -207,6 +207,13 @@ TEST(Transform, AbstractAndNullProfilesServeAsOutput) {
     sCIELab{50, 20, -10}.ToFixed(color.data());
     EXPECT_LT(labOf(convert(transform(labProfile(), brighter), color)).DeltaE({60, -20, 10}), 0.1);
     EXPECT_EQ(convert(transform(labProfile(), cProfile::CreateNULL()), color), WorkingPixel{});
+
+    // Temperatures outside the daylight locus are refused, which matters only where the two whites differ.
+    Log log;
+    const auto unknownButEqual = cProfile::CreateAbstractBCHSW(10, 1, 180, 0, 0, 0);
+    ASSERT_TRUE(unknownButEqual);
+    EXPECT_LT(labOf(convert(transform(labProfile(), unknownButEqual), color)).DeltaE({60, -20, 10}), 0.1);
+    EXPECT_FALSE(cProfile::CreateAbstractBCHSW(10, 1, 180, 0, 0, 5000));
 }
 
 // Without a perceptual table from the connection space, an abstract profile is entered through its A2B0, also where it

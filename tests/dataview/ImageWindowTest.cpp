@@ -1,8 +1,10 @@
 #include "Stage.h"
 #include "dataview/AbstractFilter.h"
 #include "dataview/AbstractTool.h"
+#include "dataview/window/ImageWindowLayout.h"
 #include "support/Waiting.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +209,38 @@ TEST_F(ImageWindowTest, TheDividedViewIsContinuousWithImagesOfTwoSizes) {
     window->SetSplitMode(SplitSingle);
     EXPECT_LT(distance(window->ImagePivot(), {400, 300}), 1);
     EXPECT_FALSE(slave->isVisible());
+}
+
+// Within the zoom ladder a rectangle that fits no way, inverted or empty, takes the farthest zoom out.
+TEST_F(ImageWindowTest, FittingWithinTheLadderClampsASenselessZoom) {
+    window->SetImagePivotZoom({400, 300}, 2);
+    window->FitRect2Viewport({500, 400, 100, 100});
+    settle();
+    EXPECT_DOUBLE_EQ(window->ImageZoom(), 0.05);
+
+    window->SetImagePivotZoom({400, 300}, 2);
+    window->FitRect2Viewport({500, 400, 500, 400});
+    settle();
+    EXPECT_DOUBLE_EQ(window->ImageZoom(), 2) << "nothing to fit";
+}
+
+TEST_F(ImageWindowTest, TheLayoutTellsOfTitlesAndShowsOrHidesTheTabs) {
+    auto& layout = dynamic_cast<ImageWindowLayout&>(*window->layout());
+    const auto tabs = window->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(tabs.size(), 2);
+    for (const auto& [mode, titled, shown] : {std::tuple(SplitSingle, false, false),
+                                              {SplitTabbed, false, true},
+                                              {SplitSideBySide, true, false},
+                                              {SplitDivided, true, false}}) {
+        window->SetSplitMode(mode);
+        EXPECT_EQ(layout.IsNeedTitles(), titled) << mode;
+        EXPECT_EQ(tabs[0]->isVisible(), shown) << mode;
+    }
+    window->SetSplitMode(SplitTabbed);
+    layout.SetVisibleTabs(false);
+    EXPECT_FALSE(tabs[0]->isVisible() || tabs[1]->isVisible());
+    layout.SetVisibleTabs(true);
+    EXPECT_TRUE(tabs[0]->isVisible() && tabs[1]->isVisible());
 }
 
 TEST_F(ImageWindowTest, AnEmptyPaneDoesNotSpoilTheView) {

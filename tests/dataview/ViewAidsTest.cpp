@@ -3,6 +3,7 @@
 #include "dataview/aids/GuideTool.h"
 #include "dataview/aids/Lines.h"
 #include "dataview/aids/RulerScale.h"
+#include "dataview/aids/Schemes.h"
 
 namespace Nirax::DataView {
 namespace {
@@ -40,6 +41,31 @@ TEST_F(ViewAids, AGuideDraggedFromARulerSnapsWithinFiveScreenPixels) {
     EXPECT_EQ(assistant.GetGuidelines(), expected);
     EXPECT_EQ(guideTool.GetImageWindow(), nullptr);
     EXPECT_EQ(pane->GrabFrame().pixelColor(20, centre.y - 1), QColor(Qt::cyan));
+}
+
+// The edge line belongs to the first pane; the ticks of the second reach down across it.
+TEST_F(ViewAids, TheSecondPanesTicksCrossTheEdgeLine) {
+    RulersScheme scheme;
+    assistant.GetSchemeRulers(scheme);
+    scheme.lineColor = Qt::red;
+    assistant.SetSchemeRulers(scheme);
+    window->SetSplitMode(SplitSideBySide);
+    settle();
+    QWidget* ruler = child("HorzRuler");
+    const QImage image = ruler->grab().toImage();
+    const int bottom = image.height() - 1;
+    const int secondPane = window->SplitView().Viewport(window->SplitView().FirstIndex())->width() + 3;
+    int crossed = 0, kept = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool tick = image.pixelColor(x, bottom - 1) == Qt::black;
+        const QColor edge = image.pixelColor(x, bottom);
+        if (x > secondPane && tick)
+            crossed += int(edge == Qt::black);
+        else if (x < secondPane - 3 && tick)
+            kept += int(edge == Qt::red);
+    }
+    EXPECT_GT(crossed, 0);
+    EXPECT_GT(kept, 0) << "the first pane's ticks stop above it";
 }
 
 TEST_F(ViewAids, TheCornerMovesAndResetsTheOrigin) {
@@ -85,6 +111,26 @@ TEST_F(ViewAids, TheNearestTargetOfEachAxisWins) {
         assistant.Update(true, true, true);
         EXPECT_EQ(assistant.SnapToGuides(DPoint{4, 1}, snapped, SnapGrid), DPoint());
     }
+}
+
+// Of several points, each is highlighted where its own snapping puts it, though another gives the shift across.
+TEST_F(ViewAids, EachSnappedPointIsHighlightedWhereItsOwnSnapPutsIt) {
+    window->SetImagePivotZoom({200, 150}, 1);
+    settle();
+    assistant.SetGuidelines({{100, Qt::Vertical}, {50, Qt::Horizontal}, {200, Qt::Horizontal}});
+    IPoint snapped;
+    // The first point snaps to x 100 and, by itself, to y 50; the second gives the shift across, -1.
+    EXPECT_EQ(assistant.SnapToGuides(std::vector<DPoint>{{101, 54}, {150, 201}}, snapped), (DPoint{-1, -1}));
+    const QImage frame = pane->GrabFrame();
+    const auto magentaAt = [&](const IPoint& place) {
+        for (int x = place.x - 1; x <= place.x + 1; ++x)
+            if (frame.pixelColor(x, place.y) == QColor(Qt::magenta))
+                return true;
+        return false;
+    };
+    const IPoint centre = at(100, 50);
+    EXPECT_TRUE(magentaAt(centre + IPoint{0, -48})) << "50 screen pixels above its own snapped point";
+    EXPECT_FALSE(magentaAt(centre + IPoint{0, -53}));
 }
 
 TEST_F(ViewAids, TheWheelPushesASnappedPointOffItsTarget) {

@@ -1,4 +1,6 @@
 #include "FormatFixture.h"
+#include "datastorage/color/ProfileRegistry.h"
+#include "fileformat/EmbeddedProfile.h"
 #include "fileformat/bmp/BmpCodecs.h"
 #include "fileformat/bmp/BmpFileStruct.h"
 #include "fileformat/bmp/FileSaveOptionsBMP.h"
@@ -62,6 +64,18 @@ TEST_F(Bmp, EveryLayoutSurvivesSaving) {
     }
 }
 
+// A depth that no row layout has is found after the headers, which stay written.
+TEST_F(Bmp, AnUnknownDepthFailsBehindItsHeaders) {
+    for (const auto& [space, written] : {std::pair(ColorSpace::RGB, 54), {ColorSpace::Gray, 54 + 1024}}) {
+        MemoryDevice file;
+        const SaveOptionsPtr options = manager.GetNativeSaveOptions(&file.buffer, "bmp", noise(space, false), metaData);
+        dynamic_cast<FileSaveOptionsBMP&>(*options).bitsPerPixel = 16;
+        EXPECT_FALSE(manager.Save(options));
+        EXPECT_EQ(error(), "Unsupported bit depth!");
+        EXPECT_EQ(file.buffer.size(), written);
+    }
+}
+
 TEST_F(Bmp, ATransparentGrayPictureIsReportedAndLaidOverWhite) {
     PixelPlane picture(channelOf<uchar>({3, 1}, [](int, int) { return 0; }), Channel::Gray);
     picture.addChannel(Channel::Alpha, channelOf<uchar>({3, 1}, [](int x, int) { return std::min(200 * x, 255); }));
@@ -108,6 +122,87 @@ TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
     EXPECT_EQ(error(), "Read error!");
 }
 
+// One pixel of 24 bits behind an info header of `infoSize` bytes whose colour-space type is `type`, and the profile
+// bytes after the pixel.
+QByteArray withColorSpace(quint32 infoSize, const char (&type)[5], const QByteArray& profile = {}) {
+    constexpr quint32 pixelBytes = 4;
+    const quint32 pixels = 14 + infoSize;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream.writeRawData("BM", 2);
+    stream << quint32(pixels + pixelBytes + profile.size()) << quint32(0) << pixels;
+    stream << infoSize << qint32(1) << qint32(1) << quint16(1) << quint16(24);
+    for (int i = 0; i < 10; ++i) // compression, sizes, resolution, colours, masks
+        stream << quint32(0);
+    stream << CMM::Signature(type);
+    for (int i = 0; i < 12; ++i) // end points and gammas
+        stream << quint32(0);
+    if (infoSize >= 124)
+        stream << quint32(4) << quint32(infoSize + pixelBytes) << quint32(profile.size()) << quint32(0);
+    stream << quint32(0x00102030);
+    stream.writeRawData(profile.constData(), int(profile.size()));
+    return bytes;
+}
+
+TEST_F(Bmp, OnlyTheLongestHeaderNamesAProfile) {
+    const auto gray = CMM::cProfile::CreateGray(nullptr, nullptr);
+    const auto named = [](const QByteArray& bytes, SmartPtr<cProfile>& profile) {
+        MemoryDevice device(bytes);
+        BmpFileStruct file(&device.buffer);
+        file.GetFileHeader();
+        file.GetInfoHeader();
+        return file.LoadICCProfile(profile);
+    };
+    SmartPtr<cProfile> profile;
+    EXPECT_TRUE(named(withColorSpace(124, "sRGB"), profile));
+    EXPECT_EQ(profile, DataStorage::DefaultProfile(ColorSpace::RGB));
+
+    EXPECT_TRUE(named(withColorSpace(124, "MBED", profileBytes(*gray)), profile));
+    EXPECT_EQ(profile->ColorSpace(), CMM::icColorSpaceSignature::Gray);
+    EXPECT_FALSE(named(withColorSpace(124, "MBED", "not a profile"), profile));
+    EXPECT_TRUE(profile) << "the one that failed to load";
+
+    profile = nullptr;
+    EXPECT_FALSE(named(withColorSpace(108, "sRGB"), profile));
+    EXPECT_FALSE(named(withColorSpace(124, "LINK"), profile));
+    EXPECT_FALSE(profile);
+
+    EXPECT_EQ(BmpFileStruct::GetChannelType(4), ChannelType::UInt8);
+    ASSERT_TRUE(load(withColorSpace(124, "MBED", profileBytes(*gray))));
+    EXPECT_EQ(loaded.profile(), DataStorage::DefaultProfile(ColorSpace::RGB)) << "a grey profile suits no colours";
+}
+
+// Rows of run-length codes between the sampled ones are only passed over: they may be cut short, and take no step.
+TEST_F(Bmp, AReducedReadPassesOverTheRowsBetween) {
+    const QByteArray bytes = saved<FileSaveOptionsBMP>(
+        "bmp", PixelPlane(channelOf<uchar>({10, 10}, [](int x, int y) { return 10 * y + x; }), Channel::Gray),
+        [](auto& options) { options.compress = true; });
+    constexpr int pixelOffset = 54 + 1024, rowCodes = 16; // the codes of one row, its end of line included
+    ASSERT_EQ(bytes.size(), pixelOffset + 10 * rowCodes);
+    const auto read = [](const QByteArray& file, int factor, CountingProgress& progress) {
+        MemoryDevice device(file);
+        BmpFileStruct reader(&device.buffer);
+        reader.GetFileHeader();
+        reader.GetInfoHeader();
+        PixelPlane plane;
+        reader.ReadScaledImage(plane, factor, &progress);
+        return plane;
+    };
+    CountingProgress whole, cut;
+    EXPECT_EQ(flat<uchar>(read(bytes, 4, whole), Channel::Gray),
+              (std::vector<uchar>{10, 14, 18, 50, 54, 58, 90, 94, 98}));
+    EXPECT_EQ(whole.estimate, 3);
+    EXPECT_EQ(whole.steps, 3);
+
+    // Stored from the bottom: the codes end inside stored row 6, between the rows 4 and 8 that are taken.
+    const PixelPlane reduced = read(bytes.left(pixelOffset + 6 * rowCodes + 5), 4, cut);
+    EXPECT_EQ(flat<uchar>(reduced, Channel::Gray)[6], 90) << "stored row 0, the bottom one";
+    EXPECT_EQ(flat<uchar>(reduced, Channel::Gray)[3], 50) << "stored row 4";
+    CountingProgress full;
+    EXPECT_THROW(read(bytes.left(pixelOffset + 6 * rowCodes + 5), 1, full), FileFormatError);
+}
+
 TEST(BmpCodecsTest, RunLengths) {
     using namespace Codecs;
     EXPECT_EQ(decoded<RLE8>("0341 0000 0442 0000 0543 0003 010203 00 0104", 4),
@@ -117,6 +212,17 @@ TEST(BmpCodecsTest, RunLengths) {
     EXPECT_EQ(decoded<RLE8>("0141 0001", 3), hex("41000000 00000000 00000000")) << "an early end";
     EXPECT_EQ(decoded<RLE8>("0441 0242", 2), hex("41414141")) << "data that break off";
     EXPECT_EQ(decoded<RLE4>("0512 0000 0170 0005 12345000 02ab", 2), hex("12121000 712345ab"));
+
+    // Masks of 5-6-5 in front of a blue pixel and a green one; without an alpha mask the pixels are opaque.
+    MemoryReadWrite fields(littleEndian, hex("00F80000 E0070000 1F000000 00000000 1F00 E007"));
+    uchar pixels[8];
+    ASSERT_EQ(BitFields16(&fields).DecodeRow(pixels, 8), 8);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pixels), 8), hex("FF0000FF 00FF00FF"));
+    MemoryReadWrite shortMasks(littleEndian, hex("00F80000 E0070000 1F00"));
+    EXPECT_THROW(BitFields32{&shortMasks}, FileFormatError);
+    MemoryReadWrite white(littleEndian, hex("FF7F"));
+    ASSERT_EQ(BitFields16(&white, 0x7C00, 0x03E0, 0x001F, 0).DecodeRow(pixels, 4), 4);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pixels), 4), hex("FFFFFFFF"));
 
     for (const auto& [row, codes] : {std::pair("1010101020", "0410 0120 0000"),
                                      {"01020304", "0004 01020304 0000"},

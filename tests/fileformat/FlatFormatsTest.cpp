@@ -1,9 +1,12 @@
 // What must hold for JPEG, PNG, BMP and Radiance files alike.
 #include "FormatFixture.h"
+#include "support/CriticalLog.h"
 #include "support/Programs.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <map>
 
 using namespace Nirax;
 using namespace Nirax::Test;
@@ -69,6 +72,35 @@ TEST_P(FlatFormats, CancellingStopsLoadsAndLeavesTheOldFile) {
     EXPECT_EQ(contentsOf(path), old);
     EXPECT_FALSE(manager.LoadPlane(path, loaded, metaData, nullptr, &progress));
     EXPECT_EQ(error(), "Canceled by user");
+}
+
+QString className(const char* extension) {
+    const std::map<QString, QString> names{{"jpg", "Jpeg"}, {"png", "PNG"}, {"bmp", "BMP"}, {"hdr", "HDR"}};
+    return "FileFormat" + names.at(extension);
+}
+
+TEST_P(FlatFormats, LoadsAndSavesThatFailLogTheirReason) {
+    const QByteArray bytes = saved(GetParam(), picture);
+    ProgressData progress;
+    progress.stopFlag = true;
+    const CriticalLog log;
+    MemoryDevice file(bytes);
+    EXPECT_FALSE(manager.LoadPlane(&file.buffer, GetParam(), loaded, metaData, nullptr, &progress));
+    EXPECT_EQ(log.take(), QStringList{className(GetParam()) + "::LoadPlane() : exception caught Canceled by user\n"});
+    MemoryDevice target;
+    EXPECT_FALSE(manager.Save(manager.GetNativeSaveOptions(&target.buffer, GetParam(), picture, metaData), &progress));
+    EXPECT_EQ(log.take(), QStringList{className(GetParam()) + "::Save() : exception caught Canceled by user\n"});
+
+    // A space that the format cannot store is told before anything is written.
+    if (GetParam() == std::string_view("jpg") || GetParam() == std::string_view("bmp")) {
+        MemoryDevice refused;
+        const SaveOptionsPtr options = manager.GetNativeSaveOptions(&refused.buffer, GetParam(), picture, metaData);
+        options->plane = noise(ColorSpace::Lab, false);
+        EXPECT_FALSE(options->format->Save(options, nullptr));
+        EXPECT_EQ(options->format->LastError(), "Unsupported color space!");
+        EXPECT_EQ(log.take(), QStringList{className(GetParam()) + "::Save() : Unsupported color space\n"});
+        EXPECT_EQ(refused.buffer.size(), 0);
+    }
 }
 
 TEST_P(FlatFormats, AFullDiskFailsTheSave) {

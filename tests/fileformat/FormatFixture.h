@@ -52,6 +52,18 @@ inline PixelPlane noise(ColorSpace space, bool alpha, ChannelType type = Channel
     return seededPlane(standardChannels(space, alpha), type, size, 1);
 }
 
+/// Counts the steps of a load and the estimate that they belong to, and asks it to stop after `stopAfter` steps.
+struct CountingProgress : ProgressData {
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        steps += count;
+        estimate = expectedSteps();
+        if (steps == stopAfter)
+            stopFlag = true;
+    }
+    int steps = 0, estimate = 0, stopAfter = -1;
+};
+
 class FormatTest : public testing::Test {
 protected:
     FormatTest() = default;

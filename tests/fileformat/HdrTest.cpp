@@ -2,6 +2,8 @@
 #include "fileformat/hdr/HdrCodecs.h"
 #include "fileformat/hdr/ToneMapping.h"
 
+#include <numeric>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 
@@ -62,6 +64,19 @@ TEST_F(Hdr, ToneMappingCentresTheMiddleAndSparesNearlyUniformPictures) {
     mantissas[1] = 255;
     ASSERT_TRUE(load(hdrOf("\n-Y 20 +X 20", mantissas)));
     EXPECT_EQ(sampleAt<float>(loaded, Channel::Red, 0, 0), 127.5f / 256);
+}
+
+// A reduced read counts a step for each row that it makes, not for each scanline that it passes over.
+TEST_F(Hdr, AReducedReadStepsByTheRowsThatItMakes) {
+    std::vector<int> mantissas(20 * 20);
+    std::iota(mantissas.begin(), mantissas.end(), 0);
+    const QByteArray bytes = hdrOf("\n-Y 20 +X 20", mantissas);
+    MemoryDevice file(bytes);
+    QImage image;
+    CountingProgress progress;
+    ASSERT_TRUE(manager.LoadThumbnail(&file.buffer, "hdr", image, 2, &progress)) << error();
+    EXPECT_EQ(progress.estimate, 3);
+    EXPECT_EQ(progress.steps, 3);
 }
 
 TEST_F(Hdr, WritesRunsOfClampedPixels) {

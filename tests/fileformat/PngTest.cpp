@@ -79,11 +79,19 @@ TEST_F(Png, EveryLayoutSurvivesSavingAndReadsReduced) {
         file.ReadHeader();
         for (const int factor : {1, 2, 4, 8}) {
             PixelPlane preview, reduced;
-            file.ReadImage(loaded, preview, 75 / factor, nullptr);
-            file.ReadScaledImage(reduced, factor, nullptr);
+            CountingProgress bothPlanes, onePlane;
+            file.ReadImage(loaded, preview, 75 / factor, &bothPlanes);
+            file.ReadScaledImage(reduced, factor, &onePlane);
             EXPECT_EQ(difference(loaded, expected), "");
             EXPECT_EQ(difference(preview, everyNth(expected, factor)), "");
             EXPECT_EQ(difference(reduced, preview), "");
+            // Interlaced passes revisit rows, and count every line they read.
+            EXPECT_EQ(bothPlanes.steps, bothPlanes.estimate);
+            EXPECT_EQ(onePlane.steps, onePlane.estimate);
+            if (!(variant & 8)) {
+                EXPECT_EQ(bothPlanes.estimate, picture.height());
+                EXPECT_EQ(onePlane.estimate, reduced.height());
+            }
         }
     }
 }
@@ -286,8 +294,18 @@ TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {
     EXPECT_EQ(loaded.profile()->RenderingIntent(), CMM::icRenderingIntent::Saturation);
     EXPECT_EQ(DefaultProfile(ColorSpace::RGB)->RenderingIntent(), CMM::icRenderingIntent::Perceptual);
 
+    const auto badCrc = [](QByteArray png, QByteArrayView type) {
+        const qsizetype at = png.indexOf(type);
+        png[at + 4 + qFromBigEndian<qint32>(png.constData() + at - 4)] ^= 1;
+        return png;
+    };
+    const QByteArray unknownMethod = pngOf({{1, 1}}, {{iCCP, hex("500001") + deflated("profile")}, pixel});
+
     const std::pair<QByteArray, const char*> refused[] = {
         {pngOf({{1, 1}}, {wide, {gAMA, hex("00000000")}, pixel}), "Damaged file!"},
+        {unknownMethod, "Unknown profile compression method!"},
+        {badCrc(unknownMethod, "iCCP"), "Unknown profile compression method!"},
+        {badCrc(pngOf({{1, 1}}, {{iCCP, hex("500000") + deflated("profile")}, pixel}), "iCCP"), "CRC error!"},
         {pngOf({{1, 1}}, {{iCCP, "no end"}, pixel}), "Damaged file!"},
         {pngOf({{1, 1}}, {{iCCP, hex("500000") + deflated(QByteArray(70 << 20, 0))}, pixel}), "Damaged file!"},
         {pngOf({{60000, 60000}}, {pixel}), "Damaged file!"},

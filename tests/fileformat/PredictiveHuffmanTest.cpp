@@ -150,7 +150,7 @@ TEST(PredictiveHuffman, PentaxRowsFromTheFilesTable) {
 }
 
 std::vector<uchar> countsOf(unsigned table, std::vector<uchar>& symbols) {
-    // The built-in tables, as the Part lists them.
+    // The built-in tables, as they stand.
     static const std::vector<std::vector<uchar>> counts{
         {0, 1, 5, 1, 1, 1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0}, {0, 1, 5, 1, 1, 1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0},
         {0, 1, 4, 2, 3, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 4, 3, 1, 1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0},
@@ -356,7 +356,7 @@ TEST(PredictiveHuffman, Sony8BitBlocksAndCurve) {
         EXPECT_EQ(row, std::vector<quint16>(30, 9));
     }
 
-    // The curve of the Part's example: 0 to 10 in steps of 1, then 2, 4, 8 and 16 up to entry 50.
+    // 0 to 10 in steps of 1, then 2, 4, 8 and 16 up to entry 50.
     Source none(QByteArray(256, '\xFF'));
     Sony8Bit curved(&none.reader, {0, 10, 20, 30, 40, 50});
     std::vector<quint16> curve;
@@ -372,6 +372,14 @@ TEST(PredictiveHuffman, Sony8BitBlocksAndCurve) {
         EXPECT_EQ(sample, curve.back() >> 1);
     // Points far past the last index end the curve at 4096 entries.
     EXPECT_EQ(Sony8Bit(&none.reader, {0, 100, 200, 4000, 70000, 0xFFFFFFFF}).Curve().size(), 4096u);
+    // A first segment that starts late, or one that is empty, leaves room for the later ones.
+    const std::vector<quint16> late = Sony8Bit(&none.reader, {2000, 6000, 7000, 8000, 9000, 10000}).Curve();
+    ASSERT_EQ(late.size(), 4096u);
+    EXPECT_EQ(late[3000], 3000);
+    EXPECT_EQ(late[4095], 4000 + 2 * 95);
+    const std::vector<quint16> gap = Sony8Bit(&none.reader, {0, 4000, 3000, 5000, 6000, 7000}).Curve();
+    ASSERT_EQ(gap.size(), 4096u);
+    EXPECT_EQ(gap[4095], 4000 + 4 * 95);
 }
 
 /// Olympus rows coded from the values v that each sample adds to its prediction: the sign and the two low bits of v,

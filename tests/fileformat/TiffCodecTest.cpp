@@ -55,6 +55,12 @@ TEST(HuffmanTrees, AssignCanonicalCodesAndRefuseTooMany) {
     tree.BuildTree(counts, symbols);
     EXPECT_EQ(std::pair(tree.Node(0x7F).bits, tree.Node(0x7F).value), std::pair(uchar(3), uchar(7)));
     EXPECT_EQ(walk(*tree.Node(0x80).node, "0"), 8);
+    // A code that the tree lacks gives 0 with the bit that found the child missing, also at the root.
+    EXPECT_EQ(std::pair(tree.Node(0xC0).bits, tree.Node(0xC0).value), std::pair(uchar(2), uchar(0)));
+    const uchar single[16] = {1};
+    tree.BuildTree(single, symbols);
+    EXPECT_EQ(std::pair(tree.Node(0x80).bits, tree.Node(0x80).value), std::pair(uchar(1), uchar(0)));
+    EXPECT_EQ(std::pair(tree.Node(0x7F).bits, tree.Node(0x7F).value), std::pair(uchar(1), uchar(5)));
 }
 
 TEST_F(TiffCodecs, LzwInBothBitOrders) {

@@ -164,18 +164,6 @@ TEST_F(TiffLayout, EveryDepthInEveryLayoutGivesThePictureAtEveryReduction) {
     }
 }
 
-/// Counts the steps of a load and the estimate that they belong to, and asks it to stop after `stopAfter` steps.
-struct CountingProgress : ProgressData {
-    void addStep(int count) override {
-        ProgressData::addStep(count);
-        steps += count;
-        estimate = expectedSteps();
-        if (steps == stopAfter)
-            stopFlag = true;
-    }
-    int steps = 0, estimate = 0, stopAfter = -1;
-};
-
 // Five stored samples, of which four have channels: the estimate counts all five planes, the steps the four read.
 TEST_F(TiffLayout, SeparatePlanesEstimateEveryStoredPlaneAndFillThePreviewFromTheLast) {
     const Encoding encoding{8, false};

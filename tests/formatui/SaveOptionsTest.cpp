@@ -453,6 +453,14 @@ TEST_F(FormatDialogs, DevicesNeedAKnownExtensionAndShowTheirErrors) {
     EXPECT_EQ(warnings, (QList<QVariantList>{{"Error", "Bad File Format"}}));
     EXPECT_TRUE(dialogs.LoadPlane(&buffer, "one", loaded, metaData));
     EXPECT_TRUE(dialogs.LastError().isEmpty());
+
+    // A document from a device the same way.
+    dialogs.SetSilentMode(false);
+    snapshots_t snapshots;
+    EXPECT_FALSE(dialogs.LoadData(&buffer, "xyz", snapshots));
+    EXPECT_EQ(warnings.size(), 2);
+    EXPECT_EQ(warnings.back().back(), dialogs.LastError());
+    EXPECT_FALSE(dialogs.LastError().isEmpty());
 }
 
 } // namespace

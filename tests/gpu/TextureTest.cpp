@@ -1,6 +1,11 @@
 // Texels on their way to the card, and the judgement of the card.
 #include "ViewportFixture.h"
+#include "gpu/gl/Context.h"
+#include "gpu/gl/Extensions.h"
 #include "gpu/gl/Requirements.h"
+#include "gpu/tiles/CacheEntry.h"
+#include "gpu/tiles/TextureGrid.h"
+#include "support/CriticalLog.h"
 
 #include <QScopedValueRollback>
 
@@ -33,6 +38,102 @@ TEST_F(Texture, FallsBackToWiderFormatsAndMakesItsOwnMipmaps) {
     EXPECT_EQ(texels[0], qRgb(6, 6, 6));
     EXPECT_FALSE(texture.Lock(lock, {0, 0, 5, 2}, eTexCheck::Upload));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    viewport.DoneCurrentGPU();
+}
+
+// Pushing no context releases the active one once; pushing it again makes it active once more.
+TEST_F(Texture, PushingNoContextReleasesTheActiveOneOnce) {
+    ASSERT_EQ(OGL::GetActiveContext(), nullptr);
+    ASSERT_TRUE(viewport.MakeCurrentGPU());
+    ASSERT_TRUE(viewport.MakeCurrentGPU());
+    OGL::cContext* context = OGL::GetActiveContext();
+    ASSERT_NE(context, nullptr);
+    OGL::PushContext(nullptr);
+    EXPECT_EQ(OGL::GetActiveContext(), context);
+    OGL::PushContext(nullptr);
+    EXPECT_EQ(OGL::GetActiveContext(), nullptr);
+    OGL::PushContext(context);
+    EXPECT_EQ(OGL::GetActiveContext(), context);
+    viewport.DoneCurrentGPU();
+    EXPECT_EQ(OGL::GetActiveContext(), nullptr);
+}
+
+// A single ink is inverted in its own type before it becomes a byte; what has no texture format writes nothing.
+TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothing) {
+    using namespace DataStorage;
+    struct Case {
+        ChannelType type;
+        float ink;
+        std::uint8_t texel;
+    };
+    const Case cases[] = {
+        {ChannelType::UInt8, 200.f / 255, 55},
+        {ChannelType::UInt16, 128.f / 65535, 254}, // not 255 - 0
+        {ChannelType::UInt16, 65535.f / 65535, 0},
+        {ChannelType::Float, 0.5f, 128}, // 127.5 away from zero
+        {ChannelType::Float, 1.5f, 0},
+    };
+    for (const Case& each : cases) {
+        const ChannelSet channels = standardChannels(ColorSpace::CMYK, false);
+        PixelPlane plane(channels, each.type, {3, 2});
+        const std::array<float, 4> inks{0, 0, 0, each.ink};
+        fill(plane, plane.rect(), inks.data(), PixelFormat(channels, ChannelType::Float));
+        const DataPyramid pyramid(plane);
+        sCacheEntry entry(&pyramid, {Channel::Black}, {});
+        entry.Prepare();
+        ASSERT_EQ(entry.TextureFormat(), eTexFormat::L8);
+        std::array<std::uint8_t, 6> texels{};
+        ASSERT_TRUE(entry.GetData(0, {0, 0, 3, 2}, texels.data(), 3));
+        EXPECT_EQ(texels,
+                  (std::array<std::uint8_t, 6>{each.texel, each.texel, each.texel, each.texel, each.texel, each.texel}))
+            << &each - cases;
+    }
+
+    const DataPyramid empty;
+    sCacheEntry unshown(&empty, {}, {});
+    const Nirax::Test::CriticalLog log;
+    unshown.Prepare();
+    EXPECT_EQ(log.take(), QStringList{"Unsupported channel set format\n"});
+    EXPECT_EQ(unshown.TextureFormat(), eTexFormat::None);
+    std::array<std::uint8_t, 4> untouched{1, 2, 3, 4};
+    EXPECT_FALSE(unshown.GetData(0, {0, 0, 2, 2}, untouched.data(), 2));
+    EXPECT_EQ(untouched, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+}
+
+TEST(TextureGrids, LetGoOfTheirSourceAndFindOneAnew) {
+    const DataStorage::DataPyramid pyramid(DataStorage::PixelPlane(
+        DataStorage::standardChannels(DataStorage::ColorSpace::Gray, false), DataStorage::ChannelType::UInt8, {4, 4}));
+    cTextureGrid grid;
+    ASSERT_TRUE(grid.InitCache(&pyramid, {}, {}));
+    const std::weak_ptr<sCacheEntry> shared = sCacheEntry::Get(&pyramid, {}, {});
+    grid.ResetCacheEntry();
+    EXPECT_FALSE(grid.IsValidCache());
+    EXPECT_TRUE(shared.expired()) << "no other grid held it";
+    EXPECT_TRUE(grid.InitCache(&pyramid, {}, {}));
+}
+
+// Before it has a context, a widget tells the mode that a request comes to: a windowed one takes the widget's size.
+TEST(DisplayModes, ARequestIsCompletedWhenItIsMade) {
+    FastViewport widget;
+    sDisplayMode request;
+    request.depthBits = 24;
+    widget.SetDisplayModeGPU(request);
+    const sDisplayMode mode = widget.DisplayModeGPU();
+    EXPECT_EQ(std::pair(mode.width, mode.height), std::pair(widget.width(), widget.height()));
+    EXPECT_GE(mode.colorBits, 0);
+    EXPECT_EQ(mode.depthBits, 24);
+}
+
+// A probe keeps the entry points of its extension, whether or not the string lists it.
+TEST_F(Texture, AProbeKeepsTheEntryPointsOfItsExtension) {
+    ASSERT_TRUE(viewport.MakeCurrentGPU());
+    OGL::glBlendColorEXT = nullptr;
+    OGL::glClientActiveTextureARB = nullptr;
+    OGL::ProbeExtensions(OGL::EXT_blend_color | OGL::ARB_multitexture, "GL_ARB_multitexture");
+    EXPECT_EQ(reinterpret_cast<QFunctionPointer>(OGL::glBlendColorEXT), OGL::oglGetProcAddress("glBlendColorEXT"));
+    EXPECT_EQ(reinterpret_cast<QFunctionPointer>(OGL::glClientActiveTextureARB),
+              OGL::oglGetProcAddress("glClientActiveTextureARB"));
+    EXPECT_NE(OGL::glClientActiveTextureARB, nullptr);
     viewport.DoneCurrentGPU();
 }
 

@@ -1,5 +1,7 @@
 // The viewport's model: order, base image, transform and hit tests.
 #include "ViewportFixture.h"
+#include "gpu/items/VectorSelection.h"
+#include "support/Planes.h"
 #include "support/Waiting.h"
 
 #include <QSignalSpy>
@@ -150,6 +152,75 @@ TEST_F(Viewport, ADecorationAsksForOneRepaintForEachBatch) {
     decoration.EndUpdate();
     EXPECT_EQ(repaints, QList<QVariantList>{{false}});
     EXPECT_EQ(decoration.ScreenBounds(), DRect(15, 10, 35, 20));
+}
+
+// A picture drawn as ants is traced at once; the shape keeps none of its pixels, and the ants still march.
+TEST_F(Viewport, APictureDrawnAsAntsKeepsOnlyItsOutline) {
+    using namespace DataStorage;
+    const PixelPlane selected(
+        Nirax::Test::channelOf<uchar>({40, 40},
+                                      [](int x, int y) { return x >= 10 && x < 30 && y >= 10 && y < 30 ? 255 : 0; }),
+        Channel::Selection);
+    const QImage before = frame();
+    decoration.BeginConstruct(DrawEffect::Selection, 1, true, Decoration::PriorityTool);
+    decoration.DrawImage(selected, selected.rect(), {}, true, 1);
+    decoration.EndConstruct();
+    viewport.Connect(&decoration);
+    ASSERT_NE(decoration.internalGetPyramid(1), nullptr);
+    EXPECT_TRUE(decoration.internalGetPyramid(1)->isEmpty());
+    EXPECT_NE(frame(), before) << "the ants are drawn";
+}
+
+// Every shape of marching ants keeps the animation going while its decoration is shown, drawn or not.
+TEST_F(Viewport, EveryShapeOfAntsAsksForAnimation) {
+    decoration.BeginConstruct(DrawEffect::Selection, 1, true, Decoration::PriorityTool);
+    decoration.DrawArea(0, 0, 9, 9, false, true, 1);
+    decoration.DrawArea(0, 0, 19, 19, false, false, 2);
+    decoration.SetDrawEffect(DrawEffect::Overlay);
+    decoration.DrawLine(0, 0, 9, 9, true, 3);
+    decoration.EndConstruct();
+    viewport.Connect(&decoration);
+    IRegion dirty;
+    int ants = 0;
+    decoration.AddDirtyBackgroundGPU(&viewport, dirty, {0, 0, 400, 300}, false, ants);
+    EXPECT_EQ(ants, 2);
+}
+
+// A plane is traced by the channel that a pyramid's would be: here its first, as it has one auxiliary channel only.
+TEST(SelectionOutline, TracesAPlaneByTheChannelOfItsKind) {
+    using namespace DataStorage;
+    const auto square = [](int from) {
+        return Nirax::Test::channelOf<uchar>(
+            {8, 8}, [from](int x, int y) { return x >= from && x < 6 && y >= from && y < 6 ? 255 : 0; });
+    };
+    PixelPlane plane(ChannelSet{Channel::Red, Channel::Mask}, ChannelType::UInt8, {8, 8});
+    plane.addChannel(Channel::Red, square(2));
+    plane.addChannel(Channel::Mask, square(4));
+    cVectorSelection outline;
+    ASSERT_TRUE(outline.Init(&plane));
+    EXPECT_EQ(outline.GroupsBounds(), DRect(2, 2, 6, 6));
+    cVectorSelection none;
+    EXPECT_TRUE(none.Init(static_cast<const PixelPlane*>(nullptr)));
+    EXPECT_TRUE(none.GroupsBounds().isEmpty());
+}
+
+// The outline keeps its shapes while the view moves by less than half a pixel, though a point would round otherwise.
+TEST(SelectionOutline, KeepsItsShapesWhileTheRoundedOriginStays) {
+    const DataStorage::DataChannel selected = Nirax::Test::channelOf<uchar>(
+        {8, 8}, [](int x, int y) { return x >= 3 && x < 6 && y >= 3 && y < 6 ? 255 : 0; });
+    cVectorSelection outline;
+    ASSERT_TRUE(outline.Init(&selected));
+    const auto pointsAt = [&](double shift) {
+        outline.Transform({0, 0, 8, 8}, DAffineTransform{1.5, 0, 0, 1.5, shift, 0});
+        std::vector<FPoint> points;
+        for (const auto& shape : outline.Shapes())
+            points.insert(points.end(), shape.points.begin(), shape.points.end());
+        return points;
+    };
+    const std::vector<FPoint> first = pointsAt(0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(pointsAt(-0.1), first) << "its left side at 4.5 would round to 4 now";
+    EXPECT_NE(pointsAt(-0.6), first);
 }
 
 } // namespace

@@ -132,14 +132,23 @@ DPoint Assistant::Conclude(std::span<const SnapSearch> searches, IPoint& snapped
     const DPoint shift{shiftOf(alongX), shiftOf(alongY)};
     snapped = {alongX != nullptr, alongY != nullptr};
 
+    // A dragged rectangle reaches as far as it moves; a point as far as its own snap across the axis takes it, for
+    // the searches of a point come in pairs, along x and then along y.
+    const auto reachOf = [&](std::size_t index) {
+        const SnapSearch& search = searches[index];
+        if (dragged)
+            return oriented(search.axis, *dragged).translated(oriented(search.axis, shift));
+        const SnapSearch& across = searches[index ^ 1];
+        return DRect(search.point, {}).translated({shiftOf(&search), shiftOf(&across)});
+    };
     const GPU::FastViewport& master = *m_window->MasterViewport();
     std::vector<DPoint> lines;
-    for (const SnapSearch& search : searches) {
+    for (std::size_t index = 0; index < searches.size(); ++index) {
+        const SnapSearch& search = searches[index];
         const SnapSearch* winner = search.axis == Qt::Horizontal ? alongX : alongY;
         if (!search.target || search.distance != winner->distance || search.isAmbiguous)
             continue;
-        const DRect reach = (dragged ? oriented(search.axis, *dragged) : DRect(search.point, {}))
-                                .translated(oriented(search.axis, shift));
+        const DRect reach = reachOf(index);
         const double top = std::min(search.top, reach.top), bottom = std::max(search.bottom, reach.bottom);
         const double zoom = master.ImageZoom();
         const double extension = (bottom - top) * zoom < snapRadius ? pointHighlightReach / zoom : 0;

@@ -153,18 +153,18 @@ void Ruler::PaintCache() {
     const bool twoPanes = ShowsTwoPanes(view.SplitMode());
     const eSplitIndex first = twoPanes ? view.FirstIndex() : view.VisibleMasterIndex();
     PaintRulerScale(painter, scale, *view.Viewport(first), 0);
-    if (twoPanes && view.IsStacked() == (m_orientation == Qt::Vertical)) {
-        const int offset = oriented(m_orientation, fromQt(view.Viewport(first)->size())).width + splitterWidth;
-        PaintRulerScale(painter, scale, *view.Viewport(OtherPane(first)), offset);
-        painter.fillRect(
-            toQt(oriented(m_orientation, IRect({offset + 1 - splitterWidth, 0}, {splitterWidth, thickness}))),
-            scheme.background);
-    }
-
+    // The edge lines come with the first pane; the second pane's ticks reach across them.
     QColor faint = scheme.lineColor;
     faint.setAlpha(85);
     DrawLine(painter, scheme.lineColor, {0, thickness - 1}, {length - 1, thickness - 1});
     DrawLine(painter, faint, {0, 0}, {0, thickness - 2});
+    if (twoPanes && view.IsStacked() == (m_orientation == Qt::Vertical)) {
+        const int offset = oriented(m_orientation, fromQt(view.Viewport(first)->size())).width + splitterWidth;
+        PaintRulerScale(painter, scale, *view.Viewport(OtherPane(first)), offset);
+        painter.fillRect(
+            toQt(oriented(m_orientation, IRect({offset + 1 - splitterWidth, 0}, {splitterWidth, thickness - 1}))),
+            scheme.background);
+    }
 }
 
 void CornerWidget::mouseDoubleClickEvent(QMouseEvent*) {

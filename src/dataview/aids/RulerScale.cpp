@@ -132,10 +132,11 @@ void PaintRulerScale(QPainter& painter, const RulerScale& scale, const GPU::Fast
 
     painter.setClipRect(toQt(oriented(scale.axis, IRect(offset, 0, offset + length + 1, scale.thickness))));
     TickPainter ticks(painter, scale);
-    // The ruler begins one pixel before the pane.
-    const double zero = zoom * scale.origin + image.left + 1;
-    for (auto index = floorTo<std::int64_t>(-zero / major); zero + double(index) * major < length + 1; ++index)
-        ticks.PaintStep(int(offset + zero + double(index) * major), major, steps, index * steps.step);
+    // From the step before the one at or before the ruler's start; ticks stand one pixel after their place.
+    const double base = zoom * scale.origin + image.left;
+    const auto at = [&](std::int64_t index) { return base + double(index) * major + 1; };
+    for (auto index = -(truncateTo<std::int64_t>(base / major) + 1); at(index) < length + 1; ++index)
+        ticks.PaintStep(int(offset + at(index)), major, steps, index * steps.step);
     painter.setClipping(false);
 }
 

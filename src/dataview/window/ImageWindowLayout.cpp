@@ -137,7 +137,7 @@ void ImageWindowLayout::setGeometry(const QRect& rect) {
 
 void ImageWindowLayout::PlaceTabs(IRect& area) {
     const eSplitIndex first = m_view.FirstIndex();
-    const int height = Tab(first)->sizeHint().boundedTo(Tab(first)->maximumSize()).height();
+    const int height = Tab(first)->sizeHint().height();
     const int half = area.width() / 2;
     Tab(first)->setGeometry(area.left, area.top, half, height);
     Tab(OtherPane(first))->setGeometry(area.left + half, area.top, area.width() - half, height);

@@ -63,6 +63,12 @@ public:
     void SetDivideFactor(double factor);
 
     void RefreshGeometry();
+    /// After the rulers were switched: the same pass.
+    void SetRulers() { RefreshGeometry(); }
+    /// Whether the panes carry their titles, which they do while both are shown.
+    bool IsNeedTitles() const;
+    /// Shows or hides both tab buttons.
+    void SetVisibleTabs(bool visible);
     void OnPaint(QPaintEvent* event);
 
     // It holds no items.

@@ -156,12 +156,23 @@ void ImageWindowLayout::RetranslateTabs() {
     UpdateTitles();
 }
 
+bool ImageWindowLayout::IsNeedTitles() const {
+    return ShowsTwoPanes(m_view.SplitMode());
+}
+
+void ImageWindowLayout::SetVisibleTabs(bool visible) {
+    for (QAbstractButton* tab : m_tabs) {
+        if (tab->isHidden() == visible)
+            tab->setVisible(visible);
+    }
+}
+
 void ImageWindowLayout::UpdateTitles() {
     for (eSplitIndex index : splitIndices) {
         FastViewport* pane = m_view.Viewport(index);
         if (!pane)
             continue;
-        if (!ShowsTwoPanes(m_view.SplitMode())) {
+        if (!IsNeedTitles()) {
             pane->SetTitle({});
             continue;
         }

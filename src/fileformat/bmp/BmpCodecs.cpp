@@ -163,6 +163,14 @@ BitFields<Pixel>::BitFields(BaseReadWrite* io, const BitFieldMasks& masks)
     : BaseCodec(io), m_fields{{{masks.blue, 0}, {masks.green, 0}, {masks.red, 0}, {masks.alpha, 255}}} {}
 
 template <class Pixel>
+BitFieldMasks BitFields<Pixel>::masksAt(BaseReadWrite* io) {
+    BitFieldMasks masks;
+    for (quint32* mask : {&masks.red, &masks.green, &masks.blue, &masks.alpha})
+        *mask = io->ReadLong();
+    return masks;
+}
+
+template <class Pixel>
 int BitFields<Pixel>::DecodeRow(uchar* row, int count) {
     m_pixels.resize(std::size_t(count) / m_fields.size());
     require(m_io->ReadBuffer(m_pixels.data(), std::ssize(m_pixels)) == std::ssize(m_pixels), ErrorText::ReadError);

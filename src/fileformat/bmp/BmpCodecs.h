@@ -50,11 +50,17 @@ template <class Pixel>
 class BitFields : public BaseCodec {
 public:
     BitFields(BaseReadWrite* io, const BitFieldMasks& masks);
+    BitFields(BaseReadWrite* io, quint16 red, quint16 green, quint16 blue, quint16 alpha)
+        : BitFields(io, BitFieldMasks{red, green, blue, alpha}) {}
+    /// Reads the red, green, blue and alpha masks at the device's position.
+    explicit BitFields(BaseReadWrite* io) : BitFields(io, masksAt(io)) {}
 
     using BaseCodec::DecodeRow;
     int DecodeRow(uchar* row, int count) override;
 
 private:
+    static BitFieldMasks masksAt(BaseReadWrite* io);
+
     /// Brings the top of its mask to bit 7, and repeats the bits to fill the byte.
     class Field {
     public:

@@ -1,6 +1,7 @@
 // The headers, the palette and the profile.
 #include "fileformat/bmp/BmpFileStruct.h"
 
+#include "datastorage/color/ProfileRegistry.h"
 #include "fileformat/EmbeddedProfile.h"
 #include "fileformat/SizeGuard.h"
 
@@ -72,16 +73,34 @@ Resolution BmpFileStruct::GetResolution() const {
     return {header.xPerMetre / 100.0, header.yPerMetre / 100.0, Resolution::Centimetre};
 }
 
-SmartPtr<cProfile> BmpFileStruct::LoadICCProfile() {
-    constexpr quint32 embedded = CMM::Signature("MBED");
+bool BmpFileStruct::LoadICCProfile(SmartPtr<cProfile>& profile) {
+    constexpr quint32 srgb = CMM::Signature("sRGB"), embedded = CMM::Signature("MBED");
     quint64 spaceField = 70, profileFields = 126;
-    QByteArray bytes;
-    if (header.infoSize >= BmpHeader::WithProfile && ReadLong(spaceField) == embedded) {
+    if (header.infoSize < BmpHeader::WithProfile)
+        return false;
+    try {
+        const quint32 type = ReadLong(spaceField);
+        if (type == srgb) {
+            profile = DataStorage::DefaultProfile(ColorSpace::RGB);
+            return true;
+        }
+        if (type != embedded)
+            return false;
         const quint64 start = quint64(BmpHeader::infoPosition) + ReadLong(profileFields);
-        if (const quint32 length = ReadLong(profileFields); Holds(start, length) && Seek(qint64(start)))
-            bytes = Read(length);
+        const quint32 length = ReadLong(profileFields);
+        const QByteArray bytes = Holds(start, length) && Seek(qint64(start)) ? Read(length) : QByteArray();
+        profile = makeSmart<cProfile>();
+        return !bytes.isEmpty()
+               && profile->Load(reinterpret_cast<const uchar*>(bytes.constData()), std::size_t(bytes.size()));
+    } catch (...) {
+        return false;
     }
-    return profileOfPicture(profileFromBytes(bytes), GetColorSpace());
+}
+
+SmartPtr<cProfile> BmpFileStruct::PictureProfile() {
+    SmartPtr<cProfile> profile;
+    return LoadICCProfile(profile) ? profileOfPicture(profile, GetColorSpace())
+                                   : DataStorage::DefaultProfile(GetColorSpace());
 }
 
 void BmpFileStruct::WriteHeader() {

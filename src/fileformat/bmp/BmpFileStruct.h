@@ -62,10 +62,17 @@ public:
 
     /// Gray for a palette of 256 greys or more, else RGB.
     ColorSpace GetColorSpace() const { return IsGray() ? ColorSpace::Gray : ColorSpace::RGB; }
+    /// Every depth is read into bytes.
+    static ChannelType GetChannelType(int /*bitsPerPixel*/) { return ChannelType::UInt8; }
+    bool IsGray() const;
     Resolution GetResolution() const;
 
-    /// The embedded profile where there is a usable one, else the default one of the colour space.
-    SmartPtr<cProfile> LoadICCProfile();
+    /// Whether the header names a profile: sRGB, or one embedded in the file. An embedded one that does not load is
+    /// left in `profile` all the same, and answers false. The shared sRGB profile is given as it is: the header's
+    /// intent is none of the profile's.
+    bool LoadICCProfile(SmartPtr<cProfile>& profile);
+    /// The profile named where it suits the picture, else the default one of its colour space.
+    SmartPtr<cProfile> PictureProfile();
 
     // These replace the planes by new ones, which have an Alpha channel whether or not the file has.
     void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) {
@@ -85,7 +92,6 @@ public:
 
 private:
     void GetPalette();
-    bool IsGray() const;
     void WriteHeader();
 
     void SetCodec();

@@ -88,12 +88,15 @@ void BmpFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
     const bool coded = header.compression == Compression::RunLength8 || header.compression == Compression::RunLength4;
     const qint64 pixelBytes = divideRoundingUp<qint64>(qint64(header.size.width) * header.bitsPerPixel, 8)
                               * (header.bitsPerPixel == 16 ? 2 : 1);
-    const int count = targets.rowsNeeded();
-    CountedSteps steps(progress, count);
+    // The finest target takes every factor-th row; the rows between are decoded only to be passed over, and count
+    // neither as steps nor when they are short.
+    const int count = targets.rowsNeeded(), factor = targets.front().factor;
+    CountedSteps steps(progress, targets.front().size.height);
     m_cutShort = false;
     for (int i = 0; i < count; ++i) {
         const int read = ReadDecoded(line.data(), ScanlineSize());
-        require(read == std::ssize(line) || i == count - 1, ErrorText::ReadError);
+        const bool taken = i % factor == 0;
+        require(read == std::ssize(line) || i == count - 1 || !taken, ErrorText::ReadError);
         m_cutShort = !coded && read < pixelBytes;
         for (DecodeTargets::Target& target : targets) {
             if (i % target.factor != 0)
@@ -106,7 +109,8 @@ void BmpFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
             else
                 std::copy_n(line.data(), target.rows.rowBytes(), target.rows.row(y));
         }
-        steps.NextStep();
+        if (taken)
+            steps.NextStep();
     }
 }
 
@@ -133,12 +137,12 @@ void BmpFileStruct::WriteImage(const PixelPlane& plane, ProgressData* progress) 
     const ColorSpace space = plane.channelSet().colorSpace();
     require(space == ColorSpace::Gray || space == ColorSpace::RGB, ErrorText::UnsupportedColorSpace);
     RowReader rows(plane, storedFormat(space, header.bitsPerPixel == 32));
-    require(header.bitsPerPixel == 8 * rows.format().pixelSize(),
-            QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
 
     WriteHeader();
     for (quint32 level = 0; space == ColorSpace::Gray && level < std::tuple_size_v<Palette>; ++level)
         WriteLong(level << 16 | level << 8 | level);
+    require(header.bitsPerPixel == 8 * rows.format().pixelSize(),
+            QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
     header.pixelOffset = quint32(Position());
     SetCodec();
 

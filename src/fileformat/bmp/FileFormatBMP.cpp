@@ -45,7 +45,7 @@ bool FileFormatBMP::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
     return reading(device, "FileFormatBMP::LoadPlane", [&] {
         OpenBmp file(device);
         file.store(metaData);
-        profile = file.LoadICCProfile();
+        profile = file.PictureProfile();
         readWithPreview(file, plane, profile, thumbnail, progress);
         if (file.PictureCutShort())
             warn(errorText(ErrorText::PartOfPictureMissing));
@@ -71,17 +71,26 @@ bool FileFormatBMP::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
 }
 
 bool FileFormatBMP::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
-    return reading(device, [&] {
-        OpenBmp file(device);
-        readThumbnail(file, file.header.size, file.LoadICCProfile(), image, size, progress);
-    });
+    bool drawn = false; // A drawing that fails leaves no error text.
+    return reading(device,
+                   [&] {
+                       OpenBmp file(device);
+                       drawn = readThumbnail(file, file.header.size, file.PictureProfile(), image, size, progress);
+                   })
+           && drawn;
 }
 
 bool FileFormatBMP::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
     return guarded("FileFormatBMP::Save", [&] {
+        if (const ColorSpace space = record->plane.channelSet().colorSpace();
+            space != ColorSpace::Gray && space != ColorSpace::RGB) {
+            qCritical("FileFormatBMP::Save() : Unsupported color space\n");
+            return fail(ErrorText::UnsupportedColorSpace);
+        }
         BmpFileStruct file(record->device);
         file.header = headerFor(own(record));
         file.WriteImage(record->plane, progress);
+        return true;
     });
 }
 

@@ -30,12 +30,14 @@ std::shared_ptr<HuffmanNode> treeOfPairs(const std::vector<T>& pairs) {
     return root;
 }
 
+// As the walk of the tree goes: a leaf gives its symbol, and a missing child gives 0 once its bit is taken.
 HuffmanTreeData::Entry entryFor(const HuffmanNode* node, unsigned prefix) {
     for (int step = 0; step < HuffmanTreeData::lookupBits; ++step) {
-        const HuffmanNode* next = node->child[prefix >> (HuffmanTreeData::lookupBits - 1 - step) & 1].get();
-        if (!next)
+        if (!node->child[0] && !node->child[1])
             return {node, uchar(step), uchar(node->value)};
-        node = next;
+        node = node->child[prefix >> (HuffmanTreeData::lookupBits - 1 - step) & 1].get();
+        if (!node)
+            return {nullptr, uchar(step + 1), 0};
     }
     return {node};
 }

@@ -167,10 +167,10 @@ Sony8Bit::Sony8Bit(BaseReadWrite* io, const std::vector<unsigned>& points) : Bas
             m_curve[i] = quint16(i);
         return;
     }
+    // No index reaches past 4095, so the entries end there, however far the points go.
     m_curve.push_back(0);
     for (unsigned i = 0; i < 5; ++i) {
-        const unsigned last = std::min(points[i + 1], sonyCurveEntries - 1);
-        for (quint64 k = quint64(points[i]) + 1; k <= last; ++k)
+        for (quint64 k = quint64(points[i]) + 1; k <= points[i + 1] && m_curve.size() < sonyCurveEntries; ++k)
             m_curve.push_back(quint16(std::min(unsigned(m_curve.back()) + (1u << i), 65535u)));
     }
 }

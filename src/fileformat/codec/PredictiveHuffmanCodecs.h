@@ -108,7 +108,7 @@ private:
 class Sony8Bit : public BaseCodec {
 public:
     /// With fewer than 6 points the curve is the identity of 4096 entries; else it starts at 0 and climbs by 2^i
-    /// from points[i] to points[i + 1]. Points past 4095, which no index reaches, are cut there.
+    /// from points[i] to points[i + 1]. It ends at 4096 entries, past which no index reaches.
     Sony8Bit(BaseReadWrite* io, const std::vector<unsigned>& points);
     using BaseCodec::DecodeRow;
     /// Rows of 30 samples or fewer are left as they are. At the end of the data: 16 for each block completed.

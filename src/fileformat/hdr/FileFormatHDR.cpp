@@ -48,10 +48,13 @@ bool FileFormatHDR::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
 }
 
 bool FileFormatHDR::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
-    return reading(device, [&] {
-        OpenHdr file(device);
-        readThumbnail(file, file.ShownSize(), file.Profile(), image, size, progress);
-    });
+    bool drawn = false; // A drawing that fails leaves no error text.
+    return reading(device,
+                   [&] {
+                       OpenHdr file(device);
+                       drawn = readThumbnail(file, file.ShownSize(), file.Profile(), image, size, progress);
+                   })
+           && drawn;
 }
 
 bool FileFormatHDR::Save(const SaveOptionsPtr& record, ProgressData* progress) const {

@@ -105,9 +105,13 @@ void HdrFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     std::vector<Rgbe> scanline(std::size_t(m_raster.width));
     const auto bytes = unsigned(scanline.size() * sizeof(Rgbe));
 
-    CountedSteps steps(progress, targets.rowsNeeded());
+    // The finest target takes every factor-th scanline; those between are decoded only to be passed over, and count
+    // neither as steps nor when they are short.
+    const int factor = targets.front().factor;
+    CountedSteps steps(progress, targets.front().size.height);
     for (int y = 0; y < targets.rowsNeeded(); ++y) {
-        require(ReadDecoded(bytesOf(scanline), bytes) == int(bytes), ErrorText::ReadError);
+        const bool taken = y % factor == 0;
+        require(ReadDecoded(bytesOf(scanline), bytes) == int(bytes) || !taken, ErrorText::ReadError);
         for (DecodeTargets::Target& target : targets) {
             if (y % target.factor != 0)
                 continue;
@@ -118,7 +122,8 @@ void HdrFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
                     histogram.add(scanline[x]);
             }
         }
-        steps.NextStep();
+        if (taken)
+            steps.NextStep();
     }
     targets.finish();
 

@@ -170,6 +170,10 @@ bool FileFormatJpeg::Save(const SaveOptionsPtr& record, ProgressData* progress) 
         const FileSaveOptionsJpeg& options = own(record);
         const PixelPlane& plane = options.plane;
         const Resolution resolution = Resolution::of(options.metaData);
+        if (!JpegFileStruct::Compresses(plane.channelSet().colorSpace())) {
+            qCritical("FileFormatJpeg::Save() : Unsupported color space\n");
+            return fail(ErrorText::UnsupportedColorSpace);
+        }
 
         JpegFileStruct file(options.device);
         file.Prepare(plane.size(), plane.channelSet().colorSpace(), int(options.quality), resolution);
@@ -182,6 +186,7 @@ bool FileFormatJpeg::Save(const SaveOptionsPtr& record, ProgressData* progress) 
         }
         file.WriteProfile(profileBytes(*profileToEmbed(options)));
         file.WriteImage(plane, progress);
+        return true;
     });
 }
 

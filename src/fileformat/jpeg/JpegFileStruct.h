@@ -95,6 +95,8 @@ public:
 
     // Writing: Prepare(), StartCompress(), any markers, and WriteImage().
 
+    /// Whether the colours of that space can be written: Gray, RGB or CMYK.
+    static bool Compresses(ColorSpace space);
     /// Sets up what all our streams share: optimised tables, no subsampling, the Adobe marker. Gray, RGB or CMYK.
     void Prepare(const ISize& size, ColorSpace space, int quality, const Resolution& resolution = {});
 

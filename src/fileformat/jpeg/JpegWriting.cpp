@@ -47,6 +47,10 @@ void JpegFileStruct::FinishCompress() {
     callLibrary([this] { jpeg_finish_compress(m_compressor.get()); });
 }
 
+bool JpegFileStruct::Compresses(ColorSpace space) {
+    return std::ranges::any_of(inputSpaces, [&](const auto& pair) { return pair.first == space; });
+}
+
 void JpegFileStruct::Prepare(const ISize& size, ColorSpace space, int quality, const Resolution& resolution) {
     const auto input = std::ranges::find_if(inputSpaces, [&](const auto& pair) { return pair.first == space; });
     require(input != std::end(inputSpaces), ErrorText::UnsupportedColorSpace);

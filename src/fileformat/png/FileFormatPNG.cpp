@@ -85,10 +85,14 @@ bool FileFormatPNG::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const
 }
 
 bool FileFormatPNG::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {
-    return reading(device, [&] {
-        OpenPng file(device);
-        readThumbnail(file, file.header.size, file.ReadProfile(), image, size, progress, file.orientation);
-    });
+    bool drawn = false; // A drawing that fails leaves no error text.
+    return reading(device,
+                   [&] {
+                       OpenPng file(device);
+                       drawn = readThumbnail(file, file.header.size, file.ReadProfile(), image, size, progress,
+                                             file.orientation);
+                   })
+           && drawn;
 }
 
 bool FileFormatPNG::Save(const SaveOptionsPtr& record, ProgressData* progress) const {

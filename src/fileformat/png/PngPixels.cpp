@@ -181,7 +181,10 @@ void PngFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
     std::erase_if(passes, [&](const PngPass& pass) { return !pass.serves(targets.front().factor); });
     const ISize needed(header.size.width, targets.rowsNeeded());
 
-    CountedSteps steps(progress, linesIn(passes, needed));
+    // Without interlacing a step is a row of the finest target, and the lines between are only passed over. The
+    // passes of an interlaced picture revisit its rows, so there a step is a line read, and they are counted as such.
+    const int factor = header.interlaced ? 1 : targets.front().factor;
+    CountedSteps steps(progress, header.interlaced ? linesIn(passes, needed) : targets.front().size.height);
     std::vector<uchar> line;
     for (const PngPass& pass : passes) {
         const int width = pass.sizeIn(header.size).width;
@@ -191,7 +194,8 @@ void PngFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
             for (DecodeTargets::Target& target : targets)
                 if (pass.serves(target.factor) && y % target.factor == 0)
                     converter.convert(line.data(), {pass, width, target.factor}, target.rows.row(y / target.factor));
-            steps.NextStep();
+            if (y % factor == 0)
+                steps.NextStep();
         }
     }
 }

@@ -51,11 +51,13 @@ SmartPtr<cProfile> PngFileStruct::ReadProfile() {
 }
 
 SmartPtr<cProfile> PngFileStruct::readEmbeddedProfile() {
-    const Chunk chunk = criticalChunk(ChunkType::iCCP);
+    // The method is told before the checksum.
+    const Chunk chunk = Chunk::read(*this, ChunkType::iCCP, m_index.at(ChunkType::iCCP));
     const qsizetype nameEnd = chunk.data.indexOf('\0');
     require(nameEnd >= 0, ErrorText::DamagedFile);
     require(chunk.field<char>(nameEnd + 1) == deflateMethod,
             QT_TRANSLATE_NOOP("FileFormat", "Unknown profile compression method!"));
+    Chunk::requireCrc(chunk.intact);
     const QByteArray bytes = inflated(chunk.data.sliced(nameEnd + 2), has(ChunkType::CgBI));
     require(bytes.size() <= largestProfile, ErrorText::DamagedFile);
     return profileFromBytes(bytes);

@@ -32,13 +32,7 @@ cContext::~cContext() {
 }
 
 void cContext::MakeCurrent() {
-    if (GetActiveContext() == this) {
-        ++contextStack().back().count;
-    } else {
-        PopContext();
-        contextStack().push_back({this, 1});
-    }
-    DoCurrentContext();
+    PushContext(this);
 }
 
 void cContext::DoneCurrent() {
@@ -98,6 +92,18 @@ void cContext::DeleteTexture(GLuint name) {
         glDeleteTextures(1, &name);
     else
         m_orphans.push_back(name);
+}
+
+void PushContext(cContext* context) {
+    if (context && GetActiveContext() == context) {
+        ++contextStack().back().count;
+    } else {
+        PopContext();
+        if (!context)
+            return;
+        contextStack().push_back({context, 1});
+    }
+    context->DoCurrentContext();
 }
 
 void PopContext() {

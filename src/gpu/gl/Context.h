@@ -47,6 +47,7 @@ public:
     sStatistics statistics;
 
 private:
+    friend void PushContext(cContext* context);
     void DoCurrentContext();
     void DoDefaultContext();
 
@@ -57,6 +58,8 @@ private:
     cMonotoneCache m_monotoneCache;
 };
 
+/// Makes the context active once more; another one, or none, first releases the active context once.
+void PushContext(cContext* context);
 /// Releases the active context once.
 void PopContext();
 cContext* GetActiveContext();

@@ -3,13 +3,96 @@
 #include <QOpenGLContext>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Nirax::GPU::OGL {
 
+PFNGLBLENDCOLOREXTPROC glBlendColorEXT = nullptr;
+PFNGLBLENDEQUATIONEXTPROC glBlendEquationEXT = nullptr;
+PFNGLSECONDARYCOLORPOINTEREXTPROC glSecondaryColorPointerEXT = nullptr;
+PFNGLSECONDARYCOLOR3FEXTPROC glSecondaryColor3fEXT = nullptr;
+PFNGLSECONDARYCOLOR3FVEXTPROC glSecondaryColor3fvEXT = nullptr;
 PFNGLACTIVETEXTUREARBPROC glActiveTextureARB = nullptr;
+PFNGLCLIENTACTIVETEXTUREARBPROC glClientActiveTextureARB = nullptr;
+PFNGLMULTITEXCOORD1FARBPROC glMultiTexCoord1fARB = nullptr;
+PFNGLMULTITEXCOORD1FVARBPROC glMultiTexCoord1fvARB = nullptr;
 PFNGLMULTITEXCOORD2FARBPROC glMultiTexCoord2fARB = nullptr;
+PFNGLMULTITEXCOORD2FVARBPROC glMultiTexCoord2fvARB = nullptr;
+PFNGLMULTITEXCOORD3FARBPROC glMultiTexCoord3fARB = nullptr;
+PFNGLMULTITEXCOORD3FVARBPROC glMultiTexCoord3fvARB = nullptr;
+PFNGLMULTITEXCOORD4FARBPROC glMultiTexCoord4fARB = nullptr;
+PFNGLMULTITEXCOORD4FVARBPROC glMultiTexCoord4fvARB = nullptr;
+PFNGLCOMPRESSEDTEXIMAGE3DARBPROC glCompressedTexImage3DARB = nullptr;
+PFNGLCOMPRESSEDTEXIMAGE2DARBPROC glCompressedTexImage2DARB = nullptr;
+PFNGLCOMPRESSEDTEXIMAGE1DARBPROC glCompressedTexImage1DARB = nullptr;
+PFNGLCOMPRESSEDTEXSUBIMAGE3DARBPROC glCompressedTexSubImage3DARB = nullptr;
+PFNGLCOMPRESSEDTEXSUBIMAGE2DARBPROC glCompressedTexSubImage2DARB = nullptr;
+PFNGLCOMPRESSEDTEXSUBIMAGE1DARBPROC glCompressedTexSubImage1DARB = nullptr;
+PFNGLGETCOMPRESSEDTEXIMAGEARBPROC glGetCompressedTexImageARB = nullptr;
+PFNGLCOMBINERPARAMETERFVNVPROC glCombinerParameterfvNV = nullptr;
+PFNGLCOMBINERPARAMETERIVNVPROC glCombinerParameterivNV = nullptr;
+PFNGLCOMBINERPARAMETERFNVPROC glCombinerParameterfNV = nullptr;
+PFNGLCOMBINERPARAMETERINVPROC glCombinerParameteriNV = nullptr;
+PFNGLCOMBINERINPUTNVPROC glCombinerInputNV = nullptr;
+PFNGLCOMBINEROUTPUTNVPROC glCombinerOutputNV = nullptr;
+PFNGLFINALCOMBINERINPUTNVPROC glFinalCombinerInputNV = nullptr;
+PFNGLGETCOMBINERINPUTPARAMETERFVNVPROC glGetCombinerInputParameterfvNV = nullptr;
+PFNGLGETCOMBINERINPUTPARAMETERIVNVPROC glGetCombinerInputParameterivNV = nullptr;
+PFNGLGETCOMBINEROUTPUTPARAMETERFVNVPROC glGetCombinerOutputParameterfvNV = nullptr;
+PFNGLGETCOMBINEROUTPUTPARAMETERIVNVPROC glGetCombinerOutputParameterivNV = nullptr;
+PFNGLGETFINALCOMBINERINPUTPARAMETERFVNVPROC glGetFinalCombinerInputParameterfvNV = nullptr;
+PFNGLGETFINALCOMBINERINPUTPARAMETERIVNVPROC glGetFinalCombinerInputParameterivNV = nullptr;
 
 namespace {
+
+/// Where each entry point that a probe names is kept.
+struct EntryPoint {
+    const char* name;
+    void (*store)(QFunctionPointer);
+};
+
+template <auto& pointer>
+void store(QFunctionPointer function) {
+    pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(function);
+}
+
+constexpr EntryPoint entryPoints[] = {
+    {"glBlendColorEXT", &store<glBlendColorEXT>},
+    {"glBlendEquationEXT", &store<glBlendEquationEXT>},
+    {"glSecondaryColorPointerEXT", &store<glSecondaryColorPointerEXT>},
+    {"glSecondaryColor3fEXT", &store<glSecondaryColor3fEXT>},
+    {"glSecondaryColor3fvEXT", &store<glSecondaryColor3fvEXT>},
+    {"glActiveTextureARB", &store<glActiveTextureARB>},
+    {"glClientActiveTextureARB", &store<glClientActiveTextureARB>},
+    {"glMultiTexCoord1fARB", &store<glMultiTexCoord1fARB>},
+    {"glMultiTexCoord1fvARB", &store<glMultiTexCoord1fvARB>},
+    {"glMultiTexCoord2fARB", &store<glMultiTexCoord2fARB>},
+    {"glMultiTexCoord2fvARB", &store<glMultiTexCoord2fvARB>},
+    {"glMultiTexCoord3fARB", &store<glMultiTexCoord3fARB>},
+    {"glMultiTexCoord3fvARB", &store<glMultiTexCoord3fvARB>},
+    {"glMultiTexCoord4fARB", &store<glMultiTexCoord4fARB>},
+    {"glMultiTexCoord4fvARB", &store<glMultiTexCoord4fvARB>},
+    {"glCompressedTexImage3DARB", &store<glCompressedTexImage3DARB>},
+    {"glCompressedTexImage2DARB", &store<glCompressedTexImage2DARB>},
+    {"glCompressedTexImage1DARB", &store<glCompressedTexImage1DARB>},
+    {"glCompressedTexSubImage3DARB", &store<glCompressedTexSubImage3DARB>},
+    {"glCompressedTexSubImage2DARB", &store<glCompressedTexSubImage2DARB>},
+    {"glCompressedTexSubImage1DARB", &store<glCompressedTexSubImage1DARB>},
+    {"glGetCompressedTexImageARB", &store<glGetCompressedTexImageARB>},
+    {"glCombinerParameterfvNV", &store<glCombinerParameterfvNV>},
+    {"glCombinerParameterivNV", &store<glCombinerParameterivNV>},
+    {"glCombinerParameterfNV", &store<glCombinerParameterfNV>},
+    {"glCombinerParameteriNV", &store<glCombinerParameteriNV>},
+    {"glCombinerInputNV", &store<glCombinerInputNV>},
+    {"glCombinerOutputNV", &store<glCombinerOutputNV>},
+    {"glFinalCombinerInputNV", &store<glFinalCombinerInputNV>},
+    {"glGetCombinerInputParameterfvNV", &store<glGetCombinerInputParameterfvNV>},
+    {"glGetCombinerInputParameterivNV", &store<glGetCombinerInputParameterivNV>},
+    {"glGetCombinerOutputParameterfvNV", &store<glGetCombinerOutputParameterfvNV>},
+    {"glGetCombinerOutputParameterivNV", &store<glGetCombinerOutputParameterivNV>},
+    {"glGetFinalCombinerInputParameterfvNV", &store<glGetFinalCombinerInputParameterfvNV>},
+    {"glGetFinalCombinerInputParameterivNV", &store<glGetFinalCombinerInputParameterivNV>},
+};
 
 struct Probe {
     eExtensions bit;
@@ -60,9 +143,13 @@ bool passes(const Probe& probe, const char* extensions, bool quiet) {
     return HasExtention(probe.name, extensions, quiet) && std::ranges::all_of(words(probe.entryPoints), exists);
 }
 
-template <class Function>
-void resolve(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(oglGetProcAddress(name));
+void storeEntryPoints(const Probe& probe) {
+    for (const QByteArray& name : words(probe.entryPoints)) {
+        const auto* kept =
+            std::ranges::find_if(entryPoints, [&](const EntryPoint& entry) { return name == entry.name; });
+        if (kept != std::end(entryPoints))
+            kept->store(oglGetProcAddress(name.constData()));
+    }
 }
 
 } // namespace
@@ -87,15 +174,13 @@ Extensions ProbeExtensions(Extensions requested, const char* extensions) {
 
     Extensions found = requested;
     for (const Probe& probe : probes) {
-        if (requested.testFlag(probe.bit))
-            found.setFlag(probe.bit, passes(probe, extensions, eitherCombiner && combiners.testFlag(probe.bit)));
+        if (!requested.testFlag(probe.bit))
+            continue;
+        found.setFlag(probe.bit, passes(probe, extensions, eitherCombiner && combiners.testFlag(probe.bit)));
+        storeEntryPoints(probe);
     }
     if (eitherCombiner && !found.testAnyFlags(combiners))
         qCritical("OGL extention XXX_texture_env_combine not found\n");
-    if (found.testFlag(ARB_multitexture)) {
-        resolve(glActiveTextureARB, "glActiveTextureARB");
-        resolve(glMultiTexCoord2fARB, "glMultiTexCoord2fARB");
-    }
     return found;
 }
 

@@ -9,7 +9,8 @@ namespace Nirax::GPU {
 class PyramidItem : public DrawItemWO {
 public:
     PyramidItem(const DataStorage::DataPyramid* pyramid, const DPoint& offset)
-        : m_pyramid(pyramid), m_channels(pyramid->channelSet()), m_offset(offset) {}
+        : m_pyramid(pyramid), m_channels(pyramid->channelSet(DataStorage::ChannelFilter::ColorAndAuxiliary)),
+          m_offset(offset) {}
 
     const QObject* Object() const override { return m_pyramid; }
     DPoint BaseOffset() const override { return m_offset; }

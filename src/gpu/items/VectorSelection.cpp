@@ -49,6 +49,13 @@ bool cVectorSelection::Init(const DataPyramid& pyramid) {
     return Init(channel == Channel::None ? nullptr : pyramid.level(0).channelReadOnly(pyramid.rect(), channel));
 }
 
+bool cVectorSelection::Init(const PixelPlane* plane) {
+    if (!m_dirty)
+        return true;
+    const Channel channel = plane ? selectionChannel(plane->channelSet()) : Channel::None;
+    return Init(channel == Channel::None ? nullptr : plane->channelReadOnly(channel));
+}
+
 bool cVectorSelection::Init(const DataChannel* channel) {
     if (!std::exchange(m_dirty, false) || !channel)
         return true;
@@ -86,11 +93,25 @@ void cVectorSelection::UseSimplified(bool simplified) {
     FillGroups(simplified ? m_simplified : m_points);
 }
 
-void cVectorSelection::Transform(const IRect& imageRect, const DAffineTransform& toViewport) {
-    if (imageRect == m_shownRect && toViewport == m_shownTransform)
-        return;
+// A move by less than half a pixel keeps the shapes: their points are whole pixels anyway.
+bool cVectorSelection::ShowsView(const IRect& imageRect, const DAffineTransform& toViewport) {
+    constexpr double sameScale = 0.000001;
+    const DPoint origin = toViewport.map(DPoint{0, 0});
+    const IPoint rounded{roundTo(origin.x), roundTo(origin.y)};
+    const DPoint unitX = toViewport.map(DPoint{1, 0}) - origin, unitY = toViewport.map(DPoint{0, 1}) - origin;
+    const DPoint scale{std::hypot(unitX.x, unitX.y), std::hypot(unitY.x, unitY.y)};
+    if (imageRect == m_shownRect && std::abs(scale.x - m_shownScale.x) <= sameScale
+        && std::abs(scale.y - m_shownScale.y) <= sameScale && rounded == m_shownOrigin)
+        return true;
     m_shownRect = imageRect;
-    m_shownTransform = toViewport;
+    m_shownScale = scale;
+    m_shownOrigin = rounded;
+    return false;
+}
+
+void cVectorSelection::Transform(const IRect& imageRect, const DAffineTransform& toViewport) {
+    if (ShowsView(imageRect, toViewport))
+        return;
     const double scale = LargestScale(toViewport);
     UseSimplified(scale < simplifiedBelowScale);
 

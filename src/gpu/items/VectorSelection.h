@@ -10,7 +10,8 @@
 
 namespace Nirax::DataStorage {
 class DataPyramid;
-}
+class PixelPlane;
+} // namespace Nirax::DataStorage
 
 namespace Nirax::GPU {
 
@@ -25,6 +26,8 @@ public:
 
     /// Traces the source if the outline is out of date. False when that finds nothing selected.
     bool Init(const DataStorage::DataPyramid& pyramid);
+    /// The same for a plane, of whose channels any may be the one traced.
+    bool Init(const DataStorage::PixelPlane* plane);
     bool Init(const DataStorage::DataChannel* channel);
     void MarkFullDirty();
 
@@ -48,6 +51,8 @@ private:
         IRect bounds;
     };
 
+    /// Whether the shapes are those of this view already; if not, it becomes the one they are made for.
+    bool ShowsView(const IRect& imageRect, const DAffineTransform& toViewport);
     void FillGroups(const std::vector<PolyPoint>& points);
     void UseSimplified(bool simplified);
 
@@ -58,7 +63,8 @@ private:
     std::vector<sGroup> m_groups;
     std::vector<sShape> m_shapes;
     IRect m_shownRect;
-    DAffineTransform m_shownTransform;
+    DPoint m_shownScale{-1, -1};
+    IPoint m_shownOrigin;
     IRegion m_lastDirty;
 };
 

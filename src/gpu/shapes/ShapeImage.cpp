@@ -32,6 +32,14 @@ void cShapeImage::Update(const PixelPlane& plane, const IRect& part, const DPoin
     else
         m_copy = inside == plane.rect() ? plane : cutOut(plane, inside);
     Show(&m_copy, m_copy.rect(), origin);
+    if (IsOutline()) // Ants need the outline only: it is traced now, and the pixels go.
+        TraceAndDrop();
+}
+
+void cShapeImage::TraceAndDrop() {
+    m_outline.Init(m_copy);
+    m_traced = m_copy.rect();
+    m_copy = DataPyramid();
 }
 
 void cShapeImage::Update(const DataPyramid& pyramid, const IRect& part, const DPoint& origin) {
@@ -52,6 +60,7 @@ void cShapeImage::Update(const DataPyramid* pyramid, const IRect& part, const DP
 
 void cShapeImage::Show(const DataPyramid* source, const IRect& area, const DPoint& origin) {
     m_source = source;
+    m_traced = {};
     m_area = area.as<double>();
     m_origin = origin;
     m_textures.MarkFullDirty(NextTransactionId());
@@ -71,7 +80,8 @@ bool cShapeImage::CalcScreenCoord(const Decoration& owner, FastViewport& viewpor
     const std::optional<DAffineTransform> toImage = toScreen.inverted();
     if (!toImage)
         return false;
-    const DRect inView = m_area & toImage->mapBounds(viewportRect.as<double>()) & m_source->rect().as<double>();
+    const IRect sourceRect = m_traced.isEmpty() ? m_source->rect() : m_traced;
+    const DRect inView = m_area & toImage->mapBounds(viewportRect.as<double>()) & sourceRect.as<double>();
     if (inView.isEmpty())
         return false;
 

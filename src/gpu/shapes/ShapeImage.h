@@ -12,7 +12,8 @@ class cShapeImage final : public cDecoShape {
 public:
     static constexpr eShapeKind kind = eShapeKind::Image;
 
-    // These two copy the part, and the third refers to the caller's pyramid.
+    // These two copy the part, and the third refers to the caller's pyramid. With the Selection effect all three trace
+    // the part's outline at once and keep nothing of the pixels.
     void Update(const DataStorage::PixelPlane& plane, const IRect& part, const DPoint& origin);
     void Update(const DataStorage::DataPyramid& pyramid, const IRect& part, const DPoint& origin);
     void Update(const DataStorage::DataPyramid* pyramid, const IRect& part, const DPoint& origin);
@@ -33,10 +34,12 @@ private:
 
     bool IsOutline() const { return pen.effect == DataView::DrawEffect::Selection; }
     void Show(const DataStorage::DataPyramid* source, const IRect& area, const DPoint& origin);
+    void TraceAndDrop();
 
     DataStorage::DataPyramid m_copy;
     const DataStorage::DataPyramid* m_source = &m_copy;
-    DRect m_area; ///< In the source's pixels.
+    DRect m_area;   ///< In the source's pixels.
+    IRect m_traced; ///< The source's rectangle, where only its outline was kept.
     DPoint m_origin;
     bool m_ready = false;
     cTextureGrid m_textures;

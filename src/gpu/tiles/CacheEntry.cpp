@@ -77,11 +77,16 @@ void sCacheEntry::InitData() {
     m_converter.reset();
     m_converted.SetEmpty();
 
-    if (m_pyramid->isEmpty())
+    if (m_pyramid->isEmpty()) {
+        qCritical("Unsupported channel set format\n");
         return;
+    }
     if (colors.empty()) {
-        m_format = eTexFormat::A8;
-        m_textureLayout = PixelFormat({m_pyramid->channelSet().first()}, byteType);
+        // Of alpha, mask, selection and extra, the first; user channels alone cannot be shown.
+        if (const ChannelSet auxiliary = m_pyramid->channelSet(ChannelFilter::Auxiliary); !auxiliary.empty()) {
+            m_format = eTexFormat::A8;
+            m_textureLayout = PixelFormat({auxiliary.first()}, byteType);
+        }
     } else if (space == ColorSpace::Indexed) {
         InitIndexed();
     } else if (space != ColorSpace::None && m_channels.count() == 1) {
@@ -136,13 +141,16 @@ CMM::cProcessing::ptr_t sCacheEntry::ConverterFor(const ProfilePtr& profile, con
     return GetXFormProcessing(ManagerCMM_XForm()->Get(profile, inputWord, monitor, PixelFormat2CMM_PF(output)));
 }
 
-void sCacheEntry::GetData(int level, const IRect& rect, std::uint8_t* texels, int pitch) {
+bool sCacheEntry::GetData(int level, const IRect& rect, std::uint8_t* texels, int pitch) {
+    if (m_format == eTexFormat::None)
+        return false;
     if (m_palette)
         getData(m_pyramid->level(level), rect, texels, pitch, *m_palette);
     else if (m_converter)
         ReadConverted(level, rect, texels, pitch);
     else
         ReadDirect(m_pyramid->level(level), rect, texels, pitch);
+    return true;
 }
 
 void sCacheEntry::ReadDirect(const PyramidLevel& level, const IRect& rect, std::uint8_t* texels, int pitch) const {
@@ -151,13 +159,39 @@ void sCacheEntry::ReadDirect(const PyramidLevel& level, const IRect& rect, std::
     if (layout != m_textureLayout)
         fillBySample2D(texels, SampleValue().bytes, texelSize, rect.width(), rect.height(), pitch);
     getData(level, rect, texels, pitch, layout);
+    if (m_channels.incompleteColorSpace() == ColorSpace::CMYK)
+        InvertInk(level, rect, texels, pitch);
+}
 
-    if (m_channels.incompleteColorSpace() != ColorSpace::CMYK)
-        return;
-    // A single ink is shown as its plate: the more ink, the darker.
-    for (int y = 0; y < rect.height(); ++y, texels += pitch) {
-        for (int x = 0; x < rect.width(); ++x)
-            texels[x * texelSize] ^= 0xFF;
+// A single ink is shown as its plate: the more ink, the darker. It is inverted before it becomes a byte.
+void sCacheEntry::InvertInk(const PyramidLevel& level, const IRect& rect, std::uint8_t* texels, int pitch) const {
+    const int texelSize = m_textureLayout.pixelSize();
+    const auto eachTexel = [&](auto invert) {
+        for (int y = 0; y < rect.height(); ++y)
+            for (int x = 0; x < rect.width(); ++x)
+                invert(texels[std::ptrdiff_t(y) * pitch + x * texelSize], std::size_t(y) * rect.width() + x);
+    };
+    const auto inks = [&]<class T>(T) {
+        std::vector<T> samples(std::size_t(rect.width()) * std::size_t(rect.height()));
+        getData(level, rect, samples.data(), std::ptrdiff_t(rect.width() * sizeof(T)),
+                PixelFormat({m_channels.first()}, channelTypeOf<T>));
+        return samples;
+    };
+    switch (m_pyramid->channelType()) {
+    case ChannelType::UInt16: {
+        const auto samples = inks(quint16());
+        eachTexel(
+            [&](std::uint8_t& texel, std::size_t i) { texel = std::uint8_t(((samples[i] ^ 0xFFFF) + 127) / 257); });
+        break;
+    }
+    case ChannelType::Float: {
+        const auto samples = inks(float());
+        eachTexel([&](std::uint8_t& texel, std::size_t i) {
+            texel = std::uint8_t(std::clamp(std::round((1 - double(samples[i])) * 255), 0.0, 255.0));
+        });
+        break;
+    }
+    default: eachTexel([](std::uint8_t& texel, std::size_t) { texel ^= 0xFF; });
     }
 }
 

@@ -24,8 +24,8 @@ public:
 
     /// Catches up with a source that has changed wholly.
     void Prepare();
-    /// Writes a rectangle of a level as texels. For a prepared entry that has a texture format.
-    void GetData(int level, const IRect& rect, std::uint8_t* texels, int pitch);
+    /// Writes a rectangle of a level as texels; false, writing nothing, for an entry without a texture format.
+    bool GetData(int level, const IRect& rect, std::uint8_t* texels, int pitch);
 
     void SourceFullDirty() { m_stale = true; }
     /// Acts once for each stamp, however many grids pass it on.
@@ -47,6 +47,7 @@ private:
                                          const DataStorage::PixelFormat& output) const;
 
     void ReadDirect(const DataStorage::PyramidLevel& level, const IRect& rect, std::uint8_t* texels, int pitch) const;
+    void InvertInk(const DataStorage::PyramidLevel& level, const IRect& rect, std::uint8_t* texels, int pitch) const;
     void ReadConverted(int level, const IRect& rect, std::uint8_t* texels, int pitch);
     void ConvertPiece(const DataStorage::PyramidLevel& source, DataStorage::PixelPlane& target,
                       const IRect& rect) const;

@@ -200,8 +200,10 @@ void cTextureGrid::FillNodeTexture(sNodeInfo& node, bool shareMonotones) {
     sTexLockInfo lock;
     if (!(inPlace ? texture.Lock(lock, IRect(texture.Shape().size), check) : texture.Lock(lock, check)))
         return;
-    m_entry->GetData(m_level, node.pixels, lock.data.get(), lock.pitch);
-    padTile(lock, node.pixels.size(), TexPixelSize(TextureFmt()));
+    if (!m_entry->GetData(m_level, node.pixels, lock.data.get(), lock.pitch))
+        lock.check = eTexCheck::Zeros;
+    else
+        padTile(lock, node.pixels.size(), TexPixelSize(TextureFmt()));
     texture.Unlock(lock);
 }
 
@@ -261,6 +263,11 @@ void cTextureGrid::CleanupGPU() {
 
 bool cTextureGrid::IsResourcesGPU() const {
     return std::ranges::any_of(m_nodes, &cTexture2D::HasObject, &sNodeInfo::texture);
+}
+
+void cTextureGrid::ResetCacheEntry() {
+    m_entry.reset();
+    m_fullDirty = true;
 }
 
 bool cTextureGrid::IsValidCache() const {

@@ -43,6 +43,8 @@ public:
     /// To be called while the pyramid still holds its changed region.
     void MarkPartialDirty(int stamp);
     void CleanupGPU();
+    /// Lets go of the source of texels, which goes when no other grid shares it; the next InitCache finds one anew.
+    void ResetCacheEntry();
 
     bool IsResourcesGPU() const;
     bool IsValidCache() const;
