@@ -57,18 +57,21 @@ FramePicture::FramePicture(const QImage& picture, int brightness, DataStorage::B
     }
 }
 
-void FramePicture::levelRows() {
+bool FramePicture::levelRows(DataStorage::BaseProgressData* progress) {
     std::vector<float> luma(m_size.width);
     for (int y = 0; y < m_size.height; ++y) {
         const std::span row(&at(0, y), m_size.width);
         std::ranges::transform(row, luma.begin(), [](QRgb pixel) { return ycbcrOf(pixel).y; });
-        if (!isSmooth(luma))
-            continue;
-        const float mean = std::accumulate(luma.begin(), luma.end(), 0.f) / float(m_size.width);
-        for (int x = 0; x < m_size.width; ++x)
-            if (const float local = meanAround(luma, x); local > 0)
-                row[x] = withLumaScaled(row[x], mean / local);
+        if (isSmooth(luma)) {
+            const float mean = std::accumulate(luma.begin(), luma.end(), 0.f) / float(m_size.width);
+            for (int x = 0; x < m_size.width; ++x)
+                if (const float local = meanAround(luma, x); local > 0)
+                    row[x] = withLumaScaled(row[x], mean / local);
+        }
+        if (!DataStorage::countStep(progress))
+            return false;
     }
+    return true;
 }
 
 std::optional<FramePicture> FramePicture::scaled(ISize size) const {

@@ -29,8 +29,9 @@ public:
     QRgb& at(int x, int y) { return m_pixels[std::size_t(y) * m_size.width + x]; }
     QRgb at(int x, int y) const { return m_pixels[std::size_t(y) * m_size.width + x]; }
 
-    /// Evens out the slow changes of brightness along each smooth row, so that repeats join without a step.
-    void levelRows();
+    /// Evens out the slow changes of brightness along each smooth row, so that repeats join without a step. Counts a
+    /// step per row; false, unfinished, at a raised stop flag.
+    bool levelRows(DataStorage::BaseProgressData* progress = nullptr);
     /// Nothing when the resampling fails.
     std::optional<FramePicture> scaled(ISize size) const;
 
