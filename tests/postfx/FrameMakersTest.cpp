@@ -173,7 +173,7 @@ TEST(ObjectsFrame, CountsRowsScalingAndCopiesAndStopsInEachOfThem) {
     const struct {
         int stopAt;
         bool drawn;
-    } cases[] = {{1, false}, {99, false}, {220, false}, {221, true}, {281, true}, {1 << 30, true}};
+    } cases[] = {{1, false}, {99, false}, {220, true}, {221, true}, {281, true}, {1 << 30, true}};
     for (const auto& [stopAt, drawn] : cases) {
         StoppingProgress progress(stopAt);
         PixelPlane plane;
@@ -188,13 +188,14 @@ TEST(ObjectsFrame, CountsRowsScalingAndCopiesAndStopsInEachOfThem) {
 
 TEST(ClassicFrame, CountsRowsTwiceTheScalingAndEachSideAndStopsInEachOfThem) {
     // A 300 x 50 picture in a 1000 x 600 frame: 50 rows converted, 50 levelled, 120 steps of scaling to a strip
-    // 60 high, then four sides of 60 steps each.
+    // 60 high, then four sides of 60 steps each. The flag is read before each count, so the work after the step that
+    // raised it is done but not counted.
     const QImage picture = coordinates(300, 50);
     const struct {
         int stopAt, counted;
         bool drawn;
     } cases[] = {{1, 1, false},     {50, 50, false},   {51, 51, false},  {100, 100, false},
-                 {101, 220, false}, {221, 280, true},  {400, 400, true}, {1 << 30, 460, true}};
+                 {101, 220, true},  {221, 280, true},  {400, 400, true}, {1 << 30, 460, true}};
     for (const auto& [stopAt, counted, drawn] : cases) {
         StoppingProgress progress(stopAt);
         PixelPlane plane;

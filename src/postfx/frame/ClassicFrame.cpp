@@ -76,14 +76,14 @@ bool Classic_makeFrame(const s_FrameClassic& classic, const QImage& picture, ISi
     if (stopRequested(progress) || (classic.averageBrightness && !texture.levelRows(progress)))
         return false;
     const std::optional<FramePicture> strip = texture.scaled(stripSize);
-    if (!strip || !countStep(progress, 2 * stripSize.height))
+    if (!strip || !countUnlessStopped(progress, 2 * stripSize.height))
         return false;
 
     // The four sides are a quarter of the assembly each, counted when they are drawn.
     const Moulding moulding(*strip, classic.mirror, size);
     return std::ranges::all_of(borderBands(plane.rect(), border), [&](const IRect& band) {
         forEachTilePiece(band, nullptr, [&](const TilePiece& piece) { drawPiece(moulding, piece.rect, plane); });
-        return countStep(progress, border);
+        return countUnlessStopped(progress, border);
     });
 }
 

@@ -52,7 +52,7 @@ FramePicture::FramePicture(const QImage& picture, int brightness, DataStorage::B
     for (int y = 0; y < m_size.height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         std::transform(row, row + m_size.width, &at(0, y), [&](QRgb pixel) { return withLumaScaled(pixel, factor); });
-        if (!DataStorage::countStep(progress))
+        if (!countUnlessStopped(progress))
             return;
     }
 }
@@ -68,7 +68,7 @@ bool FramePicture::levelRows(DataStorage::BaseProgressData* progress) {
                 if (const float local = meanAround(luma, x); local > 0)
                     row[x] = withLumaScaled(row[x], mean / local);
         }
-        if (!DataStorage::countStep(progress))
+        if (!countUnlessStopped(progress))
             return false;
     }
     return true;

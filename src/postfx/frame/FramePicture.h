@@ -11,6 +11,15 @@
 
 namespace Nirax {
 
+/// Counts steps as the frames made of a picture do: the stop flag is read before each count, and when it is up, nothing
+/// is counted and the result is false.
+inline bool countUnlessStopped(DataStorage::BaseProgressData* progress, int count = 1) {
+    if (DataStorage::stopRequested(progress))
+        return false;
+    DataStorage::countStep(progress, count);
+    return true;
+}
+
 class FramePicture {
 public:
     /// Whether a picture of this size may be made. A very long texture in a wide frame would take all memory.
