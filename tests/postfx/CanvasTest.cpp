@@ -135,6 +135,28 @@ TEST(Canvas, TakesBrightnessAndEmbossmentBeyondTheTabsRangesAsTheyAre) {
     }
 }
 
+TEST(Canvas, TakesScaleAndDistortionBeyondTheTabsRangesAsTheyAre) {
+    PostSurfOption option = canvasOf({70, 66}, scattered);
+    const PixelPlane source = photo(true);
+    option.texture.scale = 400;
+    const PixelPlane largest = withCanvas(option, source);
+    option.texture.scale = 800;
+    EXPECT_NE(difference(withCanvas(option, source), largest), "");
+    option.texture.scale = 1 << 20;
+    EXPECT_NE(difference(withCanvas(option, source), largest), "");
+
+    // Smeared far along the ridges, an even grey stays the grey that the light makes of it.
+    PostSurfOption ridges = canvasOf({10, 4}, [](int x, int) { return 60 + 20 * x; });
+    PixelPlane grey(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {2000, 3});
+    const QRgb pixel = qRgb(128, 128, 128);
+    fill(grey, grey.rect(), &pixel, qrgbaFormat());
+    const PixelPlane unsmeared = withCanvas(ridges, grey);
+    for (const int distortion : {50, 400, 5000, std::numeric_limits<int>::max()}) {
+        ridges.distortion = distortion;
+        EXPECT_EQ(difference(withCanvas(ridges, grey), unsmeared), "") << distortion;
+    }
+}
+
 TEST(Canvas, RegionsWithDistortionEqualTheWhole) {
     PostSurfOption option = canvasOf({70, 66}, scattered);
     const PixelPlane source = photo(true), unsmeared = withCanvas(option, source);

@@ -177,8 +177,7 @@ TEST(Signature, MediumLettersAreDrawnLargerAndReduced) {
     EXPECT_EQ(differing, 0);
 }
 
-// A preset may hold values beyond the tab's ranges, and the signature is made with them; only a glow larger than
-// the largest stays the largest, since its passes grow with it.
+// A preset may hold values beyond the tab's ranges, and the signature is made with them, a glow of any size too.
 TEST(Signature, TakesValuesBeyondTheTabsRangesAsTheyAre) {
     const auto sizeOf = [](const PostSignOption& option) {
         PixelPlane signature;
@@ -209,7 +208,8 @@ TEST(Signature, TakesValuesBeyondTheTabsRangesAsTheyAre) {
         }));
     };
     EXPECT_EQ(difference(glowOf(-3), withSignature(with([](PostSignOption&) {}))), "");
-    EXPECT_EQ(difference(glowOf(40), glowOf(10)), "");
+    EXPECT_NE(difference(glowOf(40), glowOf(10)), "");
+    EXPECT_NE(difference(glowOf(1 << 30), glowOf(40)), "");
 }
 
 TEST(Signature, FailsWithoutItsPictureOrOnAGreyPlane) {

@@ -33,7 +33,8 @@ struct Window {
     std::vector<QRgb> pixels;
 };
 
-/// The mean along the line from a pixel, in which samples count by their alpha and less with each step.
+/// The mean along the line from a pixel, in which samples count by their alpha and less with each step. The line stays
+/// within a picture's side, whose triangle of weights times 255² the 64-bit sums hold for sides up to 2^24.
 QRgb smeared(const Window& window, IPoint from, IPoint to) {
     const IPoint line = to - from;
     const int steps = std::max(std::abs(line.x), std::abs(line.y));
@@ -41,22 +42,22 @@ QRgb smeared(const Window& window, IPoint from, IPoint to) {
     if (steps == 0)
         return own;
 
-    int red = 0, green = 0, blue = 0, total = 0;
+    std::int64_t red = 0, green = 0, blue = 0, total = 0;
     for (int i = 0; i <= steps; ++i) {
         const auto along = [&](int start, int length) {
-            return roundTo(float(start) + float(i * length) / float(steps));
+            return roundTo(float(start) + float(std::int64_t(i) * length) / float(steps));
         };
         const QRgb sample = window(along(from.x, line.x), along(from.y, line.y));
-        const int weight = (steps + 1 - i) * qAlpha(sample);
+        const std::int64_t weight = std::int64_t(steps + 1 - i) * qAlpha(sample);
         red += weight * qRed(sample);
         green += weight * qGreen(sample);
         blue += weight * qBlue(sample);
         total += weight;
     }
-    const int alpha = total / ((steps + 1) * (steps + 2) / 2);
+    const int alpha = int(total / ((std::int64_t(steps) + 1) * (steps + 2) / 2));
     if (alpha == 0)
         return own & RGB_MASK;
-    const auto mean = [&](int sum) { return (sum + total / 2) / total; };
+    const auto mean = [&](std::int64_t sum) { return int((sum + total / 2) / total); };
     return qRgba(mean(red), mean(green), mean(blue), alpha);
 }
 
@@ -69,14 +70,17 @@ public:
     }
 
     /// How far from a pixel its samples may lie.
-    int margin() const { return m_reach > 0 ? int(m_reach + 1) : 0; }
+    int margin() const { return m_reach > 0 ? int(std::min(m_reach + 1, float(std::numeric_limits<int>::max() / 2))) : 0; }
 
     QRgb shaded(const Window& window, int x, int y, const Vector& normal) const {
         if (m_reach <= 0)
             return lit(window(x, y), normal);
         const IRect& area = window.area;
-        const IPoint end{std::clamp(int(float(x) + m_reach * normal.x), area.left, area.right - 1),
-                         std::clamp(int(float(y) + m_reach * normal.y), area.top, area.bottom - 1)};
+        // Clamped as a float, since a long reach lies beyond any integer.
+        const auto within = [&](int at, float direction, int first, int end) {
+            return int(std::clamp(float(at) + m_reach * direction, float(first), float(end - 1)));
+        };
+        const IPoint end{within(x, normal.x, area.left, area.right), within(y, normal.y, area.top, area.bottom)};
         return lit(smeared(window, {x, y}, end), normal);
     }
 
