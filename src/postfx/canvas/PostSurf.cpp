@@ -27,11 +27,7 @@ bool PostSurf::MakePreview(const ZipModelTree* library, const PostSurfOption& op
     const PixelPlane normals =
         reliefNormals(m_texture, option.texture, imageSize, {origin, plane.size()}, 0, progress);
     nextStep(progress, 2.0 / phaseUnits(option.texture));
-    PixelPlane shaded = plane;
-    if (normals.isEmpty() || !shadeCanvas(option, normals, plane, shaded, plane.rect(), progress))
-        return false;
-    plane.swap(shaded);
-    return true;
+    return !normals.isEmpty() && shadeCanvasRows(option, normals, plane, progress);
 }
 
 bool PostSurf::MakeResult(const ZipModelTree* library, const PostSurfOption& option, IRect rect,

@@ -1,6 +1,7 @@
 #include "postfx/canvas/Shading.h"
 
 #include "base/Rounding.h"
+#include "datastorage/transfer/ChannelTransfer.h"
 #include "datastorage/transfer/Transfer.h"
 #include "postfx/TileWalk.h"
 #include "postfx/YCbCr.h"
@@ -114,7 +115,41 @@ void shadeTile(const Shader& shader, const PixelPlane& normals, const Window& wi
     setData(target, piece.rect, &pixels[piece.firstSample()], tileSide * sizeof(QRgb), qrgbaFormat());
 }
 
+void shadeRow(const Shader& shader, const PixelPlane& normals, const Window& window, int y, std::span<QRgb> pixels) {
+    const int width = int(pixels.size());
+    const IRect row(0, y, width, y + 1);
+    std::array<std::vector<float>, 3> components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        components[i].resize(pixels.size());
+        getData(*normals.channelReadOnly(normalChannels[i]), row, components[i].data(), width * sizeof(float));
+    }
+    for (int x = 0; x < width; ++x)
+        pixels[x] = shader.shaded(window, x, y, {components[0][x], components[1][x], components[2][x]});
+}
+
 } // namespace
+
+bool shadeCanvasRows(const PostSurfOption& option, const PixelPlane& normals, PixelPlane& plane,
+                     ProgressData* progress) {
+    const Shader shader(option);
+    Window window;
+    window.read(plane, plane.rect());
+    const ISize size = plane.size();
+    std::vector<QRgb> shaded(std::size_t(size.area()));
+
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, size.height);
+    parallelForWorkers(size.height, [&](int y, int) {
+        if (stopRequested(progress))
+            return;
+        shadeRow(shader, normals, window, y, std::span(shaded).subspan(std::size_t(y) * size.width, size.width));
+        countStep(progress);
+    });
+    if (stopRequested(progress))
+        return false;
+    setData(plane, plane.rect(), shaded.data(), size.width * sizeof(QRgb), qrgbaFormat());
+    return true;
+}
 
 bool shadeCanvas(const PostSurfOption& option, const PixelPlane& normals, const PixelPlane& source, PixelPlane& target,
                  IRect rect, ProgressData* progress) {
