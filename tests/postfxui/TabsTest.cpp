@@ -1,10 +1,12 @@
 #include "platform/SystemLocations.h"
 #include "postfx/PostSignOption.h"
 #include "postfxui/canvas/PostSurfUI.h"
+#include "postfxui/frame/PostFrameUI.h"
 #include "postfxui/signature/PostSignUI.h"
 #include "support/Sandbox.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -116,17 +118,28 @@ TEST(SignatureTab, ShowsTheGlowAsTheOptionHasItAndThePictureScaleBesideThePictur
     EXPECT_GE(scale.left(), image.right());
 }
 
-TEST(Tabs, OfferTheirHandlersAsSlots) {
+TEST(Tabs, OfferTheirHandlersAsSlotsAndTheirChoosersAreLow) {
     PostSignUI sign;
     PostSurfUI canvas;
+    PostFrameUI frame;
     const std::pair<const QObject*, std::vector<const char*>> cases[] = {
         {&sign,
          {"my_signApplyChanged()", "my_signFontChanged()", "my_signCommonChanged()",
           "my_signFontFamily_activated(int)", "my_btnMove_1_clicked(bool)", "my_btnMove_9_clicked(bool)"}},
+        {&canvas, {"Retranslate()", "my_applyChanged()", "my_valueChanged()"}},
+        {&frame,
+         {"Retranslate()", "my_applyChanged()", "my_frameChanged()", "my_valueChanged()", "my_shiftChanged(QPointF)",
+          "my_frameResetClicked()", "my_objectResetClicked()", "my_strokeResetClicked()", "my_vintageResetClicked()",
+          "my_passeResetClicked()"}},
     };
     for (const auto& [panel, names] : cases)
         for (const char* slot : names)
             EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
+
+    for (const QWidget* chooser : {canvas.findChild<QWidget*>("faceTexture"), frame.findChild<QWidget*>("frameTexture"),
+                                   frame.findChild<QWidget*>("objectTexture")})
+        EXPECT_EQ(chooser->minimumHeight(), 100) << chooser->objectName().toStdString();
+    EXPECT_EQ(frame.findChild<QLayout*>("horizontalFrameLayout")->spacing(), 0);
 }
 
 } // namespace
