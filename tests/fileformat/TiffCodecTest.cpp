@@ -6,6 +6,7 @@
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 #include "fileformat/tiff/codec/LogLuv.h"
+#include "fileformat/tiff/codec/TiffLZWCodec.h"
 #include "fileformat/tiff/codec/TiffStreamCodecs.h"
 
 #include <QProcess>
@@ -55,6 +56,16 @@ TEST(HuffmanTrees, AssignCanonicalCodesAndRefuseTooMany) {
     tree.BuildTree(counts, symbols);
     EXPECT_EQ(std::pair(tree.Node(0x7F).bits, tree.Node(0x7F).value), std::pair(uchar(3), uchar(7)));
     EXPECT_EQ(walk(*tree.Node(0x80).node, "0"), 8);
+}
+
+TEST(LzwEncoding, TheRatioScalesTheOutputDownFromEightMebibytes) {
+    const std::tuple<qint64, qint64, qint64> cases[] = {
+        {10000, 40000, 64},        {0x7FFFFF, 1000, 0x7FFFFF * 256 / 1000},
+        {0x800001, 1000, 2796203}, {0x800000, 255, 0x7FFFFFFF},
+        {0x1000000, 1 << 20, 4096},
+    };
+    for (const auto& [bytesIn, bitsOut, ratio] : cases)
+        EXPECT_EQ(Document::FileFormat::Codecs::LzwEncoder::compressionRatio(bytesIn, bitsOut), ratio) << bytesIn;
 }
 
 TEST_F(TiffCodecs, LzwInBothBitOrders) {
