@@ -299,6 +299,7 @@ TEST_F(Cropping, TheButtonsSpeakOnlyWhileCropping) {
     for (const char* slot : {"my_btnCropOk_clicked()", "my_btnCropCancel_clicked()", "my_btnCropReset_clicked()",
                              "my_optCropUpdated()", "cropZoomChanged(QPointF)"})
         EXPECT_GE(panel.metaObject()->indexOfSlot(slot), 0) << slot;
+    EXPECT_GE(frame.metaObject()->indexOfSlot("checkBorder()"), 0);
     EXPECT_EQ(find<QWidget>("cropLabel")->minimumHeight(), 18);
 }
 
