@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,6 +153,7 @@ public:
     explicit StoppingProgress(int stopAt) : m_stopAt(stopAt) {}
 
     void addStep(int count) override {
+        const std::lock_guard lock(m_counting); // the tile walks count on several threads
         expected = expectedSteps();
         counted += count;
         if (counted >= m_stopAt)
@@ -165,6 +168,7 @@ public:
 
 private:
     int m_stopAt;
+    std::mutex m_counting;
 };
 
 TEST(ObjectsFrame, CountsRowsScalingAndCopiesAndStopsInEachOfThem) {

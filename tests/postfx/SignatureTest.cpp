@@ -251,6 +251,14 @@ TEST(SignatureExchange, TreeNamesThePlaceAndLimitsValues) {
     option.font.size = 200;
     option.text.body.truncate(511);
     EXPECT_EQ(back, option);
+
+    // A cut never falls inside a character, so the host gets at most its bytes, all of them UTF-8.
+    option.text.body = QString(510, 'x') + QString::fromUtf8("é");
+    record.loadFrom(option);
+    tree.clear();
+    record.unloadTo(tree);
+    const std::string body = std::next(tree.begin(), 3)->second.get<std::string>("v");
+    EXPECT_EQ(body, std::string(510, 'x'));
 }
 
 } // namespace
