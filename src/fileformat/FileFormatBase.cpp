@@ -89,17 +89,18 @@ void FileFormatBase::warn(const QString& text) const {
     m_lastWarning += (m_lastWarning.isEmpty() ? QString() : QStringLiteral("\n")) + text;
 }
 
-bool FileFormatBase::guarded(const char* operation, const std::function<void()>& body) const {
+bool FileFormatBase::runGuarded(const char* operation, const std::function<bool()>& body) const {
     try {
-        body();
-        return true;
+        return body();
     } catch (const FileFormatError& error) {
         fail(error.message());
+        if (operation)
+            qCritical("%s() : exception caught %s\n", operation, error.message().toLocal8Bit().constData());
     } catch (...) {
         fail(ErrorText::UnknownException);
+        if (operation)
+            qCritical("%s() : exception caught\n", operation);
     }
-    if (const QString text = LastError(); operation && text != errorText(ErrorText::BadFileFormat))
-        qCritical("%s() : exception caught %s\n", operation, qUtf8Printable(text));
     return false;
 }
 

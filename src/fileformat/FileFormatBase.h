@@ -11,6 +11,8 @@
 #include <limits>
 #include <list>
 #include <mutex>
+#include <type_traits>
+#include <utility>
 
 class QImage;
 
@@ -136,12 +138,31 @@ protected:
     /// Adds a line to the warning, unless it is there already.
     void warn(const QString& text) const;
 
-    /// Runs the body of an operation, and turns what it throws into the error text and false. With a name such as
-    /// "FileFormatBMP::LoadPlane", a failure other than a foreign file is logged too.
-    bool guarded(const char* operation, const std::function<void()>& body) const;
-    bool guarded(const std::function<void()>& body) const { return guarded(nullptr, body); }
+    /// Runs the body of an operation, and turns what it throws into the error text and false. A body may also return
+    /// a bool: false fails quietly, with the error text as it was and nothing logged.
+    ///
+    /// Given a name such as "FileFormatBMP::LoadPlane", the operation logs what it throws as one critical line:
+    /// "FileFormatBMP::LoadPlane() : exception caught <message>\n" for a FileFormatError, its message in the local
+    /// 8-bit encoding, and "FileFormatBMP::LoadPlane() : exception caught\n" for anything else. Without a name it logs
+    /// nothing: each format names the operations that log.
+    template <class Body>
+    bool guarded(const char* operation, Body&& body) const {
+        if constexpr (std::is_same_v<std::invoke_result_t<Body&>, bool>)
+            return runGuarded(operation, body);
+        else
+            return runGuarded(operation, [&] {
+                body();
+                return true;
+            });
+    }
+    template <class Body>
+    bool guarded(Body&& body) const {
+        return guarded(nullptr, std::forward<Body>(body));
+    }
 
 private:
+    bool runGuarded(const char* operation, const std::function<bool()>& body) const;
+
     eDemosaicMode m_demosaicMode = eDemosaicMode::Default;
     LoadCapabilities m_loadingCapabilities;
     mutable std::mutex m_errorLock;
