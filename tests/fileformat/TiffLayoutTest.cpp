@@ -355,6 +355,33 @@ TEST_F(TiffLayout, BrokenDirectoriesAreRefused) {
         EXPECT_EQ(refusal(sound.with(changes)), message) << testing::PrintToString(changes);
 }
 
+QStringList& criticalLines() {
+    static QStringList lines;
+    return lines;
+}
+
+TEST_F(TiffLayout, OnlyLoadingTheImageAndSavingLogTheirFailures) {
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg)
+            criticalLines().append(text);
+    });
+    const QByteArray damaged = tiffFile({grayImage(16, 16, 8, QByteArray(256, 'x')).with({{Tag::Photometric, {7}}})});
+    EXPECT_FALSE(load(damaged));
+    MemoryDevice device(damaged);
+    ImageInfoStruct info;
+    format.GetImageInfo(&device.buffer, info);
+    QImage thumbnail;
+    format.LoadThumbnail(&device.buffer, thumbnail, 20, nullptr);
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    format.LoadMetaInfo(&device.buffer, metaData);
+    MemoryDevice foreign(QByteArray("II*\0\xff\xff\xff\x7f", 8));
+    EXPECT_FALSE(load(foreign.buffer.data()));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(criticalLines(), (QStringList{"FileFormatTiff::LoadPlane() : exception caught Damaged file!\n",
+                                            "FileFormatTiff::LoadPlane() : exception caught " + QString::fromStdString(error())
+                                                + "\n"}));
+}
+
 TEST(TiffDirectoryReading, ARefusalKeepsWhatTheStepsBeforeItSetAndByteCountsCarryOver) {
     using Document::FileFormat::TiffDirectory;
     const auto directory = [](std::initializer_list<std::pair<const char*, QVariant>> tags) {
