@@ -60,8 +60,8 @@ TEST(HuffmanTrees, AssignCanonicalCodesAndRefuseTooMany) {
 
 TEST(LzwEncoding, TheRatioScalesTheOutputDownFromEightMebibytes) {
     const std::tuple<qint64, qint64, qint64> cases[] = {
-        {10000, 40000, 64},        {0x7FFFFF, 1000, 0x7FFFFF * 256 / 1000},
-        {0x800001, 1000, 2796203}, {0x800000, 255, 0x7FFFFFFF},
+        {10000, 40000, 64},         {0x7FFFFF, 1000, 0x7FFFFF * 256 / 1000},
+        {0x800001, 1000, 2796203},  {0x800000, 255, 0x7FFFFFFF},
         {0x1000000, 1 << 20, 4096},
     };
     for (const auto& [bytesIn, bitsOut, ratio] : cases)

@@ -361,10 +361,11 @@ QStringList& criticalLines() {
 }
 
 TEST_F(TiffLayout, OnlyLoadingTheImageAndSavingLogTheirFailures) {
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg)
-            criticalLines().append(text);
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg)
+                criticalLines().append(text);
+        });
     const QByteArray damaged = tiffFile({grayImage(16, 16, 8, QByteArray(256, 'x')).with({{Tag::Photometric, {7}}})});
     EXPECT_FALSE(load(damaged));
     MemoryDevice device(damaged);
@@ -378,8 +379,8 @@ TEST_F(TiffLayout, OnlyLoadingTheImageAndSavingLogTheirFailures) {
     EXPECT_FALSE(load(foreign.buffer.data()));
     qInstallMessageHandler(previous);
     EXPECT_EQ(criticalLines(), (QStringList{"FileFormatTiff::LoadPlane() : exception caught Damaged file!\n",
-                                            "FileFormatTiff::LoadPlane() : exception caught " + QString::fromStdString(error())
-                                                + "\n"}));
+                                            "FileFormatTiff::LoadPlane() : exception caught "
+                                                + QString::fromStdString(error()) + "\n"}));
 }
 
 TEST(TiffDirectoryReading, ARefusalKeepsWhatTheStepsBeforeItSetAndByteCountsCarryOver) {
@@ -391,13 +392,22 @@ TEST(TiffDirectoryReading, ARefusalKeepsWhatTheStepsBeforeItSetAndByteCountsCarr
         return ifd;
     };
     TiffDirectory image;
-    ASSERT_TRUE(image.Read(directory({{"ImageWidth", 10}, {"ImageLength", 4}, {"StripOffsets", 8},
-                                      {"StripByteCounts", 40}, {"JPEGTables", QByteArray("first")}}),
+    ASSERT_TRUE(image.Read(directory({{"ImageWidth", 10},
+                                      {"ImageLength", 4},
+                                      {"StripOffsets", 8},
+                                      {"StripByteCounts", 40},
+                                      {"JPEGTables", QByteArray("first")}}),
                            1));
     // Refused for its subsampling, after the colour map and before the tables, the inks and the bit order.
-    EXPECT_FALSE(image.Read(directory({{"ImageWidth", 10}, {"ImageLength", 4}, {"StripOffsets", 8},
-                                       {"ColorMap", 7}, {"YCbCrSubSampling", 3}, {"JPEGTables", QByteArray("second")},
-                                       {"FillOrder", 2}, {"T4Options", 5}, {"PhotometricInterpretation", 3}}),
+    EXPECT_FALSE(image.Read(directory({{"ImageWidth", 10},
+                                       {"ImageLength", 4},
+                                       {"StripOffsets", 8},
+                                       {"ColorMap", 7},
+                                       {"YCbCrSubSampling", 3},
+                                       {"JPEGTables", QByteArray("second")},
+                                       {"FillOrder", 2},
+                                       {"T4Options", 5},
+                                       {"PhotometricInterpretation", 3}}),
                             1));
     EXPECT_EQ(image.jpegTables, "first");
     EXPECT_EQ(image.fillOrder, 1u);
@@ -405,14 +415,19 @@ TEST(TiffDirectoryReading, ARefusalKeepsWhatTheStepsBeforeItSetAndByteCountsCarr
     EXPECT_EQ(image.photometric, 2u);
     EXPECT_EQ(image.chunkByteCounts, std::vector<quint32>{40});
     // A colour space that is refused is not stored.
-    EXPECT_FALSE(image.Read(directory({{"ImageWidth", 10}, {"ImageLength", 4}, {"StripOffsets", 8},
-                                       {"PhotometricInterpretation", 7}}),
-                            1));
+    EXPECT_FALSE(image.Read(
+        directory({{"ImageWidth", 10}, {"ImageLength", 4}, {"StripOffsets", 8}, {"PhotometricInterpretation", 7}}), 1));
     EXPECT_EQ(image.photometric, 2u);
 
-    ASSERT_TRUE(image.Read(directory({{"ImageWidth", 10}, {"ImageLength", 4}, {"StripOffsets", 8},
-                                      {"TileWidth", 16}, {"TileLength", 8}, {"TileDepth", 2},
-                                      {"BitsPerSample", 16}, {"SamplesPerPixel", 3}, {"PhotometricInterpretation", 2}}),
+    ASSERT_TRUE(image.Read(directory({{"ImageWidth", 10},
+                                      {"ImageLength", 4},
+                                      {"StripOffsets", 8},
+                                      {"TileWidth", 16},
+                                      {"TileLength", 8},
+                                      {"TileDepth", 2},
+                                      {"BitsPerSample", 16},
+                                      {"SamplesPerPixel", 3},
+                                      {"PhotometricInterpretation", 2}}),
                            1));
     EXPECT_EQ(image.chunkByteCounts, std::vector<quint32>{40});
     EXPECT_EQ(image.TileSize(), 8u * 2 * 16 * 3 * 2);

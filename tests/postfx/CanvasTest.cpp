@@ -243,8 +243,8 @@ TEST(Canvas, PreviewShadingTakesTwoOfItsPhaseUnitsAndCountsItsRows) {
             const double end = progress.bar.back(), beforeShading = progress.bar.end()[-shadingSteps - 1];
             const double units = scale == 100 ? 3 : 4;
             EXPECT_NEAR((end - beforeShading) / end, 2 / units, 1e-3);
-            EXPECT_NEAR(progress.bar.end()[-2] - beforeShading, (end - beforeShading) * (shadingSteps - 1) / shadingSteps,
-                        1);
+            EXPECT_NEAR(progress.bar.end()[-2] - beforeShading,
+                        (end - beforeShading) * (shadingSteps - 1) / shadingSteps, 1);
             // The texture is laid over the picture tile by tile, so the bar moves on the way to the shading.
             EXPECT_TRUE(std::any_of(progress.bar.begin(), progress.bar.end() - shadingSteps - 1,
                                     [&](int done) { return done > 0 && done < beforeShading; }));

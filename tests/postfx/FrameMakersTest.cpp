@@ -198,8 +198,8 @@ TEST(ClassicFrame, CountsRowsTwiceTheScalingAndEachSideAndStopsInEachOfThem) {
     const struct {
         int stopAt, counted;
         bool drawn;
-    } cases[] = {{1, 1, false},     {50, 50, false},   {51, 51, false},  {100, 100, false},
-                 {101, 220, true},  {221, 280, true},  {400, 400, true}, {1 << 30, 460, true}};
+    } cases[] = {{1, 1, false},    {50, 50, false},  {51, 51, false},  {100, 100, false},
+                 {101, 220, true}, {221, 280, true}, {400, 400, true}, {1 << 30, 460, true}};
     for (const auto& [stopAt, counted, drawn] : cases) {
         StoppingProgress progress(stopAt);
         PixelPlane plane;

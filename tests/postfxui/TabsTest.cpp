@@ -97,8 +97,10 @@ TEST(SignatureTab, ShowsTheGlowAsTheOptionHasItAndThePictureScaleBesideThePictur
         bool on, picture, outline;
         QColor color;
         bool enabled;
-    } cases[] = {{true, false, true, Qt::red, true},      {true, false, true, Qt::transparent, true},
-                 {true, false, false, Qt::red, false},    {true, true, true, Qt::red, false},
+    } cases[] = {{true, false, true, Qt::red, true},
+                 {true, false, true, Qt::transparent, true},
+                 {true, false, false, Qt::red, false},
+                 {true, true, true, Qt::red, false},
                  {false, false, true, Qt::red, false}};
     for (const auto& [on, picture, outline, color, enabled] : cases) {
         PostSignOption option;
@@ -124,8 +126,8 @@ TEST(Tabs, OfferTheirHandlersAsSlotsAndTheirChoosersAreLow) {
     PostFrameUI frame;
     const std::pair<const QObject*, std::vector<const char*>> cases[] = {
         {&sign,
-         {"my_signApplyChanged()", "my_signFontChanged()", "my_signCommonChanged()",
-          "my_signFontFamily_activated(int)", "my_btnMove_1_clicked(bool)", "my_btnMove_9_clicked(bool)"}},
+         {"my_signApplyChanged()", "my_signFontChanged()", "my_signCommonChanged()", "my_signFontFamily_activated(int)",
+          "my_btnMove_1_clicked(bool)", "my_btnMove_9_clicked(bool)"}},
         {&canvas, {"Retranslate()", "my_applyChanged()", "my_valueChanged()"}},
         {&frame,
          {"Retranslate()", "my_applyChanged()", "my_frameChanged()", "my_valueChanged()", "my_shiftChanged(QPointF)",

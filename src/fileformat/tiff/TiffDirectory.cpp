@@ -161,8 +161,9 @@ bool readPhotometric(TiffDirectory& image, const Tags& tags) {
     quint32 photometric = image.photometric;
     tags.read("PhotometricInterpretation", photometric);
     constexpr quint32 others[] = {CieLab, IccLab, ItuLab, ColorFilterArray, LogL, LogLuv};
-    const bool accepted = photometric == YCbCr ? image.bitsPerSample == 8 || image.bitsPerSample == 12
-                                               : photometric <= Separated || std::ranges::count(others, photometric) > 0;
+    const bool accepted = photometric == YCbCr
+                              ? image.bitsPerSample == 8 || image.bitsPerSample == 12
+                              : photometric <= Separated || std::ranges::count(others, photometric) > 0;
     if (accepted)
         image.photometric = photometric;
     return accepted;

@@ -24,8 +24,7 @@ bool PostSurf::MakePreview(const ZipModelTree* library, const PostSurfOption& op
     const ProgressDataIsolation afterLoading(progress);
     // The preview's shading takes the normals with it, in two units.
     const IPoint origin = plane.size() == imageSize ? IPoint() : rect.topLeft();
-    const PixelPlane normals =
-        reliefNormals(m_texture, option.texture, imageSize, {origin, plane.size()}, 0, progress);
+    const PixelPlane normals = reliefNormals(m_texture, option.texture, imageSize, {origin, plane.size()}, 0, progress);
     nextStep(progress, 2.0 / phaseUnits(option.texture));
     return !normals.isEmpty() && shadeCanvasRows(option, normals, plane, progress);
 }

@@ -230,7 +230,8 @@ bool drawBevel(const s_FramePartout& partout, const MatCut& cut, PixelPlane& mat
     slopeBands(heights, rim, bevel);
     if (stopRequested(progress))
         return false;
-    if (partout.cornerSize > 0 && !raiseCorners(heights, CornerRelief(partout, cut.corner, bevel), cut, bevel, progress))
+    if (partout.cornerSize > 0
+        && !raiseCorners(heights, CornerRelief(partout, cut.corner, bevel), cut, bevel, progress))
         return false;
 
     // The shading counts no steps and is not stopped.

@@ -194,7 +194,8 @@ void PostFrameUI::toScreenFrom(const BasePreset& preset) {
 
 void PostFrameUI::fromPresetTo(const BasePreset& preset, PostFrameOption& option) {
     option.setDefaults();
-    FrameFields::forEachTable(option, [&](const auto& table, auto& record) { table.mergePresetAsStored(preset, record); });
+    FrameFields::forEachTable(option,
+                              [&](const auto& table, auto& record) { table.mergePresetAsStored(preset, record); });
 }
 
 void PostFrameUI::disablePreset(BasePreset& preset) {

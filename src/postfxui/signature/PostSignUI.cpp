@@ -91,8 +91,7 @@ void PostSignUI::setUpFont() {
     m_form->signFontSize->setRange(SignFields::size.range.minimum, SignFields::size.range.maximum, sliderKnee);
     m_form->signFontStretch->setRange(SignFields::stretch.range.minimum, SignFields::stretch.range.maximum);
     connect(m_form->signFontSize, &PowerParam::valueChanged, this, &PostSignUI::my_signFontChanged);
-    connect(m_form->signFontStretch, qOverload<int>(&NiraxParam::valueChanged), this,
-            &PostSignUI::my_signFontChanged);
+    connect(m_form->signFontStretch, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::my_signFontChanged);
 }
 
 void PostSignUI::setUpPicture() {
@@ -252,8 +251,7 @@ void PostSignUI::signSetLocation(int side, int alignment) {
 
 const SignPosition& PostSignUI::positionOfButton(int number) {
     const IPoint cell{(number - 1) % 3, (number - 1) / 3};
-    return *findSignPosition(
-        [&](const SignPosition& p) { return p.cell == cell && !(p.isCorner() && p.isUpright()); });
+    return *findSignPosition([&](const SignPosition& p) { return p.cell == cell && !(p.isCorner() && p.isUpright()); });
 }
 
 void PostSignUI::placeClicked(int button, bool checked) {

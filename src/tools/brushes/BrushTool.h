@@ -33,9 +33,9 @@ public:
         enum Kind { None, Begin, Continue, End };
 
         Kind kind = None;
-        DPoint point;                        ///< In image pixels.
+        DPoint point;                         ///< In image pixels.
         Qt::KeyboardModifiers modifiers = {}; ///< Of the event that gave the node.
-        QVariant data;                       ///< Free for a brush's own use.
+        QVariant data;                        ///< Free for a brush's own use.
     };
 
     /// The tags with which the worker asks for a step of the transaction.

@@ -212,7 +212,8 @@ void EyeDropTool::setAroundSize(const QString& key) {
         m_sampleSize = entry->sampleSize;
     } else {
         const QList<QAction*> actions = m_sizeMenu.actions();
-        const auto ring = std::ranges::find_if(actions, [](const QAction* a) { return a->data().toString() == ringKey; });
+        const auto ring =
+            std::ranges::find_if(actions, [](const QAction* a) { return a->data().toString() == ringKey; });
         m_showRing = (*ring)->isChecked();
         m_ringPick = false;
     }
