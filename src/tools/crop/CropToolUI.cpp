@@ -154,10 +154,10 @@ void CropToolUI::my_btnCropReset_clicked() {
     startAt({});
 }
 
-void CropToolUI::wireSession() {
-    if (!m_session.empty())
+void CropToolUI::wireCropping() {
+    if (!m_whileCropping.empty())
         return;
-    m_session = {
+    m_whileCropping = {
         connect(m_form->btnCropOk, &QPushButton::clicked, this, &CropToolUI::my_btnCropOk_clicked),
         connect(m_form->btnCropCancel, &QPushButton::clicked, this, &CropToolUI::my_btnCropCancel_clicked),
         connect(m_form->btnCropReset, &QPushButton::clicked, this, &CropToolUI::my_btnCropReset_clicked),
@@ -166,8 +166,8 @@ void CropToolUI::wireSession() {
     };
 }
 
-void CropToolUI::unwireSession() {
-    for (const QMetaObject::Connection& connection : std::exchange(m_session, {}))
+void CropToolUI::unwireCropping() {
+    for (const QMetaObject::Connection& connection : std::exchange(m_whileCropping, {}))
         disconnect(connection);
 }
 
@@ -206,7 +206,7 @@ void CropToolUI::execCropTool(DataView::ImageWindow* window, bool okEnabled) {
                                                  : m_engine.lastOption);
         window->SetTool(&m_frame);
     }
-    wireSession();
+    wireCropping();
 }
 
 bool CropToolUI::downCropTool(bool& apply, s_CropOption& option) {
@@ -217,7 +217,7 @@ bool CropToolUI::downCropTool(bool& apply, s_CropOption& option) {
         return refuse(tr("Invalid size for crop operation."));
     if (apply && !m_engine.checkCrop(option))
         return refuse(tr("Crop area outside of source rectangle."));
-    unwireSession();
+    unwireCropping();
     return true;
 }
 

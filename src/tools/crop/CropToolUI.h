@@ -73,8 +73,8 @@ private:
     void showUnit();
     bool refuse(const QString& reason);
     /// The buttons and the frame's signals reach the panel from the start of cropping to its end.
-    void wireSession();
-    void unwireSession();
+    void wireCropping();
+    void unwireCropping();
 
     std::unique_ptr<Ui_CropToolUIClass> m_form;
     Nirax::CropTool m_engine;
@@ -82,5 +82,5 @@ private:
     bool m_landscape = false; ///< Whether the preset ratios are wider than high.
     int m_smallestSide = 0;
     Nirax::ISize m_fullSize;
-    std::vector<QMetaObject::Connection> m_session;
+    std::vector<QMetaObject::Connection> m_whileCropping;
 };
