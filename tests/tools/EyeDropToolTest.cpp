@@ -121,9 +121,10 @@ TEST_F(EyeDrop, TheMenuRunsUntilItClosesAndItsKeysSetTheSizeAndTheRing) {
     mouse.move(at(100, 100));
     EXPECT_TRUE(pane->IsBlankCursor());
     EXPECT_EQ(chooseInMenu(at(100, 100), 7), (std::vector{true, false, false, false, false, false, true}));
-    EXPECT_FALSE(pane->IsBlankCursor()) << "No ring: the dropper shows";
+    // The pointer comes back from the closed menu in an event of its own.
+    EXPECT_TRUE(eventually([&] { return !pane->IsBlankCursor(); })) << "No ring: the dropper shows";
     EXPECT_EQ(chooseInMenu(at(100, 100), 7), (std::vector{true, false, false, false, false, false, false}));
-    EXPECT_TRUE(pane->IsBlankCursor());
+    EXPECT_TRUE(eventually([&] { return pane->IsBlankCursor(); }));
 
     for (const char* ignored : {"s7", "", "---", "SRI"})
         dropper.setAroundSize(ignored);
