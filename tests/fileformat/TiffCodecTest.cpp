@@ -325,6 +325,22 @@ TEST_F(TiffCodecs, JpegRestartsTwelveBitsAndTheOldStyle) {
     EXPECT_EQ(refusal(image(8, jpegStream(sound, {}) + QByteArray(9, 0))), "Read error!");
 }
 
+TEST_F(TiffCodecs, JpegGivesTheBeginningOfARowAndGoesOnWithTheNext) {
+    // Two rows of 9: the left block is 138, the right one 148.
+    const QByteArray stream =
+        jpegStream("FFC0000B 08 0002 0009 01 011100", bitString("01 1010 0  01 1010 0") + hex("FF00"));
+    MemoryDevice device(tiffFile({grayImage(9, 2, 8, stream).with({{Tag::Compression, {7}}})}));
+    TiffFileStruct file(&device.buffer);
+    ASSERT_TRUE(file.ReadMetaData({}));
+    file.SetCodec();
+    Bytes half(4), row(9);
+    ASSERT_TRUE(file.ReadScanline(half.data(), 4));
+    EXPECT_EQ(half, Bytes(4, 138));
+    ASSERT_TRUE(file.ReadScanline(row.data(), 9));
+    EXPECT_EQ(row.back(), 148);
+    EXPECT_EQ(row[4], 138);
+}
+
 TEST_F(TiffCodecs, OldStyleJpegWithAWholeStreamDecodesAsTheStreamDoes) {
     const PixelPlane picture = noise(ColorSpace::RGB, false, ChannelType::UInt8, {40, 24});
     const QByteArray stream = saved("jpg", picture);
