@@ -26,7 +26,9 @@ void strokeOn(const ISize& size, benchmark::State& state) {
             const Node node{i == 0       ? Node::Begin
                             : i == nodes ? Node::End
                                          : Node::Continue,
-                            {100 + 20. * i, 400 + 250 * std::sin(i / 8.)}};
+                            {100 + 20. * i, 400 + 250 * std::sin(i / 8.)},
+                            {},
+                            {}};
             brush.FillJobData(&node);
         }
         QEventLoop untilCommitted;

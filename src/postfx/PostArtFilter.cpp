@@ -1,7 +1,6 @@
 #include "postfx/PostArtFilter.h"
 
 #include "datastorage/transfer/PyramidTransfer.h"
-#include "postfx/canvas/SurfFields.h"
 
 #include <QScopedValueRollback>
 
@@ -10,9 +9,11 @@ using namespace Nirax::DataStorage;
 
 namespace {
 
-/// How far at most the canvas carries a pixel along its relief.
-int smearReach(const PostSurfOption& surf) {
-    return surf.isApply && surf.distortion > 0 ? SurfFields::renderedDistortion(surf.distortion) + 1 : 0;
+/// How far at most the canvas carries a pixel along its relief; beyond the picture's longer side it reaches no
+/// farther.
+int smearReach(const PostSurfOption& surf, ISize picture) {
+    const std::int64_t reach = surf.isApply && surf.distortion > 0 ? std::int64_t(surf.distortion) + 1 : 0;
+    return int(std::min<std::int64_t>(reach, std::max(picture.width, picture.height)));
 }
 
 } // namespace
@@ -67,7 +68,7 @@ bool PostArtFilter::recalcResult(const IRegion& region, const std::function<void
 IRegion PostArtFilter::affectedBy(const IRegion& changed) const {
     if (changesScale || currentOption.frame.scalesImage())
         return source->rect();
-    const int reach = smearReach(currentOption.surf);
+    const int reach = smearReach(currentOption.surf, source->size());
     return changed.adjusted(reach, reach) & source->rect();
 }
 
@@ -76,6 +77,6 @@ bool PostArtFilter::render(const IRect& rect) {
         || m_result.profile() != source->profile())
         m_result = *source;
     // The canvas reads around the rectangle, and there too it must find what the effects before it draw.
-    const int reach = smearReach(currentOption.surf);
+    const int reach = smearReach(currentOption.surf, source->size());
     return art.MakeResult(currentOption, rect.adjusted(reach, reach) & source->rect(), *source, m_result, nullptr);
 }

@@ -76,10 +76,16 @@ QString glue_strcpy(const char* text) {
     return QString::fromUtf8(text);
 }
 
+// A cut inside a character would hand the host bytes that are no UTF-8, and read back as a replacement character that
+// is longer than the part it stands for: the cut falls before that character.
 QString glue_fitted(const QString& text, int size) {
-    std::string buffer(static_cast<std::size_t>(size), '\0');
-    glue_strcpy(buffer.data(), text, size);
-    return glue_strcpy(buffer.c_str());
+    const QByteArray whole = text.toUtf8();
+    qsizetype end = std::min(whole.size(), qsizetype(std::max(size - 1, 0)));
+    if (const qsizetype zero = whole.indexOf('\0'); zero >= 0)
+        end = std::min(end, zero);
+    while (end > 0 && end < whole.size() && (uchar(whole[end]) & 0xC0) == 0x80)
+        --end;
+    return QString::fromUtf8(whole.first(end));
 }
 
 } // namespace Nirax

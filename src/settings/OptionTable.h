@@ -119,11 +119,9 @@ public:
     }
 
     /// Unlike readPreset, leaves the fields that are not mentioned as they are.
-    void mergePreset(const BasePreset& preset, auto& record) const {
-        forEach([&](const auto& field) {
-            record.*field.member = field.decode(preset.get(field.key, field.encode(record.*field.member)));
-        });
-    }
+    void mergePreset(const BasePreset& preset, auto& record) const { mergePresetWith(preset, record, true); }
+    /// The same, taking a number that is outside its range as it is.
+    void mergePresetAsStored(const BasePreset& preset, auto& record) const { mergePresetWith(preset, record, false); }
 
     void readPreset(const BasePreset& preset, auto& record) const {
         forEach([&](const auto& field) { record.*field.member = field.decode(preset.get(field.key, field.fallback)); });
@@ -132,8 +130,7 @@ public:
     /// Unlike readPreset, takes a number that is outside its range as it is.
     void readPresetAsStored(const BasePreset& preset, auto& record) const {
         forEach([&](auto field) {
-            if constexpr (requires { field.range; })
-                field.range = {};
+            unbind(field);
             record.*field.member = field.decode(preset.get(field.key, field.fallback));
         });
     }
@@ -143,12 +140,37 @@ public:
     }
 
     /// Of several parameters with one key the last holds; a malformed one is logged and skipped.
-    void readTree(const ptree& tree, auto& record) const {
+    void readTree(const ptree& tree, auto& record) const { readTreeWith(tree, record, true); }
+    /// The same, taking a number that is outside its range as it is.
+    void readTreeAsStored(const ptree& tree, auto& record) const { readTreeWith(tree, record, false); }
+
+    void writeTree(const auto& record, ptree& tree) const {
+        forEach([&](const auto& field) { Detail::addParam(tree, field.key, field.encode(record.*field.member)); });
+    }
+
+private:
+    /// Lets a row take any number.
+    static void unbind(auto& field) {
+        if constexpr (requires { field.range; })
+            field.range = {};
+    }
+
+    void mergePresetWith(const BasePreset& preset, auto& record, bool bounded) const {
+        forEach([&](auto field) {
+            if (!bounded)
+                unbind(field);
+            record.*field.member = field.decode(preset.get(field.key, field.encode(record.*field.member)));
+        });
+    }
+
+    void readTreeWith(const ptree& tree, auto& record, bool bounded) const {
         reset(record);
         glue_readParams(tree, [&](FourCharCode key, const ptree& node) {
-            forEach([&](const auto& field) {
+            forEach([&](auto field) {
                 if (field.key != key)
                     return;
+                if (!bounded)
+                    unbind(field);
                 decltype(field.encode(record.*field.member)) stored{};
                 Detail::readParam(node, stored);
                 record.*field.member = field.decode(stored);
@@ -156,11 +178,6 @@ public:
         });
     }
 
-    void writeTree(const auto& record, ptree& tree) const {
-        forEach([&](const auto& field) { Detail::addParam(tree, field.key, field.encode(record.*field.member)); });
-    }
-
-private:
     constexpr void forEach(auto visit) const {
         std::apply([&](const Fields&... field) { (visit(field), ...); }, m_fields);
     }

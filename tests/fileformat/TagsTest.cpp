@@ -121,6 +121,19 @@ TEST(TagDirectories, SurviveWritingAndReading) {
     }
 }
 
+TEST(TagDirectories, ADateAndTimeIsReadAsItStandsUpToItsZero) {
+    const std::pair<QByteArray, bool> cases[] = {{"2012:03:01 14:05:09", true},
+                                                 {QByteArray("2012:03:01 14:05:09\0:99", 23), true},
+                                                 {" 2012:03:01 14:05:09", false},
+                                                 {"2012:03:01 14:05:09 ", false}};
+    for (const auto& [text, valid] : cases) {
+        const QByteArray stored = text + '\0';
+        const QByteArray file = header + directory({{306, FieldType::Ascii, quint32(stored.size()), 26}}) + stored;
+        const QVariant read = readTags(file).FindContainer("TMP/IFD0").GetDataNode("DateTime").GetValue();
+        EXPECT_EQ(read.toDateTime().isValid(), valid) << text.toStdString();
+    }
+}
+
 /// Texts and bytes as a reader that keeps the whole field of a short value gives them back.
 TEST(TagDirectories, TextsAndBytesAreWrittenAtTheirOwnLengthOnWordBoundaries) {
     using namespace Qt::Literals::StringLiterals;

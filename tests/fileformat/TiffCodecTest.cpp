@@ -6,6 +6,7 @@
 #include "fileformat/tiff/FileSaveOptionsTiff.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 #include "fileformat/tiff/codec/LogLuv.h"
+#include "fileformat/tiff/codec/TiffLZWCodec.h"
 #include "fileformat/tiff/codec/TiffStreamCodecs.h"
 
 #include <QProcess>
@@ -61,6 +62,16 @@ TEST(HuffmanTrees, AssignCanonicalCodesAndRefuseTooMany) {
     tree.BuildTree(single, symbols);
     EXPECT_EQ(std::pair(tree.Node(0x80).bits, tree.Node(0x80).value), std::pair(uchar(1), uchar(0)));
     EXPECT_EQ(std::pair(tree.Node(0x7F).bits, tree.Node(0x7F).value), std::pair(uchar(1), uchar(5)));
+}
+
+TEST(LzwEncoding, TheRatioScalesTheOutputDownFromEightMebibytes) {
+    const std::tuple<qint64, qint64, qint64> cases[] = {
+        {10000, 40000, 64},         {0x7FFFFF, 1000, 0x7FFFFF * 256 / 1000},
+        {0x800001, 1000, 2796203},  {0x800000, 255, 0x7FFFFFFF},
+        {0x1000000, 1 << 20, 4096},
+    };
+    for (const auto& [bytesIn, bitsOut, ratio] : cases)
+        EXPECT_EQ(Document::FileFormat::Codecs::LzwEncoder::compressionRatio(bytesIn, bitsOut), ratio) << bytesIn;
 }
 
 TEST_F(TiffCodecs, LzwInBothBitOrders) {
@@ -318,6 +329,22 @@ TEST_F(TiffCodecs, JpegRestartsTwelveBitsAndTheOldStyle) {
         EXPECT_EQ(refusal(image(8, jpegStream(frame, tenAndTwenty))), "Damaged file!") << frame;
     EXPECT_EQ(refusal(image(8, jpegStream(sound, tenAndTwenty, dcTable.chopped(1) + char(17)))), "Damaged file!");
     EXPECT_EQ(refusal(image(8, jpegStream(sound, {}) + QByteArray(9, 0))), "Read error!");
+}
+
+TEST_F(TiffCodecs, JpegGivesTheBeginningOfARowAndGoesOnWithTheNext) {
+    // Two rows of 9: the left block is 138, the right one 148.
+    const QByteArray stream =
+        jpegStream("FFC0000B 08 0002 0009 01 011100", bitString("01 1010 0  01 1010 0") + hex("FF00"));
+    MemoryDevice device(tiffFile({grayImage(9, 2, 8, stream).with({{Tag::Compression, {7}}})}));
+    TiffFileStruct file(&device.buffer);
+    ASSERT_TRUE(file.ReadMetaData({}));
+    file.SetCodec();
+    Bytes half(4), row(9);
+    ASSERT_TRUE(file.ReadScanline(half.data(), 4));
+    EXPECT_EQ(half, Bytes(4, 138));
+    ASSERT_TRUE(file.ReadScanline(row.data(), 9));
+    EXPECT_EQ(row.back(), 148);
+    EXPECT_EQ(row[4], 138);
 }
 
 TEST_F(TiffCodecs, OldStyleJpegWithAWholeStreamDecodesAsTheStreamDoes) {

@@ -343,6 +343,84 @@ TEST_F(TiffLayout, BrokenDirectoriesAreRefused) {
         EXPECT_EQ(refusal(sound.with(changes)), message) << testing::PrintToString(changes);
 }
 
+QStringList& criticalLines() {
+    static QStringList lines;
+    return lines;
+}
+
+TEST_F(TiffLayout, OnlyLoadingTheImageAndSavingLogTheirFailures) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg)
+                criticalLines().append(text);
+        });
+    const QByteArray damaged = tiffFile({grayImage(16, 16, 8, QByteArray(256, 'x')).with({{Tag::Photometric, {7}}})});
+    EXPECT_FALSE(load(damaged));
+    MemoryDevice device(damaged);
+    ImageInfoStruct info;
+    format.GetImageInfo(&device.buffer, info);
+    QImage thumbnail;
+    format.LoadThumbnail(&device.buffer, thumbnail, 20, nullptr);
+    shared_ptr<MetaData> metaData = makeShared<MetaData>();
+    format.LoadMetaInfo(&device.buffer, metaData);
+    MemoryDevice foreign(QByteArray("II*\0\xff\xff\xff\x7f", 8));
+    EXPECT_FALSE(load(foreign.buffer.data()));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(criticalLines(), (QStringList{"FileFormatTiff::LoadPlane() : exception caught Damaged file!\n",
+                                            "FileFormatTiff::LoadPlane() : exception caught "
+                                                + QString::fromStdString(error()) + "\n"}));
+}
+
+TEST(TiffDirectoryReading, ARefusalKeepsWhatTheStepsBeforeItSetAndByteCountsCarryOver) {
+    using Document::FileFormat::TiffDirectory;
+    const auto directory = [](std::initializer_list<std::pair<const char*, QVariant>> tags) {
+        PContainerNode ifd;
+        for (const auto& [name, value] : tags)
+            ifd.AddNode(PDataNode(name, value));
+        return ifd;
+    };
+    TiffDirectory image;
+    ASSERT_TRUE(image.Read(directory({{"ImageWidth", 10},
+                                      {"ImageLength", 4},
+                                      {"StripOffsets", 8},
+                                      {"StripByteCounts", 40},
+                                      {"JPEGTables", QByteArray("first")}}),
+                           1));
+    // Refused for its subsampling, after the colour map and before the tables, the inks and the bit order.
+    EXPECT_FALSE(image.Read(directory({{"ImageWidth", 10},
+                                       {"ImageLength", 4},
+                                       {"StripOffsets", 8},
+                                       {"ColorMap", 7},
+                                       {"YCbCrSubSampling", 3},
+                                       {"JPEGTables", QByteArray("second")},
+                                       {"FillOrder", 2},
+                                       {"T4Options", 5},
+                                       {"PhotometricInterpretation", 3}}),
+                            1));
+    EXPECT_EQ(image.jpegTables, "first");
+    EXPECT_EQ(image.fillOrder, 1u);
+    EXPECT_EQ(image.t4Options, 0u);
+    EXPECT_EQ(image.photometric, 2u);
+    EXPECT_EQ(image.chunkByteCounts, std::vector<quint32>{40});
+    // A colour space that is refused is not stored.
+    EXPECT_FALSE(image.Read(
+        directory({{"ImageWidth", 10}, {"ImageLength", 4}, {"StripOffsets", 8}, {"PhotometricInterpretation", 7}}), 1));
+    EXPECT_EQ(image.photometric, 2u);
+
+    ASSERT_TRUE(image.Read(directory({{"ImageWidth", 10},
+                                      {"ImageLength", 4},
+                                      {"StripOffsets", 8},
+                                      {"TileWidth", 16},
+                                      {"TileLength", 8},
+                                      {"TileDepth", 2},
+                                      {"BitsPerSample", 16},
+                                      {"SamplesPerPixel", 3},
+                                      {"PhotometricInterpretation", 2}}),
+                           1));
+    EXPECT_EQ(image.chunkByteCounts, std::vector<quint32>{40});
+    EXPECT_EQ(image.TileSize(), 8u * 2 * 16 * 3 * 2);
+}
+
 TEST_F(TiffLayout, TilesAreReadInBandsOfTheirRowsInThePicture) {
     const auto peakBytes = [] {
         rusage usage{};

@@ -135,6 +135,28 @@ TEST(Canvas, TakesBrightnessAndEmbossmentBeyondTheTabsRangesAsTheyAre) {
     }
 }
 
+TEST(Canvas, TakesScaleAndDistortionBeyondTheTabsRangesAsTheyAre) {
+    PostSurfOption option = canvasOf({70, 66}, scattered);
+    const PixelPlane source = photo(true);
+    option.texture.scale = 400;
+    const PixelPlane largest = withCanvas(option, source);
+    option.texture.scale = 800;
+    EXPECT_NE(difference(withCanvas(option, source), largest), "");
+    option.texture.scale = 1 << 20;
+    EXPECT_NE(difference(withCanvas(option, source), largest), "");
+
+    // Smeared far along the ridges, an even grey stays the grey that the light makes of it.
+    PostSurfOption ridges = canvasOf({10, 4}, [](int x, int) { return 60 + 20 * x; });
+    PixelPlane grey(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {2000, 3});
+    const QRgb pixel = qRgb(128, 128, 128);
+    fill(grey, grey.rect(), &pixel, qrgbaFormat());
+    const PixelPlane unsmeared = withCanvas(ridges, grey);
+    for (const int distortion : {50, 400, 5000, std::numeric_limits<int>::max()}) {
+        ridges.distortion = distortion;
+        EXPECT_EQ(difference(withCanvas(ridges, grey), unsmeared), "") << distortion;
+    }
+}
+
 TEST(Canvas, RegionsWithDistortionEqualTheWhole) {
     PostSurfOption option = canvasOf({70, 66}, scattered);
     const PixelPlane source = photo(true), unsmeared = withCanvas(option, source);
@@ -205,9 +227,9 @@ private:
     std::mutex m_recording;
 };
 
-TEST(Canvas, PreviewShadingTakesTwoOfItsPhaseUnitsAndCoveringCountsItsTiles) {
+TEST(Canvas, PreviewShadingTakesTwoOfItsPhaseUnitsAndCountsItsRows) {
     const PixelPlane source = photo(false);
-    const int shadingSteps = TileRange(source.rect()).count();
+    const int shadingSteps = source.height();
     for (const int scale : {100, 150})
         for (const Mode mode : {Mode::Repetition, Mode::Reflection, Mode::Alignment}) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << ", mode " << int(mode));
@@ -221,6 +243,8 @@ TEST(Canvas, PreviewShadingTakesTwoOfItsPhaseUnitsAndCoveringCountsItsTiles) {
             const double end = progress.bar.back(), beforeShading = progress.bar.end()[-shadingSteps - 1];
             const double units = scale == 100 ? 3 : 4;
             EXPECT_NEAR((end - beforeShading) / end, 2 / units, 1e-3);
+            EXPECT_NEAR(progress.bar.end()[-2] - beforeShading,
+                        (end - beforeShading) * (shadingSteps - 1) / shadingSteps, 1);
             // The texture is laid over the picture tile by tile, so the bar moves on the way to the shading.
             EXPECT_TRUE(std::any_of(progress.bar.begin(), progress.bar.end() - shadingSteps - 1,
                                     [&](int done) { return done > 0 && done < beforeShading; }));

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,18 +153,22 @@ public:
     explicit StoppingProgress(int stopAt) : m_stopAt(stopAt) {}
 
     void addStep(int count) override {
+        const std::lock_guard lock(m_counting); // the tile walks count on several threads
         expected = expectedSteps();
         counted += count;
         if (counted >= m_stopAt)
             stopFlag = true;
         ProgressData::addStep(count);
+        bar = progressBarDone();
     }
 
     int expected = 0;
     int counted = 0;
+    int bar = 0;
 
 private:
     int m_stopAt;
+    std::mutex m_counting;
 };
 
 TEST(ObjectsFrame, CountsRowsScalingAndCopiesAndStopsInEachOfThem) {
@@ -171,7 +177,7 @@ TEST(ObjectsFrame, CountsRowsScalingAndCopiesAndStopsInEachOfThem) {
     const struct {
         int stopAt;
         bool drawn;
-    } cases[] = {{1, false}, {99, false}, {220, false}, {221, true}, {281, true}, {1 << 30, true}};
+    } cases[] = {{1, false}, {99, false}, {220, true}, {221, true}, {281, true}, {1 << 30, true}};
     for (const auto& [stopAt, drawn] : cases) {
         StoppingProgress progress(stopAt);
         PixelPlane plane;
@@ -182,6 +188,92 @@ TEST(ObjectsFrame, CountsRowsScalingAndCopiesAndStopsInEachOfThem) {
         EXPECT_EQ(progress.expected, 100 + 6 * 60 + 940 * 120 / 120 + 540 * 120 / 120) << stopAt;
         EXPECT_EQ(qAlpha(pixelAt(plane, 30, 30)) != 0, drawn) << stopAt;
     }
+}
+
+TEST(ClassicFrame, CountsRowsTwiceTheScalingAndEachSideAndStopsInEachOfThem) {
+    // A 300 x 50 picture in a 1000 x 600 frame: 50 rows converted, 50 levelled, 120 steps of scaling to a strip
+    // 60 high, then four sides of 60 steps each. The flag is read before each count, so the work after the step that
+    // raised it is done but not counted.
+    const QImage picture = coordinates(300, 50);
+    const struct {
+        int stopAt, counted;
+        bool drawn;
+    } cases[] = {{1, 1, false},    {50, 50, false},  {51, 51, false},  {100, 100, false},
+                 {101, 220, true}, {221, 280, true}, {400, 400, true}, {1 << 30, 460, true}};
+    for (const auto& [stopAt, counted, drawn] : cases) {
+        StoppingProgress progress(stopAt);
+        PixelPlane plane;
+        EXPECT_EQ(Classic_makeFrame(defaults.classic, picture, {1000, 600}, plane, &progress), stopAt > 460) << stopAt;
+        EXPECT_EQ(progress.counted, counted) << stopAt;
+        EXPECT_EQ(progress.expected, 2 * 50 + 4 * 60 + 2 * 60) << stopAt;
+        EXPECT_EQ(qAlpha(pixelAt(plane, 30, 30)) != 0, drawn) << stopAt;
+    }
+    s_FrameClassic unlevelled = defaults.classic;
+    unlevelled.averageBrightness = false;
+    StoppingProgress progress(1 << 30);
+    PixelPlane plane;
+    EXPECT_TRUE(Classic_makeFrame(unlevelled, picture, {1000, 600}, plane, &progress));
+    EXPECT_EQ(progress.counted, 50 + 4 * 60 + 2 * 60);
+}
+
+TEST(StrokesFrame, CountsEachStrokeAndAStopLeavesTheMaskClear) {
+    for (const int stopAt : {1, 60, 119, 1 << 30}) {
+        StoppingProgress progress(stopAt);
+        DataChannel mask;
+        const bool finished = Strokes_makeFrame(defaults.strokes, {900, 600}, mask, &progress);
+        EXPECT_EQ(finished, stopAt > 120) << stopAt;
+        EXPECT_EQ(progress.counted, std::min(stopAt, 120)) << stopAt;
+        EXPECT_EQ(progress.expected, 4 * defaults.strokes.strokeCount) << stopAt;
+        EXPECT_EQ(std::ranges::max(flat<std::uint16_t>(mask)) != 0, finished) << stopAt;
+    }
+}
+
+TEST(VintageFrame, GivesTheMirrorCopiesAFifthAndStopsBetweenThem) {
+    // The quarter of 400 x 300 is 200 x 150: twelve tiles, then a step for each copy.
+    const struct {
+        int stopAt, bar;
+        bool right, bottom;
+    } cases[] = {{12, 80, false, false}, {13, 90, true, false}, {14, 100, true, true}};
+    for (const auto& [stopAt, bar, right, bottom] : cases) {
+        StoppingProgress progress(stopAt);
+        DataChannel mask;
+        EXPECT_FALSE(Vintage_makeFrame(defaults.vintage, {400, 300}, mask, &progress)) << stopAt;
+        EXPECT_EQ(progress.counted, stopAt);
+        EXPECT_EQ(progress.bar, bar) << stopAt;
+        EXPECT_EQ(maskAt(mask, 399, 100) == maskAt(mask, 0, 100), right) << stopAt;
+        EXPECT_EQ(maskAt(mask, 200, 200) == maskAt(mask, 200, 99), bottom) << stopAt;
+    }
+}
+
+TEST(PartoutFrame, CountsOnlyTheTilesOfTheCornerPass) {
+    // The opening of 600 x 400 runs from 33 to 567 and 367: nine columns and six rows of tiles.
+    for (const int slope : {s_FramePartout::Outside, s_FramePartout::Inside}) {
+        s_FramePartout partout = defaults.partout;
+        partout.shearSlope = slope;
+        for (const int stopAt : {1, 53, 1 << 30}) {
+            StoppingProgress progress(stopAt);
+            PixelPlane plane;
+            EXPECT_EQ(Partout_makeFrame(partout, {600, 400}, plane, &progress), stopAt > 54) << slope << stopAt;
+            EXPECT_GE(progress.counted, std::min(stopAt, 54)) << slope << stopAt;
+            EXPECT_LE(progress.counted, 54) << slope << stopAt;
+            EXPECT_EQ(progress.expected, 54) << slope << stopAt;
+        }
+    }
+    s_FramePartout square = defaults.partout;
+    square.cornerSize = 0;
+    StoppingProgress progress(1 << 30);
+    PixelPlane plane;
+    EXPECT_TRUE(Partout_makeFrame(square, {600, 400}, plane, &progress));
+    EXPECT_EQ(progress.counted, 0);
+}
+
+TEST(PartoutFrame, TakesAThirdOfTheShareOfTheShorterSide) {
+    // 90 % of 215 is 193.5, and a third of it 64.5, which rounds up.
+    s_FramePartout partout = defaults.partout;
+    partout.frameWidth = 90;
+    const PixelPlane plane = mat(partout, {215, 300});
+    EXPECT_EQ(qAlpha(pixelAt(plane, 64, 150)), 255);
+    EXPECT_EQ(qAlpha(pixelAt(plane, 65, 150)), 127);
 }
 
 /// One stroke after the other, on one buffer.

@@ -223,6 +223,13 @@ TEST_F(PostEffects, AHostExchangesTheChosenStyleAndTheOrder) {
     EXPECT_EQ(received.order, PostArtOption::defaultOrder);
     EXPECT_EQ(received.frame.classic.texture.size(), 1023);
     EXPECT_EQ(std::pair(received.frame.classic.brightness, received.frame.classic.width), std::pair(0, 9));
+
+    // The values are taken as they come; rendering brings them into their ranges.
+    const PostArtOption beyond = exchanged(option, [](ptree& tree) {
+        glue_addIntParam(tree, "kCBr"_key, -250);
+        glue_addIntParam(tree, "kCSz"_key, 1000);
+    });
+    EXPECT_EQ(std::pair(beyond.frame.classic.brightness, beyond.frame.classic.width), std::pair(-250, 1000));
 }
 
 } // namespace

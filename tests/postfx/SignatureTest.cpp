@@ -177,8 +177,7 @@ TEST(Signature, MediumLettersAreDrawnLargerAndReduced) {
     EXPECT_EQ(differing, 0);
 }
 
-// A preset may hold values beyond the tab's ranges, and the signature is made with them; only a glow larger than
-// the largest stays the largest, since its passes grow with it.
+// A preset may hold values beyond the tab's ranges, and the signature is made with them, a glow of any size too.
 TEST(Signature, TakesValuesBeyondTheTabsRangesAsTheyAre) {
     const auto sizeOf = [](const PostSignOption& option) {
         PixelPlane signature;
@@ -209,7 +208,8 @@ TEST(Signature, TakesValuesBeyondTheTabsRangesAsTheyAre) {
         }));
     };
     EXPECT_EQ(difference(glowOf(-3), withSignature(with([](PostSignOption&) {}))), "");
-    EXPECT_EQ(difference(glowOf(40), glowOf(10)), "");
+    EXPECT_NE(difference(glowOf(40), glowOf(10)), "");
+    EXPECT_NE(difference(glowOf(1 << 30), glowOf(40)), "");
 }
 
 TEST(Signature, FailsWithoutItsPictureOrOnAGreyPlane) {
@@ -251,6 +251,14 @@ TEST(SignatureExchange, TreeNamesThePlaceAndLimitsValues) {
     option.font.size = 200;
     option.text.body.truncate(511);
     EXPECT_EQ(back, option);
+
+    // A cut never falls inside a character, so the host gets at most its bytes, all of them UTF-8.
+    option.text.body = QString(510, 'x') + QString::fromUtf8("é");
+    record.loadFrom(option);
+    tree.clear();
+    record.unloadTo(tree);
+    const std::string body = std::next(tree.begin(), 3)->second.get<std::string>("v");
+    EXPECT_EQ(body, std::string(510, 'x'));
 }
 
 } // namespace

@@ -67,6 +67,12 @@ TEST(PostFrameUI, EveryFieldSurvivesTheControlsAndAPreset) {
     EXPECT_TRUE(allRecords(read) == allRecords(unusualFrame(fresh)));
     PostFrameUI::fromPresetTo(BasePreset(), read);
     EXPECT_TRUE(allRecords(read) == allRecords(defaults));
+
+    BasePreset beyond;
+    beyond.set("kCSz"_key, 1000);
+    beyond.set("kVRn"_key, -300);
+    PostFrameUI::fromPresetTo(beyond, read);
+    EXPECT_EQ(std::pair(read.classic.width, read.vintage.roundness), std::pair(1000, -300));
 }
 
 TEST(PostFrameUI, AChangeSwitchesTheFrameOnAndResetUndoesOnlyItsOwnPage) {

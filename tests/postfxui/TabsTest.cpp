@@ -1,10 +1,12 @@
 #include "platform/SystemLocations.h"
 #include "postfx/PostSignOption.h"
 #include "postfxui/canvas/PostSurfUI.h"
+#include "postfxui/frame/PostFrameUI.h"
 #include "postfxui/signature/PostSignUI.h"
 #include "support/Sandbox.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -86,6 +88,60 @@ TEST(SignatureTab, ButtonsAndGroupsLeadThroughThePositions) {
     EXPECT_FALSE(shown().isApply);
     walk({{7, 21}});
     EXPECT_TRUE(shown().isApply && shown().isImage);
+}
+
+TEST(SignatureTab, ShowsTheGlowAsTheOptionHasItAndThePictureScaleBesideThePicture) {
+    PostSignUI tab;
+    tab.show();
+    const struct {
+        bool on, picture, outline;
+        QColor color;
+        bool enabled;
+    } cases[] = {{true, false, true, Qt::red, true},
+                 {true, false, true, Qt::transparent, true},
+                 {true, false, false, Qt::red, false},
+                 {true, true, true, Qt::red, false},
+                 {false, false, true, Qt::red, false}};
+    for (const auto& [on, picture, outline, color, enabled] : cases) {
+        PostSignOption option;
+        option.isApply = on;
+        option.isImage = picture;
+        option.text.isOutline = outline;
+        option.text.outlineColor = color;
+        tab.toScreenFrom(option);
+        // Its own switch, apart from that of the group around it.
+        EXPECT_EQ(!tab.findChild<QWidget*>("signGlowFrame")->testAttribute(Qt::WA_ForceDisabled), enabled)
+            << on << picture << outline << color.alpha();
+    }
+
+    const QRect image = tab.findChild<QWidget*>("signImage")->geometry();
+    const QRect scale = tab.findChild<QWidget*>("signImgScale")->geometry();
+    EXPECT_LT(scale.top(), image.bottom());
+    EXPECT_GE(scale.left(), image.right());
+}
+
+TEST(Tabs, OfferTheirHandlersAsSlotsAndTheirChoosersAreLow) {
+    PostSignUI sign;
+    PostSurfUI canvas;
+    PostFrameUI frame;
+    const std::pair<const QObject*, std::vector<const char*>> cases[] = {
+        {&sign,
+         {"my_signApplyChanged()", "my_signFontChanged()", "my_signCommonChanged()", "my_signFontFamily_activated(int)",
+          "my_btnMove_1_clicked(bool)", "my_btnMove_9_clicked(bool)"}},
+        {&canvas, {"Retranslate()", "my_applyChanged()", "my_valueChanged()"}},
+        {&frame,
+         {"Retranslate()", "my_applyChanged()", "my_frameChanged()", "my_valueChanged()", "my_shiftChanged(QPointF)",
+          "my_frameResetClicked()", "my_objectResetClicked()", "my_strokeResetClicked()", "my_vintageResetClicked()",
+          "my_passeResetClicked()"}},
+    };
+    for (const auto& [panel, names] : cases)
+        for (const char* slot : names)
+            EXPECT_GE(panel->metaObject()->indexOfSlot(slot), 0) << slot;
+
+    for (const QWidget* chooser : {canvas.findChild<QWidget*>("faceTexture"), frame.findChild<QWidget*>("frameTexture"),
+                                   frame.findChild<QWidget*>("objectTexture")})
+        EXPECT_EQ(chooser->minimumHeight(), 100) << chooser->objectName().toStdString();
+    EXPECT_EQ(frame.findChild<QLayout*>("horizontalFrameLayout")->spacing(), 0);
 }
 
 } // namespace

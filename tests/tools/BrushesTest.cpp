@@ -59,6 +59,22 @@ IRect boundsOfDifference(const PixelPlane& a, const PixelPlane& b) {
     return bounds;
 }
 
+/// Keeps the modifiers of the nodes it draws, and whether each application was the last of a stroke.
+class RecordingBrush : public BrushTool {
+public:
+    RecordingBrush() : BrushTool(100, 50) {}
+    ~RecordingBrush() override { shutDown(); }
+
+    std::vector<int> modifiers; ///< Of each node, in order.
+    std::vector<bool> finals;
+
+protected:
+    void DrawOne(const NodeInfo& node) override { modifiers.push_back(int(node.modifiers)); }
+    void DrawPair(const NodeInfo&, const NodeInfo& node) override { modifiers.push_back(int(node.modifiers)); }
+    void Apply(bool final) override { finals.push_back(final); }
+    BrushPopup* MakeContextUI() override { return nullptr; }
+};
+
 class Brushes : public Easel {
 protected:
     Brushes() {
@@ -173,6 +189,18 @@ TEST_F(Brushes, HistoryRestoresTheLoadedPictureWithItsTransparency) {
     picture = evenPlane(rgb, size, 255);
     stroke({100, 100}, {200, 100});
     EXPECT_NEAR(sample(picture, 150, 100), 153, 1);
+}
+
+TEST_F(Brushes, NodesCarryTheirEventsModifiersAndTheLastApplicationIsFinal) {
+    auto& recorder = take<RecordingBrush>();
+    mouse.with(Qt::AltModifier).drag(at(60, 100), at(200, 100), 4);
+    brush->WaitEndProcessing();
+    ASSERT_GE(recorder.modifiers.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(recorder.modifiers, [](int m) { return m == Qt::AltModifier; }));
+    ASSERT_FALSE(recorder.finals.empty());
+    EXPECT_TRUE(recorder.finals.back());
+    EXPECT_EQ(std::ranges::count(recorder.finals, true), 1);
+    EXPECT_GE(brush->metaObject()->indexOfSlot("Retranslate()"), 0);
 }
 
 TEST_F(Brushes, ShiftDrawsStraightLines) {

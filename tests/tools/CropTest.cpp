@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace Nirax::Test {
@@ -276,6 +277,30 @@ TEST_F(Cropping, ThePanelFixesTurnsAndFreesTheRatio) {
     find<QAbstractButton>("btnCropReset")->click();
     mouse.drag(at(400, 150), at(200, 150));
     EXPECT_EQ(frameRect(), IRect(0, 0, 200, 300));
+}
+
+TEST_F(Cropping, TheButtonsSpeakOnlyWhileCropping) {
+    const QSignalSpy down(&panel, &CropToolUI::downTool);
+    find<QAbstractButton>("btnCropOk")->click();
+    EXPECT_EQ(down.count(), 1);
+    bool apply = false;
+    s_CropOption option;
+    ASSERT_TRUE(panel.downCropTool(apply, option));
+    find<QAbstractButton>("btnCropOk")->click();
+    find<QAbstractButton>("btnCropCancel")->click();
+    EXPECT_EQ(down.count(), 1);
+
+    panel.execCropTool(&window, true);
+    panel.execCropTool(&window, true);
+    find<QAbstractButton>("btnCropCancel")->click();
+    ASSERT_EQ(down.count(), 2);
+    EXPECT_FALSE(down.last().first().toBool());
+
+    for (const char* slot : {"my_btnCropOk_clicked()", "my_btnCropCancel_clicked()", "my_btnCropReset_clicked()",
+                             "my_optCropUpdated()", "cropZoomChanged(QPointF)"})
+        EXPECT_GE(panel.metaObject()->indexOfSlot(slot), 0) << slot;
+    EXPECT_GE(frame.metaObject()->indexOfSlot("checkBorder()"), 0);
+    EXPECT_EQ(find<QWidget>("cropLabel")->minimumHeight(), 18);
 }
 
 TEST_F(Cropping, OnlyASoundNewCropIsApplied) {

@@ -4,6 +4,7 @@
 #include "tools/eyedropper/EyeDropTool.h"
 
 #include <QMenu>
+#include <QTimer>
 
 namespace Nirax::Test {
 namespace {
@@ -35,6 +36,27 @@ protected:
     using Picks = std::vector<QRgb>;
     Picks takePicks() { return std::exchange(picked, {}); }
 
+    /// Opens the menu with a right click, which runs it until its entry is chosen. The checks it showed, in order.
+    std::vector<bool> chooseInMenu(IPoint pos, int entry) {
+        std::vector<bool> checks;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    checks.push_back(action->isChecked());
+            menu->actions().at(entry)->trigger();
+            menu->close();
+        });
+        poll.start(5);
+        mouse.click(pos, Qt::RightButton);
+        EXPECT_TRUE(eventually([&] { return !poll.isActive(); }));
+        return checks;
+    }
+
     DataPyramid source{coordinates()};
     Picks picked;
     EyeDropTool dropper;
@@ -45,11 +67,7 @@ TEST_F(EyeDrop, PicksAPixelOrTheSquareWeighedByOpacity) {
     mouse.click(at(-5, 40));
     EXPECT_EQ(takePicks(), Picks{qRgb(30, 40, 255)});
 
-    mouse.click(at(30, 40), Qt::RightButton);
-    ASSERT_TRUE(eventually([] { return QApplication::activePopupWidget() != nullptr; }));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    menu->actions().at(2)->trigger();
-    menu->close();
+    EXPECT_EQ(chooseInMenu(at(30, 40), 2), (std::vector{true, false, false, false, false, false, true}));
     mouse.click(at(0, 0));
     EXPECT_EQ(takePicks(), Picks{qRgb(1, 1, 255)}) << "Nine pixels of the square of five lie in the picture";
 
@@ -97,6 +115,35 @@ TEST_F(EyeDrop, AControlKeyThatAnotherWindowTookStartsAndEndsTheRingPick) {
     mouse.with(Qt::ControlModifier).move(at(200, 150));
     mouse.with(Qt::ControlModifier).click(at(200, 150) + IPoint{-30, -30});
     EXPECT_EQ(takePicks(), Picks{qRgb(30, 40, 255)});
+}
+
+TEST_F(EyeDrop, TheMenuRunsUntilItClosesAndItsKeysSetTheSizeAndTheRing) {
+    mouse.move(at(100, 100));
+    EXPECT_TRUE(pane->IsBlankCursor());
+    EXPECT_EQ(chooseInMenu(at(100, 100), 7), (std::vector{true, false, false, false, false, false, true}));
+    // The pointer comes back from the closed menu in an event of its own.
+    EXPECT_TRUE(eventually([&] { return !pane->IsBlankCursor(); })) << "No ring: the dropper shows";
+    EXPECT_EQ(chooseInMenu(at(100, 100), 7), (std::vector{true, false, false, false, false, false, false}));
+    EXPECT_TRUE(eventually([&] { return pane->IsBlankCursor(); }));
+
+    for (const char* ignored : {"s7", "", "---", "SRI"})
+        dropper.setAroundSize(ignored);
+    mouse.click(at(0, 0));
+    dropper.setAroundSize("s3");
+    mouse.click(at(0, 0));
+    EXPECT_EQ(takePicks(), (Picks{qRgb(0, 0, 255), qRgb(1, 1, 255)})) << "Of the square of three, four pixels lie in "
+                                                                         "the picture, half a step on";
+
+    // Run directly, the menu has been shown and closed when the call returns.
+    bool shown = false;
+    QTimer::singleShot(20, [&] {
+        if (auto* menu = QApplication::activePopupWidget()) {
+            shown = true;
+            menu->close();
+        }
+    });
+    dropper.paramMenuExec();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(EyeDrop, NeedsNoSourceAndMayBeRemovedByItsReceiver) {

@@ -17,7 +17,7 @@ void convertValue(PDataNode& node, TagValue kind) {
         return;
     case TagValue::DateTime:
         node.SetAttribute(TagAttribute::type, int(FieldType::DateTime));
-        node.SetValue(parseTagDateTime(tagText(first)));
+        node.SetValue(parseTagDateTime(tagTextAsStored(first)));
         break;
     // A dataset that occurs twice is named twice, and keeps its first value.
     case TagValue::Date:

@@ -28,8 +28,12 @@ QString decodeUtf16(const QByteArray& bytes) {
 } // namespace
 
 QString tagText(const QVariant& value) {
+    return tagTextAsStored(value).trimmed();
+}
+
+QString tagTextAsStored(const QVariant& value) {
     const bool isBytes = value.typeId() == QMetaType::QByteArray;
-    return beforeZero(isBytes ? QString::fromLatin1(value.toByteArray()) : value.toString()).trimmed();
+    return beforeZero(isBytes ? QString::fromLatin1(value.toByteArray()) : value.toString());
 }
 
 QByteArray asciiTagValue(const QByteArray& text) {

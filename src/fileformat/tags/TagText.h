@@ -9,6 +9,8 @@ namespace Nirax::Document::FileFormat {
 
 /// A text tag such as "Make" or "Model", fit for comparing: cut at its first zero, read as Latin-1, and trimmed.
 QString tagText(const QVariant& value);
+/// The same up to its first zero, blanks and all.
+QString tagTextAsStored(const QVariant& value);
 
 /// The value of an ASCII tag: the text and the zero that TIFF and Exif end it with. A value that ends so stays.
 QByteArray asciiTagValue(const QByteArray& text);

@@ -67,12 +67,14 @@ void readSize(TiffDirectory& image, const Tags& tags) {
     require(image.height > 0, QT_TRANSLATE_NOOP("FileFormat", "Image height is zero!"));
 }
 
-void readCoding(TiffDirectory& image, const Tags& tags) {
+void readCompression(TiffDirectory& image, const Tags& tags) {
     tags.read("Compression", image.compression);
     requireKnownCompression(image.compression);
     tags.read("Predictor", image.predictor, TiffPredictor::None, TiffPredictor::FloatingPoint);
-    tags.read("FillOrder", image.fillOrder, TiffFillOrder::HighBitFirst, TiffFillOrder::LowBitFirst);
-    tags.read("T4Options", image.t4Options);
+}
+
+/// What only some compressions read, once the layout has been accepted.
+void readJpegTables(TiffDirectory& image, const Tags& tags) {
     if (tags.has("JPEGTables"))
         image.jpegTables = tags.value("JPEGTables").toByteArray();
     image.jpegQTables = tags.list("JPEGQTables");
@@ -80,6 +82,11 @@ void readCoding(TiffDirectory& image, const Tags& tags) {
     image.jpegACTables = tags.list("JPEGACTables");
     if (image.compression == TiffCompression::OldJpeg)
         image.interchangeStream = tags.value(thumbnailNodeName).toByteArray();
+}
+
+void readBitOrder(TiffDirectory& image, const Tags& tags) {
+    tags.read("FillOrder", image.fillOrder, TiffFillOrder::HighBitFirst, TiffFillOrder::LowBitFirst);
+    tags.read("T4Options", image.t4Options);
 }
 
 void readSamples(TiffDirectory& image, const Tags& tags) {
@@ -97,7 +104,9 @@ void readSamples(TiffDirectory& image, const Tags& tags) {
         image.referenceBlackWhite = std::move(codes);
     image.sMinSampleValue = tags.reals("SMinSampleValue");
     image.sMaxSampleValue = tags.reals("SMaxSampleValue");
+}
 
+void readColorMap(TiffDirectory& image, const Tags& tags) {
     // All reds come first, then the greens, then the blues.
     const std::vector<quint32> map = tags.list("ColorMap");
     const std::size_t entries = map.size() / 3;
@@ -107,7 +116,9 @@ void readSamples(TiffDirectory& image, const Tags& tags) {
 
 bool readChunks(TiffDirectory& image, const Tags& tags) {
     image.chunkOffsets = tags.list(tags.has("StripOffsets") ? "StripOffsets" : "TileOffsets");
-    image.chunkByteCounts = tags.list(tags.has("StripByteCounts") ? "StripByteCounts" : "TileByteCounts");
+    // Without counts of its own, a directory keeps those of the one before: nothing reads them.
+    if (tags.has("StripByteCounts") || tags.has("TileByteCounts"))
+        image.chunkByteCounts = tags.list(tags.has("StripByteCounts") ? "StripByteCounts" : "TileByteCounts");
     image.tiled = tags.has("TileWidth") && tags.has("TileLength");
     if (image.tiled) {
         tags.read("TileWidth", image.tileWidth);
@@ -147,11 +158,15 @@ bool readPhotometric(TiffDirectory& image, const Tags& tags) {
     using namespace TiffPhotometric;
     if (!tags.has("PhotometricInterpretation"))
         return inferPhotometric(image);
-    tags.read("PhotometricInterpretation", image.photometric);
-    if (image.photometric == YCbCr)
-        return image.bitsPerSample == 8 || image.bitsPerSample == 12;
+    quint32 photometric = image.photometric;
+    tags.read("PhotometricInterpretation", photometric);
     constexpr quint32 others[] = {CieLab, IccLab, ItuLab, ColorFilterArray, LogL, LogLuv};
-    return image.photometric <= Separated || std::ranges::count(others, image.photometric) > 0;
+    const bool accepted = photometric == YCbCr
+                              ? image.bitsPerSample == 8 || image.bitsPerSample == 12
+                              : photometric <= Separated || std::ranges::count(others, photometric) > 0;
+    if (accepted)
+        image.photometric = photometric;
+    return accepted;
 }
 
 void readResolution(TiffDirectory& image, const Tags& tags) {
@@ -170,15 +185,24 @@ bool TiffDirectory::Read(const PContainerNode& directory, unsigned defaultOrient
     const TiffDirectory previous = std::exchange(*this, {});
     orientation = defaultOrientation;
     jpegTables = previous.jpegTables;
+    chunkByteCounts = previous.chunkByteCounts;
     xResolution = previous.xResolution;
     yResolution = previous.yResolution;
 
+    // A refusal leaves the fields as far as the steps before it set them.
     const Tags tags(directory);
     readSize(*this, tags);
-    readCoding(*this, tags);
+    readCompression(*this, tags);
     readSamples(*this, tags);
-    if (!readChunks(*this, tags) || !readSubsampling(*this, tags) || !readPhotometric(*this, tags))
+    if (!readChunks(*this, tags))
         return false;
+    readColorMap(*this, tags);
+    if (!readSubsampling(*this, tags))
+        return false;
+    readJpegTables(*this, tags);
+    if (!readPhotometric(*this, tags))
+        return false;
+    readBitOrder(*this, tags);
     readResolution(*this, tags);
     return true;
 }
@@ -215,6 +239,10 @@ std::pair<double, double> TiffDirectory::floatRange(std::size_t sample) const {
 
 quint64 TiffDirectory::chunksInPlane() const {
     return quint64(divideRoundingUp(width, chunkWidth())) * divideRoundingUp(height, chunkLength());
+}
+
+unsigned TiffDirectory::TileSize() const {
+    return unsigned(checkedBufferSize({tileLength, tileDepth, TileRowSize()}, ErrorText::ReadError));
 }
 
 unsigned TiffDirectory::rowSize(quint32 pixels) const {

@@ -114,6 +114,7 @@ struct TiffDirectory {
     // Bytes after decoding. A size that no buffer could have throws "Read error!".
     unsigned ScanlineSize() const { return rowSize(width); }
     unsigned TileRowSize() const { return rowSize(tileWidth); }
+    unsigned TileSize() const;
     unsigned rowSize(quint32 pixels) const;
 
     quint32 width = 0;

@@ -7,45 +7,26 @@
 #include "postfx/library/PictureUrl.h"
 
 namespace Nirax {
-namespace {
 
 using namespace DataStorage;
-
-/// A preset may hold any numbers, and they are taken as they are but for two: a larger scale makes a texture larger
-/// than the image without bound, and the smear's reach is held as the regions' margin is.
-PostSurfOption withinRanges(const PostSurfOption& option) {
-    constexpr IntRange scales = SurfFields::all.rangeOf(&SurfValues::scale);
-    PostSurfOption limited = option;
-    limited.texture.scale = std::min(option.texture.scale, scales.maximum);
-    limited.distortion = SurfFields::renderedDistortion(option.distortion);
-    return limited;
-}
-
-} // namespace
 
 bool PostSurf::MakePreview(const ZipModelTree* library, const PostSurfOption& option, IRect rect, ISize imageSize,
                            PixelPlane& plane, ProgressData* progress) {
     if (!option.isApply)
         return true;
-    const PostSurfOption limited = withinRanges(option);
     const ProgressDataIsolation isolation(progress);
-    const double loading = limited.texture.url != m_textureUrl ? 0.2 : 0;
+    const double loading = option.texture.url != m_textureUrl ? 0.2 : 0;
     nextStep(progress, loading);
-    if (!isRgb(plane) || !loadTexture(library, limited.texture.url))
+    if (!isRgb(plane) || !loadTexture(library, option.texture.url))
         return false;
 
     nextStep(progress, 1 - loading);
     const ProgressDataIsolation afterLoading(progress);
     // The preview's shading takes the normals with it, in two units.
     const IPoint origin = plane.size() == imageSize ? IPoint() : rect.topLeft();
-    const PixelPlane normals =
-        reliefNormals(m_texture, limited.texture, imageSize, {origin, plane.size()}, 0, progress);
-    nextStep(progress, 2.0 / phaseUnits(limited.texture));
-    PixelPlane shaded = plane;
-    if (normals.isEmpty() || !shadeCanvas(limited, normals, plane, shaded, plane.rect(), progress))
-        return false;
-    plane.swap(shaded);
-    return true;
+    const PixelPlane normals = reliefNormals(m_texture, option.texture, imageSize, {origin, plane.size()}, 0, progress);
+    nextStep(progress, 2.0 / phaseUnits(option.texture));
+    return !normals.isEmpty() && shadeCanvasRows(option, normals, plane, progress);
 }
 
 bool PostSurf::MakeResult(const ZipModelTree* library, const PostSurfOption& option, IRect rect,
@@ -55,22 +36,21 @@ bool PostSurf::MakeResult(const ZipModelTree* library, const PostSurfOption& opt
         return true;
     }
 
-    const PostSurfOption limited = withinRanges(option);
-    const bool stale = limited.texture != m_reliefKey || m_normals.size() != source.size();
-    const double loading = limited.texture.url != m_textureUrl ? 0.1 : 0;
+    const bool stale = option.texture != m_reliefKey || m_normals.size() != source.size();
+    const double loading = option.texture.url != m_textureUrl ? 0.1 : 0;
     const double rebuilding = stale ? 0.4 : 0;
     const ProgressDataIsolation isolation(progress);
     nextStep(progress, loading);
-    if (!isRgb(source) || !isRgb(target) || !loadTexture(library, limited.texture.url))
+    if (!isRgb(source) || !isRgb(target) || !loadTexture(library, option.texture.url))
         return false;
     nextStep(progress, rebuilding);
-    if (stale && !rebuildNormals(limited.texture, source.size(), progress))
+    if (stale && !rebuildNormals(option.texture, source.size(), progress))
         return false;
 
     nextStep(progress, 1 - loading - rebuilding);
     copyPart(source, target, rect);
     // The smear must read pixels that are not yet shaded, also where the source is the target.
-    return shadeCanvas(limited, m_normals, PixelPlane(source), target, rect, progress);
+    return shadeCanvas(option, m_normals, PixelPlane(source), target, rect, progress);
 }
 
 bool PostSurf::loadTexture(const ZipModelTree* library, const QString& url) {

@@ -1,6 +1,7 @@
 #include "postfx/canvas/Shading.h"
 
 #include "base/Rounding.h"
+#include "datastorage/transfer/ChannelTransfer.h"
 #include "datastorage/transfer/Transfer.h"
 #include "postfx/TileWalk.h"
 #include "postfx/YCbCr.h"
@@ -33,7 +34,8 @@ struct Window {
     std::vector<QRgb> pixels;
 };
 
-/// The mean along the line from a pixel, in which samples count by their alpha and less with each step.
+/// The mean along the line from a pixel, in which samples count by their alpha and less with each step. The line stays
+/// within a picture's side, whose triangle of weights times 255² the 64-bit sums hold for sides up to 2^24.
 QRgb smeared(const Window& window, IPoint from, IPoint to) {
     const IPoint line = to - from;
     const int steps = std::max(std::abs(line.x), std::abs(line.y));
@@ -41,22 +43,22 @@ QRgb smeared(const Window& window, IPoint from, IPoint to) {
     if (steps == 0)
         return own;
 
-    int red = 0, green = 0, blue = 0, total = 0;
+    std::int64_t red = 0, green = 0, blue = 0, total = 0;
     for (int i = 0; i <= steps; ++i) {
         const auto along = [&](int start, int length) {
-            return roundTo(float(start) + float(i * length) / float(steps));
+            return roundTo(float(start) + float(std::int64_t(i) * length) / float(steps));
         };
         const QRgb sample = window(along(from.x, line.x), along(from.y, line.y));
-        const int weight = (steps + 1 - i) * qAlpha(sample);
+        const std::int64_t weight = std::int64_t(steps + 1 - i) * qAlpha(sample);
         red += weight * qRed(sample);
         green += weight * qGreen(sample);
         blue += weight * qBlue(sample);
         total += weight;
     }
-    const int alpha = total / ((steps + 1) * (steps + 2) / 2);
+    const int alpha = int(total / ((std::int64_t(steps) + 1) * (steps + 2) / 2));
     if (alpha == 0)
         return own & RGB_MASK;
-    const auto mean = [&](int sum) { return (sum + total / 2) / total; };
+    const auto mean = [&](std::int64_t sum) { return int((sum + total / 2) / total); };
     return qRgba(mean(red), mean(green), mean(blue), alpha);
 }
 
@@ -69,14 +71,19 @@ public:
     }
 
     /// How far from a pixel its samples may lie.
-    int margin() const { return m_reach > 0 ? int(m_reach + 1) : 0; }
+    int margin() const {
+        return m_reach > 0 ? int(std::min(m_reach + 1, float(std::numeric_limits<int>::max() / 2))) : 0;
+    }
 
     QRgb shaded(const Window& window, int x, int y, const Vector& normal) const {
         if (m_reach <= 0)
             return lit(window(x, y), normal);
         const IRect& area = window.area;
-        const IPoint end{std::clamp(int(float(x) + m_reach * normal.x), area.left, area.right - 1),
-                         std::clamp(int(float(y) + m_reach * normal.y), area.top, area.bottom - 1)};
+        // Clamped as a float, since a long reach lies beyond any integer.
+        const auto within = [&](int at, float direction, int first, int end) {
+            return int(std::clamp(float(at) + m_reach * direction, float(first), float(end - 1)));
+        };
+        const IPoint end{within(x, normal.x, area.left, area.right), within(y, normal.y, area.top, area.bottom)};
         return lit(smeared(window, {x, y}, end), normal);
     }
 
@@ -110,7 +117,41 @@ void shadeTile(const Shader& shader, const PixelPlane& normals, const Window& wi
     setData(target, piece.rect, &pixels[piece.firstSample()], tileSide * sizeof(QRgb), qrgbaFormat());
 }
 
+void shadeRow(const Shader& shader, const PixelPlane& normals, const Window& window, int y, std::span<QRgb> pixels) {
+    const int width = int(pixels.size());
+    const IRect row(0, y, width, y + 1);
+    std::array<std::vector<float>, 3> components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        components[i].resize(pixels.size());
+        getData(*normals.channelReadOnly(normalChannels[i]), row, components[i].data(), width * sizeof(float));
+    }
+    for (int x = 0; x < width; ++x)
+        pixels[x] = shader.shaded(window, x, y, {components[0][x], components[1][x], components[2][x]});
+}
+
 } // namespace
+
+bool shadeCanvasRows(const PostSurfOption& option, const PixelPlane& normals, PixelPlane& plane,
+                     ProgressData* progress) {
+    const Shader shader(option);
+    Window window;
+    window.read(plane, plane.rect());
+    const ISize size = plane.size();
+    std::vector<QRgb> shaded(std::size_t(size.area()));
+
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, size.height);
+    parallelForWorkers(size.height, [&](int y, int) {
+        if (stopRequested(progress))
+            return;
+        shadeRow(shader, normals, window, y, std::span(shaded).subspan(std::size_t(y) * size.width, size.width));
+        countStep(progress);
+    });
+    if (stopRequested(progress))
+        return false;
+    setData(plane, plane.rect(), shaded.data(), size.width * sizeof(QRgb), qrgbaFormat());
+    return true;
+}
 
 bool shadeCanvas(const PostSurfOption& option, const PixelPlane& normals, const PixelPlane& source, PixelPlane& target,
                  IRect rect, ProgressData* progress) {

@@ -13,4 +13,9 @@ bool shadeCanvas(const PostSurfOption& option, const DataStorage::PixelPlane& no
                  const DataStorage::PixelPlane& source, DataStorage::PixelPlane& target, IRect rect,
                  DataStorage::ProgressData* progress);
 
+/// Shades the whole plane in place, row by row, the plane itself being all that the smear may read. False, with the
+/// plane unchanged, when the work was stopped.
+bool shadeCanvasRows(const PostSurfOption& option, const DataStorage::PixelPlane& normals,
+                     DataStorage::PixelPlane& plane, DataStorage::ProgressData* progress);
+
 } // namespace Nirax

@@ -34,12 +34,4 @@ inline constexpr OptionTable all{
     IntField{"kFds"_key, &SurfValues::distortion, 0, {0, 50}},
 };
 
-/// The smear's reach as rendering takes it from any stored number, and as far as the regions are recalculated around a
-/// change. A longer one overflows the smear's sums (from about 320 on) and makes its work grow to the image's side for
-/// every pixel.
-constexpr int renderedDistortion(int stored) {
-    constexpr IntRange reaches = all.rangeOf(&SurfValues::distortion);
-    return std::clamp(stored, reaches.minimum, reaches.maximum);
-}
-
 } // namespace Nirax::SurfFields

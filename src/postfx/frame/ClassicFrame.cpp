@@ -47,6 +47,14 @@ void drawPiece(const Moulding& moulding, const IRect& rect, PixelPlane& plane) {
     setData(plane, rect, pixels.data(), rect.width() * sizeof(QRgb), qrgbaFormat());
 }
 
+/// A row of the picture for each pass over it, the border's depth for each quarter of the assembly, and two rows of
+/// the strip for its scaling.
+int estimatedSteps(const s_FrameClassic& classic, int pictureHeight, int border, int stripHeight) {
+    const std::int64_t steps = std::int64_t(pictureHeight) * (classic.averageBrightness ? 2 : 1)
+                               + 4 * std::int64_t(border) + 2 * std::int64_t(stripHeight);
+    return int(std::min<std::int64_t>(steps, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 bool Classic_makeFrame(const s_FrameClassic& classic, const QImage& picture, ISize size, PixelPlane& plane,
@@ -62,19 +70,20 @@ bool Classic_makeFrame(const s_FrameClassic& classic, const QImage& picture, ISi
     if (!FramePicture::isAffordable(stripSize))
         return false;
 
-    FramePicture texture(picture.mirrored(false, classic.flipVertical), classic.brightness);
-    if (classic.averageBrightness)
-        texture.levelRows();
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, estimatedSteps(classic, picture.height(), border, stripSize.height));
+    FramePicture texture(picture.mirrored(false, classic.flipVertical), classic.brightness, progress);
+    if (stopRequested(progress) || (classic.averageBrightness && !texture.levelRows(progress)))
+        return false;
     const std::optional<FramePicture> strip = texture.scaled(stripSize);
-    if (!strip)
+    if (!strip || !countUnlessStopped(progress, 2 * stripSize.height))
         return false;
 
+    // The four sides are a quarter of the assembly each, counted when they are drawn.
     const Moulding moulding(*strip, classic.mirror, size);
-    const ProgressDataIsolation range(progress);
     return std::ranges::all_of(borderBands(plane.rect(), border), [&](const IRect& band) {
-        nextStep(progress, 0.25);
-        return forEachTilePiece(band, progress,
-                                [&](const TilePiece& piece) { drawPiece(moulding, piece.rect, plane); });
+        forEachTilePiece(band, nullptr, [&](const TilePiece& piece) { drawPiece(moulding, piece.rect, plane); });
+        return countUnlessStopped(progress, border);
     });
 }
 

@@ -52,23 +52,26 @@ FramePicture::FramePicture(const QImage& picture, int brightness, DataStorage::B
     for (int y = 0; y < m_size.height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         std::transform(row, row + m_size.width, &at(0, y), [&](QRgb pixel) { return withLumaScaled(pixel, factor); });
-        if (!DataStorage::countStep(progress))
+        if (!countUnlessStopped(progress))
             return;
     }
 }
 
-void FramePicture::levelRows() {
+bool FramePicture::levelRows(DataStorage::BaseProgressData* progress) {
     std::vector<float> luma(m_size.width);
     for (int y = 0; y < m_size.height; ++y) {
         const std::span row(&at(0, y), m_size.width);
         std::ranges::transform(row, luma.begin(), [](QRgb pixel) { return ycbcrOf(pixel).y; });
-        if (!isSmooth(luma))
-            continue;
-        const float mean = std::accumulate(luma.begin(), luma.end(), 0.f) / float(m_size.width);
-        for (int x = 0; x < m_size.width; ++x)
-            if (const float local = meanAround(luma, x); local > 0)
-                row[x] = withLumaScaled(row[x], mean / local);
+        if (isSmooth(luma)) {
+            const float mean = std::accumulate(luma.begin(), luma.end(), 0.f) / float(m_size.width);
+            for (int x = 0; x < m_size.width; ++x)
+                if (const float local = meanAround(luma, x); local > 0)
+                    row[x] = withLumaScaled(row[x], mean / local);
+        }
+        if (!countUnlessStopped(progress))
+            return false;
     }
+    return true;
 }
 
 std::optional<FramePicture> FramePicture::scaled(ISize size) const {

@@ -11,6 +11,15 @@
 
 namespace Nirax {
 
+/// Counts steps as the frames made of a picture do: the stop flag is read before each count, and when it is up, nothing
+/// is counted and the result is false.
+inline bool countUnlessStopped(DataStorage::BaseProgressData* progress, int count = 1) {
+    if (DataStorage::stopRequested(progress))
+        return false;
+    DataStorage::countStep(progress, count);
+    return true;
+}
+
 class FramePicture {
 public:
     /// Whether a picture of this size may be made. A very long texture in a wide frame would take all memory.
@@ -29,8 +38,9 @@ public:
     QRgb& at(int x, int y) { return m_pixels[std::size_t(y) * m_size.width + x]; }
     QRgb at(int x, int y) const { return m_pixels[std::size_t(y) * m_size.width + x]; }
 
-    /// Evens out the slow changes of brightness along each smooth row, so that repeats join without a step.
-    void levelRows();
+    /// Evens out the slow changes of brightness along each smooth row, so that repeats join without a step. Counts a
+    /// step per row; false, unfinished, at a raised stop flag.
+    bool levelRows(DataStorage::BaseProgressData* progress = nullptr);
     /// Nothing when the resampling fails.
     std::optional<FramePicture> scaled(ISize size) const;
 

@@ -127,7 +127,7 @@ bool drawGroup(const Group& group, const FramePicture& object, PixelPlane& plane
     const IPoint middle{stamp.width() / 2, stamp.height() / 2};
     return std::ranges::all_of(group.centres, [&](IPoint centre) {
         return blendFrameToImage(stamp, plane, stamp.rect(), centre - middle)
-               && countStep(progress, object.size().height);
+               && countUnlessStopped(progress, object.size().height);
     });
 }
 
@@ -163,7 +163,7 @@ bool Objects_makeFrame(const s_FrameObjects& objects, const QImage& picture, ISi
     if (stopRequested(progress))
         return false;
     const std::optional<FramePicture> object = texture.scaled(objectSize);
-    if (!object || !countStep(progress, 2 * objectSize.height))
+    if (!object || !countUnlessStopped(progress, 2 * objectSize.height))
         return false;
 
     return std::ranges::all_of(layOut(objects, size, border, objectSize),

@@ -116,20 +116,29 @@ void slopeBands(DataChannel& heights, const IRect& rim, int bevel) {
         forEachTilePiece(band, nullptr, [&](const TilePiece& piece) { editSamples<Height>(heights, piece, slope); });
 }
 
-/// Shapes the upper left corner and mirrors it into the others.
-void raiseCorners(DataChannel& heights, const CornerRelief& relief, const MatCut& cut, int bevel) {
+/// Shapes the upper left corner and mirrors it into the others; the stop flag is read before each corner.
+bool raiseCorners(DataChannel& heights, const CornerRelief& relief, const MatCut& cut, int bevel,
+                  const ProgressData* progress) {
     const IPoint origin = cut.opening.topLeft();
     const IRect box = IRect(origin, cut.corner).adjusted(-bevel, -bevel, 0, 0);
     const auto raise = [&](int x, int y, Height& height) {
         height = std::max(height, relief.at(x - origin.x, y - origin.y));
     };
+    if (stopRequested(progress))
+        return false;
     forEachTilePiece(box, nullptr, [&](const TilePiece& piece) { editSamples<Height>(heights, piece, raise); });
 
     const DataChannel first = heights;
     const IPoint far{heights.width() - box.right, heights.height() - box.bottom};
-    flipCopy(heights, first, box, {far.x, box.top}, eFlipMode::Horizontal);
-    flipCopy(heights, first, box, far, eFlipMode::Horizontal | eFlipMode::Vertical);
-    flipCopy(heights, first, box, {box.left, far.y}, eFlipMode::Vertical);
+    const std::pair<IPoint, FlipModes> mirrors[] = {{{far.x, box.top}, eFlipMode::Horizontal},
+                                                    {far, eFlipMode::Horizontal | eFlipMode::Vertical},
+                                                    {{box.left, far.y}, eFlipMode::Vertical}};
+    for (const auto& [at, flip] : mirrors) {
+        if (stopRequested(progress))
+            return false;
+        flipCopy(heights, first, box, at, flip);
+    }
+    return true;
 }
 
 /// Colours the mat wherever its height changes.
@@ -221,12 +230,15 @@ bool drawBevel(const s_FramePartout& partout, const MatCut& cut, PixelPlane& mat
     slopeBands(heights, rim, bevel);
     if (stopRequested(progress))
         return false;
-    if (partout.cornerSize > 0)
-        raiseCorners(heights, CornerRelief(partout, cut.corner, bevel), cut, bevel);
+    if (partout.cornerSize > 0
+        && !raiseCorners(heights, CornerRelief(partout, cut.corner, bevel), cut, bevel, progress))
+        return false;
 
+    // The shading counts no steps and is not stopped.
     const IRect area = rim.adjusted(1, 1);
     const BevelShader shader(partout, heights, area, bevel);
-    return forEachTilePiece(area, progress, [&](const TilePiece& piece) { shader.draw(piece, mat); });
+    forEachTilePiece(area, nullptr, [&](const TilePiece& piece) { shader.draw(piece, mat); });
+    return true;
 }
 
 } // namespace Nirax

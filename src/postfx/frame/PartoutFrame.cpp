@@ -80,51 +80,64 @@ void cutOpening(DataChannel& alpha, const IRect& opening) {
     alpha.fillRect(opening.adjusted(-1, -1), nullptr);
 }
 
-/// Where the boxes of two corners overlap, the left or the upper one holds.
-void coverCorners(DataChannel& alpha, const CornerShape& shape, const MatCut& cut) {
+/// A measure of the mat: `percent` of the shorter side, then a third of that, so that halves round as the mat's own
+/// widths always have.
+int matMeasure(ISize size, int percent) {
+    return roundTo(float(percent) / 100 * float(std::min(size.width, size.height)) / 3);
+}
+
+/// Walks the opening's tiles, a step each, and shapes the parts of them that lie in a corner's box. The boxes do not
+/// overlap: where two corners would, the left or the upper one holds.
+bool coverCorners(DataChannel& alpha, const CornerShape& shape, const MatCut& cut, ProgressData* progress) {
     const IRect& opening = cut.opening;
     const IRect first(opening.topLeft(), cut.corner);
     const IRect last(std::max(opening.right - cut.corner.width, first.right),
                      std::max(opening.bottom - cut.corner.height, first.bottom), opening.right, opening.bottom);
+    const auto inwardX = [&](int x) { return x < first.right ? x - opening.left : opening.right - 1 - x; };
+    const auto inwardY = [&](int y) { return y < first.bottom ? y - opening.top : opening.bottom - 1 - y; };
+    std::array<IRect, 4> boxes;
+    auto box = boxes.begin();
+    for (const IRect& rows : {first, last})
+        for (const IRect& columns : {first, last})
+            *box++ = IRect(columns.left, rows.top, columns.right, rows.bottom);
 
-    for (const IRect& columns : {first, last}) {
-        for (const IRect& rows : {first, last}) {
-            const auto inwardX = [&](int x) { return x < first.right ? x - opening.left : opening.right - 1 - x; };
-            const auto inwardY = [&](int y) { return y < first.bottom ? y - opening.top : opening.bottom - 1 - y; };
-            const IRect box(columns.left, rows.top, columns.right, rows.bottom);
-            forEachTilePiece(box & opening, nullptr, [&](const TilePiece& piece) {
-                const IRect& rect = piece.rect;
-                if (!shape.at(std::min(inwardX(rect.left), inwardX(rect.right - 1)),
-                              std::min(inwardY(rect.top), inwardY(rect.bottom - 1))))
-                    return;
-                editSamples<Alpha>(alpha, piece, [&](int x, int y, Alpha& value) {
-                    value = shape.at(inwardX(x), inwardY(y)).value_or(value);
-                });
+    return forEachTilePiece(opening, progress, [&](const TilePiece& piece) {
+        for (const IRect& corner : boxes) {
+            const IRect rect = corner & piece.rect;
+            if (rect.isEmpty()
+                || !shape.at(std::min(inwardX(rect.left), inwardX(rect.right - 1)),
+                             std::min(inwardY(rect.top), inwardY(rect.bottom - 1))))
+                continue;
+            editSamples<Alpha>(alpha, {piece.tile, rect}, [&](int x, int y, Alpha& value) {
+                value = shape.at(inwardX(x), inwardY(y)).value_or(value);
             });
         }
-    }
+    });
 }
 
 /// Puts the mat's own shape, shifted away from the sun and softened, under the mat.
 bool castShadow(const s_FramePartout& partout, const IRect& opening, PixelPlane& mat, ProgressData* progress) {
 
     constexpr int shortestBlurred = 4;
-    const int length = std::max(1, shareOfThird(mat.size(), partout.shearWidth));
+    const int length = std::max(1, matMeasure(mat.size(), partout.shearWidth));
     const QPointF sun = partout.getSunPoint();
     const IPoint offset{roundTo(float(sun.x()) * float(length)), roundTo(float(sun.y()) * float(length))};
 
     DataChannel shade(mat.size(), ChannelType::UInt16);
     shade.fillRect(shade.rect(), &fullScale<std::uint16_t>);
     shade.copy(*mat.channelReadOnly(Channel::Alpha), opening.adjusted(offset.x, offset.y, 0, 0), opening.topLeft());
+    if (stopRequested(progress))
+        return false;
     if (length >= shortestBlurred) {
         const float sigma = 0.2f * float(length);
-        if (!Bluring_CLT(&shade, &shade, {sigma, sigma}, opening, shade.rect(), progress))
+        if (!Bluring_CLT(&shade, &shade, {sigma, sigma}, opening, shade.rect(), nullptr) || stopRequested(progress))
             return false;
     }
 
+    // The mat stays without its shadow until the shadow is whole.
     PixelPlane shadow(qrgbaFormat(), mat.size());
     const QColor color = QColor::fromRgbF(0, 0, 0, float(partout.shadowPlay) / 100 * 0.6f + 0.2f);
-    if (!blendColorbyMask(shadow, shade, color, opening, opening.topLeft())
+    if (!blendColorbyMask(shadow, shade, color, opening, opening.topLeft()) || stopRequested(progress)
         || !blendFrameToImage(mat, shadow, mat.rect(), {}) || stopRequested(progress))
         return false;
     mat.swap(shadow);
@@ -137,19 +150,24 @@ bool Partout_makeFrame(const s_FramePartout& partout, ISize size, PixelPlane& pl
     if (size.isEmpty())
         return false;
     plane = PixelPlane(qrgbaFormat(), size);
+    const int matWidth = std::max(2, matMeasure(size, partout.frameWidth));
+    // Only the corners count steps; the stop flag is read after each stage.
+    const ProgressDataIsolation range(progress);
     const QRgb color = partout.frameColor.rgba();
     fill(plane, plane.rect(), &color, qrgbaFormat());
+    if (stopRequested(progress))
+        return false;
 
-    const int matWidth = std::max(2, shareOfThird(size, partout.frameWidth));
     const IRect opening = plane.rect().adjusted(-matWidth, -matWidth);
     if (opening.isEmpty())
-        return !stopRequested(progress);
+        return true;
 
     const MatCut cut{opening, cornerExtent(partout, opening.size())};
     DataChannel& alpha = *plane.channelReadWrite(Channel::Alpha);
     cutOpening(alpha, opening);
-    coverCorners(alpha, CornerShape(partout, cut.corner), cut);
     if (stopRequested(progress))
+        return false;
+    if (partout.cornerSize > 0 && !coverCorners(alpha, CornerShape(partout, cut.corner), cut, progress))
         return false;
 
     if (partout.shearWidth == 0)

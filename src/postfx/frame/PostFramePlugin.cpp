@@ -20,7 +20,7 @@ void PostFramePlugin::unloadTo(PostFrameOption& option) const {
 
 void PostFramePlugin::loadFrom(const ptree& tree) {
     PostFrameOption option;
-    FrameFields::forEachTable(option, [&](const auto& table, auto& record) { table.readTree(tree, record); });
+    FrameFields::forEachTable(option, [&](const auto& table, auto& record) { table.readTreeAsStored(tree, record); });
     loadFrom(option);
 }
 

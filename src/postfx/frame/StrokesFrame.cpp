@@ -1,6 +1,10 @@
 #include "base/Rounding.h"
+#include "datastorage/transfer/ChannelTransfer.h"
 #include "postfx/frame/FrameMakers.h"
 #include "postfx/frame/FrameTiles.h"
+
+#include <optional>
+#include <span>
 
 namespace Nirax {
 
@@ -47,12 +51,13 @@ struct Stroke {
     int end; ///< At least two beyond the start.
 };
 
-std::vector<Stroke> scatterStrokes(const s_FrameStrokes& strokes, ISize size, int band) {
+/// Every stroke that is drawn, in order; one shorter than two pixels has none of its own and is left empty.
+std::vector<std::optional<Stroke>> scatterStrokes(const s_FrameStrokes& strokes, ISize size, int band) {
     enum Side { Left, Right, Top, Bottom };
     const float third = float(std::min(size.width, size.height)) / 3;
     const int flank = std::max(1, roundTo(float(strokes.strokeWidth) / 1000 * third));
 
-    std::vector<Stroke> scattered;
+    std::vector<std::optional<Stroke>> scattered;
     StrokeRandom random(strokes.seed);
     for (Side side : {Left, Right, Top, Bottom}) {
         const bool vertical = side == Left || side == Right;
@@ -65,24 +70,22 @@ std::vector<Stroke> scatterStrokes(const s_FrameStrokes& strokes, ISize size, in
             const int line = side == Left || side == Top ? depth : breadth - 1 - depth;
             const int start = std::clamp(centre - reach, 0, length - 1);
             const int end = std::clamp(centre + reach, 0, length - 1);
-            if (end - start >= 2)
-                scattered.push_back({vertical, line, flank, start, end});
+            scattered.push_back(end - start >= 2 ? std::optional(Stroke{vertical, line, flank, start, end})
+                                                 : std::nullopt);
         }
     }
     return scattered;
 }
 
-/// Strokes add up like coats of paint.
-void paintPiece(const std::vector<Stroke>& strokes, const TilePiece& piece, DataChannel& mask) {
-    for (const Stroke stroke : strokes) {
-        const IRect part = stroke.bounds() & piece.rect;
-        if (part.isEmpty())
-            continue;
-        editSamples<std::uint16_t>(mask, {piece.tile, part}, [stroke](int x, int y, std::uint16_t& painted) {
+/// Strokes add up like coats of paint, on a buffer of the whole mask's samples.
+void paint(const Stroke& stroke, ISize size, std::span<std::uint16_t> painted) {
+    const IRect part = stroke.bounds() & IRect(IPoint(), size);
+    for (int y = part.top; y < part.bottom; ++y)
+        for (int x = part.left; x < part.right; ++x) {
+            std::uint16_t& sample = painted[std::size_t(y) * size.width + x];
             const std::uint32_t coverage = stroke.coverageAt(x, y);
-            painted = std::uint16_t(coverage + (covered - coverage) * painted / covered);
-        });
-    }
+            sample = std::uint16_t(coverage + (covered - coverage) * sample / covered);
+        }
 }
 
 } // namespace
@@ -95,8 +98,24 @@ bool Strokes_makeFrame(const s_FrameStrokes& strokes, ISize size, DataChannel& m
     const int band = shareOfThird(size, strokes.width);
     if (band == 0)
         return true;
-    const std::vector<Stroke> scattered = scatterStrokes(strokes, size, band);
-    return forEachTilePiece(mask.rect(), progress, [&](const TilePiece& piece) { paintPiece(scattered, piece, mask); });
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, 4 * strokes.strokeCount);
+    std::vector<std::uint16_t> painted;
+    try {
+        painted.resize(std::size_t(size.area()));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    // A stop leaves the mask clear, since it is written only when every stroke is drawn.
+    for (const std::optional<Stroke>& stroke : scatterStrokes(strokes, size, band)) {
+        if (stopRequested(progress))
+            return false;
+        if (stroke)
+            paint(*stroke, size, painted);
+        countStep(progress);
+    }
+    setData(mask, mask.rect(), painted.data(), std::ptrdiff_t(size.width) * sizeof(std::uint16_t));
+    return true;
 }
 
 } // namespace Nirax

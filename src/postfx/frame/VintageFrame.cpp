@@ -95,11 +95,17 @@ Vignette makeVignette(const s_FrameVintage& vintage, ISize size) {
             exponent};
 }
 
-/// Fills the mask from its upper left quarter, which holds the middle row and column.
-void mirrorQuarter(DataChannel& mask, ISize quarter) {
+/// Fills the mask from its upper left quarter, which holds the middle row and column: a fifth of the work, a step for
+/// each of the two copies.
+bool mirrorQuarter(DataChannel& mask, ISize quarter, ProgressData* progress) {
     const auto [width, height] = mask.size();
+    const ProgressDataIsolation range(progress);
+    setEstimate(progress, 2);
     flipCopy(mask, DataChannel(mask), {0, 0, width / 2, quarter.height}, {quarter.width, 0}, eFlipMode::Horizontal);
+    if (!countStep(progress))
+        return false;
     flipCopy(mask, DataChannel(mask), {0, 0, width, height / 2}, {0, quarter.height}, eFlipMode::Vertical);
+    return countStep(progress);
 }
 
 } // namespace
@@ -117,10 +123,15 @@ bool Vintage_makeFrame(const s_FrameVintage& vintage, ISize size, DataChannel& m
     const Vignette vignette = makeVignette(vintage, size);
 
     mask.fillRect(mask.rect(), &covered);
+    const ProgressDataIsolation range(mirrored ? progress : nullptr);
+    if (mirrored)
+        nextStep(progress, 0.8);
     if (!forEachTilePiece(IRect(computed), progress, [&](const TilePiece& piece) { vignette.draw(piece, mask); }))
         return false;
-    if (mirrored)
-        mirrorQuarter(mask, computed);
+    if (mirrored) {
+        nextStep(progress, 0.2);
+        return mirrorQuarter(mask, computed, progress);
+    }
     return !stopRequested(progress);
 }
 

@@ -133,8 +133,11 @@ bool PostSign::prepare(const PostSignOption& option, ProgressData* progress) {
 bool PostSign::needsRendering(const PostSignOption& option) const {
     if (m_signaturePlane.isEmpty() || option.isImage != m_rendered.isImage)
         return true;
+    if (option.isImage && option.image != m_rendered.image)
+        return true;
     if (option.isImage && !m_picture.isNull())
-        return option.image != m_rendered.image;
+        return false;
+    // Without its picture the signature shows its text, which follows the font and the text.
     return option.font != m_rendered.font || option.text != m_rendered.text;
 }
 

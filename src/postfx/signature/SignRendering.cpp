@@ -74,11 +74,13 @@ std::span<QRgb> pixelsOf(QImage& image) {
     return {reinterpret_cast<QRgb*>(image.bits()), std::size_t(image.width()) * image.height()};
 }
 
-/// Each pass restores the letters before it blurs, so the glow stays dense beside them and fades farther out.
+/// Each pass restores the letters before it blurs, so the glow stays dense beside them and fades farther out. A pass
+/// that changes nothing is the last that can: the rest would repeat it.
 std::vector<uchar> glowMask(std::span<const QRgb> letters, const QSize& size, float radius, int passes) {
-    std::vector<uchar> mask(letters.size());
+    std::vector<uchar> mask(letters.size()), before;
     std::vector<float> work(letters.size());
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < passes && mask != before; ++pass) {
+        before = mask;
         for (std::size_t i = 0; i < mask.size(); ++i)
             mask[i] = std::max(mask[i], uchar(qAlpha(letters[i])));
         Bluring_fast<uchar, uchar, 1>(size.width(), size.height(), mask.data(), size.width(), mask.data(), size.width(),
@@ -105,8 +107,7 @@ QRgb overGlow(int letterAlpha, QRgb letter, int glowAlpha, QRgb glow) {
 }
 
 void addGlow(QImage& image, const Text& text, int pixelSize) {
-    // The passes grow with the size, so a size beyond the range would blur without end.
-    const int outlineSize = std::min(text.outlineSize, SignFields::outlineSize.range.maximum);
+    const int outlineSize = text.outlineSize;
     const float radius = (float(pixelSize) / 10) * (float(outlineSize) / 10);
     if (!text.isOutline || !(radius > 0))
         return;

@@ -1,7 +1,6 @@
 #include "postfxui/canvas/PostSurfUI.h"
 
 #include "postfx/canvas/SurfFields.h"
-#include "style/Shapes.h"
 #include "ui_PostSurfUI.h"
 
 using namespace Nirax;
@@ -24,7 +23,6 @@ constexpr std::pair<NiraxParam * Form::*, int SurfValues::*> sliders[] = {
 
 PostSurfUI::PostSurfUI(QWidget* parent) : PostPanel(parent), m_form(std::make_unique<Form>()) {
     m_form->setupUi(this);
-    Style::setNiraxShape(m_form->tabWidget, Style::niraxShapeBorderOver);
     const IntRange scales = SurfFields::all.rangeOf(&SurfValues::scale);
     m_form->faceTScale->setRange(scales.minimum, scales.maximum, scaleKnee);
     m_form->faceTScale->setSuffix("%");
@@ -35,7 +33,7 @@ PostSurfUI::PostSurfUI(QWidget* parent) : PostPanel(parent), m_form(std::make_un
     }
     toScreenFrom(PostSurfOption());
 
-    connect(m_form->faceIsApply, &QCheckBox::stateChanged, this, &PostSurfUI::reportChange);
+    connect(m_form->faceIsApply, &QCheckBox::stateChanged, this, &PostSurfUI::my_applyChanged);
     connect(m_form->faceTexture, &NiraxZipItem::imageChanged, this, &PostSurfUI::my_valueChanged);
     connect(m_form->faceTScale, &PowerParam::valueChanged, this, &PostSurfUI::my_valueChanged);
     connect(m_form->facePointS, &GUI::NiraxLight::valueChanged, this, &PostSurfUI::my_valueChanged);
@@ -110,6 +108,10 @@ void PostSurfUI::loadSettings(const TSettings<QSettings>& settings, const QStrin
 
 void PostSurfUI::saveSettings(TSettings<QSettings>& settings, const QString& group) const {
     m_form->faceTexture->saveSettings(settings, keyIn(group, chooserGroup));
+}
+
+void PostSurfUI::my_applyChanged() {
+    reportChange();
 }
 
 void PostSurfUI::my_valueChanged() {

@@ -38,9 +38,11 @@ public:
 
     void Retranslate() override;
 
-private:
+public slots:
+    void my_applyChanged();
     /// A change of any setting switches the effect on.
     void my_valueChanged();
 
+private:
     std::unique_ptr<Ui_PostSurfUIClass> m_form;
 };

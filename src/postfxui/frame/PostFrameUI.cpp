@@ -123,7 +123,7 @@ void PostFrameUI::setUpControls() {
 }
 
 void PostFrameUI::connectControls() {
-    connect(m_form->frameIsApply, &QCheckBox::toggled, this, &PostFrameUI::reportChange);
+    connect(m_form->frameIsApply, &QCheckBox::toggled, this, &PostFrameUI::my_applyChanged);
     connect(m_form->comboFrame, &QComboBox::currentIndexChanged, this, &PostFrameUI::my_frameChanged);
     connect(m_form->passeInnerBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
     connect(m_form->passeOuterBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
@@ -131,13 +131,11 @@ void PostFrameUI::connectControls() {
     connect(m_form->objectPanelTumbl, &QCheckBox::toggled, m_form->objectCornerTumbl, &QWidget::setEnabled);
     connect(m_form->strokeColorAlpha, &QCheckBox::toggled, m_form->strokeColorFrame, &QWidget::setDisabled);
 
-    const std::pair<QPushButton*, int> resets[] = {
-        {m_form->frameResetBtn, PostFrameOption::Classic},  {m_form->objectResetBtn, PostFrameOption::Objects},
-        {m_form->strokeResetBtn, PostFrameOption::Strokes}, {m_form->vintageResetBtn, PostFrameOption::Vintage},
-        {m_form->passeResetBtn, PostFrameOption::Partout},
-    };
-    for (const auto& reset : resets)
-        connect(reset.first, &QPushButton::clicked, this, [this, style = reset.second] { resetStyle(style); });
+    connect(m_form->frameResetBtn, &QPushButton::clicked, this, &PostFrameUI::my_frameResetClicked);
+    connect(m_form->objectResetBtn, &QPushButton::clicked, this, &PostFrameUI::my_objectResetClicked);
+    connect(m_form->strokeResetBtn, &QPushButton::clicked, this, &PostFrameUI::my_strokeResetClicked);
+    connect(m_form->vintageResetBtn, &QPushButton::clicked, this, &PostFrameUI::my_vintageResetClicked);
+    connect(m_form->passeResetBtn, &QPushButton::clicked, this, &PostFrameUI::my_passeResetClicked);
 }
 
 /// The picker and the two spin boxes follow each other. While the point is dragged, nothing is rendered.
@@ -196,7 +194,8 @@ void PostFrameUI::toScreenFrom(const BasePreset& preset) {
 
 void PostFrameUI::fromPresetTo(const BasePreset& preset, PostFrameOption& option) {
     option.setDefaults();
-    FrameFields::forEachTable(option, [&](const auto& table, auto& record) { table.mergePreset(preset, record); });
+    FrameFields::forEachTable(option,
+                              [&](const auto& table, auto& record) { table.mergePresetAsStored(preset, record); });
 }
 
 void PostFrameUI::disablePreset(BasePreset& preset) {
@@ -227,6 +226,10 @@ void PostFrameUI::Retranslate() {
     m_form->retranslateUi(this);
 }
 
+void PostFrameUI::my_applyChanged() {
+    reportChange();
+}
+
 void PostFrameUI::my_frameChanged() {
     if (m_form->comboFrame->currentIndex() < 0)
         return;
@@ -248,6 +251,26 @@ void PostFrameUI::my_shiftChanged(QPointF shift) {
     const QSignalBlocker quietY(m_form->vintageShift_Y);
     m_form->vintageShift_X->setValue(shift.x());
     m_form->vintageShift_Y->setValue(shift.y());
+}
+
+void PostFrameUI::my_frameResetClicked() {
+    resetStyle(PostFrameOption::Classic);
+}
+
+void PostFrameUI::my_objectResetClicked() {
+    resetStyle(PostFrameOption::Objects);
+}
+
+void PostFrameUI::my_strokeResetClicked() {
+    resetStyle(PostFrameOption::Strokes);
+}
+
+void PostFrameUI::my_vintageResetClicked() {
+    resetStyle(PostFrameOption::Vintage);
+}
+
+void PostFrameUI::my_passeResetClicked() {
+    resetStyle(PostFrameOption::Partout);
 }
 
 /// The texture stays.

@@ -41,15 +41,25 @@ public:
 
     void Retranslate() override;
 
+public slots:
+    void my_applyChanged();
+    /// Shows the page of the chosen style.
+    void my_frameChanged();
+    /// A change of any setting switches the effect on.
+    void my_valueChanged();
+    /// While the point is dragged: the spin boxes follow, and nothing is rendered.
+    void my_shiftChanged(QPointF shift);
+    // Each brings one style back to its defaults, but for its texture.
+    void my_frameResetClicked();
+    void my_objectResetClicked();
+    void my_strokeResetClicked();
+    void my_vintageResetClicked();
+    void my_passeResetClicked();
+
 private:
     void setUpControls();
     void connectControls();
     void connectShift();
-
-    void my_frameChanged();
-    /// A change of any setting switches the effect on.
-    void my_valueChanged();
-    void my_shiftChanged(QPointF shift);
     void resetStyle(int style);
 
     std::unique_ptr<Ui_PostFrameUIClass> m_form;

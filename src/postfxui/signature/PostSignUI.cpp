@@ -44,8 +44,8 @@ PostSignUI::PostSignUI(QWidget* parent) : PostPanel(parent), m_form(std::make_un
     setUpFont();
     setUpPicture();
     setUpPlacement();
-    connect(m_form->signBoxText, &QGroupBox::clicked, this, [this] { groupClicked(false); });
-    connect(m_form->signBoxImage, &QGroupBox::clicked, this, [this] { groupClicked(true); });
+    connect(m_form->signBoxText, &QGroupBox::clicked, this, &PostSignUI::my_signApplyChanged);
+    connect(m_form->signBoxImage, &QGroupBox::clicked, this, &PostSignUI::my_signApplyChanged);
 }
 
 PostSignUI::~PostSignUI() = default;
@@ -59,16 +59,18 @@ void PostSignUI::setUpText() {
 
     connect(m_form->signGlowSize, &QSlider::valueChanged, m_form->signGlowBox, &QSpinBox::setValue);
     connect(m_form->signGlowBox, &QSpinBox::valueChanged, m_form->signGlowSize, &QSlider::setValue);
-    connect(m_form->signGlowSize, &NiraxSlider::calculateNowSignal, this, &PostSignUI::settingChanged);
-    // Switching the group off disables the field that has the focus, which ends its editing.
+    // On release, and also once a move by the wheel or the keys has paused, which no release follows.
+    connect(m_form->signGlowSize, &NiraxSlider::calculateNowSignal, this, &PostSignUI::my_signFontChanged);
+    // Switching the group off disables the field that has the focus, which ends its editing; that must not switch
+    // the signature on again.
     const auto textEdited = [this] {
         if (m_form->signBoxText->isChecked())
-            settingChanged();
+            my_signFontChanged();
     };
     connect(m_form->signGlowBox, &QSpinBox::editingFinished, this, textEdited);
     connect(m_form->signTextEdit, &QLineEdit::editingFinished, this, textEdited);
     for (const colorButton* swatch : {m_form->signForeground, m_form->signBackground})
-        connect(swatch, &colorButton::valueChanged, this, &PostSignUI::settingChanged);
+        connect(swatch, &colorButton::valueChanged, this, &PostSignUI::my_signFontChanged);
 }
 
 void PostSignUI::setUpFont() {
@@ -76,23 +78,20 @@ void PostSignUI::setUpFont() {
     for (const QString& family : QFontDatabase::families())
         if (!QFontDatabase::styles(family).isEmpty())
             m_form->signFontFamily->addItem(family);
-    connect(m_form->signFontFamily, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0)
-            settingChanged();
-    });
+    connect(m_form->signFontFamily, &QComboBox::activated, this, &PostSignUI::my_signFontFamily_activated);
 
     for (const auto& [button, icon] : {std::pair{m_form->signFontItalic, "texttab/italic"},
                                        {m_form->signFontBold, "texttab/bold"},
                                        {m_form->signFontUnderline, "texttab/underline"}}) {
         Style::setStyleIcon(button, icon, Style::niraxShapeNone);
-        connect(button, &QToolButton::clicked, this, &PostSignUI::settingChanged);
+        connect(button, &QToolButton::clicked, this, &PostSignUI::my_signFontChanged);
     }
     m_form->signFontUnderline->hide();
 
     m_form->signFontSize->setRange(SignFields::size.range.minimum, SignFields::size.range.maximum, sliderKnee);
     m_form->signFontStretch->setRange(SignFields::stretch.range.minimum, SignFields::stretch.range.maximum);
-    connect(m_form->signFontSize, &PowerParam::valueChanged, this, &PostSignUI::settingChanged);
-    connect(m_form->signFontStretch, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::settingChanged);
+    connect(m_form->signFontSize, &PowerParam::valueChanged, this, &PostSignUI::my_signFontChanged);
+    connect(m_form->signFontStretch, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::my_signFontChanged);
 }
 
 void PostSignUI::setUpPicture() {
@@ -111,23 +110,24 @@ void PostSignUI::setUpPicture() {
     m_form->signImgScale->setRange(SignFields::scale.range.minimum, SignFields::scale.range.maximum, sliderKnee);
     m_form->signImgScale->setSuffix("%");
 
-    connect(m_form->signImage, &GUI::NiraxImage::imageChanged, this, &PostSignUI::settingChanged);
-    connect(m_form->signImgScale, &PowerParam::valueChanged, this, &PostSignUI::settingChanged);
-    connect(m_form->signImgGray, &QCheckBox::clicked, this, &PostSignUI::settingChanged);
+    connect(m_form->signImage, &GUI::NiraxImage::imageChanged, this, &PostSignUI::my_signFontChanged);
+    connect(m_form->signImgScale, &PowerParam::valueChanged, this, &PostSignUI::my_signFontChanged);
+    connect(m_form->signImgGray, &QCheckBox::clicked, this, &PostSignUI::my_signFontChanged);
 }
 
 void PostSignUI::setUpPlacement() {
     m_form->signAlpha->setRange(SignFields::opacity.range.minimum, SignFields::opacity.range.maximum);
     m_form->signAlpha->setSuffix("%");
-    connect(m_form->signAlpha, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::settingChanged);
+    connect(m_form->signAlpha, qOverload<int>(&NiraxParam::valueChanged), this, &PostSignUI::my_signCommonChanged);
 
-    for (const SignPosition& position : signPositions) {
-        if (position.isCorner() && position.isUpright())
-            continue;
-        const QByteArray icon = "png/arrow_" + QByteArray::number(3 * position.cell.y + position.cell.x + 1);
-        Style::setStyleIcon(buttonOf(position), icon.constData(), Style::niraxShapeNone);
-        connect(buttonOf(position), &QToolButton::clicked, this,
-                [this, &position](bool checked) { placeClicked(position, checked); });
+    constexpr void (PostSignUI::*moveSlots[])(bool) = {
+        &PostSignUI::my_btnMove_1_clicked, &PostSignUI::my_btnMove_2_clicked, &PostSignUI::my_btnMove_3_clicked,
+        &PostSignUI::my_btnMove_4_clicked, &PostSignUI::my_btnMove_5_clicked, &PostSignUI::my_btnMove_6_clicked,
+        &PostSignUI::my_btnMove_7_clicked, &PostSignUI::my_btnMove_8_clicked, &PostSignUI::my_btnMove_9_clicked};
+    for (int number = 1; number <= int(std::size(moveSlots)); ++number) {
+        QToolButton* button = buttonOf(positionOfButton(number));
+        Style::setStyleIcon(button, ("png/arrow_" + QByteArray::number(number)).constData(), Style::niraxShapeNone);
+        connect(button, &QToolButton::clicked, this, moveSlots[number - 1]);
     }
     signSetLocation(SignFields::side.fallback, SignFields::align.fallback);
 }
@@ -165,7 +165,7 @@ void PostSignUI::toScreenFrom(const PostSignOption& option) {
     m_form->signBackground->SetButtonColor(option.text.isOutline ? option.text.outlineColor : QColor(Qt::transparent));
     m_form->signGlowSize->setValue(option.text.outlineSize);
     m_form->signGlowSize->cancelPause();
-    enableGlow();
+    m_form->signGlowFrame->setEnabled(option.text.isOutline && !option.isImage && option.isApply);
 
     showFamily(option.font.family);
     m_form->signFontBold->setChecked(option.font.bold);
@@ -249,7 +249,13 @@ void PostSignUI::signSetLocation(int side, int alignment) {
             buttonOf(position)->setChecked(true);
 }
 
-void PostSignUI::placeClicked(const SignPosition& clicked, bool checked) {
+const SignPosition& PostSignUI::positionOfButton(int number) {
+    const IPoint cell{(number - 1) % 3, (number - 1) / 3};
+    return *findSignPosition([&](const SignPosition& p) { return p.cell == cell && !(p.isCorner() && p.isUpright()); });
+}
+
+void PostSignUI::placeClicked(int button, bool checked) {
+    const SignPosition& clicked = positionOfButton(button);
     const SignPosition* chosen = &clicked;
     const bool isText = m_form->signBoxText->isChecked();
     if (isText && clicked.isCorner()) {
@@ -266,37 +272,85 @@ void PostSignUI::placeClicked(const SignPosition& clicked, bool checked) {
             chosen = end;
     }
     signSetLocation(chosen->side, isText && !checked ? PostSignOption::AlignCenter : chosen->align);
-    settingChanged();
+    my_signCommonChanged();
 }
 
-void PostSignUI::groupClicked(bool picture) {
-    QGroupBox* clicked = picture ? m_form->signBoxImage : m_form->signBoxText;
-    QGroupBox* other = picture ? m_form->signBoxText : m_form->signBoxImage;
-    if (!clicked->isChecked()) {
-        emit valueChanged();
-        return;
+void PostSignUI::my_btnMove_1_clicked(bool checked) {
+    placeClicked(1, checked);
+}
+
+void PostSignUI::my_btnMove_2_clicked(bool checked) {
+    placeClicked(2, checked);
+}
+
+void PostSignUI::my_btnMove_3_clicked(bool checked) {
+    placeClicked(3, checked);
+}
+
+void PostSignUI::my_btnMove_4_clicked(bool checked) {
+    placeClicked(4, checked);
+}
+
+void PostSignUI::my_btnMove_5_clicked(bool checked) {
+    placeClicked(5, checked);
+}
+
+void PostSignUI::my_btnMove_6_clicked(bool checked) {
+    placeClicked(6, checked);
+}
+
+void PostSignUI::my_btnMove_7_clicked(bool checked) {
+    placeClicked(7, checked);
+}
+
+void PostSignUI::my_btnMove_8_clicked(bool checked) {
+    placeClicked(8, checked);
+}
+
+void PostSignUI::my_btnMove_9_clicked(bool checked) {
+    placeClicked(9, checked);
+}
+
+void PostSignUI::my_signApplyChanged() {
+    auto* clicked = qobject_cast<QGroupBox*>(sender());
+    if (clicked == m_form->signBoxText || clicked == m_form->signBoxImage) {
+        QGroupBox* other = clicked == m_form->signBoxText ? m_form->signBoxImage : m_form->signBoxText;
+        if (clicked->isChecked() && other->isChecked())
+            other->setChecked(false);
+        if (!clicked->isChecked() && !other->isChecked()) {
+            emit valueChanged();
+            return;
+        }
+        // The buttons suit the new mode.
+        int side = 0, alignment = 0;
+        signGetLocation(side, alignment);
+        signSetLocation(side, alignment);
     }
-    other->setChecked(false);
-    int side = 0, alignment = 0;
-    signGetLocation(side, alignment);
-    signSetLocation(side, alignment);
-    settingChanged();
+    my_signFontChanged();
 }
 
-void PostSignUI::settingChanged() {
+void PostSignUI::my_signFontChanged() {
+    if (isUpdating())
+        return;
+    if (m_form->signBoxText->isChecked())
+        m_form->signGlowFrame->setEnabled(m_form->signBackground->GetButtonColor().alpha() != 0);
+    my_signCommonChanged();
+}
+
+// A change of any setting switches the signature on, in the mode that it had last.
+void PostSignUI::my_signCommonChanged() {
     if (isUpdating())
         return;
     if (m_form->signBoxText->isChecked() || m_form->signBoxImage->isChecked())
         m_lastModeWasPicture = m_form->signBoxImage->isChecked();
     else
         (m_lastModeWasPicture ? m_form->signBoxImage : m_form->signBoxText)->setChecked(true);
-    enableGlow();
     emit valueChanged();
 }
 
-void PostSignUI::enableGlow() {
-    m_form->signGlowFrame->setEnabled(m_form->signBoxText->isChecked()
-                                      && m_form->signBackground->GetButtonColor().alpha() != 0);
+void PostSignUI::my_signFontFamily_activated(int index) {
+    if (index >= 0)
+        my_signFontChanged();
 }
 
 void PostSignUI::Retranslate() {

@@ -40,6 +40,24 @@ public:
 
     void Retranslate() override;
 
+public slots:
+    /// A click on one of the two groups, which exclude each other; from any other sender, a change of rendering.
+    void my_signApplyChanged();
+    /// A change that renders the signature again; in text mode the glow follows the outline colour.
+    void my_signFontChanged();
+    /// A change of the opacity or the placement.
+    void my_signCommonChanged();
+    void my_signFontFamily_activated(int index);
+    void my_btnMove_1_clicked(bool checked);
+    void my_btnMove_2_clicked(bool checked);
+    void my_btnMove_3_clicked(bool checked);
+    void my_btnMove_4_clicked(bool checked);
+    void my_btnMove_5_clicked(bool checked);
+    void my_btnMove_6_clicked(bool checked);
+    void my_btnMove_7_clicked(bool checked);
+    void my_btnMove_8_clicked(bool checked);
+    void my_btnMove_9_clicked(bool checked);
+
 private:
     void setUpText();
     void setUpFont();
@@ -51,11 +69,9 @@ private:
     const Nirax::SignPosition* checkedCorner(int side) const;
     void showFamily(const QString& family);
 
-    void groupClicked(bool picture);
-    void placeClicked(const Nirax::SignPosition& clicked, bool checked);
-    /// A change of any setting switches the signature on, in the mode that it had last.
-    void settingChanged();
-    void enableGlow();
+    /// The position that the numbered button stands for when it is clicked.
+    static const Nirax::SignPosition& positionOfButton(int number);
+    void placeClicked(int button, bool checked);
 
     std::unique_ptr<Ui_PostSignUIClass> m_form;
     QString m_missingFamily; ///< The family of the option shown, when it is not installed.

@@ -1,11 +1,15 @@
 // The brush's life, its settings and its outline.
 #include "tools/brushes/BrushTool.h"
 
+#include "app/NiraxApplication.h"
 #include "tools/ViewportQueries.h"
 
 namespace Nirax {
 
-BrushTool::BrushTool(int maxSize, int strengthPercent) : maxSize(maxSize), m_strengthPercent(strengthPercent) {}
+BrushTool::BrushTool(int maxSize, int strengthPercent) : maxSize(maxSize), m_strengthPercent(strengthPercent) {
+    if (const auto* application = NiraxApplication::running())
+        connect(application, &NiraxApplication::languageChanged, this, &BrushTool::Retranslate);
+}
 
 BrushTool::~BrushTool() = default;
 

@@ -13,6 +13,7 @@
 #include "tools/brushes/MaskBuild.h"
 
 #include <QPointer>
+#include <QVariant>
 
 namespace Nirax {
 
@@ -32,7 +33,9 @@ public:
         enum Kind { None, Begin, Continue, End };
 
         Kind kind = None;
-        DPoint point; ///< In image pixels.
+        DPoint point;                         ///< In image pixels.
+        Qt::KeyboardModifiers modifiers = {}; ///< Of the event that gave the node.
+        QVariant data;                        ///< Free for a brush's own use.
     };
 
     /// The tags with which the worker asks for a step of the transaction.
@@ -85,6 +88,8 @@ public slots:
 
     /// Opens the popup with the brush's settings.
     void ExecContextUI();
+    /// Follows the language; the popups set their own texts.
+    virtual void Retranslate() {}
     void SignalFromWorkThread(int tag, const void*);
 
 protected:
@@ -96,8 +101,8 @@ protected:
     // The drawing. Whatever these add to `dirtyRegion` is copied from `workPlane` to the target.
     virtual void DrawOne(const NodeInfo& node) = 0;
     virtual void DrawPair(const NodeInfo& previous, const NodeInfo& node) = 0;
-    /// After each batch of nodes, and after the last one of a stroke.
-    virtual void Apply() {}
+    /// After each batch of nodes, and after the last one of a stroke, which is `final`.
+    virtual void Apply(bool final) { Q_UNUSED(final) }
     /// An override calls this first.
     virtual void TransactionBegin();
 
@@ -130,9 +135,9 @@ private:
     void InvalidateLayer();
     void publish(const DataStorage::PixelPlane& plane, const IRegion& region);
 
-    void send(NodeInfo::Kind kind, DPoint point);
-    void beginStroke(DPoint point, bool fromLastPoint);
-    void endStroke();
+    void send(NodeInfo::Kind kind, DPoint point, Qt::KeyboardModifiers modifiers);
+    void beginStroke(DPoint point, bool fromLastPoint, Qt::KeyboardModifiers modifiers);
+    void endStroke(Qt::KeyboardModifiers modifiers);
     DPoint lockedToAxis(DPoint point) const;
     DPoint toImage(IPoint pos) const;
     void queueContextUI();

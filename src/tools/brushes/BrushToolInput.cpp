@@ -42,7 +42,7 @@ void BrushTool::OnMousePress(const IPoint& pos, Qt::MouseButtons buttons, Qt::Ke
         if (postFilter && postFilter->changesScale)
             warnOfChangedScale(GetImageWindow());
         else
-            beginStroke(toImage(pos), modifiers.testFlag(Qt::ShiftModifier) && m_hasLastPoint);
+            beginStroke(toImage(pos), modifiers.testFlag(Qt::ShiftModifier) && m_hasLastPoint, modifiers);
     } else if (buttons == Qt::RightButton && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
                && isOnImage(*viewport, pos)) {
         handled = true;
@@ -50,13 +50,13 @@ void BrushTool::OnMousePress(const IPoint& pos, Qt::MouseButtons buttons, Qt::Ke
     }
 }
 
-void BrushTool::beginStroke(DPoint point, bool fromLastPoint) {
+void BrushTool::beginStroke(DPoint point, bool fromLastPoint, Qt::KeyboardModifiers modifiers) {
     // The release of the stroke before may have gone to another window.
     if (std::exchange(m_pressed, true))
-        send(NodeInfo::End, m_lastPoint);
-    send(NodeInfo::Begin, fromLastPoint ? m_lastPoint : point);
+        send(NodeInfo::End, m_lastPoint, modifiers);
+    send(NodeInfo::Begin, fromLastPoint ? m_lastPoint : point, modifiers);
     if (fromLastPoint)
-        send(NodeInfo::Continue, point);
+        send(NodeInfo::Continue, point, modifiers);
     m_anchorPoint = m_lastPoint = point;
 }
 
@@ -79,7 +79,7 @@ void BrushTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardMod
         const DPoint way = m_lastPoint - m_anchorPoint;
         m_axisLock = std::abs(way.x) > std::abs(way.y) ? AxisLock::Horizontal : AxisLock::Vertical;
     }
-    send(NodeInfo::Continue, straight ? lockedToAxis(m_lastPoint) : m_lastPoint);
+    send(NodeInfo::Continue, straight ? lockedToAxis(m_lastPoint) : m_lastPoint, modifiers);
 }
 
 void BrushTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
@@ -88,19 +88,19 @@ void BrushTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::Keyboard
         return;
     handled = true;
     m_lastPoint = modifiers.testFlag(Qt::ShiftModifier) ? lockedToAxis(toImage(pos)) : toImage(pos);
-    endStroke();
+    endStroke(modifiers);
 }
 
-void BrushTool::endStroke() {
+void BrushTool::endStroke(Qt::KeyboardModifiers modifiers) {
     m_pressed = false;
     m_hasLastPoint = true;
     m_axisLock = AxisLock::None;
-    send(NodeInfo::End, m_lastPoint);
+    send(NodeInfo::End, m_lastPoint, modifiers);
 }
 
 void BrushTool::finishStroke() {
     if (m_pressed)
-        endStroke();
+        endStroke({});
     WaitEndProcessing();
 }
 
@@ -120,8 +120,8 @@ void BrushTool::OnKeyRelease(unsigned key, Qt::KeyboardModifiers, bool, bool&, u
     m_axisLock = AxisLock::None;
 }
 
-void BrushTool::send(NodeInfo::Kind kind, DPoint point) {
-    const NodeInfo node{kind, point};
+void BrushTool::send(NodeInfo::Kind kind, DPoint point, Qt::KeyboardModifiers modifiers) {
+    const NodeInfo node{kind, point, modifiers, {}};
     FillJobData(&node);
 }
 

@@ -24,7 +24,7 @@ void BrushTool::EvalJob() {
         if (IsEnabledJobContext())
             evaluate(node);
     if (IsEnabledJobContext() && m_strokeOpen)
-        Apply();
+        Apply(false);
     SendSignalToGUI(IsEnabledJobContext() ? PublishRequest : RollbackRequest, nullptr);
 }
 
@@ -42,7 +42,7 @@ void BrushTool::evaluate(const NodeInfo& node) {
     m_lastNode = node;
 
     if (node.kind == NodeInfo::End && IsEnabledJobContext()) {
-        Apply();
+        Apply(true);
         SendSignalToGUI(CommitRequest, nullptr);
     }
 }

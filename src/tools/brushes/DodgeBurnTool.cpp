@@ -29,18 +29,28 @@ void DodgeBurnTool::TransactionBegin() {
     MaskingTool::TransactionBegin();
     m_tonedPlane = sourcePlane;
     m_tileDone.assign(TileRange(sourcePlane.rect()).count(), false);
+    m_tonedStarted = false;
 }
 
+// The tiles of the box that the stroke has reached are toned with the settings of that moment: the first time all
+// at once, later those that are new. A change during a stroke affects only the tiles toned after it.
 void DodgeBurnTool::mixDataOnMask(const IRegion& region, const DataChannel& mask) {
     const ToneCurve curve{m_burn, m_range, strength()};
-    for (const IRect& rect : region) {
-        for (const TilePiece& piece : TileRange(rect)) {
-            if (const int tile = mask.tileIndex(piece.tile); !m_tileDone[tile]) {
+    const TileRange box(region.BoundsBox() & sourcePlane.rect());
+    if (!m_tonedStarted) {
+        IRect tiles;
+        for (const TilePiece& piece : box)
+            tiles |= mask.tileArea(piece.tile);
+        curve.makeData(tiles, sourcePlane, m_tonedPlane);
+    }
+    for (const TilePiece& piece : box) {
+        if (const int tile = mask.tileIndex(piece.tile); !m_tileDone[tile]) {
+            if (m_tonedStarted)
                 curve.makeData(mask.tileArea(piece.tile), sourcePlane, m_tonedPlane);
-                m_tileDone[tile] = true;
-            }
+            m_tileDone[tile] = true;
         }
     }
+    m_tonedStarted = true;
     MaskedMix{region, mask}.plain(sourcePlane.channelSet(ChannelFilter::Color), sourcePlane, m_tonedPlane, workPlane);
 }
 

@@ -27,6 +27,7 @@ private:
     std::atomic<TonalRange> m_range = TonalRange::Midtones;
     DataStorage::PixelPlane m_tonedPlane;
     std::vector<bool> m_tileDone;
+    bool m_tonedStarted = false; ///< The stroke's first application has toned its whole box.
 };
 
 } // namespace Nirax

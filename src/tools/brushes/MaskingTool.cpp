@@ -33,7 +33,7 @@ void MaskingTool::DrawPair(const NodeInfo& previous, const NodeInfo& node) {
                                  [this] { return IsEnabledJobContext(); });
 }
 
-void MaskingTool::Apply() {
+void MaskingTool::Apply(bool) {
     const IRegion reached = m_stroke.takeChanges();
     if (reached.isEmpty())
         return;

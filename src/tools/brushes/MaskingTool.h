@@ -25,7 +25,7 @@ protected:
 private:
     void DrawOne(const NodeInfo& node) final;
     void DrawPair(const NodeInfo& previous, const NodeInfo& node) final;
-    void Apply() final;
+    void Apply(bool final) final;
 
     const int m_defaultStrength;
     StrokeMask m_stroke{maskBuilder};

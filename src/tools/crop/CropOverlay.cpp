@@ -78,7 +78,7 @@ CropShading CropShading::load() {
     shading.outerEnable = settings.value(enableKey, shading.outerEnable).toBool();
     if (const auto color = settings.value(colorKey).value<QColor>(); color.isValid())
         shading.outerColor = color;
-    shading.outerOpacity = clampUnit(settings.value(opacityKey, shading.outerOpacity).toDouble());
+    shading.outerOpacity = settings.value(opacityKey, shading.outerOpacity).toDouble();
     return shading;
 }
 

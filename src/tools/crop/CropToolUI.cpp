@@ -72,12 +72,6 @@ CropToolUI::CropToolUI(QWidget* parent) : QWidget(parent), m_form(std::make_uniq
     setUpRatios();
     setUpFixedSize();
 
-    connect(m_form->btnCropOk, &QPushButton::clicked, this, [this] { emit downTool(true); });
-    connect(m_form->btnCropCancel, &QPushButton::clicked, this, [this] { emit downTool(false); });
-    connect(m_form->btnCropReset, &QPushButton::clicked, this, [this] { startAt({}); });
-    connect(&m_frame, &CropTransform::zoomChanged, this, &CropToolUI::cropZoomChanged);
-    connect(&m_frame, &CropTransform::modeChanged, m_form->cropToolFrame, &QWidget::setDisabled);
-
     OnStyleChanged();
     Retranslate();
 }
@@ -93,12 +87,10 @@ void CropToolUI::setUpShading() {
     m_form->cropOpacity->setRepeatTime(opacityRepeatTime);
     m_form->cropOpacity->setDoubleValue(shading.outerOpacity);
 
-    connect(m_form->cropEnable, &QCheckBox::toggled, &m_frame, &CropTransform::setOuterEnable);
+    connect(m_form->cropEnable, &QCheckBox::toggled, this, &CropToolUI::my_optCropUpdated);
     connect(m_form->cropEnable, &QCheckBox::toggled, m_form->cropColorFrame, &QWidget::setEnabled);
-    connect(m_form->cropColor, &colorButton::valueChanged, this,
-            [this] { m_frame.setOuterColor(m_form->cropColor->GetButtonColor()); });
-    connect(m_form->cropOpacity, qOverload<double>(&NiraxParam::valueChanged), &m_frame,
-            &CropTransform::setOuterOpacity);
+    connect(m_form->cropColor, &colorButton::valueChanged, this, &CropToolUI::my_optCropUpdated);
+    connect(m_form->cropOpacity, qOverload<double>(&NiraxParam::valueChanged), this, &CropToolUI::my_optCropUpdated);
 }
 
 void CropToolUI::setUpRatios() {
@@ -111,26 +103,72 @@ void CropToolUI::setUpRatios() {
     Style::setStyleIcon(m_form->btnAspRotate, "tools/rotate_crop", Style::niraxShapeToolType);
     m_form->btnAspRotate->setIconSize({16, 16});
 
-    connect(list, &QComboBox::activated, this, &CropToolUI::applyAspect);
-    connect(m_form->btnAspRotate, &QToolButton::clicked, this, &CropToolUI::turnAspect);
+    connect(list, &QComboBox::activated, this, &CropToolUI::my_optCropUpdated);
+    connect(m_form->btnAspRotate, &QToolButton::clicked, this, &CropToolUI::my_optCropUpdated);
     for (QDoubleSpinBox* box : {m_form->boxAspWidth, m_form->boxAspHeight})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &CropToolUI::applyAspect);
+        connect(box, &QDoubleSpinBox::valueChanged, this, &CropToolUI::my_optCropUpdated);
 }
 
 /// These controls are not offered to the user.
 void CropToolUI::setUpFixedSize() {
     m_form->valueMaxSize->hide();
     m_form->cropSizeFrame->hide();
-    const auto showUnit = [this] {
-        const int unit = m_form->comboUnitList->currentIndex();
-        m_form->cropDotsFrame->setEnabled(unit > Pixels);
-        m_form->cropDotsLabel->setText(unit > Inches ? "dpm" : "dpi");
-        for (QDoubleSpinBox* box : {m_form->boxAspWidth, m_form->boxAspHeight})
-            box->setDecimals(m_form->cropFixSize->isChecked() && unit > Pixels ? 2 : 0);
+    connect(m_form->cropFixSize, &QCheckBox::toggled, this, &CropToolUI::my_optCropUpdated);
+    connect(m_form->comboUnitList, &QComboBox::activated, this, &CropToolUI::my_optCropUpdated);
+}
+
+void CropToolUI::showUnit() {
+    const int unit = m_form->comboUnitList->currentIndex();
+    m_form->cropDotsFrame->setEnabled(unit > Pixels);
+    m_form->cropDotsLabel->setText(unit > Inches ? "dpm" : "dpi");
+    for (QDoubleSpinBox* box : {m_form->boxAspWidth, m_form->boxAspHeight})
+        box->setDecimals(m_form->cropFixSize->isChecked() && unit > Pixels ? 2 : 0);
+    applyAspect();
+}
+
+void CropToolUI::my_optCropUpdated() {
+    const QObject* control = qobject_cast<QWidget*>(sender());
+    if (control == m_form->cropEnable)
+        m_frame.setOuterEnable(m_form->cropEnable->isChecked());
+    else if (control == m_form->cropColor)
+        m_frame.setOuterColor(m_form->cropColor->GetButtonColor());
+    else if (control == m_form->cropOpacity)
+        m_frame.setOuterOpacity(m_form->cropOpacity->doubleValue());
+    else if (control == m_form->cropFixSize || control == m_form->comboUnitList)
+        showUnit();
+    else if (control == m_form->btnAspRotate)
+        turnAspect();
+    else
         applyAspect();
+}
+
+void CropToolUI::my_btnCropOk_clicked() {
+    emit downTool(true);
+}
+
+void CropToolUI::my_btnCropCancel_clicked() {
+    emit downTool(false);
+}
+
+void CropToolUI::my_btnCropReset_clicked() {
+    startAt({});
+}
+
+void CropToolUI::wireCropping() {
+    if (!m_whileCropping.empty())
+        return;
+    m_whileCropping = {
+        connect(m_form->btnCropOk, &QPushButton::clicked, this, &CropToolUI::my_btnCropOk_clicked),
+        connect(m_form->btnCropCancel, &QPushButton::clicked, this, &CropToolUI::my_btnCropCancel_clicked),
+        connect(m_form->btnCropReset, &QPushButton::clicked, this, &CropToolUI::my_btnCropReset_clicked),
+        connect(&m_frame, &CropTransform::zoomChanged, this, &CropToolUI::cropZoomChanged),
+        connect(&m_frame, &CropTransform::modeChanged, m_form->cropToolFrame, &QWidget::setDisabled),
     };
-    connect(m_form->cropFixSize, &QCheckBox::toggled, this, showUnit);
-    connect(m_form->comboUnitList, &QComboBox::activated, this, showUnit);
+}
+
+void CropToolUI::unwireCropping() {
+    for (const QMetaObject::Connection& connection : std::exchange(m_whileCropping, {}))
+        disconnect(connection);
 }
 
 void CropToolUI::cropAspectInit(ISize imageSize) {
@@ -161,22 +199,26 @@ void CropToolUI::execCropTool(DataView::ImageWindow* window, bool okEnabled) {
     const bool hasImage = !m_engine.source.size().isEmpty();
     setOkEnabled(hasImage && okEnabled);
     m_form->btnCropReset->setEnabled(hasImage);
-    if (!hasImage)
-        return cropZoomChanged({});
-    startAt(m_engine.lastOption.isIdentity() ? s_CropOption{.size = {startingSize, startingSize}}
-                                             : m_engine.lastOption);
-    window->SetTool(&m_frame);
+    if (!hasImage) {
+        cropZoomChanged({});
+    } else {
+        startAt(m_engine.lastOption.isIdentity() ? s_CropOption{.size = {startingSize, startingSize}}
+                                                 : m_engine.lastOption);
+        window->SetTool(&m_frame);
+    }
+    wireCropping();
 }
 
 bool CropToolUI::downCropTool(bool& apply, s_CropOption& option) {
     const ISize image = m_engine.source.size();
     option = m_frame.getTransform();
     apply = apply && !image.isEmpty() && option != m_engine.lastOption;
-    if (!apply)
-        return true;
-    if (image.width * option.size.x < smallestCrop || image.height * option.size.y < smallestCrop)
+    if (apply && (image.width * option.size.x < smallestCrop || image.height * option.size.y < smallestCrop))
         return refuse(tr("Invalid size for crop operation."));
-    return m_engine.checkCrop(option) || refuse(tr("Crop area outside of source rectangle."));
+    if (apply && !m_engine.checkCrop(option))
+        return refuse(tr("Crop area outside of source rectangle."));
+    unwireCropping();
+    return true;
 }
 
 bool CropToolUI::applyCrop(const s_CropOption& option) {

@@ -44,6 +44,15 @@ public:
 public slots:
     void Retranslate();
     void setOkEnabled(bool enabled);
+    // Wired only while cropping.
+    void my_btnCropOk_clicked();
+    void my_btnCropCancel_clicked();
+    /// The frame covers the whole image again, and is free.
+    void my_btnCropReset_clicked();
+    /// A change of a shading or ratio control, told apart by its sender.
+    void my_optCropUpdated();
+    /// The size label, in the saved picture's pixels.
+    void cropZoomChanged(QPointF zoom);
 
 signals:
     /// True for OK, false for Cancel.
@@ -61,8 +70,11 @@ private:
     void freeAspect();
     void applyAspect();
     void turnAspect();
-    void cropZoomChanged(QPointF zoom);
+    void showUnit();
     bool refuse(const QString& reason);
+    /// The buttons and the frame's signals reach the panel from the start of cropping to its end.
+    void wireCropping();
+    void unwireCropping();
 
     std::unique_ptr<Ui_CropToolUIClass> m_form;
     Nirax::CropTool m_engine;
@@ -70,4 +82,5 @@ private:
     bool m_landscape = false; ///< Whether the preset ratios are wider than high.
     int m_smallestSide = 0;
     Nirax::ISize m_fullSize;
+    std::vector<QMetaObject::Connection> m_whileCropping;
 };

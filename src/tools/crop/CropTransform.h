@@ -58,6 +58,10 @@ signals:
     /// Whether a new frame is being drawn.
     void modeChanged(bool mode);
 
+public slots:
+    /// Scrolls while the pointer holds the frame beyond the viewport's edge.
+    void checkBorder();
+
 private:
     DPoint toImage(DPoint viewportPoint) const;
     /// The image point that a pointer there holds: the edge, if it was grabbed from beside it.
@@ -71,7 +75,6 @@ private:
     bool modifierKey(unsigned key, bool down, Qt::KeyboardModifiers modifiers);
 
     void steerScrolling(IPoint pos, Qt::KeyboardModifiers modifiers);
-    void checkBorder();
 
     void turnCropMode(bool on);
     void stretchBand(IPoint pos);

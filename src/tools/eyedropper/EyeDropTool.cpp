@@ -1,5 +1,6 @@
 #include "tools/eyedropper/EyeDropTool.h"
 
+#include "app/NiraxApplication.h"
 #include "datastorage/color/Cursors.h"
 #include "datastorage/pyramids/DataPyramid.h"
 #include "dataview/ImageWindow.h"
@@ -7,7 +8,6 @@
 #include "tools/ViewportQueries.h"
 
 #include <QCoreApplication>
-#include <QMenu>
 #include <QTimer>
 
 namespace Nirax {
@@ -19,20 +19,60 @@ namespace {
 constexpr IPoint dropperTip{2, 15};
 
 struct ActionDef {
-    int sampleSize;
+    const char* key;
     const char* caption;
+    int sampleSize; ///< 0 for the ring's switch.
 };
 
-constexpr ActionDef sizeActions[] = {
-    {1, QT_TRANSLATE_NOOP("Brushes", "Point Sample")},     {3, QT_TRANSLATE_NOOP("Brushes", "3 x 3 Average")},
-    {5, QT_TRANSLATE_NOOP("Brushes", "5 x 5 Average")},    {11, QT_TRANSLATE_NOOP("Brushes", "11 x 11 Average")},
-    {31, QT_TRANSLATE_NOOP("Brushes", "31 x 31 Average")}, {51, QT_TRANSLATE_NOOP("Brushes", "51 x 51 Average")},
+constexpr char separatorKey[] = "---";
+constexpr char ringKey[] = "sRi";
+
+constexpr ActionDef menuEntries[] = {
+    {"s1", QT_TRANSLATE_NOOP("Brushes", "Point Sample"), 1},
+    {"s3", QT_TRANSLATE_NOOP("Brushes", "3 x 3 Average"), 3},
+    {"s5", QT_TRANSLATE_NOOP("Brushes", "5 x 5 Average"), 5},
+    {"s11", QT_TRANSLATE_NOOP("Brushes", "11 x 11 Average"), 11},
+    {"s31", QT_TRANSLATE_NOOP("Brushes", "31 x 31 Average"), 31},
+    {"s51", QT_TRANSLATE_NOOP("Brushes", "51 x 51 Average"), 51},
+    {separatorKey, nullptr, 0},
+    {ringKey, QT_TRANSLATE_NOOP("Brushes", "Show Sampling Ring"), 0},
 };
+
+const ActionDef* entryOf(const QString& key) {
+    const auto found = std::ranges::find_if(menuEntries, [&](const ActionDef& entry) { return key == entry.key; });
+    return found != std::end(menuEntries) && found->caption ? found : nullptr;
+}
 
 } // namespace
 
 EyeDropTool::EyeDropTool()
-    : m_cursor(DataStorage::LoadResourceCursor("EyeDrop_32x32.png", dropperTip.x, dropperTip.y)) {}
+    : m_cursor(DataStorage::LoadResourceCursor("EyeDrop_32x32.png", dropperTip.x, dropperTip.y)) {
+    setUpMenu();
+    if (const auto* application = NiraxApplication::running())
+        connect(application, &NiraxApplication::languageChanged, this, &EyeDropTool::Retranslate);
+}
+
+void EyeDropTool::setUpMenu() {
+    m_sizeMenu.setAttribute(Qt::WA_NoMouseReplay);
+    for (const ActionDef& entry : menuEntries) {
+        if (!entry.caption) {
+            m_sizeMenu.addSeparator();
+            continue;
+        }
+        auto* action = new QAction(this);
+        action->setCheckable(true);
+        action->setData(QString(entry.key));
+        connect(action, &QAction::triggered, this, [this, key = QString(entry.key)] { setAroundSize(key); });
+        m_sizeMenu.addAction(action);
+    }
+    Retranslate();
+}
+
+void EyeDropTool::Retranslate() {
+    for (QAction* action : m_sizeMenu.actions())
+        if (const ActionDef* entry = entryOf(action->data().toString()))
+            action->setText(QCoreApplication::translate("Brushes", entry->caption));
+}
 
 EyeDropTool::~EyeDropTool() {
     LeaveImageWindow();
@@ -163,10 +203,29 @@ void EyeDropTool::OnKeyRelease(unsigned key, Qt::KeyboardModifiers, bool, bool& 
     followPointer();
 }
 
-void EyeDropTool::setShowRing(bool show) {
-    m_showRing = show;
-    m_ringPick = false;
-    followPointer();
+void EyeDropTool::setAroundSize(const QString& key) {
+    const ActionDef* entry = entryOf(key);
+    if (!entry)
+        return;
+    const bool showRing = m_showRing;
+    if (entry->sampleSize > 0) {
+        m_sampleSize = entry->sampleSize;
+    } else {
+        const QList<QAction*> actions = m_sizeMenu.actions();
+        const auto ring =
+            std::ranges::find_if(actions, [](const QAction* a) { return a->data().toString() == ringKey; });
+        m_showRing = (*ring)->isChecked();
+        m_ringPick = false;
+    }
+
+    GPU::FastViewport* viewport = ImageWindowMasterViewport();
+    if (!viewport)
+        return;
+    if (!isPointerOver(*viewport))
+        return UpdateCursor(DataView::CursorHide);
+    m_ring.SetCursorPos(pointerIn(*viewport));
+    if (m_showRing != showRing)
+        UpdateCursor(DataView::CursorRefresh);
 }
 
 /// The menu opens after the event that asked for it has been delivered.
@@ -175,19 +234,10 @@ void EyeDropTool::queueMenu() {
 }
 
 void EyeDropTool::paramMenuExec() {
-    auto* menu = new QMenu(GetImageWindow());
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setAttribute(Qt::WA_NoMouseReplay);
-    const auto add = [&](const char* caption, bool checked, auto slot) {
-        QAction* action = menu->addAction(QCoreApplication::translate("Brushes", caption), this, slot);
-        action->setCheckable(true);
-        action->setChecked(checked);
-    };
-    for (const ActionDef& size : sizeActions)
-        add(size.caption, size.sampleSize == m_sampleSize, [this, size] { setAroundSize(size.sampleSize); });
-    menu->addSeparator();
-    add(QT_TRANSLATE_NOOP("Brushes", "Show Sampling Ring"), m_showRing, &EyeDropTool::setShowRing);
-    menu->popup(QCursor::pos());
+    for (QAction* action : m_sizeMenu.actions())
+        if (const ActionDef* entry = entryOf(action->data().toString()))
+            action->setChecked(entry->sampleSize > 0 ? entry->sampleSize == m_sampleSize : m_showRing);
+    m_sizeMenu.exec(QCursor::pos());
 }
 
 void EyeDropTool::StrokeStart(IPoint point, bool averaging) {

@@ -6,6 +6,7 @@
 #include "tools/eyedropper/ColorRing.h"
 
 #include <QCursor>
+#include <QMenu>
 
 namespace Nirax {
 
@@ -35,11 +36,12 @@ public:
     void OnKeyRelease(unsigned key, Qt::KeyboardModifiers, bool, bool& handled, unsigned long) override;
 
 public slots:
-    /// Opens the menu of sample sizes at the pointer.
+    void Retranslate();
+    /// Runs the menu of sample sizes at the pointer, and returns when it closes.
     void paramMenuExec();
-    /// The side of the sampled square, an odd number.
-    void setAroundSize(int side) { m_sampleSize = side; }
-    void setShowRing(bool show);
+    /// A key of the menu: "s1" to "s51" choose the side of the sampled square, "sRi" shows or hides the ring as
+    /// its entry is checked. Any other key does nothing.
+    void setAroundSize(const QString& key);
 
 signals:
     /// The receiver may take the tool off the window.
@@ -53,6 +55,7 @@ private:
     void followControl(IPoint pos, Qt::KeyboardModifiers modifiers);
     void moveRingTo(IPoint pos);
     void queueMenu();
+    void setUpMenu();
 
     void StrokeStart(IPoint point, bool averaging);
     void StrokeAdd(IPoint point);
@@ -63,6 +66,7 @@ private:
     QCursor m_cursor;
     int m_sampleSize = 1;
     bool m_showRing = true;
+    QMenu m_sizeMenu;
 
     ColorRing m_ring;
     std::optional<IPoint> m_ringPoint; ///< The image point whose colours the ring shows.

@@ -47,8 +47,20 @@ void TiffJpegCodec::Reset() {
     m_metEnd = false;
 }
 
+// A request that ends inside a row takes that row's beginning, and the next request starts with the following row.
 int TiffJpegCodec::DecodeRow(uchar* rows, int count) {
-    return decodeRows(rows, count, [this](uchar* row) { readRow(row); });
+    const int whole = decodeRows(rows, count, [this](uchar* row) { readRow(row); });
+    const int rest = count - whole;
+    if (m_rowBytes <= 0 || rest <= 0 || rest >= m_rowBytes || whole != count / m_rowBytes * m_rowBytes)
+        return whole;
+    std::vector<uchar> row(static_cast<std::size_t>(m_rowBytes));
+    try {
+        readRow(row.data());
+    } catch (const FileFormatError&) {
+        return whole;
+    }
+    std::copy_n(row.begin(), rest, rows + whole);
+    return count;
 }
 
 void TiffJpegCodec::readRow(uchar* row) {

@@ -120,7 +120,7 @@ bool LzwEncoder::ratioHasFallen() {
     if (m_bytesIn < m_nextRatioCheck)
         return false;
     m_nextRatioCheck = m_bytesIn + ratioInterval;
-    const qint64 ratio = m_bytesIn * 256 / m_bitsOut;
+    const qint64 ratio = compressionRatio(m_bytesIn, m_bitsOut);
     return ratio <= std::exchange(m_ratio, ratio);
 }
 

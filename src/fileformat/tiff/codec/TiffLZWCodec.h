@@ -59,6 +59,15 @@ class LzwEncoder {
 public:
     LzwEncoder() { restart(); }
 
+    /// Bytes in per 256 bits out, which decides where the table is cleared. From 8 MiB of input on, the output is
+    /// scaled down first.
+    static qint64 compressionRatio(qint64 bytesIn, qint64 bitsOut) {
+        constexpr qint64 scaledFrom = 0x800000;
+        if (bytesIn < scaledFrom)
+            return bytesIn * 256 / bitsOut;
+        return bitsOut / 256 == 0 ? 0x7FFFFFFF : bytesIn / (bitsOut / 256);
+    }
+
     void write(std::span<const uchar> bytes);
     void finish();
 
