@@ -343,6 +343,8 @@ void PublishDialog::fillChoices() {
     }
     ui->comboBox->setCurrentIndex(client->preferredChoice());
     filling = false;
+    // A refill changes the album chosen, and so asks for no new album any more.
+    ui->albumCheckBox->setChecked(false);
 }
 
 void PublishDialog::fillPages() {

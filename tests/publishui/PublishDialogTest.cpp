@@ -357,6 +357,30 @@ TEST_F(PublishDialogs, DropboxSelectsTheTypedFolderAfterAnotherWalk) {
     EXPECT_EQ(tree->selectedItems()[0]->text(0), "2024");
 }
 
+TEST_F(PublishDialogs, AnotherPageOffersItsAlbumsAndNoNewAlbum) {
+    const ServiceCase& c = serviceCase("Facebook");
+    FakeService fake(c.fake);
+    configure(c.client, fake);
+    const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
+    std::unique_ptr<PublishDialog> dialog(MakePublishDialog(c.client, nullptr));
+    dialog->SetDataSource({}, picture);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
+        << dialog->publisher().errorText().toStdString();
+    Ui::publishui& form = dialog->form();
+    form.albumCheckBox->setChecked(true);
+    ASSERT_TRUE(form.comboBox->isEditable()) << "a new album is named in the album box";
+    QComboBox* pages = nullptr;
+    for (QComboBox* box : dialog->findChildren<QComboBox*>())
+        if (box != form.comboBox)
+            pages = box;
+    ASSERT_TRUE(pages);
+    // The user picks a page again: its albums come anew, and the upload goes into the one chosen.
+    emit pages->currentIndexChanged(pages->currentIndex());
+    EXPECT_FALSE(form.albumCheckBox->isChecked());
+    EXPECT_FALSE(form.comboBox->isEditable());
+}
+
 TEST_F(PublishDialogs, AFailureOffersLoginAndCancelSendsNothingMore) {
     FakeService fake("dropbox");
     configure("Dropbox", fake);
