@@ -6,6 +6,7 @@
 #include "settings/ISettings.h"
 #include "style/Icons.h"
 #include "style/Shapes.h"
+#include "workspaceui/WorkSpaceView.h"
 #include "workspaceui/adjustments/ACCOptionsDlg.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
 
@@ -176,7 +177,7 @@ void TonePanel::PrepareStatData() {
     HistogramData histogram;
     ChannelSet counted = colour;
     if (composite)
-        counted.add(HistogramData::luminosity);
+        counted.add(HistogramData::composite);
     histogram.Init(counted);
     if (raster && raster->Plane()) {
         m_eyeDropper.SetDataSource(raster->Plane().get());
@@ -191,7 +192,7 @@ void TonePanel::PrepareStatData() {
         HistogramData::Statistic statistic = histogram.GetByChannelId(channel);
         if (statistic.bins.empty())
             continue;
-        statistic.SetId(channel == HistogramData::luminosity ? Channel::None : channel);
+        statistic.SetId(channel == HistogramData::composite ? Channel::None : channel);
         m_statistics.push_back(std::move(statistic));
     }
 }
@@ -441,16 +442,25 @@ void TonePanel::EndPicking() {
         return;
     m_picks[m_activePick]->setChecked(false);
     m_activePick = PickNone;
-    if (m_window) {
-        m_window->SetTool(m_previousTool);
+    if (m_pickWindow) {
+        m_pickWindow->SetTool(m_previousTool);
         if (EditedLayer() && parentWidget())
             parentWidget()->setProperty("IgnoreWidget", QVariant());
     }
+    m_pickWindow = nullptr;
     m_previousTool = nullptr;
 }
 
+DataView::ImageWindow* TonePanel::ImageWindow() const {
+    if (m_window)
+        return m_window;
+    const auto* view = Workspace() ? dynamic_cast<const WorkSpaceView*>(Workspace()->Views()) : nullptr;
+    return view ? view->ImageWindow() : nullptr;
+}
+
 void TonePanel::OnEyeDropperBtns(QAbstractButton* button) {
-    if (!m_window) {
+    DataView::ImageWindow* window = m_activePick == PickNone ? ImageWindow() : m_pickWindow.data();
+    if (!window) {
         button->setChecked(false);
         return;
     }
@@ -462,13 +472,14 @@ void TonePanel::OnEyeDropperBtns(QAbstractButton* button) {
     if (m_activePick != PickNone) {
         m_picks[m_activePick]->setChecked(false);
     } else {
-        m_previousTool = m_window->Tool();
+        m_pickWindow = window;
+        m_previousTool = window->Tool();
         if (EditedLayer() && parentWidget())
-            parentWidget()->setProperty("IgnoreWidget", QVariant::fromValue(static_cast<QWidget*>(m_window.data())));
+            parentWidget()->setProperty("IgnoreWidget", QVariant::fromValue(static_cast<QWidget*>(window)));
     }
     m_activePick = ePick(pick);
     button->setChecked(true);
-    m_window->SetTool(&m_eyeDropper);
+    window->SetTool(&m_eyeDropper);
     m_eyeDropper.UpdateCursor(DataView::CursorShow);
 }
 

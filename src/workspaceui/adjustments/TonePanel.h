@@ -34,9 +34,10 @@ public:
 
     ~TonePanel() override;
 
-    /// The window whose image the eyedroppers pick from; without one they do nothing.
+    /// The window whose image the eyedroppers pick from: the one given here, else the one that shows the workspace.
+    /// Without one they do nothing.
     void SetImageWindow(DataView::ImageWindow* window) { m_window = window; }
-    DataView::ImageWindow* ImageWindow() const { return m_window; }
+    DataView::ImageWindow* ImageWindow() const;
 
     /// The colour working channels, and the same with the composite (channel 0) for RGB and CMYK.
     DataStorage::ChannelSet BaseChannelSet() const;
@@ -145,6 +146,8 @@ private:
     std::vector<DataStorage::HistogramData::Statistic> m_statistics;
     bool m_statisticsDone = false;
     QPointer<DataView::ImageWindow> m_window;
+    /// The window that the active eyedropper sits on, which gets its tool back.
+    QPointer<DataView::ImageWindow> m_pickWindow;
     DataView::AbstractTool* m_previousTool = nullptr;
     QMetaObject::Connection m_returnPressed;
 };

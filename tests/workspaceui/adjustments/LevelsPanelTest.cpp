@@ -6,6 +6,7 @@
 #include "settings/AppSettings.h"
 #include "style/StyleManager.h"
 #include "support/TextInspection.h"
+#include "workspaceui/WorkSpaceView.h"
 #include "workspaceui/adjustments/ACCOptionsDlg.h"
 #include "workspaceui/adjustments/TonePanel.h"
 
@@ -168,6 +169,36 @@ TEST(LevelsPanel, PicksSetThePointsAndKeepThemApartInsideTheRange) {
         panel->accept(false);
         panel.reset();
         EXPECT_EQ(window.Tool(), nullptr) << "the window gets its tool back";
+    }
+}
+
+TEST(TonePanels, PickOnTheWindowThatShowsTheWorkspaceAndCountTheComposite) {
+    const auto check = [](auto panel, DataView::ImageWindow& window) {
+        panel->template findChild<QToolButton*>("btnWhitePoint")->click();
+        EXPECT_NE(window.Tool(), nullptr) << "the eyedropper sits on the workspace's window";
+        const auto& statistics = panel->Statistics();
+        const auto composite = std::find_if(statistics.begin(), statistics.end(),
+                                            [](const auto& statistic) { return statistic.id == Channel::None; });
+        ASSERT_NE(composite, statistics.end());
+        // Three equal colour channels: the composite counts every pixel three times, the luminosity once.
+        EXPECT_EQ(composite->Total(), 3 * 64 * 48);
+        panel->accept(false);
+        panel.reset();
+        EXPECT_EQ(window.Tool(), nullptr) << "the window gets its tool back";
+    };
+    for (bool curves : {false, true}) {
+        SCOPED_TRACE(curves ? "Curves" : "Levels");
+        WorkSpace workspace;
+        install(workspace, curves ? documentWith(new Adjustment_Curves, ColorSpace::RGB, [](int x, int) { return x; })
+                                  : documentWith(new Adjustment_Levels, ColorSpace::RGB, [](int x, int) { return x; }));
+        WorkSpaceView view(&workspace);
+        DataView::ImageWindow window;
+        view.SetImageWindow(&window);
+        if (curves)
+            check(openPanel<Adj_CurvesUI>(workspace), window);
+        else
+            check(openPanel<Adj_LevelsUI>(workspace), window);
+        view.SetImageWindow(nullptr);
     }
 }
 
