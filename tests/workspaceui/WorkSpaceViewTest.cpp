@@ -293,6 +293,16 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
     workspace->SetFilter(filter); // the one it holds: nothing happens
     EXPECT_EQ(filter->events.size(), 4u);
+    // A tool installed now sits beside the filter, also when the window comes back.
+    const SmartPtr<RecordingTool> beside(new RecordingTool);
+    workspace->SetTool(beside);
+    EXPECT_TRUE(view->IsToolShown(beside.get()));
+    EXPECT_TRUE(view->IsFilterShown(filter.get()));
+    view->SetImageWindow(nullptr);
+    view->SetImageWindow(window);
+    EXPECT_TRUE(view->IsToolShown(beside.get()));
+    EXPECT_TRUE(view->IsFilterShown(filter.get()));
+    workspace->SetTool(nullptr);
 
     GPU::FastViewport* viewport = window->MasterViewport();
     ASSERT_TRUE(viewport->BaseImage());
