@@ -369,6 +369,10 @@ ArtisticLayer* ArtisticLayer::Clone() const {
     return new ArtisticLayer(*this);
 }
 
+QWidget* ArtisticLayer::MakePropertyUI(void*) const {
+    return Panels::Make(*this);
+}
+
 void ArtisticLayer::swap(ArtisticLayer& other) {
     Layer::swap(other);
     m_holder.swap(other.m_holder);
