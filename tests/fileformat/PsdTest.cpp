@@ -32,6 +32,7 @@ struct Built {
     quint16 compression = 0;
     std::vector<QByteArray> planes = {}; ///< Stored rows of each channel, row after row.
     QByteArray colorModeData = {}, resources = {};
+    QByteArray layerSection = {}; ///< after its length field
 };
 
 void put16(QByteArray& bytes, quint32 v) {
@@ -68,7 +69,8 @@ QByteArray build(const Built& file) {
     bytes += file.resources;
     if (file.version == 2)
         put32(bytes, 0);
-    put32(bytes, 0);
+    put32(bytes, quint32(file.layerSection.size()));
+    bytes += file.layerSection;
     put16(bytes, file.compression);
     const qsizetype rowBytes = (qsizetype(file.width) * file.depth + 7) / 8;
     QByteArray data, counts;
@@ -366,6 +368,48 @@ TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
     overlong[26 + 4 + 3] = char(0x7f);
     PixelPlane plane;
     EXPECT_FALSE(loadWith(format, overlong, plane));
+}
+
+TEST_F(Psd, AFlatReadRefusesADamagedLayerSectionAndKeepsNoMetadataOfAFailedPicture) {
+    const QByteArray row = hex("0102");
+    QByteArray noRecords, overlong, cut;
+    put32(noRecords, 2); // the layer information: a count of one layer, and no record
+    noRecords += hex("0001");
+    put32(noRecords, 0);
+    put32(overlong, 100); // more layer information than the section holds
+    const struct {
+        const char* name;
+        Built file;
+        const char* message;
+    } cases[] = {
+        {"a layer count without records",
+         {.mode = 1, .channels = 1, .planes = {row + row}, .layerSection = noRecords},
+         "Damaged file!"},
+        {"layer information beyond its section",
+         {.mode = 1, .channels = 1, .planes = {row + row}, .layerSection = overlong},
+         "Damaged file!"},
+        {"a composite cut short", {.mode = 1, .channels = 1, .planes = {row}}, "Read error!"},
+    };
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = build(c.file);
+        MemoryDevice device(bytes);
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        shared_ptr<MetaData> metaData(new MetaData);
+        EXPECT_FALSE(format.LoadPlane(&device.buffer, plane, profile, metaData, nullptr, nullptr));
+        EXPECT_EQ(format.LastError().toStdString(), c.message);
+        EXPECT_FALSE(metaData->GetSection("/STD")) << "no metadata of a picture that failed";
+        EXPECT_FALSE(metaData->GetSection("/TMP/FileHints"));
+        if (std::string(c.message) == "Damaged file!") {
+            MemoryDevice again(bytes);
+            EXPECT_FALSE(format.LoadMetaInfo(&again.buffer, metaData));
+        }
+    }
+    Built sound{.mode = 1, .channels = 1, .planes = {row + row}};
+    PixelPlane plane;
+    EXPECT_TRUE(loadWith(format, build(sound), plane)) << "an empty layer section is sound";
 }
 
 TEST_F(Psd, TruncatedAndFlippedFilesNeverCrash) {

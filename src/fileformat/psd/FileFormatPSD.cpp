@@ -307,7 +307,7 @@ bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
     return reading(device, "FileFormatPSD::LoadPlane", [&] {
         OpenPsd file(device);
         file.StartProgress(progress);
-        file.store(metaData);
+        file.CheckLayerAndMaskInfo(file.layerMaskPosition);
         profile = file.profile();
         if (thumbnail && file.previewFromResource(*thumbnail)) {
             file.ReadImage(plane, progress);
@@ -315,6 +315,8 @@ bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
         } else {
             readWithPreview(file, plane, profile, thumbnail, progress);
         }
+        // Only a picture read whole brings its metadata.
+        file.store(metaData);
         warnAboutComposite(file.placeholderRead(), file.composedInPart());
     });
 }
@@ -329,7 +331,11 @@ void FileFormatPSD::warnAboutComposite(bool placeholderRead, bool composedInPart
 }
 
 bool FileFormatPSD::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
-    return metaData && reading(device, [&] { OpenPsd(device).store(metaData); });
+    return metaData && reading(device, [&] {
+               OpenPsd file(device);
+               file.CheckLayerAndMaskInfo(file.layerMaskPosition);
+               file.store(metaData);
+           });
 }
 
 bool FileFormatPSD::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {

@@ -193,6 +193,25 @@ void PsdFileStruct::ReadLayerAndMaskInfo(quint64 position, ProgressData* progres
     walkLayerLists(position, true, [&](quint64 at, quint64 end) { readLayerInfo(at, end, progress); });
 }
 
+void PsdFileStruct::CheckLayerAndMaskInfo(quint64 position) {
+    walkLayerLists(position, true, [&](quint64 at, quint64 end) {
+        require(end - at >= 2, ErrorText::DamagedFile);
+        const int count = std::abs(int(qint16(ReadWord(at))));
+        std::vector<PSDLayerStruct> records;
+        for (int i = 0; i < count; ++i) {
+            PSDLayerStruct record;
+            if (!readLayerRecord(record, at, end))
+                break;
+            records.push_back(std::move(record));
+        }
+        for (const PSDLayerStruct& record : records)
+            for (const ChannelStruct& entry : record.channelEntries) {
+                require(entry.dataLength <= end - at, ErrorText::DamagedFile);
+                at += entry.dataLength;
+            }
+    });
+}
+
 void PsdFileStruct::walkLayerLists(quint64 position, bool strict, const std::function<void(quint64, quint64)>& list) {
     require(Seek(qint64(position)), ErrorText::ReadError);
     const quint64 field = version == 2 ? 8 : 4;
