@@ -540,6 +540,7 @@ TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {
     EXPECT_NEAR(meta->GetValue("/STD", "XResolution").toDouble(), 118.11, 1e-4);
     EXPECT_NEAR(meta->GetValue("/STD", "YResolution").toDouble(), 300 / 2.54, 1e-4);
     EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), 3);
+    EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").typeId(), QMetaType::UInt);
     EXPECT_EQ(meta->GetValue("/TMP/IFD0", "Orientation").toInt(), 6);
     EXPECT_EQ(meta->GetValue("/IPTC", "City").toString(), "Reykjavik");
 }

@@ -75,6 +75,9 @@ struct OpenPsd : PsdFileStruct {
                                     resolutionUnit == PsdFileStruct::resolutionPerCentimetre ? Resolution::Centimetre
                                                                                              : Resolution::Inch};
         storeMetaData(metaData, root, "PSD", size(), resolution);
+        // This format states its unit as an unsigned number.
+        if (metaData)
+            metaData.rw()->SetValue("/STD", "ResolutionUnit", unsigned(resolution.unit));
     }
     SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
 
