@@ -263,6 +263,14 @@ TEST(PsdLayeredFiles, LayerChannelsAreDecodedFromTheFileRowByRow) {
     const FileFormatPSD format;
     const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
     ASSERT_GT(bytes.size(), 1'000'000);
+    {
+        // The layer state names the bottom layer; the selected records name the active ones.
+        MemoryDevice stored(bytes);
+        PsdFileStruct file(&stored.buffer, 1);
+        file.ReadFlat();
+        EXPECT_EQ(file.targetLayer, 0);
+        EXPECT_FALSE(file.selectedLayerIds.empty());
+    }
     WatchedBuffer device(bytes);
     snapshots_t loaded;
     ASSERT_TRUE(format.LoadData(&device, loaded, nullptr)) << format.LastError().toStdString();

@@ -585,6 +585,13 @@ TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
     metaData.rw()->SetValue("/NIRAX", "GuidelinesVert", "7;");
     const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
     EXPECT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1024, 1028, 1032, 1035, 1036, 1039, 1053, 1058, 1069}));
+    // Without metadata no Exif resource is written, though Exif is kept.
+    const QByteArray bare = savedAs<FileSaveOptionsPSD>("psd", picture, [](FileSaveOptionsPSD& options) {
+        EXPECT_TRUE(options.Keeps(eBaseCaps::Exif));
+        options.metaData = {};
+    });
+    const std::vector<quint16> bareIds = resourceIds(bare);
+    EXPECT_EQ(std::count(bareIds.begin(), bareIds.end(), quint16(1058)), 0);
     for (const ResourceBlock& block : resourceBlocks(bytes)) {
         if (block.id == 1005) { // sizes shown in points
             EXPECT_EQ(block.data.mid(4, 4) + block.data.mid(12, 4), hex("00010003 00010003"));

@@ -473,7 +473,8 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         file.horizontalGuides = guidePositions(options.metaData, "GuidelinesHorz");
         file.verticalGuides = guidePositions(options.metaData, "GuidelinesVert");
         const bool alpha = options.Keeps(eBaseCaps::Alpha) && options.plane.hasChannel(Channel::Alpha);
-        if (options.Keeps(eBaseCaps::Exif)) {
+        // Without metadata there is no Exif resource.
+        if (options.Keeps(eBaseCaps::Exif) && options.metaData) {
             file.iptcData = TagsFileStruct::WriteIPTC(options.metaData);
             file.exifData = exifStream(options, resolution);
         }
@@ -495,9 +496,8 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
                 require(!entry.data || entry.data->type() == type,
                         QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
         file.layers = options.layers;
+        // The selected records name the active layers; the layer state stays at the bottom layer.
         file.selectedLayerIds = options.selectedLayerIds;
-        if (!file.selectedLayerIds.empty())
-            file.targetLayer = quint16(*file.selectedLayerIds.begin() - 1);
         file.mergedTransparency = alpha;
         file.WriteLayered(options.plane, alpha, progress);
     });
