@@ -102,7 +102,7 @@ QByteArray build(const Built& file) {
             }
             data += row;
         }
-    if (file.compression >= 2)
+    if (file.compression == 2 || file.compression == 3)
         data = qCompress(data).mid(4);
     return bytes + counts + data;
 }
@@ -177,6 +177,12 @@ std::vector<Case> cases() {
         {"rgb, extra channel that is no transparency",
          {.channels = 4, .planes = {red, green, blue, alpha}},
          {{Red, {255, 0, 16, 32}}, {Blue, {160, 176, 192, 208}}, {Alpha, {255, 255, 255, 255}}}},
+        {"rgb whose transparent index marks its extra channel as transparency",
+         {.channels = 4, .planes = {red, green, blue, alpha}, .resources = resource(1047, words({0}))},
+         {{Red, {255, 0, 16, 32}}, {Alpha, {255, 128, 0, 0}}}},
+        {"gray of an unknown compression, read raw",
+         {.mode = 1, .channels = 1, .compression = 9, .planes = {gray}},
+         {{Gray, {0, 16, 128, 255}}}},
         {"rgb with transparency, zip",
          {.channels = 4, .compression = 2, .planes = {red, green, blue, alpha}, .resources = alphaIsTransparency},
          {{Red, {255, 0, 16, 32}}, {Green, {1, 0, 3, 4}}, {Alpha, {255, 128, 0, 0}}}},
@@ -347,7 +353,6 @@ TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
         {"fewer channels than colours", {.channels = 2, .planes = {row + row, row + row}}, "Damaged file!"},
         {"raw data cut short", {.mode = 1, .channels = 1, .planes = {row}}, "Read error!"},
         {"run-length data cut short", {.mode = 1, .channels = 1, .compression = 1, .planes = {row}}, "Read error!"},
-        {"unknown compression", {.mode = 1, .channels = 1, .compression = 9, .planes = {row + row}}, "Damaged file!"},
     };
     const FileFormatPSD format;
     for (const Bad& b : bad) {
