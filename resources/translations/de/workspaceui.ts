@@ -51,7 +51,7 @@
         <translation>Sättigung</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Helligkeit</translation>
     </message>
 </context>
@@ -126,7 +126,7 @@
         <translation>Speichern der Vorgabe abbrechen</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Der Vorgabename „%1“ ist reserviert.</translation>
     </message>
 </context>

@@ -51,7 +51,7 @@
         <translation>Saturation</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Lightness</translation>
     </message>
 </context>
@@ -126,7 +126,7 @@
         <translation>Cancel save custom preset</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Preset name &quot;%1&quot; is reserved</translation>
     </message>
 </context>

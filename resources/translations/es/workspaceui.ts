@@ -51,7 +51,7 @@
         <translation>Saturación</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Luminosidad</translation>
     </message>
 </context>
@@ -126,7 +126,7 @@
         <translation>Cancelar el guardado del preajuste personalizado</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>El nombre de preajuste «%1» está reservado</translation>
     </message>
 </context>

@@ -51,7 +51,7 @@
         <translation>Saturação</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Luminosidade</translation>
     </message>
 </context>
@@ -126,7 +126,7 @@
         <translation>Cancelar o salvamento da predefinição personalizada</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>O nome de predefinição &quot;%1&quot; é reservado</translation>
     </message>
 </context>

@@ -51,7 +51,7 @@
         <translation>Насыщенность</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Яркость</translation>
     </message>
 </context>
@@ -126,7 +126,7 @@
         <translation>Отменить сохранение своего пресета</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Имя пресета «%1» зарезервировано.</translation>
     </message>
 </context>

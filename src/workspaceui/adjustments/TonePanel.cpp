@@ -374,7 +374,7 @@ void TonePanel::OnCustomEditingFinished() {
     if (reserved) {
         QMessageBox::critical(
             edit, QCoreApplication::applicationName(),
-            filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Preset name \"%1\" is reserved")).arg(name),
+            filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Preset name \"%1\" reservied")).arg(name),
             QMessageBox::Ok);
         return;
     }

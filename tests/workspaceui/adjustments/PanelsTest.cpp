@@ -286,7 +286,7 @@ TEST(AdjustmentsMenu, HoldsTheSevenKindsAndRetranslatesByTheirData) {
         action->isSeparator() ? void(++separators) : data.append(action->data().toInt());
     EXPECT_EQ(data, (QList<int>{0, 1, 2, 3, 5, 6, 7}));
     EXPECT_EQ(separators, 2);
-    EXPECT_EQ(menu.actions()[2]->text(), "Brightness/Contrast...");
+    EXPECT_EQ(menu.actions()[2]->text(), "Brigtness/Contrast..."); // the source text; the English catalogue mends it
     EXPECT_EQ(menu.actions()[6]->text(), "Invert");
 
     menu.actions()[0]->setText("stale");
