@@ -58,6 +58,10 @@
 <context>
     <name>Adj_PosterizeUIClass</name>
     <message>
+        <source>Posterize</source>
+        <translation>Posterizar</translation>
+    </message>
+    <message>
         <source>Sample</source>
         <translation>Muestra</translation>
     </message>

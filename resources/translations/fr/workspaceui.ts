@@ -58,6 +58,10 @@
 <context>
     <name>Adj_PosterizeUIClass</name>
     <message>
+        <source>Posterize</source>
+        <translation>Isohélie</translation>
+    </message>
+    <message>
         <source>Sample</source>
         <translation>Échantillon</translation>
     </message>

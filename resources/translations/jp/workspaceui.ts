@@ -58,6 +58,10 @@
 <context>
     <name>Adj_PosterizeUIClass</name>
     <message>
+        <source>Posterize</source>
+        <translation>ポスタリゼーション</translation>
+    </message>
+    <message>
         <source>Sample</source>
         <translation>階調ステップ</translation>
     </message>
