@@ -436,7 +436,8 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
          {11, 22, 33, 44, 56, 67, 78, 89, 100}},
         // A share a rectangle by area, a step a tile.
         {"hue and saturation", [] { return hueSaturation(0.5f, 0, 0); }, ChannelType::Float, {33, 67, 100}},
-        // A third a channel in seven units: one for the quantisation by tiles, six for the pass by area.
+        // A third a channel in seven units: one for the quantisation by tiles, six for the pass by area, each
+        // rectangle's share a step a tile.
         {"posterize with one pass",
          [] {
              auto* adjustment = new Adjustment_Posterize;
@@ -444,7 +445,7 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
              return adjustment;
          },
          ChannelType::UInt8,
-         {2, 3, 5, 24, 33, 35, 37, 38, 57, 67, 68, 70, 71, 90, 100}},
+         {2, 3, 5, 14, 24, 33, 35, 37, 38, 48, 57, 67, 68, 70, 71, 81, 90, 100}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
