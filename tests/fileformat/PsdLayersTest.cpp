@@ -257,6 +257,24 @@ protected:
     }
 };
 
+TEST(PsdLayeredFiles, AnActiveGroupComesAfterItsActiveChildren) {
+    Sample sample(ChannelType::UInt8);
+    ActiveLayers active;
+    active.ids = {sample.group, sample.maskedId};
+    sample.document.rw()->rwActiveLayers() = active;
+    sample.snapshots.list.back().document = sample.document;
+    sample.snapshots.list.back().SetActiveLayers(active);
+    const FileFormatPSD format;
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(format, saveLayered(format, sample.snapshots, sample.composite), loaded))
+        << format.LastError().toStdString();
+    const DocumentData& document = *loaded.list[0].document;
+    QStringList names;
+    for (const unsigned id : loaded.list[0].ActiveLayers().ids)
+        names.append(document.GetLayer(id)->Name());
+    EXPECT_EQ(names, (QStringList{"Masked", "Outer"}));
+}
+
 TEST(PsdLayeredFiles, LayerChannelsAreDecodedFromTheFileRowByRow) {
     // The background's channels of grain take some 240 kB each; none is read in one piece.
     const Sample sample(ChannelType::UInt8, {600, 400});
