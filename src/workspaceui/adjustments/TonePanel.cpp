@@ -511,7 +511,8 @@ void TonePanel::ActivateHostLater() {
 }
 
 void TonePanel::OnGetColor(const ColorExchange& color, IPoint point) {
-    ActivateHostLater();
+    if (m_activateOnPick)
+        ActivateHostLater();
     if (!Workspace() || !Workspace()->IsInTransaction() || m_activePick == PickNone)
         return;
     ApplyPick(m_activePick, PickedComponents(color), point);

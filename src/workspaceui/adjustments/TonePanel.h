@@ -121,6 +121,8 @@ protected:
     virtual void KeepParams(bool restore) = 0;
 
     DataView::EyeDropperTool m_eyeDropper;
+    /// Whether a picked colour activates the host at once; otherwise the panel does so when the button is released.
+    bool m_activateOnPick = true;
     QToolButton* m_picks[4] = {};
     ePick m_activePick = PickNone;
     QPushButton* m_autoButton = nullptr;
