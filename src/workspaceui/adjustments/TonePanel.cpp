@@ -237,6 +237,14 @@ void TonePanel::cbPresetsSelectByKey(const QString& key) {
         m_presets->setCurrentIndex(index);
 }
 
+void TonePanel::DefaultPreset() {
+    {
+        const QSignalBlocker blocker(m_presets);
+        cbPresetsSelectByKey(QStringLiteral("Default"));
+    }
+    SetCustomPreset(PresetNone, false);
+}
+
 void TonePanel::SetCustomPreset(eCustomPresetMode mode, bool selectCustom) {
     const auto selectLast = [this, selectCustom] {
         if (selectCustom && m_presets->currentIndex() != m_presets->count() - 1) {

@@ -57,6 +57,8 @@ public:
     QString cbPresetsGetKey(int index) const;
     void cbPresetsSelectByKey(const QString& key);
     void SetCustomPreset(eCustomPresetMode mode, bool selectCustom);
+    /// Shows "Default" in the presets, without telling anyone, and leaves the preset modes.
+    void DefaultPreset();
 
     void on_cbPresets_activated(int index);
     void on_bnCustomAction_clicked();

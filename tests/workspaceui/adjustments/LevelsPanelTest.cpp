@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -366,6 +367,21 @@ TEST(LevelsPanel, PresetsReachTheOtherPanelAndTheFileHoldsTheStore) {
         EXPECT_EQ(reloaded.presets().at(name)->params, preset->params);
         EXPECT_EQ(reloaded.presets().at(name)->colorSpace, preset->colorSpace);
     }
+}
+
+TEST(TonePanels, DefaultPresetShowsDefaultQuietlyAndLeavesThePresetModes) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Levels));
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
+    slider(*panel, "sliderIn")->setPos(0, 0.3f); // an edit: "Custom" is shown
+    ASSERT_EQ(panel->PresetMode(), TonePanel::PresetCustom);
+    ASSERT_EQ(panel->Presets()->currentIndex(), panel->Presets()->count() - 1);
+    QSignalSpy chosen(panel->Presets(), &QComboBox::currentIndexChanged);
+    panel->DefaultPreset();
+    EXPECT_EQ(panel->Presets()->currentIndex(), 0);
+    EXPECT_EQ(panel->PresetMode(), TonePanel::PresetNone);
+    EXPECT_TRUE(chosen.isEmpty());
+    panel->accept(false);
 }
 
 TEST(LevelsPanel, EscapeOrControlPeriodCancelsNaming) {
