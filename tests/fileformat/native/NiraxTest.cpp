@@ -16,7 +16,9 @@
 #include "fileformat/native/FileSaveOptionsNirax.h"
 #include "fileformat/native/NiraxFileStruct.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QDateTime>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -620,6 +622,22 @@ TEST_F(NiraxFormat, ANestedRecordOfIdZeroPutsItsChildrenUnderTheRoot) {
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->GetChildren().empty());
     EXPECT_TRUE(dynamic_cast<const RasterLayer*>(child(document, *document.Root(), "R")));
+}
+
+TEST(NiraxMetaDataBlock, ASectionIsWrittenWhenItHoldsAnythingEvenWhatTheFormatCannotKeep) {
+    const auto size = [](const std::function<void(MetaData&)>& fill) {
+        shared_ptr<MetaData> meta(new MetaData);
+        fill(*meta.rw());
+        QBuffer device;
+        device.open(QIODevice::WriteOnly);
+        Document::FileFormat::NiraxFileStruct file(&device);
+        return file.WriteMetaData(meta, true);
+    };
+    // "/" with its table, the section's name with its table: nothing of the date is kept, but the section is there.
+    EXPECT_GT(size([](MetaData& m) { m.SetValue("/NIRAX", "When", QDateTime::currentDateTime()); }), 0);
+    EXPECT_GT(size([](MetaData& m) { m.SetValue("/NIRAX/Inner", "When", QDateTime::currentDateTime()); }), 0);
+    EXPECT_EQ(size([](MetaData& m) { m.SetValue("/TMP", "Kept", 1); }), 0) << "a section never chosen";
+    EXPECT_EQ(size([](MetaData&) {}), 0);
 }
 
 TEST_F(NiraxFormat, ThumbnailCanBeLeftOut) {

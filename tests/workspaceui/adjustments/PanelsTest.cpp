@@ -413,6 +413,17 @@ TEST(AdjustmentPanels, TheSimpleFormsHaveTheirNamesSizesAndTitle) {
     }
 }
 
+TEST(HueSaturationSlider, ItsTimerRunsOnceAndStopsForAHost) {
+    GUI::HueSaturationSlider slider;
+    slider.StartTimer();
+    slider.StartTimer();
+    EXPECT_TRUE(slider.IsTimerRunning());
+    slider.StopTimer();
+    EXPECT_FALSE(slider.IsTimerRunning());
+    slider.StopTimer();
+    EXPECT_FALSE(slider.IsTimerRunning());
+}
+
 TEST(HueSaturationSlider, MarkersPushTheirNeighboursAndPressesOutsideTheRangeDoNothing) {
     GUI::HueSaturationSlider slider;
     slider.resize(1000, 8);
