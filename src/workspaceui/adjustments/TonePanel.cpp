@@ -388,6 +388,7 @@ void TonePanel::OnCustomEditingFinished() {
     }
     disconnect(m_returnPressed);
     Style::setEditable(m_presets, false);
+    const bool listed = m_presets->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
     presetOriginator = this;
     const bool added = AddPreset(name);
     presetOriginator = nullptr;
@@ -396,7 +397,22 @@ void TonePanel::OnCustomEditingFinished() {
         SetCustomPreset(PresetNone, true);
         return;
     }
-    FillPresets();
+    if (listed) {
+        FillPresets();
+    } else {
+        // A new name goes before the first stored one that sorts after it, else two items before the end.
+        const QSignalBlocker blocker(m_presets);
+        int at = m_presets->count() - 2;
+        for (int i = 1; i < m_presets->count() - 1; ++i) {
+            const QString key = cbPresetsGetKey(i);
+            if (!key.isEmpty() && name < key) {
+                at = i;
+                break;
+            }
+        }
+        m_presets->insertItem(at, name, name);
+        m_presets->setMaxVisibleItems(std::min(m_presets->count(), 50));
+    }
     {
         const QSignalBlocker blocker(m_presets);
         cbPresetsSelectByKey(name);

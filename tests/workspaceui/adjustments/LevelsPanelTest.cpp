@@ -333,11 +333,18 @@ TEST(LevelsPanel, PresetsReachTheOtherPanelAndTheFileHoldsTheStore) {
     EXPECT_EQ(a->PresetMode(), TonePanel::PresetNone);
     EXPECT_FALSE(store->presets().count("Flat"));
 
+    const bool emptyStore = store->presets().empty();
     for (const char* name : {"Dark", "Light"}) {
         slider(*a, "sliderOut")->setPos(1, name[0] == 'D' ? 0.5f : 0.9f);
         if (name[0] == 'L')
             emit slider(*a, "sliderIn")->valueChanged(1, 1e-7f); // the steepest gamma, 10
         nameAndSave(*a, name);
+        if (emptyStore && name[0] == 'D') { // the first preset goes two items before the end
+            QStringList items;
+            for (int i = 0; i < a->Presets()->count(); ++i)
+                items.append(a->Presets()->itemText(i));
+            EXPECT_EQ(items, (QStringList{"Default", "Dark", "", "Custom"}));
+        }
         EXPECT_EQ(a->PresetMode(), TonePanel::PresetStored);
         EXPECT_EQ(a->Presets()->currentText(), name);
         EXPECT_GE(b->Presets()->findData(QString(name)), 0) << "the other panel lists it";
