@@ -18,7 +18,7 @@ namespace {
 constexpr Adjustment::MenuRow menuRows[] = {
     {Adjustment::eType::Levels, QT_TRANSLATE_NOOP("Adjustments", "Levels"), true},
     {Adjustment::eType::Curves, QT_TRANSLATE_NOOP("Adjustments", "Curves"), true},
-    {Adjustment::eType::BrightnessContrast, QT_TRANSLATE_NOOP("Adjustments", "Brightness/Contrast"), true},
+    {Adjustment::eType::BrightnessContrast, QT_TRANSLATE_NOOP("Adjustments", "Brigtness/Contrast"), true},
     {Adjustment::eType::HueSaturation, QT_TRANSLATE_NOOP("Adjustments", "Hue/Saturation"), true},
     {Adjustment::eType::ColorBalance, QT_TRANSLATE_NOOP("Adjustments", "Color Balance"), true},
     {Adjustment::eType::Invert, QT_TRANSLATE_NOOP("Adjustments", "Invert"), false},

@@ -337,7 +337,12 @@ void ArtisticLayer::sDataHolder::UpdateInternal(const sDataHolder* source, const
     const auto interpolation = method == 1   ? DataStorage::Interpolation::Bilinear
                                : method == 2 ? DataStorage::Interpolation::Bicubic
                                              : DataStorage::Interpolation::Nearest;
-    if (source->paint && !source->paint->rect().isEmpty()) {
+    // Each part that the source holds takes an equal share of the caller's range.
+    const auto holds = [](const auto& part) { return part && !part->rect().isEmpty(); };
+    const int count = int(holds(source->paint)) + int(holds(source->paintHeight)) + int(holds(source->paintExtra));
+    const DataStorage::ProgressDataIsolation range(progress);
+    if (holds(source->paint)) {
+        DataStorage::nextStep(progress, 1.0 / count);
         PlanePtr moved(new PixelPlane(source->paint->pixelFormat(), size, source->paint->profile()));
         DataStorage::affineTransform(interpolation, *source->paint, *moved.exclusiveData(), rect, transform, progress);
         if (DataStorage::stopRequested(progress))
@@ -347,8 +352,9 @@ void ArtisticLayer::sDataHolder::UpdateInternal(const sDataHolder* source, const
     const std::pair<const ChannelPtr*, ChannelPtr*> parts[] = {{&source->paintHeight, &paintHeight},
                                                                {&source->paintExtra, &paintExtra}};
     for (auto [from, to] : parts) {
-        if (!*from || (*from)->rect().isEmpty())
+        if (!holds(*from))
             continue;
+        DataStorage::nextStep(progress, 1.0 / count);
         ChannelPtr moved(new DataChannel(size, (*from)->type()));
         // Only the second channel is a fraction; thickness may exceed 1.
         DataStorage::affineTransform(interpolation, **from, *moved.exclusiveData(), rect, transform, progress, nullptr,
@@ -367,6 +373,10 @@ ArtisticLayer::ArtisticLayer() {
 
 ArtisticLayer* ArtisticLayer::Clone() const {
     return new ArtisticLayer(*this);
+}
+
+QWidget* ArtisticLayer::MakePropertyUI(void*) const {
+    return Panels::Make(*this);
 }
 
 void ArtisticLayer::swap(ArtisticLayer& other) {

@@ -8,6 +8,7 @@
 #include "datastorage/color/ColorExchange.h"
 #include "datastorage/planes/PixelPlane.h"
 #include "document/Layer.h"
+#include "document/PropertyPanels.h"
 
 namespace Nirax::Document {
 
@@ -49,9 +50,14 @@ public:
     };
     using DataHolderPtr = SharedPtr<sDataHolder, CloneViaCopyConstructor<sDataHolder>>;
 
+    /// The maker of the layer's property panel, which the widget rows install.
+    using Panels = PropertyPanels<ArtisticLayer>;
+
     ArtisticLayer();
     ArtisticLayer(const ArtisticLayer& other) = default;
     ArtisticLayer* Clone() const override;
+    /// The layer's property panel, without parent; null without a maker.
+    QWidget* MakePropertyUI(void* context) const override;
     void swap(ArtisticLayer& other);
 
     eLayerType LayerType() const override { return eLayerType::Artistic; }

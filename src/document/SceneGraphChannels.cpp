@@ -169,9 +169,11 @@ bool cSceneGraph::SetWorkingChannels(const ChannelSet& channels) {
 void cSceneGraph::PrepareExtraPyramid() {
     const ISize size = compositeCache.size();
     const PixelFormat format({Channel::Alpha}, ChannelType::UInt8);
+    // A pyramid kept as it was keeps its bounds, so that the next refresh clears what it showed outside the new ones.
     if (!extraPyramid.isEmpty() && extraPyramid.size() == size && extraPyramid.pixelFormat() == format) {
-        if (extraPyramid.profile())
-            extraPyramid.setProfile({});
+        if (!extraPyramid.profile())
+            return;
+        extraPyramid.setProfile({});
     } else {
         extraPyramid = PixelPlane(ChannelSet{Channel::Alpha}, ChannelType::UInt8, size);
     }

@@ -132,12 +132,15 @@ int cBaseNodeSG::RestoreDirty(const cBaseNodeSG* old, bool maskOnly) {
             IRegion changed;
             mask->fastAddDifferences(*oldMask, changed);
             changed = changed.translated(current->MaskOffset());
-            if (!changed.isEmpty())
+            if (!changed.isEmpty()) {
                 localDirty.Include(Channel::Mask, changed);
-        } else if (!canvas().isEmpty()) {
-            localDirty.Include(Channel::Mask, IRegion(canvas()));
+                result = 1;
+            }
+        } else {
+            if (!canvas().isEmpty())
+                localDirty.Include(Channel::Mask, IRegion(canvas()));
+            result = 1;
         }
-        result = 1;
     }
     if (maskOnly)
         return result;
@@ -260,8 +263,10 @@ void cBaseNodeSG::SyncSourceMask(ChannelsDirty& out) {
 
     IRegion changed = localDirty[Channel::Mask];
     if (!previous.isEmpty()) {
+        // A mask that turned wholly transparent keeps none of its old samples, not even the one pixel it shows.
         IRegion gone(previous);
-        gone.Exclude(maskBounds);
+        if (!bounds.isEmpty())
+            gone.Exclude(maskBounds);
         if (!gone.isEmpty()) {
             changed |= gone;
             zeroFill(maskCache.level(0).plane(), {Channel::Mask}, gone);

@@ -345,7 +345,12 @@ int WorkSpace::TreeBuildMode(eWorkSpaceChanges changes, bool liveUpdate) {
 }
 
 void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
-    changes &= ~eWorkSpaceChanges(WS_Resolution | WS_Guidelines); // the image window's business
+    // The image window's business, at once.
+    if (m_views && (changes & WS_Resolution))
+        m_views->ResolutionChanged();
+    if (m_views && (changes & WS_Guidelines))
+        m_views->GuidelinesChanged();
+    changes &= ~eWorkSpaceChanges(WS_Resolution | WS_Guidelines);
     if (!changes)
         return;
     if (changes & WS_History) {
@@ -381,9 +386,10 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
             if (m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
                 m_deferred |= (changes & WS_WorkingChannels) ? DeferDrawMode : DeferSelectionPyramid;
         }
-        deliverToTools(changes);
+        // The views first: a tool or filter finds the channels shown and the draw mode already following.
         if (m_views)
             m_views->WorkSpaceChanged(changes.toInt());
+        deliverToTools(changes);
         emit WorkSpaceChanges(int(changes.toInt()));
         return;
     }

@@ -65,7 +65,7 @@ void WorkSpace::SetTool(const SmartPtr<WorkSpaceTool>& tool) {
     if (WorkSpace* other = added->Installation().workSpace)
         other->SetTool(nullptr);
     added->Installation().workSpace = this;
-    if (m_views && m_views->HasImageWindow() && !m_filter)
+    if (m_views && m_views->HasImageWindow())
         m_views->ShowTool(added);
 }
 

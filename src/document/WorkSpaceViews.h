@@ -26,6 +26,10 @@ public:
     virtual void WorkSpaceChanged(unsigned changes) = 0;
     /// The scene graph reports the document valid.
     virtual void WorkSpaceValidated() = 0;
+    /// The document's resolution changed: the window's rulers take it.
+    virtual void ResolutionChanged() = 0;
+    /// The document's guide lines changed: the window reloads them.
+    virtual void GuidelinesChanged() = 0;
 
     /// Whether an image window shows the workspace.
     virtual bool HasImageWindow() const = 0;

@@ -62,6 +62,13 @@ struct Spec {
     /// Default shares the panel's own combiner with the effect, so that a second press finds that very record and
     /// writes nothing; otherwise every press writes a fresh record with a combiner of its own.
     bool sharedDefaults = false;
+    /// The form: its window title (in `context`), initial size, the group box's name, the least size of the panel
+    /// and the least width of the group box.
+    const char* title = nullptr;
+    int width = 252, height = 240;
+    const char* groupName = "groupBox";
+    int minimumWidth = 0, minimumHeight = 0;
+    int groupMinimumWidth = 220;
 };
 
 /// A panel over one effect class `Effect`, whose record is `Effect::params`.
@@ -76,6 +83,12 @@ public:
           std::function<QString()> title, QWidget* parent = nullptr)
         : EffectPanel(context, parent), m_spec(spec), m_defaults(defaults), m_title(std::move(title)) {
         setObjectName(spec.objectName);
+        resize(spec.width, spec.height);
+        setMinimumSize(spec.minimumWidth, spec.minimumHeight);
+        form().groupBox->setObjectName(spec.groupName);
+        form().groupBox->setMinimumWidth(spec.groupMinimumWidth);
+        if (spec.title)
+            setWindowTitle(QCoreApplication::translate(spec.context, spec.title));
         form().groupBox->setTitle(m_title());
         ModesToComboBox(blendModes(), false, true, Mode::Normal);
         if (spec.colour)
@@ -150,6 +163,8 @@ private:
     }
 
     void retranslate() override {
+        if (m_spec.title)
+            setWindowTitle(QCoreApplication::translate(m_spec.context, m_spec.title));
         form().groupBox->setTitle(m_title());
         RetranslateModes(blendModes());
         colorSwatch()->setStatusTip(hint());

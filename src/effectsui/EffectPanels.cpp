@@ -110,16 +110,60 @@ constexpr Row<EmbossParams> reliefRows[] = {
 
 // ---- the panels
 
-const PanelRows::Spec<ShadowParams> dropShadowSpec{
-    "DropShadowUIClass", "DropShadowUIClass", &ShadowParams::color, "shadowColor", true, dropShadowRows};
-const PanelRows::Spec<ShadowParams> innerShadowSpec{
-    "InnerShadowUIClass", "InnerShadowUIClass", &ShadowParams::color, "shadowColor", true, innerShadowRows};
-const PanelRows::Spec<SatinParams> satinSpec{"SatinUIClass", "SatinUIClass", &SatinParams::color,
-                                             "satinColor",   true,           satinRows};
-const PanelRows::Spec<GlowParams> outerGlowSpec{
-    "OuterGlowUIClass", "OuterGlowUIClass", &GlowParams::color, "glowColor", true, outerGlowRows};
-const PanelRows::Spec<GlowParams> innerGlowSpec{
-    "InnerGlowUIClass", "InnerGlowUIClass", &GlowParams::color, "glowColor", true, innerGlowRows};
+const PanelRows::Spec<ShadowParams> dropShadowSpec{.objectName = "DropShadowUIClass",
+                                                   .context = "DropShadowUIClass",
+                                                   .colour = &ShadowParams::color,
+                                                   .colourName = "shadowColor",
+                                                   .opacity = true,
+                                                   .rows = dropShadowRows,
+                                                   .title = QT_TRANSLATE_NOOP("DropShadowUIClass", "DropShadowUI"),
+                                                   .width = 250,
+                                                   .height = 172,
+                                                   .groupName = "groupBox_DropShadow"};
+const PanelRows::Spec<ShadowParams> innerShadowSpec{.objectName = "InnerShadowUIClass",
+                                                    .context = "InnerShadowUIClass",
+                                                    .colour = &ShadowParams::color,
+                                                    .colourName = "shadowColor",
+                                                    .opacity = true,
+                                                    .rows = innerShadowRows,
+                                                    .title = QT_TRANSLATE_NOOP("InnerShadowUIClass", "InnerShadowUI"),
+                                                    .width = 248,
+                                                    .height = 173,
+                                                    .groupName = "groupBox_DropShadow"};
+// Satin's least width is the panel's; the glows' are the group box's, the outer glow's the panel's too.
+const PanelRows::Spec<SatinParams> satinSpec{.objectName = "SatinUIClass",
+                                             .context = "SatinUIClass",
+                                             .colour = &SatinParams::color,
+                                             .colourName = "satinColor",
+                                             .opacity = true,
+                                             .rows = satinRows,
+                                             .title = QT_TRANSLATE_NOOP("SatinUIClass", "SatinUI"),
+                                             .width = 250,
+                                             .height = 175,
+                                             .groupName = "groupBox_DropShadow",
+                                             .minimumWidth = 220,
+                                             .groupMinimumWidth = 0};
+const PanelRows::Spec<GlowParams> outerGlowSpec{.objectName = "OuterGlowUIClass",
+                                                .context = "OuterGlowUIClass",
+                                                .colour = &GlowParams::color,
+                                                .colourName = "glowColor",
+                                                .opacity = true,
+                                                .rows = outerGlowRows,
+                                                .title = QT_TRANSLATE_NOOP("OuterGlowUIClass", "OuterGlowUI"),
+                                                .width = 243,
+                                                .height = 154,
+                                                .groupName = "groupBox_DropShadow",
+                                                .minimumWidth = 220};
+const PanelRows::Spec<GlowParams> innerGlowSpec{.objectName = "InnerGlowUIClass",
+                                                .context = "InnerGlowUIClass",
+                                                .colour = &GlowParams::color,
+                                                .colourName = "glowColor",
+                                                .opacity = true,
+                                                .rows = innerGlowRows,
+                                                .title = QT_TRANSLATE_NOOP("InnerGlowUIClass", "InnerGlowUI"),
+                                                .width = 274,
+                                                .height = 153,
+                                                .groupName = "groupBox_DropShadow"};
 // The overlay's changes reach the workspace only through the invalidated effect.
 const PanelRows::Spec<OverlayParams> overlaySpec{.objectName = "ColorOverlayUIClass",
                                                  .context = "ColorOverlayUIClass",
@@ -128,16 +172,33 @@ const PanelRows::Spec<OverlayParams> overlaySpec{.objectName = "ColorOverlayUICl
                                                  .opacity = true,
                                                  .rows = {},
                                                  .settledOpacity = true,
-                                                 .notifies = false};
-const PanelRows::Spec<StrokeParams> strokeSpec{
-    "ColorStrokeUIClass", "ColorStrokeUIClass", &StrokeParams::color, "satinColor", true, strokeRows};
+                                                 .notifies = false,
+                                                 .title = QT_TRANSLATE_NOOP("ColorOverlayUIClass", "ColorOverlayUI"),
+                                                 .width = 250,
+                                                 .height = 103,
+                                                 .groupName = "groupBox_ColorOpacity",
+                                                 .minimumWidth = 220,
+                                                 .minimumHeight = 100};
+const PanelRows::Spec<StrokeParams> strokeSpec{.objectName = "ColorStrokeUIClass",
+                                               .context = "ColorStrokeUIClass",
+                                               .colour = &StrokeParams::color,
+                                               .colourName = "satinColor",
+                                               .opacity = true,
+                                               .rows = strokeRows,
+                                               .title = QT_TRANSLATE_NOOP("ColorStrokeUIClass", "ColorStrokeUI"),
+                                               .width = 252,
+                                               .height = 178,
+                                               .groupName = "groupBox_ColorStroke"};
 const PanelRows::Spec<EmbossParams> reliefSpec{.objectName = "EmbossUIClass",
                                                .context = "EmbossUIClass",
                                                .colour = nullptr,
                                                .colourName = nullptr,
                                                .opacity = false,
                                                .rows = reliefRows,
-                                               .sharedDefaults = true};
+                                               .sharedDefaults = true,
+                                               .title = QT_TRANSLATE_NOOP("EmbossUIClass", "EmbossUI"),
+                                               .width = 249,
+                                               .height = 259};
 
 QString effectTitle(const LayerEffect& effect) {
     switch (effect.GetLayerEffectType()) {

@@ -27,6 +27,11 @@ public:
     void turnOff();
     bool isOn() const { return m_on; }
 
+    /// The timer that passes on a drag's changes at most once a tick; starting it twice keeps one.
+    void StartTimer();
+    void StopTimer();
+    bool IsTimerRunning() const { return m_timer >= 0; }
+
 signals:
     void valueChanged();
     /// At most once a timer tick while the mouse is held, and at the release.
@@ -41,8 +46,6 @@ protected:
 
 private:
     void ShiftPoint(int marker, float delta, int depth);
-    void StartTimer();
-    void StopTimer();
 
     std::array<float, 4> m_positions{0.2f, 0.3f, 0.5f, 0.7f};
     float m_lastPos = 0;

@@ -1,6 +1,7 @@
 #include "mainwindow/PanelMakers.h"
 
 #include "effectsui/EffectPanels.h"
+#include "workspaceui/ArtisticLayerUI.h"
 #include "workspaceui/adjustments/AdjustmentPanel.h"
 
 namespace Nirax {
@@ -8,6 +9,7 @@ namespace Nirax {
 void InstallPropertyPanels() {
     Document::InstallEffectPanels();
     Document::InstallAdjustmentPanels();
+    Document::InstallArtisticLayerPanel();
 }
 
 } // namespace Nirax

@@ -63,7 +63,11 @@ void ArtisticLayerUI::start(WorkSpace* workspace) {
 }
 
 void ArtisticLayerUI::parameterChanged() {
-    if (!m_holder || !m_workspace)
+    const QObject* from = sender();
+    const bool ownControl = from
+                            && (from == m_ui->grpBackground || from == m_ui->colorOpacity || from == m_ui->colorTrans
+                                || from == m_ui->btnColor1 || from == m_ui->btnColor2);
+    if (!ownControl || !m_holder || !m_workspace)
         return;
     using Holder = ArtisticLayer::sDataHolder;
     if (m_ui->grpBackground->isChecked())
@@ -88,6 +92,10 @@ void ArtisticLayerUI::accept(bool accepted) {
     else
         m_workspace->Rollback();
     m_holder = nullptr;
+}
+
+void InstallArtisticLayerPanel() {
+    ArtisticLayer::Panels::Install([](const ArtisticLayer& layer) -> QWidget* { return new ArtisticLayerUI(&layer); });
 }
 
 } // namespace Nirax::Document

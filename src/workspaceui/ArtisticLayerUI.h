@@ -28,6 +28,8 @@ public slots:
     void start(Nirax::Document::WorkSpace* workspace);
     void accept(bool accepted);
     void retranslate();
+    /// Writes the controls into the layer and renders it; only the five controls' signals count.
+    void parameterChanged();
 
 private:
     struct Background {
@@ -40,8 +42,6 @@ private:
         bool operator==(const Background& other) const;
     };
 
-    void parameterChanged();
-
     std::unique_ptr<Ui_ArtisticLayerUIClass> m_ui;
     unsigned m_layerId;
     DataStorage::PixelPlane m_work;
@@ -50,5 +50,8 @@ private:
     bool m_changed = false;
     Background m_initial;
 };
+
+/// Installs the maker that ArtisticLayer::MakePropertyUI asks: a new ArtisticLayerUI for the layer. Idempotent.
+void InstallArtisticLayerPanel();
 
 } // namespace Nirax::Document

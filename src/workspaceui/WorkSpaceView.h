@@ -76,6 +76,8 @@ public:
     void WorkSpaceDestroyed(WorkSpace* workspace) override;
     void WorkSpaceChanged(unsigned changes) override;
     void WorkSpaceValidated() override;
+    void ResolutionChanged() override { DPI_ToImageWindow(); }
+    void GuidelinesChanged() override { GuidesToImageWindow(); }
     bool HasImageWindow() const override { return m_window; }
     DRect VisibleImageRect() const override;
     bool HasGuidelines() const override;

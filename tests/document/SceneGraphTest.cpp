@@ -483,6 +483,38 @@ const EditCase editCases[] = {
          addOnTop(d, red, 9);
      },
      [](DocumentData::ptr_t& d) { toggleMaskInUse(d, 3); }},
+    {"a mask that turns wholly transparent hides its layer to the last pixel", ChannelType::UInt8,
+     [](DocumentData::ptr_t& d) {
+         Layer::ptr_t layer = seededRaster(1, ChannelType::UInt8, {0, 0, 300, 220}, 71);
+         const std::uint8_t full = 255;
+         auto* mask = new DataChannel(canvasSize, ChannelType::UInt8);
+         mask->fillRect(IRect(canvasSize), &full);
+         layer.rw()->SetMask(ChannelPtr(mask));
+         addOnTop(d, layer);
+         toggleMaskInUse(d, 1);
+     },
+     [](DocumentData::ptr_t& d) {
+         const std::uint8_t none = 0;
+         auto* mask = new DataChannel(canvasSize, ChannelType::UInt8);
+         mask->fillRect(IRect(canvasSize), &none);
+         writableLayer(d, 1)->SetMask(ChannelPtr(mask));
+     }},
+    {"a layer moved up in a group that got an equal copy of its mask", ChannelType::UInt8,
+     [](DocumentData::ptr_t& d) {
+         Layer::ptr_t group = isolatedGroup(9);
+         group.rw()->SetBlendChannels(rgba | ChannelSet{Channel::Mask});
+         group.rw()->SetMask(ChannelPtr(
+             new DataChannel(Test::seededChannel({200, 150}, ChannelType::UInt8, 83, Test::Texture::Patchy))));
+         addOnTop(d, group);
+         addOnTop(d, seededRaster(1, ChannelType::UInt8, {0, 0, 300, 220}, 81), 9);
+         addOnTop(d, seededRaster(2, ChannelType::UInt8, {40, 30, 260, 190}, 82), 9);
+     },
+     [](DocumentData::ptr_t& d) {
+         auto* group = static_cast<LayerGroup*>(writableLayer(d, 9));
+         Layer::ptr_t lower = group->UnlinkChild(1);
+         group->AddChild(lower, 2, InsertBefore);
+         group->SetMask(ChannelPtr(new DataChannel(*group->Mask())));
+     }},
 };
 
 TEST(IncrementalComposite, FollowsEditsThatOnceWentWrong) {
@@ -695,6 +727,37 @@ TEST(SceneGraph, ActiveSelectionAndWorkingChannels) {
     const PixelPlane extra(graph.extraPyramid);
     EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(extra, Channel::Alpha, 80, 80), 255);
     EXPECT_TRUE(graph.SetWorkingChannels(rgba));
+}
+
+TEST(SceneGraph, AnotherShownChannelLeavesNothingOfTheLastOneOutsideItsBounds) {
+    DocumentData::ptr_t document = plainDocument();
+    Layer::ptr_t layer = plainRaster(1, {10, 10}, 4); // 10..130 x 10..100
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    auto* selection = new Selection;
+    const std::uint8_t full = 255;
+    DataChannel raster(ISize{50, 40}, ChannelType::UInt8);
+    raster.fillRect({10, 10, 30, 20}, &full);
+    selection->SetRaster(ChannelPtr(new DataChannel(raster)));
+    selection->SetOffset({200, 150}); // selected: 210..230 x 160..170, outside the layer
+    shared_ptr<Selection> selectionHandle(selection);
+    const unsigned selectionId = document.rw()->AddSelection(selectionHandle, 0, InsertBefore);
+
+    cSceneGraph graph;
+    graph.BuildTree(document, selectionId, {}, cSceneGraph::Rebuild);
+    composite(graph);
+    ASSERT_TRUE(graph.SetWorkingChannels({Channel::Selection}));
+    composite(graph);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(PixelPlane(graph.extraPyramid), Channel::Alpha, 215, 165), 255);
+
+    graph.SetActiveLayer(layer.get(), 0);
+    ASSERT_TRUE(graph.SetWorkingChannels({Channel::Alpha}));
+    ASSERT_EQ(graph.DrawMode(), cSceneGraph::eSGDrawMode::LayerChannel);
+    composite(graph);
+    const PixelPlane extra(graph.extraPyramid);
+    EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(extra, Channel::Alpha, 215, 165), 0) << "the selection is gone";
+    EXPECT_EQ(
+        Nirax::Test::sampleAt<std::uint8_t>(extra, Channel::Alpha, 50, 50),
+        Nirax::Test::sampleAt<std::uint8_t>(*static_cast<const RasterLayer&>(*layer).Plane(), Channel::Alpha, 40, 40));
 }
 
 TEST(SceneGraph, ThumbnailRequestsComeWithTheDocumentsAndOnce) {

@@ -247,6 +247,37 @@ TEST_F(PanelTest, OnlyTheOverlayLeavesTheWorkspaceUntold) {
     }
 }
 
+TEST_F(PanelTest, EachFormHasItsTitleSizeAndGroupBox) {
+    const struct {
+        eType type;
+        const char* title;
+        QSize size, minimum;
+        const char* group;
+        int groupMinimum;
+    } forms[] = {
+        {eType::Emboss, "EmbossUI", {249, 259}, {0, 0}, "groupBox", 220},
+        {eType::DropShadow, "DropShadowUI", {250, 172}, {0, 0}, "groupBox_DropShadow", 220},
+        {eType::InnerShadow, "InnerShadowUI", {248, 173}, {0, 0}, "groupBox_DropShadow", 220},
+        {eType::Satin, "SatinUI", {250, 175}, {220, 0}, "groupBox_DropShadow", 0},
+        {eType::OuterGlow, "OuterGlowUI", {243, 154}, {220, 0}, "groupBox_DropShadow", 220},
+        {eType::InnerGlow, "InnerGlowUI", {274, 153}, {0, 0}, "groupBox_DropShadow", 220},
+        {eType::ColorOverlay, "ColorOverlayUI", {250, 103}, {220, 100}, "groupBox_ColorOpacity", 220},
+        {eType::ColorStroke, "ColorStrokeUI", {252, 178}, {0, 0}, "groupBox_ColorStroke", 220},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.title);
+        open(form.type);
+        std::unique_ptr<QWidget> panel = startPanel();
+        EXPECT_EQ(panel->windowTitle(), form.title);
+        EXPECT_EQ(panel->size(), form.size.expandedTo(form.minimum));
+        EXPECT_EQ(panel->minimumSize(), form.minimum);
+        const auto* group = panel->findChild<QGroupBox*>(form.group);
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->minimumWidth(), form.groupMinimum);
+        accept(panel.get(), false);
+    }
+}
+
 TEST_F(PanelTest, ReliefPanelsAreTitledByKindAndKeepTheirPosition) {
     const struct {
         eType type;
@@ -256,7 +287,7 @@ TEST_F(PanelTest, ReliefPanelsAreTitledByKindAndKeepTheirPosition) {
     for (const auto& row : rows) {
         open(row.type);
         std::unique_ptr<QWidget> panel = startPanel();
-        EXPECT_EQ(panel->findChild<QGroupBox*>("groupBox")->title(), row.title);
+        EXPECT_EQ(panel->findChild<QGroupBox*>()->title(), row.title);
         EXPECT_FALSE(panel->findChild<QComboBox*>("cbPosition")->isVisibleTo(panel.get()));
         panel->findChild<GUI::Param*>("slSize")->setValue(33);
         QTest::mouseClick(panel->findChild<QPushButton*>("btnDefault"), Qt::LeftButton);

@@ -257,12 +257,38 @@ protected:
     }
 };
 
+TEST(PsdLayeredFiles, AnActiveGroupComesAfterItsActiveChildren) {
+    Sample sample(ChannelType::UInt8);
+    ActiveLayers active;
+    active.ids = {sample.group, sample.maskedId};
+    sample.document.rw()->rwActiveLayers() = active;
+    sample.snapshots.list.back().document = sample.document;
+    sample.snapshots.list.back().SetActiveLayers(active);
+    const FileFormatPSD format;
+    snapshots_t loaded;
+    ASSERT_TRUE(loadLayered(format, saveLayered(format, sample.snapshots, sample.composite), loaded))
+        << format.LastError().toStdString();
+    const DocumentData& document = *loaded.list[0].document;
+    QStringList names;
+    for (const unsigned id : loaded.list[0].ActiveLayers().ids)
+        names.append(document.GetLayer(id)->Name());
+    EXPECT_EQ(names, (QStringList{"Masked", "Outer"}));
+}
+
 TEST(PsdLayeredFiles, LayerChannelsAreDecodedFromTheFileRowByRow) {
     // The background's channels of grain take some 240 kB each; none is read in one piece.
     const Sample sample(ChannelType::UInt8, {600, 400});
     const FileFormatPSD format;
     const QByteArray bytes = saveLayered(format, sample.snapshots, sample.composite);
     ASSERT_GT(bytes.size(), 1'000'000);
+    {
+        // The layer state names the bottom layer; the selected records name the active ones.
+        MemoryDevice stored(bytes);
+        PsdFileStruct file(&stored.buffer, 1);
+        file.ReadFlat();
+        EXPECT_EQ(file.targetLayer, 0);
+        EXPECT_FALSE(file.selectedLayerIds.empty());
+    }
     WatchedBuffer device(bytes);
     snapshots_t loaded;
     ASSERT_TRUE(format.LoadData(&device, loaded, nullptr)) << format.LastError().toStdString();
@@ -469,6 +495,8 @@ struct Record {
     QByteArray mask = {}, name = "layer", blocks = {};
     IRect maskRect = {};
     bool emptyBlocks = false; ///< Every channel block is its compression word alone.
+    quint16 compression = 0;  ///< The word of every block, whose samples are stored raw.
+    qsizetype shortBy = 0;    ///< Samples left out at the end of every block.
 };
 
 QByteArray layeredFile(const std::vector<Record>& records, int canvas = 8, const QByteArray& resources = {}) {
@@ -480,10 +508,10 @@ QByteArray layeredFile(const std::vector<Record>& records, int canvas = 8, const
         put16(info, quint16(record.channels.size()));
         for (const auto& [id, value] : record.channels) {
             const IRect area = id == -2 ? record.maskRect : record.rect;
-            const qsizetype samples = record.emptyBlocks ? 0 : qsizetype(area.width()) * area.height();
+            const qsizetype samples = record.emptyBlocks ? 0 : qsizetype(area.width()) * area.height() - record.shortBy;
             put16(info, quint16(id));
             put32(info, quint32(2 + samples));
-            put16(data, 0);
+            put16(data, record.compression);
             data.append(samples, char(value));
         }
         info += "8BIM";
@@ -588,6 +616,30 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
         EXPECT_EQ(layer->Offset(), IPoint(1, 1));
         EXPECT_FALSE(layer->BlendChannels().hasChannel(Channel::Green));
         EXPECT_EQ(flat<uchar>(*layer->Plane(), Channel::Blue), std::vector<uchar>(12, 30));
+    }
+    { // A block of an unknown kind is raw; a short raw one fills each row's rest from the row above, and never
+      // reads the next block.
+        const struct {
+            quint16 compression;
+            qsizetype shortBy;
+            std::size_t filled; ///< of the 8 samples; the rest stay 0
+        } cases[] = {{4, 0, 8}, {0, 1, 8}, {9, 5, 4}};
+        for (const auto& [compression, shortBy, filled] : cases) {
+            SCOPED_TRACE(compression);
+            snapshots_t snapshots;
+            Record record{{0, 0, 2, 4}, {{-1, 255}, {0, 10}, {1, 20}, {2, 30}}, "norm", 0, {}, "short"};
+            record.compression = compression;
+            record.shortBy = shortBy;
+            ASSERT_TRUE(load({record}, snapshots)) << format.LastError().toStdString();
+            const auto* layer =
+                qobject_cast<const RasterLayer*>(snapshots.list[0].document->Root()->GetChildren()[0].get());
+            ASSERT_TRUE(layer && layer->Plane());
+            std::vector<uchar> red(8, 0), blue(8, 0);
+            std::fill_n(red.begin(), filled, uchar(10));
+            std::fill_n(blue.begin(), filled, uchar(30));
+            EXPECT_EQ(flat<uchar>(*layer->Plane(), Channel::Red), red);
+            EXPECT_EQ(flat<uchar>(*layer->Plane(), Channel::Blue), blue);
+        }
     }
     { // A mask that starts left of and above the canvas covers both; a disabled one is not blended.
         snapshots_t snapshots;

@@ -32,6 +32,7 @@ struct Built {
     quint16 compression = 0;
     std::vector<QByteArray> planes = {}; ///< Stored rows of each channel, row after row.
     QByteArray colorModeData = {}, resources = {};
+    QByteArray layerSection = {}; ///< after its length field
 };
 
 void put16(QByteArray& bytes, quint32 v) {
@@ -68,7 +69,8 @@ QByteArray build(const Built& file) {
     bytes += file.resources;
     if (file.version == 2)
         put32(bytes, 0);
-    put32(bytes, 0);
+    put32(bytes, quint32(file.layerSection.size()));
+    bytes += file.layerSection;
     put16(bytes, file.compression);
     const qsizetype rowBytes = (qsizetype(file.width) * file.depth + 7) / 8;
     QByteArray data, counts;
@@ -100,7 +102,7 @@ QByteArray build(const Built& file) {
             }
             data += row;
         }
-    if (file.compression >= 2)
+    if (file.compression == 2 || file.compression == 3)
         data = qCompress(data).mid(4);
     return bytes + counts + data;
 }
@@ -175,6 +177,12 @@ std::vector<Case> cases() {
         {"rgb, extra channel that is no transparency",
          {.channels = 4, .planes = {red, green, blue, alpha}},
          {{Red, {255, 0, 16, 32}}, {Blue, {160, 176, 192, 208}}, {Alpha, {255, 255, 255, 255}}}},
+        {"rgb whose transparent index marks its extra channel as transparency",
+         {.channels = 4, .planes = {red, green, blue, alpha}, .resources = resource(1047, words({0}))},
+         {{Red, {255, 0, 16, 32}}, {Alpha, {255, 128, 0, 0}}}},
+        {"gray of an unknown compression, read raw",
+         {.mode = 1, .channels = 1, .compression = 9, .planes = {gray}},
+         {{Gray, {0, 16, 128, 255}}}},
         {"rgb with transparency, zip",
          {.channels = 4, .compression = 2, .planes = {red, green, blue, alpha}, .resources = alphaIsTransparency},
          {{Red, {255, 0, 16, 32}}, {Green, {1, 0, 3, 4}}, {Alpha, {255, 128, 0, 0}}}},
@@ -345,7 +353,6 @@ TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
         {"fewer channels than colours", {.channels = 2, .planes = {row + row, row + row}}, "Damaged file!"},
         {"raw data cut short", {.mode = 1, .channels = 1, .planes = {row}}, "Read error!"},
         {"run-length data cut short", {.mode = 1, .channels = 1, .compression = 1, .planes = {row}}, "Read error!"},
-        {"unknown compression", {.mode = 1, .channels = 1, .compression = 9, .planes = {row + row}}, "Damaged file!"},
     };
     const FileFormatPSD format;
     for (const Bad& b : bad) {
@@ -366,6 +373,48 @@ TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
     overlong[26 + 4 + 3] = char(0x7f);
     PixelPlane plane;
     EXPECT_FALSE(loadWith(format, overlong, plane));
+}
+
+TEST_F(Psd, AFlatReadRefusesADamagedLayerSectionAndKeepsNoMetadataOfAFailedPicture) {
+    const QByteArray row = hex("0102");
+    QByteArray noRecords, overlong, cut;
+    put32(noRecords, 2); // the layer information: a count of one layer, and no record
+    noRecords += hex("0001");
+    put32(noRecords, 0);
+    put32(overlong, 100); // more layer information than the section holds
+    const struct {
+        const char* name;
+        Built file;
+        const char* message;
+    } cases[] = {
+        {"a layer count without records",
+         {.mode = 1, .channels = 1, .planes = {row + row}, .layerSection = noRecords},
+         "Damaged file!"},
+        {"layer information beyond its section",
+         {.mode = 1, .channels = 1, .planes = {row + row}, .layerSection = overlong},
+         "Damaged file!"},
+        {"a composite cut short", {.mode = 1, .channels = 1, .planes = {row}}, "Read error!"},
+    };
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = build(c.file);
+        MemoryDevice device(bytes);
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        shared_ptr<MetaData> metaData(new MetaData);
+        EXPECT_FALSE(format.LoadPlane(&device.buffer, plane, profile, metaData, nullptr, nullptr));
+        EXPECT_EQ(format.LastError().toStdString(), c.message);
+        EXPECT_FALSE(metaData->GetSection("/STD")) << "no metadata of a picture that failed";
+        EXPECT_FALSE(metaData->GetSection("/TMP/FileHints"));
+        if (std::string(c.message) == "Damaged file!") {
+            MemoryDevice again(bytes);
+            EXPECT_FALSE(format.LoadMetaInfo(&again.buffer, metaData));
+        }
+    }
+    Built sound{.mode = 1, .channels = 1, .planes = {row + row}};
+    PixelPlane plane;
+    EXPECT_TRUE(loadWith(format, build(sound), plane)) << "an empty layer section is sound";
 }
 
 TEST_F(Psd, TruncatedAndFlippedFilesNeverCrash) {
@@ -496,6 +545,7 @@ TEST_F(Psd, ResourcesGiveResolutionExifAndIptc) {
     EXPECT_NEAR(meta->GetValue("/STD", "XResolution").toDouble(), 118.11, 1e-4);
     EXPECT_NEAR(meta->GetValue("/STD", "YResolution").toDouble(), 300 / 2.54, 1e-4);
     EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").toInt(), 3);
+    EXPECT_EQ(meta->GetValue("/STD", "ResolutionUnit").typeId(), QMetaType::UInt);
     EXPECT_EQ(meta->GetValue("/TMP/IFD0", "Orientation").toInt(), 6);
     EXPECT_EQ(meta->GetValue("/IPTC", "City").toString(), "Reykjavik");
 }
@@ -540,6 +590,13 @@ TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
     metaData.rw()->SetValue("/NIRAX", "GuidelinesVert", "7;");
     const QByteArray bytes = savedAs<FileSaveOptionsPSD>("psd", picture);
     EXPECT_EQ(resourceIds(bytes), (std::vector<quint16>{1005, 1024, 1028, 1032, 1035, 1036, 1039, 1053, 1058, 1069}));
+    // Without metadata no Exif resource is written, though Exif is kept.
+    const QByteArray bare = savedAs<FileSaveOptionsPSD>("psd", picture, [](FileSaveOptionsPSD& options) {
+        EXPECT_TRUE(options.Keeps(eBaseCaps::Exif));
+        options.metaData = {};
+    });
+    const std::vector<quint16> bareIds = resourceIds(bare);
+    EXPECT_EQ(std::count(bareIds.begin(), bareIds.end(), quint16(1058)), 0);
     for (const ResourceBlock& block : resourceBlocks(bytes)) {
         if (block.id == 1005) { // sizes shown in points
             EXPECT_EQ(block.data.mid(4, 4) + block.data.mid(12, 4), hex("00010003 00010003"));

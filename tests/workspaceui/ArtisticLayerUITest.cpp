@@ -9,8 +9,11 @@
 #include "gui/NiraxParam.h"
 
 #include <QGroupBox>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Nirax::Document {
 namespace {
@@ -69,6 +72,31 @@ TEST(ArtisticLayerUI, OnlyAnAcceptedRealChangeIsAStep) {
         EXPECT_EQ(workspace.History().ActiveGroup()->entries.size(), entries + (c.step ? 1 : 0)) << c.name;
         EXPECT_EQ(workspace.Document().get() == before, !c.step) << c.name;
     }
+}
+
+TEST(ArtisticLayerUI, TheLayerOpensItAndOnlyItsControlsWriteTheLayer) {
+    WorkSpace workspace;
+    install(workspace);
+    EXPECT_EQ(layerOf(workspace).MakePropertyUI(nullptr), nullptr) << "no maker yet";
+    InstallArtisticLayerPanel();
+    std::unique_ptr<QWidget> made(layerOf(workspace).MakePropertyUI(nullptr));
+    auto* panel = qobject_cast<ArtisticLayerUI*>(made.get());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parentWidget(), nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "start", Q_ARG(Nirax::Document::WorkSpace*, &workspace)));
+    auto* background = panel->findChild<QGroupBox*>("grpBackground");
+    {
+        const QSignalBlocker quiet(background);
+        background->setChecked(true);
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "parameterChanged"));
+    EXPECT_FALSE(layerOf(workspace).DataHolder()->flags & ArtisticLayer::sDataHolder::BackgroundOn)
+        << "a call by name is no control's change";
+    background->setChecked(false);
+    background->setChecked(true);
+    EXPECT_TRUE(layerOf(workspace).DataHolder()->flags & ArtisticLayer::sDataHolder::BackgroundOn);
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "accept", Q_ARG(bool, false)));
+    ArtisticLayer::Panels::Install(nullptr);
 }
 
 } // namespace

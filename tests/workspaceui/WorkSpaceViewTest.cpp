@@ -246,6 +246,24 @@ TEST_F(Shown, MergingKeepsThePictureAndUndoBringsBackLayersAndGuides) {
               (std::vector<DataView::Guideline>{{10, Qt::Horizontal}, {20, Qt::Horizontal}}));
 }
 
+TEST_F(Shown, AResolutionOrGuidesChangeAloneReachesTheWindowAndEmitsNothing) {
+    show({300, 200});
+    QSignalSpy emitted(workspace.get(), &WorkSpace::WorkSpaceChanges);
+    // Written behind the workspace's back, as a restored state brings them.
+    auto* document = const_cast<DocumentData*>(workspace->Document().get());
+    MetaDataSection* standard = document->MetaData_rwGetSection("/STD").rw();
+    standard->SetValue("XResolution", 300.0);
+    standard->SetValue("YResolution", 150.0);
+    standard->SetValue("ResolutionUnit", 2);
+    document->MetaData_rwGetSection("/NIRAX").rw()->SetValue("GuidelinesVert", "30;");
+    workspace->SendWorkSpaceChanges(WS_Resolution);
+    EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(300, 150));
+    EXPECT_TRUE(window->GetAssistant()->GetGuidelines().empty());
+    workspace->SendWorkSpaceChanges(WS_Guidelines);
+    EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{30, Qt::Vertical}}));
+    EXPECT_EQ(emitted.count(), 0);
+}
+
 TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     show({300, 200});
     const SmartPtr<RecordingTool> tool(new RecordingTool);
@@ -275,6 +293,16 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
     workspace->SetFilter(filter); // the one it holds: nothing happens
     EXPECT_EQ(filter->events.size(), 4u);
+    // A tool installed now sits beside the filter, also when the window comes back.
+    const SmartPtr<RecordingTool> beside(new RecordingTool);
+    workspace->SetTool(beside);
+    EXPECT_TRUE(view->IsToolShown(beside.get()));
+    EXPECT_TRUE(view->IsFilterShown(filter.get()));
+    view->SetImageWindow(nullptr);
+    view->SetImageWindow(window);
+    EXPECT_TRUE(view->IsToolShown(beside.get()));
+    EXPECT_TRUE(view->IsFilterShown(filter.get()));
+    workspace->SetTool(nullptr);
 
     GPU::FastViewport* viewport = window->MasterViewport();
     ASSERT_TRUE(viewport->BaseImage());

@@ -40,7 +40,7 @@
         <translation>Helligkeit/Kontrast</translation>
     </message>
     <message>
-        <source>Brightness/Contrast</source>
+        <source>Brigtness/Contrast</source>
         <translation>Helligkeit/Kontrast</translation>
     </message>
 </context>

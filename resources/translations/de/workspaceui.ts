@@ -51,12 +51,16 @@
         <translation>Sättigung</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Helligkeit</translation>
     </message>
 </context>
 <context>
     <name>Adj_PosterizeUIClass</name>
+    <message>
+        <source>Posterize</source>
+        <translation>Tontrennung</translation>
+    </message>
     <message>
         <source>Sample</source>
         <translation>Schrittweite</translation>
@@ -126,7 +130,7 @@
         <translation>Speichern der Vorgabe abbrechen</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Der Vorgabename „%1“ ist reserviert.</translation>
     </message>
 </context>

@@ -40,7 +40,7 @@
         <translation>BrightnessContrast</translation>
     </message>
     <message>
-        <source>Brightness/Contrast</source>
+        <source>Brigtness/Contrast</source>
         <translation>Brightness/Contrast</translation>
     </message>
 </context>

@@ -51,12 +51,16 @@
         <translation>Saturation</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Lightness</translation>
     </message>
 </context>
 <context>
     <name>Adj_PosterizeUIClass</name>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
     <message>
         <source>Sample</source>
         <translation>Sample</translation>
@@ -126,7 +130,7 @@
         <translation>Cancel save custom preset</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Preset name &quot;%1&quot; is reserved</translation>
     </message>
 </context>

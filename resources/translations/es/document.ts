@@ -40,7 +40,7 @@
         <translation>Brillo/Contraste</translation>
     </message>
     <message>
-        <source>Brightness/Contrast</source>
+        <source>Brigtness/Contrast</source>
         <translation>Brillo/Contraste</translation>
     </message>
 </context>

@@ -51,12 +51,16 @@
         <translation>Saturación</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Luminosidad</translation>
     </message>
 </context>
 <context>
     <name>Adj_PosterizeUIClass</name>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterizar</translation>
+    </message>
     <message>
         <source>Sample</source>
         <translation>Muestra</translation>
@@ -126,7 +130,7 @@
         <translation>Cancelar el guardado del preajuste personalizado</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>El nombre de preajuste «%1» está reservado</translation>
     </message>
 </context>

@@ -40,7 +40,7 @@
         <translation>Luminosité/Contraste</translation>
     </message>
     <message>
-        <source>Brightness/Contrast</source>
+        <source>Brigtness/Contrast</source>
         <translation>Luminosité/Contraste</translation>
     </message>
 </context>

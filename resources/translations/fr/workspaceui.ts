@@ -51,12 +51,16 @@
         <translation>Saturation</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Luminosité</translation>
     </message>
 </context>
 <context>
     <name>Adj_PosterizeUIClass</name>
+    <message>
+        <source>Posterize</source>
+        <translation>Isohélie</translation>
+    </message>
     <message>
         <source>Sample</source>
         <translation>Échantillon</translation>
@@ -126,7 +130,7 @@
         <translation>Annuler l&apos;enregistrement du préréglage personnalisé</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Le nom de préréglage «&#xa0;%1&#xa0;» est réservé.</translation>
     </message>
 </context>

@@ -40,7 +40,7 @@
         <translation>Luminosità/Contrasto</translation>
     </message>
     <message>
-        <source>Brightness/Contrast</source>
+        <source>Brigtness/Contrast</source>
         <translation>Luminosità/Contrasto</translation>
     </message>
 </context>

@@ -51,12 +51,16 @@
         <translation>Saturazione</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Luminosità</translation>
     </message>
 </context>
 <context>
     <name>Adj_PosterizeUIClass</name>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterizza</translation>
+    </message>
     <message>
         <source>Sample</source>
         <translation>Passo</translation>
@@ -126,7 +130,7 @@
         <translation>Annulla il salvataggio del preset personalizzato</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Impossibile usare il nome di preset “%1”: è riservato.</translation>
     </message>
 </context>

@@ -40,7 +40,7 @@
         <translation>明るさ・コントラスト</translation>
     </message>
     <message>
-        <source>Brightness/Contrast</source>
+        <source>Brigtness/Contrast</source>
         <translation>明るさ・コントラスト</translation>
     </message>
 </context>

@@ -2,7 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ColorOverlayUIClass</name>
+    <message>
+        <source>ColorOverlayUI</source>
+        <translation>ColorOverlayUI</translation>
+    </message>
+</context>
+<context>
     <name>ColorStrokeUIClass</name>
+    <message>
+        <source>ColorStrokeUI</source>
+        <translation>ColorStrokeUI</translation>
+    </message>
     <message>
         <source>Size</source>
         <translation>サイズ</translation>
@@ -86,6 +97,10 @@
 <context>
     <name>DropShadowUIClass</name>
     <message>
+        <source>DropShadowUI</source>
+        <translation>DropShadowUI</translation>
+    </message>
+    <message>
         <source>Distance</source>
         <translation>距離</translation>
     </message>
@@ -139,6 +154,10 @@
 <context>
     <name>EmbossUIClass</name>
     <message>
+        <source>EmbossUI</source>
+        <translation>EmbossUI</translation>
+    </message>
+    <message>
         <source>Shadow Opacity</source>
         <translation>シャドウの不透明度</translation>
     </message>
@@ -178,6 +197,10 @@
 <context>
     <name>InnerGlowUIClass</name>
     <message>
+        <source>InnerGlowUI</source>
+        <translation>InnerGlowUI</translation>
+    </message>
+    <message>
         <source>Range</source>
         <translation>範囲</translation>
     </message>
@@ -192,6 +215,10 @@
 </context>
 <context>
     <name>InnerShadowUIClass</name>
+    <message>
+        <source>InnerShadowUI</source>
+        <translation>InnerShadowUI</translation>
+    </message>
     <message>
         <source>Distance</source>
         <translation>距離</translation>
@@ -212,6 +239,10 @@
 <context>
     <name>OuterGlowUIClass</name>
     <message>
+        <source>OuterGlowUI</source>
+        <translation>OuterGlowUI</translation>
+    </message>
+    <message>
         <source>Range</source>
         <translation>範囲</translation>
     </message>
@@ -226,6 +257,10 @@
 </context>
 <context>
     <name>SatinUIClass</name>
+    <message>
+        <source>SatinUI</source>
+        <translation>SatinUI</translation>
+    </message>
     <message>
         <source>Distance</source>
         <translation>距離</translation>

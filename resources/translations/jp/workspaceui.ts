@@ -51,12 +51,16 @@
         <translation>彩度</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>明度</translation>
     </message>
 </context>
 <context>
     <name>Adj_PosterizeUIClass</name>
+    <message>
+        <source>Posterize</source>
+        <translation>ポスタリゼーション</translation>
+    </message>
     <message>
         <source>Sample</source>
         <translation>階調ステップ</translation>
@@ -126,7 +130,7 @@
         <translation>独自のプリセットの保存をキャンセル</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>プリセット名「%1」は予約されています。</translation>
     </message>
 </context>

@@ -40,7 +40,7 @@
         <translation>Brilho/Contraste</translation>
     </message>
     <message>
-        <source>Brightness/Contrast</source>
+        <source>Brigtness/Contrast</source>
         <translation>Brilho/Contraste</translation>
     </message>
 </context>

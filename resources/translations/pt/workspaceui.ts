@@ -51,12 +51,16 @@
         <translation>Saturação</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Luminosidade</translation>
     </message>
 </context>
 <context>
     <name>Adj_PosterizeUIClass</name>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterizar</translation>
+    </message>
     <message>
         <source>Sample</source>
         <translation>Passo</translation>
@@ -126,7 +130,7 @@
         <translation>Cancelar o salvamento da predefinição personalizada</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>O nome de predefinição &quot;%1&quot; é reservado</translation>
     </message>
 </context>

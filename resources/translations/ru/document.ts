@@ -40,7 +40,7 @@
         <translation>Яркость/Контраст</translation>
     </message>
     <message>
-        <source>Brightness/Contrast</source>
+        <source>Brigtness/Contrast</source>
         <translation>Яркость/Контраст</translation>
     </message>
 </context>

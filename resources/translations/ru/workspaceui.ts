@@ -51,12 +51,16 @@
         <translation>Насыщенность</translation>
     </message>
     <message>
-        <source>Lightness</source>
+        <source>Lighness</source>
         <translation>Яркость</translation>
     </message>
 </context>
 <context>
     <name>Adj_PosterizeUIClass</name>
+    <message>
+        <source>Posterize</source>
+        <translation>Постеризация</translation>
+    </message>
     <message>
         <source>Sample</source>
         <translation>Шаг</translation>
@@ -126,7 +130,7 @@
         <translation>Отменить сохранение своего пресета</translation>
     </message>
     <message>
-        <source>Preset name &quot;%1&quot; is reserved</source>
+        <source>Preset name &quot;%1&quot; reservied</source>
         <translation>Имя пресета «%1» зарезервировано.</translation>
     </message>
 </context>

@@ -14,6 +14,7 @@
 #include "datastorage/pyramids/DataPyramid.h"
 #include "datastorage/pyramids/PyramidLevel.h"
 
+#include <utility>
 #include <vector>
 
 namespace Nirax::DataStorage {
@@ -37,6 +38,15 @@ public:
         void Resize(ChannelType type);
         /// After the bins were changed directly.
         void Changed() { m_show = -1; }
+        /// Exchanges the bins, the id and the cached summaries.
+        void Swap(Statistic& other) noexcept {
+            bins.swap(other.bins);
+            std::swap(id, other.id);
+            std::swap(m_largest, other.m_largest);
+            std::swap(m_mean, other.m_mean);
+            std::swap(m_total, other.m_total);
+            std::swap(m_show, other.m_show);
+        }
 
         int Max() const { return summaries().largest; }
         int MaxShow() const { return summaries().show; }
@@ -99,6 +109,14 @@ public:
     void ReplicateAlphaDirty(const IRegion& area);
     /// Before the first validation: forgets the statistics of channels no longer asked for.
     void RemoveUnused();
+    /// Exchanges everything: the channels asked for, the statistics and what they were counted with.
+    void Swap(HistogramData& other) noexcept {
+        std::swap(m_channels, other.m_channels);
+        std::swap(m_rebuild, other.m_rebuild);
+        m_stats.swap(other.m_stats);
+        m_countedMask.swap(other.m_countedMask);
+        std::swap(m_maskCounted, other.m_maskCounted);
+    }
 
     int Count() const { return int(m_stats.size()); }
     const Statistic& GetByIndex(int index) const { return m_stats[index]->statistic; }

@@ -20,8 +20,9 @@ bool near(float a, float b) {
     return std::fabs(a - b) <= tolerance;
 }
 
+/// Worked out in double precision, then stored.
 float degrees(int angle) {
-    return float(angle) * pi / 180.0f;
+    return float(double(angle) * std::numbers::pi / 180.0);
 }
 
 class PrecalcParams : public RefCounted<MultiThreadedLocks> {
@@ -55,7 +56,6 @@ std::array<HueSaturationRange, 7> HueSaturationParams::defaultRanges() {
     constexpr int bounds[6][4] = {{-165, -135, -105, -75}, {-105, -75, -45, -15}, {-45, -15, 15, 45},
                                   {15, 45, 75, 105},       {75, 105, 135, 165},   {135, 165, -165, -135}};
     std::array<HueSaturationRange, 7> ranges;
-    ranges[0].bounds = {0, pi / 12, pi / 4, pi / 3};
     for (int i = 0; i < 6; ++i)
         for (int k = 0; k < 4; ++k)
             ranges[i + 1].bounds[k] = degrees(bounds[i][k]);

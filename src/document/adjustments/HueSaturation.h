@@ -5,6 +5,7 @@
 #include "document/adjustments/ParamAdjustment.h"
 
 #include <array>
+#include <numbers>
 
 namespace Nirax::Document {
 
@@ -14,7 +15,8 @@ struct HueSaturationRange {
     float hue = 0;        // radians
     float saturation = 0; // -1..1
     float lightness = 0;  // -1..1
-    std::array<float, 4> bounds{};
+    std::array<float, 4> bounds{0, float(std::numbers::pi / 12), float(std::numbers::pi / 4),
+                                float(std::numbers::pi / 3)};
     bool operator==(const HueSaturationRange& other) const;
 };
 /// Index 0 is the master record, 1..6 the reds, yellows, greens, cyans, blues and magentas.

@@ -309,16 +309,22 @@ T quantise(T q, int step) {
 /// Tiles are visited row by row and each tile's part row by row, writing as it goes, so a pixel sees the new values
 /// of the pixels visited before it; the walk runs on a copy of the rectangle, held in `samples`, that takes each write
 /// at once.
+/// The pass counts a step a tile and ends after the tile in hand once asked to stop: false then.
 template <class T>
-void smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& samples) {
+bool smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& samples, ProgressData* progress) {
     const int width = rect.width(), height = rect.height();
-    if (width < 3 || height < 3)
-        return;
+    if (width < 3 || height < 3) {
+        setEstimate(progress, 1);
+        return countStep(progress);
+    }
     samples.resize(std::size_t(width) * height);
     getData(channel, rect, samples.data(), std::ptrdiff_t(width) * sizeof(T));
     const auto at = [&](int x, int y) -> T& { return samples[std::size_t(y - rect.top) * width + (x - rect.left)]; };
     const IRect inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
-    for (const TilePiece& piece : TileRange(inner))
+    const TileRange tiles(inner);
+    setEstimate(progress, tiles.count());
+    bool going = true;
+    for (const TilePiece& piece : tiles) {
         for (int y = piece.rect.top; y < piece.rect.bottom; ++y)
             for (int x = piece.rect.left; x < piece.rect.right; ++x) {
                 const std::pair<T, T> pairs[] = {{at(x - 1, y + 1), at(x + 1, y - 1)},
@@ -331,7 +337,13 @@ void smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& sampl
                         break;
                     }
             }
+        if (!countStep(progress)) {
+            going = false;
+            break;
+        }
+    }
     setData(channel, rect, samples.data(), std::ptrdiff_t(width) * sizeof(T));
+    return going;
 }
 
 } // namespace
@@ -364,10 +376,8 @@ void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destinati
             for (int pass = 0; pass < passes; ++pass)
                 for (const IRect& rect : area) {
                     nextStep(progress, 6 * unit * Detail::areaShare(rect, area));
-                    setEstimate(progress, 1);
                     const IRect grown{rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
-                    smoothSpecks<T>(*pair.to, grown & source.rect(), samples);
-                    if (!countStep(progress))
+                    if (!smoothSpecks<T>(*pair.to, grown & source.rect(), samples, progress))
                         return;
                 }
         }

@@ -4,6 +4,7 @@
 #include "document/DocumentData.h"
 #include "fileformat/FileFormatBase.h"
 #include "fileformat/MemoryReadWrite.h"
+#include "fileformat/jpeg/FileFormatJpeg.h"
 #include "fileformat/jpeg/JpegFileStruct.h"
 #include "fileformat/native/NiraxFileStruct.h"
 
@@ -76,6 +77,29 @@ qint64 NiraxFileStruct::WriteThumbnail(const PixelPlane& plane) {
         writer.Compressor().write_JFIF_header = TRUE;
         writer.StartCompress(true);
         writer.WriteImage(small, nullptr);
+    }
+    return Write(file.buffer.data());
+}
+
+qint64 NiraxFileStruct::WriteJpegImage(const PixelPlane& plane) {
+    if (plane.isEmpty())
+        return 0;
+    // The JPEG format's record brings the plane to what it stores and gives the quality; the stream is written here,
+    // so that no profile goes into it.
+    const FileFormatJpeg jpeg;
+    SaveOptionsPtr options = jpeg.MakeSaveOptions(plane, {}, true);
+    require(options != nullptr, ErrorText::WriteError);
+    jpeg.FinalizeSaveOptions(options, plane, plane.profile(), {});
+    if (!jpeg.ConvertDataToCaps(options))
+        throw FileFormatError(jpeg.LastError().isEmpty() ? errorText(ErrorText::WriteError) : jpeg.LastError());
+    const PixelPlane& stored = options->plane;
+    MemoryDevice file;
+    {
+        JpegFileStruct writer(&file.buffer);
+        writer.Prepare(stored.size(), stored.channelSet().colorSpace(),
+                       int(dynamic_cast<const FileSaveOptionsJpeg&>(*options).quality), Resolution::ofScreen());
+        writer.StartCompress(true);
+        writer.WriteImage(stored, nullptr);
     }
     return Write(file.buffer.data());
 }

@@ -91,6 +91,9 @@ public:
     qint64 WriteSnapshot(const SnapshotStruct& snapshot, bool keepStandardMetadata, bool keepProfile);
     qint64 WriteProfile(const SmartPtr<cProfile>& profile);
     qint64 WriteThumbnail(const PixelPlane& plane);
+    /// The plane as a complete JPEG file of the JPEG format's own, without its profile; 0 for an empty plane. No block
+    /// of the layout holds one.
+    qint64 WriteJpegImage(const PixelPlane& plane);
     qint64 WriteLayer(const PNiraxLayerStruct& record);
     qint64 WriteLayerHeader(const NiraxLayerStruct& record);
     qint64 WriteFont(const QFont& font);

@@ -64,12 +64,9 @@ bool storable(const QVariant& value) {
     return valueCode(value) != 0;
 }
 
-/// Whether the section holds anything that its block would keep.
-bool storable(const MetaDataSection& section) {
-    return std::any_of(section.Values().begin(), section.Values().end(),
-                       [](const MetaDataSection::Entry& entry) { return storable(entry.value); })
-           || std::any_of(section.Sections().begin(), section.Sections().end(),
-                          [](const auto& child) { return child && storable(*child); });
+/// A section with neither child sections nor values has no block; one whose values the format cannot keep has one.
+bool written(const MetaDataSection& section) {
+    return !section.Values().empty() || !section.Sections().empty();
 }
 
 } // namespace
@@ -86,7 +83,6 @@ qint64 NiraxFileStruct::WriteMetaData(const shared_ptr<MetaData>& metaData, bool
     if (!root)
         return 0;
     std::vector<const MetaDataSection*> chosen;
-    // Sections that keep nothing are left out before anything is written.
     std::unique_ptr<MetaDataSection> standard;
     for (const auto& section : root->Sections()) {
         if (!section)
@@ -106,7 +102,6 @@ qint64 NiraxFileStruct::WriteMetaData(const shared_ptr<MetaData>& metaData, bool
         }
         chosen.push_back(section.get());
     }
-    std::erase_if(chosen, [](const MetaDataSection* section) { return !storable(*section); });
     if (chosen.empty())
         return 0;
     qint64 written = WriteByteArray("/");
@@ -120,7 +115,7 @@ qint64 NiraxFileStruct::WriteMetaData(const shared_ptr<MetaData>& metaData, bool
 }
 
 qint64 NiraxFileStruct::WriteMetaDataSection(const MetaDataSection& section) {
-    if (!storable(section))
+    if (!written(section))
         return 0;
     qint64 written = WriteByteArray(section.Name());
     TagList entries;

@@ -75,6 +75,9 @@ struct OpenPsd : PsdFileStruct {
                                     resolutionUnit == PsdFileStruct::resolutionPerCentimetre ? Resolution::Centimetre
                                                                                              : Resolution::Inch};
         storeMetaData(metaData, root, "PSD", size(), resolution);
+        // This format states its unit as an unsigned number.
+        if (metaData)
+            metaData.rw()->SetValue("/STD", "ResolutionUnit", unsigned(resolution.unit));
     }
     SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
 
@@ -307,7 +310,7 @@ bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
     return reading(device, "FileFormatPSD::LoadPlane", [&] {
         OpenPsd file(device);
         file.StartProgress(progress);
-        file.store(metaData);
+        file.CheckLayerAndMaskInfo(file.layerMaskPosition);
         profile = file.profile();
         if (thumbnail && file.previewFromResource(*thumbnail)) {
             file.ReadImage(plane, progress);
@@ -315,6 +318,8 @@ bool FileFormatPSD::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cPr
         } else {
             readWithPreview(file, plane, profile, thumbnail, progress);
         }
+        // Only a picture read whole brings its metadata.
+        file.store(metaData);
         warnAboutComposite(file.placeholderRead(), file.composedInPart());
     });
 }
@@ -329,7 +334,11 @@ void FileFormatPSD::warnAboutComposite(bool placeholderRead, bool composedInPart
 }
 
 bool FileFormatPSD::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
-    return metaData && reading(device, [&] { OpenPsd(device).store(metaData); });
+    return metaData && reading(device, [&] {
+               OpenPsd file(device);
+               file.CheckLayerAndMaskInfo(file.layerMaskPosition);
+               file.store(metaData);
+           });
 }
 
 bool FileFormatPSD::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
@@ -464,7 +473,8 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         file.horizontalGuides = guidePositions(options.metaData, "GuidelinesHorz");
         file.verticalGuides = guidePositions(options.metaData, "GuidelinesVert");
         const bool alpha = options.Keeps(eBaseCaps::Alpha) && options.plane.hasChannel(Channel::Alpha);
-        if (options.Keeps(eBaseCaps::Exif)) {
+        // Without metadata there is no Exif resource.
+        if (options.Keeps(eBaseCaps::Exif) && options.metaData) {
             file.iptcData = TagsFileStruct::WriteIPTC(options.metaData);
             file.exifData = exifStream(options, resolution);
         }
@@ -486,9 +496,8 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
                 require(!entry.data || entry.data->type() == type,
                         QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
         file.layers = options.layers;
+        // The selected records name the active layers; the layer state stays at the bottom layer.
         file.selectedLayerIds = options.selectedLayerIds;
-        if (!file.selectedLayerIds.empty())
-            file.targetLayer = quint16(*file.selectedLayerIds.begin() - 1);
         file.mergedTransparency = alpha;
         file.WriteLayered(options.plane, alpha, progress);
     });

@@ -111,10 +111,12 @@ private:
                 }
                 const unsigned id = m_document.internalAddLayer(handle, parentId, 0, InsertBefore);
                 require(id != 0, ErrorText::DamagedFile);
+                ++position;
+                const bool closed = walk(position, id, depth + 1);
+                // A group counts among the active layers by the record that closes it, after its children.
                 if (end != m_file.layers.end())
                     activate(*end, id);
-                ++position;
-                if (!walk(position, id, depth + 1))
+                if (!closed)
                     return false;
             } else {
                 // A group's closing record outside any group.

@@ -320,7 +320,8 @@ ISize PsdFileStruct::size() const {
 bool PsdFileStruct::hasAlpha() const {
     if (colorMode == modeIndexed)
         return transparencyIndex >= 0;
-    return (alphaIdentifiers.contains(0) || mergedTransparency) && channels > storedChannels(colorSpace, false).size();
+    return (alphaIdentifiers.contains(0) || transparencyIndex >= 0 || mergedTransparency)
+           && channels > storedChannels(colorSpace, false).size();
 }
 
 std::size_t PsdFileStruct::rowBytes() const {
@@ -439,7 +440,7 @@ std::vector<quint32> PsdFileStruct::startComposite(ePSDCompression compression, 
     const qint64 storedRows = qint64(planes) * height;
     std::vector<quint32> lengths;
     switch (compression) {
-    case ePSDCompression::Raw:
+    default: // raw, and any kind that no writer uses, is read as raw
         ReleaseCodec();
         requireBackedByFile({qint64(bytes), storedRows}, BytesLeft(), Expansion::none, ErrorText::ReadError);
         break;
@@ -462,7 +463,6 @@ std::vector<quint32> PsdFileStruct::startComposite(ePSDCompression compression, 
         requireBackedByFile({qint64(bytes), storedRows}, BytesLeft(), Expansion::deflate, ErrorText::ReadError);
         SetCodec(std::make_shared<Codecs::ZipCodec>(this));
         break;
-    default: throw FileFormatError(ErrorText::DamagedFile);
     }
     return lengths;
 }

@@ -58,6 +58,9 @@ public:
     /// Finds the composite after the layer and mask section, and notes whether a layer list marks the composite's
     /// first extra channel as its transparency. A damaged section is not looked into further.
     quint64 SkipLayerAndMaskInfo(quint64 position);
+    /// Parses the layer and mask section as a layered read does, its records and the lengths of their channel data,
+    /// without decoding a channel: a section that a layered read refuses fails a flat read too.
+    void CheckLayerAndMaskInfo(quint64 position);
 
     /// Decodes the thumbnail resource into the plane, 8-bit RGB, when its longer side is at least `minSide`. False,
     /// leaving the plane, when there is none, it is smaller or it does not decode.

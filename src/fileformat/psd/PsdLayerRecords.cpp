@@ -193,6 +193,25 @@ void PsdFileStruct::ReadLayerAndMaskInfo(quint64 position, ProgressData* progres
     walkLayerLists(position, true, [&](quint64 at, quint64 end) { readLayerInfo(at, end, progress); });
 }
 
+void PsdFileStruct::CheckLayerAndMaskInfo(quint64 position) {
+    walkLayerLists(position, true, [&](quint64 at, quint64 end) {
+        require(end - at >= 2, ErrorText::DamagedFile);
+        const int count = std::abs(int(qint16(ReadWord(at))));
+        std::vector<PSDLayerStruct> records;
+        for (int i = 0; i < count; ++i) {
+            PSDLayerStruct record;
+            if (!readLayerRecord(record, at, end))
+                break;
+            records.push_back(std::move(record));
+        }
+        for (const PSDLayerStruct& record : records)
+            for (const ChannelStruct& entry : record.channelEntries) {
+                require(entry.dataLength <= end - at, ErrorText::DamagedFile);
+                at += entry.dataLength;
+            }
+    });
+}
+
 void PsdFileStruct::walkLayerLists(quint64 position, bool strict, const std::function<void(quint64, quint64)>& list) {
     require(Seek(qint64(position)), ErrorText::ReadError);
     const quint64 field = version == 2 ? 8 : 4;
@@ -434,21 +453,22 @@ void PsdFileStruct::readLayerChannels(std::size_t first, quint64 position, quint
 ChannelPtr PsdFileStruct::readLayerChannel(quint64 position, quint64 length, const ISize& size, Channel id) {
     if (length < 2)
         return {};
-    const auto compression = ePSDCompression(ReadWord(position));
+    auto compression = ePSDCompression(ReadWord(position));
     const quint64 coded = length - 2;
     const std::size_t bytes = checkedBufferSize({(qint64(size.width) * depth + 7) / 8});
     const qint64 rows = size.height;
     qint64 expansion = Expansion::deflate;
     switch (compression) {
-    case ePSDCompression::Raw: expansion = Expansion::none; break;
     case ePSDCompression::RunLength: expansion = Expansion::runLength; break;
     case ePSDCompression::Zip:
     case ePSDCompression::ZipPrediction: break;
-    default: return {}; // an unknown kind holds no samples that could be read
+    default: // raw, and any kind that no writer uses, is read as raw
+        compression = ePSDCompression::Raw;
+        expansion = Expansion::none;
+        break;
     }
-    // A block that cannot hold its rows holds none; a raw one is read as far as it goes.
-    if (compression == ePSDCompression::Raw ? coded < bytes
-                                            : quint64(bytes) * quint64(rows) > coded * quint64(expansion))
+    // A compressed block that cannot hold its rows holds none; a raw one is read as far as it goes.
+    if (compression == ePSDCompression::Raw ? coded == 0 : quint64(bytes) * quint64(rows) > coded * quint64(expansion))
         return {};
     // The rows are decoded straight from the file, one at a time.
     require(Seek(qint64(position)), ErrorText::ReadError);
@@ -468,15 +488,19 @@ ChannelPtr PsdFileStruct::readLayerChannel(quint64 position, quint64 length, con
     const int sampleBytes = format.pixelSize();
     const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && id != Channel::Alpha && id != Channel::Mask;
     std::vector<uchar> row(bytes), scratch;
-    // A raw block is read no further than its own end.
+    // A raw block is read no further than its own end. The part of its last row that a short one leaves unread keeps
+    // what the row held before: the samples of the row above, or zeros in the first row. The rows after it are not
+    // made up: a few bytes must not stand for a layer of any size.
     quint64 rawLeft = coded;
     const auto decodeRow = [&] {
         try {
             if (codec)
                 return codec->DecodeRow(row.data(), int(bytes)) == int(bytes);
-            if (rawLeft < bytes || ReadBuffer(row.data(), qint64(bytes)) != qint64(bytes))
+            const qint64 wanted = qint64(std::min<quint64>(rawLeft, bytes));
+            const qint64 read = wanted > 0 ? ReadBuffer(row.data(), wanted) : 0;
+            if (read <= 0)
                 return false;
-            rawLeft -= bytes;
+            rawLeft -= quint64(read);
             return true;
         } catch (const FileFormatError&) {
             return false; // a damaged block keeps the rows decoded before the damage

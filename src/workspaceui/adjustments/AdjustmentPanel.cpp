@@ -85,11 +85,24 @@ using namespace PanelGrid;
 
 // Threshold
 
-Adj_ThresholdUI::Adj_ThresholdUI(const AdjustLayer* layer, QWidget* parent) : AdjustmentPanel(layer, parent) {}
+Adj_ThresholdUI::Adj_ThresholdUI(const AdjustLayer* layer, QWidget* parent)
+    : AdjustmentPanel(layer, parent), m_params(m_ownParams) {}
+
+Adj_ThresholdUI::Adj_ThresholdUI(WorkSpace* workspace, Adjustment_Threshold::sParams& params, QWidget* parent)
+    : AdjustmentPanel(workspace, parent), m_params(params) {
+    SetupUI();
+    const QSignalBlocker quiet(m_threshold);
+    m_threshold->setValue(m_params.threshold);
+    retranslate();
+}
 
 void Adj_ThresholdUI::SetupUI() {
+    nameForm(this, "Adj_ThresholdUIClass", {260, 147});
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     QGridLayout* layout = grid(this);
     m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("vImage"));
+    m_image->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     m_image->setMinimumSize(256, 128);
     m_image->setMargin(5);
     m_image->setScaledContents(true);
@@ -100,11 +113,12 @@ void Adj_ThresholdUI::SetupUI() {
     blank.fill(Qt::transparent);
     m_image->setPixmap(blank);
     m_threshold = row(this, layout, 0, 100);
+    m_threshold->setObjectName(QStringLiteral("vThreshold"));
     ShowHistogram();
     connect(m_threshold, &GUI::Param::finalizedValue, this, [this](int value) {
-        if (value == m_value)
+        if (value == m_params.threshold)
             return;
-        m_value = value;
+        m_params.threshold = value;
         emit DefferedUpdate();
     });
 }
@@ -112,7 +126,10 @@ void Adj_ThresholdUI::SetupUI() {
 /// The luminosity of the layer beneath (the one whose id is one less), or its colour channels when it has none. When
 /// that is no raster layer, the composite is measured, on its coarsest level still 2048 pixels long.
 void Adj_ThresholdUI::ShowHistogram() {
-    const Layer::ptr_t& beneath = Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1);
+    // An embedded panel, which serves no layer, measures the composite.
+    const Layer::ptr_t none;
+    const Layer::ptr_t& beneath =
+        EditedLayer() ? Workspace()->Document()->Root()->GetChild(EditedLayer()->Id() - 1) : none;
     const auto* raster = beneath ? qobject_cast<const RasterLayer*>(beneath.get()) : nullptr;
     const DataStorage::DataPyramid& pyramid = Workspace()->SG_DataPyramid();
     const bool fromLayer = raster && raster->Plane();
@@ -145,24 +162,36 @@ void Adj_ThresholdUI::retranslate() {
 }
 
 void Adj_ThresholdUI::LoadParams(const Adjustment& adjustment) {
-    m_value = static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold;
-    m_threshold->setValue(m_value);
+    m_params.threshold = static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold;
+    m_threshold->setValue(m_params.threshold);
 }
 
 bool Adj_ThresholdUI::SameParams(const Adjustment& adjustment) const {
-    return static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold == m_value;
+    return static_cast<const Adjustment_Threshold&>(adjustment).Params().threshold == m_params.threshold;
 }
 
 void Adj_ThresholdUI::StoreParams(Adjustment& adjustment) const {
-    static_cast<Adjustment_Threshold&>(adjustment).SetParams({m_value});
+    static_cast<Adjustment_Threshold&>(adjustment).SetParams({m_params.threshold});
 }
 
 // Brightness and contrast
 
 Adj_BrightnessContrastUI::Adj_BrightnessContrastUI(const AdjustLayer* layer, QWidget* parent)
-    : AdjustmentPanel(layer, parent) {}
+    : AdjustmentPanel(layer, parent), m_params(m_ownParams) {}
+
+Adj_BrightnessContrastUI::Adj_BrightnessContrastUI(WorkSpace* workspace, Adjustment_BrightnessContrast::sParams& params,
+                                                   QWidget* parent)
+    : AdjustmentPanel(workspace, parent), m_params(params) {
+    SetupUI();
+    for (auto [row, value] : {std::pair{m_brightness, m_params.brightness}, std::pair{m_contrast, m_params.contrast}}) {
+        const QSignalBlocker quiet(row);
+        row->setValue(value);
+    }
+    retranslate();
+}
 
 void Adj_BrightnessContrastUI::SetupUI() {
+    nameForm(this, "Adj_BrightnessContrastUIClass", {200, 35});
     QGridLayout* layout = grid(this);
     const auto makeRow = [this, layout](const char* name) {
         auto* param = new GUI::ParamDbl(this);
@@ -182,8 +211,8 @@ void Adj_BrightnessContrastUI::SetupUI() {
             emit DefferedUpdate();
         };
     };
-    connect(m_brightness, &GUI::ParamDbl::finalizedValue, this, changed(m_brightnessValue));
-    connect(m_contrast, &GUI::ParamDbl::finalizedValue, this, changed(m_contrastValue));
+    connect(m_brightness, &GUI::ParamDbl::finalizedValue, this, changed(m_params.brightness));
+    connect(m_contrast, &GUI::ParamDbl::finalizedValue, this, changed(m_params.contrast));
 }
 
 void Adj_BrightnessContrastUI::retranslate() {
@@ -195,29 +224,43 @@ void Adj_BrightnessContrastUI::retranslate() {
 
 void Adj_BrightnessContrastUI::LoadParams(const Adjustment& adjustment) {
     const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
-    m_brightnessValue = params.brightness;
-    m_contrastValue = params.contrast;
+    m_params.brightness = params.brightness;
+    m_params.contrast = params.contrast;
     m_brightness->setValue(params.brightness);
     m_contrast->setValue(params.contrast);
 }
 
 bool Adj_BrightnessContrastUI::SameParams(const Adjustment& adjustment) const {
     const auto& params = static_cast<const Adjustment_BrightnessContrast&>(adjustment).Params();
-    return params.brightness == m_brightnessValue && params.contrast == m_contrastValue;
+    return params.brightness == m_params.brightness && params.contrast == m_params.contrast;
 }
 
 void Adj_BrightnessContrastUI::StoreParams(Adjustment& adjustment) const {
-    static_cast<Adjustment_BrightnessContrast&>(adjustment).SetParams({m_brightnessValue, m_contrastValue});
+    static_cast<Adjustment_BrightnessContrast&>(adjustment).SetParams({m_params.brightness, m_params.contrast});
 }
 
 // Posterize
 
-Adj_PosterizeUI::Adj_PosterizeUI(const AdjustLayer* layer, QWidget* parent) : AdjustmentPanel(layer, parent) {}
+Adj_PosterizeUI::Adj_PosterizeUI(const AdjustLayer* layer, QWidget* parent)
+    : AdjustmentPanel(layer, parent), m_params(m_ownParams) {}
+
+Adj_PosterizeUI::Adj_PosterizeUI(WorkSpace* workspace, Adjustment_Posterize::sParams& params, QWidget* parent)
+    : AdjustmentPanel(workspace, parent), m_params(params) {
+    SetupUI();
+    for (auto [row, value] : {std::pair{m_step, m_params.step}, std::pair{m_passes, m_params.passes}}) {
+        const QSignalBlocker quiet(row);
+        row->setValue(value);
+    }
+    retranslate();
+}
 
 void Adj_PosterizeUI::SetupUI() {
+    nameForm(this, "Adj_PosterizeUIClass", {200, 35});
     QGridLayout* layout = grid(this);
     m_step = row(this, layout, 1, 255);
+    m_step->setObjectName(QStringLiteral("vSample"));
     m_passes = row(this, layout, 0, 8);
+    m_passes->setObjectName(QStringLiteral("vSimple"));
     // The layer follows while a slider is dragged; an unchanged record writes nothing.
     const auto changed = [this](int& field) {
         return [this, &field](int value) {
@@ -225,22 +268,23 @@ void Adj_PosterizeUI::SetupUI() {
             emit DefferedUpdate();
         };
     };
-    connect(m_step, &GUI::Param::valueChanged, this, changed(m_stepValue));
-    connect(m_passes, &GUI::Param::valueChanged, this, changed(m_passesValue));
+    connect(m_step, &GUI::Param::valueChanged, this, changed(m_params.step));
+    connect(m_passes, &GUI::Param::valueChanged, this, changed(m_params.passes));
 }
 
 void Adj_PosterizeUI::retranslate() {
     if (!m_step)
         return;
+    setWindowTitle(QCoreApplication::translate("Adj_PosterizeUIClass", "Posterize"));
     m_step->setText(QCoreApplication::translate("Adj_PosterizeUIClass", "Sample"));
     m_passes->setText(QCoreApplication::translate("Adj_PosterizeUIClass", "Simple"));
 }
 
 void Adj_PosterizeUI::LoadParams(const Adjustment& adjustment) {
     const auto& params = static_cast<const Adjustment_Posterize&>(adjustment).Params();
-    m_stepValue = params.step;
-    m_passesValue = params.passes;
-    for (auto [row, value] : {std::pair{m_step, m_stepValue}, std::pair{m_passes, m_passesValue}}) {
+    m_params.step = params.step;
+    m_params.passes = params.passes;
+    for (auto [row, value] : {std::pair{m_step, m_params.step}, std::pair{m_passes, m_params.passes}}) {
         const QSignalBlocker quiet(row);
         row->setValue(value);
     }
@@ -248,11 +292,11 @@ void Adj_PosterizeUI::LoadParams(const Adjustment& adjustment) {
 
 bool Adj_PosterizeUI::SameParams(const Adjustment& adjustment) const {
     const auto& params = static_cast<const Adjustment_Posterize&>(adjustment).Params();
-    return params.step == m_stepValue && params.passes == m_passesValue;
+    return params.step == m_params.step && params.passes == m_params.passes;
 }
 
 void Adj_PosterizeUI::StoreParams(Adjustment& adjustment) const {
-    static_cast<Adjustment_Posterize&>(adjustment).SetParams({m_stepValue, m_passesValue});
+    static_cast<Adjustment_Posterize&>(adjustment).SetParams({m_params.step, m_params.passes});
 }
 
 AdjustmentPanel* MakeAdjustmentPanel(const Adjustment& adjustment, const AdjustLayer& layer) {

@@ -2,7 +2,7 @@
 // opens it, every change goes into a private copy of the layer's adjustment, taken on the first change, and
 // accept() keeps the edit only when asked to and when the parameters differ from those at the start.
 //
-// Levels, Curves and Hue/Saturation can also be embedded in a host of their own: made with the workspace and the
+// Every panel can also be embedded in a host of their own: made with the workspace and the
 // host's records, the panel is built at once and edits those records in place, keeps the host's tables in step and
 // says so with DefferedUpdate(); it opens no transaction and writes no layer, and start() and accept() do nothing.
 #pragma once
@@ -10,6 +10,7 @@
 #include "document/AdjustLayer.h"
 #include "document/WorkSpace.h"
 #include "document/adjustments/HueSaturation.h"
+#include "document/adjustments/ToneAdjustments.h"
 
 #include <QWidget>
 
@@ -79,6 +80,8 @@ class Adj_ThresholdUI : public AdjustmentPanel {
 
 public:
     explicit Adj_ThresholdUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    /// An embedded panel, which edits the host's record.
+    Adj_ThresholdUI(WorkSpace* workspace, Adjustment_Threshold::sParams& params, QWidget* parent = nullptr);
     void retranslate() override;
 
 private:
@@ -91,7 +94,8 @@ private:
 
     QLabel* m_image = nullptr;
     GUI::Param* m_threshold = nullptr;
-    int m_value = 50;
+    Adjustment_Threshold::sParams m_ownParams;
+    Adjustment_Threshold::sParams& m_params; // the panel's own, or an embedding host's
 };
 
 /// Brightness and contrast, each -200 to 200.
@@ -100,6 +104,9 @@ class Adj_BrightnessContrastUI : public AdjustmentPanel {
 
 public:
     explicit Adj_BrightnessContrastUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    /// An embedded panel, which edits the host's record.
+    Adj_BrightnessContrastUI(WorkSpace* workspace, Adjustment_BrightnessContrast::sParams& params,
+                             QWidget* parent = nullptr);
     void retranslate() override;
 
 private:
@@ -110,7 +117,8 @@ private:
 
     GUI::ParamDbl* m_brightness = nullptr;
     GUI::ParamDbl* m_contrast = nullptr;
-    double m_brightnessValue = 0, m_contrastValue = 0;
+    Adjustment_BrightnessContrast::sParams m_ownParams;
+    Adjustment_BrightnessContrast::sParams& m_params; // the panel's own, or an embedding host's
 };
 
 /// Posterize: the step and the number of smoothing passes.
@@ -119,6 +127,8 @@ class Adj_PosterizeUI : public AdjustmentPanel {
 
 public:
     explicit Adj_PosterizeUI(const AdjustLayer* layer, QWidget* parent = nullptr);
+    /// An embedded panel, which edits the host's record.
+    Adj_PosterizeUI(WorkSpace* workspace, Adjustment_Posterize::sParams& params, QWidget* parent = nullptr);
     void retranslate() override;
 
 private:
@@ -129,7 +139,8 @@ private:
 
     GUI::Param* m_step = nullptr;
     GUI::Param* m_passes = nullptr;
-    int m_stepValue = 32, m_passesValue = 2;
+    Adjustment_Posterize::sParams m_ownParams;
+    Adjustment_Posterize::sParams& m_params; // the panel's own, or an embedding host's
 };
 
 /// Hue/Saturation: the master record or one of the six hue ranges, with the hue circle before and after.

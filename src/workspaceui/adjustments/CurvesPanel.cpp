@@ -146,6 +146,8 @@ void Adj_CurvesUI::SetupUI() {
     connect(ui.curveBox, &GUI::CurvesWidget::ChangedByMouse, this, &Adj_CurvesUI::OnCurveBoxChanged);
     connect(ui.range, &GUI::RangeGradientSlider::valueChanged, this, &Adj_CurvesUI::OnCurvesSliderChanged);
     connect(&m_eyeDropper, &DataView::EyeDropperTool::colorSelected, this, &Adj_CurvesUI::OnSelectColor);
+    // The host is activated once the button is released, not at the press.
+    m_activateOnPick = false;
     connect(&m_eyeDropper, &DataView::EyeDropperTool::mouseRelease, this, &Adj_CurvesUI::ActivateHostLater);
 }
 

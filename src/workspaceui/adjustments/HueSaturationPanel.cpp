@@ -107,7 +107,7 @@ void Adj_HueSaturationUI::retranslate() {
         m_mode->setItemText(i, QCoreApplication::translate("Adj_HueSaturation", names[i]));
     m_hue->setText(QCoreApplication::translate("Adj_HueSaturation", "Hue"));
     m_saturation->setText(QCoreApplication::translate("Adj_HueSaturation", "Saturation"));
-    m_lightness->setText(QCoreApplication::translate("Adj_HueSaturation", "Lightness"));
+    m_lightness->setText(QCoreApplication::translate("Adj_HueSaturation", "Lighness"));
 }
 
 void Adj_HueSaturationUI::LoadParams(const Adjustment& adjustment) {

@@ -14,8 +14,16 @@ inline GUI::Param* row(QWidget* panel, QGridLayout* grid, int minimum, int maxim
     return param;
 }
 
+/// A form's own name, where the panel has none yet, and its initial size.
+inline void nameForm(QWidget* panel, const char* name, QSize size) {
+    if (panel->objectName().isEmpty())
+        panel->setObjectName(QLatin1String(name));
+    panel->resize(size);
+}
+
 inline QGridLayout* grid(QWidget* panel) {
     auto* layout = new QGridLayout(panel);
+    layout->setObjectName(QStringLiteral("gridLayout"));
     layout->setSpacing(2);
     layout->setContentsMargins(2, 2, 2, 2);
     return layout;

@@ -6,6 +6,7 @@
 #include "settings/ISettings.h"
 #include "style/Icons.h"
 #include "style/Shapes.h"
+#include "workspaceui/WorkSpaceView.h"
 #include "workspaceui/adjustments/ACCOptionsDlg.h"
 #include "workspaceui/adjustments/HistogramDraw.h"
 
@@ -176,7 +177,7 @@ void TonePanel::PrepareStatData() {
     HistogramData histogram;
     ChannelSet counted = colour;
     if (composite)
-        counted.add(HistogramData::luminosity);
+        counted.add(HistogramData::composite);
     histogram.Init(counted);
     if (raster && raster->Plane()) {
         m_eyeDropper.SetDataSource(raster->Plane().get());
@@ -191,7 +192,7 @@ void TonePanel::PrepareStatData() {
         HistogramData::Statistic statistic = histogram.GetByChannelId(channel);
         if (statistic.bins.empty())
             continue;
-        statistic.SetId(channel == HistogramData::luminosity ? Channel::None : channel);
+        statistic.SetId(channel == HistogramData::composite ? Channel::None : channel);
         m_statistics.push_back(std::move(statistic));
     }
 }
@@ -234,6 +235,14 @@ void TonePanel::cbPresetsSelectByKey(const QString& key) {
     }
     if (index != m_presets->currentIndex())
         m_presets->setCurrentIndex(index);
+}
+
+void TonePanel::DefaultPreset() {
+    {
+        const QSignalBlocker blocker(m_presets);
+        cbPresetsSelectByKey(QStringLiteral("Default"));
+    }
+    SetCustomPreset(PresetNone, false);
 }
 
 void TonePanel::SetCustomPreset(eCustomPresetMode mode, bool selectCustom) {
@@ -373,12 +382,13 @@ void TonePanel::OnCustomEditingFinished() {
     if (reserved) {
         QMessageBox::critical(
             edit, QCoreApplication::applicationName(),
-            filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Preset name \"%1\" is reserved")).arg(name),
+            filtersText(QT_TRANSLATE_NOOP("DocumentFilters", "Preset name \"%1\" reservied")).arg(name),
             QMessageBox::Ok);
         return;
     }
     disconnect(m_returnPressed);
     Style::setEditable(m_presets, false);
+    const bool listed = m_presets->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
     presetOriginator = this;
     const bool added = AddPreset(name);
     presetOriginator = nullptr;
@@ -387,7 +397,22 @@ void TonePanel::OnCustomEditingFinished() {
         SetCustomPreset(PresetNone, true);
         return;
     }
-    FillPresets();
+    if (listed) {
+        FillPresets();
+    } else {
+        // A new name goes before the first stored one that sorts after it, else two items before the end.
+        const QSignalBlocker blocker(m_presets);
+        int at = m_presets->count() - 2;
+        for (int i = 1; i < m_presets->count() - 1; ++i) {
+            const QString key = cbPresetsGetKey(i);
+            if (!key.isEmpty() && name < key) {
+                at = i;
+                break;
+            }
+        }
+        m_presets->insertItem(at, name, name);
+        m_presets->setMaxVisibleItems(std::min(m_presets->count(), 50));
+    }
     {
         const QSignalBlocker blocker(m_presets);
         cbPresetsSelectByKey(name);
@@ -441,16 +466,25 @@ void TonePanel::EndPicking() {
         return;
     m_picks[m_activePick]->setChecked(false);
     m_activePick = PickNone;
-    if (m_window) {
-        m_window->SetTool(m_previousTool);
+    if (m_pickWindow) {
+        m_pickWindow->SetTool(m_previousTool);
         if (EditedLayer() && parentWidget())
             parentWidget()->setProperty("IgnoreWidget", QVariant());
     }
+    m_pickWindow = nullptr;
     m_previousTool = nullptr;
 }
 
+DataView::ImageWindow* TonePanel::ImageWindow() const {
+    if (m_window)
+        return m_window;
+    const auto* view = Workspace() ? dynamic_cast<const WorkSpaceView*>(Workspace()->Views()) : nullptr;
+    return view ? view->ImageWindow() : nullptr;
+}
+
 void TonePanel::OnEyeDropperBtns(QAbstractButton* button) {
-    if (!m_window) {
+    DataView::ImageWindow* window = m_activePick == PickNone ? ImageWindow() : m_pickWindow.data();
+    if (!window) {
         button->setChecked(false);
         return;
     }
@@ -462,13 +496,14 @@ void TonePanel::OnEyeDropperBtns(QAbstractButton* button) {
     if (m_activePick != PickNone) {
         m_picks[m_activePick]->setChecked(false);
     } else {
-        m_previousTool = m_window->Tool();
+        m_pickWindow = window;
+        m_previousTool = window->Tool();
         if (EditedLayer() && parentWidget())
-            parentWidget()->setProperty("IgnoreWidget", QVariant::fromValue(static_cast<QWidget*>(m_window.data())));
+            parentWidget()->setProperty("IgnoreWidget", QVariant::fromValue(static_cast<QWidget*>(window)));
     }
     m_activePick = ePick(pick);
     button->setChecked(true);
-    m_window->SetTool(&m_eyeDropper);
+    window->SetTool(&m_eyeDropper);
     m_eyeDropper.UpdateCursor(DataView::CursorShow);
 }
 
@@ -500,7 +535,8 @@ void TonePanel::ActivateHostLater() {
 }
 
 void TonePanel::OnGetColor(const ColorExchange& color, IPoint point) {
-    ActivateHostLater();
+    if (m_activateOnPick)
+        ActivateHostLater();
     if (!Workspace() || !Workspace()->IsInTransaction() || m_activePick == PickNone)
         return;
     ApplyPick(m_activePick, PickedComponents(color), point);

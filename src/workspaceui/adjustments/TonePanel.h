@@ -34,9 +34,10 @@ public:
 
     ~TonePanel() override;
 
-    /// The window whose image the eyedroppers pick from; without one they do nothing.
+    /// The window whose image the eyedroppers pick from: the one given here, else the one that shows the workspace.
+    /// Without one they do nothing.
     void SetImageWindow(DataView::ImageWindow* window) { m_window = window; }
-    DataView::ImageWindow* ImageWindow() const { return m_window; }
+    DataView::ImageWindow* ImageWindow() const;
 
     /// The colour working channels, and the same with the composite (channel 0) for RGB and CMYK.
     DataStorage::ChannelSet BaseChannelSet() const;
@@ -56,6 +57,8 @@ public:
     QString cbPresetsGetKey(int index) const;
     void cbPresetsSelectByKey(const QString& key);
     void SetCustomPreset(eCustomPresetMode mode, bool selectCustom);
+    /// Shows "Default" in the presets, without telling anyone, and leaves the preset modes.
+    void DefaultPreset();
 
     void on_cbPresets_activated(int index);
     void on_bnCustomAction_clicked();
@@ -120,6 +123,8 @@ protected:
     virtual void KeepParams(bool restore) = 0;
 
     DataView::EyeDropperTool m_eyeDropper;
+    /// Whether a picked colour activates the host at once; otherwise the panel does so when the button is released.
+    bool m_activateOnPick = true;
     QToolButton* m_picks[4] = {};
     ePick m_activePick = PickNone;
     QPushButton* m_autoButton = nullptr;
@@ -145,6 +150,8 @@ private:
     std::vector<DataStorage::HistogramData::Statistic> m_statistics;
     bool m_statisticsDone = false;
     QPointer<DataView::ImageWindow> m_window;
+    /// The window that the active eyedropper sits on, which gets its tool back.
+    QPointer<DataView::ImageWindow> m_pickWindow;
     DataView::AbstractTool* m_previousTool = nullptr;
     QMetaObject::Connection m_returnPressed;
 };

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Nirax::Document {
 namespace {
 
@@ -90,6 +92,13 @@ TEST(AdjustmentKinds, EveryKindWithAClassIsMadeWithItsNameAndIcon) {
     }
     EXPECT_EQ(std::unique_ptr<Adjustment>(MakeAdjustment(Adjustment::eType::BrightnessContrast))->Name(),
               "BrightnessContrast");
+    // The menu's source text, which the catalogues translate, English included.
+    const auto rows = Adjustment::MenuRows();
+    const auto brightness = std::find_if(rows.begin(), rows.end(), [](const Adjustment::MenuRow& row) {
+        return row.type == Adjustment::eType::BrightnessContrast;
+    });
+    ASSERT_NE(brightness, rows.end());
+    EXPECT_STREQ(brightness->text, "Brigtness/Contrast");
 }
 
 } // namespace

@@ -314,6 +314,19 @@ TEST(Posterize, OnePassRemovesSpecksAndLinesButKeepsRisingDiagonals) {
     EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {0, 50}), 0);
 }
 
+TEST(HueSaturation, DefaultBoundsAreTheirDegreesInRadiansOfDoublePrecision) {
+    const auto radians = [](int degrees) { return float(double(degrees) * 3.14159265358979323846 / 180.0); };
+    const Adjustment_HueSaturation::sParams params;
+    EXPECT_EQ(HueSaturationRange().bounds, params.ranges[0].bounds) << "a range's own default is the master's";
+    EXPECT_EQ(params.ranges[0].bounds, (std::array<float, 4>{0, radians(15), radians(45), radians(60)}));
+    constexpr int stored[6][4] = {{-165, -135, -105, -75}, {-105, -75, -45, -15}, {-45, -15, 15, 45},
+                                  {15, 45, 75, 105},       {75, 105, 135, 165},   {135, 165, -165, -135}};
+    for (int r = 0; r < 6; ++r)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(params.ranges[std::size_t(r) + 1].bounds[std::size_t(k)], radians(stored[r][k]))
+                << r << ", " << k;
+}
+
 TEST(HueSaturation, RangesRiseAndFallOverTheirSoftEdges) {
     Adjustment_HueSaturation::sParams params;
     params.ranges[1].hue = 1;
@@ -423,7 +436,8 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
          {11, 22, 33, 44, 56, 67, 78, 89, 100}},
         // A share a rectangle by area, a step a tile.
         {"hue and saturation", [] { return hueSaturation(0.5f, 0, 0); }, ChannelType::Float, {33, 67, 100}},
-        // A third a channel in seven units: one for the quantisation by tiles, six for the pass by area.
+        // A third a channel in seven units: one for the quantisation by tiles, six for the pass by area, each
+        // rectangle's share a step a tile.
         {"posterize with one pass",
          [] {
              auto* adjustment = new Adjustment_Posterize;
@@ -431,7 +445,7 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
              return adjustment;
          },
          ChannelType::UInt8,
-         {2, 3, 5, 24, 33, 35, 37, 38, 57, 67, 68, 70, 71, 90, 100}},
+         {2, 3, 5, 14, 24, 33, 35, 37, 38, 48, 57, 67, 68, 70, 71, 81, 90, 100}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);

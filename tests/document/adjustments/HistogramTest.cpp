@@ -330,6 +330,31 @@ TEST(Histogram, InvalidationFollowsTheChannelRules) {
     }
 }
 
+TEST(Histogram, SwapExchangesStatisticsAndWholeHistograms) {
+    HistogramData::Statistic a, b;
+    a.bins = {1, 2, 3};
+    a.SetId(Channel::Red);
+    b.bins = {7};
+    EXPECT_EQ(a.Total(), 6); // the summaries are cached now
+    a.Swap(b);
+    EXPECT_EQ(a.bins, std::vector<int>{7});
+    EXPECT_EQ(a.id, Channel::None);
+    EXPECT_EQ(a.Total(), 7);
+    EXPECT_EQ(b.id, Channel::Red);
+    EXPECT_EQ(b.Total(), 6);
+
+    PixelPlane plane(rgba, ChannelType::UInt8, {10, 10});
+    const std::uint8_t full = 255;
+    plane.channelReadWrite(Channel::Alpha)->fillRect(plane.rect(), &full);
+    HistogramData counted, empty;
+    counted.Init(rgba | ChannelSet{HistogramData::composite});
+    counted.Validate(plane);
+    counted.Swap(empty);
+    EXPECT_EQ(counted.Count(), 0);
+    EXPECT_EQ(empty.Channels(), rgba | ChannelSet{HistogramData::composite});
+    EXPECT_EQ(empty.GetByChannelId(HistogramData::composite).Total(), 3 * 100);
+}
+
 TEST(Histogram, SummariesClipASpikeAndResamplingKeepsTheShape) {
     HistogramData::Statistic statistic;
     statistic.bins = {1, 1, 1000, 1, 1};

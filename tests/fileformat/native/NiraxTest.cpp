@@ -1,4 +1,5 @@
 #include "../FormatFixture.h"
+#include "datastorage/color/ProfileRegistry.h"
 #include "document/AdjustLayer.h"
 #include "document/ArtisticLayer.h"
 #include "document/LayerCombiner.h"
@@ -12,11 +13,14 @@
 #include "document/adjustments/HueSaturation.h"
 #include "document/adjustments/LevelsCurves.h"
 #include "document/adjustments/ToneAdjustments.h"
+#include "fileformat/jpeg/FileFormatJpeg.h"
 #include "fileformat/native/FileFormatNirax.h"
 #include "fileformat/native/FileSaveOptionsNirax.h"
 #include "fileformat/native/NiraxFileStruct.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QDateTime>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -620,6 +624,45 @@ TEST_F(NiraxFormat, ANestedRecordOfIdZeroPutsItsChildrenUnderTheRoot) {
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->GetChildren().empty());
     EXPECT_TRUE(dynamic_cast<const RasterLayer*>(child(document, *document.Root(), "R")));
+}
+
+TEST(NiraxJpegImage, APlaneIsWrittenAsAWholeJpegFileWithoutItsProfile) {
+    PixelPlane plane =
+        seededPlane(ChannelSet::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {40, 30}, 5);
+    plane.setProfile(DataStorage::ManagerCMM_Profile()->Get("*sRGB"));
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    Document::FileFormat::NiraxFileStruct file(&device);
+    const qint64 size = file.WriteJpegImage(plane);
+    const QByteArray bytes = device.data();
+    ASSERT_GT(size, 0);
+    EXPECT_EQ(size, bytes.size());
+    EXPECT_TRUE(bytes.startsWith("\xff\xd8") && bytes.endsWith("\xff\xd9"));
+    EXPECT_FALSE(bytes.contains("ICC_PROFILE"));
+    MemoryDevice stored(bytes);
+    PixelPlane read;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    ASSERT_TRUE(
+        Document::FileFormat::FileFormatJpeg().LoadPlane(&stored.buffer, read, profile, none, nullptr, nullptr));
+    EXPECT_EQ(read.size(), plane.size());
+    EXPECT_EQ(file.WriteJpegImage(PixelPlane()), 0);
+}
+
+TEST(NiraxMetaDataBlock, ASectionIsWrittenWhenItHoldsAnythingEvenWhatTheFormatCannotKeep) {
+    const auto size = [](const std::function<void(MetaData&)>& fill) {
+        shared_ptr<MetaData> meta(new MetaData);
+        fill(*meta.rw());
+        QBuffer device;
+        device.open(QIODevice::WriteOnly);
+        Document::FileFormat::NiraxFileStruct file(&device);
+        return file.WriteMetaData(meta, true);
+    };
+    // "/" with its table, the section's name with its table: nothing of the date is kept, but the section is there.
+    EXPECT_GT(size([](MetaData& m) { m.SetValue("/NIRAX", "When", QDateTime::currentDateTime()); }), 0);
+    EXPECT_GT(size([](MetaData& m) { m.SetValue("/NIRAX/Inner", "When", QDateTime::currentDateTime()); }), 0);
+    EXPECT_EQ(size([](MetaData& m) { m.SetValue("/TMP", "Kept", 1); }), 0) << "a section never chosen";
+    EXPECT_EQ(size([](MetaData&) {}), 0);
 }
 
 TEST_F(NiraxFormat, ThumbnailCanBeLeftOut) {

@@ -255,4 +255,42 @@ TEST(CurvesPanel, FitsItsTextsInBothThemesAtBothScales) {
 }
 
 } // namespace
+
+/// A property host: it counts its activations.
+class Host : public QWidget {
+    Q_OBJECT
+
+public:
+    int activations = 0;
+
+public slots:
+    void Activate() { ++activations; }
+};
+
+namespace {
+
+TEST(CurvesPanel, TheHostIsActivatedWhenThePickIsReleasedNotAtThePress) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Curves));
+    Host host;
+    auto panel = openPanel<Adj_CurvesUI>(workspace);
+    panel->setParent(&host);
+    DataView::ImageWindow window;
+    panel->SetImageWindow(&window);
+    panel->findChild<QToolButton*>("btnWhitePoint")->click();
+    auto* dropper = dynamic_cast<DataView::EyeDropperTool*>(window.Tool());
+    ASSERT_TRUE(dropper);
+    emit dropper->mousePress(QColor(Qt::gray), {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.activations, 0);
+    emit dropper->mouseRelease();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.activations, 1);
+    panel->accept(false);
+    panel->setParent(nullptr);
+}
+
+} // namespace
 } // namespace Nirax::Document
+
+#include "CurvesPanelTest.moc"

@@ -6,6 +6,7 @@
 #include "settings/AppSettings.h"
 #include "style/StyleManager.h"
 #include "support/TextInspection.h"
+#include "workspaceui/WorkSpaceView.h"
 #include "workspaceui/adjustments/ACCOptionsDlg.h"
 #include "workspaceui/adjustments/TonePanel.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -171,6 +173,36 @@ TEST(LevelsPanel, PicksSetThePointsAndKeepThemApartInsideTheRange) {
     }
 }
 
+TEST(TonePanels, PickOnTheWindowThatShowsTheWorkspaceAndCountTheComposite) {
+    const auto check = [](auto panel, DataView::ImageWindow& window) {
+        panel->template findChild<QToolButton*>("btnWhitePoint")->click();
+        EXPECT_NE(window.Tool(), nullptr) << "the eyedropper sits on the workspace's window";
+        const auto& statistics = panel->Statistics();
+        const auto composite = std::find_if(statistics.begin(), statistics.end(),
+                                            [](const auto& statistic) { return statistic.id == Channel::None; });
+        ASSERT_NE(composite, statistics.end());
+        // Three equal colour channels: the composite counts every pixel three times, the luminosity once.
+        EXPECT_EQ(composite->Total(), 3 * 64 * 48);
+        panel->accept(false);
+        panel.reset();
+        EXPECT_EQ(window.Tool(), nullptr) << "the window gets its tool back";
+    };
+    for (bool curves : {false, true}) {
+        SCOPED_TRACE(curves ? "Curves" : "Levels");
+        WorkSpace workspace;
+        install(workspace, curves ? documentWith(new Adjustment_Curves, ColorSpace::RGB, [](int x, int) { return x; })
+                                  : documentWith(new Adjustment_Levels, ColorSpace::RGB, [](int x, int) { return x; }));
+        WorkSpaceView view(&workspace);
+        DataView::ImageWindow window;
+        view.SetImageWindow(&window);
+        if (curves)
+            check(openPanel<Adj_CurvesUI>(workspace), window);
+        else
+            check(openPanel<Adj_LevelsUI>(workspace), window);
+        view.SetImageWindow(nullptr);
+    }
+}
+
 TEST(LevelsPanel, AGreyPickAtOrBelowTheBlackPointLeavesGammaNeutral) {
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels));
@@ -301,11 +333,18 @@ TEST(LevelsPanel, PresetsReachTheOtherPanelAndTheFileHoldsTheStore) {
     EXPECT_EQ(a->PresetMode(), TonePanel::PresetNone);
     EXPECT_FALSE(store->presets().count("Flat"));
 
+    const bool emptyStore = store->presets().empty();
     for (const char* name : {"Dark", "Light"}) {
         slider(*a, "sliderOut")->setPos(1, name[0] == 'D' ? 0.5f : 0.9f);
         if (name[0] == 'L')
             emit slider(*a, "sliderIn")->valueChanged(1, 1e-7f); // the steepest gamma, 10
         nameAndSave(*a, name);
+        if (emptyStore && name[0] == 'D') { // the first preset goes two items before the end
+            QStringList items;
+            for (int i = 0; i < a->Presets()->count(); ++i)
+                items.append(a->Presets()->itemText(i));
+            EXPECT_EQ(items, (QStringList{"Default", "Dark", "", "Custom"}));
+        }
         EXPECT_EQ(a->PresetMode(), TonePanel::PresetStored);
         EXPECT_EQ(a->Presets()->currentText(), name);
         EXPECT_GE(b->Presets()->findData(QString(name)), 0) << "the other panel lists it";
@@ -335,6 +374,21 @@ TEST(LevelsPanel, PresetsReachTheOtherPanelAndTheFileHoldsTheStore) {
         EXPECT_EQ(reloaded.presets().at(name)->params, preset->params);
         EXPECT_EQ(reloaded.presets().at(name)->colorSpace, preset->colorSpace);
     }
+}
+
+TEST(TonePanels, DefaultPresetShowsDefaultQuietlyAndLeavesThePresetModes) {
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_Levels));
+    auto panel = openPanel<Adj_LevelsUI>(workspace);
+    slider(*panel, "sliderIn")->setPos(0, 0.3f); // an edit: "Custom" is shown
+    ASSERT_EQ(panel->PresetMode(), TonePanel::PresetCustom);
+    ASSERT_EQ(panel->Presets()->currentIndex(), panel->Presets()->count() - 1);
+    QSignalSpy chosen(panel->Presets(), &QComboBox::currentIndexChanged);
+    panel->DefaultPreset();
+    EXPECT_EQ(panel->Presets()->currentIndex(), 0);
+    EXPECT_EQ(panel->PresetMode(), TonePanel::PresetNone);
+    EXPECT_TRUE(chosen.isEmpty());
+    panel->accept(false);
 }
 
 TEST(LevelsPanel, EscapeOrControlPeriodCancelsNaming) {

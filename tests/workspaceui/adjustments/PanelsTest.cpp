@@ -18,6 +18,7 @@
 #include "PanelFixture.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -286,7 +287,7 @@ TEST(AdjustmentsMenu, HoldsTheSevenKindsAndRetranslatesByTheirData) {
         action->isSeparator() ? void(++separators) : data.append(action->data().toInt());
     EXPECT_EQ(data, (QList<int>{0, 1, 2, 3, 5, 6, 7}));
     EXPECT_EQ(separators, 2);
-    EXPECT_EQ(menu.actions()[2]->text(), "Brightness/Contrast...");
+    EXPECT_EQ(menu.actions()[2]->text(), "Brigtness/Contrast..."); // the source text; the English catalogue mends it
     EXPECT_EQ(menu.actions()[6]->text(), "Invert");
 
     menu.actions()[0]->setText("stale");
@@ -320,6 +321,9 @@ TEST(AdjustmentPanels, EmbeddedPanelsEditTheirHostsRecordsAndNotTheDocument) {
     CurvesParams curves;
     Adjustment_HueSaturation::sParams hueSaturation;
     hueSaturation.ranges[2].saturation = 0.25f;
+    Adjustment_Threshold::sParams threshold{30};
+    Adjustment_BrightnessContrast::sParams brightness{10, -20};
+    Adjustment_Posterize::sParams posterize{16, 1};
     BufferMgr buffers;
     const struct {
         const char* name;
@@ -348,6 +352,16 @@ TEST(AdjustmentPanels, EmbeddedPanelsEditTheirHostsRecordsAndNotTheDocument) {
          },
          [](AdjustmentPanel& panel) { panel.findChildren<GUI::Param*>()[0]->setValue(90); },
          [&] { return std::fabs(hueSaturation.ranges[2].hue - 1.5707964f) < 1e-6f; }},
+        {"threshold", [&](WorkSpace& w) { return new Adj_ThresholdUI(&w, threshold); },
+         [](AdjustmentPanel& panel) { EXPECT_EQ(panel.findChild<GUI::Param*>("vThreshold")->value(), 30); },
+         [](AdjustmentPanel& panel) { commitValue(panel, 0, 70); }, [&] { return threshold.threshold == 70; }},
+        {"brightness and contrast", [&](WorkSpace& w) { return new Adj_BrightnessContrastUI(&w, brightness); },
+         [](AdjustmentPanel& panel) { EXPECT_EQ(panel.findChild<GUI::ParamDbl*>("vContrast")->value(), -20); },
+         [](AdjustmentPanel& panel) { commitValue(panel, 0, 55); }, [&] { return brightness.brightness == 55; }},
+        {"posterize", [&](WorkSpace& w) { return new Adj_PosterizeUI(&w, posterize); },
+         [](AdjustmentPanel& panel) { EXPECT_EQ(panel.findChild<GUI::Param*>("vSample")->value(), 16); },
+         [](AdjustmentPanel& panel) { panel.findChild<GUI::Param*>("vSimple")->setValue(5); },
+         [&] { return posterize.passes == 5 && posterize.step == 16; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,6 +382,46 @@ TEST(AdjustmentPanels, EmbeddedPanelsEditTheirHostsRecordsAndNotTheDocument) {
         EXPECT_EQ(workspace.Document().get(), document);
         EXPECT_EQ(undoPosition(workspace), before);
     }
+}
+
+TEST(AdjustmentPanels, TheSimpleFormsHaveTheirNamesSizesAndTitle) {
+    const struct {
+        Adjustment* (*make)();
+        const char* name;
+        QSize size;
+        const char* title;
+    } forms[] = {
+        {[]() -> Adjustment* { return new Adjustment_Threshold; }, "Adj_ThresholdUIClass", {260, 147}, ""},
+        {[]() -> Adjustment* { return new Adjustment_BrightnessContrast; },
+         "Adj_BrightnessContrastUIClass",
+         {200, 35},
+         ""},
+        {[]() -> Adjustment* { return new Adjustment_Posterize; }, "Adj_PosterizeUIClass", {200, 35}, "Posterize"},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        WorkSpace workspace;
+        install(workspace, documentWith(form.make()));
+        const std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+        ASSERT_TRUE(panel);
+        panel->start(&workspace);
+        EXPECT_EQ(panel->objectName(), form.name);
+        EXPECT_EQ(panel->size(), form.size);
+        EXPECT_EQ(panel->windowTitle(), form.title);
+        EXPECT_TRUE(panel->findChild<QGridLayout*>("gridLayout"));
+        panel->accept(false);
+    }
+}
+
+TEST(HueSaturationSlider, ItsTimerRunsOnceAndStopsForAHost) {
+    GUI::HueSaturationSlider slider;
+    slider.StartTimer();
+    slider.StartTimer();
+    EXPECT_TRUE(slider.IsTimerRunning());
+    slider.StopTimer();
+    EXPECT_FALSE(slider.IsTimerRunning());
+    slider.StopTimer();
+    EXPECT_FALSE(slider.IsTimerRunning());
 }
 
 TEST(HueSaturationSlider, MarkersPushTheirNeighboursAndPressesOutsideTheRangeDoNothing) {
