@@ -321,18 +321,30 @@ TEST_F(PublishDialogs, TheAccountNameIsPlainText) {
     screenshot(*dialog, "plain-account-dropbox");
 }
 
+/// A service's dialog over the service's stand-in, shown, on its way to the choice of where the picture goes.
+struct ChoosingDialog {
+    explicit ChoosingDialog(const char* client) : c(serviceCase(client)), fake(c.fake) {
+        configure(c.client, fake);
+        dialog.reset(MakePublishDialog(c.client, nullptr));
+        dialog->SetDataSource({}, picture);
+        dialog->show();
+    }
+    bool reachesTheChoice() {
+        return QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience);
+    }
+
+    const ServiceCase& c;
+    FakeService fake;
+    const DataStorage::DataPyramid picture{testPicture({64, 64}, false)};
+    std::unique_ptr<PublishDialog> dialog;
+};
+
 // The walk of the tree selects the folder that the path line reads, also when the user typed it before signing in
 // again in the same dialog; the upload goes there.
 TEST_F(PublishDialogs, DropboxSelectsTheTypedFolderAfterAnotherWalk) {
-    const ServiceCase& c = serviceCase("Dropbox");
-    FakeService fake(c.fake);
-    configure(c.client, fake);
-    const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
-    std::unique_ptr<PublishDialog> dialog(MakePublishDialog(c.client, nullptr));
-    dialog->SetDataSource({}, picture);
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
-        << dialog->publisher().errorText().toStdString();
+    ChoosingDialog shown("Dropbox");
+    const std::unique_ptr<PublishDialog>& dialog = shown.dialog;
+    ASSERT_TRUE(shown.reachesTheChoice()) << dialog->publisher().errorText().toStdString();
     QTest::qWait(0);
     auto* tree = dialog->findChild<QTreeWidget*>();
     QLineEdit* line = nullptr;
@@ -349,8 +361,7 @@ TEST_F(PublishDialogs, DropboxSelectsTheTypedFolderAfterAnotherWalk) {
     QTest::mouseClick(form.btnSignOut, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.btnLogin->isVisible(); }, patience));
     QTest::mouseClick(form.btnLogin, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
-        << dialog->publisher().errorText().toStdString();
+    ASSERT_TRUE(shown.reachesTheChoice()) << dialog->publisher().errorText().toStdString();
     QTest::qWait(0);
     EXPECT_EQ(line->text(), "/Photos/2024");
     ASSERT_EQ(tree->selectedItems().size(), 1);
@@ -358,15 +369,9 @@ TEST_F(PublishDialogs, DropboxSelectsTheTypedFolderAfterAnotherWalk) {
 }
 
 TEST_F(PublishDialogs, AnotherPageOffersItsAlbumsAndNoNewAlbum) {
-    const ServiceCase& c = serviceCase("Facebook");
-    FakeService fake(c.fake);
-    configure(c.client, fake);
-    const DataStorage::DataPyramid picture(testPicture({64, 64}, false));
-    std::unique_ptr<PublishDialog> dialog(MakePublishDialog(c.client, nullptr));
-    dialog->SetDataSource({}, picture);
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->publisher().state() == c.choosing; }, patience))
-        << dialog->publisher().errorText().toStdString();
+    ChoosingDialog shown("Facebook");
+    const std::unique_ptr<PublishDialog>& dialog = shown.dialog;
+    ASSERT_TRUE(shown.reachesTheChoice()) << dialog->publisher().errorText().toStdString();
     Ui::publishui& form = dialog->form();
     form.albumCheckBox->setChecked(true);
     ASSERT_TRUE(form.comboBox->isEditable()) << "a new album is named in the album box";
