@@ -3,6 +3,7 @@
 // metadata and a preview or a clear error.
 #include "fileformat/RawLoad.h"
 #include "fileformat/raw/canon/FileFormatCr2.h"
+#include "fileformat/raw/canon/FileFormatCrw.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/kdc/FileFormatKdc.h"
 #include "fileformat/raw/mos/FileFormatMos.h"
@@ -64,6 +65,25 @@ TEST(RawFamily, EachFileIsClaimedByItsOwnClassOnly) {
             }
         }
     }
+}
+
+TEST(RawFamily, FilterTextsGiveTheNameAndThenTheExtensionsWithNoBlank) {
+    const Family family;
+    const FileFormatCr2 cr2;
+    const FileFormatCRW crw;
+    const FileFormatDng dng;
+    const std::pair<const FileFormatBase*, const char*> cases[] = {
+        {&cr2, "Canon raw format(*.cr2)"},
+        {&crw, "Canon raw format(*.crw)"},
+        {&dng, "Adobe Digital Negative(*.dng)"},
+        {&family.kdc, "Kodak raw format(*.kdc)"},
+        {&family.mos, "Mamiya RAW format(*.mos)"},
+        {&family.raf, "Fujifilm raw format(*.raf)"},
+        {&family.rw2, "Panasonic raw format(*.rw2 *.raw)"},
+        {&family.srw, "Samsung raw format(*.srw)"},
+    };
+    for (const auto& [format, text] : cases)
+        EXPECT_STREQ(format->SupportedExtensions(), text);
 }
 
 TEST(RawFamily, TheRegistryOpensThemByExtensionBeforeTiff) {

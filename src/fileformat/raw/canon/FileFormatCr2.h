@@ -11,7 +11,7 @@ class FileFormatCr2 : public RawFormat<Cr2FileStruct> {
 public:
     const char* Extension() const override { return "cr2"; }
     const char* SupportedExtensions() const override {
-        return QT_TRANSLATE_NOOP("FileFormat", "Canon raw format (*.cr2)");
+        return QT_TRANSLATE_NOOP("FileFormat", "Canon raw format(*.cr2)");
     }
     eFileType FileFormatType() const override { return eFileType::Cr2; }
 

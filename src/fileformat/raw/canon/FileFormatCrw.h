@@ -11,7 +11,7 @@ class FileFormatCRW : public RawFormat<CrwFileStruct> {
 public:
     const char* Extension() const override { return "crw"; }
     const char* SupportedExtensions() const override {
-        return QT_TRANSLATE_NOOP("FileFormat", "Canon raw format (*.crw)");
+        return QT_TRANSLATE_NOOP("FileFormat", "Canon raw format(*.crw)");
     }
     eFileType FileFormatType() const override { return eFileType::CRW; }
     Caps BaseCaps() const override { return {}; }
