@@ -1,6 +1,7 @@
 // What the Fujifilm, Panasonic, Kodak and Mamiya readers share: each claims its own files and no other's, the
 // registry opens them by their extensions before the TIFF reader, and the real files of the samples give their
 // metadata and a preview or a clear error.
+#include "fileformat/CriticalLog.h"
 #include "fileformat/RawLoad.h"
 #include "fileformat/raw/canon/FileFormatCr2.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
@@ -84,6 +85,51 @@ TEST(RawFamily, FilterTextsGiveTheNameAndThenTheExtensionsWithNoBlank) {
     };
     for (const auto& [format, text] : cases)
         EXPECT_STREQ(format->SupportedExtensions(), text);
+}
+
+// A load stopped by its caller fails with a file error: LoadRawData logs it in every format, LoadPlane in all but
+// CRW. A file whose metadata cannot be read fails with no line at all.
+TEST(RawFamily, LoadsLogTheirFailureOnOneLineWhereTheFormatDoes) {
+    const Family family;
+    const FileFormatCr2 cr2;
+    const FileFormatCRW crw;
+    Cr2Spec cr2Spec;
+    cr2Spec.frame = cr2Scene(cr2Spec.frameWidth, cr2Spec.frameRows);
+    const CrwCamera camera{"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0};
+    struct Case {
+        const FileFormatBase* format;
+        const char* name;
+        QByteArray file;
+        bool planeLogs;
+    };
+    const Case cases[] = {
+        {&cr2, "FileFormatCr2", cr2File(cr2Spec), true},
+        {&crw, "FileFormatCRW", crwFile(camera, crwScene(camera)), false},
+        {&family.kdc, "FileFormatKdc", kdcFile(KdcSpec{}), true},
+        {&family.mos, "FileFormatMos", mosFile(MosSpec{}), true},
+        {&family.raf, "FileFormatRaf", rafFile(RafSpec{}), true},
+        {&family.rw2, "FileFormatRw2", rw2File(Rw2Spec{}), true},
+        {&family.srw, "FileFormatSRW", srwFile(SrwSpec{}), true},
+    };
+    const CriticalLog log;
+    const QString canceled = errorText(ErrorText::Canceled);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressData stopped;
+        stopped.stopFlag = true;
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        auto metaData = makeShared<MetaData>();
+        MemoryDevice loaded(c.file), raw(c.file);
+        EXPECT_FALSE(c.format->LoadPlane(&loaded.buffer, plane, profile, metaData, nullptr, &stopped));
+        EXPECT_EQ(c.format->LastError(), canceled);
+        const QString planeLine = QString(c.name) + "::LoadPlane() : exception caught " + canceled + "\n";
+        EXPECT_EQ(CriticalLog::take(), c.planeLogs ? QStringList{planeLine} : QStringList{});
+        EXPECT_FALSE(c.format->LoadRawData(&raw.buffer, plane, profile, metaData, &stopped));
+        EXPECT_EQ(c.format->LastError(), canceled);
+        EXPECT_EQ(CriticalLog::take(),
+                  QStringList{QString(c.name) + "::LoadRawData() : exception caught " + canceled + "\n"});
+    }
 }
 
 TEST(RawFamily, TheRegistryOpensThemByExtensionBeforeTiff) {

@@ -54,7 +54,7 @@ struct RawFileFacts {
     QByteArray format; ///< such as "DNG"
     double xResolution = 72.0;
     double yResolution = 72.0;
-    int resolutionUnit = 2;
+    unsigned resolutionUnit = 2;
     ISize size; ///< the picture as delivered
 };
 void addFileFacts(PContainerNode& root, const RawFileFacts& facts);
@@ -125,6 +125,9 @@ protected:
     virtual bool isRawFile(QIODevice* device) const = 0;
     /// The value of "FileHints"/"FileFormat", such as "DNG".
     virtual QByteArray formatName() const = 0;
+    /// Whether a failure of the operation named ("LoadPlane" or "LoadRawData") writes its log line. By default both
+    /// do; the other requests never log.
+    virtual bool logsFailures(const char*) const { return true; }
     /// Whether a standard exception that is no FileFormatError (an allocation refused, a length beyond what a
     /// container holds) in the operation named, such as "LoadPlane", says "Damaged file!"; otherwise it is an
     /// unknown exception. `operation` is null for the requests that write no log line.

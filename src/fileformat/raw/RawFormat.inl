@@ -32,16 +32,20 @@ template <class Work>
 bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Work work, bool checked) const {
     if (!CanLoadFile(device))
         return false;
-    const QByteArray name = operation ? RawDetail::operationName(className(), operation) : QByteArray();
-    return guarded(operation ? name.constData() : nullptr, [&] {
+    const bool logged = operation && logsFailures(operation);
+    const QByteArray name = logged ? RawDetail::operationName(className(), operation) : QByteArray();
+    return guarded(logged ? name.constData() : nullptr, [&] {
         try {
             Reader reader(device);
             PContainerNode root;
-            // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand.
-            require(reader.ReadMetaData(root), ErrorText::DamagedFile);
+            // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand. It
+            // is no exception, and leaves no log line.
+            if (!reader.ReadMetaData(root))
+                return fail(ErrorText::DamagedFile);
             if (checked)
                 checkSensor(reader);
             work(reader, root);
+            return true;
         } catch (const MatrixError&) {
             // Matrices of sizes that do not fit together are a file's fault, not the program's.
             require(false, QT_TRANSLATE_NOOP("FileFormat", "The colour matrices of the file are damaged."));
@@ -51,6 +55,7 @@ bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Wor
             require(!standardErrorIsDamage(operation), ErrorText::DamagedFile);
             throw;
         }
+        return false; // each handler throws
     });
 }
 

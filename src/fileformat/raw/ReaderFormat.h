@@ -38,7 +38,7 @@ protected:
         facts.format = this->formatName();
         facts.xResolution = reader.Resolution.x;
         facts.yResolution = reader.Resolution.y;
-        facts.resolutionUnit = int(reader.Resolution.unit);
+        facts.resolutionUnit = reader.Resolution.unit;
         return facts;
     }
 

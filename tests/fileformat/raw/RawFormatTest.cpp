@@ -1,5 +1,6 @@
 #include "RawToy.h"
 
+#include "fileformat/CriticalLog.h"
 #include "fileformat/Orientation.h"
 #include "metadata/MetaData.h"
 #include "support/Planes.h"
@@ -90,6 +91,9 @@ TEST_F(RawFrame, DevelopsAColouredFieldWithItsFacts) {
     EXPECT_EQ(at(plane, Channel::Alpha, 5, 5), 65535);
     EXPECT_EQ(metaData->GetValue("/TMP/FileHints", "FileFormat").toString(), QStringLiteral("TOY"));
     EXPECT_EQ(metaData->GetValue("/STD", "Width").toInt(), visibleWidth);
+    const QVariant unit = metaData->GetValue("/STD", "ResolutionUnit");
+    EXPECT_EQ(unit.typeId(), QMetaType::UInt);
+    EXPECT_EQ(unit.toUInt(), 2u);
     EXPECT_EQ(metaData->GetValue("/TMP/FILTER_Raw", "MosaicType").toInt(), 5);
     EXPECT_TRUE(metaData->GetValue("/TMP/FILTER_Raw", "rawData").canConvert<PixelPlane>());
     EXPECT_TRUE(metaData->GetValue("/TMP/FILTER_Raw", "ColorMatrix1").isValid()); // with the development
@@ -180,6 +184,23 @@ TEST_F(RawFrame, HostileHeadersAreRefusedBeforeAnyAllocation) {
         EXPECT_EQ(format.LastError(), errorText(ErrorText::DamagedFile)) << c.name;
     }
     EXPECT_EQ(format.decodes, 2) << "only the white levels are tested after decoding, which may lower them";
+}
+
+// A metadata pass that fails is no exception: the load fails with no line in the log. What the checks after it
+// throw is logged.
+TEST_F(RawFrame, AFailedMetadataPassLeavesNoLogLine) {
+    const CriticalLog log;
+    RawToyHeader header = framed();
+    header.valid = 0;
+    PixelPlane plane;
+    EXPECT_FALSE(load(rawToyFile(header, std::vector<quint16>(64, 1000)), plane));
+    EXPECT_EQ(format.LastError(), errorText(ErrorText::DamagedFile));
+    EXPECT_EQ(CriticalLog::take(), QStringList{});
+    header = framed();
+    header.width = 0;
+    EXPECT_FALSE(load(rawToyFile(header, std::vector<quint16>(64, 1000)), plane));
+    EXPECT_EQ(CriticalLog::take(),
+              QStringList{"RawToyFormat::LoadPlane() : exception caught " + errorText(ErrorText::DamagedFile) + "\n"});
 }
 
 TEST_F(RawFrame, TruncatedDataLoadsWithBlackRowsAndHeadersFail) {

@@ -43,7 +43,7 @@ RawFileFacts FileFormatCr2::fileFacts(const Cr2FileStruct& reader, const PContai
     facts.format = formatName();
     facts.xResolution = reader.XResolution();
     facts.yResolution = reader.YResolution();
-    facts.resolutionUnit = int(reader.ResolutionUnit());
+    facts.resolutionUnit = reader.ResolutionUnit();
     return facts;
 }
 

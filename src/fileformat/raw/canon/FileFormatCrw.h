@@ -21,6 +21,8 @@ protected:
     /// "II" or "MM" with "HEAPCCDR" at byte 6, or one of the headerless sizes.
     bool isRawFile(QIODevice* device) const override;
     QByteArray formatName() const override { return "CRW"; }
+    /// Only a failed LoadRawData() is logged.
+    bool logsFailures(const char* operation) const override { return qstrcmp(operation, "LoadRawData") == 0; }
 
     void decode(CrwFileStruct& reader, PContainerNode& root, PixelPlane& mosaic, int factor,
                 ProgressData* progress) const override;

@@ -73,7 +73,7 @@ RawFileFacts FileFormatSRW::fileFacts(const SrwFileStruct& reader, const PContai
     facts.format = formatName();
     facts.xResolution = reader.Resolution.x;
     facts.yResolution = reader.Resolution.y;
-    facts.resolutionUnit = int(reader.Resolution.unit);
+    facts.resolutionUnit = reader.Resolution.unit;
     return facts;
 }
 
