@@ -271,7 +271,7 @@ TEST(Crw, TheLargeStoredPictureServesAtAnySize) {
     QBuffer buffer;
     buffer.setData(crwFile(camera, crwScene(camera)));
     const FileFormatCRW format;
-    EXPECT_EQ(format.GetThumbnailSizes(&buffer), (std::list<ISize>{{30, 20}, {16, 12}}));
+    EXPECT_EQ(format.GetThumbnailSizes(&buffer), (std::list<ISize>{{16, 12}, {30, 20}})) << "the small one first";
     struct Case {
         unsigned asked;
         QSize size;

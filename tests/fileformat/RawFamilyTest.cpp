@@ -347,8 +347,9 @@ TEST(RawFamily, ARefusedFileGivesOneReasonInWordsAtEveryEntry) {
 }
 
 // A RAF's embedded JPEG and a RW2's JpgFromRaw can be smaller than the thumbnail in their Exif block, as in files whose
-// raw data are gone. A RW2 takes the largest stored preview where none reaches the size asked for; a RAF takes its
-// Exif thumbnail only where that reaches the size, and its embedded JPEG, whatever its size, otherwise.
+// raw data are gone. A RW2 lists and takes its JpgFromRaw alone, at any size. A RAF lists its embedded JPEG, and the
+// Exif thumbnail after it only where that lies as the JPEG does; it takes the Exif thumbnail where that reaches the
+// size asked for, and its embedded JPEG, whatever its size, otherwise.
 TEST(RawFamily, TheLargestStoredPreviewServesWhereNoneIsLargeEnough) {
     // An 8 x 8 picture behind the Exif block of a 16 x 12 one, whose thumbnail is 16 x 12.
     const QByteArray withExif = previewJpeg(16, 12, "Virn RAW");
@@ -364,18 +365,22 @@ TEST(RawFamily, TheLargestStoredPreviewServesWhereNoneIsLargeEnough) {
     struct Case {
         const FileFormatBase* format;
         QByteArray file;
+        std::list<ISize> sizes;
         std::vector<std::pair<unsigned, QSize>> thumbnails; ///< size asked for, image given
     };
+    RafSpec rafAlike;
+    rafAlike.preview = withExif;
     const Case cases[] = {
         // The Exif thumbnail reduced by 2 for 8, whole for 12; the embedded JPEG for 100.
-        {&rafFormat, rafFile(raf), {{8u, QSize(8, 6)}, {12u, QSize(12, 9)}, {100u, QSize(8, 8)}}},
-        {&rw2Format, rw2File(rw2), {{8u, QSize(8, 8)}, {12u, QSize(12, 9)}, {100u, QSize(16, 12)}}},
+        {&rafFormat, rafFile(raf), {{8, 8}, {16, 12}}, {{8u, QSize(8, 6)}, {12u, QSize(12, 9)}, {100u, QSize(8, 8)}}},
+        {&rafFormat, rafFile(rafAlike), {{16, 12}, {16, 12}}, {{100u, QSize(16, 12)}}},
+        {&rw2Format, rw2File(rw2), {{8, 8}}, {{8u, QSize(8, 8)}, {12u, QSize(8, 8)}, {100u, QSize(8, 8)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format->Extension());
         MemoryDevice memory(c.file);
         const std::list<ISize> sizes = c.format->GetThumbnailSizes(&memory.buffer);
-        EXPECT_EQ(sizes, (std::list<ISize>{{16, 12}, {8, 8}}));
+        EXPECT_EQ(sizes, c.sizes);
         for (const auto& [asked, given] : c.thumbnails) {
             QImage image;
             ASSERT_TRUE(c.format->LoadThumbnail(&memory.buffer, image, asked, nullptr))
@@ -396,7 +401,9 @@ TEST(RawFamily, WithoutAStoredPreviewThatServesThereIsNoThumbnail) {
     const std::vector<uchar> grey(16 * 12 * 3, 120);
     smallOnly.thumbnail = lossyJpeg(grey.data(), 16, 12, 3, 90);
     KdcSpec kdcSmall;
-    kdcSmall.preview = previewJpeg(32, 24);
+    kdcSmall.preview = previewJpeg(32, 24, "Virn KDC");
+    KdcSpec kdcBare;
+    kdcBare.preview = previewJpeg(32, 24);
     RafSpec rafBroken;
     rafBroken.breakPreview = true;
     struct Case {
@@ -411,7 +418,8 @@ TEST(RawFamily, WithoutAStoredPreviewThatServesThereIsNoThumbnail) {
         {"CR2 without previews", &cr2, cr2File(bare), 16, {}, false},
         {"CR2 with a smaller one", &cr2, cr2File(smallOnly), 100, {{16, 12}}, false},
         {"KDC without previews", &f.kdc, kdcFile(KdcSpec{}), 16, {}, false},
-        {"KDC with a smaller one", &f.kdc, kdcFile(kdcSmall), 100, {{32, 24}}, false},
+        {"KDC with a smaller one", &f.kdc, kdcFile(kdcSmall), 100, {{32, 24}, {16, 12}}, false},
+        {"KDC whose preview has no metadata", &f.kdc, kdcFile(kdcBare), 100, {}, false},
         {"MOS without previews", &f.mos, mosFile(MosSpec{}), 16, {}, false},
         {"RAF whose preview is broken", &f.raf, rafFile(rafBroken), 16, {}, false},
         {"SRW without previews", &f.srw, srwFile(SrwSpec{}), 16, {}, false},

@@ -89,9 +89,6 @@ void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& requ
 /// Stores the linear plane under "/TMP/FILTER_Raw" "rawData" of the metadata.
 void storeRawData(shared_ptr<MetaData>& metaData, const PixelPlane& plane);
 
-/// Orders preview sizes by area, the largest first, as previewSizes() gives them; equal areas keep their order.
-void sortLargestFirst(std::list<ISize>& sizes);
-
 class TagsFileStruct;
 
 /// The start of the signature test of the TIFF-based raw formats: reads the byte order and 42 at the start of the
@@ -172,7 +169,7 @@ protected:
     /// was, and the sizes list only the stored previews.
     virtual bool thumbnailFromRawData() const { return false; }
 
-    /// Sizes of the pictures stored besides the raw data (largest first); by default none.
+    /// Sizes of the pictures stored besides the raw data, in the order that the reader gives them; by default none.
     virtual std::list<ISize> previewSizes(Reader&, const PContainerNode&) const { return {}; }
     /// The stored preview whose longer side is the smallest that reaches `size`, upright. False when there is none.
     virtual bool loadPreview(Reader&, const PContainerNode&, PixelPlane&, unsigned, ProgressData*) const {

@@ -26,14 +26,6 @@ struct StoredJpeg {
 /// The stored size of each preview whose header can be read, in the order given.
 std::list<ISize> storedJpegSizes(BaseReadWrite& reader, const std::vector<StoredJpeg>& previews);
 
-/// Of the previews that decode, the smallest whose longer side reaches `size`, or else the largest; reduced towards
-/// `size` and turned by the Exif code as readJpegPreview() does. False when none of them decodes.
-bool readFittingPreview(BaseReadWrite& reader, const std::vector<StoredJpeg>& previews, PixelPlane& plane,
-                        unsigned size, unsigned orientation, ProgressData* progress);
-
-/// The thumbnail in the Exif block of the JPEG stream at `offset`; empty where there is none.
-QByteArray exifThumbnailAt(BaseReadWrite& reader, quint64 offset);
-
 /// Reduces a decoded mosaic by 2, 4 or 8: each pixel of the result takes, for every colour, the largest sample of
 /// that colour in its block's first 2 x 2 sites.
 void reduceMosaic(PixelPlane& plane, int factor);

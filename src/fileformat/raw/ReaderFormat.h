@@ -43,9 +43,7 @@ protected:
     }
 
     std::list<ISize> previewSizes(Reader& reader, const PContainerNode& root) const override {
-        std::list<ISize> sizes = reader.GetSizesOfImages(root);
-        sortLargestFirst(sizes);
-        return sizes;
+        return reader.GetSizesOfImages(root);
     }
 
     /// A preview that cannot be decoded fails with its reason, unless the raw data serve instead: then it counts as

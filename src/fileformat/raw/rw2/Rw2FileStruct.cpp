@@ -237,18 +237,24 @@ quint64 jpegOffset(const PContainerNode& root) {
 }
 } // namespace
 
-std::vector<StoredJpeg> Rw2FileStruct::previews(const PContainerNode& root) {
-    const quint64 offset = jpegOffset(root);
-    return {{offset, {}}, {0, exifThumbnailAt(*this, offset)}};
-}
-
 bool Rw2FileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size,
                                   ProgressData* progress) {
-    return readFittingPreview(*this, previews(root), plane, size, Orientation, progress);
+    // The JpgFromRaw at any size, reduced towards the size asked for; where it cannot be decoded, the raw data serve.
+    const quint64 offset = jpegOffset(root);
+    if (offset == 0)
+        return false;
+    try {
+        readJpegPreview(*this, offset, plane, size, Orientation, progress);
+        return true;
+    } catch (const FileFormatError&) {
+        require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
+        return false;
+    }
 }
 
 std::list<ISize> Rw2FileStruct::GetSizesOfImages(const PContainerNode& root) {
-    return storedJpegSizes(*this, previews(root));
+    const quint64 offset = jpegOffset(root);
+    return offset ? storedJpegSizes(*this, {{offset, {}}}) : std::list<ISize>{};
 }
 
 } // namespace Nirax::Document::FileFormat
