@@ -175,6 +175,11 @@ protected:
     virtual bool loadPreview(Reader&, const PContainerNode&, PixelPlane&, unsigned, ProgressData*) const {
         return false;
     }
+    /// The preview of a load, of the longer side RawThumbnailSize: by default the stored preview that a thumbnail of
+    /// that size takes. False when there is none.
+    virtual bool loadPlanePreview(Reader& reader, const PContainerNode& root, PixelPlane& plane) const {
+        return loadPreview(reader, root, plane, RawThumbnailSize, nullptr);
+    }
     /// Whether a stored preview is taken for a thumbnail of that size, so that a thumbnail asked for is that preview
     /// or none: where it cannot be read, the raw data are not developed in its place. By default none is.
     virtual bool previewChosen(Reader&, const PContainerNode&, unsigned) const { return false; }

@@ -152,7 +152,7 @@ bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr
             PixelPlane small;
             bool made = false;
             try {
-                made = loadPreview(reader, root, small, RawThumbnailSize, nullptr);
+                made = loadPlanePreview(reader, root, small);
             } catch (const FileFormatError&) {
             }
             if (!made && previewFromRawData())

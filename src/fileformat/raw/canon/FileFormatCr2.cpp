@@ -51,6 +51,10 @@ std::list<ISize> FileFormatCr2::previewSizes(Cr2FileStruct& reader, const PConta
     return reader.GetSizesOfImages(root);
 }
 
+bool FileFormatCr2::loadPlanePreview(Cr2FileStruct& reader, const PContainerNode& root, PixelPlane& plane) const {
+    return reader.TiffFileStruct::LoadThumbnail(root, plane, ImageKind::Reduced, RawThumbnailSize, nullptr);
+}
+
 bool FileFormatCr2::loadPreview(Cr2FileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                                 ProgressData* progress) const {
     return reader.LoadThumbnail(root, plane, size, progress);
