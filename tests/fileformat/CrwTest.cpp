@@ -67,6 +67,12 @@ TEST(Crw, RawDataOfEveryCodingKeepsItsSamples) {
                              : std::vector{Channel::Red, Channel::Green, Channel::Blue};
         for (const Channel channel : channels)
             ASSERT_TRUE(raw.plane.hasChannel(channel));
+        // The RGB mosaic has an Alpha channel, left unwritten.
+        EXPECT_EQ(raw.plane.hasChannel(Channel::Alpha), !camera.fourColor);
+        if (!camera.fourColor) {
+            const std::vector<float> alpha = flat<float>(raw.plane, Channel::Alpha);
+            EXPECT_EQ(std::ranges::count(alpha, 0.0f), std::ssize(alpha));
+        }
         const float white = float((1u << camera.bits) - 1);
         // A whole headerless picture is large: every seventh row shows a fault as well.
         for (unsigned y = 0; y < height; y += camera.headerless ? 7 : 1)
@@ -246,6 +252,7 @@ TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
     QImage thumbnail;
     ASSERT_TRUE(FileFormatCRW().LoadThumbnail(&buffer, thumbnail, 30, nullptr));
     EXPECT_EQ(thumbnail.size(), QSize(20, 11));
+    EXPECT_FALSE(thumbnail.hasAlphaChannel()) << "the developed cells have no Alpha";
     // A load's preview as well, and not from the developed picture.
     PixelPlane picture;
     SmartPtr<cProfile> profile;
@@ -391,11 +398,12 @@ TEST(Crw, RealFilesOfTheSamples) {
         ASSERT_TRUE(manager.LoadMetaInfo(file.absoluteFilePath(), info)) << manager.LastError().toStdString();
         EXPECT_TRUE(info->GetValue("/TMP/ImageProps/CameraObject", "Model").toString().startsWith("Canon"))
             << info->GetValue("/TMP/ImageProps/CameraObject", "Model").toString().toStdString();
+        // Without one, the preview developed from the missing data fails: there is no thumbnail.
         QImage thumbnail;
         if (manager.LoadThumbnail(file.absoluteFilePath(), thumbnail, 160)) {
             EXPECT_EQ(std::max(thumbnail.width(), thumbnail.height()), 160);
         } else {
-            EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
+            EXPECT_TRUE(thumbnail.isNull());
         }
     }
 }

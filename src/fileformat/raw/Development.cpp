@@ -109,10 +109,12 @@ void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& requ
     stopIfAsked(progress);
     Rotate(plane, sensor.Orientation);
 
-    if (!plane.hasChannel(Channel::Alpha))
-        plane.addChannel(Channel::Alpha, ChannelType::Float);
-    const float opaque = 1.0f;
-    plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
+    if (request.opaque) {
+        if (!plane.hasChannel(Channel::Alpha))
+            plane.addChannel(Channel::Alpha, ChannelType::Float);
+        const float opaque = 1.0f;
+        plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
+    }
 
     CameraSensor::Transform(plane, sensor.CameraToPCS);
     if (request.rawData) {

@@ -71,6 +71,10 @@ struct DevelopRequest {
     /// Where the linear picture goes before its tone curve, when the caller asked for it; null otherwise.
     shared_ptr<MetaData>* rawData = nullptr;
     bool rawDataStored = false; ///< set by develop()
+    /// The reduction of the decoded plane: 1, or 2, 4 or 8 for a thumbnail's.
+    int factor = 1;
+    /// Whether the picture gets an Alpha channel of 1.0.
+    bool opaque = true;
     DevelopWeights weights;
     ProgressData* progress = nullptr;
 };
@@ -156,6 +160,11 @@ protected:
         const auto kind = MosaicKind(reader.MosaicType);
         return kind != MosaicKind::Diagonal && kind != MosaicKind::EXR && kind != MosaicKind::SixBySix;
     }
+    /// Whether a plane decoded at a reduced size is still demosaiced by its pattern; by default its pixels hold every
+    /// colour and it is not.
+    virtual bool demosaicsReduced(const Reader&) const { return false; }
+    /// Whether a thumbnail developed from the raw data that fails only gives false, with no error text.
+    virtual bool developedThumbnailFailsQuietly() const { return false; }
     /// The reduction of the raw data for a thumbnail of the longer side `size`, where no stored preview reaches it.
     virtual int thumbnailFactor(const Reader& reader, unsigned size) const {
         return reductionFactor(storedSize(reader), size);

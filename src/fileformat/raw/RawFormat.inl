@@ -89,8 +89,9 @@ void RawFormat<Reader>::loadPicture(Reader& reader, PContainerNode& root, PixelP
     if (reader.PictureCutShort)
         warn(errorText(ErrorText::PartOfPictureMissing));
     // Each reduced pixel holds every colour of its block.
-    if (factor > 1)
+    if (factor > 1 && !demosaicsReduced(reader))
         reader.MosaicType = int(MosaicKind::None);
+    request.factor = factor;
     develop(reader, root, plane, request);
     // The per-tile steps only skip their work once stopped: a picture left partly black must not pass as loaded.
     require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);
@@ -243,7 +244,15 @@ bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned
             // developed at a reduced size.
             if (!thumbnailFromRawData() || previewChosen(reader, root, size))
                 return;
-            reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
+            if (!developedThumbnailFailsQuietly()) {
+                reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
+            } else {
+                try {
+                    reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
+                } catch (const std::exception&) {
+                    return;
+                }
+            }
         }
         require(renderThumbnail(image, plane, DefaultProfile(ColorSpace::RGB), size), ErrorText::ReadError);
         made = true;

@@ -554,6 +554,9 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         AutoNeutral = GetAutoWhiteBalance(Histograms, BlackLevel);
     } else {
         writer->finish();
+        // The full-size RGB mosaic carries an Alpha channel, which stays unwritten until the picture is developed.
+        if (!FourColor && factor == 1)
+            plane.addChannel(Channel::Alpha, ChannelType::UInt16);
     }
     if (FourColor && autoWhiteBalance && AutoNeutral.size() >= 4) {
         AsShotNeutral = AutoNeutral;

@@ -30,6 +30,10 @@ protected:
                  DevelopRequest& request) const override;
     /// Without a stored preview large enough, a thumbnail is developed from the raw data at half size.
     int thumbnailFactor(const CrwFileStruct&, unsigned) const override { return 2; }
+    /// At half size a four-colour plane still holds one colour a site and is demosaiced; an RGB one is made of whole
+    /// cells and has no Alpha.
+    bool demosaicsReduced(const CrwFileStruct& reader) const override { return reader.FourColor; }
+    bool developedThumbnailFailsQuietly() const override { return true; }
     bool previewFromRawData() const override { return true; }
     bool thumbnailFromRawData() const override { return true; }
     std::list<ISize> previewSizes(CrwFileStruct& reader, const PContainerNode& root) const override;
