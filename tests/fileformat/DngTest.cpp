@@ -1162,6 +1162,38 @@ TEST(Dng, LevelsCountedWhileLinearisingAreThoseOfThePlane) {
     }
 }
 
+// A staggered row at half size takes, for each pixel, the four stored columns of its block from the active area's
+// left edge on: those of the last pixel may lie in the right margin, and then they are read from it.
+TEST(Dng, StaggeredReducedRowsReadTheirLastBlockFromTheRightMargin) {
+    RawImage image;
+    image.width = 20;
+    image.height = 8;
+    image.bits = 12;
+    // Each stored sample tells its column.
+    for (unsigned y = 0; y < image.height; ++y)
+        for (unsigned x = 0; x < image.width; ++x)
+            image.samples.push_back(quint16(100 * (x + 1)));
+    // Grey linear samples, as a staggered layout: each pixel of the half-size rows takes the last of its columns.
+    RawFields fields(false);
+    fields.bytes(DngTag::DNGVersion, hex("01040000"));
+    fields.shorts(DngTag::Photometric, {34892}).shorts(DngTag::CFALayout, {2});
+    fields.longs(DngTag::WhiteLevel, {4095});
+    // Active columns 2 to 15 of the stored 20: the last pixel, 6, takes columns 12 to 15 of the area, stored columns
+    // 14 to 17, the last two in the right margin.
+    fields.longs(DngTag::ActiveArea, {0, 2, 8, 16});
+    QBuffer buffer;
+    buffer.setData(dngFile(image, fields));
+    buffer.open(QIODevice::ReadOnly);
+    DngFileStruct reader(&buffer);
+    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+    reader.SetCodec();
+    PixelPlane plane;
+    reader.ReadReducedImage(plane, nullptr);
+    ASSERT_EQ(plane.size(), ISize(7, 4));
+    EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 6, 0), 1800) << "stored column 17";
+    EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 5, 0), 1600) << "stored column 15, inside the area";
+}
+
 // Lossless JPEG tiles that cover whole tiles of the plane are decoded and placed on all cores at once: they develop as
 // the same picture in strips does, and a tile cut short ends the picture with a warning.
 TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
