@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace Nirax::Test {
@@ -217,6 +219,45 @@ TEST_F(RawFrame, TruncatedDataLoadsWithBlackRowsAndHeadersFail) {
         PixelPlane plane;
         EXPECT_FALSE(load(whole.left(keep), plane)) << keep;
     }
+}
+
+/// The bar after each step counted, by any thread.
+class BarSteps : public ProgressData {
+public:
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        const std::lock_guard lock(m_lock);
+        m_bars.push_back(progressBarDone());
+    }
+    std::vector<int> bars() const {
+        const std::lock_guard lock(m_lock);
+        return m_bars;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<int> m_bars;
+};
+
+// The bar of a Bayer load runs to its end: the white balance counts its own share, and the demosaicing, on all cores
+// in bands for a tall picture, a step for each row it writes.
+TEST_F(RawFrame, TheBarOfABayerLoadMovesThroughEveryShareToItsEnd) {
+    RawToyHeader header;
+    header.width = 64;
+    header.height = 600;
+    const QByteArray file = rawToyFile(header, std::vector<quint16>(std::size_t(64) * 600, 1500));
+    BarSteps progress;
+    PixelPlane plane;
+    ASSERT_TRUE(load(file, plane, &progress)) << format.LastError().toStdString();
+    const std::vector<int> bars = progress.bars();
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(progress.progressBarDone(), 100);
+    // The demosaicing's share lies between 50 and 97 on the bar: most of its values are shown on the way.
+    std::set<int> during;
+    for (const int bar : bars)
+        if (bar > 50 && bar < 97)
+            during.insert(bar);
+    EXPECT_GT(during.size(), 40u);
 }
 
 /// Raises the stop flag once a number of steps has been counted, by any thread.
