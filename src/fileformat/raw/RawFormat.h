@@ -38,6 +38,10 @@ struct DevelopWeights {
     /// Taken from the demosaicing's share by a layout whose turn by 45 degrees counts apart; 0 for the others.
     double turn = 0;
 
+    /// No shares of their own, for the raw data and the thumbnails developed from them: the caller's record goes to
+    /// the steps as it is, so the first, the decoding, fills its range, and the ones after it add nothing.
+    static DevelopWeights none() { return {1, 0, 0, 0, 0, 0}; }
+
     /// For the layouts turned by 45 degrees after their demosaicing (diagonal and EXR), splits the demosaicing's
     /// share of 0.47 with the turn; the others keep theirs.
     void splitTurn(int mosaicType) {

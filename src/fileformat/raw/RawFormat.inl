@@ -101,14 +101,11 @@ template <RawReader Reader>
 void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                                        ProgressData* progress) const {
     DevelopRequest request;
-    request.weights = weights(reader);
+    // A thumbnail's steps count on the record with no shares of their own.
+    request.weights = DevelopWeights::none();
     request.progress = progress;
     if (!decodesReduced(reader))
         factor = 1;
-    // Each reduced pixel holds all the colours of its block.
-    if (factor > 1)
-        request.weights.reading +=
-            std::exchange(request.weights.demosaicing, 0.0) + std::exchange(request.weights.turn, 0.0);
     loadPicture(reader, root, plane, factor, request);
 }
 
@@ -174,7 +171,8 @@ bool RawFormat<Reader>::LoadRawData(QIODevice* device, PixelPlane& plane, SmartP
     return withReader(device, "LoadRawData", [&](Reader& reader, PContainerNode& root) {
         DevelopRequest request;
         request.stage = DevelopStage::Raw;
-        request.weights = weights(reader);
+        // The caller's record goes to the decoding and the linearisation as it is, with no shares of their own.
+        request.weights = DevelopWeights::none();
         request.progress = progress;
         loadPicture(reader, root, plane, 1, request);
         RawFileFacts facts = fileFacts(reader, root);

@@ -260,6 +260,33 @@ TEST_F(RawFrame, TheBarOfABayerLoadMovesThroughEveryShareToItsEnd) {
     EXPECT_GT(during.size(), 40u);
 }
 
+// The raw data and a thumbnail developed from them give the caller's record to their steps as it is, with no
+// shares of their own: the decoding's rows fill the bar, and it never runs back or beyond its end.
+TEST_F(RawFrame, RawDataAndThumbnailsCountWithNoSharesOfTheirOwn) {
+    const RawToyHeader header = framed();
+    QByteArray file = rawToyFile(header, samplesOf(header, [](int, int, int) { return 1500; }));
+    BarSteps raw;
+    QBuffer buffer(&file);
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    ASSERT_TRUE(format.LoadRawData(&buffer, plane, profile, none, &raw)) << format.LastError().toStdString();
+    const std::vector<int> rawBars = raw.bars();
+    ASSERT_GE(rawBars.size(), std::size_t(header.height));
+    EXPECT_EQ(rawBars[std::size_t(header.height) - 1], 100) << "after the decoding's last row";
+    EXPECT_TRUE(std::ranges::is_sorted(rawBars));
+    EXPECT_LE(std::ranges::max(rawBars), 100);
+
+    BarSteps thumbnail;
+    QImage image;
+    ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 40, &thumbnail)) << format.LastError().toStdString();
+    const std::vector<int> bars = thumbnail.bars();
+    ASSERT_FALSE(bars.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(bars));
+    EXPECT_LE(std::ranges::max(bars), 100);
+    EXPECT_EQ(bars.back(), 100);
+}
+
 /// Raises the stop flag once a number of steps has been counted, by any thread.
 class StopAfter : public ProgressData {
 public:
