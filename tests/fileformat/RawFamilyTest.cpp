@@ -177,6 +177,13 @@ TEST(RawFamily, TheRealFilesGiveTheirMetadataAndAPreviewOrAClearError) {
         shared_ptr<MetaData> metaData = makeShared<MetaData>();
         ASSERT_TRUE(c.format->LoadMetaInfo(&file, metaData)) << c.format->LastError().toStdString();
         EXPECT_EQ(metaData->GetSection("/TMP/FILTER_Raw")->GetValue("Model").toString(), c.model);
+        // A RW2's tag 282 is no resolution: the picture keeps 72 per inch, and the ISO is IFD0's.
+        if (c.format == &rw2) {
+            EXPECT_EQ(metaData->GetValue("/STD", "XResolution").toDouble(), 72.0);
+            EXPECT_EQ(metaData->GetValue("/STD", "YResolution").toDouble(), 72.0);
+            EXPECT_EQ(metaData->GetValue("/TMP/FILTER_Raw", "ISO").toUInt(),
+                      metaData->GetValue("/TMP/IFD0", "ISO").toUInt());
+        }
         // The files keep their stored previews (the RW2's is 8 x 8) but not their raw data.
         QImage image;
         if (c.format->LoadThumbnail(&file, image, 160, nullptr)) {

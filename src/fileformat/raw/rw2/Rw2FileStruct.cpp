@@ -120,6 +120,8 @@ bool Rw2FileStruct::ReadMetaData(PContainerNode root) {
     if (ifd0.IsEmpty())
         return false;
     readIdentity(ifd0, *this, Resolution);
+    // The numbers of the resolution tags mean other things here: the picture keeps 72 x 72 per inch.
+    Resolution = RawResolution();
     const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
     const auto number = [&](const char* name) { return node(name).GetValue().toUInt(); };
     if (present(node("SensorWidth")))
@@ -159,7 +161,10 @@ bool Rw2FileStruct::ReadMetaData(PContainerNode root) {
     for (int i = 0; i < offsets.ValueCount(); ++i)
         Strips.offsets.push_back(offsets.GetValue(i).toUInt());
 
+    // The Exif block gives the exposure, the lens and the aperture; the ISO is IFD0's.
+    const unsigned iso = ISO;
     readCapture(root, *this);
+    ISO = iso;
     const quint32 word = patternWord(filters);
     CFAPattern = QByteArray(16, '\0');
     for (int i = 0; i < 16; ++i)
