@@ -89,6 +89,7 @@ void ExifToSensor(const PContainerNode& root, CameraSensor& sensor) {
     sensor.ExposureTime = number(exif, "ExposureTime", sensor.ExposureTime);
     sensor.ISO = number(exif, "ISOSpeedRatings", sensor.ISO);
     sensor.FocalLength = number(exif, "FocalLength", sensor.FocalLength);
+    sensor.ApertureValue = number(exif, "MaxApertureValue", sensor.ApertureValue);
     sensor.ApertureValue = number(exif, "ApertureValue", sensor.ApertureValue);
     sensor.FNumber = number(exif, "FNumber", sensor.FNumber);
 }

@@ -30,8 +30,9 @@ std::list<ISize> storedJpegSizes(BaseReadWrite& reader, const std::vector<Stored
 /// that colour in its block's first 2 x 2 sites.
 void reduceMosaic(PixelPlane& plane, int factor);
 
-/// Takes Make, Model, Orientation and the capture data (exposure, ISO, focal length, aperture, f-number) from the
-/// tree's "TMP"/"IFD0" and "EXIF" containers into the sensor, where they are present.
+/// Takes Make, Model, Orientation and the capture data (exposure, ISO, focal length, aperture - ApertureValue over
+/// MaxApertureValue - and f-number) from the tree's "TMP"/"IFD0" and "EXIF" containers into the sensor, where they
+/// are present.
 void ExifToSensor(const PContainerNode& root, CameraSensor& sensor);
 
 /// One camera of a colour matrix table: XYZ to camera under the two calibration illuminants, row by row, one row
