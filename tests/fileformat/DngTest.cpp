@@ -525,6 +525,10 @@ TEST(Dng, OpcodeListsKeepWhatTheyCanApply) {
     EXPECT_EQ(CreateOpcodeList(opcodeList({good, zeroPitch, farPlane, newer, other, good}), false).size(), 2u);
     EXPECT_EQ(CreateOpcodeList(opcodeList({good, good}, 3), false).size(), 2u) << "a list that announces more";
     EXPECT_EQ(CreateOpcodeList(opcodeList({good}).left(30), false).size(), 0u);
+    // A polynomial's parameters are read as they come, whatever its byte count says: the next opcode follows them.
+    QByteArray miscounted = opcodeList({good, good});
+    qToBigEndian<quint32>(qFromBigEndian<quint32>(miscounted.constData() + 16) + 8, miscounted.data() + 16);
+    EXPECT_EQ(CreateOpcodeList(miscounted, false).size(), 2u);
 }
 
 TEST(Dng, ThumbnailOfAFileWithoutPreviewsIsUprightAndMatchesThePicture) {
