@@ -63,7 +63,8 @@ std::list<ISize> FileFormatCRW::previewSizes(CrwFileStruct& reader, const PConta
         sizes.push_back(jpeg.StoredSize());
         return false;
     });
-    // "ThumbnailImage" first. Without a stored picture, the size of the one developed from the raw data, before it is turned upright.
+    // "ThumbnailImage" first. Without a stored picture, the size of the one developed from the raw data, before it is
+    // turned upright.
     if (sizes.empty())
         sizes.emplace_back(int(reader.imageWidth / 2), int(reader.imageHeight / 2));
     return sizes;
