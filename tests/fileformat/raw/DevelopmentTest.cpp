@@ -171,6 +171,12 @@ TEST(RawPlanes, ValueStepsCountAStepATile) {
     CameraSensor::SetWhiteBalance(plane, factors, &progress);
     EXPECT_EQ(progress.steps, 6 + 1 + 6);
     EXPECT_EQ(progress.progressBarDone(), 100);
+
+    // The camera colours to sRGB with the tone curve: one step a tile.
+    Steps colour;
+    CameraSensor::TransformWithToneCurve(plane, DMatrix::AsDiagonal(std::vector<double>(3, 1.0)),
+                                         std::vector<float>(1025, 0.5f), &colour);
+    EXPECT_EQ(colour.steps, 6);
 }
 
 TEST(RawLevels, HistogramLevelsAndAutomaticNeutral) {
