@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <numeric>
 
 namespace Nirax::Test {
 namespace {
@@ -1164,6 +1165,36 @@ TEST(Dng, LevelsCountedWhileLinearisingAreThoseOfThePlane) {
         for (const Channel channel : afterwards.channelSet())
             EXPECT_EQ(flat<float>(counting, channel), flat<float>(afterwards, channel));
     }
+}
+
+// The white level of a reduced four-colour plane counts each pixel in its pattern colour only, as a site; a reduced
+// Bayer plane counts every colour of each pixel.
+TEST(Dng, AReducedFourColourPlaneCountsThePatternColourOfEachPixel) {
+    QBuffer buffer;
+    buffer.setData(dngFile(bayerScene(8, 8), bayerFields(4095)));
+    buffer.open(QIODevice::ReadOnly);
+    DngFileStruct reader(&buffer);
+    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+    const ChannelSet gcmy{Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow};
+    PixelPlane plane(gcmy, ChannelType::Float, {4, 4});
+    for (const Channel channel : gcmy) {
+        const float half = 0.5f;
+        plane.channelWriteOnly(channel)->fillRect(plane.rect(), &half);
+    }
+    reader.FourColor = true;
+    reader.CFAPattern = hex("00010203000102030001020300010203"); // 8 rows of 2: G C, M Y
+    reader.MosaicType = int(MosaicKind::None); // as the frame leaves it for a reduced plane
+    reader.FindWhiteLevel(plane, true);
+    ASSERT_EQ(reader.Histograms.size(), 4u);
+    for (const auto& histogram : reader.Histograms)
+        EXPECT_EQ(std::accumulate(histogram.begin(), histogram.end(), 0u), 4u);
+
+    reader.FourColor = false;
+    PixelPlane rgb(ChannelSet::standardChannels(ColorSpace::RGB, false), ChannelType::Float, {4, 4});
+    reader.FindWhiteLevel(rgb, true);
+    ASSERT_EQ(reader.Histograms.size(), 3u);
+    for (const auto& histogram : reader.Histograms)
+        EXPECT_EQ(std::accumulate(histogram.begin(), histogram.end(), 0u), 16u);
 }
 
 // A staggered row at half size takes, for each pixel, the four stored columns of its block from the active area's
