@@ -1183,7 +1183,7 @@ TEST(Dng, AReducedFourColourPlaneCountsThePatternColourOfEachPixel) {
     }
     reader.FourColor = true;
     reader.CFAPattern = hex("00010203000102030001020300010203"); // 8 rows of 2: G C, M Y
-    reader.MosaicType = int(MosaicKind::None); // as the frame leaves it for a reduced plane
+    reader.MosaicType = int(MosaicKind::None);                   // as the frame leaves it for a reduced plane
     reader.FindWhiteLevel(plane, true);
     ASSERT_EQ(reader.Histograms.size(), 4u);
     for (const auto& histogram : reader.Histograms)

@@ -273,7 +273,8 @@ TEST_F(RawFrame, RawDataAndThumbnailsCountWithNoSharesOfTheirOwn) {
     ASSERT_TRUE(format.LoadRawData(&buffer, plane, profile, none, &raw)) << format.LastError().toStdString();
     const std::vector<int> rawBars = raw.bars();
     ASSERT_GE(rawBars.size(), std::size_t(header.height));
-    EXPECT_EQ(rawBars[std::size_t(header.height) - 1], 100) << "after the decoding's last row" << ::testing::PrintToString(rawBars);
+    EXPECT_EQ(rawBars[std::size_t(header.height) - 1], 100)
+        << "after the decoding's last row" << ::testing::PrintToString(rawBars);
     EXPECT_TRUE(std::ranges::is_sorted(rawBars));
     EXPECT_LE(std::ranges::max(rawBars), 100);
 
