@@ -218,6 +218,25 @@ struct Read {
     }
 };
 
+// A four-colour picture at half size is its whole cells: of an odd width and height, the last column and row are left
+// out of the plane and of the histograms.
+TEST(Crw, HalfSizeFourColourCellsLeaveAnOddLastRowAndColumnOut) {
+    const CrwCamera camera{"four-colour", 47, 23, 10, true};
+    Read read(crwFile(camera, crwScene(camera)));
+    ASSERT_TRUE(read.ok);
+    read.reader->SetCodec();
+    PixelPlane plane;
+    read.reader->ReadImage(plane, 2, nullptr);
+    const unsigned width = read.reader->imageWidth, height = read.reader->imageHeight;
+    ASSERT_EQ(width % 2, 1u);
+    ASSERT_EQ(height % 2, 1u);
+    EXPECT_EQ(plane.size(), ISize(int(width / 2), int(height / 2)));
+    quint64 counted = 0;
+    for (const auto& histogram : read.reader->Histograms)
+        counted += std::accumulate(histogram.begin(), histogram.end(), quint64(0));
+    EXPECT_EQ(counted, quint64(width / 2 * 2) * (height / 2 * 2));
+}
+
 // At half size each cell of red, two greens and blue is one pixel: the greens' mean, truncated, and one count in the
 // histogram of each colour for each value that the pixel takes.
 TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
