@@ -21,6 +21,12 @@ FlipModes flipsOf(unsigned short orientation) {
 }
 
 DataChannel rotateChannel(const DataChannel& source, unsigned short orientation) {
+    // A mirror across a diagonal is one gather a tile, not a turn and then a mirror.
+    if (orientation == Orientation::Transpose || orientation == Orientation::Transverse) {
+        DataChannel mirrored(source.size().transposed(), source.type());
+        if (transposeChannel(orientation == Orientation::Transverse, &source, &mirrored, nullptr))
+            return mirrored;
+    }
     DataChannel turned(source);
     if (swapsSides(orientation))
         rotateStorage90(orientation == Orientation::TurnCounterClockwise, turned, nullptr);

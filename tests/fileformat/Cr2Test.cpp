@@ -512,18 +512,20 @@ TEST(Cr2, PreviewsAreOfferedAndABrokenOneDoesNotStopTheLoad) {
     EXPECT_FALSE(format.LoadThumbnail(&buffer, none, 100, nullptr));
     EXPECT_TRUE(none.isNull());
 
-    // A stored picture that cannot be decoded gives way to the next larger one, and without one there is none.
+    // The stored picture chosen is the thumbnail or nothing: one that cannot be decoded fails the request with its
+    // reason, and no other one stands in.
     Cr2Spec cutPreview = spec;
     cutPreview.preview = spec.preview.left(spec.preview.size() / 2);
     QBuffer cutFile;
     cutFile.setData(cr2File(cutPreview));
-    QImage larger;
-    ASSERT_TRUE(format.LoadThumbnail(&cutFile, larger, 12, nullptr)) << format.LastError().toStdString();
-    EXPECT_EQ(std::max(larger.width(), larger.height()), 12);
-    cutPreview.thumbnail.clear();
-    cutFile.setData(cr2File(cutPreview));
     QImage fallback;
+    format.ClearLastError();
     EXPECT_FALSE(format.LoadThumbnail(&cutFile, fallback, 32, nullptr));
+    EXPECT_FALSE(format.LastError().isEmpty());
+    EXPECT_TRUE(fallback.isNull());
+    QImage smaller;
+    ASSERT_TRUE(format.LoadThumbnail(&cutFile, smaller, 12, nullptr)) << format.LastError().toStdString();
+    EXPECT_EQ(std::max(smaller.width(), smaller.height()), 12);
 
     Cr2Spec broken = spec;
     broken.preview = spec.preview.left(60);
@@ -538,17 +540,16 @@ TEST(Cr2, PreviewsAreOfferedAndABrokenOneDoesNotStopTheLoad) {
         << format.LastError().toStdString();
     EXPECT_EQ(plane.size(), ISize(32, 20));
     EXPECT_TRUE(preview.isNull()) << "a stored preview that cannot be read gives none, and the load succeeds";
-    // A stored preview large enough gives the load's, the smaller ones none.
+    // The load's preview is the reduced-resolution picture of IFD1, whatever its size, not the full-size one of IFD0
+    // that a thumbnail of 160 would take.
     Cr2Spec large = spec;
     const std::vector<uchar> more(200 * 150 * 3, 140);
     large.preview = lossyJpeg(more.data(), 200, 150, 3, 90);
     QBuffer largeFile;
     largeFile.setData(cr2File(large));
-    QImage stored, small;
+    QImage stored;
     ASSERT_TRUE(format.LoadPlane(&largeFile, plane, profile, metaData, &stored, nullptr));
-    EXPECT_EQ(stored.size(), QSize(160, 120));
-    ASSERT_TRUE(format.LoadPlane(&buffer, plane, profile, metaData, &small, nullptr));
-    EXPECT_TRUE(small.isNull());
+    EXPECT_EQ(stored.size(), QSize(16, 12));
 }
 
 TEST(Cr2, EveryEntryPointAgreesOnATurnedPicture) {

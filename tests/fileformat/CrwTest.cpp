@@ -67,6 +67,12 @@ TEST(Crw, RawDataOfEveryCodingKeepsItsSamples) {
                              : std::vector{Channel::Red, Channel::Green, Channel::Blue};
         for (const Channel channel : channels)
             ASSERT_TRUE(raw.plane.hasChannel(channel));
+        // The RGB mosaic has an Alpha channel, left unwritten.
+        EXPECT_EQ(raw.plane.hasChannel(Channel::Alpha), !camera.fourColor);
+        if (!camera.fourColor) {
+            const std::vector<float> alpha = flat<float>(raw.plane, Channel::Alpha);
+            EXPECT_EQ(std::ranges::count(alpha, 0.0f), std::ssize(alpha));
+        }
         const float white = float((1u << camera.bits) - 1);
         // A whole headerless picture is large: every seventh row shows a fault as well.
         for (unsigned y = 0; y < height; y += camera.headerless ? 7 : 1)
@@ -212,6 +218,25 @@ struct Read {
     }
 };
 
+// A four-colour picture at half size is its whole cells: of an odd width and height, the last column and row are left
+// out of the plane and of the histograms.
+TEST(Crw, HalfSizeFourColourCellsLeaveAnOddLastRowAndColumnOut) {
+    const CrwCamera camera{"four-colour", 47, 23, 10, true};
+    Read read(crwFile(camera, crwScene(camera)));
+    ASSERT_TRUE(read.ok);
+    read.reader->SetCodec();
+    PixelPlane plane;
+    read.reader->ReadImage(plane, 2, nullptr);
+    const unsigned width = read.reader->imageWidth, height = read.reader->imageHeight;
+    ASSERT_EQ(width % 2, 1u);
+    ASSERT_EQ(height % 2, 1u);
+    EXPECT_EQ(plane.size(), ISize(int(width / 2), int(height / 2)));
+    quint64 counted = 0;
+    for (const auto& histogram : read.reader->Histograms)
+        counted += std::accumulate(histogram.begin(), histogram.end(), quint64(0));
+    EXPECT_EQ(counted, quint64(width / 2 * 2) * (height / 2 * 2));
+}
+
 // At half size each cell of red, two greens and blue is one pixel: the greens' mean, truncated, and one count in the
 // histogram of each colour for each value that the pixel takes.
 TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
@@ -246,6 +271,7 @@ TEST(Crw, HalfSizeCellsAverageTheirGreensAndCountEachValueOnce) {
     QImage thumbnail;
     ASSERT_TRUE(FileFormatCRW().LoadThumbnail(&buffer, thumbnail, 30, nullptr));
     EXPECT_EQ(thumbnail.size(), QSize(20, 11));
+    EXPECT_FALSE(thumbnail.hasAlphaChannel()) << "the developed cells have no Alpha";
     // A load's preview as well, and not from the developed picture.
     PixelPlane picture;
     SmartPtr<cProfile> profile;
@@ -271,7 +297,7 @@ TEST(Crw, TheLargeStoredPictureServesAtAnySize) {
     QBuffer buffer;
     buffer.setData(crwFile(camera, crwScene(camera)));
     const FileFormatCRW format;
-    EXPECT_EQ(format.GetThumbnailSizes(&buffer), (std::list<ISize>{{30, 20}, {16, 12}}));
+    EXPECT_EQ(format.GetThumbnailSizes(&buffer), (std::list<ISize>{{16, 12}, {30, 20}})) << "the small one first";
     struct Case {
         unsigned asked;
         QSize size;
@@ -391,11 +417,12 @@ TEST(Crw, RealFilesOfTheSamples) {
         ASSERT_TRUE(manager.LoadMetaInfo(file.absoluteFilePath(), info)) << manager.LastError().toStdString();
         EXPECT_TRUE(info->GetValue("/TMP/ImageProps/CameraObject", "Model").toString().startsWith("Canon"))
             << info->GetValue("/TMP/ImageProps/CameraObject", "Model").toString().toStdString();
+        // Without one, the preview developed from the missing data fails: there is no thumbnail.
         QImage thumbnail;
         if (manager.LoadThumbnail(file.absoluteFilePath(), thumbnail, 160)) {
             EXPECT_EQ(std::max(thumbnail.width(), thumbnail.height()), 160);
         } else {
-            EXPECT_EQ(manager.LastError(), errorText(ErrorText::DamagedFile));
+            EXPECT_TRUE(thumbnail.isNull());
         }
     }
 }

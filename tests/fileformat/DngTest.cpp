@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <numeric>
 
 namespace Nirax::Test {
 namespace {
@@ -525,6 +526,10 @@ TEST(Dng, OpcodeListsKeepWhatTheyCanApply) {
     EXPECT_EQ(CreateOpcodeList(opcodeList({good, zeroPitch, farPlane, newer, other, good}), false).size(), 2u);
     EXPECT_EQ(CreateOpcodeList(opcodeList({good, good}, 3), false).size(), 2u) << "a list that announces more";
     EXPECT_EQ(CreateOpcodeList(opcodeList({good}).left(30), false).size(), 0u);
+    // A polynomial's parameters are read as they come, whatever its byte count says: the next opcode follows them.
+    QByteArray miscounted = opcodeList({good, good});
+    qToBigEndian<quint32>(qFromBigEndian<quint32>(miscounted.constData() + 16) + 8, miscounted.data() + 16);
+    EXPECT_EQ(CreateOpcodeList(miscounted, false).size(), 2u);
 }
 
 TEST(Dng, ThumbnailOfAFileWithoutPreviewsIsUprightAndMatchesThePicture) {
@@ -1160,6 +1165,68 @@ TEST(Dng, LevelsCountedWhileLinearisingAreThoseOfThePlane) {
         for (const Channel channel : afterwards.channelSet())
             EXPECT_EQ(flat<float>(counting, channel), flat<float>(afterwards, channel));
     }
+}
+
+// The white level of a reduced four-colour plane counts each pixel in its pattern colour only, as a site; a reduced
+// Bayer plane counts every colour of each pixel.
+TEST(Dng, AReducedFourColourPlaneCountsThePatternColourOfEachPixel) {
+    QBuffer buffer;
+    buffer.setData(dngFile(bayerScene(8, 8), bayerFields(4095)));
+    buffer.open(QIODevice::ReadOnly);
+    DngFileStruct reader(&buffer);
+    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+    const ChannelSet gcmy{Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow};
+    PixelPlane plane(gcmy, ChannelType::Float, {4, 4});
+    for (const Channel channel : gcmy) {
+        const float half = 0.5f;
+        plane.channelWriteOnly(channel)->fillRect(plane.rect(), &half);
+    }
+    reader.FourColor = true;
+    reader.CFAPattern = hex("00010203000102030001020300010203"); // 8 rows of 2: G C, M Y
+    reader.MosaicType = int(MosaicKind::None);                   // as the frame leaves it for a reduced plane
+    reader.FindWhiteLevel(plane, true);
+    ASSERT_EQ(reader.Histograms.size(), 4u);
+    for (const auto& histogram : reader.Histograms)
+        EXPECT_EQ(std::accumulate(histogram.begin(), histogram.end(), 0u), 4u);
+
+    reader.FourColor = false;
+    PixelPlane rgb(ChannelSet::standardChannels(ColorSpace::RGB, false), ChannelType::Float, {4, 4});
+    reader.FindWhiteLevel(rgb, true);
+    ASSERT_EQ(reader.Histograms.size(), 3u);
+    for (const auto& histogram : reader.Histograms)
+        EXPECT_EQ(std::accumulate(histogram.begin(), histogram.end(), 0u), 16u);
+}
+
+// A staggered row at half size takes, for each pixel, the four stored columns of its block from the active area's
+// left edge on: those of the last pixel may lie in the right margin, and then they are read from it.
+TEST(Dng, StaggeredReducedRowsReadTheirLastBlockFromTheRightMargin) {
+    RawImage image;
+    image.width = 20;
+    image.height = 8;
+    image.bits = 12;
+    // Each stored sample tells its column.
+    for (unsigned y = 0; y < image.height; ++y)
+        for (unsigned x = 0; x < image.width; ++x)
+            image.samples.push_back(quint16(100 * (x + 1)));
+    // Grey linear samples, as a staggered layout: each pixel of the half-size rows takes the last of its columns.
+    RawFields fields(false);
+    fields.bytes(DngTag::DNGVersion, hex("01040000"));
+    fields.shorts(DngTag::Photometric, {34892}).shorts(DngTag::CFALayout, {2});
+    fields.longs(DngTag::WhiteLevel, {4095});
+    // Active columns 2 to 15 of the stored 20: the last pixel, 6, takes columns 12 to 15 of the area, stored columns
+    // 14 to 17, the last two in the right margin.
+    fields.longs(DngTag::ActiveArea, {0, 2, 8, 16});
+    QBuffer buffer;
+    buffer.setData(dngFile(image, fields));
+    buffer.open(QIODevice::ReadOnly);
+    DngFileStruct reader(&buffer);
+    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+    reader.SetCodec();
+    PixelPlane plane;
+    reader.ReadReducedImage(plane, nullptr);
+    ASSERT_EQ(plane.size(), ISize(7, 4));
+    EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 6, 0), 1800) << "stored column 17";
+    EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 5, 0), 1600) << "stored column 15, inside the area";
 }
 
 // Lossless JPEG tiles that cover whole tiles of the plane are decoded and placed on all cores at once: they develop as

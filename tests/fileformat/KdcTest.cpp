@@ -72,7 +72,7 @@ TEST(Kdc, FilesWithoutARawImageAreDamaged) {
 TEST(Kdc, ThePreviewServesThumbnailsAndABrokenOneDoesNotFailTheLoad) {
     FileFormat::FileFormatKdc format;
     KdcSpec spec;
-    spec.preview = previewJpeg(320, 240);
+    spec.preview = previewJpeg(320, 240, "Virn KDC");
     QBuffer buffer;
     buffer.setData(kdcFile(spec));
     const std::list<ISize> sizes = format.GetThumbnailSizes(&buffer);

@@ -1,8 +1,10 @@
 // What the Fujifilm, Panasonic, Kodak and Mamiya readers share: each claims its own files and no other's, the
 // registry opens them by their extensions before the TIFF reader, and the real files of the samples give their
 // metadata and a preview or a clear error.
+#include "fileformat/CriticalLog.h"
 #include "fileformat/RawLoad.h"
 #include "fileformat/raw/canon/FileFormatCr2.h"
+#include "fileformat/raw/canon/FileFormatCrw.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
 #include "fileformat/raw/kdc/FileFormatKdc.h"
 #include "fileformat/raw/mos/FileFormatMos.h"
@@ -66,6 +68,70 @@ TEST(RawFamily, EachFileIsClaimedByItsOwnClassOnly) {
     }
 }
 
+TEST(RawFamily, FilterTextsGiveTheNameAndThenTheExtensionsWithNoBlank) {
+    const Family family;
+    const FileFormatCr2 cr2;
+    const FileFormatCRW crw;
+    const FileFormatDng dng;
+    const std::pair<const FileFormatBase*, const char*> cases[] = {
+        {&cr2, "Canon raw format(*.cr2)"},
+        {&crw, "Canon raw format(*.crw)"},
+        {&dng, "Adobe Digital Negative(*.dng)"},
+        {&family.kdc, "Kodak raw format(*.kdc)"},
+        {&family.mos, "Mamiya RAW format(*.mos)"},
+        {&family.raf, "Fujifilm raw format(*.raf)"},
+        {&family.rw2, "Panasonic raw format(*.rw2 *.raw)"},
+        {&family.srw, "Samsung raw format(*.srw)"},
+    };
+    for (const auto& [format, text] : cases)
+        EXPECT_STREQ(format->SupportedExtensions(), text);
+}
+
+// A load stopped by its caller fails with a file error: LoadRawData logs it in every format, LoadPlane in all but
+// CRW. A file whose metadata cannot be read fails with no line at all.
+TEST(RawFamily, LoadsLogTheirFailureOnOneLineWhereTheFormatDoes) {
+    const Family family;
+    const FileFormatCr2 cr2;
+    const FileFormatCRW crw;
+    Cr2Spec cr2Spec;
+    cr2Spec.frame = cr2Scene(cr2Spec.frameWidth, cr2Spec.frameRows);
+    const CrwCamera camera{"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0};
+    struct Case {
+        const FileFormatBase* format;
+        const char* name;
+        QByteArray file;
+        bool planeLogs;
+    };
+    const Case cases[] = {
+        {&cr2, "FileFormatCr2", cr2File(cr2Spec), true},
+        {&crw, "FileFormatCRW", crwFile(camera, crwScene(camera)), false},
+        {&family.kdc, "FileFormatKdc", kdcFile(KdcSpec{}), true},
+        {&family.mos, "FileFormatMos", mosFile(MosSpec{}), true},
+        {&family.raf, "FileFormatRaf", rafFile(RafSpec{}), true},
+        {&family.rw2, "FileFormatRw2", rw2File(Rw2Spec{}), true},
+        {&family.srw, "FileFormatSRW", srwFile(SrwSpec{}), true},
+    };
+    const CriticalLog log;
+    const QString canceled = errorText(ErrorText::Canceled);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressData stopped;
+        stopped.stopFlag = true;
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        auto metaData = makeShared<MetaData>();
+        MemoryDevice loaded(c.file), raw(c.file);
+        EXPECT_FALSE(c.format->LoadPlane(&loaded.buffer, plane, profile, metaData, nullptr, &stopped));
+        EXPECT_EQ(c.format->LastError(), canceled);
+        const QString planeLine = QString(c.name) + "::LoadPlane() : exception caught " + canceled + "\n";
+        EXPECT_EQ(CriticalLog::take(), c.planeLogs ? QStringList{planeLine} : QStringList{});
+        EXPECT_FALSE(c.format->LoadRawData(&raw.buffer, plane, profile, metaData, &stopped));
+        EXPECT_EQ(c.format->LastError(), canceled);
+        EXPECT_EQ(CriticalLog::take(),
+                  QStringList{QString(c.name) + "::LoadRawData() : exception caught " + canceled + "\n"});
+    }
+}
+
 TEST(RawFamily, TheRegistryOpensThemByExtensionBeforeTiff) {
     QTemporaryDir folder;
     FileFormatManager manager{false, false, true, true, false};
@@ -111,6 +177,13 @@ TEST(RawFamily, TheRealFilesGiveTheirMetadataAndAPreviewOrAClearError) {
         shared_ptr<MetaData> metaData = makeShared<MetaData>();
         ASSERT_TRUE(c.format->LoadMetaInfo(&file, metaData)) << c.format->LastError().toStdString();
         EXPECT_EQ(metaData->GetSection("/TMP/FILTER_Raw")->GetValue("Model").toString(), c.model);
+        // A RW2's tag 282 is no resolution: the picture keeps 72 per inch, and the ISO is IFD0's.
+        if (c.format == &rw2) {
+            EXPECT_EQ(metaData->GetValue("/STD", "XResolution").toDouble(), 72.0);
+            EXPECT_EQ(metaData->GetValue("/STD", "YResolution").toDouble(), 72.0);
+            EXPECT_EQ(metaData->GetValue("/TMP/FILTER_Raw", "ISO").toUInt(),
+                      metaData->GetValue("/TMP/IFD0", "ISO").toUInt());
+        }
         // The files keep their stored previews (the RW2's is 8 x 8) but not their raw data.
         QImage image;
         if (c.format->LoadThumbnail(&file, image, 160, nullptr)) {
@@ -281,8 +354,9 @@ TEST(RawFamily, ARefusedFileGivesOneReasonInWordsAtEveryEntry) {
 }
 
 // A RAF's embedded JPEG and a RW2's JpgFromRaw can be smaller than the thumbnail in their Exif block, as in files whose
-// raw data are gone. A RW2 takes the largest stored preview where none reaches the size asked for; a RAF takes its
-// Exif thumbnail only where that reaches the size, and its embedded JPEG, whatever its size, otherwise.
+// raw data are gone. A RW2 lists and takes its JpgFromRaw alone, at any size. A RAF lists its embedded JPEG, and the
+// Exif thumbnail after it only where that lies as the JPEG does; it takes the Exif thumbnail where that reaches the
+// size asked for, and its embedded JPEG, whatever its size, otherwise.
 TEST(RawFamily, TheLargestStoredPreviewServesWhereNoneIsLargeEnough) {
     // An 8 x 8 picture behind the Exif block of a 16 x 12 one, whose thumbnail is 16 x 12.
     const QByteArray withExif = previewJpeg(16, 12, "Virn RAW");
@@ -298,18 +372,22 @@ TEST(RawFamily, TheLargestStoredPreviewServesWhereNoneIsLargeEnough) {
     struct Case {
         const FileFormatBase* format;
         QByteArray file;
+        std::list<ISize> sizes;
         std::vector<std::pair<unsigned, QSize>> thumbnails; ///< size asked for, image given
     };
+    RafSpec rafAlike;
+    rafAlike.preview = withExif;
     const Case cases[] = {
         // The Exif thumbnail reduced by 2 for 8, whole for 12; the embedded JPEG for 100.
-        {&rafFormat, rafFile(raf), {{8u, QSize(8, 6)}, {12u, QSize(12, 9)}, {100u, QSize(8, 8)}}},
-        {&rw2Format, rw2File(rw2), {{8u, QSize(8, 8)}, {12u, QSize(12, 9)}, {100u, QSize(16, 12)}}},
+        {&rafFormat, rafFile(raf), {{8, 8}, {16, 12}}, {{8u, QSize(8, 6)}, {12u, QSize(12, 9)}, {100u, QSize(8, 8)}}},
+        {&rafFormat, rafFile(rafAlike), {{16, 12}, {16, 12}}, {{100u, QSize(16, 12)}}},
+        {&rw2Format, rw2File(rw2), {{8, 8}}, {{8u, QSize(8, 8)}, {12u, QSize(8, 8)}, {100u, QSize(8, 8)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format->Extension());
         MemoryDevice memory(c.file);
         const std::list<ISize> sizes = c.format->GetThumbnailSizes(&memory.buffer);
-        EXPECT_EQ(sizes, (std::list<ISize>{{16, 12}, {8, 8}}));
+        EXPECT_EQ(sizes, c.sizes);
         for (const auto& [asked, given] : c.thumbnails) {
             QImage image;
             ASSERT_TRUE(c.format->LoadThumbnail(&memory.buffer, image, asked, nullptr))
@@ -330,7 +408,9 @@ TEST(RawFamily, WithoutAStoredPreviewThatServesThereIsNoThumbnail) {
     const std::vector<uchar> grey(16 * 12 * 3, 120);
     smallOnly.thumbnail = lossyJpeg(grey.data(), 16, 12, 3, 90);
     KdcSpec kdcSmall;
-    kdcSmall.preview = previewJpeg(32, 24);
+    kdcSmall.preview = previewJpeg(32, 24, "Virn KDC");
+    KdcSpec kdcBare;
+    kdcBare.preview = previewJpeg(32, 24);
     RafSpec rafBroken;
     rafBroken.breakPreview = true;
     struct Case {
@@ -345,7 +425,8 @@ TEST(RawFamily, WithoutAStoredPreviewThatServesThereIsNoThumbnail) {
         {"CR2 without previews", &cr2, cr2File(bare), 16, {}, false},
         {"CR2 with a smaller one", &cr2, cr2File(smallOnly), 100, {{16, 12}}, false},
         {"KDC without previews", &f.kdc, kdcFile(KdcSpec{}), 16, {}, false},
-        {"KDC with a smaller one", &f.kdc, kdcFile(kdcSmall), 100, {{32, 24}}, false},
+        {"KDC with a smaller one", &f.kdc, kdcFile(kdcSmall), 100, {{32, 24}, {16, 12}}, false},
+        {"KDC whose preview has no metadata", &f.kdc, kdcFile(kdcBare), 100, {}, false},
         {"MOS without previews", &f.mos, mosFile(MosSpec{}), 16, {}, false},
         {"RAF whose preview is broken", &f.raf, rafFile(rafBroken), 16, {}, false},
         {"SRW without previews", &f.srw, srwFile(SrwSpec{}), 16, {}, false},

@@ -8,6 +8,8 @@
 #include "fileformat/shared/RawWriter.h"
 #include "fileformat/shared/SrwWriter.h"
 
+#include <numeric>
+
 namespace Nirax::Test {
 namespace {
 
@@ -110,6 +112,39 @@ TEST(Srw, RowPairsOfAnOddWidthStayInsideTheirRows) {
     for (unsigned y = 0; y < height - 2; ++y)
         for (unsigned x = 0; x + 1 < width; ++x)
             ASSERT_EQ(mosaic[y * width + x], expected[y * width + x]) << x << ", " << y;
+}
+
+// Of an odd height, the last pair's second row is built, counted in the histograms and stepped like every other row;
+// only its write falls outside the plane.
+TEST(Srw, TheLastPairOfAnOddHeightCountsBothItsRows) {
+    const unsigned width = 40;
+    for (const unsigned height : {12u, 13u}) {
+        SCOPED_TRACE(height);
+        const std::vector<quint16> sensor = srwScene(width, height + 1);
+        const SrwSpec spec = blocksSpec(sensor, width, height + 1);
+        QBuffer buffer;
+        buffer.setData(srwFile(spec));
+        buffer.open(QIODevice::ReadOnly);
+        FileFormat::SrwFileStruct reader(&buffer);
+        ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+        reader.Height = height - 2; // the rows of the file run one further, to the end of the last pair
+        reader.SetCodec();
+        struct Steps : ProgressData {
+            void addStep(int count) override {
+                ProgressData::addStep(count);
+                steps += count;
+            }
+            int steps = 0;
+        } progress;
+        PixelPlane plane;
+        reader.ReadImage2(plane, &progress);
+        const unsigned rows = (height - 2 + 1) / 2 * 2;
+        EXPECT_EQ(progress.steps, int(rows));
+        quint64 counted = 0;
+        for (const auto& histogram : reader.Histograms)
+            counted += std::accumulate(histogram.begin(), histogram.end(), quint64(0));
+        EXPECT_EQ(counted, quint64(rows) * width);
+    }
 }
 
 TEST(Srw, BlockCodecsRefuseRowsTheyCannotDecode) {

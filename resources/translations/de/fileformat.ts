@@ -247,36 +247,36 @@
         <translation>Tagged Image File Format (*.tif *.tiff)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.cr2)</source>
-        <translation>Canon-Raw-Format (*.cr2)</translation>
+        <source>Canon raw format(*.cr2)</source>
+        <translation>Canon-Raw-Format(*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.crw)</source>
-        <translation>Canon-Raw-Format (*.crw)</translation>
+        <source>Canon raw format(*.crw)</source>
+        <translation>Canon-Raw-Format(*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative (*.dng)</source>
-        <translation>Adobe Digital Negative (*.dng)</translation>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation>Adobe Digital Negative(*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format (*.kdc)</source>
-        <translation>Kodak-Raw-Format (*.kdc)</translation>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation>Kodak-Raw-Format(*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format (*.mos)</source>
-        <translation>Mamiya-Raw-Format (*.mos)</translation>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation>Mamiya-Raw-Format(*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format (*.raf)</source>
-        <translation>Fujifilm-Raw-Format (*.raf)</translation>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation>Fujifilm-Raw-Format(*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format (*.rw2 *.raw)</source>
-        <translation>Panasonic-Raw-Format (*.rw2 *.raw)</translation>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation>Panasonic-Raw-Format(*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format (*.srw)</source>
-        <translation>Samsung-Raw-Format (*.srw)</translation>
+        <source>Samsung raw format(*.srw)</source>
+        <translation>Samsung-Raw-Format(*.srw)</translation>
     </message>
     <message>
         <source>Nikon raw format (*.nef *.nrw)</source>

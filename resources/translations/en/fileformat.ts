@@ -247,36 +247,36 @@
         <translation>Can not create TiffFileStruct!</translation>
     </message>
     <message>
-        <source>Canon raw format (*.cr2)</source>
-        <translation>Canon raw format (*.cr2)</translation>
+        <source>Canon raw format(*.cr2)</source>
+        <translation>Canon raw format(*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.crw)</source>
-        <translation>Canon raw format (*.crw)</translation>
+        <source>Canon raw format(*.crw)</source>
+        <translation>Canon raw format(*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative (*.dng)</source>
-        <translation>Adobe Digital Negative (*.dng)</translation>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation>Adobe Digital Negative(*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format (*.kdc)</source>
-        <translation>Kodak raw format (*.kdc)</translation>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation>Kodak raw format(*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format (*.mos)</source>
-        <translation>Mamiya raw format (*.mos)</translation>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation>Mamiya RAW format(*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format (*.raf)</source>
-        <translation>Fujifilm raw format (*.raf)</translation>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation>Fujifilm raw format(*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format (*.rw2 *.raw)</source>
-        <translation>Panasonic raw format (*.rw2 *.raw)</translation>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation>Panasonic raw format(*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format (*.srw)</source>
-        <translation>Samsung raw format (*.srw)</translation>
+        <source>Samsung raw format(*.srw)</source>
+        <translation>Samsung raw format(*.srw)</translation>
     </message>
     <message>
         <source>Nikon raw format (*.nef *.nrw)</source>

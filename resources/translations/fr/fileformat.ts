@@ -247,36 +247,36 @@
         <translation>Tagged Image File Format (*.tif *.tiff)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.cr2)</source>
-        <translation>Format raw Canon (*.cr2)</translation>
+        <source>Canon raw format(*.cr2)</source>
+        <translation>Format raw Canon(*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.crw)</source>
-        <translation>Format raw Canon (*.crw)</translation>
+        <source>Canon raw format(*.crw)</source>
+        <translation>Format raw Canon(*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative (*.dng)</source>
-        <translation>Adobe Digital Negative (*.dng)</translation>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation>Adobe Digital Negative(*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format (*.kdc)</source>
-        <translation>Format raw Kodak (*.kdc)</translation>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation>Format raw Kodak(*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format (*.mos)</source>
-        <translation>Format raw Mamiya (*.mos)</translation>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation>Format raw Mamiya(*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format (*.raf)</source>
-        <translation>Format raw Fujifilm (*.raf)</translation>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation>Format raw Fujifilm(*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format (*.rw2 *.raw)</source>
-        <translation>Format raw Panasonic (*.rw2 *.raw)</translation>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation>Format raw Panasonic(*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format (*.srw)</source>
-        <translation>Format raw Samsung (*.srw)</translation>
+        <source>Samsung raw format(*.srw)</source>
+        <translation>Format raw Samsung(*.srw)</translation>
     </message>
     <message>
         <source>Nikon raw format (*.nef *.nrw)</source>

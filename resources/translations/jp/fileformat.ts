@@ -247,36 +247,36 @@
         <translation>TIFF 形式 (*.tif *.tiff)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.cr2)</source>
-        <translation>Canon RAW 形式 (*.cr2)</translation>
+        <source>Canon raw format(*.cr2)</source>
+        <translation>Canon RAW 形式(*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.crw)</source>
-        <translation>Canon RAW 形式 (*.crw)</translation>
+        <source>Canon raw format(*.crw)</source>
+        <translation>Canon RAW 形式(*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative (*.dng)</source>
-        <translation>Adobe デジタルネガティブ (*.dng)</translation>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation>Adobe デジタルネガティブ(*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format (*.kdc)</source>
-        <translation>Kodak RAW 形式 (*.kdc)</translation>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation>Kodak RAW 形式(*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format (*.mos)</source>
-        <translation>Mamiya RAW 形式 (*.mos)</translation>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation>Mamiya RAW 形式(*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format (*.raf)</source>
-        <translation>Fujifilm RAW 形式 (*.raf)</translation>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation>Fujifilm RAW 形式(*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format (*.rw2 *.raw)</source>
-        <translation>Panasonic RAW 形式 (*.rw2 *.raw)</translation>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation>Panasonic RAW 形式(*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format (*.srw)</source>
-        <translation>Samsung RAW 形式 (*.srw)</translation>
+        <source>Samsung raw format(*.srw)</source>
+        <translation>Samsung RAW 形式(*.srw)</translation>
     </message>
     <message>
         <source>Nikon raw format (*.nef *.nrw)</source>

@@ -247,36 +247,36 @@
         <translation>Imagem TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.cr2)</source>
-        <translation>Formato RAW da Canon (*.cr2)</translation>
+        <source>Canon raw format(*.cr2)</source>
+        <translation>Formato RAW da Canon(*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.crw)</source>
-        <translation>Formato RAW da Canon (*.crw)</translation>
+        <source>Canon raw format(*.crw)</source>
+        <translation>Formato RAW da Canon(*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative (*.dng)</source>
-        <translation>Negativo digital da Adobe (*.dng)</translation>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation>Negativo digital da Adobe(*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format (*.kdc)</source>
-        <translation>Formato RAW da Kodak (*.kdc)</translation>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation>Formato RAW da Kodak(*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format (*.mos)</source>
-        <translation>Formato RAW da Mamiya (*.mos)</translation>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation>Formato RAW da Mamiya(*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format (*.raf)</source>
-        <translation>Formato RAW da Fujifilm (*.raf)</translation>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation>Formato RAW da Fujifilm(*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format (*.rw2 *.raw)</source>
-        <translation>Formato RAW da Panasonic (*.rw2 *.raw)</translation>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation>Formato RAW da Panasonic(*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format (*.srw)</source>
-        <translation>Formato RAW da Samsung (*.srw)</translation>
+        <source>Samsung raw format(*.srw)</source>
+        <translation>Formato RAW da Samsung(*.srw)</translation>
     </message>
     <message>
         <source>Nikon raw format (*.nef *.nrw)</source>

@@ -247,36 +247,36 @@
         <translation>Формат TIFF (*.tif *.tiff)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.cr2)</source>
-        <translation>Формат RAW Canon (*.cr2)</translation>
+        <source>Canon raw format(*.cr2)</source>
+        <translation>Формат RAW Canon(*.cr2)</translation>
     </message>
     <message>
-        <source>Canon raw format (*.crw)</source>
-        <translation>Формат RAW Canon (*.crw)</translation>
+        <source>Canon raw format(*.crw)</source>
+        <translation>Формат RAW Canon(*.crw)</translation>
     </message>
     <message>
-        <source>Adobe Digital Negative (*.dng)</source>
-        <translation>Цифровой негатив Adobe (*.dng)</translation>
+        <source>Adobe Digital Negative(*.dng)</source>
+        <translation>Цифровой негатив Adobe(*.dng)</translation>
     </message>
     <message>
-        <source>Kodak raw format (*.kdc)</source>
-        <translation>Формат RAW Kodak (*.kdc)</translation>
+        <source>Kodak raw format(*.kdc)</source>
+        <translation>Формат RAW Kodak(*.kdc)</translation>
     </message>
     <message>
-        <source>Mamiya RAW format (*.mos)</source>
-        <translation>Формат RAW Mamiya (*.mos)</translation>
+        <source>Mamiya RAW format(*.mos)</source>
+        <translation>Формат RAW Mamiya(*.mos)</translation>
     </message>
     <message>
-        <source>Fujifilm raw format (*.raf)</source>
-        <translation>Формат RAW Fujifilm (*.raf)</translation>
+        <source>Fujifilm raw format(*.raf)</source>
+        <translation>Формат RAW Fujifilm(*.raf)</translation>
     </message>
     <message>
-        <source>Panasonic raw format (*.rw2 *.raw)</source>
-        <translation>Формат RAW Panasonic (*.rw2 *.raw)</translation>
+        <source>Panasonic raw format(*.rw2 *.raw)</source>
+        <translation>Формат RAW Panasonic(*.rw2 *.raw)</translation>
     </message>
     <message>
-        <source>Samsung raw format (*.srw)</source>
-        <translation>Формат RAW Samsung (*.srw)</translation>
+        <source>Samsung raw format(*.srw)</source>
+        <translation>Формат RAW Samsung(*.srw)</translation>
     </message>
     <message>
         <source>Nikon raw format (*.nef *.nrw)</source>

@@ -78,9 +78,9 @@ void placePiece(DataChannel& target, const TilePiece& piece, const DataChannel& 
     }
 }
 
-} // namespace
-
-bool rotateChannel90(bool counterClockwise, const DataChannel* source, DataChannel* target, ProgressData* progress) {
+/// Lays the whole source on the target, whose size is the source's swapped, one gather a target tile.
+bool placeTransposed(const DataChannel* source, DataChannel* target, bool backwardX, bool backwardY,
+                     ProgressData* progress) {
     if (!isSampleType(source->type()) || target->type() != source->type()
         || target->size() != source->size().transposed())
         return false;
@@ -95,13 +95,23 @@ bool rotateChannel90(bool counterClockwise, const DataChannel* source, DataChann
         target->fillRect(target->rect(), &value);
         return step();
     }
-    const Placement placement{source->rect(), target->rect(), true, !counterClockwise, counterClockwise};
+    const Placement placement{source->rect(), target->rect(), true, backwardX, backwardY};
     for (const TilePiece& piece : pieces) {
         placePiece(*target, piece, *source, placement);
         if (!step())
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool rotateChannel90(bool counterClockwise, const DataChannel* source, DataChannel* target, ProgressData* progress) {
+    return placeTransposed(source, target, !counterClockwise, counterClockwise, progress);
+}
+
+bool transposeChannel(bool transverse, const DataChannel* source, DataChannel* target, ProgressData* progress) {
+    return placeTransposed(source, target, transverse, transverse, progress);
 }
 
 void rotateStorage90(bool counterClockwise, DataChannel& channel, ProgressData* progress) {

@@ -21,6 +21,10 @@ class PixelPlane;
 /// The target has the source's standard sample type and its size swapped. False when it has not, or when stopped.
 bool rotateChannel90(bool counterClockwise, const DataChannel* source, DataChannel* target, ProgressData* progress);
 
+/// Mirrors across the diagonal from the top left (x and y exchanged) or, `transverse`, across the other one, in one
+/// pass. The same conditions as rotateChannel90().
+bool transposeChannel(bool transverse, const DataChannel* source, DataChannel* target, ProgressData* progress);
+
 /// Both leave the store as it was when they are stopped or its sample type is not one standard type.
 void rotateStorage90(bool counterClockwise, DataChannel& channel, ProgressData* progress);
 void rotateStorage90(bool counterClockwise, PixelPlane& plane, ProgressData* progress);

@@ -205,8 +205,8 @@ public:
     /// own, where that is above 0. `demosaiced`, where given, works on the demosaiced plane before any turn.
     void Demosaic(PixelPlane& plane, ProgressData* progress, double turnShare = 0,
                   const std::function<void(PixelPlane&)>& demosaiced = {}) const;
-    /// SetWhiteBalance() with WhiteBalance and then Demosaic(), each after its step of the progress range. A Bayer
-    /// plane is balanced as the demosaicing reads it, which saves a pass over the picture.
+    /// SetWhiteBalance() with WhiteBalance and then Demosaic(), each after its step of the progress range and counting
+    /// its own progress in it.
     void BalanceAndDemosaic(PixelPlane& plane, double balanceShare, double demosaicShare, ProgressData* progress,
                             double turnShare = 0, const std::function<void(PixelPlane&)>& demosaiced = {}) const;
 };

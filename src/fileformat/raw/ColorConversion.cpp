@@ -183,13 +183,11 @@ void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& came
     std::array<double, 9> matrix;
     std::copy(m.elements().begin(), m.elements().end(), matrix.begin());
     const std::array<Channel, 3> rgb = {Channel::Red, Channel::Green, Channel::Blue};
-    // One row of tiles a piece, each tile's rows through the vector loop.
+    // One row of tiles a piece, each tile's rows through the vector loop, and a step a tile.
     const IRect tiles = TileRange(plane.rect()).tiles();
     const ProgressDataIsolation range(progress);
-    setEstimate(progress, tiles.height());
+    setEstimate(progress, tiles.width() * tiles.height());
     parallelFor(tiles.height(), [&](int band) {
-        if (stopRequested(progress))
-            return;
         std::array<RODataChannelPositionHolder, 3> in;
         std::array<RWDataChannelPositionHolder, 3> out;
         for (std::size_t c = 0; c < 3; ++c) {
@@ -198,6 +196,8 @@ void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& came
         }
         const int top = (tiles.top + band) * tileSide;
         for (const TilePiece& piece : TileRange(IRect(0, top, plane.width(), top + tileSide) & plane.rect())) {
+            if (stopRequested(progress))
+                return;
             for (std::size_t c = 0; c < 3; ++c) {
                 in[c].prepare(piece.tile);
                 out[c].prepare(piece.tile);
@@ -209,8 +209,8 @@ void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& came
                     {&out[0].element<quint16>(first), &out[1].element<quint16>(first), &out[2].element<quint16>(first)},
                     piece.rect.width(), matrix, tone.table());
             }
+            countStep(progress);
         }
-        countStep(progress);
     });
     if (DataChannel* alpha = result.channelWriteOnly(Channel::Alpha)) {
         const quint16 opaque = 65535;

@@ -32,7 +32,9 @@ public:
           m_gv(1, m_width, 2), m_sh(3, m_width, 2), m_sv(3, m_width, 2), m_flags(3, m_width, 2) {}
 
     /// With a progress record, one step a row; `stop` alone is only asked whether to stop.
-    void run(ProgressData* progress, const ProgressData* stop = nullptr);
+    /// Counts a step for each row in a range of its own on `progress`; a band of a larger pass counts instead each
+    /// row that it writes on `shared`, whose range the pass has opened, and stops once that is stopped.
+    void run(ProgressData* progress, ProgressData* shared = nullptr);
 
 private:
     // Rows above the image are rows 0 and 1 again, by parity.
@@ -293,7 +295,7 @@ void BayerDemosaic::colorsAtGreenSites(int y) {
     mirror(row);
 }
 
-void BayerDemosaic::run(ProgressData* progress, const ProgressData* stop) {
+void BayerDemosaic::run(ProgressData* progress, ProgressData* shared) {
     for (int y = 0; y <= 6; ++y)
         readRow(y);
     m_window.copyRow(-2, 0);
@@ -335,10 +337,12 @@ void BayerDemosaic::run(ProgressData* progress, const ProgressData* stop) {
         if (e == 0)
             m_window.copyRow(-1, 1);
         colorsAtGreenSites(e);
-        if (const int y = m_first + e; y >= m_writeFrom && y < m_writeTo)
+        if (const int y = m_first + e; y >= m_writeFrom && y < m_writeTo) {
             m_rows.write(y, m_window[e]);
+            DataStorage::countStep(shared);
+        }
         rows.nextRow();
-        require(!DataStorage::stopRequested(stop), ErrorText::Canceled);
+        require(!DataStorage::stopRequested(shared), ErrorText::Canceled);
     }
     m_rows.finish();
 }
@@ -378,14 +382,14 @@ void bayerInBands(PixelPlane& plane, const QByteArray& pattern, ProgressData* pr
             DataStorage::getData(plane, IRect(0, bottom, width, last),
                                  rows.data() + std::size_t(top - first) * rowFloats, stride, format);
     });
+    // One step for each row written, as the single pass counts them, whichever band writes it.
     const DataStorage::ProgressDataIsolation range(progress);
-    DataStorage::setEstimate(progress, bands);
+    DataStorage::setEstimate(progress, height);
     parallelFor(bands, [&](int band) {
         const int top = band * bandRows, bottom = std::min(height, top + bandRows);
         const int first = std::max(0, top - context), last = std::min(height, bottom + context);
         BayerDemosaic(plane, plane, pattern, first, last - first, top, bottom, saved[std::size_t(band)].data(), balance)
             .run(nullptr, progress);
-        DataStorage::countStep(progress);
     });
 }
 

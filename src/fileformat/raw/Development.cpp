@@ -65,28 +65,11 @@ void CameraSensor::Demosaic(PixelPlane& plane, ProgressData* progress, double tu
 void CameraSensor::BalanceAndDemosaic(PixelPlane& plane, double balanceShare, double demosaicShare,
                                       ProgressData* progress, double turnShare,
                                       const std::function<void(PixelPlane&)>& demosaiced) const {
-    const ChannelSet colors = plane.channelSet(ChannelFilter::Color);
-    const bool together = MosaicKind(MosaicType) == MosaicKind::Bayer && plane.channelType() == ChannelType::Float
-                          && colors.count() == 3 && plane.hasChannel(Channel::Red) && plane.hasChannel(Channel::Green)
-                          && plane.hasChannel(Channel::Blue) && DeMosaicWorksOn(plane, CFAPattern);
+    // Two steps, each counting its own progress in its share.
     nextStep(progress, balanceShare);
-    if (!together) {
-        SetWhiteBalance(plane, WhiteBalance, progress);
-        nextStep(progress, demosaicShare);
-        Demosaic(plane, progress, turnShare, demosaiced);
-        return;
-    }
-    // The factors follow the plane's colours, as SetWhiteBalance() takes them; the demosaicing reads red, green, blue.
-    Demosaicing::Balance balance;
-    std::size_t k = 0;
-    for (const Channel channel : colors) {
-        const std::size_t index = channel == Channel::Red ? 0 : channel == Channel::Green ? 1 : 2;
-        balance.factors[index] = WhiteBalance[k++];
-    }
+    SetWhiteBalance(plane, WhiteBalance, progress);
     nextStep(progress, demosaicShare);
-    DeMosaic(plane, CFAPattern, progress, balance);
-    if (demosaiced)
-        demosaiced(plane);
+    Demosaic(plane, progress, turnShare, demosaiced);
 }
 
 void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& request,
@@ -109,10 +92,12 @@ void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& requ
     stopIfAsked(progress);
     Rotate(plane, sensor.Orientation);
 
-    if (!plane.hasChannel(Channel::Alpha))
-        plane.addChannel(Channel::Alpha, ChannelType::Float);
-    const float opaque = 1.0f;
-    plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
+    if (request.opaque) {
+        if (!plane.hasChannel(Channel::Alpha))
+            plane.addChannel(Channel::Alpha, ChannelType::Float);
+        const float opaque = 1.0f;
+        plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
+    }
 
     CameraSensor::Transform(plane, sensor.CameraToPCS);
     if (request.rawData) {

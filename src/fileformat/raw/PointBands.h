@@ -1,6 +1,6 @@
 // Runs a point operation of the value steps over a rectangle, one row of tiles a piece, on all cores. Each piece
 // makes its own operation, and so its own tile cursors. The caller's thread waits; the progress record counts one
-// step a row of tiles, and once it is stopped the pieces not yet begun are skipped.
+// step a tile, whichever piece does it, and once it is stopped the tiles not yet begun are skipped.
 #pragma once
 
 #include "base/Parallel.h"
@@ -15,14 +15,18 @@ void processInBands(const IRect& rect, DataStorage::ProgressData* progress, Make
     using namespace DataStorage;
     const IRect tiles = TileRange(rect).tiles();
     const ProgressDataIsolation range(progress);
-    setEstimate(progress, tiles.height());
+    setEstimate(progress, tiles.width() * tiles.height());
     parallelFor(tiles.height(), [&](int row) {
-        if (stopRequested(progress))
-            return;
         const int top = (tiles.top + row) * tileSide;
         auto op = makeOp();
-        SimplePointProcessingT(op).processRect(IRect(rect.left, top, rect.right, top + tileSide) & rect, nullptr);
-        countStep(progress);
+        SimplePointProcessingT processing(op);
+        for (int column = tiles.left; column < tiles.right; ++column) {
+            if (stopRequested(progress))
+                return;
+            const int left = column * tileSide;
+            processing.processRect(IRect(left, top, left + tileSide, top + tileSide) & rect, nullptr);
+            countStep(progress);
+        }
     });
 }
 

@@ -23,10 +23,6 @@ void storeRawData(shared_ptr<MetaData>& metaData, const PixelPlane& plane) {
     metaData.rw()->rwGetSection("/TMP/FILTER_Raw").rw()->SetValue("rawData", QVariant::fromValue(plane));
 }
 
-void sortLargestFirst(std::list<ISize>& sizes) {
-    sizes.sort([](const ISize& a, const ISize& b) { return qint64(a.width) * a.height > qint64(b.width) * b.height; });
-}
-
 unsigned enterFirstDirectory(TagsFileStruct& reader) {
     const quint16 order = reader.ReadFormat();
     require(order == littleEndian || order == bigEndian, ErrorText::BadFileFormat);

@@ -38,6 +38,10 @@ struct DevelopWeights {
     /// Taken from the demosaicing's share by a layout whose turn by 45 degrees counts apart; 0 for the others.
     double turn = 0;
 
+    /// No shares of their own, for the raw data and the thumbnails developed from them: the caller's record goes to
+    /// the steps as it is, so the first, the decoding, fills its range, and the ones after it add nothing.
+    static DevelopWeights none() { return {1, 0, 0, 0, 0, 0}; }
+
     /// For the layouts turned by 45 degrees after their demosaicing (diagonal and EXR), splits the demosaicing's
     /// share of 0.47 with the turn; the others keep theirs.
     void splitTurn(int mosaicType) {
@@ -54,7 +58,7 @@ struct RawFileFacts {
     QByteArray format; ///< such as "DNG"
     double xResolution = 72.0;
     double yResolution = 72.0;
-    int resolutionUnit = 2;
+    unsigned resolutionUnit = 2;
     ISize size; ///< the picture as delivered
 };
 void addFileFacts(PContainerNode& root, const RawFileFacts& facts);
@@ -71,6 +75,10 @@ struct DevelopRequest {
     /// Where the linear picture goes before its tone curve, when the caller asked for it; null otherwise.
     shared_ptr<MetaData>* rawData = nullptr;
     bool rawDataStored = false; ///< set by develop()
+    /// The reduction of the decoded plane: 1, or 2, 4 or 8 for a thumbnail's.
+    int factor = 1;
+    /// Whether the picture gets an Alpha channel of 1.0.
+    bool opaque = true;
     DevelopWeights weights;
     ProgressData* progress = nullptr;
 };
@@ -88,9 +96,6 @@ void developMosaic(CameraSensor& sensor, PixelPlane& plane, DevelopRequest& requ
 
 /// Stores the linear plane under "/TMP/FILTER_Raw" "rawData" of the metadata.
 void storeRawData(shared_ptr<MetaData>& metaData, const PixelPlane& plane);
-
-/// Orders preview sizes by area, the largest first, as previewSizes() gives them; equal areas keep their order.
-void sortLargestFirst(std::list<ISize>& sizes);
 
 class TagsFileStruct;
 
@@ -125,6 +130,9 @@ protected:
     virtual bool isRawFile(QIODevice* device) const = 0;
     /// The value of "FileHints"/"FileFormat", such as "DNG".
     virtual QByteArray formatName() const = 0;
+    /// Whether a failure of the operation named ("LoadPlane" or "LoadRawData") writes its log line. By default both
+    /// do; the other requests never log.
+    virtual bool logsFailures(const char*) const { return true; }
     /// Whether a standard exception that is no FileFormatError (an allocation refused, a length beyond what a
     /// container holds) in the operation named, such as "LoadPlane", says "Damaged file!"; otherwise it is an
     /// unknown exception. `operation` is null for the requests that write no log line.
@@ -156,6 +164,11 @@ protected:
         const auto kind = MosaicKind(reader.MosaicType);
         return kind != MosaicKind::Diagonal && kind != MosaicKind::EXR && kind != MosaicKind::SixBySix;
     }
+    /// Whether a plane decoded at a reduced size is still demosaiced by its pattern; by default its pixels hold every
+    /// colour and it is not.
+    virtual bool demosaicsReduced(const Reader&) const { return false; }
+    /// Whether a thumbnail developed from the raw data that fails only gives false, with no error text.
+    virtual bool developedThumbnailFailsQuietly() const { return false; }
     /// The reduction of the raw data for a thumbnail of the longer side `size`, where no stored preview reaches it.
     virtual int thumbnailFactor(const Reader& reader, unsigned size) const {
         return reductionFactor(storedSize(reader), size);
@@ -169,11 +182,16 @@ protected:
     /// was, and the sizes list only the stored previews.
     virtual bool thumbnailFromRawData() const { return false; }
 
-    /// Sizes of the pictures stored besides the raw data (largest first); by default none.
+    /// Sizes of the pictures stored besides the raw data, in the order that the reader gives them; by default none.
     virtual std::list<ISize> previewSizes(Reader&, const PContainerNode&) const { return {}; }
     /// The stored preview whose longer side is the smallest that reaches `size`, upright. False when there is none.
     virtual bool loadPreview(Reader&, const PContainerNode&, PixelPlane&, unsigned, ProgressData*) const {
         return false;
+    }
+    /// The preview of a load, of the longer side RawThumbnailSize: by default the stored preview that a thumbnail of
+    /// that size takes. False when there is none.
+    virtual bool loadPlanePreview(Reader& reader, const PContainerNode& root, PixelPlane& plane) const {
+        return loadPreview(reader, root, plane, RawThumbnailSize, nullptr);
     }
     /// Whether a stored preview is taken for a thumbnail of that size, so that a thumbnail asked for is that preview
     /// or none: where it cannot be read, the raw data are not developed in its place. By default none is.

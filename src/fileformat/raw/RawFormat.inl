@@ -32,16 +32,20 @@ template <class Work>
 bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Work work, bool checked) const {
     if (!CanLoadFile(device))
         return false;
-    const QByteArray name = operation ? RawDetail::operationName(className(), operation) : QByteArray();
-    return guarded(operation ? name.constData() : nullptr, [&] {
+    const bool logged = operation && logsFailures(operation);
+    const QByteArray name = logged ? RawDetail::operationName(className(), operation) : QByteArray();
+    return guarded(logged ? name.constData() : nullptr, [&] {
         try {
             Reader reader(device);
             PContainerNode root;
-            // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand.
-            require(reader.ReadMetaData(root), ErrorText::DamagedFile);
+            // A metadata pass can fail without a reason of its own: the text of an earlier file must not stand. It
+            // is no exception, and leaves no log line.
+            if (!reader.ReadMetaData(root))
+                return fail(ErrorText::DamagedFile);
             if (checked)
                 checkSensor(reader);
             work(reader, root);
+            return true;
         } catch (const MatrixError&) {
             // Matrices of sizes that do not fit together are a file's fault, not the program's.
             require(false, QT_TRANSLATE_NOOP("FileFormat", "The colour matrices of the file are damaged."));
@@ -51,6 +55,7 @@ bool RawFormat<Reader>::withReader(QIODevice* device, const char* operation, Wor
             require(!standardErrorIsDamage(operation), ErrorText::DamagedFile);
             throw;
         }
+        return false; // each handler throws
     });
 }
 
@@ -84,8 +89,9 @@ void RawFormat<Reader>::loadPicture(Reader& reader, PContainerNode& root, PixelP
     if (reader.PictureCutShort)
         warn(errorText(ErrorText::PartOfPictureMissing));
     // Each reduced pixel holds every colour of its block.
-    if (factor > 1)
+    if (factor > 1 && !demosaicsReduced(reader))
         reader.MosaicType = int(MosaicKind::None);
+    request.factor = factor;
     develop(reader, root, plane, request);
     // The per-tile steps only skip their work once stopped: a picture left partly black must not pass as loaded.
     require(!DataStorage::stopRequested(request.progress), ErrorText::Canceled);
@@ -95,14 +101,11 @@ template <RawReader Reader>
 void RawFormat<Reader>::reducedPicture(Reader& reader, PContainerNode& root, PixelPlane& plane, int factor,
                                        ProgressData* progress) const {
     DevelopRequest request;
-    request.weights = weights(reader);
+    // A thumbnail's steps count on the record with no shares of their own.
+    request.weights = DevelopWeights::none();
     request.progress = progress;
     if (!decodesReduced(reader))
         factor = 1;
-    // Each reduced pixel holds all the colours of its block.
-    if (factor > 1)
-        request.weights.reading +=
-            std::exchange(request.weights.demosaicing, 0.0) + std::exchange(request.weights.turn, 0.0);
     loadPicture(reader, root, plane, factor, request);
 }
 
@@ -147,7 +150,7 @@ bool RawFormat<Reader>::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr
             PixelPlane small;
             bool made = false;
             try {
-                made = loadPreview(reader, root, small, RawThumbnailSize, nullptr);
+                made = loadPlanePreview(reader, root, small);
             } catch (const FileFormatError&) {
             }
             if (!made && previewFromRawData())
@@ -168,7 +171,8 @@ bool RawFormat<Reader>::LoadRawData(QIODevice* device, PixelPlane& plane, SmartP
     return withReader(device, "LoadRawData", [&](Reader& reader, PContainerNode& root) {
         DevelopRequest request;
         request.stage = DevelopStage::Raw;
-        request.weights = weights(reader);
+        // The caller's record goes to the decoding and the linearisation as it is, with no shares of their own.
+        request.weights = DevelopWeights::none();
         request.progress = progress;
         loadPicture(reader, root, plane, 1, request);
         RawFileFacts facts = fileFacts(reader, root);
@@ -238,7 +242,15 @@ bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned
             // developed at a reduced size.
             if (!thumbnailFromRawData() || previewChosen(reader, root, size))
                 return;
-            reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
+            if (!developedThumbnailFailsQuietly()) {
+                reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
+            } else {
+                try {
+                    reducedPicture(reader, root, plane, thumbnailFactor(reader, size), progress);
+                } catch (const std::exception&) {
+                    return;
+                }
+            }
         }
         require(renderThumbnail(image, plane, DefaultProfile(ColorSpace::RGB), size), ErrorText::ReadError);
         made = true;

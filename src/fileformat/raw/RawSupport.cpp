@@ -55,58 +55,6 @@ std::list<ISize> storedJpegSizes(BaseReadWrite& reader, const std::vector<Stored
     return sizes;
 }
 
-bool readFittingPreview(BaseReadWrite& reader, const std::vector<StoredJpeg>& previews, PixelPlane& plane,
-                        unsigned size, unsigned orientation, ProgressData* progress) {
-    struct Candidate {
-        const StoredJpeg* preview;
-        unsigned side; ///< the longer one
-    };
-    std::vector<Candidate> candidates;
-    for (const StoredJpeg& preview : previews) {
-        if (preview.offset == 0 && preview.bytes.isEmpty())
-            continue;
-        try {
-            const ISize stored = storedJpegSize(reader, preview);
-            candidates.push_back({&preview, unsigned(std::max(stored.width, stored.height))});
-        } catch (const FileFormatError&) {
-        }
-    }
-    // Those that reach the size from the smallest up, then the others from the largest down.
-    std::ranges::sort(candidates, [size](const Candidate& a, const Candidate& b) {
-        const bool aReaches = a.side >= size, bReaches = b.side >= size;
-        if (aReaches != bReaches)
-            return aReaches;
-        return aReaches ? a.side < b.side : a.side > b.side;
-    });
-    for (const Candidate& candidate : candidates) {
-        try {
-            const StoredJpeg& preview = *candidate.preview;
-            if (preview.offset)
-                readJpegPreview(reader, preview.offset, plane, size, orientation, progress);
-            else
-                readJpegBytes(preview.bytes, plane, size, orientation, false, progress);
-            return true;
-        } catch (const FileFormatError&) {
-            require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
-        }
-    }
-    return false;
-}
-
-QByteArray exifThumbnailAt(BaseReadWrite& reader, quint64 offset) {
-    if (offset == 0 || offset >= quint64(reader.Size()) || offset > std::numeric_limits<unsigned>::max())
-        return {};
-    try {
-        JpegFileStruct jpeg(&reader, unsigned(offset));
-        PContainerNode tree;
-        if (jpeg.ReadHeader(false, true) != 1 || !jpeg.ReadMetaData(tree))
-            return {};
-        return tree.FindContainer("/TMP/IFD1").GetDataNode(thumbnailNodeName).GetValue().toByteArray();
-    } catch (const FileFormatError&) {
-        return {};
-    }
-}
-
 namespace {
 
 /// The first value of a data node, or nothing when the node has none.
@@ -141,6 +89,7 @@ void ExifToSensor(const PContainerNode& root, CameraSensor& sensor) {
     sensor.ExposureTime = number(exif, "ExposureTime", sensor.ExposureTime);
     sensor.ISO = number(exif, "ISOSpeedRatings", sensor.ISO);
     sensor.FocalLength = number(exif, "FocalLength", sensor.FocalLength);
+    sensor.ApertureValue = number(exif, "MaxApertureValue", sensor.ApertureValue);
     sensor.ApertureValue = number(exif, "ApertureValue", sensor.ApertureValue);
     sensor.FNumber = number(exif, "FNumber", sensor.FNumber);
 }

@@ -26,20 +26,13 @@ struct StoredJpeg {
 /// The stored size of each preview whose header can be read, in the order given.
 std::list<ISize> storedJpegSizes(BaseReadWrite& reader, const std::vector<StoredJpeg>& previews);
 
-/// Of the previews that decode, the smallest whose longer side reaches `size`, or else the largest; reduced towards
-/// `size` and turned by the Exif code as readJpegPreview() does. False when none of them decodes.
-bool readFittingPreview(BaseReadWrite& reader, const std::vector<StoredJpeg>& previews, PixelPlane& plane,
-                        unsigned size, unsigned orientation, ProgressData* progress);
-
-/// The thumbnail in the Exif block of the JPEG stream at `offset`; empty where there is none.
-QByteArray exifThumbnailAt(BaseReadWrite& reader, quint64 offset);
-
 /// Reduces a decoded mosaic by 2, 4 or 8: each pixel of the result takes, for every colour, the largest sample of
 /// that colour in its block's first 2 x 2 sites.
 void reduceMosaic(PixelPlane& plane, int factor);
 
-/// Takes Make, Model, Orientation and the capture data (exposure, ISO, focal length, aperture, f-number) from the
-/// tree's "TMP"/"IFD0" and "EXIF" containers into the sensor, where they are present.
+/// Takes Make, Model, Orientation and the capture data (exposure, ISO, focal length, aperture - ApertureValue over
+/// MaxApertureValue - and f-number) from the tree's "TMP"/"IFD0" and "EXIF" containers into the sensor, where they
+/// are present.
 void ExifToSensor(const PContainerNode& root, CameraSensor& sensor);
 
 /// One camera of a colour matrix table: XYZ to camera under the two calibration illuminants, row by row, one row

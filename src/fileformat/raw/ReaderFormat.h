@@ -38,14 +38,12 @@ protected:
         facts.format = this->formatName();
         facts.xResolution = reader.Resolution.x;
         facts.yResolution = reader.Resolution.y;
-        facts.resolutionUnit = int(reader.Resolution.unit);
+        facts.resolutionUnit = reader.Resolution.unit;
         return facts;
     }
 
     std::list<ISize> previewSizes(Reader& reader, const PContainerNode& root) const override {
-        std::list<ISize> sizes = reader.GetSizesOfImages(root);
-        sortLargestFirst(sizes);
-        return sizes;
+        return reader.GetSizesOfImages(root);
     }
 
     /// A preview that cannot be decoded fails with its reason, unless the raw data serve instead: then it counts as

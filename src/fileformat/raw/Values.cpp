@@ -253,9 +253,12 @@ void CameraSensor::SetWhiteBalance(PixelPlane& plane, std::span<const float> fac
     for (const Channel channel : colors) {
         const float factor = factors[std::size_t(k++)];
         nextStep(progress, 1.0 / count);
-        // v * 1 is v for every float, so a channel of factor 1 need not be read.
-        if (factor == 1.0f)
+        // v * 1 is v for every float, so a channel of factor 1 need not be read: its share is done at once.
+        if (factor == 1.0f) {
+            setEstimate(progress, 1);
+            countStep(progress);
             continue;
+        }
         auto scale = [factor](float v) { return v * factor; };
         DataChannel* samples = plane.channelReadWrite(channel);
         processInBands(plane.rect(), progress, [&] {

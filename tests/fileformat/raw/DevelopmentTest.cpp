@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 namespace Nirax::Test {
@@ -152,6 +153,30 @@ TEST(RawPlanes, WhiteBalanceScalesEachColour) {
     EXPECT_EQ(sampleAt<float>(plane, Channel::Red, 1, 1), 1.0f);
     EXPECT_EQ(sampleAt<float>(plane, Channel::Green, 1, 1), 0.5f);
     EXPECT_EQ(sampleAt<float>(plane, Channel::Blue, 1, 1), 0.75f);
+}
+
+// The value steps count a step for each tile of each channel that they work on, and one for a channel that needs no
+// work; the bar ends full.
+TEST(RawPlanes, ValueStepsCountAStepATile) {
+    struct Steps : ProgressData {
+        void addStep(int count) override {
+            ProgressData::addStep(count);
+            steps += count;
+        }
+        std::atomic<int> steps = 0;
+    };
+    PixelPlane plane(rgb(), ChannelType::Float, {130, 70}); // 3 x 2 tiles
+    const float factors[] = {2.0f, 1.0f, 1.5f};
+    Steps progress;
+    CameraSensor::SetWhiteBalance(plane, factors, &progress);
+    EXPECT_EQ(progress.steps, 6 + 1 + 6);
+    EXPECT_EQ(progress.progressBarDone(), 100);
+
+    // The camera colours to sRGB with the tone curve: one step a tile.
+    Steps colour;
+    CameraSensor::TransformWithToneCurve(plane, DMatrix::AsDiagonal(std::vector<double>(3, 1.0)),
+                                         std::vector<float>(1025, 0.5f), &colour);
+    EXPECT_EQ(colour.steps, 6);
 }
 
 TEST(RawLevels, HistogramLevelsAndAutomaticNeutral) {

@@ -1,5 +1,6 @@
 #include "RawToy.h"
 
+#include "fileformat/CriticalLog.h"
 #include "fileformat/Orientation.h"
 #include "metadata/MetaData.h"
 #include "support/Planes.h"
@@ -8,6 +9,8 @@
 
 #include <QImage>
 
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace Nirax::Test {
@@ -90,6 +93,9 @@ TEST_F(RawFrame, DevelopsAColouredFieldWithItsFacts) {
     EXPECT_EQ(at(plane, Channel::Alpha, 5, 5), 65535);
     EXPECT_EQ(metaData->GetValue("/TMP/FileHints", "FileFormat").toString(), QStringLiteral("TOY"));
     EXPECT_EQ(metaData->GetValue("/STD", "Width").toInt(), visibleWidth);
+    const QVariant unit = metaData->GetValue("/STD", "ResolutionUnit");
+    EXPECT_EQ(unit.typeId(), QMetaType::UInt);
+    EXPECT_EQ(unit.toUInt(), 2u);
     EXPECT_EQ(metaData->GetValue("/TMP/FILTER_Raw", "MosaicType").toInt(), 5);
     EXPECT_TRUE(metaData->GetValue("/TMP/FILTER_Raw", "rawData").canConvert<PixelPlane>());
     EXPECT_TRUE(metaData->GetValue("/TMP/FILTER_Raw", "ColorMatrix1").isValid()); // with the development
@@ -182,6 +188,23 @@ TEST_F(RawFrame, HostileHeadersAreRefusedBeforeAnyAllocation) {
     EXPECT_EQ(format.decodes, 2) << "only the white levels are tested after decoding, which may lower them";
 }
 
+// A metadata pass that fails is no exception: the load fails with no line in the log. What the checks after it
+// throw is logged.
+TEST_F(RawFrame, AFailedMetadataPassLeavesNoLogLine) {
+    const CriticalLog log;
+    RawToyHeader header = framed();
+    header.valid = 0;
+    PixelPlane plane;
+    EXPECT_FALSE(load(rawToyFile(header, std::vector<quint16>(64, 1000)), plane));
+    EXPECT_EQ(format.LastError(), errorText(ErrorText::DamagedFile));
+    EXPECT_EQ(CriticalLog::take(), QStringList{});
+    header = framed();
+    header.width = 0;
+    EXPECT_FALSE(load(rawToyFile(header, std::vector<quint16>(64, 1000)), plane));
+    EXPECT_EQ(CriticalLog::take(),
+              QStringList{"RawToyFormat::LoadPlane() : exception caught " + errorText(ErrorText::DamagedFile) + "\n"});
+}
+
 TEST_F(RawFrame, TruncatedDataLoadsWithBlackRowsAndHeadersFail) {
     const RawToyHeader header = framed();
     const QByteArray whole = rawToyFile(header, samplesOf(header, [](int, int, int) { return 1500; }));
@@ -196,6 +219,73 @@ TEST_F(RawFrame, TruncatedDataLoadsWithBlackRowsAndHeadersFail) {
         PixelPlane plane;
         EXPECT_FALSE(load(whole.left(keep), plane)) << keep;
     }
+}
+
+/// The bar after each step counted, by any thread.
+class BarSteps : public ProgressData {
+public:
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        const std::lock_guard lock(m_lock);
+        m_bars.push_back(progressBarDone());
+    }
+    std::vector<int> bars() const {
+        const std::lock_guard lock(m_lock);
+        return m_bars;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<int> m_bars;
+};
+
+// The bar of a Bayer load runs to its end: the white balance counts its own share, and the demosaicing, on all cores
+// in bands for a tall picture, a step for each row it writes.
+TEST_F(RawFrame, TheBarOfABayerLoadMovesThroughEveryShareToItsEnd) {
+    RawToyHeader header;
+    header.width = 64;
+    header.height = 600;
+    const QByteArray file = rawToyFile(header, std::vector<quint16>(std::size_t(64) * 600, 1500));
+    BarSteps progress;
+    PixelPlane plane;
+    ASSERT_TRUE(load(file, plane, &progress)) << format.LastError().toStdString();
+    const std::vector<int> bars = progress.bars();
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(progress.progressBarDone(), 100);
+    // The demosaicing's share lies between 50 and 97 on the bar: most of its values are shown on the way.
+    std::set<int> during;
+    for (const int bar : bars)
+        if (bar > 50 && bar < 97)
+            during.insert(bar);
+    EXPECT_GT(during.size(), 40u);
+}
+
+// The raw data and a thumbnail developed from them give the caller's record to their steps as it is, with no
+// shares of their own: the decoding's rows fill the bar, and it never runs back or beyond its end.
+TEST_F(RawFrame, RawDataAndThumbnailsCountWithNoSharesOfTheirOwn) {
+    const RawToyHeader header = framed();
+    QByteArray file = rawToyFile(header, samplesOf(header, [](int, int, int) { return 1500; }));
+    BarSteps raw;
+    QBuffer buffer(&file);
+    PixelPlane plane;
+    SmartPtr<cProfile> profile;
+    shared_ptr<MetaData> none;
+    ASSERT_TRUE(format.LoadRawData(&buffer, plane, profile, none, &raw)) << format.LastError().toStdString();
+    const std::vector<int> rawBars = raw.bars();
+    ASSERT_GE(rawBars.size(), std::size_t(header.height));
+    EXPECT_EQ(rawBars[std::size_t(header.height) - 1], 100)
+        << "after the decoding's last row" << ::testing::PrintToString(rawBars);
+    EXPECT_TRUE(std::ranges::is_sorted(rawBars));
+    EXPECT_LE(std::ranges::max(rawBars), 100);
+
+    BarSteps thumbnail;
+    QImage image;
+    ASSERT_TRUE(format.LoadThumbnail(&buffer, image, 40, &thumbnail)) << format.LastError().toStdString();
+    const std::vector<int> bars = thumbnail.bars();
+    ASSERT_FALSE(bars.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(bars));
+    EXPECT_LE(std::ranges::max(bars), 100);
+    EXPECT_EQ(bars.back(), 100);
 }
 
 /// Raises the stop flag once a number of steps has been counted, by any thread.

@@ -58,6 +58,14 @@ TEST(RawSupport, ExifFillsTheSensor) {
     EXPECT_FLOAT_EQ(sensor.FNumber, 5.6f);
     EXPECT_EQ(sensor.FocalLength, 0.0f);
     EXPECT_EQ(sensor.ApertureValue, 0.0f);
+
+    // The largest aperture stands where the file gives no other; the aperture used wins over it.
+    exif.AddNode(PDataNode("MaxApertureValue", 3.0));
+    ExifToSensor(root, sensor);
+    EXPECT_FLOAT_EQ(sensor.ApertureValue, 3.0f);
+    exif.AddNode(PDataNode("ApertureValue", 5.0));
+    ExifToSensor(root, sensor);
+    EXPECT_FLOAT_EQ(sensor.ApertureValue, 5.0f);
 }
 
 constexpr ColorMatrixEntry entries[] = {

@@ -431,7 +431,7 @@ bool offeredAsPreview(const TagsFileStruct::ImageData_t& image) {
 std::list<ISize> Cr2FileStruct::GetSizesOfImages(const PContainerNode& root) {
     std::list<ISize> sizes;
     for (const ImageData_t& image : GetImageDataList(root))
-        if (offeredAsPreview(image) && image.width && image.height)
+        if (offeredAsPreview(image))
             sizes.emplace_back(int(image.width), int(image.height));
     return sizes;
 }
@@ -446,13 +446,9 @@ bool Cr2FileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
             return TiffFileStruct::LoadThumbnail(root, plane, ImageKind::Reduced | ImageKind::FullSize, size, progress);
         if (image->compression != jpegCompression || image->offset == 0)
             return false;
-        // A stored picture that cannot be read gives way to the next larger one.
-        try {
-            readJpegPreview(*this, image->offset, plane, size, Orientation, progress);
-            return true;
-        } catch (const FileFormatError&) {
-            plane = PixelPlane();
-        }
+        // Decoded whole: the thumbnail is made from it. Where it cannot be read, the request fails with the reason.
+        readJpegPreview(*this, image->offset, plane, 0, Orientation, progress);
+        return true;
     }
     // No stored picture is large enough: the file has no thumbnail of that size.
     return false;

@@ -500,6 +500,10 @@ void CrwFileStruct::readCells(RowWriter& rows, int row, const quint16* first, co
 void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progress) {
     const SensorColor color(CFAPattern);
     const bool cells = factor == 2 && !FourColor;
+    // At half size a four-colour picture is its whole cells of 2 x 2 sites: an odd last row or column is not read.
+    const bool wholeCells = factor == 2 && FourColor;
+    const unsigned rows = cells ? imageHeight / 2 : wholeCells ? imageHeight / 2 * 2 : imageHeight;
+    const std::size_t columns = wholeCells ? imageWidth / 2 * 2 : imageWidth;
     std::optional<MosaicWriter<quint16>> writer;
     std::optional<RowWriter> cellRows;
     if (cells) {
@@ -511,7 +515,7 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
     }
     const ProgressDataIsolation range(progress);
     ProgressHelper steps(progress);
-    steps.setEstimate(int(cells ? imageHeight / 2 : imageHeight));
+    steps.setEstimate(int(rows));
     std::vector<quint16> row(SensorWidth), second(cells ? SensorWidth : 0);
     const auto readInto = [&](std::vector<quint16>& into) {
         return ReadDecoded(into.data(), SensorWidth) == int(SensorWidth);
@@ -531,7 +535,7 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         for (unsigned j = 0; j < imageWidth; ++j)
             ++Histograms[std::min<unsigned>(color(j, y), 2)][row[MarginLeft + j]];
     }
-    for (unsigned y = 0; y < (cells ? imageHeight / 2 : imageHeight); ++y) {
+    for (unsigned y = 0; y < rows; ++y) {
         if (!read() || (cells && !readInto(second))) {
             if (y == 0)
                 nothingDecoded();
@@ -541,7 +545,7 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         if (cells)
             readCells(*cellRows, int(y), row.data(), second.data());
         else
-            writer->putVisibleRow(y, std::span<const quint16>(row).subspan(MarginLeft), color);
+            writer->putVisibleRow(y, std::span<const quint16>(row).subspan(MarginLeft, columns), color);
         steps.NextStep();
     }
     BlackLevel.clear();
@@ -554,6 +558,11 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         AutoNeutral = GetAutoWhiteBalance(Histograms, BlackLevel);
     } else {
         writer->finish();
+        if (wholeCells && imageWidth >= 2 && imageHeight >= 2)
+            plane.resize(ISize(int(imageWidth / 2), int(imageHeight / 2)), true);
+        // The full-size RGB mosaic carries an Alpha channel, which stays unwritten until the picture is developed.
+        if (!FourColor && factor == 1)
+            plane.addChannel(Channel::Alpha, ChannelType::UInt16);
     }
     if (FourColor && autoWhiteBalance && AutoNeutral.size() >= 4) {
         AsShotNeutral = AutoNeutral;

@@ -43,12 +43,16 @@ RawFileFacts FileFormatCr2::fileFacts(const Cr2FileStruct& reader, const PContai
     facts.format = formatName();
     facts.xResolution = reader.XResolution();
     facts.yResolution = reader.YResolution();
-    facts.resolutionUnit = int(reader.ResolutionUnit());
+    facts.resolutionUnit = reader.ResolutionUnit();
     return facts;
 }
 
 std::list<ISize> FileFormatCr2::previewSizes(Cr2FileStruct& reader, const PContainerNode& root) const {
     return reader.GetSizesOfImages(root);
+}
+
+bool FileFormatCr2::loadPlanePreview(Cr2FileStruct& reader, const PContainerNode& root, PixelPlane& plane) const {
+    return reader.TiffFileStruct::LoadThumbnail(root, plane, ImageKind::Reduced, RawThumbnailSize, nullptr);
 }
 
 bool FileFormatCr2::loadPreview(Cr2FileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,

@@ -11,7 +11,7 @@ class FileFormatCr2 : public RawFormat<Cr2FileStruct> {
 public:
     const char* Extension() const override { return "cr2"; }
     const char* SupportedExtensions() const override {
-        return QT_TRANSLATE_NOOP("FileFormat", "Canon raw format (*.cr2)");
+        return QT_TRANSLATE_NOOP("FileFormat", "Canon raw format(*.cr2)");
     }
     eFileType FileFormatType() const override { return eFileType::Cr2; }
 
@@ -30,6 +30,8 @@ protected:
     bool factsComplete(const Cr2FileStruct& reader) const override { return reader.BitsPerSample != 0; }
     RawFileFacts fileFacts(const Cr2FileStruct& reader, const PContainerNode& root) const override;
     std::list<ISize> previewSizes(Cr2FileStruct& reader, const PContainerNode& root) const override;
+    /// A load's preview is a reduced-resolution picture of the file; one that cannot be read gives none.
+    bool loadPlanePreview(Cr2FileStruct& reader, const PContainerNode& root, PixelPlane& plane) const override;
     bool loadPreview(Cr2FileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,
                      ProgressData* progress) const override;
 };

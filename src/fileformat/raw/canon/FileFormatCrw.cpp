@@ -12,7 +12,7 @@ constexpr const char* previewRecords[] = {"ThumbnailImage", "JpgFromRaw"};
 
 /// Opens the embedded JPEG pictures in turn, the small one first, reading their headers whole or only for their
 /// size, and hands each to `use` with its record's name and offset until `use` returns true. A record missing, pointing
-/// beyond the file or that cannot be read is passed over, and so is one whose `use` throws FileFormatError.
+/// beyond the file or that cannot be read is passed over, and so is one whose `use` throws.
 template <class Use>
 bool eachPreview(CrwFileStruct& reader, const PContainerNode& root, bool wholeHeader, Use use) {
     const PContainerNode tmp = root.GetSubContainer("TMP");
@@ -27,7 +27,7 @@ bool eachPreview(CrwFileStruct& reader, const PContainerNode& root, bool wholeHe
             jpeg.ReadHeader(wholeHeader, false);
             if (use(name, jpeg, offset))
                 return true;
-        } catch (const FileFormatError&) {
+        } catch (const std::exception&) {
         }
     }
     return false;
@@ -53,6 +53,7 @@ void FileFormatCRW::decode(CrwFileStruct& reader, PContainerNode&, PixelPlane& m
 }
 
 void FileFormatCRW::develop(CrwFileStruct& reader, PContainerNode&, PixelPlane& plane, DevelopRequest& request) const {
+    request.opaque = request.factor == 1 || reader.FourColor;
     developMosaic(reader, plane, request, [&] { reader.SetMatrix(); });
 }
 
@@ -62,8 +63,8 @@ std::list<ISize> FileFormatCRW::previewSizes(CrwFileStruct& reader, const PConta
         sizes.push_back(jpeg.StoredSize());
         return false;
     });
-    sortLargestFirst(sizes);
-    // Without a stored picture, the size of the one developed from the raw data, before it is turned upright.
+    // "ThumbnailImage" first. Without a stored picture, the size of the one developed from the raw data, before it is
+    // turned upright.
     if (sizes.empty())
         sizes.emplace_back(int(reader.imageWidth / 2), int(reader.imageHeight / 2));
     return sizes;

@@ -333,10 +333,22 @@ void DngFileStruct::FindWhiteLevel(const PixelPlane& plane, bool reduced) {
     const int colors = plane.channelSet(ChannelFilter::Color).count();
     // Float data are in units of 1; their levels are measured with the resolution of 16 bits.
     const unsigned white = floats() ? 65535u : WhiteLevel;
-    const bool mosaic = !reduced && MosaicType != int(MosaicKind::None) && colors >= 3;
+    // A reduced pixel of a four-colour or 6 x 6 pattern counts only its pattern colour, as a site would; the other
+    // reduced pixels count every colour they hold.
+    const bool patternOfReduced = reduced && (FourColor || CFA6x6);
+    const bool mosaic = colors >= 3 && (reduced ? patternOfReduced : MosaicType != int(MosaicKind::None));
     const QByteArray pattern =
         CFAPattern.size() >= patternCells ? CFAPattern : CFAPattern.leftJustified(patternCells, '\0');
     LevelCount count(plane, white, mosaic);
+    if (patternOfReduced) {
+        if (CFA6x6)
+            count.countAll(SensorColor6x6(pattern));
+        else
+            count.countAll(SensorColor(pattern));
+        Histograms = count.sum();
+        findNeutral();
+        return;
+    }
     switch (MosaicKind(MosaicType)) {
     case MosaicKind::Diagonal: count.countAll(SensorColor2(pattern)); break;
     case MosaicKind::EXR: count.countAll(SensorColorEXR(pattern)); break;

@@ -566,14 +566,16 @@ private:
         }
     }
 
-    // A staggered row: each pixel from the four stored columns of its block that lie in the active area.
+    // A staggered row: each pixel from the four stored columns of its block, counted from the active area's left
+    // edge; the last pixel's may lie in the right margin.
     void staggeredRow(W* pixels, const S* stored, unsigned y) const {
+        const unsigned storedColumns = m_rawWidth > m_left ? m_rawWidth - m_left : 0;
         for (int g = 0; g < m_outWidth; ++g) {
             W* pixel = pixels + std::size_t(g) * C;
             std::fill_n(pixel, C, W{});
-            // Columns past the active area store nothing.
+            // Columns past the stored row store nothing.
             for (unsigned k = 0; k < m_spp; ++k)
-                for (unsigned column = H * unsigned(g); column < H * unsigned(g) + 4 && column < m_activeWidth;
+                for (unsigned column = H * unsigned(g); column < H * unsigned(g) + 4 && column < storedColumns;
                      ++column)
                     store(pixel, stored + std::size_t(column) * m_spp, column, y, k);
         }

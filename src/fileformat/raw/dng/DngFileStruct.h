@@ -87,7 +87,7 @@ public:
     unsigned rowsWithData = 0;
     double xResolution = 72;
     double yResolution = 72;
-    int resolutionUnit = 2;
+    unsigned resolutionUnit = 2;
 
     bool tiled() const { return tileWidth != 0 && tileLength != 0; }
     bool floats() const { return sampleFormat == 3; }

@@ -33,9 +33,12 @@ void mapSamples(DataChannel& channel, const IRect& area, unsigned rowPitch, unsi
         getData(channel, line, row.data(), std::ptrdiff_t(width * sizeof(T)));
         for (qint64 x = 0; x < width; x += colPitch) {
             const double value = double(row[std::size_t(x)]) / scale;
-            double result = 0;
-            for (std::size_t i = coefficients.size(); i-- > 0;)
-                result = result * value + coefficients[i];
+            // The sum of c[i] v^i, each power by one more multiplication.
+            double result = 0, power = 1;
+            for (const double coefficient : coefficients) {
+                result += coefficient * power;
+                power *= value;
+            }
             result *= scale;
             if constexpr (std::is_same_v<T, quint16>)
                 row[std::size_t(x)] = quint16(std::clamp(result, 0.0, 65535.0));
@@ -119,6 +122,8 @@ OpcodeList CreateOpcodeList(const QByteArray& data, bool fourColor) {
                                                               std::move(coefficients), fourColor);
                 if (opcode->valid())
                     list.push_back(std::move(opcode));
+                // The next opcode follows the parameters read: the byte count of this one is not consulted.
+                continue;
             }
             require(reader.Seek(next) && next <= reader.Size(), ErrorText::ReadError);
         }

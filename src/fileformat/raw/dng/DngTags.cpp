@@ -320,7 +320,7 @@ void DngFileStruct::readGeometry(const PContainerNode& raw) {
     if (present(node("PhotometricInterpretation")))
         photometric = uintValue(node("PhotometricInterpretation"));
     if (present(node("ResolutionUnit")))
-        resolutionUnit = int(uintValue(node("ResolutionUnit")));
+        resolutionUnit = uintValue(node("ResolutionUnit"));
     if (present(node("XResolution")))
         xResolution = node("XResolution").GetValue().toDouble();
     if (present(node("YResolution")))

@@ -13,7 +13,7 @@ class FileFormatDng : public RawFormat<DngFileStruct> {
 public:
     const char* Extension() const override { return "dng"; }
     const char* SupportedExtensions() const override {
-        return QT_TRANSLATE_NOOP("FileFormat", "Adobe Digital Negative (*.dng)");
+        return QT_TRANSLATE_NOOP("FileFormat", "Adobe Digital Negative(*.dng)");
     }
     eFileType FileFormatType() const override { return eFileType::Dng; }
 

@@ -10,7 +10,7 @@ class FileFormatKdc : public ReaderFormat<KdcFileStruct> {
 public:
     const char* Extension() const override { return "kdc"; }
     const char* SupportedExtensions() const override {
-        return QT_TRANSLATE_NOOP("FileFormat", "Kodak raw format (*.kdc)");
+        return QT_TRANSLATE_NOOP("FileFormat", "Kodak raw format(*.kdc)");
     }
     eFileType FileFormatType() const override { return eFileType::Kdc; }
     Caps BaseCaps() const override { return {}; }

@@ -238,10 +238,9 @@ std::list<ISize> KdcFileStruct::GetSizesOfImages(const PContainerNode& root) {
         device.open(QIODevice::ReadOnly);
         JpegFileStruct file(&device, true);
         file.ReadHeader(false, true);
-        // A preview without metadata of its own still has its own size.
+        // The sizes come with the preview's own metadata: a preview without any lists none.
         if (PContainerNode own; file.ReadMetaData(own))
             return file.GetSizesOfImages(own);
-        return {file.StoredSize()};
     } catch (const FileFormatError&) {
     }
     return {};

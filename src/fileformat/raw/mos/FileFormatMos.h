@@ -10,7 +10,7 @@ class FileFormatMos : public ReaderFormat<MosFileStruct> {
 public:
     const char* Extension() const override { return "mos"; }
     const char* SupportedExtensions() const override {
-        return QT_TRANSLATE_NOOP("FileFormat", "Mamiya RAW format (*.mos)");
+        return QT_TRANSLATE_NOOP("FileFormat", "Mamiya RAW format(*.mos)");
     }
     eFileType FileFormatType() const override { return eFileType::Mos; }
 

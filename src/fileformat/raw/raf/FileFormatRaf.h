@@ -10,7 +10,7 @@ class FileFormatRaf : public ReaderFormat<RafFileStruct> {
 public:
     const char* Extension() const override { return "raf"; }
     const char* SupportedExtensions() const override {
-        return QT_TRANSLATE_NOOP("FileFormat", "Fujifilm raw format (*.raf)");
+        return QT_TRANSLATE_NOOP("FileFormat", "Fujifilm raw format(*.raf)");
     }
     eFileType FileFormatType() const override { return eFileType::Raf; }
 

@@ -449,11 +449,6 @@ void RafFileStruct::SetMatrix() {
     matrixTable.apply(*this);
 }
 
-std::vector<StoredJpeg> RafFileStruct::previews(const PContainerNode& root) const {
-    const QByteArray exif = root.FindContainer("/TMP/IFD1").GetDataNode(thumbnailNodeName).GetValue().toByteArray();
-    return {{0, exif}, {JpegOffset, {}}};
-}
-
 bool RafFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size,
                                   ProgressData* progress) {
     // The Exif thumbnail where it reaches the size; where it does not, or cannot be read, the embedded JPEG at any
@@ -472,7 +467,18 @@ bool RafFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
 }
 
 std::list<ISize> RafFileStruct::GetSizesOfImages(const PContainerNode& root) {
-    return storedJpegSizes(*this, previews(root));
+    // The embedded JPEG's size, then its Exif thumbnail's where that has the JPEG's shape; nothing where the JPEG's
+    // header cannot be read.
+    if (JpegOffset == 0 || JpegOffset >= quint64(Size()) || JpegOffset > std::numeric_limits<unsigned>::max())
+        return {};
+    try {
+        JpegFileStruct jpeg(this, unsigned(JpegOffset));
+        if (jpeg.ReadHeader(false, false) != 1)
+            return {};
+        return jpeg.GetSizesOfImages(root);
+    } catch (const FileFormatError&) {
+        return {};
+    }
 }
 
 } // namespace Nirax::Document::FileFormat

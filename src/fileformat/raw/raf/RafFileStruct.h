@@ -67,8 +67,6 @@ public:
     bool RotatedSensor = false; ///< the one model whose picture is stored a quarter turn round
 
 private:
-    /// The Exif thumbnail and the embedded JPEG.
-    std::vector<StoredJpeg> previews(const PContainerNode& root) const;
     void readContainer(PContainerNode root, quint64 offset);
     /// The sensor's size, depth, offset, white balance and black of the raw sub-directory.
     void readRawDirectory(const PContainerNode& raw);

@@ -11,7 +11,7 @@ class FileFormatRw2 : public ReaderFormat<Rw2FileStruct> {
 public:
     const char* Extension() const override { return "rw2"; }
     const char* SupportedExtensions() const override {
-        return QT_TRANSLATE_NOOP("FileFormat", "Panasonic raw format (*.rw2 *.raw)");
+        return QT_TRANSLATE_NOOP("FileFormat", "Panasonic raw format(*.rw2 *.raw)");
     }
     eFileType FileFormatType() const override { return eFileType::Rw2; }
 

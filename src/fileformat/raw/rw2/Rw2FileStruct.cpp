@@ -120,6 +120,8 @@ bool Rw2FileStruct::ReadMetaData(PContainerNode root) {
     if (ifd0.IsEmpty())
         return false;
     readIdentity(ifd0, *this, Resolution);
+    // The numbers of the resolution tags mean other things here: the picture keeps 72 x 72 per inch.
+    Resolution = RawResolution();
     const auto node = [&](const char* name) { return ifd0.GetDataNode(name); };
     const auto number = [&](const char* name) { return node(name).GetValue().toUInt(); };
     if (present(node("SensorWidth")))
@@ -159,7 +161,10 @@ bool Rw2FileStruct::ReadMetaData(PContainerNode root) {
     for (int i = 0; i < offsets.ValueCount(); ++i)
         Strips.offsets.push_back(offsets.GetValue(i).toUInt());
 
+    // The Exif block gives the exposure, the lens and the aperture; the ISO is IFD0's.
+    const unsigned iso = ISO;
     readCapture(root, *this);
+    ISO = iso;
     const quint32 word = patternWord(filters);
     CFAPattern = QByteArray(16, '\0');
     for (int i = 0; i < 16; ++i)
@@ -237,18 +242,24 @@ quint64 jpegOffset(const PContainerNode& root) {
 }
 } // namespace
 
-std::vector<StoredJpeg> Rw2FileStruct::previews(const PContainerNode& root) {
-    const quint64 offset = jpegOffset(root);
-    return {{offset, {}}, {0, exifThumbnailAt(*this, offset)}};
-}
-
 bool Rw2FileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned size,
                                   ProgressData* progress) {
-    return readFittingPreview(*this, previews(root), plane, size, Orientation, progress);
+    // The JpgFromRaw at any size, reduced towards the size asked for; where it cannot be decoded, the raw data serve.
+    const quint64 offset = jpegOffset(root);
+    if (offset == 0)
+        return false;
+    try {
+        readJpegPreview(*this, offset, plane, size, Orientation, progress);
+        return true;
+    } catch (const FileFormatError&) {
+        require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
+        return false;
+    }
 }
 
 std::list<ISize> Rw2FileStruct::GetSizesOfImages(const PContainerNode& root) {
-    return storedJpegSizes(*this, previews(root));
+    const quint64 offset = jpegOffset(root);
+    return offset ? storedJpegSizes(*this, {{offset, {}}}) : std::list<ISize>{};
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -40,8 +40,6 @@ public:
 
 private:
     void applyModelMargins();
-    /// The embedded JPEG and its Exif thumbnail.
-    std::vector<StoredJpeg> previews(const PContainerNode& root);
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -73,16 +73,12 @@ RawFileFacts FileFormatSRW::fileFacts(const SrwFileStruct& reader, const PContai
     facts.format = formatName();
     facts.xResolution = reader.Resolution.x;
     facts.yResolution = reader.Resolution.y;
-    facts.resolutionUnit = int(reader.Resolution.unit);
+    facts.resolutionUnit = reader.Resolution.unit;
     return facts;
 }
 
 std::list<ISize> FileFormatSRW::previewSizes(SrwFileStruct& reader, const PContainerNode& root) const {
-    std::list<ISize> sizes;
-    for (const ISize& size : reader.GetSizesOfImages(root))
-        sizes.push_back(swapsSides(reader.Orientation) ? size.transposed() : size);
-    sortLargestFirst(sizes);
-    return sizes;
+    return reader.GetSizesOfImages(root);
 }
 
 bool FileFormatSRW::loadPreview(SrwFileStruct& reader, const PContainerNode& root, PixelPlane& plane, unsigned size,

@@ -10,7 +10,7 @@ class FileFormatSRW : public RawFormat<SrwFileStruct> {
 public:
     const char* Extension() const override { return "srw"; }
     const char* SupportedExtensions() const override {
-        return QT_TRANSLATE_NOOP("FileFormat", "Samsung raw format (*.srw)");
+        return QT_TRANSLATE_NOOP("FileFormat", "Samsung raw format(*.srw)");
     }
     eFileType FileFormatType() const override { return eFileType::SRW; }
     Caps BaseCaps() const override { return {}; }

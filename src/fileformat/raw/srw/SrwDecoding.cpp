@@ -161,7 +161,8 @@ void SrwFileStruct::ReadImage2(PixelPlane& plane, ProgressData* progress) {
             PictureCutShort = true; // the rows below stay black
             break;
         }
-        for (unsigned half = 0; half < 2 && y + half < Height; ++half) {
+        // Of an odd height, the last pair's second row is counted like the others; only its write falls outside.
+        for (unsigned half = 0; half < 2; ++half) {
             std::fill(pixels.begin(), pixels.end(), 0);
             for (unsigned x = 0; x < Width; ++x) {
                 const unsigned column = MarginLeft + x;
@@ -170,8 +171,9 @@ void SrwFileStruct::ReadImage2(PixelPlane& plane, ProgressData* progress) {
                 ++Histograms[c][v];
                 pixels[std::size_t(x) * 3 + c] = v;
             }
-            setData(plane, IRect(0, int(y + half), int(Width), int(y + half) + 1), pixels.data(),
-                    std::ptrdiff_t(pixels.size() * 2), format);
+            if (y + half < Height)
+                setData(plane, IRect(0, int(y + half), int(Width), int(y + half) + 1), pixels.data(),
+                        std::ptrdiff_t(pixels.size() * 2), format);
             steps.NextStep();
         }
     }
