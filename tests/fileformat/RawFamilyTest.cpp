@@ -1,7 +1,6 @@
 // What the Fujifilm, Panasonic, Kodak and Mamiya readers share: each claims its own files and no other's, the
 // registry opens them by their extensions before the TIFF reader, and the real files of the samples give their
 // metadata and a preview or a clear error.
-#include "fileformat/CriticalLog.h"
 #include "fileformat/RawLoad.h"
 #include "fileformat/raw/canon/FileFormatCr2.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
@@ -15,6 +14,7 @@
 #include "fileformat/shared/RawCameras.h"
 #include "fileformat/shared/RawWriter.h"
 #include "fileformat/shared/SrwWriter.h"
+#include "support/CriticalLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>

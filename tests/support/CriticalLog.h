@@ -18,8 +18,8 @@ public:
     CriticalLog(const CriticalLog&) = delete;
     CriticalLog& operator=(const CriticalLog&) = delete;
 
-    /// Those written since the last call.
-    QStringList take() const { return std::exchange(lines(), {}); }
+    /// Those written since the last call; one log at a time, on the thread of the test.
+    static QStringList take() { return std::exchange(lines(), {}); }
 
 private:
     static QStringList& lines() {

@@ -1,8 +1,8 @@
 #include "RawToy.h"
 
-#include "fileformat/CriticalLog.h"
 #include "fileformat/Orientation.h"
 #include "metadata/MetaData.h"
+#include "support/CriticalLog.h"
 #include "support/Planes.h"
 
 #include <gtest/gtest.h>
