@@ -303,6 +303,16 @@ TEST_F(Cropping, TheButtonsSpeakOnlyWhileCropping) {
     EXPECT_EQ(find<QWidget>("cropLabel")->minimumHeight(), 18);
 }
 
+TEST_F(Cropping, EveryStartShowsTheStartingSize) {
+    EXPECT_EQ(label(), "380 x 285");
+    setFrame({0, 0, 100, 100});
+    bool apply = false;
+    s_CropOption option;
+    ASSERT_TRUE(panel.downCropTool(apply, option));
+    start({800, 400});
+    EXPECT_EQ(label(), "760 x 380");
+}
+
 TEST_F(Cropping, OnlyASoundNewCropIsApplied) {
     const auto finish = [&](bool apply) {
         s_CropOption option;

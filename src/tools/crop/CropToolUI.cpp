@@ -199,6 +199,8 @@ void CropToolUI::execCropTool(DataView::ImageWindow* window, bool okEnabled) {
     const bool hasImage = !m_engine.source.size().isEmpty();
     setOkEnabled(hasImage && okEnabled);
     m_form->btnCropReset->setEnabled(hasImage);
+    // Wired first, so that the starting frame's size reaches the label.
+    wireCropping();
     if (!hasImage) {
         cropZoomChanged({});
     } else {
@@ -206,7 +208,6 @@ void CropToolUI::execCropTool(DataView::ImageWindow* window, bool okEnabled) {
                                                  : m_engine.lastOption);
         window->SetTool(&m_frame);
     }
-    wireCropping();
 }
 
 bool CropToolUI::downCropTool(bool& apply, s_CropOption& option) {
