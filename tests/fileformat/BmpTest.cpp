@@ -5,6 +5,8 @@
 #include "fileformat/bmp/BmpFileStruct.h"
 #include "fileformat/bmp/FileSaveOptionsBMP.h"
 
+#include <QtEndian>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 
@@ -73,6 +75,8 @@ TEST_F(Bmp, AnUnknownDepthFailsBehindItsHeaders) {
         EXPECT_FALSE(manager.Save(options));
         EXPECT_EQ(error(), "Unsupported bit depth!");
         EXPECT_EQ(file.buffer.size(), written);
+        EXPECT_EQ(qFromLittleEndian<quint32>(file.buffer.data().constData() + 10), quint32(written))
+            << "the header says where the pixels begin";
     }
 }
 

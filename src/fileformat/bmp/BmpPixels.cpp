@@ -138,6 +138,11 @@ void BmpFileStruct::WriteImage(const PixelPlane& plane, ProgressData* progress) 
     require(space == ColorSpace::Gray || space == ColorSpace::RGB, ErrorText::UnsupportedColorSpace);
     RowReader rows(plane, storedFormat(space, header.bitsPerPixel == 32));
 
+    // Only the file's size waits for the end: the pixels' place stands in the first header already, so that a save
+    // that fails after it leaves a header that says where they would have begun.
+    const quint32 infoSize = header.bitsPerPixel == 32 ? BmpHeader::WithColorSpace : BmpHeader::Plain;
+    const quint32 paletteBytes = space == ColorSpace::Gray ? quint32(std::tuple_size_v<Palette>) * 4 : 0;
+    header.pixelOffset = BmpHeader::infoPosition + infoSize + paletteBytes;
     WriteHeader();
     for (quint32 level = 0; space == ColorSpace::Gray && level < std::tuple_size_v<Palette>; ++level)
         WriteLong(level << 16 | level << 8 | level);
