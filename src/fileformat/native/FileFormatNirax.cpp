@@ -176,7 +176,9 @@ bool FileFormatNirax::LoadData(QIODevice* device, snapshots_t& snapshots, Progre
     for (SnapshotInfo& snapshot : read.list)
         snapshots.list.push_back(snapshot);
     snapshots.active = read.active < 0 ? -1 : base + read.active;
-    snapshots.metadata = read.metadata;
+    // A file without document metadata leaves the list's own as it was.
+    if (read.metadata)
+        snapshots.metadata = read.metadata;
     return true;
 }
 

@@ -413,6 +413,18 @@ TEST_F(NiraxFormat, SnapshotsThatShareTilesStoreThemOnceAndShareThemAgain) {
         EXPECT_EQ(red0.pointer_by_number(tile), red1.pointer_by_number(tile)) << tile;
 }
 
+TEST_F(NiraxFormat, AFileWithoutDocumentMetadataLeavesTheListsOwn) {
+    snapshots_t saved;
+    saved.list.push_back({richDocument(ChannelType::UInt8), "One"});
+    const QByteArray bytes = save(saved, seededPlane(rgba, ChannelType::UInt8, canvas, 20));
+    snapshots_t loaded;
+    loaded.metadata = shared_ptr<MetaData>(new MetaData);
+    loaded.metadata.rw()->SetValue("/NIRAX", "Document", QStringLiteral("the list's own"));
+    ASSERT_TRUE(loadData(bytes, loaded));
+    ASSERT_TRUE(loaded.metadata);
+    EXPECT_EQ(loaded.metadata->GetValue("/NIRAX", "Document").toString(), "the list's own");
+}
+
 TEST_F(NiraxFormat, AFlatPictureLoadsAsStoredAndItsLayerOpaqueWithItsResolutionAndFacts) {
     const PixelPlane picture = seededPlane(rgb, ChannelType::UInt16, {300, 150}, 2);
     shared_ptr<MetaData> meta(new MetaData);
