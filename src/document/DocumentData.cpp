@@ -257,30 +257,33 @@ const shared_ptr<LayerGroup>& DocumentData::GetParentGroup(unsigned id) const {
     return reinterpret_cast<const shared_ptr<LayerGroup>&>(group);
 }
 
-void DocumentData::GetPathToLayer(unsigned id, std::vector<unsigned>& out, bool innermostFirst) const {
+namespace {
+
+/// What a path visitor collected on its way to the layer `id`, innermost first unless asked otherwise; nothing when
+/// the layer is not in the tree.
+template <class Visitor, class Item>
+void collectPath(const LayerGroup& root, unsigned id, std::vector<Item> Visitor::*collected, std::vector<Item>& out,
+                 bool innermostFirst) {
     out.clear();
     if (id == 0)
         return;
-    Helpers::GetPathToLayerVisitor visitor(id);
-    m_root->Accept(&visitor);
+    Visitor visitor(id);
+    root.Accept(&visitor);
     if (!visitor.found)
         return;
-    out = std::move(visitor.ids);
+    out = std::move(visitor.*collected);
     if (!innermostFirst)
         std::reverse(out.begin(), out.end());
 }
 
+} // namespace
+
+void DocumentData::GetPathToLayer(unsigned id, std::vector<unsigned>& out, bool innermostFirst) const {
+    collectPath(*m_root, id, &Helpers::GetPathToLayerVisitor::ids, out, innermostFirst);
+}
+
 void DocumentData::GetParentsToLayer(unsigned id, std::vector<const LayerGroup*>& out, bool innermostFirst) const {
-    out.clear();
-    if (id == 0)
-        return;
-    Helpers::GetParentsToLayerVisitor visitor(id);
-    m_root->Accept(&visitor);
-    if (!visitor.found)
-        return;
-    out = std::move(visitor.groups);
-    if (!innermostFirst)
-        std::reverse(out.begin(), out.end());
+    collectPath(*m_root, id, &Helpers::GetParentsToLayerVisitor::groups, out, innermostFirst);
 }
 
 unsigned DocumentData::internalAddLayer(Layer::ptr_t& layer, unsigned parent, unsigned anchor, eInsertMode mode) {

@@ -695,18 +695,23 @@ TEST(SceneGraph, ManyInvalidationsValidateOnceAndTheLastLayerGoneLeavesNothing) 
     EXPECT_EQ(Nirax::Test::sampleAt<std::uint8_t>(shown, Channel::Alpha, 20, 20), 0);
 }
 
-TEST(SceneGraph, ActiveSelectionAndWorkingChannels) {
-    DocumentData::ptr_t document = plainDocument();
-    Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
-    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+/// Adds a selection of 30 x 20 at (10, 10) in a 50 x 40 raster placed at `offset`; gives its id.
+unsigned addSelection(DocumentData::ptr_t& document, IPoint offset) {
     auto* selection = new Selection;
     const std::uint8_t full = 255;
     DataChannel raster(ISize{50, 40}, ChannelType::UInt8);
     raster.fillRect({10, 10, 30, 20}, &full);
     selection->SetRaster(ChannelPtr(new DataChannel(raster)));
-    selection->SetOffset({64, 64});
-    shared_ptr<Selection> selectionHandle(selection);
-    const unsigned selectionId = document.rw()->AddSelection(selectionHandle, 0, InsertBefore);
+    selection->SetOffset(offset);
+    shared_ptr<Selection> handle(selection);
+    return document.rw()->AddSelection(handle, 0, InsertBefore);
+}
+
+TEST(SceneGraph, ActiveSelectionAndWorkingChannels) {
+    DocumentData::ptr_t document = plainDocument();
+    Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
+    document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+    const unsigned selectionId = addSelection(document, {64, 64});
 
     cSceneGraph graph;
     // A selection appeared, and the working channels went from none to the document's.
@@ -733,14 +738,8 @@ TEST(SceneGraph, AnotherShownChannelLeavesNothingOfTheLastOneOutsideItsBounds) {
     DocumentData::ptr_t document = plainDocument();
     Layer::ptr_t layer = plainRaster(1, {10, 10}, 4); // 10..130 x 10..100
     document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
-    auto* selection = new Selection;
-    const std::uint8_t full = 255;
-    DataChannel raster(ISize{50, 40}, ChannelType::UInt8);
-    raster.fillRect({10, 10, 30, 20}, &full);
-    selection->SetRaster(ChannelPtr(new DataChannel(raster)));
-    selection->SetOffset({200, 150}); // selected: 210..230 x 160..170, outside the layer
-    shared_ptr<Selection> selectionHandle(selection);
-    const unsigned selectionId = document.rw()->AddSelection(selectionHandle, 0, InsertBefore);
+    // Selected: 210..230 x 160..170, outside the layer.
+    const unsigned selectionId = addSelection(document, {200, 150});
 
     cSceneGraph graph;
     graph.BuildTree(document, selectionId, {}, cSceneGraph::Rebuild);

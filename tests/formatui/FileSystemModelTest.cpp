@@ -402,15 +402,10 @@ TEST(FileSystemModel, SizeTexts) {
 
 // The size texts are the catalogues' own, in the German of their context.
 TEST(FileSystemModel, SizeTextsAreTranslated) {
-    QString failure;
-    const auto translators = languageCatalogues("de", failure);
-    ASSERT_FALSE(translators.empty()) << failure.toStdString();
-    for (const auto& translator : translators)
-        QCoreApplication::installTranslator(translator.get());
+    const InstalledLanguage german("de");
+    ASSERT_TRUE(german.installed()) << german.failure().toStdString();
     EXPECT_EQ(NiraxFileSystemModel::sizeText(999), "999 Bytes");
     EXPECT_EQ(translateText("NiraxFileSystemModel", "Kind", "Match OS X Finder"), "Art");
-    for (const auto& translator : translators)
-        QCoreApplication::removeTranslator(translator.get());
 }
 
 // The column values have entries of their own, which the item data shows; the size column is right-aligned.

@@ -546,11 +546,8 @@ TEST_F(PrintPanel, LengthsFollowTheUnitAndTheScaleFollowsTheLengths) {
 }
 
 TEST_F(PrintPanel, TheLengthsTakeTheUnitOfTheLanguage) {
-    QString failure;
-    const auto translators = languageCatalogues("ru", failure);
-    ASSERT_FALSE(translators.empty()) << failure.toStdString();
-    for (const auto& translator : translators)
-        QCoreApplication::installTranslator(translator.get());
+    const InstalledLanguage russian("ru");
+    ASSERT_TRUE(russian.installed()) << russian.failure().toStdString();
     connectPicture(solid(400, 300, Qt::black));
     auto* units = child<QComboBox>("comboSizeUnits");
     const std::pair<PrintFilterCore::unitType, const char*> cases[] = {
@@ -562,6 +559,4 @@ TEST_F(PrintPanel, TheLengthsTakeTheUnitOfTheLanguage) {
         for (const char* name : {"spinFrame", "spinSpace", "spinBoxGlue"})
             EXPECT_EQ(child<QDoubleSpinBox>(name)->suffix(), QString::fromUtf8(suffix)) << name;
     }
-    for (const auto& translator : translators)
-        QCoreApplication::removeTranslator(translator.get());
 }

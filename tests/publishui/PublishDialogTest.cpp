@@ -94,25 +94,6 @@ QString signedInText(const QString& client) {
     return QStringLiteral("You've signed in as  ") + accounts.value(client);
 }
 
-/// The catalogues of a language, installed while it lives.
-class Language {
-public:
-    explicit Language(const char* code) {
-        QString failure;
-        translators = languageCatalogues(code, failure);
-        EXPECT_FALSE(translators.empty()) << failure.toStdString();
-        for (const auto& translator : translators)
-            QCoreApplication::installTranslator(translator.get());
-    }
-    ~Language() {
-        for (const auto& translator : translators)
-            QCoreApplication::removeTranslator(translator.get());
-    }
-
-private:
-    std::vector<std::unique_ptr<QTranslator>> translators;
-};
-
 /// Sets an environment variable, or clears it for an empty value, while it lives.
 class Environment {
 public:
@@ -276,7 +257,8 @@ TEST_F(PublishDialogs, EveryStateOpensOverTheWindowAndWholeOnTheScreen) {
 
 // The account line and the caption are the language's opening words, one more blank and the name.
 TEST_F(PublishDialogs, TheAccountAndTheCaptionFollowTheLanguagesOpeningWordsAfterOneMoreBlank) {
-    std::optional<Language> german(std::in_place, "de");
+    std::optional<InstalledLanguage> german(std::in_place, "de");
+    EXPECT_TRUE(german->installed()) << german->failure().toStdString();
     const ServiceCase& c = serviceCase("Twitter");
     FakeService fake(c.fake);
     configure(c.client, fake);
@@ -512,7 +494,8 @@ TEST_F(PublishDialogs, AFailureShowsItsReasonUnderTheStatus) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.path);
         forgetEverything();
-        const Language language(c.language);
+        const InstalledLanguage language(c.language);
+        EXPECT_TRUE(language.installed()) << language.failure().toStdString();
         FakeService fake("dropbox");
         configure("Dropbox", fake);
         if (c.status == 0)
@@ -562,7 +545,8 @@ TEST_F(PublishDialogs, ACredentialsFileThatIsNoRegularFileIsSaid) {
 }
 
 TEST(FailureReasons, AreTranslatedWithTheirSuppliedParts) {
-    const Language german("de");
+    const InstalledLanguage german("de");
+    EXPECT_TRUE(german.installed()) << german.failure().toStdString();
     const struct {
         const char* reason;
         const char* shown;

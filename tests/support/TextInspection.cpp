@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
@@ -205,6 +206,16 @@ std::vector<std::unique_ptr<QTranslator>> languageCatalogues(const QString& lang
         }
     }
     return translators;
+}
+
+InstalledLanguage::InstalledLanguage(const QString& language) : m_translators(languageCatalogues(language, m_failure)) {
+    for (const auto& translator : m_translators)
+        QCoreApplication::installTranslator(translator.get());
+}
+
+InstalledLanguage::~InstalledLanguage() {
+    for (const auto& translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
 }
 
 void TextInspection::fault(const QString& text) {

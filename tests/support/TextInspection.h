@@ -36,6 +36,22 @@ std::unique_ptr<QTranslator> pseudoCatalogue(QString& failure);
 /// in this order. Empty, with the failure, when the language's catalogues cannot be had.
 std::vector<std::unique_ptr<QTranslator>> languageCatalogues(const QString& language, QString& failure);
 
+/// A language's catalogues, installed while it lives; `failure()` says why when they cannot be had.
+class InstalledLanguage {
+public:
+    explicit InstalledLanguage(const QString& language);
+    ~InstalledLanguage();
+    InstalledLanguage(const InstalledLanguage&) = delete;
+    InstalledLanguage& operator=(const InstalledLanguage&) = delete;
+
+    bool installed() const { return !m_translators.empty(); }
+    const QString& failure() const { return m_failure; }
+
+private:
+    QString m_failure;
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
+};
+
 /// A text as it is compared: no accelerator marks, tags, ellipsis, colon or outer blanks.
 QString normalised(const QString& text);
 
