@@ -411,11 +411,8 @@ TEST(LevelsPanel, EscapeOrControlPeriodCancelsNaming) {
 }
 
 TEST(LevelsPanel, TheNamesOfTheFirstAndLastEntryAreRefusedInEnglishAndAsTheListShowsThem) {
-    QString failure;
-    const auto translators = Nirax::Test::languageCatalogues("de", failure);
-    ASSERT_FALSE(translators.empty()) << failure.toStdString();
-    for (const auto& translator : translators)
-        QCoreApplication::installTranslator(translator.get());
+    const Nirax::Test::InstalledLanguage german("de");
+    ASSERT_TRUE(german.installed()) << german.failure().toStdString();
     const SmartPtr<LevelsPresets> store = LevelsPresets::Acquire();
     WorkSpace workspace;
     install(workspace, documentWith(new Adjustment_Levels));
@@ -443,8 +440,6 @@ TEST(LevelsPanel, TheNamesOfTheFirstAndLastEntryAreRefusedInEnglishAndAsTheListS
     }
     panel->accept(false);
     panel.reset();
-    for (const auto& translator : translators)
-        QCoreApplication::removeTranslator(translator.get());
 }
 
 TEST(LevelsPanel, FitsItsTextsInBothThemesAtBothScales) {
