@@ -217,8 +217,10 @@ class BarRecorder : public ProgressData {
 public:
     BarRecorder() { setBarRange(0, 1'000'000); }
     void addStep(int count) override {
-        ProgressData::addStep(count);
+        // The step and its reading under one lock: steps come from several threads, and each reading must be the
+        // bar as its own step left it.
         const std::lock_guard lock(m_recording);
+        ProgressData::addStep(count);
         bar.push_back(progressBarDone());
     }
     std::vector<int> bar;
