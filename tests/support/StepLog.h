@@ -15,8 +15,9 @@ public:
     explicit StepLog(int stopAt = 0) : m_stopAt(stopAt) {}
 
     void addStep(int count) override {
-        ProgressData::addStep(count);
+        // One lock over the step and its reading, so that the log stands in the order of the steps of all threads.
         const std::lock_guard lock(m_log);
+        ProgressData::addStep(count);
         ++calls;
         total += count;
         seen.push_back({expectedSteps(), doneSteps(), progressBarDone()});

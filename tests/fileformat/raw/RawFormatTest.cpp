@@ -225,8 +225,9 @@ TEST_F(RawFrame, TruncatedDataLoadsWithBlackRowsAndHeadersFail) {
 class BarSteps : public ProgressData {
 public:
     void addStep(int count) override {
-        ProgressData::addStep(count);
+        // One lock over the step and its reading, so that the bars stand in the order of the steps of all threads.
         const std::lock_guard lock(m_lock);
+        ProgressData::addStep(count);
         m_bars.push_back(progressBarDone());
     }
     std::vector<int> bars() const {
