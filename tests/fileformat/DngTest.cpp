@@ -1,5 +1,6 @@
 // DNG files written by the test writer in every layout and coding, the development of their colours, hostile headers,
 // and the real files of the samples.
+#include "datastorage/color/ColorTransfer.h"
 #include "fileformat/RawLoad.h"
 #include "fileformat/raw/ColorConversion.h"
 #include "fileformat/raw/RawChecks.h"
@@ -395,6 +396,75 @@ TEST(Dng, HueSaturationMapExtrapolatesAboveItsLastValue) {
     for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
         EXPECT_NEAR(sampleAt<float>(mapped, channel, 0, 0), sampleAt<float>(byHand, channel, 0, 0), 1e-4)
             << int(channel);
+}
+
+// The colour transform goes through linear ProPhoto RGB, where values above 1 are limited, with or without maps and in
+// the one pass with the tone curve; a grey plane becomes RGB through the copy's colour conversion; a four-colour
+// matrix for three channels is folded in the sensor itself.
+TEST(Dng, TheColourTransformGoesThroughProPhotoRgb) {
+    const auto rgb = [](float r, float g, float b) {
+        PixelPlane plane;
+        for (const auto& [channel, value] : {std::pair(Channel::Red, r), {Channel::Green, g}, {Channel::Blue, b}})
+            plane.addChannel(channel, channelOf<float>({1, 1}, [value](int, int) { return value; }));
+        return plane;
+    };
+    QBuffer device;
+    device.setData("II*\0");
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    DngFileStruct reader(&device);
+    // The camera sees ProPhoto at 1.5 times its level: its (0.8, 0.6, 0.6) is ProPhoto's (1.2, 0.9, 0.9), limited to
+    // the (1, 0.9, 0.9) that the camera's (2/3, 0.6, 0.6) gives.
+    reader.CameraToPCS = 1.5 * ColorSpace_ProPhoto::Get().ToPCS();
+    std::vector<float> curve(4096);
+    for (std::size_t i = 0; i < curve.size(); ++i)
+        curve[i] = float(i) / 4095;
+    reader.ToneCurve = curve;
+    for (const bool withTone : {false, true}) {
+        SCOPED_TRACE(withTone ? "with the tone curve" : "alone");
+        PixelPlane above = rgb(0.8f, 0.6f, 0.6f), atWhite = rgb(2.0f / 3, 0.6f, 0.6f);
+        for (PixelPlane* plane : {&above, &atWhite}) {
+            if (withTone)
+                reader.TransformAndToneCurve(*plane, nullptr);
+            else
+                reader.Transform(*plane);
+        }
+        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+            if (withTone)
+                EXPECT_NEAR(sampleAt<quint16>(above, channel, 0, 0), sampleAt<quint16>(atWhite, channel, 0, 0), 1)
+                    << int(channel);
+            else
+                EXPECT_NEAR(sampleAt<float>(above, channel, 0, 0), sampleAt<float>(atWhite, channel, 0, 0), 1e-5)
+                    << int(channel);
+        }
+    }
+
+    // Grey: the region copy into RGB, then the step from ProPhoto to sRGB primaries.
+    PixelPlane grey;
+    grey.addChannel(Channel::Gray, channelOf<float>({3, 1}, [](int x, int) { return 0.05f + 0.4f * float(x); }));
+    PixelPlane expected(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::Float, grey.size());
+    copy(expected, grey, grey.rect(), IPoint(0, 0));
+    CameraSensor::ConvertFromProPhotoRGB(expected, nullptr);
+    reader.Transform(grey);
+    ASSERT_EQ(grey.channelSet(), ChannelSet::standardChannels(ColorSpace::RGB, true));
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        EXPECT_EQ(flat<float>(grey, channel), flat<float>(expected, channel)) << int(channel);
+    EXPECT_NE(sampleAt<float>(grey, Channel::Green, 1, 0), 0.45f) << "converted, not shared";
+
+    // Four camera colours: folded for three channels, as they stand for four.
+    const DMatrix fourToPCS({4, 3}, {0.2, 0.3, 0.3, 0.2, 0.25, 0.25, 0.25, 0.25, 0.2, 0.1, 0.3, 0.2});
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "four channels" : "three channels");
+        reader.CameraToPCS = fourToPCS;
+        PixelPlane plane;
+        const ChannelSet colors = four ? ChannelSet{Channel::Green, Channel::Cyan, Channel::Magenta, Channel::Yellow}
+                                       : ChannelSet{Channel::Red, Channel::Green, Channel::Blue};
+        for (const Channel channel : colors)
+            plane.addChannel(channel, channelOf<float>({1, 1}, [](int, int) { return 0.5f; }));
+        reader.Transform(plane);
+        EXPECT_EQ(reader.CameraToPCS.columns(), four ? 4 : 3);
+        const DMatrix folded = CameraSensor::FoldedMatrix(3, fourToPCS);
+        EXPECT_EQ(std::ranges::equal(reader.CameraToPCS.elements(), folded.elements()), !four);
+    }
 }
 
 TEST(Dng, PolynomialOpcodesChangeSamplesAsComputedByHand) {
@@ -908,8 +978,16 @@ TEST(Dng, AMosaicWithoutAColourMatrixIsDemosaicedAndOnePlaneStaysGrey) {
     unstated.shorts(DngTag::Photometric, {photometricLinearRaw});
     const Loaded grey = loadWith(dngFile(scene, unstated), false);
     ASSERT_TRUE(grey.ok) << grey.error.toStdString();
-    EXPECT_EQ(flat<quint16>(grey.plane, Channel::Red), flat<quint16>(grey.plane, Channel::Blue));
-    EXPECT_EQ(flat<quint16>(grey.plane, Channel::Red), flat<quint16>(grey.plane, Channel::Green));
+    // The grey becomes RGB through the colour conversion of the copy, which keeps it grey to within its rounding.
+    const std::vector<quint16> red = flat<quint16>(grey.plane, Channel::Red);
+    for (const Channel channel : {Channel::Green, Channel::Blue}) {
+        const std::vector<quint16> other = flat<quint16>(grey.plane, channel);
+        ASSERT_EQ(other.size(), red.size());
+        int largest = 0;
+        for (std::size_t i = 0; i < red.size(); ++i)
+            largest = std::max(largest, std::abs(int(red[i]) - int(other[i])));
+        EXPECT_LE(largest, 512) << int(channel) << ": two steps of eight bits";
+    }
 }
 
 // Every coding, in strips and in tiles: data that end early give the rows that were read, black below them, and the
@@ -1083,15 +1161,15 @@ TEST(Dng, DevelopedPlanesKeepTheirDigests) {
         const char* reducedDigest; ///< of the thumbnail, which the reduced decoding makes
     };
     const Case cases[] = {
-        {"plain strips", RawCoding::Plain, 0, false, "4fca5838897474db", "9eecb4dee7f4df00"},
-        {"packed tiles", RawCoding::Packed, 16, false, "660811323dec33cd", "cf0c18f5bafb2949"},
-        {"lossless JPEG strips", RawCoding::LosslessJpeg, 0, false, "660811323dec33cd", "cf0c18f5bafb2949"},
-        {"lossless JPEG tiles", RawCoding::LosslessJpeg, 16, false, "660811323dec33cd", "cf0c18f5bafb2949"},
-        {"lossless JPEG wide tiles", RawCoding::LosslessJpeg, 64, false, "660811323dec33cd", "cf0c18f5bafb2949"},
-        {"deflate tiles", RawCoding::Deflate, 16, false, "4fca5838897474db", "9eecb4dee7f4df00"},
-        {"PackBits strips", RawCoding::PackBits, 0, false, "4fca5838897474db", "9eecb4dee7f4df00"},
-        {"lossless JPEG tiles, white found", RawCoding::LosslessJpeg, 16, true, "252ece00d13b211c", "dbdf13797bd7b3e3"},
-        {"plain strips, white found", RawCoding::Plain, 0, true, "4b9502884c2eee95", "2395d4d442c66558"},
+        {"plain strips", RawCoding::Plain, 0, false, "71a13def946996a5", "9eecb4dee7f4df00"},
+        {"packed tiles", RawCoding::Packed, 16, false, "787eac46817453f3", "988fe48a46ed6d19"},
+        {"lossless JPEG strips", RawCoding::LosslessJpeg, 0, false, "787eac46817453f3", "988fe48a46ed6d19"},
+        {"lossless JPEG tiles", RawCoding::LosslessJpeg, 16, false, "787eac46817453f3", "988fe48a46ed6d19"},
+        {"lossless JPEG wide tiles", RawCoding::LosslessJpeg, 64, false, "787eac46817453f3", "988fe48a46ed6d19"},
+        {"deflate tiles", RawCoding::Deflate, 16, false, "71a13def946996a5", "9eecb4dee7f4df00"},
+        {"PackBits strips", RawCoding::PackBits, 0, false, "71a13def946996a5", "9eecb4dee7f4df00"},
+        {"lossless JPEG tiles, white found", RawCoding::LosslessJpeg, 16, true, "34ab18e65790fbe2", "dbdf13797bd7b3e3"},
+        {"plain strips, white found", RawCoding::Plain, 0, true, "1d6b2e8d5305a879", "2395d4d442c66558"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1262,7 +1340,7 @@ TEST(Dng, DevelopedRealFilesKeepTheirDigests) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};
     for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "d42c10aea03cd5c5"},
-                                         std::pair{"pidng-bayer-640x480.dng", "dd00281756330bc8"}}) {
+                                         std::pair{"pidng-bayer-640x480.dng", "92d679a5bc6814bc"}}) {
         SCOPED_TRACE(name);
         PixelPlane plane;
         shared_ptr<MetaData> metaData = makeShared<MetaData>();

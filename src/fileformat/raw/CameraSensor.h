@@ -176,11 +176,18 @@ public:
     /// Camera colours to linear sRGB, clamping at 1 first. A three-colour plane with a four-colour matrix is read as
     /// RGB folded back to four camera colours.
     static void Transform(PixelPlane& plane, DMatrix cameraToPCS);
+    /// The matrix that Transform() takes a plane of `colors` colours through: a four-colour matrix for three colours
+    /// folded, any other as it is.
+    static DMatrix FoldedMatrix(int colors, DMatrix cameraToPCS);
     /// Whether TransformWithToneCurve() takes the plane in one pass: three float colours and a curve.
     static bool TakesToneCurveWithTransform(const PixelPlane& plane, const std::vector<float>& curve);
     /// Transform() and then SetToneCurve(), with the same samples; in one pass where the plane allows it.
     static void TransformWithToneCurve(PixelPlane& plane, const DMatrix& cameraToPCS, const std::vector<float>& curve,
                                        ProgressData* progress);
+    /// ConvertToProPhotoRGB(), ConvertFromProPhotoRGB() and SetToneCurve() in one pass, with the same samples, for a
+    /// plane that TakesToneCurveWithTransform().
+    static void TransformThroughProPhotoWithToneCurve(PixelPlane& plane, const DMatrix& cameraToPCS,
+                                                      const std::vector<float>& curve, ProgressData* progress);
     static void ConvertToRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress);
     static void ConvertToProPhotoRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress);
     static void ConvertFromProPhotoRGB(PixelPlane& plane, ProgressData* progress);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Nirax::Document::FileFormat {
 
@@ -142,10 +143,7 @@ const ColorSpace_ProPhoto& ColorSpace_ProPhoto::Get() {
     return space;
 }
 
-namespace {
-
-/// Camera colours of a plane with `colors` channels to what Transform() takes them through.
-DMatrix foldedMatrix(int colors, DMatrix cameraToPCS) {
+DMatrix CameraSensor::FoldedMatrix(int colors, DMatrix cameraToPCS) {
     if (colors != 4 && cameraToPCS.columns() == 4) {
         // Four camera colours demosaiced to three channels: RGB to luma and two chroma differences, and on to the
         // four colours.
@@ -156,10 +154,8 @@ DMatrix foldedMatrix(int colors, DMatrix cameraToPCS) {
     return cameraToPCS;
 }
 
-} // namespace
-
 void CameraSensor::Transform(PixelPlane& plane, DMatrix cameraToPCS) {
-    ConvertToRGB(plane, foldedMatrix(plane.channelSet(ChannelFilter::Color).count(), std::move(cameraToPCS)), nullptr);
+    ConvertToRGB(plane, FoldedMatrix(plane.channelSet(ChannelFilter::Color).count(), std::move(cameraToPCS)), nullptr);
 }
 
 bool CameraSensor::TakesToneCurveWithTransform(const PixelPlane& plane, const std::vector<float>& curve) {
@@ -168,20 +164,24 @@ bool CameraSensor::TakesToneCurveWithTransform(const PixelPlane& plane, const st
            && plane.hasChannel(Channel::Red) && plane.hasChannel(Channel::Green) && plane.hasChannel(Channel::Blue);
 }
 
-void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& cameraToPCS,
-                                          const std::vector<float>& curve, ProgressData* progress) {
-    if (!TakesToneCurveWithTransform(plane, curve)) {
-        Transform(plane, cameraToPCS);
-        SetToneCurve(plane, curve, progress);
-        return;
-    }
-    const DMatrix m = ColorSpace_sRGB::Get().FromPCS() * foldedMatrix(3, cameraToPCS);
+namespace {
+
+std::array<double, 9> elementsOf(const DMatrix& m) {
     if (m.rows() != 3 || m.columns() != 3)
         throw MatrixError("Matrix operator* error");
+    std::array<double, 9> elements;
+    std::copy(m.elements().begin(), m.elements().end(), elements.begin());
+    return elements;
+}
+
+/// Three float colours through one matrix, or two with a limit between them, and the curve, into a 16-bit plane.
+void toneTransform(PixelPlane& plane, const DMatrix& first, const DMatrix* second, const std::vector<float>& curve,
+                   ProgressData* progress) {
+    const std::array<double, 9> matrix = elementsOf(first);
+    const std::optional<std::array<double, 9>> then =
+        second ? std::optional(elementsOf(*second)) : std::optional<std::array<double, 9>>();
     PixelPlane result(plane.channelSet(), ChannelType::UInt16, plane.size());
     const ToneLookup tone(curve);
-    std::array<double, 9> matrix;
-    std::copy(m.elements().begin(), m.elements().end(), matrix.begin());
     const std::array<Channel, 3> rgb = {Channel::Red, Channel::Green, Channel::Blue};
     // One row of tiles a piece, each tile's rows through the vector loop, and a step a tile.
     const IRect tiles = TileRange(plane.rect()).tiles();
@@ -203,11 +203,15 @@ void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& came
                 out[c].prepare(piece.tile);
             }
             for (int y = piece.rect.top; y < piece.rect.bottom; ++y) {
-                const int first = sampleIndex(piece.rect.left, y);
-                transformToTone(
-                    {&in[0].element<float>(first), &in[1].element<float>(first), &in[2].element<float>(first)},
-                    {&out[0].element<quint16>(first), &out[1].element<quint16>(first), &out[2].element<quint16>(first)},
-                    piece.rect.width(), matrix, tone.table());
+                const int start = sampleIndex(piece.rect.left, y);
+                const std::array<const float*, 3> from = {&in[0].element<float>(start), &in[1].element<float>(start),
+                                                          &in[2].element<float>(start)};
+                const std::array<quint16*, 3> to = {&out[0].element<quint16>(start), &out[1].element<quint16>(start),
+                                                    &out[2].element<quint16>(start)};
+                if (then)
+                    transformToTone(from, to, piece.rect.width(), matrix, *then, tone.table());
+                else
+                    transformToTone(from, to, piece.rect.width(), matrix, tone.table());
             }
             countStep(progress);
         }
@@ -217,6 +221,25 @@ void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& came
         alpha->fillRect(result.rect(), &opaque);
     }
     plane.swap(result);
+}
+
+} // namespace
+
+void CameraSensor::TransformWithToneCurve(PixelPlane& plane, const DMatrix& cameraToPCS,
+                                          const std::vector<float>& curve, ProgressData* progress) {
+    if (!TakesToneCurveWithTransform(plane, curve)) {
+        Transform(plane, cameraToPCS);
+        SetToneCurve(plane, curve, progress);
+        return;
+    }
+    toneTransform(plane, ColorSpace_sRGB::Get().FromPCS() * FoldedMatrix(3, cameraToPCS), nullptr, curve, progress);
+}
+
+void CameraSensor::TransformThroughProPhotoWithToneCurve(PixelPlane& plane, const DMatrix& cameraToPCS,
+                                                         const std::vector<float>& curve, ProgressData* progress) {
+    const DMatrix fromProPhoto = ColorSpace_sRGB::Get().FromPCS() * ColorSpace_ProPhoto::Get().ToPCS();
+    toneTransform(plane, ColorSpace_ProPhoto::Get().FromPCS() * FoldedMatrix(3, cameraToPCS), &fromProPhoto, curve,
+                  progress);
 }
 
 void CameraSensor::ConvertToRGB(PixelPlane& plane, const DMatrix& cameraToPCS, ProgressData* progress) {

@@ -2,6 +2,9 @@
 
 #include "datastorage/kernels/Dispatch.h"
 
+#include <algorithm>
+#include <iterator>
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "fileformat/raw/ToneTransform.cpp"
 #include <hwy/foreach_target.h> // before highway.h
@@ -39,8 +42,23 @@ HWY_INLINE hn::Vec<Indices> entries(hn::Vec<Floats> v, const ToneTable& tone) {
     return hn::IfThenElse(hn::RebindMask(di, hn::Ge(position, lastPosition)), lastEntry, truncated);
 }
 
-void transform(const std::array<const float*, 3>& in, const std::array<std::uint16_t*, 3>& out, int count,
-               const std::array<double, 9>& matrix, const ToneTable& tone) {
+// One row of the matrix over the three lanes' colours, in double precision, rounded to float.
+HWY_INLINE hn::Vec<Floats> product(const double* k, const hn::Vec<Doubles> (&rgb)[3]) {
+    const Doubles dd;
+    const Floats df;
+    const auto sum = hn::Add(hn::Add(hn::Mul(hn::Set(dd, k[0]), rgb[0]), hn::Mul(hn::Set(dd, k[1]), rgb[1])),
+                             hn::Mul(hn::Set(dd, k[2]), rgb[2]));
+    return hn::DemoteTo(df, sum);
+}
+
+inline float product(const double* k, const double (&rgb)[3]) {
+    return float(k[0] * rgb[0] + k[1] * rgb[1] + k[2] * rgb[2]);
+}
+
+// With a second matrix, the first one's results are kept as floats and limited to 1 before it.
+template <bool Twice>
+HWY_INLINE void run(const std::array<const float*, 3>& in, const std::array<std::uint16_t*, 3>& out, int count,
+                    const std::array<double, 9>& first, const std::array<double, 9>& second, const ToneTable& tone) {
     const Doubles dd;
     const Floats df;
     const Indices di;
@@ -52,11 +70,16 @@ void transform(const std::array<const float*, 3>& in, const std::array<std::uint
         hn::Vec<Doubles> rgb[3];
         for (int c = 0; c < 3; ++c)
             rgb[c] = hn::PromoteTo(dd, below(hn::LoadU(df, in[std::size_t(c)] + x), one));
+        if constexpr (Twice) {
+            hn::Vec<Doubles> between[3];
+            for (std::size_t row = 0; row < 3; ++row)
+                between[row] = hn::PromoteTo(dd, below(product(&first[3 * row], rgb), one));
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = between[c];
+        }
+        const std::array<double, 9>& last = Twice ? second : first;
         for (std::size_t row = 0; row < 3; ++row) {
-            const double* k = &matrix[3 * row];
-            const auto sum = hn::Add(hn::Add(hn::Mul(hn::Set(dd, k[0]), rgb[0]), hn::Mul(hn::Set(dd, k[1]), rgb[1])),
-                                     hn::Mul(hn::Set(dd, k[2]), rgb[2]));
-            hn::Store(entries(hn::DemoteTo(df, sum), tone), di, index);
+            hn::Store(entries(product(&last[3 * row], rgb), tone), di, index);
             for (int lane = 0; lane < lanes; ++lane)
                 out[row][x + lane] = tone.results[std::size_t(index[lane])];
         }
@@ -65,13 +88,29 @@ void transform(const std::array<const float*, 3>& in, const std::array<std::uint
         double rgb[3];
         for (std::size_t c = 0; c < 3; ++c)
             rgb[c] = double(std::min(1.0f, in[c][x]));
+        if constexpr (Twice) {
+            double between[3];
+            for (std::size_t row = 0; row < 3; ++row)
+                between[row] = double(std::min(1.0f, product(&first[3 * row], rgb)));
+            std::copy(std::begin(between), std::end(between), std::begin(rgb));
+        }
+        const std::array<double, 9>& last = Twice ? second : first;
         for (std::size_t row = 0; row < 3; ++row) {
-            const double* k = &matrix[3 * row];
-            const float v = float(k[0] * rgb[0] + k[1] * rgb[1] + k[2] * rgb[2]);
+            const float v = product(&last[3 * row], rgb);
             const float position = std::min(std::max(0.0f, v), 1.0f) * tone.last;
             out[row][x] = tone.results[position >= tone.last ? tone.results.size() - 1 : std::size_t(position)];
         }
     }
+}
+
+void transform(const std::array<const float*, 3>& in, const std::array<std::uint16_t*, 3>& out, int count,
+               const std::array<double, 9>& matrix, const ToneTable& tone) {
+    run<false>(in, out, count, matrix, matrix, tone);
+}
+
+void transformTwice(const std::array<const float*, 3>& in, const std::array<std::uint16_t*, 3>& out, int count,
+                    const std::array<double, 9>& first, const std::array<double, 9>& second, const ToneTable& tone) {
+    run<true>(in, out, count, first, second, tone);
 }
 
 } // namespace Nirax::Document::FileFormat::HWY_NAMESPACE
@@ -81,11 +120,18 @@ HWY_AFTER_NAMESPACE();
 namespace Nirax::Document::FileFormat {
 
 HWY_EXPORT(transform);
+HWY_EXPORT(transformTwice);
 
 void transformToTone(const std::array<const float*, 3>& in, const std::array<std::uint16_t*, 3>& out, int count,
                      const std::array<double, 9>& matrix, const ToneTable& tone) {
     DataStorage::prepareDispatch();
     HWY_DYNAMIC_DISPATCH(transform)(in, out, count, matrix, tone);
+}
+
+void transformToTone(const std::array<const float*, 3>& in, const std::array<std::uint16_t*, 3>& out, int count,
+                     const std::array<double, 9>& first, const std::array<double, 9>& second, const ToneTable& tone) {
+    DataStorage::prepareDispatch();
+    HWY_DYNAMIC_DISPATCH(transformTwice)(in, out, count, first, second, tone);
 }
 
 } // namespace Nirax::Document::FileFormat

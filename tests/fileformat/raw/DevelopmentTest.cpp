@@ -410,7 +410,7 @@ TEST(RawColour, FourColourPlanesAndMatrices) {
     EXPECT_THROW(CameraSensor::Transform(three, DMatrix({3, 2})), MatrixError);
 }
 
-TEST(RawColour, TransformWithToneCurveMatchesTheTwoSteps) {
+TEST(RawColour, TransformWithToneCurveMatchesTheSeparateSteps) {
     // Samples across the whole range and beyond: white and above, negatives, NaN; a plane over several tiles.
     const ISize size(300, 70);
     PixelPlane source(DataStorage::standardChannels(ColorSpace::RGB, true), ChannelType::Float, size);
@@ -440,6 +440,16 @@ TEST(RawColour, TransformWithToneCurveMatchesTheTwoSteps) {
         ASSERT_EQ(onePass.channelType(), ChannelType::UInt16);
         for (const Channel channel : DataStorage::standardChannels(ColorSpace::RGB, true))
             EXPECT_EQ(flat<quint16>(onePass, channel), flat<quint16>(twoSteps, channel)) << int(channel);
+
+        // By way of ProPhoto RGB, where the gain of the matrix takes values past 1 that are limited there.
+        PixelPlane throughProPhoto = source, threeSteps = source;
+        const DMatrix gained = 1.4 * CameraSensor::FoldedMatrix(3, matrix);
+        CameraSensor::ConvertToProPhotoRGB(threeSteps, gained, nullptr);
+        CameraSensor::ConvertFromProPhotoRGB(threeSteps, nullptr);
+        CameraSensor::SetToneCurve(threeSteps, curve, nullptr);
+        CameraSensor::TransformThroughProPhotoWithToneCurve(throughProPhoto, gained, curve, nullptr);
+        for (const Channel channel : DataStorage::standardChannels(ColorSpace::RGB, true))
+            EXPECT_EQ(flat<quint16>(throughProPhoto, channel), flat<quint16>(threeSteps, channel)) << int(channel);
     }
     EXPECT_FALSE(CameraSensor::TakesToneCurveWithTransform(source, {}));
     EXPECT_THROW(CameraSensor::TransformWithToneCurve(source, DMatrix({3, 2}), curve, nullptr), MatrixError);

@@ -1,6 +1,7 @@
 // The colour of a DNG picture: the per-colour levels that give the automatic neutral, the white point with its
 // hue/saturation map, and the way from camera colours through the profile's maps to linear sRGB primaries.
 #include "base/Parallel.h"
+#include "datastorage/color/ColorTransfer.h"
 #include "datastorage/planes/PointProcessing.h"
 #include "datastorage/tiles/TileCursors.h"
 #include "datastorage/tiles/TileGrid.h"
@@ -411,8 +412,9 @@ void DngFileStruct::PreTransform() {
 }
 
 void DngFileStruct::TransformAndToneCurve(PixelPlane& plane, ProgressData* progress) {
-    if (plane.channelSet(ChannelFilter::Color).count() == 3 && hueSatMap.entries.empty() && lookTable.entries.empty()) {
-        CameraSensor::TransformWithToneCurve(plane, CameraToPCS, ToneCurve, progress);
+    if (TakesToneCurveWithTransform(plane, ToneCurve) && hueSatMap.entries.empty() && lookTable.entries.empty()) {
+        CameraToPCS = FoldedMatrix(3, CameraToPCS);
+        TransformThroughProPhotoWithToneCurve(plane, CameraToPCS, ToneCurve, progress);
         return;
     }
     Transform(plane);
@@ -422,32 +424,17 @@ void DngFileStruct::TransformAndToneCurve(PixelPlane& plane, ProgressData* progr
 void DngFileStruct::Transform(PixelPlane& plane) {
     const int colors = plane.channelSet(ChannelFilter::Color).count();
     if (colors == 1) {
-        // Grey becomes the three equal colours of an RGB picture, and only the look table acts on it.
+        // Grey becomes an RGB picture through the colour conversion of the copy, and only the look table acts on it.
         PixelPlane rgb(ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::Float, plane.size());
-        const DataChannel* gray = plane.channelReadOnly(Channel::Gray);
-        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
-            rgb.addChannel(channel, *gray);
-        if (const DataChannel* alpha = plane.channelReadOnly(Channel::Alpha))
-            rgb.addChannel(Channel::Alpha, *alpha);
+        copy(rgb, plane, plane.rect(), IPoint(0, 0));
         plane.swap(rgb);
         applyTable(plane, lookTable);
         ConvertFromProPhotoRGB(plane, nullptr);
         return;
     }
-    if (hueSatMap.entries.empty() && lookTable.entries.empty()) {
-        // Without maps the way through ProPhoto RGB is one matrix, which the sensor applies in one pass.
-        CameraSensor::Transform(plane, CameraToPCS);
-        return;
-    }
-    DMatrix cameraToPCS = CameraToPCS;
-    if (colors != 4 && cameraToPCS.columns() == 4) {
-        // Four camera colours demosaiced into three channels: luma and two colour differences, expanded again.
-        static const DMatrix expand({3, 4}, {1, -0.25, -0.25, 1, 0.25, -0.25, 1, 0.25, 0.25, 1, -0.25, 0.25});
-        static const DMatrix lumaChroma({3, 3},
-                                        {0.299, 0.587, 0.114, -0.16874, -0.33126, 0.5, 0.5, -0.41869, -0.081313});
-        cameraToPCS = cameraToPCS * expand * lumaChroma;
-    }
-    ConvertToProPhotoRGB(plane, cameraToPCS, nullptr);
+    // The sensor's matrix itself is folded, so that the development's record holds the one that was applied.
+    CameraToPCS = FoldedMatrix(colors, CameraToPCS);
+    ConvertToProPhotoRGB(plane, CameraToPCS, nullptr);
     applyTable(plane, hueSatMap);
     applyTable(plane, lookTable);
     ConvertFromProPhotoRGB(plane, nullptr);
