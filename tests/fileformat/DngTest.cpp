@@ -1307,6 +1307,38 @@ TEST(Dng, StaggeredReducedRowsReadTheirLastBlockFromTheRightMargin) {
     EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 5, 0), 1600) << "stored column 15, inside the area";
 }
 
+// An active area of one row gives a reduced plane of no rows, in strips and in tiles: the file has no thumbnail of its
+// raw data then, where two rows give one.
+TEST(Dng, AReducedPlaneOfNoRowsHasNoThumbnail) {
+    for (const unsigned rows : {1u, 2u}) {
+        for (const unsigned tile : {0u, 16u}) {
+            SCOPED_TRACE(testing::Message() << rows << " active rows, tiles of " << tile);
+            RawImage image = bayerScene(8, 6);
+            image.tileWidth = image.tileLength = tile;
+            RawFields fields = bayerFields(4095);
+            fields.longs(DngTag::ActiveArea, {2, 0, 2 + rows, 8});
+            const QByteArray file = dngFile(image, fields);
+            QBuffer buffer;
+            buffer.setData(file);
+            buffer.open(QIODevice::ReadOnly);
+            DngFileStruct reader(&buffer);
+            ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+            reader.SetCodec();
+            PixelPlane plane;
+            reader.ReadReducedImage(plane, nullptr);
+            EXPECT_EQ(plane.size(), ISize(4, int(rows / 2)));
+
+            FileFormatDng dng;
+            QBuffer again;
+            again.setData(file);
+            QImage thumbnail;
+            EXPECT_EQ(dng.LoadThumbnail(&again, thumbnail, 8, nullptr), rows == 2);
+            EXPECT_EQ(thumbnail.size(), rows == 2 ? QSize(4, 1) : QSize(0, 0)) << "untouched without one";
+            EXPECT_EQ(dng.LastError(), "");
+        }
+    }
+}
+
 // Lossless JPEG tiles that cover whole tiles of the plane are decoded and placed on all cores at once: they develop as
 // the same picture in strips does, and a tile cut short ends the picture with a warning.
 TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {

@@ -674,7 +674,8 @@ void DngFileStruct::choose(bool reduced, PixelPlane& plane, ProgressData* progre
         const unsigned height = tileLength % 2
                                     ? (tileLength / 2) * (activeHeight / tileLength) + (activeHeight % tileLength) / 2
                                     : activeHeight / 2;
-        size = ISize(int(std::max(width, 1u)), int(std::max(height, 1u)));
+        // An active area too small for one block gives a plane with no rows or columns.
+        size = ISize(int(width), int(height));
     }
     ChannelSet channels = colors;
     channels.add(Channel::Alpha);
