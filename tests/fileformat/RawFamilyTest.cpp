@@ -290,6 +290,63 @@ QByteArray refusedDng(const std::function<void(RawFields&)>& change) {
     return dngFile(image, fields);
 }
 
+/// A buffer that a stream stands for: it can be read, not moved.
+class StreamDevice : public QBuffer {
+public:
+    explicit StreamDevice(const QByteArray& bytes) {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+};
+
+// The signature test leaves the device where it ends, for the reader to position again: CR2 at its mark at 8, CRW at
+// its signature at 6, the peeks of RAF and RW2 at 0, the walks of the first directory inside it. A stream cannot be
+// tested and is no file of the format, so that the next format may try it.
+TEST(RawFamily, TheSignatureTestLeavesTheDeviceWhereItEndsAndRefusesAStream) {
+    const Family family;
+    const FileFormatCr2 cr2;
+    const FileFormatCRW crw;
+    const FileFormatDng dng;
+    Cr2Spec cr2Spec;
+    cr2Spec.frame = cr2Scene(cr2Spec.frameWidth, cr2Spec.frameRows);
+    const CrwCamera camera{"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0};
+    constexpr qint64 insideTheDirectory = -1;
+    struct Case {
+        const FileFormatBase* format;
+        QByteArray file;
+        qint64 position;
+    };
+    const Case cases[] = {
+        {&cr2, cr2File(cr2Spec), 8},
+        {&crw, crwFile(camera, crwScene(camera)), 6},
+        {&family.raf, rafFile(RafSpec{}), 0},
+        {&family.rw2, rw2File(Rw2Spec{}), 0},
+        {&family.kdc, kdcFile(KdcSpec{}), insideTheDirectory},
+        {&family.mos, mosFile(MosSpec{}), insideTheDirectory},
+        {&family.srw, srwFile(SrwSpec{}), insideTheDirectory},
+        {&dng, refusedDng([](RawFields&) {}), insideTheDirectory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format->Extension());
+        MemoryDevice file(c.file);
+        ASSERT_TRUE(c.format->CanLoadFile(&file.buffer)) << c.format->LastError().toStdString();
+        if (c.position == insideTheDirectory)
+            EXPECT_GT(file.buffer.pos(), 8);
+        else
+            EXPECT_EQ(file.buffer.pos(), c.position);
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        auto metaData = makeShared<MetaData>();
+        EXPECT_TRUE(c.format->LoadPlane(&file.buffer, plane, profile, metaData, nullptr, nullptr))
+            << c.format->LastError().toStdString();
+
+        StreamDevice stream(c.file);
+        EXPECT_FALSE(c.format->CanLoadFile(&stream));
+        EXPECT_EQ(c.format->LastError().toStdString(), "Bad File Format");
+    }
+}
+
 // A file that a reader takes as its own and refuses gives the same reason, in words, whether it is opened, its facts
 // are asked for or its metadata read, through the reader and through the registry.
 TEST(RawFamily, ARefusedFileGivesOneReasonInWordsAtEveryEntry) {

@@ -19,12 +19,13 @@ inline QByteArray operationName(const char* className, const char* operation) {
 
 template <RawReader Reader>
 bool RawFormat<Reader>::CanLoadFile(QIODevice* device) const {
-    if (!makeSeekable(device))
+    if (!makeReadable(device))
         return false;
-    device->seek(0);
-    const bool isFile = isRawFile(device);
-    device->seek(0);
-    return isFile;
+    // A device that cannot be moved to the start cannot be tested: that is a read error of the test. The test leaves
+    // the device where it ends; each reader positions it again.
+    if (device->isSequential() || !device->seek(0))
+        return fail(ErrorText::BadFileFormat);
+    return isRawFile(device);
 }
 
 template <RawReader Reader>

@@ -6,9 +6,8 @@
 namespace Nirax::Document::FileFormat {
 
 bool FileFormatCr2::isRawFile(QIODevice* device) const {
-    const QByteArray header = device->peek(12);
-    if (header.size() == 12 && header.startsWith(QByteArray("II\x2a\0", 4))
-        && header.mid(8) == QByteArray("CR\x02\0", 4))
+    // The TIFF mark at 0 and the CR2 mark at 8; peeking leaves the device at 8.
+    if (device->peek(4) == QByteArray("II\x2a\0", 4) && device->seek(8) && device->peek(4) == QByteArray("CR\x02\0", 4))
         return true;
     return fail(ErrorText::BadFileFormat);
 }
