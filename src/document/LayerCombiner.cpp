@@ -117,7 +117,7 @@ void blendMode(const LayerCombiner::ModeRow& row, PixelPlane& destination, const
         if (!kernel)
             return;
         kernel->SetMasterCoeff(opacity);
-        kernel->setInverted(inks && row.invertInks);
+        kernel->invertChannels = inks && row.invertInks;
         for (Channel channel : colours) {
             DataChannel* result = destination.channelReadWrite(channel);
             DataProcessing(*kernel, {result, region}, {result}, {&alpha}, {source.channelReadOnly(channel), offset},

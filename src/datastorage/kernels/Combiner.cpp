@@ -25,10 +25,10 @@ void BlendCombiner<Func>::compute(const Block& out, Operands in) const {
         const auto colour = [](const Layers<W>& p) { return limitedQuotient<W>(Func::blend(p), p.alpha); };
         const W k = coefficient().template first<W>();
         if (k == fullScale<W>)
-            composite<W>(out, in, inverted(), std::identity(), colour);
+            composite<W>(out, in, invertChannels, std::identity(), colour);
         else
             composite<W>(
-                out, in, inverted(), [k](W alpha) { return mul<W>(alpha, k); }, colour);
+                out, in, invertChannels, [k](W alpha) { return mul<W>(alpha, k); }, colour);
     });
 }
 

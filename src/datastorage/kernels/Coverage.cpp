@@ -154,7 +154,7 @@ private:
     /// The test in the mask's own type. NaN fails it in both senses.
     template <class T>
     auto passes() const {
-        return [threshold = convert<T>(m_threshold), below = inverted()](T mask) {
+        return [threshold = convert<T>(m_threshold), below = invertChannels](T mask) {
             return below ? mask <= threshold : mask > threshold;
         };
     }

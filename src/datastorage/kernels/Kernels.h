@@ -49,7 +49,7 @@ KernelPtr GetDataProcessing_ipol5(ChannelType result, ChannelType a, ChannelType
 using BlendFactory = KernelPtr(ChannelType result, ChannelType background, ChannelType backgroundAlpha,
                                ChannelType source, ChannelType sourceAlpha);
 
-/// The Normal mode, the only one on which setInverted() has no effect.
+/// The Normal mode, the only one on which invertChannels has no effect.
 BlendFactory GetDataProcessing_blend;
 BlendFactory GetDataProcessing_darken;
 BlendFactory GetDataProcessing_multiply;

@@ -34,9 +34,6 @@ public:
     /// A factor of the whole operation, such as the opacity of a blend.
     virtual void SetMasterCoeff(float coeff) { m_masterCoeff = coeff; }
     float masterCoeff() const { return m_masterCoeff; }
-    /// For the inks of CMYK: a kernel that honours this complements its colours and its result.
-    void setInverted(bool inverted) { m_inverted = inverted; }
-    bool inverted() const { return m_inverted; }
 
     /// The sample type expected of the result (index 0) or of an input (from 1); None for any other index.
     virtual ChannelType ArgumentType(int index) const = 0;
@@ -88,7 +85,11 @@ private:
     }
 
     float m_masterCoeff;
-    bool m_inverted = false;
+
+public:
+    /// For the inks of CMYK: a kernel that honours this complements its colours and its result. The caller sets it
+    /// after creation, before the kernel runs.
+    bool invertChannels = false;
 };
 
 } // namespace Nirax::DataStorage

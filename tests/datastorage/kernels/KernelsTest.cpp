@@ -55,7 +55,7 @@ void sweep(const Factory& factory, const Formula& formula, bool inverted = false
     for (unsigned seed = 0; const TypeLetters& types : factory.allTypes()) {
         const KernelPtr kernel = factory(types);
         kernel->SetMasterCoeff(k);
-        kernel->setInverted(inverted);
+        kernel->invertChannels = inverted;
         // Roundings in 8 bits add up, and dividing by an alpha of one half doubles them.
         const double tolerance = types.ends_with("bbb") ? 7.0 / 255 : types.find('b') != types.npos ? 3.0 / 255 : 2e-4;
         EXPECT_LE(largestError(*kernel, formula, ++seed), tolerance) << factory.name << ' ' << types << ' ' << inverted;
@@ -343,10 +343,11 @@ TEST(KernelFactories, AModesClassOverItsTypesIsTheFactorysKernel) {
         const KernelPtr made = factory(types);
         for (int index = -1; index <= BaseDataProcessing::maxInputs; ++index)
             EXPECT_EQ(named.ArgumentType(index), made->ArgumentType(index)) << index;
+        EXPECT_FALSE(made->invertChannels) << "until the caller sets it";
         for (const bool inverted : {false, true}) {
             for (BaseDataProcessing* kernel : {&named, made.get()}) {
                 kernel->SetMasterCoeff(0.7f);
-                kernel->setInverted(inverted);
+                kernel->invertChannels = inverted;
             }
             EXPECT_EQ(difference(run(named), run(*made)), "") << inverted;
         }

@@ -30,7 +30,7 @@ void check(std::initializer_list<Worked> table) {
         const auto kernel = row.factory(row.types);
         if (row.coeff)
             kernel->SetMasterCoeff(*row.coeff);
-        kernel->setInverted(row.invert);
+        kernel->invertChannels = row.invert;
         const Pixel pixel(*kernel, row.inputs);
         const float result = pixel.compute(row.uniform ? row.uniform : std::string(row.inputs.size(), '-'));
         const float expected = float(row.expected);
