@@ -225,11 +225,12 @@ void CameraSensor::Linearize(PixelPlane& plane, ProgressData* progress, SiteHist
                         in, out, [lookup](quint16 v) { return lookup[v]; }, plane.rect(), progress);
                 }
             } else {
-                // Float data are linear already: in units of the white level, NaN as 0.
+                // Float data are linear already: in units of the white level, within the 0 to 1 of the table's
+                // ends, NaN as 0.
                 mapChannel<float, float>(
                     in, out,
                     [&](float v) {
-                        const float linear = v / white - black;
+                        const float linear = std::min(v / white, 1.0f) - black; // NaN stays NaN
                         return linear > 0 ? linear : 0.0f;
                     },
                     plane.rect(), progress);

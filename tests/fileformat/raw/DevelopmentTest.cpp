@@ -122,14 +122,17 @@ TEST(RawPlanes, LinearizeRemovesBlackAndKeepsTheTableInside) {
     EXPECT_FLOAT_EQ(flat<float>(plane, Channel::Red)[0], 0.5f);
 }
 
-TEST(RawPlanes, FloatDataLineariseByDivisionAndNaNIsBlack) {
+// Float data are divided by the white level and limited to 0 to 1, as the table's two ends limit integer data, before
+// the black is taken off.
+TEST(RawPlanes, FloatDataLineariseByDivisionWithinTheTablesEndsAndNaNIsBlack) {
     CameraSensor sensor;
-    sensor.WhiteLevel = 1;
-    PixelPlane plane(rgb(), ChannelType::Float, {3, 1});
-    const float samples[] = {0.25f, std::nanf(""), -0.5f};
-    DataStorage::setData(*plane.channelReadWrite(Channel::Green), plane.rect(), samples, 12);
+    sensor.WhiteLevel = 8;
+    sensor.BlackLevel = {0, 1, 0};
+    PixelPlane plane(rgb(), ChannelType::Float, {5, 1});
+    const float samples[] = {2, std::nanf(""), -4, 12, std::numeric_limits<float>::infinity()};
+    DataStorage::setData(*plane.channelReadWrite(Channel::Green), plane.rect(), samples, 20);
     sensor.Linearize(plane, nullptr);
-    EXPECT_EQ(flat<float>(plane, Channel::Green), (std::vector<float>{0.25f, 0.0f, 0.0f}));
+    EXPECT_EQ(flat<float>(plane, Channel::Green), (std::vector<float>{0.125f, 0.0f, 0.0f, 0.875f, 0.875f}));
 }
 
 TEST(RawPlanes, ToneCurveTruncatesAndMakesAlphaOpaque) {
