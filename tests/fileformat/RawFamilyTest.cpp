@@ -302,7 +302,8 @@ public:
 
 // The signature test leaves the device where it ends, for the reader to position again: CR2 at its mark at 8, CRW at
 // its signature at 6, the peeks of RAF and RW2 at 0, the walks of the first directory inside it. A stream cannot be
-// tested and is no file of the format, so that the next format may try it.
+// tested and is no file of the format, so that the next format may try it. Metadata asked for with no object to fill
+// are refused after the test.
 TEST(RawFamily, TheSignatureTestLeavesTheDeviceWhereItEndsAndRefusesAStream) {
     const Family family;
     const FileFormatCr2 cr2;
@@ -340,6 +341,15 @@ TEST(RawFamily, TheSignatureTestLeavesTheDeviceWhereItEndsAndRefusesAStream) {
         auto metaData = makeShared<MetaData>();
         EXPECT_TRUE(c.format->LoadPlane(&file.buffer, plane, profile, metaData, nullptr, nullptr))
             << c.format->LastError().toStdString();
+
+        // Asked for metadata with nothing to fill, a format still tests the file first.
+        shared_ptr<MetaData> none;
+        MemoryDevice foreign(QByteArray(64, 'x'));
+        EXPECT_FALSE(c.format->LoadMetaInfo(&foreign.buffer, none));
+        EXPECT_EQ(c.format->LastError().toStdString(), "Bad File Format");
+        c.format->ClearLastError();
+        EXPECT_FALSE(c.format->LoadMetaInfo(&file.buffer, none));
+        EXPECT_EQ(c.format->LastError().toStdString(), "") << "its own file: nothing to say";
 
         StreamDevice stream(c.file);
         EXPECT_FALSE(c.format->CanLoadFile(&stream));

@@ -187,8 +187,12 @@ bool RawFormat<Reader>::LoadRawData(QIODevice* device, PixelPlane& plane, SmartP
 
 template <RawReader Reader>
 bool RawFormat<Reader>::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
-    if (!metaData)
+    // The signature test comes first, and leaves its text where it refuses; without an object to fill, nothing more
+    // is read.
+    if (!metaData) {
+        CanLoadFile(device);
         return false;
+    }
     return withReader(device, nullptr, [&](Reader& reader, PContainerNode& root) {
         RawFileFacts facts = fileFacts(reader, root);
         facts.size = displayedSize(reader);
