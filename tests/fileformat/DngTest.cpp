@@ -1307,6 +1307,56 @@ TEST(Dng, StaggeredReducedRowsReadTheirLastBlockFromTheRightMargin) {
     EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 5, 0), 1600) << "stored column 15, inside the area";
 }
 
+// A colour matrix of fewer than three values gives no colour planes, and a forward matrix whose rows add up to nothing
+// cannot be normalised: neither file opens. A raw directory without its sizes keeps the sensor's.
+TEST(Dng, MatricesThatGiveNoColourAndDirectoriesWithoutSizes) {
+    constexpr quint16 forwardMatrix1 = 50964;
+    const RawImage scene = bayerScene(16, 8);
+    struct Case {
+        const char* name;
+        std::function<void(RawFields&)> change;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a colour matrix of two values",
+         [](RawFields& f) {
+             f.srationals(DngTag::ColorMatrix1, {1, 0});
+         },
+         "Damaged file!"},
+        {"a forward matrix whose rows add up to 0",
+         [](RawFields& f) {
+             f.srationals(forwardMatrix1, {1, -1, 0, 0.5, 0, -0.5, 0, 0, 0});
+         },
+         "The colour matrices of the file are damaged."},
+        {"a forward matrix",
+         [](RawFields& f) {
+             f.srationals(forwardMatrix1, {0.6, 0.3, 0.1, 0.3, 0.6, 0.1, 0, 0.1, 0.7});
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawFields fields = bayerFields(4095);
+        c.change(fields);
+        const Loaded picture = loadWith(dngFile(scene, fields), false);
+        EXPECT_EQ(picture.ok, *c.error == 0);
+        EXPECT_EQ(picture.error.toStdString(), c.error);
+    }
+
+    // The raw directory's ImageWidth entry (tag 256, a LONG of count 1) renamed to an unknown tag.
+    QByteArray file = dngFile(scene, bayerFields(4095));
+    const QByteArray entry = QByteArray::fromHex("000104000100000010000000");
+    ASSERT_EQ(file.count(entry), 1);
+    file.replace(entry, QByteArray::fromHex("ff0004000100000010000000"));
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    DngFileStruct reader(&buffer);
+    reader.ReadMetaData(PContainerNode());
+    EXPECT_EQ(reader.SensorWidth, 64u);
+    EXPECT_EQ(reader.SensorHeight, 8u);
+}
+
 // An active area of one row gives a reduced plane of no rows, in strips and in tiles: the file has no thumbnail of its
 // raw data then, where two rows give one.
 TEST(Dng, AReducedPlaneOfNoRowsHasNoThumbnail) {

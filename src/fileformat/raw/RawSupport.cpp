@@ -62,17 +62,20 @@ QVariant firstValue(const PContainerNode& container, const QByteArray& name) {
     return container.GetDataNode(name).GetValue(0);
 }
 
-/// A positive, finite number of a node, or the fallback.
+/// The first value of a node as it stands (0 where the node has none), or the fallback where there is no node.
 template <class T>
 T number(const PContainerNode& container, const QByteArray& name, T fallback) {
-    bool ok = false;
-    const double value = firstValue(container, name).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value <= 0)
+    const PDataNode node = container.GetDataNode(name);
+    if (node.IsEmpty())
         return fallback;
-    if constexpr (std::is_integral_v<T>)
-        return T(std::min<double>(value, double(std::numeric_limits<T>::max())));
-    else
+    const double value = node.GetValue(0).toDouble();
+    if constexpr (std::is_integral_v<T>) {
+        // Within the type's range, NaN as 0, before the conversion.
+        const double max = double(std::numeric_limits<T>::max());
+        return value > 0 ? T(std::min(value, max)) : T(0);
+    } else {
         return T(value);
+    }
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST(RawSupport, ExifFillsTheSensor) {
     exif.AddNode(PDataNode("ExposureTime", 0.004));
     exif.AddNode(PDataNode("ISOSpeedRatings", 800));
     exif.AddNode(PDataNode("FNumber", 5.6));
-    exif.AddNode(PDataNode("FocalLength", -3.0)); // nonsense stays out
+    exif.AddNode(PDataNode("FocalLength", -3.0)); // taken as it stands
 
     CameraSensor sensor;
     ExifToSensor(root, sensor);
@@ -56,7 +56,7 @@ TEST(RawSupport, ExifFillsTheSensor) {
     EXPECT_FLOAT_EQ(sensor.ExposureTime, 0.004f);
     EXPECT_EQ(sensor.ISO, 800u);
     EXPECT_FLOAT_EQ(sensor.FNumber, 5.6f);
-    EXPECT_EQ(sensor.FocalLength, 0.0f);
+    EXPECT_EQ(sensor.FocalLength, -3.0f);
     EXPECT_EQ(sensor.ApertureValue, 0.0f);
 
     // The largest aperture stands where the file gives no other; the aperture used wins over it.
@@ -66,6 +66,12 @@ TEST(RawSupport, ExifFillsTheSensor) {
     exif.AddNode(PDataNode("ApertureValue", 5.0));
     ExifToSensor(root, sensor);
     EXPECT_FLOAT_EQ(sensor.ApertureValue, 5.0f);
+    // An aperture of f/1.0 is 0 in the file, and wins as well; an ISO below 0 is none.
+    exif.GetDataNode("ApertureValue").SetValue(0.0);
+    exif.GetDataNode("ISOSpeedRatings").SetValue(-100);
+    ExifToSensor(root, sensor);
+    EXPECT_EQ(sensor.ApertureValue, 0.0f);
+    EXPECT_EQ(sensor.ISO, 0u);
 }
 
 constexpr ColorMatrixEntry entries[] = {

@@ -87,9 +87,8 @@ DMatrix forwardMatrix(const PDataNode& node) {
     if (columns == 4)
         for (int r = 0; r < 3; ++r)
             std::swap(matrix(r, 1), matrix(r, 2));
+    // A row that adds up to nothing cannot be normalised: the inversion throws MatrixError.
     const std::vector<double> white = matrix * std::vector<double>(std::size_t(columns), 1.0);
-    if (std::any_of(white.begin(), white.end(), [](double v) { return std::abs(v) < 1e-16; }))
-        return {};
     return DMatrix::AsDiagonal(PCStoXYZ()) * Invert(DMatrix::AsDiagonal(white)) * matrix;
 }
 
@@ -245,7 +244,8 @@ void DngFileStruct::readIfd0(const PContainerNode& ifd) {
 
 void DngFileStruct::readCameraMatrices(const PContainerNode& ifd) {
     const auto node = [&](const char* name) { return ifd.GetDataNode(name); };
-    if (const PDataNode first = node("ColorMatrix1"); present(first) && first.ValueCount() >= 3) {
+    // A matrix of fewer than three values has no rows, and so the file no colour planes.
+    if (const PDataNode first = node("ColorMatrix1"); present(first)) {
         ColorMatrix1 = colorMatrix(first);
         if (ColorPlanes == 0)
             ColorPlanes = unsigned(ColorMatrix1.rows());
@@ -255,7 +255,7 @@ void DngFileStruct::readCameraMatrices(const PContainerNode& ifd) {
         ColorPlanes = 1;
     }
     const PDataNode second = node("ColorMatrix2");
-    ColorMatrix2 = present(second) && second.ValueCount() >= 3 && !noColorMatrix ? colorMatrix(second) : ColorMatrix1;
+    ColorMatrix2 = present(second) && !noColorMatrix ? colorMatrix(second) : ColorMatrix1;
     FourColor = ColorPlanes == 4;
     if (present(node("ForwardMatrix1")))
         ForwardMatrix1 = forwardMatrix(node("ForwardMatrix1"));
@@ -294,8 +294,11 @@ void DngFileStruct::readGeometry(const PContainerNode& raw) {
     const auto node = [&](const char* name) { return raw.GetDataNode(name); };
     if (present(node("Orientation")))
         Orientation = quint16(uintValue(node("Orientation")));
-    SensorWidth = uintValue(node("ImageWidth"));
-    SensorHeight = uintValue(node("ImageLength"));
+    // Without them the sensor keeps its size.
+    if (present(node("ImageWidth")))
+        SensorWidth = uintValue(node("ImageWidth"));
+    if (present(node("ImageLength")))
+        SensorHeight = uintValue(node("ImageLength"));
     if (const PDataNode scale = node("DefaultScale"); present(scale)) {
         const float h = float(scale.GetValue(0).toDouble()), v = float(scale.GetValue(1).toDouble());
         if (h != 0 && v != 0 && std::isfinite(h) && std::isfinite(v)) {
