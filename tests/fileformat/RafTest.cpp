@@ -5,6 +5,8 @@
 #include "fileformat/raw/raf/RafFileStruct.h"
 #include "fileformat/shared/RawCameras.h"
 
+#include <numeric>
+
 namespace Nirax::Test {
 namespace {
 
@@ -77,6 +79,41 @@ TEST(Raf, EveryLayoutGivesItsMosaic) {
         ASSERT_TRUE(developed.ok) << developed.error.toStdString();
         EXPECT_GT(developed.plane.width(), 0);
     }
+}
+
+// A folded row is two stored rows: a file that ends between them counts none of that row's samples in its levels, as
+// it writes none of them.
+TEST(Raf, AFoldedRowCutBetweenItsStoredRowsCountsNothing) {
+    RafSpec spec;
+    spec.kind = RafKind::Folded;
+    const QByteArray file = rafFile(spec);
+    const auto counted = [](const QByteArray& bytes, bool cut) {
+        QBuffer device;
+        device.setData(bytes);
+        device.open(QIODevice::ReadOnly);
+        FileFormat::RafFileStruct reader(&device);
+        EXPECT_TRUE(reader.ReadMetaData(PContainerNode()));
+        if (cut) {
+            // The margin's rows, five folded rows, and the first stored row of the sixth, of two bytes a sample.
+            const quint64 storedRow = quint64(reader.SensorWidth) * 4;
+            const quint64 kept = reader.Strips.offsets.at(0) + storedRow * (reader.MarginTop + 2 * 5 + 1);
+            device.close();
+            device.setData(bytes.left(qsizetype(kept)));
+            device.open(QIODevice::ReadOnly);
+        }
+        FileFormat::RafFileStruct again(&device);
+        EXPECT_TRUE(again.ReadMetaData(PContainerNode()));
+        again.SetCodec();
+        PixelPlane plane;
+        again.ReadImage(plane, nullptr);
+        quint64 total = 0;
+        for (const auto& histogram : again.Histograms)
+            total = std::accumulate(histogram.begin(), histogram.end(), total);
+        return std::pair(total, quint64(again.Width));
+    };
+    const auto [whole, width] = counted(file, false);
+    EXPECT_EQ(whole, width * (spec.height - 2 * spec.margin) / 2);
+    EXPECT_EQ(counted(file, true).first, 5 * width);
 }
 
 TEST(Raf, TheHeaderDirectoryAndExifFillTheSensor) {

@@ -260,8 +260,7 @@ bool RawFormat<Reader>::LoadThumbnail(QIODevice* device, QImage& image, unsigned
         // A picture of no rows or columns, as a reduced decoding of too small an area gives, is no thumbnail.
         if (plane.rect().isEmpty())
             return;
-        require(renderThumbnail(image, plane, DefaultProfile(ColorSpace::RGB), size), ErrorText::ReadError);
-        made = true;
+        made = renderThumbnail(image, plane, DefaultProfile(ColorSpace::RGB), size);
     });
     return read && made;
 }

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 
 namespace Nirax::Document::FileFormat {
 
@@ -404,10 +405,13 @@ void RafFileStruct::readFrames(PixelPlane& plane, const Lookup& color, ProgressD
     };
     const ByteOrderScope order(*this, RawByteOrder);
     RowMosaic mosaic(plane, *this, ISize(int(Width), int(Height)), progress, frames * int(Height));
-    std::vector<quint16> raw(SensorWidth);
+    // A folded row is read whole, both its stored rows, before any of its samples is counted or placed.
+    const int storedRows = folded ? 2 : 1;
+    std::array<std::vector<quint16>, 2> raw{std::vector<quint16>(SensorWidth),
+                                            std::vector<quint16>(folded ? SensorWidth : 0)};
     const auto skip = [&](unsigned rows) {
         for (unsigned row = 0; row < rows; ++row)
-            if (!Strips.read(*this, raw.data(), SensorWidth))
+            if (!Strips.read(*this, raw[0].data(), SensorWidth))
                 return false;
         return true;
     };
@@ -416,17 +420,20 @@ void RafFileStruct::readFrames(PixelPlane& plane, const Lookup& color, ProgressD
             return;
         for (int y = 0; y < int(Height); ++y) {
             bool complete = true;
+            for (int storedRow = 0; storedRow < storedRows && complete; ++storedRow)
+                complete = Strips.read(*this, raw[std::size_t(storedRow)].data(), SensorWidth);
+            if (!complete)
+                break;
             if (frame > 0)
                 mosaic.load(y);
             else
                 mosaic.clear();
-            for (int storedRow = 0; storedRow < (folded ? 2 : 1) && complete; ++storedRow) {
-                complete = Strips.read(*this, raw.data(), SensorWidth);
-                for (unsigned x = firstColumn(frame, storedRow); complete && x < Width; x += step)
-                    mosaic.set(x, color(x, unsigned(y)), raw[MarginLeft + (x - firstColumn(frame, storedRow)) / step]);
+            for (int storedRow = 0; storedRow < storedRows; ++storedRow) {
+                const std::vector<quint16>& stored = raw[std::size_t(storedRow)];
+                for (unsigned x = firstColumn(frame, storedRow); x < Width; x += step)
+                    mosaic.set(x, color(x, unsigned(y)),
+                               stored[MarginLeft + (x - firstColumn(frame, storedRow)) / step]);
             }
-            if (!complete)
-                break;
             mosaic.write(y);
         }
         if (frames > 1 && !skip(MarginBottom))
