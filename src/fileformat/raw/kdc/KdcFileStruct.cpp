@@ -223,7 +223,8 @@ bool KdcFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
         if (PContainerNode own; file.ReadMetaData(own) && file.LoadThumbnail(own, plane, size, progress))
             return true;
         return readJpegBytes(jpeg, plane, size, Orientation, true, progress);
-    } catch (const FileFormatError&) {
+    } catch (const std::exception&) {
+        // Whatever stops the preview, the file has no thumbnail.
         return false;
     }
 }

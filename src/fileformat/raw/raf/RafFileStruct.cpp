@@ -465,7 +465,7 @@ bool RafFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane,
         try {
             if (readJpegBytes(exif, plane, size, Orientation, true, progress))
                 return true;
-        } catch (const FileFormatError&) {
+        } catch (const std::exception&) {
             require(!DataStorage::stopRequested(progress), ErrorText::Canceled);
         }
     }
