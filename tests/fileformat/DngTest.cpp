@@ -1343,7 +1343,7 @@ TEST(Dng, MatricesThatGiveNoColourAndDirectoriesWithoutSizes) {
         EXPECT_EQ(picture.error.toStdString(), c.error);
     }
 
-    // The raw directory's ImageWidth entry (tag 256, a LONG of count 1) renamed to an unknown tag.
+    // The raw directory's ImageWidth entry (tag 256, a LONG of count 1) turned into a SubfileType entry (255).
     QByteArray file = dngFile(scene, bayerFields(4095));
     const QByteArray entry = QByteArray::fromHex("000104000100000010000000");
     ASSERT_EQ(file.count(entry), 1);
