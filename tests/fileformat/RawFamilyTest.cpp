@@ -2,6 +2,7 @@
 // registry opens them by their extensions before the TIFF reader, and the real files of the samples give their
 // metadata and a preview or a clear error.
 #include "fileformat/RawLoad.h"
+#include "fileformat/raw/UnopenedRaw.h"
 #include "fileformat/raw/canon/FileFormatCr2.h"
 #include "fileformat/raw/canon/FileFormatCrw.h"
 #include "fileformat/raw/dng/FileFormatDng.h"
@@ -73,6 +74,10 @@ TEST(RawFamily, FilterTextsGiveTheNameAndThenTheExtensionsWithNoBlank) {
     const FileFormatCr2 cr2;
     const FileFormatCRW crw;
     const FileFormatDng dng;
+    const FileFormatPef pef;
+    const FileFormatNef nef;
+    const FileFormatOrf orf;
+    const FileFormatArw arw;
     const std::pair<const FileFormatBase*, const char*> cases[] = {
         {&cr2, "Canon raw format(*.cr2)"},
         {&crw, "Canon raw format(*.crw)"},
@@ -82,6 +87,10 @@ TEST(RawFamily, FilterTextsGiveTheNameAndThenTheExtensionsWithNoBlank) {
         {&family.raf, "Fujifilm raw format(*.raf)"},
         {&family.rw2, "Panasonic raw format(*.rw2 *.raw)"},
         {&family.srw, "Samsung raw format(*.srw)"},
+        {&pef, "Pentax raw format(*.pef)"},
+        {&nef, "Nikon raw format(*.nef *.nrw)"},
+        {&orf, "Olympus raw format(*.orf)"},
+        {&arw, "Sony raw format(*.arw)"},
     };
     for (const auto& [format, text] : cases)
         EXPECT_STREQ(format->SupportedExtensions(), text);

@@ -279,20 +279,20 @@
         <translation>Samsung-Raw-Format(*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format (*.nef *.nrw)</source>
-        <translation>Nikon-Raw-Format (*.nef *.nrw)</translation>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation>Nikon-Raw-Format(*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format (*.orf)</source>
-        <translation>Olympus-Raw-Format (*.orf)</translation>
+        <source>Olympus raw format(*.orf)</source>
+        <translation>Olympus-Raw-Format(*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format (*.arw)</source>
-        <translation>Sony-Raw-Format (*.arw)</translation>
+        <source>Sony raw format(*.arw)</source>
+        <translation>Sony-Raw-Format(*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format (*.pef)</source>
-        <translation>Pentax-Raw-Format (*.pef)</translation>
+        <source>Pentax raw format(*.pef)</source>
+        <translation>Pentax-Raw-Format(*.pef)</translation>
     </message>
     <message>
         <source>The file is empty.</source>

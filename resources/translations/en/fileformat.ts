@@ -279,20 +279,20 @@
         <translation>Samsung raw format(*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format (*.nef *.nrw)</source>
-        <translation>Nikon raw format (*.nef *.nrw)</translation>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation>Nikon raw format(*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format (*.orf)</source>
-        <translation>Olympus raw format (*.orf)</translation>
+        <source>Olympus raw format(*.orf)</source>
+        <translation>Olympus raw format(*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format (*.arw)</source>
-        <translation>Sony raw format (*.arw)</translation>
+        <source>Sony raw format(*.arw)</source>
+        <translation>Sony raw format(*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format (*.pef)</source>
-        <translation>Pentax raw format (*.pef)</translation>
+        <source>Pentax raw format(*.pef)</source>
+        <translation>Pentax raw format(*.pef)</translation>
     </message>
     <message>
         <source>The file is empty.</source>

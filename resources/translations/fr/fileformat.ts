@@ -279,20 +279,20 @@
         <translation>Format raw Samsung(*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format (*.nef *.nrw)</source>
-        <translation>Format raw Nikon (*.nef *.nrw)</translation>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation>Format raw Nikon(*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format (*.orf)</source>
-        <translation>Format raw Olympus (*.orf)</translation>
+        <source>Olympus raw format(*.orf)</source>
+        <translation>Format raw Olympus(*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format (*.arw)</source>
-        <translation>Format raw Sony (*.arw)</translation>
+        <source>Sony raw format(*.arw)</source>
+        <translation>Format raw Sony(*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format (*.pef)</source>
-        <translation>Format raw Pentax (*.pef)</translation>
+        <source>Pentax raw format(*.pef)</source>
+        <translation>Format raw Pentax(*.pef)</translation>
     </message>
     <message>
         <source>The file is empty.</source>

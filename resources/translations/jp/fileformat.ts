@@ -279,20 +279,20 @@
         <translation>Samsung RAW 形式(*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format (*.nef *.nrw)</source>
-        <translation>Nikon RAW 形式 (*.nef *.nrw)</translation>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation>Nikon RAW 形式(*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format (*.orf)</source>
-        <translation>Olympus RAW 形式 (*.orf)</translation>
+        <source>Olympus raw format(*.orf)</source>
+        <translation>Olympus RAW 形式(*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format (*.arw)</source>
-        <translation>Sony RAW 形式 (*.arw)</translation>
+        <source>Sony raw format(*.arw)</source>
+        <translation>Sony RAW 形式(*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format (*.pef)</source>
-        <translation>Pentax RAW 形式 (*.pef)</translation>
+        <source>Pentax raw format(*.pef)</source>
+        <translation>Pentax RAW 形式(*.pef)</translation>
     </message>
     <message>
         <source>The file is empty.</source>

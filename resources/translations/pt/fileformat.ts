@@ -279,20 +279,20 @@
         <translation>Formato RAW da Samsung(*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format (*.nef *.nrw)</source>
-        <translation>Formato RAW da Nikon (*.nef *.nrw)</translation>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation>Formato RAW da Nikon(*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format (*.orf)</source>
-        <translation>Formato RAW da Olympus (*.orf)</translation>
+        <source>Olympus raw format(*.orf)</source>
+        <translation>Formato RAW da Olympus(*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format (*.arw)</source>
-        <translation>Formato RAW da Sony (*.arw)</translation>
+        <source>Sony raw format(*.arw)</source>
+        <translation>Formato RAW da Sony(*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format (*.pef)</source>
-        <translation>Formato RAW da Pentax (*.pef)</translation>
+        <source>Pentax raw format(*.pef)</source>
+        <translation>Formato RAW da Pentax(*.pef)</translation>
     </message>
     <message>
         <source>The file is empty.</source>

@@ -279,20 +279,20 @@
         <translation>Формат RAW Samsung(*.srw)</translation>
     </message>
     <message>
-        <source>Nikon raw format (*.nef *.nrw)</source>
-        <translation>Формат RAW Nikon (*.nef *.nrw)</translation>
+        <source>Nikon raw format(*.nef *.nrw)</source>
+        <translation>Формат RAW Nikon(*.nef *.nrw)</translation>
     </message>
     <message>
-        <source>Olympus raw format (*.orf)</source>
-        <translation>Формат RAW Olympus (*.orf)</translation>
+        <source>Olympus raw format(*.orf)</source>
+        <translation>Формат RAW Olympus(*.orf)</translation>
     </message>
     <message>
-        <source>Sony raw format (*.arw)</source>
-        <translation>Формат RAW Sony (*.arw)</translation>
+        <source>Sony raw format(*.arw)</source>
+        <translation>Формат RAW Sony(*.arw)</translation>
     </message>
     <message>
-        <source>Pentax raw format (*.pef)</source>
-        <translation>Формат RAW Pentax (*.pef)</translation>
+        <source>Pentax raw format(*.pef)</source>
+        <translation>Формат RAW Pentax(*.pef)</translation>
     </message>
     <message>
         <source>The file is empty.</source>

@@ -7,18 +7,18 @@
 namespace Nirax::Document::FileFormat {
 
 const UnopenedRawIdentity nefIdentity{
-    "nef",          QT_TRANSLATE_NOOP("FileFormat", "Nikon raw format (*.nef *.nrw)"),        {"nef", "nrw"}, 0x08,
+    "nef",          QT_TRANSLATE_NOOP("FileFormat", "Nikon raw format(*.nef *.nrw)"),         {"nef", "nrw"}, 0x08,
     eFileType::Nef, QT_TRANSLATE_NOOP("FileFormat", "Nikon raw files (NEF) cannot be opened")};
 const UnopenedRawIdentity orfIdentity{
-    "orf",          QT_TRANSLATE_NOOP("FileFormat", "Olympus raw format (*.orf)"),
+    "orf",          QT_TRANSLATE_NOOP("FileFormat", "Olympus raw format(*.orf)"),
     {"orf"},        0x08,
     eFileType::Orf, QT_TRANSLATE_NOOP("FileFormat", "Olympus raw files (ORF) cannot be opened")};
 const UnopenedRawIdentity arwIdentity{
-    "arw",          QT_TRANSLATE_NOOP("FileFormat", "Sony raw format (*.arw)"),
+    "arw",          QT_TRANSLATE_NOOP("FileFormat", "Sony raw format(*.arw)"),
     {"arw"},        0x08,
     eFileType::Arw, QT_TRANSLATE_NOOP("FileFormat", "Sony raw files (ARW) cannot be opened")};
 const UnopenedRawIdentity pefIdentity{
-    "pef",          QT_TRANSLATE_NOOP("FileFormat", "Pentax raw format (*.pef)"),
+    "pef",          QT_TRANSLATE_NOOP("FileFormat", "Pentax raw format(*.pef)"),
     {"pef"},        0x00,
     eFileType::Pef, QT_TRANSLATE_NOOP("FileFormat", "Pentax raw files (PEF) cannot be opened")};
 
