@@ -1,6 +1,7 @@
 // DNG files written by the test writer in every layout and coding, the development of their colours, hostile headers,
 // and the real files of the samples.
 #include "datastorage/color/ColorTransfer.h"
+#include "fileformat/Orientation.h"
 #include "fileformat/RawLoad.h"
 #include "fileformat/raw/ColorConversion.h"
 #include "fileformat/raw/RawChecks.h"
@@ -1305,6 +1306,46 @@ TEST(Dng, StaggeredReducedRowsReadTheirLastBlockFromTheRightMargin) {
     ASSERT_EQ(plane.size(), ISize(7, 4));
     EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 6, 0), 1800) << "stored column 17";
     EXPECT_EQ(sampleAt<quint16>(plane, Channel::Gray, 5, 0), 1600) << "stored column 15, inside the area";
+}
+
+// DefaultScale stretches the white-balanced picture by the sensor's shared bicubic scaling, before the colour transform
+// and the tone curve: the load gives what those steps give one after the other.
+TEST(Dng, DefaultScaleStretchesWithTheSensorsScaling) {
+    RawImage image;
+    image.width = 6;
+    image.height = 5;
+    image.samplesPerPixel = 3;
+    for (unsigned y = 0; y < image.height; ++y)
+        for (unsigned x = 0; x < image.width; ++x)
+            for (unsigned c = 0; c < 3; ++c)
+                image.samples.push_back(quint16(6000 + 9000 * ((x * 7 + y * 3 + c) % 5)));
+    RawFields fields = cameraFields();
+    fields.shorts(DngTag::Photometric, {photometricLinearRaw}).longs(DngTag::WhiteLevel, {65535});
+    fields.rationals(DngTag::AsShotNeutral, {0.8, 1, 0.6}).rationals(DngTag::DefaultScale, {1.5, 1});
+    const QByteArray file = dngFile(image, fields);
+    const Loaded loaded = loadWith(file, false);
+    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    DngFileStruct reader(&buffer);
+    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+    reader.SetCodec();
+    PixelPlane plane;
+    reader.ReadImage(plane, nullptr);
+    reader.BuildLinearizationTable();
+    reader.Linearize(plane, nullptr);
+    reader.FindWhiteLevel(plane, false);
+    reader.PreTransform();
+    CameraSensor::SetWhiteBalance(plane, reader.WhiteBalance, nullptr);
+    AdjustToScale(plane, reader.DefaultScaleH, reader.DefaultScaleV);
+    const float opaque = 1.0f;
+    plane.channelWriteOnly(Channel::Alpha)->fillRect(plane.rect(), &opaque);
+    reader.TransformAndToneCurve(plane, nullptr);
+    ASSERT_EQ(loaded.plane.size(), ISize(9, 5));
+    for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+        EXPECT_EQ(flat<quint16>(loaded.plane, channel), flat<quint16>(plane, channel)) << int(channel);
 }
 
 // A colour matrix of fewer than three values gives no colour planes, and a forward matrix whose rows add up to nothing

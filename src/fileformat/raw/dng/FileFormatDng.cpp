@@ -1,6 +1,5 @@
 #include "fileformat/raw/dng/FileFormatDng.h"
 
-#include "datastorage/resample/Rescale.h"
 #include "fileformat/Orientation.h"
 #include "fileformat/tags/TagTypes.h"
 
@@ -25,20 +24,6 @@ constexpr int turnedFewestColumns = 3;
 ISize scaledSize(const CameraSensor& sensor, ISize size) {
     return ISize(int(std::lround(float(size.width) * sensor.DefaultScaleH)),
                  int(std::lround(float(size.height) * sensor.DefaultScaleV)));
-}
-
-/// The size of a plane stretched by its pixels' aspect ratio, rounded.
-ISize stretchedSize(ISize size, float horizontal, float vertical) {
-    return ISize(std::max(1, int(std::lround(size.width * double(horizontal)))),
-                 std::max(1, int(std::lround(size.height * double(vertical)))));
-}
-
-/// Stretches the plane to `size`.
-void adjustToScale(PixelPlane& plane, ISize size) {
-    require(qint64(size.width) * size.height <= (qint64(1) << 30), ErrorText::DamagedFile);
-    PixelPlane scaled(plane.channelSet(), plane.channelType(), size);
-    rescaleBSpline(plane, scaled);
-    plane.swap(scaled);
 }
 
 /// Cuts the rows below `rows` off the plane, keeping enough for the largest pattern to be demosaiced.
@@ -134,7 +119,7 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
     const bool turned = kind == MosaicKind::Diagonal || kind == MosaicKind::EXR;
     const bool scaled = !turned && !reduced && (reader.DefaultScaleH != 1.0f || reader.DefaultScaleV != 1.0f);
     const ISize decoded = plane.size();
-    const ISize developed = scaled ? stretchedSize(decoded, reader.DefaultScaleH, reader.DefaultScaleV) : decoded;
+    const ISize developed = scaled ? scaledSize(reader, decoded) : decoded;
     const unsigned white = reader.WhiteLevel;
     // Where the data ended early, only the rows that were read are developed; the picture keeps its size.
     if (!turned)
@@ -170,8 +155,10 @@ void FileFormatDng::develop(DngFileStruct& reader, PContainerNode&, PixelPlane& 
     if (reduced)
         listThree(plane);
     if (scaled) {
-        const ISize part = stretchedSize(plane.size(), reader.DefaultScaleH, reader.DefaultScaleV);
-        adjustToScale(plane, ISize(part.width, std::min(part.height, developed.height)));
+        AdjustToScale(plane, reader.DefaultScaleH, reader.DefaultScaleV);
+        // The rows of data that ended early are stretched as they are, within the whole picture's height.
+        if (plane.height() > developed.height)
+            plane.resize(ISize(plane.width(), developed.height), true);
         CheckMonotone(plane);
     }
     stopIfAsked(progress);
