@@ -1348,6 +1348,31 @@ TEST(Dng, DefaultScaleStretchesWithTheSensorsScaling) {
         EXPECT_EQ(flat<quint16>(loaded.plane, channel), flat<quint16>(plane, channel)) << int(channel);
 }
 
+// A reduced grey float pixel is its block's bottom-right sample: below 0 it is 0, NaN it stays.
+TEST(Dng, AReducedFloatSampleKeepsItsValueAboveZero) {
+    RawImage image;
+    image.width = 6;
+    image.height = 2;
+    image.floats = true;
+    image.bits = 32;
+    image.floatSamples = {9, 9, 9, 9, 9, 9, 9, 0.4f, 9, -0.25f, 9, std::nanf("")};
+    RawFields fields = cameraFields();
+    fields.erase(DngTag::ColorMatrix1).erase(DngTag::AsShotNeutral);
+    fields.shorts(DngTag::Photometric, {photometricLinearRaw});
+    QBuffer buffer;
+    buffer.setData(dngFile(image, fields));
+    buffer.open(QIODevice::ReadOnly);
+    DngFileStruct reader(&buffer);
+    ASSERT_TRUE(reader.ReadMetaData(PContainerNode()));
+    reader.SetCodec();
+    PixelPlane plane;
+    reader.ReadReducedImage(plane, nullptr);
+    ASSERT_EQ(plane.size(), ISize(3, 1));
+    EXPECT_EQ(sampleAt<float>(plane, Channel::Gray, 0, 0), 0.4f);
+    EXPECT_EQ(sampleAt<float>(plane, Channel::Gray, 1, 0), 0.0f);
+    EXPECT_TRUE(std::isnan(sampleAt<float>(plane, Channel::Gray, 2, 0)));
+}
+
 // A colour matrix of fewer than three values gives no colour planes, and a forward matrix whose rows add up to nothing
 // cannot be normalised: neither file opens. A raw directory without its sizes keeps the sensor's.
 TEST(Dng, MatricesThatGiveNoColourAndDirectoriesWithoutSizes) {

@@ -69,11 +69,11 @@ void addSample(W& pixel, decltype(widen(std::declval<W>())) value) {
     }
 }
 
-/// The same value stored, as the reduced decoding does.
+/// The same value stored, as the reduced decoding does: below 0 as 0, NaN kept.
 template <class W, class V>
 W storedSample(V value) {
     if constexpr (std::is_same_v<W, float>)
-        return value > 0 ? float(value) : 0.0f;
+        return value < 0 ? 0.0f : float(value);
     else
         return W(std::clamp<double>(std::trunc(double(value)), 0.0, 65535.0));
 }
