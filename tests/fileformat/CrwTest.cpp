@@ -235,6 +235,22 @@ TEST(Crw, HalfSizeFourColourCellsLeaveAnOddLastRowAndColumnOut) {
     for (const auto& histogram : read.reader->Histograms)
         counted += std::accumulate(histogram.begin(), histogram.end(), quint64(0));
     EXPECT_EQ(counted, quint64(width / 2 * 2) * (height / 2 * 2));
+
+    // A cell whose sites repeat a colour: the later site stands, the colour that no site feeds stays 0, and each
+    // pixel counts one value in each colour's histogram.
+    Read repeated(crwFile(camera, crwScene(camera)));
+    ASSERT_TRUE(repeated.ok);
+    repeated.reader->CFAPattern = QByteArray::fromHex("00000203000002030000020300000203"); // G G, M Y
+    repeated.reader->SetCodec();
+    repeated.reader->ReadImage(plane, 2, nullptr);
+    const quint64 pixels = quint64(width / 2) * (height / 2);
+    const auto& histograms = repeated.reader->Histograms;
+    ASSERT_EQ(histograms.size(), 4u);
+    for (const auto& histogram : histograms)
+        EXPECT_EQ(std::accumulate(histogram.begin(), histogram.end(), quint64(0)), pixels);
+    EXPECT_EQ(histograms[1][0], pixels) << "no site is cyan";
+    EXPECT_EQ(std::ranges::count(flat<quint16>(plane, Channel::Cyan), 0),
+              std::ssize(flat<quint16>(plane, Channel::Cyan)));
 }
 
 // At half size each cell of red, two greens and blue is one pixel: the greens' mean, truncated, and one count in the

@@ -497,13 +497,30 @@ void CrwFileStruct::readCells(RowWriter& rows, int row, const quint16* first, co
     }
 }
 
+void CrwFileStruct::readFourColourCells(RowWriter& rows, int row, const quint16* first, const quint16* second) {
+    const SensorColor color(CFAPattern);
+    const unsigned top = unsigned(2 * row);
+    const unsigned codes[4] = {color(0, top) % 4u, color(1, top) % 4u, color(0, top + 1) % 4u, color(1, top + 1) % 4u};
+    auto* pixel = reinterpret_cast<quint16*>(rows.row(row));
+    for (unsigned p = 0; p < imageWidth / 2; ++p, pixel += 4) {
+        const unsigned x = MarginLeft + 2 * p;
+        // The cell's four sites in their order: where two share a colour, the later one stands.
+        std::fill_n(pixel, 4, quint16(0));
+        pixel[codes[0]] = first[x];
+        pixel[codes[1]] = first[x + 1];
+        pixel[codes[2]] = second[x];
+        pixel[codes[3]] = second[x + 1];
+        for (unsigned c = 0; c < 4; ++c)
+            ++Histograms[c][pixel[c]];
+    }
+}
+
 void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progress) {
     const SensorColor color(CFAPattern);
-    const bool cells = factor == 2 && !FourColor;
-    // At half size a four-colour picture is its whole cells of 2 x 2 sites: an odd last row or column is not read.
-    const bool wholeCells = factor == 2 && FourColor;
-    const unsigned rows = cells ? imageHeight / 2 : wholeCells ? imageHeight / 2 * 2 : imageHeight;
-    const std::size_t columns = wholeCells ? imageWidth / 2 * 2 : imageWidth;
+    // At half size each whole 2 x 2 cell is one pixel: an odd last row or column is not read.
+    const bool cells = factor == 2;
+    const unsigned rows = cells ? imageHeight / 2 : imageHeight;
+    const std::size_t columns = imageWidth;
     std::optional<MosaicWriter<quint16>> writer;
     std::optional<RowWriter> cellRows;
     if (cells) {
@@ -542,7 +559,9 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
             PictureCutShort = true; // the rows below stay black
             break;
         }
-        if (cells)
+        if (cells && FourColor)
+            readFourColourCells(*cellRows, int(y), row.data(), second.data());
+        else if (cells)
             readCells(*cellRows, int(y), row.data(), second.data());
         else
             writer->putVisibleRow(y, std::span<const quint16>(row).subspan(MarginLeft, columns), color);
@@ -558,8 +577,6 @@ void CrwFileStruct::ReadImage(PixelPlane& plane, int factor, ProgressData* progr
         AutoNeutral = GetAutoWhiteBalance(Histograms, BlackLevel);
     } else {
         writer->finish();
-        if (wholeCells && imageWidth >= 2 && imageHeight >= 2)
-            plane.resize(ISize(int(imageWidth / 2), int(imageHeight / 2)), true);
         // The full-size RGB mosaic carries an Alpha channel, which stays unwritten until the picture is developed.
         if (!FourColor && factor == 1)
             plane.addChannel(Channel::Alpha, ChannelType::UInt16);

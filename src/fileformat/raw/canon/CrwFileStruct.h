@@ -57,6 +57,8 @@ private:
     /// Half size, from a pair of sensor rows: red, blue and the mean of the two greens of each cell, each value counted
     /// once in the histogram of its colour. The last column of an odd width is not used.
     void readCells(RowWriter& rows, int row, const quint16* first, const quint16* second);
+    /// The same for a four-colour sensor: each site of the cell in its colour's channel.
+    void readFourColourCells(RowWriter& rows, int row, const quint16* first, const quint16* second);
 
     std::set<std::pair<quint64, quint64>> m_walking; ///< heaps being walked, against heaps that enclose themselves
 };
