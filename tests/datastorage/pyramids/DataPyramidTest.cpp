@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace Nirax::DataStorage {
@@ -269,6 +270,34 @@ TEST(PyramidTransfer, LevelsAreReadUpToDateAndForgetWhatIsWrittenToThem) {
     copy(nothing, half, rgb, half.rect(), {});
     fill(nothing, everything, orange, rgb8);
     EXPECT_TRUE(nothing.changedRegion().isEmpty());
+}
+
+TEST(PyramidTransfer, MarksAllOfTheAreaThatLandsInsideEvenWhereTheSourceEnds) {
+    const PixelPlane small = photo({100, 100}, 2);
+    const IRegion piece(IRect(50, 50, 150, 150));
+    struct Case {
+        const char* form;
+        std::function<void(DataPyramid&)> copyInto;
+        IRect changedTiles;
+    };
+    const Case cases[] = {
+        {"rectangle", [&](DataPyramid& p) { copy(p, small, rgb, IRect(0, 0, 200, 150), {0, 0}); }, {0, 0, 256, 192}},
+        {"source region", [&](DataPyramid& p) { copy(p, small, rgb, piece, {10, 10}); }, {0, 0, 192, 192}},
+        {"one channel", [&](DataPyramid& p) { copy(p, *small.channelReadOnly(Red), Green, piece, {140, 0}); },
+         {128, 0, 301, 192}},
+        {"target region", [&](DataPyramid& p) { copy(p, piece, small, rgb, {}); }, {0, 0, 128, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        DataPyramid pyramid(photo());
+        readAndNotify(pyramid);
+        std::array<std::uint8_t, 4> before{}, after{};
+        getData(pyramid, {160, 160, 161, 161}, before.data(), 4, qrgbaFormat());
+        c.copyInto(pyramid);
+        EXPECT_EQ(pyramid.changedRegion().BoundsBox(), c.changedTiles);
+        getData(pyramid, {160, 160, 161, 161}, after.data(), 4, qrgbaFormat());
+        EXPECT_EQ(after, before);
+    }
 }
 
 TEST(DataPyramid, AnotherThreadTakesWholeSnapshotsWhileTheOwnerPaints) {
