@@ -2,7 +2,9 @@
 
 #include "datastorage/tiles/TileStorage.h"
 
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace Nirax::DataStorage {
 namespace {
@@ -30,6 +32,11 @@ void* TileDescriptor::operator new(std::size_t) {
 
 void TileDescriptor::operator delete(void* storage) {
     TileDescriptorPool::instance().deleteTileDescriptor(storage);
+}
+
+std::size_t TileDescriptor::elementSizeOffset() {
+    static_assert(std::is_standard_layout_v<TileDescriptor>);
+    return offsetof(TileDescriptor, m_elementSize);
 }
 
 void TileDescriptor::release(std::uint64_t hold) const {

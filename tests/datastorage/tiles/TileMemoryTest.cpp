@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include <barrier>
+#include <cstring>
 #include <thread>
 
 namespace Nirax::DataStorage {
@@ -151,7 +152,10 @@ TEST(TileMemory, TheDescriptorPoolGrowsToItsLimitAndShrinksAgain) {
     EXPECT_NE(pool.findChunk(taken[0]), pool.findChunk(taken.back()));
     const int elsewhere = 0;
     EXPECT_EQ(pool.findChunk(&elsewhere), nullptr);
+    std::memset(taken[7], 0xFF, sizeof(TileDescriptor));
     pool.deleteTileDescriptor(taken[7]);
+    EXPECT_EQ(static_cast<const std::uint8_t*>(taken[7])[TileDescriptor::elementSizeOffset()], 0)
+        << "A free slot's element size reads 0";
     EXPECT_EQ(pool.newTileDescriptor(), taken[7]);
     for (void* storage : std::span(taken).first(TileDescriptorPool::descriptorsPerChunk))
         pool.deleteTileDescriptor(storage);
