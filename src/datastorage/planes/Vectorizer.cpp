@@ -114,9 +114,10 @@ private:
 // Finds, for a point, the segments that end there and have not been taken yet.
 class EndpointIndex {
 public:
-    explicit EndpointIndex(const std::vector<sSegment>& segments) : m_taken(segments.size()) {
+    explicit EndpointIndex(std::vector<sSegment>& segments) : m_segments(segments) {
         m_ends.reserve(2 * segments.size());
-        for (int number = 0; const sSegment& segment : segments) {
+        for (int number = 0; sSegment& segment : segments) {
+            segment.code &= ~sSegment::usedMark;
             m_ends.emplace_back(segment.y0, segment.x0, number);
             m_ends.emplace_back(segment.y1, segment.x1, number++);
         }
@@ -124,7 +125,10 @@ public:
     }
 
     // False when the segment was taken before.
-    bool take(int number) { return !m_taken[number] && (m_taken[number] = true); }
+    bool take(int number) {
+        int& code = m_segments[number].code;
+        return !(code & sSegment::usedMark) && (code |= sSegment::usedMark);
+    }
 
     // -1 when none is left.
     int takeAt(IPoint point) {
@@ -141,8 +145,8 @@ public:
 private:
     using End = std::tuple<int, int, int>; // y, x, segment
 
+    std::vector<sSegment>& m_segments;
     std::vector<End> m_ends;
-    std::vector<bool> m_taken;
 };
 
 // Borders with the inside to the west or north move onto the last inside column or row.
@@ -190,7 +194,7 @@ void Make(const DataChannel& channel, const IRect& rect, std::uint8_t threshold,
     Maker(channel, area, threshold, segments).Do();
 }
 
-int PolylineSegments(const std::vector<sSegment>& segments, std::vector<sPolyPoint>& points) {
+int PolylineSegments(std::vector<sSegment>& segments, std::vector<sPolyPoint>& points) {
     points.clear();
     EndpointIndex index(segments);
     int polylines = 0;
@@ -202,7 +206,7 @@ int PolylineSegments(const std::vector<sSegment>& segments, std::vector<sPolyPoi
         IPoint at{segments[first].x0, segments[first].y0};
         for (int number = first; number >= 0; number = index.takeAt(at)) {
             const sSegment& segment = segments[number];
-            points.push_back({at.x, at.y, segment.code});
+            points.push_back({at.x, at.y, segment.code & ~sSegment::usedMark});
             at = at == IPoint{segment.x0, segment.y0} ? IPoint{segment.x1, segment.y1} : IPoint{segment.x0, segment.y0};
         }
         points.push_back({at.x, at.y, points.back().code});

@@ -15,7 +15,10 @@ enum InsideSide : int { East, West, South, North };
 /// A vertical or horizontal border in pixel-edge coordinates: the line x = k runs between columns k - 1 and k.
 struct sSegment {
     int x0, y0, x1, y1;
-    int code; // an InsideSide
+    int code; // an InsideSide, with `usedMark` once PolylineSegments has taken the segment
+
+    /// Bit 30 of the code.
+    static constexpr int usedMark = 0x40000000;
 
     bool operator==(const sSegment&) const = default;
 };
@@ -36,7 +39,8 @@ struct sPolyPoint {
 void Make(const DataChannel& channel, const IRect& rect, std::uint8_t threshold, std::vector<sSegment>& segments);
 
 /// Replaces `points` by a polyline list whose vertices lie on the inside's border pixels; returns the polyline count.
-int PolylineSegments(const std::vector<sSegment>& segments, std::vector<sPolyPoint>& points);
+/// Each segment's used mark is cleared first and set as the segment is taken, so afterwards all of them carry it.
+int PolylineSegments(std::vector<sSegment>& segments, std::vector<sPolyPoint>& points);
 
 /// Appends the first `count` polylines (all, if it is below 1) without the vertices on nearly straight stretches;
 /// returns how many it went through.

@@ -85,7 +85,10 @@ TEST(Vectorizer, OnePixelGivesFourSegmentsAndAPolylineOnThatPixel) {
                             {4, 6, 5, 6, South}, {4, 6, 4, 7, East}, {5, 6, 5, 7, West}, {4, 7, 5, 7, North}}));
 
     std::vector<sPolyPoint> points;
-    EXPECT_EQ(PolylineSegments(segments, points), 1);
+    segments[1].code |= sSegment::usedMark;
+    EXPECT_EQ(PolylineSegments(segments, points), 1) << "A mark left from before is cleared";
+    for (const sSegment& segment : segments)
+        EXPECT_EQ(segment.code & ~sSegment::usedMark, segment.code - sSegment::usedMark) << "Taken and marked";
     ASSERT_EQ(points.size(), 6u);
     EXPECT_TRUE(points[0].isHeader() && points[0].y == 6);
     for (const sPolyPoint& point : std::span(points).subspan(1))
