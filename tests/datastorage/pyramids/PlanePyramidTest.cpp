@@ -99,6 +99,24 @@ TEST(PyramidPP, LogsChangesByTileOnEveryLevel) {
     EXPECT_EQ(loggedBounds(deeper, Red)[4], IRect(0, 0, 63, 38));
 }
 
+// A user channel has no region of its own, yet a change names it in every log; a record names it on level 0, which
+// takes the record whole.
+TEST(PyramidPP, EveryIdOfAChangeIsNamedInTheLogs) {
+    PyramidPP pyramid(rgba, ChannelType::UInt8, {1000, 600}, {});
+    pyramid.ClearDirty();
+    pyramid.InvalidateData(IRegion(IRect(10, 10, 20, 20)), {Red, UserType0});
+    for (int level = 0; level < pyramid.levelCount(); ++level)
+        EXPECT_EQ(pyramid.level(level).dirty().channels(), (ChannelSet{Red, UserType0})) << level;
+
+    pyramid.ClearDirty();
+    ChannelsDirty record;
+    record.Include(ChannelSet{Alpha, UserType1}, left);
+    pyramid.InvalidateData(record);
+    EXPECT_EQ(pyramid.level(0).dirty().channels(), (ChannelSet{Alpha, UserType1}));
+    EXPECT_EQ(pyramid.level(1).dirty().channels(), ChannelSet{Alpha});
+    EXPECT_EQ(loggedBounds(pyramid, Alpha)[1], IRect(0, 0, 32, 32));
+}
+
 TEST(PyramidPP, CoarsensALogThatFallsIntoTooManyPieces) {
     PyramidPP pyramid(rgb, ChannelType::UInt8, {2000, 2000}, {});
     pyramid.ClearDirty();
