@@ -38,6 +38,11 @@ public:
 protected:
     friend class PlanePyramid<Level>;
 
+    void adopt(const PlanePyramid<Level>* owner, int index) {
+        m_owner = owner;
+        m_index = index;
+    }
+
     // A scaled level brings itself up to date when it is read.
     mutable PixelPlane m_plane;
     mutable ChannelsDirty m_dirty;

@@ -1,5 +1,8 @@
 #include "datastorage/pyramids/PyramidPP.h"
 
+#include "datastorage/pyramids/DataPyramid.h"
+#include "datastorage/pyramids/PyramidScaledPP.h"
+
 #include <span>
 
 namespace Nirax::DataStorage {
@@ -9,6 +12,27 @@ constexpr std::size_t maxLoggedRects = 99;
 constexpr int maxGridStep = 1 << 29;
 
 } // namespace
+
+void PyramidLevelPP::Init(PyramidPP* owner, int index, const ISize& size, const PixelFormat& format,
+                          const ProfilePtr& profile) {
+    Init(owner, index, PixelPlane(format, size, profile));
+}
+
+void PyramidLevelPP::Init(PyramidPP* owner, int index, const PixelPlane& plane) {
+    adopt(owner, index);
+    m_plane = plane;
+    markWhole(m_plane.channelSet(ChannelFilter::ColorAndAuxiliary));
+    m_gridSteps.fill(tileSide);
+}
+
+void PyramidLevelPP::Init(PyramidPP* owner, int index, const DataPyramid& pyramid) {
+    Init(owner, index, PixelPlane(pyramid.level(index)));
+}
+
+void PyramidLevelPP::Init(PyramidPP* owner, int index, const PyramidScaledPP& pyramid) {
+    const PyramidLevelScaledPP& level = pyramid.level(index);
+    Init(owner, index, level.ValidateData(IRegion(level.rect()), level.plane().channelSet(ChannelFilter::ColorAndAuxiliary)));
+}
 
 void PyramidLevelPP::PackDirty() {
     for (std::size_t group = 0; group < m_gridSteps.size(); ++group) {

@@ -117,6 +117,45 @@ TEST(PyramidPP, EveryIdOfAChangeIsNamedInTheLogs) {
     EXPECT_EQ(loggedBounds(pyramid, Alpha)[1], IRect(0, 0, 32, 32));
 }
 
+TEST(PyramidPP, ALevelTakesItsPlaneAndLogsItWhole) {
+    PyramidPP pyramid(rgba, ChannelType::UInt8, {300, 200}, {});
+    const PixelPlane image = seededPlane(rgba, ChannelType::UInt8, {150, 100}, 3, Texture::Patchy);
+    const DataPyramid data(image);
+    const PyramidScaledPP scaled(image);
+    const struct {
+        const char* form;
+        std::function<void(PyramidLevelPP&)> init;
+        IRect rect;
+        ChannelSet channels;
+        const DataChannel* red; // shared, or null for a new plane
+    } cases[] = {
+        {"new plane", [&](auto& l) { l.Init(&pyramid, 1, {10, 20}, PixelFormat(rgb, ChannelType::UInt8), {}); },
+         {0, 0, 10, 20}, rgb, nullptr},
+        {"plane", [&](auto& l) { l.Init(&pyramid, 1, image); }, image.rect(), rgba, image.channelReadOnly(Red)},
+        {"data pyramid", [&](auto& l) { l.Init(&pyramid, 1, data); }, {0, 0, 75, 50}, rgba,
+         data.level(1).channelReadOnly(IRect(0, 0, 75, 50), Red)},
+        {"scaled pyramid", [&](auto& l) { l.Init(&pyramid, 1, scaled); }, {0, 0, 75, 50}, rgba,
+         scaled.level(1).plane().channelReadOnly(Red)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.form);
+        PyramidLevelPP level;
+        level.dirty().Include(ChannelSet{Mask}, IRect(0, 0, 5, 5));
+        test.init(level);
+        EXPECT_EQ(level.owner(), &pyramid);
+        EXPECT_EQ(level.index(), 1);
+        EXPECT_EQ(level.rect(), test.rect);
+        EXPECT_EQ(level.dirty().channels(), test.channels);
+        EXPECT_EQ(level.dirty()[Alpha].BoundsBox(), test.channels.hasChannel(Alpha) ? test.rect : IRect());
+        EXPECT_EQ(level.dirty()[Red].BoundsBox(), test.rect);
+        EXPECT_EQ(level.gridStep(Red), 64);
+        if (test.red) {
+            EXPECT_EQ(level.plane().channelReadOnly(Red), test.red);
+        }
+    }
+    EXPECT_TRUE(scaled.level(1).dirty().isEmpty()) << "Brought up to date before it is taken";
+}
+
 TEST(PyramidPP, CoarsensALogThatFallsIntoTooManyPieces) {
     PyramidPP pyramid(rgb, ChannelType::UInt8, {2000, 2000}, {});
     pyramid.ClearDirty();
