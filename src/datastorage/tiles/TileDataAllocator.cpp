@@ -85,7 +85,8 @@ void TileDataAllocator::tileChanged(TileDescriptor& tile) {
 void TileDataAllocator::tileDropped(TileDescriptor& tile) {
     deallocateTileData(tile);
     if (tile.m_swapBlock != SwapFile::noBlock)
-        m_swap.dropFromSwap(tile.m_swapBlock);
+        m_swap.dropFromSwap(std::exchange(tile.m_swapBlock, SwapFile::noBlock),
+                            std::size_t(tile.elementSize()) * tileSamples);
 }
 
 // Leaves the tile pinned; false when another thread has restored it meanwhile. The slot is pinned while it is read

@@ -230,12 +230,12 @@ TEST(SwapFile, ChainsRoundTripAndFreedBlocksAreUsedLowestFirst) {
     EXPECT_EQ(swap.saveToSwap({}), SwapFile::noBlock);
     EXPECT_EQ(swap.allocateBlocks(2 * SwapFile::blockSize), 1);
     EXPECT_EQ(swap.allocateBlocks(1), 3);
-    swap.dropFromSwap(1);
+    EXPECT_TRUE(swap.dropFromSwap(1, 2 * SwapFile::blockSize));
 
     EXPECT_EQ(swap.saveToSwap(data), 1);
     EXPECT_EQ(swap.chainLength(1), 4);
     EXPECT_EQ(swap.nextBlock(2), 4);
-    swap.restoreFromSwap(1, back);
+    EXPECT_TRUE(swap.restoreFromSwap(1, back));
     EXPECT_EQ(back, data);
 
     // One block taken alone is a chain of its own, and comes back first once dropped.
@@ -243,8 +243,15 @@ TEST(SwapFile, ChainsRoundTripAndFreedBlocksAreUsedLowestFirst) {
     EXPECT_EQ(single, 6);
     EXPECT_EQ(swap.chainLength(single), 1);
     EXPECT_EQ(swap.allocBlock(), 7);
-    swap.dropFromSwap(single);
+    EXPECT_TRUE(swap.dropFromSwap(single, 1));
     EXPECT_EQ(swap.allocBlock(), single);
+
+    // A drop gives back as many blocks as its bytes fill, from the start of the chain.
+    const int three = swap.allocateBlocks(3 * SwapFile::blockSize);
+    EXPECT_TRUE(swap.dropFromSwap(three, SwapFile::blockSize));
+    EXPECT_EQ(swap.allocBlock(), three);
+    EXPECT_EQ(swap.allocBlock(), 11) << "The rest of the chain is still taken";
+    EXPECT_TRUE(swap.dropFromSwap(SwapFile::noBlock, 0));
 }
 
 TEST(SwapFile, IsPrivateAndNeverWritesThroughAPlantedLink) {
