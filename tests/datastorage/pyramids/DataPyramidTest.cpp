@@ -300,6 +300,38 @@ TEST(PyramidTransfer, MarksAllOfTheAreaThatLandsInsideEvenWhereTheSourceEnds) {
     }
 }
 
+// A source that lacks a channel, or holds one of another size or type, leaves that channel as it was: taking it
+// would leave the pyramid with a hole or a channel that its tile grid does not fit.
+TEST(DataPyramid, AnUpdateTakesOnlyChannelsThatFit) {
+    const PixelPlane image = photo();
+    PixelPlane noBlue = photo({301, 203}, 5);
+    noBlue.dropChannel(Blue);
+    PixelPlane deep = photo({301, 203}, 6);
+    deep.setDataType(ChannelType::UInt16, true);
+    const PixelPlane small = photo({100, 100}, 7);
+    const struct {
+        const char* source;
+        std::function<void(DataPyramid&)> update;
+    } cases[] = {
+        {"a plane without Blue", [&](DataPyramid& p) { p.FastUpdate(noBlue, IRegion(image.rect())); }},
+        {"a smaller plane", [&](DataPyramid& p) { p.FastUpdate(small, IRegion(image.rect())); }},
+        {"a deeper plane", [&](DataPyramid& p) { p.FastUpdate(deep, IRegion(image.rect())); }},
+        {"a smaller channel",
+         [&](DataPyramid& p) { p.FastUpdate(Blue, *small.channelReadOnly(Red), IRegion(image.rect())); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.source);
+        DataPyramid pyramid(image);
+        test.update(pyramid);
+        const DataChannel* blue = pyramid.channelReadOnly(Blue);
+        ASSERT_NE(blue, nullptr);
+        EXPECT_EQ(blue->size(), image.size());
+        EXPECT_EQ(blue->type(), ChannelType::UInt8);
+        EXPECT_EQ(difference(*blue, *image.channelReadOnly(Blue)), "");
+        readAndNotify(pyramid);
+    }
+}
+
 TEST(DataPyramid, AnotherThreadTakesWholeSnapshotsWhileTheOwnerPaints) {
     DataPyramid pyramid(ChannelType::UInt8, {200, 200});
     const PixelFormat alpha = pyramid.pixelFormat();
