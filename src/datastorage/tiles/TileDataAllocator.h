@@ -8,6 +8,7 @@
 
 #include "datastorage/tiles/TileDataChunk.h"
 
+#include <cstdlib>
 #include <deque>
 #include <shared_mutex>
 
@@ -70,4 +71,16 @@ private:
     std::array<std::mutex, 61> m_restoreMutexes; // chosen by the descriptor's address
 };
 
+/// Does nothing.
+inline void fakeXX(int&) {}
+
 } // namespace Nirax::DataStorage
+
+namespace Nirax {
+
+/// Gives a block back to the C library's heap.
+inline void tileAwareDeallocate(void* block) {
+    std::free(block);
+}
+
+} // namespace Nirax
