@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <thread>
 
@@ -343,6 +345,30 @@ TEST(DataPyramid, AnotherThreadTakesWholeSnapshotsWhileTheOwnerPaints) {
         const std::vector<std::uint8_t> samples(pyramid.size().area(), std::uint8_t(value));
         setData(pyramid, pyramid.rect(), samples.data(), pyramid.width(), alpha);
     }
+}
+
+
+// Reads on another thread hold the pyramid while they use its channels: the owner's next picture, taken meanwhile,
+// would otherwise free the channels under them.
+TEST(PyramidTransfer, ReadsOnAnotherThreadKeepTheChannelsTheyUse) {
+    const auto picture = [](int seed) {
+        return PixelPlane(channelOf<std::uint8_t>({130, 70}, [seed](int x, int y) { return (x + y + seed) % 7; }),
+                          paletteOf({1, 2, 3, 4, 5, 6, 7}), {});
+    };
+    DataPyramid pyramid(picture(0));
+    const std::array<std::uint32_t, 7> entries{10, 11, 12, 13, 14, 15, 16};
+    const DataPalette colors(entries);
+    std::jthread reader([&](std::stop_token stop) {
+        std::vector<std::uint32_t> read(130 * 70);
+        DataChannel indices({130, 70}, ChannelType::UInt8);
+        while (!stop.stop_requested()) {
+            getData(pyramid, IRect(0, 0, 130, 70), read.data(), 130 * 4, colors);
+            EXPECT_TRUE(std::ranges::all_of(read, [](std::uint32_t color) { return color >= 10 && color <= 16; }));
+            copy(indices, pyramid, Indexed, IRect(0, 0, 130, 70), {});
+        }
+    });
+    for (int turn = 1; turn < 300; ++turn)
+        pyramid = picture(turn);
 }
 
 } // namespace
