@@ -148,9 +148,8 @@ private:
             return m_result.copy(*input.channel, piece.rect.translated(-input.offset), piece.rect.topLeft());
         const DataChannel::TileReadWrite out(m_result, m_tileIndex);
         const int size = m_result.elementSize(), inputSize = input.channel->elementSize();
-        convertMemory2D(out.data(piece.firstSample()), input.samples(), type, input.channel->type(),
-                        piece.rect.width(), piece.rect.height(), size, inputSize, tileSide * size,
-                        tileSide * inputSize);
+        convertMemory2D(out.data(piece.firstSample()), input.samples(), type, input.channel->type(), piece.rect.width(),
+                        piece.rect.height(), size, inputSize, tileSide * size, tileSide * inputSize);
     }
 
     void compute(const TilePiece& piece) {

@@ -116,7 +116,7 @@ class EndpointIndex {
 public:
     explicit EndpointIndex(std::vector<sSegment>& segments) : m_segments(segments) {
         m_ends.reserve(2 * segments.size());
-        for (int number = 0; sSegment& segment : segments) {
+        for (int number = 0; sSegment & segment : segments) {
             segment.code &= ~sSegment::usedMark;
             m_ends.emplace_back(segment.y0, segment.x0, number);
             m_ends.emplace_back(segment.y1, segment.x1, number++);

@@ -31,7 +31,8 @@ void PyramidLevelPP::Init(PyramidPP* owner, int index, const DataPyramid& pyrami
 
 void PyramidLevelPP::Init(PyramidPP* owner, int index, const PyramidScaledPP& pyramid) {
     const PyramidLevelScaledPP& level = pyramid.level(index);
-    Init(owner, index, level.ValidateData(IRegion(level.rect()), level.plane().channelSet(ChannelFilter::ColorAndAuxiliary)));
+    Init(owner, index,
+         level.ValidateData(IRegion(level.rect()), level.plane().channelSet(ChannelFilter::ColorAndAuxiliary)));
 }
 
 void PyramidLevelPP::PackDirty() {

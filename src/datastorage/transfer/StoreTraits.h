@@ -55,7 +55,9 @@ std::unique_lock<std::recursive_mutex> lockOf(const S& store) {
 }
 
 template <Store S>
-constexpr bool marksArea = requires { requires StoreTraits<S>::marksArea; };
+constexpr bool marksArea = requires {
+    requires StoreTraits<S>::marksArea;
+};
 
 template <Store S>
 bool isShareable(const S& store) {

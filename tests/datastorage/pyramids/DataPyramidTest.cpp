@@ -283,9 +283,20 @@ TEST(PyramidTransfer, MarksAllOfTheAreaThatLandsInsideEvenWhereTheSourceEnds) {
         IRect changedTiles;
     };
     const Case cases[] = {
-        {"rectangle", [&](DataPyramid& p) { copy(p, small, rgb, IRect(0, 0, 200, 150), {0, 0}); }, {0, 0, 256, 192}},
-        {"source region", [&](DataPyramid& p) { copy(p, small, rgb, piece, {10, 10}); }, {0, 0, 192, 192}},
-        {"one channel", [&](DataPyramid& p) { copy(p, *small.channelReadOnly(Red), Green, piece, {140, 0}); },
+        {"rectangle",
+         [&](DataPyramid& p) {
+             copy(p, small, rgb, IRect(0, 0, 200, 150), {0, 0});
+         },
+         {0, 0, 256, 192}},
+        {"source region",
+         [&](DataPyramid& p) {
+             copy(p, small, rgb, piece, {10, 10});
+         },
+         {0, 0, 192, 192}},
+        {"one channel",
+         [&](DataPyramid& p) {
+             copy(p, *small.channelReadOnly(Red), Green, piece, {140, 0});
+         },
          {128, 0, 301, 192}},
         {"target region", [&](DataPyramid& p) { copy(p, piece, small, rgb, {}); }, {0, 0, 128, 128}},
     };
@@ -346,7 +357,6 @@ TEST(DataPyramid, AnotherThreadTakesWholeSnapshotsWhileTheOwnerPaints) {
         setData(pyramid, pyramid.rect(), samples.data(), pyramid.width(), alpha);
     }
 }
-
 
 // Reads on another thread hold the pyramid while they use its channels: the owner's next picture, taken meanwhile,
 // would otherwise free the channels under them.

@@ -129,12 +129,23 @@ TEST(PyramidPP, ALevelTakesItsPlaneAndLogsItWhole) {
         ChannelSet channels;
         const DataChannel* red; // shared, or null for a new plane
     } cases[] = {
-        {"new plane", [&](auto& l) { l.Init(&pyramid, 1, {10, 20}, PixelFormat(rgb, ChannelType::UInt8), {}); },
-         {0, 0, 10, 20}, rgb, nullptr},
+        {"new plane",
+         [&](auto& l) {
+             l.Init(&pyramid, 1, {10, 20}, PixelFormat(rgb, ChannelType::UInt8), {});
+         },
+         {0, 0, 10, 20},
+         rgb,
+         nullptr},
         {"plane", [&](auto& l) { l.Init(&pyramid, 1, image); }, image.rect(), rgba, image.channelReadOnly(Red)},
-        {"data pyramid", [&](auto& l) { l.Init(&pyramid, 1, data); }, {0, 0, 75, 50}, rgba,
+        {"data pyramid",
+         [&](auto& l) { l.Init(&pyramid, 1, data); },
+         {0, 0, 75, 50},
+         rgba,
          data.level(1).channelReadOnly(IRect(0, 0, 75, 50), Red)},
-        {"scaled pyramid", [&](auto& l) { l.Init(&pyramid, 1, scaled); }, {0, 0, 75, 50}, rgba,
+        {"scaled pyramid",
+         [&](auto& l) { l.Init(&pyramid, 1, scaled); },
+         {0, 0, 75, 50},
+         rgba,
          scaled.level(1).plane().channelReadOnly(Red)},
     };
     for (const auto& test : cases) {
