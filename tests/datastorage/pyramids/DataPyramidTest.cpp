@@ -233,6 +233,25 @@ TEST(DataPyramid, SwapTellsBothSidesUnderOneNumber) {
     expectLevelsOf(photo(), b);
 }
 
+// Comparing base levels reads them as they stand: their invalid regions stay for the next update to announce.
+TEST(DataPyramid, ComparingBaseLevelsLeavesWhatIsStillToBeRead) {
+    const PixelPlane image = photo();
+    const DataPyramid other(image);
+    for (const bool differences : {false, true}) {
+        SCOPED_TRACE(differences);
+        const DataPyramid pyramid(image);
+        const IRegion invalid = pyramid.level(0).invalidRegion();
+        ASSERT_FALSE(invalid.isEmpty());
+        IRegion different;
+        if (differences)
+            pyramid.level(0).fastDifferent(other.level(0), different);
+        else
+            EXPECT_TRUE(pyramid.level(0).fastIsClone(other.level(0)));
+        EXPECT_TRUE(different.isEmpty());
+        EXPECT_EQ(pyramid.level(0).invalidRegion().BoundsBox(), invalid.BoundsBox());
+    }
+}
+
 TEST(PyramidTransfer, WholeImagesAndChannelsAreTakenOverAndSignalAtOnce) {
     const PixelPlane image = photo();
     DataPyramid pyramid(rgb8, image.size());
