@@ -50,7 +50,7 @@ void TileDescriptor::lock(TileLock kind) {
 }
 
 void TileDescriptor::unlock(TileLock kind) {
-    TileDataAllocator::instance().tileUnlocked(*this);
+    TileDataAllocator::instance().tileUnlocked(*this, kind);
     release(kind == TileLock::Read ? oneReader : oneWriter);
 }
 

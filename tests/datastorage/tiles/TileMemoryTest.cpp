@@ -9,6 +9,7 @@
 
 #include <barrier>
 #include <cstring>
+#include <numeric>
 #include <thread>
 
 namespace Nirax::DataStorage {
@@ -161,6 +162,53 @@ TEST(TileMemory, TheDescriptorPoolGrowsToItsLimitAndShrinksAgain) {
         pool.deleteTileDescriptor(storage);
     EXPECT_EQ(pool.chunkCount(), TileDescriptorPool::maxChunks - 1);
     EXPECT_EQ(pool.findChunk(taken[0]), nullptr) << "Its chunk has gone";
+}
+
+// Saving, emptying and binding chunks one step at a time keep every tile's samples.
+TEST(TileMemory, TheClockAndTheBinsCanBeDrivenStepByStep) {
+    TileDataAllocator& allocator = TileDataAllocator::instance();
+    const SmartPtr<TileDescriptor> tile = makeSmart<TileDescriptor>(4);
+    {
+        const WritePin pin(tile.get());
+        std::iota(reinterpret_cast<std::uint32_t*>(tile->data()),
+                  reinterpret_cast<std::uint32_t*>(tile->data()) + tileSamples, 7u);
+        tile->markAsChanged();
+        int refused = 0;
+        for (int index = 0; index < TileDataAllocator::chunkCount(); ++index)
+            refused += allocator.makeChunkFree(index) ? 0 : 1;
+        EXPECT_GE(refused, 1) << "The chunk of a locked tile stays";
+    }
+    const auto samplesKept = [&] {
+        const ReadPin pin(tile.get());
+        const auto* samples = reinterpret_cast<const std::uint32_t*>(tile->data());
+        return samples[0] == 7 && samples[tileSamples - 1] == 7 + tileSamples - 1;
+    };
+    EXPECT_TRUE(allocator.dumpToSwap(*tile));
+    EXPECT_EQ(allocator.chunkNo(nullptr), -1);
+    const int prey = allocator.findPrey();
+    EXPECT_LT(prey, TileDataAllocator::chunkCount());
+
+    // Emptied, every chunk is found again by its place, and one of the tile's size takes the tile back.
+    for (int index = 0; index < TileDataAllocator::chunkCount(); ++index)
+        EXPECT_TRUE(allocator.makeChunkFree(index)) << index;
+    EXPECT_FALSE(allocator.dumpToSwap(*tile)) << "Not resident";
+    TileDataChunk* home = nullptr;
+    for (int index = 0; index < TileDataAllocator::chunkCount() && !home; ++index) {
+        TileDataChunk* chunk = allocator.detachChunk(index);
+        EXPECT_EQ(allocator.chunkNo(chunk), index);
+        allocator.attachChunk(index);
+        if (chunk->elementSize() == 4)
+            home = chunk;
+    }
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(allocator.saveDirties(*home));
+    EXPECT_TRUE(allocator.bindTileToChunk(*tile, *home));
+    EXPECT_FALSE(allocator.bindTileToChunk(*tile, *home)) << "Already resident";
+    EXPECT_TRUE(samplesKept());
+
+    allocator.initBins();
+    const SmartPtr<TileDescriptor> another = makeSmart<TileDescriptor>(4);
+    EXPECT_TRUE(samplesKept());
 }
 
 // The full check keeps only a uniform answer; asking for the state examines an undetermined tile and keeps either.
