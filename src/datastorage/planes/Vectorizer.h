@@ -4,6 +4,7 @@
 
 #include "datastorage/tiles/DataChannel.h"
 
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -33,6 +34,41 @@ struct sPolyPoint {
 
     bool isHeader() const { return code == headerCode; }
     bool operator==(const sPolyPoint&) const = default;
+};
+
+/// The order of the endpoint index: by y, then x, then the third field.
+bool fnPolyPointLess(const sPolyPoint& a, const sPolyPoint& b);
+
+/// The tracer of one call of Make: it reads the rectangle grown by a pixel, band of tiles by band, and emits a row's
+/// borders once the row below it is known. `rect` lies inside the channel.
+class Maker {
+public:
+    Maker(const DataChannel& channel, const IRect& rect, std::uint8_t threshold, std::vector<sSegment>& segments);
+
+    void Do();
+    /// The piece [a, b) of a border on line y, cut to the gaps of the neighbouring row: each end opens a vertical
+    /// border or closes the one open there, then the piece itself is emitted; all cut to the rectangle.
+    void MakeHorizontalSegs(int a, int b, int y, const std::vector<int>& gaps, bool topSide);
+
+private:
+    // The columns at which a row changes between outside and inside, starting outside.
+    using Transitions = std::vector<int>;
+    static constexpr int closed = -1;
+
+    void findTransitions(const TilePiece& piece);
+    void advance(Transitions& row, int y);
+    void emitAlongGaps(int from, int to, int line, const Transitions& neighbor, bool topSide);
+    void turnAt(int x, int y, InsideSide side);
+    void add(const sSegment& s);
+
+    const DataChannel& m_channel;
+    const IRect m_rect;
+    const IRect m_window;
+    const std::uint8_t m_threshold;
+    std::vector<sSegment>& m_segments;
+    std::array<Transitions, tileSide> m_band;
+    Transitions m_above, m_current;
+    std::vector<int> m_openSince; // for each pixel-edge column, where its open vertical border began
 };
 
 /// Replaces `segments` by the borders, inside `rect`, of the samples above the threshold. Only 8-bit channels have any.

@@ -17,6 +17,11 @@ public:
     void Init(PyramidPP* owner, int index, const PixelPlane& plane);
     void Init(PyramidPP* owner, int index, const DataPyramid& pyramid);
     void Init(PyramidPP* owner, int index, const PyramidScaledPP& pyramid);
+    /// Exchanges everything, owner and index too.
+    void swap(PyramidLevelPP& other) noexcept {
+        swapLevel(other);
+        std::swap(m_gridSteps, other.m_gridSteps);
+    }
 
     /// Keeps the log short: a region that has fallen into many rectangles is moved to a grid twice as coarse as the
     /// last time, and for any other the next grid becomes finer again.

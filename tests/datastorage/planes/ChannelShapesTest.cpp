@@ -95,6 +95,21 @@ TEST(Vectorizer, OnePixelGivesFourSegmentsAndAPolylineOnThatPixel) {
         EXPECT_EQ(std::pair(point.x, point.y), std::pair(4, 6));
 }
 
+// A top piece opens the vertical borders at its ends, the bottom piece below closes them; the index orders by y first.
+TEST(Vectorizer, APieceOpensAndClosesTheBordersAtItsEnds) {
+    const DataChannel mask({9, 9}, ChannelType::UInt8);
+    std::vector<sSegment> segments;
+    Maker maker(mask, mask.rect(), 127, segments);
+    maker.MakeHorizontalSegs(2, 5, 3, {}, true);
+    maker.MakeHorizontalSegs(2, 5, 6, {}, false);
+    EXPECT_EQ(segments, (std::vector<sSegment>{
+                            {2, 3, 5, 3, South}, {2, 3, 2, 6, East}, {5, 3, 5, 6, West}, {2, 6, 5, 6, North}}));
+
+    EXPECT_TRUE(fnPolyPointLess({1, 2, 0}, {0, 3, 0}));
+    EXPECT_TRUE(fnPolyPointLess({1, 2, 5}, {1, 2, 6}));
+    EXPECT_FALSE(fnPolyPointLess({1, 2, 6}, {1, 2, 6}));
+}
+
 TEST(Vectorizer, SegmentsCoverEveryBorderOnceWithItsInsideSide) {
     using Edge = std::tuple<int, int, int>; // x, y, side
     const DataChannel mask = seededChannel({150, 140}, ChannelType::UInt8, 8, Texture::Patchy);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace Nirax::DataStorage {
 namespace {
@@ -165,6 +166,14 @@ TEST(PyramidPP, ALevelTakesItsPlaneAndLogsItWhole) {
         }
     }
     EXPECT_TRUE(scaled.level(1).dirty().isEmpty()) << "Brought up to date before it is taken";
+
+    PyramidLevelPP first, second;
+    first.Init(&pyramid, 1, image);
+    second.Init(nullptr, 3, {8, 4}, PixelFormat(rgb, ChannelType::UInt8), {});
+    first.swap(second);
+    EXPECT_EQ(std::tuple(first.owner(), first.index(), first.rect(), first.dirty().channels()),
+              std::tuple(nullptr, 3, IRect(0, 0, 8, 4), rgb));
+    EXPECT_EQ(std::tuple(second.owner(), second.index(), second.rect()), std::tuple(&pyramid, 1, image.rect()));
 }
 
 TEST(PyramidPP, CoarsensALogThatFallsIntoTooManyPieces) {
