@@ -243,6 +243,46 @@ TEST(PyramidScaledPP, DerivesWhatIsStaleAndTakesItOffTheLogs) {
     EXPECT_EQ(loggedBounds(copied, Red), (std::vector<IRect>{{}, {}, {}, {0, 0, 8, 8}, {0, 0, 4, 4}}));
 }
 
+TEST(PyramidScaledPP, ALevelTakesItsPlaneAndLogsWhatIsStale) {
+    PyramidScaledPP pyramid(rgba, ChannelType::UInt8, {300, 200}, {});
+    const PixelPlane image = seededPlane(rgba, ChannelType::UInt8, {150, 100}, 3, Texture::Patchy);
+    const DataPyramid data(image);
+    const PyramidPP plain(image);
+    const struct {
+        const char* form;
+        std::function<void(PyramidLevelScaledPP&)> init;
+        int index;
+        IRect rect;
+        bool stale;
+    } cases[] = {
+        {"new plane",
+         [&](auto& l) {
+             l.Init(&pyramid, 0, {10, 20}, PixelFormat(rgb, ChannelType::UInt8), {});
+         },
+         0,
+         {0, 0, 10, 20},
+         true},
+        {"plane as the image", [&](auto& l) { l.Init(&pyramid, 0, image); }, 0, image.rect(), false},
+        {"plane above it", [&](auto& l) { l.Init(&pyramid, 2, image); }, 2, image.rect(), true},
+        {"data pyramid", [&](auto& l) { l.Init(&pyramid, 1, data); }, 1, {0, 0, 75, 50}, true},
+        {"plane pyramid", [&](auto& l) { l.Init(&pyramid, 1, plain); }, 1, {0, 0, 75, 50}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.form);
+        PyramidLevelScaledPP level;
+        level.dirty().Include(ChannelSet{Mask}, IRect(0, 0, 5, 5));
+        test.init(level);
+        EXPECT_EQ(std::tuple(level.owner(), level.index(), level.rect()), std::tuple(&pyramid, test.index, test.rect));
+        EXPECT_EQ(level.dirty()[Red].BoundsBox(), test.stale ? test.rect : IRect());
+        EXPECT_EQ(level.dirty().isEmpty(), !test.stale);
+    }
+    PyramidLevelScaledPP first, second;
+    first.Init(&pyramid, 1, plain);
+    second.swap(first);
+    EXPECT_EQ(std::tuple(second.owner(), second.index(), first.owner()), std::tuple(&pyramid, 1, nullptr));
+    EXPECT_EQ(second.plane().channelReadOnly(Red), plain.level(1).plane().channelReadOnly(Red));
+}
+
 TEST(PyramidScaledPP, NeverAveragesIndices) {
     const auto stripes = channelOf<std::uint8_t>({256, 4}, [](int x, int) { return x % 4 == 3 ? 200 : 0; });
     const PyramidScaledPP pyramid(PixelPlane(stripes, makeSmart<DataPalette>(), {}));
