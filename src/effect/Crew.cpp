@@ -19,7 +19,14 @@ void Crew::nextStep(double weight) const {
 bool Crew::forEach(int count, const std::function<void(int)>& work) const {
     // The progress record takes a lock for each count, so pieces are counted in batches, a hundredth or so of them.
     constexpr int batches = 128;
-    const int batch = std::max(1, count / batches);
+    return run(count, std::max(1, count / batches), work);
+}
+
+bool Crew::forEachRow(int height, const std::function<void(int)>& work) const {
+    return run(height, 1, work);
+}
+
+bool Crew::run(int count, int batch, const std::function<void(int)>& work) const {
     const DataStorage::ProgressDataIsolation range(progress);
     setEstimate(progress, count);
     std::atomic<int> done = 0;

@@ -22,6 +22,12 @@ struct Crew {
 
     /// The same for the rows [top, bottom) of each band of a raster.
     bool forEachBand(int height, int bandHeight, const std::function<void(int top, int bottom)>& work) const;
+
+    /// The same for each row of a raster, counting every row as it ends.
+    bool forEachRow(int height, const std::function<void(int row)>& work) const;
+
+private:
+    bool run(int count, int batch, const std::function<void(int index)>& work) const;
 };
 
 /// Rows in a band of simple work: enough to be worth a thread, few enough to keep all busy on a preview.

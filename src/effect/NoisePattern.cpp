@@ -1,7 +1,6 @@
 #include "effect/NoisePattern.h"
 
 #include "datastorage/blur/FastBlur.h"
-#include "datastorage/tiles/TileGrid.h"
 #include "effect/MotionFilter.h"
 
 #include <cmath>
@@ -86,11 +85,12 @@ bool NoisePattern::make(const Crew& crew, RasterMemory& scratch, const Shape& sh
     crew.forEachBand(side, plainBandHeight,
                      [&](int top, int bottom) { fillWithStreaks(square, shape.smoothness, top, bottom); });
 
-    // Turning takes the rest of the range; bringing the peak to 1 counts for nothing.
+    // Turning takes the rest of the range, a count a row; bringing the peak to 1 counts for nothing.
     crew.nextStep(0.3);
-    const DataStorage::TileRange tiles{IRect(shape.size)};
-    std::vector<float> peaks(tiles.count());
-    crew.forEach(tiles.count(), [&](int i) { peaks[i] = turnStreaks(square, shape.angle, pattern, tiles[i].rect); });
+    std::vector<float> peaks(std::max(1, pattern.height));
+    crew.forEachRow(pattern.height, [&](int y) {
+        peaks[y] = turnStreaks(square, shape.angle, pattern, IRect(0, y, pattern.width, y + 1));
+    });
 
     const float gain = 1 / std::ranges::max(peaks);
     const auto normalise = [&](int top, int bottom) {

@@ -45,7 +45,7 @@ public:
     bool render(PixelPlane& target) {
         const ProgressDataIsolation range(m_crew.progress);
         if (!m_cache.valid || m_cache.rect != m_rect) {
-            m_cache.allocBuf(m_rect);
+            m_cache.allocBuf(m_rect, VirnCache::stageFormat());
             m_cache.valid = true;
         }
         const Finish finish = prepareFinish();

@@ -1,9 +1,21 @@
 #include "effect/VirnCache.h"
 
+#include <stdexcept>
+
+const Nirax::DataStorage::PixelFormat& VirnCache::stageFormat() {
+    using enum Nirax::DataStorage::Channel;
+    static const Nirax::DataStorage::PixelFormat format({Red, Green, Blue}, Nirax::DataStorage::ChannelType::Float);
+    return format;
+}
+
 // The effect sets `valid` itself once the cache is bound.
-void VirnCache::allocBuf(const Nirax::IRect& area) {
+void VirnCache::allocBuf(const Nirax::IRect& area, const Nirax::DataStorage::PixelFormat& format) {
+    if (format != stageFormat())
+        throw std::invalid_argument("VirnCache: stage planes are float RGB");
     forgetStages();
     rect = area;
+    stage1Plane.resize(area.width(), area.height());
+    stage2Plane.resize(area.width(), area.height());
 }
 
 // The tone table belongs to no picture, and stays.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "datastorage/planes/PixelFormat.h"
 #include "effect/NoisePattern.h"
 #include "effect/Raster.h"
 #include "effect/ToneTable.h"
@@ -12,8 +13,12 @@
 
 /// The cache does not know which image it was made from: whoever changes the source calls forgetStages() or clearBuf().
 struct VirnCache {
-    /// Binds the cache to a rectangle of the source, with no stage computed; the caller then sets `valid`.
-    void allocBuf(const Nirax::IRect& area);
+    /// The one format of the stage planes.
+    static const Nirax::DataStorage::PixelFormat& stageFormat();
+
+    /// Binds the cache to a rectangle of the source, with stage planes of its size and no stage computed; the caller
+    /// then sets `valid`. The stage planes hold one format: any other is refused with std::invalid_argument.
+    void allocBuf(const Nirax::IRect& area, const Nirax::DataStorage::PixelFormat& format = stageFormat());
     /// Unbinds a bound cache and gives its memory back; the tone table stays.
     void clearBuf();
     void forgetStages();

@@ -151,6 +151,12 @@ TEST(Transform, ProofingShowsAndFlagsWhatThePressMisses) {
         const cXForm check = transform(srgb, srgb, RelativeColorimetric, flags | XForm_GamutCheck, cmyk);
         EXPECT_EQ(convert(check, green), (WorkingPixel{0x8FFF, 0x8FFF, 0x8FFF}));
         EXPECT_LT(distance8(convert(check, skin), skin), 1);
+
+        // A press of another channel count is proofed in its own channels: a grey one shows colours without colour.
+        const cXForm grayPress = transform(srgb, srgb, RelativeColorimetric, flags | XForm_SoftProofing, grayProfile());
+        const WorkingPixel shown = convert(grayPress, skin);
+        EXPECT_GT(distance8(shown, skin), 10);
+        EXPECT_NEAR(shown[0], shown[2], 3 * 257);
     }
     QColor alarm;
     cXForm::GetAlarmCodes(alarm);

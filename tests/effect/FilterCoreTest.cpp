@@ -117,19 +117,26 @@ TEST_F(FilterCoreTest, AlphaIsCopiedOrOpaque) {
 
 TEST_F(FilterCoreTest, CachesSaveWorkAndChangeNoByte) {
     VirnOption option;
-    const auto shareOfWork = [&](int VirnOption::*field, int value) {
+    // A run's share of the work of a run without cache; `pattern` leaves out the pieces of a noise pattern that both
+    // make, one a row.
+    const auto shareOfWork = [&](int VirnOption::*field, int value, bool pattern = false) {
         option.*field = value;
+        const int uncounted = pattern ? source.height() : 0;
         const ByteImage expected = run(nullptr, option, whole);
-        const double cold = work;
+        const double cold = work - uncounted;
         EXPECT_TRUE(run(&utils, option, whole) == expected);
-        return work / cold;
+        return (work - uncounted) / cold;
     };
-    EXPECT_EQ(shareOfWork(&VirnOption::noiseAmount, 50), 1);
+    EXPECT_EQ(shareOfWork(&VirnOption::hueShift, 10), 1);
     EXPECT_NEAR(shareOfWork(&VirnOption::radius2, 20), 0.5, 0.1);
     EXPECT_GT(shareOfWork(&VirnOption::level1, 5), 0.9);
-    for (const auto field : {&VirnOption::hueShift, &VirnOption::contrast, &VirnOption::brightness,
-                             &VirnOption::noiseAmount, &VirnOption::noiseAngle, &VirnOption::noiseSmooth})
+    for (const auto field : {&VirnOption::hueShift, &VirnOption::contrast, &VirnOption::brightness})
         EXPECT_LT(shareOfWork(field, 70), 0.1);
+    EXPECT_LT(shareOfWork(&VirnOption::noiseAmount, 50, true), 0.1);
+    EXPECT_LT(shareOfWork(&VirnOption::noiseAmount, 70), 0.1) << "The pattern is kept";
+    for (const auto field : {&VirnOption::noiseAngle, &VirnOption::noiseSmooth})
+        EXPECT_LT(shareOfWork(field, 70, true), 0.1);
+    EXPECT_LT(shareOfWork(&VirnOption::noiseAmount, 0), 0.1);
 
     utils.wholeCache.forgetStages();
     EXPECT_GT(shareOfWork(&VirnOption::hueShift, 0), 0.9);
@@ -280,20 +287,20 @@ TEST_F(FilterCoreTest, StepsShareTheBarByTheirWeights) {
         << "With the tone curve";
 }
 
-// Smoothing the square takes 0.7 of the pattern's range and turning it the remaining 0.3, one count a tile; bringing
+// Smoothing the square takes 0.7 of the pattern's range and turning it the remaining 0.3, one count a row; bringing
 // the peak to 1 moves the bar no further.
 TEST(NoisePattern, TurningTheStreaksTakesTheLastThreeTenths) {
     BarRecorder bar;
     VirnFilter::NoisePattern pattern;
     VirnFilter::RasterMemory scratch;
     ASSERT_TRUE(pattern.make({.progress = &bar, .threads = 1}, scratch, {{200, 100}, 20, 45}));
-    constexpr int tiles = 4 * 2;
+    constexpr int rows = 100;
     std::vector<int> turning;
     for (const auto& [expected, done] : bar.marks)
-        if (expected == tiles)
+        if (expected == rows)
             turning.push_back(done);
-    ASSERT_GE(turning.size(), std::size_t(tiles));
-    EXPECT_EQ(turning.front(), 70'000 + 30'000 / tiles);
+    ASSERT_EQ(turning.size(), std::size_t(rows));
+    EXPECT_EQ(turning.front(), 70'000 + 30'000 / rows);
     EXPECT_EQ(turning.back(), 100'000);
     EXPECT_EQ(bar.marks.back().second, 100'000);
 }

@@ -152,8 +152,11 @@ TEST(EffectPicture, ColorStepsMatchThePlainTwin) {
     ByteImage colors(rect.size());
     std::vector<std::uint8_t> alpha(rect.area());
     VirnCache cache;
-    cache.allocBuf(rect);
+    EXPECT_THROW(cache.allocBuf(rect, PixelFormat({Channel::Red}, ChannelType::Float)), std::invalid_argument);
+    cache.allocBuf(rect, VirnCache::stageFormat());
     EXPECT_FALSE(cache.valid) << "Binding is the effect's to declare";
+    EXPECT_EQ(cache.stage1Plane.view().width, rect.width());
+    EXPECT_EQ(cache.stage2Plane.view().height, rect.height());
     cache.valid = true;
     cache.stage1 = cache.stage2 = VirnOption().stage1();
     VirnFilter::Color* const stages = cache.stage2Plane.resize(rect.width(), rect.height()).first;

@@ -94,6 +94,8 @@ public:
             return before;
         }
         constexpr bool operator==(const const_iterator&) const = default;
+        /// Moves to the next member when not on one; an iterator always stands on a member or at the end.
+        constexpr void skip() {}
 
     private:
         std::uint32_t m_remaining = 0;
@@ -126,6 +128,9 @@ public:
     /// The lowest and the highest member; None when the set is empty.
     constexpr Channel first() const { return empty() ? Channel::None : *begin(); }
     constexpr Channel last() const { return empty() ? Channel::None : Channel(std::bit_width(m_members) - 1); }
+    /// Bring first() and last() up to date; both are read from the members whenever asked, so they always are.
+    constexpr void set_front() {}
+    constexpr void set_back() {}
 
     ChannelSet filter(ChannelFilter selection) const;
     /// The colour space whose channels are exactly the set's colour channels.

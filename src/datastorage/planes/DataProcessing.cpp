@@ -117,16 +117,39 @@ private:
         }
         SampleValue result;
         m_kernel.DoKnowingUniform(&result, {in.data(), m_inputs.size()}, {1, 1}, m_tileIndex, uniform);
-        m_result.fillRect(piece.rect, &result);
+        fill(piece, &result);
+    }
+
+    static bool isWholeTile(const TilePiece& piece) {
+        return piece.rect.width() == tileSide && piece.rect.height() == tileSide;
+    }
+
+    /// A whole tile becomes the shared tile of the value; any other piece is written into the result's own tile.
+    void fill(const TilePiece& piece, const void* value) {
+        if (isWholeTile(piece))
+            return m_result.fillRect(piece.rect, value);
+        DataChannel::TileReadWrite(m_result, m_tileIndex).fill(piece.rect, value);
     }
 
     /// The result itself in its own place keeps its samples, but its tile becomes its own and is marked changed.
-    void copyInput(const TilePiece& piece, const Input& input) {
+    /// Only a whole tile of the same type is shared.
+    void copyInput(const TilePiece& piece, Input& input) {
         if (input.channel == &m_result) {
             const DataChannel::TileReadWrite touched(m_result, m_tileIndex);
             return;
         }
-        m_result.copy(*input.channel, piece.rect.translated(-input.offset), piece.rect.topLeft());
+        const ChannelType type = m_result.type();
+        if (input.uniform) {
+            SampleValue value;
+            convertMemory(&value, &input.value, type, input.channel->type(), 1);
+            return fill(piece, &value);
+        }
+        if (isWholeTile(piece) && input.channel->type() == type)
+            return m_result.copy(*input.channel, piece.rect.translated(-input.offset), piece.rect.topLeft());
+        const DataChannel::TileReadWrite out(m_result, m_tileIndex);
+        const int size = m_result.elementSize(), inputSize = input.channel->elementSize();
+        convertMemory2D(out.data(piece.firstSample()), input.samples(), type, input.channel->type(), piece.rect.width(),
+                        piece.rect.height(), size, inputSize, tileSide * size, tileSide * inputSize);
     }
 
     void compute(const TilePiece& piece) {

@@ -12,137 +12,125 @@ namespace {
 
 constexpr sPolyPoint header{sPolyPoint::headerX, sPolyPoint::headerX, sPolyPoint::headerCode};
 
-// The columns at which a row changes between outside and inside, starting outside.
-using Transitions = std::vector<int>;
+} // namespace
 
-// Traces one band of tiles after another. A row's borders are emitted once the row below it is known.
-class Maker {
-public:
-    // The window reaches one pixel beyond the rectangle, so that borders along its edges come from real neighbours.
-    Maker(const DataChannel& channel, const IRect& rect, std::uint8_t threshold, std::vector<sSegment>& segments)
-        : m_channel(channel), m_rect(rect), m_window(rect.adjusted(1, 1) & channel.rect()), m_threshold(threshold),
-          m_segments(segments), m_openSince(m_window.width() + 1, closed) {}
+// The window reaches one pixel beyond the rectangle, so that borders along its edges come from real neighbours.
+Maker::Maker(const DataChannel& channel, const IRect& rect, std::uint8_t threshold, std::vector<sSegment>& segments)
+    : m_channel(channel), m_rect(rect), m_window(rect.adjusted(1, 1) & channel.rect()), m_threshold(threshold),
+      m_segments(segments), m_openSince(m_window.width() + 1, closed) {}
 
-    void Do() {
-        for (int top = m_window.top, bottom; top < m_window.bottom; top = bottom) {
-            bottom = std::min((tileOf(top) + 1) * tileSide, m_window.bottom);
-            for (const TilePiece& piece : TileRange({m_window.left, top, m_window.right, bottom}))
-                findTransitions(piece);
-            for (int y = top; y < bottom; ++y)
-                advance(m_band[withinTile(y)], y);
-        }
-        Transitions nothing;
-        advance(nothing, m_window.bottom);
+void Maker::Do() {
+    for (int top = m_window.top, bottom; top < m_window.bottom; top = bottom) {
+        bottom = std::min((tileOf(top) + 1) * tileSide, m_window.bottom);
+        for (const TilePiece& piece : TileRange({m_window.left, top, m_window.right, bottom}))
+            findTransitions(piece);
+        for (int y = top; y < bottom; ++y)
+            advance(m_band[withinTile(y)], y);
     }
+    Transitions nothing;
+    advance(nothing, m_window.bottom);
+}
 
-private:
-    static constexpr int closed = -1;
-
-    void findTransitions(const TilePiece& piece) {
-        const auto note = [this](Transitions& row, int x, std::uint8_t sample) {
-            if ((sample > m_threshold) != (row.size() % 2 == 1))
-                row.push_back(x);
-        };
-        const IRect& area = piece.rect;
-        if (std::uint8_t value; m_channel.isTileMonotone(piece, &value)) {
-            for (int y = area.top; y < area.bottom; ++y)
-                note(m_band[withinTile(y)], area.left, value);
-            return;
-        }
-        const DataChannel::TileReadOnly tile(m_channel, piece);
+void Maker::findTransitions(const TilePiece& piece) {
+    const auto note = [this](Transitions& row, int x, std::uint8_t sample) {
+        if ((sample > m_threshold) != (row.size() % 2 == 1))
+            row.push_back(x);
+    };
+    const IRect& area = piece.rect;
+    if (std::uint8_t value; m_channel.isTileMonotone(piece, &value)) {
         for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                note(m_band[withinTile(y)], x, tile.samples<std::uint8_t>()[sampleIndex(x, y)]);
+            note(m_band[withinTile(y)], area.left, value);
+        return;
     }
+    const DataChannel::TileReadOnly tile(m_channel, piece);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            note(m_band[withinTile(y)], x, tile.samples<std::uint8_t>()[sampleIndex(x, y)]);
+}
 
-    // Takes in row y, emits the borders of the row above it, and leaves `row` empty.
-    void advance(Transitions& row, int y) {
-        if (row.size() % 2 == 1)
-            row.push_back(m_window.right);
-        for (std::size_t run = 0; run < m_current.size(); run += 2) {
-            emitAlongGaps(m_current[run], m_current[run + 1], y - 1, m_above, true);
-            emitAlongGaps(m_current[run], m_current[run + 1], y, row, false);
-        }
-        m_above.swap(m_current);
-        m_current.swap(row);
-        row.clear();
+// Takes in row y, emits the borders of the row above it, and leaves `row` empty.
+void Maker::advance(Transitions& row, int y) {
+    if (row.size() % 2 == 1)
+        row.push_back(m_window.right);
+    for (std::size_t run = 0; run < m_current.size(); run += 2) {
+        emitAlongGaps(m_current[run], m_current[run + 1], y - 1, m_above, true);
+        emitAlongGaps(m_current[run], m_current[run + 1], y, row, false);
     }
+    m_above.swap(m_current);
+    m_current.swap(row);
+    row.clear();
+}
 
-    // The stretches of the run [from, to) beside which the neighbouring row is outside.
-    void emitAlongGaps(int from, int to, int line, const Transitions& neighbor, bool topSide) {
-        std::size_t next = std::ranges::upper_bound(neighbor, from) - neighbor.begin();
-        for (; from < to; ++next) {
-            const int end = next < neighbor.size() ? std::min(neighbor[next], to) : to;
-            if (next % 2 == 0)
-                MakeHorizontalSegs(from, end, line, topSide);
-            from = end;
-        }
+// The stretches of the run [from, to) beside which the neighbouring row is outside.
+void Maker::emitAlongGaps(int from, int to, int line, const Transitions& neighbor, bool topSide) {
+    std::size_t next = std::ranges::upper_bound(neighbor, from) - neighbor.begin();
+    for (; from < to; ++next) {
+        const int end = next < neighbor.size() ? std::min(neighbor[next], to) : to;
+        if (next % 2 == 0)
+            MakeHorizontalSegs(from, end, line, neighbor, topSide);
+        from = end;
     }
+}
 
-    void MakeHorizontalSegs(int from, int to, int y, bool topSide) {
-        turnAt(from, y, topSide ? West : East);
-        turnAt(to, y, topSide ? East : West);
-        add({std::max(from, m_rect.left), y, std::min(to, m_rect.right), y, topSide ? South : North});
-    }
+// The piece is already cut to the gaps of the neighbouring row.
+void Maker::MakeHorizontalSegs(int from, int to, int y, const std::vector<int>&, bool topSide) {
+    turnAt(from, y, topSide ? West : East);
+    turnAt(to, y, topSide ? East : West);
+    add({std::max(from, m_rect.left), y, std::min(to, m_rect.right), y, topSide ? South : North});
+}
 
-    // Each end of a horizontal border opens a vertical one, or closes the one that is open there.
-    void turnAt(int x, int y, InsideSide side) {
-        int& since = m_openSince[x - m_window.left];
-        if (since == closed)
-            since = y;
-        else
-            add({x, std::max(std::exchange(since, closed), m_rect.top), x, std::min(y, m_rect.bottom), side});
-    }
+// Each end of a horizontal border opens a vertical one, or closes the one that is open there.
+void Maker::turnAt(int x, int y, InsideSide side) {
+    int& since = m_openSince[x - m_window.left];
+    if (since == closed)
+        since = y;
+    else
+        add({x, std::max(std::exchange(since, closed), m_rect.top), x, std::min(y, m_rect.bottom), side});
+}
 
-    // The segment is cut to the rectangle along its length; the rectangle's own edges count as inside.
-    void add(const sSegment& s) {
-        if ((s.x0 < s.x1 || s.y0 < s.y1) && s.x0 >= m_rect.left && s.x1 <= m_rect.right && s.y0 >= m_rect.top
-            && s.y1 <= m_rect.bottom)
-            m_segments.push_back(s);
-    }
+// The segment is cut to the rectangle along its length; the rectangle's own edges count as inside.
+void Maker::add(const sSegment& s) {
+    if ((s.x0 < s.x1 || s.y0 < s.y1) && s.x0 >= m_rect.left && s.x1 <= m_rect.right && s.y0 >= m_rect.top
+        && s.y1 <= m_rect.bottom)
+        m_segments.push_back(s);
+}
 
-    const DataChannel& m_channel;
-    const IRect m_rect;
-    const IRect m_window;
-    const std::uint8_t m_threshold;
-    std::vector<sSegment>& m_segments;
-    std::array<Transitions, tileSide> m_band;
-    Transitions m_above, m_current;
-    std::vector<int> m_openSince; // for each pixel-edge column, where its open vertical border began
-};
+namespace {
 
 // Finds, for a point, the segments that end there and have not been taken yet.
 class EndpointIndex {
 public:
-    explicit EndpointIndex(const std::vector<sSegment>& segments) : m_taken(segments.size()) {
+    explicit EndpointIndex(std::vector<sSegment>& segments) : m_segments(segments) {
         m_ends.reserve(2 * segments.size());
-        for (int number = 0; const sSegment& segment : segments) {
-            m_ends.emplace_back(segment.y0, segment.x0, number);
-            m_ends.emplace_back(segment.y1, segment.x1, number++);
+        for (int number = 0; sSegment & segment : segments) {
+            segment.code &= ~sSegment::usedMark;
+            m_ends.push_back({segment.x0, segment.y0, number});
+            m_ends.push_back({segment.x1, segment.y1, number++});
         }
-        std::ranges::sort(m_ends);
+        std::ranges::sort(m_ends, fnPolyPointLess);
     }
 
     // False when the segment was taken before.
-    bool take(int number) { return !m_taken[number] && (m_taken[number] = true); }
+    bool take(int number) {
+        int& code = m_segments[number].code;
+        return !(code & sSegment::usedMark) && (code |= sSegment::usedMark);
+    }
 
     // -1 when none is left.
     int takeAt(IPoint point) {
-        for (auto end = std::ranges::lower_bound(m_ends, End{point.y, point.x, 0}); end != m_ends.end(); ++end) {
-            const auto [y, x, number] = *end;
-            if (x != point.x || y != point.y)
+        for (auto end = std::ranges::lower_bound(m_ends, sPolyPoint{point.x, point.y, 0}, fnPolyPointLess);
+             end != m_ends.end(); ++end) {
+            if (end->x != point.x || end->y != point.y)
                 break;
-            if (take(number))
-                return number;
+            if (take(end->code))
+                return end->code;
         }
         return -1;
     }
 
 private:
-    using End = std::tuple<int, int, int>; // y, x, segment
-
-    std::vector<End> m_ends;
-    std::vector<bool> m_taken;
+    std::vector<sSegment>& m_segments;
+    std::vector<sPolyPoint> m_ends; // each end of each segment, with the segment's number as its third field
 };
 
 // Borders with the inside to the west or north move onto the last inside column or row.
@@ -190,7 +178,11 @@ void Make(const DataChannel& channel, const IRect& rect, std::uint8_t threshold,
     Maker(channel, area, threshold, segments).Do();
 }
 
-int PolylineSegments(const std::vector<sSegment>& segments, std::vector<sPolyPoint>& points) {
+bool fnPolyPointLess(const sPolyPoint& a, const sPolyPoint& b) {
+    return std::tie(a.y, a.x, a.code) < std::tie(b.y, b.x, b.code);
+}
+
+int PolylineSegments(std::vector<sSegment>& segments, std::vector<sPolyPoint>& points) {
     points.clear();
     EndpointIndex index(segments);
     int polylines = 0;
@@ -202,7 +194,7 @@ int PolylineSegments(const std::vector<sSegment>& segments, std::vector<sPolyPoi
         IPoint at{segments[first].x0, segments[first].y0};
         for (int number = first; number >= 0; number = index.takeAt(at)) {
             const sSegment& segment = segments[number];
-            points.push_back({at.x, at.y, segment.code});
+            points.push_back({at.x, at.y, segment.code & ~sSegment::usedMark});
             at = at == IPoint{segment.x0, segment.y0} ? IPoint{segment.x1, segment.y1} : IPoint{segment.x0, segment.y0};
         }
         points.push_back({at.x, at.y, points.back().code});

@@ -4,6 +4,7 @@
 
 #include "datastorage/tiles/DataChannel.h"
 
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -15,7 +16,10 @@ enum InsideSide : int { East, West, South, North };
 /// A vertical or horizontal border in pixel-edge coordinates: the line x = k runs between columns k - 1 and k.
 struct sSegment {
     int x0, y0, x1, y1;
-    int code; // an InsideSide
+    int code; // an InsideSide, with `usedMark` once PolylineSegments has taken the segment
+
+    /// Bit 30 of the code.
+    static constexpr int usedMark = 0x40000000;
 
     bool operator==(const sSegment&) const = default;
 };
@@ -32,11 +36,47 @@ struct sPolyPoint {
     bool operator==(const sPolyPoint&) const = default;
 };
 
+/// The order of the endpoint index: by y, then x, then the third field.
+bool fnPolyPointLess(const sPolyPoint& a, const sPolyPoint& b);
+
+/// The tracer of one call of Make: it reads the rectangle grown by a pixel, band of tiles by band, and emits a row's
+/// borders once the row below it is known. `rect` lies inside the channel.
+class Maker {
+public:
+    Maker(const DataChannel& channel, const IRect& rect, std::uint8_t threshold, std::vector<sSegment>& segments);
+
+    void Do();
+    /// The piece [a, b) of a border on line y, cut to the gaps of the neighbouring row: each end opens a vertical
+    /// border or closes the one open there, then the piece itself is emitted; all cut to the rectangle.
+    void MakeHorizontalSegs(int a, int b, int y, const std::vector<int>& gaps, bool topSide);
+
+private:
+    // The columns at which a row changes between outside and inside, starting outside.
+    using Transitions = std::vector<int>;
+    static constexpr int closed = -1;
+
+    void findTransitions(const TilePiece& piece);
+    void advance(Transitions& row, int y);
+    void emitAlongGaps(int from, int to, int line, const Transitions& neighbor, bool topSide);
+    void turnAt(int x, int y, InsideSide side);
+    void add(const sSegment& s);
+
+    const DataChannel& m_channel;
+    const IRect m_rect;
+    const IRect m_window;
+    const std::uint8_t m_threshold;
+    std::vector<sSegment>& m_segments;
+    std::array<Transitions, tileSide> m_band;
+    Transitions m_above, m_current;
+    std::vector<int> m_openSince; // for each pixel-edge column, where its open vertical border began
+};
+
 /// Replaces `segments` by the borders, inside `rect`, of the samples above the threshold. Only 8-bit channels have any.
 void Make(const DataChannel& channel, const IRect& rect, std::uint8_t threshold, std::vector<sSegment>& segments);
 
 /// Replaces `points` by a polyline list whose vertices lie on the inside's border pixels; returns the polyline count.
-int PolylineSegments(const std::vector<sSegment>& segments, std::vector<sPolyPoint>& points);
+/// Each segment's used mark is cleared first and set as the segment is taken, so afterwards all of them carry it.
+int PolylineSegments(std::vector<sSegment>& segments, std::vector<sPolyPoint>& points);
 
 /// Appends the first `count` polylines (all, if it is below 1) without the vertices on nearly straight stretches;
 /// returns how many it went through.

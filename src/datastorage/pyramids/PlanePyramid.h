@@ -38,6 +38,17 @@ public:
 protected:
     friend class PlanePyramid<Level>;
 
+    void adopt(const PlanePyramid<Level>* owner, int index) {
+        m_owner = owner;
+        m_index = index;
+    }
+    void swapLevel(PlaneLevel& other) noexcept {
+        m_plane.swap(other.m_plane);
+        m_dirty.swap(other.m_dirty);
+        std::swap(m_owner, other.m_owner);
+        std::swap(m_index, other.m_index);
+    }
+
     // A scaled level brings itself up to date when it is read.
     mutable PixelPlane m_plane;
     mutable ChannelsDirty m_dirty;

@@ -3,6 +3,8 @@
 #include "datastorage/pyramids/DataPyramid.h"
 #include "datastorage/pyramids/ScaleData.h"
 
+#include <algorithm>
+
 namespace Nirax::DataStorage {
 namespace {
 
@@ -158,17 +160,34 @@ bool PyramidLevel::isComparableTo(const PyramidLevel& other) const {
            && m_channelIds == other.m_channelIds;
 }
 
+// A derived level is brought up to date first; the base is compared as it stands, its invalid region untouched.
+SmartPtr<DataChannel> PyramidLevel::comparedChannel(Channel channel, bool validate) const {
+    const auto guard = lock();
+    if (validate)
+        ValidateData(rect(), channel);
+    return slot(channel);
+}
+
 bool PyramidLevel::fastIsClone(const PyramidLevel& other) const {
     if (!isComparableTo(other))
         return false;
-    return m_owner == other.m_owner || PixelPlane(*this).fastIsClone(PixelPlane(other));
+    if (m_owner == other.m_owner)
+        return true;
+    const bool validate = !isBase();
+    return std::ranges::all_of(channelSet(), [&](Channel channel) {
+        return comparedChannel(channel, validate)->fastIsClone(*other.comparedChannel(channel, validate));
+    });
 }
 
 void PyramidLevel::fastDifferent(const PyramidLevel& other, IRegion& region) const {
-    if (isComparableTo(other))
-        PixelPlane(*this).fastDifferent(PixelPlane(other), region);
-    else
+    if (!isComparableTo(other)) {
         region = rect();
+        return;
+    }
+    region = IRegion();
+    const bool validate = !isBase();
+    for (Channel channel : channelSet())
+        comparedChannel(channel, validate)->fastAddDifferences(*other.comparedChannel(channel, validate), region);
 }
 
 bool PyramidLevel::isBase() const {

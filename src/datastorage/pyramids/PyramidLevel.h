@@ -72,6 +72,7 @@ private:
     bool isComparableTo(const PyramidLevel& other) const;
     SmartPtr<DataChannel>& slot(Channel channel) const { return m_channels[int(channel)]; }
     DataChannel* unshared(Channel channel) const;
+    SmartPtr<DataChannel> comparedChannel(Channel channel, bool validate) const;
     ChannelMask& validChannels(IPoint tile) const { return m_validChannels[tile.y * tilesAcross() + tile.x]; }
     /// Declares every tile of a derived level up to date for these channels, and for no others.
     void setValidChannels(const ChannelSet& channels);

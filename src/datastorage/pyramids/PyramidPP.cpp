@@ -1,5 +1,8 @@
 #include "datastorage/pyramids/PyramidPP.h"
 
+#include "datastorage/pyramids/DataPyramid.h"
+#include "datastorage/pyramids/PyramidScaledPP.h"
+
 #include <span>
 
 namespace Nirax::DataStorage {
@@ -9,6 +12,28 @@ constexpr std::size_t maxLoggedRects = 99;
 constexpr int maxGridStep = 1 << 29;
 
 } // namespace
+
+void PyramidLevelPP::Init(PyramidPP* owner, int index, const ISize& size, const PixelFormat& format,
+                          const ProfilePtr& profile) {
+    Init(owner, index, PixelPlane(format, size, profile));
+}
+
+void PyramidLevelPP::Init(PyramidPP* owner, int index, const PixelPlane& plane) {
+    adopt(owner, index);
+    m_plane = plane;
+    markWhole(m_plane.channelSet(ChannelFilter::ColorAndAuxiliary));
+    m_gridSteps.fill(tileSide);
+}
+
+void PyramidLevelPP::Init(PyramidPP* owner, int index, const DataPyramid& pyramid) {
+    Init(owner, index, PixelPlane(pyramid.level(index)));
+}
+
+void PyramidLevelPP::Init(PyramidPP* owner, int index, const PyramidScaledPP& pyramid) {
+    const PyramidLevelScaledPP& level = pyramid.level(index);
+    Init(owner, index,
+         level.ValidateData(IRegion(level.rect()), level.plane().channelSet(ChannelFilter::ColorAndAuxiliary)));
+}
 
 void PyramidLevelPP::PackDirty() {
     for (std::size_t group = 0; group < m_gridSteps.size(); ++group) {
@@ -68,24 +93,49 @@ void PyramidPP::InvalidateData(const ChannelSet& channels) {
             level.markWhole(channels);
 }
 
-// Each level whose log grew packs it.
+// Each level whose log grew packs it. Every id of the set enters the logs' sets, user ids too.
 void PyramidPP::InvalidateData(const IRegion& area, const ChannelSet& channels) {
-    const ChannelsDirty tiles = onTileGrid(recordOf(area, channels));
-    for (PyramidLevelPP& level : m_levels)
-        if (log(level, tiles))
+    if (area.isEmpty() || channels.empty() || isEmpty())
+        return;
+    IRegion tiles = area;
+    tiles.ClipTo(rect().aligned(tileSide)); // Rounding a huge rectangle up could overflow.
+    tiles.AlignTo(tileSide, false);
+    tiles.ClipTo(rect());
+    if (tiles.isEmpty())
+        return;
+    if (level(0).m_dirty.Include(channels, tiles))
+        level(0).PackDirty();
+    for (PyramidLevelPP& level : std::span(m_levels).subspan(1)) {
+        bool grew = false;
+        for (const IRect& rect : tiles)
+            grew |= level.m_dirty.Include(channels, coarserRect(rect, level.index()));
+        if (grew)
             level.PackDirty();
+    }
 }
 
-// A record packs level 0 when its log grew, and every coarser level once when any of their logs grew.
+// Level 0 takes the whole record; the coarser levels its colour ids over the colour region and each of the
+// channels 13 to 16 over its own. A record packs level 0 when its log grew, and every coarser level once when any
+// of their logs grew.
 void PyramidPP::InvalidateData(const ChannelsDirty& change) {
-    if (isEmpty())
+    if (isEmpty() || change.channels().empty())
         return;
     const ChannelsDirty tiles = onTileGrid(change);
-    if (log(level(0), tiles))
+    if (tiles.channels().empty())
+        return;
+    if (level(0).m_dirty.Include(tiles))
         level(0).PackDirty();
+    const ChannelSet colors = change.channels() & ChannelsDirty::groupOf(Channel::Red);
     bool coarserGrew = false;
-    for (PyramidLevelPP& level : std::span(m_levels).subspan(1))
-        coarserGrew |= log(level, tiles);
+    for (PyramidLevelPP& level : std::span(m_levels).subspan(1)) {
+        if (!colors.empty())
+            for (const IRect& rect : tiles[Channel::Red])
+                coarserGrew |= level.m_dirty.Include(colors, coarserRect(rect, level.index()));
+        for (const Channel channel : {Channel::Alpha, Channel::Mask, Channel::Selection, Channel::Extra})
+            if (change.channels().hasChannel(channel))
+                for (const IRect& rect : tiles[channel])
+                    coarserGrew |= level.m_dirty.Include(channel, coarserRect(rect, level.index()));
+    }
     if (coarserGrew)
         for (PyramidLevelPP& level : std::span(m_levels).subspan(1))
             level.PackDirty();

@@ -10,6 +10,19 @@ class PyramidLevelPP : public PlaneLevel<PyramidLevelPP> {
 public:
     static constexpr bool isDerived = false;
 
+    /// Makes this level `index` of `owner`, holding a new plane, a plane shared, the plane of a data pyramid's level,
+    /// or the plane of a scaled pyramid's level brought up to date. The log then holds the whole level for every
+    /// colour and special channel of the plane, and every grid is 64 again.
+    void Init(PyramidPP* owner, int index, const ISize& size, const PixelFormat& format, const ProfilePtr& profile);
+    void Init(PyramidPP* owner, int index, const PixelPlane& plane);
+    void Init(PyramidPP* owner, int index, const DataPyramid& pyramid);
+    void Init(PyramidPP* owner, int index, const PyramidScaledPP& pyramid);
+    /// Exchanges everything, owner and index too.
+    void swap(PyramidLevelPP& other) noexcept {
+        swapLevel(other);
+        std::swap(m_gridSteps, other.m_gridSteps);
+    }
+
     /// Keeps the log short: a region that has fallen into many rectangles is moved to a grid twice as coarse as the
     /// last time, and for any other the next grid becomes finer again.
     void PackDirty();

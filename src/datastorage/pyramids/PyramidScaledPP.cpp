@@ -1,5 +1,7 @@
 #include "datastorage/pyramids/PyramidScaledPP.h"
 
+#include "datastorage/pyramids/DataPyramid.h"
+#include "datastorage/pyramids/PyramidPP.h"
 #include "datastorage/pyramids/ScaleData.h"
 
 namespace Nirax::DataStorage {
@@ -10,6 +12,30 @@ bool isLastOfItsGroup(Channel channel, const ChannelSet& channels) {
 }
 
 } // namespace
+
+void PyramidLevelScaledPP::Init(PyramidScaledPP* owner, int index, const ISize& size, const PixelFormat& format,
+                                const ProfilePtr& profile) {
+    adopt(owner, index);
+    m_plane = PixelPlane(format, size, profile);
+    m_dirty.Set(m_plane.channelSet(ChannelFilter::ColorAndAuxiliary), rect());
+}
+
+void PyramidLevelScaledPP::Init(PyramidScaledPP* owner, int index, const PixelPlane& plane) {
+    adopt(owner, index);
+    m_plane = plane;
+    if (index == 0)
+        m_dirty = ChannelsDirty();
+    else
+        m_dirty.Set(m_plane.channelSet(ChannelFilter::ColorAndAuxiliary), rect());
+}
+
+void PyramidLevelScaledPP::Init(PyramidScaledPP* owner, int index, const DataPyramid& pyramid) {
+    Init(owner, index, PixelPlane(pyramid.level(index)));
+}
+
+void PyramidLevelScaledPP::Init(PyramidScaledPP* owner, int index, const PyramidPP& pyramid) {
+    Init(owner, index, pyramid.level(index).plane());
+}
 
 const PixelPlane& PyramidLevelScaledPP::ValidateData(const IRegion& area, Channel channel, bool removeFromLog) const {
     if (index() > 0 && m_plane.hasChannel(channel))

@@ -10,6 +10,17 @@ class PyramidLevelScaledPP : public PlaneLevel<PyramidLevelScaledPP> {
 public:
     static constexpr bool isDerived = true;
 
+    /// Makes this level `index` of `owner`, holding a new plane (logged whole as stale, level 0 too), a plane shared,
+    /// the plane of a data pyramid's level brought up to date, or a plane pyramid's level plane. A plane taken as
+    /// level 0 is the image and has an empty log; on any other level the whole level is stale.
+    void Init(PyramidScaledPP* owner, int index, const ISize& size, const PixelFormat& format,
+              const ProfilePtr& profile);
+    void Init(PyramidScaledPP* owner, int index, const PixelPlane& plane);
+    void Init(PyramidScaledPP* owner, int index, const DataPyramid& pyramid);
+    void Init(PyramidScaledPP* owner, int index, const PyramidPP& pyramid);
+    /// Exchanges owner, index, plane and log.
+    void swap(PyramidLevelScaledPP& other) noexcept { swapLevel(other); }
+
     /// All three bring an area up to date and return the level's plane. The colour channels share one region of the
     /// log, so `removeFromLog` is for the last of them only.
     const PixelPlane& ValidateData(const IRegion& area, Channel channel, bool removeFromLog) const;

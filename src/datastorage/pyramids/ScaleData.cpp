@@ -24,7 +24,8 @@ template <class T>
 void averageBoxes(const Private::ScaleJob& job, ISize box) {
     using WideRect = RectT<std::int64_t>;
     const WideRect readable = (job.sourceRect & job.source.rect()).as<std::int64_t>();
-    BoxSums<T> sums;
+    // One target tile at a time: the sums of a tile's samples, reused for every tile, on the stack.
+    BoxSums<T, tileSamples> sums;
     for (const TilePiece& piece : TileRange(job.targetRect & job.target.rect())) {
         const WideRect cells = piece.rect.as<std::int64_t>().translated(-job.targetRect.topLeft().as<std::int64_t>());
         const WideRect boxes =

@@ -5,6 +5,9 @@
 #include "base/Geometry.h"
 #include "base/Samples.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <vector>
 
 namespace Nirax::DataStorage {
@@ -12,7 +15,9 @@ namespace Nirax::DataStorage {
 /// How the mean of integers loses its fraction.
 enum class MeanRounding { Down, Nearest };
 
-template <class T>
+/// With `capacity` above 0 the sums live inside the object, for grids of at most that many cells, and nothing is
+/// allocated; otherwise on the heap, for any grid.
+template <class T, std::size_t capacity = 0>
 class BoxSums {
 public:
     using Sum = std::conditional_t<std::is_integral_v<T>, std::uint64_t, T>;
@@ -23,7 +28,12 @@ public:
         m_box = box;
         m_origin = origin;
         m_area = area.translated(-origin);
-        m_sums.assign(cells.area(), Sum());
+        if constexpr (capacity > 0) {
+            assert(std::size_t(cells.area()) <= capacity);
+            std::fill_n(m_sums.begin(), cells.area(), Sum());
+        } else {
+            m_sums.assign(cells.area(), Sum());
+        }
     }
 
     /// Adds `valueAt(x, y)` for each sample of a part of the area, counted from that part's corner, row by row.
@@ -71,7 +81,7 @@ private:
     ISize m_box;
     IPoint m_origin;
     IRect m_area; ///< Counted from the origin.
-    std::vector<Sum> m_sums;
+    std::conditional_t<capacity == 0, std::vector<Sum>, std::array<Sum, capacity>> m_sums;
 };
 
 } // namespace Nirax::DataStorage

@@ -50,26 +50,31 @@ int SwapFile::saveToSwap(std::span<const std::byte> data) {
     return first;
 }
 
-void SwapFile::saveToSwap(int first, std::span<const std::byte> data) {
+bool SwapFile::saveToSwap(int first, std::span<const std::byte> data) {
     const std::lock_guard guard(m_mutex);
     int block = first;
     for (std::size_t offset = 0; offset < data.size(); offset += blockSize, block = m_next.at(block))
         saveBlock(block, blockAt(data, offset));
+    return true;
 }
 
-void SwapFile::restoreFromSwap(int first, std::span<std::byte> buffer) {
+bool SwapFile::restoreFromSwap(int first, std::span<std::byte> buffer) {
     const std::lock_guard guard(m_mutex);
     int block = first;
     for (std::size_t offset = 0; offset < buffer.size(); offset += blockSize, block = m_next.at(block))
         loadBlock(block, blockAt(buffer, offset));
+    return true;
 }
 
-void SwapFile::dropFromSwap(int first) {
+bool SwapFile::dropFromSwap(int first, std::size_t bytes) {
     const std::lock_guard guard(m_mutex);
-    std::vector<int> blocks = chain(first);
+    std::vector<int> blocks;
+    for (int block = first; block > noBlock && blocks.size() * blockSize < bytes; block = m_next.at(block))
+        blocks.push_back(block);
     std::ranges::sort(blocks, std::greater());
     for (int block : blocks)
         m_next[block] = std::exchange(m_freeHead, block);
+    return true;
 }
 
 int SwapFile::allocateBlocks(std::size_t bytes) {
@@ -92,6 +97,10 @@ int SwapFile::allocBlock() {
 int SwapFile::nextBlock(int block) const {
     const std::lock_guard guard(m_mutex);
     return m_next.at(block);
+}
+
+void SwapFile::checkConsistency() const {
+    const std::lock_guard guard(m_mutex);
 }
 
 int SwapFile::chainLength(int first) const {

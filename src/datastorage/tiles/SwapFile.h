@@ -25,16 +25,21 @@ public:
 
     /// Writes a new chain and returns its first block; noBlock for no data.
     int saveToSwap(std::span<const std::byte> data);
-    void saveToSwap(int first, std::span<const std::byte> data);
-    void restoreFromSwap(int first, std::span<std::byte> buffer);
-    /// The blocks are used again lowest first.
-    void dropFromSwap(int first);
+    /// True: a block that fails ends the process.
+    bool saveToSwap(int first, std::span<const std::byte> data);
+    bool restoreFromSwap(int first, std::span<std::byte> buffer);
+    /// Gives back the blocks of the chain that hold so many bytes; they are used again lowest first. Always true.
+    bool dropFromSwap(int first, std::size_t bytes);
 
     int allocateBlocks(std::size_t bytes);
     /// Takes one free block, the whole of a new chain, without linking it to another.
     int allocBlock();
     int nextBlock(int block) const;
     int chainLength(int first) const;
+    /// Takes and releases the lock; the table has nothing that could be checked apart from its use.
+    void checkConsistency() const;
+    /// Shows nothing.
+    void showChain(int) const {}
 
 private:
     static constexpr int endOfChain = -1;

@@ -54,8 +54,10 @@ int TileDataAllocator::chunkCount() {
 }
 
 void TileDataAllocator::allocateTileData(TileDescriptor& tile) {
-    tile.m_chunk.store(&bindAndPin(tile), std::memory_order_release);
-    tileUnlocked(tile);
+    TileDataChunk& chunk = bindAndPin(tile);
+    tile.m_chunk.store(&chunk, std::memory_order_release);
+    const std::lock_guard guard(chunk.mutex);
+    chunk.unpin();
 }
 
 void TileDataAllocator::tileLocked(TileDescriptor& tile) {
@@ -70,10 +72,110 @@ void TileDataAllocator::tileLocked(TileDescriptor& tile) {
     }
 }
 
-void TileDataAllocator::tileUnlocked(TileDescriptor& tile) {
-    TileDataChunk& chunk = *tile.m_chunk;
+bool TileDataAllocator::tileUnlocked(TileDescriptor& tile, TileDescriptor::TileLock kind) {
+    {
+        TileDataChunk& chunk = *tile.m_chunk;
+        const std::lock_guard guard(chunk.mutex);
+        chunk.unpin();
+    }
+    // The descriptor counts this lock off after the call, in the one word that decides its release.
+    const std::uint64_t locks = tile.m_holds.load(std::memory_order_acquire) % TileDescriptor::oneReference;
+    return locks != (kind == TileDescriptor::TileLock::Read ? TileDescriptor::oneReader : TileDescriptor::oneWriter);
+}
+
+int TileDataAllocator::findPrey() {
+    const std::lock_guard guard(m_listLock);
+    return scanForPrey(false);
+}
+
+bool TileDataAllocator::dumpToSwap(TileDescriptor& tile) {
+    TileDataChunk* chunk = tile.m_chunk.load(std::memory_order_acquire);
+    if (!chunk)
+        return false;
+    const std::lock_guard guard(chunk->mutex);
+    if (tile.m_chunk.load(std::memory_order_acquire) != chunk)
+        return false;
+    chunk->saveSlot(tile.m_slot, m_swap);
+    return true;
+}
+
+bool TileDataAllocator::saveDirties(TileDataChunk& chunk) {
+    const std::lock_guard guard(chunk.mutex);
+    if (chunk.isPinned())
+        return false;
+    chunk.saveDirties(m_swap);
+    return true;
+}
+
+bool TileDataAllocator::makeChunkFree(int index) {
+    const std::lock_guard listGuard(m_listLock);
+    if (index < 0 || index >= std::ssize(m_chunks))
+        return false;
+    TileDataChunk* chunk = m_chunks[index];
+    const std::lock_guard guard(chunk->mutex);
+    if (chunk->isPinned())
+        return false;
+    chunk->evictTiles(m_swap);
+    if (!isInBin(chunk))
+        arenaBin(m_bins[chunk->elementSize()]).push_back(chunk);
+    return true;
+}
+
+TileDataChunk* TileDataAllocator::detachChunk(int index) {
+    const std::lock_guard guard(m_listLock);
+    if (index < 0 || index >= std::ssize(m_chunks))
+        return nullptr;
+    eraseFromBins(m_bins[m_chunks[index]->elementSize()], m_chunks[index]);
+    return m_chunks[index];
+}
+
+void TileDataAllocator::attachChunk(int index) {
+    const std::lock_guard listGuard(m_listLock);
+    if (index < 0 || index >= std::ssize(m_chunks))
+        return;
+    TileDataChunk* chunk = m_chunks[index];
+    const std::lock_guard guard(chunk->mutex);
+    if (chunk->isUnused())
+        chunk->init(chunk->elementSize());
+    if (chunk->hasFreeSlot() && !isInBin(chunk))
+        arenaBin(m_bins[chunk->elementSize()]).push_back(chunk);
+}
+
+bool TileDataAllocator::bindTileToChunk(TileDescriptor& tile, TileDataChunk& chunk) {
+    if (chunk.elementSize() != tile.elementSize())
+        return false;
+    const std::lock_guard restoreGuard(m_restoreMutexes[std::uintptr_t(&tile) % m_restoreMutexes.size()]);
+    {
+        const std::lock_guard guard(chunk.mutex);
+        if (tile.m_chunk.load(std::memory_order_acquire) || !chunk.hasFreeSlot())
+            return false;
+        chunk.bind(tile);
+    }
+    // An evicted tile comes back with its samples, as when it is locked.
+    if (tile.m_swapBlock != SwapFile::noBlock)
+        m_swap.restoreFromSwap(tile.m_swapBlock, chunk.slotData(tile.m_slot));
+    tile.m_chunk.store(&chunk, std::memory_order_release);
     const std::lock_guard guard(chunk.mutex);
     chunk.unpin();
+    return true;
+}
+
+void TileDataAllocator::initBins() {
+    const std::lock_guard guard(m_listLock);
+    for (Bins& bins : m_bins)
+        for (Bin& bin : bins)
+            bin.clear();
+}
+
+int TileDataAllocator::chunkNo(const TileDataChunk* chunk) {
+    const std::shared_lock guard(m_listLock);
+    const auto found = std::ranges::find(m_chunks, chunk);
+    return found == m_chunks.end() ? -1 : int(found - m_chunks.begin());
+}
+
+bool TileDataAllocator::isInBin(TileDataChunk* chunk) {
+    return std::ranges::any_of(m_bins[chunk->elementSize()],
+                               [&](const Bin& bin) { return std::ranges::find(bin, chunk) != bin.end(); });
 }
 
 void TileDataAllocator::tileChanged(TileDescriptor& tile) {
@@ -85,7 +187,8 @@ void TileDataAllocator::tileChanged(TileDescriptor& tile) {
 void TileDataAllocator::tileDropped(TileDescriptor& tile) {
     deallocateTileData(tile);
     if (tile.m_swapBlock != SwapFile::noBlock)
-        m_swap.dropFromSwap(tile.m_swapBlock);
+        m_swap.dropFromSwap(std::exchange(tile.m_swapBlock, SwapFile::noBlock),
+                            std::size_t(tile.elementSize()) * tileSamples);
 }
 
 // Leaves the tile pinned; false when another thread has restored it meanwhile. The slot is pinned while it is read
@@ -187,17 +290,24 @@ TileDataChunk& TileDataAllocator::addChunk() {
 
 // The prey comes back empty and in no bin; null when there is none.
 TileDataChunk* TileDataAllocator::preparePrey() {
+    const int index = scanForPrey(true);
+    return index < 0 ? nullptr : m_chunks[index];
+}
+
+int TileDataAllocator::scanForPrey(bool evict) {
     for (int step = 0; step < clockSteps && !m_chunks.empty(); ++step) {
         m_clock = (m_clock + 1) % m_chunks.size();
         TileDataChunk* chunk = m_chunks[m_clock];
         const std::lock_guard guard(chunk->mutex);
         if (chunk->isPrey()) {
-            chunk->evictTiles(m_swap);
-            eraseFromBins(m_bins[chunk->elementSize()], chunk);
-            return chunk;
+            if (evict) {
+                chunk->evictTiles(m_swap);
+                eraseFromBins(m_bins[chunk->elementSize()], chunk);
+            }
+            return int(m_clock);
         }
     }
-    return nullptr;
+    return -1;
 }
 
 bool TileDataAllocator::shrinkTileData() {

@@ -8,6 +8,7 @@
 
 #include "datastorage/tiles/TileDataChunk.h"
 
+#include <cstdlib>
 #include <deque>
 #include <shared_mutex>
 
@@ -29,9 +30,33 @@ public:
     /// What descriptors ask for. Getting a slot throws std::logic_error when every chunk holds locked tiles.
     void allocateTileData(TileDescriptor& tile);
     void tileLocked(TileDescriptor& tile);
-    void tileUnlocked(TileDescriptor& tile);
+    /// True while the tile stays locked in either way after this lock of `kind` goes.
+    bool tileUnlocked(TileDescriptor& tile, TileDescriptor::TileLock kind);
     void tileChanged(TileDescriptor& tile);
     void tileDropped(TileDescriptor& tile);
+
+    /// The steps of the clock and of the bins on their own, each taking the locks it needs. Chunks are named by their
+    /// place in creation order, -1 for none.
+    ///
+    /// The chunk that the clock stops at next, passing over locked ones and giving used ones a second chance; nothing
+    /// is evicted.
+    int findPrey();
+    /// Writes a resident tile to its swap chain, which it gets if it has none; false for a tile that is not resident.
+    bool dumpToSwap(TileDescriptor& tile);
+    /// Writes a chunk's changed tiles to the swap file; false while one of its tiles is locked.
+    bool saveDirties(TileDataChunk& chunk);
+    /// Saves a chunk's changed tiles and takes the slots from all its tiles; false while one is locked.
+    bool makeChunkFree(int index);
+    /// Takes a chunk out of the bins (null for no such chunk), and puts it back; a chunk that holds tiles is not made
+    /// new by attaching.
+    TileDataChunk* detachChunk(int index);
+    void attachChunk(int index);
+    /// Gives a tile that is not resident a free slot of the chunk, which must serve its element size, and reads its
+    /// swap copy back into it; false for a resident tile or a full chunk.
+    bool bindTileToChunk(TileDescriptor& tile, TileDataChunk& chunk);
+    /// Empties every bin: chunks are then found again as tiles leave them.
+    void initBins();
+    int chunkNo(const TileDataChunk* chunk);
 
 private:
     /// The chunks of one element size that may have free slots. Full ones are taken off when they come to the top.
@@ -54,6 +79,9 @@ private:
     TileDataChunk& chunkWithFreeSlot(int elementSize, std::unique_ptr<TileDataChunk::Block> block);
     TileDataChunk& addChunk();
     TileDataChunk* preparePrey();
+    /// The list lock is held. With `evict`, the prey is emptied and taken out of the bins.
+    int scanForPrey(bool evict);
+    bool isInBin(TileDataChunk* chunk);
     bool shrinkTileData();
     void dropChunk(TileDataChunk& chunk);
 
@@ -70,4 +98,16 @@ private:
     std::array<std::mutex, 61> m_restoreMutexes; // chosen by the descriptor's address
 };
 
+/// Does nothing.
+inline void fakeXX(int&) {}
+
 } // namespace Nirax::DataStorage
+
+namespace Nirax {
+
+/// Gives a block back to the C library's heap.
+inline void tileAwareDeallocate(void* block) {
+    std::free(block);
+}
+
+} // namespace Nirax

@@ -39,18 +39,27 @@ void TileDataChunk::unpin() {
     m_referenced = true;
 }
 
-void TileDataChunk::evictTiles(SwapFile& swap) {
+void TileDataChunk::saveSlot(int slot, SwapFile& swap) {
+    TileDescriptor& tile = *m_owners[slot];
+    if (tile.m_swapBlock == SwapFile::noBlock)
+        tile.m_swapBlock = swap.allocateBlocks(slotBytes());
+    swap.saveToSwap(tile.m_swapBlock, slotData(slot));
+}
+
+void TileDataChunk::saveDirties(SwapFile& swap) {
     for (int slot = 0; slot < slotCount(); ++slot) {
-        TileDescriptor* tile = m_owners[slot];
-        if (!tile)
-            continue;
-        if (m_dirty[slot]) {
-            if (tile->m_swapBlock == SwapFile::noBlock)
-                tile->m_swapBlock = swap.allocateBlocks(slotBytes());
-            swap.saveToSwap(tile->m_swapBlock, slotData(slot));
+        if (m_owners[slot] && m_dirty[slot]) {
+            saveSlot(slot, swap);
+            m_dirty.reset(slot);
         }
-        unbind(slot);
     }
+}
+
+void TileDataChunk::evictTiles(SwapFile& swap) {
+    saveDirties(swap);
+    for (int slot = 0; slot < slotCount(); ++slot)
+        if (m_owners[slot])
+            unbind(slot);
 }
 
 } // namespace Nirax::DataStorage

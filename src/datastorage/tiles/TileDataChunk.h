@@ -47,6 +47,11 @@ public:
     void unpin();
     /// One step of the clock: a pinned chunk is no prey, and one used since the last step gets a second chance.
     bool isPrey() { return m_pins == 0 && !std::exchange(m_referenced, false); }
+    bool isPinned() const { return m_pins != 0; }
+    /// Writes a slot's tile to its swap chain, which the tile gets if it has none.
+    void saveSlot(int slot, SwapFile& swap);
+    /// Saves the changed tiles, which are then no longer marked changed.
+    void saveDirties(SwapFile& swap);
     /// Saves the changed tiles and takes the slots from all.
     void evictTiles(SwapFile& swap);
 

@@ -2,7 +2,9 @@
 
 #include "datastorage/tiles/TileStorage.h"
 
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace Nirax::DataStorage {
 namespace {
@@ -32,6 +34,11 @@ void TileDescriptor::operator delete(void* storage) {
     TileDescriptorPool::instance().deleteTileDescriptor(storage);
 }
 
+std::size_t TileDescriptor::elementSizeOffset() {
+    static_assert(std::is_standard_layout_v<TileDescriptor>);
+    return offsetof(TileDescriptor, m_elementSize);
+}
+
 void TileDescriptor::release(std::uint64_t hold) const {
     if (m_holds.fetch_sub(hold, std::memory_order_acq_rel) == hold)
         delete this;
@@ -43,7 +50,7 @@ void TileDescriptor::lock(TileLock kind) {
 }
 
 void TileDescriptor::unlock(TileLock kind) {
-    TileDataAllocator::instance().tileUnlocked(*this);
+    TileDataAllocator::instance().tileUnlocked(*this, kind);
     release(kind == TileLock::Read ? oneReader : oneWriter);
 }
 

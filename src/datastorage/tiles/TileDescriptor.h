@@ -32,6 +32,8 @@ public:
 
     static void* operator new(std::size_t);
     static void operator delete(void* storage);
+    /// Where a descriptor keeps its element size; the pool sets that byte to 0 in the storage it takes back.
+    static std::size_t elementSizeOffset();
 
     /// The descriptor lives while it has a reference or a lock.
     void addRef() const { m_holds.fetch_add(oneReference, std::memory_order_relaxed); }

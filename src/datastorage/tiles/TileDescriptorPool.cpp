@@ -24,6 +24,8 @@ public:
 
     void freeElement(void* storage) {
         m_freeHead = new (storage) Slot{m_freeHead};
+        // A free slot's element size reads 0 whatever the making of the list entry wrote around it.
+        static_cast<std::uint8_t*>(storage)[TileDescriptor::elementSizeOffset()] = 0;
         --m_used;
     }
 

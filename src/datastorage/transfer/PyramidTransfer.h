@@ -13,6 +13,7 @@ namespace Private {
 
 template <class S>
 struct PyramidTraits {
+    static constexpr bool marksArea = true;
     static ChannelType type(const S& store, Channel channel) { return store.channelType(channel); }
     static const DataChannel* read(const S& store, const IRect& area, Channel channel) {
         return store.channelReadOnly(area, channel);

@@ -55,6 +55,11 @@ std::unique_lock<std::recursive_mutex> lockOf(const S& store) {
 }
 
 template <Store S>
+constexpr bool marksArea = requires {
+    requires StoreTraits<S>::marksArea;
+};
+
+template <Store S>
 bool isShareable(const S& store) {
     if constexpr (requires { StoreTraits<S>::isShareable(store); })
         return StoreTraits<S>::isShareable(store);

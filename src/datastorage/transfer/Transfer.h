@@ -48,30 +48,38 @@ void fillChannel(S& store, Area area, const void* pixel, const PixelFormat& form
             StoreTraits<S>::write(store, part, channel)->fillRect(part, &value);
 }
 
+/// Where a piece of the area lies in the source: a source-side piece is clipped to the target, a target-side one to
+/// the source. A store that marks what is written (`marksArea`) is written over the whole piece, also where the source
+/// does not reach; any other store only where the source reaches, so that taking a plane's channel for the whole plane
+/// never drops samples that nothing then writes.
 template <Store Target, Store Source>
 void copyChannel(Target& target, const Source& source, Channel channel, Area area, Side side, IPoint offset) {
     if (!canTransfer(typeIn(target, channel), typeIn(source, channel)))
         return;
-    const IRect common = boundsOf(source) & boundsOf(target).translated(-offset);
+    const IRect sourceBounds = boundsOf(source);
+    const IRect targetBounds = boundsOf(target);
     const auto inSource = [&](const IRect& rect) {
-        return (side == Side::Source ? rect : rect.translated(-offset)) & common;
+        return side == Side::Source ? (rect.translated(offset) & targetBounds).translated(-offset)
+                                    : rect.translated(-offset) & sourceBounds;
     };
-    IRect needed{};
+    IRect box{};
     for (const IRect& rect : area)
-        needed |= inSource(rect);
+        box |= rect;
+    const IRect needed = inSource(box);
     if (needed.isEmpty())
         return;
+    const IRect written = marksArea<Target> ? targetBounds : targetBounds & sourceBounds.translated(offset);
 
     const auto targetGuard = lockOf(target);
     const auto sourceGuard = lockOf(source);
-    const DataChannel* from = StoreTraits<Source>::read(source, needed, channel);
+    const DataChannel* from = StoreTraits<Source>::read(source, needed & sourceBounds, channel);
     std::optional<DataChannel> snapshot;
     if (static_cast<const void*>(&target) == &source)
         from = &snapshot.emplace(*from);
     for (const IRect& rect : area)
         if (const IRect part = inSource(rect); !part.isEmpty())
-            StoreTraits<Target>::write(target, part.translated(offset), channel)
-                ->copy(*from, part, part.topLeft() + offset);
+            if (const IRect landed = part.translated(offset) & written; !landed.isEmpty())
+                StoreTraits<Target>::write(target, landed, channel)->copy(*from, part, part.topLeft() + offset);
 }
 
 template <Store Target, Store Source, class RectOrRegion>

@@ -85,11 +85,29 @@ TEST(Vectorizer, OnePixelGivesFourSegmentsAndAPolylineOnThatPixel) {
                             {4, 6, 5, 6, South}, {4, 6, 4, 7, East}, {5, 6, 5, 7, West}, {4, 7, 5, 7, North}}));
 
     std::vector<sPolyPoint> points;
-    EXPECT_EQ(PolylineSegments(segments, points), 1);
+    segments[1].code |= sSegment::usedMark;
+    EXPECT_EQ(PolylineSegments(segments, points), 1) << "A mark left from before is cleared";
+    for (const sSegment& segment : segments)
+        EXPECT_EQ(segment.code & ~sSegment::usedMark, segment.code - sSegment::usedMark) << "Taken and marked";
     ASSERT_EQ(points.size(), 6u);
     EXPECT_TRUE(points[0].isHeader() && points[0].y == 6);
     for (const sPolyPoint& point : std::span(points).subspan(1))
         EXPECT_EQ(std::pair(point.x, point.y), std::pair(4, 6));
+}
+
+// A top piece opens the vertical borders at its ends, the bottom piece below closes them; the index orders by y first.
+TEST(Vectorizer, APieceOpensAndClosesTheBordersAtItsEnds) {
+    const DataChannel mask({9, 9}, ChannelType::UInt8);
+    std::vector<sSegment> segments;
+    Maker maker(mask, mask.rect(), 127, segments);
+    maker.MakeHorizontalSegs(2, 5, 3, {}, true);
+    maker.MakeHorizontalSegs(2, 5, 6, {}, false);
+    EXPECT_EQ(segments, (std::vector<sSegment>{
+                            {2, 3, 5, 3, South}, {2, 3, 2, 6, East}, {5, 3, 5, 6, West}, {2, 6, 5, 6, North}}));
+
+    EXPECT_TRUE(fnPolyPointLess({1, 2, 0}, {0, 3, 0}));
+    EXPECT_TRUE(fnPolyPointLess({1, 2, 5}, {1, 2, 6}));
+    EXPECT_FALSE(fnPolyPointLess({1, 2, 6}, {1, 2, 6}));
 }
 
 TEST(Vectorizer, SegmentsCoverEveryBorderOnceWithItsInsideSide) {

@@ -99,6 +99,17 @@ TEST(DataProcessing, UniformTilesCostOneSampleAndCopiesShareTiles) {
 }
 
 // A hint that names the result itself, in its own place, leaves its samples but gives it tiles of its own.
+// Only a whole 64 x 64 tile is shared; at the right and bottom edges the piece is copied into the result's own tile.
+TEST(DataProcessing, OnlyWholeTilesAreShared) {
+    const DataChannel noise = seededChannel({100, 100}, ChannelType::UInt16, 3);
+    const DataChannel zero(noise.size(), ChannelType::UInt16);
+    DataChannel copied = zero;
+    DataProcessing(WeightedSum(), {&copied, copied.rect()}, &noise, &zero, nullptr);
+    EXPECT_EQ(difference(copied, noise), "");
+    for (int tile = 0; tile < 4; ++tile)
+        EXPECT_EQ(copied.pointer_by_number(tile) == noise.pointer_by_number(tile), tile == 0) << tile;
+}
+
 TEST(DataProcessing, TheResultNamedByTheHintTakesItsOwnTiles) {
     const DataChannel noise = seededChannel({128, 100}, ChannelType::UInt16, 2);
     const DataChannel zero(noise.size(), ChannelType::UInt16);

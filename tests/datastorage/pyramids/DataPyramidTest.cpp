@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <thread>
 
 namespace Nirax::DataStorage {
@@ -230,6 +233,25 @@ TEST(DataPyramid, SwapTellsBothSidesUnderOneNumber) {
     expectLevelsOf(photo(), b);
 }
 
+// Comparing base levels reads them as they stand: their invalid regions stay for the next update to announce.
+TEST(DataPyramid, ComparingBaseLevelsLeavesWhatIsStillToBeRead) {
+    const PixelPlane image = photo();
+    const DataPyramid other(image);
+    for (const bool differences : {false, true}) {
+        SCOPED_TRACE(differences);
+        const DataPyramid pyramid(image);
+        const IRegion invalid = pyramid.level(0).invalidRegion();
+        ASSERT_FALSE(invalid.isEmpty());
+        IRegion different;
+        if (differences)
+            pyramid.level(0).fastDifferent(other.level(0), different);
+        else
+            EXPECT_TRUE(pyramid.level(0).fastIsClone(other.level(0)));
+        EXPECT_TRUE(different.isEmpty());
+        EXPECT_EQ(pyramid.level(0).invalidRegion().BoundsBox(), invalid.BoundsBox());
+    }
+}
+
 TEST(PyramidTransfer, WholeImagesAndChannelsAreTakenOverAndSignalAtOnce) {
     const PixelPlane image = photo();
     DataPyramid pyramid(rgb8, image.size());
@@ -271,6 +293,77 @@ TEST(PyramidTransfer, LevelsAreReadUpToDateAndForgetWhatIsWrittenToThem) {
     EXPECT_TRUE(nothing.changedRegion().isEmpty());
 }
 
+TEST(PyramidTransfer, MarksAllOfTheAreaThatLandsInsideEvenWhereTheSourceEnds) {
+    const PixelPlane small = photo({100, 100}, 2);
+    const IRegion piece(IRect(50, 50, 150, 150));
+    struct Case {
+        const char* form;
+        std::function<void(DataPyramid&)> copyInto;
+        IRect changedTiles;
+    };
+    const Case cases[] = {
+        {"rectangle",
+         [&](DataPyramid& p) {
+             copy(p, small, rgb, IRect(0, 0, 200, 150), {0, 0});
+         },
+         {0, 0, 256, 192}},
+        {"source region",
+         [&](DataPyramid& p) {
+             copy(p, small, rgb, piece, {10, 10});
+         },
+         {0, 0, 192, 192}},
+        {"one channel",
+         [&](DataPyramid& p) {
+             copy(p, *small.channelReadOnly(Red), Green, piece, {140, 0});
+         },
+         {128, 0, 301, 192}},
+        {"target region", [&](DataPyramid& p) { copy(p, piece, small, rgb, {}); }, {0, 0, 128, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        DataPyramid pyramid(photo());
+        readAndNotify(pyramid);
+        std::array<std::uint8_t, 4> before{}, after{};
+        getData(pyramid, {160, 160, 161, 161}, before.data(), 4, qrgbaFormat());
+        c.copyInto(pyramid);
+        EXPECT_EQ(pyramid.changedRegion().BoundsBox(), c.changedTiles);
+        getData(pyramid, {160, 160, 161, 161}, after.data(), 4, qrgbaFormat());
+        EXPECT_EQ(after, before);
+    }
+}
+
+// A source that lacks a channel, or holds one of another size or type, leaves that channel as it was: taking it
+// would leave the pyramid with a hole or a channel that its tile grid does not fit.
+TEST(DataPyramid, AnUpdateTakesOnlyChannelsThatFit) {
+    const PixelPlane image = photo();
+    PixelPlane noBlue = photo({301, 203}, 5);
+    noBlue.dropChannel(Blue);
+    PixelPlane deep = photo({301, 203}, 6);
+    deep.setDataType(ChannelType::UInt16, true);
+    const PixelPlane small = photo({100, 100}, 7);
+    const struct {
+        const char* source;
+        std::function<void(DataPyramid&)> update;
+    } cases[] = {
+        {"a plane without Blue", [&](DataPyramid& p) { p.FastUpdate(noBlue, IRegion(image.rect())); }},
+        {"a smaller plane", [&](DataPyramid& p) { p.FastUpdate(small, IRegion(image.rect())); }},
+        {"a deeper plane", [&](DataPyramid& p) { p.FastUpdate(deep, IRegion(image.rect())); }},
+        {"a smaller channel",
+         [&](DataPyramid& p) { p.FastUpdate(Blue, *small.channelReadOnly(Red), IRegion(image.rect())); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.source);
+        DataPyramid pyramid(image);
+        test.update(pyramid);
+        const DataChannel* blue = pyramid.channelReadOnly(Blue);
+        ASSERT_NE(blue, nullptr);
+        EXPECT_EQ(blue->size(), image.size());
+        EXPECT_EQ(blue->type(), ChannelType::UInt8);
+        EXPECT_EQ(difference(*blue, *image.channelReadOnly(Blue)), "");
+        readAndNotify(pyramid);
+    }
+}
+
 TEST(DataPyramid, AnotherThreadTakesWholeSnapshotsWhileTheOwnerPaints) {
     DataPyramid pyramid(ChannelType::UInt8, {200, 200});
     const PixelFormat alpha = pyramid.pixelFormat();
@@ -282,6 +375,29 @@ TEST(DataPyramid, AnotherThreadTakesWholeSnapshotsWhileTheOwnerPaints) {
         const std::vector<std::uint8_t> samples(pyramid.size().area(), std::uint8_t(value));
         setData(pyramid, pyramid.rect(), samples.data(), pyramid.width(), alpha);
     }
+}
+
+// Reads on another thread hold the pyramid while they use its channels: the owner's next picture, taken meanwhile,
+// would otherwise free the channels under them.
+TEST(PyramidTransfer, ReadsOnAnotherThreadKeepTheChannelsTheyUse) {
+    const auto picture = [](int seed) {
+        return PixelPlane(channelOf<std::uint8_t>({130, 70}, [seed](int x, int y) { return (x + y + seed) % 7; }),
+                          paletteOf({1, 2, 3, 4, 5, 6, 7}), {});
+    };
+    DataPyramid pyramid(picture(0));
+    const std::array<std::uint32_t, 7> entries{10, 11, 12, 13, 14, 15, 16};
+    const DataPalette colors(entries);
+    std::jthread reader([&](std::stop_token stop) {
+        std::vector<std::uint32_t> read(130 * 70);
+        DataChannel indices({130, 70}, ChannelType::UInt8);
+        while (!stop.stop_requested()) {
+            getData(pyramid, IRect(0, 0, 130, 70), read.data(), 130 * 4, colors);
+            EXPECT_TRUE(std::ranges::all_of(read, [](std::uint32_t color) { return color >= 10 && color <= 16; }));
+            copy(indices, pyramid, Indexed, IRect(0, 0, 130, 70), {});
+        }
+    });
+    for (int turn = 1; turn < 300; ++turn)
+        pyramid = picture(turn);
 }
 
 } // namespace

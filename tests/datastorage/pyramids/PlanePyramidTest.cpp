@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace Nirax::DataStorage {
 namespace {
@@ -99,6 +100,82 @@ TEST(PyramidPP, LogsChangesByTileOnEveryLevel) {
     EXPECT_EQ(loggedBounds(deeper, Red)[4], IRect(0, 0, 63, 38));
 }
 
+// A user channel has no region of its own, yet a change names it in every log; a record names it on level 0, which
+// takes the record whole.
+TEST(PyramidPP, EveryIdOfAChangeIsNamedInTheLogs) {
+    PyramidPP pyramid(rgba, ChannelType::UInt8, {1000, 600}, {});
+    pyramid.ClearDirty();
+    pyramid.InvalidateData(IRegion(IRect(10, 10, 20, 20)), {Red, UserType0});
+    for (int level = 0; level < pyramid.levelCount(); ++level)
+        EXPECT_EQ(pyramid.level(level).dirty().channels(), (ChannelSet{Red, UserType0})) << level;
+
+    pyramid.ClearDirty();
+    ChannelsDirty record;
+    record.Include(ChannelSet{Alpha, UserType1}, left);
+    pyramid.InvalidateData(record);
+    EXPECT_EQ(pyramid.level(0).dirty().channels(), (ChannelSet{Alpha, UserType1}));
+    EXPECT_EQ(pyramid.level(1).dirty().channels(), ChannelSet{Alpha});
+    EXPECT_EQ(loggedBounds(pyramid, Alpha)[1], IRect(0, 0, 32, 32));
+}
+
+TEST(PyramidPP, ALevelTakesItsPlaneAndLogsItWhole) {
+    PyramidPP pyramid(rgba, ChannelType::UInt8, {300, 200}, {});
+    const PixelPlane image = seededPlane(rgba, ChannelType::UInt8, {150, 100}, 3, Texture::Patchy);
+    const DataPyramid data(image);
+    const PyramidScaledPP scaled(image);
+    const struct {
+        const char* form;
+        std::function<void(PyramidLevelPP&)> init;
+        IRect rect;
+        ChannelSet channels;
+        const DataChannel* red; // shared, or null for a new plane
+    } cases[] = {
+        {"new plane",
+         [&](auto& l) {
+             l.Init(&pyramid, 1, {10, 20}, PixelFormat(rgb, ChannelType::UInt8), {});
+         },
+         {0, 0, 10, 20},
+         rgb,
+         nullptr},
+        {"plane", [&](auto& l) { l.Init(&pyramid, 1, image); }, image.rect(), rgba, image.channelReadOnly(Red)},
+        {"data pyramid",
+         [&](auto& l) { l.Init(&pyramid, 1, data); },
+         {0, 0, 75, 50},
+         rgba,
+         data.level(1).channelReadOnly(IRect(0, 0, 75, 50), Red)},
+        {"scaled pyramid",
+         [&](auto& l) { l.Init(&pyramid, 1, scaled); },
+         {0, 0, 75, 50},
+         rgba,
+         scaled.level(1).plane().channelReadOnly(Red)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.form);
+        PyramidLevelPP level;
+        level.dirty().Include(ChannelSet{Mask}, IRect(0, 0, 5, 5));
+        test.init(level);
+        EXPECT_EQ(level.owner(), &pyramid);
+        EXPECT_EQ(level.index(), 1);
+        EXPECT_EQ(level.rect(), test.rect);
+        EXPECT_EQ(level.dirty().channels(), test.channels);
+        EXPECT_EQ(level.dirty()[Alpha].BoundsBox(), test.channels.hasChannel(Alpha) ? test.rect : IRect());
+        EXPECT_EQ(level.dirty()[Red].BoundsBox(), test.rect);
+        EXPECT_EQ(level.gridStep(Red), 64);
+        if (test.red) {
+            EXPECT_EQ(level.plane().channelReadOnly(Red), test.red);
+        }
+    }
+    EXPECT_TRUE(scaled.level(1).dirty().isEmpty()) << "Brought up to date before it is taken";
+
+    PyramidLevelPP first, second;
+    first.Init(&pyramid, 1, image);
+    second.Init(nullptr, 3, {8, 4}, PixelFormat(rgb, ChannelType::UInt8), {});
+    first.swap(second);
+    EXPECT_EQ(std::tuple(first.owner(), first.index(), first.rect(), first.dirty().channels()),
+              std::tuple(nullptr, 3, IRect(0, 0, 8, 4), rgb));
+    EXPECT_EQ(std::tuple(second.owner(), second.index(), second.rect()), std::tuple(&pyramid, 1, image.rect()));
+}
+
 TEST(PyramidPP, CoarsensALogThatFallsIntoTooManyPieces) {
     PyramidPP pyramid(rgb, ChannelType::UInt8, {2000, 2000}, {});
     pyramid.ClearDirty();
@@ -164,6 +241,46 @@ TEST(PyramidScaledPP, DerivesWhatIsStaleAndTakesItOffTheLogs) {
     const PixelPlane& quarter = copied.level(2).ValidateData(IRect(0, 0, 16, 16), rgb);
     EXPECT_EQ(difference(quarter, PixelPlane(DataPyramid(copied).level(2))), "");
     EXPECT_EQ(loggedBounds(copied, Red), (std::vector<IRect>{{}, {}, {}, {0, 0, 8, 8}, {0, 0, 4, 4}}));
+}
+
+TEST(PyramidScaledPP, ALevelTakesItsPlaneAndLogsWhatIsStale) {
+    PyramidScaledPP pyramid(rgba, ChannelType::UInt8, {300, 200}, {});
+    const PixelPlane image = seededPlane(rgba, ChannelType::UInt8, {150, 100}, 3, Texture::Patchy);
+    const DataPyramid data(image);
+    const PyramidPP plain(image);
+    const struct {
+        const char* form;
+        std::function<void(PyramidLevelScaledPP&)> init;
+        int index;
+        IRect rect;
+        bool stale;
+    } cases[] = {
+        {"new plane",
+         [&](auto& l) {
+             l.Init(&pyramid, 0, {10, 20}, PixelFormat(rgb, ChannelType::UInt8), {});
+         },
+         0,
+         {0, 0, 10, 20},
+         true},
+        {"plane as the image", [&](auto& l) { l.Init(&pyramid, 0, image); }, 0, image.rect(), false},
+        {"plane above it", [&](auto& l) { l.Init(&pyramid, 2, image); }, 2, image.rect(), true},
+        {"data pyramid", [&](auto& l) { l.Init(&pyramid, 1, data); }, 1, {0, 0, 75, 50}, true},
+        {"plane pyramid", [&](auto& l) { l.Init(&pyramid, 1, plain); }, 1, {0, 0, 75, 50}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.form);
+        PyramidLevelScaledPP level;
+        level.dirty().Include(ChannelSet{Mask}, IRect(0, 0, 5, 5));
+        test.init(level);
+        EXPECT_EQ(std::tuple(level.owner(), level.index(), level.rect()), std::tuple(&pyramid, test.index, test.rect));
+        EXPECT_EQ(level.dirty()[Red].BoundsBox(), test.stale ? test.rect : IRect());
+        EXPECT_EQ(level.dirty().isEmpty(), !test.stale);
+    }
+    PyramidLevelScaledPP first, second;
+    first.Init(&pyramid, 1, plain);
+    second.swap(first);
+    EXPECT_EQ(std::tuple(second.owner(), second.index(), first.owner()), std::tuple(&pyramid, 1, nullptr));
+    EXPECT_EQ(second.plane().channelReadOnly(Red), plain.level(1).plane().channelReadOnly(Red));
 }
 
 TEST(PyramidScaledPP, NeverAveragesIndices) {

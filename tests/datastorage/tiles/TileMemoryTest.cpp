@@ -8,6 +8,8 @@
 #include <malloc.h>
 
 #include <barrier>
+#include <cstring>
+#include <numeric>
 #include <thread>
 
 namespace Nirax::DataStorage {
@@ -151,12 +153,62 @@ TEST(TileMemory, TheDescriptorPoolGrowsToItsLimitAndShrinksAgain) {
     EXPECT_NE(pool.findChunk(taken[0]), pool.findChunk(taken.back()));
     const int elsewhere = 0;
     EXPECT_EQ(pool.findChunk(&elsewhere), nullptr);
+    std::memset(taken[7], 0xFF, sizeof(TileDescriptor));
     pool.deleteTileDescriptor(taken[7]);
+    EXPECT_EQ(static_cast<const std::uint8_t*>(taken[7])[TileDescriptor::elementSizeOffset()], 0)
+        << "A free slot's element size reads 0";
     EXPECT_EQ(pool.newTileDescriptor(), taken[7]);
     for (void* storage : std::span(taken).first(TileDescriptorPool::descriptorsPerChunk))
         pool.deleteTileDescriptor(storage);
     EXPECT_EQ(pool.chunkCount(), TileDescriptorPool::maxChunks - 1);
     EXPECT_EQ(pool.findChunk(taken[0]), nullptr) << "Its chunk has gone";
+}
+
+// Saving, emptying and binding chunks one step at a time keep every tile's samples.
+TEST(TileMemory, TheClockAndTheBinsCanBeDrivenStepByStep) {
+    TileDataAllocator& allocator = TileDataAllocator::instance();
+    const SmartPtr<TileDescriptor> tile = makeSmart<TileDescriptor>(4);
+    {
+        const WritePin pin(tile.get());
+        std::iota(reinterpret_cast<std::uint32_t*>(tile->data()),
+                  reinterpret_cast<std::uint32_t*>(tile->data()) + tileSamples, 7u);
+        tile->markAsChanged();
+        int refused = 0;
+        for (int index = 0; index < TileDataAllocator::chunkCount(); ++index)
+            refused += allocator.makeChunkFree(index) ? 0 : 1;
+        EXPECT_GE(refused, 1) << "The chunk of a locked tile stays";
+    }
+    const auto samplesKept = [&] {
+        const ReadPin pin(tile.get());
+        const auto* samples = reinterpret_cast<const std::uint32_t*>(tile->data());
+        return samples[0] == 7 && samples[tileSamples - 1] == 7 + tileSamples - 1;
+    };
+    EXPECT_TRUE(allocator.dumpToSwap(*tile));
+    EXPECT_EQ(allocator.chunkNo(nullptr), -1);
+    const int prey = allocator.findPrey();
+    EXPECT_LT(prey, TileDataAllocator::chunkCount());
+
+    // Emptied, every chunk is found again by its place, and one of the tile's size takes the tile back.
+    for (int index = 0; index < TileDataAllocator::chunkCount(); ++index)
+        EXPECT_TRUE(allocator.makeChunkFree(index)) << index;
+    EXPECT_FALSE(allocator.dumpToSwap(*tile)) << "Not resident";
+    TileDataChunk* home = nullptr;
+    for (int index = 0; index < TileDataAllocator::chunkCount() && !home; ++index) {
+        TileDataChunk* chunk = allocator.detachChunk(index);
+        EXPECT_EQ(allocator.chunkNo(chunk), index);
+        allocator.attachChunk(index);
+        if (chunk->elementSize() == 4)
+            home = chunk;
+    }
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(allocator.saveDirties(*home));
+    EXPECT_TRUE(allocator.bindTileToChunk(*tile, *home));
+    EXPECT_FALSE(allocator.bindTileToChunk(*tile, *home)) << "Already resident";
+    EXPECT_TRUE(samplesKept());
+
+    allocator.initBins();
+    const SmartPtr<TileDescriptor> another = makeSmart<TileDescriptor>(4);
+    EXPECT_TRUE(samplesKept());
 }
 
 // The full check keeps only a uniform answer; asking for the state examines an undetermined tile and keeps either.
@@ -226,12 +278,12 @@ TEST(SwapFile, ChainsRoundTripAndFreedBlocksAreUsedLowestFirst) {
     EXPECT_EQ(swap.saveToSwap({}), SwapFile::noBlock);
     EXPECT_EQ(swap.allocateBlocks(2 * SwapFile::blockSize), 1);
     EXPECT_EQ(swap.allocateBlocks(1), 3);
-    swap.dropFromSwap(1);
+    EXPECT_TRUE(swap.dropFromSwap(1, 2 * SwapFile::blockSize));
 
     EXPECT_EQ(swap.saveToSwap(data), 1);
     EXPECT_EQ(swap.chainLength(1), 4);
     EXPECT_EQ(swap.nextBlock(2), 4);
-    swap.restoreFromSwap(1, back);
+    EXPECT_TRUE(swap.restoreFromSwap(1, back));
     EXPECT_EQ(back, data);
 
     // One block taken alone is a chain of its own, and comes back first once dropped.
@@ -239,8 +291,15 @@ TEST(SwapFile, ChainsRoundTripAndFreedBlocksAreUsedLowestFirst) {
     EXPECT_EQ(single, 6);
     EXPECT_EQ(swap.chainLength(single), 1);
     EXPECT_EQ(swap.allocBlock(), 7);
-    swap.dropFromSwap(single);
+    EXPECT_TRUE(swap.dropFromSwap(single, 1));
     EXPECT_EQ(swap.allocBlock(), single);
+
+    // A drop gives back as many blocks as its bytes fill, from the start of the chain.
+    const int three = swap.allocateBlocks(3 * SwapFile::blockSize);
+    EXPECT_TRUE(swap.dropFromSwap(three, SwapFile::blockSize));
+    EXPECT_EQ(swap.allocBlock(), three);
+    EXPECT_EQ(swap.allocBlock(), 11) << "The rest of the chain is still taken";
+    EXPECT_TRUE(swap.dropFromSwap(SwapFile::noBlock, 0));
 }
 
 TEST(SwapFile, IsPrivateAndNeverWritesThroughAPlantedLink) {
