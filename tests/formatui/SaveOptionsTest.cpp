@@ -421,7 +421,11 @@ TEST_F(FormatDialogs, OpeningAsksAgainAfterABadFile) {
     PixelPlane plane(ToyFormat::rgb, ChannelType::UInt8, {3, 2});
     ASSERT_TRUE(manager.Save(manager.GetNativeSaveOptions(folder.filePath("good.one"), plane, {})));
     QFile(folder.filePath("bad.one")).open(QIODevice::WriteOnly);
-    modal.steps = {type("bad.one"), [](QDialog& dialog) {
+    const auto message = [](QDialog& box) {
+        EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr) << "the program's application shows the warning";
+        box.accept();
+    };
+    modal.steps = {type("bad.one"), message, [](QDialog& dialog) {
                        const QStringList filters = dynamic_cast<QFileDialog&>(dialog).nameFilters();
                        EXPECT_TRUE(filters.first().endsWith(" (*.one *.uno *.cam *.two)"));
                        EXPECT_EQ(filters.mid(1).join(';'),
