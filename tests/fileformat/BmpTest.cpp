@@ -175,6 +175,23 @@ TEST_F(Bmp, OnlyTheLongestHeaderNamesAProfile) {
     EXPECT_EQ(BmpFileStruct::GetChannelType(4), ChannelType::UInt8);
     ASSERT_TRUE(load(withColorSpace(124, "MBED", profileBytes(*gray))));
     EXPECT_EQ(loaded.profile(), DataStorage::DefaultProfile(ColorSpace::RGB)) << "a grey profile suits no colours";
+
+    // Eight bits a pixel with a grey palette of 256 entries make a grey picture, which an sRGB profile does not fit.
+    QByteArray grey = withColorSpace(124, "sRGB");
+    const QByteArray palette = [] {
+        QByteArray entries;
+        for (int i = 0; i < 256; ++i)
+            entries += QByteArray(3, char(i)) + '\0';
+        return entries;
+    }();
+    grey.insert(14 + 124, palette);
+    qToLittleEndian<quint32>(quint32(grey.size()), grey.data() + 2);
+    qToLittleEndian<quint32>(14 + 124 + 1024, grey.data() + 10);
+    qToLittleEndian<quint16>(8, grey.data() + 28);
+    qToLittleEndian<quint32>(256, grey.data() + 46);
+    ASSERT_TRUE(load(grey)) << error();
+    EXPECT_EQ(loaded.channelSet().colorSpace(), ColorSpace::Gray);
+    EXPECT_EQ(loaded.profile(), DataStorage::DefaultProfile(ColorSpace::Gray));
 }
 
 // Rows of run-length codes between the sampled ones are only passed over: they may be cut short, and take no step.
