@@ -78,6 +78,14 @@ TEST_F(Bmp, AnUnknownDepthFailsBehindItsHeaders) {
         EXPECT_EQ(qFromLittleEndian<quint32>(file.buffer.data().constData() + 10), quint32(written))
             << "the header says where the pixels begin";
     }
+    // Read, such a depth fails before any row, when the plane has been replaced by an empty one of the file's size.
+    QByteArray bytes = saved<FileSaveOptionsBMP>("bmp", noise(ColorSpace::RGB, false));
+    qToLittleEndian<quint16>(2, bytes.data() + 28);
+    loaded = noise(ColorSpace::RGB, false, ChannelType::UInt8, {5, 5});
+    EXPECT_FALSE(load(bytes));
+    EXPECT_EQ(error(), "Unsupported color space!");
+    EXPECT_EQ(loaded.size(), ISize(75, 67));
+    EXPECT_TRUE(loaded.channelReadOnly(Channel::Red)->isMonotone());
 }
 
 TEST_F(Bmp, ATransparentGrayPictureIsReportedAndLaidOverWhite) {
