@@ -237,10 +237,23 @@ TEST(BmpCodecsTest, RunLengths) {
     EXPECT_EQ(decoded<RLE8>("0341 0000 0442 0000 0543 0003 010203 00 0104", 4),
               hex("41414100 42424242 43434343 01020304"));
     EXPECT_EQ(decoded<RLE8>("0241 0002 0101 0142", 2), hex("41410000 00000042")) << "a delta";
-    EXPECT_EQ(decoded<RLE8>("0002 0102 0000 0441", 4), hex("00000000 00000000 00000000 41414141"));
+    EXPECT_EQ(decoded<RLE8>("0002 0102 0000 0441", 4), hex("00000000 00000000 00000000 41414141"))
+        << "an end of line after a delta down ends the row that the delta moved into, not the row it left";
     EXPECT_EQ(decoded<RLE8>("0141 0001", 3), hex("41000000 00000000 00000000")) << "an early end";
     EXPECT_EQ(decoded<RLE8>("0441 0242", 2), hex("41414141")) << "data that break off";
     EXPECT_EQ(decoded<RLE4>("0512 0000 0170 0005 12345000 02ab", 2), hex("12121000 712345ab"));
+    // A row that the data leave unfinished keeps what it held where no code reached.
+    for (const auto& [codes, expected, filled] :
+         {std::tuple("0241", "4141EEEE", 2), {"0002 0100", "00EEEEEE", 1}, {"0000", "00000000", 4}}) {
+        MemoryReadWrite file(littleEndian, hex(codes));
+        QByteArray row = hex("EEEEEEEE");
+        EXPECT_EQ(RLE8(&file).DecodeRow(reinterpret_cast<uchar*>(row.data()), 4), filled) << codes;
+        EXPECT_EQ(row, hex(expected)) << codes;
+    }
+    MemoryReadWrite nibbles(littleEndian, hex("0312"));
+    QByteArray row = hex("EEEEEEEE");
+    EXPECT_EQ(RLE4(&nibbles).DecodeRow(reinterpret_cast<uchar*>(row.data()), 4), 1);
+    EXPECT_EQ(row, hex("121EEEEE"));
 
     // Masks of 5-6-5 in front of a blue pixel and a green one; without an alpha mask the pixels are opaque.
     MemoryReadWrite fields(littleEndian, hex("00F80000 E0070000 1F000000 00000000 1F00 E007"));
