@@ -122,6 +122,12 @@ TEST(DisplayModes, ARequestIsCompletedWhenItIsMade) {
     EXPECT_EQ(std::pair(mode.width, mode.height), std::pair(widget.width(), widget.height()));
     EXPECT_GE(mode.colorBits, 0);
     EXPECT_EQ(mode.depthBits, 24);
+
+    // It is compared with the mode as it was completed: the same open request after a change of size is a new one.
+    widget.resize(widget.width() + 50, widget.height() + 20);
+    widget.SetDisplayModeGPU(request);
+    EXPECT_EQ(widget.DisplayModeGPU().width, widget.width());
+    EXPECT_EQ(widget.DisplayModeGPU().height, widget.height());
 }
 
 // A probe keeps the entry points of its extension, whether or not the string lists it.
