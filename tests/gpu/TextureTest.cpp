@@ -65,27 +65,38 @@ TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothin
         ChannelType type;
         float ink;
         std::uint8_t texel;
+        std::uint8_t single; // where the whole tile holds that ink, and becomes a byte first
     };
     const Case cases[] = {
-        {ChannelType::UInt8, 200.f / 255, 55},
-        {ChannelType::UInt16, 128.f / 65535, 254}, // not 255 - 0
-        {ChannelType::UInt16, 65535.f / 65535, 0},
-        {ChannelType::Float, 0.5f, 128}, // 127.5 away from zero
-        {ChannelType::Float, 1.5f, 0},
+        {ChannelType::UInt8, 200.f / 255, 55, 55},
+        {ChannelType::UInt16, 128.f / 65535, 254, 255}, // (65407 + 127) / 257, and 255 - (128 + 127) / 257
+        {ChannelType::UInt16, 65535.f / 65535, 0, 0},
+        {ChannelType::Float, 0.5f, 128, 127}, // 127.5 away from zero; 255 - 128
+        {ChannelType::Float, 1.5f, 0, 0},
+        {ChannelType::Double, 0.5f, 128, 127},
     };
-    for (const Case& each : cases) {
-        const ChannelSet channels = standardChannels(ColorSpace::CMYK, false);
-        PixelPlane plane(channels, each.type, {3, 2});
-        const std::array<float, 4> inks{0, 0, 0, each.ink};
+    const ChannelSet channels = standardChannels(ColorSpace::CMYK, false);
+    const auto texels = [&](ChannelType type, float first, float rest) {
+        PixelPlane plane(channels, type, {3, 2});
+        const std::array<float, 4> inks{0, 0, 0, rest};
         fill(plane, plane.rect(), inks.data(), PixelFormat(channels, ChannelType::Float));
+        const std::array<float, 4> firstInks{0, 0, 0, first};
+        fill(plane, {0, 0, 1, 1}, firstInks.data(), PixelFormat(channels, ChannelType::Float));
         const DataPyramid pyramid(plane);
         sCacheEntry entry(&pyramid, {Channel::Black}, {});
         entry.Prepare();
-        ASSERT_EQ(entry.TextureFormat(), eTexFormat::L8);
-        std::array<std::uint8_t, 6> texels{};
-        ASSERT_TRUE(entry.GetData(0, {0, 0, 3, 2}, texels.data(), 3));
-        EXPECT_EQ(texels,
-                  (std::array<std::uint8_t, 6>{each.texel, each.texel, each.texel, each.texel, each.texel, each.texel}))
+        EXPECT_EQ(entry.TextureFormat(), eTexFormat::L8);
+        std::array<std::uint8_t, 6> data{};
+        EXPECT_TRUE(entry.GetData(0, {0, 0, 3, 2}, data.data(), 3));
+        return data;
+    };
+    for (const Case& each : cases) {
+        const auto varied = texels(each.type, 0, each.ink);
+        EXPECT_EQ(std::vector(varied.begin() + 1, varied.end()), std::vector<std::uint8_t>(5, each.texel))
+            << &each - cases;
+        EXPECT_EQ(varied[0], 255) << &each - cases;
+        const auto single = texels(each.type, each.ink, each.ink);
+        EXPECT_EQ(std::vector(single.begin(), single.end()), std::vector<std::uint8_t>(6, each.single))
             << &each - cases;
     }
 
