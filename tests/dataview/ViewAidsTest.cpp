@@ -68,6 +68,20 @@ TEST_F(ViewAids, TheSecondPanesTicksCrossTheEdgeLine) {
     EXPECT_GT(kept, 0) << "the first pane's ticks stop above it";
 }
 
+// Far below a pixel an inch the steps cannot grow with the ruler any more: a scale of ticks closer than a pixel would
+// take millions of them, and the ruler shows none.
+TEST_F(ViewAids, ARulerAtASenselessResolutionShowsNoScale) {
+    QImage image(600, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintRulerScale(painter, {Qt::Horizontal, 20, UnitInches, 0, 1e-13}, *pane, 0);
+    painter.end();
+    int marked = 0;
+    for (int x = 0; x < image.width(); ++x)
+        marked += int(image.pixelColor(x, 19) != Qt::white);
+    EXPECT_EQ(marked, 0);
+}
+
 TEST_F(ViewAids, TheCornerMovesAndResetsTheOrigin) {
     dragFrom("RulersCorner", at(497, 320));
     EXPECT_EQ(assistant.GetOrigin(), (IPoint{500, 320}));
