@@ -88,6 +88,22 @@ TEST_F(Bmp, AnUnknownDepthFailsBehindItsHeaders) {
     EXPECT_TRUE(loaded.channelReadOnly(Channel::Red)->isMonotone());
 }
 
+// A palette of 256 greys makes a grey picture, unless an entry beyond them, which no index reaches, has a colour.
+TEST_F(Bmp, APaletteIsGreyWhenEveryEntryIs) {
+    const QByteArray grey = saved<FileSaveOptionsBMP>("bmp", noise(ColorSpace::Gray, false));
+    ASSERT_TRUE(load(grey));
+    EXPECT_EQ(loaded.channelSet().colorSpace(), ColorSpace::Gray);
+    for (const auto& [extra, space] : {std::pair("40404000", ColorSpace::Gray), {"40414200", ColorSpace::RGB}}) {
+        QByteArray longer = grey;
+        longer.insert(54 + 1024, hex(extra));
+        qToLittleEndian<quint32>(quint32(longer.size()), longer.data() + 2);
+        qToLittleEndian<quint32>(54 + 1028, longer.data() + 10);
+        qToLittleEndian<quint32>(257, longer.data() + 46);
+        ASSERT_TRUE(load(longer)) << error();
+        EXPECT_EQ(loaded.channelSet().colorSpace(), space) << extra;
+    }
+}
+
 TEST_F(Bmp, ATransparentGrayPictureIsReportedAndLaidOverWhite) {
     PixelPlane picture(channelOf<uchar>({3, 1}, [](int, int) { return 0; }), Channel::Gray);
     picture.addChannel(Channel::Alpha, channelOf<uchar>({3, 1}, [](int x, int) { return std::min(200 * x, 255); }));
