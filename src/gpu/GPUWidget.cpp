@@ -179,6 +179,7 @@ bool GPUWidget::InitializeGPU() {
     if (!current)
         return false;
     m_context->initialized = true;
+    m_context->ReadGrantedFormat();
     OnInitializeGPU(false);
     OnResizeGPU(width(), height());
     return true;

@@ -7,6 +7,7 @@
 #include "gpu/tiles/TextureGrid.h"
 #include "support/CriticalLog.h"
 
+#include <QOpenGLContext>
 #include <QScopedValueRollback>
 
 namespace Nirax::GPU {
@@ -139,6 +140,21 @@ TEST(DisplayModes, ARequestIsCompletedWhenItIsMade) {
     widget.SetDisplayModeGPU(request);
     EXPECT_EQ(widget.DisplayModeGPU().width, widget.width());
     EXPECT_EQ(widget.DisplayModeGPU().height, widget.height());
+}
+
+// Once the context is made, the mode is what it was granted.
+TEST_F(Texture, TheModeOfAContextIsWhatItWasGranted) {
+    ASSERT_TRUE(viewport.MakeCurrentGPU());
+    const QSurfaceFormat granted = QOpenGLContext::currentContext()->format();
+    viewport.DoneCurrentGPU();
+    const sDisplayMode mode = viewport.DisplayModeGPU();
+    EXPECT_EQ(mode.depthBits, std::max(granted.depthBufferSize(), 0));
+    EXPECT_EQ(mode.stencilBits, std::max(granted.stencilBufferSize(), 0));
+    EXPECT_EQ(mode.alphaBits, std::max(granted.alphaBufferSize(), 0));
+    EXPECT_EQ(mode.colorBits,
+              granted.redBufferSize() + granted.greenBufferSize() + granted.blueBufferSize() + mode.alphaBits);
+    EXPECT_EQ(mode.redBits, (mode.colorBits - mode.alphaBits) / 3);
+    EXPECT_EQ(mode.blueBits, mode.redBits);
 }
 
 // A probe keeps the entry points of its extension, whether or not the string lists it.
