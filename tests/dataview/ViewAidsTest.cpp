@@ -69,17 +69,25 @@ TEST_F(ViewAids, TheSecondPanesTicksCrossTheEdgeLine) {
 }
 
 // Far below a pixel an inch the steps cannot grow with the ruler any more: a scale of ticks closer than a pixel would
-// take millions of them, and the ruler shows none.
+// take millions of them, and the ruler shows none. A step far longer than the ruler still shows its tick at the origin.
 TEST_F(ViewAids, ARulerAtASenselessResolutionShowsNoScale) {
-    QImage image(600, 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintRulerScale(painter, {Qt::Horizontal, 20, UnitInches, 0, 1e-13}, *pane, 0);
-    painter.end();
-    int marked = 0;
-    for (int x = 0; x < image.width(); ++x)
-        marked += int(image.pixelColor(x, 19) != Qt::white);
-    EXPECT_EQ(marked, 0);
+    // With the origin where the ruler's pixel 300 shows.
+    const double origin = (300 - pane->Image2Viewport(DPoint{0, 0}).x) / pane->ImageZoom();
+    const auto marked = [&](double dpi) {
+        QImage image(600, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintRulerScale(painter, {Qt::Horizontal, 20, UnitInches, origin, dpi}, *pane, 0);
+        painter.end();
+        std::vector<int> ticks;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, 19) != Qt::white)
+                ticks.push_back(x);
+        }
+        return ticks;
+    };
+    EXPECT_EQ(marked(1e-13), std::vector<int>());
+    EXPECT_EQ(marked(1e12), std::vector<int>{301});
 }
 
 TEST_F(ViewAids, TheCornerMovesAndResetsTheOrigin) {
