@@ -2,8 +2,11 @@
 #include "dataview/aids/Assistant.h"
 #include "dataview/aids/GuideTool.h"
 #include "dataview/aids/Lines.h"
+#include "dataview/aids/Ruler.h"
 #include "dataview/aids/RulerScale.h"
 #include "dataview/aids/Schemes.h"
+
+#include <QMenu>
 
 namespace Nirax::DataView {
 namespace {
@@ -88,6 +91,25 @@ TEST_F(ViewAids, ARulerAtASenselessResolutionShowsNoScale) {
     };
     EXPECT_EQ(marked(1e-13), std::vector<int>());
     EXPECT_EQ(marked(1e12), std::vector<int>{301});
+}
+
+// A request for the context menu shows the units with the current one checked; each unit's action sets it.
+TEST_F(ViewAids, TheRulersMenuOffersTheUnits) {
+    auto* ruler = dynamic_cast<Ruler*>(child("HorzRuler"));
+    ASSERT_TRUE(ruler);
+    ruler->OnActionSetInches_triggered();
+    RulersScheme scheme;
+    assistant.GetSchemeRulers(scheme);
+    EXPECT_EQ(scheme.units, UnitInches);
+    emit ruler->customContextMenuRequested({10, 5});
+    QMenu* menu = ruler->findChild<QMenu*>();
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 7);
+    EXPECT_TRUE(menu->actions().at(UnitInches)->isChecked());
+    menu->actions().at(UnitPicas)->trigger();
+    assistant.GetSchemeRulers(scheme);
+    EXPECT_EQ(scheme.units, UnitPicas);
+    menu->close();
 }
 
 TEST_F(ViewAids, TheCornerMovesAndResetsTheOrigin) {
