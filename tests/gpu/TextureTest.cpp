@@ -157,13 +157,13 @@ TEST_F(Texture, TheModeOfAContextIsWhatItWasGranted) {
     EXPECT_EQ(mode.blueBits, mode.redBits);
 }
 
-// A probe keeps the entry points of its extension, whether or not the string lists it.
+// A probe keeps the entry points of an extension that the string lists; those of another stay null.
 TEST_F(Texture, AProbeKeepsTheEntryPointsOfItsExtension) {
     ASSERT_TRUE(viewport.MakeCurrentGPU());
     OGL::glBlendColorEXT = nullptr;
     OGL::glClientActiveTextureARB = nullptr;
     OGL::ProbeExtensions(OGL::EXT_blend_color | OGL::ARB_multitexture, "GL_ARB_multitexture");
-    EXPECT_EQ(reinterpret_cast<QFunctionPointer>(OGL::glBlendColorEXT), OGL::oglGetProcAddress("glBlendColorEXT"));
+    EXPECT_EQ(OGL::glBlendColorEXT, nullptr);
     EXPECT_EQ(reinterpret_cast<QFunctionPointer>(OGL::glClientActiveTextureARB),
               OGL::oglGetProcAddress("glClientActiveTextureARB"));
     EXPECT_NE(OGL::glClientActiveTextureARB, nullptr);
