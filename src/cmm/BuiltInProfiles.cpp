@@ -193,7 +193,7 @@ cProfile::ptr_t cProfile::CreateAbstractBCHSW(float brightness, float contrast, 
                            "BCHSW built-in");
 }
 
-cProfile::ptr_t cProfile::CreateDeviceLink(const cXForm& transform, int flags) {
+cProfile::ptr_t cProfile::CreateDeviceLink(const cProfile&, const cProfile*, const cXForm& transform, int flags) {
     cLUT lut = transform.DeviceLink();
     if (!lut.IsValid())
         transform.PrecalculateDeviceLink(lut, XFormFlags::fromInt(flags));

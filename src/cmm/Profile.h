@@ -84,8 +84,9 @@ public:
     static ptr_t CreateInkLimitingDeviceLink(icColorSpaceSignature space, float limitPercent);
     static ptr_t CreateAbstractBCHSW(float brightness, float contrast, float hue, float saturation,
                                      int sourceTemperature, int targetTemperature);
-    /// Freezes a transform; `flags` are eXForm_Flags.
-    static ptr_t CreateDeviceLink(const cXForm& transform, int flags);
+    /// Freezes a transform; `flags` are eXForm_Flags. The profiles are those that the transform joins; everything
+    /// comes from the transform itself.
+    static ptr_t CreateDeviceLink(const cProfile& input, const cProfile* output, const cXForm& transform, int flags);
 
     /// Into a new profile, which the caller discards on failure. A stream is big-endian, and its device holds the
     /// profile from position 0.

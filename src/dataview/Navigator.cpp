@@ -158,6 +158,8 @@ void Navigator::SetCaption(const QString& text) {
 bool Navigator::event(QEvent* event) {
     if (event->type() == QEvent::MouseTrackingChange)
         m_viewport->setMouseTracking(hasMouseTracking());
+    else if (event->type() == QEvent::StyleChange)
+        SetCaptionFont();
     return QFrame::event(event);
 }
 

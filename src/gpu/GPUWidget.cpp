@@ -90,9 +90,8 @@ sDisplayMode GPUWidget::DisplayModeGPU() const {
 }
 
 void GPUWidget::SetDisplayModeGPU(const sDisplayMode& mode) {
-    if (mode == m_requestedMode)
+    if (mode == m_mode)
         return;
-    m_requestedMode = mode;
     m_mode = ResolvedMode(mode);
     if (m_context) {
         DestroyContext();
@@ -180,6 +179,7 @@ bool GPUWidget::InitializeGPU() {
     if (!current)
         return false;
     m_context->initialized = true;
+    m_context->ReadGrantedFormat();
     OnInitializeGPU(false);
     OnResizeGPU(width(), height());
     return true;
@@ -234,7 +234,7 @@ sDisplayMode GPUWidget::ResolvedMode(const sDisplayMode& request) const {
 }
 
 sDisplayMode GPUWidget::CompletedMode() const {
-    sDisplayMode mode = ResolvedMode(m_requestedMode);
+    sDisplayMode mode = ResolvedMode(m_mode);
     mode.colorBits = std::max(mode.colorBits, 16);
     CheckDepthStencil(mode);
     return mode;

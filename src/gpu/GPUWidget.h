@@ -100,8 +100,8 @@ private:
     void DestroyContext();
     void CheckSurface();
 
-    sDisplayMode m_requestedMode; ///< As it was asked for.
-    sDisplayMode m_mode;          ///< With the screen's and the widget's values where the request leaves them open.
+    /// As it was asked for, with the screen's and the widget's values where the request left them open.
+    sDisplayMode m_mode;
     bool m_destroyContextOnHide = true;
     std::unique_ptr<OGL::Surface> m_surface;
     std::shared_ptr<OGL::cContext> m_context;

@@ -194,12 +194,15 @@ TEST(Transform, DeviceLinksRepeatTheirTransform) {
     };
     const cXForm xform = transform(srgb, cmyk);
     const WorkingPixel color = rgb8(180, 120, 90);
-    EXPECT_LT(distance8(run(loaded(saved(*cProfile::CreateDeviceLink(xform, 0))), color), convert(xform, color)), 1);
+    EXPECT_LT(distance8(run(loaded(saved(*cProfile::CreateDeviceLink(*srgb, cmyk.get(), xform, 0))), color),
+                        convert(xform, color)),
+              1);
 
-    const auto printer = cProfile::CreateDeviceLink(transform(labProfile(), cmyk), XForm_GuessDeviceClass);
+    const auto printer =
+        cProfile::CreateDeviceLink(*labProfile(), cmyk.get(), transform(labProfile(), cmyk), XForm_GuessDeviceClass);
     EXPECT_EQ(printer->DeviceClass(), icProfileClassSignature::Output);
     EXPECT_LT(distance8(convert(transform(srgb, printer), color), convert(xform, color)), 2);
-    EXPECT_FALSE(cProfile::CreateDeviceLink(cXForm(), 0));
+    EXPECT_FALSE(cProfile::CreateDeviceLink(*srgb, nullptr, cXForm(), 0));
 
     const auto limiter = cProfile::CreateInkLimitingDeviceLink(Space::CMYK, 300);
     EXPECT_EQ(run(limiter, {MaxWord, MaxWord, MaxWord, MaxWord}), (WorkingPixel{43690, 43690, 43690, MaxWord}));

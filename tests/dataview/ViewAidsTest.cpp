@@ -2,8 +2,11 @@
 #include "dataview/aids/Assistant.h"
 #include "dataview/aids/GuideTool.h"
 #include "dataview/aids/Lines.h"
+#include "dataview/aids/Ruler.h"
 #include "dataview/aids/RulerScale.h"
 #include "dataview/aids/Schemes.h"
+
+#include <QMenu>
 
 namespace Nirax::DataView {
 namespace {
@@ -66,6 +69,47 @@ TEST_F(ViewAids, TheSecondPanesTicksCrossTheEdgeLine) {
     }
     EXPECT_GT(crossed, 0);
     EXPECT_GT(kept, 0) << "the first pane's ticks stop above it";
+}
+
+// Far below a pixel an inch the steps cannot grow with the ruler any more: a scale of ticks closer than a pixel would
+// take millions of them, and the ruler shows none. A step far longer than the ruler still shows its tick at the origin.
+TEST_F(ViewAids, ARulerAtASenselessResolutionShowsNoScale) {
+    // With the origin where the ruler's pixel 300 shows.
+    const double origin = (300 - pane->Image2Viewport(DPoint{0, 0}).x) / pane->ImageZoom();
+    const auto marked = [&](double dpi) {
+        QImage image(600, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintRulerScale(painter, {Qt::Horizontal, 20, UnitInches, origin, dpi}, *pane, 0);
+        painter.end();
+        std::vector<int> ticks;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, 19) != Qt::white)
+                ticks.push_back(x);
+        }
+        return ticks;
+    };
+    EXPECT_EQ(marked(1e-13), std::vector<int>());
+    EXPECT_EQ(marked(1e12), std::vector<int>{301});
+}
+
+// A request for the context menu shows the units with the current one checked; each unit's action sets it.
+TEST_F(ViewAids, TheRulersMenuOffersTheUnits) {
+    auto* ruler = dynamic_cast<Ruler*>(child("HorzRuler"));
+    ASSERT_TRUE(ruler);
+    ruler->OnActionSetInches_triggered();
+    RulersScheme scheme;
+    assistant.GetSchemeRulers(scheme);
+    EXPECT_EQ(scheme.units, UnitInches);
+    emit ruler->customContextMenuRequested({10, 5});
+    QMenu* menu = ruler->findChild<QMenu*>();
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 7);
+    EXPECT_TRUE(menu->actions().at(UnitInches)->isChecked());
+    menu->actions().at(UnitPicas)->trigger();
+    assistant.GetSchemeRulers(scheme);
+    EXPECT_EQ(scheme.units, UnitPicas);
+    menu->close();
 }
 
 TEST_F(ViewAids, TheCornerMovesAndResetsTheOrigin) {

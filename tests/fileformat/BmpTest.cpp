@@ -78,6 +78,30 @@ TEST_F(Bmp, AnUnknownDepthFailsBehindItsHeaders) {
         EXPECT_EQ(qFromLittleEndian<quint32>(file.buffer.data().constData() + 10), quint32(written))
             << "the header says where the pixels begin";
     }
+    // Read, such a depth fails before any row, when the plane has been replaced by an empty one of the file's size.
+    QByteArray bytes = saved<FileSaveOptionsBMP>("bmp", noise(ColorSpace::RGB, false));
+    qToLittleEndian<quint16>(2, bytes.data() + 28);
+    loaded = noise(ColorSpace::RGB, false, ChannelType::UInt8, {5, 5});
+    EXPECT_FALSE(load(bytes));
+    EXPECT_EQ(error(), "Unsupported color space!");
+    EXPECT_EQ(loaded.size(), ISize(75, 67));
+    EXPECT_TRUE(loaded.channelReadOnly(Channel::Red)->isMonotone());
+}
+
+// A palette of 256 greys makes a grey picture, unless an entry beyond them, which no index reaches, has a colour.
+TEST_F(Bmp, APaletteIsGreyWhenEveryEntryIs) {
+    const QByteArray grey = saved<FileSaveOptionsBMP>("bmp", noise(ColorSpace::Gray, false));
+    ASSERT_TRUE(load(grey));
+    EXPECT_EQ(loaded.channelSet().colorSpace(), ColorSpace::Gray);
+    for (const auto& [extra, space] : {std::pair("40404000", ColorSpace::Gray), {"40414200", ColorSpace::RGB}}) {
+        QByteArray longer = grey;
+        longer.insert(54 + 1024, hex(extra));
+        qToLittleEndian<quint32>(quint32(longer.size()), longer.data() + 2);
+        qToLittleEndian<quint32>(54 + 1028, longer.data() + 10);
+        qToLittleEndian<quint32>(257, longer.data() + 46);
+        ASSERT_TRUE(load(longer)) << error();
+        EXPECT_EQ(loaded.channelSet().colorSpace(), space) << extra;
+    }
 }
 
 TEST_F(Bmp, ATransparentGrayPictureIsReportedAndLaidOverWhite) {
@@ -175,6 +199,23 @@ TEST_F(Bmp, OnlyTheLongestHeaderNamesAProfile) {
     EXPECT_EQ(BmpFileStruct::GetChannelType(4), ChannelType::UInt8);
     ASSERT_TRUE(load(withColorSpace(124, "MBED", profileBytes(*gray))));
     EXPECT_EQ(loaded.profile(), DataStorage::DefaultProfile(ColorSpace::RGB)) << "a grey profile suits no colours";
+
+    // Eight bits a pixel with a grey palette of 256 entries make a grey picture, which an sRGB profile does not fit.
+    QByteArray grey = withColorSpace(124, "sRGB");
+    const QByteArray palette = [] {
+        QByteArray entries;
+        for (int i = 0; i < 256; ++i)
+            entries += QByteArray(3, char(i)) + '\0';
+        return entries;
+    }();
+    grey.insert(14 + 124, palette);
+    qToLittleEndian<quint32>(quint32(grey.size()), grey.data() + 2);
+    qToLittleEndian<quint32>(14 + 124 + 1024, grey.data() + 10);
+    qToLittleEndian<quint16>(8, grey.data() + 28);
+    qToLittleEndian<quint32>(256, grey.data() + 46);
+    ASSERT_TRUE(load(grey)) << error();
+    EXPECT_EQ(loaded.channelSet().colorSpace(), ColorSpace::Gray);
+    EXPECT_EQ(loaded.profile(), DataStorage::DefaultProfile(ColorSpace::Gray));
 }
 
 // Rows of run-length codes between the sampled ones are only passed over: they may be cut short, and take no step.
@@ -212,10 +253,23 @@ TEST(BmpCodecsTest, RunLengths) {
     EXPECT_EQ(decoded<RLE8>("0341 0000 0442 0000 0543 0003 010203 00 0104", 4),
               hex("41414100 42424242 43434343 01020304"));
     EXPECT_EQ(decoded<RLE8>("0241 0002 0101 0142", 2), hex("41410000 00000042")) << "a delta";
-    EXPECT_EQ(decoded<RLE8>("0002 0102 0000 0441", 4), hex("00000000 00000000 00000000 41414141"));
+    EXPECT_EQ(decoded<RLE8>("0002 0102 0000 0441", 4), hex("00000000 00000000 00000000 41414141"))
+        << "an end of line after a delta down ends the row that the delta moved into, not the row it left";
     EXPECT_EQ(decoded<RLE8>("0141 0001", 3), hex("41000000 00000000 00000000")) << "an early end";
     EXPECT_EQ(decoded<RLE8>("0441 0242", 2), hex("41414141")) << "data that break off";
     EXPECT_EQ(decoded<RLE4>("0512 0000 0170 0005 12345000 02ab", 2), hex("12121000 712345ab"));
+    // A row that the data leave unfinished keeps what it held where no code reached.
+    for (const auto& [codes, expected, filled] :
+         {std::tuple("0241", "4141EEEE", 2), {"0002 0100", "00EEEEEE", 1}, {"0000", "00000000", 4}}) {
+        MemoryReadWrite file(littleEndian, hex(codes));
+        QByteArray row = hex("EEEEEEEE");
+        EXPECT_EQ(RLE8(&file).DecodeRow(reinterpret_cast<uchar*>(row.data()), 4), filled) << codes;
+        EXPECT_EQ(row, hex(expected)) << codes;
+    }
+    MemoryReadWrite nibbles(littleEndian, hex("0312"));
+    QByteArray row = hex("EEEEEEEE");
+    EXPECT_EQ(RLE4(&nibbles).DecodeRow(reinterpret_cast<uchar*>(row.data()), 4), 1);
+    EXPECT_EQ(row, hex("121EEEEE"));
 
     // Masks of 5-6-5 in front of a blue pixel and a green one; without an alpha mask the pixels are opaque.
     MemoryReadWrite fields(littleEndian, hex("00F80000 E0070000 1F000000 00000000 1F00 E007"));

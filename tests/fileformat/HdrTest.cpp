@@ -53,6 +53,11 @@ TEST_F(Hdr, HeaderGivesMetadataAndProfile) {
     EXPECT_FALSE(loaded.profile());
     ASSERT_TRUE(load(hdrOf("PRIMARIES=0.7 0.3 0.29 0.6 0.15 0.06 0.333 0.333\n\n-Y 1 +X 1", {9})));
     EXPECT_TRUE(loaded.profile());
+    EXPECT_TRUE(metaData->GetValue("/IFD0", "Primaries").isValid());
+    // Every part must be a number, also one after the eighth.
+    ASSERT_TRUE(load(hdrOf("PRIMARIES=0.7 0.3 0.29 0.6 0.15 0.06 0.333 0.333 abc\n\n-Y 1 +X 1", {9})));
+    EXPECT_FALSE(loaded.profile());
+    EXPECT_FALSE(metaData->GetValue("/IFD0", "Primaries").isValid());
 }
 
 TEST_F(Hdr, ToneMappingCentresTheMiddleAndSparesNearlyUniformPictures) {

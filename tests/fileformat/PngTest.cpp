@@ -293,6 +293,9 @@ TEST_F(Png, ProfilesFitThePictureAndLeaveSharedOnesAlone) {
     ASSERT_TRUE(load(pngOf({{1, 1}, 8, PngHeader::RGB}, {{sRGB, hex("02")}, pixel})));
     EXPECT_EQ(loaded.profile()->RenderingIntent(), CMM::icRenderingIntent::Saturation);
     EXPECT_EQ(DefaultProfile(ColorSpace::RGB)->RenderingIntent(), CMM::icRenderingIntent::Perceptual);
+    ASSERT_TRUE(load(pngOf({{1, 1}, 8, PngHeader::RGB}, {{sRGB, hex("07")}, pixel})));
+    EXPECT_EQ(loaded.profile(), DefaultProfile(ColorSpace::RGB))
+        << "7 is no ICC intent: it would go into the header of every profile that the picture embeds later";
 
     const auto badCrc = [](QByteArray png, QByteArrayView type) {
         const qsizetype at = png.indexOf(type);

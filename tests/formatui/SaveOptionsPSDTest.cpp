@@ -20,7 +20,8 @@ protected:
 
     template <class Format>
     static SmartPtr<FileSaveOptionsPSD> record(const Format& format, ColorSpace space, ChannelType type, Caps caps) {
-        return SmartPtr<FileSaveOptionsPSD>(new FileSaveOptionsPSD(&format, space, type, caps, LostFeatures()));
+        return SmartPtr<FileSaveOptionsPSD>(
+            new FileSaveOptionsPSD(&format, space, type, caps, LostFeatures(), format.Version()));
     }
 };
 
@@ -31,6 +32,10 @@ TEST_F(SaveOptionsPSDPanel, FourFeaturesAndTheLayersLoss) {
     SmartPtr<FileSaveOptionsPSD> options = record(psb, ColorSpace::RGB, ChannelType::UInt16, caps);
     // The large variant shares the keys of the small one.
     EXPECT_EQ(options->version, 2);
+    const SaveOptionsPtr native = psb.CreateNativeSaveOptions(ColorSpace::RGB, ChannelType::UInt8, {1, 1}, caps, {});
+    EXPECT_EQ(dynamic_cast<const FileSaveOptionsPSD&>(*native).version, 2);
+    EXPECT_EQ(FileSaveOptionsPSD(nullptr, ColorSpace::RGB, ChannelType::UInt8, caps, {}, 2).version, 2)
+        << "the caller's version, whatever the format";
     EXPECT_FALSE(options->used.testFlag(eBaseCaps::Profile));
 
     std::unique_ptr<SaveOptionsPanel> panel(CreateSaveOptionsPanel(options));

@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <thread>
 
@@ -154,6 +155,30 @@ TEST_F(SaveOptionPanels, TheProfileBoxSaysWhatTheFileCarries) {
 
 // A CRW gives its camera's data in no section that a writer takes over: the box cannot keep it, and the dialog says
 // that it is lost.
+// Every text of a form, also one that the panel base writes, is translated in the context of the form's object name.
+TEST_F(SaveOptionPanels, TextsAreTranslatedInTheContextOfTheirForm) {
+    class Tagging : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override {
+            return QString::fromLatin1(context).startsWith("SaveOptions")
+                       ? QStringLiteral("[%1]%2").arg(context, source)
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } tagging;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&tagging));
+    const auto label = [this](const SaveOptionsPtr& options) {
+        return panelOf(options)->findChild<QLabel*>("label")->text().toStdString();
+    };
+    EXPECT_EQ(label(make<FileSaveOptionsPNG>(ColorSpace::Gray)),
+              "[SaveOptionsPNGClass]Gray 16[SaveOptionsPNGClass] (Alpha)");
+    EXPECT_EQ(label(make<FileSaveOptionsBMP>(ColorSpace::RGB)),
+              "[SaveOptionsBMPClass]RGB 8[SaveOptionsBMPClass] (Alpha)");
+    EXPECT_EQ(box(make<FileSaveOptionsJpeg>(ColorSpace::Gray), "chProfile")->text().toStdString(),
+              "[SaveOptionsJpegClass]Profile: [SaveOptionsJpegClass]standard grey");
+    QCoreApplication::removeTranslator(&tagging);
+}
+
 TEST_F(SaveOptionPanels, TheCameraDataOfACrwIsNamedAsLost) {
     SKIP_WITHOUT_SAMPLES();
     const FileFormatManager formats{false, false, true, true, false};
@@ -421,7 +446,11 @@ TEST_F(FormatDialogs, OpeningAsksAgainAfterABadFile) {
     PixelPlane plane(ToyFormat::rgb, ChannelType::UInt8, {3, 2});
     ASSERT_TRUE(manager.Save(manager.GetNativeSaveOptions(folder.filePath("good.one"), plane, {})));
     QFile(folder.filePath("bad.one")).open(QIODevice::WriteOnly);
-    modal.steps = {type("bad.one"), [](QDialog& dialog) {
+    const auto message = [](QDialog& box) {
+        EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr) << "the program's application shows the warning";
+        box.accept();
+    };
+    modal.steps = {type("bad.one"), message, [](QDialog& dialog) {
                        const QStringList filters = dynamic_cast<QFileDialog&>(dialog).nameFilters();
                        EXPECT_TRUE(filters.first().endsWith(" (*.one *.uno *.cam *.two)"));
                        EXPECT_EQ(filters.mid(1).join(';'),

@@ -7,6 +7,7 @@
 #include "gpu/tiles/TextureGrid.h"
 #include "support/CriticalLog.h"
 
+#include <QOpenGLContext>
 #include <QScopedValueRollback>
 
 namespace Nirax::GPU {
@@ -65,27 +66,38 @@ TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothin
         ChannelType type;
         float ink;
         std::uint8_t texel;
+        std::uint8_t single; // where the whole tile holds that ink, and becomes a byte first
     };
     const Case cases[] = {
-        {ChannelType::UInt8, 200.f / 255, 55},
-        {ChannelType::UInt16, 128.f / 65535, 254}, // not 255 - 0
-        {ChannelType::UInt16, 65535.f / 65535, 0},
-        {ChannelType::Float, 0.5f, 128}, // 127.5 away from zero
-        {ChannelType::Float, 1.5f, 0},
+        {ChannelType::UInt8, 200.f / 255, 55, 55},
+        {ChannelType::UInt16, 128.f / 65535, 254, 255}, // (65407 + 127) / 257, and 255 - (128 + 127) / 257
+        {ChannelType::UInt16, 65535.f / 65535, 0, 0},
+        {ChannelType::Float, 0.5f, 128, 127}, // 127.5 away from zero; 255 - 128
+        {ChannelType::Float, 1.5f, 0, 0},
+        {ChannelType::Double, 0.5f, 128, 127},
     };
-    for (const Case& each : cases) {
-        const ChannelSet channels = standardChannels(ColorSpace::CMYK, false);
-        PixelPlane plane(channels, each.type, {3, 2});
-        const std::array<float, 4> inks{0, 0, 0, each.ink};
+    const ChannelSet channels = standardChannels(ColorSpace::CMYK, false);
+    const auto texels = [&](ChannelType type, float first, float rest) {
+        PixelPlane plane(channels, type, {3, 2});
+        const std::array<float, 4> inks{0, 0, 0, rest};
         fill(plane, plane.rect(), inks.data(), PixelFormat(channels, ChannelType::Float));
+        const std::array<float, 4> firstInks{0, 0, 0, first};
+        fill(plane, {0, 0, 1, 1}, firstInks.data(), PixelFormat(channels, ChannelType::Float));
         const DataPyramid pyramid(plane);
         sCacheEntry entry(&pyramid, {Channel::Black}, {});
         entry.Prepare();
-        ASSERT_EQ(entry.TextureFormat(), eTexFormat::L8);
-        std::array<std::uint8_t, 6> texels{};
-        ASSERT_TRUE(entry.GetData(0, {0, 0, 3, 2}, texels.data(), 3));
-        EXPECT_EQ(texels,
-                  (std::array<std::uint8_t, 6>{each.texel, each.texel, each.texel, each.texel, each.texel, each.texel}))
+        EXPECT_EQ(entry.TextureFormat(), eTexFormat::L8);
+        std::array<std::uint8_t, 6> data{};
+        EXPECT_TRUE(entry.GetData(0, {0, 0, 3, 2}, data.data(), 3));
+        return data;
+    };
+    for (const Case& each : cases) {
+        const auto varied = texels(each.type, 0, each.ink);
+        EXPECT_EQ(std::vector(varied.begin() + 1, varied.end()), std::vector<std::uint8_t>(5, each.texel))
+            << &each - cases;
+        EXPECT_EQ(varied[0], 255) << &each - cases;
+        const auto single = texels(each.type, each.ink, each.ink);
+        EXPECT_EQ(std::vector(single.begin(), single.end()), std::vector<std::uint8_t>(6, each.single))
             << &each - cases;
     }
 
@@ -122,15 +134,36 @@ TEST(DisplayModes, ARequestIsCompletedWhenItIsMade) {
     EXPECT_EQ(std::pair(mode.width, mode.height), std::pair(widget.width(), widget.height()));
     EXPECT_GE(mode.colorBits, 0);
     EXPECT_EQ(mode.depthBits, 24);
+
+    // It is compared with the mode as it was completed: the same open request after a change of size is a new one.
+    widget.resize(widget.width() + 50, widget.height() + 20);
+    widget.SetDisplayModeGPU(request);
+    EXPECT_EQ(widget.DisplayModeGPU().width, widget.width());
+    EXPECT_EQ(widget.DisplayModeGPU().height, widget.height());
 }
 
-// A probe keeps the entry points of its extension, whether or not the string lists it.
+// Once the context is made, the mode is what it was granted.
+TEST_F(Texture, TheModeOfAContextIsWhatItWasGranted) {
+    ASSERT_TRUE(viewport.MakeCurrentGPU());
+    const QSurfaceFormat granted = QOpenGLContext::currentContext()->format();
+    viewport.DoneCurrentGPU();
+    const sDisplayMode mode = viewport.DisplayModeGPU();
+    EXPECT_EQ(mode.depthBits, std::max(granted.depthBufferSize(), 0));
+    EXPECT_EQ(mode.stencilBits, std::max(granted.stencilBufferSize(), 0));
+    EXPECT_EQ(mode.alphaBits, std::max(granted.alphaBufferSize(), 0));
+    EXPECT_EQ(mode.colorBits,
+              granted.redBufferSize() + granted.greenBufferSize() + granted.blueBufferSize() + mode.alphaBits);
+    EXPECT_EQ(mode.redBits, (mode.colorBits - mode.alphaBits) / 3);
+    EXPECT_EQ(mode.blueBits, mode.redBits);
+}
+
+// A probe keeps the entry points of an extension that the string lists; those of another stay null.
 TEST_F(Texture, AProbeKeepsTheEntryPointsOfItsExtension) {
     ASSERT_TRUE(viewport.MakeCurrentGPU());
     OGL::glBlendColorEXT = nullptr;
     OGL::glClientActiveTextureARB = nullptr;
     OGL::ProbeExtensions(OGL::EXT_blend_color | OGL::ARB_multitexture, "GL_ARB_multitexture");
-    EXPECT_EQ(reinterpret_cast<QFunctionPointer>(OGL::glBlendColorEXT), OGL::oglGetProcAddress("glBlendColorEXT"));
+    EXPECT_EQ(OGL::glBlendColorEXT, nullptr);
     EXPECT_EQ(reinterpret_cast<QFunctionPointer>(OGL::glClientActiveTextureARB),
               OGL::oglGetProcAddress("glClientActiveTextureARB"));
     EXPECT_NE(OGL::glClientActiveTextureARB, nullptr);

@@ -1,6 +1,7 @@
 #include "BatchFolders.h"
 #include "datastorage/color/ProfileRegistry.h"
 #include "picture/batch/VirnBatchThread.h"
+#include "settings/AppSettings.h"
 #include "support/Planes.h"
 
 namespace Nirax::Test {
@@ -125,6 +126,20 @@ TEST(Batch, RunsWithoutAnyWindow) {
     EXPECT_EQ(std::tuple(report.pictures, report.written, report.skipped.size()), std::tuple(2, 2, 0));
     EXPECT_EQ(folders.results(), QStringList({"a.png", "b.png"}));
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The user's save options belong to the program's own application object, and these tests run under a plain one.
+TEST(Batch, NeitherReadsNorStoresTheUsersSaveOptionsUnderAnotherApplication) {
+    const Folders folders;
+    writeFile(testPicture({40, 30}), "in/a.png");
+    applicationSettings().setValue("FileOptions/PNG/Interlaced", true);
+
+    EXPECT_EQ(runBatch(folders.settings()).written, 1);
+    EXPECT_EQ(folders.bytesOf("out/a.png").at(28), 0) << "not interlaced, as by default";
+    QSettings stored = applicationSettings();
+    EXPECT_TRUE(stored.value("FileOptions/PNG/Interlaced").toBool());
+    EXPECT_FALSE(stored.contains("FileOptions/PNG/Compression"));
+    stored.remove("FileOptions");
 }
 
 } // namespace

@@ -283,6 +283,10 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
         <source>Flip row order</source>
         <translation>Zeilenfolge umkehren</translation>
     </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsDialogClass</name>
@@ -309,6 +313,42 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
         <source>Quality</source>
         <translation>Qualität</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>Standard-Grau</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>Standard-CMYK</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>Das Bild hat kein eigenes Profil, daher wird das Profil %1 eingebettet.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Das eigene Profil des Bildes wird eingebettet.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profil: %1 an seiner Stelle</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Statt des eigenen Profils des Bildes wird das Profil %1 eingebettet.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsNiraxClass</name>
@@ -323,6 +363,18 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
     <message>
         <source>Exif/IPTC</source>
         <translation>Exif/IPTC</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
     </message>
 </context>
 <context>
@@ -351,6 +403,42 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
         <source>Compression</source>
         <translation>Komprimierung</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>Standard-Grau</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>Das Bild hat kein eigenes Profil, daher wird das Profil %1 eingebettet.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Das eigene Profil des Bildes wird eingebettet.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profil: %1 an seiner Stelle</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Statt des eigenen Profils des Bildes wird das Profil %1 eingebettet.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsPSDClass</name>
@@ -374,45 +462,6 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
         <source>Layers</source>
         <translation>Ebenen</translation>
     </message>
-</context>
-<context>
-    <name>SaveOptionsPanel</name>
-    <message>
-        <source>standard grey</source>
-        <translation>Standard-Grau</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>Standard-CMYK</translation>
-    </message>
-    <message>
-        <source>standard Lab</source>
-        <translation>Standard-Lab</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Profil: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>Das Bild hat kein eigenes Profil, daher wird das Profil %1 eingebettet.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Das eigene Profil des Bildes wird eingebettet.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Profil: %1 an seiner Stelle</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Statt des eigenen Profils des Bildes wird das Profil %1 eingebettet.</translation>
-    </message>
     <message>
         <source>Gray</source>
         <translation>Graustufen</translation>
@@ -424,10 +473,6 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
     <message>
         <source> (Alpha)</source>
         <translation> (Alpha)</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -531,6 +576,50 @@ Bitte prüfen Sie, ob der Dateiname richtig angegeben ist.</translation>
     <message>
         <source>JPEG Quality</source>
         <translation>JPEG-Qualität</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>Standard-Grau</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>Standard-CMYK</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Standard-Lab</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>Das Bild hat kein eigenes Profil, daher wird das Profil %1 eingebettet.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Das eigene Profil des Bildes wird eingebettet.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profil: %1 an seiner Stelle</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Statt des eigenen Profils des Bildes wird das Profil %1 eingebettet.</translation>
     </message>
 </context>
 </TS>

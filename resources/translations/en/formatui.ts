@@ -283,6 +283,10 @@ Please verify the correct file name was given.</translation>
         <source>Flip row order</source>
         <translation>Flip row order</translation>
     </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsDialogClass</name>
@@ -309,6 +313,42 @@ Please verify the correct file name was given.</translation>
         <source>Quality</source>
         <translation>Quality</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>standard grey</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>standard CMYK</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profile: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>The picture has no profile of its own, so the %1 profile is embedded.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>The picture&apos;s own profile is embedded.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profile: %1 in its place</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>The %1 profile is embedded instead of the picture&apos;s own.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsNiraxClass</name>
@@ -323,6 +363,18 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>Exif/IPTC</source>
         <translation>Exif/IPTC</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
     </message>
 </context>
 <context>
@@ -351,6 +403,42 @@ Please verify the correct file name was given.</translation>
         <source>Compression</source>
         <translation>Compression</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>standard grey</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profile: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>The picture has no profile of its own, so the %1 profile is embedded.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>The picture&apos;s own profile is embedded.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profile: %1 in its place</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>The %1 profile is embedded instead of the picture&apos;s own.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsPSDClass</name>
@@ -374,45 +462,6 @@ Please verify the correct file name was given.</translation>
         <source>Layers</source>
         <translation>Layers</translation>
     </message>
-</context>
-<context>
-    <name>SaveOptionsPanel</name>
-    <message>
-        <source>standard grey</source>
-        <translation>standard grey</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>standard CMYK</translation>
-    </message>
-    <message>
-        <source>standard Lab</source>
-        <translation>standard Lab</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Profile: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>The picture has no profile of its own, so the %1 profile is embedded.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profile</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>The picture&apos;s own profile is embedded.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Profile: %1 in its place</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>The %1 profile is embedded instead of the picture&apos;s own.</translation>
-    </message>
     <message>
         <source>Gray</source>
         <translation>Gray</translation>
@@ -424,10 +473,6 @@ Please verify the correct file name was given.</translation>
     <message>
         <source> (Alpha)</source>
         <translation> (Alpha)</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -531,6 +576,50 @@ Please verify the correct file name was given.</translation>
     <message>
         <source>JPEG Quality</source>
         <translation>JPEG Quality</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (Alpha)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>standard grey</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>standard CMYK</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>standard Lab</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profile: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>The picture has no profile of its own, so the %1 profile is embedded.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>The picture&apos;s own profile is embedded.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profile: %1 in its place</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>The %1 profile is embedded instead of the picture&apos;s own.</translation>
     </message>
 </context>
 </TS>

@@ -283,6 +283,10 @@ Compruebe que el nombre del archivo es correcto.</translation>
         <source>Flip row order</source>
         <translation>Invertir el orden de las filas</translation>
     </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsDialogClass</name>
@@ -309,6 +313,42 @@ Compruebe que el nombre del archivo es correcto.</translation>
         <source>Quality</source>
         <translation>Calidad</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>gris estándar</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMYK estándar</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>La imagen no tiene perfil propio, así que se incrusta el perfil %1.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Se incrusta el perfil propio de la imagen.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Perfil: %1 en su lugar</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Se incrusta el perfil %1 en lugar del perfil propio de la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsNiraxClass</name>
@@ -323,6 +363,18 @@ Compruebe que el nombre del archivo es correcto.</translation>
     <message>
         <source>Exif/IPTC</source>
         <translation>Exif/IPTC</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
     </message>
 </context>
 <context>
@@ -351,6 +403,42 @@ Compruebe que el nombre del archivo es correcto.</translation>
         <source>Compression</source>
         <translation>Compresión</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>gris estándar</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>La imagen no tiene perfil propio, así que se incrusta el perfil %1.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Se incrusta el perfil propio de la imagen.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Perfil: %1 en su lugar</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Se incrusta el perfil %1 en lugar del perfil propio de la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsPSDClass</name>
@@ -374,45 +462,6 @@ Compruebe que el nombre del archivo es correcto.</translation>
         <source>Layers</source>
         <translation>Capas</translation>
     </message>
-</context>
-<context>
-    <name>SaveOptionsPanel</name>
-    <message>
-        <source>standard grey</source>
-        <translation>gris estándar</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>CMYK estándar</translation>
-    </message>
-    <message>
-        <source>standard Lab</source>
-        <translation>Lab estándar</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Perfil: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>La imagen no tiene perfil propio, así que se incrusta el perfil %1.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Se incrusta el perfil propio de la imagen.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Perfil: %1 en su lugar</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Se incrusta el perfil %1 en lugar del perfil propio de la imagen.</translation>
-    </message>
     <message>
         <source>Gray</source>
         <translation>Escala de grises</translation>
@@ -424,10 +473,6 @@ Compruebe que el nombre del archivo es correcto.</translation>
     <message>
         <source> (Alpha)</source>
         <translation> (alfa)</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Paleta</translation>
     </message>
 </context>
 <context>
@@ -531,6 +576,50 @@ Compruebe que el nombre del archivo es correcto.</translation>
     <message>
         <source>JPEG Quality</source>
         <translation>Calidad JPEG</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>gris estándar</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMYK estándar</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Lab estándar</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>La imagen no tiene perfil propio, así que se incrusta el perfil %1.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Se incrusta el perfil propio de la imagen.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Perfil: %1 en su lugar</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Se incrusta el perfil %1 en lugar del perfil propio de la imagen.</translation>
     </message>
 </context>
 </TS>

@@ -283,6 +283,10 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
         <source>Flip row order</source>
         <translation>Inverser l&apos;ordre des lignes</translation>
     </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alpha)</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsDialogClass</name>
@@ -309,6 +313,42 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
         <source>Quality</source>
         <translation>Qualité</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alpha)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>gris standard</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMJN standard</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>L&apos;image n&apos;a pas de profil propre&#xa0;: le profil %1 est incorporé.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Le profil propre de l&apos;image est incorporé.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profil&#xa0;: %1 à sa place</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Le profil %1 est incorporé à la place du profil propre de l&apos;image.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsNiraxClass</name>
@@ -323,6 +363,18 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
     <message>
         <source>Exif/IPTC</source>
         <translation>Exif/IPTC</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alpha)</translation>
     </message>
 </context>
 <context>
@@ -351,6 +403,42 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
         <source>Compression</source>
         <translation>Compression</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Couleurs indexées</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alpha)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>gris standard</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>L&apos;image n&apos;a pas de profil propre&#xa0;: le profil %1 est incorporé.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Le profil propre de l&apos;image est incorporé.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profil&#xa0;: %1 à sa place</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Le profil %1 est incorporé à la place du profil propre de l&apos;image.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsPSDClass</name>
@@ -374,45 +462,6 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
         <source>Layers</source>
         <translation>Calques</translation>
     </message>
-</context>
-<context>
-    <name>SaveOptionsPanel</name>
-    <message>
-        <source>standard grey</source>
-        <translation>gris standard</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>CMJN standard</translation>
-    </message>
-    <message>
-        <source>standard Lab</source>
-        <translation>Lab standard</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Profil&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>L&apos;image n&apos;a pas de profil propre&#xa0;: le profil %1 est incorporé.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Le profil propre de l&apos;image est incorporé.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Profil&#xa0;: %1 à sa place</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Le profil %1 est incorporé à la place du profil propre de l&apos;image.</translation>
-    </message>
     <message>
         <source>Gray</source>
         <translation>Niveaux de gris</translation>
@@ -424,10 +473,6 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
     <message>
         <source> (Alpha)</source>
         <translation> (alpha)</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Couleurs indexées</translation>
     </message>
 </context>
 <context>
@@ -531,6 +576,50 @@ Vérifiez que le nom de fichier indiqué est correct.</translation>
     <message>
         <source>JPEG Quality</source>
         <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alpha)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>gris standard</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMJN standard</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Lab standard</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>L&apos;image n&apos;a pas de profil propre&#xa0;: le profil %1 est incorporé.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Le profil propre de l&apos;image est incorporé.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profil&#xa0;: %1 à sa place</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Le profil %1 est incorporé à la place du profil propre de l&apos;image.</translation>
     </message>
 </context>
 </TS>

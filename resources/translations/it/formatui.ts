@@ -283,6 +283,10 @@ Verifica che il nome del file sia corretto.</translation>
         <source>Flip row order</source>
         <translation>Inverti ordine delle righe</translation>
     </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsDialogClass</name>
@@ -309,6 +313,42 @@ Verifica che il nome del file sia corretto.</translation>
         <source>Quality</source>
         <translation>Qualità</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Scala di grigio</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>grigio standard</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMYK standard</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profilo: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>L&apos;immagine non ha un profilo proprio, quindi viene incorporato il profilo %1.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Viene incorporato il profilo dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profilo: %1 al suo posto</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Viene incorporato il profilo %1 al posto di quello dell&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsNiraxClass</name>
@@ -323,6 +363,18 @@ Verifica che il nome del file sia corretto.</translation>
     <message>
         <source>Exif/IPTC</source>
         <translation>Exif/IPTC</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Scala di grigio</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
     </message>
 </context>
 <context>
@@ -351,6 +403,42 @@ Verifica che il nome del file sia corretto.</translation>
         <source>Compression</source>
         <translation>Compressione</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Scala di grigio</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Tavolozza</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>grigio standard</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profilo: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>L&apos;immagine non ha un profilo proprio, quindi viene incorporato il profilo %1.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Viene incorporato il profilo dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profilo: %1 al suo posto</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Viene incorporato il profilo %1 al posto di quello dell&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsPSDClass</name>
@@ -374,45 +462,6 @@ Verifica che il nome del file sia corretto.</translation>
         <source>Layers</source>
         <translation>Livelli</translation>
     </message>
-</context>
-<context>
-    <name>SaveOptionsPanel</name>
-    <message>
-        <source>standard grey</source>
-        <translation>grigio standard</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>CMYK standard</translation>
-    </message>
-    <message>
-        <source>standard Lab</source>
-        <translation>Lab standard</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Profilo: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>L&apos;immagine non ha un profilo proprio, quindi viene incorporato il profilo %1.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profilo</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Viene incorporato il profilo dell&apos;immagine.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Profilo: %1 al suo posto</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Viene incorporato il profilo %1 al posto di quello dell&apos;immagine.</translation>
-    </message>
     <message>
         <source>Gray</source>
         <translation>Scala di grigio</translation>
@@ -424,10 +473,6 @@ Verifica che il nome del file sia corretto.</translation>
     <message>
         <source> (Alpha)</source>
         <translation> (alfa)</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Tavolozza</translation>
     </message>
 </context>
 <context>
@@ -531,6 +576,50 @@ Verifica che il nome del file sia corretto.</translation>
     <message>
         <source>JPEG Quality</source>
         <translation>Qualità JPEG</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Scala di grigio</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>grigio standard</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMYK standard</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Lab standard</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profilo: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>L&apos;immagine non ha un profilo proprio, quindi viene incorporato il profilo %1.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Viene incorporato il profilo dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Profilo: %1 al suo posto</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Viene incorporato il profilo %1 al posto di quello dell&apos;immagine.</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,10 @@ Please verify the correct file name was given.</source>
         <source>Flip row order</source>
         <translation>行の順序を反転</translation>
     </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (アルファ)</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsDialogClass</name>
@@ -307,6 +311,42 @@ Please verify the correct file name was given.</source>
         <source>Quality</source>
         <translation>画質</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (アルファ)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>標準グレー</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>標準 CMYK</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>プロファイル: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>画像に独自のプロファイルがないため、%1 プロファイルを埋め込みます。</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>画像独自のプロファイルを埋め込みます。</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>プロファイル: 代わりに %1</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>画像独自のプロファイルの代わりに %1 プロファイルを埋め込みます。</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsNiraxClass</name>
@@ -321,6 +361,18 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Exif/IPTC</source>
         <translation>Exif/IPTC</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (アルファ)</translation>
     </message>
 </context>
 <context>
@@ -349,6 +401,42 @@ Please verify the correct file name was given.</source>
         <source>Compression</source>
         <translation>圧縮</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (アルファ)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>標準グレー</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>プロファイル: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>画像に独自のプロファイルがないため、%1 プロファイルを埋め込みます。</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>画像独自のプロファイルを埋め込みます。</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>プロファイル: 代わりに %1</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>画像独自のプロファイルの代わりに %1 プロファイルを埋め込みます。</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsPSDClass</name>
@@ -372,45 +460,6 @@ Please verify the correct file name was given.</source>
         <source>Layers</source>
         <translation>レイヤー</translation>
     </message>
-</context>
-<context>
-    <name>SaveOptionsPanel</name>
-    <message>
-        <source>standard grey</source>
-        <translation>標準グレー</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>標準 CMYK</translation>
-    </message>
-    <message>
-        <source>standard Lab</source>
-        <translation>標準 Lab</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>プロファイル: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>画像に独自のプロファイルがないため、%1 プロファイルを埋め込みます。</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>プロファイル</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>画像独自のプロファイルを埋め込みます。</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>プロファイル: 代わりに %1</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>画像独自のプロファイルの代わりに %1 プロファイルを埋め込みます。</translation>
-    </message>
     <message>
         <source>Gray</source>
         <translation>グレースケール</translation>
@@ -422,10 +471,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source> (Alpha)</source>
         <translation> (アルファ)</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>パレット</translation>
     </message>
 </context>
 <context>
@@ -529,6 +574,50 @@ Please verify the correct file name was given.</source>
     <message>
         <source>JPEG Quality</source>
         <translation>JPEG 画質</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (アルファ)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>標準グレー</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>標準 CMYK</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>標準 Lab</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>プロファイル: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>画像に独自のプロファイルがないため、%1 プロファイルを埋め込みます。</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>画像独自のプロファイルを埋め込みます。</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>プロファイル: 代わりに %1</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>画像独自のプロファイルの代わりに %1 プロファイルを埋め込みます。</translation>
     </message>
 </context>
 </TS>

@@ -283,6 +283,10 @@ Verifique se o nome do arquivo está correto.</translation>
         <source>Flip row order</source>
         <translation>Inverter a ordem das linhas</translation>
     </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsDialogClass</name>
@@ -309,6 +313,42 @@ Verifique se o nome do arquivo está correto.</translation>
         <source>Quality</source>
         <translation>Qualidade</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>cinza padrão</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMYK padrão</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>A imagem não tem perfil próprio, por isso o perfil %1 é incorporado.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>O perfil próprio da imagem é incorporado.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Perfil: %1 no lugar do próprio</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>O perfil %1 é incorporado no lugar do perfil próprio da imagem.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsNiraxClass</name>
@@ -323,6 +363,18 @@ Verifique se o nome do arquivo está correto.</translation>
     <message>
         <source>Exif/IPTC</source>
         <translation>Exif/IPTC</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
     </message>
 </context>
 <context>
@@ -351,6 +403,42 @@ Verifique se o nome do arquivo está correto.</translation>
         <source>Compression</source>
         <translation>Compactação</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>cinza padrão</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>A imagem não tem perfil próprio, por isso o perfil %1 é incorporado.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>O perfil próprio da imagem é incorporado.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Perfil: %1 no lugar do próprio</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>O perfil %1 é incorporado no lugar do perfil próprio da imagem.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsPSDClass</name>
@@ -374,45 +462,6 @@ Verifique se o nome do arquivo está correto.</translation>
         <source>Layers</source>
         <translation>Camadas</translation>
     </message>
-</context>
-<context>
-    <name>SaveOptionsPanel</name>
-    <message>
-        <source>standard grey</source>
-        <translation>cinza padrão</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>CMYK padrão</translation>
-    </message>
-    <message>
-        <source>standard Lab</source>
-        <translation>Lab padrão</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Perfil: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>A imagem não tem perfil próprio, por isso o perfil %1 é incorporado.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>O perfil próprio da imagem é incorporado.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Perfil: %1 no lugar do próprio</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>O perfil %1 é incorporado no lugar do perfil próprio da imagem.</translation>
-    </message>
     <message>
         <source>Gray</source>
         <translation>Tons de cinza</translation>
@@ -424,10 +473,6 @@ Verifique se o nome do arquivo está correto.</translation>
     <message>
         <source> (Alpha)</source>
         <translation> (alfa)</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Paleta</translation>
     </message>
 </context>
 <context>
@@ -531,6 +576,50 @@ Verifique se o nome do arquivo está correto.</translation>
     <message>
         <source>JPEG Quality</source>
         <translation>Qualidade JPEG</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (alfa)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>cinza padrão</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>CMYK padrão</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>Lab padrão</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>A imagem não tem perfil próprio, por isso o perfil %1 é incorporado.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>O perfil próprio da imagem é incorporado.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Perfil: %1 no lugar do próprio</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>O perfil %1 é incorporado no lugar do perfil próprio da imagem.</translation>
     </message>
 </context>
 </TS>

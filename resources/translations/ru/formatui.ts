@@ -285,6 +285,10 @@ Please verify the correct file name was given.</source>
         <source>Flip row order</source>
         <translation>Обратный порядок строк</translation>
     </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (альфа-канал)</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsDialogClass</name>
@@ -311,6 +315,42 @@ Please verify the correct file name was given.</source>
         <source>Quality</source>
         <translation>Качество</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (альфа-канал)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>стандартный серый</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>стандартный CMYK</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Профиль: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>У изображения нет собственного профиля, поэтому встраивается профиль %1.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Встраивается собственный профиль изображения.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Профиль: %1 вместо собственного</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Вместо собственного профиля изображения встраивается профиль %1.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsNiraxClass</name>
@@ -325,6 +365,18 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Exif/IPTC</source>
         <translation>Exif/IPTC</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (альфа-канал)</translation>
     </message>
 </context>
 <context>
@@ -353,6 +405,42 @@ Please verify the correct file name was given.</source>
         <source>Compression</source>
         <translation>Сжатие</translation>
     </message>
+    <message>
+        <source>Gray</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (альфа-канал)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>стандартный серый</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Профиль: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>У изображения нет собственного профиля, поэтому встраивается профиль %1.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Встраивается собственный профиль изображения.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Профиль: %1 вместо собственного</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Вместо собственного профиля изображения встраивается профиль %1.</translation>
+    </message>
 </context>
 <context>
     <name>SaveOptionsPSDClass</name>
@@ -376,45 +464,6 @@ Please verify the correct file name was given.</source>
         <source>Layers</source>
         <translation>Слои</translation>
     </message>
-</context>
-<context>
-    <name>SaveOptionsPanel</name>
-    <message>
-        <source>standard grey</source>
-        <translation>стандартный серый</translation>
-    </message>
-    <message>
-        <source>standard CMYK</source>
-        <translation>стандартный CMYK</translation>
-    </message>
-    <message>
-        <source>standard Lab</source>
-        <translation>стандартный Lab</translation>
-    </message>
-    <message>
-        <source>Profile: %1</source>
-        <translation>Профиль: %1</translation>
-    </message>
-    <message>
-        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
-        <translation>У изображения нет собственного профиля, поэтому встраивается профиль %1.</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Профиль</translation>
-    </message>
-    <message>
-        <source>The picture&apos;s own profile is embedded.</source>
-        <translation>Встраивается собственный профиль изображения.</translation>
-    </message>
-    <message>
-        <source>Profile: %1 in its place</source>
-        <translation>Профиль: %1 вместо собственного</translation>
-    </message>
-    <message>
-        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
-        <translation>Вместо собственного профиля изображения встраивается профиль %1.</translation>
-    </message>
     <message>
         <source>Gray</source>
         <translation>Оттенки серого</translation>
@@ -426,10 +475,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source> (Alpha)</source>
         <translation> (альфа-канал)</translation>
-    </message>
-    <message>
-        <source>Palette</source>
-        <translation>Палитра</translation>
     </message>
 </context>
 <context>
@@ -533,6 +578,50 @@ Please verify the correct file name was given.</source>
     <message>
         <source>JPEG Quality</source>
         <translation>Качество JPEG</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>CIE Lab</source>
+        <translation>CIE Lab</translation>
+    </message>
+    <message>
+        <source> (Alpha)</source>
+        <translation> (альфа-канал)</translation>
+    </message>
+    <message>
+        <source>standard grey</source>
+        <translation>стандартный серый</translation>
+    </message>
+    <message>
+        <source>standard CMYK</source>
+        <translation>стандартный CMYK</translation>
+    </message>
+    <message>
+        <source>standard Lab</source>
+        <translation>стандартный Lab</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Профиль: %1</translation>
+    </message>
+    <message>
+        <source>The picture has no profile of its own, so the %1 profile is embedded.</source>
+        <translation>У изображения нет собственного профиля, поэтому встраивается профиль %1.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s own profile is embedded.</source>
+        <translation>Встраивается собственный профиль изображения.</translation>
+    </message>
+    <message>
+        <source>Profile: %1 in its place</source>
+        <translation>Профиль: %1 вместо собственного</translation>
+    </message>
+    <message>
+        <source>The %1 profile is embedded instead of the picture&apos;s own.</source>
+        <translation>Вместо собственного профиля изображения встраивается профиль %1.</translation>
     </message>
 </context>
 </TS>

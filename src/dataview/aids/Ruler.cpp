@@ -78,12 +78,24 @@ Ruler::Ruler(Qt::Orientation orientation, Assistant& assistant, ImageWindow* win
     : DragSource(assistant, window, orientation == Qt::Horizontal ? Qt::SplitVCursor : Qt::SplitHCursor),
       m_orientation(orientation) {
     setObjectName(orientation == Qt::Horizontal ? "HorzRuler" : "VertRuler");
-    for (int unit = 0; unit < unitCount; ++unit) {
+    constexpr void (Ruler::*setters[])() = {
+        &Ruler::OnActionSetPixels_triggered,      &Ruler::OnActionSetInches_triggered,
+        &Ruler::OnActionSetCentimeters_triggered, &Ruler::OnActionSetMillimeters_triggered,
+        &Ruler::OnActionSetPoints_triggered,      &Ruler::OnActionSetPicas_triggered,
+        &Ruler::OnActionSetPercent_triggered};
+    static_assert(std::size(setters) == unitCount);
+    for (const auto setter : setters) {
         QAction* action = m_units.addAction(QString());
         action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, unit] { m_assistant.SetRulersUnits(eRulerUnits(unit)); });
+        connect(action, &QAction::triggered, this, setter);
     }
     RetranslateActions();
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &Ruler::showContextMenu);
+}
+
+void Ruler::SetUnits(eRulerUnits units) {
+    m_assistant.SetRulersUnits(units);
 }
 
 void Ruler::RetranslateActions() {
@@ -91,13 +103,13 @@ void Ruler::RetranslateActions() {
         m_units.actions().at(unit)->setText(QCoreApplication::translate("Rulers", unitNames[unit]));
 }
 
-void Ruler::contextMenuEvent(QContextMenuEvent* event) {
+void Ruler::showContextMenu(const QPoint& position) {
     if (QAction* current = m_units.actions().value(Scheme().units))
         current->setChecked(true);
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions(m_units.actions());
-    menu->popup(event->globalPos());
+    menu->popup(mapToGlobal(position));
 }
 
 AbstractTool* Ruler::BeginDrag() {

@@ -50,12 +50,24 @@ public:
     /// Moves only the marker; 0 along the ruler's axis hides it.
     void SetMouse(const IPoint& global);
 
+    // The unit actions lead to these; each sets the rulers' unit.
+    void OnActionSetPixels_triggered() { SetUnits(UnitPixels); }
+    void OnActionSetInches_triggered() { SetUnits(UnitInches); }
+    void OnActionSetCentimeters_triggered() { SetUnits(UnitCentimeters); }
+    void OnActionSetMillimeters_triggered() { SetUnits(UnitMillimeters); }
+    void OnActionSetPoints_triggered() { SetUnits(UnitPoints); }
+    void OnActionSetPicas_triggered() { SetUnits(UnitPicas); }
+    void OnActionSetPercent_triggered() { SetUnits(UnitPercent); }
+    /// The menu of the units, the current one checked, at a point of the ruler; a request for a context menu leads
+    /// here.
+    void showContextMenu(const QPoint& position);
+
 protected:
     AbstractTool* BeginDrag() override;
     void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void SetUnits(eRulerUnits units);
     void PaintCache();
     void DrawLine(QPainter& painter, const QColor& color, const IPoint& from, const IPoint& to) const;
     ISize OrientedSize() const;

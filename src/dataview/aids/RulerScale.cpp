@@ -54,10 +54,17 @@ public:
         const double minor = medium / steps.minorParts;
         for (int i = 0; i < steps.mediumParts; ++i) {
             if (i > 0)
-                PaintTick(roundTo(at + i * medium), int(4 * m_interfaceScale));
+                PaintTick(placeOf(at + i * medium), int(4 * m_interfaceScale));
             for (int j = 1; minor > leastMinorPixels && j < steps.minorParts; ++j)
-                PaintTick(roundTo(at + i * medium + j * minor), int(3 * m_interfaceScale));
+                PaintTick(placeOf(at + i * medium + j * minor), int(3 * m_interfaceScale));
         }
+    }
+
+    /// The pixel of a position along the ruler. Steps of any length may put ticks far beyond it, where they are only
+    /// clipped: they are kept within a range in which the painter's sums cannot overflow.
+    static int placeOf(double position) {
+        constexpr double farOff = 1 << 24;
+        return roundTo(std::clamp(position, -farOff, farOff));
     }
 
 private:
@@ -127,7 +134,9 @@ void PaintRulerScale(QPainter& painter, const RulerScale& scale, const GPU::Fast
     const double unit = GetZoom(zoom, scale.unit, scale.dpi, image.width());
     const RulerSteps steps = GetSteps(scale.unit, unit / Style::StyleManager::StyleScale());
     const double major = unit * double(steps.step);
-    if (!(major >= 1 && major < 1e9)) // Only a senseless resolution gets here.
+    // Below a pixel a step the scale would take more ticks than the ruler has pixels: only a senseless resolution
+    // gets here.
+    if (!(major >= 1 && std::isfinite(major)))
         return;
 
     painter.setClipRect(toQt(oriented(scale.axis, IRect(offset, 0, offset + length + 1, scale.thickness))));
@@ -136,7 +145,7 @@ void PaintRulerScale(QPainter& painter, const RulerScale& scale, const GPU::Fast
     const double base = zoom * scale.origin + image.left;
     const auto at = [&](std::int64_t index) { return base + double(index) * major + 1; };
     for (auto index = -(truncateTo<std::int64_t>(base / major) + 1); at(index) < length + 1; ++index)
-        ticks.PaintStep(int(offset + at(index)), major, steps, index * steps.step);
+        ticks.PaintStep(TickPainter::placeOf(offset + at(index)), major, steps, index * steps.step);
     painter.setClipping(false);
 }
 

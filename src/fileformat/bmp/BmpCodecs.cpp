@@ -35,13 +35,14 @@ std::size_t blockLength(std::span<const uchar> pixels) {
 
 } // namespace
 
-/// A row of zeros that takes pixels one after the other, and drops those beyond its end.
+/// A row that takes pixels one after the other, and drops those beyond its end. Pixels that no code reaches keep
+/// what the row held.
 template <int Bits>
 class BmpRunLengths<Bits>::Row {
 public:
     static constexpr int perByte = 8 / Bits;
 
-    Row(uchar* bytes, int count) : m_bytes(bytes), m_length(count * perByte) { std::fill_n(bytes, count, 0); }
+    Row(uchar* bytes, int count) : m_bytes(bytes), m_length(count * perByte) {}
 
     int length() const { return m_length; }
     bool isFull() const { return m_next == m_length; }
@@ -49,22 +50,28 @@ public:
 
     /// Takes pixel `i` of a sequence, which is packed into `source`.
     void put(uchar source, int i) {
-        if (isFull())
-            return;
-        const int pixel = source >> shiftOf(i) & ((1 << Bits) - 1);
-        m_bytes[m_next / perByte] |= uchar(pixel << shiftOf(m_next));
-        ++m_next;
+        if (!isFull())
+            take(source >> shiftOf(i) & pixelMask);
     }
 
-    /// Returns what did not fit.
+    /// Takes zeros; returns those that did not fit.
     qint64 skip(qint64 pixels) {
         const auto taken = int(std::min<qint64>(pixels, m_length - m_next));
-        m_next += taken;
+        for (int i = 0; i < taken; ++i)
+            take(0);
         return pixels - taken;
     }
 
 private:
+    static constexpr int pixelMask = (1 << Bits) - 1;
     static int shiftOf(int i) { return 8 - Bits - i % perByte * Bits; }
+
+    void take(int pixel) {
+        uchar& byte = m_bytes[m_next / perByte];
+        const int shift = shiftOf(m_next);
+        byte = uchar((byte & ~(pixelMask << shift)) | pixel << shift);
+        ++m_next;
+    }
 
     uchar* m_bytes;
     int m_length;

@@ -47,6 +47,7 @@ void BmpFileStruct::GetInfoHeader() {
 }
 
 void BmpFileStruct::GetPalette() {
+    m_grayPalette = false;
     if (header.bitsPerPixel > 8)
         return;
     const bool core = header.infoSize == BmpHeader::Core;
@@ -56,15 +57,19 @@ void BmpFileStruct::GetPalette() {
         count = std::min(count, (header.pixelOffset - start) / entryBytes);
     require(Holds(start, count * entryBytes) && Seek(qint64(start)), ErrorText::ReadError);
 
-    m_palette.resize(std::min<std::size_t>(count, mostColors));
-    for (Private::RGBQUAD& entry : m_palette)
-        entry = {GetChar(), GetChar(), GetChar(), core ? uchar(0) : GetChar()};
+    // Indices reach only the first entries; those beyond still decide whether the palette is grey.
+    m_palette.clear();
+    m_grayPalette = count >= mostColors;
+    for (quint64 i = 0; i < count; ++i) {
+        const Private::RGBQUAD entry{GetChar(), GetChar(), GetChar(), core ? uchar(0) : GetChar()};
+        m_grayPalette = m_grayPalette && entry.blue == entry.green && entry.green == entry.red;
+        if (i < mostColors)
+            m_palette.push_back(entry);
+    }
 }
 
 bool BmpFileStruct::IsGray() const {
-    return m_palette.size() == mostColors && std::ranges::all_of(m_palette, [](const Private::RGBQUAD& entry) {
-               return entry.blue == entry.green && entry.green == entry.red;
-           });
+    return m_grayPalette;
 }
 
 Resolution BmpFileStruct::GetResolution() const {

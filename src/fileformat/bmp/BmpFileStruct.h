@@ -106,6 +106,7 @@ private:
     void Processing(DecodeTargets& targets, ProgressData* progress);
 
     std::vector<Private::RGBQUAD> m_palette;
+    bool m_grayPalette = false; ///< 256 entries or more, each of them grey.
     bool m_cutShort = false;
 };
 

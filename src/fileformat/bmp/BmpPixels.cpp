@@ -117,12 +117,13 @@ void BmpFileStruct::Processing(DecodeTargets& targets, ProgressData* progress) {
 void BmpFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progress) {
     const int bits = header.bitsPerPixel;
     const bool alpha = bits == 16 || bits == 32;
-    require(alpha || bits == 1 || bits == 4 || bits == 8 || bits == 24, ErrorText::UnsupportedColorSpace);
     SetCodec();
     require(Holds(header.pixelOffset, 0) && Seek(header.pixelOffset), ErrorText::ReadError);
     requirePixelData();
 
+    // A depth without a row reader fails with the planes already emptied at the picture's size, as a failed row does.
     DecodeTargets targets(requests, header.size, storedFormat(GetColorSpace(), alpha));
+    require(alpha || bits == 1 || bits == 4 || bits == 8 || bits == 24, ErrorText::UnsupportedColorSpace);
     if (bits == 1)
         Processing<LoadArray1pixel>(targets, progress);
     else if (bits == 4)

@@ -62,7 +62,14 @@ PDataNode HdrFileStruct::parseLine(const QByteArray& line) {
 }
 
 PDataNode HdrFileStruct::parsePrimaries(const QString& text) {
+    // Eight numbers or more, each of them a number; the first eight are the primaries and the white.
     const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
+    if (!std::ranges::all_of(parts, [](const QString& part) {
+            bool isNumber = false;
+            part.toFloat(&isNumber);
+            return isNumber;
+        }))
+        return {};
     Chromaticities stated{};
     PDataNode node;
     node.SetName("Primaries");

@@ -15,11 +15,13 @@ constexpr std::pair<eBaseCaps, const char*> featureKeys[] = {
 } // namespace
 
 OptionKeys::OptionKeys(const char* word, Direction direction)
-    : m_settings(applicationSettings()), m_direction(direction) {
+    : m_settings(applicationSettings()), m_direction(direction), m_open(ownApplicationRunning()) {
     m_settings.beginGroup(QStringLiteral("FileOptions/") + word);
 }
 
 QVariant OptionKeys::exchange(const char* name, const QVariant& value) {
+    if (!m_open)
+        return value;
     if (loading())
         return m_settings.value(name, value);
     m_settings.setValue(name, value);

@@ -1,5 +1,6 @@
 // Moves the fields of a save-options record from or to the user's settings, so that a record lists its keys once for
-// both ways. A field's value before loading is its default. It lives for one listing, on any thread.
+// both ways. A field's value before loading is its default. It lives for one listing, on any thread. The store is the
+// program's own application's: under another application object nothing is read and nothing is stored.
 #pragma once
 
 #include "fileformat/FormatTypes.h"
@@ -36,6 +37,7 @@ private:
 
     QSettings m_settings;
     Direction m_direction;
+    bool m_open;
 };
 
 } // namespace Nirax::Document::FileFormat

@@ -243,6 +243,16 @@ ChannelSet FileFormatPSD::TrueChannelSet(const ChannelSet& channels) const {
     return standardChannels(TrueColorSpace(channels.colorSpace()), true);
 }
 
+SaveOptionsPtr FileFormatPSD::CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize&, Caps caps,
+                                                      LostFeatures lost) const {
+    return makeSmart<FileSaveOptionsPSD>(this, space, type, caps, lost, Version());
+}
+
+SaveOptionsPtr FileFormatPSD::CreateSaveOptions(ColorSpace space, ChannelType type, const ISize& size, Caps caps,
+                                                LostFeatures lost) const {
+    return CreateNativeSaveOptions(space, type, size, caps, lost);
+}
+
 bool FileFormatPSD::CanLoadFile(QIODevice* device) const {
     using namespace Qt::Literals::StringLiterals;
     return hasSignature(device, "8BPS\0\1\0\0\0\0\0\0"_ba) || hasSignature(device, "8BPS\0\2\0\0\0\0\0\0"_ba);
@@ -250,7 +260,7 @@ bool FileFormatPSD::CanLoadFile(QIODevice* device) const {
 
 void FileFormatPSD::CollectFeatures(const snapshots_t& snapshots, const PixelPlane& plane, Caps& caps,
                                     LostFeatures& lost) const {
-    FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures(snapshots, plane, caps, lost);
+    FlatFormat::CollectFeatures(snapshots, plane, caps, lost);
     const SnapshotInfo* snapshot = currentSnapshot(snapshots);
     if (!snapshot || !snapshot->document || !LoadingCapabilities().testFlag(eLoadCapability::TextLayers)
         || LoadingCapabilities().testFlag(eLoadCapability::IgnoreLayers))
@@ -265,7 +275,7 @@ void FileFormatPSD::CollectFeatures(const snapshots_t& snapshots, const PixelPla
 
 void FileFormatPSD::CollectFeatures(const PixelPlane& plane, const SmartPtr<cProfile>& profile,
                                     const shared_ptr<MetaData>& metaData, Caps& caps, LostFeatures& lost) const {
-    FlatFormatWith<FileSaveOptionsPSD>::CollectFeatures(plane, profile, metaData, caps, lost);
+    FlatFormat::CollectFeatures(plane, profile, metaData, caps, lost);
     const shared_ptr<MetaDataSection> root = metaData ? metaData->GetSection("/") : shared_ptr<MetaDataSection>();
     if (!root || (root->Values().empty() && root->Sections().empty()))
         return;
@@ -292,7 +302,7 @@ void FileFormatPSD::CollectFeatures(const PixelPlane& plane, const SmartPtr<cPro
 
 void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const PixelPlane& plane,
                                         const SmartPtr<cProfile>& profile, const shared_ptr<MetaData>& metaData) const {
-    FlatFormatWith<FileSaveOptionsPSD>::FinalizeSaveOptions(record, plane, profile, metaData);
+    FlatFormat::FinalizeSaveOptions(record, plane, profile, metaData);
     auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get());
     if (!options)
         return;
@@ -463,7 +473,7 @@ void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_
 
 bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
     return guarded("FileFormatPSD::Save", [&] {
-        const FileSaveOptionsPSD& options = own(record);
+        const auto& options = dynamic_cast<const FileSaveOptionsPSD&>(*record);
         PsdFileStruct file(record->device, options.version);
         const Resolution resolution = Resolution::of(options.metaData);
         file.xResolution = resolution.x;

@@ -7,7 +7,7 @@
 
 namespace Nirax::Document::FileFormat {
 
-class FileFormatPSD : public FlatFormatWith<FileSaveOptionsPSD> {
+class FileFormatPSD : public FlatFormat {
 public:
     int Priority() const override { return 0; }
     const char* Extension() const override { return "psd"; }
@@ -21,6 +21,12 @@ public:
     eFileType FileFormatType() const override { return eFileType::PSD; }
     /// The version that saving writes.
     virtual quint16 Version() const { return 1; }
+
+    // Records of the version above.
+    SaveOptionsPtr CreateNativeSaveOptions(ColorSpace space, ChannelType type, const ISize& size, Caps caps,
+                                           LostFeatures lost) const override;
+    SaveOptionsPtr CreateSaveOptions(ColorSpace space, ChannelType type, const ISize& size, Caps caps,
+                                     LostFeatures lost) const override;
 
     ColorSpace TrueColorSpace(ColorSpace space) const override;
     ChannelType TrueChannelType(ChannelType type) const override;

@@ -1,7 +1,6 @@
 #include "fileformat/psd/FileSaveOptionsPSD.h"
 
 #include "fileformat/options/OptionKeys.h"
-#include "fileformat/psd/FileFormatPSD.h"
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -15,11 +14,9 @@ void exchange(Caps& used, OptionKeys::Direction direction) {
 } // namespace
 
 FileSaveOptionsPSD::FileSaveOptionsPSD(const FileFormatBase* writer, ColorSpace space, ChannelType type, Caps imageCaps,
-                                       LostFeatures lostFeatures)
-    : FileSaveOptionsBase(writer, imageCaps, lostFeatures), colorSpace(space),
+                                       LostFeatures lostFeatures, quint16 version)
+    : FileSaveOptionsBase(writer, imageCaps, lostFeatures), version(version), colorSpace(space),
       bitsPerSample(quint16(8 * (int(type) > 0 ? int(type) : DataStorage::elementSize(type)))) {
-    if (const auto* format = dynamic_cast<const FileFormatPSD*>(writer))
-        version = format->Version();
     LoadOptions();
 }
 

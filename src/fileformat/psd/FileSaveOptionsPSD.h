@@ -9,15 +9,15 @@ namespace Nirax::Document::FileFormat {
 
 class FileSaveOptionsPSD : public FileSaveOptionsBase {
 public:
-    /// The version, 1 or 2, comes from the format that writes.
+    /// `version` is 1 for the plain format and 2 for the large one.
     FileSaveOptionsPSD(const FileFormatBase* writer, ColorSpace space, ChannelType type, Caps imageCaps,
-                       LostFeatures lostFeatures);
+                       LostFeatures lostFeatures, quint16 version);
     ~FileSaveOptionsPSD() override { SaveOptions(); }
 
     void LoadOptions();
     void SaveOptions();
 
-    quint16 version = 1;
+    quint16 version;
     ColorSpace colorSpace;
     quint16 bitsPerSample;
     /// The records of a layered document's current snapshot, bottom first; empty for a flat picture.

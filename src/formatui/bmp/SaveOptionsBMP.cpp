@@ -4,6 +4,14 @@
 #include "ui_SaveOptionsBMP.h"
 
 namespace Nirax::Document::FileFormat {
+namespace {
+
+// What the panel base writes on this form, for the form's catalogue.
+[[maybe_unused]] constexpr const char* baseTexts[] = {
+    QT_TRANSLATE_NOOP("SaveOptionsBMPClass", " (Alpha)"),
+};
+
+} // namespace
 
 SaveOptionsBMP::SaveOptionsBMP(FileSaveOptionsBMP* options)
     : SaveOptionsPanel(options), m_form(std::make_unique<Ui::SaveOptionsBMPClass>()) {

@@ -4,6 +4,16 @@
 #include "ui_SaveOptionsNirax.h"
 
 namespace Nirax::Document::FileFormat {
+namespace {
+
+// What the panel base writes on this form, for the form's catalogue.
+[[maybe_unused]] constexpr const char* baseTexts[] = {
+    QT_TRANSLATE_NOOP("SaveOptionsNiraxClass", "Gray"),
+    QT_TRANSLATE_NOOP("SaveOptionsNiraxClass", "CIE Lab"),
+    QT_TRANSLATE_NOOP("SaveOptionsNiraxClass", " (Alpha)"),
+};
+
+} // namespace
 
 SaveOptionsNirax::SaveOptionsNirax(FileSaveOptionsNirax* options)
     : SaveOptionsPanel(options), m_form(std::make_unique<Ui::SaveOptionsNiraxClass>()) {

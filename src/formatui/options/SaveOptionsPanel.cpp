@@ -33,27 +33,23 @@ void SaveOptionsPanel::bindFeature(QCheckBox* box, eBaseCaps feature, std::funct
 }
 
 void SaveOptionsPanel::bindProfile(QCheckBox* box, ColorSpace space) {
-    const QString standard =
-        space == ColorSpace::Gray   ? QCoreApplication::translate("SaveOptionsPanel", "standard grey")
-        : space == ColorSpace::CMYK ? QCoreApplication::translate("SaveOptionsPanel", "standard CMYK")
-        : space == ColorSpace::Lab  ? QCoreApplication::translate("SaveOptionsPanel", "standard Lab")
-                                    : QStringLiteral("sRGB");
+    const QString standard = space == ColorSpace::Gray   ? translated("standard grey")
+                             : space == ColorSpace::CMYK ? translated("standard CMYK")
+                             : space == ColorSpace::Lab  ? translated("standard Lab")
+                                                         : QStringLiteral("sRGB");
     const auto show = [=, this] {
-        const auto say = [box, &standard](const char* text, const char* hint) {
-            box->setText(QCoreApplication::translate("SaveOptionsPanel", text).arg(standard));
-            box->setToolTip(QCoreApplication::translate("SaveOptionsPanel", hint).arg(standard));
+        const auto say = [&](const char* text, const char* hint) {
+            box->setText(translated(text).arg(standard));
+            box->setToolTip(translated(hint).arg(standard));
         };
         if (!m_options->Offers(eBaseCaps::Profile)) {
             box->setChecked(true);
-            say(QT_TRANSLATE_NOOP("SaveOptionsPanel", "Profile: %1"),
-                QT_TRANSLATE_NOOP("SaveOptionsPanel",
-                                  "The picture has no profile of its own, so the %1 profile is embedded."));
+            say("Profile: %1", "The picture has no profile of its own, so the %1 profile is embedded.");
         } else if (box->isChecked()) {
-            box->setText(QCoreApplication::translate("SaveOptionsPanel", "Profile"));
-            box->setToolTip(QCoreApplication::translate("SaveOptionsPanel", "The picture's own profile is embedded."));
+            box->setText(translated("Profile"));
+            box->setToolTip(translated("The picture's own profile is embedded."));
         } else {
-            say(QT_TRANSLATE_NOOP("SaveOptionsPanel", "Profile: %1 in its place"),
-                QT_TRANSLATE_NOOP("SaveOptionsPanel", "The %1 profile is embedded instead of the picture's own."));
+            say("Profile: %1 in its place", "The %1 profile is embedded instead of the picture's own.");
         }
     };
     bindFeature(box, eBaseCaps::Profile, show);
@@ -72,19 +68,19 @@ void SaveOptionsPanel::bindNumber(QSpinBox* box, unsigned& field) {
 
 const char* SaveOptionsPanel::colorName(ColorSpace space) {
     switch (space) {
-    case ColorSpace::Gray: return QT_TRANSLATE_NOOP("SaveOptionsPanel", "Gray");
+    case ColorSpace::Gray: return "Gray";
     case ColorSpace::CMYK: return "CMYK";
-    case ColorSpace::Lab: return QT_TRANSLATE_NOOP("SaveOptionsPanel", "CIE Lab");
+    case ColorSpace::Lab: return "CIE Lab";
     default: return "RGB";
     }
 }
 
-QString SaveOptionsPanel::colorDescription(const char* space, int bits, bool alpha) {
-    const QString alphaText = alpha ? QCoreApplication::translate("SaveOptionsPanel", " (Alpha)") : QString();
-    return QStringLiteral("%1 %2%3")
-        .arg(QCoreApplication::translate("SaveOptionsPanel", space))
-        .arg(bits)
-        .arg(alphaText);
+QString SaveOptionsPanel::colorDescription(const char* space, int bits, bool alpha) const {
+    return QStringLiteral("%1 %2%3").arg(translated(space)).arg(bits).arg(alpha ? translated(" (Alpha)") : QString());
+}
+
+QString SaveOptionsPanel::translated(const char* text) const {
+    return QCoreApplication::translate(objectName().toLatin1().constData(), text);
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -42,9 +42,13 @@ protected:
     void bindNumber(QSpinBox* box, unsigned& field);
 
     /// Such as "RGB 8 (Alpha)".
-    static QString colorDescription(const char* space, int bits, bool alpha);
+    QString colorDescription(const char* space, int bits, bool alpha) const;
     /// "Gray", "CMYK", "CIE Lab", or "RGB" for any other space, for colorDescription().
     static const char* colorName(ColorSpace space);
+
+    /// In the context of the form, whose object name it is once the form is set up. These texts are not marked where
+    /// they are written: each panel lists those that its form shows.
+    QString translated(const char* text) const;
 
 private:
     SaveOptionsPtr m_options;

@@ -4,6 +4,16 @@
 #include "ui_SaveOptionsPSD.h"
 
 namespace Nirax::Document::FileFormat {
+namespace {
+
+// What the panel base writes on this form, for the form's catalogue.
+[[maybe_unused]] constexpr const char* baseTexts[] = {
+    QT_TRANSLATE_NOOP("SaveOptionsPSDClass", "Gray"),
+    QT_TRANSLATE_NOOP("SaveOptionsPSDClass", "CIE Lab"),
+    QT_TRANSLATE_NOOP("SaveOptionsPSDClass", " (Alpha)"),
+};
+
+} // namespace
 
 SaveOptionsPSD::SaveOptionsPSD(FileSaveOptionsPSD* options)
     : SaveOptionsPanel(options), m_form(std::make_unique<Ui::SaveOptionsPSDClass>()) {

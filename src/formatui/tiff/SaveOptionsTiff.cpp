@@ -4,6 +4,25 @@
 #include "ui_SaveOptionsTiff.h"
 
 namespace Nirax::Document::FileFormat {
+namespace {
+
+// What the panel base writes on this form, for the form's catalogue.
+[[maybe_unused]] constexpr const char* baseTexts[] = {
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "Gray"),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "CIE Lab"),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", " (Alpha)"),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "standard grey"),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "standard CMYK"),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "standard Lab"),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "Profile: %1"),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "The picture has no profile of its own, so the %1 profile is embedded."),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "Profile"),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "The picture's own profile is embedded."),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "Profile: %1 in its place"),
+    QT_TRANSLATE_NOOP("SaveOptionsTiffClass", "The %1 profile is embedded instead of the picture's own."),
+};
+
+} // namespace
 
 SaveOptionsTiff::SaveOptionsTiff(FileSaveOptionsTiff* options)
     : SaveOptionsPanel(options), m_tiff(options), m_form(std::make_unique<Ui::SaveOptionsTiffClass>()) {

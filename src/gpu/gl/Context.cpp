@@ -74,6 +74,18 @@ void cContext::ChangeBackBufferSize(const ISize& size) {
     m_mode.height = size.height;
 }
 
+void cContext::ReadGrantedFormat() {
+    const QSurfaceFormat granted = m_surface.context()->format();
+    const auto bits = [](int size) { return std::max(size, 0); };
+    m_mode.doubleBuffer = granted.swapBehavior() != QSurfaceFormat::SingleBuffer;
+    m_mode.depthBits = bits(granted.depthBufferSize());
+    m_mode.stencilBits = bits(granted.stencilBufferSize());
+    m_mode.alphaBits = bits(granted.alphaBufferSize());
+    m_mode.colorBits = bits(granted.redBufferSize()) + bits(granted.greenBufferSize()) + bits(granted.blueBufferSize())
+                       + m_mode.alphaBits;
+    m_mode.redBits = m_mode.greenBits = m_mode.blueBits = (m_mode.colorBits - m_mode.alphaBits) / 3;
+}
+
 void cContext::OnCleanupGPU(bool reset) {
     if (!reset)
         m_monotoneCache.Clear();

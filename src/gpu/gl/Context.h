@@ -40,7 +40,12 @@ public:
     /// May be called under any context or none: the name then waits until this one is current.
     void DeleteTexture(GLuint name);
 
+    /// The mode asked for until ReadGrantedFormat(), which takes over what the native context was granted: double
+    /// buffer, depth, colour depth, stencil and alpha, with red, green and blue a third each of the colour without
+    /// alpha.
     const sDisplayMode& Mode() const { return m_mode; }
+    /// Needs the native context to exist.
+    void ReadGrantedFormat();
     cMonotoneCache& MonotoneCache() { return m_monotoneCache; }
 
     bool initialized = false; ///< The widget's OnInitializeGPU has run.

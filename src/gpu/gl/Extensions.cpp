@@ -138,18 +138,21 @@ QByteArrayList words(const char* text) {
     return list;
 }
 
+/// Only for an extension that the string lists: its entry points in turn, each stored, up to the first that the
+/// driver lacks.
 bool passes(const Probe& probe, const char* extensions, bool quiet) {
-    const auto exists = [](const QByteArray& name) { return oglGetProcAddress(name.constData()) != nullptr; };
-    return HasExtention(probe.name, extensions, quiet) && std::ranges::all_of(words(probe.entryPoints), exists);
-}
-
-void storeEntryPoints(const Probe& probe) {
+    if (!HasExtention(probe.name, extensions, quiet))
+        return false;
     for (const QByteArray& name : words(probe.entryPoints)) {
+        const QFunctionPointer address = oglGetProcAddress(name.constData());
         const auto* kept =
             std::ranges::find_if(entryPoints, [&](const EntryPoint& entry) { return name == entry.name; });
         if (kept != std::end(entryPoints))
-            kept->store(oglGetProcAddress(name.constData()));
+            kept->store(address);
+        if (!address)
+            return false;
     }
+    return true;
 }
 
 } // namespace
@@ -177,7 +180,6 @@ Extensions ProbeExtensions(Extensions requested, const char* extensions) {
         if (!requested.testFlag(probe.bit))
             continue;
         found.setFlag(probe.bit, passes(probe, extensions, eitherCombiner && combiners.testFlag(probe.bit)));
-        storeEntryPoints(probe);
     }
     if (eitherCombiner && !found.testAnyFlags(combiners))
         qCritical("OGL extention XXX_texture_env_combine not found\n");

@@ -163,35 +163,44 @@ void sCacheEntry::ReadDirect(const PyramidLevel& level, const IRect& rect, std::
         InvertInk(level, rect, texels, pitch);
 }
 
-// A single ink is shown as its plate: the more ink, the darker. It is inverted before it becomes a byte.
+// A single ink is shown as its plate: the more ink, the darker. Its samples are inverted before they become bytes,
+// but a tile of one value becomes a byte first, as it would be converted once.
 void sCacheEntry::InvertInk(const PyramidLevel& level, const IRect& rect, std::uint8_t* texels, int pitch) const {
     const int texelSize = m_textureLayout.pixelSize();
-    const auto eachTexel = [&](auto invert) {
-        for (int y = 0; y < rect.height(); ++y)
-            for (int x = 0; x < rect.width(); ++x)
-                invert(texels[std::ptrdiff_t(y) * pitch + x * texelSize], std::size_t(y) * rect.width() + x);
-    };
-    const auto inks = [&]<class T>(T) {
-        std::vector<T> samples(std::size_t(rect.width()) * std::size_t(rect.height()));
-        getData(level, rect, samples.data(), std::ptrdiff_t(rect.width() * sizeof(T)),
-                PixelFormat({m_channels.first()}, channelTypeOf<T>));
-        return samples;
-    };
-    switch (m_pyramid->channelType()) {
-    case ChannelType::UInt16: {
-        const auto samples = inks(quint16());
-        eachTexel(
-            [&](std::uint8_t& texel, std::size_t i) { texel = std::uint8_t(((samples[i] ^ 0xFFFF) + 127) / 257); });
-        break;
-    }
-    case ChannelType::Float: {
-        const auto samples = inks(float());
-        eachTexel([&](std::uint8_t& texel, std::size_t i) {
-            texel = std::uint8_t(std::clamp(std::round((1 - double(samples[i])) * 255), 0.0, 255.0));
-        });
-        break;
-    }
-    default: eachTexel([](std::uint8_t& texel, std::size_t) { texel ^= 0xFF; });
+    const Channel ink = m_channels.first();
+    for (const TilePiece& piece : TileRange(rect)) {
+        const IRect& part = piece.rect;
+        std::uint8_t* const corner =
+            texels + std::ptrdiff_t(part.top - rect.top) * pitch + (part.left - rect.left) * texelSize;
+        const auto eachTexel = [&](auto invert) {
+            for (int y = 0; y < part.height(); ++y)
+                for (int x = 0; x < part.width(); ++x)
+                    invert(corner[std::ptrdiff_t(y) * pitch + x * texelSize], std::size_t(y) * part.width() + x);
+        };
+        const auto inks = [&]<class T>(T) {
+            std::vector<T> samples(std::size_t(part.width()) * std::size_t(part.height()));
+            getData(level, part, samples.data(), std::ptrdiff_t(part.width() * sizeof(T)),
+                    PixelFormat({ink}, channelTypeOf<T>));
+            return samples;
+        };
+        const auto fractions = [&]<class T>(T) {
+            const auto samples = inks(T());
+            eachTexel([&](std::uint8_t& texel, std::size_t i) {
+                texel = std::uint8_t(std::clamp(std::round((1 - double(samples[i])) * 255), 0.0, 255.0));
+            });
+        };
+        const ChannelType type = m_pyramid->channelType();
+        if (type == ChannelType::UInt8 || level.channelReadOnly(part, ink)->isMonotone(part)) {
+            eachTexel([](std::uint8_t& texel, std::size_t) { texel ^= 0xFF; });
+        } else if (type == ChannelType::UInt16) {
+            const auto samples = inks(quint16());
+            eachTexel(
+                [&](std::uint8_t& texel, std::size_t i) { texel = std::uint8_t(((samples[i] ^ 0xFFFF) + 127) / 257); });
+        } else if (type == ChannelType::Float) {
+            fractions(float());
+        } else {
+            fractions(double());
+        }
     }
 }
 

@@ -349,7 +349,7 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
     for (const auto& test : cases) {
         snapshots_t snapshots;
         EXPECT_FALSE(loadData(test.bytes, snapshots)) << test.name;
-        EXPECT_EQ(error(), test.error) << test.name;
+        EXPECT_EQ(error(), QCoreApplication::translate("FileFormat", test.error).toStdString()) << test.name;
         EXPECT_TRUE(snapshots.list.empty()) << test.name;
     }
     // A file without snapshots has no facts to tell; one without a composite is still a document.
