@@ -54,6 +54,10 @@ private:
     /// Picking from the ring lasts while Control is held, as each mouse event reports it.
     void followControl(IPoint pos, Qt::KeyboardModifiers modifiers);
     void moveRingTo(IPoint pos);
+    void makeRingAt(IPoint point);
+    void startRingPick(GPU::FastViewport& viewport);
+    void endRingPick();
+    void pickFromRing(IPoint pos);
     void queueMenu();
     void setUpMenu();
 
