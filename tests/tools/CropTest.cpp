@@ -108,14 +108,14 @@ protected:
     void setFrame(const IRect& rect) {
         const DSize image = shown.size().as<double>();
         const DPoint centre = rect.as<double>().center();
-        frame.setTransform(shown.size(), {{centre.x / image.width, centre.y / image.height},
-                                          0,
-                                          {rect.width() / image.width, rect.height() / image.height}});
+        frame.setTransform(shown.size(), {centre.x / image.width, centre.y / image.height}, 0,
+                           {rect.width() / image.width, rect.height() / image.height});
     }
 
     /// As it would lie without its rotation.
-    IRect frameRect() const {
-        const s_CropOption option = frame.getTransform();
+    IRect frameRect() {
+        s_CropOption option;
+        frame.getTransform(option.center, option.angle, option.size);
         const DPoint first = option.center - option.size / 2, last = option.center + option.size / 2;
         return rounded(
             DRect(first.x * shown.width(), first.y * shown.height(), last.x * shown.width(), last.y * shown.height()));
@@ -158,6 +158,13 @@ TEST_F(Cropping, DragsMoveAndResizeTheFrameInsideTheImage) {
         mouse.with(modifiers).drag(at(from.x, from.y), at(to.x, to.y));
         EXPECT_EQ(frameRect(), expected) << to.x << ", " << to.y;
     }
+
+    // A frame given mirrored comes back with its centre, its angle and its size as shown.
+    frame.setTransform(shown.size(), {0.4, 0.6}, 30, {-0.5, 0.25});
+    DPoint centre, zoom;
+    double angle = 0;
+    frame.getTransform(centre, angle, zoom);
+    EXPECT_EQ(std::tuple(centre, angle, zoom), std::tuple(DPoint{0.4, 0.6}, 30., DPoint{0.5, 0.25}));
 }
 
 TEST_F(Cropping, TheFrameIsDrawnInBlackAndWhiteOverAnyColour) {
@@ -194,7 +201,10 @@ TEST_F(Cropping, RotatingTurnsTheFrameOnItsSideAndKeepsItInside) {
     const auto turnTo = [&](double degrees, Qt::KeyboardModifiers modifiers = {}) {
         const IPoint way = rounded(DPoint{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))} * 230);
         mouse.with(modifiers).move(at(210, 210) + way);
-        return frame.getTransform().angle;
+        DPoint centre, zoom;
+        double angle = 0;
+        frame.getTransform(centre, angle, zoom);
+        return angle;
     };
     setFrame({60, 110, 360, 310});
     mouse.press(at(440, 210));
