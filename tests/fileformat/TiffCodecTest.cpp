@@ -189,6 +189,21 @@ TEST(TiffDeflate, TheDeviceStandsAfterTheCodedBytes) {
     EXPECT_LE(io.Position(), stream.size());
 }
 
+// zlib answers a call that can do nothing, such as a write of no bytes after others, with Z_BUF_ERROR: no failure.
+TEST(TiffDeflate, ARowOfNoBytesLeavesTheStreamWhole) {
+    MemoryReadWrite io(littleEndian);
+    TiffDirectory directory;
+    directory.width = 3;
+    Codecs::TiffZipCodec zip(directory, &io);
+    const uchar rows[] = "abcdef";
+    EXPECT_NO_THROW(zip.EncodeRow(rows, 3));
+    EXPECT_NO_THROW(zip.EncodeRow(rows, 0));
+    EXPECT_NO_THROW(zip.EncodeRow(rows + 3, 3));
+    EXPECT_GT(zip.FlushData(), 0);
+    const QByteArray size("\0\0\0\6", 4);
+    EXPECT_EQ(qUncompress(size + io.Bytes()), "abcdef");
+}
+
 // Values worked from the published cell table and the encoding's formulas: luminance level 540, cells in the middle of
 // rows, at the first cell of a row, where the binary search meets a row's first index, and past the last cell.
 TEST(LogLuv, CellsOfTheTwentyFourBitEncoding) {
