@@ -230,6 +230,10 @@ TEST_F(PostEffects, AHostExchangesTheChosenStyleAndTheOrder) {
         glue_addIntParam(tree, "kCSz"_key, 1000);
     });
     EXPECT_EQ(std::pair(beyond.frame.classic.brightness, beyond.frame.classic.width), std::pair(-250, 1000));
+
+    // An address is cut before a character that does not fit whole, so that the host gets UTF-8.
+    option.frame.classic.texture = QString(1022, 'x') + QString::fromUtf8("é");
+    EXPECT_EQ(exchanged(option, [](ptree&) {}).frame.classic.texture, QString(1022, 'x'));
 }
 
 } // namespace
