@@ -1,6 +1,7 @@
 #include "Easel.h"
 
 #include "support/Waiting.h"
+#include "tools/eyedropper/ColorRing.h"
 #include "tools/eyedropper/EyeDropTool.h"
 
 #include <QMenu>
@@ -185,6 +186,26 @@ TEST_F(EyeDrop, NeedsNoSourceAndMayBeRemovedByItsReceiver) {
     mouse.drag(at(10, 10), at(50, 50));
     EXPECT_EQ(takePicks(), Picks{qRgb(10, 10, 255)});
     EXPECT_FALSE(pane->IsBlankCursor());
+}
+
+TEST(ColorRingColours, ANeighbourKeepsAFloatPixelsOwnSamplesWhereAveragesAreLimited) {
+    const ISize size{9, 9};
+    PixelPlane plane(standardChannels(ColorSpace::RGB, true), ChannelType::Float, size);
+    for (const auto& [channel, value] :
+         {std::pair(Channel::Red, 1.5f), {Channel::Green, -0.25f}, {Channel::Blue, 0.5f}, {Channel::Alpha, 1.f}})
+        plane.addChannel(channel, channelOf<float>(size, [value](int, int) { return value; }));
+    const DataPyramid picture(plane);
+    ColorRing ring;
+    const IPoint centre{200, 150};
+    ring.SetCursorPos(centre);
+    ring.MakeCursor(picture, {4, 4}, 3);
+
+    const auto colours = [&](IPoint offset) {
+        const ColorExchange color = ring.SelectColorByPos(centre + offset);
+        return std::vector<float>(color.components.begin(), color.components.begin() + 4);
+    };
+    EXPECT_EQ(colours({40, 5}), (std::vector<float>{1.5f, -0.25f, 0.5f, 1})) << "a neighbour";
+    EXPECT_EQ(colours({57, 5}), (std::vector<float>{1, 0, 0.5f, 1})) << "an area";
 }
 
 } // namespace

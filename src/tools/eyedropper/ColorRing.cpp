@@ -105,7 +105,7 @@ void ColorRing::makeColors(const SampledBlock& block, IPoint point, int sampleSi
     m_currentColor = block.meanOf(onPicture ? squareAround(point, sampleSize) : IRect());
     for (int sector = 0; sector < sectorCount; ++sector) {
         m_areaColors[sector] = block.meanOf(squareAround(point, areaSides[sector]));
-        m_neighbourColors[sector] = block.meanOf(squareAround(point + neighbours[sector], 1));
+        m_neighbourColors[sector] = block.pixelAt(point + neighbours[sector]);
     }
 }
 
