@@ -167,6 +167,34 @@ TEST_F(Cropping, DragsMoveAndResizeTheFrameInsideTheImage) {
     EXPECT_EQ(std::tuple(centre, angle, zoom), std::tuple(DPoint{0.4, 0.6}, 30., DPoint{0.5, 0.25}));
 }
 
+TEST_F(Cropping, ADragTakesItsKindFromThePressAndKeepsItUntilTheFrameIsSetAnew) {
+    // The frame changes under a pointer that rests on its right edge: the press finds itself inside and moves it.
+    setFrame({100, 100, 300, 200});
+    mouse.move(at(310, 150)); // entering the view refreshes the cursor at the display's pointer
+    QCoreApplication::processEvents();
+    mouse.move(at(300, 150));
+    setFrame({100, 100, 400, 200});
+    mouse.drag(at(300, 150), at(290, 150));
+    EXPECT_EQ(frameRect(), IRect(90, 100, 390, 200)) << "a press on a changed frame";
+
+    // The pointer comes back into the view: the resize goes on, wherever the display's pointer rests.
+    setFrame({100, 100, 300, 200});
+    mouse.press(at(300, 150));
+    mouse.move(at(320, 150));
+    frame.UpdateCursor(DataView::CursorRefresh);
+    mouse.move(at(340, 150));
+    mouse.release(at(340, 150));
+    EXPECT_EQ(frameRect(), IRect(100, 100, 340, 200)) << "a refresh during a drag";
+
+    // A frame set during a drag stays as it is set.
+    mouse.press(at(340, 150));
+    mouse.move(at(360, 150));
+    setFrame({150, 120, 250, 180});
+    mouse.move(at(380, 150));
+    mouse.release(at(380, 150));
+    EXPECT_EQ(frameRect(), IRect(150, 120, 250, 180)) << "a frame set during a drag";
+}
+
 TEST_F(Cropping, TheFrameIsDrawnInBlackAndWhiteOverAnyColour) {
     // Red and blue above the middle and green below it, where a line that inverts each channel on its own is green.
     PixelPlane purple = evenPlane(rgb, size, 200);
