@@ -87,6 +87,12 @@ TEST_F(TiffCodecs, LzwInBothBitOrders) {
         << "the table is never cleared";
 }
 
+// zlib gives no text of its own for a stream that asks for a preset dictionary. An empty reason would let the file
+// pass for one of another format, which it is not.
+TEST_F(TiffCodecs, ADeflatedStripThatNeedsADictionaryIsARefusalOfTheFile) {
+    EXPECT_EQ(refusal(grayImage(4, 3, 8, hex("7820 00000001 0000")).with({{Tag::Compression, {8}}})), "Read error!");
+}
+
 TEST_F(TiffCodecs, SubsampledYCbCr) {
     const TiffTags ycbcr{{Tag::Photometric, {6}}, {Tag::Samples, {3}}, {Tag::Subsampling, {2, 2}}};
     const TiffImage plain = grayImage(3, 2, 8, hex("000A14FF 8080  4C004C00 55FF")).with(ycbcr);
