@@ -177,8 +177,10 @@ TEST_F(Cropping, ADragTakesItsKindFromThePressAndKeepsItUntilTheFrameIsSetAnew) 
     mouse.drag(at(300, 150), at(290, 150));
     EXPECT_EQ(frameRect(), IRect(90, 100, 390, 200)) << "a press on a changed frame";
 
-    // The pointer comes back into the view: the resize goes on, wherever the display's pointer rests.
+    // The pointer comes back into the view: the resize goes on. The display's pointer is put inside the frame, where a
+    // refresh that looked again would turn the resize into a move.
     setFrame({100, 100, 300, 200});
+    mouse.warp(at(200, 150));
     mouse.press(at(300, 150));
     mouse.move(at(320, 150));
     frame.UpdateCursor(DataView::CursorRefresh);
