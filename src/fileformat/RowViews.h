@@ -32,8 +32,8 @@ public:
         return Sample(window >> (24 - end) & maxValue);
     }
 
-    /// The sample scaled to 8 bits, rounding down.
-    uchar Value(std::size_t i) const requires(Bits < 8) { return uchar((*this)[i] * 255u / maxValue); }
+    /// The sample scaled to 8 bits, rounding down. The second argument is not used.
+    uchar Value(std::size_t i, unsigned = 0) const requires(Bits < 8) { return uchar((*this)[i] * 255u / maxValue); }
 
 private:
     const uchar* m_row;
@@ -89,8 +89,8 @@ public:
         return std::bit_cast<float>((stored & sign) << 8 | (((stored & ~sign) << 7) + rebias));
     }
 
-    /// The sample within 0 to 1, less 2^-63 so that an empty sample is exactly 0.
-    float Value(std::size_t i) const {
+    /// The sample within 0 to 1, less 2^-63 so that an empty sample is exactly 0. The second argument is not used.
+    float Value(std::size_t i, unsigned = 0) const {
         const float value = (*this)[i];
         return value < 0 ? 0.0f : std::min(value, 1.0f) - 0x1p-63f;
     }

@@ -2,6 +2,8 @@
 
 #include "postfx/signature/SignFields.h"
 
+#include <optional>
+
 using namespace Nirax;
 
 void PostArtPlugin::loadFrom(const PostArtOption& option) {
@@ -21,22 +23,27 @@ void PostArtPlugin::unloadTo(PostArtOption& option) const {
 }
 
 void PostArtPlugin::loadFrom(const ptree& tree) {
-    sign.loadFrom(tree);
-    surf.loadFrom(tree);
-    frame.loadFrom(tree);
-
     order = PostArtOption::defaultOrder;
+    std::optional<int> signOpacity;
     glue_readParams(tree, [&](FourCharCode key, const ptree& node) {
         for (std::size_t step = 0; step < order.size(); ++step)
             if (key == PostArtOption::orderKeys[step])
                 Detail::readParam(node, order[step]);
         if (key == PostArtOption::signOpacityKey) {
-            Detail::readParam(node, sign.opacity);
-            sign.opacity = SignFields::opacity.decode(sign.opacity);
+            int opacity = 0;
+            Detail::readParam(node, opacity);
+            signOpacity = opacity;
         }
     });
     if (!PostArtOption::isValid(order))
         order = PostArtOption::defaultOrder;
+
+    sign.loadFrom(tree);
+    surf.loadFrom(tree);
+    frame.loadFrom(tree);
+    // The shared opacity is the signature's own, read with the order and kept over the one the signature read.
+    if (signOpacity)
+        sign.opacity = SignFields::opacity.decode(*signOpacity);
 }
 
 void PostArtPlugin::unloadTo(ptree& tree) const {

@@ -209,13 +209,13 @@ void expectUnpacks() {
 TEST(RowViews, YieldEveryWidth) {
     expectUnpacks<1>();
     EXPECT_EQ(LoadArray7pixel(hex("81fc").constData()).Value(0), 128);
-    EXPECT_EQ(LoadArray7pixel(hex("81fc").constData()).Value(1), 255);
+    EXPECT_EQ(LoadArray7pixel(hex("81fc").constData()).Value(1, 7), 255);
     EXPECT_EQ(LoadArrayFloat16(hex("00b8").constData())[0], -0.5f);
 
     const QByteArray floats = hex("00003f 0000bf 000040 00803e 000000");
     const float expected[] = {1, 0, 1, 0.75f, 0};
     for (std::size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(LoadArrayFloat24(floats.constData()).Value(i), expected[i]);
+        EXPECT_EQ(LoadArrayFloat24(floats.constData()).Value(i, 9), expected[i]);
 }
 
 } // namespace

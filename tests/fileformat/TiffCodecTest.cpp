@@ -87,6 +87,12 @@ TEST_F(TiffCodecs, LzwInBothBitOrders) {
         << "the table is never cleared";
 }
 
+// zlib gives no text of its own for a stream that asks for a preset dictionary. An empty reason would let the file
+// pass for one of another format, which it is not.
+TEST_F(TiffCodecs, ADeflatedStripThatNeedsADictionaryIsARefusalOfTheFile) {
+    EXPECT_EQ(refusal(grayImage(4, 3, 8, hex("7820 00000001 0000")).with({{Tag::Compression, {8}}})), "Read error!");
+}
+
 TEST_F(TiffCodecs, SubsampledYCbCr) {
     const TiffTags ycbcr{{Tag::Photometric, {6}}, {Tag::Samples, {3}}, {Tag::Subsampling, {2, 2}}};
     const TiffImage plain = grayImage(3, 2, 8, hex("000A14FF 8080  4C004C00 55FF")).with(ycbcr);
@@ -187,6 +193,21 @@ TEST(TiffDeflate, TheDeviceStandsAfterTheCodedBytes) {
     EXPECT_EQ(zip.DecodeRow(row, 4), 4);
     EXPECT_EQ(zip.FlushData(), 0);
     EXPECT_LE(io.Position(), stream.size());
+}
+
+// zlib answers a call that can do nothing, such as a write of no bytes after others, with Z_BUF_ERROR: no failure.
+TEST(TiffDeflate, ARowOfNoBytesLeavesTheStreamWhole) {
+    MemoryReadWrite io(littleEndian);
+    TiffDirectory directory;
+    directory.width = 3;
+    Codecs::TiffZipCodec zip(directory, &io);
+    const uchar rows[] = "abcdef";
+    EXPECT_NO_THROW(zip.EncodeRow(rows, 3));
+    EXPECT_NO_THROW(zip.EncodeRow(rows, 0));
+    EXPECT_NO_THROW(zip.EncodeRow(rows + 3, 3));
+    EXPECT_GT(zip.FlushData(), 0);
+    const QByteArray size("\0\0\0\6", 4);
+    EXPECT_EQ(qUncompress(size + io.Bytes()), "abcdef");
 }
 
 // Values worked from the published cell table and the encoding's formulas: luminance level 540, cells in the middle of

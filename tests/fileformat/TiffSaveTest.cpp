@@ -401,6 +401,21 @@ TEST_F(TiffSave, SampleFilesOpen) {
         EXPECT_TRUE(manager.LoadPlane(file.filePath(), loaded, metaData)) << error();
 }
 
+TEST_F(TiffSave, ADoubleImageIsSavedAsTheFloatsTheFileHolds) {
+    const ISize size{9, 7};
+    PixelPlane plane(standardChannels(ColorSpace::RGB, false), ChannelType::Double, size);
+    const auto value = [](int x, int y) { return (x + 10 * y) / 128.; };
+    for (const Channel channel : plane.channelSet())
+        plane.addChannel(channel, channelOf<double>(size, value));
+    ASSERT_TRUE(load(saved("tif", plane))) << error();
+    std::vector<float> expected;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            expected.push_back(float(value(x, y)));
+    EXPECT_EQ(std::tuple(loaded.colorChannelType(), flat<float>(loaded, Channel::Green)),
+              std::tuple(ChannelType::Float, expected));
+}
+
 TEST_F(TiffSave, OptionsBoundStoredValuesAndDivideBySize) {
     const auto stored = [](const char* key, int value) {
         applicationSettings().setValue(QString("FileOptions/Tiff/") + key, value);

@@ -239,8 +239,11 @@ TEST_F(Retouch, ACropThatCannotBeMadeIsExplainedAndEscapeEndsIt) {
     auto* panel = window->findChild<CropToolUI*>();
     ASSERT_TRUE(panel);
     const ISize size = picture().loaded().plane.size();
+    const auto setFrame = [&](const s_CropOption& frame) {
+        panel->frameTool().setTransform(size, frame.center, frame.angle, frame.size);
+    };
     const auto tryFrame = [&](const s_CropOption& frame, const QString& message) {
-        panel->frameTool().setTransform(size, frame);
+        setFrame(frame);
         expectMessage(message);
         choose("btnCropOk");
         EXPECT_TRUE(find("btnCropOk")->isVisible()) << "Cropping goes on";
@@ -249,11 +252,11 @@ TEST_F(Retouch, ACropThatCannotBeMadeIsExplainedAndEscapeEndsIt) {
     // The panel warns while the frame is below what the effect needs, before anyone presses OK or Run.
     const auto* warning = find<QLabel>("cropTooSmall", panel);
     for (const auto& [width, warned] : {std::pair{0.025, true}, {0.5, false}, {0.04, false}}) {
-        panel->frameTool().setTransform(size, {.size = {width, 0.5}});
+        setFrame({.size = {width, 0.5}});
         EXPECT_EQ(warning->isVisible(), warned) << width * size.width << " pixels";
     }
     EXPECT_TRUE(find<QLabel>("valueCropSize", panel)->text().startsWith("13 x"));
-    panel->frameTool().setTransform(size, {.size = {0.025, 0.5}});
+    setFrame({.size = {0.025, 0.5}});
     EXPECT_TRUE(warning->text().contains("at least 10 pixels"));
 
     tryFrame({.size = {0.01, 0.5}}, "at least 5 pixels");
@@ -274,12 +277,18 @@ TEST_F(Retouch, EscapeInAnOpenListClosesTheListAndKeepsTheFrame) {
     choose("btnCropTool");
     auto* panel = window->findChild<CropToolUI*>();
     ASSERT_TRUE(panel);
-    panel->frameTool().setTransform(picture().loaded().plane.size(), {.center = {0.4, 0.6}, .size = {0.5, 0.3}});
-    const s_CropOption frame = panel->frameTool().getTransform();
+    CropTransform& tool = panel->frameTool();
+    tool.setTransform(picture().loaded().plane.size(), {0.4, 0.6}, 0, {0.5, 0.3});
+    const auto frameOf = [&tool] {
+        s_CropOption frame;
+        tool.getTransform(frame.center, frame.angle, frame.size);
+        return frame;
+    };
+    const s_CropOption frame = frameOf();
 
     ASSERT_NO_FATAL_FAILURE(escapeInOpenList(find<QComboBox>("comboAspList", panel)));
     EXPECT_TRUE(find("btnCropOk")->isVisible()) << "Cropping goes on";
-    EXPECT_EQ(panel->frameTool().getTransform(), frame);
+    EXPECT_EQ(frameOf(), frame);
 
     type(Qt::Key_Escape); // With the list closed, Escape ends cropping as before.
     EXPECT_FALSE(find("btnCropOk")->isVisible());

@@ -4,6 +4,7 @@
 #include "datastorage/pyramids/DataPyramid.h"
 #include "postfx/PostArtFilter.h"
 #include "postfx/PostArtPlugin.h"
+#include "support/CriticalLog.h"
 #include "support/Planes.h"
 
 #include <QTemporaryDir>
@@ -224,12 +225,28 @@ TEST_F(PostEffects, AHostExchangesTheChosenStyleAndTheOrder) {
     EXPECT_EQ(received.frame.classic.texture.size(), 1023);
     EXPECT_EQ(std::pair(received.frame.classic.brightness, received.frame.classic.width), std::pair(0, 9));
 
+    // The order is read before the parts, so that its faults come first in the log.
+    const CriticalLog log;
+    exchanged(option, [](ptree& tree) {
+        glue_addStringParam(tree, "kCBr"_key, "bright");
+        ptree order;
+        order.put("n", "kPA1");
+        tree.add_child("z", order);
+    });
+    const QStringList lines = CriticalLog::take();
+    ASSERT_EQ(lines.size(), 2) << lines.join("").toStdString();
+    EXPECT_TRUE(lines[0].contains("No such node") && lines[1].contains("conversion")) << lines.join("").toStdString();
+
     // The values are taken as they come; rendering brings them into their ranges.
     const PostArtOption beyond = exchanged(option, [](ptree& tree) {
         glue_addIntParam(tree, "kCBr"_key, -250);
         glue_addIntParam(tree, "kCSz"_key, 1000);
     });
     EXPECT_EQ(std::pair(beyond.frame.classic.brightness, beyond.frame.classic.width), std::pair(-250, 1000));
+
+    // An address is cut before a character that does not fit whole, so that the host gets UTF-8.
+    option.frame.classic.texture = QString(1022, 'x') + QString::fromUtf8("é");
+    EXPECT_EQ(exchanged(option, [](ptree&) {}).frame.classic.texture, QString(1022, 'x'));
 }
 
 } // namespace

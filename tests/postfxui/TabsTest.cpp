@@ -90,6 +90,29 @@ TEST(SignatureTab, ButtonsAndGroupsLeadThroughThePositions) {
     EXPECT_TRUE(shown().isApply && shown().isImage);
 }
 
+// The outline is on while its swatch holds a colour: an outline that is off shows no colour, or the next read would
+// switch it on. And the mode that a shown signature had is the one that comes back after it was switched off.
+TEST(SignatureTab, AShownSignatureKeepsItsOutlineOffAndComesBackInItsOwnMode) {
+    PostSignUI tab;
+    tab.show();
+    PostSignOption option, shown;
+    option.isApply = true;
+    option.text.isOutline = false;
+    option.text.outlineColor = Qt::white;
+    tab.toScreenFrom(option);
+    tab.fromScreenTo(shown);
+    EXPECT_FALSE(shown.text.isOutline);
+
+    option.isImage = true;
+    tab.toScreenFrom(option);
+    QTest::keyClick(tab.findChild<QGroupBox*>("signBoxImage"), Qt::Key_Space);
+    tab.fromScreenTo(shown);
+    ASSERT_FALSE(shown.isApply);
+    QTest::mouseClick(tab.findChild<QToolButton*>("btnMove_7"), Qt::LeftButton);
+    tab.fromScreenTo(shown);
+    EXPECT_TRUE(shown.isApply && shown.isImage);
+}
+
 TEST(SignatureTab, ShowsTheGlowAsTheOptionHasItAndThePictureScaleBesideThePicture) {
     PostSignUI tab;
     tab.show();

@@ -108,14 +108,14 @@ protected:
     void setFrame(const IRect& rect) {
         const DSize image = shown.size().as<double>();
         const DPoint centre = rect.as<double>().center();
-        frame.setTransform(shown.size(), {{centre.x / image.width, centre.y / image.height},
-                                          0,
-                                          {rect.width() / image.width, rect.height() / image.height}});
+        frame.setTransform(shown.size(), {centre.x / image.width, centre.y / image.height}, 0,
+                           {rect.width() / image.width, rect.height() / image.height});
     }
 
     /// As it would lie without its rotation.
-    IRect frameRect() const {
-        const s_CropOption option = frame.getTransform();
+    IRect frameRect() {
+        s_CropOption option;
+        frame.getTransform(option.center, option.angle, option.size);
         const DPoint first = option.center - option.size / 2, last = option.center + option.size / 2;
         return rounded(
             DRect(first.x * shown.width(), first.y * shown.height(), last.x * shown.width(), last.y * shown.height()));
@@ -158,6 +158,43 @@ TEST_F(Cropping, DragsMoveAndResizeTheFrameInsideTheImage) {
         mouse.with(modifiers).drag(at(from.x, from.y), at(to.x, to.y));
         EXPECT_EQ(frameRect(), expected) << to.x << ", " << to.y;
     }
+
+    // A frame given mirrored comes back with its centre, its angle and its size as shown.
+    frame.setTransform(shown.size(), {0.4, 0.6}, 30, {-0.5, 0.25});
+    DPoint centre, zoom;
+    double angle = 0;
+    frame.getTransform(centre, angle, zoom);
+    EXPECT_EQ(std::tuple(centre, angle, zoom), std::tuple(DPoint{0.4, 0.6}, 30., DPoint{0.5, 0.25}));
+}
+
+TEST_F(Cropping, ADragTakesItsKindFromThePressAndKeepsItUntilTheFrameIsSetAnew) {
+    // The frame changes under a pointer that rests on its right edge: the press finds itself inside and moves it.
+    setFrame({100, 100, 300, 200});
+    mouse.move(at(310, 150)); // entering the view refreshes the cursor at the display's pointer
+    QCoreApplication::processEvents();
+    mouse.move(at(300, 150));
+    setFrame({100, 100, 400, 200});
+    mouse.drag(at(300, 150), at(290, 150));
+    EXPECT_EQ(frameRect(), IRect(90, 100, 390, 200)) << "a press on a changed frame";
+
+    // The pointer comes back into the view: the resize goes on. The display's pointer is put inside the frame, where a
+    // refresh that looked again would turn the resize into a move.
+    setFrame({100, 100, 300, 200});
+    mouse.warp(at(200, 150));
+    mouse.press(at(300, 150));
+    mouse.move(at(320, 150));
+    frame.UpdateCursor(DataView::CursorRefresh);
+    mouse.move(at(340, 150));
+    mouse.release(at(340, 150));
+    EXPECT_EQ(frameRect(), IRect(100, 100, 340, 200)) << "a refresh during a drag";
+
+    // A frame set during a drag stays as it is set.
+    mouse.press(at(340, 150));
+    mouse.move(at(360, 150));
+    setFrame({150, 120, 250, 180});
+    mouse.move(at(380, 150));
+    mouse.release(at(380, 150));
+    EXPECT_EQ(frameRect(), IRect(150, 120, 250, 180)) << "a frame set during a drag";
 }
 
 TEST_F(Cropping, TheFrameIsDrawnInBlackAndWhiteOverAnyColour) {
@@ -194,7 +231,10 @@ TEST_F(Cropping, RotatingTurnsTheFrameOnItsSideAndKeepsItInside) {
     const auto turnTo = [&](double degrees, Qt::KeyboardModifiers modifiers = {}) {
         const IPoint way = rounded(DPoint{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))} * 230);
         mouse.with(modifiers).move(at(210, 210) + way);
-        return frame.getTransform().angle;
+        DPoint centre, zoom;
+        double angle = 0;
+        frame.getTransform(centre, angle, zoom);
+        return angle;
     };
     setFrame({60, 110, 360, 310});
     mouse.press(at(440, 210));

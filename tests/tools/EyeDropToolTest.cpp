@@ -1,6 +1,7 @@
 #include "Easel.h"
 
 #include "support/Waiting.h"
+#include "tools/eyedropper/ColorRing.h"
 #include "tools/eyedropper/EyeDropTool.h"
 
 #include <QMenu>
@@ -104,6 +105,34 @@ TEST_F(EyeDrop, WithControlAClickPicksFromTheRing) {
     EXPECT_NEAR(QColor(picks[4]).hslHueF(), QColor(picks[3]).hslHueF(), 0.01);
 }
 
+TEST_F(EyeDrop, AMissOnTheRingLeavesNoColourUntilTheRingIsMadeAgain) {
+    mouse.click(at(20, 30));
+    const IPoint centre = at(200, 150), current{30, -30}, previous{-30, -30}, scale{0, -54}, firstNeighbour{40, 5};
+    mouse.warp(centre);
+    mouse.move(centre);
+    mouse.keyDown(Qt::Key_Control);
+    mouse.with(Qt::ControlModifier).click(centre); // in the hole
+    mouse.keyUp(Qt::Key_Control);                  // over the same pixel: the ring is not made again
+    mouse.keyDown(Qt::Key_Control);
+    for (IPoint offset : {current, scale, previous, current})
+        mouse.with(Qt::ControlModifier).click(centre + offset);
+    EXPECT_EQ(takePicks(), (Picks{qRgb(20, 30, 255), qRgb(20, 30, 255), qRgb(20, 30, 255)}));
+
+    mouse.keyUp(Qt::Key_Control);
+
+    // A refresh while the ring stands still makes its colours for the pixel under the pointer, and hides the pointer.
+    mouse.warp(at(60, 50));
+    mouse.move(centre);
+    mouse.keyDown(Qt::Key_Control);
+    EXPECT_FALSE(pane->IsBlankCursor());
+    dropper.UpdateCursor(DataView::CursorRefresh);
+    EXPECT_TRUE(pane->IsBlankCursor());
+    mouse.with(Qt::ControlModifier).click(centre + firstNeighbour);
+    mouse.with(Qt::ControlModifier).click(centre + current);
+    EXPECT_EQ(takePicks(), (Picks{qRgb(60, 49, 255), qRgb(60, 49, 255)})) << "The frozen colour was the last pick";
+    mouse.keyUp(Qt::Key_Control);
+}
+
 TEST_F(EyeDrop, AControlKeyThatAnotherWindowTookStartsAndEndsTheRingPick) {
     mouse.move(at(200, 150));
     mouse.keyDown(Qt::Key_Control); // its release goes to a dialog
@@ -157,6 +186,26 @@ TEST_F(EyeDrop, NeedsNoSourceAndMayBeRemovedByItsReceiver) {
     mouse.drag(at(10, 10), at(50, 50));
     EXPECT_EQ(takePicks(), Picks{qRgb(10, 10, 255)});
     EXPECT_FALSE(pane->IsBlankCursor());
+}
+
+TEST(ColorRingColours, ANeighbourKeepsAFloatPixelsOwnSamplesWhereAveragesAreLimited) {
+    const ISize size{9, 9};
+    PixelPlane plane(standardChannels(ColorSpace::RGB, true), ChannelType::Float, size);
+    for (const auto& [channel, value] :
+         {std::pair(Channel::Red, 1.5f), {Channel::Green, -0.25f}, {Channel::Blue, 0.5f}, {Channel::Alpha, 1.f}})
+        plane.addChannel(channel, channelOf<float>(size, [value](int, int) { return value; }));
+    const DataPyramid picture(plane);
+    ColorRing ring;
+    const IPoint centre{200, 150};
+    ring.SetCursorPos(centre);
+    ring.MakeCursor(picture, {4, 4}, 3);
+
+    const auto colours = [&](IPoint offset) {
+        const ColorExchange color = ring.SelectColorByPos(centre + offset);
+        return std::vector<float>(color.components.begin(), color.components.begin() + 4);
+    };
+    EXPECT_EQ(colours({40, 5}), (std::vector<float>{1.5f, -0.25f, 0.5f, 1})) << "a neighbour";
+    EXPECT_EQ(colours({57, 5}), (std::vector<float>{1, 0, 0.5f, 1})) << "an area";
 }
 
 } // namespace

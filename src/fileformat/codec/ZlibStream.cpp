@@ -89,7 +89,7 @@ int ZlibStream::pumpOut(int flush) {
     do {
         m_stream->next_out = m_coded.data();
         m_stream->avail_out = uInt(m_coded.size());
-        // Z_BUF_ERROR only says that the previous round, which filled the buffer exactly, left nothing to do.
+        // Z_BUF_ERROR only says that the call could do nothing, as for a write of no bytes: no failure.
         result = deflate(m_stream.get(), flush);
         if (result == Z_STREAM_ERROR)
             fail();

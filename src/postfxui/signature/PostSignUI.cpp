@@ -157,11 +157,13 @@ void PostSignUI::toScreenFrom(const PostSignOption& option) {
     const auto quiet = beginUpdate();
     m_form->signBoxText->setChecked(option.isApply && !option.isImage);
     m_form->signBoxImage->setChecked(option.isApply && option.isImage);
+    // Shown, the mode is the last one switched on: a change outside the groups brings it back once both are off.
     if (option.isApply)
         m_lastModeWasPicture = option.isImage;
 
     m_form->signTextEdit->setText(option.text.body);
     m_form->signForeground->SetButtonColor(option.text.color);
+    // The swatch's colour is the outline's switch, so an outline that is off shows none.
     m_form->signBackground->SetButtonColor(option.text.isOutline ? option.text.outlineColor : QColor(Qt::transparent));
     m_form->signGlowSize->setValue(option.text.outlineSize);
     m_form->signGlowSize->cancelPause();

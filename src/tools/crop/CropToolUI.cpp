@@ -212,7 +212,7 @@ void CropToolUI::execCropTool(DataView::ImageWindow* window, bool okEnabled) {
 
 bool CropToolUI::downCropTool(bool& apply, s_CropOption& option) {
     const ISize image = m_engine.source.size();
-    option = m_frame.getTransform();
+    option = frameOption();
     apply = apply && !image.isEmpty() && option != m_engine.lastOption;
     if (apply && (image.width * option.size.x < smallestCrop || image.height * option.size.y < smallestCrop))
         return refuse(tr("Invalid size for crop operation."));
@@ -244,7 +244,13 @@ void CropToolUI::setOkEnabled(bool enabled) {
 
 void CropToolUI::startAt(const s_CropOption& option) {
     freeAspect();
-    m_frame.setTransform(m_engine.source.size(), option);
+    m_frame.setTransform(m_engine.source.size(), option.center, option.angle, option.size);
+}
+
+s_CropOption CropToolUI::frameOption() {
+    s_CropOption option;
+    m_frame.getTransform(option.center, option.angle, option.size);
+    return option;
 }
 
 void CropToolUI::freeAspect() {
@@ -268,7 +274,7 @@ void CropToolUI::turnAspect() {
     } else if (entry != FreeEntry) {
         m_landscape = !m_landscape;
     } else if (const ISize image = m_engine.source.size(); !image.isEmpty()) {
-        const DPoint size = m_frame.getTransform().size;
+        const DPoint size = frameOption().size;
         m_frame.setAspectFixed((size.y * image.height) / (size.x * image.width));
     }
     applyAspect();

@@ -67,6 +67,7 @@ private:
     void setUpFixedSize();
 
     void startAt(const Nirax::s_CropOption& option);
+    Nirax::s_CropOption frameOption();
     void freeAspect();
     void applyAspect();
     void turnAspect();

@@ -32,12 +32,22 @@ CropTransform::~CropTransform() {
     m_shading.save();
 }
 
-void CropTransform::setTransform(const ISize& imageSize, const s_CropOption& option) {
+void CropTransform::setTransform(const ISize& imageSize, DPoint centre, double angle, DPoint zoom) {
     endDrag();
-    m_frame = CropFrame(imageSize, option);
+    m_frame = CropFrame(imageSize, {centre, angle, zoom});
     m_overlay.setImageSize(imageSize);
     updateOverlay();
     announceZoom();
+}
+
+void CropTransform::getTransform(DPoint& centre, double& angle, DPoint& zoom) {
+    // A drag holds its own pivot, the handle that stays in place; taken away, the held edge would slide.
+    if (!m_drag)
+        m_frame.changeTransPivot(m_frame.handlePoint({}));
+    const s_CropOption option = m_frame.option();
+    centre = option.center;
+    angle = option.angle;
+    zoom = option.size;
 }
 
 void CropTransform::setAspectFixed(double ratio) {
@@ -277,8 +287,8 @@ void CropTransform::takeBand() {
     const DRect rect = (enclosing(ImageWindowMasterViewport()->Viewport2Image(band)) & IRect(image)).as<double>();
     if (band.isEmpty() || rect.isEmpty())
         return;
-    setTransform(image, {.center = {rect.center().x / image.width, rect.center().y / image.height},
-                         .size = {rect.width() / image.width, rect.height() / image.height}});
+    setTransform(image, {rect.center().x / image.width, rect.center().y / image.height}, 0,
+                 {rect.width() / image.width, rect.height() / image.height});
     turnCropMode(false);
 }
 

@@ -18,8 +18,11 @@ public:
     explicit CropTransform(QObject* parent = nullptr);
     ~CropTransform() override;
 
-    void setTransform(const ISize& imageSize, const s_CropOption& option);
-    s_CropOption getTransform() const { return m_frame.option(); }
+    /// The centre as a share of the image's width and height, the angle in degrees, the size relative to the image.
+    void setTransform(const ISize& imageSize, DPoint centre, double angle, DPoint zoom);
+    /// Takes the frame's centre as its pivot, unless a drag holds it, which leaves the frame where it is. The size
+    /// comes unmirrored.
+    void getTransform(DPoint& centre, double& angle, DPoint& zoom);
 
     /// Width over height. The frame takes it at once; 0 sets it free again.
     void setAspectFixed(double ratio);

@@ -105,7 +105,7 @@ void ColorRing::makeColors(const SampledBlock& block, IPoint point, int sampleSi
     m_currentColor = block.meanOf(onPicture ? squareAround(point, sampleSize) : IRect());
     for (int sector = 0; sector < sectorCount; ++sector) {
         m_areaColors[sector] = block.meanOf(squareAround(point, areaSides[sector]));
-        m_neighbourColors[sector] = block.meanOf(squareAround(point + neighbours[sector], 1));
+        m_neighbourColors[sector] = block.pixelAt(point + neighbours[sector]);
     }
 }
 
@@ -144,25 +144,33 @@ void ColorRing::DrawCursor() {
     m_ring.EndUpdate();
 }
 
-ColorExchange ColorRing::SelectColorByPos(IPoint point) const {
+ColorExchange ColorRing::SelectColorByPos(IPoint point) {
+    alphaOf(m_currentColor) = 0;
     const Place place = placeAt(point - m_centre);
-    ColorExchange color = m_currentColor;
     switch (place.kind) {
-    case Place::Previous: return m_previousColor;
-    case Place::Neighbour: return m_neighbourColors[place.sector];
-    case Place::Area: return m_areaColors[place.sector];
-    case Place::Current: break;
-    case Place::Nothing: alphaOf(color) = 0; break;
+    case Place::Previous: m_currentColor = m_previousColor; break;
+    case Place::Current: m_currentColor = m_frozenColor; break;
+    case Place::Neighbour: m_currentColor = m_neighbourColors[place.sector]; break;
+    case Place::Area: m_currentColor = m_areaColors[place.sector]; break;
+    case Place::Nothing: break;
     case Place::Scale:
-        if (!isColor(color))
+        if (!isColor(m_frozenColor))
             break;
-        if (const QColor scaled = onScale(color.GetQColor(), place.leftward); color.IsSingleChannel())
-            color.components[0] = scaled.lightnessF();
-        else
-            ColorExchange(scaled).ConvertTo(color);
+        if (const QColor scaled = onScale(m_frozenColor.GetQColor(), place.leftward);
+            m_currentColor.IsSingleChannel()) {
+            m_currentColor.components[0] = scaled.lightnessF();
+            alphaOf(m_currentColor) = 1;
+        } else {
+            ColorExchange(scaled).ConvertTo(m_currentColor);
+        }
         break;
     }
-    return color;
+    return m_currentColor;
+}
+
+void ColorRing::takePick() {
+    m_previousColor = m_frozenColor = m_currentColor;
+    DrawCursor();
 }
 
 } // namespace Nirax

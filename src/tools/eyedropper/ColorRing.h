@@ -22,8 +22,13 @@ public:
     /// Shows a colour that was picked as both the current and the previous one.
     void showPicked(const DataStorage::ColorExchange& color);
 
-    /// The colour that shows at a point of the viewport, or no colour.
-    DataStorage::ColorExchange SelectColorByPos(IPoint point) const;
+    /// Keeps the current colour for the ring's upper right place and its scale while the ring stands still.
+    void freeze() { m_frozenColor = m_currentColor; }
+    /// Makes the colour that shows at a point of the viewport the current one, and returns it: no colour off the
+    /// ring's places, which lasts until the ring is made again.
+    DataStorage::ColorExchange SelectColorByPos(IPoint point);
+    /// The current colour has been picked from the ring: it becomes the previous and the frozen one.
+    void takePick();
 
 private:
     static constexpr int sectorCount = 6;
@@ -35,6 +40,7 @@ private:
     IPoint m_centre;
     bool m_outsideShown = false; ///< The pointer is too far from the picture for any colour, and the ring says so.
     DataStorage::ColorExchange m_currentColor;
+    DataStorage::ColorExchange m_frozenColor;
     DataStorage::ColorExchange m_previousColor;
     std::array<DataStorage::ColorExchange, sectorCount> m_areaColors;
     std::array<DataStorage::ColorExchange, sectorCount> m_neighbourColors;

@@ -2,6 +2,8 @@
 
 #include "datastorage/transfer/PyramidTransfer.h"
 
+#include <algorithm>
+
 namespace Nirax {
 
 using namespace DataStorage;
@@ -77,6 +79,17 @@ ColorExchange SampledBlock::meanOf(const IRect& rect) const {
     for (int i = 0; i < m_colors; ++i)
         color.components[i] = clampUnit(sums[i] / float(count));
     alphaOf(color) = 1;
+    return color;
+}
+
+ColorExchange SampledBlock::pixelAt(IPoint point) const {
+    ColorExchange color = m_noColor;
+    forEachPixel(squareAround(point, 1), [&](const float* pixel, float alpha) {
+        if (alpha == 0)
+            return;
+        std::copy_n(pixel, m_colors, color.components.begin());
+        alphaOf(color) = 1;
+    });
     return color;
 }
 

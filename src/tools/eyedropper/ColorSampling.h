@@ -39,6 +39,8 @@ public:
     DataStorage::ColorExchange getDataColor() const;
     /// The plain mean of those pixels of a rectangle that are not fully transparent: opaque, or no colour.
     DataStorage::ColorExchange meanOf(const IRect& rect) const;
+    /// One pixel's own samples, which a float picture may hold outside 0..1; no colour when it is fully transparent.
+    DataStorage::ColorExchange pixelAt(IPoint point) const;
 
 private:
     template <class Visit>

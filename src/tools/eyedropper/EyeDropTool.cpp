@@ -94,50 +94,79 @@ void EyeDropTool::OnDisconnectImageWindow() {
     AbstractTool::OnDisconnectImageWindow();
 }
 
+/// A refresh makes the ring's colours again for the pixel under the pointer, wherever the ring stands.
 void EyeDropTool::UpdateCursor(DataView::eCursorUpdateMode mode) {
     GPU::FastViewport* viewport = ImageWindowMasterViewport();
     if (!viewport || (mode == DataView::CursorRefresh && !IsToolCursorVisible()))
         return;
     const bool inUse = mode != DataView::CursorHide && showsImage(viewport);
-    if (inUse && mode == DataView::CursorRefresh && !m_ringPick) {
-        m_ringPoint.reset();
-        moveRingTo(pointerIn(*viewport));
-    }
+    if (inUse && m_showRing && mode == DataView::CursorRefresh)
+        makeRingAt(toImage(pointerIn(*viewport)));
     m_ring.decoration().SetVisible(inUse && m_showRing);
-    viewport->SetCursor(!inUse ? Qt::ArrowCursor : m_showRing && !m_ringPick ? Qt::BlankCursor : m_cursor);
+    viewport->SetCursor(!inUse ? Qt::ArrowCursor : m_showRing ? Qt::BlankCursor : m_cursor);
 }
 
 void EyeDropTool::followPointer() {
-    if (const GPU::FastViewport* viewport = ImageWindowMasterViewport())
-        UpdateCursor(isPointerOver(*viewport) ? DataView::CursorRefresh : DataView::CursorHide);
+    if (const GPU::FastViewport* viewport = ImageWindowMasterViewport()) {
+        if (!isPointerOver(*viewport))
+            return UpdateCursor(DataView::CursorHide);
+        m_ring.SetCursorPos(pointerIn(*viewport));
+        UpdateCursor(DataView::CursorRefresh);
+    }
 }
 
 void EyeDropTool::moveRingTo(IPoint pos) {
     if (!m_showRing)
         return;
     m_ring.SetCursorPos(pos);
-    if (const IPoint point = toImage(pos); canSample() && std::exchange(m_ringPoint, point) != point)
-        m_ring.MakeCursor(*dataSource, point, m_sampleSize);
+    if (const IPoint point = toImage(pos); m_ringPoint != point)
+        makeRingAt(point);
+}
+
+void EyeDropTool::makeRingAt(IPoint point) {
+    if (!canSample())
+        return;
+    m_ringPoint = point;
+    m_ring.MakeCursor(*dataSource, point, m_sampleSize);
+}
+
+void EyeDropTool::startRingPick(GPU::FastViewport& viewport) {
+    m_ringPick = true;
+    m_ring.freeze();
+    viewport.SetCursor(m_cursor);
+}
+
+/// Back to hovering: the ring follows the pointer again, or goes when the pointer is away.
+void EyeDropTool::endRingPick() {
+    m_ringPick = false;
+    GPU::FastViewport* viewport = ImageWindowMasterViewport();
+    if (!showsImage(viewport))
+        return;
+    viewport->SetCursor(Qt::BlankCursor);
+    if (isPointerOver(*viewport))
+        moveRingTo(pointerIn(*viewport));
+    else
+        OnLeaveEvent({});
 }
 
 void EyeDropTool::followControl(IPoint pos, Qt::KeyboardModifiers modifiers) {
     // A Control press or release that another window took starts or ends picking from the ring all the same.
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     if (m_ringPick && !control) {
-        m_ringPick = false;
-        followPointer();
+        endRingPick();
     } else if (!m_ringPick && control && m_showRing) {
         // The ring stays where the pointer is now, as for a press that this window sees.
         moveRingTo(pos);
-        m_ringPick = true;
         if (GPU::FastViewport* viewport = ImageWindowMasterViewport())
-            viewport->SetCursor(m_cursor);
+            startRingPick(*viewport);
     }
 }
 
-void EyeDropTool::OnEnterEvent(const IPoint&) {
-    if (!m_ringPick)
-        UpdateCursor(DataView::CursorRefresh);
+void EyeDropTool::OnEnterEvent(const IPoint& pos) {
+    if (m_ringPick)
+        return;
+    m_ring.SetCursorPos(pos);
+    UpdateCursor(DataView::CursorRefresh);
 }
 
 void EyeDropTool::OnLeaveEvent(const IPoint&) {
@@ -154,7 +183,7 @@ void EyeDropTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboard
     if (button == Qt::LeftButton) {
         handled = true;
         if (m_ringPick)
-            return announce(m_ring.SelectColorByPos(pos));
+            return pickFromRing(pos);
         moveRingTo(pos);
         StrokeStart(toImage(pos), modifiers.testFlag(Qt::ShiftModifier));
     } else if (button == Qt::RightButton && !modifiers && isOnImage(*viewport, pos)) {
@@ -191,16 +220,16 @@ void EyeDropTool::OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool
         handled = true;
         queueMenu();
     } else if (key == Qt::Key_Control && m_showRing) {
-        handled = m_ringPick = true;
-        viewport->SetCursor(m_cursor);
+        handled = true;
+        startRingPick(*viewport);
     }
 }
 
 void EyeDropTool::OnKeyRelease(unsigned key, Qt::KeyboardModifiers, bool, bool& handled, unsigned long) {
-    if (key != Qt::Key_Control || !std::exchange(m_ringPick, false))
+    if (key != Qt::Key_Control || !m_ringPick || !m_showRing)
         return;
     handled = true;
-    followPointer();
+    endRingPick();
 }
 
 void EyeDropTool::setAroundSize(const QString& key) {
@@ -267,6 +296,15 @@ void EyeDropTool::MarkColor(IPoint point) {
 void EyeDropTool::ColorAdd(ColorAverage& average, IPoint point) {
     if (canSample())
         average.ColorAdd(SampledBlock(*dataSource, squareAround(point, 1)).getDataColor());
+}
+
+/// A place of the ring without a colour announces nothing and leaves the ring as it is drawn.
+void EyeDropTool::pickFromRing(IPoint pos) {
+    const ColorExchange color = m_ring.SelectColorByPos(pos);
+    if (!isColor(color))
+        return;
+    m_ring.takePick();
+    emit colorSelected(color.GetQColor());
 }
 
 /// The last step of every handler, since the tool may be off the window afterwards.

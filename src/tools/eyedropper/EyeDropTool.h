@@ -37,11 +37,11 @@ public:
 
 public slots:
     void Retranslate();
-    /// Runs the menu of sample sizes at the pointer, and returns when it closes.
-    void paramMenuExec();
     /// A key of the menu: "s1" to "s51" choose the side of the sampled square, "sRi" shows or hides the ring as
     /// its entry is checked. Any other key does nothing.
     void setAroundSize(const QString& key);
+    /// Runs the menu of sample sizes at the pointer, and returns when it closes.
+    void paramMenuExec();
 
 signals:
     /// The receiver may take the tool off the window.
@@ -54,6 +54,10 @@ private:
     /// Picking from the ring lasts while Control is held, as each mouse event reports it.
     void followControl(IPoint pos, Qt::KeyboardModifiers modifiers);
     void moveRingTo(IPoint pos);
+    void makeRingAt(IPoint point);
+    void startRingPick(GPU::FastViewport& viewport);
+    void endRingPick();
+    void pickFromRing(IPoint pos);
     void queueMenu();
     void setUpMenu();
 
