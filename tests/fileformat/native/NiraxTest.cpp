@@ -825,3 +825,17 @@ TEST_F(NiraxFormat, AGroupsEffectsTakeTheirShareOfItsProgress) {
         EXPECT_EQ(progress.bars.back(), last) << effect;
     }
 }
+
+TEST(NiraxTextValues, AZeroUnitEndsAPlainTextButNotACountedBlock) {
+    const QString text = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+    QBuffer device;
+    device.open(QIODevice::ReadWrite);
+    Document::FileFormat::NiraxFileStruct file(&device);
+    const qint64 plain = file.WriteText(text);
+    const qint64 block = file.WriteTextBlock(text);
+    Document::FileFormat::BlockFileStruct window(file, 0, plain + block);
+    ASSERT_TRUE(window.Seek(0));
+    EXPECT_EQ(window.ReadText(), QStringLiteral("ab"));
+    ASSERT_TRUE(window.Seek(plain));
+    EXPECT_EQ(window.ReadTextBlock(), text);
+}
