@@ -337,6 +337,10 @@ TEST_P(NiraxDepths, TwoSnapshotsOfEveryLayerKindComeBack) {
     ASSERT_TRUE(art.texture);
     EXPECT_EQ(difference(*art.texture, *artOriginal.texture), "");
     EXPECT_EQ(art.raster.size(), ISize(40, 30));
+    // Rendered again in the document's own format.
+    EXPECT_EQ(art.raster.channelType(), type);
+    EXPECT_EQ(art.raster.channelSet(), rgba);
+    EXPECT_EQ(art.raster.profile(), document.Profile());
 
     ASSERT_EQ(document.GetSelections().size(), 3u);
     const Selection& active = *document.GetSelection(document.ActiveSelection(), false);
@@ -838,4 +842,43 @@ TEST(NiraxTextValues, AZeroUnitEndsAPlainTextButNotACountedBlock) {
     EXPECT_EQ(window.ReadText(), QStringLiteral("ab"));
     ASSERT_TRUE(window.Seek(plain));
     EXPECT_EQ(window.ReadTextBlock(), text);
+}
+
+TEST_F(NiraxFormat, AnArtisticLayerOfAGrayDocumentIsRenderedInGrayOfItsDepth) {
+    const ChannelSet grayAlpha{Channel::Gray, Channel::Alpha};
+    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData& document = *handle.rw();
+    document.SetChannelSet(grayAlpha);
+    document.SetChannelType(ChannelType::UInt16);
+    document.SetSize({40, 30});
+    auto* artistic = adopt(new ArtisticLayer, document, 0, "Art");
+    ArtisticLayer::DataHolderPtr content(new ArtisticLayer::sDataHolder);
+    ArtisticLayer::sDataHolder& art = *content.exclusiveData();
+    art.flags = ArtisticLayer::sDataHolder::BackgroundOn;
+    art.backgroundOpacity = 1;
+    art.color1 = QColor(Qt::white);
+    art.color2 = QColor(Qt::white);
+    art.paint = PlanePtr(new PixelPlane(rgba, ChannelType::UInt8, {40, 30}));
+    art.paintHeight = channel({40, 30}, 10);
+    art.paintExtra = channel({40, 30}, 11);
+    art.raster = PixelPlane(rgba, ChannelType::UInt8, {40, 30});
+    artistic->SetDataHolder(content);
+    snapshots_t snapshots;
+    snapshots.list.push_back({handle, "Only"});
+    snapshots.active = 0;
+
+    snapshots_t loaded;
+    ASSERT_TRUE(loadData(save(snapshots, PixelPlane(grayAlpha, ChannelType::UInt16, {40, 30})), loaded))
+        << native.LastError().toStdString();
+    ASSERT_EQ(loaded.list.size(), 1u);
+    const DocumentData& read = *loaded.list[0].document;
+    const auto* layer = dynamic_cast<const ArtisticLayer*>(child(read, *read.Root(), "Art"));
+    ASSERT_TRUE(layer && layer->DataHolder());
+    const PixelPlane& raster = layer->DataHolder()->raster;
+    EXPECT_EQ(raster.channelSet(), grayAlpha);
+    EXPECT_EQ(raster.channelType(), ChannelType::UInt16);
+    std::uint16_t pixel[2] = {};
+    DataStorage::getData(raster, IRect(10, 10, 11, 11), pixel, 4, PixelFormat(grayAlpha, ChannelType::UInt16));
+    EXPECT_GT(pixel[0], 60000) << "the white background in gray";
+    EXPECT_EQ(pixel[1], 65535);
 }
