@@ -151,6 +151,12 @@ std::vector<Case> cases() {
          {.mode = 0, .depth = 1, .channels = 1, .width = 10, .planes = {hex("a040 0080")}},
          {{Gray, {0, 255, 0, 255, 255, 255, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 255, 0, 255}},
           {Alpha, std::vector<double>(20, 255)}}},
+        {"gray at one bit widens as a bitmap does",
+         {.mode = 1, .depth = 1, .channels = 1, .width = 10, .planes = {hex("a040 0080")}},
+         {{Gray, {0, 255, 0, 255, 255, 255, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 255, 0, 255}}}},
+        {"bitmap mode at eight bits reads as gray",
+         {.mode = 0, .channels = 1, .planes = {gray}},
+         {{Gray, {0, 16, 128, 255}}}},
         {"gray, run-length",
          {.mode = 1, .channels = 1, .compression = 1, .planes = {gray}},
          {{Gray, {0, 16, 128, 255}}}},
@@ -361,6 +367,11 @@ TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
         EXPECT_FALSE(loadWith(format, build(b.file), plane));
         EXPECT_EQ(format.LastError().toStdString(), b.message);
     }
+    // The file is tested before the tree to fill: a device of another format says so also without one.
+    shared_ptr<MetaData> none;
+    MemoryDevice other(QByteArray("not a layered file"));
+    EXPECT_FALSE(format.LoadMetaInfo(&other.buffer, none));
+    EXPECT_EQ(format.LastError().toStdString(), "Bad File Format");
 
     Built good{.mode = 1, .channels = 1, .planes = {row + row}};
     QByteArray reserved = build(good);

@@ -334,7 +334,8 @@ void FileFormatPSD::warnAboutComposite(bool placeholderRead, bool composedInPart
 }
 
 bool FileFormatPSD::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
-    return metaData && reading(device, [&] {
+    // The file is tested first, so that a device of another format is told as such also without a tree to fill.
+    return CanLoadFile(device) && metaData && guarded([&] {
                OpenPsd file(device);
                file.CheckLayerAndMaskInfo(file.layerMaskPosition);
                file.store(metaData);
