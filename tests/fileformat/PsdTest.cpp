@@ -757,6 +757,23 @@ TEST_F(Psd, LoadingStepsByTheShareOfTheFileReadAndSavingByRows) {
         log.stopFlag = true;
         EXPECT_THROW(engine.Next(), FileFormatError);
     }
+    // Ending the progress leaves the reads without a record: a stop asked of the old one no longer ends them.
+    {
+        const QByteArray bytes = savedAs<FileSaveOptionsPSD>(
+            "psd", seededPlane(standardChannels(ColorSpace::Gray, false), ChannelType::UInt8, {8, 8}, 1));
+        MemoryDevice device(bytes);
+        PsdFileStruct file(&device.buffer, 1);
+        file.ReadFlat();
+        StepLog log;
+        file.StartProgress(&log);
+        file.EndProgress();
+        log.stopFlag = true;
+        PixelPlane plane;
+        EXPECT_NO_THROW(file.ReadImage(plane, nullptr));
+        EXPECT_EQ(log.total, 0);
+        file.StartProgress(&log); // a new range on the same record
+        EXPECT_THROW(file.ReadImage(plane, nullptr), FileFormatError);
+    }
 
     PixelPlane picture = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {64, 300}, 3);
     for (const char* extension : {"psd", "psb"}) {
