@@ -531,8 +531,8 @@ void BlockFileStruct::readArtisticLayer(const LayerLoad& load) {
     art.texture = channel(NiraxTag::ArtisticC, NiraxTag::ArtisticCOld, false);
     readLayerExtras(*layer, load.table, contentStart, load.dump, true, load.progress, share);
     // The raster is rendered again from the paint, in the document's format; it keeps its transparency.
-    art.raster = PixelPlane(load.document.ChannelSet() | DataStorage::ChannelSet{Channel::Alpha},
-                            load.document.Type(), paint->size(), load.document.Profile());
+    art.raster = PixelPlane(load.document.ChannelSet() | DataStorage::ChannelSet{Channel::Alpha}, load.document.Type(),
+                            paint->size(), load.document.Profile());
     art.UpdateRasterPlane(IRect(paint->size()), nullptr);
     layer->SetDataHolder(content);
     load.add(owner);

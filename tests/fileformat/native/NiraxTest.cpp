@@ -427,6 +427,13 @@ TEST_F(NiraxFormat, AFileWithoutDocumentMetadataLeavesTheListsOwn) {
     ASSERT_TRUE(loadData(bytes, loaded));
     ASSERT_TRUE(loaded.metadata);
     EXPECT_EQ(loaded.metadata->GetValue("/NIRAX", "Document").toString(), "the list's own");
+
+    // A block that holds nothing readable still is the file's document metadata: an empty tree.
+    saved.metadata = shared_ptr<MetaData>(new MetaData);
+    saved.metadata.rw()->SetValue("/NIRAX", "When", QDateTime::currentDateTime());
+    ASSERT_TRUE(loadData(save(saved, seededPlane(rgba, ChannelType::UInt8, canvas, 20)), loaded));
+    ASSERT_TRUE(loaded.metadata);
+    EXPECT_FALSE(loaded.metadata->GetValue("/NIRAX", "Document").isValid());
 }
 
 TEST_F(NiraxFormat, AFlatPictureLoadsAsStoredAndItsLayerOpaqueWithItsResolutionAndFacts) {
@@ -881,4 +888,20 @@ TEST_F(NiraxFormat, AnArtisticLayerOfAGrayDocumentIsRenderedInGrayOfItsDepth) {
     DataStorage::getData(raster, IRect(10, 10, 11, 11), pixel, 4, PixelFormat(grayAlpha, ChannelType::UInt16));
     EXPECT_GT(pixel[0], 60000) << "the white background in gray";
     EXPECT_EQ(pixel[1], 65535);
+}
+
+TEST(NiraxSnapshotInfo, TheSidesAreTheHeadersAsStored) {
+    for (const quint32 width : {400000u, 0xFFFFFFFFu}) {
+        QBuffer device;
+        device.open(QIODevice::ReadWrite);
+        Document::FileFormat::NiraxFileStruct file(&device);
+        qint64 size = file.WriteText(QStringLiteral("Snapshot")) + file.WriteLong(width) + file.WriteLong(7);
+        size += file.WriteChannelSet(rgba) + file.WriteValue(quint8(qint8(ChannelType::UInt16))) + file.WriteLong(0);
+        Document::FileFormat::BlockFileStruct window(file, 0, size);
+        ImageInfoStruct info;
+        ASSERT_TRUE(window.ReadSnapshotInfo(info));
+        EXPECT_EQ(info.width, width == 400000u ? 400000 : std::numeric_limits<int>::max());
+        EXPECT_EQ(info.height, 7);
+        EXPECT_EQ(info.bitsPerSample, 16);
+    }
 }
