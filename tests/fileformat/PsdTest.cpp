@@ -1,4 +1,7 @@
 #include "FormatFixture.h"
+#include "datastorage/color/FormatWords.h"
+#include "datastorage/color/ProfileRegistry.h"
+#include "fileformat/EmbeddedProfile.h"
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/PsdFileStruct.h"
@@ -426,6 +429,36 @@ TEST_F(Psd, AFlatReadRefusesADamagedLayerSectionAndKeepsNoMetadataOfAFailedPictu
     Built sound{.mode = 1, .channels = 1, .planes = {row + row}};
     PixelPlane plane;
     EXPECT_TRUE(loadWith(format, build(sound), plane)) << "an empty layer section is sound";
+}
+
+TEST_F(Psd, TheFilesOwnProfileIsKeptUnlessItIsOfAnotherColourSpace) {
+    const SmartPtr<cProfile> standard = DataStorage::DefaultProfile(ColorSpace::RGB);
+    const QByteArray planes = hex("ff00 1020");
+    const struct {
+        const char* name;
+        QByteArray profile;
+        bool own;
+    } cases[] = {
+        {"a copy of the standard profile", profileBytes(*standard), true},
+        {"a profile of gray", profileBytes(*DataStorage::DefaultProfile(ColorSpace::Gray)), false},
+        {"none", {}, false},
+    };
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Built file{.planes = {planes, planes, planes}};
+        if (!c.profile.isEmpty())
+            file.resources = resource(1039, c.profile);
+        MemoryDevice device(build(file));
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        shared_ptr<MetaData> metaData;
+        ASSERT_TRUE(format.LoadPlane(&device.buffer, plane, profile, metaData, nullptr, nullptr))
+            << format.LastError().toStdString();
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(profile.get() != standard.get(), c.own);
+        EXPECT_EQ(DataStorage::ColorSpaceCMM2Nirax(profile->ColorSpace()), ColorSpace::RGB);
+    }
 }
 
 TEST_F(Psd, TruncatedAndFlippedFilesNeverCrash) {

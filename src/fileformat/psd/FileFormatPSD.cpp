@@ -1,5 +1,7 @@
 #include "fileformat/psd/FileFormatPSD.h"
 
+#include "datastorage/color/FormatWords.h"
+#include "datastorage/color/ProfileRegistry.h"
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/planes/OpacityBounds.h"
 #include "document/LayerGroup.h"
@@ -79,7 +81,14 @@ struct OpenPsd : PsdFileStruct {
         if (metaData)
             metaData.rw()->SetValue("/STD", "ResolutionUnit", unsigned(resolution.unit));
     }
-    SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
+    /// The file's own profile, the standard one of the colour space when it has none. One of another colour space
+    /// cannot describe the pixels, and the standard one stands for it too.
+    SmartPtr<cProfile> profile() const {
+        const SmartPtr<cProfile> found = profileFromBytes(iccProfile);
+        return found && DataStorage::ColorSpaceCMM2Nirax(found->ColorSpace()) == colorSpace
+                   ? found
+                   : DataStorage::DefaultProfile(colorSpace);
+    }
 
     /// A document of the file's kind, without layers yet.
     DocumentData::ptr_t emptyDocument(const shared_ptr<MetaData>& metaData) const {
