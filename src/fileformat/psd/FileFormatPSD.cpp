@@ -392,7 +392,9 @@ bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
         // The record serves the thumbnail resource alone: the composite is read without reporting.
         PixelPlane reduced;
         file.ReadScaledImage(reduced, file.reduction(size), nullptr);
-        require(renderThumbnail(image, reduced, file.profile(), size), ErrorText::ReadError);
+        // A thumbnail takes the standard profile also for a copy of one that the file embeds.
+        const SmartPtr<cProfile> profile = profileOfPicture(profileFromBytes(file.iccProfile), file.colorSpace);
+        require(renderThumbnail(image, reduced, profile, size), ErrorText::ReadError);
         warnAboutComposite(file.placeholderRead(), file.composedInPart());
     });
 }
