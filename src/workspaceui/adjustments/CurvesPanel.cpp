@@ -209,9 +209,16 @@ void Adj_CurvesUI::ParamsToUI_ByMode() {
             const auto points = ui.curveBox->GetSplinePoints(CurveFromChannel(m_current));
             const float first = points.size() < 2 ? 0.0f : points.front().x;
             const float last = points.size() < 2 ? 1.0f : points.back().x;
-            if (ui.range->Points().size() != 2 || std::fabs(ui.range->getPos(0) - first) > 1e-6f
-                || std::fabs(ui.range->getPos(1) - last) > 1e-6f)
-                ui.range->setPointList({first, last});
+            // A slider without its two handles gets them at the ends; two follow the curve's end points.
+            if (ui.range->Points().size() != 2) {
+                ui.range->setPointList({0.0f, 1.0f});
+            } else {
+                const auto follow = [&](int handle, float x) {
+                    const float at = ui.range->getPos(handle);
+                    return std::fabs(at - x) > 1e-6f ? x : at;
+                };
+                ui.range->setPointList({follow(0, first), follow(1, last)});
+            }
         } else {
             ui.range->setPointList({});
         }
