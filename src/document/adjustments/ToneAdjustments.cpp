@@ -351,7 +351,8 @@ bool smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& sampl
 void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
                                  ProgressData* progress, BufferMgr&) const {
     const ProgressDataIsolation range(progress);
-    const int step = std::clamp(m_params.step, 1, 255), passes = std::clamp(m_params.passes, 0, 8);
+    // The dialog offers 0 to 8 passes; a record may ask for more. A step of 0 would divide by zero.
+    const int step = std::clamp(m_params.step, 1, 255), passes = std::max(m_params.passes, 0);
     Detail::dispatchSampleType(destination.channelType(), [&]<class T>() {
         copyAlpha(source, destination, dirty);
         const IRegion area = dirty.TotalDirty();
@@ -363,7 +364,7 @@ void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destinati
         // Each colour channel has an equal share of the range, in 1 + 6 x passes units: one for the quantisation,
         // counted a tile at a time, and six for each pass, shared among the rectangles by area.
         const ChannelSet colours = dirty.channels().filter(ChannelFilter::Color);
-        const double unit = 1.0 / std::max(1, colours.count()) / (1 + 6 * passes);
+        const double unit = 1.0 / std::max(1, colours.count()) / (1 + 6.0 * passes);
         for (Channel channel : colours) {
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (!pair)

@@ -457,6 +457,24 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
     }
 }
 
+TEST(AdjustmentProgress, PosterizeRunsAsManyPassesAsItsRecordAsks) {
+    // Per channel three tiles quantised, and three tiles a pass; no pass for a negative count.
+    ChannelsDirty two;
+    two.Set(rgb, IRect{0, 0, 128, 64});
+    two.Include(rgb, IRect{0, 128, 64, 192});
+    for (const auto& [passes, steps] : {std::pair{9, 90}, {12, 117}, {-3, 9}}) {
+        PixelPlane plane(rgb, ChannelType::UInt8, {200, 200});
+        BufferMgr buffers;
+        StepRecorder recorder;
+        Adjustment_Posterize adjustment;
+        adjustment.SetParams({32, passes});
+        adjustment.Apply(plane, plane, two, 0, &recorder, buffers);
+        EXPECT_EQ(int(recorder.bars.size()), steps) << passes;
+        ASSERT_FALSE(recorder.bars.empty());
+        EXPECT_EQ(recorder.bars.back(), 100) << passes;
+    }
+}
+
 TEST(AdjustmentFormats, ThresholdKeepsGreyAndLabProfilesAndBrightnessAsksForRGB) {
     const ProfilePtr own(new CMM::cProfile);
     for (const ChannelSet& kept : {gray, ChannelSet::standardChannels(ColorSpace::Lab, true)}) {
