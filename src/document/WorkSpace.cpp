@@ -399,8 +399,13 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
             m_pending |= eWorkSpaceChanges::fromInt(unsigned(m_sceneGraph->BuildTree(
                 m_document, m_activeSelection, m_activeLayers, TreeBuildMode(m_pending, true))));
         }
-        if ((m_pending & channels) && m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
-            m_deferred |= (m_pending & WS_WorkingChannels) ? DeferDrawMode : DeferSelectionPyramid;
+        if (m_pending & channels) {
+            if (m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
+                m_deferred |= (m_pending & WS_WorkingChannels) ? DeferDrawMode : DeferSelectionPyramid;
+            // A live update shows the channels now, as a delivery would.
+            if (m_views)
+                m_views->ChannelsChanged((m_pending & channels).toInt());
+        }
         m_pending &= ~eWorkSpaceChanges(WS_LayerTree | WS_RecheckNodes | WS_SmartRestored | WS_LiveUpdate);
     }
 }

@@ -420,13 +420,10 @@ void WorkSpaceView::connectSelectionPyramid() {
 void WorkSpaceView::WorkSpaceChanged(unsigned changes) {
     if (!m_window || !m_workspace)
         return;
-    // The channels shown follow those edited.
-    if (changes & (WS_WorkingChannels | WS_SelectionPresence))
-        NormalizeVisibleChannels(true);
-    if (changes & (WS_WorkingChannels | WS_SelectionPresence | WS_ActiveSelection | WS_History)) {
-        if (sceneGraph().State() == Detail::cSceneGraph::eState::Valid)
-            initDrawMode();
-    }
+    ChannelsChanged(changes);
+    // The selection and the history change what the draw mode shows too.
+    if ((changes & (WS_ActiveSelection | WS_History)) && sceneGraph().State() == Detail::cSceneGraph::eState::Valid)
+        initDrawMode();
     if (changes & (WS_History | WS_DocumentObject)) {
         DPI_ToImageWindow();
         GuidesToImageWindow();
@@ -434,6 +431,19 @@ void WorkSpaceView::WorkSpaceChanged(unsigned changes) {
     if (changes & (WS_LayerTree | WS_LayerContent | WS_History))
         SnapLayersToImageWindow();
     sceneGraph().Validate(true);
+}
+
+void WorkSpaceView::ChannelsChanged(unsigned changes) {
+    if (!m_window || !m_workspace || !(changes & (WS_WorkingChannels | WS_SelectionPresence)))
+        return;
+    // The channels shown follow those edited; a document not yet valid does the rest once it is.
+    NormalizeVisibleChannels(true);
+    if (sceneGraph().State() != Detail::cSceneGraph::eState::Valid)
+        return;
+    if (changes & WS_WorkingChannels)
+        initDrawMode();
+    else
+        connectSelectionPyramid();
 }
 
 void WorkSpaceView::WorkSpaceValidated() {

@@ -360,6 +360,17 @@ TEST_F(Shown, TheChannelsShownFollowThoseEdited) {
     EXPECT_EQ(view->VisibleChannels(), (ChannelSet{Channel::Red, Channel::Alpha, Channel::Selection}));
 }
 
+TEST_F(Shown, ALiveUpdateOfTheWorkingChannelsShowsThemBeforeAnyDelivery) {
+    show({300, 200});
+    const ChannelSet redShown{Channel::Red, Channel::Alpha};
+    view->SetVisibleChannels(redShown);
+    int delivered = 0;
+    QObject::connect(workspace.get(), &WorkSpace::WorkSpaceChanges, [&](int) { ++delivered; });
+    workspace->SendWorkSpaceChanges(eWorkSpaceChanges(WS_WorkingChannels | WS_LiveUpdate));
+    EXPECT_EQ(view->VisibleChannels(), rgba) << "the channels edited are shown again";
+    EXPECT_EQ(delivered, 0);
+}
+
 TEST_F(Shown, AFrozenNavigatorKeepsItsPicture) {
     show({300, 200});
     GPU::FastViewport* reduced = navigator->Viewport();
