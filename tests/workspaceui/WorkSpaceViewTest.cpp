@@ -293,12 +293,22 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
     workspace->SetFilter(filter); // the one it holds: nothing happens
     EXPECT_EQ(filter->events.size(), 4u);
+    EXPECT_EQ(filter->ImageWindow(), window);
+    EXPECT_EQ(filter->Navigator(), navigator);
+    EXPECT_EQ(filter->ImageWindowViewport(), window->MasterViewport());
+    EXPECT_EQ(filter->NavigatorViewport(), navigator->Viewport());
+    EXPECT_EQ(tool->ImageWindow(), nullptr) << "a tool taken off shows nowhere";
     // A tool installed now sits beside the filter, also when the window comes back.
     const SmartPtr<RecordingTool> beside(new RecordingTool);
     workspace->SetTool(beside);
     EXPECT_TRUE(view->IsToolShown(beside.get()));
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
+    EXPECT_EQ(beside->ImageWindow(), window);
+    EXPECT_EQ(beside->ImageWindowMasterViewport(), window->MasterViewport());
+    EXPECT_EQ(beside->ImageWindowActiveViewport(), window->ActiveViewport());
     view->SetImageWindow(nullptr);
+    EXPECT_EQ(beside->ImageWindow(), nullptr);
+    EXPECT_EQ(beside->ImageWindowMasterViewport(), nullptr);
     view->SetImageWindow(window);
     EXPECT_TRUE(view->IsToolShown(beside.get()));
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
