@@ -199,10 +199,6 @@
         <source>Preset</source>
         <translation>Vorgabe</translation>
     </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Punkt aus dem Bild hinzufügen</translation>
-    </message>
 </context>
 <context>
     <name>Nirax::Document::Adj_LevelsUI</name>
@@ -236,18 +232,6 @@
     <message>
         <source>Options...</source>
         <translation>Optionen...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Schwarzpunkt setzen</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Graupunkt setzen</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Weißpunkt setzen</translation>
     </message>
 </context>
 <context>

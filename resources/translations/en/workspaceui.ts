@@ -199,10 +199,6 @@
         <source>Preset</source>
         <translation>Preset</translation>
     </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Add a point from the image</translation>
-    </message>
 </context>
 <context>
     <name>Nirax::Document::Adj_LevelsUI</name>
@@ -236,18 +232,6 @@
     <message>
         <source>Options...</source>
         <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Set black point</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Set gray point</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Set white point</translation>
     </message>
 </context>
 <context>

@@ -199,10 +199,6 @@
         <source>Preset</source>
         <translation>Preajuste</translation>
     </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Añadir un punto desde la imagen</translation>
-    </message>
 </context>
 <context>
     <name>Nirax::Document::Adj_LevelsUI</name>
@@ -236,18 +232,6 @@
     <message>
         <source>Options...</source>
         <translation>Opciones...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Definir punto negro</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Definir punto gris</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Definir punto blanco</translation>
     </message>
 </context>
 <context>

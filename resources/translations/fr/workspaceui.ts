@@ -199,10 +199,6 @@
         <source>Preset</source>
         <translation>Préréglage</translation>
     </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Ajouter un point depuis l&apos;image</translation>
-    </message>
 </context>
 <context>
     <name>Nirax::Document::Adj_LevelsUI</name>
@@ -236,18 +232,6 @@
     <message>
         <source>Options...</source>
         <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Définir le point noir</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Définir le point gris</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Définir le point blanc</translation>
     </message>
 </context>
 <context>

@@ -199,10 +199,6 @@
         <source>Preset</source>
         <translation>Preset</translation>
     </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Aggiungi un punto dall&apos;immagine</translation>
-    </message>
 </context>
 <context>
     <name>Nirax::Document::Adj_LevelsUI</name>
@@ -236,18 +232,6 @@
     <message>
         <source>Options...</source>
         <translation>Opzioni...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Imposta punto di nero</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Imposta punto di grigio</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Imposta punto di bianco</translation>
     </message>
 </context>
 <context>

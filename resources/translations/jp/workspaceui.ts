@@ -199,10 +199,6 @@
         <source>Preset</source>
         <translation>プリセット</translation>
     </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>画像からポイントを追加</translation>
-    </message>
 </context>
 <context>
     <name>Nirax::Document::Adj_LevelsUI</name>
@@ -236,18 +232,6 @@
     <message>
         <source>Options...</source>
         <translation>オプション...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>黒色点を設定</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>グレー点を設定</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>白色点を設定</translation>
     </message>
 </context>
 <context>

@@ -199,10 +199,6 @@
         <source>Preset</source>
         <translation>Predefinição</translation>
     </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Adicionar um ponto da imagem</translation>
-    </message>
 </context>
 <context>
     <name>Nirax::Document::Adj_LevelsUI</name>
@@ -236,18 +232,6 @@
     <message>
         <source>Options...</source>
         <translation>Opções...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Definir ponto preto</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Definir ponto cinza</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Definir ponto branco</translation>
     </message>
 </context>
 <context>

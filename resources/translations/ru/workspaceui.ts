@@ -199,10 +199,6 @@
         <source>Preset</source>
         <translation>Пресет</translation>
     </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Добавить точку с изображения</translation>
-    </message>
 </context>
 <context>
     <name>Nirax::Document::Adj_LevelsUI</name>
@@ -236,18 +232,6 @@
     <message>
         <source>Options...</source>
         <translation>Параметры...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Установить точку чёрного</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Установить точку серого</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Установить точку белого</translation>
     </message>
 </context>
 <context>

@@ -72,11 +72,16 @@ void Adj_CurvesUI::SetupUI() {
     SetupTools(m_store.get());
     m_ui = std::make_unique<Ui>();
     Ui& ui = *m_ui;
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Adj_CurvesUIClass"));
+    resize(285, 362);
     auto* layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("gridLayout"));
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
 
     ui.channelLabel = new QLabel(this);
+    ui.channelLabel->setObjectName(QStringLiteral("label_3"));
     ui.channel = new QComboBox(this);
     ui.channel->setObjectName(QStringLiteral("cbChannel"));
     ui.splineMode = new QToolButton(this);
@@ -85,6 +90,8 @@ void Adj_CurvesUI::SetupUI() {
     ui.penMode->setObjectName(QStringLiteral("btnPenMode"));
     Style::setStyleIcon(ui.splineMode, "DocumentFilters/Adj_CurvesUI/spline_mode", "None");
     Style::setStyleIcon(ui.penMode, "DocumentFilters/Adj_CurvesUI/pen_mode", "None");
+    ui.splineMode->setText(QStringLiteral("..."));
+    ui.penMode->setText(QStringLiteral("..."));
     ui.smooth = new QPushButton(this);
     ui.smooth->setObjectName(QStringLiteral("btnSmooth"));
     for (QAbstractButton* button :
@@ -132,6 +139,7 @@ void Adj_CurvesUI::SetupUI() {
     tools->addWidget(m_autoOptions);
     layout->addLayout(tools, 3, 0);
     ui.presetLabel = new QLabel(this);
+    ui.presetLabel->setObjectName(QStringLiteral("label"));
     auto* presets = new QHBoxLayout;
     presets->addWidget(ui.presetLabel);
     presets->addWidget(Presets(), 1);
@@ -161,7 +169,6 @@ void Adj_CurvesUI::retranslate() {
     m_ui->smooth->setText(tr("Smooth"));
     m_ui->presetLabel->setText(tr("Preset"));
     RetranslateTools();
-    m_picks[PickAdd]->setToolTip(tr("Add a point from the image"));
 }
 
 // The records

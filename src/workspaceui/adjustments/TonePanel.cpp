@@ -120,9 +120,6 @@ void TonePanel::ShowChannel(QComboBox* combo, Channel channel) {
 void TonePanel::RetranslateTools() {
     m_autoButton->setText(tr("Auto"));
     m_autoOptions->setText(tr("Options..."));
-    m_picks[PickBlack]->setToolTip(tr("Set black point"));
-    m_picks[PickGray]->setToolTip(tr("Set gray point"));
-    m_picks[PickWhite]->setToolTip(tr("Set white point"));
     Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
     Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
     for (QComboBox* channels : findChildren<QComboBox*>("cbChannel"))
