@@ -45,6 +45,7 @@ struct Row {
     std::span<const Choice> choices = {};
     const char* choiceContext = nullptr; // null: the choices are plain texts
     bool hidden = false;
+    const char* labelName = nullptr; // a choice's label, where the form names it
 };
 
 template <class Params>
@@ -69,6 +70,8 @@ struct Spec {
     const char* groupName = "groupBox";
     int minimumWidth = 0, minimumHeight = 0;
     int groupMinimumWidth = 220;
+    /// The group box sits in a grid "gridLayout" rather than in the vertical box of the shared form.
+    bool outerGrid = false;
 };
 
 /// A panel over one effect class `Effect`, whose record is `Effect::params`.
@@ -91,10 +94,16 @@ public:
             setWindowTitle(QCoreApplication::translate(spec.context, spec.title));
         form().groupBox->setTitle(m_title());
         ModesToComboBox(blendModes(), false, true, Mode::Normal);
-        if (spec.colour)
+        if (spec.colour) {
             colorSwatch()->setObjectName(spec.colourName);
-        else
+        } else {
+            // Without a swatch beside it the blend mode takes its column too.
             colorSwatch()->hide();
+            grid().removeWidget(form().cbBlendMode);
+            grid().addWidget(form().cbBlendMode, 0, 1, 1, 2);
+        }
+        if (spec.outerGrid)
+            putGroupInGrid();
         colorSwatch()->setStatusTip(hint());
         if (spec.opacity) {
             m_opacity = addParam("slOpacity", QCoreApplication::translate("EffectPanelClass", "Opacity"), 0, 100);
@@ -108,6 +117,19 @@ public:
     }
 
 private:
+    void putGroupInGrid() {
+        QLayout* box = layout();
+        const QMargins margins = box->contentsMargins();
+        const int spacing = box->spacing();
+        box->removeWidget(form().groupBox);
+        delete box;
+        auto* outer = new QGridLayout(this);
+        outer->setObjectName(QStringLiteral("gridLayout"));
+        outer->setContentsMargins(margins);
+        outer->setSpacing(spacing);
+        outer->addWidget(form().groupBox, 0, 0);
+    }
+
     static QString hint() { return QCoreApplication::translate("EffectPanelClass", "HINT_ComponentCurrentColor"); }
 
     QWidget* build(const Row<Params>& row) {
@@ -134,6 +156,8 @@ private:
         }
         case Row<Params>::Kind::Choice: {
             auto* label = new QLabel(text, form().groupBox);
+            if (row.labelName)
+                label->setObjectName(QLatin1String(row.labelName));
             m_choiceLabels.push_back(label);
             auto* box = new QComboBox(form().groupBox);
             box->setObjectName(row.name);
