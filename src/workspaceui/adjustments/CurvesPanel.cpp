@@ -162,12 +162,12 @@ void Adj_CurvesUI::SetupUI() {
 void Adj_CurvesUI::retranslate() {
     if (!m_ui)
         return;
-    setWindowTitle(tr("Curves"));
-    m_ui->channelLabel->setText(tr("Channel"));
-    m_ui->splineMode->setToolTip(tr("Spline Mode"));
-    m_ui->penMode->setToolTip(tr("Pen Mode"));
-    m_ui->smooth->setText(tr("Smooth"));
-    m_ui->presetLabel->setText(tr("Preset"));
+    setWindowTitle(QCoreApplication::translate("Adj_CurvesUIClass", "Curves"));
+    m_ui->channelLabel->setText(QCoreApplication::translate("Adj_CurvesUIClass", "Channel"));
+    m_ui->splineMode->setToolTip(QCoreApplication::translate("Adj_CurvesUIClass", "Spline Mode"));
+    m_ui->penMode->setToolTip(QCoreApplication::translate("Adj_CurvesUIClass", "Pen Mode"));
+    m_ui->smooth->setText(QCoreApplication::translate("Adj_CurvesUIClass", "Smooth"));
+    m_ui->presetLabel->setText(QCoreApplication::translate("Adj_CurvesUIClass", "Preset"));
     RetranslateTools();
 }
 
