@@ -308,6 +308,12 @@ void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, 
     m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
     m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
     m_previousSelection = 0;
+    // The window takes the new document's guide lines, and its resolution for the rulers; the history step below
+    // gives it the layers' snapping rectangles.
+    if (m_views) {
+        m_views->GuidelinesChanged();
+        m_views->ResolutionChanged();
+    }
     SendWorkSpaceChanges(WS_LayerTree | WS_WorkingChannels | WS_Everything | WS_History);
 }
 

@@ -420,17 +420,14 @@ void WorkSpaceView::connectSelectionPyramid() {
 void WorkSpaceView::WorkSpaceChanged(unsigned changes) {
     if (!m_window || !m_workspace)
         return;
+    // The layers' snapping rectangles after every step of the history.
+    if (changes & WS_History)
+        SnapLayersToImageWindow();
     ChannelsChanged(changes);
-    // The selection and the history change what the draw mode shows too.
-    if ((changes & (WS_ActiveSelection | WS_History)) && sceneGraph().State() == Detail::cSceneGraph::eState::Valid)
-        initDrawMode();
-    if (changes & (WS_History | WS_DocumentObject)) {
+    if (changes & WS_DocumentObject) {
         DPI_ToImageWindow();
         GuidesToImageWindow();
     }
-    if (changes & (WS_LayerTree | WS_LayerContent | WS_History))
-        SnapLayersToImageWindow();
-    sceneGraph().Validate(true);
 }
 
 void WorkSpaceView::ChannelsChanged(unsigned changes) {

@@ -262,6 +262,16 @@ TEST_F(Shown, AResolutionOrGuidesChangeAloneReachesTheWindowAndEmitsNothing) {
     workspace->SendWorkSpaceChanges(WS_Guidelines);
     EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{30, Qt::Vertical}}));
     EXPECT_EQ(emitted.count(), 0);
+
+    // Another document brings its own guides and resolution.
+    DocumentData::ptr_t next(new DocumentData(*workspace->Document()));
+    next.rw()->MetaData_rwGetSection("/NIRAX").rw()->SetValue("GuidelinesVert", "40;");
+    next.rw()->MetaData_rwGetSection("/STD").rw()->SetValue("XResolution", 200.0);
+    snapshots_t snapshots;
+    snapshots.list.push_back({next, QString()});
+    workspace->SetDocuments(snapshots, "next", true);
+    EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{40, Qt::Vertical}}));
+    EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(200, 150));
 }
 
 TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
