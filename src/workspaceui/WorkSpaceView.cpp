@@ -424,10 +424,6 @@ void WorkSpaceView::WorkSpaceChanged(unsigned changes) {
     if (changes & WS_History)
         SnapLayersToImageWindow();
     ChannelsChanged(changes);
-    if (changes & WS_DocumentObject) {
-        DPI_ToImageWindow();
-        GuidesToImageWindow();
-    }
 }
 
 void WorkSpaceView::ChannelsChanged(unsigned changes) {
