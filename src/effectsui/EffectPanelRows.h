@@ -101,6 +101,7 @@ public:
             colorSwatch()->hide();
             grid().removeWidget(form().cbBlendMode);
             grid().addWidget(form().cbBlendMode, 0, 1, 1, 2);
+            grid().setColumnStretch(1, 1); // the rows' captions keep their room
         }
         if (spec.outerGrid)
             putGroupInGrid();
