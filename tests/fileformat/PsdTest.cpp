@@ -794,10 +794,10 @@ TEST_F(Psd, LoadingStepsByTheShareOfTheFileReadAndSavingByRows) {
     {
         const QByteArray bytes = savedAs<FileSaveOptionsPSD>(
             "psd", seededPlane(standardChannels(ColorSpace::Gray, false), ChannelType::UInt8, {8, 8}, 1));
+        StepLog log; // outlives the file, whose range on it ends with the file
         MemoryDevice device(bytes);
         PsdFileStruct file(&device.buffer, 1);
         file.ReadFlat();
-        StepLog log;
         file.StartProgress(&log);
         file.EndProgress();
         log.stopFlag = true;

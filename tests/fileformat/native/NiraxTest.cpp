@@ -856,7 +856,7 @@ TEST_F(NiraxFormat, AnArtisticLayerOfAGrayDocumentIsRenderedInGrayOfItsDepth) {
     DocumentData::ptr_t handle(new DocumentData);
     DocumentData& document = *handle.rw();
     document.SetChannelSet(grayAlpha);
-    document.SetChannelType(ChannelType::UInt16);
+    document.SetChannelType(ChannelType::Float);
     document.SetSize({40, 30});
     auto* artistic = adopt(new ArtisticLayer, document, 0, "Art");
     ArtisticLayer::DataHolderPtr content(new ArtisticLayer::sDataHolder);
@@ -870,12 +870,17 @@ TEST_F(NiraxFormat, AnArtisticLayerOfAGrayDocumentIsRenderedInGrayOfItsDepth) {
     art.paintExtra = channel({40, 30}, 11);
     art.raster = PixelPlane(rgba, ChannelType::UInt8, {40, 30});
     artistic->SetDataHolder(content);
+    // One that shows nothing is cleared in the document's format too.
+    auto* clear = adopt(new ArtisticLayer, document, 0, "Clear");
+    ArtisticLayer::DataHolderPtr nothing(new ArtisticLayer::sDataHolder(art));
+    nothing.exclusiveData()->flags = 0;
+    clear->SetDataHolder(nothing);
     snapshots_t snapshots;
     snapshots.list.push_back({handle, "Only"});
     snapshots.active = 0;
 
     snapshots_t loaded;
-    ASSERT_TRUE(loadData(save(snapshots, PixelPlane(grayAlpha, ChannelType::UInt16, {40, 30})), loaded))
+    ASSERT_TRUE(loadData(save(snapshots, PixelPlane(grayAlpha, ChannelType::Float, {40, 30})), loaded))
         << native.LastError().toStdString();
     ASSERT_EQ(loaded.list.size(), 1u);
     const DocumentData& read = *loaded.list[0].document;
@@ -883,11 +888,16 @@ TEST_F(NiraxFormat, AnArtisticLayerOfAGrayDocumentIsRenderedInGrayOfItsDepth) {
     ASSERT_TRUE(layer && layer->DataHolder());
     const PixelPlane& raster = layer->DataHolder()->raster;
     EXPECT_EQ(raster.channelSet(), grayAlpha);
-    EXPECT_EQ(raster.channelType(), ChannelType::UInt16);
-    std::uint16_t pixel[2] = {};
-    DataStorage::getData(raster, IRect(10, 10, 11, 11), pixel, 4, PixelFormat(grayAlpha, ChannelType::UInt16));
-    EXPECT_GT(pixel[0], 60000) << "the white background in gray";
-    EXPECT_EQ(pixel[1], 65535);
+    EXPECT_EQ(raster.channelType(), ChannelType::Float);
+    float pixel[2] = {};
+    DataStorage::getData(raster, IRect(10, 10, 11, 11), pixel, 8, PixelFormat(grayAlpha, ChannelType::Float));
+    EXPECT_GT(pixel[0], 0.95f) << "the white background in gray";
+    EXPECT_EQ(pixel[1], 1.0f);
+    const auto* cleared = dynamic_cast<const ArtisticLayer*>(child(read, *read.Root(), "Clear"));
+    ASSERT_TRUE(cleared && cleared->DataHolder());
+    DataStorage::getData(cleared->DataHolder()->raster, IRect(10, 10, 11, 11), pixel, 8,
+                         PixelFormat(grayAlpha, ChannelType::Float));
+    EXPECT_EQ(pixel[1], 0);
 }
 
 TEST(NiraxSnapshotInfo, TheSidesAreTheHeadersAsStored) {
