@@ -381,6 +381,11 @@ TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
     reserved[8] = 1;
     MemoryDevice device(reserved);
     EXPECT_FALSE(format.CanLoadFile(&device.buffer));
+    // A large document is the format's too, and leaves no error behind.
+    const FileFormatPSD fresh;
+    MemoryDevice large(build({.version = 2, .mode = 1, .channels = 1, .planes = {row + row}}));
+    EXPECT_TRUE(fresh.CanLoadFile(&large.buffer));
+    EXPECT_EQ(fresh.LastError().toStdString(), "");
     // A resource section that claims more than the file holds.
     good.resources = resource(1005, QByteArray(16, '\0'));
     QByteArray overlong = build(good);

@@ -352,8 +352,9 @@ bool smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& sampl
 void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
                                  ProgressData* progress, BufferMgr&) const {
     const ProgressDataIsolation range(progress);
-    // The dialog offers 0 to 8 passes; a record may ask for more. A step of 0 would divide by zero.
-    const int step = std::clamp(m_params.step, 1, 255), passes = std::max(m_params.passes, 0);
+    // The dialog offers steps of 1 to 255 and 0 to 8 passes; a record may ask for more. A step of 0 would divide by
+    // zero.
+    const int step = std::max(m_params.step, 1), passes = std::max(m_params.passes, 0);
     Detail::dispatchSampleType(destination.channelType(), [&]<class T>() {
         copyAlpha(source, destination, dirty);
         const IRegion area = dirty.TotalDirty();

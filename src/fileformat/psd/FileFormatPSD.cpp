@@ -254,7 +254,12 @@ ChannelSet FileFormatPSD::TrueChannelSet(const ChannelSet& channels) const {
 
 bool FileFormatPSD::CanLoadFile(QIODevice* device) const {
     using namespace Qt::Literals::StringLiterals;
-    return hasSignature(device, "8BPS\0\1\0\0\0\0\0\0"_ba) || hasSignature(device, "8BPS\0\2\0\0\0\0\0\0"_ba);
+    // Either version; the error text is set only when the file is neither.
+    if (!makeReadable(device))
+        return false;
+    device->seek(0);
+    const QByteArray start = device->peek(12);
+    return start == "8BPS\0\1\0\0\0\0\0\0"_ba || start == "8BPS\0\2\0\0\0\0\0\0"_ba || fail(ErrorText::BadFileFormat);
 }
 
 void FileFormatPSD::CollectFeatures(const snapshots_t& snapshots, const PixelPlane& plane, Caps& caps,

@@ -915,3 +915,16 @@ TEST(NiraxSnapshotInfo, TheSidesAreTheHeadersAsStored) {
         EXPECT_EQ(info.bitsPerSample, 16);
     }
 }
+
+TEST(NiraxPixelRecords, AnImageIsWrittenAsAPixelPlane) {
+    const PixelPlane plane = seededPlane(rgba, ChannelType::UInt8, {70, 20}, 3);
+    QByteArray written[2];
+    for (int way = 0; way < 2; ++way) {
+        QBuffer device;
+        device.open(QIODevice::WriteOnly);
+        Document::FileFormat::NiraxFileStruct file(&device);
+        EXPECT_GT(way == 0 ? file.WriteImage(plane) : file.WritePixelPlane(plane), 0);
+        written[way] = device.data();
+    }
+    EXPECT_EQ(written[0], written[1]);
+}
