@@ -197,7 +197,8 @@ void WorkSpace::Rollback() {
         m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
         m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
         m_previousSelection = 0;
-        SendWorkSpaceChanges(WS_LayerTree | WS_Everything | WS_History | WS_Restored);
+        SendWorkSpaceChanges(WS_LayerTree | WS_Everything | WS_History | WS_Restored
+                             | rulerChanges(kept.get(), m_document.get()));
     }
     popBusy();
 }

@@ -272,6 +272,17 @@ TEST_F(Shown, AResolutionOrGuidesChangeAloneReachesTheWindowAndEmitsNothing) {
     workspace->SetDocuments(snapshots, "next", true);
     EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{40, Qt::Vertical}}));
     EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(200, 150));
+
+    // A cancelled edit of both brings the window back to the state before it.
+    workspace->BeginTransaction("Step", {}, BusyCommand);
+    DocumentData* edited = workspace->rwDocument().rw();
+    edited->MetaData_rwGetSection("/NIRAX").rw()->SetValue("GuidelinesVert", "50;");
+    edited->MetaData_rwGetSection("/STD").rw()->SetValue("XResolution", 100.0);
+    workspace->SendWorkSpaceChanges(WS_Resolution | WS_Guidelines);
+    EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(100, 150));
+    workspace->Rollback();
+    EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{40, Qt::Vertical}}));
+    EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(200, 150));
 }
 
 TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
