@@ -260,6 +260,8 @@ void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& 
     Detail::dispatchSampleType(source.channelType(), [&]<class T>() {
         const GainOffset<T> map(MakeKernel(m_params, float(SampleOf<T>::max), space == ColorSpace::CMYK));
         const bool neutral = std::fabs(map.gain - 1) <= 1e-6f && std::fabs(map.offset) <= 1e-6f;
+        // With no gain every sample maps to the offset: each tile is filled from one.
+        const bool constant = std::fabs(map.gain) <= 1e-6f;
         const auto samples = [&map](const T* in, T* out, int n) {
             for (int i = 0; i < n; ++i)
                 out[i] = map(in[i]);
@@ -276,7 +278,7 @@ void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& 
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (pair
                 && !Detail::tileByTile(area, pair.to->rect(), progress, [&](const IRegion& piece, ProgressData* steps) {
-                       return Detail::mapChannel<T>(*pair.from, *pair.to, piece, samples, steps);
+                       return Detail::mapChannel<T>(*pair.from, *pair.to, piece, samples, steps, constant);
                    }))
                 return;
         }

@@ -415,23 +415,36 @@ TEST(AdjustmentPanels, TheSimpleFormsHaveTheirNamesSizesAndTitle) {
         panel->accept(false);
     }
 
-    // The rows of the hue and saturation form; the curves form's mode buttons.
-    WorkSpace workspace;
-    install(workspace, documentWith(new Adjustment_HueSaturation));
-    std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
-    panel->start(&workspace);
-    EXPECT_EQ(panel->minimumWidth(), 260);
-    const auto* grid = panel->findChild<QGridLayout*>("gridLayout");
-    ASSERT_TRUE(grid);
+    // The rows of the brightness and contrast form and of the hue and saturation form; the curves form's mode
+    // buttons.
+    const QGridLayout* grid = nullptr;
     const auto rowOf = [&](const char* name) {
-        for (int i = 0; i < grid->count(); ++i)
-            if (grid->itemAt(i)->layout() && grid->itemAt(i)->layout()->objectName() == name) {
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem* item = grid->itemAt(i);
+            const QObject* named = item->layout() ? static_cast<const QObject*>(item->layout()) : item->widget();
+            if (named && named->objectName() == name) {
                 int row = 0, column = 0, rows = 0, columns = 0;
                 grid->getItemPosition(i, &row, &column, &rows, &columns);
                 return row;
             }
+        }
         return -1;
     };
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_BrightnessContrast));
+    std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+    panel->start(&workspace);
+    grid = panel->findChild<QGridLayout*>("gridLayout");
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(rowOf("vBrightness"), 0);
+    EXPECT_EQ(rowOf("vContrast"), 1);
+    panel->accept(false);
+    install(workspace, documentWith(new Adjustment_HueSaturation));
+    panel = makePanel(workspace);
+    panel->start(&workspace);
+    EXPECT_EQ(panel->minimumWidth(), 260);
+    grid = panel->findChild<QGridLayout*>("gridLayout");
+    ASSERT_TRUE(grid);
     EXPECT_EQ(rowOf("horizontalLayout_2"), 0);
     EXPECT_EQ(rowOf("verticalLayout"), 2);
     EXPECT_EQ(rowOf("verticalLayout_2"), 3);
