@@ -132,6 +132,8 @@ private:
     }
 
     static QString hint() { return QCoreApplication::translate("EffectPanelClass", "HINT_ComponentCurrentColor"); }
+    /// A row's swatch belongs to the panel's own form.
+    QString rowHint() const { return QCoreApplication::translate(m_spec.context, "HINT_ComponentCurrentColor"); }
 
     QWidget* build(const Row<Params>& row) {
         const QString text = QCoreApplication::translate(m_spec.context, row.text);
@@ -144,7 +146,7 @@ private:
                 swatch->setObjectName(row.colourName);
                 swatch->setMinimumSize(40, 20);
                 swatch->setCursor(Qt::PointingHandCursor);
-                swatch->setStatusTip(hint());
+                swatch->setStatusTip(rowHint());
                 swatch->setClickMode(GUI::ColorWidget::ClickMode::OpensDialog);
                 swatch->setClearable(false);
                 grid().removeWidget(param);
@@ -194,7 +196,7 @@ private:
         RetranslateModes(blendModes());
         colorSwatch()->setStatusTip(hint());
         for (GUI::ColorWidget* swatch : m_swatches)
-            swatch->setStatusTip(hint());
+            swatch->setStatusTip(rowHint());
         if (m_opacity)
             m_opacity->setText(QCoreApplication::translate("EffectPanelClass", "Opacity"));
         std::size_t label = 0;

@@ -89,6 +89,9 @@ constexpr Choice reliefPositions[] = {
     {QT_TRANSLATE_NOOP("EmbossEffect", "BaseEmboss"), 1},
     {QT_TRANSLATE_NOOP("EmbossEffect", "Scarf"), 2},
 };
+// The status tip of the rows' swatches.
+[[maybe_unused]] constexpr const char* reliefSwatchHint =
+    QT_TRANSLATE_NOOP("EmbossUIClass", "HINT_ComponentCurrentColor");
 constexpr Row<EmbossParams> reliefRows[] = {
     tinted("slShadowOpacity", QT_TRANSLATE_NOOP("EmbossUIClass", "Shadow Opacity"), &EmbossParams::shOpacity,
            &EmbossParams::shColor, "shadowColor"),

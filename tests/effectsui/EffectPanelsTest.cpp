@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace Nirax::Document {
 namespace {
@@ -313,6 +314,28 @@ TEST_F(PanelTest, ReliefPanelsAreTitledByKindAndKeepTheirPosition) {
         EXPECT_EQ(dynamic_cast<const BaseEmboss*>(effect())->params.position, row.position);
         accept(panel.get(), false);
     }
+}
+
+/// Tells the swatch hint's contexts apart.
+class HintContexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QByteArray(source) == "HINT_ComponentCurrentColor" ? QString::fromLatin1(context) : QString();
+    }
+};
+
+TEST_F(PanelTest, TheReliefsSwatchesTakeTheirHintFromTheReliefForm) {
+    HintContexts contexts;
+    QCoreApplication::installTranslator(&contexts);
+    for (auto [type, swatch, context] : {std::tuple{eType::Bevel, "shadowColor", "EmbossUIClass"},
+                                         {eType::Bevel, "highlightColor", "EmbossUIClass"},
+                                         {eType::DropShadow, "shadowColor", "EffectPanelClass"}}) {
+        open(type);
+        std::unique_ptr<QWidget> panel = startPanel();
+        EXPECT_EQ(panel->findChild<GUI::ColorWidget*>(swatch)->statusTip(), context) << swatch;
+        accept(panel.get(), false);
+    }
+    QCoreApplication::removeTranslator(&contexts);
 }
 
 TEST_F(PanelTest, EveryEffectAndTheCombinerOpenTheirPanelsThroughTheInstalledMakers) {
