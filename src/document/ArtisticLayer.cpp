@@ -203,8 +203,9 @@ void ArtisticLayer::sDataHolder::UpdateRasterPlane(const IRect& wanted, PixelPla
     if (clear
         && (flags == 0 || (backgroundOn && std::abs(backgroundOpacity) <= 0.000001f)
             || (textureOn && !textureUsable))) {
-        const std::uint8_t zero[4] = {};
-        DataStorage::fill(raster, r, zero, raster.pixelFormat());
+        // A pixel of zeros in the raster's own format, of whatever depth and number of channels.
+        const std::array<float, DataStorage::channelIdCount> zero{};
+        DataStorage::fill(raster, r, zero.data(), raster.pixelFormat());
         return;
     }
 

@@ -14,7 +14,9 @@ namespace Nirax::Document {
 
 using namespace DataStorage;
 
-namespace {
+float gauss(float x, float s) {
+    return std::exp(x * x / (-2 * s * s));
+}
 
 float meanGauss(float x, float s) {
     const auto g = [s](float y) { return std::exp(-y * y / (2 * s * s)); };
@@ -22,8 +24,10 @@ float meanGauss(float x, float s) {
 }
 
 float dGauss(float x, float s) {
-    return -x * std::exp(x * x / (-2 * s * s)) / (s * s);
+    return -x * gauss(x, s) / (s * s);
 }
+
+namespace {
 
 /// The relief's plain values at one level, in the panels' ranges (depth 0 and border 0 would divide by zero).
 struct EmbossLevel {

@@ -298,6 +298,12 @@ public:
     void ExpandSourceBounds(const IRect& bounds, const IRect& target, float scale, IRect& source) const override;
 };
 
+/// The relief's kernels: the bell curve exp(x² / (−2 s²)), its mean over a pixel and the two half pixels beside it,
+/// and its slope.
+float gauss(float x, float s);
+float meanGauss(float x, float s);
+float dGauss(float x, float s);
+
 /// The three relief kinds share one record and differ in their type id, name and the side of the outline.
 class BaseEmboss : public Detail::EffectRecord<EmbossParams> {
     Q_OBJECT
@@ -315,8 +321,11 @@ public:
                BufferMgr& buffers) const override;
     void ExpandSourceBounds(const IRect& bounds, const IRect& target, float scale, IRect& source) const override;
 
+    /// Sets the side of the outline that the kind's relief lies on; the base leaves the record as it is.
+    virtual void ChangePosition(EmbossParams& record) const { (void)record; }
+
 protected:
-    explicit BaseEmboss(int position) { params.position = position; }
+    BaseEmboss() = default;
     BaseEmboss(const BaseEmboss& other) = default;
 };
 
@@ -325,10 +334,11 @@ class Emboss : public BaseEmboss {
     Q_CLASSINFO("EffectName", "Emboss")
 
 public:
-    Emboss() : BaseEmboss(1) {}
+    Emboss() { Emboss::ChangePosition(params); }
     Emboss(const Emboss& other) : BaseEmboss(other) {}
     Emboss* Clone() const override { return new Emboss(*this); }
     eType GetLayerEffectType() const override { return eType::Emboss; }
+    void ChangePosition(EmbossParams& record) const override { record.position = 1; }
 };
 
 class Bevel : public BaseEmboss {
@@ -336,10 +346,11 @@ class Bevel : public BaseEmboss {
     Q_CLASSINFO("EffectName", "Bevel")
 
 public:
-    Bevel() : BaseEmboss(0) {}
+    Bevel() { Bevel::ChangePosition(params); }
     Bevel(const Bevel& other) : BaseEmboss(other) {}
     Bevel* Clone() const override { return new Bevel(*this); }
     eType GetLayerEffectType() const override { return eType::Bevel; }
+    void ChangePosition(EmbossParams& record) const override { record.position = 0; }
 };
 
 class Scarf : public BaseEmboss {
@@ -347,10 +358,11 @@ class Scarf : public BaseEmboss {
     Q_CLASSINFO("EffectName", "Scarf")
 
 public:
-    Scarf() : BaseEmboss(2) {}
+    Scarf() { Scarf::ChangePosition(params); }
     Scarf(const Scarf& other) : BaseEmboss(other) {}
     Scarf* Clone() const override { return new Scarf(*this); }
     eType GetLayerEffectType() const override { return eType::Scarf; }
+    void ChangePosition(EmbossParams& record) const override { record.position = 2; }
 };
 
 /// One row of the effect table.

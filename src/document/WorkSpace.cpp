@@ -197,7 +197,8 @@ void WorkSpace::Rollback() {
         m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
         m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
         m_previousSelection = 0;
-        SendWorkSpaceChanges(WS_LayerTree | WS_Everything | WS_History | WS_Restored);
+        SendWorkSpaceChanges(WS_LayerTree | WS_Everything | WS_History | WS_Restored
+                             | rulerChanges(kept.get(), m_document.get()));
     }
     popBusy();
 }
@@ -308,6 +309,12 @@ void WorkSpace::SetDocuments(const snapshots_t& snapshots, const QString& name, 
     m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();
     m_activeSelection = m_document ? m_document->ActiveSelection() : 0;
     m_previousSelection = 0;
+    // The window takes the new document's guide lines, and its resolution for the rulers; the history step below
+    // gives it the layers' snapping rectangles.
+    if (m_views) {
+        m_views->GuidelinesChanged();
+        m_views->ResolutionChanged();
+    }
     SendWorkSpaceChanges(WS_LayerTree | WS_WorkingChannels | WS_Everything | WS_History);
 }
 
@@ -399,8 +406,13 @@ void WorkSpace::SendWorkSpaceChanges(eWorkSpaceChanges changes) {
             m_pending |= eWorkSpaceChanges::fromInt(unsigned(m_sceneGraph->BuildTree(
                 m_document, m_activeSelection, m_activeLayers, TreeBuildMode(m_pending, true))));
         }
-        if ((m_pending & channels) && m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
-            m_deferred |= (m_pending & WS_WorkingChannels) ? DeferDrawMode : DeferSelectionPyramid;
+        if (m_pending & channels) {
+            if (m_sceneGraph->State() != Detail::cSceneGraph::eState::Valid)
+                m_deferred |= (m_pending & WS_WorkingChannels) ? DeferDrawMode : DeferSelectionPyramid;
+            // A live update shows the channels now, as a delivery would.
+            if (m_views)
+                m_views->ChannelsChanged((m_pending & channels).toInt());
+        }
         m_pending &= ~eWorkSpaceChanges(WS_LayerTree | WS_RecheckNodes | WS_SmartRestored | WS_LiveUpdate);
     }
 }

@@ -323,6 +323,8 @@ private:
     /// Clears the workspace pointer of copied data on the clipboard that names this workspace.
     void forgetClipboard() const;
     void popBusy();
+    /// The image window's own flags for a move from one state to another: the resolution, the guides.
+    static eWorkSpaceChanges rulerChanges(const DocumentData* before, const DocumentData* after);
     void connectSceneGraph();
     void disconnectSceneGraph();
     unsigned singleActiveLayer() const;

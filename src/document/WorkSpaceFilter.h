@@ -19,6 +19,12 @@ class ISettings;
 
 namespace Nirax::DataView {
 struct TabletInfo;
+class ImageWindow;
+class Navigator;
+} // namespace Nirax::DataView
+
+namespace Nirax::GPU {
+class FastViewport;
 }
 
 namespace Nirax::Document {
@@ -33,6 +39,12 @@ public:
     virtual ~ViewAdapter() = default;
     virtual bool HasImageWindow() const = 0;
     virtual bool HasNavigator() const = 0;
+    // What the object is shown in; all null while it is not.
+    virtual DataView::ImageWindow* ImageWindow() const = 0;
+    virtual DataView::Navigator* Navigator() const = 0;
+    virtual GPU::FastViewport* ImageWindowMasterViewport() const = 0;
+    virtual GPU::FastViewport* ImageWindowActiveViewport() const = 0;
+    virtual GPU::FastViewport* NavigatorViewport() const = 0;
 };
 
 /// What a tool asks of its window: the cursor and the snapping of dragged geometry, in image pixels.
@@ -58,6 +70,11 @@ public:
     std::unique_ptr<Adapter> adapter;
 
     bool HasImageWindow() const { return adapter && adapter->HasImageWindow(); }
+    DataView::ImageWindow* ImageWindow() const { return adapter ? adapter->ImageWindow() : nullptr; }
+    DataView::Navigator* Navigator() const { return adapter ? adapter->Navigator() : nullptr; }
+    GPU::FastViewport* MasterViewport() const { return adapter ? adapter->ImageWindowMasterViewport() : nullptr; }
+    GPU::FastViewport* ActiveViewport() const { return adapter ? adapter->ImageWindowActiveViewport() : nullptr; }
+    GPU::FastViewport* NavigatorViewport() const { return adapter ? adapter->NavigatorViewport() : nullptr; }
 };
 
 /// The display name from a class information entry: the text before an optional "{TC}" in the context after it.
@@ -120,6 +137,11 @@ public:
     QString IconName() const;
     const Nirax::Document::WorkSpace* WorkSpace() const { return m_installation.workSpace; }
     Nirax::Document::WorkSpace* rwWorkSpace() const { return m_installation.workSpace; }
+    // The window and navigator that show the filter, and their panes; null while they do not.
+    DataView::ImageWindow* ImageWindow() const { return m_installation.ImageWindow(); }
+    DataView::Navigator* Navigator() const { return m_installation.Navigator(); }
+    GPU::FastViewport* ImageWindowViewport() const { return m_installation.MasterViewport(); }
+    GPU::FastViewport* NavigatorViewport() const { return m_installation.NavigatorViewport(); }
     void SetSilence(bool silence) { m_silence = silence; }
     bool Silence() const { return m_silence; }
 
@@ -198,6 +220,12 @@ public:
     const Nirax::Document::WorkSpace* WorkSpace() const { return m_installation.workSpace; }
     Nirax::Document::WorkSpace* rwWorkSpace() const { return m_installation.workSpace; }
     bool IsToolCursorVisible() const;
+    // The window and navigator that show the tool, and their panes; null while they do not.
+    DataView::ImageWindow* ImageWindow() const { return m_installation.ImageWindow(); }
+    DataView::Navigator* Navigator() const { return m_installation.Navigator(); }
+    GPU::FastViewport* ImageWindowMasterViewport() const { return m_installation.MasterViewport(); }
+    GPU::FastViewport* ImageWindowActiveViewport() const { return m_installation.ActiveViewport(); }
+    GPU::FastViewport* NavigatorViewport() const { return m_installation.NavigatorViewport(); }
 
     // Snapping of what a drag moves, in image pixels; each returns the shift to add, (0, 0) without a window.
     void SetSnapPoints(const std::vector<DPoint>& points);

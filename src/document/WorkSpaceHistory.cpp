@@ -8,6 +8,18 @@
 
 namespace Nirax::Document {
 
+eWorkSpaceChanges WorkSpace::rulerChanges(const DocumentData* before, const DocumentData* after) {
+    eWorkSpaceChanges flags;
+    if (!before || !after)
+        return flags;
+    const DPoint a = after->MetaData_GetDPI(), b = before->MetaData_GetDPI();
+    if (std::abs(a.x - b.x) > 0.000001 || std::abs(a.y - b.y) > 0.000001)
+        flags |= WS_Resolution;
+    if (after->MetaData_GetSection("/NIRAX").get() != before->MetaData_GetSection("/NIRAX").get())
+        flags |= WS_Guidelines;
+    return flags;
+}
+
 bool WorkSpace::CanUndo() const {
     int group = 0, position = 0;
     return m_history.GetUndoPosition(group, position);
@@ -54,13 +66,7 @@ void WorkSpace::UseUndoPosition() {
     const DocumentData::ptr_t& target = m_history.ActualDocument();
     unsigned flags = WS_Everything | WS_History;
     if (!(target == m_document)) {
-        if (target && m_document) {
-            const DPoint a = target->MetaData_GetDPI(), b = m_document->MetaData_GetDPI();
-            if (std::abs(a.x - b.x) > 0.000001 || std::abs(a.y - b.y) > 0.000001)
-                flags |= WS_Resolution;
-            if (target->MetaData_GetSection("/NIRAX").get() != m_document->MetaData_GetSection("/NIRAX").get())
-                flags |= WS_Guidelines;
-        }
+        flags |= unsigned(rulerChanges(m_document.get(), target.get()));
         const unsigned oldWord = m_activeLayers.maskActive;
         m_document = target;
         m_activeLayers = m_document ? m_document->GetActiveLayers() : ActiveLayers();

@@ -24,6 +24,9 @@ public:
     virtual void WorkSpaceDestroyed(WorkSpace* workspace) = 0;
     /// Delivered change flags, after the scene graph has heard of them.
     virtual void WorkSpaceChanged(unsigned changes) = 0;
+    /// The working channels (0x4) or the presence of a selection (0x8) changed: the channels shown follow, and the
+    /// draw mode or the selection's pyramid once the document is valid.
+    virtual void ChannelsChanged(unsigned changes) = 0;
     /// The scene graph reports the document valid.
     virtual void WorkSpaceValidated() = 0;
     /// The document's resolution changed: the window's rulers take it.

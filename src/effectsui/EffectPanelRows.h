@@ -45,6 +45,7 @@ struct Row {
     std::span<const Choice> choices = {};
     const char* choiceContext = nullptr; // null: the choices are plain texts
     bool hidden = false;
+    const char* labelName = nullptr; // a choice's label, where the form names it
 };
 
 template <class Params>
@@ -69,6 +70,8 @@ struct Spec {
     const char* groupName = "groupBox";
     int minimumWidth = 0, minimumHeight = 0;
     int groupMinimumWidth = 220;
+    /// The group box sits in a grid "gridLayout" rather than in the vertical box of the shared form.
+    bool outerGrid = false;
 };
 
 /// A panel over one effect class `Effect`, whose record is `Effect::params`.
@@ -91,10 +94,17 @@ public:
             setWindowTitle(QCoreApplication::translate(spec.context, spec.title));
         form().groupBox->setTitle(m_title());
         ModesToComboBox(blendModes(), false, true, Mode::Normal);
-        if (spec.colour)
+        if (spec.colour) {
             colorSwatch()->setObjectName(spec.colourName);
-        else
+        } else {
+            // Without a swatch beside it the blend mode takes its column too.
             colorSwatch()->hide();
+            grid().removeWidget(form().cbBlendMode);
+            grid().addWidget(form().cbBlendMode, 0, 1, 1, 2);
+            grid().setColumnStretch(1, 1); // the rows' captions keep their room
+        }
+        if (spec.outerGrid)
+            putGroupInGrid();
         colorSwatch()->setStatusTip(hint());
         if (spec.opacity) {
             m_opacity = addParam("slOpacity", QCoreApplication::translate("EffectPanelClass", "Opacity"), 0, 100);
@@ -108,7 +118,22 @@ public:
     }
 
 private:
+    void putGroupInGrid() {
+        QLayout* box = layout();
+        const QMargins margins = box->contentsMargins();
+        const int spacing = box->spacing();
+        box->removeWidget(form().groupBox);
+        delete box;
+        auto* outer = new QGridLayout(this);
+        outer->setObjectName(QStringLiteral("gridLayout"));
+        outer->setContentsMargins(margins);
+        outer->setSpacing(spacing);
+        outer->addWidget(form().groupBox, 0, 0);
+    }
+
     static QString hint() { return QCoreApplication::translate("EffectPanelClass", "HINT_ComponentCurrentColor"); }
+    /// A row's swatch belongs to the panel's own form.
+    QString rowHint() const { return QCoreApplication::translate(m_spec.context, "HINT_ComponentCurrentColor"); }
 
     QWidget* build(const Row<Params>& row) {
         const QString text = QCoreApplication::translate(m_spec.context, row.text);
@@ -121,7 +146,7 @@ private:
                 swatch->setObjectName(row.colourName);
                 swatch->setMinimumSize(40, 20);
                 swatch->setCursor(Qt::PointingHandCursor);
-                swatch->setStatusTip(hint());
+                swatch->setStatusTip(rowHint());
                 swatch->setClickMode(GUI::ColorWidget::ClickMode::OpensDialog);
                 swatch->setClearable(false);
                 grid().removeWidget(param);
@@ -134,6 +159,8 @@ private:
         }
         case Row<Params>::Kind::Choice: {
             auto* label = new QLabel(text, form().groupBox);
+            if (row.labelName)
+                label->setObjectName(QLatin1String(row.labelName));
             m_choiceLabels.push_back(label);
             auto* box = new QComboBox(form().groupBox);
             box->setObjectName(row.name);
@@ -169,7 +196,7 @@ private:
         RetranslateModes(blendModes());
         colorSwatch()->setStatusTip(hint());
         for (GUI::ColorWidget* swatch : m_swatches)
-            swatch->setStatusTip(hint());
+            swatch->setStatusTip(rowHint());
         if (m_opacity)
             m_opacity->setText(QCoreApplication::translate("EffectPanelClass", "Opacity"));
         std::size_t label = 0;

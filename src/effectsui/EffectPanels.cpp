@@ -81,13 +81,17 @@ constexpr Row<StrokeParams> strokeRows[] = {
      .text = QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Position"),
      .number = &StrokeParams::position,
      .choices = strokePositions,
-     .choiceContext = "ColorStrokeUIClass"},
+     .choiceContext = "ColorStrokeUIClass",
+     .labelName = "label_2"},
 };
 constexpr Choice reliefPositions[] = {
     {QT_TRANSLATE_NOOP("EmbossEffect", "Bevel"), 0},
     {QT_TRANSLATE_NOOP("EmbossEffect", "BaseEmboss"), 1},
     {QT_TRANSLATE_NOOP("EmbossEffect", "Scarf"), 2},
 };
+// The status tip of the rows' swatches.
+[[maybe_unused]] constexpr const char* reliefSwatchHint =
+    QT_TRANSLATE_NOOP("EmbossUIClass", "HINT_ComponentCurrentColor");
 constexpr Row<EmbossParams> reliefRows[] = {
     tinted("slShadowOpacity", QT_TRANSLATE_NOOP("EmbossUIClass", "Shadow Opacity"), &EmbossParams::shOpacity,
            &EmbossParams::shColor, "shadowColor"),
@@ -105,7 +109,8 @@ constexpr Row<EmbossParams> reliefRows[] = {
      .number = &EmbossParams::position,
      .choices = reliefPositions,
      .choiceContext = "EmbossEffect",
-     .hidden = true},
+     .hidden = true,
+     .labelName = "label_2"},
 };
 
 // ---- the panels
@@ -129,7 +134,8 @@ const PanelRows::Spec<ShadowParams> innerShadowSpec{.objectName = "InnerShadowUI
                                                     .title = QT_TRANSLATE_NOOP("InnerShadowUIClass", "InnerShadowUI"),
                                                     .width = 248,
                                                     .height = 173,
-                                                    .groupName = "groupBox_DropShadow"};
+                                                    .groupName = "groupBox_DropShadow",
+                                                    .outerGrid = true};
 // Satin's least width is the panel's; the glows' are the group box's, the outer glow's the panel's too.
 const PanelRows::Spec<SatinParams> satinSpec{.objectName = "SatinUIClass",
                                              .context = "SatinUIClass",

@@ -70,6 +70,7 @@ QToolButton* EvalProgressBar::insertToolButton(const QString& name, const QIcon&
 }
 
 bool EvalProgressBar::removeExtraButton(const QString& name) {
+    // An empty name would match any child, and the form's own widgets stay: the form keeps pointers to them.
     QWidget* button = name.isEmpty() ? nullptr : findChild<QWidget*>(name);
     if (!button || button == m_form->progressBar || button == m_form->buttonCommit || button == m_form->buttonCancel)
         return false;
@@ -108,10 +109,9 @@ void EvalProgressBar::hideEvent(QHideEvent*) {
 }
 
 void EvalProgressBar::changeEvent(QEvent* event) {
+    // The palette set at construction would keep the previous theme's colours.
     if (event->type() == QEvent::StyleChange)
         setPalette(QApplication::palette());
-    else if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
     QWidget::changeEvent(event);
 }
 

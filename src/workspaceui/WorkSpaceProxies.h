@@ -15,6 +15,11 @@ public:
 
     bool HasImageWindow() const override { return GetImageWindow(); }
     bool HasNavigator() const override { return GetNavigator(); }
+    DataView::ImageWindow* ImageWindow() const override { return GetImageWindow(); }
+    DataView::Navigator* Navigator() const override { return GetNavigator(); }
+    GPU::FastViewport* ImageWindowMasterViewport() const override { return ViewClient::ImageWindowMasterViewport(); }
+    GPU::FastViewport* ImageWindowActiveViewport() const override { return ViewClient::ImageWindowActiveViewport(); }
+    GPU::FastViewport* NavigatorViewport() const override { return ViewClient::NavigatorViewport(); }
 
     void OnConnectImageWindow(DataView::ImageWindow* window) override;
     void OnDisconnectImageWindow() override;
@@ -43,6 +48,11 @@ public:
 
     bool HasImageWindow() const override { return GetImageWindow(); }
     bool HasNavigator() const override { return GetNavigator(); }
+    DataView::ImageWindow* ImageWindow() const override { return GetImageWindow(); }
+    DataView::Navigator* Navigator() const override { return GetNavigator(); }
+    GPU::FastViewport* ImageWindowMasterViewport() const override { return ViewClient::ImageWindowMasterViewport(); }
+    GPU::FastViewport* ImageWindowActiveViewport() const override { return ViewClient::ImageWindowActiveViewport(); }
+    GPU::FastViewport* NavigatorViewport() const override { return ViewClient::NavigatorViewport(); }
     bool IsToolCursorVisible() const override { return AbstractTool::IsToolCursorVisible(); }
     bool CanSnap() const override { return AbstractTool::CanSnap(); }
     void SetSnapPoints(const std::vector<DPoint>& points) override { AbstractTool::SetSnapPoints(points); }

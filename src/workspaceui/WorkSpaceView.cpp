@@ -420,20 +420,23 @@ void WorkSpaceView::connectSelectionPyramid() {
 void WorkSpaceView::WorkSpaceChanged(unsigned changes) {
     if (!m_window || !m_workspace)
         return;
-    // The channels shown follow those edited.
-    if (changes & (WS_WorkingChannels | WS_SelectionPresence))
-        NormalizeVisibleChannels(true);
-    if (changes & (WS_WorkingChannels | WS_SelectionPresence | WS_ActiveSelection | WS_History)) {
-        if (sceneGraph().State() == Detail::cSceneGraph::eState::Valid)
-            initDrawMode();
-    }
-    if (changes & (WS_History | WS_DocumentObject)) {
-        DPI_ToImageWindow();
-        GuidesToImageWindow();
-    }
-    if (changes & (WS_LayerTree | WS_LayerContent | WS_History))
+    // The layers' snapping rectangles after every step of the history.
+    if (changes & WS_History)
         SnapLayersToImageWindow();
-    sceneGraph().Validate(true);
+    ChannelsChanged(changes);
+}
+
+void WorkSpaceView::ChannelsChanged(unsigned changes) {
+    if (!m_window || !m_workspace || !(changes & (WS_WorkingChannels | WS_SelectionPresence)))
+        return;
+    // The channels shown follow those edited; a document not yet valid does the rest once it is.
+    NormalizeVisibleChannels(true);
+    if (sceneGraph().State() != Detail::cSceneGraph::eState::Valid)
+        return;
+    if (changes & WS_WorkingChannels)
+        initDrawMode();
+    else
+        connectSelectionPyramid();
 }
 
 void WorkSpaceView::WorkSpaceValidated() {

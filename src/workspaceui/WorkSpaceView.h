@@ -75,6 +75,7 @@ public:
     // The workspace's side.
     void WorkSpaceDestroyed(WorkSpace* workspace) override;
     void WorkSpaceChanged(unsigned changes) override;
+    void ChannelsChanged(unsigned changes) override;
     void WorkSpaceValidated() override;
     void ResolutionChanged() override { DPI_ToImageWindow(); }
     void GuidelinesChanged() override { GuidesToImageWindow(); }

@@ -75,6 +75,28 @@ TEST(LayerEffects, CopiesOwnTheirCombinerAndCompareByValue) {
     EXPECT_TRUE(other.IsDisabled());
 }
 
+TEST(LayerEffects, EachReliefKindSetsItsPositionAndTheKernelsAreTheBellCurve) {
+    const Emboss emboss;
+    const Bevel bevel;
+    const Scarf scarf;
+    const std::pair<const BaseEmboss*, int> kinds[] = {{&emboss, 1}, {&bevel, 0}, {&scarf, 2}};
+    for (const auto& [kind, position] : kinds) {
+        EXPECT_EQ(kind->params.position, position);
+        EmbossParams record;
+        record.position = 7;
+        kind->ChangePosition(record);
+        EXPECT_EQ(record.position, position);
+        record.position = 7;
+        kind->BaseEmboss::ChangePosition(record);
+        EXPECT_EQ(record.position, 7) << "the base leaves it";
+    }
+    EXPECT_FLOAT_EQ(gauss(0, 2), 1);
+    EXPECT_FLOAT_EQ(gauss(2, 2), std::exp(-0.5f));
+    EXPECT_FLOAT_EQ(gauss(-2, 2), gauss(2, 2));
+    EXPECT_FLOAT_EQ(dGauss(2, 2), -2 * gauss(2, 2) / 4);
+    EXPECT_FLOAT_EQ(meanGauss(1, 2), (gauss(1, 2) + gauss(1.5f, 2) + gauss(0.5f, 2)) / 3);
+}
+
 TEST(LayerEffects, RescalingRoundsAndKeepsEachRange) {
     Satin satin;
     satin.params.distance = 45;

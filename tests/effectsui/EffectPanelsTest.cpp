@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace Nirax::Document {
 namespace {
@@ -274,6 +275,25 @@ TEST_F(PanelTest, EachFormHasItsTitleSizeAndGroupBox) {
         const auto* group = panel->findChild<QGroupBox*>(form.group);
         ASSERT_TRUE(group);
         EXPECT_EQ(group->minimumWidth(), form.groupMinimum);
+        // The inner shadow holds its group box in a grid, the others in a vertical box.
+        const bool grid = form.type == eType::InnerShadow;
+        EXPECT_EQ(panel->layout()->objectName(), grid ? "gridLayout" : "verticalLayout");
+        EXPECT_EQ(qobject_cast<QGridLayout*>(panel->layout()) != nullptr, grid);
+        EXPECT_EQ(panel->layout()->indexOf(group), 0);
+        // The relief's blend mode takes the swatch's column, which it has not.
+        const auto* inner = qobject_cast<QGridLayout*>(group->layout());
+        ASSERT_TRUE(inner);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        inner->getItemPosition(inner->indexOf(panel->findChild<QComboBox*>("cbBlendMode")), &row, &column, &rows,
+                               &columns);
+        EXPECT_EQ(std::vector<int>({row, column, rows, columns}),
+                  std::vector<int>({0, 1, 1, form.type == eType::Emboss ? 2 : 1}));
+        const bool positioned = form.type == eType::Emboss || form.type == eType::ColorStroke;
+        const auto* position = panel->findChild<QLabel*>("label_2");
+        EXPECT_EQ(position != nullptr, positioned);
+        if (position) {
+            EXPECT_EQ(position->isHidden(), form.type == eType::Emboss);
+        }
         accept(panel.get(), false);
     }
 }
@@ -294,6 +314,28 @@ TEST_F(PanelTest, ReliefPanelsAreTitledByKindAndKeepTheirPosition) {
         EXPECT_EQ(dynamic_cast<const BaseEmboss*>(effect())->params.position, row.position);
         accept(panel.get(), false);
     }
+}
+
+/// Tells the swatch hint's contexts apart.
+class HintContexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QByteArray(source) == "HINT_ComponentCurrentColor" ? QString::fromLatin1(context) : QString();
+    }
+};
+
+TEST_F(PanelTest, TheReliefsSwatchesTakeTheirHintFromTheReliefForm) {
+    HintContexts contexts;
+    QCoreApplication::installTranslator(&contexts);
+    for (auto [type, swatch, context] : {std::tuple{eType::Bevel, "shadowColor", "EmbossUIClass"},
+                                         {eType::Bevel, "highlightColor", "EmbossUIClass"},
+                                         {eType::DropShadow, "shadowColor", "EffectPanelClass"}}) {
+        open(type);
+        std::unique_ptr<QWidget> panel = startPanel();
+        EXPECT_EQ(panel->findChild<GUI::ColorWidget*>(swatch)->statusTip(), context) << swatch;
+        accept(panel.get(), false);
+    }
+    QCoreApplication::removeTranslator(&contexts);
 }
 
 TEST_F(PanelTest, EveryEffectAndTheCombinerOpenTheirPanelsThroughTheInstalledMakers) {

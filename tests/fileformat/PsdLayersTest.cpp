@@ -617,6 +617,21 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
         EXPECT_FALSE(layer->BlendChannels().hasChannel(Channel::Green));
         EXPECT_EQ(flat<uchar>(*layer->Plane(), Channel::Blue), std::vector<uchar>(12, 30));
     }
+    { // A section kind the format does not name closes its group as a folder does, and gives it its settings.
+        snapshots_t snapshots;
+        ASSERT_TRUE(load({{{}, rgba, "norm", 0, {}, "</Layer group>", sectionBlock(3)},
+                          {{1, 1, 5, 4}, rgba, "norm", 0, {}, "inside", {}},
+                          {{}, rgba, "scrn", 0, {}, "Seven", sectionBlock(7)}},
+                         snapshots))
+            << format.LastError().toStdString();
+        const DocumentData& document = *snapshots.list[0].document;
+        ASSERT_EQ(document.Root()->GetChildren().size(), 1u);
+        const auto* group = qobject_cast<const LayerGroup*>(document.Root()->GetChildren()[0].get());
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->Name(), "Seven");
+        EXPECT_EQ(group->Combiner()->Mode(), LayerCombiner::eMode::Screen);
+        EXPECT_EQ(group->GetChildren().size(), 1u);
+    }
     { // A block of an unknown kind is raw; a short raw one fills each row's rest from the row above, and never
       // reads the next block.
         const struct {

@@ -1,4 +1,7 @@
 #include "FormatFixture.h"
+#include "datastorage/color/FormatWords.h"
+#include "datastorage/color/ProfileRegistry.h"
+#include "fileformat/EmbeddedProfile.h"
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/psd/FileFormatPSD.h"
 #include "fileformat/psd/PsdFileStruct.h"
@@ -151,6 +154,12 @@ std::vector<Case> cases() {
          {.mode = 0, .depth = 1, .channels = 1, .width = 10, .planes = {hex("a040 0080")}},
          {{Gray, {0, 255, 0, 255, 255, 255, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 255, 0, 255}},
           {Alpha, std::vector<double>(20, 255)}}},
+        {"gray at one bit widens as a bitmap does",
+         {.mode = 1, .depth = 1, .channels = 1, .width = 10, .planes = {hex("a040 0080")}},
+         {{Gray, {0, 255, 0, 255, 255, 255, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 255, 0, 255}}}},
+        {"bitmap mode at eight bits reads as gray",
+         {.mode = 0, .channels = 1, .planes = {gray}},
+         {{Gray, {0, 16, 128, 255}}}},
         {"gray, run-length",
          {.mode = 1, .channels = 1, .compression = 1, .planes = {gray}},
          {{Gray, {0, 16, 128, 255}}}},
@@ -361,12 +370,22 @@ TEST_F(Psd, DamagedAndUnsupportedFilesFailWithTheirMessage) {
         EXPECT_FALSE(loadWith(format, build(b.file), plane));
         EXPECT_EQ(format.LastError().toStdString(), b.message);
     }
+    // The file is tested before the tree to fill: a device of another format says so also without one.
+    shared_ptr<MetaData> none;
+    MemoryDevice other(QByteArray("not a layered file"));
+    EXPECT_FALSE(format.LoadMetaInfo(&other.buffer, none));
+    EXPECT_EQ(format.LastError().toStdString(), "Bad File Format");
 
     Built good{.mode = 1, .channels = 1, .planes = {row + row}};
     QByteArray reserved = build(good);
     reserved[8] = 1;
     MemoryDevice device(reserved);
     EXPECT_FALSE(format.CanLoadFile(&device.buffer));
+    // A large document is the format's too, and leaves no error behind.
+    const FileFormatPSD fresh;
+    MemoryDevice large(build({.version = 2, .mode = 1, .channels = 1, .planes = {row + row}}));
+    EXPECT_TRUE(fresh.CanLoadFile(&large.buffer));
+    EXPECT_EQ(fresh.LastError().toStdString(), "");
     // A resource section that claims more than the file holds.
     good.resources = resource(1005, QByteArray(16, '\0'));
     QByteArray overlong = build(good);
@@ -415,6 +434,36 @@ TEST_F(Psd, AFlatReadRefusesADamagedLayerSectionAndKeepsNoMetadataOfAFailedPictu
     Built sound{.mode = 1, .channels = 1, .planes = {row + row}};
     PixelPlane plane;
     EXPECT_TRUE(loadWith(format, build(sound), plane)) << "an empty layer section is sound";
+}
+
+TEST_F(Psd, TheFilesOwnProfileIsKeptUnlessItIsOfAnotherColourSpace) {
+    const SmartPtr<cProfile> standard = DataStorage::DefaultProfile(ColorSpace::RGB);
+    const QByteArray planes = hex("ff00 1020");
+    const struct {
+        const char* name;
+        QByteArray profile;
+        bool own;
+    } cases[] = {
+        {"a copy of the standard profile", profileBytes(*standard), true},
+        {"a profile of gray", profileBytes(*DataStorage::DefaultProfile(ColorSpace::Gray)), false},
+        {"none", {}, false},
+    };
+    const FileFormatPSD format;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Built file{.planes = {planes, planes, planes}};
+        if (!c.profile.isEmpty())
+            file.resources = resource(1039, c.profile);
+        MemoryDevice device(build(file));
+        PixelPlane plane;
+        SmartPtr<cProfile> profile;
+        shared_ptr<MetaData> metaData;
+        ASSERT_TRUE(format.LoadPlane(&device.buffer, plane, profile, metaData, nullptr, nullptr))
+            << format.LastError().toStdString();
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(profile.get() != standard.get(), c.own);
+        EXPECT_EQ(DataStorage::ColorSpaceCMM2Nirax(profile->ColorSpace()), ColorSpace::RGB);
+    }
 }
 
 TEST_F(Psd, TruncatedAndFlippedFilesNeverCrash) {
@@ -745,6 +794,23 @@ TEST_F(Psd, LoadingStepsByTheShareOfTheFileReadAndSavingByRows) {
         }
         log.stopFlag = true;
         EXPECT_THROW(engine.Next(), FileFormatError);
+    }
+    // Ending the progress leaves the reads without a record: a stop asked of the old one no longer ends them.
+    {
+        const QByteArray bytes = savedAs<FileSaveOptionsPSD>(
+            "psd", seededPlane(standardChannels(ColorSpace::Gray, false), ChannelType::UInt8, {8, 8}, 1));
+        StepLog log; // outlives the file, whose range on it ends with the file
+        MemoryDevice device(bytes);
+        PsdFileStruct file(&device.buffer, 1);
+        file.ReadFlat();
+        file.StartProgress(&log);
+        file.EndProgress();
+        log.stopFlag = true;
+        PixelPlane plane;
+        EXPECT_NO_THROW(file.ReadImage(plane, nullptr));
+        EXPECT_EQ(log.total, 0);
+        file.StartProgress(&log); // a new range on the same record
+        EXPECT_THROW(file.ReadImage(plane, nullptr), FileFormatError);
     }
 
     PixelPlane picture = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {64, 300}, 3);

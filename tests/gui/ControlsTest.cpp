@@ -7,6 +7,7 @@
 #include "support/Waiting.h"
 
 #include <QLayout>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -137,7 +138,14 @@ TEST(EvalProgressBar, ButtonsFollowTheRoleAndExtrasComeAndGo) {
     EXPECT_TRUE(bar.removeExtraButton("first"));
     EXPECT_TRUE(first->isHidden());
     EXPECT_FALSE(bar.removeExtraButton("first"));
-    EXPECT_FALSE(bar.removeExtraButton("progressBar"));
+    // The form's own widgets and an empty name remove nothing: the form would be left with a deleted button.
+    for (const char* name : {"progressBar", "buttonCommit", "buttonCancel", ""})
+        EXPECT_FALSE(bar.removeExtraButton(name)) << name;
+    const QPointer<QPushButton> kept(cancel);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(kept);
+    bar.setButtonRole(EvalProgressBar::StopButton);
+    EXPECT_EQ(cancel->text(), "Stop");
 }
 
 } // namespace

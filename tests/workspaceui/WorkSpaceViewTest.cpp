@@ -262,6 +262,27 @@ TEST_F(Shown, AResolutionOrGuidesChangeAloneReachesTheWindowAndEmitsNothing) {
     workspace->SendWorkSpaceChanges(WS_Guidelines);
     EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{30, Qt::Vertical}}));
     EXPECT_EQ(emitted.count(), 0);
+
+    // Another document brings its own guides and resolution.
+    DocumentData::ptr_t next(new DocumentData(*workspace->Document()));
+    next.rw()->MetaData_rwGetSection("/NIRAX").rw()->SetValue("GuidelinesVert", "40;");
+    next.rw()->MetaData_rwGetSection("/STD").rw()->SetValue("XResolution", 200.0);
+    snapshots_t snapshots;
+    snapshots.list.push_back({next, QString()});
+    workspace->SetDocuments(snapshots, "next", true);
+    EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{40, Qt::Vertical}}));
+    EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(200, 150));
+
+    // A cancelled edit of both brings the window back to the state before it.
+    workspace->BeginTransaction("Step", {}, BusyCommand);
+    DocumentData* edited = workspace->rwDocument().rw();
+    edited->MetaData_rwGetSection("/NIRAX").rw()->SetValue("GuidelinesVert", "50;");
+    edited->MetaData_rwGetSection("/STD").rw()->SetValue("XResolution", 100.0);
+    workspace->SendWorkSpaceChanges(WS_Resolution | WS_Guidelines);
+    EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(100, 150));
+    workspace->Rollback();
+    EXPECT_EQ(window->GetAssistant()->GetGuidelines(), (std::vector<DataView::Guideline>{{40, Qt::Vertical}}));
+    EXPECT_EQ(window->GetAssistant()->GetRulersDPI(), DPoint(200, 150));
 }
 
 TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
@@ -293,12 +314,22 @@ TEST_F(Shown, AFilterTakesTheToolsPlaceAndTheWorkspacesEndClearsTheViews) {
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
     workspace->SetFilter(filter); // the one it holds: nothing happens
     EXPECT_EQ(filter->events.size(), 4u);
+    EXPECT_EQ(filter->ImageWindow(), window);
+    EXPECT_EQ(filter->Navigator(), navigator);
+    EXPECT_EQ(filter->ImageWindowViewport(), window->MasterViewport());
+    EXPECT_EQ(filter->NavigatorViewport(), navigator->Viewport());
+    EXPECT_EQ(tool->ImageWindow(), nullptr) << "a tool taken off shows nowhere";
     // A tool installed now sits beside the filter, also when the window comes back.
     const SmartPtr<RecordingTool> beside(new RecordingTool);
     workspace->SetTool(beside);
     EXPECT_TRUE(view->IsToolShown(beside.get()));
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
+    EXPECT_EQ(beside->ImageWindow(), window);
+    EXPECT_EQ(beside->ImageWindowMasterViewport(), window->MasterViewport());
+    EXPECT_EQ(beside->ImageWindowActiveViewport(), window->ActiveViewport());
     view->SetImageWindow(nullptr);
+    EXPECT_EQ(beside->ImageWindow(), nullptr);
+    EXPECT_EQ(beside->ImageWindowMasterViewport(), nullptr);
     view->SetImageWindow(window);
     EXPECT_TRUE(view->IsToolShown(beside.get()));
     EXPECT_TRUE(view->IsFilterShown(filter.get()));
@@ -358,6 +389,17 @@ TEST_F(Shown, TheChannelsShownFollowThoseEdited) {
     EXPECT_EQ(view->VisibleChannels(), redShown);
     workspace->SetWorkingChannels(ChannelSet{Channel::Selection});
     EXPECT_EQ(view->VisibleChannels(), (ChannelSet{Channel::Red, Channel::Alpha, Channel::Selection}));
+}
+
+TEST_F(Shown, ALiveUpdateOfTheWorkingChannelsShowsThemBeforeAnyDelivery) {
+    show({300, 200});
+    const ChannelSet redShown{Channel::Red, Channel::Alpha};
+    view->SetVisibleChannels(redShown);
+    int delivered = 0;
+    QObject::connect(workspace.get(), &WorkSpace::WorkSpaceChanges, [&](int) { ++delivered; });
+    workspace->SendWorkSpaceChanges(eWorkSpaceChanges(WS_WorkingChannels | WS_LiveUpdate));
+    EXPECT_EQ(view->VisibleChannels(), rgba) << "the channels edited are shown again";
+    EXPECT_EQ(delivered, 0);
 }
 
 TEST_F(Shown, AFrozenNavigatorKeepsItsPicture) {

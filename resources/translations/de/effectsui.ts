@@ -193,6 +193,10 @@
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Effekts. Klicken Sie auf das Farbfeld, um eine andere zu wählen.</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>

@@ -13,6 +13,41 @@
     </message>
 </context>
 <context>
+    <name>Adj_CurvesUIClass</name>
+    <message>
+        <source>Curves</source>
+        <translation>Gradationskurven</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Spline Mode</source>
+        <translation>Spline-Modus</translation>
+    </message>
+    <message>
+        <source>Pen Mode</source>
+        <translation>Stiftmodus</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+</context>
+<context>
     <name>Adj_HueSaturation</name>
     <message>
         <source>Master</source>
@@ -53,6 +88,37 @@
     <message>
         <source>Lighness</source>
         <translation>Helligkeit</translation>
+    </message>
+</context>
+<context>
+    <name>Adj_LevelsUIClass</name>
+    <message>
+        <source>Levels</source>
+        <translation>Tonwertkorrektur</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Input levels</source>
+        <translation>Tonwerteingabe</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Output levels</source>
+        <translation>Tonwertausgabe</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
     </message>
 </context>
 <context>
@@ -171,83 +237,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Standard wiederherstellen</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_CurvesUI</name>
-    <message>
-        <source>Curves</source>
-        <translation>Gradationskurven</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <source>Spline Mode</source>
-        <translation>Spline-Modus</translation>
-    </message>
-    <message>
-        <source>Pen Mode</source>
-        <translation>Stiftmodus</translation>
-    </message>
-    <message>
-        <source>Smooth</source>
-        <translation>Glätten</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Vorgabe</translation>
-    </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Punkt aus dem Bild hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_LevelsUI</name>
-    <message>
-        <source>Levels</source>
-        <translation>Tonwertkorrektur</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Vorgabe</translation>
-    </message>
-    <message>
-        <source>Input levels</source>
-        <translation>Tonwerteingabe</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <source>Output levels</source>
-        <translation>Tonwertausgabe</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::TonePanel</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Optionen...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Schwarzpunkt setzen</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Graupunkt setzen</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Weißpunkt setzen</translation>
     </message>
 </context>
 <context>

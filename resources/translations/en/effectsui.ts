@@ -193,6 +193,10 @@
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The color of the effect. Click the swatch to choose another one.</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>

@@ -13,6 +13,41 @@
     </message>
 </context>
 <context>
+    <name>Adj_CurvesUIClass</name>
+    <message>
+        <source>Curves</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Spline Mode</source>
+        <translation>Spline Mode</translation>
+    </message>
+    <message>
+        <source>Pen Mode</source>
+        <translation>Pen Mode</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+</context>
+<context>
     <name>Adj_HueSaturation</name>
     <message>
         <source>Master</source>
@@ -53,6 +88,37 @@
     <message>
         <source>Lighness</source>
         <translation>Lightness</translation>
+    </message>
+</context>
+<context>
+    <name>Adj_LevelsUIClass</name>
+    <message>
+        <source>Levels</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Input levels</source>
+        <translation>Input levels</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Output levels</source>
+        <translation>Output levels</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
     </message>
 </context>
 <context>
@@ -171,83 +237,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Restore Defaults</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_CurvesUI</name>
-    <message>
-        <source>Curves</source>
-        <translation>Curves</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Spline Mode</source>
-        <translation>Spline Mode</translation>
-    </message>
-    <message>
-        <source>Pen Mode</source>
-        <translation>Pen Mode</translation>
-    </message>
-    <message>
-        <source>Smooth</source>
-        <translation>Smooth</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Preset</translation>
-    </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Add a point from the image</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_LevelsUI</name>
-    <message>
-        <source>Levels</source>
-        <translation>Levels</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Preset</translation>
-    </message>
-    <message>
-        <source>Input levels</source>
-        <translation>Input levels</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Output levels</source>
-        <translation>Output levels</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::TonePanel</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Set black point</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Set gray point</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Set white point</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,10 @@
         <source>Position</source>
         <translation>Posición</translation>
     </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;El color del efecto. Haga clic en la muestra para elegir otro.</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>

@@ -193,6 +193,10 @@
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;La couleur de l&apos;effet. Cliquez sur l&apos;échantillon pour en choisir une autre.</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>

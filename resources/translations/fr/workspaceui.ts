@@ -13,6 +13,41 @@
     </message>
 </context>
 <context>
+    <name>Adj_CurvesUIClass</name>
+    <message>
+        <source>Curves</source>
+        <translation>Courbes</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Couche</translation>
+    </message>
+    <message>
+        <source>Spline Mode</source>
+        <translation>Mode spline</translation>
+    </message>
+    <message>
+        <source>Pen Mode</source>
+        <translation>Mode crayon</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+</context>
+<context>
     <name>Adj_HueSaturation</name>
     <message>
         <source>Master</source>
@@ -53,6 +88,37 @@
     <message>
         <source>Lighness</source>
         <translation>Luminosité</translation>
+    </message>
+</context>
+<context>
+    <name>Adj_LevelsUIClass</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Input levels</source>
+        <translation>Niveaux d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Couche</translation>
+    </message>
+    <message>
+        <source>Output levels</source>
+        <translation>Niveaux de sortie</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
     </message>
 </context>
 <context>
@@ -171,83 +237,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Rétablir les valeurs par défaut</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_CurvesUI</name>
-    <message>
-        <source>Curves</source>
-        <translation>Courbes</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Couche</translation>
-    </message>
-    <message>
-        <source>Spline Mode</source>
-        <translation>Mode spline</translation>
-    </message>
-    <message>
-        <source>Pen Mode</source>
-        <translation>Mode crayon</translation>
-    </message>
-    <message>
-        <source>Smooth</source>
-        <translation>Lisser</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Préréglage</translation>
-    </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Ajouter un point depuis l&apos;image</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_LevelsUI</name>
-    <message>
-        <source>Levels</source>
-        <translation>Niveaux</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Préréglage</translation>
-    </message>
-    <message>
-        <source>Input levels</source>
-        <translation>Niveaux d&apos;entrée</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Couche</translation>
-    </message>
-    <message>
-        <source>Output levels</source>
-        <translation>Niveaux de sortie</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::TonePanel</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Définir le point noir</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Définir le point gris</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Définir le point blanc</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,10 @@
         <source>Position</source>
         <translation>Posizione</translation>
     </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il colore dell&apos;effetto. Fai clic sul campione per sceglierne un altro.</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>

@@ -13,6 +13,41 @@
     </message>
 </context>
 <context>
+    <name>Adj_CurvesUIClass</name>
+    <message>
+        <source>Curves</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Spline Mode</source>
+        <translation>Modalità spline</translation>
+    </message>
+    <message>
+        <source>Pen Mode</source>
+        <translation>Modalità matita</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Smussa</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opzioni...</translation>
+    </message>
+</context>
+<context>
     <name>Adj_HueSaturation</name>
     <message>
         <source>Master</source>
@@ -53,6 +88,37 @@
     <message>
         <source>Lighness</source>
         <translation>Luminosità</translation>
+    </message>
+</context>
+<context>
+    <name>Adj_LevelsUIClass</name>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Input levels</source>
+        <translation>Livelli di input</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Output levels</source>
+        <translation>Livelli di output</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opzioni...</translation>
     </message>
 </context>
 <context>
@@ -171,83 +237,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Ripristina predefiniti</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_CurvesUI</name>
-    <message>
-        <source>Curves</source>
-        <translation>Curve</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Canale</translation>
-    </message>
-    <message>
-        <source>Spline Mode</source>
-        <translation>Modalità spline</translation>
-    </message>
-    <message>
-        <source>Pen Mode</source>
-        <translation>Modalità matita</translation>
-    </message>
-    <message>
-        <source>Smooth</source>
-        <translation>Smussa</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Preset</translation>
-    </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Aggiungi un punto dall&apos;immagine</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_LevelsUI</name>
-    <message>
-        <source>Levels</source>
-        <translation>Livelli</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Preset</translation>
-    </message>
-    <message>
-        <source>Input levels</source>
-        <translation>Livelli di input</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Canale</translation>
-    </message>
-    <message>
-        <source>Output levels</source>
-        <translation>Livelli di output</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::TonePanel</name>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Opzioni...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Imposta punto di nero</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Imposta punto di grigio</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Imposta punto di bianco</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,10 @@
         <source>Position</source>
         <translation>位置</translation>
     </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;効果の色です。見本をクリックすると、別の色を選べます。</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>

@@ -193,6 +193,10 @@
         <source>Position</source>
         <translation>Posição</translation>
     </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A cor do efeito. Clique na amostra para escolher outra.</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>

@@ -13,6 +13,41 @@
     </message>
 </context>
 <context>
+    <name>Adj_CurvesUIClass</name>
+    <message>
+        <source>Curves</source>
+        <translation>Curvas</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Spline Mode</source>
+        <translation>Modo spline</translation>
+    </message>
+    <message>
+        <source>Pen Mode</source>
+        <translation>Modo lápis</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opções...</translation>
+    </message>
+</context>
+<context>
     <name>Adj_HueSaturation</name>
     <message>
         <source>Master</source>
@@ -53,6 +88,37 @@
     <message>
         <source>Lighness</source>
         <translation>Luminosidade</translation>
+    </message>
+</context>
+<context>
+    <name>Adj_LevelsUIClass</name>
+    <message>
+        <source>Levels</source>
+        <translation>Níveis</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Input levels</source>
+        <translation>Níveis de entrada</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Output levels</source>
+        <translation>Níveis de saída</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opções...</translation>
     </message>
 </context>
 <context>
@@ -171,83 +237,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Restaurar padrões</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_CurvesUI</name>
-    <message>
-        <source>Curves</source>
-        <translation>Curvas</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Canal</translation>
-    </message>
-    <message>
-        <source>Spline Mode</source>
-        <translation>Modo spline</translation>
-    </message>
-    <message>
-        <source>Pen Mode</source>
-        <translation>Modo lápis</translation>
-    </message>
-    <message>
-        <source>Smooth</source>
-        <translation>Suavizar</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Predefinição</translation>
-    </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Adicionar um ponto da imagem</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_LevelsUI</name>
-    <message>
-        <source>Levels</source>
-        <translation>Níveis</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Predefinição</translation>
-    </message>
-    <message>
-        <source>Input levels</source>
-        <translation>Níveis de entrada</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Canal</translation>
-    </message>
-    <message>
-        <source>Output levels</source>
-        <translation>Níveis de saída</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::TonePanel</name>
-    <message>
-        <source>Auto</source>
-        <translation>Automático</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Opções...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Definir ponto preto</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Definir ponto cinza</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Definir ponto branco</translation>
     </message>
 </context>
 <context>

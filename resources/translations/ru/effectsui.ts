@@ -193,6 +193,10 @@
         <source>Position</source>
         <translation>Положение</translation>
     </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет эффекта. Щёлкните образец, чтобы выбрать другой.</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>

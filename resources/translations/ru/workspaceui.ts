@@ -13,6 +13,41 @@
     </message>
 </context>
 <context>
+    <name>Adj_CurvesUIClass</name>
+    <message>
+        <source>Curves</source>
+        <translation>Кривые</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Spline Mode</source>
+        <translation>Режим сплайна</translation>
+    </message>
+    <message>
+        <source>Pen Mode</source>
+        <translation>Режим карандаша</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Сгладить</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Пресет</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Параметры...</translation>
+    </message>
+</context>
+<context>
     <name>Adj_HueSaturation</name>
     <message>
         <source>Master</source>
@@ -53,6 +88,37 @@
     <message>
         <source>Lighness</source>
         <translation>Яркость</translation>
+    </message>
+</context>
+<context>
+    <name>Adj_LevelsUIClass</name>
+    <message>
+        <source>Levels</source>
+        <translation>Уровни</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Пресет</translation>
+    </message>
+    <message>
+        <source>Input levels</source>
+        <translation>Входные значения</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Output levels</source>
+        <translation>Выходные значения</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Параметры...</translation>
     </message>
 </context>
 <context>
@@ -171,83 +237,6 @@
     <message>
         <source>Restore Defaults</source>
         <translation>Восстановить значения по умолчанию</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_CurvesUI</name>
-    <message>
-        <source>Curves</source>
-        <translation>Кривые</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Канал</translation>
-    </message>
-    <message>
-        <source>Spline Mode</source>
-        <translation>Режим сплайна</translation>
-    </message>
-    <message>
-        <source>Pen Mode</source>
-        <translation>Режим карандаша</translation>
-    </message>
-    <message>
-        <source>Smooth</source>
-        <translation>Сгладить</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Пресет</translation>
-    </message>
-    <message>
-        <source>Add a point from the image</source>
-        <translation>Добавить точку с изображения</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::Adj_LevelsUI</name>
-    <message>
-        <source>Levels</source>
-        <translation>Уровни</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>Пресет</translation>
-    </message>
-    <message>
-        <source>Input levels</source>
-        <translation>Входные значения</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Канал</translation>
-    </message>
-    <message>
-        <source>Output levels</source>
-        <translation>Выходные значения</translation>
-    </message>
-</context>
-<context>
-    <name>Nirax::Document::TonePanel</name>
-    <message>
-        <source>Auto</source>
-        <translation>Авто</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Параметры...</translation>
-    </message>
-    <message>
-        <source>Set black point</source>
-        <translation>Установить точку чёрного</translation>
-    </message>
-    <message>
-        <source>Set gray point</source>
-        <translation>Установить точку серого</translation>
-    </message>
-    <message>
-        <source>Set white point</source>
-        <translation>Установить точку белого</translation>
     </message>
 </context>
 <context>

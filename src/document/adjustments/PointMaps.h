@@ -52,9 +52,11 @@ bool dispatchSampleType(DataStorage::ChannelType type, Work&& work) {
 
 /// Maps `source` into `target` over `region` (both of one size and type T; they may be one channel).
 /// `rows(const T* in, T* out, int count)` maps one run of samples. False when the progress record asks to stop.
+/// A uniform tile is filled from one mapped sample; with `constant` (a rule whose result does not depend on its
+/// input) every tile is.
 template <class T, class Rows>
 bool mapChannel(const DataStorage::DataChannel& source, DataStorage::DataChannel& target, const IRegion& region,
-                Rows&& rows, DataStorage::ProgressData* progress = nullptr) {
+                Rows&& rows, DataStorage::ProgressData* progress = nullptr, bool constant = false) {
     using namespace DataStorage;
     if (source.size() != target.size())
         return true;
@@ -64,7 +66,7 @@ bool mapChannel(const DataStorage::DataChannel& source, DataStorage::DataChannel
         for (const TilePiece& piece : TileRange(clipped)) {
             const int index = target.tileIndex(piece.tile);
             SampleValue uniform;
-            if (source.isTileMonotone(index, uniform.bytes)) {
+            if (constant || source.isTileMonotone(index, uniform.bytes)) {
                 T value = *reinterpret_cast<const T*>(uniform.bytes), mapped;
                 rows(&value, &mapped, 1);
                 if (piece.isWholeTile()) {

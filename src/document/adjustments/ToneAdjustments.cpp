@@ -260,6 +260,8 @@ void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& 
     Detail::dispatchSampleType(source.channelType(), [&]<class T>() {
         const GainOffset<T> map(MakeKernel(m_params, float(SampleOf<T>::max), space == ColorSpace::CMYK));
         const bool neutral = std::fabs(map.gain - 1) <= 1e-6f && std::fabs(map.offset) <= 1e-6f;
+        // With no gain every sample maps to the offset: each tile is filled from one.
+        const bool constant = std::fabs(map.gain) <= 1e-6f;
         const auto samples = [&map](const T* in, T* out, int n) {
             for (int i = 0; i < n; ++i)
                 out[i] = map(in[i]);
@@ -276,7 +278,7 @@ void Adjustment_BrightnessContrast::Apply(const PixelPlane& source, PixelPlane& 
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (pair
                 && !Detail::tileByTile(area, pair.to->rect(), progress, [&](const IRegion& piece, ProgressData* steps) {
-                       return Detail::mapChannel<T>(*pair.from, *pair.to, piece, samples, steps);
+                       return Detail::mapChannel<T>(*pair.from, *pair.to, piece, samples, steps, constant);
                    }))
                 return;
         }
@@ -307,26 +309,29 @@ T quantise(T q, int step) {
 
 /// One neighbourhood pass over `rect` of the channel. Pixels on the rectangle's border only serve as neighbours.
 /// Tiles are visited row by row and each tile's part row by row, writing as it goes, so a pixel sees the new values
-/// of the pixels visited before it; the walk runs on a copy of the rectangle, held in `samples`, that takes each write
-/// at once.
+/// of the pixels visited before it. The pass works on the channel itself: each tile's part is read with its ring of
+/// neighbours into `samples`, which holds no more than that, and written back before the next part is read.
 /// The pass counts a step a tile and ends after the tile in hand once asked to stop: false then.
 template <class T>
 bool smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& samples, ProgressData* progress) {
-    const int width = rect.width(), height = rect.height();
-    if (width < 3 || height < 3) {
+    if (rect.width() < 3 || rect.height() < 3) {
         setEstimate(progress, 1);
         return countStep(progress);
     }
-    samples.resize(std::size_t(width) * height);
-    getData(channel, rect, samples.data(), std::ptrdiff_t(width) * sizeof(T));
-    const auto at = [&](int x, int y) -> T& { return samples[std::size_t(y - rect.top) * width + (x - rect.left)]; };
     const IRect inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
     const TileRange tiles(inner);
     setEstimate(progress, tiles.count());
-    bool going = true;
     for (const TilePiece& piece : tiles) {
-        for (int y = piece.rect.top; y < piece.rect.bottom; ++y)
-            for (int x = piece.rect.left; x < piece.rect.right; ++x) {
+        const IRect part = piece.rect;
+        const IRect ring{part.left - 1, part.top - 1, part.right + 1, part.bottom + 1};
+        const int width = ring.width();
+        samples.resize(std::size_t(width) * ring.height());
+        getData(channel, ring, samples.data(), std::ptrdiff_t(width) * sizeof(T));
+        const auto at = [&](int x, int y) -> T& {
+            return samples[std::size_t(y - ring.top) * width + (x - ring.left)];
+        };
+        for (int y = part.top; y < part.bottom; ++y)
+            for (int x = part.left; x < part.right; ++x) {
                 const std::pair<T, T> pairs[] = {{at(x - 1, y + 1), at(x + 1, y - 1)},
                                                  {at(x - 1, y), at(x + 1, y)},
                                                  {at(x - 1, y - 1), at(x + 1, y + 1)},
@@ -337,13 +342,11 @@ bool smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& sampl
                         break;
                     }
             }
-        if (!countStep(progress)) {
-            going = false;
-            break;
-        }
+        setData(channel, part, &at(part.left, part.top), std::ptrdiff_t(width) * sizeof(T));
+        if (!countStep(progress))
+            return false;
     }
-    setData(channel, rect, samples.data(), std::ptrdiff_t(width) * sizeof(T));
-    return going;
+    return true;
 }
 
 } // namespace
@@ -351,11 +354,13 @@ bool smoothSpecks(DataChannel& channel, const IRect& rect, std::vector<T>& sampl
 void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destination, const ChannelsDirty& dirty, int,
                                  ProgressData* progress, BufferMgr&) const {
     const ProgressDataIsolation range(progress);
-    const int step = std::clamp(m_params.step, 1, 255), passes = std::clamp(m_params.passes, 0, 8);
+    // The dialog offers steps of 1 to 255 and 0 to 8 passes; a record may ask for more. A step of 0 would divide by
+    // zero.
+    const int step = std::max(m_params.step, 1), passes = std::max(m_params.passes, 0);
     Detail::dispatchSampleType(destination.channelType(), [&]<class T>() {
         copyAlpha(source, destination, dirty);
         const IRegion area = dirty.TotalDirty();
-        std::vector<T> samples; // the passes' copy of a rectangle, kept from one to the next
+        std::vector<T> samples; // the passes' buffer of one tile and its ring, kept from one to the next
         const auto quantised = [step](const T* in, T* out, int n) {
             for (int i = 0; i < n; ++i)
                 out[i] = quantise(in[i], step);
@@ -363,7 +368,7 @@ void Adjustment_Posterize::Apply(const PixelPlane& source, PixelPlane& destinati
         // Each colour channel has an equal share of the range, in 1 + 6 x passes units: one for the quantisation,
         // counted a tile at a time, and six for each pass, shared among the rectangles by area.
         const ChannelSet colours = dirty.channels().filter(ChannelFilter::Color);
-        const double unit = 1.0 / std::max(1, colours.count()) / (1 + 6 * passes);
+        const double unit = 1.0 / std::max(1, colours.count()) / (1 + 6.0 * passes);
         for (Channel channel : colours) {
             const Detail::ChannelPair pair = Detail::channelPair(source, destination, channel);
             if (!pair)

@@ -153,9 +153,10 @@ bool FileFormatNirax::LoadData(QIODevice* device, snapshots_t& snapshots, Progre
                 DataStorage::nextStep(progress, 1.0 / count);
                 top.Open(entry, contentStart).ReadSnapshot(dump, read, progress, losses);
             } else if (entry.tag == NiraxTag::DocumentMetaData) {
+                // The block's tree, also when nothing in it could be read.
                 shared_ptr<MetaData> metaData(new MetaData);
-                if (top.Open(entry, contentStart).ReadMetaData(dump, metaData))
-                    read.metadata = metaData;
+                top.Open(entry, contentStart).ReadMetaData(dump, metaData);
+                read.metadata = metaData;
             }
         }
         read.active = index < int(read.list.size()) ? index : -1;

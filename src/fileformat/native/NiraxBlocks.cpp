@@ -198,10 +198,8 @@ QString BlockFileStruct::ReadTextBlock() {
     const int read = m_io->ReadDecoded(units.data(), unsigned(units.size()));
     if (read != int(units.size()))
         return {};
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(units.data()), qsizetype(units.size()));
-    if (const qsizetype end = text.indexOf(QChar(0)); end >= 0)
-        text.truncate(end);
-    return text;
+    // Unlike a plain text, a block is counted, so a zero unit is part of it.
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(units.data()), qsizetype(units.size()));
 }
 
 QByteArray BlockFileStruct::ReadByteArray() {

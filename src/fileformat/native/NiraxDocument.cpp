@@ -10,6 +10,8 @@
 
 #include <QBuffer>
 
+#include <limits>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -174,8 +176,10 @@ void BlockFileStruct::ReadSnapshot(TilesDump& dump, SmartPtr<cProfile>& profile,
 bool BlockFileStruct::ReadSnapshotInfo(ImageInfoStruct& info) {
     Seek(0);
     ReadText();
-    info.width = int(std::min<quint32>(ReadLong(), maximumCanvasSide));
-    info.height = int(std::min<quint32>(ReadLong(), maximumCanvasSide));
+    // The sides as stored; only what an int cannot hold is held at its greatest.
+    const auto side = [](quint32 stored) { return int(std::min<quint32>(stored, std::numeric_limits<int>::max())); };
+    info.width = side(ReadLong());
+    info.height = side(ReadLong());
     const DataStorage::ChannelSet channels = ReadChannelSet();
     info.channelCount = channels.count();
     info.colorSpace = channels.colorSpace();

@@ -82,6 +82,7 @@ public:
 
     // Pixels: channel records register their tiles, which WriteTiles() stores once each at the end.
     qint64 WritePixelPlane(const PixelPlane& plane);
+    qint64 WriteImage(const PixelPlane& plane) { return WritePixelPlane(plane); }
     qint64 WriteDataChannel(const DataChannel& channel);
     qint64 WriteMonotoneDataChannel(const DataChannel& channel);
     qint64 WriteTiles(eCodecType codec, ProgressData* progress);

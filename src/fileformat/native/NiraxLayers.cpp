@@ -530,8 +530,8 @@ void BlockFileStruct::readArtisticLayer(const LayerLoad& load) {
     art.paintExtra = channel(NiraxTag::ArtisticB, NiraxTag::ArtisticBOld, true);
     art.texture = channel(NiraxTag::ArtisticC, NiraxTag::ArtisticCOld, false);
     readLayerExtras(*layer, load.table, contentStart, load.dump, true, load.progress, share);
-    // The raster is rendered again from the paint; it is always 8-bit RGB with Alpha.
-    art.raster = PixelPlane(DataStorage::ChannelSet::standardChannels(ColorSpace::RGB, true), ChannelType::UInt8,
+    // The raster is rendered again from the paint, in the document's format; it keeps its transparency.
+    art.raster = PixelPlane(load.document.ChannelSet() | DataStorage::ChannelSet{Channel::Alpha}, load.document.Type(),
                             paint->size(), load.document.Profile());
     art.UpdateRasterPlane(IRect(paint->size()), nullptr);
     layer->SetDataHolder(content);

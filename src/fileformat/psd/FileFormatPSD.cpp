@@ -1,5 +1,7 @@
 #include "fileformat/psd/FileFormatPSD.h"
 
+#include "datastorage/color/FormatWords.h"
+#include "datastorage/color/ProfileRegistry.h"
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/planes/OpacityBounds.h"
 #include "document/LayerGroup.h"
@@ -79,7 +81,14 @@ struct OpenPsd : PsdFileStruct {
         if (metaData)
             metaData.rw()->SetValue("/STD", "ResolutionUnit", unsigned(resolution.unit));
     }
-    SmartPtr<cProfile> profile() const { return profileOfPicture(profileFromBytes(iccProfile), colorSpace); }
+    /// The file's own profile, the standard one of the colour space when it has none. One of another colour space
+    /// cannot describe the pixels, and the standard one stands for it too.
+    SmartPtr<cProfile> profile() const {
+        const SmartPtr<cProfile> found = profileFromBytes(iccProfile);
+        return found && DataStorage::ColorSpaceCMM2Nirax(found->ColorSpace()) == colorSpace
+                   ? found
+                   : DataStorage::DefaultProfile(colorSpace);
+    }
 
     /// A document of the file's kind, without layers yet.
     DocumentData::ptr_t emptyDocument(const shared_ptr<MetaData>& metaData) const {
@@ -255,7 +264,12 @@ SaveOptionsPtr FileFormatPSD::CreateSaveOptions(ColorSpace space, ChannelType ty
 
 bool FileFormatPSD::CanLoadFile(QIODevice* device) const {
     using namespace Qt::Literals::StringLiterals;
-    return hasSignature(device, "8BPS\0\1\0\0\0\0\0\0"_ba) || hasSignature(device, "8BPS\0\2\0\0\0\0\0\0"_ba);
+    // Either version; the error text is set only when the file is neither.
+    if (!makeReadable(device))
+        return false;
+    device->seek(0);
+    const QByteArray start = device->peek(12);
+    return start == "8BPS\0\1\0\0\0\0\0\0"_ba || start == "8BPS\0\2\0\0\0\0\0\0"_ba || fail(ErrorText::BadFileFormat);
 }
 
 void FileFormatPSD::CollectFeatures(const snapshots_t& snapshots, const PixelPlane& plane, Caps& caps,
@@ -344,7 +358,8 @@ void FileFormatPSD::warnAboutComposite(bool placeholderRead, bool composedInPart
 }
 
 bool FileFormatPSD::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaData) const {
-    return metaData && reading(device, [&] {
+    // The file is tested first, so that a device of another format is told as such also without a tree to fill.
+    return CanLoadFile(device) && metaData && guarded([&] {
                OpenPsd file(device);
                file.CheckLayerAndMaskInfo(file.layerMaskPosition);
                file.store(metaData);
@@ -392,7 +407,9 @@ bool FileFormatPSD::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
         // The record serves the thumbnail resource alone: the composite is read without reporting.
         PixelPlane reduced;
         file.ReadScaledImage(reduced, file.reduction(size), nullptr);
-        require(renderThumbnail(image, reduced, file.profile(), size), ErrorText::ReadError);
+        // A thumbnail takes the standard profile also for a copy of one that the file embeds.
+        const SmartPtr<cProfile> profile = profileOfPicture(profileFromBytes(file.iccProfile), file.colorSpace);
+        require(renderThumbnail(image, reduced, profile, size), ErrorText::ReadError);
         warnAboutComposite(file.placeholderRead(), file.composedInPart());
     });
 }

@@ -83,8 +83,8 @@ private:
         for (; position != m_file.layers.end(); ++position) {
             if (position->sectionType == ePSDSection::Divider)
                 ++open;
-            else if (position->isGroupEnd() && --open == 0)
-                return position;
+            else if (position->sectionType != ePSDSection::None && --open == 0)
+                return position; // any other kind closes, as the walk takes it
         }
         return position;
     }

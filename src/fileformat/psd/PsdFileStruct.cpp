@@ -23,7 +23,7 @@ namespace {
 
 constexpr quint32 signature = 0x38425053;         // "8BPS"
 constexpr quint32 resourceSignature = 0x3842494D; // "8BIM"
-constexpr quint16 modeBitmap = 0, modeIndexed = 2;
+constexpr quint16 modeIndexed = 2;
 constexpr int maxChannels = 56;
 
 enum Resource : quint16 {
@@ -128,8 +128,8 @@ void PsdFileStruct::ReadFlat() {
 void PsdFileStruct::ReadFileHeader() {
     require(Seek(0), ErrorText::ReadError);
     require(ReadLong() == signature, ErrorText::BadFileFormat);
+    // Stored as read: the signature test of every reading operation takes only versions 1 and 2.
     version = ReadWord();
-    require(version == 1 || version == 2, ErrorText::BadFileFormat);
     require(Skip(6), ErrorText::ReadError);
     channels = ReadWord();
     height = ReadLong();
@@ -140,8 +140,7 @@ void PsdFileStruct::ReadFileHeader() {
     require(colorSpace != ColorSpace::None, ErrorText::UnsupportedColorSpace);
     channelType = GetChannelType(depth);
     require(channelType != ChannelType::None, unsupportedDepth);
-    // Bitmaps have one bit per pixel and nothing else does; palettes index with bytes.
-    require((colorMode == modeBitmap) == (depth == 1), unsupportedDepth);
+    // One-bit samples widen to bytes in any mode; palettes index with bytes.
     require(colorMode != modeIndexed || depth == 8, unsupportedDepth);
     require(width >= 1 && height >= 1 && width <= maxSide(version) && height <= maxSide(version),
             ErrorText::DamagedFile);

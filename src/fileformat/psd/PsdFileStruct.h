@@ -77,6 +77,8 @@ public:
     /// named; null reports nothing. A read handed a record starts this for it when the file does not report to it yet;
     /// one handed null reports to what the file reports to.
     void StartProgress(ProgressData* progress);
+    /// Ends the range that StartProgress opened; the reads then report nothing until a record is named again.
+    void EndProgress() { StartProgress(nullptr); }
 
     void ReadImage(PixelPlane& plane, ProgressData* progress) { decode({{&plane, 1}}, progress); }
     void ReadImage(PixelPlane& plane, PixelPlane& reduced, unsigned side, ProgressData* progress) {

@@ -79,8 +79,6 @@ struct PSDLayerStruct {
     ePSDSection sectionType = ePSDSection::None;
     quint32 adjustmentKey = 0;
     PContainerNode textData; ///< The type-tool tree of a text layer; empty for other layers.
-
-    bool isGroupEnd() const { return sectionType == ePSDSection::OpenGroup || sectionType == ePSDSection::ClosedGroup; }
 };
 
 /// The channel that a stored channel id stands for in a colour space; Channel::None for those not represented.

@@ -193,12 +193,14 @@ Adj_BrightnessContrastUI::Adj_BrightnessContrastUI(WorkSpace* workspace, Adjustm
 void Adj_BrightnessContrastUI::SetupUI() {
     nameForm(this, "Adj_BrightnessContrastUIClass", {200, 35});
     QGridLayout* layout = grid(this);
-    const auto makeRow = [this, layout](const char* name) {
+    // Rows 0 and 1: an empty grid already counts one row.
+    int row = 0;
+    const auto makeRow = [this, layout, &row](const char* name) {
         auto* param = new GUI::ParamDbl(this);
         param->setObjectName(QLatin1String(name));
         param->setPrecision(1);
         param->setRange(-200.0, 200.0);
-        layout->addWidget(param, layout->rowCount(), 0);
+        layout->addWidget(param, row++, 0);
         return param;
     };
     m_brightness = makeRow("vBrightness");

@@ -72,11 +72,16 @@ void Adj_CurvesUI::SetupUI() {
     SetupTools(m_store.get());
     m_ui = std::make_unique<Ui>();
     Ui& ui = *m_ui;
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Adj_CurvesUIClass"));
+    resize(285, 362);
     auto* layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("gridLayout"));
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
 
     ui.channelLabel = new QLabel(this);
+    ui.channelLabel->setObjectName(QStringLiteral("label_3"));
     ui.channel = new QComboBox(this);
     ui.channel->setObjectName(QStringLiteral("cbChannel"));
     ui.splineMode = new QToolButton(this);
@@ -85,6 +90,8 @@ void Adj_CurvesUI::SetupUI() {
     ui.penMode->setObjectName(QStringLiteral("btnPenMode"));
     Style::setStyleIcon(ui.splineMode, "DocumentFilters/Adj_CurvesUI/spline_mode", "None");
     Style::setStyleIcon(ui.penMode, "DocumentFilters/Adj_CurvesUI/pen_mode", "None");
+    ui.splineMode->setText(QStringLiteral("..."));
+    ui.penMode->setText(QStringLiteral("..."));
     ui.smooth = new QPushButton(this);
     ui.smooth->setObjectName(QStringLiteral("btnSmooth"));
     for (QAbstractButton* button :
@@ -132,6 +139,7 @@ void Adj_CurvesUI::SetupUI() {
     tools->addWidget(m_autoOptions);
     layout->addLayout(tools, 3, 0);
     ui.presetLabel = new QLabel(this);
+    ui.presetLabel->setObjectName(QStringLiteral("label"));
     auto* presets = new QHBoxLayout;
     presets->addWidget(ui.presetLabel);
     presets->addWidget(Presets(), 1);
@@ -154,14 +162,13 @@ void Adj_CurvesUI::SetupUI() {
 void Adj_CurvesUI::retranslate() {
     if (!m_ui)
         return;
-    setWindowTitle(tr("Curves"));
-    m_ui->channelLabel->setText(tr("Channel"));
-    m_ui->splineMode->setToolTip(tr("Spline Mode"));
-    m_ui->penMode->setToolTip(tr("Pen Mode"));
-    m_ui->smooth->setText(tr("Smooth"));
-    m_ui->presetLabel->setText(tr("Preset"));
+    setWindowTitle(QCoreApplication::translate("Adj_CurvesUIClass", "Curves"));
+    m_ui->channelLabel->setText(QCoreApplication::translate("Adj_CurvesUIClass", "Channel"));
+    m_ui->splineMode->setToolTip(QCoreApplication::translate("Adj_CurvesUIClass", "Spline Mode"));
+    m_ui->penMode->setToolTip(QCoreApplication::translate("Adj_CurvesUIClass", "Pen Mode"));
+    m_ui->smooth->setText(QCoreApplication::translate("Adj_CurvesUIClass", "Smooth"));
+    m_ui->presetLabel->setText(QCoreApplication::translate("Adj_CurvesUIClass", "Preset"));
     RetranslateTools();
-    m_picks[PickAdd]->setToolTip(tr("Add a point from the image"));
 }
 
 // The records
@@ -209,9 +216,16 @@ void Adj_CurvesUI::ParamsToUI_ByMode() {
             const auto points = ui.curveBox->GetSplinePoints(CurveFromChannel(m_current));
             const float first = points.size() < 2 ? 0.0f : points.front().x;
             const float last = points.size() < 2 ? 1.0f : points.back().x;
-            if (ui.range->Points().size() != 2 || std::fabs(ui.range->getPos(0) - first) > 1e-6f
-                || std::fabs(ui.range->getPos(1) - last) > 1e-6f)
-                ui.range->setPointList({first, last});
+            // A slider without its two handles gets them at the ends; two follow the curve's end points.
+            if (ui.range->Points().size() != 2) {
+                ui.range->setPointList({0.0f, 1.0f});
+            } else {
+                const auto follow = [&](int handle, float x) {
+                    const float at = ui.range->getPos(handle);
+                    return std::fabs(at - x) > 1e-6f ? x : at;
+                };
+                ui.range->setPointList({follow(0, first), follow(1, last)});
+            }
         } else {
             ui.range->setPointList({});
         }

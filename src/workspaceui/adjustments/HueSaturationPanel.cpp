@@ -5,6 +5,7 @@
 #include "gui/Param.h"
 #include "workspaceui/adjustments/PanelGrid.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -60,33 +61,65 @@ Adj_HueSaturationUI::Adj_HueSaturationUI(WorkSpace* workspace, Adjustment_HueSat
 }
 
 void Adj_HueSaturationUI::SetupUI() {
-    setMinimumWidth(260); // wider where the interface scale needs it
+    nameForm(this, "Adj_HueSaturationUIClass", {260, 168});
+    setMinimumWidth(260); // not fixed: the captions need more at a larger interface scale
     QGridLayout* layout = grid(this);
+    const auto column = [this](const char* name) {
+        auto* box = new QVBoxLayout;
+        box->setObjectName(QLatin1String(name));
+        box->setSpacing(5);
+        return box;
+    };
     m_mode = new QComboBox(this);
+    m_mode->setObjectName(QStringLiteral("cbMode"));
     m_mode->setIconSize({0, 0});
     for (int i = 0; i < 7; ++i)
         m_mode->addItem(QString(), i);
-    layout->addWidget(m_mode, 0, 0, Qt::AlignLeft);
-    m_hue = row(this, layout, -180, 180);
-    m_saturation = row(this, layout, -100, 100);
-    m_lightness = row(this, layout, -100, 100);
+    auto* top = new QHBoxLayout;
+    top->setObjectName(QStringLiteral("horizontalLayout_2"));
+    top->setSpacing(5);
+    top->addWidget(m_mode);
+    top->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addLayout(top, 0, 0);
+
+    QVBoxLayout* params = column("verticalLayout");
+    const auto param = [&](const char* name, int minimum, int maximum) {
+        auto* made = new GUI::Param(this);
+        made->setObjectName(QLatin1String(name));
+        made->setRange(minimum, maximum);
+        made->setMinimumHeight(30);
+        params->addWidget(made);
+        return made;
+    };
+    m_hue = param("paramHue", -180, 180);
+    m_saturation = param("paramSaturation", -100, 100);
+    m_lightness = param("paramLightness", -100, 100);
+    layout->addLayout(params, 2, 0);
     const QColor hues[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red};
     m_hue->setColors(hues, 7);
     m_saturation->set2Colors(Qt::darkGray, Qt::red);
     m_lightness->set2Colors(Qt::black, Qt::white);
+
+    QVBoxLayout* colours = column("verticalLayout_2");
     m_origin = new QLabel(this);
+    m_origin->setObjectName(QStringLiteral("lblOriginColors"));
     m_result = new QLabel(this);
+    m_result->setObjectName(QStringLiteral("lblResultColors"));
     m_range = new GUI::HueSaturationSlider(this);
+    m_range->setObjectName(QStringLiteral("rangeSelector"));
+    m_range->setMinimumHeight(8);
     for (QLabel* bar : {m_origin, m_result}) {
+        bar->setTextFormat(Qt::RichText);
         bar->setScaledContents(true);
         bar->setMinimumSize(150, 8);
         bar->setMaximumHeight(8);
         bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // the 1025 columns are squeezed to fit
         bar->setPixmap(hueBar([](int i) { return QColor::fromHslF(float(i) / 1025, 1, 0.5f); }));
     }
-    layout->addWidget(m_origin, layout->rowCount(), 0);
-    layout->addWidget(m_range, layout->rowCount(), 0);
-    layout->addWidget(m_result, layout->rowCount(), 0);
+    colours->addWidget(m_origin);
+    colours->addWidget(m_range);
+    colours->addWidget(m_result);
+    layout->addLayout(colours, 3, 0);
     connect(m_mode, &QComboBox::currentIndexChanged, this, &Adj_HueSaturationUI::OnComboBoxChanged);
     for (GUI::Param* param : {m_hue, m_saturation, m_lightness})
         connect(param, &GUI::Param::valueChanged, this, [this, param](int value) { OnParamChanged(param, value); });

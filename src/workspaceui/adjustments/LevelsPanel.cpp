@@ -148,11 +148,11 @@ void Adj_LevelsUI::SetupUI() {
 void Adj_LevelsUI::retranslate() {
     if (!m_ui)
         return;
-    setWindowTitle(tr("Levels"));
-    m_ui->presetLabel->setText(tr("Preset"));
-    m_ui->inputLabel->setText(tr("Input levels"));
-    m_ui->channelLabel->setText(tr("Channel"));
-    m_ui->outputLabel->setText(tr("Output levels"));
+    setWindowTitle(QCoreApplication::translate("Adj_LevelsUIClass", "Levels"));
+    m_ui->presetLabel->setText(QCoreApplication::translate("Adj_LevelsUIClass", "Preset"));
+    m_ui->inputLabel->setText(QCoreApplication::translate("Adj_LevelsUIClass", "Input levels"));
+    m_ui->channelLabel->setText(QCoreApplication::translate("Adj_LevelsUIClass", "Channel"));
+    m_ui->outputLabel->setText(QCoreApplication::translate("Adj_LevelsUIClass", "Output levels"));
     RetranslateTools();
 }
 

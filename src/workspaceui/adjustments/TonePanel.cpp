@@ -118,11 +118,12 @@ void TonePanel::ShowChannel(QComboBox* combo, Channel channel) {
 }
 
 void TonePanel::RetranslateTools() {
-    m_autoButton->setText(tr("Auto"));
-    m_autoOptions->setText(tr("Options..."));
-    m_picks[PickBlack]->setToolTip(tr("Set black point"));
-    m_picks[PickGray]->setToolTip(tr("Set gray point"));
-    m_picks[PickWhite]->setToolTip(tr("Set white point"));
+    // In the context of the dialog's own form; both forms have them.
+    [[maybe_unused]] static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("Adj_LevelsUIClass", "Auto"), QT_TRANSLATE_NOOP("Adj_LevelsUIClass", "Options..."),
+        QT_TRANSLATE_NOOP("Adj_CurvesUIClass", "Auto"), QT_TRANSLATE_NOOP("Adj_CurvesUIClass", "Options...")};
+    m_autoButton->setText(QCoreApplication::translate(FormContext(), "Auto"));
+    m_autoOptions->setText(QCoreApplication::translate(FormContext(), "Options..."));
     Presets()->setItemText(0, QCoreApplication::translate("DocumentFilters", "Default"));
     Presets()->setItemText(Presets()->count() - 1, QCoreApplication::translate("DocumentFilters", "Custom"));
     for (QComboBox* channels : findChildren<QComboBox*>("cbChannel"))

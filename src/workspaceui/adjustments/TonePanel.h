@@ -121,6 +121,8 @@ protected:
     virtual void ApplyAuto(const AutoLevelsParam& options) = 0;
     /// Saves or puts back the records around the options dialog.
     virtual void KeepParams(bool restore) = 0;
+    /// The translation context of the dialog's form.
+    virtual const char* FormContext() const = 0;
 
     DataView::EyeDropperTool m_eyeDropper;
     /// Whether a picked colour activates the host at once; otherwise the panel does so when the button is released.
@@ -284,6 +286,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void RefreshSpinboxes();
     QComboBox* ChannelBox() const override;
+    const char* FormContext() const override { return "Adj_LevelsUIClass"; }
     void UpdateHistogram() override;
 
     struct Ui;
@@ -329,6 +332,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ParamsToUI_ByMode();
     QComboBox* ChannelBox() const override;
+    const char* FormContext() const override { return "Adj_CurvesUIClass"; }
     void UpdateHistogram() override;
     void SplineOf(DataStorage::Channel channel, std::vector<PointT<float>> points);
 

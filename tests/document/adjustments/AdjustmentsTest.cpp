@@ -314,6 +314,22 @@ TEST(Posterize, OnePassRemovesSpecksAndLinesButKeepsRisingDiagonals) {
     EXPECT_EQ(sampleAt<std::uint8_t>(plane, Channel::Gray, {0, 50}), 0);
 }
 
+TEST(Posterize, AStepBeyondTheDialogsRangeCountsInTheSamplesOwnUnits) {
+    // 16-bit samples to the nearest multiple of 1000, halves up; a step of 0 or less counts as 1.
+    for (const auto& [step, in, out] : {std::tuple{1000, 1400, 1000}, {1000, 1500, 2000}, {0, 1401, 1401}}) {
+        Adjustment_Posterize adjustment;
+        adjustment.SetParams({step, 0});
+        BufferMgr buffers;
+        ChannelsDirty dirty;
+        dirty.Set(gray, IRect(planeSize));
+        PixelPlane plane(gray, ChannelType::UInt16, planeSize);
+        const std::uint16_t sample = std::uint16_t(in);
+        plane.channelReadWrite(Channel::Gray)->fillRect(plane.rect(), &sample);
+        adjustment.Apply(plane, plane, dirty, 0, nullptr, buffers);
+        EXPECT_EQ(sampleAt<std::uint16_t>(plane, Channel::Gray, {3, 3}), out) << step << ", " << in;
+    }
+}
+
 TEST(HueSaturation, DefaultBoundsAreTheirDegreesInRadiansOfDoublePrecision) {
     const auto radians = [](int degrees) { return float(double(degrees) * 3.14159265358979323846 / 180.0); };
     const Adjustment_HueSaturation::sParams params;
@@ -454,6 +470,24 @@ TEST(AdjustmentProgress, RectanglesWeighByAreaAndChannelsShareTheRangeEqually) {
         StepRecorder recorder;
         std::unique_ptr<Adjustment>(example.make())->Apply(plane, plane, two, 0, &recorder, buffers);
         EXPECT_EQ(recorder.bars, example.bars);
+    }
+}
+
+TEST(AdjustmentProgress, PosterizeRunsAsManyPassesAsItsRecordAsks) {
+    // Per channel three tiles quantised, and three tiles a pass; no pass for a negative count.
+    ChannelsDirty two;
+    two.Set(rgb, IRect{0, 0, 128, 64});
+    two.Include(rgb, IRect{0, 128, 64, 192});
+    for (const auto& [passes, steps] : {std::pair{9, 90}, {12, 117}, {-3, 9}}) {
+        PixelPlane plane(rgb, ChannelType::UInt8, {200, 200});
+        BufferMgr buffers;
+        StepRecorder recorder;
+        Adjustment_Posterize adjustment;
+        adjustment.SetParams({32, passes});
+        adjustment.Apply(plane, plane, two, 0, &recorder, buffers);
+        EXPECT_EQ(int(recorder.bars.size()), steps) << passes;
+        ASSERT_FALSE(recorder.bars.empty());
+        EXPECT_EQ(recorder.bars.back(), 100) << passes;
     }
 }
 

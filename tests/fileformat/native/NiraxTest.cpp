@@ -337,6 +337,10 @@ TEST_P(NiraxDepths, TwoSnapshotsOfEveryLayerKindComeBack) {
     ASSERT_TRUE(art.texture);
     EXPECT_EQ(difference(*art.texture, *artOriginal.texture), "");
     EXPECT_EQ(art.raster.size(), ISize(40, 30));
+    // Rendered again in the document's own format.
+    EXPECT_EQ(art.raster.channelType(), type);
+    EXPECT_EQ(art.raster.channelSet(), rgba);
+    EXPECT_EQ(art.raster.profile(), document.Profile());
 
     ASSERT_EQ(document.GetSelections().size(), 3u);
     const Selection& active = *document.GetSelection(document.ActiveSelection(), false);
@@ -423,6 +427,13 @@ TEST_F(NiraxFormat, AFileWithoutDocumentMetadataLeavesTheListsOwn) {
     ASSERT_TRUE(loadData(bytes, loaded));
     ASSERT_TRUE(loaded.metadata);
     EXPECT_EQ(loaded.metadata->GetValue("/NIRAX", "Document").toString(), "the list's own");
+
+    // A block that holds nothing readable still is the file's document metadata: an empty tree.
+    saved.metadata = shared_ptr<MetaData>(new MetaData);
+    saved.metadata.rw()->SetValue("/NIRAX", "When", QDateTime::currentDateTime());
+    ASSERT_TRUE(loadData(save(saved, seededPlane(rgba, ChannelType::UInt8, canvas, 20)), loaded));
+    ASSERT_TRUE(loaded.metadata);
+    EXPECT_FALSE(loaded.metadata->GetValue("/NIRAX", "Document").isValid());
 }
 
 TEST_F(NiraxFormat, AFlatPictureLoadsAsStoredAndItsLayerOpaqueWithItsResolutionAndFacts) {
@@ -824,4 +835,96 @@ TEST_F(NiraxFormat, AGroupsEffectsTakeTheirShareOfItsProgress) {
         ASSERT_FALSE(progress.bars.empty());
         EXPECT_EQ(progress.bars.back(), last) << effect;
     }
+}
+
+TEST(NiraxTextValues, AZeroUnitEndsAPlainTextButNotACountedBlock) {
+    const QString text = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+    QBuffer device;
+    device.open(QIODevice::ReadWrite);
+    Document::FileFormat::NiraxFileStruct file(&device);
+    const qint64 plain = file.WriteText(text);
+    const qint64 block = file.WriteTextBlock(text);
+    Document::FileFormat::BlockFileStruct window(file, 0, plain + block);
+    ASSERT_TRUE(window.Seek(0));
+    EXPECT_EQ(window.ReadText(), QStringLiteral("ab"));
+    ASSERT_TRUE(window.Seek(plain));
+    EXPECT_EQ(window.ReadTextBlock(), text);
+}
+
+TEST_F(NiraxFormat, AnArtisticLayerOfAGrayDocumentIsRenderedInGrayOfItsDepth) {
+    const ChannelSet grayAlpha{Channel::Gray, Channel::Alpha};
+    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData& document = *handle.rw();
+    document.SetChannelSet(grayAlpha);
+    document.SetChannelType(ChannelType::Float);
+    document.SetSize({40, 30});
+    auto* artistic = adopt(new ArtisticLayer, document, 0, "Art");
+    ArtisticLayer::DataHolderPtr content(new ArtisticLayer::sDataHolder);
+    ArtisticLayer::sDataHolder& art = *content.exclusiveData();
+    art.flags = ArtisticLayer::sDataHolder::BackgroundOn;
+    art.backgroundOpacity = 1;
+    art.color1 = QColor(Qt::white);
+    art.color2 = QColor(Qt::white);
+    art.paint = PlanePtr(new PixelPlane(rgba, ChannelType::UInt8, {40, 30}));
+    art.paintHeight = channel({40, 30}, 10);
+    art.paintExtra = channel({40, 30}, 11);
+    art.raster = PixelPlane(rgba, ChannelType::UInt8, {40, 30});
+    artistic->SetDataHolder(content);
+    // One that shows nothing is cleared in the document's format too.
+    auto* clear = adopt(new ArtisticLayer, document, 0, "Clear");
+    ArtisticLayer::DataHolderPtr nothing(new ArtisticLayer::sDataHolder(art));
+    nothing.exclusiveData()->flags = 0;
+    clear->SetDataHolder(nothing);
+    snapshots_t snapshots;
+    snapshots.list.push_back({handle, "Only"});
+    snapshots.active = 0;
+
+    snapshots_t loaded;
+    ASSERT_TRUE(loadData(save(snapshots, PixelPlane(grayAlpha, ChannelType::Float, {40, 30})), loaded))
+        << native.LastError().toStdString();
+    ASSERT_EQ(loaded.list.size(), 1u);
+    const DocumentData& read = *loaded.list[0].document;
+    const auto* layer = dynamic_cast<const ArtisticLayer*>(child(read, *read.Root(), "Art"));
+    ASSERT_TRUE(layer && layer->DataHolder());
+    const PixelPlane& raster = layer->DataHolder()->raster;
+    EXPECT_EQ(raster.channelSet(), grayAlpha);
+    EXPECT_EQ(raster.channelType(), ChannelType::Float);
+    float pixel[2] = {};
+    DataStorage::getData(raster, IRect(10, 10, 11, 11), pixel, 8, PixelFormat(grayAlpha, ChannelType::Float));
+    EXPECT_GT(pixel[0], 0.95f) << "the white background in gray";
+    EXPECT_EQ(pixel[1], 1.0f);
+    const auto* cleared = dynamic_cast<const ArtisticLayer*>(child(read, *read.Root(), "Clear"));
+    ASSERT_TRUE(cleared && cleared->DataHolder());
+    DataStorage::getData(cleared->DataHolder()->raster, IRect(10, 10, 11, 11), pixel, 8,
+                         PixelFormat(grayAlpha, ChannelType::Float));
+    EXPECT_EQ(pixel[1], 0);
+}
+
+TEST(NiraxSnapshotInfo, TheSidesAreTheHeadersAsStored) {
+    for (const quint32 width : {400000u, 0xFFFFFFFFu}) {
+        QBuffer device;
+        device.open(QIODevice::ReadWrite);
+        Document::FileFormat::NiraxFileStruct file(&device);
+        qint64 size = file.WriteText(QStringLiteral("Snapshot")) + file.WriteLong(width) + file.WriteLong(7);
+        size += file.WriteChannelSet(rgba) + file.WriteValue(quint8(qint8(ChannelType::UInt16))) + file.WriteLong(0);
+        Document::FileFormat::BlockFileStruct window(file, 0, size);
+        ImageInfoStruct info;
+        ASSERT_TRUE(window.ReadSnapshotInfo(info));
+        EXPECT_EQ(info.width, width == 400000u ? 400000 : std::numeric_limits<int>::max());
+        EXPECT_EQ(info.height, 7);
+        EXPECT_EQ(info.bitsPerSample, 16);
+    }
+}
+
+TEST(NiraxPixelRecords, AnImageIsWrittenAsAPixelPlane) {
+    const PixelPlane plane = seededPlane(rgba, ChannelType::UInt8, {70, 20}, 3);
+    QByteArray written[2];
+    for (int way = 0; way < 2; ++way) {
+        QBuffer device;
+        device.open(QIODevice::WriteOnly);
+        Document::FileFormat::NiraxFileStruct file(&device);
+        EXPECT_GT(way == 0 ? file.WriteImage(plane) : file.WritePixelPlane(plane), 0);
+        written[way] = device.data();
+    }
+    EXPECT_EQ(written[0], written[1]);
 }

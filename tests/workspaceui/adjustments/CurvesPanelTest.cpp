@@ -197,6 +197,23 @@ TEST(CurvesPanel, TheRangeSliderMovesTheEndPointsButNotPastTheirNeighbours) {
     EXPECT_NEAR(range->getPos(0), 0.39f, 1e-5f);
     EXPECT_NEAR(panel->EditedParams().at(Channel::None).points.front().x, 0.39f, 1e-5f);
     panel->accept(false);
+
+    // Back from free-hand mode, where it had none, the slider gets its two handles at the ends, wherever the curve's
+    // end points are; the next edit of the curve brings them to its end points.
+    auto* curves = new Adjustment_Curves;
+    CurvesParams params;
+    params[Channel::None].points = {{0.2f, 0.1f}, {0.8f, 0.9f}};
+    curves->SetParams(params);
+    install(workspace, documentWith(curves));
+    panel = openPanel<Adj_CurvesUI>(workspace);
+    range = panel->findChild<GUI::RangeGradientSlider*>("slRange");
+    panel->findChild<QToolButton*>("btnPenMode")->click();
+    EXPECT_TRUE(range->Points().empty());
+    panel->findChild<QToolButton*>("btnSplineMode")->click();
+    EXPECT_EQ(range->Points(), (std::vector<float>{0, 1}));
+    box(*panel).SetSplineValue(0.5f, 0.5f);
+    EXPECT_NEAR(range->getPos(0), box(*panel).GetSplinePoints(0).front().x, 1e-6f);
+    panel->accept(false);
 }
 
 TEST(CurvesPanel, AutoStretchesAFlatPictureAndCancelRestoresIt) {

@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -397,6 +398,8 @@ TEST(AdjustmentPanels, TheSimpleFormsHaveTheirNamesSizesAndTitle) {
          {200, 35},
          ""},
         {[]() -> Adjustment* { return new Adjustment_Posterize; }, "Adj_PosterizeUIClass", {200, 35}, "Posterize"},
+        {[]() -> Adjustment* { return new Adjustment_HueSaturation; }, "Adj_HueSaturationUIClass", {260, 168}, ""},
+        {[]() -> Adjustment* { return new Adjustment_Curves; }, "Adj_CurvesUIClass", {285, 362}, "Curves"},
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.name);
@@ -411,6 +414,56 @@ TEST(AdjustmentPanels, TheSimpleFormsHaveTheirNamesSizesAndTitle) {
         EXPECT_TRUE(panel->findChild<QGridLayout*>("gridLayout"));
         panel->accept(false);
     }
+
+    // The rows of the brightness and contrast form and of the hue and saturation form; the curves form's mode
+    // buttons.
+    const QGridLayout* grid = nullptr;
+    const auto rowOf = [&](const char* name) {
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem* item = grid->itemAt(i);
+            const QObject* named = item->layout() ? static_cast<const QObject*>(item->layout()) : item->widget();
+            if (named && named->objectName() == name) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                return row;
+            }
+        }
+        return -1;
+    };
+    WorkSpace workspace;
+    install(workspace, documentWith(new Adjustment_BrightnessContrast));
+    std::unique_ptr<AdjustmentPanel> panel = makePanel(workspace);
+    panel->start(&workspace);
+    grid = panel->findChild<QGridLayout*>("gridLayout");
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(rowOf("vBrightness"), 0);
+    EXPECT_EQ(rowOf("vContrast"), 1);
+    panel->accept(false);
+    install(workspace, documentWith(new Adjustment_HueSaturation));
+    panel = makePanel(workspace);
+    panel->start(&workspace);
+    EXPECT_EQ(panel->minimumWidth(), 260);
+    grid = panel->findChild<QGridLayout*>("gridLayout");
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(rowOf("horizontalLayout_2"), 0);
+    EXPECT_EQ(rowOf("verticalLayout"), 2);
+    EXPECT_EQ(rowOf("verticalLayout_2"), 3);
+    for (const char* name : {"paramHue", "paramSaturation", "paramLightness"}) {
+        const auto* param = panel->findChild<GUI::Param*>(name);
+        ASSERT_TRUE(param) << name;
+        EXPECT_EQ(param->minimumHeight(), 30) << name;
+    }
+    for (const char* name : {"cbMode", "lblOriginColors", "rangeSelector", "lblResultColors"})
+        EXPECT_TRUE(panel->findChild<QWidget*>(name)) << name;
+    panel->accept(false);
+    install(workspace, documentWith(new Adjustment_Curves));
+    panel = makePanel(workspace);
+    panel->start(&workspace);
+    for (const char* name : {"btnSplineMode", "btnPenMode"})
+        EXPECT_EQ(panel->findChild<QToolButton*>(name)->text(), "...") << name;
+    EXPECT_TRUE(panel->findChild<QToolButton*>("btnAddPoint")->toolTip().isEmpty());
+    EXPECT_TRUE(panel->findChild<QToolButton*>("btnBlackPoint")->toolTip().isEmpty());
+    panel->accept(false);
 }
 
 TEST(HueSaturationSlider, ItsTimerRunsOnceAndStopsForAHost) {

@@ -136,6 +136,7 @@ QFont FontOfPostScriptName(const QString& name) {
                 const QFont face = QFontDatabase::font(family, style, sizes.first());
                 // Without the style's name, so that the weight and slant set later choose the face.
                 QFont font(face.family());
+                font.setPointSizeF(face.pointSizeF());
                 font.setWeight(face.weight());
                 font.setStyle(face.style());
                 if (const QString key = PostScriptFontName(font); !fonts.contains(key))

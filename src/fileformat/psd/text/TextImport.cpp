@@ -215,9 +215,10 @@ double assemble(TextLayer::sDataHolder& content, const QString& text, const Para
     std::size_t k = 0;
     qint64 styleEnd = styles.lengths[0], paragraphEnd = 0, x = 0;
     double height = 0;
-    for (std::size_t j = 0; j < paragraphs.lengths.size() && k < styles.formats.size() && x < total; ++j) {
+    // Every paragraph run formats the block in hand, also one that comes after the text is used up.
+    for (std::size_t j = 0; j < paragraphs.lengths.size(); ++j) {
         cursor.setBlockFormat(paragraphs.formats[j]);
-        cursor.setBlockCharFormat(styles.formats[k]);
+        cursor.setBlockCharFormat(styles.formats[std::min(k, styles.formats.size() - 1)]);
         paragraphEnd += paragraphs.lengths[j];
         // A paragraph that begins after the last style run has nothing left to insert.
         while (k < styles.formats.size() && std::min(styleEnd, paragraphEnd) > x) {
@@ -307,7 +308,7 @@ bool readFrame(const PContainerNode& textData, TextLayer::sDataHolder& content, 
         }
         offset = {rounded(v[0]), rounded(v[1])};
         content.fixedBounds = {std::min(rounded(v[2]), boundsCap), std::min(rounded(v[3]), boundsCap)};
-        box = content.fixedBounds.width > 0 && content.fixedBounds.height > 0;
+        box = true;
         return true;
     }
     if (const PDataNode base = shape.GetDataNode("PointBase"); present(base)) {
@@ -353,7 +354,7 @@ shared_ptr<TextLayer> GetTextLayer(const PContainerNode& textData, const TextLay
     bool box = false;
     if (!readFrame(textData, content, offset, box))
         return {};
-    if (box)
+    if (content.fixedBounds.width > 0 && content.fixedBounds.height > 0)
         document.setTextWidth(content.fixedBounds.width);
     content.SetDPI(setting.resolution);
 

@@ -400,6 +400,14 @@ TEST(TypeTool, FontsByPostScriptName) {
         {"ArialMT", "Arial"}, {"TimesNewRomanPSMT", "Times New Roman"}, {"MyriadPro-Regular", "Myriad Pro"}};
     for (const auto& [name, expected] : spelt)
         EXPECT_EQ(FontOfPostScriptName(name).family(), expected);
+    // An installed face comes at the first size that the database lists for its family's first sized style.
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (const QList<int> sizes = QFontDatabase::pointSizes(family, style); !sizes.isEmpty()) {
+            EXPECT_EQ(FontOfPostScriptName("DejaVuSans").pointSizeF(),
+                      QFontDatabase::font(family, style, sizes.first()).pointSizeF());
+            break;
+        }
+    }
     const QFont oblique = FontOfPostScriptName("Helvetica-BoldOblique");
     EXPECT_EQ(oblique.family(), "Helvetica Oblique");
     EXPECT_EQ(oblique.weight(), QFont::Bold);
@@ -493,6 +501,40 @@ TEST(TypeTool, RunsShorterThanTheTextInsertWhatTheyCover) {
                      {{0, 0}, {300, 300}, &document});
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->DataHolder()->document->toPlainText(), "Glow");
+}
+
+TEST(TypeTool, ABoxOfNoSizeIsStillBoxTextAndSurplusParagraphRunsFormatTheLastBlock) {
+    const DocumentData document = canvas();
+    const TextLayerPlace place{{0, 0}, {300, 300}, &document};
+    const char* const shape = "TxLr/EngineData/EngineDict/Rendered/Shapes/Children/[0]/Cookie/Photoshop";
+    const auto framed = [&](const QVariantList& bounds) {
+        return changed([&](PContainerNode& t) {
+            setValues(t.FindContainer(shape), "BoxBounds", bounds);
+            setValues(t, "Transform", {1.0, 0.0, 0.0, 1.0, 100.0, 100.0});
+        });
+    };
+    // The first line stands as high as in any box, less the caret's height, whatever size the box claims.
+    const shared_ptr<TextLayer> sized = GetTextLayer(framed({10.0, 20.0, 300.0, 120.0}), place);
+    for (const QVariantList& bounds : {QVariantList{10.0, 20.0, 0.0, 0.0}, QVariantList{10.0, 20.0, -5.0, 120.0}}) {
+        const shared_ptr<TextLayer> empty = GetTextLayer(framed(bounds), place);
+        ASSERT_TRUE(sized && empty);
+        EXPECT_EQ(empty->Offset().y, sized->Offset().y) << bounds[2].toDouble();
+    }
+
+    const shared_ptr<TextLayer> layer =
+        GetTextLayer(changed([](PContainerNode& t) {
+                         const QByteArray runs = "TxLr/EngineData/EngineDict/ParagraphRun";
+                         setValues(t.FindContainer(runs), "RunLengthArray", {21, 10, 5});
+                         PContainerNode properties("Properties"), sheet("ParagraphSheet"), element("[2]");
+                         properties.AddNode(PDataNode("Justification", 1));
+                         sheet.AddNode(properties);
+                         element.AddNode(sheet);
+                         t.FindContainer(runs + "/RunArray").AddNode(element);
+                     }),
+                     place);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->DataHolder()->document->blockCount(), 2);
+    EXPECT_EQ(layer->DataHolder()->document->lastBlock().blockFormat().alignment(), Qt::AlignRight);
 }
 
 TEST(TypeTool, DamagedBlocksGiveNoText) {
