@@ -10,11 +10,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
-#include <QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtXml/QDomDocument>
 
 #include <cstring>
+#include <mutex>
 
 namespace Nirax::Publish {
 
@@ -26,12 +26,40 @@ QSettings publishSettings() {
 
 /// The worker that encodes the picture, with the record through which it may be stopped.
 struct Publisher::Encoding {
-    ProgressData progress;
+    /// Hands each move of the bar to the publisher's thread, in the order of the moves, where an upload that waits for
+    /// the encoding shows it. Any thread.
+    class Record : public ProgressData {
+    public:
+        explicit Record(Publisher* owner) : m_owner(owner) {}
+
+        void addStep(int count) override {
+            const std::lock_guard lock(m_moving);
+            ProgressData::addStep(count);
+            const int bar = progressBarDone();
+            if (bar == m_bar)
+                return;
+            m_bar = bar;
+            QMetaObject::invokeMethod(
+                m_owner,
+                [owner = m_owner, bar] {
+                    if (owner->encoding && !owner->encoding->ended && owner->afterEncoding)
+                        emit owner->progress(bar, 10000);
+                },
+                Qt::QueuedConnection);
+        }
+
+    private:
+        Publisher* m_owner;
+        std::mutex m_moving;
+        int m_bar = 0;
+    };
+
+    explicit Encoding(Publisher* owner) : progress(owner) {}
+
+    Record progress;
     QByteArray bytes;
     QString error;
     std::unique_ptr<QThread> thread;
-    /// While an upload waits for the encoding: shows the record's progress every 100 ms.
-    QTimer watch;
     bool ended = false;
 };
 
@@ -150,7 +178,6 @@ void Publisher::cancel() {
     connection.cancel();
     afterEncoding = nullptr;
     if (encoding) {
-        encoding->watch.stop();
         encoding->progress.stopFlag = true;
     }
 }
@@ -266,7 +293,7 @@ void Publisher::followUpload(QNetworkReply* reply) {
 void Publisher::startEncoding() {
     if (encoding || !pyramid || pyramid->levelCount() == 0)
         return;
-    encoding = std::make_unique<Encoding>();
+    encoding = std::make_unique<Encoding>(this);
     encoding->progress.setBarRange(0, 10000);
     QString planeError;
     const PixelPlane plane = uploadPlane(*pyramid, limit, planeError);
@@ -285,7 +312,6 @@ void Publisher::startEncoding() {
 
 void Publisher::encodingEnded() {
     encoding->ended = true;
-    encoding->watch.stop();
     emit progress(10000, 10000);
     if (auto next = std::exchange(afterEncoding, nullptr))
         whenEncoded(std::move(next));
@@ -301,13 +327,7 @@ void Publisher::whenEncoded(std::function<void(const QByteArray&)> next) {
     }
     if (!encoding->ended) {
         afterEncoding = std::move(next);
-        const auto show = [this] { emit progress(encoding->progress.progressBarDone(), 10000); };
-        show();
-        if (!encoding->watch.isActive()) {
-            encoding->watch.setInterval(100);
-            connect(&encoding->watch, &QTimer::timeout, this, show);
-            encoding->watch.start();
-        }
+        emit progress(encoding->progress.progressBarDone(), 10000);
         return;
     }
     if (encoding->bytes.isEmpty()) {

@@ -228,8 +228,18 @@ TEST(StrokesFrame, CountsEachStrokeAndAStopLeavesTheMaskClear) {
     }
 }
 
+/// Whether each pixel of the rectangle equals the one that `source` maps it to.
+bool mirrored(const DataChannel& mask, const IRect& rect, auto source) {
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (const auto [fromX, fromY] = source(x, y); maskAt(mask, x, y) != maskAt(mask, fromX, fromY))
+                return false;
+    return true;
+}
+
 TEST(VintageFrame, GivesTheMirrorCopiesAFifthAndStopsBetweenThem) {
-    // The quarter of 400 x 300 is 200 x 150: twelve tiles, then a step for each copy.
+    // The quarter of 400 x 300 is 200 x 150: twelve tiles, then a step for each copy. The tile whose step raises the
+    // stop is left undrawn, and on several threads that may be any of them: a copy is seen in the whole of its half.
     const struct {
         int stopAt, bar;
         bool right, bottom;
@@ -240,8 +250,10 @@ TEST(VintageFrame, GivesTheMirrorCopiesAFifthAndStopsBetweenThem) {
         EXPECT_FALSE(Vintage_makeFrame(defaults.vintage, {400, 300}, mask, &progress)) << stopAt;
         EXPECT_EQ(progress.counted, stopAt);
         EXPECT_EQ(progress.bar, bar) << stopAt;
-        EXPECT_EQ(maskAt(mask, 399, 100) == maskAt(mask, 0, 100), right) << stopAt;
-        EXPECT_EQ(maskAt(mask, 200, 200) == maskAt(mask, 200, 99), bottom) << stopAt;
+        EXPECT_EQ(mirrored(mask, {200, 0, 400, 150}, [](int x, int y) { return std::pair(399 - x, y); }), right)
+            << stopAt;
+        EXPECT_EQ(mirrored(mask, {0, 150, 400, 300}, [](int x, int y) { return std::pair(x, 299 - y); }), bottom)
+            << stopAt;
     }
 }
 

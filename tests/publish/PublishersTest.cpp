@@ -736,11 +736,10 @@ TEST(PublisherEncoding, AnUploadThatWaitsShowsTheEncodingAdvance) {
     QObject::connect(&client, &Publisher::progress, [&](int value, int) { shown.push_back(value); });
     client.begin();
     client.upload();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client.encoded > 0; }, 60'000));
+    ASSERT_TRUE(eventually([&] { return client.encoded > 0; }));
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), 10000);
-    std::vector<int> before(shown.begin(), shown.end() - 1);
-    before.erase(std::unique(before.begin(), before.end()), before.end());
-    EXPECT_GE(before.size(), 2u) << "the bar moved while the encoding ran";
+    EXPECT_TRUE(std::ranges::any_of(shown, [](int value) { return value > 0 && value < 10000; }))
+        << "the bar moved while the encoding ran: " << ::testing::PrintToString(shown);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
 }
