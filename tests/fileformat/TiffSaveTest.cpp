@@ -416,6 +416,97 @@ TEST_F(TiffSave, ADoubleImageIsSavedAsTheFloatsTheFileHolds) {
               std::tuple(ChannelType::Float, expected));
 }
 
+TEST_F(TiffSave, EitherFormOfWritingADirectoryLaysOutWhatItIsAskedAndChainsTheNext) {
+    struct Case {
+        ColorSpace space;
+        ChannelType type;
+        bool alpha;
+        quint16 planar, compression;
+        unsigned rows; ///< Strips of these rows, 0 for one strip, unless there is a tile size.
+        ISize tile;
+    };
+    const Case cases[] = {
+        {ColorSpace::RGB, ChannelType::UInt8, true, 1, 5, 5, {}},
+        {ColorSpace::Gray, ChannelType::UInt16, false, 2, 8, 0, {16, 32}},
+        {ColorSpace::CMYK, ChannelType::Float, true, 2, 1, 0, {}},
+        {ColorSpace::RGB, ChannelType::UInt16, false, 1, 32773, 7, {}},
+        {ColorSpace::RGB, ChannelType::UInt8, false, 1, 7, 16, {}},
+    };
+    const PixelPlane next = seededPlane(standardChannels(ColorSpace::Gray, false), ChannelType::UInt8, {20, 10}, 9);
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(++round);
+        const bool jpeg = c.compression == 7;
+        const PixelPlane plane =
+            jpeg ? gradient(c.space) : seededPlane(standardChannels(c.space, c.alpha), c.type, {70, 45}, round);
+        const bool tiled = c.tile.width > 0;
+        MemoryDevice device;
+        {
+            TiffFileStruct file(&device.buffer);
+            file.WriteWord(file.ByteOrder());
+            file.WriteWord(42);
+            file.WriteLong(8);
+            PContainerNode ifd;
+            ifd.AddNode(PDataNode("Compression", c.compression));
+            ifd.AddNode(PDataNode("Software", QByteArray("test")));
+            unsigned link = 0;
+            if (tiled)
+                file.WriteImage(ifd, plane, c.alpha, c.planar, c.tile, link, nullptr);
+            else
+                file.WriteImage(ifd, plane, c.alpha, c.planar, c.rows, link, nullptr);
+            // The second directory in the other form, linked as a whole file links its preview.
+            if (file.Position() % 2 != 0)
+                file.PutChar(0);
+            const auto second = quint32(file.Position());
+            ASSERT_TRUE(file.Seek(link));
+            file.WriteLong(second);
+            ASSERT_TRUE(file.Seek(second));
+            unsigned last = 0;
+            if (tiled)
+                file.WriteImage({}, next, false, 1, 4, last, nullptr);
+            else
+                file.WriteImage({}, next, false, 2, ISize{16, 16}, last, nullptr);
+        }
+        const QByteArray bytes = device.buffer.data();
+
+        MemoryDevice written(bytes);
+        TiffFileStruct reader(&written.buffer);
+        PContainerNode root;
+        ASSERT_TRUE(reader.ReadMetaData(root));
+        const TiffDirectory& image = reader.Directory();
+        EXPECT_EQ(std::tuple(image.planarConfig, image.tiled, image.extraSamples.size(), image.compression),
+                  std::tuple(quint32(c.planar), tiled, std::size_t(c.alpha), quint32(c.compression)));
+        if (tiled)
+            EXPECT_EQ(std::pair(image.tileWidth, image.tileLength),
+                      std::pair(quint32(c.tile.width), quint32(c.tile.height)));
+        else
+            EXPECT_EQ(image.chunkLength(), c.rows > 0 ? c.rows : quint32(plane.height()));
+        EXPECT_EQ(root.FindContainer("/TMP/IFD0").GetDataNode("Software").GetValue().toByteArray(), "test");
+        PixelPlane read;
+        reader.ReadImage(read, nullptr);
+        EXPECT_EQ(difference(read, withAlpha(plane), jpeg ? 4. / 255 : 0), "");
+
+        ASSERT_TRUE(reader.SetDirectory(root.FindContainer("/TMP/IFD1"), 1));
+        reader.StartAtChunk(0);
+        EXPECT_EQ(std::tuple(reader.Directory().tiled, reader.Directory().planarConfig),
+                  std::tuple(!tiled, tiled ? 1u : 2u));
+        reader.ReadImage(read, nullptr);
+        EXPECT_EQ(difference(read, withAlpha(next)), "");
+
+        // The pixels are coded as a save with the same options codes them.
+        const QByteArray saved = this->saved<Options>("tif", plane, [&](Options& options) {
+            options.planar = c.planar;
+            options.division = tiled ? Options::Tiles : c.rows > 0 ? Options::Strips : Options::Whole;
+            options.rowsPerStrip = c.rows;
+            options.tileWidth = unsigned(c.tile.width);
+            options.tileHeight = unsigned(c.tile.height);
+            options.SetCompression(c.compression);
+            options.quality = 100;
+        });
+        EXPECT_TRUE(chunksOf(saved) == chunksOf(bytes));
+    }
+}
+
 TEST_F(TiffSave, OptionsBoundStoredValuesAndDivideBySize) {
     const auto stored = [](const char* key, int value) {
         applicationSettings().setValue(QString("FileOptions/Tiff/") + key, value);

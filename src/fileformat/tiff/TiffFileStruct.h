@@ -86,6 +86,17 @@ public:
     /// Writes the whole file to an empty device.
     void WriteData(const FileSaveOptionsTiff& options, ProgressData* progress);
 
+    // Append one directory and its image in strips of `stripRows` rows (0: one strip) or in tiles, as WriteData()
+    // does for its main image. The directory's compression is that of the "Compression" node of `ifd` (none without
+    // one), its sample size that of the plane; the tags of the layout replace those of `ifd`, whose other nodes are
+    // written as they are. `nextLink` receives where the link to the next directory stands. The caller has written
+    // the header.
+
+    void WriteImage(PContainerNode ifd, const PixelPlane& plane, bool alpha, quint16 planar, unsigned stripRows,
+                    unsigned& nextLink, ProgressData* progress);
+    void WriteImage(PContainerNode ifd, const PixelPlane& plane, bool alpha, quint16 planar, ISize tileSize,
+                    unsigned& nextLink, ProgressData* progress);
+
 protected:
     quint32 nextChunk = 0;
     quint32 rowsInStrip = 0; ///< Read so far from the current strip.
@@ -111,6 +122,9 @@ private:
                         const ChunkEncoders& encoders = {});
     void SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& codec, ProgressData* progress,
                         const ChunkEncoders& encoders);
+    /// Lays out the current directory's tags over `tags`, installs its encoder and writes it with the image.
+    unsigned writeLaidOut(const PContainerNode& tags, const PixelPlane& plane, unsigned quality,
+                          ProgressData* progress);
     void writePreview(const PixelPlane& plane, bool alpha, unsigned link);
     void writeLongsAt(unsigned position, const std::vector<quint32>& values);
     quint32 offsetHere() const;

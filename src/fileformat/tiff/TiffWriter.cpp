@@ -17,8 +17,8 @@ namespace {
 
 constexpr quint16 magicNumber = 42;
 constexpr quint32 firstDirectoryOffset = 8;
-constexpr unsigned mainImage = 0; ///< No bit of "NewSubfileType" is set.
 constexpr quint32 previewBits = 8;
+constexpr unsigned bestQuality = 100;
 
 void addTag(PContainerNode& ifd, const char* name, const QVariant& value, quint32 count = 1) {
     PDataNode node(name, value);
@@ -74,6 +74,12 @@ TiffDirectory plainDirectory(const PixelPlane& plane, bool alpha, quint32 bits, 
         image.sampleFormat = TiffSampleFormat::Float;
     if (alpha)
         image.extraSamples = {TiffExtraSample::UnassociatedAlpha};
+    // Colours go to YCbCr with chroma at half resolution both ways. Inks keep full resolution: other readers take no
+    // subsampled CMYK.
+    if (compression == TiffCompression::Jpeg && image.photometric == TiffPhotometric::Rgb) {
+        image.ycbcrSubsamplingH = image.ycbcrSubsamplingV = 2;
+        image.photometric = TiffPhotometric::YCbCr;
+    }
     return image;
 }
 
@@ -86,6 +92,20 @@ void setResolution(TiffDirectory& image, const shared_ptr<MetaData>& metaData) {
     image.resolutionUnit = quint16(resolution.unit);
 }
 
+/// The picture as one strip under the compression that a caller's tags name, none without one.
+TiffDirectory givenDirectory(const PContainerNode& ifd, const PixelPlane& plane, bool alpha, quint16 planar) {
+    const ChannelType type = plane.colorChannelType();
+    require(!plane.isEmpty()
+                && (type == ChannelType::UInt8 || type == ChannelType::UInt16 || type == ChannelType::Float),
+            ErrorText::WriteError);
+    const quint32 bits = quint32(8 * elementSize(type));
+    TiffDirectory image =
+        plainDirectory(plane, alpha, bits, writtenCompression(ifd.GetDataNode("Compression").GetValue().toUInt()));
+    image.planarConfig = planar;
+    setResolution(image, {});
+    return image;
+}
+
 TiffDirectory directoryFor(const FileSaveOptionsTiff& options) {
     TiffDirectory image = plainDirectory(options.plane, options.Keeps(eBaseCaps::Alpha), options.bitsPerSample,
                                          writtenCompression(options.compression));
@@ -96,12 +116,6 @@ TiffDirectory directoryFor(const FileSaveOptionsTiff& options) {
     if (options.division == FileSaveOptionsTiff::Strips)
         image.rowsPerStrip = options.rowsPerStrip;
 
-    // Colours go to YCbCr with chroma at half resolution both ways. Inks keep full resolution: other readers take no
-    // subsampled CMYK.
-    if (image.compression == TiffCompression::Jpeg && image.photometric == TiffPhotometric::Rgb) {
-        image.ycbcrSubsamplingH = image.ycbcrSubsamplingV = 2;
-        image.photometric = TiffPhotometric::YCbCr;
-    }
     setResolution(image, options.metaData);
     return image;
 }
@@ -200,22 +214,53 @@ void addMetadata(PContainerNode& ifd, const FileSaveOptionsTiff& options) {
 void TiffFileStruct::WriteData(const FileSaveOptionsTiff& options, ProgressData* progress) {
     require(!options.plane.isEmpty(), ErrorText::WriteError);
     TiffDirectory::operator=(directoryFor(options));
-    const std::unique_ptr<Codecs::TiffCodec> codec = makeEncoder(this, options.quality);
-    jpegTables = codec->Tables();
-
-    PContainerNode ifd = layoutTags(*this, mainImage);
+    PContainerNode tags;
     if (options.division == FileSaveOptionsTiff::Strips)
-        addTag(ifd, "RowsPerStrip", rowsPerStrip);
-    addMetadata(ifd, options);
+        addTag(tags, "RowsPerStrip", rowsPerStrip);
+    addMetadata(tags, options);
 
     WriteWord(ByteOrder());
     WriteWord(magicNumber);
     WriteLong(firstDirectoryOffset);
+    const unsigned link = writeLaidOut(tags, options.plane, options.quality, progress);
+    writePreview(options.plane, options.Keeps(eBaseCaps::Alpha), link);
+}
+
+void TiffFileStruct::WriteImage(PContainerNode ifd, const PixelPlane& plane, bool alpha, quint16 planar,
+                                unsigned stripRows, unsigned& nextLink, ProgressData* progress) {
+    TiffDirectory::operator=(givenDirectory(ifd, plane, alpha, planar));
+    if (stripRows > 0 && stripRows < height) {
+        rowsPerStrip = stripRows;
+        addTag(ifd, "RowsPerStrip", stripRows);
+    }
+    nextLink = writeLaidOut(ifd, plane, bestQuality, progress);
+}
+
+void TiffFileStruct::WriteImage(PContainerNode ifd, const PixelPlane& plane, bool alpha, quint16 planar, ISize tileSize,
+                                unsigned& nextLink, ProgressData* progress) {
+    require(tileSize.width > 0 && tileSize.height > 0, ErrorText::WriteError);
+    TiffDirectory::operator=(givenDirectory(ifd, plane, alpha, planar));
+    tiled = true;
+    tileWidth = quint32(tileSize.width);
+    tileLength = quint32(tileSize.height);
+    nextLink = writeLaidOut(ifd, plane, bestQuality, progress);
+}
+
+unsigned TiffFileStruct::writeLaidOut(const PContainerNode& tags, const PixelPlane& plane, unsigned quality,
+                                      ProgressData* progress) {
+    const std::unique_ptr<Codecs::TiffCodec> codec = makeEncoder(this, quality);
+    jpegTables = codec->Tables();
+    PContainerNode ifd = layoutTags(*this, tags.GetDataNode("NewSubfileType").GetValue().toUInt());
+    for (int i = 0; i < tags.DataNodeCount(); ++i)
+        if (ifd.GetDataNode(tags.GetDataNode(i).Name()).IsEmpty())
+            ifd.AddNode(tags.GetDataNode(i));
+    for (int i = 0; i < tags.SubContainerCount(); ++i)
+        ifd.AddNode(tags.GetSubContainer(i));
+
     TiffFileStruct::ChunkEncoders encoders;
     if (makeChunkEncoder(*this, this))
         encoders = [this](BaseReadWrite* io) { return makeChunkEncoder(*this, io); };
-    const unsigned link = WriteImage(ifd, options.plane, *codec, progress, encoders);
-    writePreview(options.plane, options.Keeps(eBaseCaps::Alpha), link);
+    return WriteImage(ifd, plane, *codec, progress, encoders);
 }
 
 void TiffFileStruct::writePreview(const PixelPlane& plane, bool alpha, unsigned link) {
