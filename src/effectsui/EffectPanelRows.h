@@ -50,8 +50,7 @@ struct Row {
 
 template <class Params>
 struct Spec {
-    const char* objectName;
-    const char* context;                        // of the texts of the rows
+    const char* objectName;                     // the form's, and the context of its texts
     DataStorage::ColorExchange Params::*colour; // the swatch beside the blend mode, or null
     const char* colourName;
     bool opacity; // a row for the result combiner's opacity
@@ -63,7 +62,7 @@ struct Spec {
     /// Default shares the panel's own combiner with the effect, so that a second press finds that very record and
     /// writes nothing; otherwise every press writes a fresh record with a combiner of its own.
     bool sharedDefaults = false;
-    /// The form: its window title (in `context`), initial size, the group box's name, the least size of the panel
+    /// The form: its window title (in its context), initial size, the group box's name, the least size of the panel
     /// and the least width of the group box.
     const char* title = nullptr;
     int width = 252, height = 240;
@@ -91,7 +90,7 @@ public:
         form().groupBox->setObjectName(spec.groupName);
         form().groupBox->setMinimumWidth(spec.groupMinimumWidth);
         if (spec.title)
-            setWindowTitle(QCoreApplication::translate(spec.context, spec.title));
+            setWindowTitle(QCoreApplication::translate(spec.objectName, spec.title));
         form().groupBox->setTitle(m_title());
         ModesToComboBox(blendModes(), false, true, Mode::Normal);
         if (spec.colour) {
@@ -133,10 +132,10 @@ private:
 
     static QString hint() { return QCoreApplication::translate("EffectPanelClass", "HINT_ComponentCurrentColor"); }
     /// A row's swatch belongs to the panel's own form.
-    QString rowHint() const { return QCoreApplication::translate(m_spec.context, "HINT_ComponentCurrentColor"); }
+    QString rowHint() const { return QCoreApplication::translate(m_spec.objectName, "HINT_ComponentCurrentColor"); }
 
     QWidget* build(const Row<Params>& row) {
-        const QString text = QCoreApplication::translate(m_spec.context, row.text);
+        const QString text = QCoreApplication::translate(m_spec.objectName, row.text);
         QWidget* control = nullptr;
         switch (row.kind) {
         case Row<Params>::Kind::Number: {
@@ -191,7 +190,7 @@ private:
 
     void retranslate() override {
         if (m_spec.title)
-            setWindowTitle(QCoreApplication::translate(m_spec.context, m_spec.title));
+            setWindowTitle(QCoreApplication::translate(m_spec.objectName, m_spec.title));
         form().groupBox->setTitle(m_title());
         RetranslateModes(blendModes());
         colorSwatch()->setStatusTip(hint());
@@ -202,7 +201,7 @@ private:
         std::size_t label = 0;
         for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
             const Row<Params>& row = m_spec.rows[i];
-            const QString text = QCoreApplication::translate(m_spec.context, row.text);
+            const QString text = QCoreApplication::translate(m_spec.objectName, row.text);
             switch (row.kind) {
             case Row<Params>::Kind::Number: static_cast<GUI::Param*>(m_controls[i])->setText(text); break;
             case Row<Params>::Kind::Choice: {

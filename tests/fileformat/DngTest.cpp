@@ -102,6 +102,24 @@ double mean(const PixelPlane& plane, Channel channel, IRect area = {}) {
     return sum / (double(area.width()) * area.height());
 }
 
+/// A float RGB plane of one pixel.
+PixelPlane rgb(float r, float g, float b) {
+    PixelPlane plane;
+    for (const auto& [channel, value] : {std::pair(Channel::Red, r), {Channel::Green, g}, {Channel::Blue, b}})
+        plane.addChannel(channel, channelOf<float>({1, 1}, [value](int, int) { return value; }));
+    return plane;
+}
+
+/// A reader over a file of no directory, for its colour steps alone.
+struct SensorOnly {
+    QBuffer device;
+    bool opened = [this] {
+        device.setData("II*\0");
+        return device.open(QIODevice::ReadOnly);
+    }();
+    DngFileStruct reader{&device};
+};
+
 TEST(Dng, EveryLayoutAndCodingGivesTheSamePlane) {
     // The active area starts past the first tile in both directions.
     const unsigned top = 18, left = 20, width = 70, height = 50;
@@ -377,16 +395,9 @@ TEST(Dng, HueSaturationMapShiftsHueAsComputedByHand) {
 // (1, 0.6, 0.6) is ProPhoto's (1.5, 0.9, 0.9). By hand: h = 0, s = 0.4 and v = 1.5 turn to h = 0.75 at v' = 1, which
 // is (v', t, p) = (1, 0.9, 0.6), the colour that a transform without a map gives for the camera's (2/3, 0.6, 0.4).
 TEST(Dng, HueSaturationMapExtrapolatesAboveItsLastValue) {
-    const auto rgb = [](float r, float g, float b) {
-        PixelPlane plane;
-        for (const auto& [channel, value] : {std::pair(Channel::Red, r), {Channel::Green, g}, {Channel::Blue, b}})
-            plane.addChannel(channel, channelOf<float>({1, 1}, [value](int, int) { return value; }));
-        return plane;
-    };
-    QBuffer device;
-    device.setData("II*\0");
-    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-    DngFileStruct reader(&device);
+    SensorOnly sensor;
+    ASSERT_TRUE(sensor.opened);
+    DngFileStruct& reader = sensor.reader;
     reader.CameraToPCS = 1.5 * ColorSpace_ProPhoto::Get().ToPCS();
     PixelPlane byHand = rgb(2.0f / 3, 0.6f, 0.4f);
     reader.Transform(byHand);
@@ -403,16 +414,9 @@ TEST(Dng, HueSaturationMapExtrapolatesAboveItsLastValue) {
 // the one pass with the tone curve; a grey plane becomes RGB through the copy's colour conversion; a four-colour
 // matrix for three channels is folded in the sensor itself.
 TEST(Dng, TheColourTransformGoesThroughProPhotoRgb) {
-    const auto rgb = [](float r, float g, float b) {
-        PixelPlane plane;
-        for (const auto& [channel, value] : {std::pair(Channel::Red, r), {Channel::Green, g}, {Channel::Blue, b}})
-            plane.addChannel(channel, channelOf<float>({1, 1}, [value](int, int) { return value; }));
-        return plane;
-    };
-    QBuffer device;
-    device.setData("II*\0");
-    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-    DngFileStruct reader(&device);
+    SensorOnly sensor;
+    ASSERT_TRUE(sensor.opened);
+    DngFileStruct& reader = sensor.reader;
     // The camera sees ProPhoto at 1.5 times its level: its (0.8, 0.6, 0.6) is ProPhoto's (1.2, 0.9, 0.9), limited to
     // the (1, 0.9, 0.9) that the camera's (2/3, 0.6, 0.6) gives.
     reader.CameraToPCS = 1.5 * ColorSpace_ProPhoto::Get().ToPCS();

@@ -577,6 +577,10 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
     const auto load = [&](const std::vector<Record>& records, snapshots_t& snapshots) {
         return loadLayered(format, layeredFile(records), snapshots);
     };
+    const auto topGroup = [](const snapshots_t& snapshots) -> const LayerGroup* {
+        const auto& top = snapshots.list[0].document->Root()->GetChildren();
+        return top.size() == 1 ? qobject_cast<const LayerGroup*>(top[0].get()) : nullptr;
+    };
 
     { // A group's record with a longer section block still gives its pass-through; keys, locks and restrictions.
         QByteArray unicode;
@@ -600,10 +604,8 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
                           {{}, rgba, "norm", 0, {}, "Group", sectionBlock(1, "pass", true)}},
                          snapshots))
             << format.LastError().toStdString();
-        const DocumentData& document = *snapshots.list[0].document;
-        ASSERT_EQ(document.Root()->GetChildren().size(), 1u);
-        const auto* group = qobject_cast<const LayerGroup*>(document.Root()->GetChildren()[0].get());
-        ASSERT_TRUE(group);
+        const LayerGroup* group = topGroup(snapshots);
+        ASSERT_TRUE(group) << "one group at the top";
         EXPECT_EQ(group->Name(), "Group");
         EXPECT_EQ(group->Combiner()->Mode(), LayerCombiner::eMode::PassThrough);
         ASSERT_EQ(group->GetChildren().size(), 1u);
@@ -624,10 +626,8 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
                           {{}, rgba, "scrn", 0, {}, "Seven", sectionBlock(7)}},
                          snapshots))
             << format.LastError().toStdString();
-        const DocumentData& document = *snapshots.list[0].document;
-        ASSERT_EQ(document.Root()->GetChildren().size(), 1u);
-        const auto* group = qobject_cast<const LayerGroup*>(document.Root()->GetChildren()[0].get());
-        ASSERT_TRUE(group);
+        const LayerGroup* group = topGroup(snapshots);
+        ASSERT_TRUE(group) << "one group at the top";
         EXPECT_EQ(group->Name(), "Seven");
         EXPECT_EQ(group->Combiner()->Mode(), LayerCombiner::eMode::Screen);
         EXPECT_EQ(group->GetChildren().size(), 1u);

@@ -34,6 +34,18 @@ struct Family {
     const FileFormatSRW srw;
 };
 
+/// A small CR2 and a small 12-bit CRW, each of its format's usual layout.
+QByteArray smallCr2() {
+    Cr2Spec spec;
+    spec.frame = cr2Scene(spec.frameWidth, spec.frameRows);
+    return cr2File(spec);
+}
+
+QByteArray smallCrw() {
+    const CrwCamera camera{"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0};
+    return crwFile(camera, crwScene(camera));
+}
+
 TEST(RawFamily, EachFileIsClaimedByItsOwnClassOnly) {
     const Family family;
     const auto& [kdc, mos, raf, rw2, srw] = family;
@@ -102,9 +114,6 @@ TEST(RawFamily, LoadsLogTheirFailureOnOneLineWhereTheFormatDoes) {
     const Family family;
     const FileFormatCr2 cr2;
     const FileFormatCRW crw;
-    Cr2Spec cr2Spec;
-    cr2Spec.frame = cr2Scene(cr2Spec.frameWidth, cr2Spec.frameRows);
-    const CrwCamera camera{"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0};
     struct Case {
         const FileFormatBase* format;
         const char* name;
@@ -112,8 +121,8 @@ TEST(RawFamily, LoadsLogTheirFailureOnOneLineWhereTheFormatDoes) {
         bool planeLogs;
     };
     const Case cases[] = {
-        {&cr2, "FileFormatCr2", cr2File(cr2Spec), true},
-        {&crw, "FileFormatCRW", crwFile(camera, crwScene(camera)), false},
+        {&cr2, "FileFormatCr2", smallCr2(), true},
+        {&crw, "FileFormatCRW", smallCrw(), false},
         {&family.kdc, "FileFormatKdc", kdcFile(KdcSpec{}), true},
         {&family.mos, "FileFormatMos", mosFile(MosSpec{}), true},
         {&family.raf, "FileFormatRaf", rafFile(RafSpec{}), true},
@@ -318,9 +327,6 @@ TEST(RawFamily, TheSignatureTestLeavesTheDeviceWhereItEndsAndRefusesAStream) {
     const FileFormatCr2 cr2;
     const FileFormatCRW crw;
     const FileFormatDng dng;
-    Cr2Spec cr2Spec;
-    cr2Spec.frame = cr2Scene(cr2Spec.frameWidth, cr2Spec.frameRows);
-    const CrwCamera camera{"12-bit", 48, 24, 12, false, 0, 2, 4, 4, 0};
     constexpr qint64 insideTheDirectory = -1;
     struct Case {
         const FileFormatBase* format;
@@ -328,8 +334,8 @@ TEST(RawFamily, TheSignatureTestLeavesTheDeviceWhereItEndsAndRefusesAStream) {
         qint64 position;
     };
     const Case cases[] = {
-        {&cr2, cr2File(cr2Spec), 8},
-        {&crw, crwFile(camera, crwScene(camera)), 6},
+        {&cr2, smallCr2(), 8},
+        {&crw, smallCrw(), 6},
         {&family.raf, rafFile(RafSpec{}), 0},
         {&family.rw2, rw2File(Rw2Spec{}), 0},
         {&family.kdc, kdcFile(KdcSpec{}), insideTheDirectory},

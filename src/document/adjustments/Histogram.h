@@ -39,14 +39,7 @@ public:
         /// After the bins were changed directly.
         void Changed() { m_show = -1; }
         /// Exchanges the bins, the id and the cached summaries.
-        void Swap(Statistic& other) noexcept {
-            bins.swap(other.bins);
-            std::swap(id, other.id);
-            std::swap(m_largest, other.m_largest);
-            std::swap(m_mean, other.m_mean);
-            std::swap(m_total, other.m_total);
-            std::swap(m_show, other.m_show);
-        }
+        void Swap(Statistic& other) noexcept { std::swap(*this, other); }
 
         int Max() const { return summaries().largest; }
         int MaxShow() const { return summaries().show; }

@@ -53,14 +53,21 @@ shared_ptr<LayerCombiner> combiner(LayerCombiner::eMode mode, float opacity) {
     return shared_ptr<LayerCombiner>(made);
 }
 
+/// A document of no layers.
+DocumentData::ptr_t blankDocument(const ChannelSet& channels, ChannelType type, ISize size) {
+    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData& document = *handle.rw();
+    document.SetChannelSet(channels);
+    document.SetChannelType(type);
+    document.SetSize(size);
+    return handle;
+}
+
 /// A document with every kind of layer that the format stores, masks, effects, two selections and metadata.
 DocumentData::ptr_t richDocument(ChannelType type,
                                  const QString& html = QStringLiteral("<p>Hello <b>bold</b> world</p>")) {
-    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData::ptr_t handle = blankDocument(rgba, type, canvas);
     DocumentData& document = *handle.rw();
-    document.SetChannelSet(rgba);
-    document.SetChannelType(type);
-    document.SetSize(canvas);
 
     shared_ptr<MetaData> metaData(new MetaData);
     MetaData& values = *metaData.rw();
@@ -524,10 +531,8 @@ TEST_F(NiraxFormat, TextLoadsNoImagesAndAuthorsStayWithTheStandardMetadata) {
 }
 
 TEST_F(NiraxFormat, ContentThatReadersWouldRefuseIsStoredEmptyOrRefused) {
-    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData::ptr_t handle = blankDocument(rgba, ChannelType::UInt8, {32, 32});
     DocumentData& document = *handle.rw();
-    document.SetChannelSet(rgba);
-    document.SetSize({32, 32});
     adopt(new RasterLayer, document, 0, "Without pixels");
     auto* art = adopt(new ArtisticLayer, document, 0, "New art");
     ArtisticLayer::DataHolderPtr fresh(new ArtisticLayer::sDataHolder);
@@ -750,10 +755,8 @@ std::vector<Adjustment*> adjustedKinds() {
 }
 
 DocumentData::ptr_t adjustedDocument(Adjustment* adjustment) {
-    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData::ptr_t handle = blankDocument(rgba, ChannelType::UInt8, canvas);
     DocumentData& document = *handle.rw();
-    document.SetChannelSet(rgba);
-    document.SetSize(canvas);
     auto* raster = adopt(new RasterLayer, document, 0, "Picture");
     raster->SetPlane(PlanePtr(new PixelPlane(seededPlane(rgba, ChannelType::UInt8, canvas, 3))));
     raster->SetBlendChannels(rgba);
@@ -807,11 +810,8 @@ public:
 };
 
 DocumentData::ptr_t groupOfOne(bool withEffect) {
-    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData::ptr_t handle = blankDocument(rgba, ChannelType::UInt8, {256, 256});
     DocumentData& document = *handle.rw();
-    document.SetChannelSet(rgba);
-    document.SetChannelType(ChannelType::UInt8);
-    document.SetSize({256, 256});
     auto* group = adopt(new LayerGroup, document, 0, "Group");
     if (withEffect)
         group->AddEffect(shared_ptr<LayerEffect>(new Satin), -1);
@@ -853,11 +853,8 @@ TEST(NiraxTextValues, AZeroUnitEndsAPlainTextButNotACountedBlock) {
 
 TEST_F(NiraxFormat, AnArtisticLayerOfAGrayDocumentIsRenderedInGrayOfItsDepth) {
     const ChannelSet grayAlpha{Channel::Gray, Channel::Alpha};
-    DocumentData::ptr_t handle(new DocumentData);
+    DocumentData::ptr_t handle = blankDocument(grayAlpha, ChannelType::Float, {40, 30});
     DocumentData& document = *handle.rw();
-    document.SetChannelSet(grayAlpha);
-    document.SetChannelType(ChannelType::Float);
-    document.SetSize({40, 30});
     auto* artistic = adopt(new ArtisticLayer, document, 0, "Art");
     ArtisticLayer::DataHolderPtr content(new ArtisticLayer::sDataHolder);
     ArtisticLayer::sDataHolder& art = *content.exclusiveData();
