@@ -469,6 +469,11 @@ TEST_F(NiraxFormat, AStreamIsKnownByItsSignature) {
     StreamDevice stream(bytes);
     EXPECT_TRUE(format.CanLoadFile(&stream)) << format.LastError().toStdString();
     EXPECT_EQ(stream.pos(), 0);
+    // Its blocks are found from the table at its end, which a stream cannot reach.
+    snapshots_t snapshots;
+    EXPECT_FALSE(format.LoadData(&stream, snapshots, nullptr));
+    EXPECT_FALSE(format.LastError().isEmpty());
+    EXPECT_TRUE(snapshots.list.empty());
     QByteArray foreign = bytes;
     foreign[7] = 1;
     StreamDevice other(foreign);
