@@ -175,11 +175,11 @@ const UndoRedo::DataHolder* UndoRedoTree::GroupAsEntry(const UndoRedo* group) co
 }
 
 bool UndoRedoTree::GetUndoPosition(const UndoRedo* group, int& groupId, int& position) const {
-    return undoStopFrom(group, group->position, groupId, position);
+    return undoStopFrom(group, position, groupId, position);
 }
 
 bool UndoRedoTree::GetRedoPosition(const UndoRedo* group, int& groupId, int& position) const {
-    return redoStopFrom(group, group->position, groupId, position);
+    return redoStopFrom(group, position, groupId, position);
 }
 
 bool UndoRedoTree::GetUndoPosition(int& groupId, int& position) const {

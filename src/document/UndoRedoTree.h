@@ -36,6 +36,7 @@ public:
     const UndoRedo::DataHolder* GroupAsEntry(const UndoRedo* group) const;
     bool GetUndoPosition(int& groupId, int& position) const;
     bool GetRedoPosition(int& groupId, int& position) const;
+    /// The scan starts at the given position itself and leaves the stop found in it.
     bool GetUndoPosition(const UndoRedo* group, int& groupId, int& position) const;
     bool GetRedoPosition(const UndoRedo* group, int& groupId, int& position) const;
     bool CanFlipState() const;

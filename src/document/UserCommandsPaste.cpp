@@ -10,7 +10,7 @@
 #include "document/WorkSpace.h"
 #include "document/WorkSpaceViews.h"
 
-#include "base/Rounding.h"
+#include "base/GeometryRounding.h"
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/kernels/Kernels.h"
 #include "datastorage/planes/DataProcessing.h"
@@ -280,9 +280,8 @@ IPoint UserCommands::PasteCentre(const WorkSpace* workspace, int mode) {
     if (selection && !(mode == IntoSpecialChannel && workspace->WorkingChannels().hasChannel(Channel::Selection))) {
         area = selection->OpacityBounds().translated(selection->Offset());
     } else if (const WorkSpaceViews* views = workspace->Views(); views && views->HasImageWindow()) {
-        const DRect seen = views->VisibleImageRect();
-        if (!seen.isEmpty())
-            area = IRect(roundTo(seen.left), roundTo(seen.top), roundTo(seen.right), roundTo(seen.bottom));
+        if (const std::optional<DRect> seen = views->VisibleImageRect())
+            area = rounded(*seen);
     }
     const auto middle = [](int from, int to, int extent) {
         const int sum = from + to;

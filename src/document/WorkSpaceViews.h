@@ -7,6 +7,8 @@
 
 #include <QFlags>
 
+#include <optional>
+
 namespace Nirax::Document {
 
 class WorkSpace;
@@ -36,8 +38,9 @@ public:
 
     /// Whether an image window shows the workspace.
     virtual bool HasImageWindow() const = 0;
-    /// The part of the image that the master pane shows, in image pixels; empty without an image window.
-    virtual DRect VisibleImageRect() const = 0;
+    /// The part of the image that the master pane shows, in image pixels, also when the pane has no area; none
+    /// without a master pane.
+    virtual std::optional<DRect> VisibleImageRect() const = 0;
 
     /// Whether the window's view aids hold guide lines; ClearGuidelines empties them.
     virtual bool HasGuidelines() const = 0;

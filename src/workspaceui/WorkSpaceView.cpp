@@ -146,10 +146,10 @@ DRect WorkSpaceView::ImageViewRect() const {
     return viewport ? viewport->ImageViewRect() : DRect();
 }
 
-DRect WorkSpaceView::VisibleImageRect() const {
+std::optional<DRect> WorkSpaceView::VisibleImageRect() const {
     const GPU::FastViewport* viewport = masterViewport();
     if (!viewport)
-        return {};
+        return std::nullopt;
     return viewport->Viewport2Image(DRect(0, 0, viewport->width(), viewport->height()));
 }
 

@@ -80,7 +80,7 @@ public:
     void ResolutionChanged() override { DPI_ToImageWindow(); }
     void GuidelinesChanged() override { GuidesToImageWindow(); }
     bool HasImageWindow() const override { return m_window; }
-    DRect VisibleImageRect() const override;
+    std::optional<DRect> VisibleImageRect() const override;
     bool HasGuidelines() const override;
     void ClearGuidelines() override;
     void SetViewAid(eViewAid aid, unsigned value) override;

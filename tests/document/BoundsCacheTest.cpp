@@ -104,6 +104,11 @@ TEST(BoundsCache, ThumbnailsAreScaledOnceAndTagged) {
     ASSERT_TRUE(selection.GetThumbnail(out, 64));
     EXPECT_EQ(out.size(), QSize(64, 32));
     EXPECT_EQ(out.text("Thumbnail"), "tag");
+    // A null picture clears the list, so that the thumbnail is made again.
+    selection.UpdateThumbnail(QImage(), "tag3");
+    EXPECT_FALSE(selection.GetThumbnail(out, -1));
+    EXPECT_TRUE(out.isNull());
+    EXPECT_EQ(selection.GetThumbnailTag(), QString());
 
     RasterLayer layer;
     layer.UpdateThumbnail(wide, true, "mask");

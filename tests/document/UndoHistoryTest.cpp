@@ -122,6 +122,33 @@ TEST(UndoHistory, CommitsUndoesAndFlips) {
     EXPECT_EQ(back.get(), third.get());
 }
 
+TEST(UndoHistory, ScansOfAGivenGroupStartAtTheGivenPosition) {
+    UndoRedoTree tree = opened(state());
+    for (const char* text : {"A", "B", "C", "D"})
+        commit(tree, text);
+    const UndoRedo* root = tree.ActiveGroup();
+    ASSERT_EQ(root->position, 4);
+    struct Case {
+        bool undo;
+        int from;
+        bool found;
+        int position;
+    };
+    for (const Case& c : {Case{true, 1, true, 1},
+                          {false, 1, true, 1},
+                          {true, 9, true, 4},
+                          {true, -1, false, -1},
+                          {false, 5, false, -1},
+                          {false, -3, true, 0}}) {
+        int group = 7, position = c.from;
+        const bool found =
+            c.undo ? tree.GetUndoPosition(root, group, position) : tree.GetRedoPosition(root, group, position);
+        EXPECT_EQ(found, c.found) << c.undo << " " << c.from;
+        EXPECT_EQ(position, c.position) << c.undo << " " << c.from;
+        EXPECT_EQ(group, 0);
+    }
+}
+
 TEST(UndoHistory, TheLimitKeepsCheckpointsAndTheOpening) {
     UndoRedoTree tree;
     tree.SetMaxSize(3);

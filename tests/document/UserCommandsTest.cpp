@@ -9,6 +9,7 @@
 #include "document/Selection.h"
 #include "document/WorkSpace.h"
 #include "document/WorkSpaceFilter.h"
+#include "document/WorkSpaceViews.h"
 #include "platform/Pasteboard.h"
 #include "support/Planes.h"
 
@@ -217,6 +218,57 @@ TEST(UserCommands, APictureFromAnotherProgramBecomesALayerAtThePasteCentre) {
     EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 99, 65), 255);
     EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 50, 14), 0);
     EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 50, 66), 0);
+}
+
+/// An image window whose master pane shows `seen`, or that has no master pane.
+class SeenViews : public WorkSpaceViews {
+public:
+    std::optional<DRect> seen;
+
+    void WorkSpaceDestroyed(WorkSpace*) override {}
+    void WorkSpaceChanged(unsigned) override {}
+    void ChannelsChanged(unsigned) override {}
+    void WorkSpaceValidated() override {}
+    void ResolutionChanged() override {}
+    void GuidelinesChanged() override {}
+    bool HasImageWindow() const override { return true; }
+    std::optional<DRect> VisibleImageRect() const override { return seen; }
+    bool HasGuidelines() const override { return false; }
+    void ClearGuidelines() override {}
+    void SetViewAid(eViewAid, unsigned) override {}
+    void ShowFilter(WorkSpaceFilter*) override {}
+    void ShowTool(WorkSpaceTool*) override {}
+    bool IsFilterShown(const WorkSpaceFilter*) const override { return false; }
+    bool IsToolShown(const WorkSpaceTool*) const override { return false; }
+};
+
+TEST(UserCommands, WithoutASelectionThePasteCentreIsTheMiddleOfWhatTheWindowShows) {
+    // The canvas is 100 x 80; a pane with no area still shows one point of the picture.
+    struct Case {
+        std::optional<DRect> seen;
+        IPoint centre;
+    };
+    for (const Case& c : {Case{std::nullopt, {50, 40}}, Case{DRect(10.5, 20.4, 30.5, 40.6), {21, 30}},
+                          Case{DRect(30.4, 20.6, 30.4, 20.6), {30, 21}}, Case{DRect(-50, -50, -10, -10), {0, 0}},
+                          Case{DRect(150, 100, 170, 120), {99, 79}}}) {
+        SeenViews views;
+        views.seen = c.seen;
+        WorkSpace workspace;
+        install(workspace);
+        workspace.SetViews(&views);
+        QImage dot(1, 1, QImage::Format_RGB32);
+        dot.fill(qRgb(10, 20, 30));
+        QMimeData data;
+        data.setImageData(dot);
+        workspace.BeginTransaction("Paste", {}, BusyCommand);
+        ASSERT_TRUE(UserCommands::PasteFromMimeData(&workspace, &data, false));
+        workspace.Commit();
+        workspace.SetViews(nullptr);
+        const auto layer = workspace.Document()->Get<RasterLayer>(workspace.GetActiveLayers().ids.front());
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(canvasSample(*layer, Channel::Alpha, c.centre.x, c.centre.y), 255) << c.centre.x << " " << c.centre.y;
+        EXPECT_EQ(canvasSample(*layer, Channel::Blue, c.centre.x, c.centre.y), 30) << c.centre.x << " " << c.centre.y;
+    }
 }
 
 TEST(UserCommands, TheFilterFactoryMakesOnlyWorkspaceFilters) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
@@ -16,6 +17,16 @@ namespace Nirax::Test {
 
 using namespace Document;
 using namespace Document::FileFormat;
+
+/// A buffer that a stream stands for: it can be read, not moved.
+class StreamDevice : public QBuffer {
+public:
+    explicit StreamDevice(const QByteArray& bytes) {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+};
 
 inline QByteArray hex(const char* digits) {
     return QByteArray::fromHex(digits);

@@ -656,6 +656,21 @@ TEST(PsdLayeredFiles, HandBuiltRecordsGiveTheirLayers) {
             EXPECT_EQ(flat<uchar>(*layer->Plane(), Channel::Blue), blue);
         }
     }
+    { // In a file of 1-bit pictures the layers' samples are bytes still, in a bitmap as in a gray picture.
+        for (const quint16 mode : {0, 1}) {
+            SCOPED_TRACE(mode);
+            QByteArray bytes = layeredFile({{{0, 0, 8, 2}, {{0, 0x40}}, "norm", 0, {}, "bits"}});
+            bytes[13] = 1; // channels
+            bytes[23] = 1; // depth
+            bytes[25] = char(mode);
+            snapshots_t snapshots;
+            ASSERT_TRUE(loadLayered(format, bytes, snapshots)) << format.LastError().toStdString();
+            const auto* layer =
+                qobject_cast<const RasterLayer*>(snapshots.list[0].document->Root()->GetChildren()[0].get());
+            ASSERT_TRUE(layer && layer->Plane());
+            EXPECT_EQ(flat<uchar>(*layer->Plane(), Channel::Gray), std::vector<uchar>(16, 0x40));
+        }
+    }
     { // A mask that starts left of and above the canvas covers both; a disabled one is not blended.
         snapshots_t snapshots;
         const IRect maskRect(-3, -2, 5, 4);

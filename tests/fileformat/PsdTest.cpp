@@ -673,6 +673,28 @@ TEST_F(Psd, ResourcesComeInTheirOrderAndPartlyTransparentColoursOverWhite) {
     EXPECT_EQ(flat<uchar>(plane, Channel::Alpha), std::vector<uchar>({255, 128, 64, 0}));
 }
 
+TEST_F(Psd, OnlyAResolutionPerInchIsWrittenPerInch) {
+    const PixelPlane picture(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {2, 2});
+    const struct {
+        unsigned stored;
+        const char* written; ///< horizontal and vertical unit: 1 per inch, 2 per centimetre
+    } cases[] = {{2, "0001 0001"}, {3, "0002 0002"}, {1, "0002 0002"}, {5, "0002 0002"}};
+    for (const auto& c : cases) {
+        metaData.rw()->SetValue("/STD", "XResolution", 100.0);
+        metaData.rw()->SetValue("/STD", "YResolution", 100.0);
+        metaData.rw()->SetValue("/STD", "ResolutionUnit", c.stored);
+        bool found = false;
+        for (const ResourceBlock& block : resourceBlocks(savedAs<FileSaveOptionsPSD>("psd", picture))) {
+            if (block.id == 1005) {
+                found = true;
+                EXPECT_EQ(block.data.left(4), hex("00640000")) << c.stored;
+                EXPECT_EQ(block.data.mid(4, 2) + block.data.mid(12, 2), hex(c.written)) << c.stored;
+            }
+        }
+        EXPECT_TRUE(found) << c.stored;
+    }
+}
+
 TEST_F(Psd, TransparencyTravelsInALayerTooAndEveryFileSaysItsColours) {
     PixelPlane picture(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, {6, 4});
     for (const auto& [channel, value] : {std::pair{Channel::Red, uchar(10)},

@@ -308,16 +308,6 @@ QByteArray refusedDng(const std::function<void(RawFields&)>& change) {
     return dngFile(image, fields);
 }
 
-/// A buffer that a stream stands for: it can be read, not moved.
-class StreamDevice : public QBuffer {
-public:
-    explicit StreamDevice(const QByteArray& bytes) {
-        setData(bytes);
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-};
-
 // The signature test leaves the device where it ends, for the reader to position again: CR2 at its mark at 8, CRW at
 // its signature at 6, the peeks of RAF and RW2 at 0, the walks of the first directory inside it. A stream cannot be
 // tested and is no file of the format, so that the next format may try it. Metadata asked for with no object to fill

@@ -169,7 +169,7 @@ TEST_F(Shown, ZoomedInTheVisiblePartComesFirstAndEditsCoalesce) {
     window->SetImagePivotZoom(DPoint{200, 150}, 4.0, false);
     QCoreApplication::processEvents();
     ASSERT_TRUE(eventually([&] { return validNow(); }));
-    const DRect seen = view->VisibleImageRect();
+    const DRect seen = view->VisibleImageRect().value_or(DRect());
     ASSERT_LT(seen.right - seen.left, 400);
     const IPoint visible{int(seen.left + seen.right) / 2, int(seen.top + seen.bottom) / 2}, far{1900, 1400};
 

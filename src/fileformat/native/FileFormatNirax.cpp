@@ -90,8 +90,9 @@ bool FileFormatNirax::CanLoadFile(QIODevice* device) const {
         return false;
     if ((!device->isOpen() || !device->isReadable()) && !device->open(QIODevice::ReadOnly))
         return fail(ErrorText::CanNotOpenFile);
-    if (!device->seek(0))
-        return fail(ErrorText::CanNotOpenFile);
+    // A stream cannot be moved back: its signature is peeked where it stands.
+    if (!device->isSequential())
+        device->seek(0);
     if (device->peek(signatureSize) != QByteArray(NiraxFileStruct::signature, signatureSize))
         return fail(ErrorText::BadFileFormat);
     return true;

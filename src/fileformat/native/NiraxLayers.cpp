@@ -292,8 +292,6 @@ NiraxLayerStruct BlockFileStruct::readLayerHeader() {
     record.blendChannels = ReadChannelSet();
     record.blendMode = ReadLong();
     record.opacity = ReadFloat();
-    if (!std::isfinite(record.opacity))
-        record.opacity = 1;
     for (quint8& level : record.blendIf)
         level = GetChar();
     record.active = GetChar() != 0;

@@ -495,8 +495,7 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
         const Resolution resolution = Resolution::of(options.metaData);
         file.xResolution = resolution.x;
         file.yResolution = resolution.y;
-        file.resolutionUnit = resolution.unit == Resolution::Centimetre ? PsdFileStruct::resolutionPerCentimetre
-                                                                        : PsdFileStruct::resolutionPerInch;
+        file.resolutionUnit = quint32(resolution.unit);
         file.horizontalGuides = guidePositions(options.metaData, "GuidelinesHorz");
         file.verticalGuides = guidePositions(options.metaData, "GuidelinesVert");
         const bool alpha = options.Keeps(eBaseCaps::Alpha) && options.plane.hasChannel(Channel::Alpha);

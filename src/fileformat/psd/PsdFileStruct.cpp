@@ -706,7 +706,8 @@ QByteArray PsdFileStruct::resourceSection(bool layered) const {
     {
         // 16.16 fixed point, each cut toward zero; the sizes are shown in points.
         constexpr quint16 displayInPoints = 3;
-        const quint16 unit = resolutionUnit == resolutionPerCentimetre ? unitPerCentimetre : unitPerInch;
+        // Any unit but the inch is taken for centimetres.
+        const quint16 unit = resolutionUnit == resolutionPerInch ? unitPerInch : unitPerCentimetre;
         const auto fixed = [&words](double value) {
             value = value >= 0 ? std::min(value, 0xffff + 0xffff / fixedOne) : 0.0;
             const double whole = std::trunc(value);

@@ -455,7 +455,9 @@ ChannelPtr PsdFileStruct::readLayerChannel(quint64 position, quint64 length, con
         return {};
     auto compression = ePSDCompression(ReadWord(position));
     const quint64 coded = length - 2;
-    const std::size_t bytes = checkedBufferSize({(qint64(size.width) * depth + 7) / 8});
+    // Layer samples are whole bytes of the file's sample type, also in a file of 1-bit pictures.
+    const auto sampleDepth = quint16(8 * elementSize(channelType));
+    const std::size_t bytes = checkedBufferSize({qint64(size.width) * elementSize(channelType)});
     const qint64 rows = size.height;
     qint64 expansion = Expansion::deflate;
     switch (compression) {
@@ -486,7 +488,8 @@ ChannelPtr PsdFileStruct::readLayerChannel(quint64 position, quint64 length, con
     PixelPlane plane(DataChannel(size, channelType), id);
     const PixelFormat format = formatOf({id}, channelType);
     const int sampleBytes = format.pixelSize();
-    const bool invert = colorSpace == ColorSpace::CMYK && depth != 32 && id != Channel::Alpha && id != Channel::Mask;
+    const bool invert =
+        colorSpace == ColorSpace::CMYK && sampleDepth != 32 && id != Channel::Alpha && id != Channel::Mask;
     std::vector<uchar> row(bytes), scratch;
     // A raw block is read no further than its own end. The part of its last row that a short one leaves unread keeps
     // what the row held before: the samples of the row above, or zeros in the first row. The rows after it are not
@@ -510,10 +513,10 @@ ChannelPtr PsdFileStruct::readLayerChannel(quint64 position, quint64 length, con
         RowWriter writer(plane, format);
         for (int y = 0; y < rows && decodeRow(); ++y) {
             if (compression == ePSDCompression::ZipPrediction)
-                undoPrediction(row.data(), bytes, depth, scratch);
+                undoPrediction(row.data(), bytes, sampleDepth, scratch);
             uchar* out = writer.row(y);
             for (int x = 0; x < size.width; ++x, out += sampleBytes)
-                storeSample(out, row.data(), std::size_t(x), depth, invert);
+                storeSample(out, row.data(), std::size_t(x), sampleDepth, invert);
             nextRow();
         }
         writer.flush();

@@ -3,6 +3,7 @@
 #include "../FormatFixture.h"
 #include "document/AdjustLayer.h"
 #include "document/ArtisticLayer.h"
+#include "document/LayerCombiner.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
@@ -105,11 +106,11 @@ QByteArray plane(quint32 mask, std::vector<std::pair<unsigned, QByteArray>> chan
 constexpr quint32 redGreenBlue = 1u << 2 | 1u << 3 | 1u << 4;
 constexpr quint32 alphaBit = 1u << 13;
 
-QByteArray layerHeader(unsigned id, const QString& name, bool active, unsigned mode = 2) {
+QByteArray layerHeader(unsigned id, const QString& name, bool active, unsigned mode = 2, float opacity = 1) {
     QByteArray out = u32(id) + text(name) + u32(1) + u32(0);
     for (int i = 0; i < 4; ++i)
         out += u32(0);
-    out += u32(redGreenBlue | alphaBit) + u32(mode) + f32(1);
+    out += u32(redGreenBlue | alphaBit) + u32(mode) + f32(opacity);
     for (const int level : {0, 0, 255, 255, 0, 0, 255, 255})
         out += u8(level);
     return out + u8(active ? 1 : 0);
@@ -366,6 +367,24 @@ TEST_F(NiraxFiles, DamagedFilesFailWithAMessage) {
     EXPECT_EQ(error(), "Damaged file!");
     snapshots_t snapshots;
     EXPECT_TRUE(loadData(noComposite, snapshots)) << error();
+}
+
+TEST_F(NiraxFiles, AStoredOpacityIsClampedAsTheCombinerClampsIt) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float stored, read;
+    } cases[] = {{0.25f, 0.25f}, {-infinity, 0}, {infinity, 1}, {-0.5f, 0}, {7, 1}, {std::nanf(""), 0}};
+    for (const auto& c : cases) {
+        const QByteArray bytes = withRoot(Block{layerHeader(0, "", false, 1)}
+                                              .add(0x800006, Block{layerHeader(1, "g", false, 1, c.stored)}.bytes())
+                                              .bytes());
+        snapshots_t snapshots;
+        ASSERT_TRUE(loadData(bytes, snapshots)) << error();
+        const auto& children = snapshots.list[0].document->Root()->GetChildren();
+        ASSERT_EQ(children.size(), 1u);
+        ASSERT_TRUE(children[0]->Combiner());
+        EXPECT_EQ(children[0]->Combiner()->OpacityCoeff(), c.read) << c.stored;
+    }
 }
 
 TEST_F(NiraxFiles, EveryCutAndManyFlippedBytesFailCleanly) {

@@ -443,6 +443,44 @@ TEST_F(NiraxFormat, AFileWithoutDocumentMetadataLeavesTheListsOwn) {
     EXPECT_FALSE(loaded.metadata->GetValue("/NIRAX", "Document").isValid());
 }
 
+TEST_F(NiraxFormat, SnapshotsAddedToAListKeepTheFilesCurrentOneAndLeaveTheOthersAlone) {
+    snapshots_t saved;
+    saved.list.push_back({blankDocument(rgba, ChannelType::UInt8, canvas), "One"});
+    saved.list.push_back({blankDocument(rgba, ChannelType::UInt8, canvas), "Two"});
+    saved.active = 0;
+    const QByteArray bytes = save(saved, seededPlane(rgba, ChannelType::UInt8, canvas, 20));
+    snapshots_t loaded;
+    loaded.list.push_back({blankDocument(rgb, ChannelType::UInt16, {10, 10}), "Already open"});
+    ASSERT_TRUE(loadData(bytes, loaded));
+    ASSERT_EQ(loaded.list.size(), 3u);
+    EXPECT_EQ(loaded.active, 1);
+    QImage thumbnail;
+    EXPECT_TRUE(loaded.list[1].document->GetThumbnail(eThumbnailType::Content, 0, thumbnail, -1));
+    EXPECT_FALSE(loaded.list[0].document->GetThumbnail(eThumbnailType::Content, 0, thumbnail, -1));
+    const shared_ptr<MetaData>& before = loaded.list[0].document->GetMetaData();
+    EXPECT_FALSE(before && before->GetValue("/TMP/FileHints", "FileFormat").isValid());
+}
+
+TEST_F(NiraxFormat, AStreamIsKnownByItsSignature) {
+    snapshots_t saved;
+    saved.list.push_back({blankDocument(rgba, ChannelType::UInt8, canvas), "One"});
+    const QByteArray bytes = save(saved, seededPlane(rgba, ChannelType::UInt8, canvas, 20));
+    const FileFormatNirax format;
+    StreamDevice stream(bytes);
+    EXPECT_TRUE(format.CanLoadFile(&stream)) << format.LastError().toStdString();
+    EXPECT_EQ(stream.pos(), 0);
+    // Its blocks are found from the table at its end, which a stream cannot reach.
+    snapshots_t snapshots;
+    EXPECT_FALSE(format.LoadData(&stream, snapshots, nullptr));
+    EXPECT_FALSE(format.LastError().isEmpty());
+    EXPECT_TRUE(snapshots.list.empty());
+    QByteArray foreign = bytes;
+    foreign[7] = 1;
+    StreamDevice other(foreign);
+    EXPECT_FALSE(format.CanLoadFile(&other));
+    EXPECT_EQ(format.LastError(), "Bad File Format");
+}
+
 TEST_F(NiraxFormat, AFlatPictureLoadsAsStoredAndItsLayerOpaqueWithItsResolutionAndFacts) {
     const PixelPlane picture = seededPlane(rgb, ChannelType::UInt16, {300, 150}, 2);
     shared_ptr<MetaData> meta(new MetaData);

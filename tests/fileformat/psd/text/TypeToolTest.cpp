@@ -13,6 +13,7 @@
 
 #include <QFontDatabase>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -384,12 +385,23 @@ TEST(TypeTool, RunsAndFontsOfTheExport) {
     const TextRuns opened = CollectTextRuns(*empty.document);
     EXPECT_EQ(opened.paragraphLengths, (std::vector<int>{1, 2}));
     EXPECT_EQ(std::accumulate(opened.styleLengths.begin(), opened.styleLengths.end(), 0), 3);
-    const PContainerNode unset = BuildTypeToolData(empty, {}, 0);
-    const double size = unset.FindContainer("TxLr/EngineData/EngineDict/StyleRun/RunArray/0/StyleSheet/StyleSheetData")
-                            .GetDataNode("FontSize")
-                            .GetValue()
-                            .toDouble();
-    EXPECT_GT(size, 0);
+    const auto firstSize = [](const TextLayer::sDataHolder& content, double resolution) {
+        return BuildTypeToolData(content, {}, resolution)
+            .FindContainer("TxLr/EngineData/EngineDict/StyleRun/RunArray/0/StyleSheet/StyleSheetData")
+            .GetDataNode("FontSize")
+            .GetValue()
+            .toDouble();
+    };
+    EXPECT_GT(firstSize(empty, 0), 0);
+
+    // A font sized in pixels has no point size of its own: it is written at the one that it shows.
+    TextLayer::sDataHolder pixels;
+    QFont pixelFont(family);
+    pixelFont.setPixelSize(20);
+    QTextCharFormat pixelFormat;
+    pixelFormat.setFont(pixelFont);
+    QTextCursor(pixels.document.get()).insertText("x", pixelFormat);
+    EXPECT_GT(firstSize(pixels, 300), 0);
 }
 
 TEST(TypeTool, FontsByPostScriptName) {
