@@ -1,6 +1,7 @@
 // Channel ids, colour spaces and sets of channels. Plain values, usable from any thread.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -80,12 +81,16 @@ public:
         using reference = Channel;
 
         constexpr const_iterator() = default;
+        /// Stands on the lowest member from start on; a start past the last id is taken as it is.
         constexpr const_iterator(const ChannelSet& set, int start)
-            : m_remaining(unsigned(start) < unsigned(channelIdCount) ? set.m_members >> start << start : 0) {}
+            : m_set(&set), m_position(start < channelIdCount ? std::max(start, 0) : start) {
+            skip();
+        }
 
-        constexpr Channel operator*() const { return Channel(std::countr_zero(m_remaining)); }
+        constexpr Channel operator*() const { return Channel(m_position); }
         constexpr const_iterator& operator++() {
-            m_remaining &= m_remaining - 1;
+            ++m_position;
+            skip();
             return *this;
         }
         constexpr const_iterator operator++(int) {
@@ -93,12 +98,19 @@ public:
             ++*this;
             return before;
         }
-        constexpr bool operator==(const const_iterator&) const = default;
-        /// Moves to the next member when not on one; an iterator always stands on a member or at the end.
-        constexpr void skip() {}
+        constexpr bool operator==(const const_iterator& other) const { return m_position == other.m_position; }
+        /// Moves on to the next member when the position is an id that is no member (any more); the set is read
+        /// at each step, so a walk sees the changes made to it on the way.
+        constexpr void skip() {
+            if (m_position >= channelIdCount || m_set->hasChannel(Channel(m_position)))
+                return;
+            const std::uint32_t above = m_set->m_members >> m_position >> 1 << 1 << m_position;
+            m_position = above ? std::countr_zero(above) : channelIdCount;
+        }
 
     private:
-        std::uint32_t m_remaining = 0;
+        const ChannelSet* m_set = nullptr;
+        int m_position = channelIdCount;
     };
 
     constexpr ChannelSet() = default;

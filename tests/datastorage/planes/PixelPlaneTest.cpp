@@ -42,6 +42,28 @@ TEST(Channels, SetsKnowTheirColorSpace) {
     EXPECT_EQ(ChannelList(mixed.filter(ChannelFilter::All)).channelSet(), mixed - ChannelSet{None});
 }
 
+TEST(Channels, AWalkReadsTheSetAsItGoes) {
+    ChannelSet set{Green, Alpha, UserType3};
+    std::vector<Channel> seen;
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        seen.push_back(*it);
+        if (*it == Green)
+            set.remove(Alpha);
+    }
+    EXPECT_EQ(seen, (std::vector{Green, UserType3}));
+
+    EXPECT_EQ(int(*ChannelSet{}.begin()), channelIdCount);
+    EXPECT_EQ(int(*set.end()), channelIdCount);
+    EXPECT_EQ(*ChannelSet::const_iterator(set, -3), Green);
+    EXPECT_EQ(*ChannelSet::const_iterator(set, 4), UserType3);
+    EXPECT_EQ(int(*ChannelSet::const_iterator(set, 30)), 30);
+
+    ChannelSet::const_iterator standing(set, 0);
+    set.remove(Green);
+    standing.skip();
+    EXPECT_EQ(*standing, UserType3);
+}
+
 TEST(PixelFormat, KeepsItsTablesThroughEveryChange) {
     PixelFormat mixed({Gray}, rawChannelType(3));
     mixed.addChannel(Alpha, ChannelType::Float);
