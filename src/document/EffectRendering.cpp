@@ -85,7 +85,11 @@ float choked(float value, float fraction, Choke kind) {
         return v;
     if (fraction == 1.0f)
         return 1.0f;
-    return std::clamp((v - threshold) / (1.0f - fraction) + threshold, 0.0f, 1.0f);
+    // The clamp to 0..1 as (2 + F - |F - 2|) / 4 with F = |x| + x, whose roundings belong to the result; where they
+    // would carry it past full coverage, it stays at 1.
+    const float x = (v - threshold) / (1.0f - fraction) + threshold;
+    const float f = std::abs(x) + x;
+    return std::min((2 + f - std::abs(f - 2)) * 0.25f, 1.0f);
 }
 
 void applyChoke(DataChannel& channel, const IRegion& region, float fraction, Choke kind) {

@@ -65,6 +65,8 @@ struct Spec {
     /// The form: its window title (in its context), initial size, the group box's name, the least size of the panel
     /// and the least width of the group box.
     const char* title = nullptr;
+    /// The group box's title, in the form's context; null where the effect's kind names the panel.
+    const char* groupTitle = nullptr;
     int width = 252, height = 240;
     const char* groupName = "groupBox";
     int minimumWidth = 0, minimumHeight = 0;
@@ -90,7 +92,7 @@ public:
         form().groupBox->setObjectName(spec.groupName);
         form().groupBox->setMinimumWidth(spec.groupMinimumWidth);
         if (spec.title)
-            setWindowTitle(QCoreApplication::translate(spec.objectName, spec.title));
+            setWindowTitle(ownText(spec.title));
         form().groupBox->setTitle(m_title());
         ModesToComboBox(blendModes(), false, true, Mode::Normal);
         if (spec.colour) {
@@ -104,11 +106,11 @@ public:
         }
         if (spec.outerGrid)
             putGroupInGrid();
-        colorSwatch()->setStatusTip(hint());
         if (spec.opacity) {
-            m_opacity = addParam("slOpacity", QCoreApplication::translate("EffectPanelClass", "Opacity"), 0, 100);
+            m_opacity = addParam("slOpacity", QString(), 0, 100);
             m_opacity->setUsedDefferedValueChanged(true);
         }
+        translateForm();
         for (const Row<Params>& row : spec.rows)
             m_controls.push_back(build(row));
         if (const LayerEffect* effect = shownEffect())
@@ -130,12 +132,20 @@ private:
         outer->addWidget(form().groupBox, 0, 0);
     }
 
-    static QString hint() { return QCoreApplication::translate("EffectPanelClass", "HINT_ComponentCurrentColor"); }
-    /// A row's swatch belongs to the panel's own form.
-    QString rowHint() const { return QCoreApplication::translate(m_spec.objectName, "HINT_ComponentCurrentColor"); }
+    /// Every text of the panel, those of the shared form too, is the panel's own.
+    QString ownText(const char* source) const { return QCoreApplication::translate(m_spec.objectName, source); }
+    QString hint() const { return ownText("HINT_ComponentCurrentColor"); }
+
+    void translateForm() {
+        form().label->setText(ownText("Blend Mode"));
+        form().btnDefault->setText(ownText("Default"));
+        colorSwatch()->setStatusTip(hint());
+        if (m_opacity)
+            m_opacity->setText(ownText("Opacity"));
+    }
 
     QWidget* build(const Row<Params>& row) {
-        const QString text = QCoreApplication::translate(m_spec.objectName, row.text);
+        const QString text = ownText(row.text);
         QWidget* control = nullptr;
         switch (row.kind) {
         case Row<Params>::Kind::Number: {
@@ -145,7 +155,7 @@ private:
                 swatch->setObjectName(row.colourName);
                 swatch->setMinimumSize(40, 20);
                 swatch->setCursor(Qt::PointingHandCursor);
-                swatch->setStatusTip(rowHint());
+                swatch->setStatusTip(hint());
                 swatch->setClickMode(GUI::ColorWidget::ClickMode::OpensDialog);
                 swatch->setClearable(false);
                 grid().removeWidget(param);
@@ -190,18 +200,16 @@ private:
 
     void retranslate() override {
         if (m_spec.title)
-            setWindowTitle(QCoreApplication::translate(m_spec.objectName, m_spec.title));
+            setWindowTitle(ownText(m_spec.title));
         form().groupBox->setTitle(m_title());
         RetranslateModes(blendModes());
-        colorSwatch()->setStatusTip(hint());
+        translateForm();
         for (GUI::ColorWidget* swatch : m_swatches)
-            swatch->setStatusTip(rowHint());
-        if (m_opacity)
-            m_opacity->setText(QCoreApplication::translate("EffectPanelClass", "Opacity"));
+            swatch->setStatusTip(hint());
         std::size_t label = 0;
         for (std::size_t i = 0; i < m_spec.rows.size(); ++i) {
             const Row<Params>& row = m_spec.rows[i];
-            const QString text = QCoreApplication::translate(m_spec.objectName, row.text);
+            const QString text = ownText(row.text);
             switch (row.kind) {
             case Row<Params>::Kind::Number: static_cast<GUI::Param*>(m_controls[i])->setText(text); break;
             case Row<Params>::Kind::Choice: {

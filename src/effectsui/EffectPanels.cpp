@@ -89,9 +89,6 @@ constexpr Choice reliefPositions[] = {
     {QT_TRANSLATE_NOOP("EmbossEffect", "BaseEmboss"), 1},
     {QT_TRANSLATE_NOOP("EmbossEffect", "Scarf"), 2},
 };
-// The status tip of the rows' swatches.
-[[maybe_unused]] constexpr const char* reliefSwatchHint =
-    QT_TRANSLATE_NOOP("EmbossUIClass", "HINT_ComponentCurrentColor");
 constexpr Row<EmbossParams> reliefRows[] = {
     tinted("slShadowOpacity", QT_TRANSLATE_NOOP("EmbossUIClass", "Shadow Opacity"), &EmbossParams::shOpacity,
            &EmbossParams::shColor, "shadowColor"),
@@ -121,6 +118,7 @@ const PanelRows::Spec<ShadowParams> dropShadowSpec{.objectName = "DropShadowUICl
                                                    .opacity = true,
                                                    .rows = dropShadowRows,
                                                    .title = QT_TRANSLATE_NOOP("DropShadowUIClass", "DropShadowUI"),
+                                                   .groupTitle = QT_TRANSLATE_NOOP("DropShadowUIClass", "Drop Shadow"),
                                                    .width = 250,
                                                    .height = 172,
                                                    .groupName = "groupBox_DropShadow"};
@@ -130,6 +128,8 @@ const PanelRows::Spec<ShadowParams> innerShadowSpec{.objectName = "InnerShadowUI
                                                     .opacity = true,
                                                     .rows = innerShadowRows,
                                                     .title = QT_TRANSLATE_NOOP("InnerShadowUIClass", "InnerShadowUI"),
+                                                    .groupTitle =
+                                                        QT_TRANSLATE_NOOP("InnerShadowUIClass", "Inner Shadow"),
                                                     .width = 248,
                                                     .height = 173,
                                                     .groupName = "groupBox_DropShadow",
@@ -141,6 +141,7 @@ const PanelRows::Spec<SatinParams> satinSpec{.objectName = "SatinUIClass",
                                              .opacity = true,
                                              .rows = satinRows,
                                              .title = QT_TRANSLATE_NOOP("SatinUIClass", "SatinUI"),
+                                             .groupTitle = QT_TRANSLATE_NOOP("SatinUIClass", "Satin"),
                                              .width = 250,
                                              .height = 175,
                                              .groupName = "groupBox_DropShadow",
@@ -152,6 +153,7 @@ const PanelRows::Spec<GlowParams> outerGlowSpec{.objectName = "OuterGlowUIClass"
                                                 .opacity = true,
                                                 .rows = outerGlowRows,
                                                 .title = QT_TRANSLATE_NOOP("OuterGlowUIClass", "OuterGlowUI"),
+                                                .groupTitle = QT_TRANSLATE_NOOP("OuterGlowUIClass", "Outer Glow"),
                                                 .width = 243,
                                                 .height = 154,
                                                 .groupName = "groupBox_DropShadow",
@@ -162,6 +164,7 @@ const PanelRows::Spec<GlowParams> innerGlowSpec{.objectName = "InnerGlowUIClass"
                                                 .opacity = true,
                                                 .rows = innerGlowRows,
                                                 .title = QT_TRANSLATE_NOOP("InnerGlowUIClass", "InnerGlowUI"),
+                                                .groupTitle = QT_TRANSLATE_NOOP("InnerGlowUIClass", "Inner Glow"),
                                                 .width = 274,
                                                 .height = 153,
                                                 .groupName = "groupBox_DropShadow"};
@@ -174,6 +177,8 @@ const PanelRows::Spec<OverlayParams> overlaySpec{.objectName = "ColorOverlayUICl
                                                  .settledOpacity = true,
                                                  .notifies = false,
                                                  .title = QT_TRANSLATE_NOOP("ColorOverlayUIClass", "ColorOverlayUI"),
+                                                 .groupTitle =
+                                                     QT_TRANSLATE_NOOP("ColorOverlayUIClass", "Color Overlay"),
                                                  .width = 250,
                                                  .height = 103,
                                                  .groupName = "groupBox_ColorOpacity",
@@ -185,6 +190,7 @@ const PanelRows::Spec<StrokeParams> strokeSpec{.objectName = "ColorStrokeUIClass
                                                .opacity = true,
                                                .rows = strokeRows,
                                                .title = QT_TRANSLATE_NOOP("ColorStrokeUIClass", "ColorStrokeUI"),
+                                               .groupTitle = QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Color Stroke"),
                                                .width = 252,
                                                .height = 178,
                                                .groupName = "groupBox_ColorStroke"};
@@ -214,7 +220,9 @@ QWidget* make(const LayerEffect& effect, const LayerEffect::DataPointers& contex
     const auto* defaults = dynamic_cast<const Effect*>(fresh.get());
     if (!defaults)
         return nullptr;
-    return new PanelRows::Panel<Effect>(context, spec, defaults->params, [fresh] { return effectTitle(*fresh); });
+    return new PanelRows::Panel<Effect>(context, spec, defaults->params, [fresh] {
+        return spec.groupTitle ? QCoreApplication::translate(spec.objectName, spec.groupTitle) : effectTitle(*fresh);
+    });
 }
 
 using eType = LayerEffect::eType;
@@ -232,8 +240,40 @@ constexpr EffectPanelType panelTypes[] = {
     {eType::Scarf, make<BaseEmboss, reliefSpec>},
 };
 
-// Shown as the swatches' status tip.
-[[maybe_unused]] constexpr const char* swatchHint = QT_TRANSLATE_NOOP("EffectPanelClass", "HINT_ComponentCurrentColor");
+// The shared form's texts, as each panel shows them in its own context. The emboss panel has no opacity row.
+[[maybe_unused]] constexpr const char* sharedTexts[] = {
+    QT_TRANSLATE_NOOP("DropShadowUIClass", "Blend Mode"),
+    QT_TRANSLATE_NOOP("DropShadowUIClass", "Opacity"),
+    QT_TRANSLATE_NOOP("DropShadowUIClass", "Default"),
+    QT_TRANSLATE_NOOP("DropShadowUIClass", "HINT_ComponentCurrentColor"),
+    QT_TRANSLATE_NOOP("InnerShadowUIClass", "Blend Mode"),
+    QT_TRANSLATE_NOOP("InnerShadowUIClass", "Opacity"),
+    QT_TRANSLATE_NOOP("InnerShadowUIClass", "Default"),
+    QT_TRANSLATE_NOOP("InnerShadowUIClass", "HINT_ComponentCurrentColor"),
+    QT_TRANSLATE_NOOP("SatinUIClass", "Blend Mode"),
+    QT_TRANSLATE_NOOP("SatinUIClass", "Opacity"),
+    QT_TRANSLATE_NOOP("SatinUIClass", "Default"),
+    QT_TRANSLATE_NOOP("SatinUIClass", "HINT_ComponentCurrentColor"),
+    QT_TRANSLATE_NOOP("OuterGlowUIClass", "Blend Mode"),
+    QT_TRANSLATE_NOOP("OuterGlowUIClass", "Opacity"),
+    QT_TRANSLATE_NOOP("OuterGlowUIClass", "Default"),
+    QT_TRANSLATE_NOOP("OuterGlowUIClass", "HINT_ComponentCurrentColor"),
+    QT_TRANSLATE_NOOP("InnerGlowUIClass", "Blend Mode"),
+    QT_TRANSLATE_NOOP("InnerGlowUIClass", "Opacity"),
+    QT_TRANSLATE_NOOP("InnerGlowUIClass", "Default"),
+    QT_TRANSLATE_NOOP("InnerGlowUIClass", "HINT_ComponentCurrentColor"),
+    QT_TRANSLATE_NOOP("ColorOverlayUIClass", "Blend Mode"),
+    QT_TRANSLATE_NOOP("ColorOverlayUIClass", "Opacity"),
+    QT_TRANSLATE_NOOP("ColorOverlayUIClass", "Default"),
+    QT_TRANSLATE_NOOP("ColorOverlayUIClass", "HINT_ComponentCurrentColor"),
+    QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Blend Mode"),
+    QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Opacity"),
+    QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Default"),
+    QT_TRANSLATE_NOOP("ColorStrokeUIClass", "HINT_ComponentCurrentColor"),
+    QT_TRANSLATE_NOOP("EmbossUIClass", "Blend Mode"),
+    QT_TRANSLATE_NOOP("EmbossUIClass", "Default"),
+    QT_TRANSLATE_NOOP("EmbossUIClass", "HINT_ComponentCurrentColor"),
+};
 
 } // namespace
 

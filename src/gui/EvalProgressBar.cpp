@@ -75,7 +75,6 @@ bool EvalProgressBar::removeExtraButton(const QString& name) {
     if (!button || button == m_form->progressBar || button == m_form->buttonCommit || button == m_form->buttonCancel)
         return false;
     button->hide();
-    button->setObjectName(QString()); // The name is free at once, for a successor.
     button->deleteLater();
     return true;
 }

@@ -12,10 +12,10 @@ PostArtUI::PostArtUI(QWidget* parent) : PostPanel(parent), m_form(std::make_uniq
     m_form->setupUi(this);
     Style::setNiraxShape(m_form->tabPostArt, Style::niraxShapeBorderOver);
 
-    connect(m_form->tabPostArt->tabBar(), &QTabBar::tabMoved, this, &PostArtUI::reportChange);
-    connect(m_form->signPanel, &PostSignUI::valueChanged, this, &PostArtUI::reportChange);
-    connect(m_form->surfPanel, &PostSurfUI::valueChanged, this, &PostArtUI::reportChange);
-    connect(m_form->framePanel, &PostFrameUI::valueChanged, this, &PostArtUI::reportChange);
+    connect(m_form->tabPostArt->tabBar(), &QTabBar::tabMoved, this, &PostArtUI::my_tabMoved);
+    connect(m_form->signPanel, &PostSignUI::valueChanged, this, &PostArtUI::my_valueChanged);
+    connect(m_form->surfPanel, &PostSurfUI::valueChanged, this, &PostArtUI::my_valueChanged);
+    connect(m_form->framePanel, &PostFrameUI::valueChanged, this, &PostArtUI::my_valueChanged);
 }
 
 // The tabs show a library that may go with the panel's owner, so they go first.
@@ -114,6 +114,14 @@ void PostArtUI::Retranslate() {
     m_form->retranslateUi(this);
 }
 
+void PostArtUI::my_tabMoved() {
+    reportChange();
+}
+
+void PostArtUI::my_valueChanged() {
+    reportChange();
+}
+
 /// An effect without a tab comes last.
 PostArtOption::Order PostArtUI::tabOrder() const {
     PostArtOption::Order order = PostArtOption::defaultOrder;
@@ -124,12 +132,26 @@ PostArtOption::Order PostArtUI::tabOrder() const {
 }
 
 void PostArtUI::arrangeTabs(const PostArtOption::Order& order) {
-    QWidget* current = m_form->tabPostArt->currentWidget();
+    QTabWidget* tabs = m_form->tabPostArt;
+    QWidget* current = tabs->currentWidget();
     int place = 0;
-    for (int effect : order)
-        if (const int index = m_form->tabPostArt->indexOf(pageOf(effect)); index >= place)
-            m_form->tabPostArt->tabBar()->moveTab(index, place++);
-    m_form->tabPostArt->setCurrentWidget(current);
+    bool moved = false;
+    for (int effect : order) {
+        const int index = tabs->indexOf(pageOf(effect));
+        if (index < place)
+            continue;
+        if (index != place) {
+            tabs->tabBar()->moveTab(index, place);
+            moved = true;
+        }
+        ++place;
+    }
+    // Passing through the next tab makes the tab widget show the moved pages anew.
+    if (moved && current) {
+        const int shown = tabs->indexOf(current);
+        tabs->setCurrentIndex((shown + 1) % tabs->count());
+        tabs->setCurrentIndex(shown);
+    }
 }
 
 QWidget* PostArtUI::pageOf(int effect) const {

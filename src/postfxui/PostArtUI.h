@@ -42,6 +42,11 @@ public:
 
     void Retranslate() override;
 
+public slots:
+    // Each reports the user's change, but not the program's.
+    void my_tabMoved();
+    void my_valueChanged();
+
 private:
     PostArtOption::Order tabOrder() const;
     void arrangeTabs(const PostArtOption::Order& order);

@@ -191,6 +191,10 @@ TEST(EffectRendering, OffsetsTruncateASinglePrecisionAngle) {
 TEST(EffectRendering, ChokeLiftsCoverageAboveTheThreshold) {
     EXPECT_NEAR(Detail::choked(0.3f, 0.5f, Detail::Choke::Outer), 0.59f, 1e-6f);
     EXPECT_EQ(Detail::choked(0.505f, 0.5f, Detail::Choke::Outer), 1.0f);
+    // The clamp's own roundings stay, short of 1 but never beyond it.
+    EXPECT_EQ(Detail::choked(0.8f, 0.9f, Detail::Choke::Outer), 0.999999762f);
+    EXPECT_EQ(Detail::choked(0.1f, 0.75f, Detail::Choke::Inner), 0.999999881f);
+    EXPECT_EQ(Detail::choked(1.0f, 0.75f, Detail::Choke::Outer), 1.0f);
     EXPECT_EQ(Detail::choked(0.005f, 0.9f, Detail::Choke::Outer), 0.005f);
     EXPECT_EQ(Detail::choked(0.02f, 1.0f, Detail::Choke::Outer), 1.0f);
     EXPECT_NEAR(Detail::choked(0.7f, 0.0f, Detail::Choke::Inner), 0.3f, 1e-6f);

@@ -288,6 +288,12 @@ TEST_F(PanelTest, EachFormHasItsTitleSizeAndGroupBox) {
                                &columns);
         EXPECT_EQ(std::vector<int>({row, column, rows, columns}),
                   std::vector<int>({0, 1, 1, form.type == eType::Emboss ? 2 : 1}));
+        // The free height goes to a spacer that asks for none.
+        QSpacerItem* spacer = nullptr;
+        for (int item = 0; item < inner->count() && !spacer; ++item)
+            spacer = inner->itemAt(item)->spacerItem();
+        ASSERT_TRUE(spacer);
+        EXPECT_EQ(spacer->sizeHint().height(), 0);
         const bool positioned = form.type == eType::Emboss || form.type == eType::ColorStroke;
         const auto* position = panel->findChild<QLabel*>("label_2");
         EXPECT_EQ(position != nullptr, positioned);
@@ -316,23 +322,44 @@ TEST_F(PanelTest, ReliefPanelsAreTitledByKindAndKeepTheirPosition) {
     }
 }
 
-/// Tells the swatch hint's contexts apart.
-class HintContexts : public QTranslator {
+/// Shows each text as its context and source.
+class ShownContexts : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
-        return QByteArray(source) == "HINT_ComponentCurrentColor" ? QString::fromLatin1(context) : QString();
+        return QString::fromLatin1(context) + '/' + QString::fromLatin1(source);
     }
 };
 
-TEST_F(PanelTest, TheReliefsSwatchesTakeTheirHintFromTheReliefForm) {
-    HintContexts contexts;
+TEST_F(PanelTest, EveryTextOfAPanelIsInTheContextOfItsForm) {
+    ShownContexts contexts;
     QCoreApplication::installTranslator(&contexts);
-    for (auto [type, swatch, context] : {std::tuple{eType::Bevel, "shadowColor", "EmbossUIClass"},
-                                         {eType::Bevel, "highlightColor", "EmbossUIClass"},
-                                         {eType::DropShadow, "shadowColor", "EffectPanelClass"}}) {
-        open(type);
+    const struct {
+        eType type;
+        const char* form;
+        const char* swatch;
+        const char* group; // null: the relief's kind names it
+    } panels[] = {
+        {eType::Bevel, "EmbossUIClass", "highlightColor", nullptr},
+        {eType::DropShadow, "DropShadowUIClass", "shadowColor", "Drop Shadow"},
+        {eType::InnerShadow, "InnerShadowUIClass", "shadowColor", "Inner Shadow"},
+        {eType::Satin, "SatinUIClass", "satinColor", "Satin"},
+        {eType::OuterGlow, "OuterGlowUIClass", "glowColor", "Outer Glow"},
+        {eType::InnerGlow, "InnerGlowUIClass", "glowColor", "Inner Glow"},
+        {eType::ColorOverlay, "ColorOverlayUIClass", "overlayColor", "Color Overlay"},
+        {eType::ColorStroke, "ColorStrokeUIClass", "satinColor", "Color Stroke"},
+    };
+    for (const auto& row : panels) {
+        SCOPED_TRACE(row.form);
+        const QString form = QString::fromLatin1(row.form) + '/';
+        open(row.type);
         std::unique_ptr<QWidget> panel = startPanel();
-        EXPECT_EQ(panel->findChild<GUI::ColorWidget*>(swatch)->statusTip(), context) << swatch;
+        EXPECT_EQ(panel->findChild<QLabel*>("label")->text(), form + "Blend Mode");
+        EXPECT_EQ(panel->findChild<QPushButton*>("btnDefault")->text(), form + "Default");
+        EXPECT_EQ(panel->findChild<GUI::ColorWidget*>(row.swatch)->statusTip(), form + "HINT_ComponentCurrentColor");
+        if (const auto* opacity = panel->findChild<GUI::Param*>("slOpacity")) {
+            EXPECT_EQ(opacity->text(), form + "Opacity");
+        }
+        EXPECT_EQ(panel->findChild<QGroupBox*>()->title(), row.group ? form + row.group : "EmbossEffect/Bevel");
         accept(panel.get(), false);
     }
     QCoreApplication::removeTranslator(&contexts);

@@ -137,7 +137,9 @@ TEST(EvalProgressBar, ButtonsFollowTheRoleAndExtrasComeAndGo) {
     EXPECT_EQ(bar.layout()->indexOf(first), 2);
     EXPECT_TRUE(bar.removeExtraButton("first"));
     EXPECT_TRUE(first->isHidden());
-    EXPECT_FALSE(bar.removeExtraButton("first"));
+    // Until it is deleted, the button keeps its name.
+    EXPECT_EQ(bar.findChild<QWidget*>("first"), first);
+    EXPECT_TRUE(bar.removeExtraButton("first"));
     // The form's own widgets and an empty name remove nothing: the form would be left with a deleted button.
     for (const char* name : {"progressBar", "buttonCommit", "buttonCancel", ""})
         EXPECT_FALSE(bar.removeExtraButton(name)) << name;

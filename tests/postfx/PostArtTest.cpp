@@ -4,6 +4,7 @@
 #include "datastorage/pyramids/DataPyramid.h"
 #include "postfx/PostArtFilter.h"
 #include "postfx/PostArtPlugin.h"
+#include "postfx/frame/FrameMakers.h"
 #include "support/CriticalLog.h"
 #include "support/Planes.h"
 
@@ -103,6 +104,53 @@ TEST_F(PostEffects, AHostsCachesNeverShow) {
     for (int amount : {0, 40, -40, 0}) {
         vignette.frame.vintage.amount = amount;
         expectFresh(vignette);
+    }
+}
+
+TEST_F(PostEffects, StrokesAreMadeAgainForAnythingButTheirOpacityAndTransparency) {
+    const auto colour = [](s_FrameStrokes& s) { s.color = Qt::red; };
+    const auto opacity = [](s_FrameStrokes& s) { s.opacity = 90; };
+    const auto transparent = [](s_FrameStrokes& s) { s.transparent = true; };
+    const auto width = [](s_FrameStrokes& s) { s.width = 20; };
+    const std::pair<void (*)(s_FrameStrokes&), bool> cases[] = {
+        {colour, true}, {opacity, false}, {transparent, false}, {width, true}};
+    for (const auto& [change, remade] : cases) {
+        PostArt host;
+        PostArtOption option = framed(PostFrameOption::Strokes);
+        PixelPlane plane = photo;
+        ASSERT_TRUE(host.MakePreview(option, photo.rect(), photo.size(), plane, nullptr));
+        change(option.frame.strokes);
+        // A stop request ends a making, but not a laying.
+        ProgressData stopped;
+        stopped.stopFlag = true;
+        EXPECT_EQ(host.MakePreview(option, photo.rect(), photo.size(), plane, &stopped), !remade) << remade;
+    }
+}
+
+TEST_F(PostEffects, TheImageShrinksIntoTheOpeningOfThePassePartout) {
+    // Where a third of the share and the share of a third round apart: 610 x 45 % gives 91.5 or 91.49999.
+    for (auto [shorter, percent] : {std::pair(610, 45), {625, 42}, {625, 6}}) {
+        PostArtOption option = framed(PostFrameOption::Partout);
+        s_FramePartout& partout = option.frame.partout;
+        partout.frameWidth = percent;
+        partout.shearWidth = partout.cornerSize = 0;
+        partout.scaleImage = true;
+        const ISize size{900, shorter};
+        PixelPlane mat;
+        ASSERT_TRUE(Partout_makeFrame(partout, size, mat, nullptr));
+        const int middle = shorter / 2;
+        int opening = 0;
+        while (sampleAt<std::uint8_t>(mat, Channel::Alpha, opening, middle) == 255)
+            ++opening;
+
+        // A clear mat shows where the shrunk image begins.
+        partout.frameColor = QColor(0, 0, 0, 0);
+        photo = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, size, 2);
+        photo.addChannel(Channel::Alpha, channelOf<std::uint8_t>(size, [](int, int) { return 255; }));
+        const PixelPlane result = rendered(option);
+        EXPECT_LT(sampleAt<std::uint8_t>(result, Channel::Alpha, opening - 1, middle), 128)
+            << shorter << " " << percent;
+        EXPECT_GE(sampleAt<std::uint8_t>(result, Channel::Alpha, opening, middle), 128) << shorter << " " << percent;
     }
 }
 

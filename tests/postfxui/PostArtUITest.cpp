@@ -82,8 +82,13 @@ TEST(PostFrameUI, AChangeSwitchesTheFrameOnAndResetUndoesOnlyItsOwnPage) {
     reset->click();
     EXPECT_EQ(changes.count(), 0);
 
+    // What the program sets is no change; the change that switches the frame on is reported once.
+    panel.findChild<QCheckBox*>("frameAverage")->setChecked(false);
+    EXPECT_EQ(changes.count(), 0);
+    const QSignalSpy switched(panel.findChild<QCheckBox*>("frameIsApply"), &QCheckBox::toggled);
     panel.findChild<QCheckBox*>("frameAloneMirror")->click();
     EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(switched.count(), 0);
     EXPECT_TRUE(shownBy<PostFrameOption>(panel).isApply);
     QTest::mouseClick(panel.findChild<GUI::NiraxShift*>(), Qt::LeftButton, {}, {55, 5});
     EXPECT_EQ(changes.count(), 2);
@@ -133,9 +138,14 @@ TEST(PostArtUI, TheOrderOfTheTabsReachesThePictureAndSurvivesAPreset) {
     const auto preset = shownBy<BasePreset>(panel);
 
     QWidget* current = tabs->currentWidget();
+    const QSignalSpy refreshed(tabs, &QTabWidget::currentChanged);
     option.order = {2, 3, 1};
     panel.toScreenFrom(option);
     EXPECT_EQ(shownBy<PostArtOption>(panel).order, option.order);
+    // The moved tabs are shown anew, through the next tab and back to the frame.
+    ASSERT_GE(refreshed.count(), 2);
+    EXPECT_EQ(refreshed.at(refreshed.count() - 2).at(0).toInt(), 2);
+    EXPECT_EQ(refreshed.last().at(0).toInt(), 1);
     panel.toScreenFrom(preset);
     EXPECT_EQ(shownBy<PostArtOption>(panel), filter.lastOption);
     EXPECT_EQ(filter.lastOption.order, (Order{3, 1, 2}));

@@ -1,5 +1,6 @@
 #include "platform/SystemLocations.h"
 #include "postfx/PostSignOption.h"
+#include "postfxui/PostArtUI.h"
 #include "postfxui/canvas/PostSurfUI.h"
 #include "postfxui/frame/PostFrameUI.h"
 #include "postfxui/signature/PostSignUI.h"
@@ -147,7 +148,9 @@ TEST(Tabs, OfferTheirHandlersAsSlotsAndTheirChoosersAreLow) {
     PostSignUI sign;
     PostSurfUI canvas;
     PostFrameUI frame;
+    PostArtUI panel;
     const std::pair<const QObject*, std::vector<const char*>> cases[] = {
+        {&panel, {"Retranslate()", "my_tabMoved()", "my_valueChanged()"}},
         {&sign,
          {"my_signApplyChanged()", "my_signFontChanged()", "my_signCommonChanged()", "my_signFontFamily_activated(int)",
           "my_btnMove_1_clicked(bool)", "my_btnMove_9_clicked(bool)"}},
@@ -165,6 +168,9 @@ TEST(Tabs, OfferTheirHandlersAsSlotsAndTheirChoosersAreLow) {
                                    frame.findChild<QWidget*>("objectTexture")})
         EXPECT_EQ(chooser->minimumHeight(), 100) << chooser->objectName().toStdString();
     EXPECT_EQ(frame.findChild<QLayout*>("horizontalFrameLayout")->spacing(), 0);
+    EXPECT_TRUE(canvas.findChild<QVBoxLayout*>("_78"));
+    for (const char* tab : {"signPanel", "surfPanel", "framePanel"})
+        EXPECT_EQ(panel.findChild<QWidget*>(tab)->minimumHeight(), 50) << tab;
 }
 
 } // namespace

@@ -7,6 +7,26 @@
         <source>ColorOverlayUI</source>
         <translation>ColorOverlayUI</translation>
     </message>
+    <message>
+        <source>Color Overlay</source>
+        <translation>Farbüberlagerung</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Effekts. Klicken Sie auf das Farbfeld, um eine andere zu wählen.</translation>
+    </message>
 </context>
 <context>
     <name>ColorStrokeUIClass</name>
@@ -41,6 +61,26 @@
     <message>
         <source>Outer</source>
         <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Color Stroke</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Effekts. Klicken Sie auf das Farbfeld, um eine andere zu wählen.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +156,26 @@
         <source>Size</source>
         <translation>Größe</translation>
     </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Schlagschatten</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Effekts. Klicken Sie auf das Farbfeld, um eine andere zu wählen.</translation>
+    </message>
 </context>
 <context>
     <name>EffectPanelClass</name>
@@ -130,10 +190,6 @@
     <message>
         <source>Default</source>
         <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Opacity</source>
-        <translation>Deckkraft</translation>
     </message>
 </context>
 <context>
@@ -197,6 +253,14 @@
         <source>HINT_ComponentCurrentColor</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Effekts. Klicken Sie auf das Farbfeld, um eine andere zu wählen.</translation>
     </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>
@@ -215,6 +279,26 @@
     <message>
         <source>Size</source>
         <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Inner Glow</source>
+        <translation>Schein nach innen</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Effekts. Klicken Sie auf das Farbfeld, um eine andere zu wählen.</translation>
     </message>
 </context>
 <context>
@@ -239,6 +323,26 @@
         <source>Size</source>
         <translation>Größe</translation>
     </message>
+    <message>
+        <source>Inner Shadow</source>
+        <translation>Schatten nach innen</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Effekts. Klicken Sie auf das Farbfeld, um eine andere zu wählen.</translation>
+    </message>
 </context>
 <context>
     <name>OuterGlowUIClass</name>
@@ -257,6 +361,26 @@
     <message>
         <source>Size</source>
         <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Outer Glow</source>
+        <translation>Schein nach außen</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Effekts. Klicken Sie auf das Farbfeld, um eine andere zu wählen.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +404,26 @@
     <message>
         <source>Invert</source>
         <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Satin</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Effekts. Klicken Sie auf das Farbfeld, um eine andere zu wählen.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,26 @@
         <source>ColorOverlayUI</source>
         <translation>ColorOverlayUI</translation>
     </message>
+    <message>
+        <source>Color Overlay</source>
+        <translation>Superposición de colores</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;El color del efecto. Haga clic en la muestra para elegir otro.</translation>
+    </message>
 </context>
 <context>
     <name>ColorStrokeUIClass</name>
@@ -41,6 +61,26 @@
     <message>
         <source>Outer</source>
         <translation>Exterior</translation>
+    </message>
+    <message>
+        <source>Color Stroke</source>
+        <translation>Trazo de color</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;El color del efecto. Haga clic en la muestra para elegir otro.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +156,26 @@
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Sombra paralela</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;El color del efecto. Haga clic en la muestra para elegir otro.</translation>
+    </message>
 </context>
 <context>
     <name>EffectPanelClass</name>
@@ -130,10 +190,6 @@
     <message>
         <source>Default</source>
         <translation>Predeterminado</translation>
-    </message>
-    <message>
-        <source>Opacity</source>
-        <translation>Opacidad</translation>
     </message>
 </context>
 <context>
@@ -197,6 +253,14 @@
         <source>HINT_ComponentCurrentColor</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;El color del efecto. Haga clic en la muestra para elegir otro.</translation>
     </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>
@@ -215,6 +279,26 @@
     <message>
         <source>Size</source>
         <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Inner Glow</source>
+        <translation>Resplandor interior</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;El color del efecto. Haga clic en la muestra para elegir otro.</translation>
     </message>
 </context>
 <context>
@@ -239,6 +323,26 @@
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
+    <message>
+        <source>Inner Shadow</source>
+        <translation>Sombra interior</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;El color del efecto. Haga clic en la muestra para elegir otro.</translation>
+    </message>
 </context>
 <context>
     <name>OuterGlowUIClass</name>
@@ -257,6 +361,26 @@
     <message>
         <source>Size</source>
         <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Outer Glow</source>
+        <translation>Resplandor exterior</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;El color del efecto. Haga clic en la muestra para elegir otro.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +404,26 @@
     <message>
         <source>Invert</source>
         <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Satin</source>
+        <translation>Satinado</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;El color del efecto. Haga clic en la muestra para elegir otro.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,26 @@
         <source>ColorOverlayUI</source>
         <translation>ColorOverlayUI</translation>
     </message>
+    <message>
+        <source>Color Overlay</source>
+        <translation>Sovrapposizione colore</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il colore dell&apos;effetto. Fai clic sul campione per sceglierne un altro.</translation>
+    </message>
 </context>
 <context>
     <name>ColorStrokeUIClass</name>
@@ -41,6 +61,26 @@
     <message>
         <source>Outer</source>
         <translation>Esterna</translation>
+    </message>
+    <message>
+        <source>Color Stroke</source>
+        <translation>Traccia</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il colore dell&apos;effetto. Fai clic sul campione per sceglierne un altro.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +156,26 @@
         <source>Size</source>
         <translation>Dimensione</translation>
     </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Ombra esterna</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il colore dell&apos;effetto. Fai clic sul campione per sceglierne un altro.</translation>
+    </message>
 </context>
 <context>
     <name>EffectPanelClass</name>
@@ -130,10 +190,6 @@
     <message>
         <source>Default</source>
         <translation>Predefinito</translation>
-    </message>
-    <message>
-        <source>Opacity</source>
-        <translation>Opacità</translation>
     </message>
 </context>
 <context>
@@ -197,6 +253,14 @@
         <source>HINT_ComponentCurrentColor</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il colore dell&apos;effetto. Fai clic sul campione per sceglierne un altro.</translation>
     </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>
@@ -215,6 +279,26 @@
     <message>
         <source>Size</source>
         <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Inner Glow</source>
+        <translation>Bagliore interno</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il colore dell&apos;effetto. Fai clic sul campione per sceglierne un altro.</translation>
     </message>
 </context>
 <context>
@@ -239,6 +323,26 @@
         <source>Size</source>
         <translation>Dimensione</translation>
     </message>
+    <message>
+        <source>Inner Shadow</source>
+        <translation>Ombra interna</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il colore dell&apos;effetto. Fai clic sul campione per sceglierne un altro.</translation>
+    </message>
 </context>
 <context>
     <name>OuterGlowUIClass</name>
@@ -257,6 +361,26 @@
     <message>
         <source>Size</source>
         <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Outer Glow</source>
+        <translation>Bagliore esterno</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il colore dell&apos;effetto. Fai clic sul campione per sceglierne un altro.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +404,26 @@
     <message>
         <source>Invert</source>
         <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Satin</source>
+        <translation>Raso</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il colore dell&apos;effetto. Fai clic sul campione per sceglierne un altro.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,26 @@
         <source>ColorOverlayUI</source>
         <translation>ColorOverlayUI</translation>
     </message>
+    <message>
+        <source>Color Overlay</source>
+        <translation>Наложение цвета</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет эффекта. Щёлкните образец, чтобы выбрать другой.</translation>
+    </message>
 </context>
 <context>
     <name>ColorStrokeUIClass</name>
@@ -41,6 +61,26 @@
     <message>
         <source>Outer</source>
         <translation>Снаружи</translation>
+    </message>
+    <message>
+        <source>Color Stroke</source>
+        <translation>Обводка</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет эффекта. Щёлкните образец, чтобы выбрать другой.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +156,26 @@
         <source>Size</source>
         <translation>Размер</translation>
     </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Тень</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет эффекта. Щёлкните образец, чтобы выбрать другой.</translation>
+    </message>
 </context>
 <context>
     <name>EffectPanelClass</name>
@@ -130,10 +190,6 @@
     <message>
         <source>Default</source>
         <translation>По умолчанию</translation>
-    </message>
-    <message>
-        <source>Opacity</source>
-        <translation>Непрозрачность</translation>
     </message>
 </context>
 <context>
@@ -197,6 +253,14 @@
         <source>HINT_ComponentCurrentColor</source>
         <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет эффекта. Щёлкните образец, чтобы выбрать другой.</translation>
     </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>InnerGlowUIClass</name>
@@ -215,6 +279,26 @@
     <message>
         <source>Size</source>
         <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Inner Glow</source>
+        <translation>Внутреннее свечение</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет эффекта. Щёлкните образец, чтобы выбрать другой.</translation>
     </message>
 </context>
 <context>
@@ -239,6 +323,26 @@
         <source>Size</source>
         <translation>Размер</translation>
     </message>
+    <message>
+        <source>Inner Shadow</source>
+        <translation>Внутренняя тень</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет эффекта. Щёлкните образец, чтобы выбрать другой.</translation>
+    </message>
 </context>
 <context>
     <name>OuterGlowUIClass</name>
@@ -257,6 +361,26 @@
     <message>
         <source>Size</source>
         <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Outer Glow</source>
+        <translation>Внешнее свечение</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет эффекта. Щёлкните образец, чтобы выбрать другой.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +404,26 @@
     <message>
         <source>Invert</source>
         <translation>Инвертировать</translation>
+    </message>
+    <message>
+        <source>Satin</source>
+        <translation>Глянец</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>HINT_ComponentCurrentColor</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Цвет эффекта. Щёлкните образец, чтобы выбрать другой.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,10 @@ bool Partout_makeFrame(const s_FramePartout& partout, ISize size, DataStorage::P
 /// The border of the two styles that are made of a picture: at 100 percent, a quarter of the shorter side.
 int pictureBorderWidth(ISize size, int percent);
 
+/// A measure of the passe-partout: `percent` of the shorter side, then a third of that, so that halves round as the
+/// mat's own widths always have. The image that shrinks into the mat meets its opening.
+int matMeasure(ISize size, int percent);
+
 /// The measure of the other styles: at 100 percent, a third of the shorter side.
 int shareOfThird(ISize size, int percent);
 

@@ -80,12 +80,6 @@ void cutOpening(DataChannel& alpha, const IRect& opening) {
     alpha.fillRect(opening.adjusted(-1, -1), nullptr);
 }
 
-/// A measure of the mat: `percent` of the shorter side, then a third of that, so that halves round as the mat's own
-/// widths always have.
-int matMeasure(ISize size, int percent) {
-    return roundTo(float(percent) / 100 * float(std::min(size.width, size.height)) / 3);
-}
-
 /// Walks the opening's tiles, a step each, and shapes the parts of them that lie in a corner's box. The boxes do not
 /// overlap: where two corners would, the left or the upper one holds.
 bool coverCorners(DataChannel& alpha, const CornerShape& shape, const MatCut& cut, ProgressData* progress) {

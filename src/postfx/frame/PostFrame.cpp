@@ -34,7 +34,7 @@ bool shrinkIntoFrame(const PostFrameOption& option, const PixelPlane& source, Pi
     constexpr int narrowestBorder = 3;
     const int border = option.style == PostFrameOption::Classic
                            ? pictureBorderWidth(source.size(), option.classic.width)
-                           : shareOfThird(source.size(), option.partout.frameWidth);
+                           : matMeasure(source.size(), option.partout.frameWidth);
     if (border < narrowestBorder)
         return true;
 
@@ -104,7 +104,6 @@ bool PostFrame::isMade(const PostFrameOption& option, ISize size) const {
         return false;
     // These say only how a mask is laid on; but a vignette of amount 0 has an empty mask.
     PostFrameOption key = option;
-    key.strokes.color = m_cachedOption->strokes.color;
     key.strokes.transparent = m_cachedOption->strokes.transparent;
     key.strokes.opacity = m_cachedOption->strokes.opacity;
     if (m_cachedOption->vintage.amount != 0)

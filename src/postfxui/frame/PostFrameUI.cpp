@@ -79,7 +79,7 @@ int valueOf(const QDoubleSpinBox* box)       { return roundTo(box->value() * 100
 
 auto changeOf(const NiraxZipItem*)   { return &NiraxZipItem::imageChanged; }
 auto changeOf(const NiraxParam*)     { return qOverload<int>(&NiraxParam::valueChanged); }
-auto changeOf(const QCheckBox*)      { return &QCheckBox::toggled; }
+auto changeOf(const QCheckBox*)      { return &QCheckBox::clicked; }
 auto changeOf(const colorButton*)    { return &colorButton::valueChanged; }
 auto changeOf(const QDoubleSpinBox*) { return &QDoubleSpinBox::valueChanged; }
 // clang-format on
@@ -112,6 +112,11 @@ void PostFrameUI::setUpControls() {
         forEachControl(*m_form, record, [&]<class Control>(Control* control, auto field) {
             if constexpr (std::is_same_v<Control, NiraxParam>)
                 control->setRange(table.rangeOf(field).minimum, table.rangeOf(field).maximum);
+            if constexpr (std::is_same_v<Control, QCheckBox>)
+                if (control == m_form->strokeColorAlpha) {
+                    connect(control, &QCheckBox::stateChanged, this, &PostFrameUI::my_valueChanged);
+                    return;
+                }
             connect(control, changeOf(control), this, &PostFrameUI::my_valueChanged);
         });
     });
@@ -123,7 +128,7 @@ void PostFrameUI::setUpControls() {
 }
 
 void PostFrameUI::connectControls() {
-    connect(m_form->frameIsApply, &QCheckBox::toggled, this, &PostFrameUI::my_applyChanged);
+    connect(m_form->frameIsApply, &QCheckBox::stateChanged, this, &PostFrameUI::my_applyChanged);
     connect(m_form->comboFrame, &QComboBox::currentIndexChanged, this, &PostFrameUI::my_frameChanged);
     connect(m_form->passeInnerBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
     connect(m_form->passeOuterBtn, &QRadioButton::clicked, this, &PostFrameUI::my_valueChanged);
@@ -240,10 +245,12 @@ void PostFrameUI::my_frameChanged() {
 void PostFrameUI::my_valueChanged() {
     if (isUpdating())
         return;
-    if (m_form->frameIsApply->isChecked())
-        emit valueChanged();
-    else
+    // The change that switches the effect on is reported once, as this change.
+    if (!m_form->frameIsApply->isChecked()) {
+        const QSignalBlocker quiet(m_form->frameIsApply);
         m_form->frameIsApply->setChecked(true);
+    }
+    emit valueChanged();
 }
 
 void PostFrameUI::my_shiftChanged(QPointF shift) {
