@@ -590,3 +590,25 @@ TEST_F(PrintPanel, AFittedPictureShowsItsNewSizeAtOnceAfterEachTurn) {
         }
     }
 }
+
+// A corner follows the height unless only its x snaps; a y already on its guide has snapped too, by nothing.
+TEST_F(PrintPanel, ACornerWhoseHeightSitsOnAGuideKeepsFollowingTheHeight) {
+    connectPicture(solid(200, 100, Qt::black));
+    GPU::FastViewport* pane = window->MasterViewport();
+    const double previewDpi = panel->PlacementTool().PreviewDpi().x;
+    const DRect grid = panel->PlacementTool().GridRect();
+    const double scale = panel->Params().scale;
+    const double pixel = 1 / pane->ImageScale().x; // One screen pixel in preview pixels.
+    DataView::Assistant& assistant = *window->GetAssistantRW();
+    assistant.SetGuidelinesEnabled(true);
+    assistant.SetGuidelines(
+        {{grid.bottom * previewDpi, Qt::Horizontal}, {grid.right * previewDpi + 2 * pixel, Qt::Vertical}});
+    assistant.SetGuidelinesLocked(true); // The press takes the handle, not the guides through it.
+    const DPoint corner = pane->Image2Viewport(DPoint{grid.right * previewDpi, grid.bottom * previewDpi});
+    const IPoint handle{int(std::lround(corner.x)), int(std::lround(corner.y))};
+    MouseDriver(pane).drag(handle, {handle.x + 30, handle.y});
+    EXPECT_NEAR(panel->Params().scale, scale, 1e-9);
+    const DRect after = panel->PlacementTool().GridRect();
+    EXPECT_NEAR(after.right, grid.right, 1e-9);
+    EXPECT_NEAR(after.bottom, grid.bottom, 1e-9);
+}
