@@ -54,6 +54,8 @@ public:
     DPoint SnapToGuides(const DPoint& point);
     DPoint SnapToGuides(const DRect& rect);
     DPoint SnapToGuides(const std::vector<DPoint>& points);
+    /// 1 on each axis that the last SnapToGuides found a target on, even one it already touched.
+    const IPoint& SnappedAxes() const { return m_snapping.Snapped(); }
 
 protected:
     /// The usual UpdateCursor, for a tool that shows `cursor` on `viewport`, which may be null.

@@ -598,6 +598,8 @@ void PrintFilterCore::TurnPage(bool toLandscape) {
         ui->labelOrient->setChecked(toLandscape);
     GetPrinterParameters();
     UpdatePosterPages(true, false);
+    // A fitted picture takes a new size on the turned page; the copies tab skips the refresh above.
+    ParamsToUI();
     ToTool(true, false);
     UpdatePage(false);
     UpdateFrame(true, true);

@@ -204,7 +204,7 @@ DRect PrintPlacementTool::MouseScaleRect(const DPoint& p, bool keepAspect, bool 
         d.x += offset.x;
         d.y += offset.y;
         if (keepAspect)
-            setToNearest(offset, IPoint{offset.x != 0, offset.y != 0}, byHeight);
+            setToNearest(offset, SnappedAxes(), byHeight);
         kj = ScaleWithAspect(s, d, row->signX, row->signY, keepAspect, byHeight);
     }
     DRect result = row->resize(s, kj.x, kj.y);

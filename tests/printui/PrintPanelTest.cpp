@@ -560,3 +560,55 @@ TEST_F(PrintPanel, TheLengthsTakeTheUnitOfTheLanguage) {
             EXPECT_EQ(child<QDoubleSpinBox>(name)->suffix(), QString::fromUtf8(suffix)) << name;
     }
 }
+
+TEST_F(PrintPanel, AFittedPictureShowsItsNewSizeAtOnceAfterEachTurn) {
+    connectPicture(solid(400, 300, Qt::black), 20); // 20 x 15 inches: larger than the page, so fitted.
+    ASSERT_EQ(panel->Params().placement, tPrintParams::mmFit);
+    auto* scale = child<QDoubleSpinBox>("spinBoxScale");
+    auto* width = child<QDoubleSpinBox>("spinBoxWidth");
+    auto* height = child<QDoubleSpinBox>("spinBoxHeight");
+    for (const int tab : {0, 1}) {
+        child<QTabWidget>("tabPrintMode")->setCurrentIndex(tab);
+        ASSERT_EQ(panel->Params().placement, tPrintParams::mmFit);
+        double portraitScale = 0;
+        for (const char* turn : {"radioAlbum", "radioPortrait", "radioAlbum", "radioPortrait"}) {
+            SCOPED_TRACE(testing::Message() << "tab " << tab << ", " << turn);
+            child<QAbstractButton>(turn)->click();
+            const tPrintParams& params = panel->Params();
+            ASSERT_EQ(params.orientation, QString(turn) == "radioAlbum" ? 1 : 0);
+            const double fitted = GetActualScale(params);
+            EXPECT_NEAR(scale->value(), 100 * fitted, 0.05);
+            EXPECT_NEAR(width->value(), fitted * 20 * 2.54, 0.005);
+            EXPECT_NEAR(height->value(), fitted * 15 * 2.54, 0.005);
+            // Fitted to one sheet, the picture never shows wider than its page.
+            EXPECT_LE(width->value(), params.pageRect.width() * 2.54 / params.resolution + 0.005);
+            if (params.orientation == 0) {
+                portraitScale = fitted;
+            } else if (portraitScale > 0) {
+                EXPECT_GT(fitted, portraitScale); // A wide picture fits larger across a turned sheet.
+            }
+        }
+    }
+}
+
+// A corner follows the height unless only its x snaps; a y already on its guide has snapped too, by nothing.
+TEST_F(PrintPanel, ACornerWhoseHeightSitsOnAGuideKeepsFollowingTheHeight) {
+    connectPicture(solid(200, 100, Qt::black));
+    GPU::FastViewport* pane = window->MasterViewport();
+    const double previewDpi = panel->PlacementTool().PreviewDpi().x;
+    const DRect grid = panel->PlacementTool().GridRect();
+    const double scale = panel->Params().scale;
+    const double pixel = 1 / pane->ImageScale().x; // One screen pixel in preview pixels.
+    DataView::Assistant& assistant = *window->GetAssistantRW();
+    assistant.SetGuidelinesEnabled(true);
+    assistant.SetGuidelines(
+        {{grid.bottom * previewDpi, Qt::Horizontal}, {grid.right * previewDpi + 2 * pixel, Qt::Vertical}});
+    assistant.SetGuidelinesLocked(true); // The press takes the handle, not the guides through it.
+    const DPoint corner = pane->Image2Viewport(DPoint{grid.right * previewDpi, grid.bottom * previewDpi});
+    const IPoint handle{int(std::lround(corner.x)), int(std::lround(corner.y))};
+    MouseDriver(pane).drag(handle, {handle.x + 30, handle.y});
+    EXPECT_NEAR(panel->Params().scale, scale, 1e-9);
+    const DRect after = panel->PlacementTool().GridRect();
+    EXPECT_NEAR(after.right, grid.right, 1e-9);
+    EXPECT_NEAR(after.bottom, grid.bottom, 1e-9);
+}
