@@ -133,6 +133,30 @@ TEST_F(EyeDrop, AMissOnTheRingLeavesNoColourUntilTheRingIsMadeAgain) {
     mouse.keyUp(Qt::Key_Control);
 }
 
+TEST_F(EyeDrop, AButtonPressedOnTheRingPicksFromThePictureOnceControlIsLetGo) {
+    const IPoint centre = at(200, 150);
+    mouse.warp(centre);
+    mouse.move(centre);
+    mouse.keyDown(Qt::Key_Control);
+    mouse.with(Qt::ControlModifier).press(centre); // in the hole: no colour
+    mouse.keyUp(Qt::Key_Control);
+    mouse.move(at(60, 50));
+    mouse.move(at(70, 55));
+    mouse.release(at(80, 60));
+    EXPECT_EQ(takePicks(), (Picks{qRgb(60, 50, 255), qRgb(70, 55, 255), qRgb(80, 60, 255)}));
+
+    // Held until the release, Control keeps the press on the ring: the picture gives nothing.
+    mouse.warp(centre);
+    mouse.move(centre);
+    mouse.keyDown(Qt::Key_Control);
+    mouse.with(Qt::ControlModifier).press(centre);
+    mouse.with(Qt::ControlModifier).move(centre + IPoint{5, 5});
+    mouse.with(Qt::ControlModifier).release(centre + IPoint{7, 5});
+    mouse.keyUp(Qt::Key_Control);
+    mouse.move(at(90, 70));
+    EXPECT_EQ(takePicks(), Picks{});
+}
+
 TEST_F(EyeDrop, AControlKeyThatAnotherWindowTookStartsAndEndsTheRingPick) {
     mouse.move(at(200, 150));
     mouse.keyDown(Qt::Key_Control); // its release goes to a dialog
