@@ -412,6 +412,26 @@ TEST_F(Publishers, FlickrKeepsNothingOfARefusedTokenRequest) {
     EXPECT_EQ(checked[3], "") << "the refused token is not sent";
 }
 
+TEST_F(Publishers, FlickrForgetsARefusedTokenInItsSettingsOnlyUntilANewSignIn) {
+    // The sign-in that follows the refusal fails before it gets a token: the next check names the old one again.
+    FakeService fake("flickr");
+    configure("Flickr", fake);
+    fake.control("wrong_state");
+    CredentialStore store("NIRAX Publish");
+    ASSERT_TRUE(store.write("Flickr/auth_token", "stale-token"));
+    ClientRun run("Flickr");
+    ASSERT_TRUE(run.runTo(Publisher::loginRequired));
+    EXPECT_EQ(run.client().errorText(), "Invalid token");
+    EXPECT_FALSE(store.read("Flickr/auth_token")) << "removed from the settings";
+    run.client().login();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count("/services/rest/") >= 3; }, Nirax::Test::patienceMs));
+    QStringList checked;
+    for (const QJsonValue& entry : fake.log())
+        if (entry["path"].toString() == "/services/rest/")
+            checked.append(entry["auth_token"].toString());
+    EXPECT_EQ(checked.mid(0, 3).join(", ").toStdString(), "stale-token, , stale-token") << "check, frob, check";
+}
+
 TEST_F(Publishers, APermissionErrorOfThePhotoServiceAsksForThePermissionsAgain) {
     // Its own code 10 and the range 200 to 299 say that a permission is missing; any other refusal is an error.
     const struct {
