@@ -30,6 +30,14 @@ bool MountWatcher::isVolumeMount(const QString& mountPoint) {
     return top == QLatin1String("run") && parts.size() == 4 && parts[1] == QLatin1String("media");
 }
 
+bool MountWatcher::isOnVolume(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    for (qsizetype slash = clean.indexOf('/', 1); slash > 0; slash = clean.indexOf('/', slash + 1))
+        if (isVolumeMount(clean.left(slash)))
+            return true;
+    return isVolumeMount(clean);
+}
+
 QStringList MountWatcher::mountedVolumes() {
     QStringList volumes;
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes())

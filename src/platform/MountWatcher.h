@@ -22,6 +22,8 @@ public:
     /// (/media/NAME, /media/USER/NAME, /run/media/USER/NAME) or one mounted by hand as /mnt/NAME. Mounts deeper
     /// down are the inner workings of some system or program, never a drive that the user plugged in.
     static bool isVolumeMount(const QString& mountPoint);
+    /// Whether the path is the mount point of a volume by `isVolumeMount`, or lies inside one.
+    static bool isOnVolume(const QString& path);
     /// The volumes mounted now, by name ignoring case.
     static QStringList mountedVolumes();
 

@@ -93,8 +93,8 @@ void FlickrPublisher::tokenCheckReply(const QByteArray& body) {
     if (!readXml(body, document))
         return;
     if (!isOk(document)) {
+        // The token in hand goes only with a new sign-in or a sign-out.
         removeSecret("auth_token");
-        token.clear();
         restCall({{"method", "flickr.auth.getFrob"}, {"api_key", config("api_key")}}, GettingFrob);
         return;
     }

@@ -254,6 +254,42 @@ TEST(FileIconProvider, AFileSlowToReadHoldsUpNeitherListingNorPainting) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return updates.size() == 2; }, 20000));
 }
 
+namespace {
+
+/// Bitmaps whose format lists a stored picture of no pixels before their own, as some raw formats do.
+class EmptySizeBMP : public FileFormatBMP {
+public:
+    std::list<Nirax::ISize> GetThumbnailSizes(QIODevice* device) const override {
+        std::list<Nirax::ISize> sizes = FileFormatBMP::GetThumbnailSizes(device);
+        sizes.push_front({0, 0});
+        return sizes;
+    }
+};
+
+} // namespace
+
+TEST(FileIconProvider, ListedSizesOfNoPixelsAreLoadedToo) {
+    // The size that covers the view's first, then the smallest one left: the empty one, which paints nothing.
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/listed.bmp";
+    writeBmp(path, 100, 80);
+    FormatList formats;
+    formats.push_back(std::make_unique<EmptySizeBMP>());
+    FileIconProvider provider(std::make_unique<FileFormatManager>(std::move(formats)));
+    std::atomic<int> loads = 0;
+    provider.SetExtendedLog([&](const QString&) { ++loads; });
+    QSignalSpy updates(&provider, &FileIconProvider::UpdateThumbnail);
+    const QIcon icon = provider.icon(QFileInfo(path));
+    provider.OnChangePath(dir.path());
+    provider.OnGetPaths({path}, 96);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return updates.size() == 2; }, Nirax::Test::patienceMs));
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(extent(painted(icon, 256), Qt::blue), QRect(78, 88, 100, 80));
+    provider.OnGetPaths({path}, 96);
+    EXPECT_FALSE(updates.wait(300)) << "every listed size is loaded";
+    EXPECT_EQ(loads, 2);
+}
+
 TEST(FileIconProvider, AThumbnailForAFileWithoutAnEntryIsDropped) {
     // The model lists the file again while its first container is pending: the first thumbnail completes the newer
     // icon, and the second container's then finds no entry.

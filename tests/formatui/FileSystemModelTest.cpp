@@ -345,6 +345,30 @@ TEST(FileSystemModel, FilesThatAppearOrGoWhileTheFolderIsShownDoSo) {
     EXPECT_EQ(rowNames(model, shown), (QStringList{"arrived.txt", "f00001.txt"}));
 }
 
+TEST(FileSystemModel, ARowThatGoesTakesOnlyItsOwnPlaceInADescendingFolderWithRowsAdded) {
+    // Rows added since the last sort stay at the end; a row that goes before them moves them up by one.
+    QTemporaryDir dir;
+    for (const char* name : {"a", "b", "c"})
+        writeFile(dir.path() + '/' + name);
+    NiraxFileSystemModel model;
+    model.setReadOnly(false);
+    const QModelIndex shown = model.setRootPath(dir.path());
+    ASSERT_TRUE(waitForRows(model, dir.path(), 3));
+    model.sort(NiraxFileSystemModel::NameColumn, Qt::DescendingOrder);
+    ASSERT_EQ(rowNames(model, shown), (QStringList{"c", "b", "a"}));
+    ASSERT_TRUE(model.mkdir(shown, "d").isValid());
+    ASSERT_EQ(rowNames(model, shown), (QStringList{"c", "b", "a", "d"}));
+    const QPersistentModelIndex a = model.index(dir.path() + "/a");
+
+    QFileInfoList rest;
+    for (const char* name : {"a", "c", "d"})
+        rest << QFileInfo(dir.path() + '/' + name);
+    deliver(model, dir.path(), rest, true);
+    EXPECT_EQ(rowNames(model, shown), (QStringList{"c", "a", "d"}));
+    EXPECT_EQ(a.data().toString(), "a");
+    EXPECT_EQ(a.row(), 1);
+}
+
 TEST(FileSystemModel, RemovesByPathOnly) {
     QTemporaryDir dir;
     const QString tree = dir.path() + "/tree";

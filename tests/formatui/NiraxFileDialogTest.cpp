@@ -690,6 +690,42 @@ TEST_F(OwnFileDialog, OpensOverTheWindowThatOpenedItAndWholeOnTheScreen) {
     }
 }
 
+TEST_F(OwnFileDialog, ANewVolumeJoinsTheVolumesAtTheTopAfterThePlacesInsideThem) {
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    const QString home = QDir::homePath();
+    struct Case {
+        QStringList places;
+        QString mounted;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {{"/media/vol1", "/media/vol1/sub", home},
+         "/media/vol2",
+         {"/media/vol1", "/media/vol1/sub", "/media/vol2", home}},
+        {{"/mnt/backup", "/run/media/anna/CARD/photos", home, "/media/usb"},
+         "/media/anna/DISK",
+         {"/mnt/backup", "/run/media/anna/CARD/photos", "/media/anna/DISK", home, "/media/usb"}},
+        {{home, "/media/vol1"}, "/mnt/backup", {"/mnt/backup", home, "/media/vol1"}},
+        // Only a volume or a place inside one belongs to the run.
+        {{"/run/media/anna", "/media/vol1"}, "/media/vol2", {"/media/vol2", "/run/media/anna", "/media/vol1"}},
+        {{"/media/vol1"}, "/media/vol2", {"/media/vol1", "/media/vol2"}},
+    };
+    const auto urls = [](const QStringList& paths) {
+        QList<QUrl> list;
+        for (const QString& path : paths)
+            list << QUrl::fromLocalFile(path);
+        return list;
+    };
+    for (const Case& c : cases) {
+        dialog->setSidebarUrls(urls(c.places));
+        dialog->OnVolumeMounted(c.mounted);
+        QStringList places;
+        for (const QUrl& url : dialog->sidebarUrls())
+            places << url.toLocalFile();
+        EXPECT_EQ(places.join(", ").toStdString(), c.after.join(", ").toStdString()) << c.mounted.toStdString();
+    }
+}
+
 TEST_F(OwnFileDialog, TheLostDataLineNamesEachFeatureInOrder) {
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     auto* line = dialog->findChild<QLabel*>("labelAttention");

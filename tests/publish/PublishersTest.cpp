@@ -393,23 +393,46 @@ TEST_F(Publishers, ARepliesBeyondItsBoundsEndsTheStepWithItsReason) {
 }
 
 TEST_F(Publishers, FlickrKeepsNothingOfARefusedTokenRequest) {
-    // The refusal names a token and an account all the same: neither is taken, and the next sign-in checks no token.
-    FakeService fake("flickr");
-    configure("Flickr", fake);
-    fake.control("refuse_token");
-    ClientRun run("Flickr");
-    ASSERT_TRUE(run.runTo(Publisher::loginRequired));
-    EXPECT_EQ(run.client().errorText(), "Can't get token");
-    EXPECT_TRUE(run.client().userName().isEmpty());
-    EXPECT_TRUE(run.client().userText().isEmpty());
-    run.client().login();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.count("/services/rest/") >= 4; }, Nirax::Test::patienceMs));
-    QStringList checked;
-    for (const QJsonValue& entry : fake.log())
-        if (entry["path"].toString() == "/services/rest/" && entry.toObject().contains("auth_token"))
-            checked.append(entry["auth_token"].toString());
-    ASSERT_GE(checked.size(), 4) << "check, frob, token, and the check again";
-    EXPECT_EQ(checked[3], "") << "the refused token is not sent";
+    // A refused token request names a token and an account all the same: neither is taken, and the next sign-in
+    // checks no token. A stored token that the service refuses leaves the settings, but stays in hand until a sign-in
+    // brings another: when that sign-in fails before it gets a token, the next check names the old one again.
+    const struct {
+        const char* control;
+        const char* stored;
+        const char* error;
+        int requests; ///< check, frob, the token request where the sign-in gets that far, and the check again
+        const char* checkedAgain;
+    } cases[] = {
+        {"refuse_token", nullptr, "Can't get token", 4, ""},
+        {"wrong_state", "stale-token", "Invalid token", 3, "stale-token"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        SetUp();
+        CredentialStore store("NIRAX Publish");
+        if (c.stored) {
+            ASSERT_TRUE(store.write("Flickr/auth_token", c.stored));
+        }
+        FakeService fake("flickr");
+        configure("Flickr", fake);
+        fake.control(c.control);
+        ClientRun run("Flickr");
+        ASSERT_TRUE(run.runTo(Publisher::loginRequired));
+        EXPECT_EQ(run.client().errorText(), c.error);
+        EXPECT_TRUE(run.client().userName().isEmpty());
+        EXPECT_TRUE(run.client().userText().isEmpty());
+        EXPECT_FALSE(store.read("Flickr/auth_token"));
+        run.client().login();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return fake.count("/services/rest/") >= c.requests; }, Nirax::Test::patienceMs));
+        QStringList checked;
+        for (const QJsonValue& entry : fake.log())
+            if (entry["path"].toString() == "/services/rest/")
+                checked.append(entry["auth_token"].toString());
+        ASSERT_GE(checked.size(), c.requests);
+        EXPECT_EQ(checked[0], c.stored ? c.stored : "");
+        EXPECT_EQ(checked[c.requests - 1], c.checkedAgain);
+    }
 }
 
 TEST_F(Publishers, APermissionErrorOfThePhotoServiceAsksForThePermissionsAgain) {

@@ -2,6 +2,7 @@
 
 #include "support/Waiting.h"
 #include "tools/eyedropper/ColorRing.h"
+#include "tools/eyedropper/ColorSampling.h"
 #include "tools/eyedropper/EyeDropTool.h"
 
 #include <QMenu>
@@ -133,6 +134,30 @@ TEST_F(EyeDrop, AMissOnTheRingLeavesNoColourUntilTheRingIsMadeAgain) {
     mouse.keyUp(Qt::Key_Control);
 }
 
+TEST_F(EyeDrop, AButtonPressedOnTheRingPicksFromThePictureOnceControlIsLetGo) {
+    const IPoint centre = at(200, 150);
+    mouse.warp(centre);
+    mouse.move(centre);
+    mouse.keyDown(Qt::Key_Control);
+    mouse.with(Qt::ControlModifier).press(centre); // in the hole: no colour
+    mouse.keyUp(Qt::Key_Control);
+    mouse.move(at(60, 50));
+    mouse.move(at(70, 55));
+    mouse.release(at(80, 60));
+    EXPECT_EQ(takePicks(), (Picks{qRgb(60, 50, 255), qRgb(70, 55, 255), qRgb(80, 60, 255)}));
+
+    // Held until the release, Control keeps the press on the ring: the picture gives nothing.
+    mouse.warp(centre);
+    mouse.move(centre);
+    mouse.keyDown(Qt::Key_Control);
+    mouse.with(Qt::ControlModifier).press(centre);
+    mouse.with(Qt::ControlModifier).move(centre + IPoint{5, 5});
+    mouse.with(Qt::ControlModifier).release(centre + IPoint{7, 5});
+    mouse.keyUp(Qt::Key_Control);
+    mouse.move(at(90, 70));
+    EXPECT_EQ(takePicks(), Picks{});
+}
+
 TEST_F(EyeDrop, AControlKeyThatAnotherWindowTookStartsAndEndsTheRingPick) {
     mouse.move(at(200, 150));
     mouse.keyDown(Qt::Key_Control); // its release goes to a dialog
@@ -206,6 +231,28 @@ TEST(ColorRingColours, ANeighbourKeepsAFloatPixelsOwnSamplesWhereAveragesAreLimi
     };
     EXPECT_EQ(colours({40, 5}), (std::vector<float>{1.5f, -0.25f, 0.5f, 1})) << "a neighbour";
     EXPECT_EQ(colours({57, 5}), (std::vector<float>{1, 0, 0.5f, 1})) << "an area";
+}
+
+TEST(ColorRingColours, OnePassGivesTheMeanOfEachSquareAsEachSquareAlone) {
+    // Colours and opacity vary by pixel, some pixels fully transparent; centres inside, at the edges and off it.
+    const ISize size{120, 90};
+    PixelPlane plane(standardChannels(ColorSpace::RGB, true), ChannelType::UInt8, size);
+    plane.addChannel(Channel::Red, channelOf<std::uint8_t>(size, [](int x, int y) { return (x * 7 + y * 3) % 256; }));
+    plane.addChannel(Channel::Green, channelOf<std::uint8_t>(size, [](int x, int y) { return (x * y) % 251; }));
+    plane.addChannel(Channel::Blue, channelOf<std::uint8_t>(size, [](int x, int) { return 255 - x; }));
+    plane.addChannel(Channel::Alpha, channelOf<std::uint8_t>(size, [](int x, int y) { return (x + y) % 5 * 60; }));
+    const DataPyramid picture(plane);
+    constexpr std::array sides = {3, 5, 11, 31, 51, 101};
+    std::vector<float> buffer;
+    for (IPoint centre : {IPoint{60, 45}, {0, 0}, {119, 89}, {2, 70}, {-30, 45}, {60, -49}, {150, 120}}) {
+        SCOPED_TRACE(testing::Message() << centre.x << ", " << centre.y);
+        const SampledBlock block(picture, squareAround(centre, sides.back()), buffer);
+        const std::array<ColorExchange, 6> means = block.meansAround(centre, sides);
+        for (std::size_t square = 0; square < sides.size(); ++square) {
+            const ColorExchange alone = block.meanOf(squareAround(centre, sides[square]));
+            EXPECT_EQ(means[square].components, alone.components) << sides[square];
+        }
+    }
 }
 
 } // namespace

@@ -232,8 +232,6 @@ bool FileIconProvider::PrepareJobData() {
 void FileIconProvider::GetSizes(PDataContainer& container) const {
     for (const ISize& size : m_formats->GetThumbnailSizes(container.FilePath())) {
         const int longer = std::max(size.width, size.height);
-        if (longer <= 0)
-            continue;
         if (longer >= FileDialogMaxThumbnailSize) {
             container.AddSize(FileDialogMaxThumbnailSize);
             break;

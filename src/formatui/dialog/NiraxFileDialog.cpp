@@ -531,9 +531,10 @@ void NiraxFileDialog::OnAttention(int lostFeatures) {
 }
 
 void NiraxFileDialog::OnVolumeMounted(const QString& path) {
+    // After the run of volumes at the top, and of the places inside them.
     QList<QUrl> places = sidebarUrls();
     qsizetype position = 0;
-    while (position < places.size() && m_mountWatcher->isVolume(places[position].toLocalFile()))
+    while (position < places.size() && MountWatcher::isOnVolume(places[position].toLocalFile()))
         ++position;
     places.insert(position, QUrl::fromLocalFile(path));
     setSidebarUrls(places);

@@ -16,7 +16,7 @@ namespace {
 
 enum ShapeId { Colors = 1, Frame, Dot, Circle, CrossHair };
 
-constexpr int areaSides[] = {3, 5, 11, 31, 51, 101};
+constexpr std::array areaSides = {3, 5, 11, 31, 51, 101};
 constexpr IPoint neighbours[] = {{0, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}};
 
 constexpr int ringSide = 125;
@@ -71,7 +71,7 @@ DPoint middleOf(const PixelPlane& plane) {
 
 } // namespace
 
-ColorRing::ColorRing() : m_previousColor(neutralGrey) {
+ColorRing::ColorRing() : m_image(ringSide, ringSide, QImage::Format_ARGB32), m_previousColor(neutralGrey) {
     constexpr DPoint centre[] = {{0, 0}};
     constexpr DPoint crossHair[] = {{-8.5, 0}, {-5.5, 0}, {5.5, 0}, {8.5, 0}, {0, -8.5}, {0, -5.5}, {0, 5.5}, {0, 8.5}};
     const PixelPlane frame = planeOf(QImage(":/cursors/EyeDrop_frame.png"));
@@ -93,7 +93,7 @@ void ColorRing::SetCursorPos(IPoint centre) {
 }
 
 void ColorRing::MakeCursor(const DataPyramid& picture, IPoint point, int sampleSize) {
-    const SampledBlock block(picture, squareAround(point, areaSides[sectorCount - 1]));
+    const SampledBlock block(picture, squareAround(point, areaSides.back()), m_scratch);
     if (std::exchange(m_outsideShown, block.isEmpty()) && block.isEmpty())
         return;
     makeColors(block, point, sampleSize);
@@ -103,10 +103,9 @@ void ColorRing::MakeCursor(const DataPyramid& picture, IPoint point, int sampleS
 void ColorRing::makeColors(const SampledBlock& block, IPoint point, int sampleSize) {
     const bool onPicture = block.contains(point);
     m_currentColor = block.meanOf(onPicture ? squareAround(point, sampleSize) : IRect());
-    for (int sector = 0; sector < sectorCount; ++sector) {
-        m_areaColors[sector] = block.meanOf(squareAround(point, areaSides[sector]));
+    m_areaColors = block.meansAround(point, areaSides);
+    for (int sector = 0; sector < sectorCount; ++sector)
         m_neighbourColors[sector] = block.pixelAt(point + neighbours[sector]);
-    }
 }
 
 void ColorRing::showPicked(const ColorExchange& color) {
@@ -133,12 +132,11 @@ void ColorRing::DrawCursor() {
         return qRgba(0, 0, 0, 0);
     };
 
-    QImage image(ringSide, ringSide, QImage::Format_ARGB32);
     for (int y = 0; y < ringSide; ++y)
         for (int x = 0; x < ringSide; ++x)
-            image.setPixel(x, y, colorAt(placeAt({x - ringSide / 2, y - ringSide / 2})));
+            m_image.setPixel(x, y, colorAt(placeAt({x - ringSide / 2, y - ringSide / 2})));
 
-    const PixelPlane plane = planeOf(image);
+    const PixelPlane plane = planeOf(m_image);
     m_ring.BeginUpdate();
     m_ring.UpdateImage(Colors, plane, plane.rect(), middleOf(plane));
     m_ring.EndUpdate();

@@ -6,6 +6,8 @@
 #include "gpu/Decoration.h"
 #include "tools/eyedropper/ColorSampling.h"
 
+#include <QImage>
+
 namespace Nirax {
 
 class ColorRing {
@@ -37,6 +39,9 @@ private:
     void DrawCursor();
 
     GPU::Decoration m_ring;
+    // Kept from one rebuild to the next: the block of the picture read around the pointer, and the ring's pixels.
+    std::vector<float> m_scratch;
+    QImage m_image;
     IPoint m_centre;
     bool m_outsideShown = false; ///< The pointer is too far from the picture for any colour, and the ring says so.
     DataStorage::ColorExchange m_currentColor;

@@ -22,11 +22,14 @@ bool isPickable(const ColorExchange& color) {
     return color.components[color.AlphaIndex()] >= faintestAlpha;
 }
 
-SampledBlock::SampledBlock(const DataPyramid& picture, const IRect& rect)
+SampledBlock::SampledBlock(const DataPyramid& picture, const IRect& rect) : SampledBlock(picture, rect, m_ownSamples) {}
+
+SampledBlock::SampledBlock(const DataPyramid& picture, const IRect& rect, std::vector<float>& buffer)
     : m_noColor(picture.pixelFormat(ChannelFilter::ColorAndAuxiliary), picture.profile()),
       m_rect(rect & picture.baseRect()), m_colors(m_noColor.AlphaIndex()), m_channels(m_noColor.PF().count()),
-      m_samples(m_rect.area() * m_channels) {
+      m_samples(buffer) {
     alphaOf(m_noColor) = 0;
+    m_samples.assign(std::size_t(m_rect.area()) * m_channels, 0.f);
     getData(picture, m_rect, m_samples.data(), m_rect.width() * m_channels * sizeof(float), m_noColor.PF());
 }
 
@@ -63,7 +66,6 @@ ColorExchange SampledBlock::getDataColor() const {
 }
 
 ColorExchange SampledBlock::meanOf(const IRect& rect) const {
-    ColorExchange color = m_noColor;
     ComponentSums<float> sums{};
     int count = 0;
     forEachPixel(rect, [&](const float* pixel, float alpha) {
@@ -74,6 +76,39 @@ ColorExchange SampledBlock::meanOf(const IRect& rect) const {
         ++count;
     });
 
+    return plainMean(sums, count);
+}
+
+std::array<ColorExchange, 6> SampledBlock::meansAround(IPoint centre, const std::array<int, 6>& sides) const {
+    std::array<ComponentSums<float>, 6> sums{};
+    std::array<int, 6> counts{};
+    const IRect block = m_rect & squareAround(centre, sides.back());
+    for (int y = block.top; y < block.bottom; ++y) {
+        for (int x = block.left; x < block.right; ++x) {
+            const float* pixel =
+                &m_samples[(std::size_t(y - m_rect.top) * m_rect.width() + (x - m_rect.left)) * m_channels];
+            if (m_channels > m_colors && pixel[m_colors] == 0)
+                continue;
+            // The smallest square that holds the pixel, and every larger one.
+            const int reach = std::max(std::abs(x - centre.x), std::abs(y - centre.y));
+            std::size_t square = 0;
+            while (square < sides.size() && sides[square] / 2 < reach)
+                ++square;
+            for (; square < sides.size(); ++square) {
+                for (int i = 0; i < m_colors; ++i)
+                    sums[square][i] += pixel[i];
+                ++counts[square];
+            }
+        }
+    }
+    std::array<ColorExchange, 6> means;
+    for (std::size_t square = 0; square < sides.size(); ++square)
+        means[square] = plainMean(sums[square], counts[square]);
+    return means;
+}
+
+ColorExchange SampledBlock::plainMean(const ComponentSums<float>& sums, int count) const {
+    ColorExchange color = m_noColor;
     if (count == 0)
         return color;
     for (int i = 0; i < m_colors; ++i)

@@ -4,6 +4,8 @@
 #include "base/Geometry.h"
 #include "datastorage/color/ColorExchange.h"
 
+#include <vector>
+
 namespace Nirax {
 
 namespace DataStorage {
@@ -31,6 +33,10 @@ class SampledBlock {
 public:
     /// The rectangle is clipped to the picture.
     SampledBlock(const DataStorage::DataPyramid& picture, const IRect& rect);
+    /// Reads into `buffer`, which keeps its room from one block to the next and must outlive this one.
+    SampledBlock(const DataStorage::DataPyramid& picture, const IRect& rect, std::vector<float>& buffer);
+    SampledBlock(const SampledBlock&) = delete;
+    SampledBlock& operator=(const SampledBlock&) = delete;
 
     bool isEmpty() const { return m_rect.isEmpty(); }
     bool contains(IPoint point) const { return m_rect.contains(point); }
@@ -39,18 +45,23 @@ public:
     DataStorage::ColorExchange getDataColor() const;
     /// The plain mean of those pixels of a rectangle that are not fully transparent: opaque, or no colour.
     DataStorage::ColorExchange meanOf(const IRect& rect) const;
+    /// `meanOf` each of six squares about a point, their sides odd and ascending, in one pass over the block that
+    /// adds each pixel to every square that holds it.
+    std::array<DataStorage::ColorExchange, 6> meansAround(IPoint centre, const std::array<int, 6>& sides) const;
     /// One pixel's own samples, which a float picture may hold outside 0..1; no colour when it is fully transparent.
     DataStorage::ColorExchange pixelAt(IPoint point) const;
 
 private:
     template <class Visit>
     void forEachPixel(const IRect& rect, Visit visit) const;
+    DataStorage::ColorExchange plainMean(const ComponentSums<float>& sums, int count) const;
 
     DataStorage::ColorExchange m_noColor; ///< In the picture's colour space.
     IRect m_rect;
     int m_colors;   ///< The samples of a pixel before its alpha.
     int m_channels; ///< All of them.
-    std::vector<float> m_samples;
+    std::vector<float> m_ownSamples;
+    std::vector<float>& m_samples;
 };
 
 /// The plain mean of the pixels along a way.

@@ -86,8 +86,9 @@ void EyeDropTool::OnConnectImageWindow(DataView::ImageWindow* window) {
 }
 
 void EyeDropTool::OnDisconnectImageWindow() {
-    m_strokePoint = m_ringPoint = std::nullopt;
-    m_ringPick = false;
+    m_ringPoint.reset();
+    m_average.reset();
+    m_pressed = m_ringPick = false;
     UpdateCursor(DataView::CursorHide);
     if (GPU::FastViewport* viewport = ImageWindowMasterViewport())
         viewport->Disconnect(&m_ring.decoration());
@@ -182,6 +183,7 @@ void EyeDropTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::Keyboard
     followControl(pos, modifiers);
     if (button == Qt::LeftButton) {
         handled = true;
+        m_pressed = true;
         if (m_ringPick)
             return pickFromRing(pos);
         moveRingTo(pos);
@@ -199,17 +201,24 @@ void EyeDropTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::K
         return;
     handled = true;
     moveRingTo(pos);
-    if (m_strokePoint && buttons.testFlag(Qt::LeftButton))
+    if (m_pressed && buttons.testFlag(Qt::LeftButton))
         StrokeAdd(toImage(pos));
 }
 
+/// A press that picked from the ring ends here too, and so does the way of a press that began on the ring and went
+/// on over the picture once Control was let go.
 void EyeDropTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
-                                 Qt::MouseButton button, bool& handled, unsigned long time,
-                                 const DataView::TabletInfo* tablet) {
-    if (button != Qt::LeftButton || !m_strokePoint)
+                                 Qt::MouseButton button, bool& handled, unsigned long, const DataView::TabletInfo*) {
+    if (button != Qt::LeftButton || !m_pressed || !showsImage(ImageWindowMasterViewport()))
         return;
-    OnMouseMove(pos, Qt::LeftButton, modifiers, handled, time, tablet);
-    m_strokePoint.reset();
+    handled = true;
+    m_pressed = false;
+    followControl(pos, modifiers);
+    if (!m_ringPick) {
+        moveRingTo(pos);
+        StrokeAdd(toImage(pos));
+    }
+    m_average.reset();
 }
 
 void EyeDropTool::OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool, bool& handled, unsigned long) {
@@ -279,7 +288,7 @@ void EyeDropTool::StrokeStart(IPoint point, bool averaging) {
 }
 
 void EyeDropTool::StrokeAdd(IPoint point) {
-    const IPoint from = std::exchange(m_strokePoint, point).value_or(point);
+    const IPoint from = std::exchange(m_strokePoint, point);
     if (from == point)
         return;
     if (!m_average)

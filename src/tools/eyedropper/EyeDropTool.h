@@ -30,7 +30,7 @@ public:
                       bool& handled, unsigned long, const DataView::TabletInfo*) override;
     void OnMouseMove(const IPoint& pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers, bool& handled, unsigned long,
                      const DataView::TabletInfo*) override;
-    void OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
+    void OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, Qt::MouseButton button,
                         bool& handled, unsigned long, const DataView::TabletInfo*) override;
     void OnKeyPress(unsigned key, Qt::KeyboardModifiers modifiers, bool, bool& handled, unsigned long) override;
     void OnKeyRelease(unsigned key, Qt::KeyboardModifiers, bool, bool& handled, unsigned long) override;
@@ -76,8 +76,9 @@ private:
     std::optional<IPoint> m_ringPoint; ///< The image point whose colours the ring shows.
     bool m_ringPick = false;           ///< The ring stands still.
 
-    std::optional<IPoint> m_strokePoint;   ///< The last image point of a press that picks from the picture.
-    std::optional<ColorAverage> m_average; ///< Of a press with Shift.
+    bool m_pressed = false;                ///< The left button went down on the picture, on the ring or not.
+    IPoint m_strokePoint;                  ///< The last image point picked from while the button was down.
+    std::optional<ColorAverage> m_average; ///< Of a press with Shift, until its release.
 };
 
 } // namespace Nirax
