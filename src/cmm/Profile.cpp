@@ -104,8 +104,13 @@ void cProfile::SetProfileID(const unsigned char* sixteenBytes) {
 
 void cProfile::SetTag(icTagSignature signature, void* object, bool skipMemberUpdate) {
     Tag2ClassAction(signature, eTagAction::Free, std::exchange(m_tags[signature], object));
+    if (!skipMemberUpdate)
+        tagChanged(signature);
+}
+
+void cProfile::tagChanged(icTagSignature signature) {
     using enum icTagSignature;
-    if (!skipMemberUpdate && (signature == MediaWhite || signature == MediaBlack || signature == Adaptation))
+    if (signature == MediaWhite || signature == MediaBlack || signature == Adaptation)
         InitMemberTags(signature);
 }
 

@@ -146,10 +146,18 @@ public:
         return matches ? static_cast<const T*>(found->second) : nullptr;
     }
 
+    /// A tag that is there takes the value into its own object, so that what Tag() gave a caller shows the new one.
     template <class T>
     void SetTag(icTagSignature signature, const T& value) {
         Q_ASSERT(TagGroupOf(signature) == TagGroupOfClass<T>());
-        SetTag(signature, new T(value), false);
+        const auto found = m_tags.find(signature);
+        if (found == m_tags.end()) {
+            SetTag(signature, new T(value), false);
+            return;
+        }
+        T copy(value);
+        std::swap(*static_cast<T*>(found->second), copy);
+        tagChanged(signature);
     }
 
     /// Takes over an object of the signature's class.
@@ -173,6 +181,9 @@ public:
     bool ChromaticAdaptationMatrix(mat33real_t& matrix) const;
 
 private:
+    /// The white and black points follow a change of the tags they come from.
+    void tagChanged(icTagSignature signature);
+
     static constexpr std::uint32_t OwnSignature = Signature("NIRX");
 
     struct sHeader {

@@ -38,8 +38,11 @@ qint64 BaseReadWrite::Position() const {
 }
 
 bool BaseReadWrite::Seek(qint64 position) {
-    // Beyond its end, a buffer in memory would log a complaint or, if writable, grow to whatever a file asks for.
-    const bool outside = position < 0 || (qobject_cast<QBuffer*>(m_device) && position > m_device->size());
+    // A buffer that is only read refuses a place beyond its end, as the device would, without logging a complaint
+    // for each place that a file names; a buffer that is written grows to the place with zeros.
+    const bool beyondReadOnly =
+        !m_device->isWritable() && qobject_cast<QBuffer*>(m_device) && position > m_device->size();
+    const bool outside = position < 0 || beyondReadOnly;
     if (outside || !m_device->seek(position))
         return false;
     m_next = m_end;

@@ -179,6 +179,30 @@ TEST(Profile, BuiltInsCarryTheNamesThatReadersRecognise) {
     }
 }
 
+// A tag set again keeps its object: what a caller took from Tag() shows the new value, and the white point follows.
+TEST(Profile, ATagSetAgainKeepsItsObject) {
+    cProfile profile;
+    profile.SetTag(Tag::Description, QString("first"));
+    profile.SetTag(Tag::MediaWhite, D50);
+    profile.SetTag(Tag::A2B0, cLUT(2, 3, 3, false));
+    const QString* text = profile.Tag<QString>(Tag::Description);
+    const sCIEXYZ* white = profile.Tag<sCIEXYZ>(Tag::MediaWhite);
+    const cLUT* table = profile.Tag<cLUT>(Tag::A2B0);
+
+    const sCIEXYZ paper{0.95f, 1, 0.8f};
+    profile.SetTag(Tag::Description, QString("second"));
+    profile.SetTag(Tag::MediaWhite, paper);
+    profile.SetTag(Tag::A2B0, cLUT(5, 3, 4, false));
+    EXPECT_EQ(profile.Tag<QString>(Tag::Description), text);
+    EXPECT_EQ(*text, "second");
+    EXPECT_EQ(profile.Tag<sCIEXYZ>(Tag::MediaWhite), white);
+    EXPECT_EQ(white->Z, paper.Z);
+    EXPECT_EQ(profile.MediaWhitePoint().Z, paper.Z);
+    EXPECT_EQ(profile.Tag<cLUT>(Tag::A2B0), table);
+    EXPECT_EQ(table->Outputs(), 4);
+    EXPECT_EQ(table->Grid().size(), 125u * 4);
+}
+
 TEST(Profile, ToleratesOddButReadableFiles) {
     const auto record = [](const char(&locale)[5], int offset) { return numbers(Signature(locale), 2, offset); };
     const auto localized = [&](const char(&second)[5]) {

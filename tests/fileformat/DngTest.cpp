@@ -31,6 +31,7 @@ enum : quint16 {
     CFARepeatPatternDim = 33421,
     CFAPattern = 33422,
     DNGVersion = 50706,
+    LinearizationTable = 50712,
     BlackLevel = 50714,
     BlackLevelDeltaH = 50715,
     WhiteLevel = 50717,
@@ -39,6 +40,7 @@ enum : quint16 {
     ColorMatrix2 = 50722,
     AnalogBalance = 50727,
     AsShotNeutral = 50728,
+    BaselineExposure = 50730,
     CalibrationIlluminant1 = 50778,
     CalibrationIlluminant2 = 50779,
     ActiveArea = 50829,
@@ -109,6 +111,21 @@ PixelPlane rgb(float r, float g, float b) {
         plane.addChannel(channel, channelOf<float>({1, 1}, [value](int, int) { return value; }));
     return plane;
 }
+
+/// A reader of a file's tags, as the format reads them before it decodes.
+struct TagsRead {
+    explicit TagsRead(const QByteArray& file)
+        : opened([&] {
+              device.setData(file);
+              return device.open(QIODevice::ReadOnly);
+          }()),
+          reader(&device), read(reader.ReadMetaData(PContainerNode())) {}
+
+    QBuffer device;
+    bool opened;
+    DngFileStruct reader;
+    bool read;
+};
 
 /// A reader over a file of no directory, for its colour steps alone.
 struct SensorOnly {
@@ -1377,6 +1394,77 @@ TEST(Dng, AReducedFloatSampleKeepsItsValueAboveZero) {
     EXPECT_TRUE(std::isnan(sampleAt<float>(plane, Channel::Gray, 2, 0)));
 }
 
+// The tone curve is built after the levels and the exposure scale: 8-bit data take the curve of 16 bits, and a curve
+// of two-sample data leaves the baseline exposure out, which their development applies as a scale of its own.
+TEST(Dng, TheToneCurveFollowsTheLevelsAndTheExposureScale) {
+    RawImage pairs = bayerScene(20 * 2, 8);
+    pairs.width = 20;
+    pairs.samplesPerPixel = 2;
+    struct Case {
+        const char* name;
+        RawImage image;
+        std::function<void(RawFields&)> change;
+        std::size_t ramp, curve;
+        double quarter; ///< the curve's entry a quarter of the way up
+    };
+    const auto noWhite = [](RawFields& f) { f.erase(DngTag::WhiteLevel); };
+    const auto exposed = [](RawFields& f) { f.srationals(DngTag::BaselineExposure, {1}); };
+    const Case cases[] = {
+        {"8 bits", bayerScene(16, 8, 8), noWhite, 256, 65536, 0.741},
+        {"12 bits", bayerScene(16, 8), noWhite, 4096, 4096, 0.741},
+        {"8 bits with a table", bayerScene(16, 8, 8),
+         [](RawFields& f) {
+             f.erase(DngTag::WhiteLevel).shorts(DngTag::LinearizationTable, {0, 100, 255});
+         },
+         3, 256, 0.737},
+        {"one sample, exposed", bayerScene(16, 8), exposed, 4096, 4096, 0.905},
+        {"two samples, exposed", pairs, exposed, 4096, 4096, 0.737},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawFields fields = bayerFields(4095);
+        c.change(fields);
+        const TagsRead tags(dngFile(c.image, fields));
+        const DngFileStruct& reader = tags.reader;
+        EXPECT_TRUE(tags.read);
+        EXPECT_EQ(reader.LinearizationTable.size(), c.ramp);
+        EXPECT_EQ(reader.ToneCurve.size(), c.curve);
+        const std::vector<float>& curve = reader.ToneCurve;
+        EXPECT_NEAR(curve.empty() ? 0.0 : curve[(curve.size() - 1) / 4], c.quarter, 0.002);
+    }
+}
+
+// Black levels are whole numbers, the nearest ones, and at most 16 bits; a second colour matrix is read also where
+// the first is missing.
+TEST(Dng, BlackLevelsRoundAndASecondMatrixStandsAlone) {
+    const std::pair<std::vector<double>, std::vector<quint16>> levels[] = {
+        {{256.6, 100.5, 200.7}, {257, 101, 201}},
+        {{100.4}, {100, 100, 100}},
+        {{70000, 65535.4, 0.4}, {65535, 65535, 0}},
+    };
+    for (const auto& [stored, read] : levels) {
+        RawFields fields = bayerFields(65535);
+        fields.rationals(DngTag::BlackLevel, stored);
+        const TagsRead tags(dngFile(bayerScene(16, 8), fields));
+        EXPECT_TRUE(tags.read);
+        EXPECT_EQ(tags.reader.BlackLevel, read);
+    }
+
+    RawImage linear = bayerScene(6 * 3, 4);
+    linear.width = 6;
+    linear.samplesPerPixel = 3;
+    RawFields fields = cameraFields();
+    fields.erase(DngTag::ColorMatrix1).shorts(DngTag::Photometric, {photometricLinearRaw});
+    fields.srationals(DngTag::ColorMatrix2, {1, 0.2, 0, 0, 1, 0, 0, 0, 1});
+    const TagsRead tags(dngFile(linear, fields));
+    ASSERT_TRUE(tags.read);
+    EXPECT_TRUE(tags.reader.noColorMatrix);
+    const DMatrix& second = tags.reader.ColorMatrix2;
+    ASSERT_EQ(second.rows(), 3);
+    EXPECT_NEAR(second(0, 1) / second(0, 0), 0.2, 1e-4);
+    EXPECT_EQ(tags.reader.ColorMatrix1(0, 1), 0.0);
+}
+
 // A colour matrix of fewer than three values gives no colour planes, and a forward matrix whose rows add up to nothing
 // cannot be normalised: neither file opens. A raw directory without its sizes keeps the sensor's.
 TEST(Dng, MatricesThatGiveNoColourAndDirectoriesWithoutSizes) {
@@ -1491,7 +1579,7 @@ TEST(Dng, TilesOnThePlanesGridDevelopAsStrips) {
 TEST(Dng, DevelopedRealFilesKeepTheirDigests) {
     SKIP_WITHOUT_SAMPLES();
     FileFormatManager manager{false, false, true, true, false};
-    for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "d42c10aea03cd5c5"},
+    for (const auto& [name, expected] : {std::pair{"canon-eos-6d-lossy.dng", "fd02e454b9096d67"},
                                          std::pair{"pidng-bayer-640x480.dng", "92d679a5bc6814bc"}}) {
         SCOPED_TRACE(name);
         PixelPlane plane;

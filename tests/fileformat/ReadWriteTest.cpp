@@ -99,6 +99,20 @@ TEST(BaseReadWrite, AFailedPositionedReadKeepsThePosition) {
     EXPECT_EQ(reader.Read(qint64(1) << 40), hex("0203"));
 }
 
+TEST(BaseReadWrite, OnlyABufferThatIsWrittenGrowsToAPlaceBeyondItsEnd) {
+    MemoryReadWrite writer(littleEndian);
+    EXPECT_TRUE(writer.Seek(5));
+    const uchar one = 1;
+    writer.WriteBuffer(&one, 1);
+    EXPECT_EQ(writer.Bytes(), hex("0000000000 01"));
+    EXPECT_FALSE(writer.Seek(-1));
+
+    MemoryReadWrite reader(littleEndian, hex("0102"));
+    EXPECT_FALSE(reader.Seek(3));
+    EXPECT_TRUE(reader.Seek(2));
+    EXPECT_EQ(reader.Size(), 2);
+}
+
 TEST(SizeGuard, RefusesWhatNoFileCanHold) {
     EXPECT_EQ(checkedImageSize(65535, 65535).width, 65535);
     for (const qint64 side : {qint64(0), qint64(INT_MIN), qint64(1) << 17, qint64(1) << 40})

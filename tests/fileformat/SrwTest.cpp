@@ -8,6 +8,8 @@
 #include "fileformat/shared/RawWriter.h"
 #include "fileformat/shared/SrwWriter.h"
 
+#include <QtEndian>
+
 #include <numeric>
 
 namespace Nirax::Test {
@@ -438,11 +440,21 @@ TEST(Srw, PreviewIsTakenAndABrokenOneDoesNotStopTheLoad) {
     }
     SrwSpec broken = spec;
     broken.preview = spec.preview.left(40);
-    {
+    // The whole stream follows in the file, but its directory states 40 bytes: the preview is those bytes alone.
+    QByteArray stated = srwFile(spec);
+    QByteArray length(4, 0);
+    qToLittleEndian(quint32(spec.preview.size()), length.data());
+    const QByteArray entry = QByteArray::fromHex("0202040001000000") + length;
+    ASSERT_EQ(stated.count(entry), 1);
+    stated.replace(entry, QByteArray::fromHex("020204000100000028000000"));
+    for (const QByteArray& file : {srwFile(broken), stated}) {
         // The thumbnail comes from a stored preview alone: there is none.
         FileFormat::FileFormatSRW srw;
-        MemoryDevice memory(srwFile(broken));
+        MemoryDevice memory(file);
+        const auto sizes = srw.GetThumbnailSizes(&memory.buffer);
+        EXPECT_EQ(std::find(sizes.begin(), sizes.end(), ISize(64, 48)), sizes.end());
         QImage image;
+        memory.buffer.seek(0);
         EXPECT_FALSE(srw.LoadThumbnail(&memory.buffer, image, 16, nullptr));
         EXPECT_TRUE(image.isNull());
     }

@@ -202,7 +202,7 @@ TEST(TagDirectories, ExifVersionIsWhatTheTagsNeedAndNeverOlderThanStated) {
 
 TEST(TagDirectories, EntriesAreReadByTheirType) {
     using enum FieldType;
-    constexpr quint32 data = 8 + 6 + 7 * ifdEntrySize;
+    constexpr quint32 data = 8 + 6 + 8 * ifdEntrySize;
     const QByteArray file = header
                             + directory({{271, Ascii, 2, 0x41004344},
                                          {258, SShort, 2, 0xFFFE0003},
@@ -210,7 +210,8 @@ TEST(TagDirectories, EntriesAreReadByTheirType) {
                                          {4660, Double, 1, data + 16},
                                          {TagId::Iptc, Long, 2, data + 24},
                                          {TagId::GpsIfd, Long, 1, data + 32},
-                                         {315, Ascii, 4, 0x41004200}})
+                                         {315, Ascii, 4, 0x41004200},
+                                         {TagId::XmlPacket, Byte, 4, 0x3c783e0a}})
                             + QByteArray::fromHex("0000000000000000 0000000500000000 3ff8000000000000 1c02190003616263")
                             + directory({{2, Long, 1, 7}});
     const PContainerNode root = readTags(file);
@@ -224,6 +225,8 @@ TEST(TagDirectories, EntriesAreReadByTheirType) {
     EXPECT_EQ(ifd.GetDataNode("Artist").GetValue(), QString("A"));
     EXPECT_EQ(root.GetSubContainer("IPTC").GetDataNode("Keywords").GetValue(), QString("abc"));
     EXPECT_EQ(root.GetSubContainer("GPS").GetDataNode("GPSLatitude").GetValue(), 7u);
+    EXPECT_EQ(ifd.GetDataNode("XMLPacket").GetValue(), QByteArray("<x>\n"));
+    EXPECT_EQ(root.GetSubContainer("XMP").GetDataNode("XMP").GetValue(), QByteArray("<x>\n"));
 }
 
 TEST(TagDirectories, LoopsAndHugeCountsLeaveAPartialTree) {

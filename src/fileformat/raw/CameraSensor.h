@@ -136,7 +136,10 @@ public:
 
     // Values: linearisation, white balance, tone curve.
 
+    /// The identity ramp of WhiteLevel + 1 entries from 0 to 1, and the tone curve from the camera's or the built one.
     void BuildLinearizationTable();
+    /// The identity ramp alone, for a reader that builds its tone curve once its exposure settings are known.
+    void BuildLinearizationRamp();
     /// `entries` 0 means WhiteLevel + 1; float data take 65536.
     void BuildToneCurve(std::vector<float>& curve, unsigned entries = 0) const;
     /// Makes the 16-bit or float mosaic a float plane of linear values 0 to 1, black removed.

@@ -108,14 +108,17 @@ void mapAndCount(const DataChannel* in, DataChannel* out, const float* lookup, c
 
 // ---- linearisation and tone curve tables
 
-void CameraSensor::BuildLinearizationTable() {
+void CameraSensor::BuildLinearizationRamp() {
     // A table sized by the file: 0 has no ramp, and more than 16 bits asks gigabytes of a hostile header.
     require(WhiteLevel >= 1 && WhiteLevel <= 65535, ErrorText::DamagedFile);
     const std::size_t n = std::size_t(WhiteLevel) + 1;
     LinearizationTable.assign(n, 0.0f);
     for (std::size_t i = 0; i < n; ++i)
         LinearizationTable[i] = float(i) / float(n - 1);
+}
 
+void CameraSensor::BuildLinearizationTable() {
+    BuildLinearizationRamp();
     // A camera curve that ends in 0 would divide by zero: develop with the built curve instead.
     if (CameraCurve.empty() || CameraCurve.back() == 0) {
         BuildToneCurve(ToneCurve);

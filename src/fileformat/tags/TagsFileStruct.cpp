@@ -158,6 +158,10 @@ bool TagsFileStruct::ReadIFD(PContainerNode root, PContainerNode parent, unsigne
                 entry.SetAttribute(TagAttribute::offset, unsigned(thumbnailOffset));
             } else if (idOf(entry) == TagId::ThumbnailLength) {
                 thumbnailLength = entry.GetValue().toUInt();
+            } else if (idOf(entry) == TagId::XmlPacket) {
+                // The packet stays in its directory; its copy under "XMP" is the one that the writers keep.
+                const QByteArray packet = entry.GetValue().toByteArray();
+                ParseXMP(root, packet.constData(), unsigned(packet.size()));
             } else if (followImagePointer(entry, root, directory, visited, base)
                        || followSubDirectories(entry, root, directory, subIfdCount, visited, base)) {
                 continue;
@@ -217,11 +221,6 @@ bool TagsFileStruct::followImagePointer(const PDataNode& entry, const PContainer
     case TagId::KodakDcrIfd: ReadIFD(root, directory, pointerOf(entry), "KodakDCRPrivateIFD", visited, base); break;
     case TagId::KodakKdcIfd: ReadIFD(root, directory, pointerOf(entry), "KodakKDCPrivateIFD", visited, base); break;
     case TagId::Iptc: ParseIPTC(root, entry.GetValue().toByteArray()); break;
-    case TagId::XmlPacket: {
-        const QByteArray packet = entry.GetValue().toByteArray();
-        ParseXMP(root, packet.constData(), unsigned(packet.size()));
-        break;
-    }
     case TagId::LeafPackets: followMakerNote(entry, root, visited); break;
     case TagId::ExifIfd: ReadEXIF(root, pointerOf(entry), visited); break;
     case TagId::GpsIfd: ReadGPS(root, pointerOf(entry), visited); break;

@@ -36,20 +36,22 @@ struct IntegerSamples {
 };
 
 /// Values are brought from the route's range to 0..1, and limited to that. A NaN of 32 or 64 bits passes; the narrow
-/// formats have none.
+/// formats have none. A double keeps its precision up to the palette index, and sums of differences are floats.
 template <class View>
 struct RealSamples {
     static constexpr unsigned bits = View::bits;
     using Element = typename View::Element;
     using Target = float;
-    using Raw = float;
+    using Raw = std::conditional_t<(bits == 64), double, float>;
 
-    static float raw(const void* row, std::size_t i) { return float(decoded(row, i)); }
-    static float accumulate(float sum, const void* row, std::size_t i) { return float(sum + decoded(row, i)); }
+    static Raw raw(const void* row, std::size_t i) { return Raw(decoded(row, i)); }
+    static Raw accumulate(Raw sum, const void* row, std::size_t i) { return Raw(float(sum + decoded(row, i))); }
 
-    static quint16 toIndex(float value) { return std::abs(value) < 0x1p31f ? quint16(int(value)) : 0; }
+    /// Truncated to a 32-bit integer whose low 16 bits count; a value outside that integer's range names entry 0.
+    static quint16 toIndex(Raw value) { return value >= -0x1p31 && value < 0x1p31 ? quint16(int(value)) : 0; }
 
-    static float toTarget(float value, bool labAxis, const SampleRoute& route) {
+    static float toTarget(Raw raw, bool labAxis, const SampleRoute& route) {
+        const auto value = float(raw);
         const float shifted = (value - route.low) * route.scale + (labAxis ? 0.5f : 0.0f);
         if (shifted >= 0 && shifted <= 1) [[likely]]
             return shifted;

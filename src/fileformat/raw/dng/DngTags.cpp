@@ -255,7 +255,7 @@ void DngFileStruct::readCameraMatrices(const PContainerNode& ifd) {
         ColorPlanes = 1;
     }
     const PDataNode second = node("ColorMatrix2");
-    ColorMatrix2 = present(second) && !noColorMatrix ? colorMatrix(second) : ColorMatrix1;
+    ColorMatrix2 = present(second) ? colorMatrix(second) : ColorMatrix1;
     FourColor = ColorPlanes == 4;
     if (present(node("ForwardMatrix1")))
         ForwardMatrix1 = forwardMatrix(node("ForwardMatrix1"));
@@ -373,10 +373,10 @@ void DngFileStruct::readLevels(const PContainerNode& raw) {
     }
     if (const PDataNode black = node("BlackLevel"); present(black)) {
         const unsigned planes = std::max(ColorPlanes, 1u);
-        // A level below 0 (or no number at all) is 0, one above 16 bits the largest.
+        // A level is the nearest whole number; below 0 (or no number at all) it is 0, above 16 bits the largest.
         const auto level = [&](int i) {
             const double value = black.GetValue(i).toDouble();
-            return value > 0 ? quint16(std::min(value, 65535.0)) : quint16(0);
+            return value > 0 ? quint16(std::min(std::round(value), 65535.0)) : quint16(0);
         };
         BlackLevel.assign(planes, level(0));
         if (unsigned(black.ValueCount()) >= planes && planes >= 2)
@@ -474,7 +474,7 @@ void DngFileStruct::completeLevels() {
     } else {
         require(WhiteLevel >= 1 && WhiteLevel <= 65535, ErrorText::DamagedFile);
         if (LinearizationTable.empty()) {
-            BuildLinearizationTable();
+            BuildLinearizationRamp();
             if (BitsPerSample == 8)
                 WhiteLevel = 65535;
         }
@@ -528,7 +528,8 @@ void DngFileStruct::completeToneCurve() {
         const unsigned white = std::exchange(WhiteLevel, 65535u);
         BuildToneCurve(ToneCurve);
         WhiteLevel = white;
-    } else if (ToneCurve.empty()) {
+    } else {
+        // Built last, at the white level that 8-bit data take and with the exposure scale of two-sample data.
         BuildToneCurve(ToneCurve);
     }
 }

@@ -182,51 +182,34 @@ void SrwFileStruct::ReadImage2(PixelPlane& plane, ProgressData* progress) {
 
 namespace {
 
-/// The stored JPEG of a directory of the tree: its offset in the file, or 0 when it has none.
-quint64 previewOffset(const PContainerNode& root, const char* path) {
+/// The stored JPEG of a directory of the tree, as its bytes were read with the tags; empty when it has none.
+QByteArray previewBytes(const PContainerNode& root, const char* path) {
     const PContainerNode directory = root.FindContainer(path);
-    if (directory.IsEmpty() || directory.GetDataNode(thumbnailNodeName).IsEmpty())
-        return 0;
-    return directory.GetDataNode("JPEGInterchangeFormat").GetValue().toULongLong();
+    return directory.IsEmpty() ? QByteArray() : directory.GetDataNode(thumbnailNodeName).GetValue().toByteArray();
 }
 
 } // namespace
 
 bool SrwFileStruct::LoadThumbnail(const PContainerNode& root, PixelPlane& plane, unsigned side,
                                   ProgressData* progress) {
-    if (const quint64 offset = previewOffset(root, "/TMP/IFD1/SubIFD2"); offset) {
-        try {
-            JpegFileStruct jpeg(this, unsigned(offset));
-            jpeg.ReadHeader(true, false);
-            const ISize size = jpeg.StoredSize();
-            if (unsigned(std::max(size.width, size.height)) >= side) {
-                readJpegPreview(*this, offset, plane, side, Orientation, progress);
-                return true;
+    // The larger preview where it is large enough, else the other one at whatever size it has.
+    const std::pair<const char*, bool> choices[] = {{"/TMP/IFD1/SubIFD2", true}, {"/TMP/IFD0/SubIFD0", false}};
+    for (const auto& [path, needSize] : choices)
+        if (const QByteArray jpeg = previewBytes(root, path); !jpeg.isEmpty()) {
+            try {
+                if (readJpegBytes(jpeg, plane, side, Orientation, needSize, progress))
+                    return true;
+            } catch (const FileFormatError&) {
             }
-        } catch (const FileFormatError&) {
         }
-    }
-    if (const quint64 offset = previewOffset(root, "/TMP/IFD0/SubIFD0"); offset) {
-        try {
-            readJpegPreview(*this, offset, plane, side, Orientation, progress);
-            return true;
-        } catch (const FileFormatError&) {
-        }
-    }
     return false;
 }
 
 std::list<ISize> SrwFileStruct::GetSizesOfImages(const PContainerNode& root) {
     std::list<ISize> sizes;
     for (const char* path : {"/TMP/IFD0/SubIFD0", "/TMP/IFD1/SubIFD2"})
-        if (const quint64 offset = previewOffset(root, path); offset) {
-            try {
-                JpegFileStruct jpeg(this, unsigned(offset));
-                jpeg.ReadHeader(false, false);
-                sizes.push_back(jpeg.StoredSize());
-            } catch (const FileFormatError&) {
-            }
-        }
+        if (const QByteArray jpeg = previewBytes(root, path); !jpeg.isEmpty())
+            sizes.splice(sizes.end(), jpegBytesSize(jpeg));
     return sizes;
 }
 

@@ -110,7 +110,7 @@ int TiffJpegEncoder::EncodeRow(const uchar* rows, int count) {
         if (++m_rowsHeld == m_mcu.height())
             EncodeStrip();
     }
-    return drain();
+    return written();
 }
 
 int TiffJpegEncoder::FlushData() {
@@ -118,11 +118,16 @@ int TiffJpegEncoder::FlushData() {
         EncodeStrip();
     EmitBits(0x7F, 7); // Fills the last byte with ones.
     m_output += markerOf(EOI);
-    return drain();
+    return written();
 }
 
-int TiffJpegEncoder::drain() {
-    return int(m_io->Write(std::exchange(m_output, {})));
+void TiffJpegEncoder::drain() {
+    m_written += int(m_io->Write(std::exchange(m_output, {})));
+}
+
+int TiffJpegEncoder::written() {
+    drain();
+    return std::exchange(m_written, 0);
 }
 
 void TiffJpegEncoder::EncodeStrip() {
@@ -131,6 +136,7 @@ void TiffJpegEncoder::EncodeStrip() {
         WriteMCU();
     }
     m_rowsHeld = 0;
+    drain();
 }
 
 /// Beyond the picture its last column and row repeat: anything else would tint the pixels that share their chroma.

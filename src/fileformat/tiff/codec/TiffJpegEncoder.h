@@ -1,5 +1,5 @@
 // Encodes 8-bit grey, three-colour or CMYK chunks as baseline JPEG streams that share one set of tables. It holds one
-// row of MCUs, whatever the height of a chunk.
+// row of MCUs and its coded bytes, whatever the height of a chunk.
 #pragma once
 
 #include "fileformat/tiff/codec/JpegStandardTables.h"
@@ -40,7 +40,10 @@ private:
     void WriteBlock(const JpegCoding::Coefficients& coefficients, qint16& predictor, const TableSet& tables);
     void emitValue(const HuffmanEncodeTable& table, int run, int value);
     void EmitBits(unsigned bits, int count);
-    int drain();
+    /// Writes the coded bytes held, counting them for the call that is under way.
+    void drain();
+    /// The bytes written since the last call returned.
+    int written();
 
     std::array<TableSet, JpegCoding::standardTableCount> m_tables;
     JpegCoding::Mcu m_mcu;
@@ -49,7 +52,8 @@ private:
     int m_rowsHeld = 0;
     quint32 m_bitBuffer = 0;
     int m_bitCount = 0;
-    QByteArray m_output;
+    QByteArray m_output; ///< The coded bytes of at most one row of MCUs, and the stream's header.
+    int m_written = 0;
 };
 
 } // namespace Nirax::Document::FileFormat::Codecs
