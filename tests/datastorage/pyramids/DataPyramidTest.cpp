@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 namespace Nirax::DataStorage {
 namespace {
@@ -221,6 +222,28 @@ TEST(DataPyramid, PicksIndicesAndFollowsThePalette) {
     }
     pyramid.setPalette({});
     EXPECT_EQ(pyramid.isSmooth(), 0);
+}
+
+// A lone channel keeps its size and type under any id that a pyramid holds; Channel::None gives no channel, and a
+// user channel is as fatal as in any other format.
+TEST(DataPyramid, ALoneChannelBringsItsSizeAndType) {
+    const DataChannel data = seededChannel({300, 200}, ChannelType::UInt16, 1, Texture::Patchy);
+    for (const auto& [channel, channels] : {std::pair{Green, ChannelSet{Green}}, {Alpha, {Alpha}}, {None, {}}}) {
+        SCOPED_TRACE(int(channel));
+        const DataPyramid pyramid(data, channel);
+        EXPECT_EQ(std::tuple(pyramid.size(), pyramid.levelCount(), pyramid.channelSet()),
+                  std::tuple(data.size(), 4, channels));
+        if (channel != None) {
+            EXPECT_EQ(pyramid.channelType(channel), ChannelType::UInt16);
+            EXPECT_EQ(difference(*pyramid.channelReadOnly(channel), data), "");
+        }
+    }
+}
+
+TEST(DataPyramidDeathTest, ALoneUserChannelIsFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const DataChannel data({30, 20}, ChannelType::UInt8);
+    EXPECT_DEATH(DataPyramid(data, UserType3), "Unsupported ChannelId: 20");
 }
 
 TEST(DataPyramid, SwapTellsBothSidesUnderOneNumber) {
