@@ -156,6 +156,32 @@ TEST(DataPyramid, AssignmentUpdatesInPlaceWhereItCan) {
     EXPECT_EQ(flat<std::uint8_t>(PixelPlane(pyramid), Red), std::vector<std::uint8_t>(tileSamples));
 }
 
+// An update reads the source's base level only where it takes tiles: the rest stays unread, for the source's own
+// viewers to be told of at its next update.
+TEST(DataPyramid, AnUpdateReadsTheSourceOnlyWhereItTakesTiles) {
+    const PixelPlane image = photo();
+    PixelPlane changed = image;
+    fill(changed, IRect(70, 70, 71, 71), orange, rgb8);
+    const IRect changedTile(64, 64, 128, 128);
+    for (const bool fromLevel : {false, true}) {
+        for (const PixelPlane* picture : {&image, static_cast<const PixelPlane*>(&changed)}) {
+            SCOPED_TRACE(testing::Message() << "level " << fromLevel << ", changed " << (picture == &changed));
+            DataPyramid source(*picture), shown(image);
+            readAndNotify(shown);
+            if (fromLevel)
+                shown = source.level(0);
+            else
+                shown = source;
+            const IRegion unread = source.level(0).invalidRegion();
+            EXPECT_EQ(unread.BoundsBox(), image.rect());
+            EXPECT_EQ(unread.intersects(changedTile), picture == &image);
+            Signals seen(source);
+            source = *picture;
+            EXPECT_EQ(seen.take(), "Updated 0,0,301,203;");
+        }
+    }
+}
+
 TEST(DataPyramid, TakesAllOfADerivedLevelThatNobodyHasRead) {
     const DataPyramid large(photo({400, 300}));
     DataPyramid small(rgb8, {200, 150});
