@@ -87,7 +87,7 @@ void DataPyramid::Init(const ISize& size, const PixelFormat& format, const Palet
     checkFormat(format, bool(palette));
     m_palette = palette;
     m_profile = profile;
-    const std::vector<ISize> sizes = levelSizes(size);
+    const std::vector<ISize> sizes = levelSizes(size.isEmpty() ? ISize{tileSide, tileSide} : size);
     m_levels.resize(sizes.size());
     for (int index = 0; index < levelCount(); ++index)
         level(index).Init(this, index, sizes[index], format);

@@ -68,7 +68,10 @@ void expectLevelsOf(const PixelPlane& image, const DataPyramid& pyramid) {
 
 TEST(LevelGeometry, CountsAndChoosesLevels) {
     EXPECT_EQ(CalcPyramidLevels({0, 0}), 0);
-    EXPECT_EQ(levelSizes({100, 0}), (std::vector<ISize>{{64, 64}}));
+    EXPECT_EQ(levelSizes({0, 0}), (std::vector<ISize>{{64, 64}}));
+    EXPECT_EQ(levelSizes({100, 0}), (std::vector<ISize>{{100, 0}, {50, 1}}));
+    const DataPyramid flat(ChannelType::UInt8, {100, 0});
+    EXPECT_EQ(std::pair(flat.size(), flat.levelCount()), std::pair(ISize{64, 64}, 1));
     EXPECT_EQ(levelSizes({100, 1}), (std::vector<ISize>{{100, 1}, {50, 1}}));
     EXPECT_EQ(levelSizes({4000, 3000}).back(), (ISize{63, 47}));
     EXPECT_EQ(levelSizes({1000, 600}, 200).back(), (ISize{250, 150}));
