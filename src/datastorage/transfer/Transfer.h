@@ -34,18 +34,28 @@ private:
 /// In whose coordinates the area of a copy is given.
 enum class Side { Source, Target };
 
+/// A value that cannot be converted is reported for each rectangle that it would have filled.
 template <Store S>
 void fillChannel(S& store, Area area, const void* pixel, const PixelFormat& format, int entry) {
     const Channel channel = format.channel(entry);
     const ChannelType type = typeIn(store, channel);
-    if (!format.carriesChannel(entry) || !canTransfer(type, format.type(entry)))
+    if (!format.carriesChannel(entry) || type == ChannelType::None)
         return;
+    RefusedPairs refused;
+    const bool convertible = refused.admit(type, format.type(entry));
     const auto guard = lockOf(store);
     SampleValue value;
-    convertMemory(&value, static_cast<const std::byte*>(pixel) + format.offset(entry), type, format.type(entry), 1);
-    for (const IRect& rect : area)
-        if (const IRect part = rect & boundsOf(store); !part.isEmpty())
+    if (convertible)
+        convertMemory(&value, static_cast<const std::byte*>(pixel) + format.offset(entry), type, format.type(entry), 1);
+    for (const IRect& rect : area) {
+        const IRect part = rect & boundsOf(store);
+        if (part.isEmpty())
+            continue;
+        if (convertible)
             StoreTraits<S>::write(store, part, channel)->fillRect(part, &value);
+        else
+            refused.report();
+    }
 }
 
 /// Where a piece of the area lies in the source: a source-side piece is clipped to the target, a target-side one to
@@ -136,11 +146,11 @@ void setData(S& store, const IRect& rect, const void* buffer, std::ptrdiff_t str
         return;
     const auto guard = lockOf(store);
     Private::EntryChannels<DataChannel> channels{};
+    Private::RefusedPairs refused;
     for (int entry = 0; entry < format.count(); ++entry)
-        if (format.carriesChannel(entry)
-            && Private::canTransfer(typeIn(store, format.channel(entry)), format.type(entry)))
+        if (format.carriesChannel(entry) && refused.admit(typeIn(store, format.channel(entry)), format.type(entry)))
             channels[entry] = StoreTraits<S>::write(store, area, format.channel(entry));
-    Private::writePixels(channels, area, buffer, {rect.topLeft(), stride, format.pixelSize()}, format);
+    Private::writePixels(channels, refused, area, buffer, {rect.topLeft(), stride, format.pixelSize()}, format);
 }
 
 /// Paints one pixel over a rectangle, a region, or each channel's region of a dirty record.
