@@ -21,20 +21,24 @@ concept DirtyRecord = std::same_as<T, ChannelsDirty>;
 /// One rectangle or the rectangles of a region, without copying either.
 class Area {
 public:
-    Area(const IRect& rect) : m_rects(&rect, 1) {}
+    Area(const IRect& rect) : m_rects(&rect, 1), m_isRectangle(true) {}
     Area(const IRegion& region) : m_rects(region.rects()) {}
 
     auto begin() const { return m_rects.begin(); }
     auto end() const { return m_rects.end(); }
+    /// Whether it was given as one rectangle, not as a region.
+    bool isRectangle() const { return m_isRectangle; }
 
 private:
     std::span<const IRect> m_rects;
+    bool m_isRectangle = false;
 };
 
 /// In whose coordinates the area of a copy is given.
 enum class Side { Source, Target };
 
-/// A value that cannot be converted is reported for each rectangle that it would have filled.
+/// The value is converted once for a rectangle, and for each rectangle of a region that reaches into the store; one
+/// that cannot be converted is reported there.
 template <Store S>
 void fillChannel(S& store, Area area, const void* pixel, const PixelFormat& format, int entry) {
     const Channel channel = format.channel(entry);
@@ -47,13 +51,15 @@ void fillChannel(S& store, Area area, const void* pixel, const PixelFormat& form
     SampleValue value;
     if (convertible)
         convertMemory(&value, static_cast<const std::byte*>(pixel) + format.offset(entry), type, format.type(entry), 1);
+    else if (area.isRectangle())
+        refused.report();
     for (const IRect& rect : area) {
         const IRect part = rect & boundsOf(store);
         if (part.isEmpty())
             continue;
         if (convertible)
             StoreTraits<S>::write(store, part, channel)->fillRect(part, &value);
-        else
+        else if (!area.isRectangle())
             refused.report();
     }
 }

@@ -269,6 +269,10 @@ TEST_F(PlaneTransfer, ARefusedPairIsReportedForEachPieceAndTakesNothing) {
          {64, 64},
          [&](PixelPlane& p) { fill(p, p.rect(), &value, bytes); },
          QStringList(1, writing)},
+        {"fill of a rectangle outside",
+         {64, 64},
+         [&](PixelPlane& p) { fill(p, IRect(70, 0, 80, 5), &value, bytes); },
+         QStringList(1, writing)},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.form);
