@@ -114,8 +114,7 @@ void fillBySample2D(void* destination, const void* sample, int elementSize, int 
 namespace DataStorage {
 
 bool checkConvertible(ChannelType destinationType, ChannelType sourceType) {
-    const bool convertible = destinationType == sourceType ? elementSize(sourceType) > 0
-                                                           : isSampleType(destinationType) && isSampleType(sourceType);
+    const bool convertible = isConvertible(destinationType, sourceType);
     if (!convertible)
         qCritical("can't convert memory for src type: %d, dst type: %d\n", int(sourceType), int(destinationType));
     return convertible;

@@ -134,6 +134,11 @@ constexpr T composeOver(T back, T front, T alpha) {
 // These convert between the four sample types, and copy raw elements of equal size. Any other pair is logged and gives
 // false. Steps and strides are in bytes; the two sides do not overlap.
 
+/// The same test without the log.
+constexpr bool isConvertible(ChannelType destinationType, ChannelType sourceType) {
+    return destinationType == sourceType ? elementSize(sourceType) > 0
+                                         : isSampleType(destinationType) && isSampleType(sourceType);
+}
 bool checkConvertible(ChannelType destinationType, ChannelType sourceType);
 bool convertMemory(void* destination, const void* source, ChannelType destinationType, ChannelType sourceType,
                    int count);

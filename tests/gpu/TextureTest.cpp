@@ -77,7 +77,7 @@ TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothin
         {ChannelType::Double, 0.5f, 128, 127},
     };
     const ChannelSet channels = standardChannels(ColorSpace::CMYK, false);
-    const auto texels = [&](ChannelType type, float first, float rest) {
+    const auto texels = [&](ChannelType type, float first, float rest, const IRect& rect = {0, 0, 3, 2}) {
         PixelPlane plane(channels, type, {3, 2});
         const std::array<float, 4> inks{0, 0, 0, rest};
         fill(plane, plane.rect(), inks.data(), PixelFormat(channels, ChannelType::Float));
@@ -88,7 +88,7 @@ TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothin
         entry.Prepare();
         EXPECT_EQ(entry.TextureFormat(), eTexFormat::L8);
         std::array<std::uint8_t, 6> data{};
-        EXPECT_TRUE(entry.GetData(0, {0, 0, 3, 2}, data.data(), 3));
+        EXPECT_TRUE(entry.GetData(0, rect, data.data(), rect.width()));
         return data;
     };
     for (const Case& each : cases) {
@@ -96,6 +96,10 @@ TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothin
         EXPECT_EQ(std::vector(varied.begin() + 1, varied.end()), std::vector<std::uint8_t>(5, each.texel))
             << &each - cases;
         EXPECT_EQ(varied[0], 255) << &each - cases;
+        // Without the one texel of another value the piece read holds one value, but its tile does not.
+        const auto right = texels(each.type, 0, each.ink, {1, 0, 3, 2});
+        EXPECT_EQ(std::vector(right.begin(), right.begin() + 4), std::vector<std::uint8_t>(4, each.texel))
+            << &each - cases;
         const auto single = texels(each.type, each.ink, each.ink);
         EXPECT_EQ(std::vector(single.begin(), single.end()), std::vector<std::uint8_t>(6, each.single))
             << &each - cases;

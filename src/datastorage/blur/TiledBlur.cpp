@@ -103,18 +103,16 @@ struct TB_VPass {
     IRect clip;
     bool clamp;
 
-    /// Three steps for each tile of the area, one after each tile row of each pass. A column whose result lies
-    /// outside the clip needs no work, and counts its steps at once.
+    /// Three steps for each tile of the area, one after each tile row of each pass. Every column is worked through,
+    /// also one whose result lies outside the clip, so that the steps follow the work.
     bool run(ProgressData* progress) const {
         const ProgressDataIsolation range(progress);
-        const IRect bands = TileRange(clip.translated(-origin)).tiles();
-        const int columns = tilesFor(area.width()), stepsPerColumn = passCount * tileCount();
-        setEstimate(progress, columns * stepsPerColumn);
+        const int columns = tilesFor(area.width());
+        setEstimate(progress, columns * passCount * tileCount());
         if (stopRequested(progress))
             return false;
-        countStep(progress, (columns - bands.height()) * stepsPerColumn);
-        return Private::runSelfCountingPieces(bands.height(), progress, caches, [&](int number, TB_Cache& cache) {
-            const int offset = (bands.top + number) * tileSide;
+        return Private::runSelfCountingPieces(columns, progress, caches, [&](int number, TB_Cache& cache) {
+            const int offset = number * tileSide;
             const IRect column = IRect(area.left + offset, area.top, area.left + offset + tileSide, area.bottom) & area;
             TB_GetData(column, cache);
             for (int pass = 0; pass < passCount; ++pass) {

@@ -55,7 +55,13 @@ DataPyramid::DataPyramid(const PixelPlane& plane) {
 
 DataPyramid::DataPyramid(const PyramidLevel& level) : DataPyramid(PixelPlane(level)) {}
 
-DataPyramid::DataPyramid(const DataChannel& data, Channel channel) : DataPyramid(PixelPlane(data, channel)) {}
+// The channel's own size and type, whatever the id: one that a pyramid cannot hold is fatal as in any format, and
+// Channel::None gives a pyramid of that size without channels.
+DataPyramid::DataPyramid(const DataChannel& data, Channel channel) {
+    Init(data.size(), PixelFormat({channel}, data.type()).withoutSkips(), nullptr, nullptr);
+    if (hasChannel(channel) && data.size() == size())
+        level(0).slot(channel) = makeSmart<DataChannel>(data);
+}
 
 DataPyramid::DataPyramid(const DataChannel& indices, const PalettePtr& palette, const ProfilePtr& profile)
     : DataPyramid(PixelPlane(indices, palette, profile)) {
@@ -81,7 +87,7 @@ void DataPyramid::Init(const ISize& size, const PixelFormat& format, const Palet
     checkFormat(format, bool(palette));
     m_palette = palette;
     m_profile = profile;
-    const std::vector<ISize> sizes = levelSizes(size);
+    const std::vector<ISize> sizes = levelSizes(size.isEmpty() ? ISize{tileSide, tileSide} : size);
     m_levels.resize(sizes.size());
     for (int index = 0; index < levelCount(); ++index)
         level(index).Init(this, index, sizes[index], format);

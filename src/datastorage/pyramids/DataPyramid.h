@@ -144,7 +144,8 @@ private:
 
     bool hasLayoutOf(const PixelPlane& source) const;
     DataPyramid& rebuild(DataPyramid replacement);
-    DataPyramid& updateInPlace(const PixelPlane& source, int baseLevel, int smoothing);
+    IRegion beginUpdate(const PixelPlane& source, int baseLevel, int smoothing);
+    static PixelPlane takenFrom(const PyramidLevel& level);
     void takeChannel(Channel channel, SmartPtr<DataChannel> data, const IRegion& region);
 
     std::vector<PyramidLevel> m_levels;

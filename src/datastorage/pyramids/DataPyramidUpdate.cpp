@@ -20,16 +20,20 @@ DataPyramid& DataPyramid::operator=(const DataPyramid& source) {
     // Equal base levels do not make equal pyramids: 99 and 100 both halve to 50.
     const bool inPlace = !isEmpty() && size() == source.size() && pixelFormat() == source.pixelFormat()
                          && bool(m_palette) == bool(source.m_palette);
-    return inPlace ? updateInPlace(PixelPlane(source.base()), source.m_baseLevel, source.m_smoothing) : rebuild(source);
+    if (!inPlace)
+        return rebuild(source);
+    return FastUpdate(source, beginUpdate(source.base().asItStands(), source.m_baseLevel, source.m_smoothing));
 }
 
 DataPyramid& DataPyramid::operator=(const PyramidLevel& source) {
-    const PixelPlane plane(source);
-    return hasLayoutOf(plane) ? updateInPlace(plane, 0, source.isSmooth()) : rebuild(DataPyramid(plane));
+    const PixelPlane plane = takenFrom(source);
+    if (!hasLayoutOf(plane))
+        return rebuild(DataPyramid(source));
+    return FastUpdate(source, beginUpdate(plane, 0, source.isSmooth()));
 }
 
 DataPyramid& DataPyramid::operator=(const PixelPlane& source) {
-    return hasLayoutOf(source) ? updateInPlace(source, 0, m_smoothing) : rebuild(DataPyramid(source));
+    return hasLayoutOf(source) ? FastUpdate(source, beginUpdate(source, 0, m_smoothing)) : rebuild(DataPyramid(source));
 }
 
 DataPyramid& DataPyramid::operator=(const PyramidPP& source) {
@@ -49,24 +53,28 @@ DataPyramid& DataPyramid::operator=(const DataChannel& source) {
         PixelPlane plane(source, channel);
         plane.setPalette(m_palette);
         plane.setProfile(m_profile);
-        return updateInPlace(plane, 0, m_smoothing);
+        return FastUpdate(plane, beginUpdate(plane, 0, m_smoothing));
     }
     return rebuild(channel == Channel::Indexed ? DataPyramid(source, m_palette, m_profile)
                                                : DataPyramid(source, channel));
 }
 
-/// `source` has the layout of the level that is to be the base.
-DataPyramid& DataPyramid::updateInPlace(const PixelPlane& source, int baseLevel, int smoothing) {
-    IRegion region;
-    {
-        const auto guard = lock();
-        SetBaseLevel(baseLevel, false);
-        region = m_profile == source.profile() && m_smoothing == smoothing ? base().m_invalid : IRegion(baseRect());
-        for (Channel channel : channelSet())
-            base().slot(channel)->fastAddDifferences(*source.channelReadOnly(channel), region);
-        m_smoothing = smoothing;
-    }
-    return FastUpdate(source, region);
+/// `source` has the layout of the level that is to be the base. Moves the base there, takes the smoothing, and
+/// answers where the base level is to take the source's tiles: what it has not shown yet and what differs.
+IRegion DataPyramid::beginUpdate(const PixelPlane& source, int baseLevel, int smoothing) {
+    const auto guard = lock();
+    SetBaseLevel(baseLevel, false);
+    IRegion region = m_profile == source.profile() && m_smoothing == smoothing ? base().m_invalid : IRegion(baseRect());
+    for (Channel channel : channelSet())
+        base().slot(channel)->fastAddDifferences(*source.channelReadOnly(channel), region);
+    m_smoothing = smoothing;
+    return region;
+}
+
+/// The channel objects are taken whole, so a derived level is derived whole first. A base level is current as it
+/// stands, and is read only where it is taken; the rest stays for its own viewers to be told of.
+PixelPlane DataPyramid::takenFrom(const PyramidLevel& level) {
+    return level.owner() && level.isBase() ? level.asItStands() : PixelPlane(level);
 }
 
 void DataPyramid::takeChannel(Channel channel, SmartPtr<DataChannel> data, const IRegion& region) {
@@ -103,8 +111,15 @@ DataPyramid& DataPyramid::FastUpdate(const DataPyramid& source, const IRegion& r
 }
 
 DataPyramid& DataPyramid::FastUpdate(const PyramidLevel& source, const IRegion& region) {
-    // The whole channel object is taken, so the whole of it must be up to date.
-    return source.owner() ? FastUpdate(PixelPlane(source), region) : *this;
+    if (!source.owner())
+        return *this;
+    if (source.isBase()) {
+        const auto guard = source.lock();
+        for (Channel channel : channelSet())
+            for (const IRect& rect : region)
+                source.ValidateData(rect, channel);
+    }
+    return FastUpdate(takenFrom(source), region);
 }
 
 DataPyramid& DataPyramid::FastUpdate(const PyramidPP& source, const IRegion& region) {

@@ -14,14 +14,18 @@ int CalcPyramidLevels(const ISize& size) {
 }
 
 std::vector<ISize> levelSizes(const ISize& size, int minimumLevelSize) {
-    const IRect finest(size.isEmpty() ? ISize{tileSide, tileSide} : size);
-    int count = CalcPyramidLevels(finest.size());
+    const ISize given{std::max(size.width, 0), std::max(size.height, 0)};
+    const int count = CalcPyramidLevels(given);
+    int kept = std::max(count, 1);
     if (minimumLevelSize > tileSide)
-        count = std::max(1, count - CalcPyramidLevels({minimumLevelSize, minimumLevelSize}) + 1);
+        kept = std::max(1, kept - CalcPyramidLevels({minimumLevelSize, minimumLevelSize}) + 1);
 
-    std::vector<ISize> sizes(count);
-    for (int level = 0; level < count; ++level)
-        sizes[level] = coarserRect(finest, level).size();
+    std::vector<ISize> sizes(kept);
+    ISize level = count > 0 ? given : ISize{tileSide, tileSide};
+    for (ISize& each : sizes) {
+        each = level;
+        level = {std::max(1, divideRoundingUp(level.width, 2)), std::max(1, divideRoundingUp(level.height, 2))};
+    }
     return sizes;
 }
 

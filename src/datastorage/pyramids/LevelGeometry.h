@@ -12,8 +12,9 @@ inline constexpr int noMinimumLevelSize = -1;
 /// The number of levels down to the first that fits into one tile; 0 for 0 x 0.
 int CalcPyramidLevels(const ISize& size);
 
-/// The sizes of the levels, finest first. An empty size counts as one tile. A minimum larger than a tile drops the
-/// coarsest levels, so that the last is about that large.
+/// The sizes of the levels, finest first, each side halved and rounded up but at least 1. A size that reaches into no
+/// tile, as 0 x 0, counts as one tile; one with a single side of 0 keeps it on the finest level. A minimum larger than
+/// a tile drops the coarsest levels, so that the last is about that large.
 std::vector<ISize> levelSizes(const ISize& size, int minimumLevelSize = noMinimumLevelSize);
 
 /// A rectangle without negative coordinates on the level `steps` coarser, rounded outward, or `steps` finer.

@@ -80,27 +80,39 @@ void PlanePyramid<Level>::adoptLevels() noexcept {
 }
 
 template <class Level>
-ChannelsDirty PlanePyramid<Level>::recordOf(const IRegion& area, const ChannelSet& channels) {
-    ChannelsDirty change;
-    change.Include(channels, area);
-    return change;
+IRegion PlanePyramid<Level>::onTileGrid(IRegion area) const {
+    area.ClipTo(rect().aligned(tileSide)); // Rounding a huge rectangle up could overflow.
+    area.AlignTo(tileSide, false);
+    area.ClipTo(rect());
+    return area;
 }
 
+// The last clip leaves the regions of groups outside the set as they are, and so the first cuts all of them.
 template <class Level>
 ChannelsDirty PlanePyramid<Level>::onTileGrid(ChannelsDirty change) const {
-    change.ClipTo(rect().aligned(tileSide)); // Rounding a huge rectangle up could overflow.
+    for (Channel group : ChannelsDirty::groups)
+        if (!change[group].isEmpty())
+            change.ClipTo(group, rect().aligned(tileSide));
     change.AlignTo(tileSide, false);
     change.ClipTo(rect());
     return change;
 }
 
 template <class Level>
-bool PlanePyramid<Level>::log(Level& level, const ChannelsDirty& change) {
+bool PlanePyramid<Level>::logCoarser(Level& level, const ChannelSet& channels, const IRegion& tiles) {
     bool grew = false;
-    for (Channel group : ChannelsDirty::groups)
-        for (const IRect& rect : change[group])
-            grew |= level.m_dirty.Include(change.channels() & ChannelsDirty::groupOf(group),
-                                          coarserRect(rect, level.index()));
+    for (const IRect& rect : tiles)
+        grew |= level.m_dirty.Include(channels, coarserRect(rect, level.index()));
+    return grew;
+}
+
+template <class Level>
+bool PlanePyramid<Level>::logCoarser(Level& level, const ChannelsDirty& tiles) {
+    const ChannelSet colors = tiles.channels() & ChannelsDirty::groupOf(Channel::Red);
+    bool grew = !colors.empty() && logCoarser(level, colors, tiles[Channel::Red]);
+    for (const Channel channel : {Channel::Alpha, Channel::Mask, Channel::Selection, Channel::Extra})
+        if (tiles.channels().hasChannel(channel))
+            grew |= logCoarser(level, {channel}, tiles[channel]);
     return grew;
 }
 

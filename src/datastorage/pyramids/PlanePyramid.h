@@ -112,10 +112,13 @@ public:
 
 protected:
     /// A change in pixels of level 0, widened to whole tiles and cut to the image.
+    IRegion onTileGrid(IRegion area) const;
     ChannelsDirty onTileGrid(ChannelsDirty change) const;
-    static ChannelsDirty recordOf(const IRegion& area, const ChannelSet& channels);
-    /// Adds such a change to the log of a level, in that level's pixels. True when the log grew.
-    static bool log(Level& level, const ChannelsDirty& change);
+    /// Adds such a change to the log of a coarser level, in that level's pixels: an area for every id of the set,
+    /// user ids too, or a record's colour ids over its colour region and each of its ids 13 to 16 over its own. True
+    /// when the log grew.
+    static bool logCoarser(Level& level, const ChannelSet& channels, const IRegion& tiles);
+    static bool logCoarser(Level& level, const ChannelsDirty& tiles);
 
     std::vector<Level> m_levels;
 

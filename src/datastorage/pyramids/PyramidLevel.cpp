@@ -208,19 +208,26 @@ void PyramidLevel::setValidChannels(const ChannelSet& channels) {
     m_validChannels.assign(isBase() ? 0 : TileRange(rect()).count(), mask);
 }
 
+PixelPlane PyramidLevel::asItStands() const {
+    if (!m_owner)
+        return {};
+    const auto guard = lock();
+    PixelPlane plane(pixelFormat(), m_size, profile());
+    plane.setPalette(palette());
+    for (Channel channel : channelSet()) {
+        SmartPtr<DataChannel> data = slot(channel);
+        plane.swapChannel(channel, data);
+    }
+    return plane;
+}
+
 PixelPlane::PixelPlane(const PyramidLevel& level) {
     if (!level.owner())
         return;
     const auto guard = level.lock();
-    m_size = level.size();
-    m_channelCount = level.channelCount();
-    m_commonType = level.channelType();
-    m_palette = level.palette();
-    m_profile = level.profile();
-    for (Channel channel : level.channelSet()) {
+    for (Channel channel : level.channelSet())
         level.ValidateData(level.rect(), channel);
-        m_channels[int(channel)] = level.slot(channel);
-    }
+    level.asItStands().swap(*this);
 }
 
 PixelPlane& PixelPlane::operator=(const PyramidLevel& level) {

@@ -69,6 +69,8 @@ private:
     void Init(DataPyramid* owner, int index, const ISize& size, const PixelFormat& format);
 
     bool isBase() const;
+    /// The channel objects as they stand, shared without reading anything: what a base level holds is current.
+    PixelPlane asItStands() const;
     bool isComparableTo(const PyramidLevel& other) const;
     SmartPtr<DataChannel>& slot(Channel channel) const { return m_channels[int(channel)]; }
     DataChannel* unshared(Channel channel) const;

@@ -95,27 +95,19 @@ void PyramidPP::InvalidateData(const ChannelSet& channels) {
 
 // Each level whose log grew packs it. Every id of the set enters the logs' sets, user ids too.
 void PyramidPP::InvalidateData(const IRegion& area, const ChannelSet& channels) {
-    if (area.isEmpty() || channels.empty() || isEmpty())
+    if (channels.empty() || isEmpty())
         return;
-    IRegion tiles = area;
-    tiles.ClipTo(rect().aligned(tileSide)); // Rounding a huge rectangle up could overflow.
-    tiles.AlignTo(tileSide, false);
-    tiles.ClipTo(rect());
+    const IRegion tiles = onTileGrid(area);
     if (tiles.isEmpty())
         return;
     if (level(0).m_dirty.Include(channels, tiles))
         level(0).PackDirty();
-    for (PyramidLevelPP& level : std::span(m_levels).subspan(1)) {
-        bool grew = false;
-        for (const IRect& rect : tiles)
-            grew |= level.m_dirty.Include(channels, coarserRect(rect, level.index()));
-        if (grew)
+    for (PyramidLevelPP& level : std::span(m_levels).subspan(1))
+        if (logCoarser(level, channels, tiles))
             level.PackDirty();
-    }
 }
 
-// Level 0 takes the whole record; the coarser levels its colour ids over the colour region and each of the
-// channels 13 to 16 over its own. A record packs level 0 when its log grew, and every coarser level once when any
+// Level 0 takes the whole record. A record packs level 0 when its log grew, and every coarser level once when any
 // of their logs grew.
 void PyramidPP::InvalidateData(const ChannelsDirty& change) {
     if (isEmpty() || change.channels().empty())
@@ -125,17 +117,9 @@ void PyramidPP::InvalidateData(const ChannelsDirty& change) {
         return;
     if (level(0).m_dirty.Include(tiles))
         level(0).PackDirty();
-    const ChannelSet colors = change.channels() & ChannelsDirty::groupOf(Channel::Red);
     bool coarserGrew = false;
-    for (PyramidLevelPP& level : std::span(m_levels).subspan(1)) {
-        if (!colors.empty())
-            for (const IRect& rect : tiles[Channel::Red])
-                coarserGrew |= level.m_dirty.Include(colors, coarserRect(rect, level.index()));
-        for (const Channel channel : {Channel::Alpha, Channel::Mask, Channel::Selection, Channel::Extra})
-            if (change.channels().hasChannel(channel))
-                for (const IRect& rect : tiles[channel])
-                    coarserGrew |= level.m_dirty.Include(channel, coarserRect(rect, level.index()));
-    }
+    for (PyramidLevelPP& level : std::span(m_levels).subspan(1))
+        coarserGrew |= logCoarser(level, tiles);
     if (coarserGrew)
         for (PyramidLevelPP& level : std::span(m_levels).subspan(1))
             level.PackDirty();

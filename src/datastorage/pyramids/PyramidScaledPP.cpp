@@ -4,6 +4,8 @@
 #include "datastorage/pyramids/PyramidPP.h"
 #include "datastorage/pyramids/ScaleData.h"
 
+#include <span>
+
 namespace Nirax::DataStorage {
 namespace {
 
@@ -93,21 +95,34 @@ void PyramidScaledPP::InvalidateData(const ChannelSet& channels, bool baseIsCurr
         level(0).dirty().clear();
 }
 
+// What level 0 has logged already, the coarser levels have too. Every id of the set enters the logs' sets.
 void PyramidScaledPP::InvalidateData(const IRegion& area, const ChannelSet& channels, bool baseIsCurrent) {
-    InvalidateData(recordOf(area, channels), baseIsCurrent);
-}
-
-void PyramidScaledPP::InvalidateData(const ChannelsDirty& change, bool baseIsCurrent) {
-    const ChannelsDirty tiles = onTileGrid(change);
+    if (channels.empty() || isEmpty())
+        return;
+    const IRegion tiles = onTileGrid(area);
     if (tiles.isEmpty())
         return;
-    // What level 0 has logged already, the coarser levels have too.
     if (baseIsCurrent)
         level(0).dirty().clear();
-    else if (!log(level(0), tiles))
+    else if (!level(0).dirty().Include(channels, tiles))
         return;
-    for (int index = 1; index < levelCount(); ++index)
-        log(level(index), tiles);
+    for (PyramidLevelScaledPP& level : std::span(m_levels).subspan(1))
+        logCoarser(level, channels, tiles);
+}
+
+// Level 0 takes the whole record, also the area of a group outside its set.
+void PyramidScaledPP::InvalidateData(const ChannelsDirty& change, bool baseIsCurrent) {
+    if (isEmpty() || change.channels().empty())
+        return;
+    const ChannelsDirty tiles = onTileGrid(change);
+    if (tiles.channels().empty())
+        return;
+    if (baseIsCurrent)
+        level(0).dirty().clear();
+    else if (!level(0).dirty().Include(tiles))
+        return;
+    for (PyramidLevelScaledPP& level : std::span(m_levels).subspan(1))
+        logCoarser(level, tiles);
 }
 
 } // namespace Nirax::DataStorage

@@ -46,13 +46,18 @@ struct EntrySource {
     }
 };
 
-EntrySource sourceOf(const DataChannel* channel, const ChannelDescriptor& entry) {
+// A missing Alpha reads as opaque, any other missing channel as nothing.
+EntrySource sourceOf(const DataChannel* channel, const ChannelDescriptor& entry, Private::RefusedPairs& refused) {
     constexpr auto opaque = fullScale<std::uint8_t>;
+    if (!channel && entry.channel != Channel::Alpha)
+        return {};
+    const ChannelType stored = channel ? channel->type() : channelTypeOf<std::uint8_t>;
+    if (!refused.admit(entry.type, stored))
+        return {};
     EntrySource source{channel, entry.type, {}};
-    const bool readable = channel ? Private::canTransfer(entry.type, channel->type())
-                                  : entry.channel == Channel::Alpha
-                                        && convertMemory(&source.constant, &opaque, entry.type, ChannelType::UInt8, 1);
-    return readable ? source : EntrySource{};
+    if (!channel)
+        convertMemory(&source.constant, &opaque, entry.type, stored, 1);
+    return source;
 }
 
 void readEntry(EntrySource& source, const TilePiece& piece, std::byte* first, const BufferLayout& layout) {
@@ -190,17 +195,33 @@ bool canTransfer(ChannelType target, ChannelType source) {
     return target != ChannelType::None && source != ChannelType::None && checkConvertible(target, source);
 }
 
+bool RefusedPairs::admit(ChannelType target, ChannelType source) {
+    if (target == ChannelType::None || source == ChannelType::None)
+        return false;
+    if (isConvertible(target, source))
+        return true;
+    m_pairs[m_count++] = {target, source};
+    return false;
+}
+
+void RefusedPairs::report() const {
+    for (const auto& [target, source] : std::span(m_pairs).first(m_count))
+        checkConvertible(target, source);
+}
+
 void readPixels(const EntryChannels<const DataChannel>& channels, const IRect& area, void* buffer,
                 const BufferLayout& layout, const PixelFormat& format) {
     std::array<EntrySource, PixelFormat::maxEntries> storage;
     const std::span sources(storage.data(), format.count());
+    RefusedPairs refused;
     for (int entry = 0; entry < format.count(); ++entry)
         if (format.carriesChannel(entry))
-            sources[entry] = sourceOf(channels[entry], format.entries()[entry]);
+            sources[entry] = sourceOf(channels[entry], format.entries()[entry], refused);
     const auto isWritten = [](const EntrySource& source) { return source.type != ChannelType::None; };
     const bool interleaved = isPlainlyInterleaved(channels, format) && std::ranges::all_of(sources, isWritten);
 
     for (const TilePiece& piece : TileRange(area)) {
+        refused.report();
         for (const EntrySource& source : sources)
             if (source.channel)
                 fetchFollowing(*source.channel, piece);
@@ -215,13 +236,14 @@ void readPixels(const EntryChannels<const DataChannel>& channels, const IRect& a
     }
 }
 
-void writePixels(const EntryChannels<DataChannel>& channels, const IRect& area, const void* buffer,
-                 const BufferLayout& layout, const PixelFormat& format) {
+void writePixels(const EntryChannels<DataChannel>& channels, const RefusedPairs& refused, const IRect& area,
+                 const void* buffer, const BufferLayout& layout, const PixelFormat& format) {
     // The vector loops read every byte of a pixel, and the bytes of a gap are not ours to read.
     const bool interleaved = isPlainlyInterleaved(channels, format) && !format.hasChannel(Channel::None);
     const Placement placement = interleaved ? placementFor(area, format) : Placement::Cached;
     const StreamingFence fence(placement);
     for (const TilePiece& piece : TileRange(area)) {
+        refused.report();
         for (const DataChannel* channel : std::span(channels).first(format.count()))
             if (channel)
                 fetchFollowing(*channel, piece);

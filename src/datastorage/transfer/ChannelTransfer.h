@@ -40,11 +40,26 @@ using EntryChannels = std::array<C*, PixelFormat::maxEntries>;
 /// False when either type is None; false, and reported, for a pair that cannot be converted.
 bool canTransfer(ChannelType target, ChannelType source);
 
-/// `area` lies inside the channels.
+/// The pairs of sample types of a transfer that cannot be converted. Nothing of them is transferred and no channel is
+/// taken for them, which would spoil a shared one, yet each piece of the transfer reports them, as its conversion
+/// would.
+class RefusedPairs {
+public:
+    /// False when either type is None, and false, and noted, for a pair that cannot be converted.
+    bool admit(ChannelType target, ChannelType source);
+    /// Logs each noted pair once.
+    void report() const;
+
+private:
+    std::array<std::pair<ChannelType, ChannelType>, PixelFormat::maxEntries> m_pairs{};
+    int m_count = 0;
+};
+
+/// `area` lies inside the channels. A pair of types that cannot be read is reported for each piece.
 void readPixels(const EntryChannels<const DataChannel>& channels, const IRect& area, void* buffer,
                 const BufferLayout& layout, const PixelFormat& format);
-void writePixels(const EntryChannels<DataChannel>& channels, const IRect& area, const void* buffer,
-                 const BufferLayout& layout, const PixelFormat& format);
+void writePixels(const EntryChannels<DataChannel>& channels, const RefusedPairs& refused, const IRect& area,
+                 const void* buffer, const BufferLayout& layout, const PixelFormat& format);
 void readColors(const DataChannel& indices, const IRect& area, void* buffer, const BufferLayout& layout,
                 const DataPalette& palette);
 

@@ -21,31 +21,47 @@ concept DirtyRecord = std::same_as<T, ChannelsDirty>;
 /// One rectangle or the rectangles of a region, without copying either.
 class Area {
 public:
-    Area(const IRect& rect) : m_rects(&rect, 1) {}
+    Area(const IRect& rect) : m_rects(&rect, 1), m_isRectangle(true) {}
     Area(const IRegion& region) : m_rects(region.rects()) {}
 
     auto begin() const { return m_rects.begin(); }
     auto end() const { return m_rects.end(); }
+    /// Whether it was given as one rectangle, not as a region.
+    bool isRectangle() const { return m_isRectangle; }
 
 private:
     std::span<const IRect> m_rects;
+    bool m_isRectangle = false;
 };
 
 /// In whose coordinates the area of a copy is given.
 enum class Side { Source, Target };
 
+/// The value is converted once for a rectangle, and for each rectangle of a region that reaches into the store; one
+/// that cannot be converted is reported there.
 template <Store S>
 void fillChannel(S& store, Area area, const void* pixel, const PixelFormat& format, int entry) {
     const Channel channel = format.channel(entry);
     const ChannelType type = typeIn(store, channel);
-    if (!format.carriesChannel(entry) || !canTransfer(type, format.type(entry)))
+    if (!format.carriesChannel(entry) || type == ChannelType::None)
         return;
+    RefusedPairs refused;
+    const bool convertible = refused.admit(type, format.type(entry));
     const auto guard = lockOf(store);
     SampleValue value;
-    convertMemory(&value, static_cast<const std::byte*>(pixel) + format.offset(entry), type, format.type(entry), 1);
-    for (const IRect& rect : area)
-        if (const IRect part = rect & boundsOf(store); !part.isEmpty())
+    if (convertible)
+        convertMemory(&value, static_cast<const std::byte*>(pixel) + format.offset(entry), type, format.type(entry), 1);
+    else if (area.isRectangle())
+        refused.report();
+    for (const IRect& rect : area) {
+        const IRect part = rect & boundsOf(store);
+        if (part.isEmpty())
+            continue;
+        if (convertible)
             StoreTraits<S>::write(store, part, channel)->fillRect(part, &value);
+        else if (!area.isRectangle())
+            refused.report();
+    }
 }
 
 /// Where a piece of the area lies in the source: a source-side piece is clipped to the target, a target-side one to
@@ -136,11 +152,11 @@ void setData(S& store, const IRect& rect, const void* buffer, std::ptrdiff_t str
         return;
     const auto guard = lockOf(store);
     Private::EntryChannels<DataChannel> channels{};
+    Private::RefusedPairs refused;
     for (int entry = 0; entry < format.count(); ++entry)
-        if (format.carriesChannel(entry)
-            && Private::canTransfer(typeIn(store, format.channel(entry)), format.type(entry)))
+        if (format.carriesChannel(entry) && refused.admit(typeIn(store, format.channel(entry)), format.type(entry)))
             channels[entry] = StoreTraits<S>::write(store, area, format.channel(entry));
-    Private::writePixels(channels, area, buffer, {rect.topLeft(), stride, format.pixelSize()}, format);
+    Private::writePixels(channels, refused, area, buffer, {rect.topLeft(), stride, format.pixelSize()}, format);
 }
 
 /// Paints one pixel over a rectangle, a region, or each channel's region of a dirty record.

@@ -164,7 +164,8 @@ void sCacheEntry::ReadDirect(const PyramidLevel& level, const IRect& rect, std::
 }
 
 // A single ink is shown as its plate: the more ink, the darker. Its samples are inverted before they become bytes,
-// but a tile of one value becomes a byte first, as it would be converted once.
+// but a tile stored as one value becomes a byte first, as it would be converted once; whether a piece holds one value
+// is not asked, so that a texel does not depend on the rectangle read.
 void sCacheEntry::InvertInk(const PyramidLevel& level, const IRect& rect, std::uint8_t* texels, int pitch) const {
     const int texelSize = m_textureLayout.pixelSize();
     const Channel ink = m_channels.first();
@@ -190,7 +191,7 @@ void sCacheEntry::InvertInk(const PyramidLevel& level, const IRect& rect, std::u
             });
         };
         const ChannelType type = m_pyramid->channelType();
-        if (type == ChannelType::UInt8 || level.channelReadOnly(part, ink)->isMonotone(part)) {
+        if (type == ChannelType::UInt8 || level.channelReadOnly(part, ink)->isTileMonotone(piece)) {
             eachTexel([](std::uint8_t& texel, std::size_t) { texel ^= 0xFF; });
         } else if (type == ChannelType::UInt16) {
             const auto samples = inks(quint16());

@@ -154,6 +154,15 @@ TEST(TiledBlur, CountsThreeStepsATileAndStopsAtATileRow) {
     DataChannel target(source.size(), source.type());
     EXPECT_FALSE(Bluring_CLT(&source, &target, {2, 2}, source.rect(), source.rect(), &stopped));
     EXPECT_EQ(stopped.total, 0);
+
+    // A target of one tile row in a tall channel: each pass has an area of three tiles, and the second works through
+    // the two columns whose result it does not write as through the one it does, a step at a time.
+    const DataChannel tall = seededChannel({64, 640}, ChannelType::UInt16, 5);
+    DataChannel row(tall.size(), tall.type());
+    StepLog single;
+    ASSERT_TRUE(Bluring_CLT(&tall, &row, {30, 30}, IRect(0, 0, 64, 64), tall.rect(), &single));
+    EXPECT_EQ(std::pair(single.calls, single.total), std::pair(2 * 9, 2 * 9));
+    EXPECT_EQ(single.progressBarDone(), 100);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 namespace Nirax::DataStorage {
 namespace {
@@ -67,7 +68,10 @@ void expectLevelsOf(const PixelPlane& image, const DataPyramid& pyramid) {
 
 TEST(LevelGeometry, CountsAndChoosesLevels) {
     EXPECT_EQ(CalcPyramidLevels({0, 0}), 0);
-    EXPECT_EQ(levelSizes({100, 0}), (std::vector<ISize>{{64, 64}}));
+    EXPECT_EQ(levelSizes({0, 0}), (std::vector<ISize>{{64, 64}}));
+    EXPECT_EQ(levelSizes({100, 0}), (std::vector<ISize>{{100, 0}, {50, 1}}));
+    const DataPyramid flat(ChannelType::UInt8, {100, 0});
+    EXPECT_EQ(std::pair(flat.size(), flat.levelCount()), std::pair(ISize{64, 64}, 1));
     EXPECT_EQ(levelSizes({100, 1}), (std::vector<ISize>{{100, 1}, {50, 1}}));
     EXPECT_EQ(levelSizes({4000, 3000}).back(), (ISize{63, 47}));
     EXPECT_EQ(levelSizes({1000, 600}, 200).back(), (ISize{250, 150}));
@@ -155,6 +159,32 @@ TEST(DataPyramid, AssignmentUpdatesInPlaceWhereItCan) {
     EXPECT_EQ(flat<std::uint8_t>(PixelPlane(pyramid), Red), std::vector<std::uint8_t>(tileSamples));
 }
 
+// An update reads the source's base level only where it takes tiles: the rest stays unread, for the source's own
+// viewers to be told of at its next update.
+TEST(DataPyramid, AnUpdateReadsTheSourceOnlyWhereItTakesTiles) {
+    const PixelPlane image = photo();
+    PixelPlane changed = image;
+    fill(changed, IRect(70, 70, 71, 71), orange, rgb8);
+    const IRect changedTile(64, 64, 128, 128);
+    for (const bool fromLevel : {false, true}) {
+        for (const PixelPlane* picture : {&image, static_cast<const PixelPlane*>(&changed)}) {
+            SCOPED_TRACE(testing::Message() << "level " << fromLevel << ", changed " << (picture == &changed));
+            DataPyramid source(*picture), shown(image);
+            readAndNotify(shown);
+            if (fromLevel)
+                shown = source.level(0);
+            else
+                shown = source;
+            const IRegion unread = source.level(0).invalidRegion();
+            EXPECT_EQ(unread.BoundsBox(), image.rect());
+            EXPECT_EQ(unread.intersects(changedTile), picture == &image);
+            Signals seen(source);
+            source = *picture;
+            EXPECT_EQ(seen.take(), "Updated 0,0,301,203;");
+        }
+    }
+}
+
 TEST(DataPyramid, TakesAllOfADerivedLevelThatNobodyHasRead) {
     const DataPyramid large(photo({400, 300}));
     DataPyramid small(rgb8, {200, 150});
@@ -221,6 +251,28 @@ TEST(DataPyramid, PicksIndicesAndFollowsThePalette) {
     }
     pyramid.setPalette({});
     EXPECT_EQ(pyramid.isSmooth(), 0);
+}
+
+// A lone channel keeps its size and type under any id that a pyramid holds; Channel::None gives no channel, and a
+// user channel is as fatal as in any other format.
+TEST(DataPyramid, ALoneChannelBringsItsSizeAndType) {
+    const DataChannel data = seededChannel({300, 200}, ChannelType::UInt16, 1, Texture::Patchy);
+    for (const auto& [channel, channels] : {std::pair{Green, ChannelSet{Green}}, {Alpha, {Alpha}}, {None, {}}}) {
+        SCOPED_TRACE(int(channel));
+        const DataPyramid pyramid(data, channel);
+        EXPECT_EQ(std::tuple(pyramid.size(), pyramid.levelCount(), pyramid.channelSet()),
+                  std::tuple(data.size(), 4, channels));
+        if (channel != None) {
+            EXPECT_EQ(pyramid.channelType(channel), ChannelType::UInt16);
+            EXPECT_EQ(difference(*pyramid.channelReadOnly(channel), data), "");
+        }
+    }
+}
+
+TEST(DataPyramidDeathTest, ALoneUserChannelIsFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const DataChannel data({30, 20}, ChannelType::UInt8);
+    EXPECT_DEATH(DataPyramid(data, UserType3), "Unsupported ChannelId: 20");
 }
 
 TEST(DataPyramid, SwapTellsBothSidesUnderOneNumber) {

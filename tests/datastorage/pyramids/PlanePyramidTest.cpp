@@ -100,22 +100,46 @@ TEST(PyramidPP, LogsChangesByTileOnEveryLevel) {
     EXPECT_EQ(loggedBounds(deeper, Red)[4], IRect(0, 0, 63, 38));
 }
 
-// A user channel has no region of its own, yet a change names it in every log; a record names it on level 0, which
-// takes the record whole.
-TEST(PyramidPP, EveryIdOfAChangeIsNamedInTheLogs) {
-    PyramidPP pyramid(rgba, ChannelType::UInt8, {1000, 600}, {});
-    pyramid.ClearDirty();
-    pyramid.InvalidateData(IRegion(IRect(10, 10, 20, 20)), {Red, UserType0});
+// A user channel has no region of its own, yet a change names it in every log. A record names it on level 0, which
+// takes the record whole, also the area of a group outside its set; the coarser levels take the groups of its set.
+template <class Pyramid, class... BaseIsCurrent>
+void expectEveryIdOfAChangeNamed(BaseIsCurrent... baseIsCurrent) {
+    const auto emptied = [] {
+        Pyramid pyramid(rgba, ChannelType::UInt8, {1000, 600}, {});
+        for (int level = 0; level < pyramid.levelCount(); ++level)
+            pyramid.level(level).dirty().clear();
+        return pyramid;
+    };
+    Pyramid pyramid = emptied();
+    pyramid.InvalidateData(IRegion(IRect(10, 10, 20, 20)), {Red, UserType0}, baseIsCurrent...);
     for (int level = 0; level < pyramid.levelCount(); ++level)
         EXPECT_EQ(pyramid.level(level).dirty().channels(), (ChannelSet{Red, UserType0})) << level;
 
-    pyramid.ClearDirty();
+    pyramid = emptied();
     ChannelsDirty record;
     record.Include(ChannelSet{Alpha, UserType1}, left);
-    pyramid.InvalidateData(record);
+    pyramid.InvalidateData(record, baseIsCurrent...);
     EXPECT_EQ(pyramid.level(0).dirty().channels(), (ChannelSet{Alpha, UserType1}));
     EXPECT_EQ(pyramid.level(1).dirty().channels(), ChannelSet{Alpha});
     EXPECT_EQ(loggedBounds(pyramid, Alpha)[1], IRect(0, 0, 32, 32));
+
+    pyramid = emptied();
+    ChannelsDirty outside;
+    outside.Include(ChannelSet{Alpha}, IRect(100, 0, 110, 10));
+    outside.Set({Red}, left);
+    pyramid.InvalidateData(outside, baseIsCurrent...);
+    EXPECT_EQ(loggedBounds(pyramid, Alpha)[0], IRect(64, 0, 128, 64));
+    EXPECT_EQ(loggedBounds(pyramid, Alpha)[1], IRect());
+    EXPECT_EQ(loggedBounds(pyramid, Red)[2], IRect(0, 0, 16, 16));
+}
+
+TEST(PlanePyramid, EveryIdOfAChangeIsNamedInTheLogs) {
+    {
+        SCOPED_TRACE("PyramidPP");
+        expectEveryIdOfAChangeNamed<PyramidPP>();
+    }
+    SCOPED_TRACE("PyramidScaledPP");
+    expectEveryIdOfAChangeNamed<PyramidScaledPP>(false);
 }
 
 TEST(PyramidPP, ALevelTakesItsPlaneAndLogsItWhole) {
@@ -300,6 +324,11 @@ TEST(PlanePyramid, AssignmentPassesOnTheMinimumSizeAndTakesEmptySources) {
     EXPECT_EQ(pyramid.minimumLevelSize(), noMinimumLevelSize);
     EXPECT_TRUE(pyramid.level(0).plane().isEmpty());
     EXPECT_TRUE(PyramidScaledPP(PyramidPP()).finestPlane().isEmpty());
+
+    // A plane with one empty side still reaches into tiles, and is halved like any other.
+    const PyramidScaledPP flat(PixelPlane(rgb, ChannelType::UInt8, {100, 0}));
+    EXPECT_EQ(std::tuple(flat.levelCount(), flat.level(0).size(), flat.level(1).size()),
+              std::tuple(2, ISize{100, 0}, ISize{50, 1}));
 }
 
 } // namespace

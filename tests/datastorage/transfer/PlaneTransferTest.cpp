@@ -1,8 +1,10 @@
 #include "datastorage/transfer/Staging.h"
+#include "support/CriticalLog.h"
 #include "support/Planes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace Nirax::DataStorage {
@@ -223,6 +225,65 @@ TEST_F(PlaneTransfer, WhatIsNotWrittenSurvivesInASharedTarget) {
     copy(target, PixelPlane(rgb, ChannelType::UInt8, {10, 10}), rgb, target.rect(), {});
     copy(target, original, rgb, IRect(0, 0, 10, 10), {});
     EXPECT_EQ(difference(target, original), "");
+}
+
+// A pair of sample types that cannot be converted is reported for each piece that it would be converted in, and
+// nothing is taken for it: a shared channel is neither copied nor replaced, not even for a whole small plane.
+TEST_F(PlaneTransfer, ARefusedPairIsReportedForEachPieceAndTakesNothing) {
+    const ChannelType raw = rawChannelType(3);
+    const auto rawPlane = [&](ISize size) {
+        PixelPlane plane(ChannelSet{Red}, raw, size);
+        const std::vector<std::uint8_t> bytes(std::size_t(size.area()) * 3, 7);
+        setData(plane, plane.rect(), bytes.data(), size.width * 3, PixelFormat({Red}, raw));
+        return plane;
+    };
+    const PixelFormat bytes({Red}, ChannelType::UInt8);
+    const QString message = "can't convert memory for src type: %1, dst type: %2\n";
+    const QString reading = message.arg(3).arg(-1), writing = message.arg(-1).arg(3);
+    std::vector<std::uint8_t> buffer(128 * 128, 1);
+    const std::uint8_t value = 9;
+    const IRegion oneOutside = IRegion(IRect(0, 0, 10, 10)) | IRect(200, 0, 210, 10) | IRect(100, 100, 110, 110);
+    const struct {
+        const char* form;
+        ISize size;
+        std::function<void(PixelPlane&)> transfer;
+        QStringList reported;
+    } cases[] = {
+        {"getData",
+         {128, 128},
+         [&](PixelPlane& p) { getData(p, IRect(0, 0, 128, 128), buffer.data(), 128, bytes); },
+         QStringList(4, reading)},
+        {"setData",
+         {128, 128},
+         [&](PixelPlane& p) { setData(p, IRect(0, 0, 128, 128), buffer.data(), 128, bytes); },
+         QStringList(4, writing)},
+        {"setData over a whole small plane",
+         {64, 64},
+         [&](PixelPlane& p) { setData(p, p.rect(), buffer.data(), 128, bytes); },
+         QStringList(1, writing)},
+        {"fill of a region, a rectangle outside",
+         {128, 128},
+         [&](PixelPlane& p) { fill(p, oneOutside, &value, bytes); },
+         QStringList(2, writing)},
+        {"fill of a whole small plane",
+         {64, 64},
+         [&](PixelPlane& p) { fill(p, p.rect(), &value, bytes); },
+         QStringList(1, writing)},
+        {"fill of a rectangle outside",
+         {64, 64},
+         [&](PixelPlane& p) { fill(p, IRect(70, 0, 80, 5), &value, bytes); },
+         QStringList(1, writing)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.form);
+        const PixelPlane original = rawPlane(test.size);
+        PixelPlane shared = original;
+        const CriticalLog log;
+        test.transfer(shared);
+        EXPECT_EQ(log.take().join("").toStdString(), test.reported.join("").toStdString());
+        EXPECT_EQ(shared.channelReadOnly(Red), original.channelReadOnly(Red));
+        EXPECT_EQ(buffer, std::vector<std::uint8_t>(128 * 128, 1));
+    }
 }
 
 TEST_F(PlaneTransfer, PaletteReadsLookUpEveryIndex) {
