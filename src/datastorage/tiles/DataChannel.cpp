@@ -214,8 +214,10 @@ void DataChannel::copy(const DataChannel& source, const IRect& sourceRect, IPoin
 void DataChannel::copyPiece(const TilePiece& piece, const DataChannel& source, IPoint offset) {
     const int index = tileIndex(piece.tile);
     const TileRange sourcePieces(piece.rect.translated(-offset));
-    if (const TilePiece from = sourcePieces[0]; m_type == source.m_type && piece.rect == tileArea(piece.tile)
-                                                && from.rect == source.tileArea(from.tile) && sourcePieces.count() == 1)
+    // Only a whole 64 x 64 tile is shared: an edge tile also holds samples beyond its channel's edge, which a later
+    // resize would bring into view.
+    if (const TilePiece from = sourcePieces[0]; m_type == source.m_type && piece.rect == tileRect(piece.tile)
+                                                && from.rect == tileRect(from.tile) && sourcePieces.count() == 1)
         return tileCopy(index, source, source.tileIndex(from.tile));
 
     SampleValue value, converted;

@@ -126,6 +126,20 @@ TEST(DataChannel, AlignedCopiesShareTiles) {
     EXPECT_EQ(target.pointer_by_number(target.tileIndex({3, 2})), source.pointer_by_number(source.tileIndex({2, 1})));
 }
 
+TEST(DataChannel, EdgeTilesAreCopiedAndNeverShared) {
+    DataChannel source = channelOf<std::uint8_t>({128, 100}, [](int x, int y) { return 1 + (x + y) % 200; });
+    source.resize({100, 100}, true);
+    DataChannel target({100, 100}, ChannelType::UInt8);
+    target.copy(source, source.rect(), {0, 0});
+    EXPECT_EQ(target.pointer_by_number(0), source.pointer_by_number(0));
+    for (const int index : {1, 2, 3})
+        EXPECT_NE(target.pointer_by_number(index), source.pointer_by_number(index)) << index;
+
+    target.resize({128, 100}, true);
+    EXPECT_EQ(sampleAt<std::uint8_t>(target, 110, 5), 0);
+    EXPECT_EQ(sampleAt<std::uint8_t>(target, 99, 5), 105);
+}
+
 TEST(DataChannel, CopiesOntoItselfReadTheOldSamples) {
     DataChannel channel = seededChannel({150, 150}, ChannelType::UInt8, 1);
     DataChannel expected = channel;
