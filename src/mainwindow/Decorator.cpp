@@ -49,7 +49,6 @@ void Decorator::openLibrary() {
         m_panel.openArchive(&m_filter.art.tree(), "3-Surface", "1-Classic", "2-Pattern");
         return;
     }
-    qCritical("Error opening texture library %s", qUtf8Printable(path));
     // Once the window is there.
     QTimer::singleShot(0, this, [this] {
         Messages::tell(m_panel.window(), QMessageBox::Critical, AppVars::applicationName(),

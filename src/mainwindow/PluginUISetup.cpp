@@ -113,7 +113,7 @@ void PluginUI::setUpTools() {
     // These follow the tool box and the view before the window itself does.
     const Retoucher::Buttons buttons{m_form->btnHistoryTool, m_form->btnSmudgeTool, m_form->btnDodgeTool,
                                      m_form->btnBurnTool,    m_form->btnUndo,       m_form->btnRedo};
-    m_retoucher = std::make_unique<Retoucher>(buttons, *m_tools, *m_workbench, *m_view, m_decorator->filter());
+    m_retoucher = std::make_unique<Retoucher>(buttons, *m_tools, *m_workbench, *m_view, *m_decorator);
     m_cropper = std::make_unique<Cropper>(m_form->btnCropTool, m_form->imageWindow, *m_tools, *m_workbench, *m_view,
                                           [this] { return m_retoucher->mayDropStrokes(); });
     m_colorPicker = std::make_unique<ColorPicker>(m_form->settings->colorSwatch, m_form->imageWindow, *m_tools,

@@ -4,8 +4,10 @@
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
 #include "gui/ColorButton.h"
+#include "mainwindow/Decorator.h"
 #include "mainwindow/PictureView.h"
 #include "mainwindow/Preferences.h"
+#include "postfxui/PostArtUI.h"
 #include "support/MouseDriver.h"
 #include "support/Sandbox.h"
 #include "tools/brushes/BrushTool.h"
@@ -97,6 +99,31 @@ TEST_F(Retouch, EachBrushPaintsOnTheResultAndIsUndone) {
     EXPECT_EQ(result(), inMidStroke);
     restart(); // The window may go in mid-stroke.
     mouse().release({});
+}
+
+TEST_F(Retouch, AnUndoneStrokeIsDecoratedAsThePanelShowsWithTheWaitCursor) {
+    openTestPicture();
+    choose("btnDodgeTool");
+    paint();
+    // Shown from outside, so nothing is rendered until the undo.
+    auto* panel = find<PostArtUI>("decoration");
+    PostArtOption option;
+    panel->fromScreenTo(option);
+    option.surf.isApply = true;
+    ASSERT_FALSE(option.surf.texture.url.isEmpty());
+    panel->toScreenFrom(option);
+
+    bool waiting = false;
+    QObject::connect(&picture().data().resultPyramid, &DataStorage::DataPyramid::Updated, panel, [&] {
+        waiting = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    choose("btnUndo");
+    EXPECT_TRUE(waiting);
+    PixelPlane canvas = picture().effectResult();
+    ASSERT_TRUE(PostArt(window->decorator().filter().art).MakeResult(option, canvas.rect(), canvas, canvas, nullptr));
+    const QImage expected = toImage(canvas);
+    ASSERT_NE(expected.pixel(150, 120), toImage(picture().effectResult()).pixel(150, 120));
+    EXPECT_EQ(result().pixel(150, 120), expected.pixel(150, 120));
 }
 
 TEST_F(Retouch, AStrokeThatEndsAfterASaveTookThePictureLeavesItUnsaved) {

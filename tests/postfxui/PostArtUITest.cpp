@@ -7,9 +7,11 @@
 #include "support/Planes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -98,6 +100,29 @@ TEST(PostFrameUI, AChangeSwitchesTheFrameOnAndResetUndoesOnlyItsOwnPage) {
     const auto option = shownBy<PostFrameOption>(panel);
     EXPECT_FALSE(option.classic.mirror);
     EXPECT_NE(option.vintage.shiftY, 0);
+}
+
+TEST(PostFrameUI, ResetWhileNoStyleIsChosenKeepsItUnchosen) {
+    PostFrameUI panel;
+    PostFrameOption option = shownBy<PostFrameOption>(panel);
+    option.style = PostFrameOption::Strokes;
+    panel.toScreenFrom(option);
+    // A preset of no known style leaves the page as it was.
+    option.style = PostFrameOption::NoStyle;
+    option.strokes.color = Qt::red;
+    panel.toScreenFrom(option);
+    auto* styles = panel.findChild<QComboBox*>("comboFrame");
+    ASSERT_EQ(styles->currentIndex(), -1);
+
+    QSignalSpy changes(&panel, &PostFrameUI::valueChanged);
+    panel.findChild<QPushButton*>("strokeResetBtn")->click();
+    EXPECT_EQ(changes.count(), 1);
+    const auto shown = shownBy<PostFrameOption>(panel);
+    EXPECT_EQ(shown.strokes.color, QColor(Qt::white));
+    EXPECT_TRUE(shown.isApply);
+    EXPECT_EQ(shown.style, PostFrameOption::NoStyle);
+    EXPECT_EQ(styles->currentIndex(), -1);
+    EXPECT_EQ(panel.findChild<QStackedWidget*>("stackedFrame")->currentWidget()->objectName(), "pageStrokes");
 }
 
 TEST(PostFrameUI, ATypedShiftMovesThePickerAndRendersAsItIsTyped) {

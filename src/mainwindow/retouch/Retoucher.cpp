@@ -1,10 +1,10 @@
 #include "mainwindow/retouch/Retoucher.h"
 
+#include "mainwindow/Decorator.h"
 #include "mainwindow/PictureView.h"
 #include "mainwindow/ToolBox.h"
 #include "mainwindow/dialogs/Messages.h"
 #include "mainwindow/picture/Workbench.h"
-#include "postfx/BasePostFilter.h"
 #include "settings/AppVars.h"
 
 #include <QAbstractButton>
@@ -15,12 +15,12 @@ namespace Nirax {
 using Side = PictureView::Side;
 
 Retoucher::Retoucher(const Buttons& buttons, ToolBox& tools, Workbench& workbench, PictureView& view,
-                     GUI::PostFilter::BasePostFilter& filter)
-    : m_buttons(buttons), m_tools(tools), m_workbench(workbench), m_view(view), m_filter(filter) {
+                     Decorator& decorator)
+    : m_buttons(buttons), m_tools(tools), m_workbench(workbench), m_view(view), m_decorator(decorator) {
     OpenPicture& picture = workbench.picture();
     for (BrushTool* brush : brushes()) {
         brush->targetPlane = &picture.data().resultPlane;
-        brush->postFilter = &filter;
+        brush->postFilter = &decorator.filter();
         brush->undoStore = &m_undo;
     }
     m_history.loadedImage = &picture.data().source;
@@ -77,7 +77,7 @@ void Retoucher::take(Step step) {
     IRegion changed;
     (m_undo.*step)(m_workbench.picture().data().resultPlane, changed);
     if (!changed.isEmpty())
-        m_filter.SourceChanged(changed);
+        m_decorator.recalcResult(changed);
 }
 
 void Retoucher::stepSize(int direction) {

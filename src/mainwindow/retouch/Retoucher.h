@@ -11,6 +11,7 @@ class QAbstractButton;
 
 namespace Nirax {
 
+class Decorator;
 class PictureView;
 class ToolBox;
 class Workbench;
@@ -23,9 +24,8 @@ public:
         QAbstractButton *history, *smudge, *dodge, *burn, *undo, *redo;
     };
 
-    /// The filter carries changes of the result plane to the screen.
-    Retoucher(const Buttons& buttons, ToolBox& tools, Workbench& workbench, PictureView& view,
-              GUI::PostFilter::BasePostFilter& filter);
+    /// The decorator carries changes of the result plane to the screen.
+    Retoucher(const Buttons& buttons, ToolBox& tools, Workbench& workbench, PictureView& view, Decorator& decorator);
 
     /// Makes the brush in hand a step smaller (-1) or larger (1).
     void stepSize(int direction);
@@ -62,7 +62,7 @@ private:
     ToolBox& m_tools;
     Workbench& m_workbench;
     PictureView& m_view;
-    GUI::PostFilter::BasePostFilter& m_filter;
+    Decorator& m_decorator;
 
     BrushUndoRedo m_undo;
     HistoryTool m_history;

@@ -4,6 +4,8 @@
 #include "postfx/frame/FrameFields.h"
 #include "ui_PostFrameUI.h"
 
+#include <tuple>
+
 using namespace Nirax;
 
 namespace {
@@ -280,17 +282,20 @@ void PostFrameUI::my_passeResetClicked() {
     resetStyle(PostFrameOption::Partout);
 }
 
-/// The texture stays.
+/// The texture stays, and so do the switch and the chosen style.
 void PostFrameUI::resetStyle(int style) {
     PostFrameOption shown;
     fromScreenTo(shown, style);
     PostFrameOption reset = shown;
     reset.setDefaults();
-    shown.isApply = reset.isApply = true;
-    shown.style = reset.style = style;
-    // The option's own comparison would overlook what cannot be seen just now.
-    if (shown == reset && shown.strokes == reset.strokes && shown.vintage == reset.vintage)
+    reset.isApply = shown.isApply;
+    reset.style = shown.style;
+    // Record by record: the option's own comparison would overlook what cannot be seen just now.
+    const auto records = [](const PostFrameOption& o) {
+        return std::tie(o.classic, o.objects, o.strokes, o.vintage, o.partout);
+    };
+    if (records(shown) == records(reset))
         return;
     toScreenFrom(reset, style);
-    emit valueChanged();
+    my_valueChanged();
 }
