@@ -38,6 +38,7 @@ enum : quint16 {
     DefaultScale = 50718,
     ColorMatrix1 = 50721,
     ColorMatrix2 = 50722,
+    CameraCalibration1 = 50723,
     AnalogBalance = 50727,
     AsShotNeutral = 50728,
     BaselineExposure = 50730,
@@ -1448,6 +1449,18 @@ TEST(Dng, BlackLevelsRoundAndASecondMatrixStandsAlone) {
         const TagsRead tags(dngFile(bayerScene(16, 8), fields));
         EXPECT_TRUE(tags.read);
         EXPECT_EQ(tags.reader.BlackLevel, read);
+    }
+    // A mosaic without a colour matrix has three planes, and its levels and calibrations are laid over all three.
+    for (const auto& [stored, read] : {levels[0], levels[1]}) {
+        RawFields fields = bayerFields(65535);
+        fields.erase(DngTag::ColorMatrix1).rationals(DngTag::BlackLevel, stored);
+        fields.srationals(DngTag::CameraCalibration1, {1, 0, 0, 0, 2, 0, 0, 0, 1});
+        const TagsRead tags(dngFile(bayerScene(16, 8), fields));
+        ASSERT_TRUE(tags.read);
+        EXPECT_EQ(tags.reader.ColorPlanes, 3u);
+        EXPECT_EQ(tags.reader.BlackLevel, read);
+        ASSERT_EQ(tags.reader.CameraCalibration1.rows(), 3);
+        EXPECT_EQ(tags.reader.CameraCalibration1(1, 1), 2.0);
     }
 
     RawImage linear = bayerScene(6 * 3, 4);

@@ -135,6 +135,9 @@ private:
     void readStorage(const PContainerNode& raw);
     /// White and black levels and the linearisation table.
     void readLevels(const PContainerNode& raw);
+    /// The stored levels and calibrations laid over the colour planes that the file has by now.
+    void spreadBlackLevels();
+    void spreadCalibrations();
     /// The colour filter's pattern and layout.
     void readPattern(const PContainerNode& raw);
     /// The settings that the tags leave to be worked out, in turn; false for a file with no picture in it.
@@ -154,6 +157,8 @@ private:
     unsigned m_nextOffset = 0;
     unsigned m_rowsRead = 0;
     std::array<unsigned, 2> m_blackRepeat{0, 0};
+    std::vector<quint16> m_blackLevels; ///< as stored, each rounded
+    std::vector<double> m_calibration1, m_calibration2;
     bool m_whiteLevelGiven = false;
     bool m_whiteUnstated = false; ///< neither AsShotNeutral nor AsShotWhiteXY
 };

@@ -270,10 +270,9 @@ void DngFileStruct::readCameraMatrices(const PContainerNode& ifd) {
         Temperature1 = illuminant("CalibrationIlluminant1");
     Temperature2 = present(node("CalibrationIlluminant2")) ? illuminant("CalibrationIlluminant2") : Temperature1;
     const int planes = int(ColorPlanes);
-    if (present(node("CameraCalibration1")))
-        CameraCalibration1 = fromRows(doubles(node("CameraCalibration1")), planes, planes);
-    if (present(node("CameraCalibration2")))
-        CameraCalibration2 = fromRows(doubles(node("CameraCalibration2")), planes, planes);
+    m_calibration1 = doubles(node("CameraCalibration1"));
+    m_calibration2 = doubles(node("CameraCalibration2"));
+    spreadCalibrations();
     if (present(node("ReductionMatrix1")))
         ReductionMatrix1 = fromRows(doubles(node("ReductionMatrix1")), 3, planes);
     if (present(node("ReductionMatrix2")))
@@ -372,16 +371,12 @@ void DngFileStruct::readLevels(const PContainerNode& raw) {
         m_whiteLevelGiven = true;
     }
     if (const PDataNode black = node("BlackLevel"); present(black)) {
-        const unsigned planes = std::max(ColorPlanes, 1u);
         // A level is the nearest whole number; below 0 (or no number at all) it is 0, above 16 bits the largest.
-        const auto level = [&](int i) {
+        for (int i = 0; i < std::max(black.ValueCount(), 1); ++i) {
             const double value = black.GetValue(i).toDouble();
-            return value > 0 ? quint16(std::min(std::round(value), 65535.0)) : quint16(0);
-        };
-        BlackLevel.assign(planes, level(0));
-        if (unsigned(black.ValueCount()) >= planes && planes >= 2)
-            for (unsigned i = 1; i < planes; ++i)
-                BlackLevel[i] = level(int(i));
+            m_blackLevels.push_back(value > 0 ? quint16(std::min(std::round(value), 65535.0)) : quint16(0));
+        }
+        spreadBlackLevels();
     }
     if (const PDataNode repeat = node("BlackLevelRepeatDim"); present(repeat))
         m_blackRepeat = {uintValue(repeat, 0), uintValue(repeat, 1)};
@@ -440,6 +435,23 @@ bool DngFileStruct::deriveSettings() {
     return true;
 }
 
+void DngFileStruct::spreadBlackLevels() {
+    if (m_blackLevels.empty())
+        return;
+    const unsigned planes = std::max(ColorPlanes, 1u);
+    BlackLevel.assign(planes, m_blackLevels[0]);
+    if (m_blackLevels.size() >= planes)
+        std::copy_n(m_blackLevels.begin(), planes, BlackLevel.begin());
+}
+
+void DngFileStruct::spreadCalibrations() {
+    const int planes = int(ColorPlanes);
+    if (!m_calibration1.empty())
+        CameraCalibration1 = fromRows(m_calibration1, planes, planes);
+    if (!m_calibration2.empty())
+        CameraCalibration2 = fromRows(m_calibration2, planes, planes);
+}
+
 void DngFileStruct::adoptIdentityMatrix() {
     const bool mosaic = photometric == photometricColorFilterArray && samplesPerPixel <= 2 && !CFAPattern.isEmpty();
     const bool balanceFits = AnalogBalance.isEmpty() || AnalogBalance.rows() == 3;
@@ -450,6 +462,8 @@ void DngFileStruct::adoptIdentityMatrix() {
     FourColor = false;
     ColorMatrix1 = ColorMatrix2 = DMatrix::AsDiagonal(std::vector<double>(3, 1.0));
     useAutoNeutral = m_whiteUnstated;
+    spreadBlackLevels();
+    spreadCalibrations();
 }
 
 void DngFileStruct::completeColorMatrices() {
