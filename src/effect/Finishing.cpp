@@ -3,6 +3,7 @@
 #include "base/YCbCr.h"
 #include "datastorage/kernels/Dispatch.h"
 #include "datastorage/tiles/TileGrid.h"
+#include "effect/Hsi.h"
 #include "effect/ToneTable.h"
 
 #include <algorithm>
@@ -85,15 +86,15 @@ HWY_INLINE Rgb colorize(Rgb levels, const Tint& tint) {
     return toLevels(mix(own, tinted, tint.strength) * 255.0f);
 }
 
-/// Scaling the HSI saturation at a fixed hue and intensity moves a colour straight away from its grey, so no angle is
-/// needed. The move ends at the surface of the RGB cube.
 HWY_INLINE Rgb saturate(Rgb c, int amount) {
-    const float share = float(amount) * 0.01f;
-    const Floats grey = (c.r + c.g + c.b) / 3;
-    const Floats toBlack = grey / (grey - smallest(c));
-    const Floats toWhite = (255 - grey) / (largest(c) - grey);
-    const Floats gain = min(toBlack, min(toWhite, splat(1 + 0.5f * share * (share + 3))));
-    return toLevels(Rgb{grey, grey, grey} + Rgb{c.r - grey, c.g - grey, c.b - grey} * gain);
+    Rgb changed;
+    for (int lane = 0; lane < lanes; ++lane) {
+        const auto [r, g, b] = Hsi::saturated({c.r[lane], c.g[lane], c.b[lane]}, amount);
+        changed.r[lane] = r;
+        changed.g[lane] = g;
+        changed.b[lane] = b;
+    }
+    return toLevels(changed);
 }
 
 /// Degrees, percent and percent.
@@ -243,24 +244,17 @@ HWY_AFTER_NAMESPACE();
 namespace Nirax::VirnFilter {
 
 Tint::Tint(float red, float green, float blue, int amount) : strength(float(amount) * 0.01f) {
-    constexpr float sixthTurn = 1.04719758f;
-    constexpr float sectorStart[] = {0, 2.09439516f, 4.18879032f, 6.28318548f};
-    const auto square = [](float value) { return value * value; };
-    const float colorfulness = 2 * (square(red - green) + square(red - blue) + square(green - blue));
-    if (colorfulness == 0)
+    const float hue = Hsi::hueOf(red, green, blue);
+    if (hue < 0)
         return;
 
     const float low = std::min({red, green, blue});
     saturation = low > 0 ? 1 - low / ((red + green + blue) / 3) : 1;
-    const float fromRed = std::acos(std::clamp((2 * red - green - blue) / std::sqrt(colorfulness), -1.0f, 1.0f));
-    const float hue = green >= blue ? fromRed : sectorStart[3] - fromRed;
-
-    sector = (hue > sectorStart[1]) + (hue > sectorStart[2]);
-    const float angle = hue - sectorStart[sector];
+    sector = Hsi::sectorOf(hue);
+    const float angle = hue - Hsi::sectorStart[sector];
     cosine = std::cos(double(angle));
-    coCosine = std::cos(double(sixthTurn - angle));
-    const float lead = std::cos(angle) / std::cos(sixthTurn - angle);
-    gamutFactor = lead < 0.5f ? 1 - lead : lead;
+    coCosine = std::cos(double(Hsi::sixthTurn - angle));
+    gamutFactor = Hsi::gamutFactor(hue);
 }
 
 HWY_EXPORT(finishTile);

@@ -477,13 +477,17 @@ bool filterTurn(const Crew& crew, double share, const TurnJob& job) {
     const int parts = divideRoundingUp(job.covered.end - job.covered.first, job.partBlocks);
     // The columns' means run on from one part to the next.
     std::vector<std::optional<Tracer>> columns(std::size_t(job.bundles));
+    // Of a turn, turning the source and smoothing its rows take 0.25 and 0.2, its columns 0.25, folding the columns
+    // into the rows 0.15 and turning back 0.15. The columns turn the source for themselves, the rows are folded as
+    // they are traced.
+    constexpr double columnsShare = 0.25 + 0.25, rowsShare = 0.2 + 0.15, backShare = 0.15;
     for (int index = 0; index < parts && !crew.stopped(); ++index) {
         const TurnPart at = turnPart(job, index);
-        crew.nextStep(0.35 * share / parts);
+        crew.nextStep(columnsShare * share / parts);
         traceColumns(crew, job, at, columns);
-        crew.nextStep(0.4 * share / parts);
+        crew.nextStep(rowsShare * share / parts);
         traceRows(crew, job, at);
-        crew.nextStep(0.25 * share / parts);
+        crew.nextStep(backShare * share / parts);
         foldPartBack(crew, job, at, parts);
     }
     return !crew.stopped();

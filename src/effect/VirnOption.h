@@ -81,7 +81,7 @@ inline constexpr Nirax::OptionTable virnOptionFields{
     Nirax::IntField{"kASt"_key, &VirnOption::saturation, 0, {-100, 100}},
     Nirax::IntField{"kACz"_key, &VirnOption::colorizeAmount, 50, {1, 100}},
     Nirax::TextField{"kACv"_key, &VirnOption::colorizeColor, "RGB(255/255/0)", VirnOption::StrToColor,
-                     VirnOption::ColorToStr},
+                     VirnOption::ColorToStr, Nirax::HostText::EightBit},
     Nirax::BoolField{"kACi"_key, &VirnOption::colorizeOn, false},
     Nirax::IntField{"kAWS"_key, &VirnOption::lightHueShift, 0, {-180, 180}},
     Nirax::IntField{"kABS"_key, &VirnOption::darkHueShift, 0, {-180, 180}},

@@ -94,10 +94,14 @@ void dropOpaqueAlpha(PixelPlane& plane) {
 
 } // namespace
 
+bool exceedsLimit(const ISize& size, double megaPixelLimit) {
+    return double(size.area()) / pixelsPerMegaPixel > megaPixelLimit;
+}
+
 ISize workingSize(const ISize& size, double megaPixelLimit) {
-    const double megaPixels = double(size.area()) / pixelsPerMegaPixel;
-    if (megaPixels <= megaPixelLimit)
+    if (!exceedsLimit(size, megaPixelLimit))
         return size;
+    const double megaPixels = double(size.area()) / pixelsPerMegaPixel;
     const double factor = std::sqrt(float(megaPixelLimit / megaPixels));
     return {std::max(roundTo(size.width * factor), 1), std::max(roundTo(size.height * factor), 1)};
 }

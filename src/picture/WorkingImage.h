@@ -8,6 +8,9 @@
 
 namespace Nirax {
 
+/// Whether a picture of that size holds more than `megaPixelLimit` x 2^20 pixels.
+bool exceedsLimit(const ISize& size, double megaPixelLimit);
+
 /// The size of the same shape that holds about `megaPixelLimit` x 2^20 pixels; a size within the limit stays.
 ISize workingSize(const ISize& size, double megaPixelLimit);
 

@@ -18,8 +18,9 @@ void addParam(ptree& tree, FourCharCode key, unsigned value) {
     glue_addIntParam(tree, key, int(value));
 }
 
-void addParam(ptree& tree, FourCharCode key, const QString& value) {
-    glue_addStringParam(tree, key, value.toStdString());
+void addParam(ptree& tree, FourCharCode key, const QString& value, HostText form) {
+    const QByteArray bytes = form == HostText::EightBit ? value.toLatin1() : value.toUtf8();
+    glue_addStringParam(tree, key, bytes.toStdString());
 }
 
 void readParam(const ptree& node, bool& value) {
@@ -34,8 +35,9 @@ void readParam(const ptree& node, unsigned& value) {
     value = unsigned(node.get<long long>(valueKey));
 }
 
-void readParam(const ptree& node, QString& value) {
-    value = QString::fromStdString(node.get<std::string>(valueKey));
+void readParam(const ptree& node, QString& value, HostText form) {
+    const std::string bytes = node.get<std::string>(valueKey);
+    value = form == HostText::EightBit ? QString::fromLatin1(bytes) : QString::fromStdString(bytes);
 }
 
 } // namespace Nirax::Detail

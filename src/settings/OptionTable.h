@@ -46,6 +46,12 @@ struct IntField {
     int encode(int value) const { return value; }
 };
 
+/// How a text is given to a host as bytes.
+enum class HostText {
+    Utf8,
+    EightBit, ///< one byte a character, read as Latin-1
+};
+
 /// A value of any type that is stored in a text form.
 template <class Record, class Value>
 struct TextField {
@@ -54,6 +60,7 @@ struct TextField {
     const char* fallback;
     Value (*decode)(const QString&);
     QString (*encode)(const Value&);
+    HostText hostText = HostText::Utf8;
 };
 
 template <class Record>
@@ -72,6 +79,8 @@ template <class Record>
 IntField(FourCharCode, int Record::*, int, IntRange = {}) -> IntField<Record>;
 template <class Record, class Value, class Decode, class Encode>
 TextField(FourCharCode, Value Record::*, const char*, Decode, Encode) -> TextField<Record, Value>;
+template <class Record, class Value, class Decode, class Encode>
+TextField(FourCharCode, Value Record::*, const char*, Decode, Encode, HostText) -> TextField<Record, Value>;
 
 namespace Detail {
 
@@ -79,13 +88,13 @@ void addParam(ptree& tree, FourCharCode key, bool value);
 void addParam(ptree& tree, FourCharCode key, int value);
 /// A host knows no unsigned numbers: it gets the signed one of the same bits.
 void addParam(ptree& tree, FourCharCode key, unsigned value);
-void addParam(ptree& tree, FourCharCode key, const QString& value);
+void addParam(ptree& tree, FourCharCode key, const QString& value, HostText form = HostText::Utf8);
 
 /// Each throws the tree's error when the node has no value of that type.
 void readParam(const ptree& node, bool& value);
 void readParam(const ptree& node, int& value);
 void readParam(const ptree& node, unsigned& value);
-void readParam(const ptree& node, QString& value);
+void readParam(const ptree& node, QString& value, HostText form = HostText::Utf8);
 
 } // namespace Detail
 
@@ -145,7 +154,12 @@ public:
     void readTreeAsStored(const ptree& tree, auto& record) const { readTreeWith(tree, record, false); }
 
     void writeTree(const auto& record, ptree& tree) const {
-        forEach([&](const auto& field) { Detail::addParam(tree, field.key, field.encode(record.*field.member)); });
+        forEach([&](const auto& field) {
+            if constexpr (requires { field.hostText; })
+                Detail::addParam(tree, field.key, field.encode(record.*field.member), field.hostText);
+            else
+                Detail::addParam(tree, field.key, field.encode(record.*field.member));
+        });
     }
 
 private:
@@ -172,7 +186,10 @@ private:
                 if (!bounded)
                     unbind(field);
                 decltype(field.encode(record.*field.member)) stored{};
-                Detail::readParam(node, stored);
+                if constexpr (requires { field.hostText; })
+                    Detail::readParam(node, stored, field.hostText);
+                else
+                    Detail::readParam(node, stored);
                 record.*field.member = field.decode(stored);
             });
         });

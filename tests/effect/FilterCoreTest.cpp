@@ -1,6 +1,7 @@
 // The effect as its callers meet it: arguments, caches, cancelling and the worker thread.
 #include "datastorage/transfer/Transfer.h"
 #include "effect/DataUtils.h"
+#include "effect/MotionFilter.h"
 #include "effect/NoisePattern.h"
 #include "effect/VirnFilter.h"
 #include "effect/VirnFilterThread.h"
@@ -247,9 +248,12 @@ public:
         const std::lock_guard lock(m_marking);
         if (count > 0)
             marks.emplace_back(expectedSteps(), progressBarDone());
+        if (count > 0 && doneSteps() == expectedSteps())
+            ends.push_back(progressBarDone());
     }
 
     std::vector<std::pair<int, int>> marks;
+    std::vector<int> ends; ///< Where the bar stood as each counting ended.
 
 private:
     std::mutex m_marking;
@@ -285,6 +289,23 @@ TEST_F(FilterCoreTest, StepsShareTheBarByTheirWeights) {
     EXPECT_NEAR(barBeforeFinishing(withSigma(70, 0)), 100'000 * stages / (stages + noise), 2) << "A kept pattern";
     EXPECT_NEAR(barBeforeFinishing(withSigma(80, 10)), 100'000 * stages / (stages + noise + 0.05), 2)
         << "With the tone curve";
+}
+
+// Each of the seven turns takes a seventh of the bar: half of it for the columns, which turn the source themselves,
+// 0.35 for the rows with their fold, and 0.15 for turning back.
+TEST(MotionFilter, TheTurnsPhasesShareTheBarByTheirWeights) {
+    BarRecorder bar;
+    bar.setBarRange(0, 700'000);
+    VirnFilter::RasterMemory scratch;
+    const ISize size(40, 30);
+    std::vector<VirnFilter::Color> source(size.area(), {{0.25f, 0.5f, 0.75f}}), output(size.area());
+    ASSERT_TRUE(VirnFilter::motionFilter({.progress = &bar, .threads = 1}, scratch,
+                                         {source.data(), size.width, size.height, size.width},
+                                         {output.data(), size.width, size.height, size.width}, false, 3));
+    ASSERT_EQ(bar.ends.size(), 3u * 7);
+    EXPECT_EQ(std::vector(bar.ends.begin(), bar.ends.begin() + 6),
+              (std::vector{50'000, 85'000, 100'000, 150'000, 185'000, 200'000}));
+    EXPECT_EQ(bar.ends.back(), 700'000);
 }
 
 // Smoothing the square takes 0.7 of the pattern's range and turning it the remaining 0.3, one count a row; bringing

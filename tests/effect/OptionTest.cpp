@@ -91,5 +91,16 @@ TEST(VirnPlugin, BadParametersAreSkippedAndAbsentOnesReset) {
     EXPECT_EQ(textOf(plugin), textOf(optionWith({{"kAOR"_key, 2}, {"kAOI"_key, true}})));
 }
 
+// A host's text is its own 8-bit characters, not UTF-8: the byte 0xA0 is a no-break space, which the number may carry.
+TEST(VirnPlugin, TheColourTextIsReadAsEightBitCharacters) {
+    ptree tree;
+    glue_addStringParam(tree, "kACv"_key,
+                        "RGB(255/0/\xA0"
+                        "7)");
+    VirnPlugin plugin;
+    plugin.loadFrom(tree);
+    EXPECT_EQ(plugin.colorizeColor, QColor(255, 0, 7));
+}
+
 } // namespace
 } // namespace Nirax::Test

@@ -174,19 +174,37 @@ TEST(EffectPicture, ColorStepsMatchThePlainTwin) {
     const auto tint = [](const char* color, int amount) {
         return optionWith({{"kACi"_key, true}, {"kACv"_key, color}, {"kACz"_key, amount}});
     };
-    for (const VirnOption& option :
-         {tint("RGB(255/255/0)", 50), tint("RGB(20/200/90)", 80), tint("RGB(0/0/255)", 100),
-          tint("RGB(200/90/160)", 33), tint("RGB(9/9/9)", 100), optionWith({{"kASt"_key, 100}}),
-          optionWith({{"kASt"_key, 37}}), optionWith({{"kASt"_key, -43}}), optionWith({{"kASt"_key, -100}}),
-          optionWith({{"kASH"_key, -75}}), optionWith({{"kAWS"_key, 180}, {"kABS"_key, -50}, {"kASH"_key, 20}}),
-          optionWith({{"kANA"_key, 100}}), optionWith({{"kANA"_key, 60}, {"kANS"_key, 0}}),
-          optionWith({{"kANA"_key, 60}, {"kANS"_key, 0}, {"kANG"_key, -90}}),
-          optionWith({{"kACi"_key, true}, {"kASt"_key, -43}, {"kABS"_key, 90}, {"kANA"_key, 30}})}) {
+    const auto saturation = [](int amount) { return optionWith({{"kASt"_key, amount}}); };
+    // Colourising and saturation follow the HSI model's own arithmetic to the last bit.
+    const std::pair<VirnOption, bool> cases[] = {
+        {tint("RGB(255/255/0)", 50), true},
+        {tint("RGB(20/200/90)", 80), true},
+        {tint("RGB(0/0/255)", 100), true},
+        {tint("RGB(200/90/160)", 33), true},
+        {tint("RGB(9/9/9)", 100), true},
+        {saturation(100), true},
+        {saturation(50), true},
+        {saturation(37), true},
+        {saturation(1), true},
+        {saturation(-43), true},
+        {saturation(-100), true},
+        {optionWith({{"kASH"_key, -75}}), false},
+        {optionWith({{"kAWS"_key, 180}, {"kABS"_key, -50}, {"kASH"_key, 20}}), false},
+        {optionWith({{"kANA"_key, 100}}), false},
+        {optionWith({{"kANA"_key, 60}, {"kANS"_key, 0}}), false},
+        {optionWith({{"kANA"_key, 60}, {"kANS"_key, 0}, {"kANG"_key, -90}}), false},
+        {optionWith({{"kACi"_key, true}, {"kASt"_key, -43}, {"kABS"_key, 90}, {"kANA"_key, 30}}), false},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [option, exact] = cases[index];
         PixelPlane target = blankPlane(rect.size(), true);
         ASSERT_TRUE(VirnFilter::render({nullptr, 4}, cache, nullptr, option, rect, source, target));
         ByteImage expected = colors;
         Plain::adjustColors(expected, option, alpha);
-        EXPECT_TRUE(alike(toImage(target), expected, 0, 0.01, 1));
+        if (exact)
+            EXPECT_TRUE(alike(toImage(target), expected, 0, 0, 0)) << "case " << index;
+        else
+            EXPECT_TRUE(alike(toImage(target), expected, 0, 0.01, 1)) << "case " << index;
     }
 }
 

@@ -53,6 +53,7 @@ TEST_F(Panels, EveryFieldHasItsControl) {
         EXPECT_EQ(find<NiraxParam>(name)->intValue(), preset.get(key, 0)) << name;
     EXPECT_TRUE(find<QCheckBox>("fractInvert_2")->isChecked());
     EXPECT_EQ(find<QSpinBox>("fractColorizeBox")->value(), 77);
+    EXPECT_EQ(find<QSpinBox>("fractColorizeBox")->alignment(), QSpinBox().alignment()) << "Aligned as any spin box";
 
     restart();
     EXPECT_EQ(window->currentSettings().entries, preset.entries);

@@ -1,5 +1,6 @@
 #include "BatchFolders.h"
 #include "datastorage/color/ProfileRegistry.h"
+#include "picture/WorkingImage.h"
 #include "picture/batch/VirnBatchThread.h"
 #include "settings/AppSettings.h"
 #include "support/Planes.h"
@@ -42,6 +43,40 @@ TEST(BatchImage, ComesBackAtItsSizeAsRgb) {
             EXPECT_TRUE(plane.channelReadOnly(Channel::Alpha)->isMonotone());
         }
         EXPECT_EQ(progress.progressBarDone(), 100);
+    }
+}
+
+/// Where the bar stands after each count.
+class BarMarks : public ProgressData {
+public:
+    BarMarks() { setBarRange(0, 120'000); }
+
+    void addStep(int count) override {
+        ProgressData::addStep(count);
+        marks.push_back(progressBarDone());
+    }
+
+    std::vector<int> marks;
+};
+
+// Shrinking and enlarging take a twelfth of the bar each as soon as the picture exceeds the limit, also where the
+// reduced size rounds back to its own; the effect then runs from the end of the first twelfth to the start of the last.
+TEST(BatchImage, ResamplingHasItsShareOfTheBarAboveTheLimit) {
+    const ISize size(201, 99);
+    const double megaPixels = size.area() / double(1 << 20);
+    for (const double limit : {megaPixels, megaPixels * 0.996}) {
+        ASSERT_EQ(workingSize(size, limit), size);
+        VirnBatchThread thread;
+        thread.megaPixelLimit = limit;
+        PixelPlane plane = seededPlane(standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, size, 1);
+        BarMarks progress;
+        QString error;
+        ASSERT_TRUE(thread.makeImage(plane, progress, error)) << error.toStdString();
+        ASSERT_GT(progress.marks.size(), 3u);
+        const bool reduced = limit < megaPixels;
+        EXPECT_EQ(progress.marks.front() == 10'000, reduced) << limit;
+        EXPECT_EQ(progress.marks.end()[-2] == 110'000, reduced) << limit;
+        EXPECT_EQ(progress.progressBarDone(), 120'000);
     }
 }
 

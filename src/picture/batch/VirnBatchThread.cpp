@@ -19,27 +19,36 @@ bool VirnBatchThread::makeImage(PixelPlane& plane, ProgressData& progress, QStri
         return false;
     };
     const ISize fullSize = plane.size();
-    const double rescaleWeight = workingSize(fullSize, megaPixelLimit) == fullSize ? 0 : 1;
+    // Also where the reduced size rounds back to the picture's own, whose resampling is skipped then.
+    const double rescaleWeight = exceedsLimit(fullSize, megaPixelLimit) ? 1 : 0;
     const double postWeight = postOption.appliedCount() > 0 ? 1 : 0;
     const double totalWeight = 2 * rescaleWeight + effectWeight + postWeight;
     const ProgressDataIsolation range(&progress);
+    // Each step ends at the end of its share of the bar, also where it had nothing to count.
+    const auto step = [&](double weight, const auto& work) {
+        progress.nextStep(weight / totalWeight);
+        const ProgressDataIsolation stepRange(&progress);
+        if (!work())
+            return false;
+        progress.setEstimate(1);
+        progress.incStep();
+        return true;
+    };
 
-    progress.nextStep(rescaleWeight / totalWeight);
-    if (!toWorkingImage(plane, megaPixelLimit, &progress, StandardRgb::Keep))
+    if (!step(rescaleWeight, [&] { return toWorkingImage(plane, megaPixelLimit, &progress, StandardRgb::Keep); }))
         return refuse(tr("Its colors cannot be converted to RGB."));
 
-    progress.nextStep(effectWeight / totalWeight);
-    if (!VirnFilter::FilterCore(nullptr, option, plane.rect(), plane, plane, &progress))
+    if (!step(effectWeight,
+              [&] { return VirnFilter::FilterCore(nullptr, option, plane.rect(), plane, plane, &progress); }))
         return refuse(tr("The effect needs at least %1 × %1 pixels.").arg(VirnFilter::smallestSide));
 
-    progress.nextStep(postWeight / totalWeight);
-    if (!postArt.MakeResult(postOption, plane.rect(), plane, plane, &progress) && !progress.stopFlag) {
+    if (!step(postWeight, [&] { return postArt.MakeResult(postOption, plane.rect(), plane, plane, &progress); })
+        && !progress.stopFlag) {
         skipImage(tr("The decoration cannot be applied. Its texture may be missing."));
         return false;
     }
 
-    progress.nextStep(rescaleWeight / totalWeight);
-    if (!toFileImage(plane, fullSize, &progress, OpaqueAlpha::Keep))
+    if (!step(rescaleWeight, [&] { return toFileImage(plane, fullSize, &progress, OpaqueAlpha::Keep); }))
         return refuse(tr("It cannot be brought back to its size."));
     return !progress.stopFlag;
 }
