@@ -39,7 +39,8 @@ protected:
         Watcher watcher;
         PixelPlane target = blankPlane(rect.size());
         EXPECT_TRUE(FilterCore(holder, option, rect, source, target, &watcher));
-        EXPECT_EQ(watcher.progressBarDone(), 100);
+        // A run in which no weighted step runs counts nothing.
+        EXPECT_EQ(watcher.progressBarDone(), watcher.pieces > 0 ? 100 : 0);
         work = watcher.pieces;
         return toImage(target);
     }
@@ -285,6 +286,18 @@ TEST_F(FilterCoreTest, StepsShareTheBarByTheirWeights) {
     EXPECT_NEAR(barBeforeFinishing(withSigma(70, 0)), 100'000 * stages / (stages + noise), 2) << "A kept pattern";
     EXPECT_NEAR(barBeforeFinishing(withSigma(80, 10)), 100'000 * stages / (stages + noise + 0.05), 2)
         << "With the tone curve";
+
+    // With both stages at hand and no tone, colour or noise step, no step has weight: writing the stages' colours
+    // moves the bar no further, kept in the run's own cache or borrowed by a preview.
+    PixelPlane picture = blankPlane(source.size());
+    ASSERT_TRUE(FilterCore(&utils, {}, whole, source, picture, nullptr));
+    for (const IRect& rect : {whole, part}) {
+        BarRecorder bar;
+        PixelPlane target = blankPlane(rect.size());
+        ASSERT_TRUE(FilterCore(&utils, {}, rect, source, target, &bar));
+        EXPECT_TRUE(bar.marks.empty()) << rect.left;
+        EXPECT_EQ(bar.progressBarDone(), 0) << rect.left;
+    }
 }
 
 // Smoothing the square takes 0.7 of the pattern's range and turning it the remaining 0.3, one count a row; bringing
