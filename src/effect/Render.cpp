@@ -49,10 +49,9 @@ public:
             m_cache.valid = true;
         }
         const Finish finish = prepareFinish();
-        // Only the steps that run share the bar. Where none of them runs, the writing of the result fills it.
+        // Only the steps that run share the bar. Where none of them runs, the run counts nothing.
         const double total = stagesWeight() + noisePatternWeight() + finishWeight(finish);
         m_totalWeight = total > 0 ? total : 1;
-        m_finishShare = total > 0 ? finishWeight(finish) : 1;
 
         if (stagesAtHand() == 0 && !computeStage1())
             return false;
@@ -180,9 +179,13 @@ private:
         std::ranges::transform(colorChannels, channels.begin(),
                                [&](Channel id) { return target.channelWriteOnly(id); });
 
-        beginStep(m_finishShare);
+        // Writing the stages' colours is no step of its own: without a tone or colour step it counts nothing.
+        const bool counts = finishWeight(finish) > 0;
+        if (counts)
+            beginStep(finishWeight(finish));
         const TileRange tiles(target.rect());
-        return m_crew.forEach(tiles.count(), [&](int index) {
+        const Crew crew = counts ? m_crew : quietCrew();
+        return crew.forEach(tiles.count(), [&](int index) {
             const IRect area = tiles[index].rect;
             std::array<std::uint8_t, tileSamples> mask{};
             if (masked)
@@ -195,7 +198,7 @@ private:
                  finish.noiseAmount != 0 ? partOf(m_cache.noisePattern.samples(), area) : RasterView<const float>{},
                  masked ? mask.data() : nullptr,
                  {red.samples<std::uint8_t>(), green.samples<std::uint8_t>(), blue.samples<std::uint8_t>()}});
-        });
+        }) && !m_crew.stopped();
     }
 
     const Crew m_crew;
@@ -209,7 +212,6 @@ private:
     const int m_kept;     ///< Stages that the run's own cache holds.
     const int m_borrowed; ///< Stages that only the cache of the whole image holds.
     double m_totalWeight = 1;
-    double m_finishShare = 0;
 };
 
 } // namespace

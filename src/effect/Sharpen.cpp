@@ -1,8 +1,10 @@
 #include "effect/Sharpen.h"
 
+#include "base/Parallel.h"
 #include "base/Rounding.h"
 #include "base/YCbCr.h"
 #include "datastorage/kernels/Dispatch.h"
+#include "datastorage/tiles/TileGrid.h"
 
 #include <algorithm>
 #include <atomic>
@@ -91,10 +93,10 @@ HWY_INLINE void boxMeans(int width, int height, int radius, int top, int bottom,
     }
 }
 
-/// A colour with its luminance, the guide, in the fourth lane.
-HWY_INLINE Pixel guided(const Color& color) {
+/// A colour with its guide in the fourth lane.
+HWY_INLINE Pixel guided(const Color& color, float guide) {
     Pixel pixel = toPixel(color);
-    pixel[3] = toYCbCr(pixel[0], pixel[1], pixel[2]).y;
+    pixel[3] = guide;
     return pixel;
 }
 
@@ -107,9 +109,10 @@ HWY_INLINE Pixel widened(const Color* color) {
 } // namespace
 
 /// Fits p = a.guide + b in the window of each pixel.
-void fitWindows(ConstColorView source, const Fits& fits, int radius, float eps, int top, int bottom) {
+void fitWindows(ConstColorView source, RasterView<const float> guide, const Fits& fits, int radius, float eps, int top,
+                int bottom) {
     const auto read = [=](int x, int y) {
-        const Pixel pixel = guided(source.row(y)[x]);
+        const Pixel pixel = guided(source.row(y)[x], guide.row(y)[x]);
         return PixelPair{pixel, guideOf(pixel) * pixel};
     };
     const auto write = [=](int x, int y, PixelPair mean) {
@@ -121,18 +124,15 @@ void fitWindows(ConstColorView source, const Fits& fits, int radius, float eps, 
     boxMeans(source.width, source.height, radius, top, bottom, read, write);
 }
 
-/// `work` may be `source`: a pixel is read just before it is written.
-void boostDetail(ConstColorView source, const Fits& fits, ColorView work, int radius, float amount, int top,
-                 int bottom) {
+/// The smoothed picture: the fits of the windows around each pixel, averaged and applied to its guide.
+void smoothWindows(RasterView<const float> guide, const Fits& fits, ColorView smooth, int radius, int top, int bottom) {
     const auto read = [=](int x, int y) {
         return PixelPair{widened(fits.slopes.row(y) + x), widened(fits.offsets.row(y) + x)};
     };
     const auto write = [=](int x, int y, PixelPair mean) {
-        const Pixel pixel = guided(source.row(y)[x]);
-        const Pixel smooth = clamp(mean.first * guideOf(pixel) + mean.second, 0, 1);
-        work.row(y)[x] = toColor(clamp(pixel + (pixel - smooth) * amount, 0, 1));
+        smooth.row(y)[x] = toColor(clamp(mean.first * splat<Pixel>(guide.row(y)[x]) + mean.second, 0, 1));
     };
-    boxMeans(source.width, source.height, radius, top, bottom, read, write);
+    boxMeans(smooth.width, smooth.height, radius, top, bottom, read, write);
 }
 
 } // namespace Nirax::VirnFilter::HWY_NAMESPACE
@@ -143,42 +143,132 @@ namespace Nirax::VirnFilter {
 namespace {
 
 HWY_EXPORT(fitWindows);
-HWY_EXPORT(boostDetail);
+HWY_EXPORT(smoothWindows);
 
-bool sharpen(const Crew& crew, ConstColorView source, ColorView work, const Fits& fits, int radius, float eps,
-             float amount) {
+using namespace DataStorage;
+
+// The shares of the bar: the guide, the guided filter, and the detail added to the colour channels.
+constexpr double guideWeight = 0.1;
+constexpr double filterWeight = 0.8;
+constexpr double detailWeight = 0.1;
+constexpr int channels = 3;
+// The guided filter counts the means and the variance of the guide, then for each channel the mean of p, the product
+// with the guide, its mean, a, the mean of a, b, the mean of b, and the smoothed channel. The fits of the windows do
+// the first four and five of each channel's eight; the smoothing does the remaining three.
+constexpr int guideSteps = 4;
+constexpr int fitSteps = guideSteps + 5 * channels;
+constexpr int smoothSteps = 3 * channels;
+
+/// The luminance of each pixel, a step a tile.
+bool makeLuminance(const Crew& crew, ConstColorView source, RasterView<float> guide) {
+    const TileRange tiles(IRect(ISize{source.width, source.height}));
+    return crew.forEach(tiles.count(), [&](int index) {
+        const IRect area = tiles[index].rect;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const Color& color = source.row(y)[x];
+                guide.row(y)[x] = toYCbCr(color[0], color[1], color[2]).y;
+            }
+    });
+}
+
+/// Counts `steps` steps over `pieces` pieces of work, as each ends.
+class StepShare {
+public:
+    StepShare(int pieces, int steps) : m_pieces(pieces), m_steps(steps) {}
+
+    void pieceDone(ProgressData* progress) {
+        const int done = ++m_done;
+        countStep(progress, done * m_steps / m_pieces - (done - 1) * m_steps / m_pieces);
+    }
+
+private:
+    const int m_pieces;
+    const int m_steps;
+    std::atomic<int> m_done = 0;
+};
+
+/// Smooths `source` under `guide` into `smooth`, in a range of its own.
+bool guidedFilter(const Crew& crew, ConstColorView source, RasterView<const float> guide, const Fits& fits,
+                  ColorView smooth, int radius, float eps) {
     // Each band first sums a window's worth of rows, so bands grow with the window where there are enough of them.
     constexpr int enoughBands = 32;
-    const int bandHeight = std::max(plainBandHeight, std::min(4 * radius, work.height / enoughBands));
-    const int bands = divideRoundingUp(work.height, bandHeight);
-    // A band's detail reads the fits within the radius of its rows, and may overwrite the rows that their windows
-    // read: it waits for the fits of the bands within that reach, and no longer, so that threads that would otherwise
-    // wait for the last fits of the picture begin on the details.
+    const int bandHeight = std::max(plainBandHeight, std::min(4 * radius, source.height / enoughBands));
+    const int bands = divideRoundingUp(source.height, bandHeight);
+    // A band's smoothing reads the fits within the radius of its rows: it waits for the fits of the bands within that
+    // reach, and no longer, so that threads that would otherwise wait for the last fits of the picture begin on it.
     const int reach = divideRoundingUp(radius, bandHeight);
     const std::unique_ptr<std::atomic<bool>[]> fitted(new std::atomic<bool>[std::size_t(bands)] {});
     const auto band = [&](int index) {
-        return std::pair(index * bandHeight, std::min(work.height, (index + 1) * bandHeight));
+        return std::pair(index * bandHeight, std::min(source.height, (index + 1) * bandHeight));
     };
 
-    DataStorage::prepareDispatch();
-    // Pieces are handed out in order, so every fit has begun before the first detail waits.
-    return crew.forEach(2 * bands, [&](int index) {
-        if (index < bands) {
-            const auto [top, bottom] = band(index);
-            HWY_DYNAMIC_DISPATCH(fitWindows)(source, fits, radius, eps, top, bottom);
-            fitted[std::size_t(index)].store(true, std::memory_order_release);
-            return;
-        }
-        const int own = index - bands;
-        for (int other = std::max(0, own - reach); other <= std::min(bands - 1, own + reach); ++other)
-            while (!fitted[std::size_t(other)].load(std::memory_order_acquire)) {
-                if (crew.stopped())
-                    return;
-                std::this_thread::yield();
+    const ProgressDataIsolation range(crew.progress);
+    setEstimate(crew.progress, fitSteps + smoothSteps);
+    StepShare fitting(bands, fitSteps), smoothing(bands, smoothSteps);
+    prepareDispatch();
+    // Pieces are handed out in order, so every fit has begun before the first smoothing waits.
+    parallelFor(
+        2 * bands,
+        [&](int index) {
+            if (crew.stopped())
+                return;
+            if (index < bands) {
+                const auto [top, bottom] = band(index);
+                HWY_DYNAMIC_DISPATCH(fitWindows)(source, guide, fits, radius, eps, top, bottom);
+                fitted[std::size_t(index)].store(true, std::memory_order_release);
+                fitting.pieceDone(crew.progress);
+                return;
             }
-        const auto [top, bottom] = band(own);
-        HWY_DYNAMIC_DISPATCH(boostDetail)(source, fits, work, radius, amount, top, bottom);
+            const int own = index - bands;
+            for (int other = std::max(0, own - reach); other <= std::min(bands - 1, own + reach); ++other)
+                while (!fitted[std::size_t(other)].load(std::memory_order_acquire)) {
+                    if (crew.stopped())
+                        return;
+                    std::this_thread::yield();
+                }
+            const auto [top, bottom] = band(own);
+            HWY_DYNAMIC_DISPATCH(smoothWindows)(guide, fits, smooth, radius, top, bottom);
+            smoothing.pieceDone(crew.progress);
+        },
+        crew.threads);
+    return !crew.stopped();
+}
+
+/// x + (x - g) amount, for one channel, a step a tile.
+bool addDetail(const Crew& crew, ConstColorView source, ConstColorView smooth, ColorView work, int channel,
+               float amount) {
+    const TileRange tiles(IRect(ISize{source.width, source.height}));
+    return crew.forEach(tiles.count(), [&](int index) {
+        const IRect area = tiles[index].rect;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const float value = source.row(y)[x][channel];
+                const float sharpened = value + (value - smooth.row(y)[x][channel]) * amount;
+                work.row(y)[x][channel] = sharpened > 0 ? (sharpened < 1 ? sharpened : 1) : 0;
+            }
     });
+}
+
+bool sharpen(const Crew& crew, ConstColorView source, ColorView work, const Fits& fits, int radius, float eps,
+             float amount) {
+    const ProgressDataIsolation range(crew.progress);
+    RasterMemory guideMemory, smoothMemory;
+    const RasterView<float> guide = guideMemory.take<float>(source.width, source.height);
+    const ColorView smooth = smoothMemory.take<Color>(source.width, source.height);
+
+    crew.nextStep(guideWeight);
+    if (!makeLuminance(crew, source, guide))
+        return false;
+    crew.nextStep(filterWeight);
+    if (!guidedFilter(crew, source, guide, fits, smooth, radius, eps))
+        return false;
+    for (int channel = 0; channel < channels; ++channel) {
+        crew.nextStep(detailWeight / channels);
+        if (!addDetail(crew, source, smooth, work, channel, amount))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace Nirax::VirnFilter {
 
 /// Room for the fits of the windows, a and b of p = a.guide + b: two rasters of the size of the one sharpened, apart
 /// from it and from its source. What they held is lost. A caller lends rasters that the next step writes anyway, so
-/// that the sharpening brings no new pages into memory.
+/// that the sharpening takes memory of its own only for the luminance and the smoothed picture.
 struct Fits {
     ColorView slopes;
     ColorView offsets;

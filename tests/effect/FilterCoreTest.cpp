@@ -1,8 +1,10 @@
 // The effect as its callers meet it: arguments, caches, cancelling and the worker thread.
+#include "base/Rounding.h"
 #include "datastorage/transfer/Transfer.h"
 #include "effect/DataUtils.h"
 #include "effect/MotionFilter.h"
 #include "effect/NoisePattern.h"
+#include "effect/Sharpen.h"
 #include "effect/VirnFilter.h"
 #include "effect/VirnFilterThread.h"
 #include "shared/Pictures.h"
@@ -40,7 +42,8 @@ protected:
         Watcher watcher;
         PixelPlane target = blankPlane(rect.size());
         EXPECT_TRUE(FilterCore(holder, option, rect, source, target, &watcher));
-        EXPECT_EQ(watcher.progressBarDone(), 100);
+        // A run in which no weighted step runs counts nothing.
+        EXPECT_EQ(watcher.progressBarDone(), watcher.pieces > 0 ? 100 : 0);
         work = watcher.pieces;
         return toImage(target);
     }
@@ -289,6 +292,18 @@ TEST_F(FilterCoreTest, StepsShareTheBarByTheirWeights) {
     EXPECT_NEAR(barBeforeFinishing(withSigma(70, 0)), 100'000 * stages / (stages + noise), 2) << "A kept pattern";
     EXPECT_NEAR(barBeforeFinishing(withSigma(80, 10)), 100'000 * stages / (stages + noise + 0.05), 2)
         << "With the tone curve";
+
+    // With both stages at hand and no tone, colour or noise step, no step has weight: writing the stages' colours
+    // moves the bar no further, kept in the run's own cache or borrowed by a preview.
+    PixelPlane picture = blankPlane(source.size());
+    ASSERT_TRUE(FilterCore(&utils, {}, whole, source, picture, nullptr));
+    for (const IRect& rect : {whole, part}) {
+        BarRecorder bar;
+        PixelPlane target = blankPlane(rect.size());
+        ASSERT_TRUE(FilterCore(&utils, {}, rect, source, target, &bar));
+        EXPECT_TRUE(bar.marks.empty()) << rect.left;
+        EXPECT_EQ(bar.progressBarDone(), 0) << rect.left;
+    }
 }
 
 // Each of the seven turns takes a seventh of the bar: half of it for the columns, which turn the source themselves,
@@ -324,6 +339,40 @@ TEST(NoisePattern, TurningTheStreaksTakesTheLastThreeTenths) {
     EXPECT_EQ(turning.front(), 70'000 + 30'000 / rows);
     EXPECT_EQ(turning.back(), 100'000);
     EXPECT_EQ(bar.marks.back().second, 100'000);
+}
+
+// The luminance takes the first tenth of the bar, a step a tile; the guided filter the next eight tenths, in 4 steps
+// for the guide and 8 for each channel; adding the detail the last tenth, a third of it for each channel, a step a
+// tile.
+TEST(Sharpening, TheGuideTheFilterAndEachChannelTakeTheirShares) {
+    constexpr int width = 150, height = 110, tiles = 3 * 2, filterSteps = 4 + 8 * 3;
+    VirnFilter::RasterMemory picture, slopes, offsets;
+    const VirnFilter::ColorView work = picture.take<VirnFilter::Color>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            work.row(y)[x] = {{float(x % 7) / 6, float(y % 5) / 4, float((x + y) % 3) / 2}};
+    BarRecorder bar;
+    ASSERT_TRUE(VirnFilter::sharpenRect(
+        {.progress = &bar, .threads = 1}, work, work,
+        {slopes.take<VirnFilter::Color>(width, height), offsets.take<VirnFilter::Color>(width, height)}, 2, 1.5f));
+
+    std::vector<int> byTile, filter;
+    for (const auto& [expected, done] : bar.marks) {
+        ASSERT_TRUE(expected == tiles || expected == filterSteps) << expected;
+        (expected == tiles ? byTile : filter).push_back(done);
+    }
+    std::vector<int> expectedByTile;
+    for (int tile = 1; tile <= tiles; ++tile)
+        expectedByTile.push_back(roundTo(10'000.0 * tile / tiles));
+    for (int channel = 0; channel < 3; ++channel)
+        for (int tile = 1; tile <= tiles; ++tile)
+            expectedByTile.push_back(roundTo(90'000 + 10'000.0 / 3 * (channel + double(tile) / tiles)));
+    EXPECT_EQ(byTile, expectedByTile);
+    ASSERT_FALSE(filter.empty());
+    EXPECT_GT(filter.front(), 10'000);
+    EXPECT_EQ(filter.back(), 90'000);
+    EXPECT_TRUE(std::ranges::is_sorted(filter));
+    EXPECT_EQ(bar.marks[std::size_t(tiles)].second, filter.front()) << "The filter counts after the luminance";
 }
 
 } // namespace

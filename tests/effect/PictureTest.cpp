@@ -1,6 +1,7 @@
 // What the effect draws: against its plain twin, and against renderings made elsewhere.
 #include "base/Parallel.h"
 #include "datastorage/transfer/Transfer.h"
+#include "effect/BoxBlur.h"
 #include "effect/MotionFilter.h"
 #include "effect/Render.h"
 #include "effect/VirnFilter.h"
@@ -244,7 +245,62 @@ TEST(EffectPicture, EveryTargetMatchesThePlainPathAtEveryWidth) {
     hwy::SetSupportedTargetsForTest(0);
 }
 
-// The twin shares these two with the fast path, so they are held against known values.
+// The twin shares these three with the fast path, so they are held against known values.
+
+// Each written sample is the mean of its window's samples inside the raster; samples outside the rectangle keep what
+// they held.
+TEST(EffectPicture, BoxMeansInsideARectangle) {
+    const struct {
+        const char* name;
+        ISize size;
+        ISize radius;
+        IRect rect;
+    } cases[] = {
+        {"no reach copies", {6, 4}, {0, 0}, {1, 1, 5, 3}},
+        {"a column at the left edge", {6, 4}, {2, 0}, {0, 0, 1, 4}},
+        {"windows over both edges", {5, 3}, {3, 0}, {0, 0, 5, 3}},
+        {"no width", {6, 4}, {0, 0}, {2, 1, 2, 3}},
+        {"a block inside", {9, 8}, {2, 3}, {3, 2, 7, 5}},
+        {"columns", {5, 9}, {0, 2}, {1, 0, 3, 9}},
+        {"reach beyond the raster", {4, 3}, {10, 10}, {0, 0, 4, 3}},
+    };
+    constexpr float untouched = -7;
+    for (const auto& [name, size, radius, rect] : cases) {
+        std::vector<float> src(std::size_t(size.area()));
+        for (int i = 0; i < size.area(); ++i)
+            src[std::size_t(i)] = float((i * 7 + i / size.width * 3) % 10) / 8;
+        const auto at = [&](int x, int y) { return src[std::size_t(y * size.width + x)]; };
+
+        std::vector<float> dst(src.size(), untouched);
+        VirnFilter::boxBlurPass(radius, size, src, dst, rect);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                float expected = untouched;
+                if (rect.contains({x, y})) {
+                    double sum = 0;
+                    int count = 0;
+                    for (int v = std::max(0, y - radius.height); v <= std::min(size.height - 1, y + radius.height); ++v)
+                        for (int u = std::max(0, x - radius.width); u <= std::min(size.width - 1, x + radius.width);
+                             ++u, ++count)
+                            sum += at(u, v);
+                    expected = float(sum / count);
+                }
+                EXPECT_NEAR(dst[std::size_t(y * size.width + x)], expected, 1e-6) << name << ' ' << x << ' ' << y;
+            }
+        if (radius == ISize{}) {
+            for (int y = rect.top; y < rect.bottom; ++y)
+                for (int x = rect.left; x < rect.right; ++x)
+                    EXPECT_EQ(dst[std::size_t(y * size.width + x)], at(x, y)) << name;
+        }
+
+        // A flat raster stays flat to the last bit, at its edges too.
+        const std::vector<float> flat(src.size(), 0.25f);
+        VirnFilter::boxBlurPass(radius, size, flat, dst, rect);
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                EXPECT_EQ(dst[std::size_t(y * size.width + x)], 0.25f) << name;
+    }
+}
 
 TEST(EffectPicture, BoxRadii) {
     const std::pair<float, std::array<int, 3>> cases[] = {{0, {0, 0, 0}}, {0.5, {0, 0, 0}}, {1, {0, 0, 1}},

@@ -24,8 +24,6 @@ using ByteImage = Image<std::uint8_t>;
 using FloatImage = Image<float>;
 using Samples = std::vector<float>;
 
-/// The mean over the part of each window that lies inside the raster.
-void boxBlurPass(ISize radius, ISize size, const Samples& src, Samples& dst);
 Samples motionFilter(ISize size, const Samples& source, bool minimum, float sigma);
 void sharpen(FloatImage& image, int radius, float eps, float amount);
 

@@ -1,6 +1,7 @@
 #include "PlainEffect.h"
 
 #include "base/Rounding.h"
+#include "effect/BoxBlur.h"
 #include "effect/MotionFilter.h"
 #include "effect/ToneTable.h"
 
@@ -16,6 +17,10 @@ Samples tabulate(std::size_t count, Formula formula) {
     for (std::size_t i = 0; i < count; ++i)
         result[i] = formula(i);
     return result;
+}
+
+void boxBlurPass(ISize radius, ISize size, const Samples& src, Samples& dst) {
+    VirnFilter::boxBlurPass(radius, size, src, dst, IRect(size));
 }
 
 Samples makeLuminance(const FloatImage& image) {
@@ -91,36 +96,6 @@ void applyTone(Samples& channel, const VirnOption& option) {
 }
 
 } // namespace
-
-void boxBlurPass(ISize radius, ISize size, const Samples& src, Samples& dst) {
-    const auto [w, h] = size;
-    const auto [rx, ry] = radius;
-    Samples columns(w);
-    const auto addRow = [&](int y, float sign) {
-        if (y >= 0 && y < size.height)
-            for (int x = 0; x < size.width; ++x)
-                columns[x] += sign * src[y * size.width + x];
-    };
-
-    for (int y = 0; y < ry; ++y)
-        addRow(y, 1);
-    for (int y = 0; y < h; ++y) {
-        addRow(y - ry - 1, -1);
-        addRow(y + ry, 1);
-        const int rows = std::min(h - 1, y + ry) - std::max(0, y - ry) + 1;
-        float sum = 0;
-        for (int x = 0; x < std::min(rx, w); ++x)
-            sum += columns[x];
-        for (int x = 0; x < w; ++x) {
-            if (x + rx < w)
-                sum += columns[x + rx];
-            if (x > rx)
-                sum -= columns[x - rx - 1];
-            const int count = (std::min(w - 1, x + rx) - std::max(0, x - rx) + 1) * rows;
-            dst[y * w + x] = (rx == 0 ? columns[x] : sum) / float(count);
-        }
-    }
-}
 
 Samples motionFilter(ISize size, const Samples& source, bool minimum, float sigma) {
     const int side = VirnFilter::spanOfDiagonal(size.width, size.height) + 1;
