@@ -11,10 +11,10 @@
 #include "document/WorkSpaceViews.h"
 
 #include "base/GeometryRounding.h"
+#include "datastorage/color/ColorTransfer.h"
 #include "datastorage/color/QImageBridge.h"
 #include "datastorage/kernels/Kernels.h"
 #include "datastorage/planes/DataProcessing.h"
-#include "datastorage/transfer/Transfer.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -135,7 +135,7 @@ const DataChannel* grayOf(const PixelPlane& pixels, PixelPlane& grayOnly) {
     if (const DataChannel* gray = pixels.channelReadOnly(Channel::Gray))
         return gray;
     grayOnly = PixelPlane(ChannelSet{Channel::Gray}, pixels.channelType(), pixels.size());
-    DataStorage::copy(grayOnly, pixels, ChannelSet(pixels.channelSet()), pixels.rect(), IPoint{0, 0});
+    DataStorage::copy(grayOnly, pixels, pixels.rect(), IPoint{0, 0});
     return grayOnly.channelReadOnly(Channel::Gray);
 }
 
@@ -262,7 +262,7 @@ bool pasteAsLayers(WorkSpace& workspace, const PasteSource& source, IPoint centr
     auto* plane = new PixelPlane(document.ChannelSet() | ChannelSet{Channel::Alpha}, document.Type(), pixels->size(),
                                  document.Profile());
     PlanePtr planeHandle(plane);
-    DataStorage::copy(*plane, *pixels, plane->channelSet(), pixels->rect(), IPoint{0, 0});
+    DataStorage::copy(*plane, *pixels, pixels->rect(), IPoint{0, 0});
     if (!pixels->hasChannel(Channel::Alpha))
         FillFull(*plane->channelReadWrite(Channel::Alpha));
     raster->SetPlane(planeHandle);

@@ -3,6 +3,7 @@
 
 #include "document/UserCommands.h"
 #include "Fixtures.h"
+#include "datastorage/color/ColorTransfer.h"
 #include "document/DocumentClipboard.h"
 #include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
@@ -14,6 +15,10 @@
 #include "support/Planes.h"
 
 #include <QImage>
+
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +223,78 @@ TEST(UserCommands, APictureFromAnotherProgramBecomesALayerAtThePasteCentre) {
     EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 99, 65), 255);
     EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 50, 14), 0);
     EXPECT_EQ(canvasSample(*layer, Channel::Alpha, 50, 66), 0);
+}
+
+using Paint = std::initializer_list<std::pair<Channel, std::uint8_t>>;
+
+/// Fills each named channel of the plane with its 8-bit value.
+void paint(PixelPlane& plane, Paint values) {
+    for (const auto& [channel, value] : values)
+        plane.channelReadWrite(channel)->fillRect(plane.rect(), &value);
+}
+
+const Paint warmColour{{Channel::Red, 200}, {Channel::Green, 150}, {Channel::Blue, 100}};
+
+/// The gray that the colour conversion makes of the warm colour.
+int warmGray() {
+    PixelPlane colour(ChannelSet{Channel::Red, Channel::Green, Channel::Blue}, ChannelType::UInt8, {1, 1});
+    paint(colour, warmColour);
+    PixelPlane gray(ChannelSet{Channel::Gray}, ChannelType::UInt8, {1, 1});
+    DataStorage::copy(gray, colour, colour.rect(), IPoint{0, 0});
+    return sampleAt(gray, Channel::Gray, 0, 0);
+}
+
+TEST(UserCommands, ColoursPastedWhereOnlyGrayFitsAreConvertedToGray) {
+    // 200/150/100 copied from an RGB layer into that layer's transparency, and a picture of that colour pasted into
+    // a gray document, both give the colour's gray, not the black of a channel that the source lacks.
+    const int expected = warmGray();
+    ASSERT_GT(expected, 100);
+    ASSERT_LT(expected, 200);
+    struct Case {
+        const char* name;
+        bool plainPicture;
+        IPoint corner; // where the pasted 20 x 10 piece lands
+    };
+    for (const Case& c :
+         {Case{"clipboard into layer alpha", false, {10, 10}}, Case{"picture into gray document", true, {40, 35}}}) {
+        WorkSpace workspace;
+        QMimeData picture;
+        std::optional<ClipboardMimeData> copied;
+        if (c.plainPicture) {
+            DataStorage::ChannelSet grayAlpha{Channel::Gray, Channel::Alpha};
+            DocumentData::ptr_t doc(new DocumentData);
+            doc.rw()->SetSize({100, 80});
+            doc.rw()->SetChannelSet(grayAlpha);
+            workspace.SetDocuments(Fixture::single(doc), "gray", true);
+            QImage image(20, 10, QImage::Format_RGB32);
+            image.fill(qRgb(200, 150, 100));
+            picture.setImageData(image);
+        } else {
+            install(workspace);
+            workspace.BeginTransaction("Colour", {}, BusyCommand);
+            PixelPlane* plane = workspace.rwRasterLayerPlane(1, -1);
+            paint(*plane, warmColour);
+            paint(*plane, {{Channel::Alpha, 255}});
+            workspace.InvalidateLayer(1, rgba, true);
+            workspace.Commit();
+            select(workspace, {10, 10, 30, 20});
+            copied.emplace(&workspace, workspace.Document(), workspace.ActiveSelection(), rgba,
+                           workspace.GetActiveLayers());
+            workspace.SetWorkingChannels(ChannelSet{Channel::Alpha});
+        }
+        const QMimeData* data = c.plainPicture ? &picture : static_cast<const QMimeData*>(&*copied);
+        workspace.BeginTransaction("Paste", {}, BusyCommand);
+        ASSERT_TRUE(UserCommands::PasteFromMimeData(&workspace, data, true)) << c.name;
+        workspace.Commit();
+        const auto layer = workspace.Document()->Get<RasterLayer>(workspace.GetActiveLayers().ids.front());
+        ASSERT_TRUE(layer) << c.name;
+        const Channel pasted = c.plainPicture ? Channel::Gray : Channel::Alpha;
+        for (const IPoint at : {IPoint{2, 2}, IPoint{18, 8}})
+            EXPECT_EQ(canvasSample(*layer, pasted, c.corner.x + at.x, c.corner.y + at.y), expected) << c.name;
+        if (c.plainPicture) {
+            EXPECT_EQ(canvasSample(*layer, Channel::Alpha, c.corner.x + 5, c.corner.y + 5), 255);
+        }
+    }
 }
 
 /// An image window whose master pane shows `seen`, or that has no master pane.

@@ -410,6 +410,52 @@ TEST(PsdLayeredFiles, ANegativeLayerCountAloneMarksTheCompositesTransparency) {
     }
 }
 
+TEST(PsdLayeredFiles, ADocumentWithoutLayerRecordsStillSaysItsLayerStateWhereLayersOrTransparencyAreKept) {
+    // An empty document, and one of two layers that the file leaves out, which has layers to keep.
+    const ChannelSet rgba = ChannelSet::standardChannels(ColorSpace::RGB, true);
+    const PixelPlane composite = seededPlane(rgba, ChannelType::UInt8, {12, 9}, 5);
+    const auto documentOf = [&](int leftOut) {
+        DocumentData::ptr_t document(new DocumentData);
+        document.rw()->SetSize(composite.size());
+        document.rw()->SetChannelSet(rgba);
+        for (int i = 0; i < leftOut; ++i) {
+            auto* layer = new AdjustLayer;
+            layer->SetAdjustment(shared_ptr<Adjustment>(new Adjustment_Threshold));
+            layer->SetCombiner(shared_ptr<LayerCombiner>(new LayerCombiner));
+            layer->SetBlendChannels(rgba);
+            Layer::ptr_t handle(layer);
+            document.rw()->internalAddLayer(handle, 0, 0, InsertBefore);
+        }
+        snapshots_t snapshots;
+        snapshots.list.push_back({document, QString()});
+        return snapshots;
+    };
+    const struct {
+        int leftOut;
+        bool layers, alpha, layerState;
+    } cases[] = {{0, true, true, true},
+                 {0, false, true, true},
+                 {0, true, false, false},
+                 {2, true, false, true},
+                 {2, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leftOut << " layers left out, layers kept " << c.layers << ", alpha kept "
+                                        << c.alpha);
+        const snapshots_t snapshots = documentOf(c.leftOut);
+        const QByteArray bytes = saveLayered(FileFormatPSD(), snapshots, composite, c.layers, c.alpha);
+        const std::vector<quint16> ids = resourceIds(bytes);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), quint16(1024)), c.layerState ? 1 : 0);
+        // No layer records: an empty layer info and an empty global mask, and the composite reads back.
+        EXPECT_EQ(bytes.mid(resourceSpan(bytes).second, 12), QByteArray::fromHex("000000080000000000000000"));
+        const PixelPlane read = loadFlat(bytes);
+        if (c.alpha) {
+            EXPECT_EQ(differenceOverWhite(read, composite), "");
+        } else {
+            EXPECT_EQ(flat<uchar>(read, Channel::Green), flat<uchar>(composite, Channel::Green));
+        }
+    }
+}
+
 TEST(PsdLayeredFiles, APlaceholderForTheCompositeIsMadeFromTheLayers) {
     // A file saved without its composite marks the picture in its place as a placeholder: here a white one, over the
     // layers of a paper and a patch on it.

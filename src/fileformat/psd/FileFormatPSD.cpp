@@ -510,8 +510,9 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
             file.iccProfile = profileBytes(*embedded);
         if (alpha)
             file.alphaIdentifiers.insert(0); // the composite's first extra channel is its transparency
-        // Layers are written when they are kept, and also for the transparency, which a layer shows too.
-        if (!(options.Keeps(eBaseCaps::Layers) || alpha) || options.layers.empty()) {
+        // Layers are written when they are kept, and also for the transparency, which a layer shows too. The file
+        // then has its layer state also where the document gives no layers.
+        if (!(options.Keeps(eBaseCaps::Layers) || alpha)) {
             file.WriteFlat(options.plane, alpha, progress);
             return;
         }

@@ -9,14 +9,14 @@
 
 namespace Nirax::Test {
 
-/// The bytes of the saved file, with its layers and transparency kept.
+/// The bytes of the saved file, with its layers and transparency kept unless they are turned off.
 inline QByteArray saveLayered(const Document::FileFormat::FileFormatPSD& format, const Document::snapshots_t& snapshots,
-                              const DataStorage::PixelPlane& composite) {
+                              const DataStorage::PixelPlane& composite, bool layers = true, bool alpha = true) {
     using namespace Document::FileFormat;
     SaveOptionsPtr options = format.MakeSaveOptions(snapshots, composite, true);
     format.FinalizeSaveOptions(options, snapshots, composite);
-    options->SetUsedLayers(true);
-    options->SetUsedAlpha(true);
+    options->SetUsedLayers(layers);
+    options->SetUsedAlpha(alpha);
     MemoryDevice file;
     options->device = &file.buffer;
     EXPECT_TRUE(format.Save(options, nullptr)) << format.LastError().toStdString();
