@@ -1,5 +1,7 @@
 #include "formatui/dialog/FileIconProvider.h"
 
+#include "formatui/dialog/NiraxFileDialog.h"
+
 #include "fileformat/FileFormatManager.h"
 
 #include <QDir>
@@ -129,6 +131,10 @@ FileIconProvider::FileIconProvider(std::unique_ptr<FileFormatManager> formats, Q
     InitJobContext(this, SLOT(SignalFromWorkThread(int, const void*)), false, QThread::LowPriority);
 }
 
+FileIconProvider::FileIconProvider(NiraxFileDialog* dialog) : FileIconProvider() {
+    m_dialog = dialog;
+}
+
 FileIconProvider::~FileIconProvider() {
     SetEnableJobContext(false);
     {
@@ -154,6 +160,13 @@ void FileIconProvider::DoFillJobData(const void* data) {
     const auto& added = *static_cast<const NewIcon*>(data);
     m_icons[added.path] = added.properties;
     m_pending.emplace_back(added.path);
+}
+
+void FileIconProvider::OnGetPaths(const QStringList& paths) {
+    if (!m_dialog)
+        return OnGetPaths(paths, m_requestedSize);
+    const int pixels = int(m_dialog->ThumbnailSize() * m_dialog->devicePixelRatioF());
+    OnGetPaths(paths, std::min(pixels, FileDialogMaxThumbnailSize));
 }
 
 void FileIconProvider::OnGetPaths(const QStringList& paths, int size) {

@@ -22,6 +22,7 @@
 namespace Nirax::Document::FileFormat {
 
 class FileFormatManager;
+class NiraxFileDialog;
 
 /// The largest thumbnail ever loaded.
 constexpr int FileDialogMaxThumbnailSize = 256;
@@ -32,7 +33,15 @@ struct IconPropertyes {
     std::map<int, QPixmap> pixmaps;
 };
 /// Shared by the provider's icon map and the file's icon engines: a use count of 1 means no icon shows it any more.
-using PIconPropertyes = std::shared_ptr<IconPropertyes>;
+class PIconPropertyes : public std::shared_ptr<IconPropertyes> {
+public:
+    PIconPropertyes() = default;
+    PIconPropertyes(std::shared_ptr<IconPropertyes> properties)
+        : std::shared_ptr<IconPropertyes>(std::move(properties)) {}
+
+    /// A copy of the file's type icon.
+    QIcon Icon() const { return get()->icon; }
+};
 
 /// The thumbnail work wanted for one file: its sizes (longer sides), each with whether it is loaded.
 struct DataContainer {
@@ -85,6 +94,8 @@ public:
     /// `formats` is the registry the worker loads with, and only the worker; null makes one of this build's formats.
     /// The worker starts disabled: the first report of files on screen enables it.
     explicit FileIconProvider(std::unique_ptr<FileFormatManager> formats = nullptr, QObject* parent = nullptr);
+    /// The dialog's own provider, which loads its thumbnails at the size that the dialog shows.
+    explicit FileIconProvider(NiraxFileDialog* dialog);
     ~FileIconProvider() override;
 
     using QFileIconProvider::icon;
@@ -100,6 +111,9 @@ public:
     void SetEnableJobContext(bool enable) override;
 
 public slots:
+    /// The files on screen, in the order painted, at the dialog's thumbnail size in the screen's pixels, so that the
+    /// thumbnails stay sharp on a scaled screen.
+    void OnGetPaths(const QStringList& paths);
     /// The dialog shows another folder: the running load of a file elsewhere is given up and comes back later, after
     /// the new folder's files.
     void OnChangePath(const QString& folder);
@@ -132,6 +146,7 @@ private:
     PDataContainer m_current;                           ///< The worker's, while it holds a job.
     std::atomic<int> m_resort = 0;
     std::atomic<int> m_requestedSize = 0;
+    NiraxFileDialog* m_dialog = nullptr;
     bool m_reentry = false;
     std::function<void(const QString&)> m_log;
 };

@@ -52,7 +52,8 @@ QSettings sharedSettings() {
 
 // ---- Construction -------------------------------------------------------------------------------------------------
 
-NiraxFileDialog::NiraxFileDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::NiraxFileDialogClass) {
+NiraxFileDialog::NiraxFileDialog(QWidget* parent)
+    : QDialog(parent), m_iconProvider(this), m_ui(new Ui::NiraxFileDialogClass) {
     m_ui->setupUi(this);
     m_ui->buttonBox->setStandardButtons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
     createWidgets();
@@ -205,11 +206,8 @@ void NiraxFileDialog::createThumbView(QItemSelectionModel* shared) {
     thumbs->setSelectionModel(shared);
     delete own;
     wireView(thumbs);
-    connect(thumbs, &FileDialogThumbView::SendFileList, this, [this](const QStringList& paths) {
-        // Thumbnails are loaded for the screen's pixels, so that they stay sharp on a scaled screen.
-        const int pixels = int(ThumbnailSize() * m_ui->thumbView->devicePixelRatioF());
-        m_iconProvider.OnGetPaths(paths, std::min(pixels, FileDialogMaxThumbnailSize));
-    });
+    connect(thumbs, &FileDialogThumbView::SendFileList, &m_iconProvider,
+            qOverload<const QStringList&>(&FileIconProvider::OnGetPaths));
     connect(this, &NiraxFileDialog::pathChanged, &m_iconProvider, &FileIconProvider::OnChangePath,
             Qt::QueuedConnection);
     connect(&m_iconProvider, &FileIconProvider::UpdateThumbnail, m_model, &NiraxFileSystemModel::OnUpdateThumbnail);
