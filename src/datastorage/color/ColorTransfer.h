@@ -74,15 +74,17 @@ void copyConverted(Target& target, const Source& source, const CMM::cProcessing&
         return;
 
     const IRect common = boundsOf(source) & boundsOf(target).translated(-offset);
-    IRect needed;
-    for (const IRect& rect : area)
-        needed |= rect & common;
-    if (needed.isEmpty())
+    if (std::ranges::all_of(area, [&](const IRect& rect) { return (rect & common).isEmpty(); }))
         return;
 
     const auto targetGuard = lockOf(target);
     const auto sourceGuard = lockOf(source);
-    auto from = channelsToRead(source, needed, input);
+    // A level is brought up to date where the rectangles read it, not over all that lies between them.
+    ConvertedChannels<const DataChannel> from{input};
+    for (const IRect& rect : area) {
+        if (const IRect inside = rect & common; !inside.isEmpty())
+            from = channelsToRead(source, inside, input);
+    }
     std::array<std::optional<DataChannel>, PixelFormat::maxEntries> snapshots;
     if (static_cast<const void*>(&target) == &source) {
         for (int entry = 0; entry < input.count(); ++entry)

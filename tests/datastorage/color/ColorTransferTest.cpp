@@ -113,6 +113,24 @@ TEST_F(ColorTransfer, BuffersStartAtTheRequestedCorner) {
     EXPECT_EQ(pixelsOf(target, spot), pixelsOf(expected, spot));
 }
 
+TEST_F(ColorTransfer, ALevelIsBroughtUpToDateOnlyWhereARegionReadsIt) {
+    const DataPyramid wide(widePlane({512, 512}));
+    const PyramidLevel& half = wide.level(1);
+    IRegion region(IRect(0, 0, 10, 10));
+    region.Include(IRect(200, 200, 210, 210));
+    PixelPlane converted = blank(half.size());
+    copy(converted, half, processing.get(), region, {});
+
+    IRegion unread(half.rect());
+    unread.Exclude(IRect(0, 0, 64, 64));
+    unread.Exclude(IRect(192, 192, 256, 256));
+    EXPECT_EQ(half.invalidRegion().area(), unread.area());
+    EXPECT_FALSE(half.invalidRegion().intersects(IRect(0, 0, 10, 10)));
+    PixelPlane plain = blank(half.size());
+    copy(plain, convertedFlat(PixelPlane(half), *processing), rgb.channels(), region, {});
+    EXPECT_TRUE(same(converted, plain));
+}
+
 TEST_F(ColorTransfer, AStoreOfOtherChannelsOrTypesIsLeftAlone) {
     for (const PixelFormat& format :
          {PixelFormat({Channel::Red}, ChannelType::UInt8), PixelFormat(rgb.channels(), ChannelType::UInt16)}) {
