@@ -1,5 +1,6 @@
 // copy, fill, getData and setData that convert colours on the way, for planes, pyramids and their levels. Areas are
-// clipped. A large area is spread over the cores, and all return when the work is done.
+// clipped. All return when the work is done: getData, setData and fill on the caller's thread, a copy of a large area
+// spread over the cores.
 //
 // A processing decides which channels are read and written, and in which sample type. Where a store does not hold
 // them so, nothing happens.
