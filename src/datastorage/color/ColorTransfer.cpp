@@ -22,14 +22,34 @@ constexpr int minTilesToSpread = 16;
 /// One row of a tile in any format that a processing can have.
 using StagedRow = std::array<std::byte, tileSide * maxStagedEntries * sizeof(float)>;
 
-/// Each piece lies in a tile of its own, so no two threads write the same one.
+/// Along an axis where the move keeps to the tile grid, each source tile lands in one target tile; elsewhere in two
+/// neighbours, so that source tiles two apart land in different ones.
+constexpr int independentStep(int move) {
+    return move % tileSide == 0 ? 1 : 2;
+}
+
+/// Calls `work` once for each source tile of the area. Tiles that run side by side never write the same target tile.
 template <class Work>
-void forEachPiece(const IRect& area, Work work) {
+void forEachSourceTile(const IRect& area, IPoint offset, Work work) {
     const TileRange pieces(area);
-    if (pieces.count() >= minTilesToSpread)
-        return parallelFor(pieces.count(), [&](int number) { work(pieces[number]); });
-    for (const TilePiece& piece : pieces)
-        work(piece);
+    if (pieces.count() < minTilesToSpread) {
+        for (const TilePiece& piece : pieces)
+            work(piece);
+        return;
+    }
+    const ISize tiles = pieces.tiles().size();
+    const ISize step{independentStep(offset.x), independentStep(offset.y)};
+    for (int firstRow = 0; firstRow < step.height; ++firstRow) {
+        for (int firstColumn = 0; firstColumn < step.width; ++firstColumn) {
+            const int columns = (tiles.width - firstColumn + step.width - 1) / step.width;
+            const int rows = (tiles.height - firstRow + step.height - 1) / step.height;
+            parallelFor(columns * rows, [&](int number) {
+                const int row = firstRow + number / columns * step.height;
+                const int column = firstColumn + number % columns * step.width;
+                work(pieces[row * tiles.width + column]);
+            });
+        }
+    }
 }
 
 /// Calls `work(row, pixels)` for runs of consecutive samples that together cover a piece of a tile.
@@ -124,11 +144,15 @@ PixelFormat wholePixelFormat(unsigned word) {
 
 void convertArea(const ConvertedChannels<DataChannel>& target, const ConvertedChannels<const DataChannel>& source,
                  const IRect& sourceArea, IPoint offset, const cProcessing& processing) {
-    forEachPiece(sourceArea.translated(offset), [&](const TilePiece& targetPiece) {
+    forEachSourceTile(sourceArea, offset, [&](const TilePiece& sourcePiece) {
+        // Each source tile is opened once, for all the target tiles that it reaches.
+        const TileReader reader(source, sourcePiece);
         const TileStaging staging = tileStaging(source.format, target.format);
-        for (const TilePiece& sourcePiece : TileRange(targetPiece.rect.translated(-offset)))
-            convertPiece(target, sourcePiece.rect.translated(offset), TileReader(source, sourcePiece),
-                         sourcePiece.firstSample(), staging, processing);
+        for (const TilePiece& targetPiece : TileRange(sourcePiece.rect.translated(offset))) {
+            const IRect& piece = targetPiece.rect;
+            convertPiece(target, piece, reader, sampleIndex(piece.left - offset.x, piece.top - offset.y), staging,
+                         processing);
+        }
     });
 }
 
