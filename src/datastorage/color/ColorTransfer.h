@@ -1,5 +1,6 @@
 // copy, fill, getData and setData that convert colours on the way, for planes, pyramids and their levels. Areas are
-// clipped. A large area is spread over the cores, and all return when the work is done.
+// clipped. All return when the work is done: getData, setData and fill on the caller's thread, a copy of a large area
+// spread over the cores.
 //
 // A processing decides which channels are read and written, and in which sample type. Where a store does not hold
 // them so, nothing happens.
@@ -74,15 +75,17 @@ void copyConverted(Target& target, const Source& source, const CMM::cProcessing&
         return;
 
     const IRect common = boundsOf(source) & boundsOf(target).translated(-offset);
-    IRect needed;
-    for (const IRect& rect : area)
-        needed |= rect & common;
-    if (needed.isEmpty())
+    if (std::ranges::all_of(area, [&](const IRect& rect) { return (rect & common).isEmpty(); }))
         return;
 
     const auto targetGuard = lockOf(target);
     const auto sourceGuard = lockOf(source);
-    auto from = channelsToRead(source, needed, input);
+    // A level is brought up to date where the rectangles read it, not over all that lies between them.
+    ConvertedChannels<const DataChannel> from{input};
+    for (const IRect& rect : area) {
+        if (const IRect inside = rect & common; !inside.isEmpty())
+            from = channelsToRead(source, inside, input);
+    }
     std::array<std::optional<DataChannel>, PixelFormat::maxEntries> snapshots;
     if (static_cast<const void*>(&target) == &source) {
         for (int entry = 0; entry < input.count(); ++entry)

@@ -2,8 +2,12 @@
 
 #include "../shared/WideGamut.h"
 #include "datastorage/color/ProfileRegistry.h"
+#include "datastorage/transfer/Staging.h"
 
+#include <mutex>
 #include <random>
+#include <set>
+#include <thread>
 
 using namespace Nirax;
 using namespace Nirax::DataStorage;
@@ -33,6 +37,28 @@ std::vector<Pixel> pixelsOf(const PixelPlane& plane, const IRect& rect) {
     return pixels;
 }
 
+/// Notes the threads that convert.
+class ThreadRecording : public CMM::cProcessing {
+public:
+    explicit ThreadRecording(const CMM::cProcessing& inner) : cProcessing(inner.XForm()), m_inner(inner) {}
+    void Do(const void* input, void* output, int pixels) const override {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_threads.insert(std::this_thread::get_id());
+        }
+        m_inner.Do(input, output, pixels);
+    }
+    std::set<std::thread::id> threads() const {
+        const std::scoped_lock lock(m_mutex);
+        return m_threads;
+    }
+
+private:
+    const CMM::cProcessing& m_inner;
+    mutable std::mutex m_mutex;
+    mutable std::set<std::thread::id> m_threads;
+};
+
 /// The plain twin: the whole plane as one run.
 PixelPlane convertedFlat(const PixelPlane& plane, const CMM::cProcessing& processing) {
     std::vector<Pixel> pixels(plane.size().area());
@@ -56,10 +82,9 @@ struct ColorTransfer : testing::Test {
 } // namespace
 
 TEST_F(ColorTransfer, CopiesEqualThePlainCopyOfAConvertedPlane) {
-    const std::pair<IRect, IPoint> cases[] = {{source.rect(), {0, 0}},
-                                              {{-10, -10, 400, 400}, {-27, 9}},
-                                              {{70, 3, 131, 66}, {128, 64}},
-                                              {{0, 0, 9, 9}, {500, 0}}};
+    const std::pair<IRect, IPoint> cases[] = {{source.rect(), {0, 0}},       {{-10, -10, 400, 400}, {-27, 9}},
+                                              {{70, 3, 131, 66}, {128, 64}}, {source.rect(), {64, -5}},
+                                              {source.rect(), {-3, 128}},    {{0, 0, 9, 9}, {500, 0}}};
     for (const auto& [rect, position] : cases) {
         PixelPlane converted = blank(), plain = blank();
         copy(converted, source, rect, position);
@@ -111,6 +136,60 @@ TEST_F(ColorTransfer, BuffersStartAtTheRequestedCorner) {
     const IRect spot(100, 250, 101, 251);
     fill(target, IRect(90, 240, 999, 999), pixelsOf(source, spot).data(), processing.get());
     EXPECT_EQ(pixelsOf(target, spot), pixelsOf(expected, spot));
+}
+
+TEST_F(ColorTransfer, ALevelIsBroughtUpToDateOnlyWhereARegionReadsIt) {
+    const DataPyramid wide(widePlane({512, 512}));
+    const PyramidLevel& half = wide.level(1);
+    IRegion region(IRect(0, 0, 10, 10));
+    region.Include(IRect(200, 200, 210, 210));
+    PixelPlane converted = blank(half.size());
+    copy(converted, half, processing.get(), region, {});
+
+    IRegion unread(half.rect());
+    unread.Exclude(IRect(0, 0, 64, 64));
+    unread.Exclude(IRect(192, 192, 256, 256));
+    EXPECT_EQ(half.invalidRegion().area(), unread.area());
+    EXPECT_FALSE(half.invalidRegion().intersects(IRect(0, 0, 10, 10)));
+    PixelPlane plain = blank(half.size());
+    copy(plain, convertedFlat(PixelPlane(half), *processing), rgb.channels(), region, {});
+    EXPECT_TRUE(same(converted, plain));
+}
+
+TEST_F(ColorTransfer, ReadsAndWritesLeaveTheThreadsScratchBuffersAlone) {
+    // Float inks with alpha take more than the buffers' first size for a tile of pixels.
+    const PixelFormat inks(standardChannels(ColorSpace::CMYK, true), ChannelType::Float);
+    const auto cmyk = DefaultProfile(ColorSpace::CMYK);
+    PixelPlane printed(inks, {300, 200}, cmyk);
+    const auto fromInks = GetDirectProcessingCMM(inks, cmyk, qrgbaFormat(), {});
+    const auto toInks = GetDirectProcessingCMM(qrgbaFormat(), {}, inks, cmyk);
+    ASSERT_TRUE(fromInks && toInks);
+
+    constexpr std::size_t held = 65536;
+    std::byte* input = GetCMMInpBuf(held, false);
+    std::byte* output = GetCMMOutBuf(held, false);
+    std::memset(input, 0x5a, held);
+    std::memset(output, 0xa5, held);
+    const IRect rect(3, 5, 290, 190);
+    std::vector<Pixel> pixels(rect.area());
+    std::vector<QRgb> colors(rect.area());
+    getData(source, rect, pixels.data(), rect.width() * 3, processing.get());
+    setData(source, rect, pixels.data(), rect.width() * 3, processing.get());
+    getData(printed, rect, colors.data(), rect.width() * 4, fromInks.get());
+    setData(printed, rect, colors.data(), rect.width() * 4, toInks.get());
+
+    EXPECT_EQ(GetCMMInpBuf(held, false), input);
+    EXPECT_EQ(GetCMMOutBuf(held, false), output);
+    EXPECT_TRUE(std::all_of(input, input + held, [](std::byte b) { return b == std::byte{0x5a}; }));
+    EXPECT_TRUE(std::all_of(output, output + held, [](std::byte b) { return b == std::byte{0xa5}; }));
+}
+
+TEST_F(ColorTransfer, ReadsAndWritesConvertOnTheCallersThread) {
+    const ThreadRecording recording(*processing);
+    std::vector<Pixel> pixels(source.size().area());
+    getData(source, source.rect(), pixels.data(), source.width() * 3, &recording);
+    setData(source, source.rect(), pixels.data(), source.width() * 3, &recording);
+    EXPECT_EQ(recording.threads(), std::set{std::this_thread::get_id()});
 }
 
 TEST_F(ColorTransfer, AStoreOfOtherChannelsOrTypesIsLeftAlone) {
