@@ -108,6 +108,19 @@ struct Footprint {
         forEachTap(block, [&](int number, float value) { total += value * tapWeights[number]; });
         return total;
     }
+    /// The sum over the taps that lie in the grid alone: an edge sample never stands in, not even with no weight, so
+    /// that an infinite one cannot turn the sum into NaN.
+    template <class T>
+    float sumInGrid(const T* block, const Weights& tapWeights) const {
+        if (isInner())
+            return sum(block, tapWeights);
+        float total = 0;
+        forEachTap(block, [&](int number, float value) {
+            if (isInGrid(number))
+                total += value * tapWeights[number];
+        });
+        return total;
+    }
 
     IPoint sample; ///< At or before the position.
     ISize grid;

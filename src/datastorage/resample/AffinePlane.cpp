@@ -62,9 +62,9 @@ struct TilePixels {
         if (outAlpha)
             outAlpha[to] = sampledValue<Sampler, T>(coverage * float(fullScale<T>));
         for (int c = 0; c < colorCount; ++c)
-            out[c][to] =
-                sampledValue<Sampler, T>(outAlpha ? taps.sum(in[c], Sampler::repeatsEdges ? all : present) / norm
-                                                  : float(background[c]) * (1 - coverage) + taps.sum(in[c], present));
+            out[c][to] = sampledValue<Sampler, T>(
+                outAlpha ? (Sampler::repeatsEdges ? taps.sum(in[c], all) : taps.sumInGrid(in[c], present)) / norm
+                         : float(background[c]) * (1 - coverage) + taps.sumInGrid(in[c], present));
     }
 };
 

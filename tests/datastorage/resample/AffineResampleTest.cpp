@@ -84,6 +84,17 @@ TEST(AffineResample, PlanesFadeOutAtTheEdgesOrAreLaidOverTheBackground) {
     EXPECT_EQ(flat<std::uint8_t>(target, Gray), Bytes{127});
 }
 
+TEST(AffineResample, AnInfiniteEdgeSampleStaysInfiniteWhereTheFootprintLeavesThePicture) {
+    const auto row = [](int x, int y) { return x == 3 && y == 1 ? std::numeric_limits<float>::infinity() : 1.0f; };
+    const PixelPlane gray(channelOf<float>({4, 4}, row), Gray);
+    PixelPlane withAlpha({Gray, Alpha}, ChannelType::Float, {4, 4}), without({Gray}, ChannelType::Float, {4, 4});
+    affineTransform(Bilinear, gray, withAlpha, gray.rect(), Map::translation(0.5, 0));
+    affineTransform(Bilinear, gray, without, gray.rect(), Map::translation(0.5, 0));
+    EXPECT_EQ(sampleAt<float>(withAlpha, Gray, 3, 1), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(sampleAt<float>(without, Gray, 3, 1), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(sampleAt<float>(without, Gray, 0, 1), 1.0f);
+}
+
 TEST(AffineResample, StrongShrinkingAveragesWithoutSeams) {
     const PixelPlane checkers(channelOf<std::uint8_t>({1400, 700}, [](int x, int y) { return (x + y) % 2 * 255; }),
                               Gray);
