@@ -196,6 +196,34 @@ TEST(DataPyramid, ChangesAndReadsReachWholeTiles) {
     }
 }
 
+// A source that reaches into no tile stands for one tile: a pyramid of one tile without channels takes it in place.
+TEST(DataPyramid, AnEmptySourceUpdatesAPyramidOfOneTileWithoutChannels) {
+    PixelPlane withProfile;
+    withProfile.setProfile(makeSmart<CMM::cProfile>());
+    const DataPyramid noLevels;
+    const PyramidLevel noOwner;
+    const struct {
+        const char* source;
+        std::function<void(DataPyramid&)> assign;
+        const char* signal;
+    } cases[] = {
+        {"an empty plane", [](DataPyramid& p) { p = PixelPlane(); }, "Updated 0,0,64,64;"},
+        {"a pyramid without levels", [&](DataPyramid& p) { p = noLevels; }, "Updated 0,0,64,64;"},
+        {"a level without a pyramid", [&](DataPyramid& p) { p = noOwner; }, "Updated 0,0,64,64;"},
+        {"an empty plane with a profile", [&](DataPyramid& p) { p = withProfile; }, "Profile 0,0,64,64;"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.source);
+        DataPyramid pyramid{PixelPlane()};
+        ASSERT_EQ(std::pair(pyramid.size(), pyramid.levelCount()), std::pair(ISize{64, 64}, 1));
+        pyramid.NotifyChanges();
+        Signals seen(pyramid);
+        test.assign(pyramid);
+        EXPECT_EQ(seen.take(), test.signal);
+        EXPECT_EQ(std::pair(pyramid.size(), pyramid.levelCount()), std::pair(ISize{64, 64}, 1));
+    }
+}
+
 // An update reads the source's base level only where it takes tiles: the rest stays unread, for the source's own
 // viewers to be told of at its next update.
 TEST(DataPyramid, AnUpdateReadsTheSourceOnlyWhereItTakesTiles) {
