@@ -1,5 +1,6 @@
 // Texels on their way to the card, and the judgement of the card.
 #include "ViewportFixture.h"
+#include "datastorage/color/ProfileRegistry.h"
 #include "gpu/gl/Context.h"
 #include "gpu/gl/Extensions.h"
 #include "gpu/gl/Requirements.h"
@@ -106,14 +107,58 @@ TEST(TexelData, InksAreInvertedBeforeTheyBecomeBytesAndUnshownChannelsGiveNothin
     }
 
     const DataPyramid empty;
-    sCacheEntry unshown(&empty, {}, {});
     const Nirax::Test::CriticalLog log;
-    unshown.Prepare();
+    sCacheEntry unshown(&empty, {}, {});
     EXPECT_EQ(log.take(), QStringList{"Unsupported channel set format\n"});
     EXPECT_EQ(unshown.TextureFormat(), eTexFormat::None);
     std::array<std::uint8_t, 4> untouched{1, 2, 3, 4};
     EXPECT_FALSE(unshown.GetData(0, {0, 0, 2, 2}, untouched.data(), 2));
     EXPECT_EQ(untouched, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+}
+
+// Without Alpha the fourth byte of a texel is left for the upload, whether the texel is read directly or converted;
+// samples that no colour transform reads are not shown. An entry knows its format as soon as it exists.
+TEST(TexelData, AFourthByteWithoutAlphaIsLeftAndSamplesThatNoTransformReadsAreNotShown) {
+    using namespace DataStorage;
+    using Texels = std::array<std::uint8_t, 8>;
+    constexpr Texels untouched{171, 171, 171, 171, 171, 171, 171, 171};
+    const ChannelSet rgb = standardChannels(ColorSpace::RGB, false);
+    const ProfilePtr sRGB = CMM::cProfile::Create_sRGB();
+    const ProfilePtr monitor = ManagerCMM_Profile()->Get("*sRGB");
+    const struct {
+        const char* picture;
+        ChannelType type;
+        ProfilePtr profile;
+        ChannelSet shown;
+        eTexFormat format;
+        Texels texels;
+    } cases[] = {
+        {"read directly", ChannelType::UInt8, {}, {}, eTexFormat::BGRX8, {30, 20, 10, 171, 60, 50, 40, 171}},
+        {"converted", ChannelType::UInt8, sRGB, {}, eTexFormat::BGRX8, {30, 20, 10, 171, 60, 50, 40, 171}},
+        {"without blue",
+         ChannelType::UInt8,
+         {},
+         {Channel::Red, Channel::Green},
+         eTexFormat::BGRX8,
+         {0, 20, 10, 171, 0, 50, 40, 171}},
+        {"of 64-bit floats", ChannelType::Double, {}, {}, eTexFormat::None, untouched},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.picture);
+        PixelPlane plane(rgb, test.type, {2, 1});
+        const std::uint8_t pixels[] = {10, 20, 30, 40, 50, 60};
+        setData(plane, plane.rect(), pixels, 6, PixelFormat(rgb, ChannelType::UInt8));
+        plane.setProfile(test.profile);
+        const DataPyramid pyramid(plane);
+        const Nirax::Test::CriticalLog log;
+        sCacheEntry entry(&pyramid, test.shown, monitor);
+        EXPECT_EQ(entry.TextureFormat(), test.format);
+        Texels texels = untouched;
+        EXPECT_EQ(entry.GetData(0, {0, 0, 2, 1}, texels.data(), 8), test.format != eTexFormat::None);
+        EXPECT_EQ(texels, test.texels);
+        EXPECT_EQ(log.take(),
+                  test.format == eTexFormat::None ? QStringList{"Unsupported channel set format\n"} : QStringList());
+    }
 }
 
 TEST(TextureGrids, LetGoOfTheirSourceAndFindOneAnew) {

@@ -146,6 +146,7 @@ private:
     DataPyramid& rebuild(DataPyramid replacement);
     IRegion beginUpdate(const PixelPlane& source, int baseLevel, int smoothing);
     static PixelPlane takenFrom(const PyramidLevel& level);
+    PixelPlane takenBase() const;
     void takeChannel(Channel channel, SmartPtr<DataChannel> data, const IRegion& region);
 
     std::vector<PyramidLevel> m_levels;

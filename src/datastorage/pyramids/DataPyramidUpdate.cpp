@@ -4,13 +4,21 @@
 #include "datastorage/pyramids/PyramidScaledPP.h"
 
 namespace Nirax::DataStorage {
+namespace {
+
+/// The size of a pyramid built from a source of that size: one that reaches into no tile stands for one tile.
+ISize asBuilt(const ISize& size) {
+    return CalcPyramidLevels(size) > 0 ? size : ISize{tileSide, tileSide};
+}
+
+} // namespace
 
 DataPyramid::DataPyramid(const PyramidPP& pyramid) : DataPyramid(pyramid.finestPlane()) {}
 
 DataPyramid::DataPyramid(const PyramidScaledPP& pyramid) : DataPyramid(pyramid.finestPlane()) {}
 
 bool DataPyramid::hasLayoutOf(const PixelPlane& source) const {
-    return !isEmpty() && size() == source.size() && channelType() == source.channelType()
+    return !isEmpty() && size() == asBuilt(source.size()) && channelType() == source.channelType()
            && channelSet() == source.channelSet() && bool(m_palette) == bool(source.palette());
 }
 
@@ -18,18 +26,18 @@ DataPyramid& DataPyramid::operator=(const DataPyramid& source) {
     if (this == &source)
         return *this;
     // Equal base levels do not make equal pyramids: 99 and 100 both halve to 50.
-    const bool inPlace = !isEmpty() && size() == source.size() && pixelFormat() == source.pixelFormat()
+    const bool inPlace = !isEmpty() && size() == asBuilt(source.size()) && pixelFormat() == source.pixelFormat()
                          && bool(m_palette) == bool(source.m_palette);
     if (!inPlace)
         return rebuild(source);
-    return FastUpdate(source, beginUpdate(source.base().asItStands(), source.m_baseLevel, source.m_smoothing));
+    return FastUpdate(source, beginUpdate(source.takenBase(), source.m_baseLevel, source.m_smoothing));
 }
 
 DataPyramid& DataPyramid::operator=(const PyramidLevel& source) {
     const PixelPlane plane = takenFrom(source);
     if (!hasLayoutOf(plane))
         return rebuild(DataPyramid(source));
-    return FastUpdate(source, beginUpdate(plane, 0, source.isSmooth()));
+    return FastUpdate(source, beginUpdate(plane, 0, source.owner() ? source.isSmooth() : m_smoothing));
 }
 
 DataPyramid& DataPyramid::operator=(const PixelPlane& source) {
@@ -67,6 +75,8 @@ IRegion DataPyramid::beginUpdate(const PixelPlane& source, int baseLevel, int sm
     IRegion region = m_profile == source.profile() && m_smoothing == smoothing ? base().m_invalid : IRegion(baseRect());
     for (Channel channel : channelSet())
         base().slot(channel)->fastAddDifferences(*source.channelReadOnly(channel), region);
+    if (baseLevel == 0)
+        m_changedRegion |= region;
     m_smoothing = smoothing;
     return region;
 }
@@ -75,6 +85,16 @@ IRegion DataPyramid::beginUpdate(const PixelPlane& source, int baseLevel, int sm
 /// stands, and is read only where it is taken; the rest stays for its own viewers to be told of.
 PixelPlane DataPyramid::takenFrom(const PyramidLevel& level) {
     return level.owner() && level.isBase() ? level.asItStands() : PixelPlane(level);
+}
+
+/// The base level as it stands; without levels, only the profile and the palette.
+PixelPlane DataPyramid::takenBase() const {
+    if (!isEmpty())
+        return base().asItStands();
+    PixelPlane plane;
+    plane.setProfile(m_profile);
+    plane.setPalette(m_palette);
+    return plane;
 }
 
 void DataPyramid::takeChannel(Channel channel, SmartPtr<DataChannel> data, const IRegion& region) {
@@ -107,13 +127,13 @@ DataPyramid& DataPyramid::FastUpdate(const PixelPlane& source, const IRegion& re
 }
 
 DataPyramid& DataPyramid::FastUpdate(const DataPyramid& source, const IRegion& region) {
+    if (source.isEmpty())
+        return FastUpdate(source.takenBase(), region);
     return m_baseLevel < source.levelCount() ? FastUpdate(source.level(m_baseLevel), region) : *this;
 }
 
 DataPyramid& DataPyramid::FastUpdate(const PyramidLevel& source, const IRegion& region) {
-    if (!source.owner())
-        return *this;
-    if (source.isBase()) {
+    if (source.owner() && source.isBase()) {
         const auto guard = source.lock();
         for (Channel channel : channelSet())
             for (const IRect& rect : region)

@@ -12,10 +12,21 @@ std::uint32_t bitOf(Channel channel) {
     return 1u << int(channel);
 }
 
-/// The tiles of a level that an area touches, whole but for the level's edges.
+/// The tiles of a level that an area touches, whole but for the level's edges: also a part of the picture's last
+/// tiles beyond which the area lies.
 IRect touchedTiles(const IRect& area, const IRect& level) {
-    const IRect inside = area & level;
-    return inside.isEmpty() ? IRect() : inside.aligned(tileSide) & level;
+    return area.isEmpty() ? IRect() : area.aligned(tileSide) & level;
+}
+
+/// The tiles that a read of an area brings up to date: those it touches, or the one that an area without width or
+/// height starts in.
+IRect readTiles(const IRect& area, const IRect& level) {
+    IRect tiles = area.aligned(tileSide);
+    if (tiles.right == tiles.left)
+        tiles.right += tileSide;
+    if (tiles.bottom == tiles.top)
+        tiles.bottom += tileSide;
+    return tiles & level;
 }
 
 } // namespace
@@ -81,7 +92,8 @@ ChannelType PyramidLevel::colorChannelType() const {
 
 const DataChannel* PyramidLevel::channelReadOnly(const IRect& area, Channel channel) const {
     const auto guard = lock();
-    ValidateData(area, channel);
+    if (const IRect inside = area & rect(); !inside.isEmpty())
+        ValidateData(inside, channel);
     return hasChannel(channel) ? slot(channel).get() : nullptr;
 }
 
@@ -94,17 +106,22 @@ DataChannel* PyramidLevel::channelWriteOnly(const IRect& area, Channel channel) 
 }
 
 DataChannel* PyramidLevel::channelReadWrite(const IRect& area, Channel channel) {
+    if (!hasChannel(channel))
+        return nullptr;
     const auto guard = lock();
-    ValidateData(area, channel);
-    return channelWriteOnly(area, channel);
+    if (const IRect inside = area & rect(); !inside.isEmpty()) {
+        ValidateData(inside, channel);
+        InvalidateData(inside, channel);
+    }
+    return unshared(channel);
 }
 
 void PyramidLevel::ValidateData(const IRect& area, Channel channel) const {
-    const IRect tiles = touchedTiles(area, rect());
+    const IRect tiles = readTiles(area, rect());
     if (tiles.isEmpty() || !hasChannel(channel))
         return;
     const auto guard = lock();
-    m_invalid.Exclude(tiles);
+    m_invalid.Exclude(area.aligned(tileSide));
     if (isBase())
         return;
     for (const TilePiece& piece : TileRange(tiles)) {

@@ -205,10 +205,14 @@ void DataChannel::copy(const DataChannel& source, const IRect& sourceRect, IPoin
         return copy(DataChannel(source), sourceRect, position);
     const IPoint offset = position - sourceRect.topLeft();
     const IRect area = (sourceRect & source.rect()).translated(offset) & rect();
-    if (area.isEmpty() || !checkConvertible(m_type, source.m_type))
-        return;
-    for (const TilePiece& piece : TileRange(area))
-        copyPiece(piece, source, offset);
+    const bool convertible = isConvertible(m_type, source.m_type);
+    for (const TilePiece& piece : TileRange(area)) {
+        if (convertible)
+            copyPiece(piece, source, offset);
+        else // Reported for every piece that it would have been converted in, and nothing is written.
+            for (int count = TileRange(piece.rect.translated(-offset)).count(); count > 0; --count)
+                checkConvertible(m_type, source.m_type);
+    }
 }
 
 void DataChannel::copyPiece(const TilePiece& piece, const DataChannel& source, IPoint offset) {

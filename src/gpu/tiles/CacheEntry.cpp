@@ -54,7 +54,9 @@ std::shared_ptr<sCacheEntry> sCacheEntry::Get(const DataPyramid* pyramid, const 
 }
 
 sCacheEntry::sCacheEntry(const DataPyramid* pyramid, const ChannelSet& channels, const ProfilePtr& monitor)
-    : m_pyramid(pyramid), m_channels(channels), m_monitor(monitor) {}
+    : m_pyramid(pyramid), m_channels(channels), m_monitor(monitor) {
+    InitData();
+}
 
 void sCacheEntry::Prepare() {
     if (std::exchange(m_stale, false))
@@ -113,6 +115,9 @@ void sCacheEntry::InitColor(ColorSpace space, bool alpha) {
     if (space == ColorSpace::None)
         return;
     const PixelFormat source(standardChannels(space, alpha), m_pyramid->channelType());
+    // Only samples that a colour transform could read are shown, whether or not one is needed.
+    if (PixelFormat2CMM_PF(source) == 0)
+        return;
     m_sourceLayout = source.skipped(m_hidden);
     // In the standard order, for which the storage has compiled kernels. Reading the copy puts blue first.
     m_convertedLayout = PixelFormat(standardChannels(ColorSpace::RGB, alpha), byteType);
@@ -126,10 +131,9 @@ void sCacheEntry::InitColor(ColorSpace space, bool alpha) {
     else if (!isRGB)
         return;
 
-    // The fourth byte is Alpha in any case: where there is none it reads as opaque, and four channels interleave
-    // fastest.
+    // Without Alpha the fourth byte is not written: the upload makes it opaque.
     m_format = alpha ? eTexFormat::BGRA8 : eTexFormat::BGRX8;
-    m_textureLayout = qrgbaFormat();
+    m_textureLayout = alpha ? qrgbaFormat() : qrgbaFormat().skipped({Channel::Alpha});
 }
 
 CMM::cProcessing::ptr_t sCacheEntry::ConverterFor(const ProfilePtr& profile, const PixelFormat& input,
@@ -155,10 +159,11 @@ bool sCacheEntry::GetData(int level, const IRect& rect, std::uint8_t* texels, in
 
 void sCacheEntry::ReadDirect(const PyramidLevel& level, const IRect& rect, std::uint8_t* texels, int pitch) const {
     const int texelSize = m_textureLayout.pixelSize();
-    const PixelFormat layout = m_textureLayout.skipped(m_hidden);
-    if (layout != m_textureLayout)
-        fillBySample2D(texels, SampleValue().bytes, texelSize, rect.width(), rect.height(), pitch);
-    getData(level, rect, texels, pitch, layout);
+    for (int entry = 0; entry < m_textureLayout.count(); ++entry)
+        if (m_hidden.hasChannel(m_textureLayout.channel(entry)))
+            fillBySample2D(texels + m_textureLayout.offset(entry), SampleValue().bytes, 1, rect.width(), rect.height(),
+                           texelSize, pitch);
+    getData(level, rect, texels, pitch, m_textureLayout.skipped(m_hidden));
     if (m_channels.incompleteColorSpace() == ColorSpace::CMYK)
         InvertInk(level, rect, texels, pitch);
 }

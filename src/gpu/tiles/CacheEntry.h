@@ -55,7 +55,7 @@ private:
     const DataStorage::DataPyramid* m_pyramid;
     DataStorage::ChannelSet m_channels; ///< The colour channels shown.
     DataStorage::ProfilePtr m_monitor;
-    bool m_stale = true;
+    bool m_stale = false;
     int m_stamp = 0;
 
     eTexFormat m_format = eTexFormat::None;

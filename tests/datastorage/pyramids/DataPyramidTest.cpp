@@ -159,6 +159,71 @@ TEST(DataPyramid, AssignmentUpdatesInPlaceWhereItCan) {
     EXPECT_EQ(flat<std::uint8_t>(PixelPlane(pyramid), Red), std::vector<std::uint8_t>(tileSamples));
 }
 
+// A write touches the whole tiles it reaches into, also where it lies beyond the picture inside its last tiles; a
+// read without width or height brings the tile it starts in up to date.
+TEST(DataPyramid, ChangesAndReadsReachWholeTiles) {
+    const struct {
+        const char* access;
+        IRect area;
+        bool reads;
+        IRect changed;
+        IRect levelOneInvalid;
+    } cases[] = {
+        {"a write beyond the edge", {101, 0, 110, 10}, false, {64, 0, 100, 64}, {0, 0, 50, 50}},
+        {"a write beyond the last tile", {130, 0, 140, 10}, false, {}, {}},
+        {"a read and write beyond the edge", {101, 0, 110, 10}, true, {}, {}},
+        {"an empty write", {10, 10, 10, 10}, false, {}, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.access);
+        DataPyramid pyramid(ChannelType::UInt8, {100, 100});
+        readAndNotify(pyramid);
+        if (test.reads)
+            pyramid.level(0).channelReadWrite(test.area, Alpha);
+        else
+            pyramid.level(0).channelWriteOnly(test.area, Alpha);
+        EXPECT_EQ(pyramid.changedRegion().BoundsBox(), test.changed);
+        EXPECT_EQ(pyramid.level(1).invalidRegion().BoundsBox(), test.levelOneInvalid);
+    }
+
+    for (const auto& [area, derived] :
+         {std::pair{IRect(10, 10, 10, 10), IRect(0, 0, 64, 64)}, {IRect(70, 70, 70, 90), IRect(64, 64, 128, 100)}}) {
+        DataPyramid pyramid(ChannelType::UInt8, {300, 200});
+        const PyramidLevel& half = pyramid.level(1);
+        half.ValidateData(area, Alpha);
+        EXPECT_EQ(half.invalidRegion().area(), half.rect().area() - derived.area()) << area.left;
+        EXPECT_FALSE(half.invalidRegion().intersects(derived)) << area.left;
+    }
+}
+
+// A source that reaches into no tile stands for one tile: a pyramid of one tile without channels takes it in place.
+TEST(DataPyramid, AnEmptySourceUpdatesAPyramidOfOneTileWithoutChannels) {
+    PixelPlane withProfile;
+    withProfile.setProfile(makeSmart<CMM::cProfile>());
+    const DataPyramid noLevels;
+    const PyramidLevel noOwner;
+    const struct {
+        const char* source;
+        std::function<void(DataPyramid&)> assign;
+        const char* signal;
+    } cases[] = {
+        {"an empty plane", [](DataPyramid& p) { p = PixelPlane(); }, "Updated 0,0,64,64;"},
+        {"a pyramid without levels", [&](DataPyramid& p) { p = noLevels; }, "Updated 0,0,64,64;"},
+        {"a level without a pyramid", [&](DataPyramid& p) { p = noOwner; }, "Updated 0,0,64,64;"},
+        {"an empty plane with a profile", [&](DataPyramid& p) { p = withProfile; }, "Profile 0,0,64,64;"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.source);
+        DataPyramid pyramid{PixelPlane()};
+        ASSERT_EQ(std::pair(pyramid.size(), pyramid.levelCount()), std::pair(ISize{64, 64}, 1));
+        pyramid.NotifyChanges();
+        Signals seen(pyramid);
+        test.assign(pyramid);
+        EXPECT_EQ(seen.take(), test.signal);
+        EXPECT_EQ(std::pair(pyramid.size(), pyramid.levelCount()), std::pair(ISize{64, 64}, 1));
+    }
+}
+
 // An update reads the source's base level only where it takes tiles: the rest stays unread, for the source's own
 // viewers to be told of at its next update.
 TEST(DataPyramid, AnUpdateReadsTheSourceOnlyWhereItTakesTiles) {

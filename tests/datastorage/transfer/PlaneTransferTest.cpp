@@ -273,6 +273,18 @@ TEST_F(PlaneTransfer, ARefusedPairIsReportedForEachPieceAndTakesNothing) {
          {64, 64},
          [&](PixelPlane& p) { fill(p, IRect(70, 0, 80, 5), &value, bytes); },
          QStringList(1, writing)},
+        {"copy of a channel",
+         {128, 128},
+         [&](PixelPlane& p) {
+             DataChannel({128, 128}, ChannelType::UInt8).copy(*p.channelReadOnly(Red), p.rect(), {});
+         },
+         QStringList(4, reading)},
+        {"copy of a channel off the tile grid",
+         {128, 128},
+         [&](PixelPlane& p) {
+             DataChannel({128, 128}, ChannelType::UInt8).copy(*p.channelReadOnly(Red), p.rect(), {10, 10});
+         },
+         QStringList(9, reading)},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.form);
