@@ -46,6 +46,7 @@ struct Row {
     const char* choiceContext = nullptr; // null: the choices are plain texts
     bool hidden = false;
     const char* labelName = nullptr; // a choice's label, where the form names it
+    int columns = 2;                 // the grid columns that a choice's box spans
 };
 
 template <class Params>
@@ -181,7 +182,7 @@ private:
                              choice.value);
             const int at = takeRow();
             grid().addWidget(label, at, 0);
-            grid().addWidget(box, at, 1, 1, 2);
+            grid().addWidget(box, at, 1, 1, row.columns);
             label->setVisible(!row.hidden);
             control = box;
             break;

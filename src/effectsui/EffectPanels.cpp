@@ -82,7 +82,8 @@ constexpr Row<StrokeParams> strokeRows[] = {
      .number = &StrokeParams::position,
      .choices = strokePositions,
      .choiceContext = "ColorStrokeUIClass",
-     .labelName = "label_2"},
+     .labelName = "label_2",
+     .columns = 1},
 };
 constexpr Choice reliefPositions[] = {
     {QT_TRANSLATE_NOOP("EmbossEffect", "Bevel"), 0},
@@ -193,7 +194,8 @@ const PanelRows::Spec<StrokeParams> strokeSpec{.objectName = "ColorStrokeUIClass
                                                .groupTitle = QT_TRANSLATE_NOOP("ColorStrokeUIClass", "Color Stroke"),
                                                .width = 252,
                                                .height = 178,
-                                               .groupName = "groupBox_ColorStroke"};
+                                               .groupName = "groupBox_ColorStroke",
+                                               .groupMinimumWidth = 0};
 const PanelRows::Spec<EmbossParams> reliefSpec{.objectName = "EmbossUIClass",
                                                .colour = nullptr,
                                                .colourName = nullptr,

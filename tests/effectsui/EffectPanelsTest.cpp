@@ -263,7 +263,7 @@ TEST_F(PanelTest, EachFormHasItsTitleSizeAndGroupBox) {
         {eType::OuterGlow, "OuterGlowUI", {243, 154}, {220, 0}, "groupBox_DropShadow", 220},
         {eType::InnerGlow, "InnerGlowUI", {274, 153}, {0, 0}, "groupBox_DropShadow", 220},
         {eType::ColorOverlay, "ColorOverlayUI", {250, 103}, {220, 100}, "groupBox_ColorOpacity", 220},
-        {eType::ColorStroke, "ColorStrokeUI", {252, 178}, {0, 0}, "groupBox_ColorStroke", 220},
+        {eType::ColorStroke, "ColorStrokeUI", {252, 178}, {0, 0}, "groupBox_ColorStroke", 0},
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.title);
@@ -288,6 +288,11 @@ TEST_F(PanelTest, EachFormHasItsTitleSizeAndGroupBox) {
                                &columns);
         EXPECT_EQ(std::vector<int>({row, column, rows, columns}),
                   std::vector<int>({0, 1, 1, form.type == eType::Emboss ? 2 : 1}));
+        // The relief's hidden position box spans both columns, the stroke's stands in one.
+        if (const auto* position = panel->findChild<QComboBox*>("cbPosition")) {
+            inner->getItemPosition(inner->indexOf(position), &row, &column, &rows, &columns);
+            EXPECT_EQ(std::pair(column, columns), std::pair(1, form.type == eType::Emboss ? 2 : 1));
+        }
         // The free height goes to a spacer that asks for none.
         QSpacerItem* spacer = nullptr;
         for (int item = 0; item < inner->count() && !spacer; ++item)
