@@ -58,6 +58,25 @@ TEST(ScaleData, TheMethodsAgreeOnHalvingAcrossTiles) {
     }
 }
 
+// Rows that stay in one source tile and rows that cross tiles take the sample that the centres' mapping gives.
+TEST(ScaleData, TheNearestSampleIsFoundAcrossTiles) {
+    const ISize from{300, 200};
+    const DataChannel source = seededChannel(from, ChannelType::UInt16, 4);
+    const std::vector<std::uint16_t> in = flat<std::uint16_t>(source);
+    const auto nearest = [](int target, int to, int length) {
+        const float position = (float(target) + 0.5f) * (float(length) / float(to)) - 0.5f;
+        return int(position < 0 ? position - 0.5f : position + 0.5f);
+    };
+    for (const ISize to : {ISize{450, 130}, ISize{200, 410}, ISize{97, 61}}) {
+        const auto expected = channelOf<std::uint16_t>(to, [&](int x, int y) {
+            return in[std::size_t(nearest(y, to.height, from.height) * from.width + nearest(x, to.width, from.width))];
+        });
+        DataChannel target(to, source.type());
+        ASSERT_TRUE(scaleData<Nearest>(&target, &source, target.rect(), source.rect()));
+        EXPECT_EQ(difference(target, expected), "") << to.width;
+    }
+}
+
 TEST(ScaleData, RefusesWhatItCannotDoAndStaysInsideTheChannels) {
     DataChannel source = seededChannel({130, 70}, ChannelType::UInt8, 1);
     DataChannel target({65, 35}, ChannelType::UInt8), floats({65, 35}, ChannelType::Float);
