@@ -3,6 +3,7 @@
 #include "datastorage/pyramids/ScaleMethods.h"
 #include "datastorage/resample/BoxSums.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace Nirax::DataStorage {
@@ -16,6 +17,8 @@ void scaleBoxed(const Private::ScaleJob& job) {
     const ISize from = job.sourceRect.size(), to = job.targetRect.size();
     if (from.width < to.width || from.height < to.height)
         return scaleNearest(job);
+    if (to.isEmpty())
+        return;
     scaleDataBoxed(&job.target, &job.source, job.targetRect, job.sourceRect, divideRoundingUp(from.width, to.width),
                    divideRoundingUp(from.height, to.height));
 }
@@ -44,7 +47,43 @@ void averageBoxes(const Private::ScaleJob& job, ISize box) {
     }
 }
 
+template <ScalingMethod Method>
+bool scaleBy(const Private::ScaleJob& job) {
+    using enum ScalingMethod;
+    if constexpr (Method == HalfMean)
+        return halveByMeans(job);
+    else if constexpr (Method == HalfPick)
+        return halveByPicking(job);
+    else if constexpr (Method == Nearest)
+        scaleNearest(job);
+    else if constexpr (Method == Bilinear)
+        scaleBilinear(job);
+    else if constexpr (Method == Bicubic)
+        scaleBicubic(job);
+    else
+        scaleBoxed(job);
+    return true;
+}
+
 } // namespace
+
+template <ScalingMethod Method>
+bool scaleData(DataChannel* target, const DataChannel* source, const IRect& targetRect, const IRect& sourceRect) {
+    if (!holdSameSamples(*target, *source))
+        return false;
+    // The methods walk the target in tile order, and would otherwise read samples that they have already written.
+    std::optional<DataChannel> snapshot;
+    if (target == source)
+        source = &snapshot.emplace(*source);
+    return scaleBy<Method>({*target, *source, targetRect, sourceRect});
+}
+
+template bool scaleData<ScalingMethod::HalfMean>(DataChannel*, const DataChannel*, const IRect&, const IRect&);
+template bool scaleData<ScalingMethod::HalfPick>(DataChannel*, const DataChannel*, const IRect&, const IRect&);
+template bool scaleData<ScalingMethod::Nearest>(DataChannel*, const DataChannel*, const IRect&, const IRect&);
+template bool scaleData<ScalingMethod::Bilinear>(DataChannel*, const DataChannel*, const IRect&, const IRect&);
+template bool scaleData<ScalingMethod::Bicubic>(DataChannel*, const DataChannel*, const IRect&, const IRect&);
+template bool scaleData<ScalingMethod::Boxed>(DataChannel*, const DataChannel*, const IRect&, const IRect&);
 
 bool scaleData(ScalingMethod method, DataChannel* target, const DataChannel* source, const IRect& targetRect,
                const IRect& sourceRect) {
@@ -53,20 +92,14 @@ bool scaleData(ScalingMethod method, DataChannel* target, const DataChannel* sou
     if (target == source && targetRect.intersects(sourceRect))
         return false;
 
-    const Private::ScaleJob job{*target, *source, targetRect, sourceRect};
-    const bool possible = holdSameSamples(*target, *source);
-    const auto run = [&](void (*scale)(const Private::ScaleJob&)) {
-        if (possible)
-            scale(job);
-        return possible;
-    };
+    using enum ScalingMethod;
     switch (method) {
-    case ScalingMethod::HalfMean: return possible && halveByMeans(job);
-    case ScalingMethod::HalfPick: return possible && halveByPicking(job);
-    case ScalingMethod::Nearest: return run(Private::scaleNearest);
-    case ScalingMethod::Bilinear: return run(Private::scaleBilinear);
-    case ScalingMethod::Bicubic: return run(Private::scaleBicubic);
-    case ScalingMethod::Boxed: return run(scaleBoxed);
+    case HalfMean: return scaleData<HalfMean>(target, source, targetRect, sourceRect);
+    case HalfPick: return scaleData<HalfPick>(target, source, targetRect, sourceRect);
+    case Nearest: return scaleData<Nearest>(target, source, targetRect, sourceRect);
+    case Bilinear: return scaleData<Bilinear>(target, source, targetRect, sourceRect);
+    case Bicubic: return scaleData<Bicubic>(target, source, targetRect, sourceRect);
+    case Boxed: return scaleData<Boxed>(target, source, targetRect, sourceRect);
     }
     throw std::logic_error("Unexpected ScalingMethod");
 }

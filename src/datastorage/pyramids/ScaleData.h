@@ -14,16 +14,17 @@ enum class ScalingMethod {
     Boxed, ///< Means of whole boxes when shrinking, Nearest otherwise.
 };
 
-/// False, and nothing is written, when the channels differ in sample type or hold none, when the rectangles overlap in
-/// one channel, or when a halving method is not given a source rectangle inside its channel that starts on even
-/// coordinates and halves to the target rectangle. Throws std::logic_error for an unknown method.
+/// One method on the rectangles as passed. False, and nothing is written, when the channels differ in sample type or
+/// hold none, or when a halving method is not given a source rectangle inside its channel that starts on even
+/// coordinates and halves to the target rectangle. Where target and source are one channel, the method reads the
+/// samples as they were before the call.
+template <ScalingMethod Method>
+bool scaleData(DataChannel* target, const DataChannel* source, const IRect& targetRect, const IRect& sourceRect);
+
+/// The method chosen at run time. True when either rectangle holds nothing of its channel, false when the rectangles
+/// overlap in one channel, else the method's result. Throws std::logic_error for an unknown method.
 bool scaleData(ScalingMethod method, DataChannel* target, const DataChannel* source, const IRect& targetRect,
                const IRect& sourceRect);
-
-template <ScalingMethod Method>
-bool scaleData(DataChannel* target, const DataChannel* source, const IRect& targetRect, const IRect& sourceRect) {
-    return scaleData(Method, target, source, targetRect, sourceRect);
-}
 
 /// Each target sample becomes the rounded mean of what the source rectangle holds of its box of factorX x factorY
 /// samples; one whose box is empty keeps its value. False when the sample types do not agree.

@@ -3,6 +3,8 @@
 #include "datastorage/resample/Filters.h"
 #include "datastorage/resample/SampleBlock.h"
 
+#include <vector>
+
 namespace Nirax::DataStorage::Private {
 namespace {
 
@@ -47,57 +49,115 @@ void forEachPiece(const ScaleJob& job, Compute compute) {
     }
 }
 
+/// Copies one row of a piece from a source row. Where the row's samples all lie in one source tile, that tile is looked
+/// up once; otherwise each sample is tested and the tile switched where it changes.
+template <class T>
+class NearestRow {
+public:
+    NearestRow(const ScaleJob& job, const TilePiece& piece, const Axis& columns)
+        : m_readable(job.sourceRect & job.source.rect()), m_piece(piece.rect) {
+        for (int x = m_piece.left; x < m_piece.right; ++x)
+            m_columns[withinTile(x)] = columns.nearest(x);
+        const int first = m_columns[withinTile(m_piece.left)], last = m_columns[withinTile(m_piece.right - 1)];
+        m_oneTile = m_readable.left <= first && last < m_readable.right && tileOf(first) == tileOf(last);
+    }
+
+    bool reads(int sourceRow) const { return m_readable.top <= sourceRow && sourceRow < m_readable.bottom; }
+
+    void copy(T* out, int sourceRow, DataChannel::TileReadOnly& in) const {
+        const DataChannel& source = *in.channel();
+        if (m_oneTile) {
+            switchTo(in, source.tileIndex({tileOf(m_columns[withinTile(m_piece.left)]), tileOf(sourceRow)}));
+            const T* from = in.samples<T>() + sampleIndex(0, sourceRow);
+            for (int x = m_piece.left; x < m_piece.right; ++x)
+                out[withinTile(x)] = from[withinTile(m_columns[withinTile(x)])];
+            return;
+        }
+        for (int x = m_piece.left; x < m_piece.right; ++x) {
+            const int column = m_columns[withinTile(x)];
+            if (column < m_readable.left || column >= m_readable.right)
+                continue;
+            switchTo(in, source.tileIndex({tileOf(column), tileOf(sourceRow)}));
+            out[withinTile(x)] = in.samples<T>()[sampleIndex(column, sourceRow)];
+        }
+    }
+
+private:
+    static void switchTo(DataChannel::TileReadOnly& in, int index) {
+        if (index != in.index())
+            in.switchTo(index);
+    }
+
+    IRect m_readable;
+    IRect m_piece;
+    std::array<int, tileSide> m_columns;
+    bool m_oneTile;
+};
+
 template <class T>
 void pickNearest(const ScaleJob& job) {
     const Axis columns = columnsOf(job), rows = rowsOf(job);
-    const IRect readable = job.sourceRect & job.source.rect();
     DataChannel::TileReadOnly in(&job.source);
     forEachPiece<T>(job, [&](const TilePiece& piece, const IRect&) {
-        std::array<int, tileSide> sourceColumns;
-        for (int x = piece.rect.left; x < piece.rect.right; ++x)
-            sourceColumns[withinTile(x)] = columns.nearest(x);
-
+        const NearestRow<T> row(job, piece, columns);
         const DataChannel::TileReadWrite out(job.target, piece,
                                              DataChannel::TileReadWrite::MonotoneStrategy::FullCheck);
-        for (int y = piece.rect.top; y < piece.rect.bottom; ++y) {
-            const int sourceRow = rows.nearest(y);
-            for (int x = piece.rect.left; x < piece.rect.right; ++x) {
-                const IPoint from{sourceColumns[withinTile(x)], sourceRow};
-                if (!readable.contains(from))
-                    continue;
-                if (const int index = job.source.tileIndex({tileOf(from.x), tileOf(from.y)}); index != in.index())
-                    in.switchTo(index);
-                out.samples<T>()[sampleIndex(x, y)] = in.samples<T>()[sampleIndex(from.x, from.y)];
-            }
-        }
+        for (int y = piece.rect.top; y < piece.rect.bottom; ++y)
+            if (const int sourceRow = rows.nearest(y); row.reads(sourceRow))
+                row.copy(out.samples<T>() + sampleIndex(0, y), sourceRow, in);
     });
 }
 
-/// The source samples of one target column or row.
+/// Where a target column or row lies in the source: the sample at or before it and the weights of its taps.
 template <class Filter>
 struct RescaleWeights {
-    int index;                             ///< The sample at or before the position, in the source channel.
-    std::array<int, Filter::taps> inBlock; ///< The taps in the block that was read, whose edges repeat.
+    int index; ///< In the source channel.
+    std::array<float, Filter::taps> weight;
+};
+
+/// The weights of one direction, for the target samples that lie inside the target channel, built once per call.
+template <class Filter>
+class WeightTable {
+public:
+    WeightTable(const Axis& axis, int first, int last) : m_first(first) {
+        m_entries.reserve(std::size_t(last - first));
+        for (int target = first; target < last; ++target) {
+            const float position = std::max(0.0f, axis.position(target));
+            const int whole = truncateTo(position);
+            m_entries.push_back({axis.sourceStart + whole, Filter::weights(position - float(whole))});
+        }
+    }
+
+    const RescaleWeights<Filter>& operator[](int target) const { return m_entries[std::size_t(target - m_first)]; }
+
+private:
+    int m_first;
+    std::vector<RescaleWeights<Filter>> m_entries;
+};
+
+/// The taps of one entry in the block that was read, whose edges repeat.
+template <class Filter>
+struct BlockTaps {
+    std::array<int, Filter::taps> offset;
     std::array<float, Filter::taps> weight;
 
-    static RescaleWeights at(const Axis& axis, int target, int blockStart, int blockLength) {
-        const float position = std::max(0.0f, axis.position(target));
-        const int whole = truncateTo(position);
-        RescaleWeights entry{axis.sourceStart + whole, {}, Filter::weights(position - float(whole))};
+    static BlockTaps in(const RescaleWeights<Filter>& entry, int blockStart, int blockLength) {
+        BlockTaps taps{{}, entry.weight};
         for (int tap = 0; tap < Filter::taps; ++tap)
-            entry.inBlock[tap] = std::clamp(entry.index + firstTap<Filter> + tap - blockStart, 0, blockLength - 1);
-        return entry;
+            taps.offset[tap] = std::clamp(entry.index + firstTap<Filter> + tap - blockStart, 0, blockLength - 1);
+        return taps;
     }
 };
 
 /// The order and precision of these sums fix the last bit of the result.
 template <class Filter, class T>
-T interpolate(const SampleBlock<T>& block, const RescaleWeights<Filter>& column, const RescaleWeights<Filter>& row) {
+T interpolate(const SampleBlock<T>& block, const BlockTaps<Filter>& column, const BlockTaps<Filter>& row) {
     using Real = std::conditional_t<std::is_same_v<T, double>, double, float>;
     Real sum = 0;
     for (int j = 0; j < Filter::taps; ++j) {
+        const T* samples = block.row(row.offset[j]);
         for (int i = 0; i < Filter::taps; ++i) {
-            const Real sample = block.row(row.inBlock[j])[column.inBlock[i]];
+            const Real sample = samples[column.offset[i]];
             if constexpr (std::is_same_v<Filter, LinearFilter>)
                 sum += sample * (column.weight[i] * row.weight[j]);
             else
@@ -112,22 +172,38 @@ T interpolate(const SampleBlock<T>& block, const RescaleWeights<Filter>& column,
 
 template <class Filter, class T>
 void weighNeighbours(const ScaleJob& job) {
-    using Weights = RescaleWeights<Filter>;
+    const IRect written = job.targetRect & job.target.rect();
+    if (written.isEmpty())
+        return;
     const IRect readable = job.sourceRect & job.source.rect();
+    const WeightTable<Filter> columnWeights(columnsOf(job), written.left, written.right);
+    const WeightTable<Filter> rowWeights(rowsOf(job), written.top, written.bottom);
     SampleBlock<T> block;
     forEachPiece<T>(job, [&](const TilePiece& piece, const IRect& area) {
         const IRect reach = area.adjusted(Filter::taps / 2, Filter::taps / 2) & job.source.rect();
         block.read(job.source, reach);
-        std::array<Weights, tileSide> columns;
-        for (int x = piece.rect.left; x < piece.rect.right; ++x)
-            columns[withinTile(x)] = Weights::at(columnsOf(job), x, reach.left, reach.width());
+        // The source indices grow with the target's, so the columns that are computed are one run.
+        int left = piece.rect.left, right = piece.rect.right;
+        const auto reads = [&](int x) {
+            return readable.left <= columnWeights[x].index && columnWeights[x].index < readable.right;
+        };
+        while (left < right && !reads(left))
+            ++left;
+        while (right > left && !reads(right - 1))
+            --right;
+        std::array<BlockTaps<Filter>, tileSide> columns;
+        for (int x = left; x < right; ++x)
+            columns[withinTile(x)] = BlockTaps<Filter>::in(columnWeights[x], reach.left, reach.width());
 
         const DataChannel::TileReadWrite out(job.target, piece);
         for (int y = piece.rect.top; y < piece.rect.bottom; ++y) {
-            const Weights row = Weights::at(rowsOf(job), y, reach.top, reach.height());
-            for (int x = piece.rect.left; x < piece.rect.right; ++x)
-                if (const Weights& column = columns[withinTile(x)]; readable.contains(IPoint{column.index, row.index}))
-                    out.samples<T>()[sampleIndex(x, y)] = interpolate(block, column, row);
+            const RescaleWeights<Filter>& entry = rowWeights[y];
+            if (entry.index < readable.top || entry.index >= readable.bottom)
+                continue;
+            const BlockTaps<Filter> row = BlockTaps<Filter>::in(entry, reach.top, reach.height());
+            T* samples = out.samples<T>() + sampleIndex(0, y);
+            for (int x = left; x < right; ++x)
+                samples[withinTile(x)] = interpolate(block, columns[withinTile(x)], row);
         }
     });
 }

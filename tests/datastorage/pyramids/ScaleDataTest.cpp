@@ -10,6 +10,7 @@ namespace {
 using namespace Test;
 using enum ScalingMethod;
 using Bytes = std::vector<std::uint8_t>;
+using Method = bool (*)(DataChannel*, const DataChannel*, const IRect&, const IRect&);
 
 template <class T>
 std::vector<T> scaled(ScalingMethod method, ISize from, const std::vector<T>& samples, ISize to) {
@@ -58,6 +59,25 @@ TEST(ScaleData, TheMethodsAgreeOnHalvingAcrossTiles) {
     }
 }
 
+// Rows that stay in one source tile and rows that cross tiles take the sample that the centres' mapping gives.
+TEST(ScaleData, TheNearestSampleIsFoundAcrossTiles) {
+    const ISize from{300, 200};
+    const DataChannel source = seededChannel(from, ChannelType::UInt16, 4);
+    const std::vector<std::uint16_t> in = flat<std::uint16_t>(source);
+    const auto nearest = [](int target, int to, int length) {
+        const float position = (float(target) + 0.5f) * (float(length) / float(to)) - 0.5f;
+        return int(position < 0 ? position - 0.5f : position + 0.5f);
+    };
+    for (const ISize to : {ISize{450, 130}, ISize{200, 410}, ISize{97, 61}}) {
+        const auto expected = channelOf<std::uint16_t>(to, [&](int x, int y) {
+            return in[std::size_t(nearest(y, to.height, from.height) * from.width + nearest(x, to.width, from.width))];
+        });
+        DataChannel target(to, source.type());
+        ASSERT_TRUE(scaleData<Nearest>(&target, &source, target.rect(), source.rect()));
+        EXPECT_EQ(difference(target, expected), "") << to.width;
+    }
+}
+
 TEST(ScaleData, RefusesWhatItCannotDoAndStaysInsideTheChannels) {
     DataChannel source = seededChannel({130, 70}, ChannelType::UInt8, 1);
     DataChannel target({65, 35}, ChannelType::UInt8), floats({65, 35}, ChannelType::Float);
@@ -65,7 +85,7 @@ TEST(ScaleData, RefusesWhatItCannotDoAndStaysInsideTheChannels) {
     EXPECT_FALSE(scaleData<HalfMean>(&target, &source, {0, 0, 3, 2}, {1, 0, 6, 4}));
     EXPECT_FALSE(scaleData<HalfPick>(&target, &source, {0, 0, 100, 35}, {0, 0, 200, 70}));
     EXPECT_FALSE(scaleData<Nearest>(&floats, &source, floats.rect(), source.rect()));
-    EXPECT_FALSE(scaleData<Nearest>(&source, &source, {0, 0, 64, 64}, {32, 32, 96, 96}));
+    EXPECT_FALSE(scaleData(Nearest, &source, &source, {0, 0, 64, 64}, {32, 32, 96, 96}));
     EXPECT_TRUE(scaleData(ScalingMethod(6), &target, &source, target.rect(), {200, 0, 210, 9}));
     EXPECT_THROW(scaleData(ScalingMethod(6), &target, &source, target.rect(), source.rect()), std::logic_error);
     EXPECT_EQ(flat<std::uint8_t>(target), Bytes(65 * 35));
@@ -74,6 +94,55 @@ TEST(ScaleData, RefusesWhatItCannotDoAndStaysInsideTheChannels) {
         ASSERT_TRUE(scaleData(method, &target, &source, {-10, -10, 70000, 70000}, {-20, -20, 69990, 69990}));
         EXPECT_EQ(sampleAt<std::uint8_t>(target, 30, 20), sampleAt<std::uint8_t>(source, 20, 10)) << int(method);
         EXPECT_EQ(sampleAt<std::uint8_t>(target, 5, 20), 0) << int(method);
+    }
+}
+
+// Called by name, a method checks its own contract only: not whether there is anything to do, nor overlap.
+TEST(ScaleData, AMethodCalledByNameChecksItsOwnContract) {
+    const DataChannel source = seededChannel({4, 4}, ChannelType::UInt8, 5);
+    DataChannel target({2, 2}, ChannelType::UInt8), floats({2, 2}, ChannelType::Float);
+    const struct {
+        ScalingMethod method;
+        Method byName;
+        DataChannel* into;
+        IRect targetRect, sourceRect;
+        bool result;
+    } cases[] = {
+        {HalfMean, scaleData<HalfMean>, &target, {0, 0, 1, 1}, {0, 0, 0, 0}, false},
+        {HalfPick, scaleData<HalfPick>, &target, {0, 0, 2, 2}, {0, 0, 4, 0}, false},
+        {HalfMean, scaleData<HalfMean>, &target, {0, 0, 0, 0}, {0, 0, 0, 0}, true},
+        {Nearest, scaleData<Nearest>, &floats, {0, 0, 0, 0}, source.rect(), false},
+        {Bicubic, scaleData<Bicubic>, &floats, floats.rect(), {9, 9, 9, 9}, false},
+        {Boxed, scaleData<Boxed>, &target, {0, 0, 0, 2}, source.rect(), true},
+        {Boxed, scaleData<Boxed>, &target, {0, 0, 2, 0}, source.rect(), true},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(test.byName(test.into, &source, test.targetRect, test.sourceRect), test.result) << &test - cases;
+        EXPECT_TRUE(scaleData(test.method, test.into, &source, test.targetRect, test.sourceRect)) << &test - cases;
+    }
+    EXPECT_EQ(flat<std::uint8_t>(target), Bytes(4));
+}
+
+TEST(ScaleData, AMethodWithinOneChannelReadsTheSamplesAsTheyWere) {
+    const DataChannel original = seededChannel({200, 140}, ChannelType::UInt8, 7, Texture::Patchy);
+    const struct {
+        ScalingMethod method;
+        Method byName;
+        IRect targetRect, sourceRect;
+    } cases[] = {
+        {HalfMean, scaleData<HalfMean>, {0, 0, 64, 35}, {0, 0, 128, 70}},
+        {HalfPick, scaleData<HalfPick>, {10, 5, 75, 40}, {20, 10, 150, 80}},
+        {Nearest, scaleData<Nearest>, {40, 30, 190, 130}, {0, 0, 75, 50}},
+        {Bilinear, scaleData<Bilinear>, {40, 30, 130, 120}, {0, 0, 90, 90}},
+        {Bicubic, scaleData<Bicubic>, {70, 70, 200, 140}, {0, 0, 100, 90}},
+        {Boxed, scaleData<Boxed>, {50, 40, 150, 120}, {0, 0, 100, 80}},
+    };
+    for (const auto& test : cases) {
+        DataChannel inPlace = original, expected = original;
+        ASSERT_TRUE(test.byName(&inPlace, &inPlace, test.targetRect, test.sourceRect)) << &test - cases;
+        ASSERT_TRUE(test.byName(&expected, &original, test.targetRect, test.sourceRect)) << &test - cases;
+        EXPECT_EQ(difference(inPlace, expected), "") << &test - cases;
+        EXPECT_FALSE(scaleData(test.method, &inPlace, &inPlace, test.targetRect, test.sourceRect)) << &test - cases;
     }
 }
 
