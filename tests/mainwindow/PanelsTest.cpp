@@ -109,6 +109,8 @@ TEST_F(Panels, GroupTitlesAreBoldAndTheLanguageSignalRetranslates) {
         EXPECT_EQ(find<QGroupBox>(name)->styleSheet(), bold) << name;
     OptionsUI options(window.get());
     EXPECT_EQ(options.findChild<QGroupBox*>("gbHints")->styleSheet(), bold);
+    for (const char* name : {"langCombo", "scaleCombo", "themeCombo"})
+        EXPECT_EQ(options.findChild<QComboBox*>(name)->minimumWidth(), 130) << name;
 
     auto* detail = find<NiraxParam>("fractAmount_1");
     detail->setText("changed");

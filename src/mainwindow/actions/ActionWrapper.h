@@ -25,6 +25,9 @@ public:
 
     void saveState();
     void restore();
+    /// The same, under the names that the plug-in's action set uses.
+    void SaveState() { saveState(); }
+    void Restore() { restore(); }
 
     /// Saves the state, and enables or disables the action until restore().
     void suspend(bool enabled = false);
