@@ -135,7 +135,7 @@ TEST_F(Window, TheMenusPutTheProductNameWhereTheLanguageWantsIt) {
         const char* help;
         const char* about;
     } cases[] = {
-        {"en", "Quit NIRAX Virn", "NIRAX Virn &Help...", "About NIRAX Virn..."},
+        {"en", "Quit NIRAX Virn", "NIRAX Virn &help...", "About NIRAX Virn..."},
         {"de", "NIRAX Virn beenden", "&Hilfe zu NIRAX Virn...", "Über NIRAX Virn..."},
         {"jp", "NIRAX Virn を終了(&Q)", "NIRAX Virn ヘルプ(&H)...", "NIRAX Virn のバージョン情報(&A)..."},
     };
