@@ -122,7 +122,8 @@ TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
     redo->setEnabled(true);
     QSignalSpy redone(redo, &QToolButton::clicked);
     typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    EXPECT_EQ(redone.count(), 1);
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(redone.count(), 2);
     typeInto(window.get(), QKeySequence::Quit);
     EXPECT_TRUE(eventually([&] { return !window->isVisible(); }));
 }
