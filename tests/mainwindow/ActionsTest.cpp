@@ -42,8 +42,12 @@ TEST_F(Actions, TheRunMenuStandsForRunOrForStop) {
     EXPECT_FALSE(entry->isEnabled());
 
     actions.setMenuState(TVirnActionSet::Running);
-    actions.OnProxyRunTriggered(); // Chosen in the menu that opened before the run began.
+    // Chosen in the menu that opened before the run began; the slots answer to their names.
+    EXPECT_TRUE(QMetaObject::invokeMethod(&actions, "OnProxyRunTriggered", Q_ARG(bool, false)));
     EXPECT_EQ(stops.count(), 0);
+    EXPECT_TRUE(QMetaObject::invokeMethod(&actions, "OnLanguageChanged", Q_ARG(QString, "en")));
+    EXPECT_TRUE(QMetaObject::invokeMethod(&actions, "OnMenuAboutToShow"));
+    EXPECT_EQ(entry->text(), "&Run");
     emit menu->aboutToShow();
     EXPECT_EQ(entry->text(), "Cancel");
     entry->trigger();
