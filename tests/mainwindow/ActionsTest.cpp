@@ -1,10 +1,12 @@
 #include "WindowFixture.h"
 #include "support/FakeOpener.h"
 
+#include "app/NiraxApplication.h"
 #include "dataview/ImageWindow.h"
 #include "mainwindow/actions/ActionSet.h"
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
+#include "settings/AppSettings.h"
 #include "settings/AppVars.h"
 
 #include <QMenuBar>
@@ -129,6 +131,23 @@ TEST_F(Actions, NoHelpEntryLeadsToThePlaceholderAddress) {
     settle();
     for (const QString& page : opener.opened())
         EXPECT_FALSE(page.contains(AppVars::companyDomain())) << page.toStdString();
+}
+
+// Another run of the program may have stored another language meanwhile.
+TEST_F(Actions, TheProductPageIsInTheLanguageThatTheWindowShows) {
+    NiraxApplication& application = *NiraxApplication::running();
+    const FakeOpener opener;
+    qsizetype opened = 0;
+    for (const char* language : {"en", "de"}) {
+        application.switchLanguage(language);
+        applicationSettings().setValue(languageSettingKey, "fr");
+        window->actionSet().openProductWebPage();
+        ++opened;
+        ASSERT_TRUE(eventually([&] { return opener.opened().size() == opened; }));
+        ASSERT_TRUE(FakeOpener::ended(*window));
+        EXPECT_EQ(opener.opened().takeLast(), AppVars::companyUrl() + "/" + language + "/virn/index.php?ref=btn");
+    }
+    application.switchLanguage("en");
 }
 
 TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {
