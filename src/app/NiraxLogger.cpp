@@ -6,14 +6,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -28,15 +30,32 @@ constinit std::mutex fileMutex;
 constinit std::array<char, PATH_MAX> filePath{};
 constinit bool headerWritten = false;
 
+/// The run number of a log's name: the prefix, a number as strtol reads it (white space and a sign may lead), then
+/// four characters such as ".log". Any entry of the folder counts, also a folder.
+std::optional<int> runNumber(const QString& name) {
+    if (name.size() < 11)
+        return {};
+    const QByteArray bytes = QFile::encodeName(name);
+    const char* start = nullptr;
+    for (const char* prefix : {"Nirax_", "NiraxRPC_"})
+        if (bytes.startsWith(prefix))
+            start = bytes.constData() + std::strlen(prefix);
+    if (!start)
+        return {};
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(start, &end, 10);
+    if (end == start || errno == ERANGE || number < INT_MIN || number > INT_MAX || QFile::decodeName(end).size() != 4)
+        return {};
+    return int(number);
+}
+
 /// The logs of this program and of the maker's helper processes, by run number.
 std::set<std::pair<int, QString>> numberedLogs(const QDir& folder) {
-    const QRegularExpression logName(R"(^Nirax(?:RPC)?_([+-]?[0-9]++).{4}$)");
     std::set<std::pair<int, QString>> logs;
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        bool isLog = false;
-        if (const int number = logName.match(name).captured(1).toInt(&isLog); isLog)
-            logs.emplace(number, name);
-    }
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (const std::optional<int> number = runNumber(name))
+            logs.emplace(*number, name);
     return logs;
 }
 

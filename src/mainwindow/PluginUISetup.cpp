@@ -41,11 +41,12 @@ void storeSettings(const BasePreset& preset) {
     applicationSettings().setValue(lastSettingsKey, text);
 }
 
-/// The platform's, and Ctrl+Shift+Z wherever the platform has only Ctrl+Y.
+/// The platform's first, then Ctrl+Y and Ctrl+Shift+Z wherever the platform lacks them.
 QList<QKeySequence> redoKeys() {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (const QKeySequence shifted(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); !keys.contains(shifted))
-        keys.append(shifted);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        if (!keys.contains(key))
+            keys.append(key);
     return keys;
 }
 

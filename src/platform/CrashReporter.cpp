@@ -45,8 +45,9 @@ void CrashReporter::load(const QString& bundle, const QString& logsFolder) {
         return;
     }
     m_reporter = reinterpret_cast<CreateFunction>(create)(qUtf8Printable(bundle));
-    // The log folder lies in the user's home folder, so without one there is none to name.
-    if (m_reporter && !logsFolder.isEmpty() && !Locations::homeFolder().isEmpty())
+    // The log folder lies in the user's home folder, so without one there is none to name. The library is told it
+    // whatever handle it gave.
+    if (!logsFolder.isEmpty() && !Locations::homeFolder().isEmpty())
         reinterpret_cast<SetKeyValueFunction>(setKeyValue)(m_reporter, "NiraxLogsPath", qUtf8Printable(logsFolder));
 }
 

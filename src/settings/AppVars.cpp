@@ -1,7 +1,5 @@
 #include "settings/AppVars.h"
 
-#include "settings/AppSettings.h"
-
 namespace Nirax::AppVars {
 
 QString applicationName() {
@@ -28,10 +26,9 @@ QString companyUrl() {
     return "https://" + companyDomain();
 }
 
-QString productUrl() {
-    // The application object stores the language whenever it switches, so the stored one is the current one.
+QString productUrl(const QString& language) {
     const QString slug = applicationName().toLower().replace(' ', '-');
-    return QStringLiteral("%1/%2/%3/index.php?ref=btn").arg(companyUrl(), storedLanguage(), slug);
+    return QStringLiteral("%1/%2/%3/index.php?ref=btn").arg(companyUrl(), language, slug);
 }
 
 bool hasProductUrl() {

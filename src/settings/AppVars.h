@@ -22,8 +22,8 @@ constexpr int applicationId() {
 QString companyDomain();
 QString companyUrl();
 
-/// The product's web page, in the current interface language.
-QString productUrl();
+/// The product's web page in the language of the given code.
+QString productUrl(const QString& language);
 
 /// False while the maker's address is still a reserved example domain, where no product page can be.
 bool hasProductUrl();

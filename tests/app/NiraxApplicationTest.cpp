@@ -2,7 +2,6 @@
 
 #include "app/PluginHosting.h"
 #include "settings/AppSettings.h"
-#include "settings/AppVars.h"
 #include "support/Application.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
@@ -53,7 +52,6 @@ TEST(Application, SwitchingTheLanguageStoresItLoadsItAndSignalsOnce) {
     EXPECT_EQ(changes.size(), 1);
     EXPECT_EQ(applicationSettings().value("LangNo").toString(), "de");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
-    EXPECT_TRUE(AppVars::productUrl().endsWith("/de/virn/index.php?ref=btn"));
 
     QComboBox chooser;
     application().fillLangList(&chooser);

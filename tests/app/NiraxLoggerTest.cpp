@@ -32,6 +32,27 @@ TEST(RunLog, RotationKeepsTheNewestAndLeavesOtherFiles) {
     EXPECT_EQ(NiraxLogger::prepareLog(folder.path()), folder.filePath("Nirax_71.log"));
 }
 
+TEST(RunLog, NumbersAreReadAsTheCLibraryReadsThem) {
+    const struct {
+        const char* entry;
+        bool isFolder;
+        const char* log;
+    } cases[] = {
+        {"Nirax_ 90.log", false, "Nirax_91.log"}, {"NiraxRPC_\t+7.log", false, "Nirax_8.log"},
+        {"Nirax_-3.log", false, "Nirax_-2.log"},  {"Nirax_95.log", true, "Nirax_96.log"},
+        {"Nirax_ .log", false, "Nirax_1.log"},    {"Nirax_0x10.log", false, "Nirax_1.log"},
+        {"Nirax_ +-5.log", false, "Nirax_1.log"},
+    };
+    for (const auto& c : cases) {
+        const QTemporaryDir folder;
+        if (c.isFolder)
+            ASSERT_TRUE(QDir(folder.path()).mkdir(c.entry));
+        else
+            touch(folder.filePath(c.entry));
+        EXPECT_EQ(NiraxLogger::prepareLog(folder.path()), folder.filePath(c.log)) << c.entry;
+    }
+}
+
 TEST(RunLog, ThreadsWriteOneHeaderAndWholeLines) {
     QFile log(NiraxLogger::prepareLog(Nirax::Locations::logsFolder()));
     qWarning("dropped");

@@ -1,10 +1,12 @@
 #include "WindowFixture.h"
 #include "support/FakeOpener.h"
 
+#include "app/NiraxApplication.h"
 #include "dataview/ImageWindow.h"
 #include "mainwindow/actions/ActionSet.h"
 #include "mainwindow/actions/Hotkeys.h"
 #include "mainwindow/actions/TVirnActionSet.h"
+#include "settings/AppSettings.h"
 #include "settings/AppVars.h"
 
 #include <QMenuBar>
@@ -42,8 +44,12 @@ TEST_F(Actions, TheRunMenuStandsForRunOrForStop) {
     EXPECT_FALSE(entry->isEnabled());
 
     actions.setMenuState(TVirnActionSet::Running);
-    actions.OnProxyRunTriggered(); // Chosen in the menu that opened before the run began.
+    // Chosen in the menu that opened before the run began; the slots answer to their names.
+    EXPECT_TRUE(QMetaObject::invokeMethod(&actions, "OnProxyRunTriggered", Q_ARG(bool, false)));
     EXPECT_EQ(stops.count(), 0);
+    EXPECT_TRUE(QMetaObject::invokeMethod(&actions, "OnLanguageChanged", Q_ARG(QString, "en")));
+    EXPECT_TRUE(QMetaObject::invokeMethod(&actions, "OnMenuAboutToShow"));
+    EXPECT_EQ(entry->text(), "&Run");
     emit menu->aboutToShow();
     EXPECT_EQ(entry->text(), "Cancel");
     entry->trigger();
@@ -125,6 +131,23 @@ TEST_F(Actions, NoHelpEntryLeadsToThePlaceholderAddress) {
     settle();
     for (const QString& page : opener.opened())
         EXPECT_FALSE(page.contains(AppVars::companyDomain())) << page.toStdString();
+}
+
+// Another run of the program may have stored another language meanwhile.
+TEST_F(Actions, TheProductPageIsInTheLanguageThatTheWindowShows) {
+    NiraxApplication& application = *NiraxApplication::running();
+    const FakeOpener opener;
+    qsizetype opened = 0;
+    for (const char* language : {"en", "de"}) {
+        application.switchLanguage(language);
+        applicationSettings().setValue(languageSettingKey, "fr");
+        window->actionSet().openProductWebPage();
+        ++opened;
+        ASSERT_TRUE(eventually([&] { return opener.opened().size() == opened; }));
+        ASSERT_TRUE(FakeOpener::ended(*window));
+        EXPECT_EQ(opener.opened().takeLast(), AppVars::companyUrl() + "/" + language + "/virn/index.php?ref=btn");
+    }
+    application.switchLanguage("en");
 }
 
 TEST(ActionSet, APlugInAppliesAndSwapsRunForStop) {

@@ -122,7 +122,8 @@ TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
     redo->setEnabled(true);
     QSignalSpy redone(redo, &QToolButton::clicked);
     typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    EXPECT_EQ(redone.count(), 1);
+    typeInto(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(redone.count(), 2);
     typeInto(window.get(), QKeySequence::Quit);
     EXPECT_TRUE(eventually([&] { return !window->isVisible(); }));
 }
@@ -135,7 +136,7 @@ TEST_F(Window, TheMenusPutTheProductNameWhereTheLanguageWantsIt) {
         const char* help;
         const char* about;
     } cases[] = {
-        {"en", "Quit NIRAX Virn", "NIRAX Virn &Help...", "About NIRAX Virn..."},
+        {"en", "Quit NIRAX Virn", "NIRAX Virn &help...", "About NIRAX Virn..."},
         {"de", "NIRAX Virn beenden", "&Hilfe zu NIRAX Virn...", "Über NIRAX Virn..."},
         {"jp", "NIRAX Virn を終了(&Q)", "NIRAX Virn ヘルプ(&H)...", "NIRAX Virn のバージョン情報(&A)..."},
     };

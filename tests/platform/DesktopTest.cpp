@@ -106,6 +106,23 @@ int asUserWithoutAccount(const std::function<bool()>& check) {
 
 } // namespace
 
+TEST(CrashReporter, NamesTheLogFolderAlsoWhenTheLibraryGivesNoReporter) {
+    const QString bundle = Nirax::Test::scratchPath("null-bundle");
+    ASSERT_TRUE(QDir().mkpath(bundle + "/lib/virn"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/librecording_reporter.so",
+                            bundle + "/lib/virn/libBreakpad.so"));
+    const Variable create("REPORTER_CREATE", "null");
+    const Variable keyed("REPORTER_KEYED", nullptr);
+    const Variable state("REPORTER_STATE", nullptr);
+    {
+        const CrashReporter reporter("/null-logs", qPrintable(bundle));
+        EXPECT_FALSE(reporter.isActive());
+        EXPECT_EQ(qgetenv("NiraxLogsPath"), "/null-logs");
+        EXPECT_EQ(qgetenv("REPORTER_KEYED"), "null");
+    }
+    EXPECT_FALSE(qEnvironmentVariableIsSet("REPORTER_STATE"));
+}
+
 TEST(Locations, WithoutHOMETheAccountNamesTheHomeFolder) {
     const QString accountHome = QFile::decodeName(getpwuid(getuid())->pw_dir);
     {

@@ -141,7 +141,7 @@
         <translation>Stapelverarbeitung...</translation>
     </message>
     <message>
-        <source>%1 &amp;Help...</source>
+        <source>%1 &amp;help...</source>
         <translation>&amp;Hilfe zu %1...</translation>
     </message>
     <message>

@@ -141,8 +141,8 @@
         <translation>Batch processing...</translation>
     </message>
     <message>
-        <source>%1 &amp;Help...</source>
-        <translation>%1 &amp;Help...</translation>
+        <source>%1 &amp;help...</source>
+        <translation>%1 &amp;help...</translation>
     </message>
     <message>
         <source>About %1...</source>

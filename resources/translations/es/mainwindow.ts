@@ -141,7 +141,7 @@
         <translation>Procesamiento por lotes...</translation>
     </message>
     <message>
-        <source>%1 &amp;Help...</source>
+        <source>%1 &amp;help...</source>
         <translation>A&amp;yuda de %1...</translation>
     </message>
     <message>

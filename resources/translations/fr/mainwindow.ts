@@ -141,7 +141,7 @@
         <translation>Traitement par lots...</translation>
     </message>
     <message>
-        <source>%1 &amp;Help...</source>
+        <source>%1 &amp;help...</source>
         <translation>&amp;Aide de %1...</translation>
     </message>
     <message>

@@ -141,7 +141,7 @@
         <translation>Elaborazione batch...</translation>
     </message>
     <message>
-        <source>%1 &amp;Help...</source>
+        <source>%1 &amp;help...</source>
         <translation>&amp;Guida di %1...</translation>
     </message>
     <message>

@@ -141,7 +141,7 @@
         <translation>バッチ処理(&amp;B)...</translation>
     </message>
     <message>
-        <source>%1 &amp;Help...</source>
+        <source>%1 &amp;help...</source>
         <translation>%1 ヘルプ(&amp;H)...</translation>
     </message>
     <message>

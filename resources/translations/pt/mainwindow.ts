@@ -141,7 +141,7 @@
         <translation>Processamento em &amp;lote...</translation>
     </message>
     <message>
-        <source>%1 &amp;Help...</source>
+        <source>%1 &amp;help...</source>
         <translation>&amp;Ajuda do %1...</translation>
     </message>
     <message>

@@ -141,7 +141,7 @@
         <translation>&amp;Пакетная обработка...</translation>
     </message>
     <message>
-        <source>%1 &amp;Help...</source>
+        <source>%1 &amp;help...</source>
         <translation>&amp;Справка по %1...</translation>
     </message>
     <message>

@@ -58,7 +58,7 @@ QString Help_menu() {
 }
 
 QString Help_item() {
-    return QCoreApplication::translate("MacMenu", "%1 &Help...").arg(product());
+    return QCoreApplication::translate("MacMenu", "%1 &help...").arg(product());
 }
 
 QString Site() {

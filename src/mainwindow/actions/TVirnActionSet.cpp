@@ -88,7 +88,7 @@ void TVirnActionSet::createMenus() {
 
 QMenu* TVirnActionSet::addMenu(ActionTexts::Text title) {
     QMenu* menu = m_texts.makeMenu(m_menuBar, title);
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { OnMenuAboutToShow(menu); });
+    connect(menu, &QMenu::aboutToShow, this, &TVirnActionSet::OnMenuAboutToShow);
     return menu;
 }
 
@@ -117,7 +117,8 @@ void TVirnActionSet::setPublishEnabled(bool enabled) {
         action->setEnabled(enabled);
 }
 
-void TVirnActionSet::OnMenuAboutToShow(const QMenu* menu) {
+void TVirnActionSet::OnMenuAboutToShow() {
+    const QObject* menu = sender();
     if (menu == m_runMenu) {
         m_proxyTarget = m_state == Running ? m_stop : m_run;
         m_proxyRun->setEnabled(m_state == Running || (m_run->isVisible() && m_run->isEnabled()));
@@ -131,7 +132,7 @@ void TVirnActionSet::OnMenuAboutToShow(const QMenu* menu) {
     }
 }
 
-void TVirnActionSet::OnProxyRunTriggered() {
+void TVirnActionSet::OnProxyRunTriggered(bool) {
     // The state may have changed while the menu was open.
     if ((m_proxyTarget == m_stop) == (m_state == Running))
         m_proxyTarget->trigger();
@@ -154,7 +155,7 @@ void TVirnActionSet::showAbout() {
         m_hooks.showAbout();
 }
 
-void TVirnActionSet::OnLanguageChanged() {
+void TVirnActionSet::OnLanguageChanged(const QString&) {
     m_texts.retranslate();
     if (m_publishMenu)
         m_publishMenu->setTitle(tr("Publish"));

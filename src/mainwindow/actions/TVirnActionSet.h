@@ -58,16 +58,18 @@ public slots:
     void visitSite();
     void openProductWebPage();
     void showAbout();
-    void OnLanguageChanged();
+    /// The texts come from the translators installed, so the language's code is not needed.
+    void OnLanguageChanged(const QString& code);
     void OnQuitTriggered();
     void OnShowOptionsTriggered();
-    void OnProxyRunTriggered();
+    /// Prepares the menu that sends it, which is about to open.
+    void OnMenuAboutToShow();
+    void OnProxyRunTriggered(bool checked);
 
 private:
     void createActions();
     void createMenus();
     QMenu* addMenu(Nirax::ActionTexts::Text title);
-    void OnMenuAboutToShow(const QMenu* menu);
 
     QMenu* m_publishMenu = nullptr;
     QPointer<QWidget> m_window;

@@ -1,5 +1,6 @@
 #include "mainwindow/actions/WebPages.h"
 
+#include "app/NiraxApplication.h"
 #include "gui/DesktopOpener.h"
 #include "mainwindow/dialogs/Messages.h"
 #include "platform/SystemLocations.h"
@@ -36,7 +37,9 @@ void openCompanySite(QWidget* parent) {
 }
 
 void openProductPage(QWidget* parent) {
-    open(parent, QUrl(AppVars::productUrl()));
+    // In the language that the window shows; a host's application object has none of its own.
+    const NiraxApplication* application = NiraxApplication::running();
+    open(parent, QUrl(AppVars::productUrl(application ? application->currentLanguage() : QStringLiteral("en"))));
 }
 
 void openFolder(QWidget* parent, const QString& folder) {
