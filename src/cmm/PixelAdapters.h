@@ -29,7 +29,7 @@ struct sPlainCoding {
         if constexpr (std::is_same_v<T, std::uint8_t>)
             return WordToByte(word);
         else if constexpr (std::is_same_v<T, float>)
-            return word * WordToUnit;
+            return float(word) / 65535.0f; // the quotient itself: a product with 1/65535 misses it by an ulp
         else
             return word;
     }

@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "cmm/BlackPoint.h"
+#include "cmm/PixelAdapters.h"
 #include "support/Sandbox.h"
 
 #include <QColorSpace>
@@ -285,6 +286,10 @@ TEST(PixelAdapters, LayoutsAndSampleTypesReachTheSameWorkingPixel) {
         converter.Pack(working.data(), packed.data());
         EXPECT_EQ(packed, stored);
     }
+
+    // A float sample is the word divided by 65535, to the last bit.
+    for (int word = 0; word <= MaxWord; ++word)
+        ASSERT_EQ(sPlainCoding::Pack<float>(std::uint16_t(word)), float(word) / 65535.0f) << word;
 
     WorkingPixel working{};
     const float lab[] = {50, 10, -20, 120, -200, NAN};
