@@ -37,7 +37,8 @@ Caps featuresOf(const MetaData& metaData) {
 /// Copies the picture into an empty plane, whose colours are the standard ones of its space unless the profile is kept.
 bool convertInto(PixelPlane& target, const PixelPlane& source, bool keepProfile) {
     const bool sameSpace = target.channelSet().colorSpace() == source.channelSet().colorSpace();
-    if (const auto processing = sameSpace && keepProfile ? nullptr : tGetProcessingCMM(source, target)) {
+    if (const auto processing =
+            sameSpace && keepProfile ? nullptr : tGetProcessingCMM(source, source.profile(), target, {})) {
         copy(target, source, processing.get(), source.rect(), {});
         copy(target, source, ChannelSet{Channel::Alpha}, source.rect(), {});
         return true;

@@ -163,11 +163,19 @@ void setData(S& store, const IRect& rect, const void* buffer, std::ptrdiff_t str
     }
 }
 
-/// The processing between the colour channels of two stores; null when none is needed or possible.
+/// The processing between the colour channels of two stores, with the profiles given: a null profile stands for the
+/// standard one of its side's colour space. Null when no processing is needed or possible.
+template <ImageStore Target, ImageStore Source>
+CMM::cProcessing::ptr_t tGetProcessingCMM(const Source& source, const ProfilePtr& sourceProfile, const Target& target,
+                                          const ProfilePtr& targetProfile) {
+    return GetProcessingCMM(source.pixelFormat(ChannelFilter::Color), sourceProfile,
+                            target.pixelFormat(ChannelFilter::Color), targetProfile);
+}
+
+/// The same with the stores' own profiles.
 template <ImageStore Target, ImageStore Source>
 CMM::cProcessing::ptr_t tGetProcessingCMM(const Source& source, const Target& target) {
-    return GetProcessingCMM(source.pixelFormat(ChannelFilter::Color), source.profile(),
-                            target.pixelFormat(ChannelFilter::Color), target.profile());
+    return tGetProcessingCMM(source, source.profile(), target, target.profile());
 }
 
 namespace Private {
