@@ -55,6 +55,11 @@ void ZlibStream::refill() {
 }
 
 int ZlibStream::read(uchar* bytes, int count) {
+    const int delivered = readAvailable(bytes, count);
+    return m_state == State::Dry ? 0 : delivered;
+}
+
+int ZlibStream::readAvailable(uchar* bytes, int count) {
     if (m_state == State::Ended || count <= 0)
         return 0;
     if (m_state == State::Idle || m_state == State::Deflating)
@@ -73,7 +78,7 @@ int ZlibStream::read(uchar* bytes, int count) {
         else if (result != Z_OK)
             fail();
     }
-    return m_state == State::Dry ? 0 : count - int(m_stream->avail_out);
+    return count - int(m_stream->avail_out);
 }
 
 void ZlibStream::returnUnusedInput() {

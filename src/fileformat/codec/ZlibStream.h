@@ -27,6 +27,8 @@ public:
 
     /// The bytes delivered: fewer than asked where the stream ends, none after that or when the device runs dry.
     int read(uchar* bytes, int count);
+    /// The same, except that the bytes delivered before the device ran dry count.
+    int readAvailable(uchar* bytes, int count);
 
     /// The bytes that reached the device during this call.
     int write(const uchar* bytes, int count);
