@@ -89,4 +89,11 @@ int PngZipCodec::DecodeRow(uchar* row, int count) {
     return decoded;
 }
 
+int PngZipCodec::EncodeRow(const uchar* row, int count) {
+    if (count > 0)
+        return m_stream.write(row, count);
+    m_stream.startDeflating();
+    return 0;
+}
+
 } // namespace Nirax::Document::FileFormat::Codecs

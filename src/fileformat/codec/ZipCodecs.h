@@ -53,7 +53,8 @@ public:
     using BaseCodec::DecodeRow;
     using BaseCodec::EncodeRow;
     int DecodeRow(uchar* row, int count) override;
-    int EncodeRow(const uchar* row, int count) override { return m_stream.write(row, count); }
+    /// A row of no bytes writes nothing, not even the stream's header.
+    int EncodeRow(const uchar* row, int count) override;
     int FlushData() override { return m_stream.finish(); }
 
 private:

@@ -104,9 +104,13 @@ int ZlibStream::pumpOut(int flush) {
     return written;
 }
 
-int ZlibStream::write(const uchar* bytes, int count) {
+void ZlibStream::startDeflating() {
     if (m_state != State::Deflating)
         start(State::Deflating);
+}
+
+int ZlibStream::write(const uchar* bytes, int count) {
+    startDeflating();
     m_stream->next_in = bytes;
     m_stream->avail_in = uInt(count);
     return pumpOut(Z_NO_FLUSH);

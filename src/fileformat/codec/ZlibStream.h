@@ -32,6 +32,8 @@ public:
 
     /// The bytes that reached the device during this call.
     int write(const uchar* bytes, int count);
+    /// Opens a deflate stream unless one is open. Nothing reaches the device until the first write.
+    void startDeflating();
 
     /// Whether reading has met the stream's end, or found no more coded bytes.
     bool exhausted() const { return m_state == State::Ended || m_state == State::Dry; }
