@@ -111,4 +111,19 @@ TEST(HdrCodecsTest, LongCodesRoundTripAndOverrunsAreShort) {
     EXPECT_EQ(codec.DecodeRow(back.data(), 200), 50);
 }
 
+// A run that would pass the end of the row places nothing; one that passes only its component is cut there.
+TEST(HdrCodecsTest, ARunPastTheRowEndsItBeforeItsSamples) {
+    const std::tuple<const char*, int, std::vector<uchar>> cases[] = {
+        {"02020002 820a 8214 851e", 4, {10, 20, 0, 0, 10, 20, 0, 0}},
+        {"02020002 820a 8214 841e", 6, {10, 20, 30, 0, 10, 20, 30, 0}},
+        {"02020002 830a", 2, {10, 0, 0, 0, 10, 0, 0, 0}},
+    };
+    for (const auto& [codes, result, samples] : cases) {
+        MemoryReadWrite file(bigEndian, hex(codes));
+        std::vector<uchar> row(8);
+        EXPECT_EQ(Codecs::NewRleCodec(&file).DecodeRow(row.data(), 8), result) << codes;
+        EXPECT_EQ(row, samples) << codes;
+    }
+}
+
 } // namespace

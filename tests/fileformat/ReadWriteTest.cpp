@@ -171,6 +171,25 @@ TEST(RowCodecs, WriteTheAgreedBytes) {
     EXPECT_EQ(inflated(encoded<ZipPredCodec>(std::vector{1.0f, 2.0f})), hex("3f014080 00000000"));
 }
 
+// An empty row opens the stream without writing its header, so that the stream is the same with or without it.
+TEST(RowCodecs, AnEmptyPngRowWritesNothing) {
+    const uchar row[] = {1, 2, 3};
+    MemoryReadWrite plain(littleEndian), leading(littleEndian), alone(littleEndian);
+    PngZipCodec(&plain, false, -1).EncodeRow(row, 3);
+    PngZipCodec first(&leading, false, -1);
+    EXPECT_EQ(first.EncodeRow(row, 0), 0);
+    EXPECT_EQ(leading.Bytes(), QByteArray());
+    first.EncodeRow(row, 3);
+    first.FlushData();
+    EXPECT_EQ(leading.Bytes(), plain.Bytes());
+
+    PngZipCodec empty(&alone, false, -1);
+    EXPECT_EQ(empty.EncodeRow(row, 0), 0);
+    const int flushed = empty.FlushData();
+    EXPECT_EQ(flushed, alone.Bytes().size());
+    EXPECT_EQ(inflated(alone.Bytes()), QByteArray());
+}
+
 TEST(RowCodecs, DamagedDataEndsCleanly) {
     uchar row[4] = {};
     MemoryReadWrite runs(littleEndian, hex("80 8105 0301"));

@@ -51,17 +51,40 @@ TEST(HuffmanTrees, AssignCanonicalCodesAndRefuseTooMany) {
         EXPECT_EQ(walk(*root, code), symbol) << code;
     EXPECT_FALSE(HuffmanNode::BuildTree(tooMany, symbols));
     EXPECT_EQ(walk(*HuffmanNode::BuildTree(Words{2, 0x8000, 2, 0xC000, 1, 0}), "11"), 1);
+    // Pairs are placed in the order of their codes: of two codes that reach one node, the greater one's index stays.
+    EXPECT_EQ(walk(*HuffmanNode::BuildTree(Words{1, 0x8001, 1, 0x8000}), "1"), 0);
 
     HuffmanTree tree;
     tree.BuildTree(counts, symbols);
     EXPECT_EQ(std::pair(tree.Node(0x7F).bits, tree.Node(0x7F).value), std::pair(uchar(3), uchar(7)));
     EXPECT_EQ(walk(*tree.Node(0x80).node, "0"), 8);
-    // A code that the tree lacks gives 0 with the bit that found the child missing, also at the root.
-    EXPECT_EQ(std::pair(tree.Node(0xC0).bits, tree.Node(0xC0).value), std::pair(uchar(2), uchar(0)));
-    const uchar single[16] = {1};
+    // The table stops where a child is missing; the walk through it takes the bit that found it missing and gives 0,
+    // also at the root.
+    const auto entry = [](const HuffmanTreeData::Entry& e) { return std::tuple(e.node, e.bits, e.value); };
+    EXPECT_EQ(std::pair(tree.Node(0xC0).bits, tree.Node(0xC0).value), std::pair(uchar(1), uchar(0)));
+    EXPECT_EQ(entry(tree.Walk(0xC0)), std::tuple(nullptr, uchar(2), uchar(0)));
+    const uchar single[16] = {1}, second[16] = {0, 1};
+    const HuffmanTree copy = tree;
     tree.BuildTree(single, symbols);
-    EXPECT_EQ(std::pair(tree.Node(0x80).bits, tree.Node(0x80).value), std::pair(uchar(1), uchar(0)));
+    EXPECT_EQ(entry(tree.Walk(0x80)), std::tuple(nullptr, uchar(1), uchar(0)));
+    EXPECT_EQ(entry(tree.Walk(0x7F)), entry(tree.Node(0x7F)));
     EXPECT_EQ(std::pair(tree.Node(0x7F).bits, tree.Node(0x7F).value), std::pair(uchar(1), uchar(5)));
+    EXPECT_EQ(copy.Node(0x7F).bits, 3) << "a new tree leaves the table of a copy made before";
+
+    const auto deeper = HuffmanNode::BuildTree(second, symbols);
+    const HuffmanTree shared = tree;
+    tree.BuildTable(deeper);
+    for (const HuffmanTree* t : {&std::as_const(tree), &shared}) {
+        const auto& [first, middle, last] = std::tuple(t->Node(0x3F), t->Node(0x40), t->Node(0xFF));
+        EXPECT_EQ(entry(first), std::tuple(deeper->child[0]->child[0].get(), uchar(2), uchar(5)));
+        EXPECT_EQ(entry(t->Node(0)), entry(first));
+        EXPECT_EQ(entry(middle), std::tuple(deeper->child[0].get(), uchar(1), uchar(0)));
+        EXPECT_EQ(entry(t->Node(0x7F)), entry(middle));
+        EXPECT_EQ(entry(last), std::tuple(deeper.get(), uchar(0), uchar(0)));
+        EXPECT_EQ(entry(t->Node(0x80)), entry(last));
+        EXPECT_EQ(entry(t->Walk(0x40)), std::tuple(nullptr, uchar(2), uchar(0)));
+        EXPECT_EQ(entry(t->Walk(0x80)), std::tuple(nullptr, uchar(1), uchar(0)));
+    }
 }
 
 TEST(LzwEncoding, TheRatioScalesTheOutputDownFromEightMebibytes) {

@@ -48,10 +48,14 @@ public:
 protected:
     quint16 byteOrder() const;
 
-    /// Decodes wide elements through the codec's own DecodeRow() for bytes.
+    /// Decodes wide elements through the codec's own DecodeRow() for bytes, or through `decodeBytes`.
     template <FileElement T>
     int decodeAsBytes(T* row, int count) {
-        const int bytes = DecodeRow(reinterpret_cast<uchar*>(row), count * int(sizeof(T)));
+        return decodeAsBytes(row, count, [this](uchar* bytes, int size) { return DecodeRow(bytes, size); });
+    }
+    template <FileElement T, class DecodeBytes>
+    int decodeAsBytes(T* row, int count, DecodeBytes&& decodeBytes) {
+        const int bytes = decodeBytes(reinterpret_cast<uchar*>(row), count * int(sizeof(T)));
         if (bytes <= 0)
             return bytes;
         const int elements = bytes / int(sizeof(T));
@@ -59,16 +63,20 @@ protected:
         return elements;
     }
 
-    /// Encodes wide elements through the codec's own EncodeRow() for bytes.
+    /// Encodes wide elements through the codec's own EncodeRow() for bytes, or through `encodeBytes`.
     template <FileElement T>
     int encodeAsBytes(const T* row, int count) {
+        return encodeAsBytes(row, count, [this](const uchar* bytes, int size) { return EncodeRow(bytes, size); });
+    }
+    template <FileElement T, class EncodeBytes>
+    int encodeAsBytes(const T* row, int count, EncodeBytes&& encodeBytes) {
         const auto* bytes = reinterpret_cast<const uchar*>(row);
         if (byteOrder() == bigEndian) {
             m_swapped.resize(std::size_t(count) * sizeof(T));
             qbswap<sizeof(T)>(row, count, m_swapped.data());
             bytes = m_swapped.data();
         }
-        return EncodeRow(bytes, count * int(sizeof(T)));
+        return encodeBytes(bytes, count * int(sizeof(T)));
     }
 
     BaseReadWrite* const m_io;

@@ -1,6 +1,7 @@
 #include "fileformat/codec/HuffmanTree.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Nirax::Document::FileFormat {
 namespace {
@@ -8,36 +9,31 @@ namespace {
 template <class T>
 std::shared_ptr<HuffmanNode> treeOfPairs(const std::vector<T>& pairs) {
     constexpr int width = 8 * sizeof(T);
+    // By code, the length and index of the code's last pair.
+    std::map<T, std::pair<int, uchar>> codes;
+    for (std::size_t index = 0; index < pairs.size() / 2; ++index)
+        codes[pairs[2 * index + 1]] = {pairs[2 * index], uchar(index)};
     auto root = std::make_shared<HuffmanNode>();
-    const std::size_t count = pairs.size() / 2;
-    for (std::size_t index = 0; index < count; ++index) {
-        const T code = pairs[2 * index + 1];
-        bool superseded = false;
-        for (std::size_t later = index + 1; later < count; ++later)
-            superseded |= pairs[2 * later + 1] == code;
-        if (superseded)
-            continue;
-
+    for (const auto& [code, pair] : codes) {
         HuffmanNode* node = root.get();
-        for (int step = 0; step < std::min<int>(pairs[2 * index], width); ++step) {
+        for (int step = 0; step < std::min(pair.first, width); ++step) {
             std::unique_ptr<HuffmanNode>& next = node->child[code >> (width - 1 - step) & 1];
             if (!next)
                 next = std::make_unique<HuffmanNode>();
             node = next.get();
         }
-        node->value = uchar(index);
+        node->value = pair.second;
     }
     return root;
 }
 
-// As the walk of the tree goes: a leaf gives its symbol, and a missing child gives 0 once its bit is taken.
+// Where the walk of the next 8 bits stops: at the node whose child it lacks, after the bits taken before it.
 HuffmanTreeData::Entry entryFor(const HuffmanNode* node, unsigned prefix) {
     for (int step = 0; step < HuffmanTreeData::lookupBits; ++step) {
-        if (!node->child[0] && !node->child[1])
+        const HuffmanNode* next = node->child[prefix >> (HuffmanTreeData::lookupBits - 1 - step) & 1].get();
+        if (!next)
             return {node, uchar(step), uchar(node->value)};
-        node = node->child[prefix >> (HuffmanTreeData::lookupBits - 1 - step) & 1].get();
-        if (!node)
-            return {nullptr, uchar(step + 1), 0};
+        node = next;
     }
     return {node};
 }
@@ -74,12 +70,22 @@ std::shared_ptr<HuffmanNode> HuffmanNode::BuildTree(const std::vector<quint16>& 
     return treeOfPairs(pairs);
 }
 
+void HuffmanTree::BuildTree(const uchar* counts, const uchar* symbols) {
+    m_data = std::make_shared<HuffmanTreeData>();
+    BuildTable(HuffmanNode::BuildTree(counts, symbols));
+}
+
 void HuffmanTree::BuildTable(std::shared_ptr<const HuffmanNode> root) {
-    auto data = std::make_shared<HuffmanTreeData>();
-    for (unsigned prefix = 0; root && prefix < data->entries.size(); ++prefix)
-        data->entries[prefix] = entryFor(root.get(), prefix);
-    data->root = std::move(root);
-    m_data = std::move(data);
+    for (unsigned prefix = 0; prefix < m_data->entries.size(); ++prefix)
+        m_data->entries[prefix] = root ? entryFor(root.get(), prefix) : HuffmanTreeData::Entry{};
+    m_data->root = std::move(root);
+}
+
+HuffmanTreeData::Entry HuffmanTree::Walk(int index) const {
+    const HuffmanTreeData::Entry& entry = Node(index);
+    const HuffmanNode* node = entry.node;
+    const bool lacking = node && (node->child[0] || node->child[1]) && (entry.bits > 0 || node == m_data->root.get());
+    return lacking ? HuffmanTreeData::Entry{nullptr, uchar(entry.bits + 1), 0} : entry;
 }
 
 } // namespace Nirax::Document::FileFormat

@@ -44,8 +44,8 @@ struct HuffmanTreeData {
 
     struct Entry {
         const HuffmanNode* node = nullptr; ///< Where the walk stopped.
-        uchar bits = 0;                    ///< The code's length; 0 when all 8 bits are used and the walk goes on.
-        uchar value = 0;
+        uchar bits = 0;                    ///< The bits taken before it stopped; 0 at the root or after all 8.
+        uchar value = 0;                   ///< The stopping node's symbol; 0 when bits is 0.
     };
 
     std::array<Entry, 1 << lookupBits> entries;
@@ -61,14 +61,19 @@ constexpr int extendDifference(unsigned value, unsigned length) {
 /// A tree behind a lookup table, which copies share. The table of a new or failed tree is all zero.
 class HuffmanTree {
 public:
-    void BuildTree(const uchar* counts, const uchar* symbols) { BuildTable(HuffmanNode::BuildTree(counts, symbols)); }
+    /// Gives the tree a table of its own, filled from the tree that the counts and symbols make.
+    void BuildTree(const uchar* counts, const uchar* symbols);
+    /// Fills the table in place, so that every copy sees the new tree.
     void BuildTable(std::shared_ptr<const HuffmanNode> root);
 
     bool IsEmpty() const { return !m_data->root; }
     const HuffmanTreeData::Entry& Node(int index) const { return m_data->entries[std::size_t(index)]; }
+    /// The entry as the walk of the tree one bit at a time resolves it: a child that the tree lacks ends the code with
+    /// the bit that finds it missing, and gives 0.
+    HuffmanTreeData::Entry Walk(int index) const;
 
 private:
-    std::shared_ptr<const HuffmanTreeData> m_data = std::make_shared<HuffmanTreeData>();
+    std::shared_ptr<HuffmanTreeData> m_data = std::make_shared<HuffmanTreeData>();
 };
 
 } // namespace Nirax::Document::FileFormat

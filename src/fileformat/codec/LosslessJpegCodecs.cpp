@@ -98,7 +98,7 @@ unsigned JpegBitReader::GetHufValue(const HuffmanTree& tree) {
         m_padding += lookup - m_count;
         m_count = lookup;
     }
-    const auto& entry = tree.Node(int(m_bits >> (m_count - lookup)) & 0xFF);
+    const HuffmanTreeData::Entry entry = tree.Walk(int(m_bits >> (m_count - lookup)) & 0xFF);
     if (entry.bits) {
         m_count -= entry.bits;
         if (m_count < m_padding)
@@ -328,7 +328,7 @@ void LosslessJpegDecoder::buildFastTable(std::size_t column) {
     table.assign(std::size_t(1) << fastBits, FastEntry{});
     for (unsigned i = 0; i < table.size(); ++i) {
         // The code as the bit reader walks it: the lookup of 8 bits, then the tree bit by bit.
-        const HuffmanTreeData::Entry& entry = m_entries[column][i >> (fastBits - lookup)];
+        const HuffmanTreeData::Entry entry = m_tables[column].Walk(int(i >> (fastBits - lookup)));
         unsigned code;
         unsigned length;
         if (entry.bits) {

@@ -98,7 +98,7 @@ int NiraxZipCodec::deflateBytes(const uchar* bytes, int count) {
 }
 
 int NiraxZipCodec::inflateBytes(uchar* bytes, int count) {
-    const int read = m_stream.read(bytes, count);
+    const int read = m_stream.readAvailable(bytes, count);
     m_stream.returnUnusedInput();
     m_stream.finish();
     return read;

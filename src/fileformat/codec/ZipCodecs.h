@@ -19,28 +19,37 @@ public:
     int EncodeRow(const uchar* row, int count) override;
     int FlushData() override;
 
+protected:
+    /// The stream's bytes as they are, whatever a derived codec makes of its rows.
+    int inflateBytes(uchar* bytes, int count);
+    int deflateBytes(const uchar* bytes, int count) { return m_stream.write(bytes, count); }
+
 private:
     ZlibStream m_stream;
 };
 
 /// Stores each sample as its difference from the one to its left. A float row is first cut into four slices of bytes,
 /// the most significant first, and one chain of differences runs through all four.
-class ZipPredCodec : public BaseCodec {
+class ZipPredCodec : public ZipCodec {
 public:
-    explicit ZipPredCodec(BaseReadWrite* io) : BaseCodec(io), m_zip(io) {}
+    explicit ZipPredCodec(BaseReadWrite* io) : ZipCodec(io) {}
 
-    using BaseCodec::DecodeRow;
-    using BaseCodec::EncodeRow;
+    using ZipCodec::DecodeRow;
+    using ZipCodec::EncodeRow;
     int DecodeRow(uchar* row, int count) override;
     int DecodeRow(quint16* row, int count) override;
     int DecodeRow(float* row, int count) override;
     int EncodeRow(const uchar* row, int count) override;
     int EncodeRow(const quint16* row, int count) override;
     int EncodeRow(const float* row, int count) override;
-    int FlushData() override { return m_zip.FlushData(); }
 
 private:
-    ZipCodec m_zip;
+    template <class T>
+    int decodeDifferences(T* row, int count);
+    /// The row may be the scratch array itself.
+    template <class T>
+    int encodeDifferences(const T* row, int count, std::vector<T>& scratch);
+
     std::vector<uchar> m_bytes;
     std::vector<quint16> m_words;
 };
@@ -53,7 +62,8 @@ public:
     using BaseCodec::DecodeRow;
     using BaseCodec::EncodeRow;
     int DecodeRow(uchar* row, int count) override;
-    int EncodeRow(const uchar* row, int count) override { return m_stream.write(row, count); }
+    /// A row of no bytes writes nothing, not even the stream's header.
+    int EncodeRow(const uchar* row, int count) override;
     int FlushData() override { return m_stream.finish(); }
 
 private:

@@ -55,6 +55,11 @@ void ZlibStream::refill() {
 }
 
 int ZlibStream::read(uchar* bytes, int count) {
+    const int delivered = readAvailable(bytes, count);
+    return m_state == State::Dry ? 0 : delivered;
+}
+
+int ZlibStream::readAvailable(uchar* bytes, int count) {
     if (m_state == State::Ended || count <= 0)
         return 0;
     if (m_state == State::Idle || m_state == State::Deflating)
@@ -73,7 +78,7 @@ int ZlibStream::read(uchar* bytes, int count) {
         else if (result != Z_OK)
             fail();
     }
-    return m_state == State::Dry ? 0 : count - int(m_stream->avail_out);
+    return count - int(m_stream->avail_out);
 }
 
 void ZlibStream::returnUnusedInput() {
@@ -99,9 +104,13 @@ int ZlibStream::pumpOut(int flush) {
     return written;
 }
 
-int ZlibStream::write(const uchar* bytes, int count) {
+void ZlibStream::startDeflating() {
     if (m_state != State::Deflating)
         start(State::Deflating);
+}
+
+int ZlibStream::write(const uchar* bytes, int count) {
+    startDeflating();
     m_stream->next_in = bytes;
     m_stream->avail_in = uInt(count);
     return pumpOut(Z_NO_FLUSH);

@@ -27,9 +27,13 @@ public:
 
     /// The bytes delivered: fewer than asked where the stream ends, none after that or when the device runs dry.
     int read(uchar* bytes, int count);
+    /// The same, except that the bytes delivered before the device ran dry count.
+    int readAvailable(uchar* bytes, int count);
 
     /// The bytes that reached the device during this call.
     int write(const uchar* bytes, int count);
+    /// Opens a deflate stream unless one is open. Nothing reaches the device until the first write.
+    void startDeflating();
 
     /// Whether reading has met the stream's end, or found no more coded bytes.
     bool exhausted() const { return m_state == State::Ended || m_state == State::Dry; }

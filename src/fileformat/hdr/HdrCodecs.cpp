@@ -13,10 +13,13 @@ constexpr int longestCode = 127;
 
 } // namespace
 
-bool NewRleCodec::decodeComponent(uchar* samples, int width, int& decoded) {
+bool NewRleCodec::decodeComponent(uchar* samples, int width, int count, int& decoded) {
     for (int x = 0; x < width;) {
         const int code = m_io->GetChar();
         const bool run = code > runBase;
+        // A run longer than what is left of the whole row places nothing.
+        if (run && decoded + code - runBase > count)
+            return false;
         const int end = x + (run ? code - runBase : code);
         const uchar repeated = run ? m_io->GetChar() : 0;
         for (; x < std::min(end, width); ++x, ++decoded)
@@ -32,7 +35,7 @@ int NewRleCodec::DecodeRow(uchar* row, int count) {
     try {
         m_io->ReadLong(); // The marker and the length.
         for (int component = 0; component < components; ++component)
-            if (!decodeComponent(row + component, count / components, decoded))
+            if (!decodeComponent(row + component, count / components, count, decoded))
                 return std::min(decoded, count - 1);
     } catch (const FileFormatError&) {
         // The count tells of it.

@@ -21,7 +21,7 @@ public:
     int EncodeRow(const uchar* row, int count) override;
 
 private:
-    bool decodeComponent(uchar* samples, int width, int& decoded);
+    bool decodeComponent(uchar* samples, int width, int count, int& decoded);
     void encodeComponent(const uchar* samples, int width);
 
     std::vector<uchar> m_codes;

@@ -321,11 +321,11 @@ void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const PixelPlane
     if (!options)
         return;
     options->layers.clear();
-    options->selectedLayerIds.clear();
+    options->activeLayerIndices.clear();
     // Transparency travels in a layer too, which the save writes when it keeps the transparency.
     if (plane.hasChannel(Channel::Alpha) && !plane.isEmpty()) {
         options->layers.push_back(PsdLayerVisitor::VisitPixelPlane(plane));
-        options->selectedLayerIds.insert(options->layers.back().layerId);
+        options->activeLayerIndices.insert(options->layers.back().layerId);
     }
 }
 
@@ -472,7 +472,7 @@ void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_
     FileFormatBase::FinalizeSaveOptions(record, snapshots, plane);
     if (auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get())) {
         options->layers.clear();
-        options->selectedLayerIds.clear();
+        options->activeLayerIndices.clear();
     }
     auto* options = dynamic_cast<FileSaveOptionsPSD*>(record.get());
     const SnapshotInfo* snapshot = currentSnapshot(snapshots);
@@ -485,7 +485,7 @@ void FileFormatPSD::FinalizeSaveOptions(SaveOptionsPtr& record, const snapshots_
                             Resolution::of(options->metaData).y);
     document.Root()->Accept(&visitor);
     options->layers = std::move(visitor.records);
-    options->selectedLayerIds = std::move(visitor.selectedIndices);
+    options->activeLayerIndices = std::move(visitor.selectedIndices);
 }
 
 bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) const {
@@ -524,7 +524,7 @@ bool FileFormatPSD::Save(const SaveOptionsPtr& record, ProgressData* progress) c
                         QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
         file.layers = options.layers;
         // The selected records name the active layers; the layer state stays at the bottom layer.
-        file.selectedLayerIds = options.selectedLayerIds;
+        file.selectedLayerIds = options.activeLayerIndices;
         file.mergedTransparency = alpha;
         file.WriteLayered(options.plane, alpha, progress);
     });

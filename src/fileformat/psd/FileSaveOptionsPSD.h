@@ -22,7 +22,7 @@ public:
     quint16 bitsPerSample;
     /// The records of a layered document's current snapshot, bottom first; empty for a flat picture.
     std::vector<PSDLayerStruct> layers;
-    std::set<quint32> selectedLayerIds;
+    std::set<quint32> activeLayerIndices;
 };
 
 } // namespace Nirax::Document::FileFormat

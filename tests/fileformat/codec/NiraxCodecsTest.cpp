@@ -6,7 +6,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <numeric>
+#include <random>
 
 using namespace Nirax::Document::FileFormat;
 using namespace Nirax::Document::FileFormat::Codecs;
@@ -91,6 +93,27 @@ TEST(NiraxCodecs, ZipWithMarkerPredictsNothing) {
     EXPECT_EQ(inflated(big, 2 * tile + 1).mid(1, 2), QByteArray("\x12\x34"));
     EXPECT_EQ((decoded<NiraxZipPredCodec, quint16>(big, tile, bigEndian)), words);
     EXPECT_EQ((decoded<NiraxZipCodec, quint16>(encoded<NiraxZipCodec>(words, bigEndian), tile, bigEndian)), words);
+}
+
+// A stream cut short gives the samples that came out of it before the device ran dry.
+template <class Codec>
+void expectShortTile() {
+    std::vector<quint16> samples(tile);
+    std::generate(samples.begin(), samples.end(), std::minstd_rand());
+    const QByteArray stream = encoded<Codec>(samples);
+    MemoryDevice device(stream.left(stream.size() / 2));
+    BaseReadWrite io(&device.buffer, littleEndian);
+    std::vector<quint16> read(tile);
+    const int count = Codec(&io).DecodeRow(read.data(), tile);
+    EXPECT_GT(count, tile / 4);
+    EXPECT_LT(count, tile / 2);
+    read.resize(std::size_t(count));
+    EXPECT_TRUE(std::equal(read.begin(), read.end(), samples.begin()));
+}
+
+TEST(NiraxCodecs, ACutStreamGivesTheSamplesBeforeTheCut) {
+    expectShortTile<NiraxZipCodec>();
+    expectShortTile<NiraxZipPredCodec>();
 }
 
 TEST(NiraxCodecs, TilesReadBackInAnyOrder) {

@@ -141,7 +141,7 @@ int TiffJpegCodec::readSigned(int size) {
 uchar TiffJpegCodec::GetHufValue(const HuffmanTree& tree) {
     constexpr int lookupBits = HuffmanTreeData::lookupBits;
     fetchBits(lookupBits);
-    const HuffmanTreeData::Entry& entry = tree.Node(uchar(m_bitBuffer >> (m_bitCount - lookupBits)));
+    const HuffmanTreeData::Entry entry = tree.Walk(uchar(m_bitBuffer >> (m_bitCount - lookupBits)));
     m_bitCount -= entry.bits > 0 ? entry.bits : lookupBits;
     return entry.bits > 0 ? entry.value : entry.node->Decode([this] { return GetBits(1); });
 }
