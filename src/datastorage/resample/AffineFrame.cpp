@@ -60,17 +60,30 @@ bool AffineFrame::forEachTile(const IRect& rect, ProgressData* progress,
     const IRect source(m_source);
     const TileRange tiles(rect);
     std::atomic<bool> stopped = false;
-    parallelForWorkers(tiles.count(), [&](int number, int worker) {
-        if (stopped)
-            return;
+    // Whether the tile's pixels were computed; a stop is seen only after such a tile, which is then not counted.
+    const auto visit = [&](int number, int worker) {
         const TilePiece piece = tiles[number];
         const IRect bounds = transformBounds(piece.rect, m_map);
         const IRect area = withMargin(bounds);
-        if (bounds.intersects(source) && work({piece, area & source, source.contains(area)}, worker)
-            && stopRequested(progress))
+        const bool computed = bounds.intersects(source) && work({piece, area & source, source.contains(area)}, worker);
+        if (computed && stopRequested(progress))
             stopped = true;
         else
             countStep(progress, int(piece.rect.area() / pixelsPerStep));
+        return computed;
+    };
+
+    // The tiles up to the first that is computed run alone, so that a stop asked beforehand lets that one through
+    // and no other.
+    int first = 0;
+    while (first < tiles.count())
+        if (visit(first++, 0))
+            break;
+    if (stopped)
+        return false;
+    parallelForWorkers(tiles.count() - first, [&](int number, int worker) {
+        if (!stopped)
+            visit(first + number, worker);
     });
     return !stopped;
 }

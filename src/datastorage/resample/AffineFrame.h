@@ -141,8 +141,9 @@ public:
         return {divideRoundingUp(area.width(), m_box.width), divideRoundingUp(area.height(), m_box.height)};
     }
 
-    /// Calls `work(tile, worker)` on all cores for the tiles that see the source, and counts the area of all. `work`
-    /// returns whether it computed pixels: only then is a stop request seen, which makes the result false.
+    /// Calls `work(tile, worker)` for the tiles that see the source, and counts the area of all. `work` returns whether
+    /// it computed pixels: only then is a stop request seen, which makes the result false. The tiles up to the first
+    /// that computes pixels run one after another, the rest on all cores.
     bool forEachTile(const IRect& rect, ProgressData* progress,
                      const std::function<bool(const AffineTile& tile, int worker)>& work) const;
 

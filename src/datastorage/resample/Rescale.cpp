@@ -2,7 +2,12 @@
 
 #include "datastorage/resample/FilterLines.h"
 #include "datastorage/resample/RescaleSteps.h"
+#include "datastorage/transfer/ChannelTransfer.h"
 
+#include "base/Parallel.h"
+
+#include <atomic>
+#include <mutex>
 #include <tuple>
 
 namespace Nirax::DataStorage {
@@ -30,8 +35,9 @@ std::vector<RescaleWeights<Filter>> weightTable(int sourceLength, int targetLeng
 }
 
 /// A separable filter between two sizes. Each target row is filtered down into one line of floats, and that line
-/// across, so a strip of the target needs only the source rows behind it. Both passes read and write the tiles in
-/// place.
+/// across, so a strip of the target needs only the source rows behind it. The source is read from its tiles in place;
+/// a strip goes into the target once all of its rows are done, so that one cut short by a stop leaves the target as it
+/// was.
 template <class Filter>
 class StripFilter {
 public:
@@ -47,27 +53,45 @@ public:
         }
     }
 
-    /// Every channel of the source into the target's, one after another, in strips of a row of tiles. Each target row
-    /// counts a step for each pass, the filtering down and the filtering across, and looks at the stop flag before
-    /// each.
+    /// Every channel of the source into the target's, in strips of a row of tiles on all cores. Each target row counts
+    /// a step for each pass, the filtering down and the filtering across, and looks at the stop flag before each.
     bool run(const PixelPlane& source, PixelPlane& target, ProgressData* progress) const {
+        // A target channel is taken for writing when its first strip starts, so that one that a stop keeps from being
+        // reached keeps its samples even where the plane shares it.
         struct Channels {
+            Channel id;
             const DataChannel* from;
-            DataChannel* to;
+            DataChannel* to = nullptr;
+            std::once_flag taken;
         };
-        std::vector<Channels> channels;
-        for (const Channel channel : source.channelSet())
-            channels.push_back({source.channelReadOnly(channel), target.channelWriteOnly(channel)});
+        const ChannelSet set = source.channelSet();
+        std::vector<Channels> channels(std::size_t(set.count()));
+        for (auto it = channels.begin(); const Channel channel : set) {
+            it->id = channel;
+            it++->from = source.channelReadOnly(channel);
+        }
         const int count = std::ssize(channels), strips = target.tilesDown();
         setEstimate(progress, passes * target.height() * count);
-        std::vector<Scratch> scratch;
-        return Private::runSelfCountingPieces(count * strips, progress, scratch, [&](int piece, Scratch& own) {
-            const auto& [from, to] = channels[std::size_t(piece / strips)];
-            withPictureType(from->type(), [&]<class T>(T) {
-                filterStrip<T>(*from, *to, piece % strips * tileSide, own, progress);
+
+        // The strips of a channel may start while the last of the channel before still run. Those then pay no heed to
+        // a stop, so that a stop leaves every channel ahead of the one it cuts whole.
+        std::atomic<int> latest = 0;
+        std::vector<Scratch> scratch(idealThreadCount());
+        parallelForWorkers(count * strips, [&](int piece, int worker) {
+            const int channel = piece / strips;
+            for (int seen = latest; seen < channel && !latest.compare_exchange_weak(seen, channel);) {
+            }
+            const auto cut = [&] { return stopRequested(progress) && latest == channel; };
+            if (cut())
+                return;
+            Channels& pair = channels[std::size_t(channel)];
+            std::call_once(pair.taken, [&] { pair.to = target.channelWriteOnly(pair.id); });
+            withPictureType(pair.from->type(), [&]<class T>(T) {
+                filterStrip<T>(*pair.from, *pair.to, piece % strips * tileSide, scratch[worker], progress, cut);
                 return true;
             });
         });
+        return !stopRequested(progress);
     }
 
 private:
@@ -76,32 +100,38 @@ private:
     static constexpr int passes = 2;
 
     using Reader = DataChannel::TileReadOnly;
-    using Writer = DataChannel::TileReadWrite;
 
     struct Scratch {
         std::vector<Reader> sourceTiles;
-        std::vector<Writer> targetTiles;
         std::tuple<std::vector<const std::uint8_t*>, std::vector<const std::uint16_t*>, std::vector<const float*>> rows;
+        std::tuple<std::vector<std::uint8_t>, std::vector<std::uint16_t>, std::vector<float>> strip;
         std::vector<float> line, sums;
     };
 
-    template <class T>
-    void filterStrip(const DataChannel& source, DataChannel& target, int top, Scratch& scratch,
-                     ProgressData* progress) const {
+    template <class T, class Cut>
+    void filterStrip(const DataChannel& source, DataChannel& target, int top, Scratch& scratch, ProgressData* progress,
+                     const Cut& cut) const {
         const int bottom = std::min(top + tileSide, target.height());
         const int height = source.height(), across = source.tilesAcross();
         const int firstTileRow = tileOf(std::clamp(m_rows[top].first, 0, height - 1));
         const int lastTileRow = tileOf(std::clamp(m_rows[bottom - 1].first + taps - 1, 0, height - 1));
         openSources(source, firstTileRow, lastTileRow, scratch.sourceTiles);
-        openTargets(target, tileOf(top), scratch.targetTiles);
         std::vector<const T*>& rows = std::get<std::vector<const T*>>(scratch.rows);
         rows.resize(std::size_t(taps) * across);
+        std::vector<T>& strip = std::get<std::vector<T>>(scratch.strip);
+        strip.resize(std::size_t(tileSide) * target.width());
         scratch.line.resize(std::size_t(source.width()) + 2 * padding);
         scratch.sums.resize(m_firstColumns.size());
 
+        const auto step = [&] {
+            if (cut())
+                return false;
+            countStep(progress);
+            return true;
+        };
         float* line = scratch.line.data() + padding;
-        int stored = top;
-        for (int y = top; y < bottom; ++y) {
+        int y = top;
+        for (; y < bottom; ++y) {
             for (int tap = 0; tap < taps; ++tap) {
                 const int row = std::clamp(m_rows[y].first + tap, 0, height - 1);
                 const Reader* tiles = &scratch.sourceTiles[std::size_t(tileOf(row) - firstTileRow) * across];
@@ -110,22 +140,19 @@ private:
             }
             fetchAhead<T>(scratch.sourceTiles, firstTileRow, across, rowAhead(y, bottom, height));
             filterDown(std::span<const T* const>(rows), m_rows[y].weight, source.width(), line);
-            if (stopRequested(progress))
+            if (!step())
                 break;
-            countStep(progress);
             std::fill_n(line - padding, padding, line[0]);
             std::fill_n(line + source.width(), padding, line[source.width() - 1]);
             filterAcross(line, m_firstColumns, m_columnWeights.data(), taps, scratch.sums.data());
-            store<T>(scratch.sums, scratch.targetTiles, withinTile(y));
-            stored = y + 1;
-            if (stopRequested(progress))
+            store<T>(scratch.sums, strip.data() + std::ptrdiff_t(withinTile(y)) * target.width());
+            if (!step())
                 break;
-            countStep(progress);
         }
-        if (stored < bottom)
-            clearRows<T>(scratch.targetTiles, withinTile(stored));
         scratch.sourceTiles.clear();
-        scratch.targetTiles.clear();
+        if (y == bottom)
+            setData(target, IRect(0, top, target.width(), bottom), strip.data(),
+                    std::ptrdiff_t(target.width()) * std::ptrdiff_t(sizeof(T)));
     }
 
     // The row of each tile lies a page away from the next, a walk that the processor does not foresee, so the last row
@@ -149,32 +176,12 @@ private:
             tiles.emplace_back(source, index);
     }
 
-    // Whole rows of whole tiles are written, so what the target held is not copied first.
-    static void openTargets(DataChannel& target, int tileRow, std::vector<Writer>& tiles) {
-        for (int column = 0; column < target.tilesAcross(); ++column)
-            tiles.emplace_back(target, tileRow * target.tilesAcross() + column, Writer::MonotoneStrategy::FullCheck,
-                               Writer::Content::Replaced);
-    }
-
-    /// The rows of a stopped strip that were not reached, which the tiles would otherwise leave unset.
     template <class T>
-    static void clearRows(const std::vector<Writer>& tiles, int row) {
-        for (const Writer& tile : tiles)
-            std::fill(tile.samples<T>() + row * tileSide, tile.samples<T>() + tileSamples, T{});
-    }
-
-    template <class T>
-    void store(std::span<const float> sums, const std::vector<Writer>& tiles, int row) const {
-        for (std::size_t column = 0; column < tiles.size(); ++column) {
-            const std::span piece =
-                sums.subspan(column * tileSide).first(std::min(std::size_t(tileSide), sums.size() - column * tileSide));
-            T* samples = tiles[column].samples<T>() + row * tileSide;
-            if constexpr (std::is_integral_v<T>)
-                storeSums(piece, samples);
-            else
-                std::ranges::transform(piece, samples,
-                                       [clamp = m_clamp](float sum) { return toSample<T>(sum, clamp); });
-        }
+    void store(std::span<const float> sums, T* samples) const {
+        if constexpr (std::is_integral_v<T>)
+            storeSums(sums, samples);
+        else
+            std::ranges::transform(sums, samples, [clamp = m_clamp](float sum) { return toSample<T>(sum, clamp); });
     }
 
     std::vector<RescaleWeights<Filter>> m_rows;

@@ -156,5 +156,32 @@ TEST(AffineResample, AStopIsSeenOnlyWherePixelsAreComputed) {
     EXPECT_TRUE(target.channelReadOnly(Red)->isTileMonotone(0));
 }
 
+// With the flag set beforehand, the tiles ahead of the first computed one are still settled, that one is written whole,
+// and every later tile keeps the background: also where all cores could take tiles at once.
+TEST(AffineResample, AStopAskedBeforehandLetsTheFirstComputedTileThrough) {
+    const DataChannel source = seededChannel({600, 600}, ChannelType::UInt8, 2);
+    const Map belowTheFirstRow = Map::translation(5, -100);
+    const std::uint8_t background = 9;
+    for (Interpolation method : {Nearest, Bilinear, Bicubic}) {
+        DataChannel whole({512, 512}, ChannelType::UInt8);
+        ASSERT_TRUE(affineTransform(method, source, whole, whole.rect(), belowTheFirstRow, nullptr, &background));
+        ProgressData progress;
+        progress.stopFlag = true;
+        DataChannel target(whole.size(), ChannelType::UInt8);
+        EXPECT_FALSE(affineTransform(method, source, target, target.rect(), belowTheFirstRow, &progress, &background));
+        const int first = target.tilesAcross();
+        for (int tile = 0; tile < target.tileCount(); ++tile) {
+            const IRect rect = target.tileArea({tile % target.tilesAcross(), tile / target.tilesAcross()});
+            DataChannel written(rect.size(), ChannelType::UInt8), expected(rect.size(), ChannelType::UInt8);
+            written.copy(target, rect, {});
+            if (tile == first)
+                expected.copy(whole, rect, {});
+            else
+                expected.fillRect(expected.rect(), &background);
+            EXPECT_EQ(difference(written, expected), "") << int(method) << " tile " << tile;
+        }
+    }
+}
+
 } // namespace
 } // namespace Nirax::DataStorage

@@ -203,19 +203,49 @@ TEST(Rescale, CountsAndStopsAsEachStepSays) {
     }
 }
 
-// A stop in the first pass of the second channel leaves the first channel whole and the second not.
+// A stop in the first pass of the second channel leaves the first channel whole. Of the second, a strip cut short
+// writes nothing, so each strip is whole or as it was. Both on one thread and on all cores, where the strips of both
+// channels may run at once. A channel that the stop keeps from being reached is not taken for writing, so it keeps its
+// samples also where the target shares them.
 TEST(Rescale, AStopInTheSecondChannelKeepsTheFirst) {
-    const ThreadLimit oneThread(1);
     const PixelPlane source = seededPlane({Gray, Alpha}, ChannelType::UInt8, {90, 90}, 3);
-    PixelPlane whole(source.pixelFormat(), {120, 100});
+    const ISize size{120, 300};
+    PixelPlane whole(source.pixelFormat(), size);
     ASSERT_TRUE(rescaleBSpline(source, whole));
-    StepLog stopping(2 * 100 + 1);
-    PixelPlane target(source.pixelFormat(), whole.size());
-    EXPECT_FALSE(rescaleBSpline(source, target, &stopping));
-    EXPECT_EQ(stopping.total, 2 * 100 + 1);
-    EXPECT_EQ(stopping.seen.front().expected, 2 * 100 * 2);
-    EXPECT_EQ(difference(*target.channelReadOnly(Gray), *whole.channelReadOnly(Gray)), "");
-    EXPECT_NE(difference(*target.channelReadOnly(Alpha), *whole.channelReadOnly(Alpha)), "");
+    const PixelPlane before = seededPlane({Gray, Alpha}, ChannelType::UInt8, size, 4);
+    const auto alphaStrip = [&](const PixelPlane& plane, int top) {
+        const IRect strip = IRect(0, top, size.width, top + tileSide) & plane.rect();
+        DataChannel part(strip.size(), ChannelType::UInt8);
+        part.copy(*plane.channelReadOnly(Alpha), strip, {});
+        return part;
+    };
+    for (int threads : {1, idealThreadCount()}) {
+        const ThreadLimit limit(threads);
+        StepLog stopping(2 * size.height + 1);
+        PixelPlane target = seededPlane({Gray, Alpha}, ChannelType::UInt8, size, 4);
+        EXPECT_FALSE(rescaleBSpline(source, target, &stopping));
+        EXPECT_EQ(stopping.seen.front().expected, 2 * size.height * 2);
+        EXPECT_EQ(difference(*target.channelReadOnly(Gray), *whole.channelReadOnly(Gray)), "") << threads;
+        int finished = 0;
+        for (int top = 0; top < size.height; top += tileSide) {
+            const DataChannel strip = alphaStrip(target, top);
+            const bool isWhole = difference(strip, alphaStrip(whole, top)).empty();
+            finished += isWhole;
+            EXPECT_TRUE(isWhole || difference(strip, alphaStrip(before, top)).empty()) << threads << " " << top;
+        }
+        EXPECT_LT(finished, target.tilesDown()) << threads;
+        if (threads == 1) {
+            EXPECT_EQ(stopping.total, 2 * size.height + 1);
+            EXPECT_EQ(finished, 0);
+        }
+    }
+
+    const ThreadLimit oneThread(1);
+    StepLog early(1);
+    PixelPlane shared = before;
+    EXPECT_FALSE(rescaleBSpline(source, shared, &early));
+    EXPECT_EQ(early.total, 1);
+    EXPECT_TRUE(shared.channelReadOnly(Alpha)->fastIsClone(*before.channelReadOnly(Alpha)));
 }
 
 // Summing ahead of the filter gets a quarter of the bar only where a side shrinks below half.
