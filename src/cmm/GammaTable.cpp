@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -72,10 +74,15 @@ bool SmoothSamples(std::vector<float>& values, float lambda) {
     if (count < 3)
         return false;
 
-    // The system has five diagonals. Two zeros on either side stand for the terms beyond its ends.
+    // The system has five diagonals. Two zeros before its start stand for the terms beyond its ends, and z takes the
+    // place of y as it is found.
     constexpr int first = 2;
     const int last = first + count - 1;
-    std::vector<float> c(count + 4), d(count + 4), e(count + 4), z(count + 4);
+    std::array<float, MaxSmoothedSamples + first> c, d, e;
+    std::fill_n(c.begin(), first, 0.0f);
+    std::fill_n(d.begin(), first, 0.0f);
+    std::fill_n(e.begin(), first, 0.0f);
+    const auto z = [&](int i) { return i >= first && i <= last ? values[i - first] : 0.0f; };
     const auto starts = [&](int i) { return int(i >= first && i <= last - 2); }; // a second difference at i
     for (int i = first; i <= last; ++i) {
         const float y = values[i - first];
@@ -85,10 +92,10 @@ bool SmoothSamples(std::vector<float>& values, float lambda) {
         d[i] = weight + diagonal - c[i - 1] * c[i - 1] * d[i - 1] - e[i - 2] * e[i - 2] * d[i - 2];
         c[i] = (neighbor - d[i - 1] * c[i - 1] * e[i - 1]) / d[i];
         e[i] = float(starts(i)) * lambda / d[i];
-        z[i] = weight * y - c[i - 1] * z[i - 1] - e[i - 2] * z[i - 2];
+        values[i - first] = weight * y - c[i - 1] * z(i - 1) - e[i - 2] * z(i - 2);
     }
     for (int i = last; i >= first; --i)
-        values[i - first] = z[i] = z[i] / d[i] - c[i] * z[i + 1] - e[i] * z[i + 2];
+        values[i - first] = z(i) / d[i] - c[i] * z(i + 1) - e[i] * z(i + 2);
     return true;
 }
 

@@ -138,30 +138,37 @@ public:
         const std::uint16_t* corner3 = corner2 + step(third);
 #if defined(__SSE2__)
         if constexpr (Outputs == 3) {
-            // The three outputs side by side, in doubles, which hold every product and sum here exactly: the
-            // division then rounds to the same quotient as the integer one.
+            // The three outputs side by side in 32-bit integers. Taken corner by corner, the rise is
+            // w1 c1 + w2 c2 + w3 c3 - f1 c0 with weights that add up to f1, so t = 65535 c0 + rise + 32767 is the
+            // interpolated value times 65535, at least 0 and below 2^32 however its terms wrap. Its quotient q is the
+            // node plus the rise divided towards minus infinity; a negative rise with a remainder moves it up by one,
+            // towards zero.
             const auto corner = [](const std::uint16_t* at) {
                 std::int32_t firstTwo;
                 std::memcpy(&firstTwo, at, sizeof firstTwo);
-                return _mm_unpacklo_epi16(_mm_insert_epi16(_mm_cvtsi32_si128(firstTwo), at[2], 2), _mm_setzero_si128());
+                return _mm_insert_epi16(_mm_cvtsi32_si128(firstTwo), at[2], 2);
             };
-            const __m128i c0 = corner(node), c1 = corner(corner1), c2 = corner(corner2), c3 = corner(corner3);
-            const __m128i d1 = _mm_sub_epi32(c1, c0), d2 = _mm_sub_epi32(c2, c1), d3 = _mm_sub_epi32(c3, c2);
-            const __m128d f1 = _mm_set1_pd(double(fraction(first)));
-            const __m128d f2 = _mm_set1_pd(double(fraction(second)));
-            const __m128d f3 = _mm_set1_pd(double(fraction(third)));
-            const __m128d half = _mm_set1_pd(32767.0), whole = _mm_set1_pd(65535.0);
-            const auto quotient = [&](__m128i a, __m128i b, __m128i c) {
-                const __m128d rise =
-                    _mm_add_pd(_mm_add_pd(_mm_mul_pd(f1, _mm_cvtepi32_pd(a)), _mm_mul_pd(f2, _mm_cvtepi32_pd(b))),
-                               _mm_mul_pd(f3, _mm_cvtepi32_pd(c)));
-                return _mm_cvttpd_epi32(_mm_div_pd(_mm_add_pd(rise, half), whole));
+            const auto weighted = [](std::int64_t weight, __m128i words) {
+                const __m128i w = _mm_set1_epi16(short(weight));
+                return _mm_unpacklo_epi16(_mm_mullo_epi16(w, words), _mm_mulhi_epu16(w, words));
             };
-            const auto high = [](__m128i v) { return _mm_shuffle_epi32(v, 0xEE); };
-            const __m128i sums =
-                _mm_add_epi32(c0, _mm_unpacklo_epi64(quotient(d1, d2, d3), quotient(high(d1), high(d2), high(d3))));
+            const std::int64_t f1 = fraction(first), f2 = fraction(second), f3 = fraction(third);
+            const __m128i c0 = corner(node);
+            const __m128i node32 = _mm_unpacklo_epi16(c0, _mm_setzero_si128());
+            const __m128i rise = _mm_sub_epi32(
+                _mm_add_epi32(_mm_add_epi32(weighted(f1 - f2, corner(corner1)), weighted(f2 - f3, corner(corner2))),
+                              weighted(f3, corner(corner3))),
+                weighted(f1, c0));
+            const __m128i t = _mm_add_epi32(_mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(node32, 16), node32), rise),
+                                            _mm_set1_epi32(32767));
+            // Exactly t / 65535 for every t up to 65535^2 + 32767.
+            const __m128i q =
+                _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(t, _mm_srli_epi32(t, 16)), _mm_set1_epi32(1)), 16);
+            const __m128i remainder = _mm_add_epi32(_mm_sub_epi32(t, _mm_slli_epi32(q, 16)), q);
+            const __m128i up =
+                _mm_andnot_si128(_mm_cmpeq_epi32(remainder, _mm_setzero_si128()), _mm_cmplt_epi32(q, node32));
             alignas(16) std::int32_t words[4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(words), sums);
+            _mm_store_si128(reinterpret_cast<__m128i*>(words), _mm_sub_epi32(q, up));
             for (int i = 0; i < 3; ++i)
                 out[i] = std::uint16_t(words[i]);
             return;

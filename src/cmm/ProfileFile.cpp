@@ -61,7 +61,7 @@ bool cProfile::Load(QDataStream& stream, const QString& sourceName) {
         InitMemberTags(icTagSignature::None);
         return true;
     }
-    if (stream.status() == QDataStream::ReadCorruptData) // The tag has said why.
+    if (!IsOk(stream)) // The tag has said why, or it ran out of bytes.
         return false;
     return Refuse(stream, "Corrupted '%s' profile structure\n", qUtf8Printable(sourceName));
 }
@@ -90,10 +90,10 @@ bool cProfile::LoadTags(QDataStream& stream, std::uint32_t profileSize) {
         return false;
     QIODevice& device = *stream.device();
     qint64 allowance = MaxSharing * device.size();
-    // In table order: a later entry of a signature replaces the earlier one, which must have been readable too. A
-    // profile that is cut short keeps the tags before the first one it has lost.
+    // In table order: a later entry of a signature replaces the earlier one, which must have been readable too. Where
+    // the device cannot move to a tag (a memory block cut short), the tags before it are kept.
     for (const icTag& tag : *table) {
-        if (tag.offset > device.size() || !device.seek(tag.offset))
+        if (!device.seek(tag.offset))
             break;
         const icTagSignature signature = tag.signature;
         allowance -= std::min<qint64>(tag.size, BytesLeft(stream));

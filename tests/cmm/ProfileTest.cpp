@@ -4,6 +4,7 @@
 #include "support/Sandbox.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QtEndian>
 
 #include <random>
@@ -219,13 +220,50 @@ TEST(Profile, ToleratesOddButReadableFiles) {
     const auto percent = loaded(withTag(Tag::MediaWhite, typed(Type::OddXYZ, numbers(ToFixed({96.42f, 100, 82.49f})))));
     EXPECT_NEAR(percent->MediaWhitePoint().X, 0.9642, 1e-5);
 
-    const QByteArray srgb = saved(*cProfile::Create_sRGB());
-    const auto cutShort = loaded(patched(srgb, 256, srgb.size() + 4)); // the offset of the last tag
-    ASSERT_TRUE(cutShort);
-    EXPECT_EQ(cutShort->Tags().size(), 10u);
-
     const Tag unknown = Tag(Signature("priv"));
     EXPECT_EQ(loaded(patched(withTag(unknown, "abc"), 140, 0xFFFFFFF0))->Tag<sUnknownTag>(unknown)->bytes, "abc");
+}
+
+// A memory block cannot move past its end, so it keeps the tags before one that lies beyond; a file can, and the tag
+// there fails. A read that runs out of bytes names nothing of its own.
+TEST(Profile, ProfilesCutShort) {
+    const QByteArray srgb = saved(*cProfile::Create_sRGB());
+    const QByteArray lastTagBeyondEnd = patched(srgb, 256, srgb.size() + 4);
+    const QByteArray lastTagCut = srgb.left(srgb.size() - 6);
+    const struct {
+        QByteArray bytes;
+        bool file;
+        qsizetype tags; // -1: the load fails
+        const char* complaint;
+    } cases[] = {
+        {lastTagBeyondEnd, false, 10, ""},
+        {lastTagBeyondEnd, true, -1, "Bad icTagBase\n"},
+        {lastTagCut, false, -1, ""},
+        {lastTagCut, true, -1, ""},
+    };
+    const QString path = Nirax::Test::scratchPath("cut.icc");
+    for (const auto& [bytes, file, tags, complaint] : cases) {
+        cProfile profile;
+        Log log;
+        bool ok = false;
+        if (file) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+            out.close();
+            ok = profile.Load(path);
+        } else {
+            ok = profile.Load(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+        }
+        const std::string logged = log.take();
+        EXPECT_EQ(ok, tags >= 0) << file << tags;
+        if (ok) {
+            EXPECT_EQ(std::ssize(profile.Tags()), tags);
+        }
+        EXPECT_EQ(logged.find("profile structure"), std::string::npos) << logged;
+        if (*complaint) {
+            EXPECT_NE(logged.find(complaint), std::string::npos) << logged;
+        }
+    }
 }
 
 // Two tags of one signature are read in table order; the later one replaces the earlier, which must be sound too.
