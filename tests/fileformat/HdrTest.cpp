@@ -1,5 +1,6 @@
 #include "FormatFixture.h"
 #include "fileformat/hdr/HdrCodecs.h"
+#include "fileformat/hdr/Rgbe.h"
 #include "fileformat/hdr/ToneMapping.h"
 
 #include <numeric>
@@ -91,10 +92,23 @@ TEST_F(Hdr, WritesRunsOfClampedPixels) {
     setData(plane, plane.rect(), pixels, 0, plane.pixelFormat());
     EXPECT_EQ(saved("hdr", plane).split('\n').mid(2),
               (QByteArrayList{"FORMAT=32-bit_rle_rgbe", "", "-Y 1 +X 4",
-                              hex("02020004 02bffe827f 023f00823f 01198300 0280ff8281")}));
+                              hex("02020004 02bfff827f 023f00823f 01198300 0280ff8281")}));
 
     ASSERT_TRUE(load(saved("hdr", noise(ColorSpace::Lab, false, ChannelType::UInt16, {300, 5}))));
     EXPECT_FALSE(loaded.channelReadOnly(Channel::Red)->isMonotone()) << "Lab is converted";
+}
+
+// The largest channel gets a mantissa from 127 to 255 up to the largest exponent; beyond it, it stays there.
+TEST(HdrPixelsTest, TheLargestChannelFillsItsMantissaUpToTheTopExponent) {
+    const std::tuple<float, uchar, uchar> cases[] = {
+        {0x1p-1f, 127, 128},         {0x1.FEp126f, 254, 255}, {0x1.FFp126f, 255, 255},
+        {0x1.FFFFFEp126f, 255, 255}, {0x1p127f, 255, 255},    {std::numeric_limits<float>::max(), 255, 255},
+    };
+    for (const auto& [top, mantissa, exponent] : cases) {
+        const Rgbe pixel = Rgbe::of({0, top, 0});
+        EXPECT_EQ(pixel.mantissas, (std::array<uchar, 3>{0, mantissa, 0})) << top;
+        EXPECT_EQ(pixel.exponent, exponent) << top;
+    }
 }
 
 TEST(HdrCodecsTest, LongCodesRoundTripAndOverrunsAreShort) {
