@@ -1,7 +1,10 @@
 #include "FormatFixture.h"
+#include "fileformat/hdr/FileFormatHDR.h"
 #include "fileformat/hdr/HdrCodecs.h"
 #include "fileformat/hdr/Rgbe.h"
 #include "fileformat/hdr/ToneMapping.h"
+
+#include <QBuffer>
 
 #include <numeric>
 
@@ -46,6 +49,33 @@ TEST_F(Hdr, EveryPairOfAxesGivesTheSamePicture) {
         EXPECT_FALSE(load(hdrOf(bad, stored[0].second))) << bad;
         EXPECT_EQ(error(), "Read error!");
     }
+}
+
+// The facts come from the header and the resolution line alone; loading also wants the first line.
+TEST_F(Hdr, FactsComeFromTheHeaderAlone) {
+    const std::tuple<QByteArray, std::list<ISize>, bool> files[] = {
+        {hdrOf("\n+X 3 -Y 2", {0, 1, 2, 3, 4, 5}), {{3, 2}}, true},
+        {"#?RGBE\nXXX\n\n-Y 2 +X 3\n", {{3, 2}}, false},
+        {hdrOf("\n-Y 2  +X 3", {0, 1, 2, 3, 4, 5}), {}, false},
+    };
+    const FileFormatHDR format;
+    for (const auto& [bytes, sizes, loads] : files) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        EXPECT_EQ(format.GetThumbnailSizes(&buffer), sizes) << bytes.left(20).toStdString();
+        ImageInfoStruct info;
+        const bool known = format.GetImageInfo(&buffer, info);
+        EXPECT_EQ(known, !sizes.empty());
+        if (known) {
+            EXPECT_EQ(std::tuple(info.width, info.height, info.colorSpace), std::tuple(3, 2, ColorSpace::RGB));
+        }
+        EXPECT_EQ(load(bytes), loads);
+    }
+    // Without the first line, a header that fails is left to the other formats.
+    QBuffer text;
+    text.setData("hello\nworld\n");
+    EXPECT_TRUE(format.GetThumbnailSizes(&text).empty());
+    EXPECT_EQ(format.LastError().toStdString(), "Bad File Format");
 }
 
 TEST_F(Hdr, HeaderGivesMetadataAndProfile) {
