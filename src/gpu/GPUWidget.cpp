@@ -95,6 +95,7 @@ void GPUWidget::SetDisplayModeGPU(const sDisplayMode& mode) {
     m_mode = ResolvedMode(mode);
     if (m_context) {
         DestroyContext();
+        m_surface.reset(); // A surface keeps the format it was made with.
         CreateContext();
     }
 }
@@ -205,8 +206,12 @@ void GPUWidget::paintEvent(QPaintEvent*) {
 }
 
 void GPUWidget::resizeEvent(QResizeEvent*) {
-    if (m_context && m_mode.windowed)
-        m_context->ChangeBackBufferSize({width(), height()});
+    if (m_mode.windowed) {
+        m_mode.width = width();
+        m_mode.height = height();
+        if (m_context)
+            m_context->ChangeBackBufferSize({width(), height()});
+    }
     if (!InitializeGPU()) {
         if (const CurrentGPU current{*this})
             OnResizeGPU(width(), height());

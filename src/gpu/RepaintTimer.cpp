@@ -86,6 +86,7 @@ void RepaintTimer::Repaint(int deferMS) {
     if (m_widget.IsValidGPU() && deferMS < tickMS && !QApplication::activeWindow())
         return m_widget.Invalidate();
     ++animationRequests;
+    ++m_repaintRequests;
     Start(deferMS);
 }
 
@@ -98,7 +99,8 @@ void RepaintTimer::Start(int period) {
 void RepaintTimer::TestAndRunAnimations() {
     ++frames;
     animationTick = false;
-    m_resting = animationRequests > 0 && InputClock::instance().quietMS() >= restAfterMS;
+    // Only animation rests: a frame asked for, also one that finishes the work of this one, still comes.
+    m_resting = m_repaintRequests == 0 && animationRequests > 0 && InputClock::instance().quietMS() >= restAfterMS;
     if (animationRequests == 0 || m_resting)
         Stop();
     else

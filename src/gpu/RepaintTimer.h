@@ -16,7 +16,7 @@ class GPUWidget;
 class RepaintTimer : public QObject {
 public:
     static constexpr int tickMS = 32;
-    /// Without input for this long, animation stops until the next input.
+    /// Without input for this long, animation stops until the next input; asked-for frames still come.
     static constexpr int restAfterMS = 3000;
 
     explicit RepaintTimer(GPUWidget& widget);
@@ -28,7 +28,7 @@ public:
     bool IsRunning() const { return m_timer.isActive(); }
 
     /// These two enclose a frame. The timer stops after the first frame in which nobody asks for another.
-    void SyncAnimationTicks() { animationRequests = 0; }
+    void SyncAnimationTicks() { animationRequests = m_repaintRequests = 0; }
     void TestAndRunAnimations();
 
     /// Frames drawn so far.
@@ -50,8 +50,9 @@ private:
     int m_period = tickMS;
     int m_interval = 0;
     QElapsedTimer m_clock;
-    qint64 m_clockMark = 0; ///< Moves in whole ticks.
-    bool m_resting = false; ///< Animation waits for input.
+    qint64 m_clockMark = 0;    ///< Moves in whole ticks.
+    int m_repaintRequests = 0; ///< Those of `animationRequests` that are not animation.
+    bool m_resting = false;    ///< Animation waits for input.
 };
 
 } // namespace Nirax::GPU

@@ -1,6 +1,10 @@
 #include "FormatFixture.h"
+#include "fileformat/hdr/FileFormatHDR.h"
 #include "fileformat/hdr/HdrCodecs.h"
+#include "fileformat/hdr/Rgbe.h"
 #include "fileformat/hdr/ToneMapping.h"
+
+#include <QBuffer>
 
 #include <numeric>
 
@@ -47,6 +51,33 @@ TEST_F(Hdr, EveryPairOfAxesGivesTheSamePicture) {
     }
 }
 
+// The facts come from the header and the resolution line alone; loading also wants the first line.
+TEST_F(Hdr, FactsComeFromTheHeaderAlone) {
+    const std::tuple<QByteArray, std::list<ISize>, bool> files[] = {
+        {hdrOf("\n+X 3 -Y 2", {0, 1, 2, 3, 4, 5}), {{3, 2}}, true},
+        {"#?RGBE\nXXX\n\n-Y 2 +X 3\n", {{3, 2}}, false},
+        {hdrOf("\n-Y 2  +X 3", {0, 1, 2, 3, 4, 5}), {}, false},
+    };
+    const FileFormatHDR format;
+    for (const auto& [bytes, sizes, loads] : files) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        EXPECT_EQ(format.GetThumbnailSizes(&buffer), sizes) << bytes.left(20).toStdString();
+        ImageInfoStruct info;
+        const bool known = format.GetImageInfo(&buffer, info);
+        EXPECT_EQ(known, !sizes.empty());
+        if (known) {
+            EXPECT_EQ(std::tuple(info.width, info.height, info.colorSpace), std::tuple(3, 2, ColorSpace::RGB));
+        }
+        EXPECT_EQ(load(bytes), loads);
+    }
+    // Without the first line, a header that fails is left to the other formats.
+    QBuffer text;
+    text.setData("hello\nworld\n");
+    EXPECT_TRUE(format.GetThumbnailSizes(&text).empty());
+    EXPECT_EQ(format.LastError().toStdString(), "Bad File Format");
+}
+
 TEST_F(Hdr, HeaderGivesMetadataAndProfile) {
     ASSERT_TRUE(load(hdrOf("EXPOSURE=2.5\nPRIMARIES=0.6419 0.33 0.29 0.6 0.15 0.06 0.333 0.333\n\n-Y 1 +X 1", {9})));
     EXPECT_EQ(metaData->GetValue("/IFD0", "Exposure"), 2.5);
@@ -91,10 +122,23 @@ TEST_F(Hdr, WritesRunsOfClampedPixels) {
     setData(plane, plane.rect(), pixels, 0, plane.pixelFormat());
     EXPECT_EQ(saved("hdr", plane).split('\n').mid(2),
               (QByteArrayList{"FORMAT=32-bit_rle_rgbe", "", "-Y 1 +X 4",
-                              hex("02020004 02bffe827f 023f00823f 01198300 0280ff8281")}));
+                              hex("02020004 02bfff827f 023f00823f 01198300 0280ff8281")}));
 
     ASSERT_TRUE(load(saved("hdr", noise(ColorSpace::Lab, false, ChannelType::UInt16, {300, 5}))));
     EXPECT_FALSE(loaded.channelReadOnly(Channel::Red)->isMonotone()) << "Lab is converted";
+}
+
+// The largest channel gets a mantissa from 127 to 255 up to the largest exponent; beyond it, it stays there.
+TEST(HdrPixelsTest, TheLargestChannelFillsItsMantissaUpToTheTopExponent) {
+    const std::tuple<float, uchar, uchar> cases[] = {
+        {0x1p-1f, 127, 128},         {0x1.FEp126f, 254, 255}, {0x1.FFp126f, 255, 255},
+        {0x1.FFFFFEp126f, 255, 255}, {0x1p127f, 255, 255},    {std::numeric_limits<float>::max(), 255, 255},
+    };
+    for (const auto& [top, mantissa, exponent] : cases) {
+        const Rgbe pixel = Rgbe::of({0, top, 0});
+        EXPECT_EQ(pixel.mantissas, (std::array<uchar, 3>{0, mantissa, 0})) << top;
+        EXPECT_EQ(pixel.exponent, exponent) << top;
+    }
 }
 
 TEST(HdrCodecsTest, LongCodesRoundTripAndOverrunsAreShort) {

@@ -2,6 +2,7 @@
 #include "ViewportFixture.h"
 #include "cmm/GammaTable.h"
 #include "datastorage/color/ProfileRegistry.h"
+#include "gpu/RepaintTimer.h"
 #include "gpu/gl/GPUCaps.h"
 #include "support/Waiting.h"
 
@@ -13,6 +14,7 @@
 namespace Nirax::GPU {
 namespace {
 
+using Test::becomesActive;
 using Test::comesOnScreen;
 using Test::eventually;
 using namespace DataStorage;
@@ -299,6 +301,24 @@ TEST_F(Paint, WorkTooHeavyForOneFrameIsFinishedInLaterOnes) {
         viewport.GrabFrame();
     }
     EXPECT_TRUE(frame() == atOnce);
+}
+
+TEST_F(Paint, WorkLeftForTheNextFrameIsDrawnAlsoWhileTheUserRests) {
+    viewport.resize(1900, 1100);
+    ASSERT_TRUE(eventually([&] { return viewport.GrabFrame().width() == 1900; }));
+    ASSERT_TRUE(becomesActive(&viewport));
+    connect(hugePlane({8192, 2048}))->setProfile(linearProfile());
+    const DPoint start{1000, 600};
+    viewport.SetImagePivot(start, false);
+    const QImage atOnce = frame();
+
+    QTest::qWait(RepaintTimer::restAfterMS + 200); // Nobody touches the program.
+    viewport.SetImagePivot(start + DPoint{4096, 0}, false);
+    ASSERT_TRUE(viewport.IsAnimationTimerRunning());
+    ASSERT_TRUE(eventually([&] { return !viewport.IsAnimationTimerRunning(); }));
+    const long uploads = statisticsOf(viewport).uploads;
+    EXPECT_TRUE(viewport.GrabFrame().convertToFormat(QImage::Format_ARGB32) == atOnce);
+    EXPECT_EQ(statisticsOf(viewport).uploads, uploads); // The timer stopped only once every tile was made.
 }
 
 TEST_F(Paint, ShowsEveryColorSpaceSampleTypeAndChannelFilter) {

@@ -14,6 +14,7 @@
 namespace Nirax::GPU {
 namespace {
 
+using Test::eventually;
 using Texture = ViewportFixture;
 
 TEST_F(Texture, FallsBackToWiderFormatsAndMakesItsOwnMipmaps) {
@@ -204,6 +205,31 @@ TEST_F(Texture, TheModeOfAContextIsWhatItWasGranted) {
               granted.redBufferSize() + granted.greenBufferSize() + granted.blueBufferSize() + mode.alphaBits);
     EXPECT_EQ(mode.redBits, (mode.colorBits - mode.alphaBits) / 3);
     EXPECT_EQ(mode.blueBits, mode.redBits);
+}
+
+// A new mode on a widget that has a context gets a context of its own, and a windowed mode follows the widget's size
+// also once the context is gone.
+TEST_F(Texture, ANewModeReplacesTheContextAndAResizeIsKept) {
+    const auto grantedStencil = [&] {
+        EXPECT_TRUE(viewport.MakeCurrentGPU());
+        const int bits = QOpenGLContext::currentContext()->format().stencilBufferSize();
+        viewport.DoneCurrentGPU();
+        return bits;
+    };
+    sDisplayMode request = viewport.DisplayModeGPU();
+    ASSERT_EQ(request.stencilBits, 0);
+    request.stencilBits = 8;
+    viewport.SetDisplayModeGPU(request);
+    ASSERT_TRUE(eventually([&] { return viewport.IsValidGPU() && !viewport.GrabFrame().isNull(); }));
+    EXPECT_GE(grantedStencil(), 8);
+    EXPECT_EQ(viewport.DisplayModeGPU().stencilBits, grantedStencil());
+
+    viewport.resize(500, 350);
+    ASSERT_TRUE(eventually([&] { return viewport.GrabFrame().width() == 500; }));
+    viewport.hide();
+    ASSERT_FALSE(viewport.IsValidGPU());
+    const sDisplayMode mode = viewport.DisplayModeGPU();
+    EXPECT_EQ(std::pair(mode.width, mode.height), std::pair(500, 350));
 }
 
 // A probe keeps the entry points of an extension that the string lists; those of another stay null.

@@ -40,11 +40,18 @@ bool FileFormatHDR::LoadMetaInfo(QIODevice* device, shared_ptr<MetaData>& metaDa
     return metaData && reading(device, [&] { OpenHdr(device).store(metaData); });
 }
 
+/// The header alone gives the size: the first line is not tested. A file that lacks it and whose header fails is
+/// left to the other formats, as one that is not of this format.
 bool FileFormatHDR::GetImageInfo(QIODevice* device, ImageInfoStruct& info) const {
-    return reading(device, [&] {
-        const ISize size = OpenHdr(device).ShownSize();
-        info = {size.width, size.height, 8, 4, ColorSpace::RGB, info.channelType};
-    });
+    if (!makeSeekable(device))
+        return false;
+    device->seek(0);
+    const bool ownFirstLine = device->peek(hdrSignature.size()) == hdrSignature;
+    return guarded([&] {
+               const ISize size = OpenHdr(device).ShownSize();
+               info = {size.width, size.height, 8, 4, ColorSpace::RGB, info.channelType};
+           })
+           || (!ownFirstLine && fail(ErrorText::BadFileFormat));
 }
 
 bool FileFormatHDR::LoadThumbnail(QIODevice* device, QImage& image, unsigned size, ProgressData* progress) const {

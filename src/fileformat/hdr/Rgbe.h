@@ -27,7 +27,7 @@ struct Rgbe {
 
     /// What is negative or no number becomes 0, and what is too large the largest value there is.
     static Rgbe of(Color color) {
-        constexpr float largest = 0x1.FEp126f;
+        constexpr float largest = 0x1.FFFFFEp126f; // The last below 2^127: its exponent still fits the byte.
         for (float& value : color)
             value = value > 0 ? std::min(value, largest) : 0;
         const double top = std::ranges::max(color);
