@@ -86,6 +86,11 @@ TEST_F(Bmp, AnUnknownDepthFailsBehindItsHeaders) {
     EXPECT_EQ(error(), "Unsupported color space!");
     EXPECT_EQ(loaded.size(), ISize(75, 67));
     EXPECT_TRUE(loaded.channelReadOnly(Channel::Red)->isMonotone());
+    // Also without any pixel data behind the headers and the four palette entries.
+    loaded = noise(ColorSpace::RGB, false, ChannelType::UInt8, {5, 5});
+    EXPECT_FALSE(load(bytes.left(54 + 4 * 4)));
+    EXPECT_EQ(error(), "Unsupported color space!");
+    EXPECT_EQ(loaded.size(), ISize(75, 67));
 }
 
 // A palette of 256 greys makes a grey picture, unless an entry beyond them, which no index reaches, has a colour.
@@ -139,6 +144,16 @@ TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
     file.GetInfoHeader();
     file.ReadScaledImage(loaded, 4, nullptr);
     EXPECT_EQ(samples(Channel::Gray), (std::vector{10, 14, 18, 50, 54, 58, 90, 94, 98}));
+    // Cut inside stored row 8, the last that a fourth takes: the rows after it are not needed.
+    const QByteArray cut = bytes.chopped(19);
+    MemoryDevice cutDevice(cut);
+    BmpFileStruct cutFile(&cutDevice.buffer);
+    cutFile.GetFileHeader();
+    cutFile.GetInfoHeader();
+    cutFile.ReadScaledImage(loaded, 4, nullptr);
+    EXPECT_EQ(loaded.size(), ISize(3, 3));
+    QImage thumbnail;
+    EXPECT_TRUE(manager.LoadThumbnail(&cutDevice.buffer, "bmp", thumbnail, 2)) << error();
 
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(manager.LastWarning(), "");

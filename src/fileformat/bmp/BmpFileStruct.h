@@ -95,7 +95,8 @@ private:
     void WriteHeader();
 
     void SetCodec();
-    void requirePixelData() const;
+    /// Fails unless the file holds the first `rows` stored rows, of which the last may be short.
+    void requirePixelData(int rows) const;
 
     /// The bytes of a row as the codec delivers it.
     unsigned ScanlineSize() const { return unsigned(header.storedRowBytes() * (header.bitsPerPixel == 16 ? 2 : 1)); }
