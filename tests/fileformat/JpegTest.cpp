@@ -265,6 +265,12 @@ TEST_F(Jpeg, EmbeddedStreamsDecodeReducedAndLeaveTheReaderBehindThem) {
 
     EXPECT_THROW(JpegFileStruct(&reader, 999).ReadHeader(true, false), FileFormatError);
     EXPECT_TRUE(load(stream.chopped(2000))) << "a stream that is cut short still decodes";
+
+    StreamDevice sequential(stream);
+    JpegFileStruct fromStream(&sequential, true);
+    EXPECT_EQ(fromStream.ReadHeader(true, false), JPEG_HEADER_OK);
+    fromStream.ReadImage(loaded, 1, nullptr);
+    EXPECT_EQ(loaded.size(), ISize(75, 67)) << "a device that cannot go back is read from where it stands";
 }
 
 TEST_F(Jpeg, AStreamCutShortOpensAndSaysThatPartIsMissing) {
