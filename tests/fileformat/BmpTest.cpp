@@ -214,6 +214,11 @@ TEST_F(Bmp, OnlyTheLongestHeaderNamesAProfile) {
     EXPECT_EQ(BmpFileStruct::GetChannelType(4), ChannelType::UInt8);
     ASSERT_TRUE(load(withColorSpace(124, "MBED", profileBytes(*gray))));
     EXPECT_EQ(loaded.profile(), DataStorage::DefaultProfile(ColorSpace::RGB)) << "a grey profile suits no colours";
+    const auto own = CMM::cProfile::Create_sRGB();
+    own->SetTag(CMM::icTagSignature::Description, QString("sRGB as my monitor sees it"));
+    ASSERT_TRUE(load(withColorSpace(124, "MBED", profileBytes(*own))));
+    EXPECT_EQ(loaded.profile()->Text(CMM::icTagSignature::Description), "sRGB as my monitor sees it")
+        << "the file's own, though named like the standard one";
 
     // Eight bits a pixel with a grey palette of 256 entries make a grey picture, which an sRGB profile does not fit.
     QByteArray grey = withColorSpace(124, "sRGB");
