@@ -25,6 +25,10 @@ QByteArray profileBytes(const cProfile& profile) {
 
 SmartPtr<cProfile> profileOfPicture(SmartPtr<cProfile> found, ColorSpace space) {
     FileFormatBase::VerificationProfile(found, space);
+    return profileOfSpace(found, space);
+}
+
+SmartPtr<cProfile> profileOfSpace(const SmartPtr<cProfile>& found, ColorSpace space) {
     return found && DataStorage::ColorSpaceCMM2Nirax(found->ColorSpace()) == space ? found : DefaultProfile(space);
 }
 

@@ -16,6 +16,8 @@ QByteArray profileBytes(const cProfile& profile);
 
 /// The profile for a picture of the space whose file gave this one, or none: verified, and never null.
 SmartPtr<cProfile> profileOfPicture(SmartPtr<cProfile> found, ColorSpace space);
+/// The profile found, as it is, where it describes the space; else the default one of the space. Never null.
+SmartPtr<cProfile> profileOfSpace(const SmartPtr<cProfile>& found, ColorSpace space);
 
 /// The picture's own profile where the user keeps it, else the default one of its colour space.
 SmartPtr<cProfile> profileToEmbed(const FileSaveOptionsBase& options);

@@ -120,8 +120,12 @@ const QByteArray& NiraxSoftware() {
 }
 
 int screenResolution() {
+    // Only the program's own application holds the user's store; under any other the default stands.
     constexpr int fallback = 72;
-    const int stored = applicationSettings().value("Units/ScreenResolution").toInt();
+    if (!ownApplicationRunning())
+        return fallback;
+    const int stored = applicationSettings().value("Units/ScreenResolution", fallback).toInt();
+    // A resolution of zero or less would be written into headers as nonsense.
     return stored > 0 ? stored : fallback;
 }
 

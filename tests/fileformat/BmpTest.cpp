@@ -86,6 +86,11 @@ TEST_F(Bmp, AnUnknownDepthFailsBehindItsHeaders) {
     EXPECT_EQ(error(), "Unsupported color space!");
     EXPECT_EQ(loaded.size(), ISize(75, 67));
     EXPECT_TRUE(loaded.channelReadOnly(Channel::Red)->isMonotone());
+    // Also without any pixel data behind the headers and the four palette entries.
+    loaded = noise(ColorSpace::RGB, false, ChannelType::UInt8, {5, 5});
+    EXPECT_FALSE(load(bytes.left(54 + 4 * 4)));
+    EXPECT_EQ(error(), "Unsupported color space!");
+    EXPECT_EQ(loaded.size(), ISize(75, 67));
 }
 
 // A palette of 256 greys makes a grey picture, unless an entry beyond them, which no index reaches, has a colour.
@@ -139,6 +144,16 @@ TEST_F(Bmp, ReducesFromTheFirstStoredRowAndToleratesOnlyAShortLastOne) {
     file.GetInfoHeader();
     file.ReadScaledImage(loaded, 4, nullptr);
     EXPECT_EQ(samples(Channel::Gray), (std::vector{10, 14, 18, 50, 54, 58, 90, 94, 98}));
+    // Cut inside stored row 8, the last that a fourth takes: the rows after it are not needed.
+    const QByteArray cut = bytes.chopped(19);
+    MemoryDevice cutDevice(cut);
+    BmpFileStruct cutFile(&cutDevice.buffer);
+    cutFile.GetFileHeader();
+    cutFile.GetInfoHeader();
+    cutFile.ReadScaledImage(loaded, 4, nullptr);
+    EXPECT_EQ(loaded.size(), ISize(3, 3));
+    QImage thumbnail;
+    EXPECT_TRUE(manager.LoadThumbnail(&cutDevice.buffer, "bmp", thumbnail, 2)) << error();
 
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(manager.LastWarning(), "");
@@ -199,6 +214,11 @@ TEST_F(Bmp, OnlyTheLongestHeaderNamesAProfile) {
     EXPECT_EQ(BmpFileStruct::GetChannelType(4), ChannelType::UInt8);
     ASSERT_TRUE(load(withColorSpace(124, "MBED", profileBytes(*gray))));
     EXPECT_EQ(loaded.profile(), DataStorage::DefaultProfile(ColorSpace::RGB)) << "a grey profile suits no colours";
+    const auto own = CMM::cProfile::Create_sRGB();
+    own->SetTag(CMM::icTagSignature::Description, QString("sRGB as my monitor sees it"));
+    ASSERT_TRUE(load(withColorSpace(124, "MBED", profileBytes(*own))));
+    EXPECT_EQ(loaded.profile()->Text(CMM::icTagSignature::Description), "sRGB as my monitor sees it")
+        << "the file's own, though named like the standard one";
 
     // Eight bits a pixel with a grey palette of 256 entries make a grey picture, which an sRGB profile does not fit.
     QByteArray grey = withColorSpace(124, "sRGB");

@@ -18,14 +18,25 @@ namespace Nirax::Test {
 using namespace Document;
 using namespace Document::FileFormat;
 
-/// A buffer that a stream stands for: it can be read, not moved.
-class StreamDevice : public QBuffer {
+/// Bytes that a stream stands for: they can be read once, in order, and not moved over.
+class StreamDevice : public QIODevice {
 public:
-    explicit StreamDevice(const QByteArray& bytes) {
-        setData(bytes);
-        open(QIODevice::ReadOnly);
-    }
+    explicit StreamDevice(const QByteArray& bytes) : m_bytes(bytes) { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maximum) override {
+        const qint64 count = std::min(maximum, m_bytes.size() - m_read);
+        std::copy_n(m_bytes.constData() + m_read, count, data);
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_read = 0;
 };
 
 inline QByteArray hex(const char* digits) {

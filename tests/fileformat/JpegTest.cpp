@@ -265,6 +265,28 @@ TEST_F(Jpeg, EmbeddedStreamsDecodeReducedAndLeaveTheReaderBehindThem) {
 
     EXPECT_THROW(JpegFileStruct(&reader, 999).ReadHeader(true, false), FileFormatError);
     EXPECT_TRUE(load(stream.chopped(2000))) << "a stream that is cut short still decodes";
+
+    StreamDevice sequential(stream);
+    JpegFileStruct fromStream(&sequential, true);
+    EXPECT_EQ(fromStream.ReadHeader(true, false), JPEG_HEADER_OK);
+    fromStream.ReadImage(loaded, 1, nullptr);
+    EXPECT_EQ(loaded.size(), ISize(75, 67)) << "a device that cannot go back is read from where it stands";
+}
+
+TEST_F(Jpeg, TheScreenResolutionStandsInWhereNoFileGivesOne) {
+    for (const auto& [stored, perInch] : {std::pair(300, 300), {0, 72}}) {
+        SCOPED_TRACE(stored);
+        applicationSettings().setValue("Units/ScreenResolution", stored);
+        metaData = makeShared<MetaData>();
+        const QByteArray bmp = saved("bmp", noise(ColorSpace::RGB, false));
+        EXPECT_EQ(qFromLittleEndian<qint32>(bmp.constData() + 38), qint32(perInch * 39.375));
+        const QByteArray jpeg = saved("jpg", noise(ColorSpace::RGB, false));
+        ASSERT_EQ(jpeg.mid(6, 5), QByteArray("JFIF", 5));
+        EXPECT_EQ(qFromBigEndian<quint16>(jpeg.constData() + 14), perInch);
+        const QByteArray withoutJfif = jpeg.left(2) + jpeg.mid(4 + qFromBigEndian<quint16>(jpeg.constData() + 4));
+        ASSERT_TRUE(load(withoutJfif)) << error();
+        EXPECT_EQ(metaData->GetValue("/STD", "XResolution").toInt(), perInch);
+    }
 }
 
 TEST_F(Jpeg, AStreamCutShortOpensAndSaysThatPartIsMissing) {

@@ -103,9 +103,14 @@ bool BmpFileStruct::LoadICCProfile(SmartPtr<cProfile>& profile) {
 }
 
 SmartPtr<cProfile> BmpFileStruct::PictureProfile() {
+    // One of another colour space cannot describe the pixels.
     SmartPtr<cProfile> profile;
-    return LoadICCProfile(profile) ? profileOfPicture(profile, GetColorSpace())
+    return LoadICCProfile(profile) ? profileOfSpace(profile, GetColorSpace())
                                    : DataStorage::DefaultProfile(GetColorSpace());
+}
+
+SmartPtr<cProfile> BmpFileStruct::ThumbnailProfile() {
+    return profileOfPicture(PictureProfile(), GetColorSpace());
 }
 
 void BmpFileStruct::WriteHeader() {

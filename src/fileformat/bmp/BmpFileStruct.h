@@ -71,8 +71,10 @@ public:
     /// left in `profile` all the same, and answers false. The shared sRGB profile is given as it is: the header's
     /// intent is none of the profile's.
     bool LoadICCProfile(SmartPtr<cProfile>& profile);
-    /// The profile named where it suits the picture, else the default one of its colour space.
+    /// The profile named where it is one of the picture's colour space, else the default one of that space.
     SmartPtr<cProfile> PictureProfile();
+    /// As PictureProfile(), and a profile that merely stands for a standard one becomes that one.
+    SmartPtr<cProfile> ThumbnailProfile();
 
     // These replace the planes by new ones, which have an Alpha channel whether or not the file has.
     void ReadScaledImage(PixelPlane& plane, int factor, ProgressData* progress) {
@@ -95,7 +97,8 @@ private:
     void WriteHeader();
 
     void SetCodec();
-    void requirePixelData() const;
+    /// Fails unless the file holds the first `rows` stored rows, of which the last may be short.
+    void requirePixelData(int rows) const;
 
     /// The bytes of a row as the codec delivers it.
     unsigned ScanlineSize() const { return unsigned(header.storedRowBytes() * (header.bitsPerPixel == 16 ? 2 : 1)); }

@@ -65,11 +65,12 @@ void BmpFileStruct::SetCodec() {
         ReleaseCodec();
 }
 
-/// The last row may be short. Run-length codes can skip any part of a picture, so they get credit for 128 megabytes.
-void BmpFileStruct::requirePixelData() const {
+/// The last row read may be short. Run-length codes can skip any part of a picture, so they get credit for 128
+/// megabytes.
+void BmpFileStruct::requirePixelData(int rows) const {
     const bool coded = header.compression == Compression::RunLength8 || header.compression == Compression::RunLength4;
     const qint64 credit = coded ? 1 << 20 : 0;
-    requireBackedByFile({header.storedRowBytes(), header.size.height - 1}, BytesLeft() + credit,
+    requireBackedByFile({header.storedRowBytes(), rows - 1}, BytesLeft() + credit,
                         coded ? Expansion::runLength : Expansion::none, ErrorText::ReadError);
 }
 
@@ -118,12 +119,13 @@ void BmpFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     const int bits = header.bitsPerPixel;
     const bool alpha = bits == 16 || bits == 32;
     SetCodec();
-    require(Holds(header.pixelOffset, 0) && Seek(header.pixelOffset), ErrorText::ReadError);
-    requirePixelData();
 
-    // A depth without a row reader fails with the planes already emptied at the picture's size, as a failed row does.
+    // A depth without a row reader fails with the planes already emptied at the picture's size, as a failed row does,
+    // whatever pixel data follows.
     DecodeTargets targets(requests, header.size, storedFormat(GetColorSpace(), alpha));
     require(alpha || bits == 1 || bits == 4 || bits == 8 || bits == 24, ErrorText::UnsupportedColorSpace);
+    require(Holds(header.pixelOffset, 0) && Seek(header.pixelOffset), ErrorText::ReadError);
+    requirePixelData(targets.rowsNeeded());
     if (bits == 1)
         Processing<LoadArray1pixel>(targets, progress);
     else if (bits == 4)

@@ -75,7 +75,7 @@ bool FileFormatBMP::LoadThumbnail(QIODevice* device, QImage& image, unsigned siz
     return reading(device,
                    [&] {
                        OpenBmp file(device);
-                       drawn = readThumbnail(file, file.header.size, file.PictureProfile(), image, size, progress);
+                       drawn = readThumbnail(file, file.header.size, file.ThumbnailProfile(), image, size, progress);
                    })
            && drawn;
 }

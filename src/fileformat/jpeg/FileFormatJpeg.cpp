@@ -125,9 +125,10 @@ bool FileFormatJpeg::LoadPlane(QIODevice* device, PixelPlane& plane, SmartPtr<cP
             warn(errorText(ErrorText::PartOfPictureMissing));
         profile = file.profile();
         file.store(metaData);
-        if (thumbnail)
+        if (thumbnail) {
             file.render(*thumbnail, previewSize, TwoMaxThumbnailSize, nullptr);
-        CheckMonotone(plane);
+            CheckMonotone(plane);
+        }
     });
 }
 

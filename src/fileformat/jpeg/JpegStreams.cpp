@@ -31,7 +31,8 @@ MyJpegSourceMgr::MyJpegSourceMgr() : jpeg_source_mgr{} {
             source.bytes_in_buffer = 0;
             source.ranOut = false;
             source.segments = {}; // The marker readers meet them all again.
-            return source.seek(0);
+            source.seek(0);       // A device that cannot go back is read from where it stands.
+            return true;
         });
     };
     fill_input_buffer = [](j_decompress_ptr record) {
