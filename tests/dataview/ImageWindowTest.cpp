@@ -222,6 +222,17 @@ TEST_F(ImageWindowTest, FittingWithinTheLadderClampsASenselessZoom) {
     window->FitRect2Viewport({500, 400, 500, 400});
     settle();
     EXPECT_DOUBLE_EQ(window->ImageZoom(), 2) << "nothing to fit";
+
+    pane->Disconnect(&image);
+    settle();
+    for (const auto fit : {&ImageWindow::FitWidth2Viewport, &ImageWindow::FitHeight2Viewport}) {
+        window->SetImagePivotZoom({0, 0}, 2);
+        settle();
+        (window->*fit)(true);
+        settle();
+        EXPECT_DOUBLE_EQ(window->ImageZoom(), 2) << "no image to fit";
+    }
+    pane->Connect(&image);
 }
 
 TEST_F(ImageWindowTest, TheLayoutTellsOfTitlesAndShowsOrHidesTheTabs) {
