@@ -235,6 +235,28 @@ TEST_F(ImageWindowTest, FittingWithinTheLadderClampsASenselessZoom) {
     pane->Connect(&image);
 }
 
+// The titles of two panes side by side or stacked sit in the outer corners, and follow the panes when they trade
+// places.
+TEST_F(ImageWindowTest, PaneTitlesSitInTheOuterCorners) {
+    window->SetSplitMode(SplitSideBySide);
+    const auto corner = [](const GPU::FastViewport* viewport) {
+        TitleScheme scheme;
+        viewport->GetTitleScheme(scheme);
+        return scheme.alignment;
+    };
+    for (const auto& [direction, swapped, master, slave] :
+         {std::tuple(SplitHorizontal, false, Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft),
+          {SplitHorizontal, true, Qt::AlignBottom | Qt::AlignLeft, Qt::AlignBottom | Qt::AlignRight},
+          {SplitVertical, false, Qt::AlignBottom | Qt::AlignLeft, Qt::AlignTop | Qt::AlignLeft},
+          {SplitVertical, true, Qt::AlignTop | Qt::AlignLeft, Qt::AlignBottom | Qt::AlignLeft}}) {
+        window->SetSplitDirection(direction);
+        window->SetSplitSwapped(swapped);
+        EXPECT_EQ(corner(window->MasterViewport()), master) << direction << swapped;
+        EXPECT_EQ(corner(window->SlaveViewport()), slave) << direction << swapped;
+    }
+    window->SetSplitMode(SplitSingle);
+}
+
 TEST_F(ImageWindowTest, TheLayoutTellsOfTitlesAndShowsOrHidesTheTabs) {
     auto& layout = dynamic_cast<ImageWindowLayout&>(*window->layout());
     const auto tabs = window->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
