@@ -206,6 +206,12 @@ TEST_F(ViewAids, TheWheelPushesASnappedPointOffItsTarget) {
     for (int notch = 0; notch < 6; ++notch)
         guideTool.CreateSnapShift(120, true);
     EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -6}));
+    window->SetGuideTool(nullptr);
+    guideTool.CreateSnapShift(-120, true);
+    guideTool.ResetSnapShift();
+    EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), DPoint());
+    window->SetGuideTool(&guideTool);
+    EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -6})) << "kept while the tool was away";
     EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 300}), DPoint());
     EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -1}));
 }
