@@ -169,6 +169,45 @@ TEST_F(ImageWindowTest, TheFilterGetsTheKeysThatTheToolLeavesAndBothFollowTheNav
     EXPECT_FALSE(window->Tool() || tool.GetImageWindow());
 }
 
+// A new navigator size reaches the tools when the one that input goes to serves the active pane, and the filter when it
+// serves that pane itself, whatever the tools serve.
+TEST_F(ImageWindowTest, TheNavigatorsSizeReachesTheToolsWithTheReceiver) {
+    struct SizedTool : AbstractTool {
+        int SupportedViewports() const override { return panes; }
+        void UpdateCursor(eCursorUpdateMode) override {}
+        void OnNavigatorSize(const ISize&) override { ++heard; }
+        int panes = MasterPane;
+        int heard = 0;
+    } local, current;
+    struct SizedFilter : AbstractFilter {
+        int SupportedViewports() const override { return BothPanes; }
+        void OnNavigatorSize(const ISize&) override { ++heard; }
+        int heard = 0;
+    } filter;
+    window->SetFilter(&filter);
+    window->SetTool(&current);
+    window->SetSplitMode(SplitDivided);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window->SlaveViewport(), &enter);
+    ASSERT_EQ(window->ActiveViewportIndex(), SplitIndexSlave);
+    int width = 200;
+    for (const auto& [localPanes, heard] : {std::pair<int, int>(BothPanes, 1), {MasterPane, 0}, {0, 0}}) {
+        local.panes = localPanes;
+        if (localPanes)
+            window->SetGuideTool(&local);
+        local.heard = current.heard = filter.heard = 0;
+        navigator->setFixedWidth(width += 10);
+        settle();
+        EXPECT_EQ(local.heard, localPanes ? heard : 0) << localPanes;
+        EXPECT_EQ(current.heard, heard) << localPanes;
+        EXPECT_EQ(filter.heard, 1) << localPanes;
+        window->SetGuideTool(nullptr);
+    }
+    window->SetFilter(nullptr);
+    window->SetTool(nullptr);
+    window->SetSplitMode(SplitSingle);
+}
+
 TEST_F(ImageWindowTest, TheDividedViewIsContinuousWithImagesOfTwoSizes) {
     window->SetSplitMode(SplitDivided);
     GPU::FastViewport* slave = window->SlaveViewport();
