@@ -53,7 +53,8 @@ void AbstractTool::SetSnapPoints(const std::vector<DPoint>& points) {
 }
 
 void AbstractTool::ResetSnapShift() {
-    m_snapping.Reset();
+    if (GetImageWindow())
+        m_snapping.Reset();
 }
 
 void AbstractTool::EndSnapping() {
@@ -62,7 +63,8 @@ void AbstractTool::EndSnapping() {
 }
 
 void AbstractTool::CreateSnapShift(int delta, bool preferX) {
-    m_snapping.CreateShift(delta, preferX);
+    if (GetImageWindow())
+        m_snapping.CreateShift(delta, preferX);
 }
 
 template <class Shape>

@@ -173,8 +173,16 @@ void ImageWindow::SetNavigator(DataView::Navigator* navigator) {
     m_tools->SetNavigator(navigator);
 }
 
+// The tools hear of it together, as long as the one that input goes to serves the active pane.
 void ImageWindow::NavigatorSized(const ISize& size) {
-    m_tools->ForEachClient(OnlyPane(ActiveViewportIndex()), [&](ViewClient& client) { client.OnNavigatorSize(size); });
+    if (!m_tools->Receiver() || m_tools->ServingReceiver()) {
+        for (AbstractTool* tool : {m_tools->LocalTool(), m_tools->Tool()}) {
+            if (tool)
+                tool->OnNavigatorSize(size);
+        }
+    }
+    if (m_tools->Serves(m_tools->Filter()))
+        m_tools->Filter()->OnNavigatorSize(size);
 }
 
 void ImageWindow::SetLocalTool(int mode) {

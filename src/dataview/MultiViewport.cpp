@@ -27,6 +27,11 @@ double limitedPivot(double pivot, double image, double extent) {
     return std::clamp(pivot, margin, image - margin);
 }
 
+/// A length too short to fit anything to or into.
+bool tiny(double length) {
+    return std::abs(length) <= 0.000001;
+}
+
 } // namespace
 
 MultiViewport::MultiViewport() {
@@ -275,10 +280,8 @@ void MultiViewport::FitAround(const DRect& rect, double zoom, bool testZoomRange
 }
 
 void MultiViewport::FitRect2Viewport(const IRect& imageRect, bool testZoomRange) {
-    constexpr double nothing = 0.000001;
     const DRect rect = imageRect.as<double>();
     const DSize area = size().as<double>();
-    const auto tiny = [](double length) { return std::abs(length) <= nothing; };
     if ((tiny(area.width) && tiny(area.height)) || (tiny(rect.width()) && tiny(rect.height())))
         return;
     FitAround(rect, std::fmin(area.width / rect.width(), area.height / rect.height()), testZoomRange);
@@ -290,12 +293,14 @@ void MultiViewport::Fit2Viewport(bool testZoomRange) {
 
 void MultiViewport::FitWidth2Viewport(bool testZoomRange) {
     const DRect image = BaseImageRect().as<double>();
-    FitAround(image, size().width / image.width(), testZoomRange);
+    if (!tiny(size().width) && !tiny(image.width()))
+        FitAround(image, size().width / image.width(), testZoomRange);
 }
 
 void MultiViewport::FitHeight2Viewport(bool testZoomRange) {
     const DRect image = BaseImageRect().as<double>();
-    FitAround(image, size().height / image.height(), testZoomRange);
+    if (!tiny(size().height) && !tiny(image.height()))
+        FitAround(image, size().height / image.height(), testZoomRange);
 }
 
 void MultiViewport::FitFilled2Viewport(bool) {

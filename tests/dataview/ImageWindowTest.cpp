@@ -169,6 +169,45 @@ TEST_F(ImageWindowTest, TheFilterGetsTheKeysThatTheToolLeavesAndBothFollowTheNav
     EXPECT_FALSE(window->Tool() || tool.GetImageWindow());
 }
 
+// A new navigator size reaches the tools when the one that input goes to serves the active pane, and the filter when it
+// serves that pane itself, whatever the tools serve.
+TEST_F(ImageWindowTest, TheNavigatorsSizeReachesTheToolsWithTheReceiver) {
+    struct SizedTool : AbstractTool {
+        int SupportedViewports() const override { return panes; }
+        void UpdateCursor(eCursorUpdateMode) override {}
+        void OnNavigatorSize(const ISize&) override { ++heard; }
+        int panes = MasterPane;
+        int heard = 0;
+    } local, current;
+    struct SizedFilter : AbstractFilter {
+        int SupportedViewports() const override { return BothPanes; }
+        void OnNavigatorSize(const ISize&) override { ++heard; }
+        int heard = 0;
+    } filter;
+    window->SetFilter(&filter);
+    window->SetTool(&current);
+    window->SetSplitMode(SplitDivided);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window->SlaveViewport(), &enter);
+    ASSERT_EQ(window->ActiveViewportIndex(), SplitIndexSlave);
+    int width = 200;
+    for (const auto& [localPanes, heard] : {std::pair<int, int>(BothPanes, 1), {MasterPane, 0}, {0, 0}}) {
+        local.panes = localPanes;
+        if (localPanes)
+            window->SetGuideTool(&local);
+        local.heard = current.heard = filter.heard = 0;
+        navigator->setFixedWidth(width += 10);
+        settle();
+        EXPECT_EQ(local.heard, localPanes ? heard : 0) << localPanes;
+        EXPECT_EQ(current.heard, heard) << localPanes;
+        EXPECT_EQ(filter.heard, 1) << localPanes;
+        window->SetGuideTool(nullptr);
+    }
+    window->SetFilter(nullptr);
+    window->SetTool(nullptr);
+    window->SetSplitMode(SplitSingle);
+}
+
 TEST_F(ImageWindowTest, TheDividedViewIsContinuousWithImagesOfTwoSizes) {
     window->SetSplitMode(SplitDivided);
     GPU::FastViewport* slave = window->SlaveViewport();
@@ -222,6 +261,39 @@ TEST_F(ImageWindowTest, FittingWithinTheLadderClampsASenselessZoom) {
     window->FitRect2Viewport({500, 400, 500, 400});
     settle();
     EXPECT_DOUBLE_EQ(window->ImageZoom(), 2) << "nothing to fit";
+
+    pane->Disconnect(&image);
+    settle();
+    for (const auto fit : {&ImageWindow::FitWidth2Viewport, &ImageWindow::FitHeight2Viewport}) {
+        window->SetImagePivotZoom({0, 0}, 2);
+        settle();
+        (window->*fit)(true);
+        settle();
+        EXPECT_DOUBLE_EQ(window->ImageZoom(), 2) << "no image to fit";
+    }
+    pane->Connect(&image);
+}
+
+// The titles of two panes side by side or stacked sit in the outer corners, and follow the panes when they trade
+// places.
+TEST_F(ImageWindowTest, PaneTitlesSitInTheOuterCorners) {
+    window->SetSplitMode(SplitSideBySide);
+    const auto corner = [](const GPU::FastViewport* viewport) {
+        TitleScheme scheme;
+        viewport->GetTitleScheme(scheme);
+        return scheme.alignment;
+    };
+    for (const auto& [direction, swapped, master, slave] :
+         {std::tuple(SplitHorizontal, false, Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft),
+          {SplitHorizontal, true, Qt::AlignBottom | Qt::AlignLeft, Qt::AlignBottom | Qt::AlignRight},
+          {SplitVertical, false, Qt::AlignBottom | Qt::AlignLeft, Qt::AlignTop | Qt::AlignLeft},
+          {SplitVertical, true, Qt::AlignTop | Qt::AlignLeft, Qt::AlignBottom | Qt::AlignLeft}}) {
+        window->SetSplitDirection(direction);
+        window->SetSplitSwapped(swapped);
+        EXPECT_EQ(corner(window->MasterViewport()), master) << direction << swapped;
+        EXPECT_EQ(corner(window->SlaveViewport()), slave) << direction << swapped;
+    }
+    window->SetSplitMode(SplitSingle);
 }
 
 TEST_F(ImageWindowTest, TheLayoutTellsOfTitlesAndShowsOrHidesTheTabs) {

@@ -5,6 +5,7 @@
 #include "dataview/aids/Ruler.h"
 #include "dataview/aids/RulerScale.h"
 #include "dataview/aids/Schemes.h"
+#include "dataview/aids/SetOriginTool.h"
 
 #include <QMenu>
 
@@ -24,6 +25,22 @@ protected:
     void dragFrom(const char* name, const IPoint& to, Qt::KeyboardModifiers modifiers = {}) {
         const QWidget* source = child(name);
         mouse.with(modifiers).drag(fromQt(pane->mapFromGlobal(source->mapToGlobal(source->rect().center()))), to);
+    }
+
+    /// The columns that an inch ruler marks in one row, with the origin where the ruler's pixel `originAt` shows.
+    std::vector<int> inchTicks(double originAt, double dpi, int row) const {
+        const double origin = (originAt - pane->Image2Viewport(DPoint{0, 0}).x) / pane->ImageZoom();
+        QImage image(600, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintRulerScale(painter, {Qt::Horizontal, 20, UnitInches, origin, dpi}, *pane, 0);
+        painter.end();
+        std::vector<int> ticks;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, row) != Qt::white)
+                ticks.push_back(x);
+        }
+        return ticks;
     }
 
     Assistant& assistant = *window->GetAssistantRW();
@@ -74,23 +91,14 @@ TEST_F(ViewAids, TheSecondPanesTicksCrossTheEdgeLine) {
 // Far below a pixel an inch the steps cannot grow with the ruler any more: a scale of ticks closer than a pixel would
 // take millions of them, and the ruler shows none. A step far longer than the ruler still shows its tick at the origin.
 TEST_F(ViewAids, ARulerAtASenselessResolutionShowsNoScale) {
-    // With the origin where the ruler's pixel 300 shows.
-    const double origin = (300 - pane->Image2Viewport(DPoint{0, 0}).x) / pane->ImageZoom();
-    const auto marked = [&](double dpi) {
-        QImage image(600, 20, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintRulerScale(painter, {Qt::Horizontal, 20, UnitInches, origin, dpi}, *pane, 0);
-        painter.end();
-        std::vector<int> ticks;
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, 19) != Qt::white)
-                ticks.push_back(x);
-        }
-        return ticks;
-    };
-    EXPECT_EQ(marked(1e-13), std::vector<int>());
-    EXPECT_EQ(marked(1e12), std::vector<int>{301});
+    EXPECT_EQ(inchTicks(300, 1e-13, 19), std::vector<int>());
+    EXPECT_EQ(inchTicks(300, 1e12, 19), std::vector<int>{301});
+}
+
+// A numbered tick stands on the pixel its place falls in, whatever fraction the place has: here a step of 62.5 pixels.
+TEST_F(ViewAids, ANumberedTickDropsTheFractionOfItsPlace) {
+    EXPECT_EQ(inchTicks(300.25, 62.5 / pane->ImageZoom(), 12),
+              (std::vector<int>{51, 113, 176, 238, 301, 363, 426, 488}));
 }
 
 // A request for the context menu shows the units with the current one checked; each unit's action sets it.
@@ -117,6 +125,21 @@ TEST_F(ViewAids, TheCornerMovesAndResetsTheOrigin) {
     EXPECT_EQ(assistant.GetOrigin(), (IPoint{500, 320}));
     MouseDriver(child("RulersCorner")).doubleClick({4, 4});
     EXPECT_EQ(assistant.GetOrigin(), IPoint());
+}
+
+// Whichever button drags the cross-hair, its release puts the origin there and ends the tool.
+TEST_F(ViewAids, AnyButtonPlacesTheOrigin) {
+    SetOriginTool tool;
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        window->SetGuideTool(&tool);
+        mouse.press(at(400, 300), button);
+        mouse.move(at(450, 350));
+        mouse.release(at(450, 350), button);
+        EXPECT_EQ(assistant.GetOrigin(), (IPoint{450, 350}));
+        EXPECT_EQ(tool.GetImageWindow(), nullptr);
+        assistant.SetOrigin({});
+    }
 }
 
 TEST_F(ViewAids, TheWheelLeavesTheViewAloneWhileTheOriginIsPlaced) {
@@ -183,6 +206,12 @@ TEST_F(ViewAids, TheWheelPushesASnappedPointOffItsTarget) {
     for (int notch = 0; notch < 6; ++notch)
         guideTool.CreateSnapShift(120, true);
     EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -6}));
+    window->SetGuideTool(nullptr);
+    guideTool.CreateSnapShift(-120, true);
+    guideTool.ResetSnapShift();
+    EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), DPoint());
+    window->SetGuideTool(&guideTool);
+    EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -6})) << "kept while the tool was away";
     EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 300}), DPoint());
     EXPECT_EQ(guideTool.SnapToGuides(DPoint{1, 401}), (DPoint{0, -1}));
 }

@@ -83,8 +83,8 @@ void Assistant::Update(bool rulers, bool grid, bool guides) {
 
 void Assistant::RefreshRulers() {
     m_corner->update();
-    m_horizontalRuler->UpdateRuler();
-    m_verticalRuler->UpdateRuler();
+    m_horizontalRuler->UpdateRuler(true);
+    m_verticalRuler->UpdateRuler(true);
 }
 
 void Assistant::RefreshGrid() {

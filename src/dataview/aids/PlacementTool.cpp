@@ -68,7 +68,7 @@ void PlacementTool::ShowLines(std::span<const DPoint> points) {
 
 void PlacementTool::OnMousePress(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers, Qt::MouseButton button,
                                  bool& handled, unsigned long, const TabletInfo*) {
-    if (button != Qt::LeftButton || !GetImageWindow())
+    if (!TakesButton(button) || !GetImageWindow())
         return;
     handled = m_dragging = true;
     m_lastPoint = pos;
@@ -86,7 +86,7 @@ void PlacementTool::OnMouseMove(const IPoint& pos, Qt::MouseButtons, Qt::Keyboar
 
 void PlacementTool::OnMouseRelease(const IPoint& pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers,
                                    Qt::MouseButton button, bool& handled, unsigned long, const TabletInfo*) {
-    if (button != Qt::LeftButton || !std::exchange(m_dragging, false))
+    if (!TakesButton(button) || !std::exchange(m_dragging, false))
         return;
     handled = true;
     const Place place = PlaceFor(pos, modifiers);

@@ -32,6 +32,8 @@ protected:
 
     explicit PlacementTool(DrawEffect effect);
 
+    /// Whether a press or release of the button begins or ends the drag.
+    virtual bool TakesButton(Qt::MouseButton button) const { return button == Qt::LeftButton; }
     virtual void OnBegin() {}
     /// Pairs of points that mark a point of the pane.
     virtual std::vector<DPoint> LinesThrough(const DPoint& pos, const DSize& paneSize) const = 0;

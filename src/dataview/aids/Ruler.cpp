@@ -119,8 +119,9 @@ AbstractTool* Ruler::BeginDrag() {
     return m_assistant.GetGuideTool();
 }
 
-void Ruler::UpdateRuler() {
-    m_cache = {};
+void Ruler::UpdateRuler(bool dirty) {
+    if (dirty)
+        m_cache = {};
     update();
 }
 

@@ -45,8 +45,9 @@ public:
     Ruler(Qt::Orientation orientation, Assistant& assistant, ImageWindow* window);
 
     void RetranslateActions();
-    /// Has the scale painted anew.
-    void UpdateRuler();
+    /// Repaints the ruler; with `dirty` its scale is painted anew, else only the marker moves and a scale already out
+    /// of date stays so.
+    void UpdateRuler(bool dirty);
     /// Moves only the marker; 0 along the ruler's axis hides it.
     void SetMouse(const IPoint& global);
 

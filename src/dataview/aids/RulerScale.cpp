@@ -60,14 +60,20 @@ public:
         }
     }
 
-    /// The pixel of a position along the ruler. Steps of any length may put ticks far beyond it, where they are only
-    /// clipped: they are kept within a range in which the painter's sums cannot overflow.
-    static int placeOf(double position) {
-        constexpr double farOff = 1 << 24;
-        return roundTo(std::clamp(position, -farOff, farOff));
-    }
+    /// The pixel of a numbered tick: its place's fraction is dropped.
+    static int stepPlaceOf(double position) { return truncateTo(withinReach(position)); }
+
+    /// The pixel nearest to a smaller tick's place.
+    static int placeOf(double position) { return roundTo(withinReach(position)); }
 
 private:
+    /// Steps of any length may put ticks far beyond the ruler, where they are only clipped: they are kept within a
+    /// range in which the painter's sums cannot overflow.
+    static double withinReach(double position) {
+        constexpr double farOff = 1 << 24;
+        return std::clamp(position, -farOff, farOff);
+    }
+
     void PaintTick(int at, int length) {
         m_painter.drawLine(toQt(oriented(m_scale.axis, IPoint{at, m_scale.thickness - length})),
                            toQt(oriented(m_scale.axis, IPoint{at, m_scale.thickness - 1})));
@@ -145,7 +151,7 @@ void PaintRulerScale(QPainter& painter, const RulerScale& scale, const GPU::Fast
     const double base = zoom * scale.origin + image.left;
     const auto at = [&](std::int64_t index) { return base + double(index) * major + 1; };
     for (auto index = -(truncateTo<std::int64_t>(base / major) + 1); at(index) < length + 1; ++index)
-        ticks.PaintStep(TickPainter::placeOf(offset + at(index)), major, steps, index * steps.step);
+        ticks.PaintStep(TickPainter::stepPlaceOf(offset + at(index)), major, steps, index * steps.step);
     painter.setClipping(false);
 }
 

@@ -19,6 +19,8 @@ public:
                       unsigned long time) override;
 
 private:
+    /// Any button ends the placement where the cross-hair stands.
+    bool TakesButton(Qt::MouseButton) const override { return true; }
     std::vector<DPoint> LinesThrough(const DPoint& pos, const DSize& paneSize) const override;
     void OnDrop(const DPoint& imagePoint, bool insidePane) override;
 };

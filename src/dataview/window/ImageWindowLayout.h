@@ -53,6 +53,8 @@ public:
     /// The title is a key of the context "ImageWindow".
     void SetSplitTitles(eSplitIndex index, const QString& title);
     void RetranslateTabs();
+    /// Puts each pane's title in its outer corner.
+    void UpdateTitlesAligment();
 
     // The divider. A drag starts at a point of the line, and goes on at points of the window.
     bool SplitterCanDrag() const;

@@ -124,7 +124,7 @@ void ImageWindowLayout::Rearrange() {
     {
         const Quiet quiet(m_view);
         UpdateSplitterLine();
-        UpdateTitles();
+        UpdateTitlesAligment();
         RefreshGeometry();
         m_view.RefreshDefferedImageTransform();
     }
@@ -172,15 +172,26 @@ void ImageWindowLayout::UpdateTitles() {
         FastViewport* pane = m_view.Viewport(index);
         if (!pane)
             continue;
-        if (!IsNeedTitles()) {
-            pane->SetTitle({});
+        pane->SetTitle(IsNeedTitles() ? Tab(index)->text() : QString());
+    }
+    UpdateTitlesAligment();
+}
+
+// A pane places its title again on each paint, so only a change of corner is passed on.
+void ImageWindowLayout::UpdateTitlesAligment() {
+    if (!IsNeedTitles())
+        return;
+    for (eSplitIndex index : splitIndices) {
+        FastViewport* pane = m_view.Viewport(index);
+        if (!pane)
             continue;
-        }
         TitleScheme scheme;
         pane->GetTitleScheme(scheme);
-        scheme.alignment = titleCorner(index == m_view.FirstIndex(), m_view.IsStacked());
+        const Qt::Alignment corner = titleCorner(index == m_view.FirstIndex(), m_view.IsStacked());
+        if (scheme.alignment == corner)
+            continue;
+        scheme.alignment = corner;
         pane->SetTitleScheme(scheme);
-        pane->SetTitle(Tab(index)->text());
     }
 }
 
