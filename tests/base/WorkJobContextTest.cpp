@@ -55,15 +55,22 @@ TEST(WorkJobContext, NeitherHangsNorLosesAJob) {
         adder.WaitEndProcessing();
         ASSERT_EQ(adder.sum, 0);
 
+        // A job that the worker has taken is dropped when the context is disabled before it runs, so each
+        // disabling here comes after the jobs that must be run have ended.
         adder.SetEnableJobContext(true);
         adder.add(2);
+        adder.WaitEndProcessing();
+        ASSERT_EQ(adder.sum, 3);
         adder.SetEnableJobContext(false);
         adder.add(4);
+        adder.WaitEndProcessing();
+        ASSERT_EQ(adder.sum, 3);
         adder.SetEnableJobContext(true);
         adder.WaitEndProcessing();
         ASSERT_EQ(adder.sum, 7);
 
-        adder.add(8);
+        adder.SetEnableJobContext(false);
+        adder.add(8); // kept through the stop and taken by the restarted worker
         adder.StopJobContext();
         ASSERT_FALSE(adder.JobInProcessing());
         adder.start(true);
