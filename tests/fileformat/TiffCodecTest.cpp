@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <random>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 
@@ -39,6 +41,12 @@ QByteArray lzw(std::initializer_list<int> codes, bool oldStyle = false) {
         digits += word;
     }
     return oldStyle ? mirrored(bitString(digits)) : bitString(digits);
+}
+
+TiffDirectory directoryOfWidth(quint32 width) {
+    TiffDirectory directory;
+    directory.width = width;
+    return directory;
 }
 
 TEST(HuffmanTrees, AssignCanonicalCodesAndRefuseTooMany) {
@@ -95,6 +103,26 @@ TEST(LzwEncoding, TheRatioScalesTheOutputDownFromEightMebibytes) {
     };
     for (const auto& [bytesIn, bitsOut, ratio] : cases)
         EXPECT_EQ(Document::FileFormat::Codecs::LzwEncoder::compressionRatio(bytesIn, bitsOut), ratio) << bytesIn;
+}
+
+// The reader's table grows with the last code before the end code too, and may widen the end code with it.
+TEST(LzwEncoding, TheEndCodeHasTheWidthThatTheReaderHasReached) {
+    std::mt19937 random(7);
+    std::vector<uchar> bytes(2100);
+    std::ranges::generate(bytes, [&] { return uchar(random()); });
+    for (std::size_t length = 1; length <= bytes.size(); ++length) {
+        Document::FileFormat::Codecs::LzwEncoder encoder;
+        encoder.write({bytes.data(), length});
+        encoder.finish();
+        MemoryReadWrite io(bigEndian, QByteArray(reinterpret_cast<const char*>(encoder.output.data()),
+                                                 qsizetype(encoder.output.size())));
+        Document::FileFormat::Codecs::LzwDecoder decoder(io);
+        std::vector<uchar> back(length + 1, 1);
+        ASSERT_NO_THROW(decoder.read(back)) << length;
+        EXPECT_EQ(back.back(), 0) << length;
+        back.pop_back();
+        ASSERT_EQ(back, std::vector(bytes.begin(), bytes.begin() + qsizetype(length))) << length;
+    }
 }
 
 TEST_F(TiffCodecs, LzwInBothBitOrders) {
@@ -197,11 +225,27 @@ TEST_F(TiffCodecs, SgiLog) {
     EXPECT_TRUE(b > r && b > g);
 }
 
+// A strip is handed over a row at a time and a tile whole, and a tile is read with one call: its runs cross its rows.
+TEST(TiffPackBits, PacksTheBytesOfEachCallAsOne) {
+    MemoryReadWrite io(littleEndian);
+    const TiffDirectory directory = directoryOfWidth(4);
+    Codecs::TiffPackBitsCodec packBits(directory, &io);
+    const uchar rows[] = "aaaaaaaabcd";
+    packBits.EncodeRow(rows, 8);
+    packBits.EncodeRow(rows + 7, 4);
+    EXPECT_EQ(io.Bytes(), hex("F961 03616263 64"));
+
+    ASSERT_TRUE(io.Seek(0));
+    uchar back[12] = {};
+    EXPECT_EQ(packBits.DecodeRow(back, 8), 8);
+    EXPECT_EQ(packBits.DecodeRow(back + 8, 4), 4);
+    EXPECT_EQ(QByteArrayView(back, 12), "aaaaaaaaabcd");
+}
+
 TEST(TiffDeflate, TheDeviceStandsAfterTheCodedBytes) {
     const QByteArray stream = qCompress("abcdefgh").mid(4), tail(100, 'x');
     MemoryReadWrite io(littleEndian, stream + tail);
-    TiffDirectory directory;
-    directory.width = 4;
+    const TiffDirectory directory = directoryOfWidth(4);
     Codecs::TiffZipCodec zip(directory, &io);
     uchar row[4] = {};
     EXPECT_EQ(zip.DecodeRow(row, 4), 4);
@@ -221,8 +265,7 @@ TEST(TiffDeflate, TheDeviceStandsAfterTheCodedBytes) {
 // zlib answers a call that can do nothing, such as a write of no bytes after others, with Z_BUF_ERROR: no failure.
 TEST(TiffDeflate, ARowOfNoBytesLeavesTheStreamWhole) {
     MemoryReadWrite io(littleEndian);
-    TiffDirectory directory;
-    directory.width = 3;
+    const TiffDirectory directory = directoryOfWidth(3);
     Codecs::TiffZipCodec zip(directory, &io);
     const uchar rows[] = "abcdef";
     EXPECT_NO_THROW(zip.EncodeRow(rows, 3));
