@@ -415,6 +415,7 @@ TEST_F(TiffCodecs, JpegRestartsTwelveBitsAndTheOldStyle) {
           "FFC00001 08 0001 0009 01 011100", "FFC00008 08 0001 0009 01"})
         EXPECT_EQ(refusal(image(8, jpegStream(frame, tenAndTwenty))), "Damaged file!") << frame;
     EXPECT_EQ(refusal(image(8, jpegStream(sound, tenAndTwenty, dcTable.chopped(1) + char(17)))), "Damaged file!");
+    // A stream that ends before its picture would go on into what follows it, where zeros are sound blocks.
     EXPECT_EQ(refusal(image(8, jpegStream(sound, {}) + QByteArray(9, 0))), "Read error!");
 }
 
