@@ -225,21 +225,20 @@ TEST_F(TiffCodecs, SgiLog) {
     EXPECT_TRUE(b > r && b > g);
 }
 
-// A strip is handed over a row at a time and a tile whole, and a tile is read with one call: its runs cross its rows.
-TEST(TiffPackBits, PacksTheBytesOfEachCallAsOne) {
+// TIFF packs each row by itself, so that a reader may unpack a tile a row at a time: no run crosses a row's end.
+TEST(TiffPackBits, ATileHandedOverWholeIsPackedRowByRow) {
     MemoryReadWrite io(littleEndian);
-    const TiffDirectory directory = directoryOfWidth(4);
+    TiffDirectory directory = directoryOfWidth(4);
+    directory.bitsPerSample = 8;
     Codecs::TiffPackBitsCodec packBits(directory, &io);
-    const uchar rows[] = "aaaaaaaabcd";
-    packBits.EncodeRow(rows, 8);
-    packBits.EncodeRow(rows + 7, 4);
-    EXPECT_EQ(io.Bytes(), hex("F961 03616263 64"));
+    const uchar tile[] = "aaaaaaaa";
+    EXPECT_EQ(packBits.EncodeRow(tile, 8), 4);
+    EXPECT_EQ(io.Bytes(), hex("FD61 FD61"));
 
     ASSERT_TRUE(io.Seek(0));
-    uchar back[12] = {};
+    uchar back[8] = {};
     EXPECT_EQ(packBits.DecodeRow(back, 8), 8);
-    EXPECT_EQ(packBits.DecodeRow(back + 8, 4), 4);
-    EXPECT_EQ(QByteArrayView(back, 12), "aaaaaaaaabcd");
+    EXPECT_EQ(QByteArrayView(back, 8), "aaaaaaaa");
 }
 
 TEST(TiffDeflate, TheDeviceStandsAfterTheCodedBytes) {

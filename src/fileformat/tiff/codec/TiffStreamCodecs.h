@@ -15,9 +15,13 @@ public:
 
     int DecodeRow(uchar* row, int count) override { return m_packBits.DecodeRow(row, count); }
 
-    /// Packs the bytes of one call: the writer hands over a row of a strip, or a whole tile, whose runs then cross its
-    /// rows, as a tile is read with one call.
-    int EncodeRow(const uchar* rows, int count) override { return m_packBits.EncodeRow(rows, count); }
+    /// Packs each row of a tile by itself, as readers may expect.
+    int EncodeRow(const uchar* rows, int count) override {
+        int written = 0;
+        for (int done = 0; done < count; done += m_rowBytes)
+            written += m_packBits.EncodeRow(rows + done, std::min(m_rowBytes, count - done));
+        return written;
+    }
 
 private:
     PackBitsCodec m_packBits{m_io};
