@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <random>
+
 using namespace Nirax;
 using namespace Nirax::Test;
 
@@ -39,6 +41,12 @@ QByteArray lzw(std::initializer_list<int> codes, bool oldStyle = false) {
         digits += word;
     }
     return oldStyle ? mirrored(bitString(digits)) : bitString(digits);
+}
+
+TiffDirectory directoryOfWidth(quint32 width) {
+    TiffDirectory directory;
+    directory.width = width;
+    return directory;
 }
 
 TEST(HuffmanTrees, AssignCanonicalCodesAndRefuseTooMany) {
@@ -95,6 +103,26 @@ TEST(LzwEncoding, TheRatioScalesTheOutputDownFromEightMebibytes) {
     };
     for (const auto& [bytesIn, bitsOut, ratio] : cases)
         EXPECT_EQ(Document::FileFormat::Codecs::LzwEncoder::compressionRatio(bytesIn, bitsOut), ratio) << bytesIn;
+}
+
+// The reader's table grows with the last code before the end code too, and may widen the end code with it.
+TEST(LzwEncoding, TheEndCodeHasTheWidthThatTheReaderHasReached) {
+    std::mt19937 random(7);
+    std::vector<uchar> bytes(2100);
+    std::ranges::generate(bytes, [&] { return uchar(random()); });
+    for (std::size_t length = 1; length <= bytes.size(); ++length) {
+        Document::FileFormat::Codecs::LzwEncoder encoder;
+        encoder.write({bytes.data(), length});
+        encoder.finish();
+        MemoryReadWrite io(bigEndian, QByteArray(reinterpret_cast<const char*>(encoder.output.data()),
+                                                 qsizetype(encoder.output.size())));
+        Document::FileFormat::Codecs::LzwDecoder decoder(io);
+        std::vector<uchar> back(length + 1, 1);
+        ASSERT_NO_THROW(decoder.read(back)) << length;
+        EXPECT_EQ(back.back(), 0) << length;
+        back.pop_back();
+        ASSERT_EQ(back, std::vector(bytes.begin(), bytes.begin() + qsizetype(length))) << length;
+    }
 }
 
 TEST_F(TiffCodecs, LzwInBothBitOrders) {
@@ -197,11 +225,26 @@ TEST_F(TiffCodecs, SgiLog) {
     EXPECT_TRUE(b > r && b > g);
 }
 
+// TIFF packs each row by itself, so that a reader may unpack a tile a row at a time: no run crosses a row's end.
+TEST(TiffPackBits, ATileHandedOverWholeIsPackedRowByRow) {
+    MemoryReadWrite io(littleEndian);
+    TiffDirectory directory = directoryOfWidth(4);
+    directory.bitsPerSample = 8;
+    Codecs::TiffPackBitsCodec packBits(directory, &io);
+    const uchar tile[] = "aaaaaaaa";
+    EXPECT_EQ(packBits.EncodeRow(tile, 8), 4);
+    EXPECT_EQ(io.Bytes(), hex("FD61 FD61"));
+
+    ASSERT_TRUE(io.Seek(0));
+    uchar back[8] = {};
+    EXPECT_EQ(packBits.DecodeRow(back, 8), 8);
+    EXPECT_EQ(QByteArrayView(back, 8), "aaaaaaaa");
+}
+
 TEST(TiffDeflate, TheDeviceStandsAfterTheCodedBytes) {
     const QByteArray stream = qCompress("abcdefgh").mid(4), tail(100, 'x');
     MemoryReadWrite io(littleEndian, stream + tail);
-    TiffDirectory directory;
-    directory.width = 4;
+    const TiffDirectory directory = directoryOfWidth(4);
     Codecs::TiffZipCodec zip(directory, &io);
     uchar row[4] = {};
     EXPECT_EQ(zip.DecodeRow(row, 4), 4);
@@ -221,8 +264,7 @@ TEST(TiffDeflate, TheDeviceStandsAfterTheCodedBytes) {
 // zlib answers a call that can do nothing, such as a write of no bytes after others, with Z_BUF_ERROR: no failure.
 TEST(TiffDeflate, ARowOfNoBytesLeavesTheStreamWhole) {
     MemoryReadWrite io(littleEndian);
-    TiffDirectory directory;
-    directory.width = 3;
+    const TiffDirectory directory = directoryOfWidth(3);
     Codecs::TiffZipCodec zip(directory, &io);
     const uchar rows[] = "abcdef";
     EXPECT_NO_THROW(zip.EncodeRow(rows, 3));
@@ -372,6 +414,7 @@ TEST_F(TiffCodecs, JpegRestartsTwelveBitsAndTheOldStyle) {
           "FFC00001 08 0001 0009 01 011100", "FFC00008 08 0001 0009 01"})
         EXPECT_EQ(refusal(image(8, jpegStream(frame, tenAndTwenty))), "Damaged file!") << frame;
     EXPECT_EQ(refusal(image(8, jpegStream(sound, tenAndTwenty, dcTable.chopped(1) + char(17)))), "Damaged file!");
+    // A stream that ends before its picture would go on into what follows it, where zeros are sound blocks.
     EXPECT_EQ(refusal(image(8, jpegStream(sound, {}) + QByteArray(9, 0))), "Read error!");
 }
 

@@ -563,6 +563,9 @@ TEST_F(TiffLayout, ChoosesAmongTheImagesOfAFile) {
     QImage thumbnail;
     ASSERT_TRUE(format.LoadThumbnail(&withJpeg.buffer, thumbnail, 8, nullptr));
     EXPECT_EQ(qGray(thumbnail.pixel(0, 0)), 0);
+    MemoryDevice shortLength(
+        tiffFile({uniform(60, 30, 99, 0), embedded.with({{Tag::JpegStreamLength, {2}}})}, false, jpeg));
+    EXPECT_EQ(format.GetThumbnailSizes(&shortLength.buffer), (std::list<ISize>{{60, 30}, {8, 4}}));
 
     for (const ISize size : {ISize(60, 30), ISize(40, 20)}) {
         SharedPtr<DataChannel> mask(new DataChannel(size, ChannelType::UInt8));

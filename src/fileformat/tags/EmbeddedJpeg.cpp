@@ -9,8 +9,10 @@ namespace Nirax::Document::FileFormat {
 namespace {
 
 /// Calls `use` with a reader that has read the stream's header.
-auto withJpeg(BaseReadWrite& file, const PContainerNode& directory, auto use) {
-    const QByteArray copy = directory.GetDataNode(thumbnailNodeName).GetValue().toByteArray();
+auto withJpeg(BaseReadWrite& file, const PContainerNode& directory, JpegSource source, auto use) {
+    const QByteArray copy = source == JpegSource::CopyFirst
+                                ? directory.GetDataNode(thumbnailNodeName).GetValue().toByteArray()
+                                : QByteArray();
     MemoryReadWrite memory(bigEndian, copy);
     JpegFileStruct jpeg(copy.isEmpty() ? &file : &memory, copy.isEmpty() ? embeddedJpegOffset(directory) : 0);
     jpeg.ReadHeader(false, false);
@@ -31,11 +33,11 @@ unsigned embeddedJpegOffset(const PContainerNode& directory) {
     return (absolute.isValid() ? absolute : pointer.GetValue()).toUInt();
 }
 
-std::optional<ISize> embeddedJpegSize(BaseReadWrite& file, const PContainerNode& directory) {
+std::optional<ISize> embeddedJpegSize(BaseReadWrite& file, const PContainerNode& directory, JpegSource source) {
     if (!hasEmbeddedJpeg(directory))
         return std::nullopt;
     try {
-        const ISize size = withJpeg(file, directory,
+        const ISize size = withJpeg(file, directory, source,
                                     [](JpegFileStruct& jpeg) { return ISize(int(jpeg.Width()), int(jpeg.Height())); });
         return size.area() > 0 ? std::optional(size) : std::nullopt;
     } catch (const FileFormatError&) {
@@ -45,7 +47,7 @@ std::optional<ISize> embeddedJpegSize(BaseReadWrite& file, const PContainerNode&
 
 void readEmbeddedJpeg(BaseReadWrite& file, const PContainerNode& directory, PixelPlane& plane, quint16 orientation,
                       ProgressData* progress) {
-    withJpeg(file, directory,
+    withJpeg(file, directory, JpegSource::CopyFirst,
              [&](JpegFileStruct& jpeg) { jpeg.ReadScaledImage(plane, 1, false, orientation, progress); });
 }
 

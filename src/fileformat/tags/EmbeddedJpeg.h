@@ -15,8 +15,12 @@ class PContainerNode;
 bool hasEmbeddedJpeg(const PContainerNode& directory);
 unsigned embeddedJpegOffset(const PContainerNode& directory);
 
+/// Where the stream is read: the copy goes no further than the length that the directory gives.
+enum class JpegSource { CopyFirst, File };
+
 /// Nothing when there is no stream, or its header cannot be read.
-std::optional<ISize> embeddedJpegSize(BaseReadWrite& file, const PContainerNode& directory);
+std::optional<ISize> embeddedJpegSize(BaseReadWrite& file, const PContainerNode& directory,
+                                      JpegSource source = JpegSource::CopyFirst);
 
 /// Decodes at full size and without Alpha, or throws FileFormatError.
 void readEmbeddedJpeg(BaseReadWrite& file, const PContainerNode& directory, PixelPlane& plane, quint16 orientation,

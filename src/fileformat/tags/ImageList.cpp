@@ -26,8 +26,9 @@ unsigned statedKind(const PContainerNode& directory) {
     return 0;
 }
 
+/// The header is read where the file holds the stream, so that a length that stops short of it hides no image.
 std::optional<ImageData> withJpegFacts(ImageData image, BaseReadWrite& file, const PContainerNode& directory) {
-    const std::optional<ISize> size = embeddedJpegSize(file, directory);
+    const std::optional<ISize> size = embeddedJpegSize(file, directory, JpegSource::File);
     if (!size)
         return std::nullopt;
     image.width = unsigned(size->width);

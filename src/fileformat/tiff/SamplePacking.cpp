@@ -84,7 +84,10 @@ void TiffFileStruct::SaveProcessing(const PixelPlane& plane, Codecs::TiffCodec& 
     CountedSteps steps(progress, int((tiled ? chunksInPlane() : height) * formats.size()));
     const auto encodeChunk = [&](Codecs::TiffCodec& encoder, const ChunkPlace& place, std::vector<uchar>& samples) {
         samples.resize(blockBytes);
-        encoder.PreEncodeChunk(ISize(chunk.width, place.rows));
+        if (tiled)
+            encoder.PreEncodeTile(unsigned(chunk.width), unsigned(place.rows));
+        else
+            encoder.PreEncodeStrip(unsigned(place.rows));
         // The part of an edge tile that lies outside the picture is zeros, whichever tile the buffer held before.
         const bool edge = place.corner.x + chunk.width > plane.width() || place.corner.y + place.rows > plane.height();
         for (int y = place.corner.y; y < place.corner.y + place.rows; y += block.height) {

@@ -20,7 +20,8 @@ constexpr uchar reverseBits(uchar byte) {
 }
 
 /// A reader seeks to a chunk, calls Reset(), and asks for a row of a strip or for some rows of a tile. A writer calls
-/// PreEncodeChunk(), hands over the rows, and calls FlushData(). No decoder knows how many bytes its chunk has.
+/// PreEncodeStrip() or PreEncodeTile(), hands over the rows, and calls FlushData(). No decoder knows how many bytes its
+/// chunk has.
 class TiffCodec : public ByteStreamCodec {
 public:
     explicit TiffCodec(TiffFileStruct* file);
@@ -39,7 +40,9 @@ public:
     int EncodeRow(const quint64* row, int count) override { return encodeAsBytes(row, count); }
     int EncodeRow(const double* row, int count) override { return encodeAsBytes(row, count); }
 
-    virtual void PreEncodeChunk(const ISize&) {}
+    /// The rows of the strip that follows: the last strip may have fewer than the directory says.
+    virtual void PreEncodeStrip(unsigned /*rowsPerStrip*/) {}
+    virtual void PreEncodeTile(unsigned /*tileWidth*/, unsigned /*tileLength*/) {}
 
     /// What an encoder's chunks share, for the tag "JPEGTables".
     virtual QByteArray Tables() const { return {}; }

@@ -78,9 +78,9 @@ QByteArray TiffJpegEncoder::Tables() const {
     return stream + markerOf(EOI);
 }
 
-void TiffJpegEncoder::PreEncodeChunk(const ISize& size) {
-    require(std::in_range<quint16>(size.width) && std::in_range<quint16>(size.height), ErrorText::WriteError);
-    WriteJpegHeader(size);
+void TiffJpegEncoder::PreEncodeTile(unsigned tileWidth, unsigned tileLength) {
+    require(std::in_range<quint16>(tileWidth) && std::in_range<quint16>(tileLength), ErrorText::WriteError);
+    WriteJpegHeader(ISize(int(tileWidth), int(tileLength)));
     m_predictors = {};
     m_rowsHeld = m_bitCount = 0;
 }

@@ -14,7 +14,8 @@ public:
 
     using TiffCodec::EncodeRow;
     QByteArray Tables() const override;
-    void PreEncodeChunk(const ISize& size) override;
+    void PreEncodeStrip(unsigned rowsPerStrip) override { PreEncodeTile(unsigned(m_width), rowsPerStrip); }
+    void PreEncodeTile(unsigned tileWidth, unsigned tileLength) override;
     int EncodeRow(const uchar* rows, int count) override;
     int FlushData() override;
 
