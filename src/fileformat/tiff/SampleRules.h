@@ -8,8 +8,12 @@
 #include "fileformat/tiff/SampleLayout.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Nirax::Document::FileFormat {
+
+/// A palette index that is beyond every colour map.
+constexpr std::size_t noEntry = std::numeric_limits<std::size_t>::max();
 
 /// Up to 8 bits widen to 8, up to 16 to 16, both rounding down; more become floats. Signed samples count as unsigned.
 template <class View>
@@ -22,7 +26,7 @@ struct IntegerSamples {
 
     static Raw raw(const void* row, std::size_t i) { return View(row)[i]; }
     static Raw accumulate(Raw sum, const void* row, std::size_t i) { return (sum + raw(row, i)) & maxValue; }
-    static quint16 toIndex(Raw value) { return quint16(value); }
+    static std::size_t toIndex(Raw value) { return quint16(value); }
 
     static Target toTarget(Raw value, bool labAxis, const SampleRoute&) {
         if constexpr (std::is_integral_v<Target>) {
@@ -47,8 +51,13 @@ struct RealSamples {
     static Raw raw(const void* row, std::size_t i) { return Raw(decoded(row, i)); }
     static Raw accumulate(Raw sum, const void* row, std::size_t i) { return Raw(float(sum + decoded(row, i))); }
 
-    /// Truncated to a 32-bit integer whose low 16 bits count; a value outside that integer's range names entry 0.
-    static quint16 toIndex(Raw value) { return value >= -0x1p31 && value < 0x1p31 ? quint16(int(value)) : 0; }
+    /// Truncated toward zero and taken modulo 65536, which is exact for any size. A value below 0, an infinity and NaN
+    /// name no entry.
+    static std::size_t toIndex(Raw value) {
+        if (!(value > -1) || std::isinf(value))
+            return noEntry;
+        return std::size_t(std::fmod(value, Raw(0x10000)));
+    }
 
     static float toTarget(Raw raw, bool labAxis, const SampleRoute& route) {
         const auto value = float(raw);
