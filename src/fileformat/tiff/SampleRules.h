@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace Nirax::Document::FileFormat {
 
@@ -86,5 +88,45 @@ private:
         return word >> 15 ? -magnitude : magnitude;
     }
 };
+
+/// The rules of a row view: those of real numbers for the views that give floats.
+template <class View>
+using SamplesOf = std::conditional_t<std::is_floating_point_v<decltype(std::declval<const View&>()[0])>,
+                                     RealSamples<View>, IntegerSamples<View>>;
+
+template <class... Views>
+struct ViewList {};
+
+/// The views of the stored layouts, in the order of SampleLayout::all(). A float view stands before the integer one of
+/// its width, which a directory of float samples would also match.
+using LayoutViews =
+    ViewList<LoadArrayFloat16, LoadArrayFloat24, LoadArrayFloat, LoadArrayDbl, LoadArray1pixel, LoadArray2pixel,
+             LoadArray3pixel, LoadArray4pixel, LoadArray5pixel, LoadArray6pixel, LoadArray7pixel, LoadArray8,
+             LoadArray9pixel, LoadArray10pixel, LoadArray11pixel, LoadArray12pixel, LoadArray13pixel, LoadArray14pixel,
+             LoadArray15pixel, LoadArray16, LoadArray24, LoadArray32, LoadArray64>;
+
+template <class View, class... Views>
+constexpr std::size_t indexIn(ViewList<Views...>) {
+    std::size_t index = 0;
+    (void)((std::is_same_v<View, Views> || (++index, false)) || ...);
+    return index;
+}
+
+/// The layout that `View` reads.
+template <class View>
+const SampleLayout& layoutOfView() {
+    return SampleLayout::all()[indexIn<View>(LayoutViews{})];
+}
+
+template <class... Views>
+void withViewIn(ViewList<Views...>, const SampleLayout& layout, auto call) {
+    std::size_t index = 0;
+    (void)((&layout == &SampleLayout::all()[index++] && (call.template operator()<Views>(), true)) || ...);
+}
+
+/// Calls `call.template operator()<View>()` with the view of `layout`.
+void withViewOf(const SampleLayout& layout, auto call) {
+    withViewIn(LayoutViews{}, layout, call);
+}
 
 } // namespace Nirax::Document::FileFormat
