@@ -190,6 +190,18 @@ TEST(RowCodecs, AnEmptyPngRowWritesNothing) {
     EXPECT_EQ(inflated(alone.Bytes()), QByteArray());
 }
 
+// zlib can make no progress with no bytes once the stream has begun.
+TEST(RowCodecs, AnEmptyZipRowAfterDataIsAnError) {
+    const uchar row[] = {1, 2, 3};
+    MemoryReadWrite plain(littleEndian), predicted(littleEndian);
+    ZipCodec zip(&plain);
+    ZipPredCodec zipPred(&predicted);
+    for (BaseCodec* codec : std::initializer_list<BaseCodec*>{&zip, &zipPred}) {
+        codec->EncodeRow(row, 3);
+        EXPECT_THROW(codec->EncodeRow(row, 0), FileFormatError);
+    }
+}
+
 TEST(RowCodecs, DamagedDataEndsCleanly) {
     uchar row[4] = {};
     MemoryReadWrite runs(littleEndian, hex("80 8105 0301"));

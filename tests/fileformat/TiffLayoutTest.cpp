@@ -4,6 +4,8 @@
 
 #include <QFloat16>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include <sys/resource.h>
@@ -298,21 +300,24 @@ TEST_F(TiffLayout, PalettesExpandWithAlphaInAllLayouts) {
     }
 }
 
-// A stored double is truncated to a 32-bit whole number whose low 16 bits name the entry; beyond that number's range
-// it names entry 0.
+// A stored double is truncated toward zero and taken modulo 65536, however large; one below 0, an infinity and NaN
+// name no entry and are black, as is an index beyond the map.
 TEST_F(TiffLayout, AFloatPaletteIndexIsTheWholeNumberOfTheStoredDouble) {
     constexpr quint32 entries = 16;
     std::vector<quint32> map(3 * entries, 0);
     for (quint32 i = 0; i < entries; ++i)
         map[i] = (i + 1) * 4096;
-    const double stored[] = {7.99999999999, 3.5, -1.0, 2147483647.5, 2147483648.0, -2147483649.0};
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const double stored[] = {7.99999999999, 3.5,           -0.5,          -1.0,     2147483647.5, 4294967301.0,
+                             0x1p40 + 9,    -4294967301.0, -2147483649.0, infinity, -infinity,    std::nan("")};
     QByteArray samples;
     for (const double value : stored)
         samples += QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
     const TiffImage image = grayImage(std::size(stored), 1, 64, samples)
                                 .with({{Tag::Photometric, {3}}, {Tag::SampleFormat, {3}}, {Tag::ColorMap, map}});
-    const auto red = [](quint32 entry) { return entry < entries ? float(entry + 1) * 4096 / 65535 : 0.0f; };
-    EXPECT_EQ(decoded<float>(image, Channel::Red), (Floats{red(7), red(3), red(65535), red(65535), red(0), red(0)}));
+    const auto red = [](quint32 entry) { return float(entry + 1) * 4096 / 65535; };
+    EXPECT_EQ(decoded<float>(image, Channel::Red),
+              (Floats{red(7), red(3), red(0), 0, 0, red(5), red(9), 0, 0, 0, 0, 0}));
 }
 
 TEST_F(TiffLayout, BrokenDirectoriesAreRefused) {

@@ -3,6 +3,7 @@
 #include "datastorage/resample/Filters.h"
 #include "datastorage/resample/SampleBlock.h"
 
+#include <new>
 #include <vector>
 
 namespace Nirax::DataStorage::Private {
@@ -172,6 +173,9 @@ T interpolate(const SampleBlock<T>& block, const BlockTaps<Filter>& column, cons
 
 template <class Filter, class T>
 void weighNeighbours(const ScaleJob& job) {
+    // Weight tables for a target rectangle of negative width or height cannot be allocated.
+    if (job.targetRect.width() < 0 || job.targetRect.height() < 0)
+        throw std::bad_array_new_length();
     const IRect written = job.targetRect & job.target.rect();
     if (written.isEmpty())
         return;

@@ -94,9 +94,9 @@ int ZlibStream::pumpOut(int flush) {
     do {
         m_stream->next_out = m_coded.data();
         m_stream->avail_out = uInt(m_coded.size());
-        // Z_BUF_ERROR only says that the call could do nothing, as for a write of no bytes: no failure.
+        // A write that zlib can make no progress with, as one of no bytes after others, fails with Z_BUF_ERROR.
         result = deflate(m_stream.get(), flush);
-        if (result == Z_STREAM_ERROR)
+        if (result != Z_OK && result != Z_STREAM_END)
             fail();
         if (const qint64 produced = std::ssize(m_coded) - m_stream->avail_out; produced > 0)
             written += int(m_io->WriteBuffer(m_coded.data(), produced));

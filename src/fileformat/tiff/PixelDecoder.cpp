@@ -28,8 +28,8 @@ struct KeptSample {
     ChannelSet channels;
 };
 
-std::vector<KeptSample> keptSamples(const TiffDirectory& image) {
-    const ChannelSet colors = ChannelSet::standardChannels(image.GetColorSpace(), false);
+std::vector<KeptSample> keptSamples(const TiffDirectory& image, ColorSpace space) {
+    const ChannelSet colors = ChannelSet::standardChannels(space, false);
     std::vector<KeptSample> samples;
     if (image.photometric == TiffPhotometric::Palette) {
         samples.push_back({SampleRole::PaletteIndex, colors});
@@ -71,8 +71,8 @@ Pass passFor(const TiffDirectory& image, std::span<const KeptSample> samples, st
     return pass;
 }
 
-std::vector<Pass> passesFor(const TiffDirectory& image, ChannelType type, bool* clipped) {
-    const std::vector<KeptSample> samples = keptSamples(image);
+std::vector<Pass> passesFor(const TiffDirectory& image, ColorSpace space, ChannelType type, bool* clipped) {
+    const std::vector<KeptSample> samples = keptSamples(image, space);
     require(samples.size() <= image.samplesPerPixel && image.samplesPerPixel <= maxSamplesPerPixel,
             ErrorText::ReadError);
     if (image.isChunky())
@@ -301,25 +301,27 @@ private:
 
 } // namespace
 
-bool decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, ProgressData* progress) {
-    const TiffDirectory& image = file.Directory();
-    if (decodeInterchangeStream(image, sinks, progress))
-        return false;
+const SampleLayout& layoutToDecode(const TiffDirectory& image) {
     require(image.GetColorSpace() != ColorSpace::None, ErrorText::UnsupportedColorSpace);
     const SampleLayout* layout = SampleLayout::of(image);
     require(layout, QT_TRANSLATE_NOOP("FileFormat", "Unsupported bit depth!"));
+    return *layout;
+}
+
+bool decodePixels(TiffFileStruct& file, ColorSpace space, const SampleLayout& layout, std::span<const PixelSink> sinks,
+                  ProgressData* progress) {
+    const TiffDirectory& image = file.Directory();
     bool clipped = false;
-    const std::vector<Pass> passes = passesFor(image, layout->targetType, &clipped);
+    const std::vector<Pass> passes = passesFor(image, space, layout.targetType, &clipped);
     validate(image, std::ssize(passes), file.Size());
     file.SetCodec();
 
     for (const PixelSink& sink : sinks) {
         const ISize size = reducedSize(ISize(int(image.width), int(image.height)), Walker::stepOf(sink));
-        PixelPlane(ChannelSet::standardChannels(image.GetColorSpace(), true), layout->targetType, size)
-            .swap(*sink.plane);
+        PixelPlane(ChannelSet::standardChannels(space, true), layout.targetType, size).swap(*sink.plane);
     }
     const DataStorage::ProgressDataIsolation isolation(progress);
-    Walker(file, *layout, sinks, progress).walk(passes);
+    Walker(file, layout, sinks, progress).walk(passes);
     for (const PixelSink& sink : sinks) {
         if (!image.hasAlpha())
             makeOpaque(*sink.plane);

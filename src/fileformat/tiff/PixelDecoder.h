@@ -9,6 +9,8 @@
 namespace Nirax::Document::FileFormat {
 
 class TiffFileStruct;
+struct SampleLayout;
+struct TiffDirectory;
 
 /// A plane that receives the pixels whose coordinates are both multiples of the step.
 struct PixelSink {
@@ -16,9 +18,14 @@ struct PixelSink {
     unsigned step;
 };
 
-/// Decodes the current directory, as stored, into new planes with Alpha, and with straight colours. The first sink's
-/// step divides the others'. True when float samples outside their range were clipped. Throws FileFormatError: for a
-/// directory that cannot be right, before anything is allocated.
-bool decodePixels(TiffFileStruct& file, std::span<const PixelSink> sinks, ProgressData* progress);
+/// How the current directory's samples are stored. Throws FileFormatError for a colour space or a sample width that
+/// is not read.
+const SampleLayout& layoutToDecode(const TiffDirectory& image);
+
+/// Decodes the current directory, as stored in `layout`, into new planes of the colour space with Alpha, and with
+/// straight colours. The first sink's step divides the others'. True when float samples outside their range were
+/// clipped. Throws FileFormatError: for a directory that cannot be right, before anything is allocated.
+bool decodePixels(TiffFileStruct& file, ColorSpace space, const SampleLayout& layout, std::span<const PixelSink> sinks,
+                  ProgressData* progress);
 
 } // namespace Nirax::Document::FileFormat

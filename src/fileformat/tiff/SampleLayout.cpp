@@ -3,6 +3,8 @@
 #include "fileformat/tiff/SampleRules.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
+#include <array>
+
 namespace Nirax::Document::FileFormat {
 namespace {
 
@@ -68,23 +70,18 @@ constexpr SampleLayout layoutOf{Rule::bits, std::is_floating_point_v<typename Ru
                                 DataStorage::channelTypeOf<typename Rule::Target>, readBlock<typename Rule::Element>,
                                 unpackRow<Rule>};
 
-template <class View>
-constexpr SampleLayout integer = layoutOf<IntegerSamples<View>>;
+template <class... Views>
+constexpr std::array<SampleLayout, sizeof...(Views)> layoutsOf(ViewList<Views...>) {
+    return {layoutOf<SamplesOf<Views>>...};
+}
 
-template <class View>
-constexpr SampleLayout real = layoutOf<RealSamples<View>>;
-
-// A float layout stands before the integer one of its width.
-constexpr SampleLayout layouts[] = {
-    real<LoadArrayFloat16>,    real<LoadArrayFloat24>,    real<LoadArrayFloat>,      real<LoadArrayDbl>,
-    integer<LoadArray1pixel>,  integer<LoadArray2pixel>,  integer<LoadArray3pixel>,  integer<LoadArray4pixel>,
-    integer<LoadArray5pixel>,  integer<LoadArray6pixel>,  integer<LoadArray7pixel>,  integer<LoadArray8>,
-    integer<LoadArray9pixel>,  integer<LoadArray10pixel>, integer<LoadArray11pixel>, integer<LoadArray12pixel>,
-    integer<LoadArray13pixel>, integer<LoadArray14pixel>, integer<LoadArray15pixel>, integer<LoadArray16>,
-    integer<LoadArray24>,      integer<LoadArray32>,      integer<LoadArray64>,
-};
+constexpr auto layouts = layoutsOf(LayoutViews{});
 
 } // namespace
+
+std::span<const SampleLayout> SampleLayout::all() {
+    return layouts;
+}
 
 const SampleLayout* SampleLayout::of(const TiffDirectory& directory) {
     for (const SampleLayout& layout : layouts)

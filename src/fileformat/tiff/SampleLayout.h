@@ -34,6 +34,8 @@ struct SampleRoute {
 struct SampleLayout {
     /// Null when samples of that width are not read.
     static const SampleLayout* of(const TiffDirectory& directory);
+    /// Every layout, in the order of LayoutViews.
+    static std::span<const SampleLayout> all();
 
     unsigned bits;
     bool real;

@@ -8,8 +8,14 @@
 #include "fileformat/tiff/SampleLayout.h"
 
 #include <cmath>
+#include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace Nirax::Document::FileFormat {
+
+/// A palette index that is beyond every colour map.
+constexpr std::size_t noEntry = std::numeric_limits<std::size_t>::max();
 
 /// Up to 8 bits widen to 8, up to 16 to 16, both rounding down; more become floats. Signed samples count as unsigned.
 template <class View>
@@ -22,7 +28,7 @@ struct IntegerSamples {
 
     static Raw raw(const void* row, std::size_t i) { return View(row)[i]; }
     static Raw accumulate(Raw sum, const void* row, std::size_t i) { return (sum + raw(row, i)) & maxValue; }
-    static quint16 toIndex(Raw value) { return quint16(value); }
+    static std::size_t toIndex(Raw value) { return quint16(value); }
 
     static Target toTarget(Raw value, bool labAxis, const SampleRoute&) {
         if constexpr (std::is_integral_v<Target>) {
@@ -47,8 +53,13 @@ struct RealSamples {
     static Raw raw(const void* row, std::size_t i) { return Raw(decoded(row, i)); }
     static Raw accumulate(Raw sum, const void* row, std::size_t i) { return Raw(float(sum + decoded(row, i))); }
 
-    /// Truncated to a 32-bit integer whose low 16 bits count; a value outside that integer's range names entry 0.
-    static quint16 toIndex(Raw value) { return value >= -0x1p31 && value < 0x1p31 ? quint16(int(value)) : 0; }
+    /// Truncated toward zero and taken modulo 65536, which is exact for any size. A value below 0, an infinity and NaN
+    /// name no entry.
+    static std::size_t toIndex(Raw value) {
+        if (!(value > -1) || std::isinf(value))
+            return noEntry;
+        return std::size_t(std::fmod(value, Raw(0x10000)));
+    }
 
     static float toTarget(Raw raw, bool labAxis, const SampleRoute& route) {
         const auto value = float(raw);
@@ -77,5 +88,45 @@ private:
         return word >> 15 ? -magnitude : magnitude;
     }
 };
+
+/// The rules of a row view: those of real numbers for the views that give floats.
+template <class View>
+using SamplesOf = std::conditional_t<std::is_floating_point_v<decltype(std::declval<const View&>()[0])>,
+                                     RealSamples<View>, IntegerSamples<View>>;
+
+template <class... Views>
+struct ViewList {};
+
+/// The views of the stored layouts, in the order of SampleLayout::all(). A float view stands before the integer one of
+/// its width, which a directory of float samples would also match.
+using LayoutViews =
+    ViewList<LoadArrayFloat16, LoadArrayFloat24, LoadArrayFloat, LoadArrayDbl, LoadArray1pixel, LoadArray2pixel,
+             LoadArray3pixel, LoadArray4pixel, LoadArray5pixel, LoadArray6pixel, LoadArray7pixel, LoadArray8,
+             LoadArray9pixel, LoadArray10pixel, LoadArray11pixel, LoadArray12pixel, LoadArray13pixel, LoadArray14pixel,
+             LoadArray15pixel, LoadArray16, LoadArray24, LoadArray32, LoadArray64>;
+
+template <class View, class... Views>
+constexpr std::size_t indexIn(ViewList<Views...>) {
+    std::size_t index = 0;
+    (void)((std::is_same_v<View, Views> || (++index, false)) || ...);
+    return index;
+}
+
+/// The layout that `View` reads.
+template <class View>
+const SampleLayout& layoutOfView() {
+    return SampleLayout::all()[indexIn<View>(LayoutViews{})];
+}
+
+template <class... Views>
+void withViewIn(ViewList<Views...>, const SampleLayout& layout, auto call) {
+    std::size_t index = 0;
+    (void)((&layout == &SampleLayout::all()[index++] && (call.template operator()<Views>(), true)) || ...);
+}
+
+/// Calls `call.template operator()<View>()` with the view of `layout`.
+void withViewOf(const SampleLayout& layout, auto call) {
+    withViewIn(LayoutViews{}, layout, call);
+}
 
 } // namespace Nirax::Document::FileFormat

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fileformat/tags/TagsFileStruct.h"
+#include "fileformat/tiff/PixelDecoder.h"
 #include "fileformat/tiff/TiffDirectory.h"
 
 #include <functional>
@@ -107,9 +108,15 @@ private:
     bool startChunk();
     bool startRow();
 
-    /// The preview may be null.
-    void Processing(PixelPlane& plane, unsigned reduction, PixelPlane* preview, unsigned previewStep,
+    /// Decodes the current directory, whose samples `Unpacker` reads, into planes of `Target` samples in `space`: the
+    /// picture, and the preview that ReadImage() describes. The planes stay as stored.
+    template <class Unpacker, ChannelType Target>
+    void Processing(ColorSpace space, PixelPlane& image, PixelPlane& preview, unsigned minPreviewSide,
                     ProgressData* progress);
+    /// Has `decode` fill the sinks from the current directory's colour space and layout, unless its picture is a stream
+    /// of its own, and then turns them upright.
+    using Decode = std::function<void(ColorSpace space, const SampleLayout& layout)>;
+    void decodeUpright(std::span<const PixelSink> sinks, ProgressData* progress, const Decode& decode);
     bool decodeThumbnail(const PContainerNode& root, const PContainerNode& image, PixelPlane& plane,
                          unsigned defaultOrientation, ProgressData* progress);
 

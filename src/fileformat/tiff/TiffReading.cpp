@@ -4,7 +4,8 @@
 #include "fileformat/PlaneRows.h"
 #include "fileformat/StandardMetaData.h"
 #include "fileformat/tags/EmbeddedJpeg.h"
-#include "fileformat/tiff/PixelDecoder.h"
+#include "fileformat/tiff/InterchangeStream.h"
+#include "fileformat/tiff/SampleRules.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 
 namespace Nirax::Document::FileFormat {
@@ -37,12 +38,20 @@ std::optional<unsigned> longerSideOf(BaseReadWrite& file, const PContainerNode& 
 
 } // namespace
 
-void TiffFileStruct::Processing(PixelPlane& plane, unsigned reduction, PixelPlane* preview, unsigned previewStep,
+template <class Unpacker, ChannelType Target>
+void TiffFileStruct::Processing(ColorSpace space, PixelPlane& image, PixelPlane& preview, unsigned minPreviewSide,
                                 ProgressData* progress) {
-    std::vector<PixelSink> sinks{{&plane, reduction}};
-    if (preview)
-        sinks.push_back({preview, previewStep});
-    m_clippedSamples = decodePixels(*this, sinks, progress);
+    static_assert(Target == DataStorage::channelTypeOf<typename SamplesOf<Unpacker>::Target>);
+    const auto step = unsigned(reductionFactor(ISize(int(width), int(height)), minPreviewSide));
+    const PixelSink sinks[] = {{&image, 1}, {&preview, step}};
+    m_clippedSamples = decodePixels(*this, space, layoutOfView<Unpacker>(), sinks, progress);
+}
+
+void TiffFileStruct::decodeUpright(std::span<const PixelSink> sinks, ProgressData* progress, const Decode& decode) {
+    if (decodeInterchangeStream(*this, sinks, progress))
+        m_clippedSamples = false;
+    else
+        decode(GetColorSpace(), layoutToDecode(*this));
     for (const PixelSink& sink : sinks)
         Rotate(*sink.plane, quint16(orientation));
 }
@@ -50,11 +59,20 @@ void TiffFileStruct::Processing(PixelPlane& plane, unsigned reduction, PixelPlan
 void TiffFileStruct::ReadImage(PixelPlane& plane, PixelPlane& preview, unsigned minPreviewSide,
                                ProgressData* progress) {
     const int step = reductionFactor(ISize(int(width), int(height)), minPreviewSide);
-    Processing(plane, 1, &preview, unsigned(step), progress);
+    const PixelSink sinks[] = {{&plane, 1}, {&preview, unsigned(step)}};
+    decodeUpright(sinks, progress, [&](ColorSpace space, const SampleLayout& layout) {
+        withViewOf(layout, [&]<class View>() {
+            constexpr ChannelType target = DataStorage::channelTypeOf<typename SamplesOf<View>::Target>;
+            Processing<View, target>(space, plane, preview, minPreviewSide, progress);
+        });
+    });
 }
 
 void TiffFileStruct::ReadScaledImage(PixelPlane& plane, unsigned reduction, ProgressData* progress) {
-    Processing(plane, reduction, nullptr, 1, progress);
+    const PixelSink sinks[] = {{&plane, reduction}};
+    decodeUpright(sinks, progress, [&](ColorSpace space, const SampleLayout& layout) {
+        m_clippedSamples = decodePixels(*this, space, layout, sinks, progress);
+    });
 }
 
 bool TiffFileStruct::LoadICCProfile(const PContainerNode& root, SmartPtr<cProfile>& profile) {

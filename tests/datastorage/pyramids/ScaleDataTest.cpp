@@ -120,6 +120,15 @@ TEST(ScaleData, AMethodCalledByNameChecksItsOwnContract) {
         EXPECT_EQ(test.byName(test.into, &source, test.targetRect, test.sourceRect), test.result) << &test - cases;
         EXPECT_TRUE(scaleData(test.method, test.into, &source, test.targetRect, test.sourceRect)) << &test - cases;
     }
+    // The weight tables hold an entry for each column and row of the target rectangle, so it cannot be negative.
+    for (const ScalingMethod method : {Bilinear, Bicubic}) {
+        const Method byName = method == Bilinear ? scaleData<Bilinear> : scaleData<Bicubic>;
+        for (const IRect& negative : {IRect{2, 0, 0, 2}, IRect{0, 2, 2, 0}}) {
+            EXPECT_THROW(byName(&target, &source, negative, source.rect()), std::bad_alloc) << int(method);
+            EXPECT_FALSE(byName(&floats, &source, negative, source.rect())) << int(method);
+            EXPECT_TRUE(scaleData(method, &target, &source, negative, source.rect())) << int(method);
+        }
+    }
     EXPECT_EQ(flat<std::uint8_t>(target), Bytes(4));
 }
 
