@@ -153,6 +153,12 @@ public:
     /// The same, taking a number that is outside its range as it is.
     void readTreeAsStored(const ptree& tree, auto& record) const { readTreeWith(tree, record, false); }
 
+    /// Reads one parameter of a tree into the record when its key is one of the table's, taking a number that is
+    /// outside its range as it is; lets several tables share one pass over a tree. Throws the tree's error.
+    void readParamAsStored(FourCharCode key, const ptree& node, auto& record) const {
+        readParamWith(key, node, record, false);
+    }
+
     void writeTree(const auto& record, ptree& tree) const {
         forEach([&](const auto& field) {
             if constexpr (requires { field.hostText; })
@@ -179,19 +185,21 @@ private:
 
     void readTreeWith(const ptree& tree, auto& record, bool bounded) const {
         reset(record);
-        glue_readParams(tree, [&](FourCharCode key, const ptree& node) {
-            forEach([&](auto field) {
-                if (field.key != key)
-                    return;
-                if (!bounded)
-                    unbind(field);
-                decltype(field.encode(record.*field.member)) stored{};
-                if constexpr (requires { field.hostText; })
-                    Detail::readParam(node, stored, field.hostText);
-                else
-                    Detail::readParam(node, stored);
-                record.*field.member = field.decode(stored);
-            });
+        glue_readParams(tree, [&](FourCharCode key, const ptree& node) { readParamWith(key, node, record, bounded); });
+    }
+
+    void readParamWith(FourCharCode key, const ptree& node, auto& record, bool bounded) const {
+        forEach([&](auto field) {
+            if (field.key != key)
+                return;
+            if (!bounded)
+                unbind(field);
+            decltype(field.encode(record.*field.member)) stored{};
+            if constexpr (requires { field.hostText; })
+                Detail::readParam(node, stored, field.hostText);
+            else
+                Detail::readParam(node, stored);
+            record.*field.member = field.decode(stored);
         });
     }
 

@@ -445,6 +445,21 @@ TEST(FrameBlending, PaintsAndCutsThroughAMaskInEverySampleType) {
     }
 }
 
+TEST(FrameBlending, PaintsNoImageWhoseSamplesAreNoColours) {
+    // Palette numbers would take the colour's numbers, and no kernel mixes doubles.
+    const DataChannel mask = channelOf<std::uint16_t>({100, 70}, [](int x, int) { return x < 50 ? 65535 : 32768; });
+    const std::pair<ColorSpace, ChannelType> images[] = {{ColorSpace::Indexed, ChannelType::UInt8},
+                                                         {ColorSpace::RGB, ChannelType::Double}};
+    for (const auto& [space, type] : images) {
+        PixelPlane image(standardChannels(space, false), type, {80, 80});
+        const std::uint64_t third = 3; // The first byte is the palette's number 3.
+        image.channelReadWrite(*image.channelSet(ChannelFilter::Color).begin())->fillRect(image.rect(), &third);
+        const PixelPlane before = image;
+        EXPECT_FALSE(blendColorbyMask(image, mask, Qt::red, mask.rect(), {})) << int(space);
+        EXPECT_EQ(difference(image, before), "") << int(space);
+    }
+}
+
 TEST(FrameBlending, RefusesAnImageThatIsNotRgb) {
     for (ColorSpace space : {ColorSpace::Gray, ColorSpace::CMYK, ColorSpace::Lab}) {
         PixelPlane image(standardChannels(space, true), ChannelType::UInt8, {600, 400});

@@ -285,6 +285,17 @@ TEST_F(PostEffects, AHostExchangesTheChosenStyleAndTheOrder) {
     ASSERT_EQ(lines.size(), 2) << lines.join("").toStdString();
     EXPECT_TRUE(lines[0].contains("No such node") && lines[1].contains("conversion")) << lines.join("").toStdString();
 
+    // A parameter without its code is logged once by each part that reads the tree: the order, the text, the canvas
+    // and the frame.
+    ptree uncoded;
+    ptree value;
+    value.put("v", 5);
+    uncoded.add_child("z", value);
+    PostFramePlugin().loadFrom(uncoded);
+    EXPECT_EQ(CriticalLog::take().size(), 1);
+    PostArtPlugin().loadFrom(uncoded);
+    EXPECT_EQ(CriticalLog::take().size(), 4);
+
     // The values are taken as they come; rendering brings them into their ranges.
     const PostArtOption beyond = exchanged(option, [](ptree& tree) {
         glue_addIntParam(tree, "kCBr"_key, -250);

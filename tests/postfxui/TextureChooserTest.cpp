@@ -3,10 +3,14 @@
 #include "postfx/library/ZipModelTree.h"
 #include "postfxui/library/ArchiveBrowser.h"
 #include "postfxui/library/NiraxZipItem.h"
+#include "support/MouseDriver.h"
 
 #include <QComboBox>
 #include <QListView>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QStyleOption>
+#include <QToolButton>
 
 namespace {
 
@@ -115,6 +119,19 @@ TEST(TextureChooser, ListsFoldersAndReportsOnlyTheUsersChoices) {
     ASSERT_TRUE(chooser.openArchive(nestedLibrary(), "Flat"));
     EXPECT_EQ(itemsOf(combo), QStringList({"Flat", "Custom..."}));
     EXPECT_EQ(chooser.url(), "zipframe://Flat/white.png");
+}
+
+TEST(TextureChooser, ItsOwnPictureIsExplainedByTheTipThatItsOwnerGivesIt) {
+    QMainWindow window;
+    auto* chooser = new NiraxZipItem;
+    chooser->setStatusTip("Texture");
+    window.setCentralWidget(chooser);
+    window.statusBar();
+    window.show();
+    ASSERT_TRUE(comesOnScreen(&window));
+    auto* button = chooser->findChild<QToolButton*>("btnIcoItem");
+    MouseDriver(button).move(fromQt(button->rect().center()));
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Texture");
 }
 
 TEST(TextureChooser, ANameThatTheCataloguesLackKeepsItsLatin1Letters) {

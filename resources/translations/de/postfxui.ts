@@ -7,10 +7,6 @@
         <source>Library</source>
         <translation>Bibliothek</translation>
     </message>
-    <message>
-        <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Eigenes Bild&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Das eigene Bild, das verwendet wird. Klicken Sie darauf, um ein anderes zu wählen.</translation>
-    </message>
 </context>
 <context>
     <name>PostArtUIClass</name>

@@ -7,10 +7,6 @@
         <source>Library</source>
         <translation>Library</translation>
     </message>
-    <message>
-        <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Your Picture&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;The picture of your own that is used. Click it to choose another.</translation>
-    </message>
 </context>
 <context>
     <name>PostArtUIClass</name>

@@ -7,10 +7,6 @@
         <source>Library</source>
         <translation>Biblioteca</translation>
     </message>
-    <message>
-        <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Su imagen&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;La imagen propia que se usa. Haga clic en ella para elegir otra.</translation>
-    </message>
 </context>
 <context>
     <name>PostArtUIClass</name>

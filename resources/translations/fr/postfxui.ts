@@ -7,10 +7,6 @@
         <source>Library</source>
         <translation>Bibliothèque</translation>
     </message>
-    <message>
-        <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Votre image&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;L&apos;image personnelle utilisée. Cliquez dessus pour en choisir une autre.</translation>
-    </message>
 </context>
 <context>
     <name>PostArtUIClass</name>

@@ -7,10 +7,6 @@
         <source>Library</source>
         <translation>Libreria</translation>
     </message>
-    <message>
-        <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;La tua immagine&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;L&apos;immagine tua che viene usata. Fai clic per sceglierne un&apos;altra.</translation>
-    </message>
 </context>
 <context>
     <name>PostArtUIClass</name>

@@ -7,10 +7,6 @@
         <source>Library</source>
         <translation>ライブラリ</translation>
     </message>
-    <message>
-        <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;独自の画像&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;使用している独自の画像です。クリックすると別の画像を選べます。</translation>
-    </message>
 </context>
 <context>
     <name>PostArtUIClass</name>

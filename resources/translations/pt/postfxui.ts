@@ -7,10 +7,6 @@
         <source>Library</source>
         <translation>Biblioteca</translation>
     </message>
-    <message>
-        <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Imagem própria&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;A imagem própria em uso. Clique nela para escolher outra.</translation>
-    </message>
 </context>
 <context>
     <name>PostArtUIClass</name>

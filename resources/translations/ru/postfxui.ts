@@ -7,10 +7,6 @@
         <source>Library</source>
         <translation>Библиотека</translation>
     </message>
-    <message>
-        <source>custom Picture Hint</source>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Своё изображение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Используется ваше собственное изображение. Щёлкните его, чтобы выбрать другое.</translation>
-    </message>
 </context>
 <context>
     <name>PostArtUIClass</name>

@@ -19,8 +19,13 @@ void PostFramePlugin::unloadTo(PostFrameOption& option) const {
 }
 
 void PostFramePlugin::loadFrom(const ptree& tree) {
+    // One pass for all tables, so that a parameter that cannot be read is logged once.
     PostFrameOption option;
-    FrameFields::forEachTable(option, [&](const auto& table, auto& record) { table.readTreeAsStored(tree, record); });
+    FrameFields::forEachTable(option, [](const auto& table, auto& record) { table.reset(record); });
+    glue_readParams(tree, [&](FourCharCode key, const ptree& node) {
+        FrameFields::forEachTable(option,
+                                  [&](const auto& table, auto& record) { table.readParamAsStored(key, node, record); });
+    });
     loadFrom(option);
 }
 

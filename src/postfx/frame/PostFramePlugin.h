@@ -10,7 +10,7 @@ struct PostFramePlugin : PostFrameOption {
     /// A record without a style is empty, and only switches the option off.
     void unloadTo(PostFrameOption& option) const;
 
-    /// Every field takes the tree's value, brought into its range, or else its default.
+    /// Every field takes the tree's value as it is, or else its default.
     void loadFrom(const Nirax::ptree& tree);
     /// Appends the switch and, of a frame that is on, the chosen style and its parameters.
     void unloadTo(Nirax::ptree& tree) const;

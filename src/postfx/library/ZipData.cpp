@@ -128,27 +128,38 @@ QVariant ZipData::zipDataByRole(int index, int role) const {
     case TypeRole: return int(entry.type);
     case ByteArrayRole: {
         const std::lock_guard lock(archiveMutex());
-        return loadByteArray(entry);
+        return readBytes(entry);
     }
     case ImageRole: {
         const std::lock_guard lock(archiveMutex());
-        return loadQImage(entry);
+        unz_file_info info{};
+        return locate(entry, info) ? loadQImage(entry.name.c_str(), info) : QImage();
     }
     case Qt::DecorationRole: return loadThumbnail(entry);
     default: return {};
     }
 }
 
-QByteArray ZipData::loadByteArray(const Entry& entry) const {
+bool ZipData::locate(const Entry& entry, unz_file_info& info) const {
+    if (unzSetOffset64(m_handle.get(), entry.position) == UNZ_OK
+        && unzGetCurrentFileInfo(m_handle.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK)
+        return true;
+    qCritical("zipDataByRole - %s, error opening stream\n", entry.name.c_str());
+    return false;
+}
+
+QByteArray ZipData::readBytes(const Entry& entry) const {
+    unz_file_info info{};
+    return locate(entry, info) ? loadByteArray(info, entry.name.c_str()) : QByteArray();
+}
+
+QByteArray ZipData::loadByteArray(const unz_file_info& info, const char* name) const {
     const auto fail = [&](const char* reason) {
-        qCritical("zipDataByRole - %s, %s\n", entry.name.c_str(), reason);
+        qCritical("zipDataByRole - %s, %s\n", name, reason);
         return QByteArray();
     };
     unzFile zip = m_handle.get();
-    unz_file_info64 info{};
-    if (unzSetOffset64(zip, entry.position) != UNZ_OK
-        || unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
-        || !Zip::isPlausibleEntry(info.compressed_size, info.uncompressed_size, QFileInfo(m_zipName).size())
+    if (!Zip::isPlausibleEntry(info.compressed_size, info.uncompressed_size, QFileInfo(m_zipName).size())
         || unzOpenCurrentFilePassword(zip, info.flag & Zip::encryptedFlag ? password() : nullptr) != UNZ_OK)
         return fail("error opening stream");
 
@@ -160,9 +171,9 @@ QByteArray ZipData::loadByteArray(const Entry& entry) const {
     return intact ? bytes : fail("CRC error");
 }
 
-QImage ZipData::loadQImage(const Entry& entry) const {
-    const char* extension = extensionOf(entry.name.c_str());
-    return extension ? QImage::fromData(loadByteArray(entry), extension) : QImage();
+QImage ZipData::loadQImage(const char* name, const unz_file_info& info) const {
+    const char* extension = extensionOf(name);
+    return extension ? QImage::fromData(loadByteArray(info, name), extension) : QImage();
 }
 
 QVariant ZipData::loadThumbnail(const Entry& entry) const {
@@ -174,7 +185,7 @@ QVariant ZipData::loadThumbnail(const Entry& entry) const {
         return {};
 
     const std::lock_guard lock(archiveMutex());
-    QByteArray bytes = loadByteArray(entry);
+    QByteArray bytes = readBytes(entry);
     QBuffer buffer(&bytes);
     QImage image;
     SharedRegistry& registry = sharedRegistry();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct unz_file_info_s;
+
 namespace Nirax {
 
 class ZipData {
@@ -54,6 +56,13 @@ public:
     static void initFFMgr();
     static void doneFFMgr();
 
+    // These two read the entry that is current in the archive's handle, whose information is given, as zipDataByRole()
+    // has located it; the caller holds the archives' mutex. The name serves the messages and the format.
+    /// Empty, and logged, when the entry cannot be read whole and intact.
+    QByteArray loadByteArray(const unz_file_info_s& info, const char* name) const;
+    /// Null when the name has no extension or the toolkit cannot decode the entry.
+    QImage loadQImage(const char* name, const unz_file_info_s& info) const;
+
 private:
     struct Entry {
         std::string name;
@@ -69,8 +78,9 @@ private:
     bool readDirectory(const char* path);
 
     // The caller of these two holds the archives' mutex.
-    QByteArray loadByteArray(const Entry& entry) const;
-    QImage loadQImage(const Entry& entry) const;
+    /// Makes the entry the current one of the handle and reads its information; logged when it cannot.
+    bool locate(const Entry& entry, unz_file_info_s& info) const;
+    QByteArray readBytes(const Entry& entry) const;
     /// The cache is asked first; the reading, the decoding and the caching happen under the archives' mutex.
     QVariant loadThumbnail(const Entry& entry) const;
 

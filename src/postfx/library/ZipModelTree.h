@@ -19,6 +19,8 @@ public:
     /// A failure leaves the tree empty.
     bool open(const QString& fileName);
     void clear();
+    /// Builds the nodes and the name map anew from the open archive; open() does so between its resets of the views.
+    void initTree();
 
     const ZipData& archive() const { return m_archive; }
     /// Empty while no library is open.
@@ -50,7 +52,6 @@ private:
         std::vector<int> children;
     };
 
-    void initTree();
     int nodeOf(const QModelIndex& index) const;
     QModelIndex indexOf(int node) const;
     const std::vector<int>& childrenOf(const QModelIndex& parent) const;

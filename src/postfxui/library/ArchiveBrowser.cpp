@@ -11,13 +11,22 @@
 #include <QDir>
 #include <QPainter>
 
+#include <array>
+
 namespace Nirax::ZipViewer {
 namespace {
 
 constexpr int folderRowHeight = 18;
 
-constexpr std::pair<const char*, const char*> formatsByExtension[] = {
-    {"png", "png"}, {"bmp", "bmp"}, {"jpg", "jpg"}, {"jpeg", "jpg"}, {"tif", "tiff"}, {"tiff", "tiff"}};
+constexpr std::pair<const char*, s_item::Kind> kindsByExtension[] = {{"png", s_item::Png},  {"bmp", s_item::Bmp},
+                                                                     {"jpg", s_item::Jpeg}, {"jpeg", s_item::Jpeg},
+                                                                     {"tif", s_item::Tiff}, {"tiff", s_item::Tiff}};
+
+/// By which the format registry knows a kind.
+const char* formatOf(s_item::Kind kind) {
+    constexpr std::array<const char*, s_item::Tiff + 1> formats{"", "png", "bmp", "jpg", "tiff"};
+    return formats[kind];
+}
 
 QStringList partsOf(const QString& path) {
     return path.split('/', Qt::SkipEmptyParts);
@@ -30,22 +39,29 @@ QPixmap folderPixmap(const QString& state) {
 
 } // namespace
 
-cListModel::cListModel(ArchiveReader& reader) : m_reader(reader) {}
+cListModel::cListModel(ArchiveReader& reader, const QList<QList<s_item>>& lists) : m_reader(reader), m_lists(lists) {}
 
-void cListModel::setList(const QList<s_item>& items) {
+void cListModel::setList(int folderIndex, bool changed) {
+    if (folderIndex == m_shown && !changed)
+        return;
     beginResetModel();
-    m_items = items;
+    m_shown = folderIndex;
     endResetModel();
+}
+
+const QList<s_item>& cListModel::items() const {
+    static const QList<s_item> none;
+    return m_shown >= 0 && m_shown < m_lists.size() ? m_lists[m_shown] : none;
 }
 
 bool cListModel::decode(const QModelIndex& index,
                         const std::function<bool(QIODevice*, const QString&)>& decoder) const {
-    if (!index.isValid() || index.row() >= m_items.size())
+    if (!index.isValid() || index.row() >= items().size())
         return false;
-    const s_item& item = m_items[index.row()];
+    const s_item& item = items()[index.row()];
     QByteArray bytes = m_reader.contentAt(item.position).value_or(QByteArray());
     QBuffer buffer(&bytes);
-    return !bytes.isEmpty() && decoder(&buffer, item.format);
+    return !bytes.isEmpty() && decoder(&buffer, formatOf(item.kind));
 }
 
 bool cListModel::loadThumb(const QModelIndex& index, QImage& image) const {
@@ -67,7 +83,7 @@ bool cListModel::loadImage(const QModelIndex& index, QImage& image) const {
 }
 
 QVariant cListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_items.size())
+    if (!index.isValid() || index.row() >= items().size())
         return {};
     QImage image;
     switch (role) {
@@ -79,7 +95,7 @@ QVariant cListModel::data(const QModelIndex& index, int role) const {
         if (!loadImage(index, image))
             qCritical("ZipViewer::cListModel::loadImage() failed\n");
         break;
-    case NameRole: return m_reader.nameAt(m_items[index.row()].position).value_or("Not available");
+    case NameRole: return m_reader.nameAt(items()[index.row()].position).value_or("Not available");
     }
     return image.isNull() ? QVariant() : image;
 }
@@ -112,7 +128,7 @@ void cArchive::close() {
 }
 
 bool cArchive::readDir() {
-    m_views = std::make_unique<Views>(m_reader);
+    m_views = std::make_unique<Views>(m_reader, m_lists);
     m_views->folders.setSortRole(FolderNameRole);
     m_lists = QList<QList<s_item>>(1);
 
@@ -142,10 +158,9 @@ void cArchive::addFolder(const QString& path) {
 
 void cArchive::addFile(const ArchiveReader::Record& record) {
     const QString suffix = QFileInfo(record.name).suffix().toLower();
-    for (const auto& [extension, format] : formatsByExtension)
+    for (const auto& [extension, kind] : kindsByExtension)
         if (suffix == extension)
-            m_lists[getTreeIndexByName(record.name).data(ListNumberRole).toInt()].append(
-                s_item{format, record.position});
+            m_lists[getTreeIndexByName(record.name).data(ListNumberRole).toInt()].append(s_item{kind, record.position});
 }
 
 QModelIndex cArchive::walk(const QStringList& names) const {
@@ -171,7 +186,7 @@ QModelIndex cArchive::getTreeIndexByName(const QString& name) const {
 
 void cArchive::setList(const QModelIndex& folder) {
     if (m_views)
-        m_views->pictures.setList(m_lists.value(folder.data(ListNumberRole).toInt()));
+        m_views->pictures.setList(folder.data(ListNumberRole).toInt(), false);
 }
 
 QModelIndex cArchive::getListIndexByName(const QModelIndex& folder, const QString& name) {

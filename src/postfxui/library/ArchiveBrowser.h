@@ -11,9 +11,12 @@
 
 namespace Nirax::ZipViewer {
 
+/// A picture of the archive.
 struct s_item {
-    const char* format; ///< The extension by which the format registry knows it.
-    qint64 position;
+    enum Kind { Png = 1, Bmp, Jpeg, Tiff };
+
+    Kind kind;
+    qint64 position; ///< Of its local header.
 };
 
 /// The pictures of one folder. Qt::DecorationRole gives a thumbnail as a QImage.
@@ -23,25 +26,30 @@ class cListModel : public QAbstractListModel {
 public:
     enum Role { NameRole = Qt::UserRole, ImageRole };
 
-    /// The reader outlives the model.
-    explicit cListModel(ArchiveReader& reader);
+    /// The reader and the item lists, one for each folder, outlive the model.
+    cListModel(ArchiveReader& reader, const QList<QList<s_item>>& lists);
 
-    void setList(const QList<s_item>& items);
+    /// Shows the list of that number. The views start over when it is another than the one shown, or when `changed`
+    /// says that the lists were made anew.
+    void setList(int folderIndex, bool changed);
 
     bool loadThumb(const QModelIndex& index, QImage& image) const;
     bool loadImage(const QModelIndex& index, QImage& image) const;
     bool loadImage(const QModelIndex& index, DataStorage::PixelPlane& plane) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_items.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(items().size()); }
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    /// Empty while none is shown.
+    const QList<s_item>& items() const;
     bool decode(const QModelIndex& index, const std::function<bool(QIODevice*, const QString& format)>& decoder) const;
 
     ArchiveReader& m_reader;
+    const QList<QList<s_item>>& m_lists;
     Document::FileFormat::FileFormatManager m_formats;
-    QList<s_item> m_items;
+    int m_shown = -1;
 };
 
 /// Draws a folder in place of a tree's branch indicator.
@@ -90,7 +98,7 @@ public:
 
 private:
     struct Views {
-        explicit Views(ArchiveReader& reader) : pictures(reader) {}
+        Views(ArchiveReader& reader, const QList<QList<s_item>>& lists) : pictures(reader, lists) {}
 
         QStandardItemModel folders;
         cListModel pictures;
@@ -103,8 +111,8 @@ private:
     QModelIndex walk(const QStringList& names) const;
 
     ArchiveReader m_reader;
-    std::unique_ptr<Views> m_views;
     QList<QList<s_item>> m_lists; ///< One for each folder, after that of the top level.
+    std::unique_ptr<Views> m_views;
 };
 
 } // namespace Nirax::ZipViewer
