@@ -234,6 +234,13 @@ TEST_F(Brushes, SmudgeIgnoresAClickAndMayComeFromOutside) {
     stroke({-80, -60}, {450, 330});
     EXPECT_TRUE(undo.canUndo());
     EXPECT_EQ(difference(picture, evenPlane(rgba, size, 77)), "") << "Nothing comes in from beyond the edge";
+
+    undo.clear();
+    picture = seededPlane(rgba, ChannelType::Double, size, 3);
+    const PixelPlane doubles = picture;
+    stroke({100, 100}, {200, 100});
+    EXPECT_EQ(difference(picture, doubles), "") << "Double samples are not mixed";
+    EXPECT_TRUE(undo.canUndo()) << "Yet the stroke is a step";
 }
 
 TEST_F(Brushes, AStrokeSurvivesAChangeOfSizeOfToolAndTheBrushsEnd) {
