@@ -168,7 +168,7 @@ TEST_F(Brushes, OneStrokeStopsAtTheStrengthAndTwoCompound) {
     EXPECT_EQ(thereAndBackThenAgain(), std::pair(140, 164));
     take<DodgeBurnTool>(false);
     EXPECT_EQ(thereAndBackThenAgain(), std::pair(137, 169));
-    take<DodgeBurnTool>(true).setRangeMode(TonalRange::Highlights);
+    take<DodgeBurnTool>(true).setRangeMode(int(TonalRange::Highlights));
     EXPECT_EQ(thereAndBackThenAgain(), std::pair(83, 69));
 }
 
