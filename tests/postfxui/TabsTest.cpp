@@ -5,10 +5,13 @@
 #include "postfxui/frame/PostFrameUI.h"
 #include "postfxui/signature/PostSignUI.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 
 #include <QGroupBox>
 #include <QLayout>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
 
 namespace {
@@ -44,21 +47,47 @@ TEST(CanvasTab, KeepsAPresetAndAnyChangeSwitchesItOn) {
     EXPECT_GT(changed.count(), 0);
 }
 
+// Also the text that a picture signature keeps for later, with its style, and a corner that it stands in.
 TEST(SignatureTab, KeepsAPresetWithAFontThatIsNotInstalled) {
-    BasePreset preset, back;
-    preset.entries = {{"kSap"_key, true},       {"kSOp"_key, 70},           {"kSFa"_key, "No Such Font"},
-                      {"kSBo"_key, true},       {"kSIt"_key, false},        {"kSUl"_key, true},
-                      {"kSpS"_key, 333},        {"kSSr"_key, 120},          {"kSAS"_key, 40},
-                      {"kSAT"_key, 1},          {"kSTC"_key, "RGB(1/2/3)"}, {"kSGC"_key, "RGB(4/5/6)"},
-                      {"kSTB"_key, "Zoë 2031"}, {"kSiG"_key, true},         {"kSGS"_key, 9},
-                      {"kSUI"_key, false},      {"kSIs"_key, 250},          {"kSIg"_key, true},
-                      {"kSIF"_key, redMark()}};
+    for (const bool picture : {false, true}) {
+        BasePreset preset, back;
+        preset.entries = {{"kSap"_key, true},
+                          {"kSOp"_key, 70},
+                          {"kSFa"_key, "No Such Font"},
+                          {"kSBo"_key, true},
+                          {"kSIt"_key, false},
+                          {"kSUl"_key, true},
+                          {"kSpS"_key, 333},
+                          {"kSSr"_key, 120},
+                          {"kSAS"_key, picture ? 20 : 40},
+                          {"kSAT"_key, picture ? 2 : 1},
+                          {"kSTC"_key, "RGB(1/2/3)"},
+                          {"kSGC"_key, "RGB(4/5/6)"},
+                          {"kSTB"_key, "Zoë 2031"},
+                          {"kSiG"_key, true},
+                          {"kSGS"_key, 9},
+                          {"kSUI"_key, picture},
+                          {"kSIs"_key, 250},
+                          {"kSIg"_key, true},
+                          {"kSIF"_key, redMark()}};
+        PostSignUI tab;
+        const QSignalSpy changed(&tab, &PostSignUI::valueChanged);
+        tab.toScreenFrom(preset);
+        tab.fromScreenTo(back);
+        EXPECT_EQ(back.entries, preset.entries) << picture;
+        EXPECT_EQ(changed.count(), 0);
+    }
+}
+
+// A slider moved by the keys or the wheel is never released, so it renders once it rests.
+TEST(SignatureTab, AGlowSetByTheKeysRendersOnceTheSliderRests) {
     PostSignUI tab;
+    tab.show();
     const QSignalSpy changed(&tab, &PostSignUI::valueChanged);
-    tab.toScreenFrom(preset);
-    tab.fromScreenTo(back);
-    EXPECT_EQ(back.entries, preset.entries);
-    EXPECT_EQ(changed.count(), 0);
+    auto* slider = tab.findChild<QSlider*>("signGlowSize");
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(tab.findChild<QSpinBox*>("signGlowBox")->value(), slider->value());
+    EXPECT_TRUE(Nirax::Test::eventually([&] { return changed.count() == 1; }));
 }
 
 TEST(SignatureTab, ButtonsAndGroupsLeadThroughThePositions) {

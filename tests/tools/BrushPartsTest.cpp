@@ -160,6 +160,10 @@ TEST(BrushUndoRedo, ExchangesExactlyTheRegionAndForgetsWhatWasUndone) {
     store.undo(plane, changed);
     EXPECT_EQ(difference(plane, mixed), "");
     EXPECT_EQ(changed.area(), region.area());
+    store.swapData(plane);
+    EXPECT_EQ(difference(plane, other), "") << "The step that a redo takes, without taking it";
+    store.swapData(plane);
+    EXPECT_EQ(difference(plane, mixed), "");
 
     DataPyramid pyramid(plane);
     QSignalSpy updated(&pyramid, &DataPyramid::Updated);

@@ -168,7 +168,7 @@ TEST_F(Brushes, OneStrokeStopsAtTheStrengthAndTwoCompound) {
     EXPECT_EQ(thereAndBackThenAgain(), std::pair(140, 164));
     take<DodgeBurnTool>(false);
     EXPECT_EQ(thereAndBackThenAgain(), std::pair(137, 169));
-    take<DodgeBurnTool>(true).setRangeMode(TonalRange::Highlights);
+    take<DodgeBurnTool>(true).setRangeMode(int(TonalRange::Highlights));
     EXPECT_EQ(thereAndBackThenAgain(), std::pair(83, 69));
 }
 
@@ -234,6 +234,13 @@ TEST_F(Brushes, SmudgeIgnoresAClickAndMayComeFromOutside) {
     stroke({-80, -60}, {450, 330});
     EXPECT_TRUE(undo.canUndo());
     EXPECT_EQ(difference(picture, evenPlane(rgba, size, 77)), "") << "Nothing comes in from beyond the edge";
+
+    undo.clear();
+    picture = seededPlane(rgba, ChannelType::Double, size, 3);
+    const PixelPlane doubles = picture;
+    stroke({100, 100}, {200, 100});
+    EXPECT_EQ(difference(picture, doubles), "") << "Double samples are not mixed";
+    EXPECT_TRUE(undo.canUndo()) << "Yet the stroke is a step";
 }
 
 TEST_F(Brushes, AStrokeSurvivesAChangeOfSizeOfToolAndTheBrushsEnd) {

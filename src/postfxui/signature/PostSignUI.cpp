@@ -61,14 +61,8 @@ void PostSignUI::setUpText() {
     connect(m_form->signGlowBox, &QSpinBox::valueChanged, m_form->signGlowSize, &QSlider::setValue);
     // On release, and also once a move by the wheel or the keys has paused, which no release follows.
     connect(m_form->signGlowSize, &NiraxSlider::calculateNowSignal, this, &PostSignUI::my_signFontChanged);
-    // Switching the group off disables the field that has the focus, which ends its editing; that must not switch
-    // the signature on again.
-    const auto textEdited = [this] {
-        if (m_form->signBoxText->isChecked())
-            my_signFontChanged();
-    };
-    connect(m_form->signGlowBox, &QSpinBox::editingFinished, this, textEdited);
-    connect(m_form->signTextEdit, &QLineEdit::editingFinished, this, textEdited);
+    connect(m_form->signGlowBox, &QSpinBox::editingFinished, this, &PostSignUI::my_signFontChanged);
+    connect(m_form->signTextEdit, &QLineEdit::editingFinished, this, &PostSignUI::my_signFontChanged);
     for (const colorButton* swatch : {m_form->signForeground, m_form->signBackground})
         connect(swatch, &colorButton::valueChanged, this, &PostSignUI::my_signFontChanged);
 }
@@ -170,6 +164,7 @@ void PostSignUI::toScreenFrom(const PostSignOption& option) {
     m_form->signGlowFrame->setEnabled(option.text.isOutline && !option.isImage && option.isApply);
 
     showFamily(option.font.family);
+    // Also while the text is off: a picture signature keeps its text's style for later.
     m_form->signFontBold->setChecked(option.font.bold);
     m_form->signFontItalic->setChecked(option.font.italic);
     m_form->signFontUnderline->setChecked(option.font.underline);

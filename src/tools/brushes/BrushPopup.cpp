@@ -107,7 +107,8 @@ void BrushPopup::addChoice(Row& row, QBoxLayout& layout) {
     auto* label = new QLabel(this);
     label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* list = new QComboBox(this);
-    list->addItems(QStringList(qsizetype(row.setting.choices.size()), QString()));
+    for (int index = 0; index < int(row.setting.choices.size()); ++index)
+        list->addItem(QString(), index);
     connect(list, &QComboBox::currentIndexChanged, this, setterOf(row));
     row.shownValue = [list] { return list->currentIndex(); };
     row.showValue = [list](int value) { list->setCurrentIndex(value); };

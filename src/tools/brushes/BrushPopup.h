@@ -35,7 +35,7 @@ struct BrushSetting {
     int maximum = 100;
     int repeatTime = onRelease; ///< How soon a drag acts, in milliseconds.
 
-    std::vector<BrushText> choices = {}; ///< The value is an index.
+    std::vector<BrushText> choices = {}; ///< The value is an index, which each item also holds as its data.
 };
 
 class BrushPopup : public QFrame {
@@ -48,6 +48,8 @@ public:
     void showAtPointer();
     void AcceptContextUI(bool accepted);
     void Retranslate();
+    /// The tool's values of this moment.
+    void showValues();
 
 protected:
     bool event(QEvent* event) override;
@@ -66,7 +68,6 @@ private:
     void addSwitch(Row& row, QBoxLayout& layout);
     void addChoice(Row& row, QBoxLayout& layout);
     std::function<void(int)> setterOf(const Row& row);
-    void showValues();
 
     std::vector<Row> m_rows;
     QPushButton* m_defaultButton = nullptr;

@@ -16,8 +16,7 @@ BrushTool::~BrushTool() = default;
 void BrushTool::shutDown() {
     LeaveImageWindow();
     StopJobContext();
-    if (m_contextPopup)
-        m_contextPopup->AcceptContextUI(true);
+    AcceptContextUI(true);
 }
 
 void BrushTool::OnConnectImageWindow(DataView::ImageWindow* window) {
@@ -89,6 +88,16 @@ void BrushTool::ExecContextUI() {
     if (!isPopupOpen())
         m_contextPopup = MakeContextUI();
     m_contextPopup->showAtPointer();
+}
+
+void BrushTool::AcceptContextUI(bool accepted) {
+    if (m_contextPopup)
+        m_contextPopup->AcceptContextUI(accepted);
+}
+
+void BrushTool::showSettings() {
+    if (m_contextPopup)
+        m_contextPopup->showValues();
 }
 
 BrushSetting BrushTool::sizeSetting() {

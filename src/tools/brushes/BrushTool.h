@@ -88,6 +88,8 @@ public slots:
 
     /// Opens the popup with the brush's settings.
     void ExecContextUI();
+    /// Closes the open popup, if any; unless `accepted`, the settings it opened with come back.
+    void AcceptContextUI(bool accepted);
     /// Follows the language; the popups set their own texts.
     virtual void Retranslate() {}
     void SignalFromWorkThread(int tag, const void*);
@@ -111,6 +113,8 @@ protected:
     BrushSetting sizeSetting();
     BrushSetting hardnessSetting(int repeatTime);
     BrushSetting strengthSetting(BrushText caption, BrushText hint);
+    /// After a change of settings that the open popup did not make.
+    void showSettings();
 
     /// The distance between dabs for the shape of this moment. Any thread.
     float spacing() const { return m_spacing; }

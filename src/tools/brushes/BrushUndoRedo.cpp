@@ -30,31 +30,44 @@ void BrushUndoRedo::push(const PixelPlane& plane, const IRegion& region) {
 void BrushUndoRedo::undo(PixelPlane& plane, IRegion& region) {
     if (!canUndo())
         return;
-    region = swapData(plane, m_states[--m_current]);
+    --m_current;
+    swapData(plane);
+    region = m_states[m_current].region;
     emit UndoRedoChanged();
 }
 
 void BrushUndoRedo::redo(PixelPlane& plane, IRegion& region) {
     if (!canRedo())
         return;
-    region = swapData(plane, m_states[m_current++]);
+    swapData(plane);
+    region = m_states[m_current++].region;
     emit UndoRedoChanged();
 }
 
 void BrushUndoRedo::undo(DataPyramid& pyramid) {
     if (!canUndo())
         return;
-    swapData(pyramid, m_states[--m_current]);
-    pyramid.NotifyChanges();
+    --m_current;
+    swapData(pyramid);
     emit UndoRedoChanged();
 }
 
 void BrushUndoRedo::redo(DataPyramid& pyramid) {
     if (!canRedo())
         return;
-    swapData(pyramid, m_states[m_current++]);
-    pyramid.NotifyChanges();
+    swapData(pyramid);
+    ++m_current;
     emit UndoRedoChanged();
+}
+
+void BrushUndoRedo::swapData(PixelPlane& plane) {
+    exchange(plane);
+}
+
+void BrushUndoRedo::swapData(DataPyramid& pyramid) {
+    exchange(pyramid);
+    if (canRedo())
+        pyramid.NotifyChanges();
 }
 
 void BrushUndoRedo::clear() {
@@ -66,11 +79,13 @@ void BrushUndoRedo::clear() {
 }
 
 template <class Store>
-const IRegion& BrushUndoRedo::swapData(Store& store, UndoRedoState& state) {
+void BrushUndoRedo::exchange(Store& store) {
+    if (!canRedo())
+        return;
+    UndoRedoState& state = m_states[m_current];
     PixelPlane replaced = cutOut(store, state.region, state.pixels.pixelFormat());
     copy(store, state.region, state.pixels, state.pixels.channelSet(), state.region.BoundsBox().topLeft());
     state.pixels.swap(replaced);
-    return state.region;
 }
 
 } // namespace Nirax

@@ -27,6 +27,11 @@ public:
     void undo(DataStorage::DataPyramid& pyramid);
     void redo(DataStorage::DataPyramid& pyramid);
 
+    /// Exchanges the pixels of the step that the next redo takes with the picture's, if there is one. Emits nothing.
+    void swapData(DataStorage::PixelPlane& plane);
+    /// The same on the full size, which it then announces.
+    void swapData(DataStorage::DataPyramid& pyramid);
+
     void clear();
 
 signals:
@@ -39,7 +44,7 @@ private:
     };
 
     template <class Store>
-    const IRegion& swapData(Store& store, UndoRedoState& state);
+    void exchange(Store& store);
 
     std::vector<UndoRedoState> m_states;
     std::size_t m_current = 0; ///< The step that the next redo takes.

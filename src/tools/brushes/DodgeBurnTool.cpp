@@ -15,9 +15,16 @@ DodgeBurnTool::~DodgeBurnTool() {
     shutDown();
 }
 
+// The list holds the ranges in their order, so without it the index counts the same way.
+void DodgeBurnTool::setRangeMode(int index) {
+    const QVariant held = m_rangeList ? m_rangeList->itemData(index) : QVariant(index);
+    if (const int range = held.toInt(); held.isValid() && range >= 0 && range <= int(TonalRange::Highlights))
+        m_range = TonalRange(range);
+}
+
 void DodgeBurnTool::setDefaults() {
-    MaskingTool::setDefaults();
     m_range = TonalRange::Midtones;
+    MaskingTool::setDefaults();
 }
 
 void DodgeBurnTool::OnDisconnectImageWindow() {
@@ -63,13 +70,15 @@ BrushPopup* DodgeBurnTool::MakeContextUI() {
                              .hint = {m_burn ? QT_TRANSLATE_NOOP("Brushes", "BurnTool_HINT_Range")
                                              : QT_TRANSLATE_NOOP("Brushes", "DodgeTool_HINT_Range")},
                              .value = [this] { return int(m_range.load()); },
-                             .setValue = [this](int index) { setRangeMode(TonalRange(index)); },
+                             .setValue = [this](int index) { setRangeMode(index); },
                              .choices = {QT_TRANSLATE_NOOP3("Brushes", "Shadows", "DodgeTool/BurnTool"),
                                          QT_TRANSLATE_NOOP3("Brushes", "Midtones", "DodgeTool/BurnTool"),
                                          QT_TRANSLATE_NOOP3("Brushes", "Highlights", "DodgeTool/BurnTool")}};
-    return new BrushPopup(
+    auto* popup = new BrushPopup(
         {sizeSetting(), hardnessSetting(sliderRepeatTime), strength, range}, [this] { setDefaults(); },
         GetImageWindow());
+    m_rangeList = popup->findChild<QComboBox*>();
+    return popup;
 }
 
 } // namespace Nirax

@@ -5,18 +5,25 @@
 #include "tools/brushes/MaskingTool.h"
 #include "tools/brushes/ToneCurve.h"
 
+#include <QComboBox>
+
 namespace Nirax {
 
 class DodgeBurnTool final : public MaskingTool {
+    Q_OBJECT
+
 public:
     explicit DodgeBurnTool(bool burn);
     ~DodgeBurnTool() override;
 
     TonalRange range() const { return m_range; }
-    void setRangeMode(TonalRange range) { m_range = range; }
 
-    void setDefaults() override;
     void OnDisconnectImageWindow() override;
+
+public slots:
+    /// The range that the item of the popup's list at `index` holds.
+    void setRangeMode(int index);
+    void setDefaults() override;
 
 private:
     void TransactionBegin() override;
@@ -25,6 +32,7 @@ private:
 
     const bool m_burn;
     std::atomic<TonalRange> m_range = TonalRange::Midtones;
+    QPointer<QComboBox> m_rangeList; ///< Of the popup.
     DataStorage::PixelPlane m_tonedPlane;
     std::vector<bool> m_tileDone;
     bool m_tonedStarted = false; ///< The stroke's first application has toned its whole box.

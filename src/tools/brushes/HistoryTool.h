@@ -6,6 +6,8 @@
 namespace Nirax {
 
 class HistoryTool final : public MaskingTool {
+    Q_OBJECT
+
 public:
     // Set by the owner, and not owned. While the chosen one is null, the brush changes nothing.
     const DataStorage::DataPyramid* loadedImage = nullptr;
@@ -15,9 +17,11 @@ public:
     ~HistoryTool() override;
 
     bool restoreOriginal() const { return m_restoreOriginal; }
-    void setSourceOne(bool restoreOriginal) { m_restoreOriginal = restoreOriginal; }
 
     void OnDisconnectImageWindow() override;
+
+public slots:
+    void setSourceOne(bool restoreOriginal) { m_restoreOriginal = restoreOriginal; }
 
 private:
     /// The worker's snapshot of a picture to paint back.

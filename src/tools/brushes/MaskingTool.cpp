@@ -16,6 +16,7 @@ void MaskingTool::setDefaults() {
     setBrushSize(BrushShape().brushSize);
     setInnerSize(BrushShape().innerSize);
     setStrength(m_defaultStrength);
+    showSettings();
 }
 
 void MaskingTool::TransactionBegin() {

@@ -8,9 +8,12 @@
 namespace Nirax {
 
 class MaskingTool : public BrushTool {
+    Q_OBJECT
+
 public:
     void OnDisconnectImageWindow() override;
 
+public slots:
     /// Size, hardness and strength.
     virtual void setDefaults();
 

@@ -57,11 +57,14 @@ public:
         const std::ptrdiff_t stride = std::ptrdiff_t(bounds.width()) * m_format.pixelSize();
         m_segment.resize(bounds.area() * m_channels);
         getData(plane, bounds, m_segment.data(), stride, m_format);
-        walkLine(from, to, [&](IPoint pixel) { ProcessShape(bounds, pixel, percent); });
+        if constexpr (mixes)
+            walkLine(from, to, [&](IPoint pixel) { ProcessShape(bounds, pixel, percent); });
         setData(plane, bounds, m_segment.data(), stride, m_format);
     }
 
 private:
+    static constexpr bool mixes = !std::is_same_v<T, double>;
+
     static std::size_t indexIn(const IRect& rect, IPoint pixel) {
         return std::size_t(pixel.y - rect.top) * rect.width() + (pixel.x - rect.left);
     }
@@ -111,6 +114,7 @@ std::unique_ptr<Smudger> Smudger::make(const PixelPlane& plane, const s_MaskBuil
     case ChannelType::UInt8:
     case ChannelType::UInt16: return std::make_unique<SmudgerOf<std::uint16_t>>(plane.channelSet(), dab, size);
     case ChannelType::Float: return std::make_unique<SmudgerOf<float>>(plane.channelSet(), dab, size);
+    case ChannelType::Double: return std::make_unique<SmudgerOf<double>>(plane.channelSet(), dab, size);
     default: return nullptr;
     }
 }

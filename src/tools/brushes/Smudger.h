@@ -9,8 +9,9 @@ namespace Nirax {
 
 class Smudger {
 public:
-    /// For a picture of that plane's channels; null if its samples cannot be smudged. 8-bit pictures are smudged in
-    /// 16 bits, as every step would lose precision otherwise.
+    /// For a picture of that plane's channels; null if its channels have different sample types. 8-bit pictures are
+    /// smudged in 16 bits, as every step would lose precision otherwise; double ones are read and written back as
+    /// they are, so a stroke over them changes nothing but is still a step.
     static std::unique_ptr<Smudger> make(const DataStorage::PixelPlane& plane, const Document::Tool::s_MaskBuild& dab,
                                          int size);
     virtual ~Smudger() = default;

@@ -121,7 +121,9 @@ std::optional<PixelPlane> CropTool::cut(const s_CropOption& option, ProgressData
 void CropTool::copyToCrop(const s_CropOption& option, IRect rect, PixelPlane& crop, const PixelPlane& image,
                           ProgressData* progress) {
     const Cut cut(option, image.size(), crop.size());
-    if (cut.angle == 0)
+    if (option.isIdentity())
+        copy(crop, image, crop.channelSet(), rect, rect.topLeft());
+    else if (cut.angle == 0)
         copy(crop, image, image.channelSet(), rect.translated(originOf(option, cut)), rect.topLeft());
     else if (canResample(crop))
         bicubicTransform(image, crop, rect, cut.toImage(), progress);
