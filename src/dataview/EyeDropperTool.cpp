@@ -43,9 +43,10 @@ void average(std::span<const float> samples, ColorExchange& color) {
     color.components[alphaIndex] = float(sums[alphaIndex] / double(pixels));
 }
 
+/// A plane gives the colour of all its channels, a pyramid that of its colour and alpha group.
 template <class Store>
-ColorExchange meanColor(const Store& store, const IRect& rect) {
-    ColorExchange color(store.pixelFormat(ChannelFilter::ColorAndAuxiliary), store.profile());
+ColorExchange meanColor(const Store& store, const IRect& rect, ChannelFilter channels) {
+    ColorExchange color(store.pixelFormat(channels), store.profile());
     const PixelFormat format = color.PF();
     if (rect.area() == 1) {
         getData(store, rect, color.components.data(), 0, format);
@@ -57,8 +58,17 @@ ColorExchange meanColor(const Store& store, const IRect& rect) {
     return color;
 }
 
+ColorExchange meanColor(const PixelPlane& plane, const IRect& rect) {
+    return meanColor(plane, rect, ChannelFilter::All);
+}
+
+template <class Pyramid>
+ColorExchange meanColor(const Pyramid& pyramid, const IRect& rect) {
+    return meanColor(pyramid, rect, ChannelFilter::ColorAndAuxiliary);
+}
+
 ColorExchange meanColor(const PyramidScaledPP& pyramid, const IRect& rect) {
-    return meanColor(pyramid.finestPlane(), rect);
+    return meanColor(pyramid.finestPlane(), rect, ChannelFilter::ColorAndAuxiliary);
 }
 
 } // namespace

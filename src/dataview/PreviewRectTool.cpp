@@ -123,12 +123,16 @@ void PreviewRectTool::showPreview(bool shown) {
     m_decoration.BeginUpdate();
     m_decoration.UpdateVisible(previewId, shown && m_hasPreview);
     m_decoration.EndUpdate();
+    m_maskShown = shown;
     updateMaskVisibility();
 }
 
+/// The mask lies beneath the preview, and goes with it.
 void PreviewRectTool::updateMaskVisibility() {
-    if (FastViewport* viewport = supportViewport(); viewport && viewport->IsConnected(&m_mask))
-        viewport->SetVisible(&m_mask, m_maskOn && m_decoration.IsVisible() && m_decoration.IsVisible(previewId));
+    if (FastViewport* viewport = supportViewport(); viewport && viewport->IsConnected(&m_mask)) {
+        viewport->SetVisible(&m_mask,
+                             m_maskOn && m_maskShown && m_decoration.IsVisible() && m_decoration.IsVisible(previewId));
+    }
 }
 
 void PreviewRectTool::rebuildMask() {
@@ -165,7 +169,8 @@ void PreviewRectTool::OnConnectImageWindow(ImageWindow* window) {
     if (!viewport)
         return;
     if (m_maskOn) {
-        // A transparent mask colour draws the chessboard where the mask is clear.
+        // A transparent mask colour draws the chessboard where the mask is clear. It waits for the next preview.
+        m_maskShown = false;
         rebuildMask();
         viewport->Connect(&m_mask, {}, DrawEffect::Mask);
         m_savedMaskColor = viewport->SchemeMaskColor();
@@ -290,13 +295,13 @@ bool PreviewRectTool::finishDrag(const IPoint& pos) {
     return true;
 }
 
-/// The rectangle goes back to where the owner believes it is.
+/// The rectangle goes back to where the owner believes it is, so that the owner's next preview fits it. A preview
+/// that the press hid stays away until it is shown again.
 void PreviewRectTool::cancelDrag() {
     m_scrollTimer.stop();
+    m_pressed = false;
     if (std::exchange(m_drag, Drag::None) != Drag::None)
         m_rect = m_reportedRect;
-    if (std::exchange(m_pressed, false))
-        showPreview(true);
 }
 
 void PreviewRectTool::recalculateEffect(const IPoint& pos) {

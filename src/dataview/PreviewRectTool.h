@@ -93,6 +93,7 @@ private:
     IPoint m_scrollStep; ///< In image pixels.
 
     bool m_maskOn = false;
+    bool m_maskShown = false; ///< As the latest rectangle, preview or click left it; each new window hides it.
     QColor m_savedMaskColor;
     DataStorage::DataPyramid m_mask;
 };

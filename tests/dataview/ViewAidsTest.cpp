@@ -43,6 +43,14 @@ protected:
         return ticks;
     }
 
+    /// Within a pixel along the row.
+    static bool magentaAt(const QImage& frame, const IPoint& place) {
+        for (int x = place.x - 1; x <= place.x + 1; ++x)
+            if (frame.pixelColor(x, place.y) == QColor(Qt::magenta))
+                return true;
+        return false;
+    }
+
     Assistant& assistant = *window->GetAssistantRW();
     GuideTool guideTool;
 };
@@ -189,15 +197,25 @@ TEST_F(ViewAids, EachSnappedPointIsHighlightedWhereItsOwnSnapPutsIt) {
     // The first point snaps to x 100 and, by itself, to y 50; the second gives the shift across, -1.
     EXPECT_EQ(assistant.SnapToGuides(std::vector<DPoint>{{101, 54}, {150, 201}}, snapped), (DPoint{-1, -1}));
     const QImage frame = pane->GrabFrame();
-    const auto magentaAt = [&](const IPoint& place) {
-        for (int x = place.x - 1; x <= place.x + 1; ++x)
-            if (frame.pixelColor(x, place.y) == QColor(Qt::magenta))
-                return true;
-        return false;
-    };
     const IPoint centre = at(100, 50);
-    EXPECT_TRUE(magentaAt(centre + IPoint{0, -48})) << "50 screen pixels above its own snapped point";
-    EXPECT_FALSE(magentaAt(centre + IPoint{0, -53}));
+    // From the guide's find at y 54 and the point snapped to y 50, each end carried 50 screen pixels past the other.
+    EXPECT_TRUE(magentaAt(frame, centre + IPoint{0, 48})) << "50 screen pixels below its own snapped point";
+    EXPECT_FALSE(magentaAt(frame, centre + IPoint{0, 52}));
+}
+
+// A side shorter than five screen pixels has each end carried 50 pixels past the other: 4 pixels give 96.
+TEST_F(ViewAids, AShortSnappedSideShowsWithItsEndsCarriedPastEachOther) {
+    window->SetImagePivotZoom({200, 150}, 1);
+    settle();
+    assistant.SetSnapLayers({DRect(100, 50, 200, 54)});
+    IPoint snapped;
+    EXPECT_EQ(assistant.SnapToGuides(DPoint{101, 52}, snapped, SnapLayers | SnapNotY), (DPoint{-1, 0}));
+    const QImage frame = pane->GrabFrame();
+    const IPoint top = at(100, 50);
+    for (const int y : {-44, 0, 48})
+        EXPECT_TRUE(magentaAt(frame, top + IPoint{0, y})) << y;
+    for (const int y : {-48, 52})
+        EXPECT_FALSE(magentaAt(frame, top + IPoint{0, y})) << y;
 }
 
 TEST_F(ViewAids, TheWheelPushesASnappedPointOffItsTarget) {

@@ -173,6 +173,45 @@ TEST_F(PreviewRect, LeavingTheWindowEndsTheDragAndRestoresTheNavigator) {
     EXPECT_EQ(halved.size, own.size / 2);
 }
 
+// Whatever ends a press, the rectangle stays where the owner put it and the preview stays away until it is shown again.
+TEST_F(PreviewRect, AnEndedPressLeavesThePreviewAwayAndTheRectangleInPlace) {
+    const auto red = [&] { return qRed(pane->GrabFrame().pixel(toQt(at(450, 350)))); };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"disabled", [&] { tool.setEnabled(false, false), tool.setEnabled(true, false); }},
+        {"left", [&] { window->SetTool(nullptr), window->SetTool(&tool); }}};
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        tool.setEffectImage(PixelPlane(ChannelSet{Channel::Gray}, ChannelType::UInt8, {100, 100}));
+        ASSERT_TRUE(eventually([&] { return red() == 0; }));
+        mouse.press(at(450, 350));
+        mouse.move(at(480, 350));
+        end();
+        mouse.release(at(480, 350));
+        EXPECT_EQ(tool.effectRect(), IRect(400, 300, 500, 400));
+        QCoreApplication::processEvents();
+        EXPECT_GT(red(), 100);
+        mouse.click(at(450, 350));
+        EXPECT_TRUE(eventually([&] { return red() == 0; }));
+    }
+    EXPECT_EQ(moved.count(), 0);
+}
+
+// The mask that comes with a window waits for the next rectangle or preview: until then the image shows through a
+// clear preview.
+TEST_F(PreviewRect, TheMaskOfANewWindowWaitsForTheNextPreview) {
+    const auto blue = [&] { return qBlue(pane->GrabFrame().pixel(toQt(at(450, 350)))); };
+    tool.setMaskEnabled(true);
+    window->SetTool(nullptr);
+    window->SetTool(&tool);
+    tool.setEffectImage(PixelPlane(ChannelSet{Channel::Gray, Channel::Alpha}, ChannelType::UInt8, {100, 100}));
+    ASSERT_TRUE(eventually([&] { return blue() > 0; })) << "the chessboard beneath the clear preview";
+    window->SetTool(nullptr);
+    window->SetTool(&tool);
+    EXPECT_TRUE(eventually([&] { return blue() == 0; }));
+    tool.setEffectRect({400, 300, 500, 400}, true);
+    EXPECT_TRUE(eventually([&] { return blue() > 0; }));
+}
+
 TEST_F(ViewTools, TheEyeDropperAveragesByAlpha) {
     PixelPlane plane(ChannelSet{Channel::Gray, Channel::Alpha}, ChannelType::UInt8, {1000, 800});
     plane.addChannel(Channel::Gray,

@@ -128,7 +128,9 @@ DPoint Assistant::Conclude(std::span<const SnapSearch> searches, IPoint& snapped
     };
     const SnapSearch* alongX = nearest(Qt::Horizontal);
     const SnapSearch* alongY = nearest(Qt::Vertical);
-    const auto shiftOf = [](const SnapSearch* search) { return search ? *search->target - search->point.x : 0; };
+    const auto shiftOf = [](const SnapSearch* search) {
+        return search && search->target ? *search->target - search->point.x : 0;
+    };
     const DPoint shift{shiftOf(alongX), shiftOf(alongY)};
     snapped = {alongX != nullptr, alongY != nullptr};
 
@@ -151,8 +153,9 @@ DPoint Assistant::Conclude(std::span<const SnapSearch> searches, IPoint& snapped
         const DRect reach = reachOf(index);
         const double top = std::min(search.top, reach.top), bottom = std::max(search.bottom, reach.bottom);
         const double zoom = master.ImageZoom();
+        // A short find has each end carried past the other, so that a point shows as a line centred on it.
         const double extension = (bottom - top) * zoom < snapRadius ? pointHighlightReach / zoom : 0;
-        for (double y : {top - extension, bottom + extension})
+        for (double y : {top + extension, bottom - extension})
             lines.push_back(master.Image2Viewport(oriented(search.axis, DPoint{*search.target, y})));
     }
     ShowLinesIn(m_highlight, linesId, lines, Qt::magenta, LineStyle::Solid);
