@@ -100,7 +100,7 @@ TEST_F(Window, MenusFollowLinuxAndEachKeyIsBoundOnce) {
     for (const QAction* action : publish->actions())
         if (action->isVisible())
             services.append(action->text());
-    EXPECT_EQ(services, QStringList({"Dropbox", "Flickr", "Google+", "Twitter", "Facebook"})) << "Tumblr stays hidden";
+    EXPECT_EQ(services, QStringList({"Dropbox", "Flickr", "Google+", "Twitter"})) << "Facebook and Tumblr stay hidden";
     EXPECT_EQ(file->actions().last()->shortcut(), QKeySequence(QKeySequence::Quit));
     EXPECT_EQ(entries(help).last(), "About NIRAX Virn...");
     EXPECT_FALSE(entries(help).join(' ').contains("home page")) << "The maker's address is a placeholder";

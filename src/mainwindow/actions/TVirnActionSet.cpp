@@ -61,7 +61,7 @@ void TVirnActionSet::createMenus() {
     m_publishMenu = m_fileMenu->addMenu(tr("Publish"));
     for (const QString& service : publishServices) {
         QAction* action = m_publishMenu->addAction(service);
-        action->setVisible(&service != &publishServices.last());
+        action->setVisible(publishServices.indexOf(service) < publishServices.size() - 2);
         connect(action, &QAction::triggered, this, [this, service] {
             if (m_hooks.publish)
                 m_hooks.publish(service);

@@ -22,7 +22,7 @@ public:
         std::function<void(const QString& service)> publish; ///< Publishes the result to the named service.
     };
 
-    /// The services of the publish menu, by the names that the publish dialogs know; the last is built but hidden.
+    /// The services of the publish menu, by the names that the publish dialogs know; the last two are built but hidden.
     static const QStringList publishServices;
 
     /// Quit closes the window.
