@@ -11,6 +11,7 @@
 #include "formatui/dialog/FileDialogWidgets.h"
 #include "formatui/dialog/FileSystemModel.h"
 #include "formatui/dialog/LoadFileDialog.h"
+#include "formatui/dialog/SaveFileDialog.h"
 #include "platform/MountWatcher.h"
 #include "support/English.h"
 #include "support/Planes.h"
@@ -151,6 +152,19 @@ TEST_F(OwnFileDialog, SavesTheBytesOfTheFormatTheNameSays) {
         }
     }
     EXPECT_TRUE(modal.steps.empty());
+}
+
+TEST_F(OwnFileDialog, TheProposedNameTakesTheFormatsExtensionForItsLastOne) {
+    FileFormatManager formats;
+    const FileFormatBase* jpeg = formats.GetCodec("jpg", FileFormatManager::eAction::Save, 6, true);
+    ASSERT_TRUE(jpeg);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {6, 4});
+    const std::pair<const char*, const char*> names[] = {
+        {"photo.tif", "photo.jpg"}, {"a.b.tif", "a.b.jpg"}, {"a..tif", "a..jpg"}, {"plain", "plain.jpg"}};
+    for (const auto& [given, offered] : names) {
+        const SaveFileDialog request(nullptr, &formats, jpeg, folder.path(), given, plane, {});
+        EXPECT_EQ(GetFileDialog(nullptr)->lineEdit()->text().toStdString(), offered) << given;
+    }
 }
 
 TEST_F(OwnFileDialog, ATypedExtensionSwitchesFormatOptionsAndLostDataAtOnce) {
