@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -487,6 +488,45 @@ TEST_F(OwnFileDialog, TheLayoutSurvivesARestart) {
     QByteArray damaged = dialog->saveState();
     damaged.truncate(damaged.size() / 2);
     EXPECT_FALSE(dialog->restoreState(damaged));
+}
+
+// A part of the saved layout that is refused leaves the parts restored before it as they were, the size first.
+TEST_F(OwnFileDialog, ARefusedPartOfTheLayoutKeepsWhatWasRestoredBeforeIt) {
+    QSettings settings(NiraxFileDialog::settingsOrganisation, QString());
+    QSize kept;
+    int places = 0;
+    std::optional<FileDialogState> saved;
+    {
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+        dialog->show();
+        ASSERT_TRUE(comesOnScreen(dialog.get()));
+        kept = QSize(600, 440).expandedTo(dialog->minimumSizeHint());
+        dialog->resize(kept);
+        auto* splitter = dialog->findChild<QSplitter*>("splitter");
+        const QList<int> sizes = splitter->sizes();
+        splitter->setSizes({sizes[0] + 40, sizes[1] - 40}); // wider than a fresh layout makes it
+        places = splitter->sizes().value(0);
+        dialog->hide();
+        saved = FileDialogState::decode(dialog->saveState());
+    }
+    ASSERT_TRUE(saved);
+    for (const char* refused : {"", "splitter", "header"}) {
+        SCOPED_TRACE(refused);
+        FileDialogState state = *saved;
+        if (qstrcmp(refused, "splitter") == 0)
+            state.splitter.clear();
+        if (qstrcmp(refused, "header") == 0)
+            state.header.clear();
+        settings.setValue(NiraxFileDialog::settingsKey, state.encode());
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+        dialog->show();
+        ASSERT_TRUE(comesOnScreen(dialog.get()));
+        EXPECT_EQ(dialog->size(), kept);
+        if (qstrcmp(refused, "splitter") != 0) {
+            EXPECT_EQ(dialog->findChild<QSplitter*>("splitter")->sizes().value(0), places);
+        }
+        dialog->hide();
+    }
 }
 
 TEST_F(OwnFileDialog, FiltersAndTypedNames) {
