@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -594,6 +595,18 @@ TEST_F(OwnFileDialog, HistoryGoesBackAndForgetsWhatWasAhead) {
     EXPECT_EQ(dialog->directory().absolutePath(), folder.filePath("A"));
     dialog->slotNavigateToParent();
     EXPECT_EQ(dialog->directory().absolutePath(), folder.path());
+}
+
+TEST_F(OwnFileDialog, GoingUpFromAFolderWhoseParentIsGoneEntersTheNearestOneThere) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath("a/b/c"));
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->setDirectory(folder.filePath("a/b/c"));
+    ASSERT_TRUE(QDir(folder.filePath("a/b")).removeRecursively());
+    QSignalSpy entered(dialog.get(), &NiraxFileDialog::directoryEntered);
+    dialog->slotNavigateToParent();
+    EXPECT_EQ(dialog->directory().absolutePath().toStdString(), folder.filePath("a").toStdString());
+    EXPECT_EQ(entered, (QList<QVariantList>{{folder.filePath("a")}}));
+    EXPECT_EQ(NiraxFileDialog::lastVisitedDirectory().toStdString(), folder.filePath("a").toStdString());
 }
 
 TEST_F(OwnFileDialog, TheFolderBoxNamesTheShownFolderAlsoAtTheRoot) {
