@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -663,6 +665,35 @@ TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
     dialog.reset();
     QDir(desktop).removeRecursively();
     QDir(pictures).removeRecursively();
+}
+
+// The top of the file system and a hidden folder are folders to the model, as to the places that it adds.
+TEST_F(OwnFileDialog, TheSideBarTakesADragOfFoldersOnly) {
+    QDir root(folder.path());
+    ASSERT_TRUE(root.mkdir("shown") && root.mkdir(".hidden"));
+    QFile(root.filePath("file")).open(QIODevice::WriteOnly);
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, 2); })); // the hidden folder is not shown
+    auto* places = qobject_cast<FileUrlModel*>(dialog->findChild<FileSideBar*>("sidebar")->model());
+    ASSERT_TRUE(places);
+    const auto local = [&](const char* name) { return QUrl::fromLocalFile(*name ? root.filePath(name) : "/"); };
+    const std::pair<QList<QUrl>, bool> drags[] = {
+        {{local("shown")}, true},
+        {{local(".hidden")}, true},
+        {{local("")}, true},
+        {{local(""), local("shown")}, true},
+        {{local("file")}, false},
+        {{local("shown"), local("file")}, false},
+        {{QUrl("https://example.org/shown")}, false},
+        {{}, false},
+    };
+    for (const auto& [urls, taken] : drags) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent event(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        EXPECT_EQ(places->canDrop(&event), taken) << QUrl::toStringList(urls).join(' ').toStdString();
+    }
 }
 
 TEST_F(OwnFileDialog, APlaceNamedInTwoWordsShowsWhole) {
