@@ -11,6 +11,7 @@
 #include "formatui/dialog/FileDialogWidgets.h"
 #include "formatui/dialog/FileSystemModel.h"
 #include "formatui/dialog/LoadFileDialog.h"
+#include "formatui/dialog/SaveFileDialog.h"
 #include "platform/MountWatcher.h"
 #include "support/English.h"
 #include "support/Planes.h"
@@ -21,6 +22,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -29,10 +31,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -151,6 +156,19 @@ TEST_F(OwnFileDialog, SavesTheBytesOfTheFormatTheNameSays) {
         }
     }
     EXPECT_TRUE(modal.steps.empty());
+}
+
+TEST_F(OwnFileDialog, TheProposedNameTakesTheFormatsExtensionForItsLastOne) {
+    FileFormatManager formats;
+    const FileFormatBase* jpeg = formats.GetCodec("jpg", FileFormatManager::eAction::Save, 6, true);
+    ASSERT_TRUE(jpeg);
+    const PixelPlane plane(DataStorage::standardChannels(ColorSpace::RGB, false), ChannelType::UInt8, {6, 4});
+    const std::pair<const char*, const char*> names[] = {
+        {"photo.tif", "photo.jpg"}, {"a.b.tif", "a.b.jpg"}, {"a..tif", "a..jpg"}, {"plain", "plain.jpg"}};
+    for (const auto& [given, offered] : names) {
+        const SaveFileDialog request(nullptr, &formats, jpeg, folder.path(), given, plane, {});
+        EXPECT_EQ(GetFileDialog(nullptr)->lineEdit()->text().toStdString(), offered) << given;
+    }
 }
 
 TEST_F(OwnFileDialog, ATypedExtensionSwitchesFormatOptionsAndLostDataAtOnce) {
@@ -475,6 +493,45 @@ TEST_F(OwnFileDialog, TheLayoutSurvivesARestart) {
     EXPECT_FALSE(dialog->restoreState(damaged));
 }
 
+// A part of the saved layout that is refused leaves the parts restored before it as they were, the size first.
+TEST_F(OwnFileDialog, ARefusedPartOfTheLayoutKeepsWhatWasRestoredBeforeIt) {
+    QSettings settings(NiraxFileDialog::settingsOrganisation, QString());
+    QSize kept;
+    int places = 0;
+    std::optional<FileDialogState> saved;
+    {
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+        dialog->show();
+        ASSERT_TRUE(comesOnScreen(dialog.get()));
+        kept = QSize(600, 440).expandedTo(dialog->minimumSizeHint());
+        dialog->resize(kept);
+        auto* splitter = dialog->findChild<QSplitter*>("splitter");
+        const QList<int> sizes = splitter->sizes();
+        splitter->setSizes({sizes[0] + 40, sizes[1] - 40}); // wider than a fresh layout makes it
+        places = splitter->sizes().value(0);
+        dialog->hide();
+        saved = FileDialogState::decode(dialog->saveState());
+    }
+    ASSERT_TRUE(saved);
+    for (const char* refused : {"", "splitter", "header"}) {
+        SCOPED_TRACE(refused);
+        FileDialogState state = *saved;
+        if (qstrcmp(refused, "splitter") == 0)
+            state.splitter.clear();
+        if (qstrcmp(refused, "header") == 0)
+            state.header.clear();
+        settings.setValue(NiraxFileDialog::settingsKey, state.encode());
+        std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+        dialog->show();
+        ASSERT_TRUE(comesOnScreen(dialog.get()));
+        EXPECT_EQ(dialog->size(), kept);
+        if (qstrcmp(refused, "splitter") != 0) {
+            EXPECT_EQ(dialog->findChild<QSplitter*>("splitter")->sizes().value(0), places);
+        }
+        dialog->hide();
+    }
+}
+
 TEST_F(OwnFileDialog, FiltersAndTypedNames) {
     struct Patterns {
         const char* filter;
@@ -542,6 +599,18 @@ TEST_F(OwnFileDialog, HistoryGoesBackAndForgetsWhatWasAhead) {
     EXPECT_EQ(dialog->directory().absolutePath(), folder.path());
 }
 
+TEST_F(OwnFileDialog, GoingUpFromAFolderWhoseParentIsGoneEntersTheNearestOneThere) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath("a/b/c"));
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->setDirectory(folder.filePath("a/b/c"));
+    ASSERT_TRUE(QDir(folder.filePath("a/b")).removeRecursively());
+    QSignalSpy entered(dialog.get(), &NiraxFileDialog::directoryEntered);
+    dialog->slotNavigateToParent();
+    EXPECT_EQ(dialog->directory().absolutePath().toStdString(), folder.filePath("a").toStdString());
+    EXPECT_EQ(entered, (QList<QVariantList>{{folder.filePath("a")}}));
+    EXPECT_EQ(NiraxFileDialog::lastVisitedDirectory().toStdString(), folder.filePath("a").toStdString());
+}
+
 TEST_F(OwnFileDialog, TheFolderBoxNamesTheShownFolderAlsoAtTheRoot) {
     std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
     const auto* box = dialog->findChild<QComboBox*>("lookInCombo");
@@ -596,6 +665,35 @@ TEST_F(OwnFileDialog, ThePlacesAreTheFoldersThatExistUnderTheirUsualNames) {
     dialog.reset();
     QDir(desktop).removeRecursively();
     QDir(pictures).removeRecursively();
+}
+
+// The top of the file system and a hidden folder are folders to the model, as to the places that it adds.
+TEST_F(OwnFileDialog, TheSideBarTakesADragOfFoldersOnly) {
+    QDir root(folder.path());
+    ASSERT_TRUE(root.mkdir("shown") && root.mkdir(".hidden"));
+    QFile(root.filePath("file")).open(QIODevice::WriteOnly);
+    std::shared_ptr<NiraxFileDialog> dialog = GetFileDialog(nullptr);
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(eventually([&] { return listed(*dialog, 2); })); // the hidden folder is not shown
+    auto* places = qobject_cast<FileUrlModel*>(dialog->findChild<FileSideBar*>("sidebar")->model());
+    ASSERT_TRUE(places);
+    const auto local = [&](const char* name) { return QUrl::fromLocalFile(*name ? root.filePath(name) : "/"); };
+    const std::pair<QList<QUrl>, bool> drags[] = {
+        {{local("shown")}, true},
+        {{local(".hidden")}, true},
+        {{local("")}, true},
+        {{local(""), local("shown")}, true},
+        {{local("file")}, false},
+        {{local("shown"), local("file")}, false},
+        {{QUrl("https://example.org/shown")}, false},
+        {{}, false},
+    };
+    for (const auto& [urls, taken] : drags) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent event(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        EXPECT_EQ(places->canDrop(&event), taken) << QUrl::toStringList(urls).join(' ').toStdString();
+    }
 }
 
 TEST_F(OwnFileDialog, APlaceNamedInTwoWordsShowsWhole) {

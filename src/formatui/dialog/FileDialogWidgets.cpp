@@ -164,9 +164,9 @@ bool FileUrlModel::canDrop(QDragEnterEvent* event) const {
     if (!data->formats().contains(mimeTypes().constFirst()) || !m_model)
         return false;
     const QList<QUrl> list = data->urls();
+    // The model has no row for the top nor for a folder it hides, and counts both as folders, as adding does.
     return !list.isEmpty() && std::ranges::all_of(list, [&](const QUrl& url) {
-        const QModelIndex index = m_model->index(url.toLocalFile());
-        return url.isLocalFile() && index.isValid() && m_model->isDir(index);
+        return url.isLocalFile() && m_model->isDir(m_model->index(url.toLocalFile()));
     });
 }
 

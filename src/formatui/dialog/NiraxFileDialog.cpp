@@ -32,6 +32,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace Nirax::Document::FileFormat {
 
@@ -60,8 +61,7 @@ NiraxFileDialog::NiraxFileDialog(QWidget* parent)
     createMenuActions();
     m_saveExtendedLog = programSetting("SaveExtendedLog", false);
     // The size and layout come back from before; the place is taken anew over the opening window at each showing.
-    if (restoreState(sharedSettings().value(settingsKey).toByteArray()))
-        m_freshLayout = false;
+    restoreState(sharedSettings().value(settingsKey).toByteArray());
 }
 
 NiraxFileDialog::~NiraxFileDialog() {
@@ -250,16 +250,19 @@ void NiraxFileDialog::layOutFresh() {
     const QString samples[] = {QStringLiteral("wwwwwwwwwwwwwwwwwwwwwwwwww"), QStringLiteral("128.88 GB"),
                                QStringLiteral("JPEG image file"), date + QStringLiteral("  "),
                                QStringLiteral("100000 x 100000 x 10000")};
-    for (int column = 0; column < NiraxFileSystemModel::ColumnCount; ++column)
-        m_ui->treeView->header()->resizeSection(column, metrics.horizontalAdvance(samples[column]));
-    if (isVisible()) {
+    if (!m_restored.header)
+        for (int column = 0; column < NiraxFileSystemModel::ColumnCount; ++column)
+            m_ui->treeView->header()->resizeSection(column, metrics.horizontalAdvance(samples[column]));
+    if (isVisible() && !m_restored.geometry) {
         QSize wanted = QSize(778, 466) * Style::StyleManager::StyleScale();
         if (const QScreen* shown = screen())
             wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.9);
         resize(wanted.expandedTo(minimumSizeHint()));
     }
-    const int places = placesRoom();
-    m_ui->splitter->setSizes({places, std::max(m_ui->splitter->width() - places, places)});
+    if (!m_restored.splitter) {
+        const int places = placesRoom();
+        m_ui->splitter->setSizes({places, std::max(m_ui->splitter->width() - places, places)});
+    }
 }
 
 /// Room for the names of the places, the longest whole where it is not longer than twice the usual room (a language
@@ -454,10 +457,10 @@ void NiraxFileDialog::showEvent(QShowEvent* event) {
         setWindowTitle(translated(QT_TRANSLATE_NOOP("FileFormat", "Select file to open")));
     QDialog::showEvent(event);
     // The program's style has now scaled the fonts: the first layout is made for them.
-    if (m_freshLayout) {
-        m_freshLayout = false;
+    const bool first = std::exchange(m_firstShowing, false);
+    if (first)
         layOutFresh();
-    } else {
+    if (!first || m_restored.splitter) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         fitPlaces();
     }

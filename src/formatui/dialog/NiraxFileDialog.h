@@ -191,7 +191,7 @@ private:
     void createMenuActions();
     void createSortMenu();
     void createToolButtons();
-    /// Sizes and column widths for the current font, while no saved layout gives them.
+    /// Sizes and column widths for the current font, where no saved layout gives them.
     void layOutFresh();
     int placesRoom() const;
     void fitPlaces();
@@ -232,7 +232,14 @@ private:
     Options m_options;
     QMenu m_sortMenu;
     bool m_saveExtendedLog = false;
-    bool m_freshLayout = true;
+    /// What the saved state gave back: the first showing lays out the rest afresh, for the fonts as they are then.
+    struct Restored {
+        bool geometry = false;
+        bool splitter = false;
+        bool header = false;
+    };
+    Restored m_restored;
+    bool m_firstShowing = true;
     MountWatcher* m_mountWatcher = nullptr;
     Ui::NiraxFileDialogClass* m_ui = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "ui_NiraxFileDialog.h"
 
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QHeaderView>
 
 namespace Nirax::Document::FileFormat {
@@ -39,10 +40,15 @@ void NiraxFileDialog::slotNavigateForward() {
 }
 
 void NiraxFileDialog::slotNavigateToParent() {
-    QDir dir = directory();
-    if (dir.isRoot() || !dir.cdUp())
+    const QDir dir = directory();
+    if (dir.isRoot())
         return;
-    const QString path = dir.absolutePath();
+    // The model cannot show a folder that is gone: one removed from under the folder shown is passed over to the
+    // nearest one above it that is there, the root at last.
+    QString path = dir.absolutePath();
+    do
+        path = QFileInfo(path).absolutePath();
+    while (!QDir(path).exists() && !QDir(path).isRoot());
     setDirectory(path);
     emit directoryEntered(path);
 }

@@ -35,8 +35,11 @@ bool NiraxFileDialog::restoreState(const QByteArray& bytes) {
     const std::optional<FileDialogState> state = FileDialogState::decode(bytes);
     if (!state)
         return false;
-    restoreGeometry(state->geometry);
-    if (!m_ui->splitter->restoreState(state->splitter))
+    // A part refused leaves what came before it applied; the first showing lays out only what is still missing.
+    m_restored = {};
+    m_restored.geometry = restoreGeometry(state->geometry);
+    m_restored.splitter = m_ui->splitter->restoreState(state->splitter);
+    if (!m_restored.splitter)
         return false;
     m_ui->splitter->setHandleWidth(int(2 * Style::StyleManager::StyleScale()));
     QList<int> sizes = m_ui->splitter->sizes();
@@ -51,7 +54,8 @@ bool NiraxFileDialog::restoreState(const QByteArray& bytes) {
         recent.removeFirst();
     setHistory(recent);
     setDirectory(lastVisited().isEmpty() ? state->lastFolder : lastVisited());
-    if (!m_ui->treeView->header()->restoreState(state->header))
+    m_restored.header = m_ui->treeView->header()->restoreState(state->header);
+    if (!m_restored.header)
         return false;
     m_ui->m_Header->SetRange(minThumbnailSize, maxThumbnailSize);
     m_ui->m_Header->SetValue(state->thumbnailSize);

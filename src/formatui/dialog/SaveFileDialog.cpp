@@ -88,7 +88,8 @@ void SaveFileDialog::Init(const QString& folder, const QString& name, unsigned s
             m_filters.append(filterOf(*format));
     QString proposed;
     if (!name.isEmpty()) {
-        proposed = withExtension(QFileInfo(name).completeBaseName(), *m_format);
+        // Only the last extension goes: a name that ends in a dot before it keeps that dot.
+        proposed = QFileInfo(name).completeBaseName() + '.' + QString::fromUtf8(m_format->Extension());
         m_selectedPath = QDir(folder).absoluteFilePath(proposed);
     }
     if (!m_dialog)
