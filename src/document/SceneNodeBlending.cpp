@@ -54,7 +54,7 @@ void cBaseNodeSG::dissolve(PixelPlane& own, const IRegion& area) const {
     DataChannel* alpha = own.channelReadWrite(Channel::Alpha);
     if (!alpha)
         return;
-    const KernelPtr kernel = GetDataProcessing_alpha_dissolve(alpha->type(), alpha->type(), int(layerId));
+    const KernelPtr kernel = GetDataProcessing_alpha_dissolve(alpha->type(), alpha->type(), 0);
     if (!kernel)
         return;
     kernel->SetMasterCoeff(combiner->OpacityCoeff());

@@ -670,6 +670,20 @@ TEST(SceneGraph, PassThroughGroupCompositesAsIfUngrouped) {
     expectSamePicture(composite(b), composite(a), "grouped");
 }
 
+// The dissolve pattern is the same for every layer: it depends on the tile and the place alone.
+TEST(SceneGraph, DissolvingLayersShareOnePattern) {
+    const auto dissolving = [](unsigned id) {
+        DocumentData::ptr_t document = plainDocument();
+        Layer::ptr_t layer = plainRaster(id, {30, 20}, 5);
+        layer.rw()->SetCombiner(combinerOf(eMode::Dissolve, 0.5f));
+        document.rw()->internalAddLayer(layer, 0, 0, InsertBefore);
+        cSceneGraph graph;
+        graph.BuildTree(document, 0, {}, cSceneGraph::Rebuild);
+        return composite(graph);
+    };
+    expectSamePicture(dissolving(7), dissolving(1), "ids 1 and 7");
+}
+
 TEST(SceneGraph, ManyInvalidationsValidateOnceAndTheLastLayerGoneLeavesNothing) {
     DocumentData::ptr_t document = plainDocument();
     Layer::ptr_t layer = plainRaster(1, {10, 10}, 4);
