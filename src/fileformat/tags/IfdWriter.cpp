@@ -45,11 +45,29 @@ void writeNumber(BaseReadWrite& writer, FieldType type, const QVariant& value) {
     }
 }
 
-Entry ValueToTag(const PDataNode& node, const TAG& tag, quint16 byteOrder) {
-    const QVariant first = node.GetValue();
+/// A number as it is kept for writing in a field of the type.
+QVariant numberOf(FieldType type, const QVariant& value) {
+    switch (type) {
+    case FieldType::Rational:
+    case FieldType::SRational: return value.toDouble();
+    default: return value.toUInt();
+    }
+}
+
+/// Gives `target` the tag's number and the type, count and values that it is written with.
+void fillTag(const PDataNode& source, const TAG& tag, PDataNode& target) {
+    const auto set = [&](FieldType type, quint32 count) {
+        target.SetName(source.Name());
+        target.SetAttribute(TagAttribute::id, tag.id);
+        target.SetAttribute(TagAttribute::type, int(type));
+        target.SetAttribute(TagAttribute::length, count);
+        target->values.clear();
+    };
+    const QVariant first = source.GetValue();
     if (tag.type == FieldType::DateTime) {
-        const QByteArray text = formatTagDateTime(first.toDateTime()).leftJustified(dateTimeSize, '\0', true);
-        return {tag.id, FieldType::Ascii, dateTimeSize, text};
+        set(FieldType::Ascii, dateTimeSize);
+        target.SetValue(formatTagDateTime(first.toDateTime()).leftJustified(dateTimeSize, '\0', true));
+        return;
     }
     const bool stored = first.typeId() == QMetaType::QByteArray || first.typeId() == QMetaType::QString;
     if (tag.type == FieldType::Ascii || tag.type == FieldType::Undefined || (tag.type == FieldType::Byte && stored)) {
@@ -59,13 +77,41 @@ Entry ValueToTag(const PDataNode& node, const TAG& tag, quint16 byteOrder) {
             bytes = bytes.leftJustified(tag.defaultCount, '\0', true);
         else if (tag.type == FieldType::Ascii)
             bytes = asciiAtItsLength(bytes);
-        return {tag.id, tag.type, quint32(bytes.size()), bytes};
+        set(tag.type, quint32(bytes.size()));
+        target.SetValue(bytes);
+        return;
     }
-    const int count = node.ValueCount() > 0 ? node.ValueCount() : int(tag.defaultCount);
+    // With no values, the count of the tag's zeros.
+    set(tag.type, source.ValueCount() > 0 ? quint32(source.ValueCount()) : tag.defaultCount);
+    for (const QVariant& value : source->values)
+        target.AddValue(numberOf(tag.type, value));
+}
+
+/// The entry of a node that fillTag() made.
+Entry entryOf(const PDataNode& node, quint16 byteOrder) {
+    const auto id = quint16(node.GetAttribute(TagAttribute::id).toUInt());
+    const auto type = FieldType(node.GetAttribute(TagAttribute::type).toInt());
+    const quint32 count = node.GetAttribute(TagAttribute::length).toUInt();
+    const QVariant first = node.GetValue();
+    if (type == FieldType::Ascii || type == FieldType::Undefined
+        || (type == FieldType::Byte && first.typeId() == QMetaType::QByteArray))
+        return {id, type, count, first.toByteArray()};
     MemoryReadWrite writer(byteOrder);
-    for (int i = 0; i < count; ++i)
-        writeNumber(writer, tag.type, node.GetValue(i));
-    return {tag.id, tag.type, quint32(count), writer.Bytes()};
+    for (quint32 i = 0; i < count; ++i)
+        writeNumber(writer, type, node.GetValue(int(i)));
+    return {id, type, count, writer.Bytes()};
+}
+
+/// Its tag, type and count; the field follows.
+void writeEntryHead(BaseReadWrite& writer, const Entry& entry) {
+    writer.WriteWord(entry.id);
+    writer.WriteWord(quint16(entry.type));
+    writer.WriteLong(entry.count);
+}
+
+/// A value begins on a word boundary.
+constexpr qint64 paddingBefore(qint64 size) {
+    return size % 2;
 }
 
 /// The interoperability directory hangs from the Exif one.
@@ -85,10 +131,15 @@ std::optional<quint16> pointerTagOf(const QByteArray& parentName, const QByteArr
 class Directory {
 public:
     Directory(const PContainerNode& container, quint16 byteOrder) : m_byteOrder(byteOrder) {
-        const auto find = container.Name() == "GPS" ? findWritableGpsTag : findWritableTag;
+        constexpr TagTable gps[] = {TagTable::Gps};
+        constexpr TagTable others[] = {TagTable::Ifd, TagTable::Exif, TagTable::Interoperability};
+        const std::span<const TagTable> tables =
+            container.Name() == "GPS" ? std::span<const TagTable>(gps) : std::span<const TagTable>(others);
         for (const PDataNode& node : container->dataNodes) {
-            if (const TAG* tag = find(node.Name()))
-                WriteTag(ValueToTag(node, *tag, byteOrder));
+            PDataNode tag;
+            if (std::ranges::any_of(tables,
+                                    [&](TagTable table) { return TagsFileStruct::ValueToTag(node, tag, table); }))
+                WriteTag(entryOf(tag, byteOrder));
             else if (node.Name() == thumbnailNodeName)
                 addThumbnail(node.GetValue().toByteArray());
         }
@@ -117,9 +168,7 @@ public:
         block.WriteWord(quint16(entryCount()));
         for (unsigned i = 0; i < entryCount(); ++i) {
             const Placed& entry = m_entries[i];
-            block.WriteWord(entry.id);
-            block.WriteWord(quint16(entry.type));
-            block.WriteLong(entry.count);
+            writeEntryHead(block, entry);
             if (entry.dataOffset) {
                 block.WriteLong(base + dataPosition() + *entry.dataOffset);
                 patches.push_back(base + fieldPosition(i));
@@ -147,10 +196,8 @@ private:
         return sizeof(quint16) + (index + 1) * ifdEntrySize - ifdFieldSize;
     }
 
-    /// A value begins on a word boundary.
     unsigned appendValue(const QByteArray& bytes) {
-        if (m_values.size() % 2 != 0)
-            m_values += '\0';
+        m_values += QByteArray(paddingBefore(m_values.size()), '\0');
         m_dataSize = unsigned(m_values.size());
         m_values += bytes;
         return std::exchange(m_dataSize, unsigned(m_values.size()));
@@ -163,7 +210,9 @@ private:
 
     void addThumbnail(const QByteArray& jpeg) {
         m_entries.push_back({{TagId::ThumbnailOffset, FieldType::Long, 1, {}}, appendValue(jpeg)});
-        WriteTag(ValueToTag(PDataNode({}, jpeg.size()), {TagId::ThumbnailLength, FieldType::Long, 1}, m_byteOrder));
+        MemoryReadWrite length(m_byteOrder);
+        length.WriteLong(quint32(jpeg.size()));
+        WriteTag({TagId::ThumbnailLength, FieldType::Long, 1, length.Bytes()});
     }
 
     /// A directory begins on a word boundary.
@@ -185,6 +234,28 @@ private:
 };
 
 } // namespace
+
+bool TagsFileStruct::ValueToTag(const PDataNode& source, PDataNode& target, TagTable table) {
+    const TAG* tag = findWritableTag(table, source.Name());
+    if (tag)
+        fillTag(source, *tag, target);
+    return tag;
+}
+
+unsigned TagsFileStruct::WriteTag(const PDataNode& node, BaseReadWrite& entries, BaseReadWrite& data) {
+    const Entry entry = entryOf(node, entries.ByteOrder());
+    require(entries.Seek(entries.Size()) && data.Seek(data.Size()), ErrorText::WriteError);
+    writeEntryHead(entries, entry);
+    if (entry.value.size() <= ifdFieldSize) {
+        entries.Write(entry.value.leftJustified(ifdFieldSize, '\0'));
+        return 0;
+    }
+    data.Write(QByteArray(paddingBefore(data.Size()), '\0'));
+    const auto field = unsigned(entries.Position());
+    entries.WriteLong(quint32(data.Size()));
+    data.Write(entry.value);
+    return field;
+}
 
 unsigned TagsFileStruct::SaveTiffIfd(const PContainerNode& ifd, BaseReadWrite& out, std::vector<unsigned>& patches,
                                      unsigned& next) {

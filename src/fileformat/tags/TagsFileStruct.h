@@ -6,6 +6,7 @@
 #include "fileformat/BaseReadWrite.h"
 #include "fileformat/NodeTree.h"
 #include "fileformat/tags/TagTypes.h"
+#include "fileformat/tags/WritableTags.h"
 
 #include <functional>
 #include <list>
@@ -81,6 +82,15 @@ public:
 
     /// The "IPTC" section as IPTC-IIM datasets; empty when there are none.
     static QByteArray WriteIPTC(const shared_ptr<MetaData>& metadata);
+
+    /// Gives `target` the name of `source`, and the "Id", "Type", "Length" and values with which the tag of that name
+    /// in the table is written; a date and time becomes its text. False when the table has no such tag.
+    static bool ValueToTag(const PDataNode& source, PDataNode& target, TagTable table);
+
+    /// Appends the entry of a node that ValueToTag() filled to `entries`, and its value to `data`, at the next word
+    /// boundary, when the value does not fit the entry. Returns the position in `entries` of the field that then holds
+    /// the value's position in `data`, and 0 for a value in its entry.
+    static unsigned WriteTag(const PDataNode& node, BaseReadWrite& entries, BaseReadWrite& data);
 
     /// Appends the container to `out`, whose end the caller has made even, as one directory with its values and its
     /// children "EXIF", "GPS" and "SubIFD...". Nodes whose names have no writable tag are left out. The positions of

@@ -55,22 +55,30 @@ constexpr TAG GPStags[] = {
 };
 // clang-format on
 
-constexpr std::span<const TAG> tables[] = {IFDtags, EXIFtags, InteroperabilityIFDtags};
+std::span<const TAG> rowsOf(TagTable table) {
+    switch (table) {
+    case TagTable::Ifd: return IFDtags;
+    case TagTable::Exif: return EXIFtags;
+    case TagTable::Interoperability: return InteroperabilityIFDtags;
+    case TagTable::Gps: return GPStags;
+    }
+    return {};
+}
 
 } // namespace
 
-const TAG* findWritableTag(const QByteArray& name) {
-    for (const std::span<const TAG> table : tables)
-        for (const TAG& tag : table)
-            if (name == findTagName(mainTagNames(), tag.id)->name)
-                return &tag;
+const TAG* findWritableTag(TagTable table, const QByteArray& name) {
+    const TagNameTable names = table == TagTable::Gps ? gpsTagNames() : mainTagNames();
+    for (const TAG& tag : rowsOf(table))
+        if (name == findTagName(names, tag.id)->name)
+            return &tag;
     return nullptr;
 }
 
-const TAG* findWritableGpsTag(const QByteArray& name) {
-    for (const TAG& tag : GPStags)
-        if (name == findTagName(gpsTagNames(), tag.id)->name)
-            return &tag;
+const TAG* findWritableTag(const QByteArray& name) {
+    for (const TagTable table : {TagTable::Ifd, TagTable::Exif, TagTable::Interoperability})
+        if (const TAG* tag = findWritableTag(table, name))
+            return tag;
     return nullptr;
 }
 

@@ -14,10 +14,19 @@ struct TAG {
     quint32 defaultCount; ///< The fixed length of a text or of bytes; of numbers, how many zeros stand for none.
 };
 
-/// The tag of exactly that name; null when nodes of the name are not written.
+/// The tags of image, Exif and interoperability directories go by the names of the main table, those of GPS
+/// directories, whose numbers mean other things elsewhere, by the names of the GPS table.
+enum class TagTable { Ifd, Exif, Interoperability, Gps };
+
+/// The tag of exactly that name in the table; null when there is none.
+const TAG* findWritableTag(TagTable table, const QByteArray& name);
+
+/// The same in the tables of image, Exif and interoperability directories, in that order; null when nodes of the name
+/// are not written.
 const TAG* findWritableTag(const QByteArray& name);
 
-/// The same for the tags of a GPS directory, whose numbers mean other things elsewhere.
-const TAG* findWritableGpsTag(const QByteArray& name);
+inline const TAG* findWritableGpsTag(const QByteArray& name) {
+    return findWritableTag(TagTable::Gps, name);
+}
 
 } // namespace Nirax::Document::FileFormat

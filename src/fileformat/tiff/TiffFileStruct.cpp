@@ -42,6 +42,16 @@ std::shared_ptr<Codecs::BaseCodec> make(TiffFileStruct* file) {
     return std::make_shared<Codec>(file);
 }
 
+/// The tables come from the tag "JPEGTables", else from the old style's offsets, else from each chunk.
+std::shared_ptr<Codecs::BaseCodec> makeJpegDecoder(TiffFileStruct* file) {
+    const TiffDirectory& image = file->Directory();
+    if (!image.jpegTables.isEmpty())
+        return std::make_shared<Codecs::TiffJpegCodec>(file, image.jpegTables);
+    if (!image.jpegQTables.empty() && !image.jpegDCTables.empty() && !image.jpegACTables.empty())
+        return std::make_shared<Codecs::TiffJpegCodec>(file, image.jpegQTables, image.jpegDCTables, image.jpegACTables);
+    return make<Codecs::TiffJpegCodec>(file);
+}
+
 std::shared_ptr<Codecs::BaseCodec> makeDecoder(TiffFileStruct* file) {
     using namespace Codecs;
     using namespace TiffCompression;
@@ -54,10 +64,9 @@ std::shared_ptr<Codecs::BaseCodec> makeDecoder(TiffFileStruct* file) {
     case CcittT4: return make<TiffCCITT_T4Codec>(file);
     case CcittT6: return make<TiffCCITT_T6Codec>(file);
     case Lzw: return ycbcr ? make<TiffLZWYCbCrCodec>(file) : make<TiffLZWCodec>(file);
-    case OldJpeg: return make<TiffJpegCodec>(file);
+    case OldJpeg: return makeJpegDecoder(file);
     case Jpeg:
-        return TiffJpegStreamCodec::takes(file->Directory()) ? make<TiffJpegStreamCodec>(file)
-                                                             : make<TiffJpegCodec>(file);
+        return TiffJpegStreamCodec::takes(file->Directory()) ? make<TiffJpegStreamCodec>(file) : makeJpegDecoder(file);
     case Deflate:
     case OldDeflate: return make<TiffZipCodec>(file);
     case PackBits: return make<TiffPackBitsCodec>(file);

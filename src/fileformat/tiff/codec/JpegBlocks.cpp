@@ -14,25 +14,6 @@ float8X8 transposed(const float8X8& matrix) {
     return result;
 }
 
-/// DCT[x][u] = c(u) cos((2x + 1) u pi / 16), and ODCT is its transpose.
-struct Basis {
-    Basis() {
-        for (int x = 0; x < blockSide; ++x)
-            for (int u = 0; u < blockSide; ++u)
-                DCT[x * blockSide + u] =
-                    u == 0 ? 0.35355338f : float(0.5 * std::cos((2 * x + 1) * u * std::numbers::pi / 16));
-        ODCT = transposed(DCT);
-    }
-
-    float8X8 DCT;
-    float8X8 ODCT;
-};
-
-const Basis& basis() {
-    static const Basis instance;
-    return instance;
-}
-
 /// Each sum runs by rising index; the innermost loop is over a row of results, which the compiler vectorises.
 float8X8 product(const float8X8& left, const float8X8& right) {
     float8X8 result{};
@@ -45,15 +26,36 @@ float8X8 product(const float8X8& left, const float8X8& right) {
 
 } // namespace
 
+void DctBasis::InitDCT() {
+    for (int x = 0; x < blockSide; ++x)
+        for (int u = 0; u < blockSide; ++u)
+            DCT[x * blockSide + u] =
+                u == 0 ? 0.35355338f : float(0.5 * std::cos((2 * x + 1) * u * std::numbers::pi / 16));
+}
+
+void DctBasis::InitODCT() {
+    ODCT = transposed(DCT);
+}
+
+const DctBasis& DctBasis::get() {
+    static const DctBasis basis = [] {
+        DctBasis filled;
+        filled.InitDCT();
+        filled.InitODCT();
+        return filled;
+    }();
+    return basis;
+}
+
 float8X8 DecodeDCT(const Coefficients& coefficients, const QuantisationTable& quantisation) {
     float8X8 frequencies;
     for (int k = 0; k < blockSize; ++k)
         frequencies[naturalOrder[k]] = float(coefficients[k] * quantisation[k]);
-    return product(basis().DCT, product(frequencies, basis().ODCT));
+    return product(DctBasis::get().DCT, product(frequencies, DctBasis::get().ODCT));
 }
 
 Coefficients EncodeDCT(const float8X8& samples, const QuantisationTable& quantisation) {
-    const float8X8 frequencies = product(basis().ODCT, product(samples, basis().DCT));
+    const float8X8 frequencies = product(DctBasis::get().ODCT, product(samples, DctBasis::get().DCT));
     Coefficients coefficients;
     for (int k = 0; k < blockSize; ++k)
         coefficients[k] = qint16(frequencies[naturalOrder[k]] / quantisation[k]);

@@ -58,6 +58,18 @@ inline constexpr std::array<uchar, blockSize> naturalOrder = [] {
     return order;
 }();
 
+/// The basis of the transform, DCT[x][u] = c(u) cos((2x + 1) u pi / 16), and its transpose ODCT. Built on first use,
+/// and read-only after.
+struct DctBasis {
+    float8X8 DCT;
+    float8X8 ODCT;
+
+    void InitDCT();
+    void InitODCT(); ///< From DCT.
+
+    static const DctBasis& get();
+};
+
 /// Samples are centred on 0. The quantiser truncates.
 float8X8 DecodeDCT(const Coefficients& coefficients, const QuantisationTable& quantisation);
 Coefficients EncodeDCT(const float8X8& samples, const QuantisationTable& quantisation);

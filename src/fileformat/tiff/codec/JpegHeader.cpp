@@ -60,6 +60,7 @@ public:
 
     const QByteArray& data() const { return m_data; }
     bool atEnd() const { return m_next == m_data.size(); }
+    qsizetype consumed() const { return m_next; }
 
     const uchar* take(int count) {
         requireSound(count <= m_data.size() - m_next);
@@ -79,7 +80,7 @@ private:
     qsizetype m_next = 0;
 };
 
-Header::Header(BaseReadWrite& file, const TiffDirectory& image)
+Header::Header(const TiffDirectory& image)
     : blocksInMcu(image.ycbcrSubsamplingH, image.ycbcrSubsamplingV), rows(std::numeric_limits<int>::max()),
       m_width(int(image.chunkWidth())), m_bits(int(image.bitsPerSample)),
       m_photometricIsRgb(image.photometric == TiffPhotometric::Rgb) {
@@ -89,41 +90,45 @@ Header::Header(BaseReadWrite& file, const TiffDirectory& image)
     components.resize(count);
     if (count == 1)
         blocksInMcu = {1, 1};
-
-    if (!image.jpegTables.isEmpty())
-        readTableStream(image.jpegTables);
-    else if (!image.jpegQTables.empty() && !image.jpegDCTables.empty() && !image.jpegACTables.empty())
-        readOldStyleTables(file, image);
 }
 
-void Header::readTableStream(const QByteArray& bytes) {
-    MemoryReadWrite stream(bigEndian, bytes);
-    if (bytes.size() <= 2 || !skipStartOfImage(stream))
-        return;
+bool Header::ReadTables(BaseReadWrite& stream) {
+    if (stream.BytesLeft() <= 2 || !skipStartOfImage(stream))
+        return false;
     while (stream.BytesLeft() > 0) {
         const std::optional<uchar> marker = readMarker(stream);
         if (!marker || marker == EOI)
-            return;
+            return marker.has_value();
         Segment segment(readSegmentData(stream));
         readTables(*marker, segment);
     }
+    return false;
+}
+
+void Header::ReadDQTable(BaseReadWrite& file, int i, quint64& offset) {
+    readOldStyleTable(file, i, offset, &Selectors::quantisation,
+                      [this](Segment& table, int number) { readQuantisationTable(table, false, number); });
+}
+
+void Header::ReadDCTable(BaseReadWrite& file, int i, quint64& offset) {
+    readOldStyleTable(file, i, offset, &Selectors::dc,
+                      [this](Segment& table, int number) { readHuffmanTable(table, false, number); });
+}
+
+void Header::ReadACTable(BaseReadWrite& file, int i, quint64& offset) {
+    readOldStyleTable(file, i, offset, &Selectors::ac,
+                      [this](Segment& table, int number) { readHuffmanTable(table, true, number); });
 }
 
 /// Component i takes table i of each list.
-void Header::readOldStyleTables(BaseReadWrite& file, const TiffDirectory& image) {
-    const auto readAll = [&](const std::vector<quint32>& offsets, int Selectors::*selector, auto read) {
-        requireSound(offsets.size() <= maxComponents);
-        for (int i = 0; i < std::ssize(offsets); ++i) {
-            Segment table(bytesAt(file, offsets[i], largestHuffmanTable));
-            read(table, i);
-            if (i < std::ssize(components))
-                components[i].*selector = i;
-        }
-    };
-    readAll(image.jpegQTables, &Selectors::quantisation,
-            [this](Segment& table, int i) { readQuantisationTable(table, false, i); });
-    readAll(image.jpegDCTables, &Selectors::dc, [this](Segment& table, int i) { readHuffmanTable(table, false, i); });
-    readAll(image.jpegACTables, &Selectors::ac, [this](Segment& table, int i) { readHuffmanTable(table, true, i); });
+template <class Read>
+void Header::readOldStyleTable(BaseReadWrite& file, int i, quint64& offset, int Selectors::*selector, Read read) {
+    requireSound(i >= 0 && i < maxComponents);
+    Segment table(bytesAt(file, offset, largestHuffmanTable));
+    read(table, i);
+    offset += quint64(table.consumed());
+    if (i < std::ssize(components))
+        components[std::size_t(i)].*selector = i;
 }
 
 void Header::ReadJpegHeader(BaseReadWrite& file) {

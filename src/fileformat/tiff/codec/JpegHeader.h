@@ -25,8 +25,16 @@ public:
         int ac = 0;
     };
 
-    /// Starts from the directory: its layout, and its tables in either the new or the old style.
-    Header(BaseReadWrite& file, const TiffDirectory& image);
+    /// Starts from the directory's layout, with no tables.
+    explicit Header(const TiffDirectory& image);
+
+    /// Reads the tables of a stream of segments, such as the tag "JPEGTables". True when it ends with an end of image.
+    bool ReadTables(BaseReadWrite& stream);
+
+    // The old style's table i at an offset in the file, which they advance past it. Component i takes it.
+    void ReadDQTable(BaseReadWrite& file, int i, quint64& offset);
+    void ReadDCTable(BaseReadWrite& file, int i, quint64& offset);
+    void ReadACTable(BaseReadWrite& file, int i, quint64& offset);
 
     /// Reads up to the coded data of the chunk at the current position, which may have no header at all.
     void ReadJpegHeader(BaseReadWrite& file);
@@ -45,8 +53,8 @@ public:
 private:
     class Segment;
 
-    void readTableStream(const QByteArray& stream);
-    void readOldStyleTables(BaseReadWrite& file, const TiffDirectory& image);
+    template <class Read>
+    void readOldStyleTable(BaseReadWrite& file, int i, quint64& offset, int Selectors::*selector, Read read);
     void readTables(uchar marker, Segment& segment);
     void readHuffmanTable(Segment& segment, bool ac, int number);
     void readQuantisationTable(Segment& segment, bool wide, int number);

@@ -1,5 +1,6 @@
 #include "fileformat/tiff/codec/TiffJpegCodec.h"
 
+#include "fileformat/MemoryReadWrite.h"
 #include "fileformat/SizeGuard.h"
 #include "fileformat/tiff/TiffFileStruct.h"
 #include "fileformat/tiff/codec/YCbCr.h"
@@ -26,10 +27,32 @@ void packTwelveBits(const quint16* samples, uchar* row, int rowBytes) {
 
 } // namespace
 
-TiffJpegCodec::TiffJpegCodec(TiffFileStruct* file) : TiffCodec(file), m_header(*file, file->Directory()) {
+const float8X8& TiffJpegCodec::DCT = DctBasis::get().DCT;
+const float8X8& TiffJpegCodec::ODCT = DctBasis::get().ODCT;
+
+TiffJpegCodec::TiffJpegCodec(TiffFileStruct* file) : TiffCodec(file), m_header(file->Directory()) {
     const TiffDirectory& image = file->Directory();
     if (image.compression == TiffCompression::OldJpeg && image.photometric == TiffPhotometric::YCbCr)
         m_reference = image.referenceBlackWhite;
+}
+
+TiffJpegCodec::TiffJpegCodec(TiffFileStruct* file, const QByteArray& jpegTables) : TiffJpegCodec(file) {
+    MemoryReadWrite tables(bigEndian, jpegTables);
+    ReadJpegHeader(&tables);
+}
+
+TiffJpegCodec::TiffJpegCodec(TiffFileStruct* file, const std::vector<unsigned>& qTables,
+                             const std::vector<unsigned>& dcTables, const std::vector<unsigned>& acTables)
+    : TiffJpegCodec(file) {
+    const auto readAll = [this](const std::vector<unsigned>& offsets, auto read) {
+        for (int i = 0; i < std::ssize(offsets); ++i) {
+            quint64 offset = offsets[std::size_t(i)];
+            (this->*read)(i, offset);
+        }
+    };
+    readAll(qTables, &TiffJpegCodec::ReadDQTable);
+    readAll(dcTables, &TiffJpegCodec::ReadDCTable);
+    readAll(acTables, &TiffJpegCodec::ReadACTable);
 }
 
 void TiffJpegCodec::Reset() {
@@ -40,11 +63,16 @@ void TiffJpegCodec::Reset() {
                                 tableOf(m_header.dcTables, selectors.dc), tableOf(m_header.acTables, selectors.ac)});
         require(!m_components.back().dc->IsEmpty() && !m_components.back().ac->IsEmpty(), ErrorText::DamagedFile);
     }
+    InitBuffer();
+    m_row = m_mcusSinceRestart = m_bitCount = 0;
+    m_metEnd = false;
+}
+
+/// One row of MCUs, as the frame of the chunk lays them out.
+void TiffJpegCodec::InitBuffer() {
     m_mcu = Mcu(m_samples, m_header.blocksInMcu.width, m_header.blocksInMcu.height);
     m_stripStride = checkedBufferSize({divideRoundingUp(m_width, m_mcu.width()), m_mcu.width(), m_samples});
     m_strip.resize(checkedBufferSize({qint64(m_stripStride), m_mcu.height()}));
-    m_row = m_mcusSinceRestart = m_bitCount = 0;
-    m_metEnd = false;
 }
 
 // A request that ends inside a row takes that row's beginning, and the next request starts with the following row.
@@ -140,21 +168,21 @@ int TiffJpegCodec::readSigned(int size) {
 
 uchar TiffJpegCodec::GetHufValue(const HuffmanTree& tree) {
     constexpr int lookupBits = HuffmanTreeData::lookupBits;
-    fetchBits(lookupBits);
+    fetchBits(lookupBits, m_bitCount, m_bitBuffer);
     const HuffmanTreeData::Entry entry = tree.Walk(uchar(m_bitBuffer >> (m_bitCount - lookupBits)));
     m_bitCount -= entry.bits > 0 ? entry.bits : lookupBits;
-    return entry.bits > 0 ? entry.value : entry.node->Decode([this] { return GetBits(1); });
+    return entry.bits > 0 ? entry.value : entry.node->Decode([this] { return GetBit(m_bitCount, m_bitBuffer); });
 }
 
-unsigned TiffJpegCodec::GetBits(int count) {
-    fetchBits(count);
-    m_bitCount -= count;
-    return m_bitBuffer >> m_bitCount & ((1u << count) - 1);
+unsigned TiffJpegCodec::takeBits(int wanted, int& count, quint32& buffer) {
+    fetchBits(wanted, count, buffer);
+    count -= wanted;
+    return buffer >> count & ((1u << wanted) - 1);
 }
 
-void TiffJpegCodec::fetchBits(int count) {
-    for (; m_bitCount < count; m_bitCount += 8)
-        m_bitBuffer = m_bitBuffer << 8 | GetNextByte();
+void TiffJpegCodec::fetchBits(int wanted, int& count, quint32& buffer) {
+    for (; count < wanted; count += 8)
+        buffer = buffer << 8 | GetNextByte();
 }
 
 /// The end marker counts as one zero byte, which is as far as a sound stream makes the decoder look ahead.

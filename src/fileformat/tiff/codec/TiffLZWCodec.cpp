@@ -16,20 +16,24 @@ LzwDecoder::LzwDecoder(BaseReadWrite& io) : m_io(io) {
 }
 
 inline unsigned LzwDecoder::NextCode() {
-    for (; m_bitCount < m_codeWidth; m_bitCount += 8) {
-        const quint32 byte = m_io.GetChar();
-        m_bitBuffer = m_oldStyle ? m_bitBuffer | byte << m_bitCount : m_bitBuffer << 8 | byte;
-    }
+    for (; m_bitCount < m_codeWidth; m_bitCount += 8)
+        m_bitBuffer = m_bitBuffer << 8 | m_io.GetChar();
     m_bitCount -= m_codeWidth;
-    const quint32 code =
-        m_oldStyle ? std::exchange(m_bitBuffer, m_bitBuffer >> m_codeWidth) : m_bitBuffer >> m_bitCount;
-    return code & ((1u << m_codeWidth) - 1);
+    return m_bitBuffer >> m_bitCount & ((1u << m_codeWidth) - 1);
+}
+
+inline unsigned LzwDecoder::NextCodeOld() {
+    for (; m_bitCount < m_codeWidth; m_bitCount += 8)
+        m_bitBuffer |= quint32(m_io.GetChar()) << m_bitCount;
+    m_bitCount -= m_codeWidth;
+    return std::exchange(m_bitBuffer, m_bitBuffer >> m_codeWidth) & ((1u << m_codeWidth) - 1);
 }
 
 /// The code of the next string, which is then in the table; or the end code.
 inline unsigned LzwDecoder::nextString() {
-    unsigned code = NextCode();
-    for (; code == clearCode; code = NextCode()) {
+    const auto next = [this] { return m_oldStyle ? NextCodeOld() : NextCode(); };
+    unsigned code = next();
+    for (; code == clearCode; code = next()) {
         m_entryCount = firstFreeCode;
         m_codeWidth = minCodeWidth;
         m_previous = noCode;
@@ -86,8 +90,12 @@ inline void LzwEncoder::PutNextCode(unsigned code) {
         output.push_back(uchar(m_bitBuffer >> (m_bitCount - 8)));
 }
 
-void LzwEncoder::restart() {
+void LzwEncoder::ClearHash() {
     m_hash.fill({noKey, 0});
+}
+
+void LzwEncoder::restart() {
+    ClearHash();
     m_ratio = m_bytesIn = m_bitsOut = 0;
     PutNextCode(clearCode);
     m_codeWidth = minCodeWidth;

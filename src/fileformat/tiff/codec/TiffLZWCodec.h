@@ -37,7 +37,9 @@ private:
         uchar last;
     };
 
+    // A code of the present width, the most or the least significant bit first.
     unsigned NextCode();
+    unsigned NextCodeOld();
     unsigned nextString();
     void spell(unsigned code, uchar* bytes) const;
 
@@ -85,6 +87,7 @@ private:
     };
 
     void PutNextCode(unsigned code);
+    void ClearHash();
     LzwHashSlot& slotFor(uchar byte, int key);
     bool countEntry();
     bool ratioHasFallen();

@@ -3,6 +3,8 @@
 
 #include "fileformat/tiff/codec/TiffLZWCodec.h"
 
+#include <span>
+
 namespace Nirax::Document::FileFormat::Codecs {
 
 /// A data unit is a block of luma samples, row by row, and then one Cb and one Cr. `Source` delivers their bytes.
@@ -16,11 +18,23 @@ public:
     int DecodeRow(uchar* rows, int count) override;
 
 private:
+    static constexpr int rgbSamples = 3;
+
+    /// Sizes the buffers of a row of data units.
+    void InitBuffer();
     void readRow(uchar* rgb);
+    /// Reads a row of data units and converts it into the rows of pixels that it covers.
+    void DecodeStrip();
+    /// Converts the data unit at `position`, which it advances past the unit, into the pixels at `rows`.
+    void ReadMCU(std::span<uchar* const> rows, std::size_t& position) const;
 
     ISize m_unit;
     int m_rowInUnit = 0;
-    std::vector<uchar> m_units; ///< One row of them.
+    std::vector<uchar> m_units;  ///< One row of them.
+    std::vector<uchar> m_pixels; ///< The rows that they cover, of whole units.
+    std::size_t m_pixelRowBytes = 0;
+    std::vector<uchar*> m_rowStarts;
+    std::vector<uchar*> m_unitColumns; ///< Where the next unit goes in each row.
 };
 
 extern template class YCbCrCodec<TiffCodec>;
