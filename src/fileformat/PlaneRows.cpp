@@ -99,12 +99,16 @@ int DecodeTargets::rowsNeeded() const {
     return (finest.size.height - 1) * finest.factor + 1;
 }
 
-void DecodeTargets::finish() {
-    for (Target& target : m_targets) {
+void DecodeTargets::flush() {
+    for (Target& target : m_targets)
         target.rows.flush();
+}
+
+void DecodeTargets::finish() {
+    flush();
+    for (Target& target : m_targets)
         if (!target.rows.format().hasChannel(Channel::Alpha))
             makeOpaque(target.rows.plane());
-    }
 }
 
 } // namespace Nirax::Document::FileFormat

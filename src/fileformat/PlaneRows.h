@@ -136,6 +136,8 @@ public:
     /// How many rows of the picture, from the first on, it takes to fill them all.
     int rowsNeeded() const;
 
+    /// Puts the rows written so far into the planes, as a read that fails leaves them.
+    void flush();
     /// Ends the writing. Where the rows carried no Alpha, the planes become opaque.
     void finish();
 

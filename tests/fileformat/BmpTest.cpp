@@ -268,6 +268,25 @@ TEST_F(Bmp, AReducedReadPassesOverTheRowsBetween) {
     EXPECT_THROW(read(bytes.left(pixelOffset + 6 * rowCodes + 5), 1, full), FileFormatError);
 }
 
+// Rows reach the plane in bands; a read that fails still leaves every row decoded before it there.
+TEST_F(Bmp, AFailedReadLeavesTheRowsDecodedBeforeIt) {
+    const QByteArray bytes = saved<FileSaveOptionsBMP>(
+        "bmp", PixelPlane(channelOf<uchar>({4, 100}, [](int, int y) { return y + 1; }), Channel::Gray),
+        [](auto& options) { options.compress = true; });
+    constexpr int pixelOffset = 54 + 1024, rowCodes = 4; // one run of four and the end of line
+    ASSERT_EQ(bytes.size(), pixelOffset + 100 * rowCodes);
+    MemoryDevice device(bytes.left(pixelOffset + 50 * rowCodes));
+    BmpFileStruct reader(&device.buffer);
+    reader.GetFileHeader();
+    reader.GetInfoHeader();
+    PixelPlane plane;
+    EXPECT_THROW(reader.ReadScaledImage(plane, 1, nullptr), FileFormatError);
+    ASSERT_EQ(plane.size(), ISize(4, 100));
+    const std::vector<uchar> rows = flat<uchar>(plane, Channel::Gray);
+    for (int y = 0; y < 100; ++y) // stored from the bottom: the last 50 rows were decoded
+        EXPECT_EQ(rows[std::size_t(y) * 4], y >= 50 ? y + 1 : 0) << y;
+}
+
 TEST(BmpCodecsTest, RunLengths) {
     using namespace Codecs;
     EXPECT_EQ(decoded<RLE8>("0341 0000 0442 0000 0543 0003 010203 00 0104", 4),

@@ -126,12 +126,17 @@ void BmpFileStruct::decode(DecodeTargets::Requests requests, ProgressData* progr
     require(alpha || bits == 1 || bits == 4 || bits == 8 || bits == 24, ErrorText::UnsupportedColorSpace);
     require(Holds(header.pixelOffset, 0) && Seek(header.pixelOffset), ErrorText::ReadError);
     requirePixelData(targets.rowsNeeded());
-    if (bits == 1)
-        Processing<LoadArray1pixel>(targets, progress);
-    else if (bits == 4)
-        Processing<LoadArray4pixel>(targets, progress);
-    else
-        Processing<LoadArray8>(targets, progress);
+    try {
+        if (bits == 1)
+            Processing<LoadArray1pixel>(targets, progress);
+        else if (bits == 4)
+            Processing<LoadArray4pixel>(targets, progress);
+        else
+            Processing<LoadArray8>(targets, progress);
+    } catch (const FileFormatError&) {
+        targets.flush(); // the rows decoded before the failure stay
+        throw;
+    }
     targets.finish();
     repairAlpha(targets);
 }
