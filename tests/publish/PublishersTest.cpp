@@ -527,6 +527,21 @@ TEST_F(Publishers, DropboxSignInWithAnEmptyTokenEndsInsteadOfRetryingTheRefusedO
     EXPECT_FALSE(store.read("Dropbox/auth_token")) << "the refused token is gone";
 }
 
+TEST_F(Publishers, DropboxTakesItsClientFromTheSettings) {
+    FakeService fake("dropbox");
+    configure("Dropbox", fake);
+    for (const char* secret : {"", "dbsecret"}) {
+        SCOPED_TRACE(secret);
+        if (*secret)
+            applicationSettings().setValue("Publish/Dropbox/app_secret", QStringLiteral(" %1 ").arg(secret));
+        ClientRun run("Dropbox");
+        const auto& client = static_cast<const DropboxPublisher&>(run.client());
+        EXPECT_EQ(client.GetAppKey(), "dbkey");
+        EXPECT_EQ(client.GetAppSecret(), secret);
+        EXPECT_EQ(client.GetAuthCallback(), "http://127.0.0.1:1/sign-in-with-dropbox/");
+    }
+}
+
 TEST_F(Publishers, FacebookTakesTheTokenAsTheSignInAddressSpellsIt) {
     // The login-success address is cut at every "?", "#" and "&"; a part counts only as one name and one value,
     // and nothing in it is decoded.
