@@ -96,13 +96,13 @@ void DropboxPublisher::login() {
     QUrl page = address("web_address", "/1/oauth2/authorize");
     // The callback stands unencoded, as the service compares it with the registered one.
     page.setQuery(QStringLiteral("response_type=token&client_id=%1&redirect_uri=%2&state=%3")
-                      .arg(QString::fromLatin1(percentEncode(config("app_key"))), config("callback"), signInState));
+                      .arg(QString::fromLatin1(percentEncode(GetAppKey())), GetAuthCallback(), signInState));
     loadLoginPage(page);
     setState(SigningIn);
 }
 
 void DropboxPublisher::navigating(const QUrl& target) {
-    if (state() != SigningIn || !isCallback(target, QUrl(config("callback"))))
+    if (state() != SigningIn || !isCallback(target, QUrl(GetAuthCallback())))
         return;
     loginView().stop();
     bool failed = false;

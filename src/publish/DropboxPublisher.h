@@ -52,6 +52,12 @@ public:
 
     QVariantMap folderCache() const { return cache; }
 
+    /// The registered client's key and secret, and the callback address that its sign-in ends at: settings, empty
+    /// until set. The sign-in sends no secret: the token comes back in the callback's address.
+    QString GetAppKey() const { return config("app_key"); }
+    QString GetAppSecret() const { return config("app_secret"); }
+    QString GetAuthCallback() const { return config("callback"); }
+
 private:
     void replyFinished(QNetworkReply* reply, bool isCurrent, int status, const QByteArray& body) override;
     void navigating(const QUrl& target) override;

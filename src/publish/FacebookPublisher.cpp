@@ -165,7 +165,8 @@ void FacebookPublisher::navigating(const QUrl& target) {
         return;
     loginView().stop();
     accessToken.clear();
-    const UrlParameters parameters = redirectParameters(target);
+    // The address's own text, undecoded: a part counts only as one name and one value.
+    const UrlParameters parameters = rawRedirectPairs(target);
     // Only the page that this sign-in was sent to answers with its state: another is no sign-in of this user's, and
     // the session it brought is not kept either.
     if (!carriesOnly(parameters, "state", signInState)) {

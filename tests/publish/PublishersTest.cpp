@@ -527,6 +527,54 @@ TEST_F(Publishers, DropboxSignInWithAnEmptyTokenEndsInsteadOfRetryingTheRefusedO
     EXPECT_FALSE(store.read("Dropbox/auth_token")) << "the refused token is gone";
 }
 
+TEST_F(Publishers, DropboxTakesItsClientFromTheSettings) {
+    FakeService fake("dropbox");
+    configure("Dropbox", fake);
+    for (const char* secret : {"", "dbsecret"}) {
+        SCOPED_TRACE(secret);
+        if (*secret)
+            applicationSettings().setValue("Publish/Dropbox/app_secret", QStringLiteral(" %1 ").arg(secret));
+        ClientRun run("Dropbox");
+        const auto& client = static_cast<const DropboxPublisher&>(run.client());
+        EXPECT_EQ(client.GetAppKey(), "dbkey");
+        EXPECT_EQ(client.GetAppSecret(), secret);
+        EXPECT_EQ(client.GetAuthCallback(), "http://127.0.0.1:1/sign-in-with-dropbox/");
+    }
+}
+
+TEST_F(Publishers, FacebookTakesTheTokenAsTheSignInAddressSpellsIt) {
+    // The login-success address is cut at every "?", "#" and "&"; a part counts only as one name and one value,
+    // and nothing in it is decoded.
+    const struct {
+        const char* text;    ///< what the address carries as the token
+        const char* token;   ///< the token that the client keeps; none where it finds none
+        const char* accepts; ///< the token that the service accepts
+    } cases[] = {
+        {"fb-1=def", nullptr, "fb-1=def"},
+        {"fb-2?x=1", "fb-2", "fb-2"},
+        {"fb%2F3", "fb%2F3", "fb%2F3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        FakeService fake("facebook");
+        configure("Facebook", fake);
+        fake.control(QStringLiteral("sign_in_token?text=%1&accepts=%2")
+                         .arg(QString::fromLatin1(QUrl::toPercentEncoding(c.text)),
+                              QString::fromLatin1(QUrl::toPercentEncoding(c.accepts))));
+        ClientRun run("Facebook");
+        if (c.token) {
+            EXPECT_TRUE(run.runTo(FacebookPublisher::ChoosingAlbum, false)) << run.client().errorText().toStdString();
+            EXPECT_EQ(CredentialStore("NIRAX Publish").read("Facebook/auth_token").value_or(""), c.token);
+        } else {
+            EXPECT_TRUE(run.runTo(Publisher::loginRequired));
+            EXPECT_EQ(run.client().errorText(), "Can't get access token");
+            EXPECT_EQ(fake.count("/v2.0/me/permissions"), 0);
+            EXPECT_EQ(CredentialStore("NIRAX Publish").read("Facebook/auth_token").value_or(""), "");
+        }
+    }
+}
+
 TEST_F(Publishers, CancelAtEachStepSendsNothingMore) {
     const struct {
         const char* client;

@@ -109,13 +109,16 @@ class Service:
     def __init__(self, name, secret, port_holder):
         """wrong_state: the sign-in answers with another state, or another request token, than it was sent.
         empty_token: Dropbox's sign-in answers with an empty access token.
-        refuse_token: Flickr's token request fails, naming a token and a user all the same."""
+        refuse_token: Flickr's token request fails, naming a token and a user all the same.
+        sign_in_token: Facebook's sign-in answers with this text as the token, which may not be one; the token
+        that the test names with it is accepted."""
         self.name, self.secret, self.port_holder = name, secret, port_holder
         self.log, self.fail, self.uploads, self.lock = [], {}, [], threading.Lock()
         self.misbehave = {}
         self.tokens, self.token_secrets = set(), {}
         self.wrong_state = False
         self.empty_token = False
+        self.sign_in_token = None
         self.cookie = "cookie-" + secrets.token_hex(8)
         self.folders = {"/": ["Nirax Software", "Photos"], "/Photos": ["2024"], "/Photos/2024": [],
                         "/Nirax Software": []}
@@ -223,6 +226,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.json(200, {})
         elif what == "empty_token":
             S.empty_token = True
+            self.json(200, {})
+        elif what == "sign_in_token":
+            S.sign_in_token = self.query["text"]
+            S.tokens.add(self.query["accepts"])
             self.json(200, {})
         else:
             return False
@@ -560,7 +567,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path, q = self.entry["path"], self.query
         if path == "/dialog/oauth":
             S.scope = q.get("scope")
-            self.redirect(f"{q['redirect_uri']}#access_token={S.issue('fb-token')}&expires_in=5000"
+            token = S.issue("fb-token") if S.sign_in_token is None else S.sign_in_token
+            self.redirect(f"{q['redirect_uri']}#access_token={token}&expires_in=5000"
                           f"{self.echoed('state')}")
             return
         token = q.get("access_token")
