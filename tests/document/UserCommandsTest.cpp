@@ -301,6 +301,7 @@ TEST(UserCommands, ColoursPastedWhereOnlyGrayFitsAreConvertedToGray) {
 class SeenViews : public WorkSpaceViews {
 public:
     std::optional<DRect> seen;
+    bool guides = false;
 
     void WorkSpaceDestroyed(WorkSpace*) override {}
     void WorkSpaceChanged(unsigned) override {}
@@ -310,8 +311,8 @@ public:
     void GuidelinesChanged() override {}
     bool HasImageWindow() const override { return true; }
     std::optional<DRect> VisibleImageRect() const override { return seen; }
-    bool HasGuidelines() const override { return false; }
-    void ClearGuidelines() override {}
+    bool HasGuidelines() const override { return guides; }
+    void ClearGuidelines() override { guides = false; }
     void SetViewAid(eViewAid, unsigned) override {}
     void ShowFilter(WorkSpaceFilter*) override {}
     void ShowTool(WorkSpaceTool*) override {}
@@ -345,6 +346,38 @@ TEST(UserCommands, WithoutASelectionThePasteCentreIsTheMiddleOfWhatTheWindowShow
         ASSERT_TRUE(layer);
         EXPECT_EQ(canvasSample(*layer, Channel::Alpha, c.centre.x, c.centre.y), 255) << c.centre.x << " " << c.centre.y;
         EXPECT_EQ(canvasSample(*layer, Channel::Blue, c.centre.x, c.centre.y), 30) << c.centre.x << " " << c.centre.y;
+    }
+}
+
+TEST(UserCommands, ClearingGuidesIsAStepWhenTheDocumentOrTheViewHoldsThem) {
+    struct Case {
+        const char* stored;
+        bool shown;
+        bool step;
+    };
+    for (const Case& c : {Case{nullptr, false, false}, Case{nullptr, true, true}, Case{"GuidelinesVert", false, true},
+                          Case{"GuidelinesHorz", true, true}}) {
+        DocumentData::ptr_t doc = Fixture::overlappingLayersDocument();
+        doc.rw()->SetMetaData(shared_ptr<MetaData>(new MetaData));
+        if (c.stored)
+            doc.rw()->MetaData_rwGetSection("/NIRAX").rw()->SetValue(c.stored, "10;");
+        WorkSpace workspace;
+        workspace.SetDocuments(Fixture::single(doc), "guides", true);
+        SeenViews views;
+        views.guides = c.shown;
+        workspace.SetViews(&views);
+        const std::size_t before = steps(workspace);
+
+        UserCommands::ClearGuidelines(&workspace);
+        workspace.SetViews(nullptr);
+        EXPECT_FALSE(views.guides);
+        ASSERT_EQ(steps(workspace), before + (c.step ? 1 : 0)) << c.stored << c.shown;
+        const shared_ptr<MetaDataSection>& section = workspace.Document()->MetaData_GetSection("/NIRAX");
+        EXPECT_EQ(bool(section), c.step) << c.stored << c.shown;
+        if (!c.step)
+            continue;
+        EXPECT_EQ(workspace.History().ActiveGroup()->entries.back().text, "Clear Guidelines");
+        EXPECT_FALSE(section->IsExistValue("GuidelinesHorz") || section->IsExistValue("GuidelinesVert"));
     }
 }
 
