@@ -6,6 +6,7 @@
 #include "datastorage/color/ColorTransfer.h"
 #include "document/DocumentClipboard.h"
 #include "document/LayerCombiner.h"
+#include "document/PhotoshopFilterManager.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
 #include "document/WorkSpace.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -39,6 +41,17 @@ class Bystander : public QObject {
 public:
     Q_INVOKABLE Bystander() { ++made; }
     static inline int made = 0;
+};
+
+/// The wrapper that a host registers for its plug-in filters.
+class HostedFilter : public WorkSpaceFilter {
+    Q_OBJECT
+    Q_CLASSINFO("FilterName", "PhotoshopFilter")
+
+public:
+    Q_INVOKABLE HostedFilter() = default;
+    Q_INVOKABLE void SetFilterUniqueId(int id) { uniqueId = id; }
+    int uniqueId = 0;
 };
 
 namespace {
@@ -378,6 +391,59 @@ TEST(UserCommands, ClearingGuidesIsAStepWhenTheDocumentOrTheViewHoldsThem) {
             continue;
         EXPECT_EQ(workspace.History().ActiveGroup()->entries.back().text, "Clear Guidelines");
         EXPECT_FALSE(section->IsExistValue("GuidelinesHorz") || section->IsExistValue("GuidelinesVert"));
+    }
+}
+
+/// Knows the plug-ins of its table and records every name it is asked for.
+class PluginManager : public AdobeIFace::IPhotoshopFilterManager {
+public:
+    std::map<QString, AdobeIFace::FilterDescriptor> plugins;
+    mutable QStringList asked;
+
+    std::optional<AdobeIFace::FilterDescriptor> FindFilter(const QString& name) const override {
+        asked << name;
+        const auto found = plugins.find(name);
+        return found == plugins.end() ? std::nullopt : std::optional(found->second);
+    }
+};
+
+TEST(UserCommands, TheHostsPluginManagerIsAskedBeforeTheRegisteredTypes) {
+    qRegisterMetaType<CountedFilter*>();
+    qRegisterMetaType<HostedFilter*>("PhotoshopFilterType");
+    WorkSpace workspace;
+    install(workspace);
+    const QString counted = "Nirax::Document::CountedFilter*";
+    SmartPtr<PluginManager> manager = makeSmart<PluginManager>();
+    manager->plugins = {{"Blur", {"Plug-in Blur", 42}}, {counted, {"Shadowing", 7}}};
+    struct Case {
+        bool managed;
+        QString name;
+        const char* className; // empty: no filter
+        QString shownName;
+        int uniqueId;
+    };
+    const Case cases[] = {
+        {true, "Blur", "Nirax::Document::HostedFilter", "Plug-in Blur", 42},
+        {true, counted, "Nirax::Document::HostedFilter", "Shadowing", 7},
+        {true, QString(), "", QString(), 0},
+        {false, "Blur", "", QString(), 0},
+        {false, counted, "Nirax::Document::CountedFilter", "Counted", 0},
+    };
+    for (const Case& c : cases) {
+        manager->asked.clear();
+        AdobeIFace::photoshopFilterManager = c.managed ? SmartPtr<AdobeIFace::IPhotoshopFilterManager>(manager)
+                                                       : SmartPtr<AdobeIFace::IPhotoshopFilterManager>();
+        const SmartPtr<WorkSpaceFilter> filter = UserCommands::CreateFilter(&workspace, c.name, nullptr, false);
+        AdobeIFace::photoshopFilterManager.reset();
+        EXPECT_EQ(manager->asked, c.managed ? QStringList{c.name} : QStringList()) << c.name.toStdString();
+        ASSERT_EQ(bool(filter), *c.className != 0) << c.name.toStdString();
+        if (!filter)
+            continue;
+        EXPECT_EQ(filter->ClassName(), c.className) << c.name.toStdString();
+        EXPECT_EQ(filter->Name(), c.shownName) << c.name.toStdString();
+        if (auto* hosted = qobject_cast<HostedFilter*>(filter.get())) {
+            EXPECT_EQ(hosted->uniqueId, c.uniqueId) << c.name.toStdString();
+        }
     }
 }
 
