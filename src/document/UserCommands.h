@@ -55,7 +55,8 @@ public:
     /// Null for an image that is not 32 bits a pixel or does not fit into side x side.
     static QPixmap PlaceThumbnailToCenter(const QImage& image, int side);
     static QPixmap ConstructThumbnail(const QImage& image, int side);
-    /// A filter by class name, refused (null) unless it is a workspace filter that can work on the workspace.
+    /// A filter by class name, refused (null) unless it is a workspace filter that can work on the workspace. A name
+    /// that the host's plug-in filter manager knows gives the host's wrapper filter for that plug-in instead.
     static SmartPtr<WorkSpaceFilter> CreateFilter(WorkSpace* workspace, const QString& name, ISettings* settings,
                                                   bool silence);
     static RasterLayer* CreateDocument(snapshots_t& snapshots, PlanePtr& plane, const QImage& thumbnail, int dpi);

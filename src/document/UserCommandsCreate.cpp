@@ -7,6 +7,7 @@
 #include "document/ChannelHelpers.h"
 #include "document/LayerCombiner.h"
 #include "document/LayerEffects.h"
+#include "document/PhotoshopFilterManager.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
 #include "document/UserCommands.h"
@@ -38,6 +39,21 @@ using DataStorage::DataChannel;
 using DataStorage::PixelPlane;
 
 namespace {
+
+/// A workspace filter made through the meta type of the name; any other type registered under the name is refused
+/// before it is built.
+WorkSpaceFilter* newFilter(const QByteArray& typeName) {
+    const QMetaType type = QMetaType::fromName(typeName);
+    const QMetaObject* meta = type.isValid() ? type.metaObject() : nullptr;
+    if (!meta || !meta->inherits(&WorkSpaceFilter::staticMetaObject))
+        return nullptr;
+    const bool byPointer = type.flags().testFlag(QMetaType::PointerToQObject);
+    QObject* object = byPointer ? meta->newInstance() : static_cast<QObject*>(type.create());
+    auto* filter = qobject_cast<WorkSpaceFilter*>(object);
+    if (!filter)
+        delete object;
+    return filter;
+}
 
 constexpr int thumbnailSide = 256;
 const ChannelSet grayAlpha{Channel::Gray, Channel::Alpha};
@@ -168,21 +184,24 @@ QPixmap UserCommands::ConstructThumbnail(const QImage& image, int side) {
 
 SmartPtr<WorkSpaceFilter> UserCommands::CreateFilter(WorkSpace* workspace, const QString& name, ISettings* settings,
                                                      bool silence) {
-    // No host plug-in manager is ever set in this program, so filters come from registered types alone.
-    if (name.isEmpty())
-        return {};
-    const QMetaType type = QMetaType::fromName(name.toUtf8());
-    const QMetaObject* meta = type.isValid() ? type.metaObject() : nullptr;
-    // Only a workspace filter is made: any other type registered under the name is refused before it is built.
-    if (!meta || !meta->inherits(&WorkSpaceFilter::staticMetaObject))
-        return {};
-    const bool byPointer = type.flags().testFlag(QMetaType::PointerToQObject);
-    QObject* object = byPointer ? meta->newInstance() : static_cast<QObject*>(type.create());
-    auto* filter = qobject_cast<WorkSpaceFilter*>(object);
-    if (!filter) {
-        delete object;
-        return {};
+    WorkSpaceFilter* filter = nullptr;
+    if (const auto& manager = AdobeIFace::photoshopFilterManager) {
+        if (const std::optional<AdobeIFace::FilterDescriptor> plugin = manager->FindFilter(name)) {
+            filter = newFilter("PhotoshopFilterType");
+            if (filter) {
+                filter->setProperty("PhotoshopFilterName", plugin->name);
+                QMetaObject::invokeMethod(filter, "SetFilterUniqueId", Qt::DirectConnection,
+                                          Q_ARG(int, plugin->uniqueId));
+            }
+        }
     }
+    if (!filter) {
+        if (name.isEmpty())
+            return {};
+        filter = newFilter(name.toLocal8Bit());
+    }
+    if (!filter)
+        return {};
     SmartPtr<WorkSpaceFilter> result(filter);
     filter->SetSilence(silence);
     if (const QString refusal = filter->IncompatibilityText(workspace); !refusal.isEmpty()) {

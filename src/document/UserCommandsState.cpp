@@ -616,10 +616,11 @@ void UserCommands::ClearGuidelines(WorkSpace* workspace) {
     if (!stored && !shown)
         return;
     workspace->BeginTransaction(QT_TRANSLATE_NOOP("UndoRedo", "Clear Guidelines"), QString(), BusyCommand);
-    if (stored) {
-        MetaDataSection* writable = workspace->MetaData_rwGetSection("/NIRAX").rw();
-        writable->DeleteValue("GuidelinesHorz");
-        writable->DeleteValue("GuidelinesVert");
+    // The section is taken even when only the view shows guides, so that the clearing is a step of its own.
+    shared_ptr<MetaDataSection>& writable = workspace->MetaData_rwGetSection("/NIRAX");
+    if (writable) {
+        writable.rw()->DeleteValue("GuidelinesHorz");
+        writable.rw()->DeleteValue("GuidelinesVert");
     }
     workspace->Commit();
     if (views && views->HasImageWindow())

@@ -6,6 +6,7 @@
 #include "datastorage/color/ColorTransfer.h"
 #include "document/DocumentClipboard.h"
 #include "document/LayerCombiner.h"
+#include "document/PhotoshopFilterManager.h"
 #include "document/RasterLayer.h"
 #include "document/Selection.h"
 #include "document/WorkSpace.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -39,6 +41,17 @@ class Bystander : public QObject {
 public:
     Q_INVOKABLE Bystander() { ++made; }
     static inline int made = 0;
+};
+
+/// The wrapper that a host registers for its plug-in filters.
+class HostedFilter : public WorkSpaceFilter {
+    Q_OBJECT
+    Q_CLASSINFO("FilterName", "PhotoshopFilter")
+
+public:
+    Q_INVOKABLE HostedFilter() = default;
+    Q_INVOKABLE void SetFilterUniqueId(int id) { uniqueId = id; }
+    int uniqueId = 0;
 };
 
 namespace {
@@ -301,6 +314,7 @@ TEST(UserCommands, ColoursPastedWhereOnlyGrayFitsAreConvertedToGray) {
 class SeenViews : public WorkSpaceViews {
 public:
     std::optional<DRect> seen;
+    bool guides = false;
 
     void WorkSpaceDestroyed(WorkSpace*) override {}
     void WorkSpaceChanged(unsigned) override {}
@@ -310,8 +324,8 @@ public:
     void GuidelinesChanged() override {}
     bool HasImageWindow() const override { return true; }
     std::optional<DRect> VisibleImageRect() const override { return seen; }
-    bool HasGuidelines() const override { return false; }
-    void ClearGuidelines() override {}
+    bool HasGuidelines() const override { return guides; }
+    void ClearGuidelines() override { guides = false; }
     void SetViewAid(eViewAid, unsigned) override {}
     void ShowFilter(WorkSpaceFilter*) override {}
     void ShowTool(WorkSpaceTool*) override {}
@@ -345,6 +359,91 @@ TEST(UserCommands, WithoutASelectionThePasteCentreIsTheMiddleOfWhatTheWindowShow
         ASSERT_TRUE(layer);
         EXPECT_EQ(canvasSample(*layer, Channel::Alpha, c.centre.x, c.centre.y), 255) << c.centre.x << " " << c.centre.y;
         EXPECT_EQ(canvasSample(*layer, Channel::Blue, c.centre.x, c.centre.y), 30) << c.centre.x << " " << c.centre.y;
+    }
+}
+
+TEST(UserCommands, ClearingGuidesIsAStepWhenTheDocumentOrTheViewHoldsThem) {
+    struct Case {
+        const char* stored;
+        bool shown;
+        bool step;
+    };
+    for (const Case& c : {Case{nullptr, false, false}, Case{nullptr, true, true}, Case{"GuidelinesVert", false, true},
+                          Case{"GuidelinesHorz", true, true}}) {
+        DocumentData::ptr_t doc = Fixture::overlappingLayersDocument();
+        doc.rw()->SetMetaData(shared_ptr<MetaData>(new MetaData));
+        if (c.stored)
+            doc.rw()->MetaData_rwGetSection("/NIRAX").rw()->SetValue(c.stored, "10;");
+        WorkSpace workspace;
+        workspace.SetDocuments(Fixture::single(doc), "guides", true);
+        SeenViews views;
+        views.guides = c.shown;
+        workspace.SetViews(&views);
+        const std::size_t before = steps(workspace);
+
+        UserCommands::ClearGuidelines(&workspace);
+        workspace.SetViews(nullptr);
+        EXPECT_FALSE(views.guides);
+        ASSERT_EQ(steps(workspace), before + (c.step ? 1 : 0)) << c.stored << c.shown;
+        const shared_ptr<MetaDataSection>& section = workspace.Document()->MetaData_GetSection("/NIRAX");
+        EXPECT_EQ(bool(section), c.step) << c.stored << c.shown;
+        if (!c.step)
+            continue;
+        EXPECT_EQ(workspace.History().ActiveGroup()->entries.back().text, "Clear Guidelines");
+        EXPECT_FALSE(section->IsExistValue("GuidelinesHorz") || section->IsExistValue("GuidelinesVert"));
+    }
+}
+
+/// Knows the plug-ins of its table and records every name it is asked for.
+class PluginManager : public AdobeIFace::IPhotoshopFilterManager {
+public:
+    std::map<QString, AdobeIFace::FilterDescriptor> plugins;
+    mutable QStringList asked;
+
+    std::optional<AdobeIFace::FilterDescriptor> FindFilter(const QString& name) const override {
+        asked << name;
+        const auto found = plugins.find(name);
+        return found == plugins.end() ? std::nullopt : std::optional(found->second);
+    }
+};
+
+TEST(UserCommands, TheHostsPluginManagerIsAskedBeforeTheRegisteredTypes) {
+    qRegisterMetaType<CountedFilter*>();
+    qRegisterMetaType<HostedFilter*>("PhotoshopFilterType");
+    WorkSpace workspace;
+    install(workspace);
+    const QString counted = "Nirax::Document::CountedFilter*";
+    SmartPtr<PluginManager> manager = makeSmart<PluginManager>();
+    manager->plugins = {{"Blur", {"Plug-in Blur", 42}}, {counted, {"Shadowing", 7}}};
+    struct Case {
+        bool managed;
+        QString name;
+        const char* className; // empty: no filter
+        QString shownName;
+        int uniqueId;
+    };
+    const Case cases[] = {
+        {true, "Blur", "Nirax::Document::HostedFilter", "Plug-in Blur", 42},
+        {true, counted, "Nirax::Document::HostedFilter", "Shadowing", 7},
+        {true, QString(), "", QString(), 0},
+        {false, "Blur", "", QString(), 0},
+        {false, counted, "Nirax::Document::CountedFilter", "Counted", 0},
+    };
+    for (const Case& c : cases) {
+        manager->asked.clear();
+        AdobeIFace::photoshopFilterManager = c.managed ? SmartPtr<AdobeIFace::IPhotoshopFilterManager>(manager)
+                                                       : SmartPtr<AdobeIFace::IPhotoshopFilterManager>();
+        const SmartPtr<WorkSpaceFilter> filter = UserCommands::CreateFilter(&workspace, c.name, nullptr, false);
+        AdobeIFace::photoshopFilterManager.reset();
+        EXPECT_EQ(manager->asked, c.managed ? QStringList{c.name} : QStringList()) << c.name.toStdString();
+        ASSERT_EQ(bool(filter), *c.className != 0) << c.name.toStdString();
+        if (!filter)
+            continue;
+        EXPECT_EQ(filter->ClassName(), c.className) << c.name.toStdString();
+        EXPECT_EQ(filter->Name(), c.shownName) << c.name.toStdString();
+        if (auto* hosted = qobject_cast<HostedFilter*>(filter.get())) {
+            EXPECT_EQ(hosted->uniqueId, c.uniqueId) << c.name.toStdString();
+        }
     }
 }
 
